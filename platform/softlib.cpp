@@ -1,0 +1,52 @@
+#include "platform/softlib.h"
+
+#include <dlfcn.h>
+
+namespace platform {
+
+SoftLibrary::SoftLibrary(std::filesystem::path path) : path_(std::move(path)) {}
+
+SoftLibrary::~SoftLibrary()
+{
+    if (handle_ != nullptr)
+        dlclose(handle_);
+}
+
+void* SoftLibrary::symbol(const char* name)
+{
+    std::lock_guard lock(mutex_);
+    if (auto found = resolved_.find(name); found != resolved_.end())
+        return found->second;
+
+    if (handle_ == nullptr) {
+        // Never unmapped: threads the library started may outlive this object.
+        handle_ = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        if (handle_ == nullptr) {
+            const char* error = dlerror();
+            throw FunctionNotFoundException(name, path_.string(), error ? error : "cannot open library");
+        }
+    }
+    dlerror();
+    void* address = dlsym(handle_, name);
+    if (address == nullptr)
+        throw FunctionNotFoundException(name, path_.string(), "no such export");
+    resolved_.emplace(name, address);
+    return address;
+}
+
+std::filesystem::path executableDirectory()
+{
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path() : exe.parent_path();
+}
+
+SoftLibrary& engineLibrary()
+{
+    // Never destroyed: engine threads may still run while the program exits.
+    static SoftLibrary* library =
+        new SoftLibrary((executableDirectory() / ".." / "Frameworks" / "libvorta.so").lexically_normal());
+    return *library;
+}
+
+} // namespace platform
