@@ -40,4 +40,9 @@ VORTA_API const char* System_GetInputDeviceName(int device);
 /* Whether the device belongs to an ASIO host interface. */
 VORTA_API bool System_GetOutputDeviceIsAsio(int device);
 
+/* ---- Buffer helpers ------------------------------------------------------ */
+
+/* out[i] = in[i] / 32767, clamped to [-1, +1]. */
+VORTA_API void Short2Float(short* in, float* out, int count);
+
 #endif /* VORTA_H */
