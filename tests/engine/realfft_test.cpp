@@ -66,7 +66,8 @@ TEST(RealFFT, PureToneLandsInItsBin)
     // sin gives -n/2 in the imaginary part of its bin, nothing elsewhere.
     EXPECT_NEAR(f[n / 2 + bin], -n / 2.0, 1e-3);
     for (int k = 0; k < n; ++k) {
-        if (k != n / 2 + bin)
-            EXPECT_NEAR(f[k], 0.0, 1e-3) << k;
+        if (k == n / 2 + bin)
+            continue;
+        EXPECT_NEAR(f[k], 0.0, 1e-3) << k;
     }
 }
