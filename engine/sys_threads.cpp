@@ -268,7 +268,7 @@ void SC::convrunsub(int i)
     std::atomic<bool>& running = convRunning[i];
     double measureStart = floatsec();
     double bouncedSeconds = 0;
-    while (running) {
+    while (running && sleepState != 1) {
         const bool multiple = multipleconversionthreads_enabled;
         if (i != 0 && !multiple) {
             nap(conversionSleepNs, running);
@@ -276,8 +276,6 @@ void SC::convrunsub(int i)
         }
         bool busyA = false; // bounce, main decks, decode jobs, recorders, layers
         bool busyB = false; // further players, background list
-        if (sleepState == 1)
-            break;
         if (off) {
             nap(conversionSleepNs, running);
             continue;
