@@ -181,8 +181,9 @@ TEST(Variant, Equality)
     for (const Case& c : cases) {
         EXPECT_EQ(c.x == c.y, c.equal) << c.x.StringValue().toStdString() << " = " << c.y.StringValue().toStdString();
         EXPECT_EQ(c.y == c.x, c.equal);
-        if (c.equal)
+        if (c.equal) {
             EXPECT_EQ(c.x.hash(), c.y.hash());
+        }
     }
 }
 
