@@ -1,6 +1,6 @@
-// Byte encodings of texts. Qt converts UTF-8, UTF-16 and ISO-8859-1 itself;
-// the upper halves of Windows-1252 and Mac OS Roman come from iconv, read once
-// into tables so that a conversion never calls iconv per character.
+// Byte encodings of texts. Qt converts UTF-8 and UTF-16 itself; the upper
+// halves of the one-byte encodings come from iconv, read once into tables so
+// that a conversion never calls iconv per character.
 #include "platform/text.h"
 
 #include <QHash>
@@ -81,6 +81,16 @@ private:
     QHash<char16_t, char> bytes_;
 };
 
+const SingleByteCharset& isoLatin1()
+{
+    static const SingleByteCharset charset = [] {
+        SingleByteCharset c("ISO-8859-1");
+        c.index();
+        return c;
+    }();
+    return charset;
+}
+
 const SingleByteCharset& windowsLatin1()
 {
     static const SingleByteCharset charset = [] {
@@ -115,19 +125,6 @@ QByteArray encodeWith(QStringConverter::Encoding encoding, QStringConverter::Fla
     return encoder.encode(text);
 }
 
-QByteArray latin1(const QString& text)
-{
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        bytes += c <= 0xFF ? char(c) : '?';
-    }
-    return bytes;
-}
-
 } // namespace
 
 QByteArray EncodeText(const QString& text, TextEncoding encoding)
@@ -143,7 +140,7 @@ QByteArray EncodeText(const QString& text, TextEncoding encoding)
     case TextEncoding::UTF16BE:
         return encodeWith(QStringConverter::Utf16BE, Flag::Default, text);
     case TextEncoding::ISOLatin1:
-        return latin1(text);
+        return isoLatin1().encode(text);
     case TextEncoding::WindowsLatin1:
         return windowsLatin1().encode(text);
     case TextEncoding::MacRoman:
@@ -169,7 +166,7 @@ QString DecodeText(const QByteArray& bytes, TextEncoding encoding)
     case TextEncoding::UTF16BE:
         return decodeWith(QStringConverter::Utf16BE, Flag::ConvertInitialBom, bytes);
     case TextEncoding::ISOLatin1:
-        return QString::fromLatin1(bytes);
+        return isoLatin1().decode(bytes);
     case TextEncoding::WindowsLatin1:
         return windowsLatin1().decode(bytes);
     case TextEncoding::MacRoman:

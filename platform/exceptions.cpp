@@ -38,7 +38,8 @@ void throwIllegalCast()
 
 void throwOutOfRange(std::int64_t index, std::int64_t count)
 {
-    throw OutOfRangeException("Index " + std::to_string(index) + " is outside 0 to " + std::to_string(count - 1));
+    throw OutOfRangeException("Index " + std::to_string(index) + " is outside a list of " + std::to_string(count) +
+                              " elements");
 }
 
 } // namespace platform
