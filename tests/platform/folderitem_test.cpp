@@ -1,6 +1,7 @@
 // File items: lookup, listing order, renaming, file operations, URL paths and
 // the special folders.
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QThread>
@@ -67,7 +68,7 @@ TEST(FolderItem, ChildIgnoresCaseOnlyWhenNoEntryHasTheExactName)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asked);
-        const FolderItemPtr child = folder.Child(c.asked);
+        const Ref<FolderItem> child = folder.Child(c.asked);
         ASSERT_TRUE(child);
         EXPECT_EQ(child->Name(), c.found);
         EXPECT_EQ(child->Exists(), c.exists);
@@ -79,7 +80,7 @@ TEST(FolderItem, ChildIgnoresCaseOnlyWhenNoEntryHasTheExactName)
     for (const char* bad : {"", ".", "..", "a/b"})
         EXPECT_EQ(folder.Child(bad), nullptr) << bad;
     // A child below a folder that does not exist is an item all the same.
-    const FolderItemPtr deep = folder.Child("none")->Child("deeper");
+    const Ref<FolderItem> deep = folder.Child("none")->Child("deeper");
     ASSERT_TRUE(deep);
     EXPECT_FALSE(deep->Exists());
     EXPECT_EQ(deep->NativePath(), folder.NativePath() + "/none/deeper");
@@ -208,7 +209,7 @@ TEST(FolderItem, CopyMoveDeleteAndCreateFolder)
 TEST(FolderItem, MovingIntoTheTrashFilesTheItemInTheUsersTrash)
 {
     const FolderItem folder = scratchFolder("trashing");
-    const FolderItemPtr trash = SpecialFolder::Trash();
+    const Ref<FolderItem> trash = SpecialFolder::Trash();
     ASSERT_TRUE(trash);
     for (int i = 0; i < 2; ++i) { // the second has a name the trash holds already
         writeFile(folder.NativePath() + "/gone.wav", QByteArray::number(i));
@@ -251,7 +252,7 @@ TEST(FolderItem, URLPathsWithPercentEscapes)
         {"file:a.mp3", nullptr},
     };
     for (const Case& c : cases) {
-        const FolderItemPtr found = FolderItem::FromURLPath(QString::fromUtf8(c.url));
+        const Ref<FolderItem> found = FolderItem::FromURLPath(QString::fromUtf8(c.url));
         if (!c.path) {
             EXPECT_EQ(found, nullptr) << c.url;
             continue;
@@ -259,6 +260,22 @@ TEST(FolderItem, URLPathsWithPercentEscapes)
         ASSERT_TRUE(found) << c.url;
         EXPECT_EQ(found->NativePath(), QString::fromUtf8(c.path)) << c.url;
     }
+}
+
+TEST(FolderItem, ModificationDateIsTheLocalTimeOfTheLastChange)
+{
+    const FolderItem folder = scratchFolder("dates");
+    const QString path = folder.NativePath() + "/song.mp3";
+    writeFile(path, "x");
+    const QDateTime stamp(QDate(2020, 5, 17), QTime(12, 34, 56));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    file.close();
+    const auto date = FolderItem(path).ModificationDate();
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->TotalSeconds(), Date(2020, 5, 17, 12, 34, 56).TotalSeconds());
+    EXPECT_FALSE(FolderItem(folder.NativePath() + "/missing").ModificationDate());
 }
 
 TEST(FolderItem, PathsAndParents)
@@ -283,7 +300,7 @@ TEST(SpecialFolder, FoldersLieInTheUsersXdgFolders)
 
     struct Case {
         const char* what;
-        FolderItemPtr (*folder)();
+        Ref<FolderItem> (*folder)();
         QString path;
     };
     const Case cases[] = {
@@ -296,7 +313,7 @@ TEST(SpecialFolder, FoldersLieInTheUsersXdgFolders)
         {"temporary", SpecialFolder::Temporary, QDir::tempPath()},
     };
     for (const Case& c : cases) {
-        const FolderItemPtr folder = c.folder();
+        const Ref<FolderItem> folder = c.folder();
         ASSERT_TRUE(folder) << c.what;
         EXPECT_EQ(folder->NativePath(), c.path) << c.what;
     }

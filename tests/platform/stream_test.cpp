@@ -49,11 +49,11 @@ struct Target {
 };
 const Target targets[] = {{"file", true}, {"memory block", false}};
 
-BinaryStreamPtr newStream(const Target& target, const FolderItem& folder)
+Ref<BinaryStream> newStream(const Target& target, const FolderItem& folder)
 {
     if (target.onFile)
         return BinaryStream::Create(*folder.Child("stream.bin"), true);
-    return std::make_shared<BinaryStream>(std::make_shared<MemoryBlock>());
+    return New<BinaryStream>(New<MemoryBlock>());
 }
 
 } // namespace
@@ -65,7 +65,7 @@ TEST(BinaryStream, EveryTypeRoundTripsInBothByteOrders)
     for (const Target& target : targets) {
         for (bool little : {true, false}) {
             SCOPED_TRACE(std::string(target.name) + (little ? " little-endian" : " big-endian"));
-            BinaryStreamPtr s = newStream(target, folder);
+            Ref<BinaryStream> s = newStream(target, folder);
             ASSERT_TRUE(s);
             s->SetLittleEndian(little);
             s->WriteInt8(-128);
@@ -122,7 +122,7 @@ TEST(BinaryStream, ReadingPastTheEndGivesZeroAndTheEndOfFileCode)
     const FolderItem folder = scratchFolder("pastend");
     for (const Target& target : targets) {
         SCOPED_TRACE(target.name);
-        BinaryStreamPtr s = newStream(target, folder);
+        Ref<BinaryStream> s = newStream(target, folder);
         s->Write("abc");
         s->SetPosition(0);
         EXPECT_EQ(s->LastErrorCode(), 0);
@@ -152,7 +152,7 @@ TEST(BinaryStream, WritesPastTheEndAndTheLengthSetterResizeTheContent)
     const FolderItem folder = scratchFolder("length");
     for (const Target& target : targets) {
         SCOPED_TRACE(target.name);
-        BinaryStreamPtr s = newStream(target, folder);
+        Ref<BinaryStream> s = newStream(target, folder);
         s->Write("12345678");
         s->SetPosition(0);
         s->Write("ab");
@@ -178,7 +178,7 @@ TEST(BinaryStream, WritesPastTheEndAndTheLengthSetterResizeTheContent)
 
 TEST(BinaryStream, AStreamOverAMemoryBlockWritesTheBlockInPlace)
 {
-    auto block = std::make_shared<MemoryBlock>(4);
+    auto block = New<MemoryBlock>(4);
     BinaryStream s(block);
     s.SetLittleEndian(true);
     s.WriteUInt16(0xBEEF);
@@ -193,14 +193,14 @@ TEST(BinaryStream, AStreamOverAMemoryBlockWritesTheBlockInPlace)
 TEST(BinaryStream, FilesThatCannotBeOpenedGiveNoStreamAndTheItemTellsWhy)
 {
     const FolderItem folder = scratchFolder("open");
-    const FolderItemPtr existing = folder.Child("existing");
+    const Ref<FolderItem> existing = folder.Child("existing");
     writeFile(*existing, "keep");
-    const FolderItemPtr missing = folder.Child("missing");
-    const FolderItemPtr inMissingFolder = folder.Child("nowhere")->Child("file");
+    const Ref<FolderItem> missing = folder.Child("missing");
+    const Ref<FolderItem> inMissingFolder = folder.Child("nowhere")->Child("file");
 
     struct Case {
         const char* what;
-        std::function<BinaryStreamPtr()> open;
+        std::function<Ref<BinaryStream>()> open;
         const FolderItem& item;
         int code;
     };
@@ -221,7 +221,7 @@ TEST(BinaryStream, FilesThatCannotBeOpenedGiveNoStreamAndTheItemTellsWhy)
     EXPECT_FALSE(missing->Exists()) << "opening must not create";
     EXPECT_EQ(fileBytes(*existing), QByteArray("keep"));
 
-    BinaryStreamPtr opened = BinaryStream::Open(*existing);
+    Ref<BinaryStream> opened = BinaryStream::Open(*existing);
     ASSERT_TRUE(opened);
     EXPECT_EQ(existing->LastErrorCode(), 0);
 }
@@ -229,9 +229,9 @@ TEST(BinaryStream, FilesThatCannotBeOpenedGiveNoStreamAndTheItemTellsWhy)
 TEST(BinaryStream, AReadOnlyStreamRefusesWritesAndKeepsTheErrorPastTheEnd)
 {
     const FolderItem folder = scratchFolder("readonly");
-    const FolderItemPtr file = folder.Child("data");
+    const Ref<FolderItem> file = folder.Child("data");
     writeFile(*file, "1234");
-    BinaryStreamPtr s = BinaryStream::Open(*file, false);
+    Ref<BinaryStream> s = BinaryStream::Open(*file, false);
     ASSERT_TRUE(s);
     s->WriteInt16(7);
     EXPECT_EQ(s->LastErrorCode(), FileError::WritePermission);
@@ -290,9 +290,9 @@ TEST(MemoryBlock, LongTextsAreCutAtAWholeCharacter)
 TEST(TextStreams, LinesEndAtCrOrLfOrCrLfAndTextsAreUtf8)
 {
     const FolderItem folder = scratchFolder("text");
-    const FolderItemPtr file = folder.Child("lines.txt");
+    const Ref<FolderItem> file = folder.Child("lines.txt");
     writeFile(*file, "one\r\ntwo\rthree\n\nf\xc3\xbcnf\r\rlast");
-    TextInputStreamPtr in = TextInputStream::Open(*file);
+    Ref<TextInputStream> in = TextInputStream::Open(*file);
     ASSERT_TRUE(in);
     QStringList lines;
     while (!in->Eof())
@@ -300,7 +300,7 @@ TEST(TextStreams, LinesEndAtCrOrLfOrCrLfAndTextsAreUtf8)
     EXPECT_EQ(lines, QStringList({"one", "two", "three", "", QString::fromUtf8("fünf"), "", "last"}));
     EXPECT_EQ(in->ReadLine(), QString());
 
-    TextInputStreamPtr again = TextInputStream::Open(*file);
+    Ref<TextInputStream> again = TextInputStream::Open(*file);
     EXPECT_EQ(again->ReadLine(), "one");
     EXPECT_EQ(again->ReadAll(), QString::fromUtf8("two\rthree\n\nfünf\r\rlast"));
     EXPECT_TRUE(again->Eof());
@@ -311,9 +311,9 @@ TEST(TextStreams, LinesEndAtCrOrLfOrCrLfAndTextsAreUtf8)
 TEST(TextStreams, OutputReplacesOrAppends)
 {
     const FolderItem folder = scratchFolder("textout");
-    const FolderItemPtr file = folder.Child("log.txt");
+    const Ref<FolderItem> file = folder.Child("log.txt");
     for (int run = 0; run < 2; ++run) {
-        TextOutputStreamPtr out = TextOutputStream::Append(*file);
+        Ref<TextOutputStream> out = TextOutputStream::Append(*file);
         ASSERT_TRUE(out);
         out->WriteLine(QString::fromUtf8("orig: /Müsic"));
         out->Write("new");
@@ -323,7 +323,7 @@ TEST(TextStreams, OutputReplacesOrAppends)
     }
     EXPECT_EQ(fileBytes(*file), QByteArray("orig: /M\xc3\xbcsic\nnew\norig: /M\xc3\xbcsic\nnew\n"));
 
-    TextOutputStreamPtr out = TextOutputStream::Create(*file);
+    Ref<TextOutputStream> out = TextOutputStream::Create(*file);
     out->SetDelimiter("\r\n");
     out->WriteLine("only");
     out->Close();
