@@ -9,33 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "qstring_printer.h"
+#include "scratch.h"
 
 #include "platform/folderitem.h"
 
 using namespace platform;
 
 namespace {
-
-FolderItem scratchFolder(const char* name)
-{
-    const QString path = QDir::homePath() + "/" + name;
-    QDir(path).removeRecursively();
-    QDir().mkpath(path);
-    return FolderItem(path);
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList listed(const FolderItem& folder)
 {

@@ -1,7 +1,5 @@
 // Binary streams over files and memory blocks, memory blocks, text streams.
 
-#include <QDir>
-#include <QFile>
 
 #include <cmath>
 #include <limits>
@@ -9,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "qstring_printer.h"
+#include "scratch.h"
 
 #include "platform/binarystream.h"
 #include "platform/exceptions.h"
@@ -19,28 +18,6 @@
 using namespace platform;
 
 namespace {
-
-// A folder of its own below the test's temporary HOME.
-FolderItem scratchFolder(const char* name)
-{
-    const QString path = QDir::homePath() + "/" + name;
-    QDir(path).removeRecursively();
-    QDir().mkpath(path);
-    return FolderItem(path);
-}
-
-QByteArray fileBytes(const FolderItem& item)
-{
-    QFile file(item.NativePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const FolderItem& item, const QByteArray& bytes)
-{
-    QFile file(item.NativePath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A stream over a new file or over a new memory block.
 struct Target {
@@ -171,7 +148,7 @@ TEST(BinaryStream, WritesPastTheEndAndTheLengthSetterResizeTheContent)
         EXPECT_EQ(s->LastErrorCode(), FileError::EndOfFile);
         s->Close();
         if (target.onFile) {
-            EXPECT_EQ(fileBytes(*folder.Child("stream.bin")), QByteArray("ab34\0\0", 6));
+            EXPECT_EQ(fileBytes(folder.Child("stream.bin")->NativePath()), QByteArray("ab34\0\0", 6));
         }
     }
 }
@@ -194,7 +171,7 @@ TEST(BinaryStream, FilesThatCannotBeOpenedGiveNoStreamAndTheItemTellsWhy)
 {
     const FolderItem folder = scratchFolder("open");
     const Ref<FolderItem> existing = folder.Child("existing");
-    writeFile(*existing, "keep");
+    writeFile(existing->NativePath(), "keep");
     const Ref<FolderItem> missing = folder.Child("missing");
     const Ref<FolderItem> inMissingFolder = folder.Child("nowhere")->Child("file");
 
@@ -219,7 +196,7 @@ TEST(BinaryStream, FilesThatCannotBeOpenedGiveNoStreamAndTheItemTellsWhy)
         EXPECT_EQ(c.item.LastErrorCode(), c.code);
     }
     EXPECT_FALSE(missing->Exists()) << "opening must not create";
-    EXPECT_EQ(fileBytes(*existing), QByteArray("keep"));
+    EXPECT_EQ(fileBytes(existing->NativePath()), QByteArray("keep"));
 
     Ref<BinaryStream> opened = BinaryStream::Open(*existing);
     ASSERT_TRUE(opened);
@@ -230,7 +207,7 @@ TEST(BinaryStream, AReadOnlyStreamRefusesWritesAndKeepsTheErrorPastTheEnd)
 {
     const FolderItem folder = scratchFolder("readonly");
     const Ref<FolderItem> file = folder.Child("data");
-    writeFile(*file, "1234");
+    writeFile(file->NativePath(), "1234");
     Ref<BinaryStream> s = BinaryStream::Open(*file, false);
     ASSERT_TRUE(s);
     s->WriteInt16(7);
@@ -240,7 +217,7 @@ TEST(BinaryStream, AReadOnlyStreamRefusesWritesAndKeepsTheErrorPastTheEnd)
     EXPECT_EQ(s->LastErrorCode(), FileError::WritePermission);
     s->SetLength(0);
     s->Close();
-    EXPECT_EQ(fileBytes(*file), QByteArray("1234"));
+    EXPECT_EQ(fileBytes(file->NativePath()), QByteArray("1234"));
     EXPECT_EQ(s->ReadInt8(), 0);
     EXPECT_EQ(s->LastErrorCode(), FileError::NotOpen);
 }
@@ -291,7 +268,7 @@ TEST(TextStreams, LinesEndAtCrOrLfOrCrLfAndTextsAreUtf8)
 {
     const FolderItem folder = scratchFolder("text");
     const Ref<FolderItem> file = folder.Child("lines.txt");
-    writeFile(*file, "one\r\ntwo\rthree\n\nf\xc3\xbcnf\r\rlast");
+    writeFile(file->NativePath(), "one\r\ntwo\rthree\n\nf\xc3\xbcnf\r\rlast");
     Ref<TextInputStream> in = TextInputStream::Open(*file);
     ASSERT_TRUE(in);
     QStringList lines;
@@ -321,12 +298,12 @@ TEST(TextStreams, OutputReplacesOrAppends)
         out->Close();
         EXPECT_EQ(out->LastErrorCode(), 0);
     }
-    EXPECT_EQ(fileBytes(*file), QByteArray("orig: /M\xc3\xbcsic\nnew\norig: /M\xc3\xbcsic\nnew\n"));
+    EXPECT_EQ(fileBytes(file->NativePath()), QByteArray("orig: /M\xc3\xbcsic\nnew\norig: /M\xc3\xbcsic\nnew\n"));
 
     Ref<TextOutputStream> out = TextOutputStream::Create(*file);
     out->SetDelimiter("\r\n");
     out->WriteLine("only");
     out->Close();
-    EXPECT_EQ(fileBytes(*file), QByteArray("only\r\n"));
+    EXPECT_EQ(fileBytes(file->NativePath()), QByteArray("only\r\n"));
     EXPECT_EQ(TextOutputStream::Create(*folder.Child("no")->Child("log.txt")), nullptr);
 }
