@@ -327,6 +327,8 @@ QString targetPath(const QString& source, const FolderItem& destination, int& co
         code = FileError::DestinationDoesNotExist;
     else if (entryExists(target))
         code = FileError::DuplicateName;
+    else if (target.startsWith(source + QLatin1Char('/')))
+        code = FileError::InvalidName; // a folder into itself
     else
         code = FileError::None;
     return target;

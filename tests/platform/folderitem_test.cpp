@@ -163,9 +163,13 @@ TEST(FolderItem, CopyMoveDeleteAndCreateFolder)
     source.CopyFileTo(FolderItem(root + "/missing/x.mp3"));
     EXPECT_EQ(source.LastErrorCode(), FileError::DestinationDoesNotExist);
 
-    // A folder is copied with everything in it.
+    // A folder is copied with everything in it, but never into itself.
     FolderItem(root + "/dest").CopyFileTo(FolderItem(root + "/copy"));
     EXPECT_EQ(fileBytes(root + "/copy/b.mp3"), "audio");
+    FolderItem itself(root + "/dest");
+    itself.CopyFileTo(dest);
+    EXPECT_EQ(itself.LastErrorCode(), FileError::InvalidName);
+    EXPECT_FALSE(QFile::exists(root + "/dest/dest"));
 
     source.MoveFileTo(*dest.Child("moved.mp3"));
     EXPECT_EQ(source.LastErrorCode(), 0);
