@@ -49,6 +49,7 @@ const EffectTypeOps* effectTypeOps(int type)
     case 11: return &dynamTypeOps;
     case 12: return &tempoConTypeOps;
     case 13: return &bandShelvesTypeOps;
+    case 19: return &limiterTypeOps;
     default: return &kNoOps;
     }
 }
