@@ -9,7 +9,7 @@ namespace {
 
 zmcompress& compressorOf(effect& e)
 {
-    return *static_cast<zmcompress*>(e.objects);
+    return objectsOf<zmcompress>(e);
 }
 
 void createDynam(effect& e)
@@ -19,11 +19,6 @@ void createDynam(effect& e)
         setParamRange(e, i, 0.0001f, 1.0001f, 0.01f);
     for (int k = 0; k < 4; ++k)
         e.iImmediate[k] = 1;
-}
-
-void destroyDynam(effect& e)
-{
-    delete &compressorOf(e);
 }
 
 void resetDynam(effect& e, int)
@@ -66,7 +61,7 @@ float reductionDynam(effect& e)
 
 mbandlim& limiterOf(effect& e)
 {
-    return *static_cast<mbandlim*>(e.objects);
+    return objectsOf<mbandlim>(e);
 }
 
 void createLimiter(effect& e)
@@ -76,11 +71,6 @@ void createLimiter(effect& e)
         setParamRange(e, i, 0, 1, 0.01f);
     for (int k = 0; k < 5; ++k)
         e.iImmediate[k] = 1;
-}
-
-void destroyLimiter(effect& e)
-{
-    delete &limiterOf(e);
 }
 
 void resetLimiter(effect& e, int)
@@ -127,7 +117,7 @@ void* innerLimiter(effect& e)
 
 const EffectTypeOps dynamTypeOps = {
     .create = createDynam,
-    .destroy = destroyDynam,
+    .destroy = destroyObjects<zmcompress>,
     .reset = resetDynam,
     .immediateInt = intsDynam,
     .handOn = handOnDynam,
@@ -137,7 +127,7 @@ const EffectTypeOps dynamTypeOps = {
 
 const EffectTypeOps limiterTypeOps = {
     .create = createLimiter,
-    .destroy = destroyLimiter,
+    .destroy = destroyObjects<mbandlim>,
     .reset = resetLimiter,
     .immediateInt = intsLimiter,
     .handOn = handOnLimiter,
