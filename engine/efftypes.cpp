@@ -46,8 +46,10 @@ const EffectTypeOps* effectTypeOps(int type)
     case 8: return &shelvesTypeOps;
     case 2: return &filterTypeOps;
     case 7: return &commonTypeOps;
+    case 11: return &dynamTypeOps;
     case 12: return &tempoConTypeOps;
     case 13: return &bandShelvesTypeOps;
+    case 19: return &limiterTypeOps;
     default: return &kNoOps;
     }
 }
