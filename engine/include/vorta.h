@@ -46,20 +46,6 @@ VORTA_API bool System_GetOutputDeviceIsAsio(int device);
 /* out[i] = in[i] / 32767, clamped to [-1, +1]. */
 VORTA_API void Short2Float(short* in, float* out, int count);
 
-/* ---- Equaliser curves -----------------------------------------------------
- * The magnitude response of exactly the filter the engine runs for one
- * equaliser band at 44100 Hz, for drawing curves. */
-
-typedef struct deq deq;
-
-/* A band of type 0 (low shelf), 1 (band shelf) or 2 (high shelf) at the
- * frequency (Hz), with its Q and gain (dB); null for another type. */
-VORTA_API deq* EQMagnitude_Create(int type, float frequency, float q, float gain);
-/* Magnitude in dB at the frequency (Hz); 0 for a null handle. */
-VORTA_API float EQMagnitude_Value(deq* band, float frequency);
-/* Frees the band (null is allowed); returns 0. */
-VORTA_API long long EQMagnitude_Destroy(deq* band);
-
 /* ---- Effect chains and effects -------------------------------------------
  * A chain runs up to 50 effects in order over a stream. The application fills
  * it only between UpdateEffectChainStart and UpdateEffectChainStop, which hold
@@ -136,6 +122,43 @@ VORTA_API int eff_allocPoints(VortaEffect* effect, int row, int index, int n);
 /* pointIndex -1: the envelope's range starts at x and is y long; otherwise
  * point pointIndex is (x, y), x in 0..1 of the range, y a 0..1 value. */
 VORTA_API int eff_setPoint(VortaEffect* effect, int row, int index, int pointIndex, double x, double y);
+
+/* ---- Equaliser curves -----------------------------------------------------
+ * The magnitude response of exactly the filter the engine runs for one
+ * equaliser band at 44100 Hz, for drawing curves. */
+
+typedef struct deq deq;
+
+/* A band of type 0 (low shelf), 1 (band shelf) or 2 (high shelf) at the
+ * frequency (Hz), with its Q and gain (dB); null for another type. */
+VORTA_API deq* EQMagnitude_Create(int type, float frequency, float q, float gain);
+/* Magnitude in dB at the frequency (Hz); 0 for a null handle. */
+VORTA_API float EQMagnitude_Value(deq* band, float frequency);
+/* Frees the band (null is allowed); returns 0. */
+VORTA_API long long EQMagnitude_Destroy(deq* band);
+
+/* ---- Multiband limiter ----------------------------------------------------
+ * A limiter handle comes from eff_getptr of a "Multiband Limiter" effect or
+ * from the sound system's master limiters. Bands are 0 (low), 1 (mid) and
+ * 2 (high). */
+
+typedef struct mbandlim mbandlim;
+
+/* Gain reduction 0..1 of the band's compressor, the largest for band -1;
+ * 0 while the limiter idles in silence. */
+VORTA_API float mbandlim_getf(mbandlim* limiter, int band);
+/* index 0 solo of the band, 1 enabled, 2 dynamics mode, 3 microphone after
+ * the limiter, 5 reduce mode, 6 automatic gain, 7..9 look-ahead of band
+ * 0..2 (0 off, 1 short, 2 long). */
+VORTA_API void mbandlim_parami(mbandlim* limiter, int index, int band, int value);
+/* Values 0..1: 0 low crossover, 1 high crossover, then per band b (0..2)
+ * 2 + 6b drive, 3 + 6b threshold, 4 + 6b attack, 5 + 6b release, 6 + 6b
+ * ratio, 7 + 6b output; 20 master output, 21 averaging time, 22 high band
+ * drive boost. */
+VORTA_API void mbandlim_paramf(mbandlim* limiter, int index, float value);
+/* Puts the chain (null clears) into slot 0 (before the band's compressor)
+ * or 1 (after it) of the band; other slots do nothing. */
+VORTA_API void mbandlim_setptr(mbandlim* limiter, int slot, int band, VortaEffChain* chain);
 
 /* ---- Sound systems -------------------------------------------------------
  * A sound system plays one output device (and optionally records one input):
@@ -269,5 +292,6 @@ VORTA_API int MIDI_CloseDevice(void* stream);
 VORTA_API bool MIDI_Poll(void* stream, int64_t* status, int64_t* data1, int64_t* data2);
 /* Sends the low 8 bits of each value as one short message; PortMidi's code. */
 VORTA_API int MIDI_Write(void* stream, int64_t status, int64_t data1, int64_t data2);
+
 
 #endif /* VORTA_H */
