@@ -1,4 +1,5 @@
 #include "platform/aac_writer.h"
+#include "platform/ffmpeg_log.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -160,6 +161,7 @@ AacFileWriter::~AacFileWriter()
 int AacFileWriter::open(const std::string& path, int inputRate, int channels, int bitRate)
 {
     s_.reset();
+    ffmpegQuietLog();
     if (path.empty() || inputRate <= 0 || channels < 1 || channels > 8)
         return AVERROR(EINVAL);
     auto s = std::make_unique<State>();

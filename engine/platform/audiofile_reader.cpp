@@ -1,4 +1,5 @@
 #include "platform/audiofile_reader.h"
+#include "platform/ffmpeg_log.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -14,6 +15,7 @@ extern "C" {
 #include <vector>
 
 namespace {
+
 
 int hexValue(char c)
 {
@@ -228,6 +230,7 @@ AudioFileReader::~AudioFileReader() = default;
 int AudioFileReader::open(const char* location)
 {
     s_.reset();
+    ffmpegQuietLog();
     std::string path = pathOf(location);
     if (path.empty())
         return AVERROR(EINVAL);
