@@ -170,6 +170,11 @@ void econv::recStopFinish()
 {
     while (rectofile(true)) {
     }
+    if (fileMutex != nullptr) {
+        MutLock hold(fileMutex);
+        if (tempFile != nullptr)
+            fflush(tempFile); // the complete file is on disk
+    }
     if (overviews[0] != nullptr)
         overviews[0]->fend(framesDecoded);
     finished = true;

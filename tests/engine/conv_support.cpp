@@ -8,10 +8,31 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "conv.h"
 #include "vorta.h"
 
 namespace {
+
+// What the application sets up before it decodes: its name (the folder of
+// the temporary files), the shared list and 200 MiB of RAM blocks.
+class ConvEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        setappname("Zembrio");
+        conv_module_init();
+        conv_initRamMode(200u << 20, 44100);
+    }
+    void TearDown() override
+    {
+        conv_module_clean(0, nullptr);
+        conv_freeRamMode();
+    }
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new ConvEnvironment);
 
 int standInIdentity = 0;
 

@@ -22,23 +22,6 @@
 
 namespace {
 
-class ConvEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        setappname("Zembrio");
-        conv_module_init();
-        conv_initRamMode(200u << 20, 44100);
-    }
-    void TearDown() override
-    {
-        conv_module_clean(0, nullptr);
-        conv_freeRamMode();
-    }
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new ConvEnvironment);
-
 std::string dataFolder()
 {
     return std::string(std::getenv("XDG_DATA_HOME")) + "/Zembrio";
