@@ -276,7 +276,6 @@ float dbpmmulti::fold(double tempo) const
     return static_cast<float>(tempo);
 }
 
-// Stores a window result and answers the tempo that enough results agree on.
 float dbpmmulti::vote(float result)
 {
     if (result == 0)

@@ -62,13 +62,19 @@ public:
     // Completes the last, partial window.
     float inputFinished();
 
+    // A window's tempo made sane (not a number or above 999: 0) and folded
+    // into the range: doubled while below it, then halved while above it.
+    float fold(double tempo) const;
+    // Stores a window's tempo; answers one that three results agree on
+    // (within 1 BPM, with more than five stored also within 2), else 0.
+    // A short track answers its first tempo.
+    float vote(float result);
+
     int lowestBpm = 0;
     int highestBpm = 0;
     int samplesToSkip = 0;
 
 private:
-    float fold(double tempo) const;
-    float vote(float result);
 
     dbpm* analyser_;
     int fed_ = 0;
