@@ -6,33 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
-
-#include <gtest/gtest.h>
 
 #include "conv.h"
 #include "vorta.h"
 
 namespace {
-
-// What the application sets up before it decodes: its name (the folder of
-// the temporary files), the shared list and 200 MiB of RAM blocks.
-class ConvEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        setappname("Zembrio");
-        conv_module_init();
-        conv_initRamMode(200u << 20, 44100);
-    }
-    void TearDown() override
-    {
-        conv_module_clean(0, nullptr);
-        conv_freeRamMode();
-    }
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new ConvEnvironment);
 
 int standInIdentity = 0;
 
@@ -91,24 +71,34 @@ SC* ConversionThreadStandIn::system() const
     return reinterpret_cast<SC*>(&standInIdentity);
 }
 
+// Removes the fixture folders when the process ends.
+struct FixtureFolders {
+    std::string names[2];
+    ~FixtureFolders()
+    {
+        for (const std::string& name : names)
+            if (!name.empty())
+                std::filesystem::remove_all(name);
+    }
+};
+
 std::string fixtureFolder(const char* which)
 {
-    static std::string folders[2];
+    static FixtureFolders folders;
     const bool isLong = std::string(which) == "long";
-    std::string& folder = folders[isLong ? 1 : 0];
+    std::string& folder = folders.names[isLong ? 1 : 0];
     if (!folder.empty())
         return folder;
-    // The test runner gives every process a HOME of its own, removed afterwards.
-    const char* home = std::getenv("HOME");
-    std::string pattern = std::string(home != nullptr && *home ? home : "/tmp") + "/audio-fixtures.XXXXXX";
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp != nullptr && *tmp ? tmp : "/tmp") + "/zembrio-audio.XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back(0);
     if (mkdtemp(name.data()) == nullptr)
         throw std::runtime_error("no folder for the fixtures");
-    std::string command = std::string(ZEMBRIO_SOURCE_DIR) + "/scripts/make-test-audio '" + name.data() + "' " + which;
+    folder = name.data();
+    std::string command = std::string(ZEMBRIO_SOURCE_DIR) + "/scripts/make-test-audio '" + folder + "' " + which;
     if (std::system(command.c_str()) != 0)
         throw std::runtime_error("fixture generation failed: " + command);
-    folder = name.data();
     return folder;
 }
 
