@@ -190,7 +190,8 @@ struct econv {
     double loopSilentSince = 0;
 
 private:
-    bool positionStorage(int slot, int frame);
+    FILE* storageFile() const;
+    void positionStorage(int frame);
     int transfer(int frames, int frame);
     bool storeDecoded(const int16_t* frames, int count);
     bool moveRamToFile();
