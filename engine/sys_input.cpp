@@ -265,10 +265,9 @@ VORTA_API void SC_setRecorderStop(SC* sc, int index)
 
 VORTA_API convs* recCreate(int rate, int channels)
 {
-    auto* file = new econv();
-    file->constructor(nullptr, 3, nullptr);
-    file->recinit(rate, channels);
-    file->continueOpen();
+    econv* file = econv::newRecorder(rate, channels);
+    if (file == nullptr)
+        return nullptr;
     file->skipLeadingSilence = false;
     auto* reader = new convs();
     reader->constructor(file, -1);
