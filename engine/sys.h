@@ -94,7 +94,13 @@ struct SC {
     void unlockWFM();
 
     // ---- output (sys_output.cpp) ----
+    // Delivers one device block (rendering it first in direct mode or while
+    // bouncing); a null device renders without delivering.
     void output(float* device, unsigned long frames);
+    // The same with the mode the caller decided on (the callback decides
+    // once per device block, so a change of the buffered setting in between
+    // never runs the pass outside M).
+    void deliver(float* device, unsigned long frames, bool direct);
     void outputMake(float* ignored, unsigned long frames);
     void processComps(bool post, int frames, bool toMain, bool toHeadphone);
     bool hasTails();
