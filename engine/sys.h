@@ -8,7 +8,6 @@
 #pragma once
 
 #include <pthread.h>
-#include <time.h>
 
 #include <atomic>
 #include <cstdint>
@@ -19,11 +18,11 @@
 struct PaStreamCallbackTimeInfo;
 struct PaStreamParameters;
 class BC;
-class compLayer;
-class compVocoder;
-class convThread;
+struct compLayer;
+struct compVocoder;
+struct convThread;
 struct dcomp;
-class econv;
+struct econv;
 class effChain;
 class effContInStepsParams;
 struct mbandlim;
@@ -106,12 +105,13 @@ struct SC {
     bool hasTails();
     void stopTails(int mode);
     void removeTeTail(int deck, int chain, int place);
+
+    // ---- stages of the mixer pass owned by the hand-over, transition
+    // sample, transition chains, further decks and master chains
+    // (sys_stages.cpp) ----
     void transitionChainStep(int frames, const double bpm[2], const double before[2], const double after[2],
                              const int fileRate[2], bool effectOutput[2]);
     void tailStep(int frames);
-
-    // ---- stages of the mixer pass owned by the hand-over, transition
-    // sample, further decks and master chains (sys_stages.cpp) ----
     bool setIsCloseToTransition(int);
     bool isCloseToTransition(int);
     bool setTransitionDone(int, int);
