@@ -45,4 +45,18 @@ VORTA_API bool System_GetOutputDeviceIsAsio(int device);
 /* out[i] = in[i] / 32767, clamped to [-1, +1]. */
 VORTA_API void Short2Float(short* in, float* out, int count);
 
+/* ---- Equaliser curves -----------------------------------------------------
+ * The magnitude response of exactly the filter the engine runs for one
+ * equaliser band at 44100 Hz, for drawing curves. */
+
+typedef struct deq deq;
+
+/* A band of type 0 (low shelf), 1 (band shelf) or 2 (high shelf) at the
+ * frequency (Hz), with its Q and gain (dB); null for another type. */
+VORTA_API deq* EQMagnitude_Create(int type, float frequency, float q, float gain);
+/* Magnitude in dB at the frequency (Hz); 0 for a null handle. */
+VORTA_API float EQMagnitude_Value(deq* band, float frequency);
+/* Frees the band (null is allowed); returns 0. */
+VORTA_API long long EQMagnitude_Destroy(deq* band);
+
 #endif /* VORTA_H */
