@@ -55,15 +55,25 @@ dflang* dflang_create(int sampleRate, int channels, int lineKind)
     // A delay line reserves room for the extended delay now, so that turning
     // it on later (from the audio thread) allocates nothing. Pages it never
     // writes cost no memory.
-    int reserve = lineKind == 1 ? extendedLength : d->requiredLength();
-    for (int c = 0; c < d->channels; ++c) {
-        d->lines[c] = fmal(reserve);
-        if (d->lines[c] == nullptr) {
-            dflang_delete(d);
-            return nullptr;
+    // Without room for that it makes do with what its settings need now.
+    for (int reserve : {lineKind == 1 ? extendedLength : 0, d->requiredLength()}) {
+        if (reserve == 0)
+            continue;
+        for (int c = 0; c < d->channels; ++c)
+            d->lines[c] = fmal(reserve);
+        if (d->lines[0] != nullptr && d->lines[d->channels - 1] != nullptr) {
+            d->capacity = reserve;
+            break;
+        }
+        for (float*& line : d->lines) {
+            freethru(line);
+            line = nullptr;
         }
     }
-    d->capacity = reserve;
+    if (d->capacity == 0) {
+        dflang_delete(d);
+        return nullptr;
+    }
     d->bufferLength = d->requiredLength();
     d->reset();
     d->inputGain = 0.0f;
