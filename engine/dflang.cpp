@@ -6,6 +6,7 @@
 
 #include "mallocsmallards.h"
 #include "platform/rbj.h"
+#include "tailcount.h"
 
 namespace {
 
@@ -15,9 +16,6 @@ constexpr int margin = 128;
 // The delay path's longest setting: a delay amount of 1.01 times a 4 s note,
 // swept by as much again.
 constexpr double longestDelaySeconds = 8.5;
-// The effect chain never plays a tail longer than this (300 s at 44100 Hz);
-// a feedback at or above 1 would otherwise never let the count end.
-constexpr double tailCap = 13230000.0;
 
 } // namespace
 
@@ -188,6 +186,7 @@ void dflang::reset()
     readPosition = 0.0;
     panPhase = 0.0f;
     sweepDirection = false;
+    readRate = 1.0; // the sweep starts as on a new line
     rateTerm = 0.0001f;
     if (extended) {
         // The line starts at its delay at once.
@@ -302,26 +301,9 @@ void dflang::updateParams()
 
 void dflang::setTailt()
 {
-    // Repeats until the level, multiplied by the feedback once per repeat,
-    // is no longer above 0.00025. Counted in closed form, so that a feedback
-    // near 1 costs no long loop under the chain's lock, and bounded, so that
-    // a feedback at or above 1 still gives a finite tail.
-    double span = static_cast<double>(minimumDelay) + sweepLimit;
-    double repeats;
-    const double fb = feedback;
-    if (!(fb > 0.0)) {
-        repeats = 1.0;
-    } else if (fb >= 1.0) {
-        repeats = tailCap;
-    } else {
-        repeats = std::max(1.0, std::ceil(std::log(0.00025) / std::log(fb)));
-        while (repeats > 1.0 && std::pow(fb, repeats - 1.0) <= 0.00025)
-            repeats -= 1.0;
-        while (std::pow(fb, repeats) > 0.00025)
-            repeats += 1.0;
-    }
-    double frames = span > 0.0 ? std::min(repeats * span, tailCap) : 0.0;
-    tail = static_cast<int>(frames);
+    // Repeats until the level, multiplied by the feedback once per repeat, is
+    // no longer above 0.00025 (bounded for a feedback at or above 1).
+    tail = tailFrames(tailRepeats(feedback), static_cast<double>(minimumDelay) + sweepLimit);
     if (tail > 0)
         tail = std::max(tail, 128);
 }

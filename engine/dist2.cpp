@@ -7,6 +7,7 @@
 #include "effcurves.h"
 #include "mallocsmallards.h"
 #include "platform/rbj.h"
+#include "tailcount.h"
 
 namespace {
 constexpr int bankA = 0;  // slots 16c .. 16c + 15
@@ -42,8 +43,13 @@ void combold::setdamp(float d)
 
 void combold::mute()
 {
+    // As new: the whole buffer, not only its active part (a sweep that
+    // lengthens the comb after a reset must find no old signal), the feedback
+    // store and the position.
     if (buffer != nullptr)
-        std::memset(buffer, 0, sizeof(float) * static_cast<size_t>(active));
+        std::memset(buffer, 0, sizeof(float) * static_cast<size_t>(allocated));
+    store = 0.0f;
+    position = 0;
 }
 
 float combold::process(float x)
@@ -371,4 +377,27 @@ float dist2::shape(int c, float input)
     if (s == -1)
         t = -t;
     return static_cast<float>(t);
+}
+
+int dist2::taillen() const
+{
+    // The lookahead delays everything; a held sample fades over 1 / decay
+    // frames; the combs ring with their feedback once per pass of their
+    // length, the swept bank (when on) feeding the 16-comb bank.
+    double frames = lookahead;
+    if (params[10] > 0.0)
+        frames += 1.0 / decayStep;
+    double repeats = tailRepeats(0.99999 * params[2]);
+    int longestA = 0;
+    int longestB = 0;
+    for (int c = 0; c < channels; ++c) {
+        for (int k = 0; k < 16; ++k)
+            longestA = std::max(longestA, combs[bankA + 16 * c + k]->active);
+        for (int k = 0; k < 8; ++k)
+            longestB = std::max(longestB, combs[bankB + 16 * c + k]->allocated);
+    }
+    frames += tailFrames(repeats, longestA);
+    if (params[11] > 0.0)
+        frames += tailFrames(repeats, longestB);
+    return static_cast<int>(std::min(frames, kLongestTail));
 }

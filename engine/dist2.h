@@ -38,7 +38,7 @@ struct combold {
     float getdamp() const { return damp; }
     void setfeedback(float f) { feedback = f; }
     float getfeedback() const { return feedback; }
-    // Zeroes the active part of the buffer (not the store).
+    // Zeroes the buffer, the feedback store and the position.
     void mute();
     float process(float x);
 };
@@ -64,6 +64,8 @@ public:
     // their samples. Silent until parameter 0 is set again.
     void reset();
     void process(float** in, float** out, int frames);
+    // Frames the output goes on sounding after the input stops.
+    int taillen() const;
 
     int lookahead = 0;
     float sampleRate;

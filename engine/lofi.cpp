@@ -203,3 +203,15 @@ void lofieff::quantise(float** buffers, int frames)
         }
     }
 }
+
+int lofieff::taillen() const
+{
+    // The glide runs one output period late; a hold keeps its value for its
+    // length; the search takes samples from the whole history.
+    double frames = 2.0 / rateIncrement + 1.0;
+    if (hold > 0.0f)
+        frames += holdLength;
+    if (search > 0.0f)
+        frames += historyLength + searchWindow;
+    return static_cast<int>(frames);
+}

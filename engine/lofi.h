@@ -23,6 +23,8 @@ public:
     void reset();
     // In place, at most maxFrames frames.
     void process(float** buffers, int frames);
+    // Frames the output goes on sounding after the input stops.
+    int taillen() const;
 
     int sampleRate;
     int channels;
