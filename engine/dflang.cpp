@@ -44,11 +44,7 @@ dflang* dflang_create(int sampleRate, int channels, int lineKind)
     d->lineKind = lineKind;
     d->wetCells[0] = &d->wetStore[0];
     d->wetCells[1] = &d->wetStore[1];
-    d->highPass = new (std::nothrow) rbj::HighPass(d->channels);
-    if (d->highPass == nullptr) {
-        dflang_delete(d);
-        return nullptr;
-    }
+    d->highPass = new rbj::HighPass(d->channels);
     d->updFilter();
     // A delay line reserves room for the extended delay now, so that turning
     // it on later (from the audio thread) allocates nothing. Pages it never
