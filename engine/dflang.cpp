@@ -47,9 +47,9 @@ dflang* dflang_create(int sampleRate, int channels, int lineKind)
     d->highPass = new rbj::HighPass(d->channels);
     d->updFilter();
     // A delay line reserves room for the extended delay now, so that turning
-    // it on later (from the audio thread) allocates nothing. Pages it never
-    // writes cost no memory.
-    // Without room for that it makes do with what its settings need now.
+    // it on later (from the audio thread) allocates nothing; pages it never
+    // writes cost no memory. Without room for that it makes do with what its
+    // settings need now.
     for (int reserve : {lineKind == 1 ? extendedLength : 0, d->requiredLength()}) {
         if (reserve == 0)
             continue;
@@ -103,6 +103,7 @@ void dflang::extendedDelayAlloc()
     int required = requiredLength();
     if (required == bufferLength)
         return;
+    // Only a line that could not reserve its room at creation gets here.
     if (required > capacity) {
         float* fresh[2] = {nullptr, nullptr};
         for (int c = 0; c < channels; ++c) {
@@ -333,27 +334,7 @@ void dflang::flangSamples(float** in, int frame)
         step = slew;
     }
     readRate = adjustrate(readRate, target, step);
-    if (readRate > 1.0 && readPosition + readRate > writeCounter)
-        readRate = downRate;
-
-    int64_t i = static_cast<int64_t>(readPosition);
-    float f = static_cast<float>(readPosition - static_cast<double>(i));
-    for (int c = 0; c < channels; ++c) {
-        float* line = lines[c];
-        float x = in[c][frame];
-        if (readRate != 0.0) {
-            float delayed = LI(sampleAt(line, i), sampleAt(line, i + 1), f);
-            line[writeIndex] = inputFactor * x + feedback * delayed;
-            wetStore[c] = delayed * wetGain;
-        } else {
-            line[writeIndex] = inputFactor * x;
-            wetStore[c] = 0.0f;
-        }
-    }
-    readPosition += readRate;
-    ++writeCounter;
-    if (++writeIndex >= bufferLength)
-        writeIndex = 0;
+    moveHead(in, frame, 1.0f, 1.0f);
 }
 
 void dflang::flangSamplesDelay(float** in, int frame)
@@ -378,6 +359,12 @@ void dflang::flangSamplesDelay(float** in, int frame)
     } else {
         readRate = 1.0;
     }
+    moveHead(in, frame, inputGain, wetLevel);
+}
+
+void dflang::moveHead(float** in, int frame, float inputScale, float wetScale)
+{
+    // A head sped up never passes the write counter.
     if (readRate > 1.0 && readPosition + readRate > writeCounter)
         readRate = downRate;
 
@@ -388,10 +375,10 @@ void dflang::flangSamplesDelay(float** in, int frame)
         float x = in[c][frame];
         if (readRate != 0.0) {
             float delayed = LI(sampleAt(line, i), sampleAt(line, i + 1), f);
-            line[writeIndex] = inputFactor * x * inputGain + feedback * delayed;
-            wetStore[c] = delayed * wetGain * wetLevel;
+            line[writeIndex] = inputFactor * x * inputScale + feedback * delayed;
+            wetStore[c] = delayed * wetGain * wetScale;
         } else {
-            line[writeIndex] = inputFactor * x * inputGain;
+            line[writeIndex] = inputFactor * x * inputScale;
             wetStore[c] = 0.0f;
         }
     }

@@ -85,6 +85,10 @@ private:
     float sampleAt(const float* line, int64_t position) const;
     void flangSamples(float** in, int frame);
     void flangSamplesDelay(float** in, int frame);
+    // Reads every channel's delayed sample at the read head, writes the
+    // frame (input x inputScale plus feedback) into the line, keeps the wet
+    // sample (x wetScale) and moves both heads on.
+    void moveHead(float** in, int frame, float inputScale, float wetScale);
     void placeAndMix(float** in, float** out, int frame, bool delayPath);
     void keepCountersSmall();
     template <bool delayPath>
