@@ -203,23 +203,20 @@ void smoothingFilter(effect& e, int mode)
     eachFilter(filtersOf(e), [glide](deq* d) { d->glide = glide; });
 }
 
+// The three-band types differ only in their kinds of shelves.
+constexpr EffectTypeOps bandOps(void (*create)(effect&))
+{
+    return {.create = create,
+            .destroy = destroyBands,
+            .reset = resetBands,
+            .handOn = handOnBands,
+            .process = processBands};
+}
+
 } // namespace
 
-const EffectTypeOps shelvesTypeOps = {
-    .create = createShelves,
-    .destroy = destroyBands,
-    .reset = resetBands,
-    .handOn = handOnBands,
-    .process = processBands,
-};
-
-const EffectTypeOps bandShelvesTypeOps = {
-    .create = createBandShelves,
-    .destroy = destroyBands,
-    .reset = resetBands,
-    .handOn = handOnBands,
-    .process = processBands,
-};
+const EffectTypeOps shelvesTypeOps = bandOps(createShelves);
+const EffectTypeOps bandShelvesTypeOps = bandOps(createBandShelves);
 
 const EffectTypeOps filterTypeOps = {
     .create = createFilter,

@@ -50,6 +50,7 @@ const EffectTypeOps* effectTypeOps(int type)
     case 4: return &phaserTypeOps;
     case 7: return &commonTypeOps;
     case 10: return &distortionTypeOps;
+    case 11: return &dynamTypeOps;
     case 12: return &tempoConTypeOps;
     case 13: return &bandShelvesTypeOps;
     case 18: return &lofiTypeOps;

@@ -66,6 +66,13 @@ TEST(Automation, SmoothingStepsTowardTheTarget)
     DestroyEffect(h);
 }
 
+TEST(Automation, SmoothingCoefficientForAnotherRate)
+{
+    EXPECT_EQ(paramsmoothingspeed_fordifferentsamplerate(0.99997, 44100, 44100), 0.99997);
+    // Twice the rate: the distance to 1 is halved, (1/c - 1) / 2 + 1 = 1/c'.
+    EXPECT_NEAR(paramsmoothingspeed_fordifferentsamplerate(0.8, 88200, 44100), 1 / (0.25 / 2 + 1), 1e-12);
+}
+
 TEST(Automation, EnvelopeValues)
 {
     pointArr ramp;
