@@ -346,3 +346,16 @@ TEST(ModulationTypes, ExtendedDelayGlidesWithoutAllocatingOrClearing)
     DestroyEffect(h);
     effChain_del(chain);
 }
+
+TEST(ModulationTypes, CompositionDefaultsKeepTheDelayLineThroughSilence)
+{
+    VortaEffect* delay = beatDelay(44100, 0.5f);
+    VortaEffect* chorus = makeEffect(typeSettings()[1], 44100, false);
+    VortaEffChain* chain = chainWith({delay, chorus});
+    chainOf(chain)->compLayerEffectDefaults(0);
+    EXPECT_FALSE(static_cast<dflang*>(effectOf(delay)->objects)->clearOnSilence);
+    EXPECT_TRUE(static_cast<dflang*>(effectOf(chorus)->objects)->clearOnSilence);
+    DestroyEffect(delay);
+    DestroyEffect(chorus);
+    effChain_del(chain);
+}
