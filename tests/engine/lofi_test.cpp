@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "lofi.h"
+#include "noise_fixture.h"
 
 namespace {
 
@@ -20,16 +21,6 @@ void apply(lofieff& l, const Settings& s)
     const float values[6] = {s.mix, s.rate, s.levels, s.hold, s.search, s.curve};
     for (int k = 0; k < 6; ++k)
         l.setParamF(k, values[k]);
-}
-
-std::vector<float> noise(int n, float level, unsigned seed = 1)
-{
-    std::vector<float> x(n);
-    for (float& v : x) {
-        seed = seed * 1664525u + 1013904223u;
-        v = level * (static_cast<float>(seed >> 8) / 8388608.0f - 1.0f);
-    }
-    return x;
 }
 
 std::vector<float> run(lofieff& l, std::vector<float> x, int block = 128)

@@ -12,6 +12,7 @@
 #include "dist2.h"
 #include "effect_fixture.h"
 #include "lofi.h"
+#include "noise_fixture.h"
 #include "phaser.h"
 
 namespace {
@@ -48,25 +49,13 @@ VortaEffect* makeEffect(const TypeSetting& s, int rate, bool mono)
     return e;
 }
 
-// Uniform noise of the given level, the same for every run.
-void fillNoise(std::vector<float>& x, float level, unsigned seed)
-{
-    for (float& v : x) {
-        seed = seed * 1664525u + 1013904223u;
-        v = level * (static_cast<float>(seed >> 8) / 8388608.0f - 1.0f);
-    }
-}
-
 // Output of a chain for a burst of noise followed by silence: channel 0's
 // frames, then channel 1's.
 std::vector<float> render(VortaEffChain* chain, int channels, int burst, int total)
 {
     std::vector<float> l(total, 0.0f), rr(total, 0.0f);
-    std::vector<float> noise(burst);
-    fillNoise(noise, 0.5f, 11);
-    std::copy(noise.begin(), noise.end(), l.begin());
-    fillNoise(noise, 0.5f, 23);
-    std::copy(noise.begin(), noise.end(), rr.begin());
+    fillNoise(l.data(), burst, 0.5f, 11);
+    fillNoise(rr.data(), burst, 0.5f, 23);
     for (int at = 0; at < total; at += 512) {
         float* ch[2] = {l.data() + at, rr.data() + at};
         doEffCont(chainOf(chain), ch, nullptr, std::min(512, total - at));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "noise_fixture.h"
 #include "phaser.h"
 
 TEST(Phaser, ConstantInputSettlesAtTwiceItsLevel)
@@ -126,11 +127,7 @@ TEST(Phaser, TailCoversTheRingOfItsLoop)
             dphas_setivalue(p, 0, c.stages);
             int tail = p->taillen();
             std::vector<float> x(rate / 2 + tail + rate / 10, 0.0f);
-            unsigned seed = 5;
-            for (int i = 0; i < rate / 2; ++i) {
-                seed = seed * 1664525u + 1013904223u;
-                x[i] = 0.5f * (static_cast<float>(seed >> 8) / 8388608.0f - 1.0f);
-            }
+            fillNoise(x.data(), rate / 2, 0.5f, 5);
             float* ch[1] = {x.data()};
             dphas_process(p, ch, ch, static_cast<int>(x.size()));
             int last = rate / 2 - 1;
