@@ -19,7 +19,7 @@ struct Bands {
 
 Bands& bandsOf(effect& e)
 {
-    return *static_cast<Bands*>(e.objects);
+    return objectsOf<Bands>(e);
 }
 
 void createBands(effect& e, const int (&kinds)[3])
@@ -92,7 +92,7 @@ struct Filters {
 
 Filters& filtersOf(effect& e)
 {
-    return *static_cast<Filters*>(e.objects);
+    return objectsOf<Filters>(e);
 }
 
 template <class Fn>
@@ -203,23 +203,20 @@ void smoothingFilter(effect& e, int mode)
     eachFilter(filtersOf(e), [glide](deq* d) { d->glide = glide; });
 }
 
+// The three-band types differ only in their kinds of shelves.
+constexpr EffectTypeOps bandOps(void (*create)(effect&))
+{
+    return {.create = create,
+            .destroy = destroyBands,
+            .reset = resetBands,
+            .handOn = handOnBands,
+            .process = processBands};
+}
+
 } // namespace
 
-const EffectTypeOps shelvesTypeOps = {
-    .create = createShelves,
-    .destroy = destroyBands,
-    .reset = resetBands,
-    .handOn = handOnBands,
-    .process = processBands,
-};
-
-const EffectTypeOps bandShelvesTypeOps = {
-    .create = createBandShelves,
-    .destroy = destroyBands,
-    .reset = resetBands,
-    .handOn = handOnBands,
-    .process = processBands,
-};
+const EffectTypeOps shelvesTypeOps = bandOps(createShelves);
+const EffectTypeOps bandShelvesTypeOps = bandOps(createBandShelves);
 
 const EffectTypeOps filterTypeOps = {
     .create = createFilter,

@@ -4,7 +4,7 @@
 // no hooks and pass the audio unchanged.
 #pragma once
 
-class effect;
+#include "eff.h"
 
 enum class DryRule { Never, FirstIsZero, GainsAtHalf };
 
@@ -54,6 +54,27 @@ extern const EffectTypeOps tempoConTypeOps;   // 12 "Tempo Con"
 extern const EffectTypeOps shelvesTypeOps;    // 1 "EQ", 8 "EQ Big"
 extern const EffectTypeOps bandShelvesTypeOps; // 13 "Eq Big Param"
 extern const EffectTypeOps filterTypeOps;     // 2 "Filter"
+extern const EffectTypeOps dynamTypeOps;      // 11 "Dynam"
+extern const EffectTypeOps limiterTypeOps;    // 19 "Multiband Limiter"
+extern const EffectTypeOps delayTypeOps;      // 0 "Delay"
+extern const EffectTypeOps chorusTypeOps;     // 3 "Chorus/Flanger"
+extern const EffectTypeOps phaserTypeOps;     // 4 "Phaser"
+extern const EffectTypeOps distortionTypeOps; // 10 "Distort"
+extern const EffectTypeOps lofiTypeOps;       // 18 "Lo-Fi"
 
 // Sets the range and base smoothing step of float parameter i.
 void setParamRange(effect& e, int i, float min, float max, float step);
+
+// The type's processing objects, as the type built them.
+template <class T>
+T& objectsOf(effect& e)
+{
+    return *static_cast<T*>(e.objects);
+}
+
+// Destroys processing objects that are one object of class T.
+template <class T>
+void destroyObjects(effect& e)
+{
+    delete static_cast<T*>(e.objects);
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "alloc_counter.h"
+#include "effcurves.h"
 #include "effect_fixture.h"
 #include "player.h"
 #include "transpoints.h"
@@ -64,6 +65,13 @@ TEST(Automation, SmoothingStepsTowardTheTarget)
     e->UpdateEffectParameters();
     EXPECT_NEAR(e->fSmoothed[5], 0.06f, 1e-7);
     DestroyEffect(h);
+}
+
+TEST(Automation, SmoothingCoefficientForAnotherRate)
+{
+    EXPECT_EQ(paramsmoothingspeed_fordifferentsamplerate(0.99997, 44100, 44100), 0.99997);
+    // Twice the rate: the distance to 1 is halved, (1/c - 1) / 2 + 1 = 1/c'.
+    EXPECT_NEAR(paramsmoothingspeed_fordifferentsamplerate(0.8, 88200, 44100), 1 / (0.25 / 2 + 1), 1e-12);
 }
 
 TEST(Automation, EnvelopeValues)
