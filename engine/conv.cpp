@@ -536,8 +536,3 @@ bool convs::removeReference()
     decodedFile = nullptr;
     return file->removeref(slot);
 }
-
-int convs::samplerate() const
-{
-    return decodedFile != nullptr ? decodedFile->sampleRate : 0;
-}

@@ -102,24 +102,26 @@ std::string fixtureFolder(const char* which)
     return folder;
 }
 
-void writeWav16(const std::string& path, int rate, int channels, const std::vector<int16_t>& samples)
+// A WAV file with the canonical header: format 1 (integer) or 3 (float).
+template <typename Sample>
+void writeWav(const std::string& path, int rate, int channels, int format, const std::vector<Sample>& samples)
 {
     FILE* f = fopen(path.c_str(), "wb");
     if (f == nullptr)
         throw std::runtime_error("cannot write " + path);
-    writeHeader(f, rate, channels, 1, 16, static_cast<uint32_t>(samples.size() * 2));
-    fwrite(samples.data(), 2, samples.size(), f);
+    writeHeader(f, rate, channels, format, 8 * sizeof(Sample), static_cast<uint32_t>(samples.size() * sizeof(Sample)));
+    fwrite(samples.data(), sizeof(Sample), samples.size(), f);
     fclose(f);
+}
+
+void writeWav16(const std::string& path, int rate, int channels, const std::vector<int16_t>& samples)
+{
+    writeWav(path, rate, channels, 1, samples);
 }
 
 void writeWavFloat(const std::string& path, int rate, int channels, const std::vector<float>& samples)
 {
-    FILE* f = fopen(path.c_str(), "wb");
-    if (f == nullptr)
-        throw std::runtime_error("cannot write " + path);
-    writeHeader(f, rate, channels, 3, 32, static_cast<uint32_t>(samples.size() * 4));
-    fwrite(samples.data(), 4, samples.size(), f);
-    fclose(f);
+    writeWav(path, rate, channels, 3, samples);
 }
 
 std::vector<int16_t> clickTrack(double bpm, double seconds, int rate)
