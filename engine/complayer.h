@@ -19,8 +19,3 @@ struct compLayer {
     // When set, the layer is not mixed into the headphone bus.
     unsigned char mainOnly = 0;
 };
-
-// The composition's vocoder; non-zero enabled count while it is in use.
-struct compVocoder {
-    int enabledCount = 0;
-};

@@ -428,4 +428,25 @@ VORTA_API aacWriter* Convert2AACOpen(int sampleRate, int kbps, const char* folde
 VORTA_API int Convert2AACProcessBlock(aacWriter* writer, const short* frames, int count);
 VORTA_API int Convert2AACClose(aacWriter* writer);
 
+/* ---- Composition layers ---------------------------------------------------
+ * A composition (compLayer) plays and renders a document of parts, each part
+ * a stack of layers (one audio file each) kept as a pair of halves, with
+ * hand-overs between parts and passes, a master chain, a background file and
+ * a metronome. Numbered setters ignore numbers they do not know; no export
+ * of this section reports an error. Times arrive in seconds. */
+
+typedef struct compVocoder compVocoder;
+
+/* The vocoder: mode 0 the multiband envelope vocoder (input A the carrier,
+ * B the modulator), mode 1 the multiply mode. Parameters are (row 0..19,
+ * column 0..49) cells; writes outside are ignored. All return 0. */
+VORTA_API compVocoder* compVocoder_create(void);
+/* Detach it from its host (part or sound system) first; null is allowed. */
+VORTA_API int compVocoder_delete(compVocoder* vocoder);
+VORTA_API int compVocoder_setMode(compVocoder* vocoder, int mode);
+VORTA_API int compVocoder_setParamF(compVocoder* vocoder, int row, int column, float value);
+VORTA_API int compVocoder_setParamI(compVocoder* vocoder, int row, int column, int value);
+/* A change of the value resets the vocoder's running state. */
+VORTA_API int compVocoder_setEnabled(compVocoder* vocoder, int enabled);
+
 #endif /* VORTA_H */
