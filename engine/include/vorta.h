@@ -449,4 +449,10 @@ VORTA_API int compVocoder_setParamI(compVocoder* vocoder, int row, int column, i
 /* A change of the value resets the vocoder's running state. */
 VORTA_API int compVocoder_setEnabled(compVocoder* vocoder, int enabled);
 
+typedef struct metronome metronome;
+/* Replaces the click by frames of 16-bit mono samples at rate (resampled
+ * to the composition's rate and normalised); null samples restore the
+ * generated click. The handle comes from compLayer_getptr type 3. */
+VORTA_API int metronome_setSoundData(metronome* m, short* samples, int rate, int frames);
+
 #endif /* VORTA_H */
