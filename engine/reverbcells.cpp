@@ -1,25 +1,21 @@
 #include "reverbcells.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
-#include "mallocsmallards.h"
 #include "platform/rbj.h"
+#include "zeroedblock.h"
 
 namespace {
 
 // n + 200 silent samples, or none when the allocator fails.
-float* reserve(float*& buffer, int n, int& allocated)
+void reserve(float*& buffer, int n, int& allocated)
 {
     freethru(buffer);
     allocated = std::max(0, n) + 200;
-    buffer = static_cast<float*>(mallocthru(sizeof(float) * static_cast<unsigned>(allocated), 0));
+    buffer = zeroedFloats(allocated);
     if (!buffer)
         allocated = 0;
-    else
-        std::memset(buffer, 0, sizeof(float) * static_cast<size_t>(allocated));
-    return buffer;
 }
 
 float sizeFraction(float size) { return std::clamp(static_cast<float>(size / 3000.0), 0.0f, 1.0f); }
