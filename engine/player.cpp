@@ -160,6 +160,9 @@ void BC::alloc()
     allocRate = rate;
     allocatedChannels = channels;
     allocated = true;
+    // The sweep filters start at their (open) positions, not at the
+    // filter's own initial design.
+    resetFilters();
 }
 
 void BC::unalloc()
