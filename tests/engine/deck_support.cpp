@@ -87,3 +87,18 @@ double dB(double ratio)
 {
     return 20 * std::log10(ratio);
 }
+
+double toneLevel(const std::vector<float>& x, size_t from, size_t to, double hz, int rate)
+{
+    to = std::min(to, x.size());
+    const double w = 2 * M_PI * hz / rate;
+    const double c = 2 * std::cos(w);
+    double s1 = 0, s2 = 0;
+    for (size_t i = from; i < to; ++i) {
+        const double s0 = x[i] + c * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    const double power = s1 * s1 + s2 * s2 - c * s1 * s2;
+    return 2 * std::sqrt(std::max(0.0, power)) / static_cast<double>(to - from);
+}

@@ -37,3 +37,5 @@ void renderDeck(BC* player, int frames, Rendered& out, int block = 512);
 double maxStep(const std::vector<float>& x, size_t from = 1, size_t to = 0);
 double rms(const std::vector<float>& x, size_t from, size_t to);
 double dB(double ratio);
+// Amplitude of the component at hz (Goertzel) over x[from, to).
+double toneLevel(const std::vector<float>& x, size_t from, size_t to, double hz, int rate);
