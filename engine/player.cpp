@@ -69,7 +69,7 @@ BC::BC(int, int fileRateArg, int outputRateArg, bool plainArg, bool mono, bool d
       secondary(plainArg ? 0 : secondaryArg),
       fileRate(fileRateArg),
       direct(directArg),
-      recMutex(newmut())
+      fillMutex(newmut())
 {
     for (float& p : effParams)
         p = -1;
@@ -79,7 +79,7 @@ BC::~BC()
 {
     destroymut(mtx);
     mtx = nullptr;
-    destroymut(recMutex);
+    destroymut(fillMutex);
     unalloc();
     unallocsOnFileOpen();
     unallocSamplerate();
@@ -215,6 +215,7 @@ void BC::unallocsOnFileOpen()
 
 void BC::resetFile()
 {
+    MutLock fillHold(fillMutex);
     MutLock hold(mtx);
     loopoutm();
     if (limiter != nullptr)
@@ -383,6 +384,7 @@ VORTA_API void player_delete(BC* player)
 
 VORTA_API void BC_setConv(BC* player, convs* reader)
 {
+    MutLock fillHold(player->fillMutex);
     MutLock hold(player->mtx);
     player->setConv(reader);
 }

@@ -370,8 +370,10 @@ public:
     effChain* effChains[10] = {};
     int effChainCount = 0;
     econv* recording = nullptr;
-    // Held by a fill step while it writes the recording to its file.
-    mutex* recMutex;
+    // Held by a fill step, and by whoever replaces the items' readers or
+    // takes the recording away: a fill never works on a reader or recording
+    // that is being deleted. Taken before the player mutex.
+    mutex* fillMutex;
     float* effScratch[2] = {};
     int effectsRanFlag = 0;
     int ringLength = 44100;

@@ -55,8 +55,8 @@ econv* BC::stopRec(int)
     if (rec == nullptr)
         return nullptr;
     // Waits for a fill step that may still be writing it.
-    mutlo(recMutex);
-    mutun(recMutex);
+    mutlo(fillMutex);
+    mutun(fillMutex);
     rec->recStopFinish();
     return rec;
 }

@@ -195,8 +195,12 @@ bool mplayeritem::output(float** dst, int& frames, int offset)
     econv* attached = fileOf(owner->attachedReader);
     if (attached != nullptr && attached->usesRam == 1 && !reverse) {
         for (;;) {
-            const int from = std::max(0, itemLoopLength > 0 ? startPosition : position);
-            const int need = std::clamp(frames + from - filledUpTo, 0, kFillStep);
+            // A ring left over from another position is refilled from where
+            // the fill would seek to; an item loop is filled up to the
+            // frames it plays now, not only its first block.
+            const int low = itemLoopLength > 0 ? startPosition : std::max(0, position - keepBehind);
+            const int have = filledUpTo < low || filledUpTo > low + ringLength ? low : filledUpTo;
+            const int need = std::clamp(frames + std::max(0, position) - have, 0, kFillStep);
             if (need == 0 || fill(false, need, true) == 0)
                 break;
             econv* own = fileOf(reader);
@@ -381,28 +385,28 @@ void BC::setcurm(int a)
 
 bool BC::fill(bool flag)
 {
+    MutLock hold(fillMutex);
     if (current == nullptr)
         return false;
+    // Items that play forwards from a file in RAM fill themselves when they
+    // render; filling them here as well would run two reads on one reader.
     econv* attached = fileOf(attachedReader);
     const bool selfFilling = attached != nullptr && attached->usesRam == 1;
     bool worked = false;
     for (mplayeritem* item : items) {
         bool wanted;
-        if (item == current)
-            wanted = !(selfFilling && !item->reverse);
-        else if (item == spare && activeLoopLength != 0)
+        if (selfFilling && !item->reverse)
+            wanted = false;
+        else if (item == current || (item == spare && activeLoopLength != 0))
             wanted = true;
         else
             wanted = !item->empty() || item->starting;
         if (wanted && item->fill(flag) != 0)
             worked = true;
     }
-    {
-        MutLock hold(recMutex);
-        if (econv* rec = recording)
-            while (rec->rectofile(true))
-                worked = true;
-    }
+    if (econv* rec = recording)
+        while (rec->rectofile(true))
+            worked = true;
     return worked;
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "alloc_counter.h"
+#include "conv.h"
 #include "deck_support.h"
 #include "effect_fixture.h"
 #include "player.h"
@@ -20,10 +21,10 @@ TEST(DeckAudioThread, PlayLoopEffectAndTransportChangesAllocateNothing)
 {
     ASSERT_EQ(System_Init(), 0);
     setDeckGlobals();
-    const std::string path = sineFile("alloc", 441, 20);
     for (bool ram : {true, false}) {
-        convs* reader = decodedReader(path, ram);
+        convs* reader = decodedReader(sineFile(ram ? "alloc-ram" : "alloc-file", 441, 20), ram);
         ASSERT_NE(reader, nullptr);
+        ASSERT_EQ(reader->decodedFile->usesRam.load(), ram ? 1 : 0);
         BC* deck = deckOn(reader);
         SC* sc = systemWithoutStream(2, 0, -1);
         sc->setPlayer(0, deck);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "conv.h"
 #include "deck_support.h"
 #include "player.h"
 #include "playeritem.h"
@@ -30,12 +31,14 @@ protected:
 // the output is larger than 1.5 times the largest step of the sine itself.
 TEST_F(DeckTransport, CommandsNeverClick)
 {
-    std::vector<float> sine;
-    const std::string path = sineFile("transport", 441, 20, kRate, 0.5, &sine);
-    const double sineStep = maxStep(sine);
     for (bool ram : {true, false}) {
+        // Decoded files are shared by name: one file per storage.
+        std::vector<float> sine;
+        const std::string path = sineFile(ram ? "transport-ram" : "transport-file", 441, 20, kRate, 0.5, &sine);
+        const double sineStep = maxStep(sine);
         convs* reader = decodedReader(path, ram);
         ASSERT_NE(reader, nullptr);
+        ASSERT_EQ(reader->decodedFile->usesRam.load(), ram ? 1 : 0);
         BC* deck = deckOn(reader);
         struct Step {
             const char* what;
@@ -81,7 +84,7 @@ TEST_F(DeckTransport, CommandsNeverClick)
 // frames those n output frames stand for, within one block; a pause holds it.
 TEST_F(DeckTransport, PositionsFollowWhatWasPlayed)
 {
-    const std::string path = sineFile("positions", 441, 20, kRate);
+    const std::string paths[2] = {sineFile("positions-file", 441, 20, kRate), sineFile("positions-ram", 441, 20, kRate)};
     struct Case {
         int outputRate;
         float rate;
@@ -91,7 +94,7 @@ TEST_F(DeckTransport, PositionsFollowWhatWasPlayed)
         {44100, 1.0f, true}, {44100, 1.0f, false}, {48000, 1.0f, true}, {44100, 1.5f, true}, {48000, 0.7f, false},
     };
     for (const Case& c : cases) {
-        convs* reader = decodedReader(path, c.ram);
+        convs* reader = decodedReader(paths[c.ram ? 1 : 0], c.ram);
         ASSERT_NE(reader, nullptr);
         BC* deck = deckOn(reader, c.outputRate);
         SetRate(deck, c.rate);  // paused: taken at once
