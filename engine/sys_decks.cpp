@@ -59,8 +59,6 @@ int SC::decksCDE(int frames)
             continue;
         BC* player = mixSlots[slot];
         if (player != nullptr) {
-            player->effScratch[0] = deckBuf[1][0];
-            player->effScratch[1] = deckBuf[1][1];
             const int lead = slot >= 18 ? smpPlayOffsetTry(this, slot - 18, frames, false) : 0;
             if (mainAssigned)
                 std::copy(slotChains[5 + i], slotChains[5 + i] + 9, player->effChains);
