@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@ namespace {
 constexpr double kSeconds = 4;
 constexpr double kBpm = 120;
 constexpr int kBlock = 512;
+constexpr double kChordLow = 1000, kChordHigh = 1500;
 
 enum class Kind { Sine, Chord, Clicks };
 
@@ -53,7 +53,7 @@ Result stretchSignal(const ModeCase& m, double tempo, Kind kind)
     unit.setModen(m.parameters.mode, 0);
     unit.setTempo(static_cast<float>(tempo), -1, 0);
     Signal s = kind == Kind::Sine    ? sine(1000, kSeconds)
-             : kind == Kind::Chord ? chord(1000, 1500, kSeconds)
+             : kind == Kind::Chord ? chord(kChordLow, kChordHigh, kSeconds)
                                    : clicks(kBpm, kSeconds);
     Result r{{}, padded(s, 2)};
     r.run = pull(unit, r.input, kBlock, static_cast<int>((kSeconds / tempo + 1.5) * kRate));
@@ -83,9 +83,8 @@ TEST_F(Stretchers, KeepPitchLevelAndTimingAtEveryTempo)
     for (const ModeCase& m : modes()) {
         for (double tempo : {0.8, 1.25}) {
             for (Kind kind : {Kind::Sine, Kind::Chord, Kind::Clicks}) {
-                const std::string label = std::string(m.parameters.name) + " at " + std::to_string(tempo) + ", "
-                    + (kind == Kind::Sine ? "sine" : kind == Kind::Chord ? "chord" : "clicks");
-                SCOPED_TRACE(label);
+                SCOPED_TRACE(std::string(m.parameters.name) + " at " + std::to_string(tempo) + ", "
+                             + (kind == Kind::Sine ? "sine" : kind == Kind::Chord ? "chord" : "clicks"));
                 const Result r = stretchSignal(m, tempo, kind);
                 const std::vector<float>& out = r.run.out.ch[0];
                 EXPECT_FALSE(hasNaN(r.run.out));
@@ -93,42 +92,36 @@ TEST_F(Stretchers, KeepPitchLevelAndTimingAtEveryTempo)
                 if (kind != Kind::Clicks) {
                     const Extent e = extent(out, 0.05f);
                     ASSERT_GT(e.length(), 0);
-                    const double expected = kSeconds / tempo * kRate;
-                    EXPECT_NEAR(e.length() / expected, 1.0, 0.02);
-                    const int window = 16384;
-                    const int middle = e.first + e.length() / 2 - window / 2;
+                    EXPECT_NEAR(e.length() / (kSeconds / tempo * kRate), 1.0, 0.02);
+                    constexpr int kWindow = 16384;
+                    const int middle = e.first + e.length() / 2 - kWindow / 2;
                     const std::vector<double> tones = kind == Kind::Sine ? std::vector<double>{1000}
-                                                                         : std::vector<double>{1000, 1500};
+                                                                         : std::vector<double>{kChordLow, kChordHigh};
                     for (double hz : tones)
-                        EXPECT_NEAR(peakFrequency(out, middle, window, hz * 0.9, hz * 1.1) / hz, 1.0, 0.01) << hz;
+                        EXPECT_NEAR(peakFrequency(out, middle, kWindow, hz * 0.9, hz * 1.1) / hz, 1.0, 0.01) << hz;
                     const double level = rms(out, e.first + kRate / 2, kRate);
                     const double reference = rms(r.input.ch[0], kRate / 2, kRate);
                     EXPECT_LT(std::fabs(20 * std::log10(level / reference)), 3.0);
-                    printf("%s: len %.4f f %.2f rms %.2f dB lat err %d\n", label.c_str(), e.length() / expected,
-                           peakFrequency(out, middle, window, tones[0] * 0.9, tones[0] * 1.1),
-                           20 * std::log10(level / reference), latencyError(r.run, e.first, 0, tempo));
+                    // The burst starts with input frame 0.
+                    EXPECT_LE(std::abs(latencyError(r.run, e.first, 0, tempo)), m.hop);
                 } else {
                     const std::vector<int> at = onsets(out, 0.2f, static_cast<int>(0.2 * kRate));
                     const std::vector<int> source = clickFrames(kBpm, kSeconds);
-                    EXPECT_EQ(at.size(), source.size()); if (at.size() != source.size()) { for (int a : at) printf("%d ", a); printf("\n"); continue; }
-                    const double spacing = (at.back() - at.front()) / double(at.size() - 1);
+                    ASSERT_EQ(at.size(), source.size());
                     const double expected = 60 / kBpm / tempo * kRate;
-                    EXPECT_NEAR(spacing, expected, 0.005 * kRate);
-                    double worst = 0;
-                    int worstLatency = 0;
                     for (size_t k = 1; k < at.size(); ++k)
-                        worst = std::max(worst, std::fabs(at[k] - at[k - 1] - expected));
-                    for (size_t k = 0; k < at.size(); ++k) {
-                        const int err = latencyError(r.run, at[k], source[k], tempo);
-                        if (std::abs(err) > std::abs(worstLatency))
-                            worstLatency = err;
-                    }
-                    const int span = at.back() - at.front();
-                    const double level = rms(out, at.front(), span);
-                    const double reference = rms(r.input.ch[0], source.front(), source.back() - source.front());
-                    printf("%s: spacing %.2f ms (exp %.2f) worst %.2f ms rms %.2f dB lat err %d\n", label.c_str(),
-                           spacing / kRate * 1000, expected / kRate * 1000, worst / kRate * 1000,
-                           20 * std::log10(level / reference * std::sqrt(tempo)), worstLatency);
+                        EXPECT_NEAR(at[k] - at[k - 1], expected, 0.005 * kRate) << k;
+                    const double span = at.back() - at.front();
+                    EXPECT_NEAR(span / ((source.back() - source.front()) / tempo), 1.0, 0.02);
+                    // Each click keeps its energy: the level over the stretched
+                    // span, weighted by the span, against the input's.
+                    const double inputSpan = source.back() - source.front();
+                    const double energy = rms(out, at.front(), static_cast<int>(span)) * std::sqrt(span);
+                    const double reference =
+                        rms(r.input.ch[0], source.front(), static_cast<int>(inputSpan)) * std::sqrt(inputSpan);
+                    EXPECT_LT(std::fabs(20 * std::log10(energy / reference)), 3.0);
+                    for (size_t k = 0; k < at.size(); ++k)
+                        EXPECT_LE(std::abs(latencyError(r.run, at[k], source[k], tempo)), m.hop) << k;
                 }
             }
         }
