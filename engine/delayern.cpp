@@ -17,9 +17,17 @@ void delayern::setDelayInit(int maxDelayFrames, int extra)
     capacity = maxDelayFrames + extra;
     if (capacity < 1)
         capacity = 1;
+    reserve(capacity);
+}
+
+void delayern::reserve(int frames)
+{
     for (int c = 0; c < channels; ++c) {
+        if (line[c] != nullptr && ringFrames[c] >= frames)
+            continue;
         freethru(line[c]);
-        line[c] = fmal(capacity);
+        line[c] = fmal(frames);
+        ringFrames[c] = frames;
     }
 }
 

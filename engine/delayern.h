@@ -14,9 +14,11 @@ public:
     delayern(const delayern&) = delete;
     delayern& operator=(const delayern&) = delete;
 
-    // Resets the counters and (re)makes each channel's ring of
-    // maxDelay + extra frames.
+    // Resets the counters and gives each channel a ring of maxDelay + extra
+    // frames; a ring of that size reserved before is reused.
     void setDelayInit(int maxDelay, int extra);
+    // Makes each channel's ring hold at least `frames` frames.
+    void reserve(int frames);
     // Asks for a delay of d frames; a backlog above d + blockLength is cut.
     void setDelay(int d, int blockLength);
     // As setDelay with d = maxDelay x fraction and no block allowance.
@@ -37,6 +39,7 @@ public:
     int readIndex = 0;
     int capacity = 0;
     int maxDelay = 0;
+    int ringFrames[2] = {0, 0};
 
 private:
     void cutBacklog(int limit);

@@ -9,13 +9,21 @@ old_delaycell::~old_delaycell()
     freethru(buffer);
 }
 
+void old_delaycell::reserve(int n)
+{
+    if (n <= reserved)
+        return;
+    freethru(buffer);
+    buffer = fmal(n);
+    reserved = n;
+}
+
 void old_delaycell::setbuffer(int n, int spread)
 {
     if (spreadSide)
         n += spread;
     n = std::max(1, n);
-    freethru(buffer);
-    buffer = fmal(n);
+    reserve(n);
     allocated = length = n;
     filled = false;
 }

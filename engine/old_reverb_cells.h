@@ -13,7 +13,10 @@ public:
     old_delaycell(const old_delaycell&) = delete;
     old_delaycell& operator=(const old_delaycell&) = delete;
 
-    // Allocates n samples (n + spread on a right-hand cell); called once.
+    // Reserves room for lines of up to n samples, so that later setbuffer
+    // calls within it allocate nothing.
+    void reserve(int n);
+    // A line of n samples (n + spread on a right-hand cell), silent.
     void setbuffer(int n, int spread);
     // length = max(1, allocated x f); a longer line is cleared first.
     void setbuffersize(float f);
@@ -28,6 +31,7 @@ public:
     float getfeedback() const { return feedback; }
 
     float* buffer = nullptr;
+    int reserved = 0;
     int allocated = 0;
     int length = 0;
     int pos = 0;
