@@ -14,6 +14,13 @@ int monoProcessingSwitchGet()
     return MonoProcessingSwitch != 0 ? 1 : -1;
 }
 
+double paramsmoothingspeed_fordifferentsamplerate(double c, double rateA, double rateB)
+{
+    if (rateA == rateB)
+        return c;
+    return 1 / ((1 / c - 1) / (rateA / rateB) + 1);
+}
+
 effect::effect(int rate, int effectType, bool mono)
     : type(effectType), mtx(newmut()), channels(mono ? 1 : 2), sampleRate(rate),
       ops_(effectTypeOps(effectType))
@@ -157,22 +164,23 @@ void effect::setEnabled(bool on)
     enabled = on;
 }
 
+// The automation value (-1: none), else a fixed value (0: none), else the
+// user value.
+static float valueSource(float automation, float fixed, float user)
+{
+    if (automation != -1)
+        return automation;
+    return fixed != 0 ? fixed : user;
+}
+
 float effect::fParamGet(int i) const
 {
-    if (fAuto[i] != -1)
-        return fAuto[i];
-    if (fixedValue[i] != 0)
-        return fixedValue[i];
-    return fParam[i];
+    return valueSource(fAuto[i], fixedValue[i], fParam[i]);
 }
 
 float effect::fParamGetSliding(int i) const
 {
-    if (fAutoTarget[i] != -1)
-        return fAutoTarget[i];
-    if (fixedValue[i] != 0)
-        return fixedValue[i];
-    return fParam[i];
+    return valueSource(fAutoTarget[i], fixedValue[i], fParam[i]);
 }
 
 void effect::fParamSet(int i, float value, const effContInStepsParams* params)

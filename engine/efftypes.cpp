@@ -42,8 +42,13 @@ const EffectTypeInfo& effectTypeInfo(int type)
 const EffectTypeOps* effectTypeOps(int type)
 {
     switch (type) {
+    case 1:
+    case 8: return &shelvesTypeOps;
+    case 2: return &filterTypeOps;
     case 7: return &commonTypeOps;
+    case 11: return &dynamTypeOps;
     case 12: return &tempoConTypeOps;
+    case 13: return &bandShelvesTypeOps;
     default: return &kNoOps;
     }
 }

@@ -51,6 +51,10 @@ const EffectTypeOps* effectTypeOps(int type);
 // Hooks of the type families.
 extern const EffectTypeOps commonTypeOps;     // 7 "Common"
 extern const EffectTypeOps tempoConTypeOps;   // 12 "Tempo Con"
+extern const EffectTypeOps shelvesTypeOps;    // 1 "EQ", 8 "EQ Big"
+extern const EffectTypeOps bandShelvesTypeOps; // 13 "Eq Big Param"
+extern const EffectTypeOps filterTypeOps;     // 2 "Filter"
+extern const EffectTypeOps dynamTypeOps;      // 11 "Dynam"
 
 // Sets the range and base smoothing step of float parameter i.
 void setParamRange(effect& e, int i, float min, float max, float step);

@@ -45,20 +45,6 @@ VORTA_API bool System_GetOutputDeviceIsAsio(int device);
 /* out[i] = in[i] / 32767, clamped to [-1, +1]. */
 VORTA_API void Short2Float(short* in, float* out, int count);
 
-/* ---- Equaliser curves -----------------------------------------------------
- * The magnitude response of exactly the filter the engine runs for one
- * equaliser band at 44100 Hz, for drawing curves. */
-
-typedef struct deq deq;
-
-/* A band of type 0 (low shelf), 1 (band shelf) or 2 (high shelf) at the
- * frequency (Hz), with its Q and gain (dB); null for another type. */
-VORTA_API deq* EQMagnitude_Create(int type, float frequency, float q, float gain);
-/* Magnitude in dB at the frequency (Hz); 0 for a null handle. */
-VORTA_API float EQMagnitude_Value(deq* band, float frequency);
-/* Frees the band (null is allowed); returns 0. */
-VORTA_API long long EQMagnitude_Destroy(deq* band);
-
 /* ---- Effect chains and effects -------------------------------------------
  * A chain runs up to 50 effects in order over a stream. The application fills
  * it only between UpdateEffectChainStart and UpdateEffectChainStop, which hold
@@ -135,5 +121,19 @@ VORTA_API int eff_allocPoints(VortaEffect* effect, int row, int index, int n);
 /* pointIndex -1: the envelope's range starts at x and is y long; otherwise
  * point pointIndex is (x, y), x in 0..1 of the range, y a 0..1 value. */
 VORTA_API int eff_setPoint(VortaEffect* effect, int row, int index, int pointIndex, double x, double y);
+
+/* ---- Equaliser curves -----------------------------------------------------
+ * The magnitude response of exactly the filter the engine runs for one
+ * equaliser band at 44100 Hz, for drawing curves. */
+
+typedef struct deq deq;
+
+/* A band of type 0 (low shelf), 1 (band shelf) or 2 (high shelf) at the
+ * frequency (Hz), with its Q and gain (dB); null for another type. */
+VORTA_API deq* EQMagnitude_Create(int type, float frequency, float q, float gain);
+/* Magnitude in dB at the frequency (Hz); 0 for a null handle. */
+VORTA_API float EQMagnitude_Value(deq* band, float frequency);
+/* Frees the band (null is allowed); returns 0. */
+VORTA_API long long EQMagnitude_Destroy(deq* band);
 
 #endif /* VORTA_H */

@@ -2,6 +2,8 @@
 // through the C interface.
 #pragma once
 
+#include <cmath>
+#include <functional>
 #include <vector>
 
 #include "eff.h"
@@ -60,4 +62,34 @@ inline VortaEffect* commonEffect(float mix, float a, float b, float pan, float c
     UpdateEffectfParam(e, 4, c / 2);
     switchOnNow(e);
     return e;
+}
+
+// Gain in dB on channel 0 of a two-channel process for a sine at `freq`:
+// input and output are projected on the tone after half a second of settling.
+inline double toneGainDb(const std::function<void(float**, int)>& process, double rate, double freq,
+                         int block = 256)
+{
+    const int settle = static_cast<int>(rate / 2), measure = static_cast<int>(rate / 2);
+    Block b(block);
+    double in = 0, outSin = 0, outCos = 0;
+    for (int start = 0; start < settle + measure; start += block) {
+        for (int i = 0; i < block; ++i)
+            b.l[i] = b.r[i] = static_cast<float>(0.25 * std::sin(2 * M_PI * freq * (start + i) / rate));
+        process(b.ch(), block);
+        if (start < settle)
+            continue;
+        for (int i = 0; i < block; ++i) {
+            const double phase = 2 * M_PI * freq * (start + i) / rate;
+            in += 0.25 * std::sin(phase) * std::sin(phase);
+            outSin += b.l[i] * std::sin(phase);
+            outCos += b.l[i] * std::cos(phase);
+        }
+    }
+    return 20 * std::log10(std::hypot(outSin, outCos) / in);
+}
+
+// Normalised user value of a real value within min .. max.
+inline float userValue(float real, float min, float max)
+{
+    return (real - min) / (max - min);
 }
