@@ -136,4 +136,27 @@ VORTA_API float EQMagnitude_Value(deq* band, float frequency);
 /* Frees the band (null is allowed); returns 0. */
 VORTA_API long long EQMagnitude_Destroy(deq* band);
 
+/* ---- Multiband limiter ----------------------------------------------------
+ * A limiter handle comes from eff_getptr of a "Multiband Limiter" effect or
+ * from the sound system's master limiters. Bands are 0 (low), 1 (mid) and
+ * 2 (high). */
+
+typedef struct mbandlim mbandlim;
+
+/* Gain reduction 0..1 of the band's compressor, the largest for band -1;
+ * 0 while the limiter idles in silence. */
+VORTA_API float mbandlim_getf(mbandlim* limiter, int band);
+/* index 0 solo of the band, 1 enabled, 2 dynamics mode, 3 microphone after
+ * the limiter, 5 reduce mode, 6 automatic gain, 7..9 look-ahead of band
+ * 0..2 (0 off, 1 short, 2 long). */
+VORTA_API void mbandlim_parami(mbandlim* limiter, int index, int band, int value);
+/* Values 0..1: 0 low crossover, 1 high crossover, then per band b (0..2)
+ * 2 + 6b drive, 3 + 6b threshold, 4 + 6b attack, 5 + 6b release, 6 + 6b
+ * ratio, 7 + 6b output; 20 master output, 21 averaging time, 22 high band
+ * drive boost. */
+VORTA_API void mbandlim_paramf(mbandlim* limiter, int index, float value);
+/* Puts the chain (null clears) into slot 0 (before the band's compressor)
+ * or 1 (after it) of the band; other slots do nothing. */
+VORTA_API void mbandlim_setptr(mbandlim* limiter, int slot, int band, VortaEffChain* chain);
+
 #endif /* VORTA_H */
