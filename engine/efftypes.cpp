@@ -45,10 +45,12 @@ const EffectTypeOps* effectTypeOps(int type)
     case 1:
     case 8: return &shelvesTypeOps;
     case 2: return &filterTypeOps;
+    case 5: return &reverbTypeOps;
     case 7: return &commonTypeOps;
     case 11: return &dynamTypeOps;
     case 12: return &tempoConTypeOps;
     case 13: return &bandShelvesTypeOps;
+    case 16: return &reverbFadeTypeOps;
     default: return &kNoOps;
     }
 }

@@ -55,6 +55,8 @@ extern const EffectTypeOps shelvesTypeOps;    // 1 "EQ", 8 "EQ Big"
 extern const EffectTypeOps bandShelvesTypeOps; // 13 "Eq Big Param"
 extern const EffectTypeOps filterTypeOps;     // 2 "Filter"
 extern const EffectTypeOps dynamTypeOps;      // 11 "Dynam"
+extern const EffectTypeOps reverbTypeOps;     // 5 "Reverb"
+extern const EffectTypeOps reverbFadeTypeOps; // 16 "Reverb Fade"
 
 // Sets the range and base smoothing step of float parameter i.
 void setParamRange(effect& e, int i, float min, float max, float step);
