@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "mallocsmallards.h"
 #include "platform/rbj.h"
+#include "zeroedblock.h"
 
 float clips1(float x)
 {
@@ -22,13 +22,6 @@ namespace {
 
 inline int paths(int channels) { return channels == 2 ? 2 : 1; }
 
-float* newRing(int frames)
-{
-    float* ring = static_cast<float*>(mallocthru(sizeof(float) * static_cast<unsigned>(frames), 0));
-    std::memset(ring, 0, sizeof(float) * static_cast<size_t>(frames));
-    return ring;
-}
-
 } // namespace
 
 dcomp::dcomp(int rate, int channelCount)
@@ -40,8 +33,8 @@ dcomp::dcomp(int rate, int channelCount)
       blockUpStep(0.000025f * (static_cast<float>(rate) / 44100.0f))
 {
     for (int c = 0; c < paths(channels); ++c) {
-        delayRing[c] = newRing(kRing);
-        sideChainScratch[c] = newRing(kScratch);
+        delayRing[c] = zeroedFloats(kRing);
+        sideChainScratch[c] = zeroedFloats(kScratch);
     }
     dcomp_update(this);
     reset();

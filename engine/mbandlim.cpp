@@ -2,20 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "effchain.h"
-#include "mallocsmallards.h"
+#include "zeroedblock.h"
 #include "zmcompress.h"
 
 namespace {
-
-float* newBuffer(int frames)
-{
-    float* b = static_cast<float*>(mallocthru(sizeof(float) * static_cast<unsigned>(frames), 0));
-    std::memset(b, 0, sizeof(float) * static_cast<size_t>(frames));
-    return b;
-}
 
 constexpr float kFadeStep = 0.0000625f;  // 16000 frames from 0 to 1
 
@@ -25,13 +17,13 @@ mbandlim::mbandlim(int rate, int channelCount)
     : sampleRate(rate),
       channels(channelCount == 2 ? 2 : 1),
       measureLength_(static_cast<int>(rate * 0.1)),
-      testSignal_(newBuffer(measureLength_ + 66)),
-      testResponse_(newBuffer(measureLength_ + 66))
+      testSignal_(zeroedFloats(measureLength_ + 66)),
+      testResponse_(zeroedFloats(measureLength_ + 66))
 {
     for (int b = 0; b < 3; ++b) {
         bandCompressor[b] = new zmcompress(rate, channels, 0);
         for (int c = 0; c < channels; ++c)
-            bandBuffer[b][c] = newBuffer(kChunk);
+            bandBuffer[b][c] = zeroedFloats(kChunk);
     }
     updateEQ(0);
 }

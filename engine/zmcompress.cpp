@@ -5,19 +5,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "mallocsmallards.h"
 #include "paramsense.h"
 #include "platform/rbj.h"
 #include "splitfilter.h"
+#include "zeroedblock.h"
 
 namespace {
-
-float* newBuffer(int frames)
-{
-    float* b = static_cast<float*>(mallocthru(sizeof(float) * static_cast<unsigned>(frames), 0));
-    std::memset(b, 0, sizeof(float) * static_cast<size_t>(frames));
-    return b;
-}
 
 // A one-pole factor defined at 44100 Hz, for another rate.
 double adaptToRate(double c, double rate)
@@ -48,7 +41,7 @@ zmcompress::zmcompress(int rate, int channelCount, int mode)
       chunkLength(chunkUnit),
       attackMap(newMap({{0, 32}, {0.1f, 380}, {0.28f, 520}, {0.4f, 1000}, {1, 20000}})),
       releaseMap(newMap({{0, 64}, {0.1f, 1000}, {0.5f, 16000}, {0.8f, 44100}, {1, 88200}})),
-      averageBuffer(newBuffer(kAverage)),
+      averageBuffer(zeroedFloats(kAverage)),
       autoLevelLength(static_cast<int>(rate * 12.0 / 44100.0)),
       autoDecay(adaptToRate(0.99997, rate)),
       sideChainNormEvery(static_cast<int>(rate / 44100.0 * 64.0)),
@@ -56,11 +49,11 @@ zmcompress::zmcompress(int rate, int channelCount, int mode)
       averageTime((rate / 8192.0) * 0.0005)
 {
     for (int c = 0; c < channels; ++c) {
-        audioRing[c] = newBuffer(kRing);
+        audioRing[c] = zeroedFloats(kRing);
         if (sideChainInput)
-            detectRing[c] = newBuffer(kRing);
+            detectRing[c] = zeroedFloats(kRing);
         if (sideChainFilters)
-            sideChainBuffer[c] = newBuffer(7 * std::max(1, chunkUnit));
+            sideChainBuffer[c] = zeroedFloats(7 * std::max(1, chunkUnit));
     }
     if (sideChainFilters) {
         highPass = new rbj::HighPass(channels);

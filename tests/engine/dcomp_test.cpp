@@ -27,13 +27,20 @@ void inBlocks(Stereo& s, int block, Fn fn)
     }
 }
 
-dcomp* masterLimiter(int rate)
+// A unit set up as its creators do: look-ahead, then threshold, attack,
+// release, ratio and makeup gain.
+struct Settings {
+    int rate, channels, kind;
+    float lookahead;
+    float params[5];
+};
+
+dcomp* makeUnit(const Settings& s)
 {
-    dcomp* d = dcomp_create(rate, 2, 1);
-    dcomp_setlookahead(d, 0.045f);
-    const float params[5] = {0.92f, 0.005f, 5, 1, 0.96f};
+    dcomp* d = dcomp_create(s.rate, s.channels, s.kind);
+    dcomp_setlookahead(d, s.lookahead);
     for (int i = 0; i < 5; ++i)
-        dcomp_setvalue(d, i, params[i]);
+        dcomp_setvalue(d, i, s.params[i]);
     return d;
 }
 
@@ -51,7 +58,7 @@ TEST(Dynamics, SoftClipper)
 TEST(Dynamics, ClipLimiterHoldsALoudBurstAndDelaysByItsLookahead)
 {
     const int rate = 44100;
-    dcomp* d = masterLimiter(rate);
+    dcomp* d = makeUnit({rate, 2, 1, 0.045f, {0.92f, 0.005f, 5, 1, 0.96f}});  // a master limiter
     const int lookahead = d->lookahead;
     ASSERT_EQ(lookahead, 1984);
 
@@ -93,11 +100,7 @@ TEST(Dynamics, ClipLimiterHoldsALoudBurstAndDelaysByItsLookahead)
 TEST(Dynamics, ClipLimiterSettlesAtNineTenths)
 {
     // Mono: a steady 0.5 comes out at 0.45; channel 1 is never touched.
-    dcomp* d = dcomp_create(48000, 1, 1);
-    dcomp_setlookahead(d, 0.02f);
-    const float params[5] = {1, 0.002f, 5, 0.99f, 0.9f};
-    for (int i = 0; i < 5; ++i)
-        dcomp_setvalue(d, i, params[i]);
+    dcomp* d = makeUnit({48000, 1, 1, 0.02f, {1, 0.002f, 5, 0.99f, 0.9f}});
     Stereo s(48000);
     std::fill(s.left.begin(), s.left.end(), 0.5f);
     std::fill(s.right.begin(), s.right.end(), 0.25f);
@@ -111,11 +114,7 @@ TEST(Dynamics, ClipLimiterSettlesAtNineTenths)
 TEST(Dynamics, CompressorDelaysByItsLookahead)
 {
     // Ratio 0: the output is the input 0.05 s later, times the makeup gain.
-    dcomp* d = dcomp_create(48000, 2, 0);
-    dcomp_setlookahead(d, 0.05f);
-    const float params[5] = {0.1f, 0.002f, 0.4f, 0, 0.5f};
-    for (int i = 0; i < 5; ++i)
-        dcomp_setvalue(d, i, params[i]);
+    dcomp* d = makeUnit({48000, 2, 0, 0.05f, {0.1f, 0.002f, 0.4f, 0, 0.5f}});
     d->reductionMeter = 0.5f;
     Stereo in(9600);
     for (int i = 0; i < 9600; ++i)
@@ -136,11 +135,7 @@ TEST(Dynamics, CompressorFollowsItsSideChain)
     // is turned down; the same key filtered away by a high-pass is not.
     struct Case { float highPass; bool reduced; };
     for (Case c : {Case{0, true}, Case{1, false}}) {
-        dcomp* d = dcomp_create(44100, 2, 0);
-        dcomp_setlookahead(d, 0.02f);
-        const float params[5] = {0.1f, 0.02f, 0.45f, 0.82f, 1};
-        for (int i = 0; i < 5; ++i)
-            dcomp_setvalue(d, i, params[i]);
+        dcomp* d = makeUnit({44100, 2, 0, 0.02f, {0.1f, 0.02f, 0.45f, 0.82f, 1}});
         d->setValue(6, c.highPass);  // also sets the side-chain filters
         dcomp_setvalue(d, 0, 0.1f);  // the normalised setter moved the threshold
         Stereo group(44100), key(44100);
