@@ -7,12 +7,17 @@
 // and falls linearly to 0 at m = 1.
 #include <cmath>
 
+#include <algorithm>
+
+#include "delayern.h"
 #include "eff.h"
 #include "effcurves.h"
 #include "efftypes.h"
 #include "eqstate.h"
+#include "fverb.h"
 #include "old_fverb.h"
 #include "old_revmodel.h"
+#include "revmodel.h"
 
 namespace {
 
@@ -218,7 +223,118 @@ void processReverbFade(effect& e, float** ch, int frames)
     processOld(e, ch, frames, unity, nullptr);
 }
 
+// ---- 14 "Reverb HC" -----------------------------------------------------------
+
+struct ReverbHCObjects {
+    fverb* verb = nullptr;
+    // Delays the dry signal by the latency of the model's band shifters.
+    delayern* dryDelay = nullptr;
+    EQSTATE eq[2];
+};
+
+constexpr int kDryDelayFrames = 16000;
+
+ReverbHCObjects& hcOf(effect& e)
+{
+    return *static_cast<ReverbHCObjects*>(e.objects);
+}
+
+void createReverbHC(effect& e)
+{
+    auto* o = new ReverbHCObjects;
+    o->verb = fverb_Create(e.channels, e.sampleRate, 1);
+    fverb_SetParameter(o->verb, 3, 1);
+    fverb_SetParameter(o->verb, 4, 0);
+    o->dryDelay = new delayern(e.channels);
+    o->dryDelay->setDelayInit(kDryDelayFrames, 0);
+    for (EQSTATE& eq : o->eq)
+        eq.old_initt(440, 3120, e.sampleRate, 0, true);
+    e.objects = o;
+    for (int i = 0; i < 25; ++i)
+        setParamRange(e, i, 0, i == 5 || i == 7 || i == 9 ? 4 : 1, 0.01f);
+}
+
+void destroyReverbHC(effect& e)
+{
+    ReverbHCObjects& o = hcOf(e);
+    fverb_Destroy(o.verb);
+    delete o.dryDelay;
+    delete &o;
+}
+
+void resetReverbHC(effect& e, int)
+{
+    fverb_Reset(hcOf(e).verb);
+    for (EQSTATE& eq : hcOf(e).eq)
+        eq.reset();
+}
+
+void deferredReverbHC(effect& e)
+{
+    revmodel* model = hcOf(e).verb->model;
+    model->setPreset(e.iApplied[0][0]);
+    model->limiterOn = e.iApplied[0][1];
+}
+
+void handOnReverbHC(effect& e)
+{
+    ReverbHCObjects& o = hcOf(e);
+    const float* R = e.fReal;
+    fverb_SetParameter(o.verb, 0, R[1]);
+    fverb_SetParameter(o.verb, 1, R[2]);
+    fverb_SetParameter(o.verb, 2, R[3]);
+    fverb_SetParameter(o.verb, 5, R[4]);
+    for (int c = 0; c < e.channels; ++c)
+        o.eq[c].reInitt(static_cast<int>(100 + 1100 * R[6]), static_cast<int>(1200 + 2400 * R[8]),
+                        e.sampleRate, 0, true);
+    for (int j = 0; j < 15; ++j)
+        fverb_SetParameter(o.verb, 10 + j, R[10 + j]);
+}
+
+void processReverbHC(effect& e, float** ch, int frames)
+{
+    ReverbHCObjects& o = hcOf(e);
+    applyHold(e, o.verb, fverb_SetHold);
+    const float m = e.fReal[0] * e.enableLevel;
+    fverb_SetParameter(o.verb, 30, m);
+    fverb_Process(o.verb, ch, e.wetBuffers, frames);
+    const int latency = o.verb->model->shiftLatency;
+    if (latency > 0) {
+        o.dryDelay->setDelay(std::min(latency, kDryDelayFrames), frames);
+        o.dryDelay->process(ch, frames, 0);
+    }
+    const float gains[3] = {e.fReal[5], e.fReal[7], e.fReal[9]};
+    addWet(e, ch, frames, m, gains, o.eq);
+}
+
+int tailReverbHC(effect& e)
+{
+    return fverb_getTailTime(hcOf(e).verb);
+}
+
+void* innerReverbHC(effect& e)
+{
+    return hcOf(e).verb->model;
+}
+
+void compLayerReverbHC(effect& e)
+{
+    hcOf(e).verb->model->clearOnZeroWet = false;
+}
+
 } // namespace
+
+const EffectTypeOps reverbHCTypeOps = {
+    .create = createReverbHC,
+    .destroy = destroyReverbHC,
+    .reset = resetReverbHC,
+    .deferredInts = deferredReverbHC,
+    .handOn = handOnReverbHC,
+    .process = processReverbHC,
+    .inner = innerReverbHC,
+    .tailLength = tailReverbHC,
+    .compLayerDefaults = compLayerReverbHC,
+};
 
 const EffectTypeOps reverbTypeOps = {
     .create = createReverb,

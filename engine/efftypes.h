@@ -56,6 +56,7 @@ extern const EffectTypeOps bandShelvesTypeOps; // 13 "Eq Big Param"
 extern const EffectTypeOps filterTypeOps;     // 2 "Filter"
 extern const EffectTypeOps dynamTypeOps;      // 11 "Dynam"
 extern const EffectTypeOps reverbTypeOps;     // 5 "Reverb"
+extern const EffectTypeOps reverbHCTypeOps;   // 14 "Reverb HC"
 extern const EffectTypeOps reverbFadeTypeOps; // 16 "Reverb Fade"
 
 // Sets the range and base smoothing step of float parameter i.
