@@ -14,13 +14,6 @@ int monoProcessingSwitchGet()
     return MonoProcessingSwitch != 0 ? 1 : -1;
 }
 
-double paramsmoothingspeed_fordifferentsamplerate(double c, double rateA, double rateB)
-{
-    if (rateA == rateB)
-        return c;
-    return 1 / ((1 / c - 1) / (rateA / rateB) + 1);
-}
-
 effect::effect(int rate, int effectType, bool mono)
     : type(effectType), mtx(newmut()), channels(mono ? 1 : 2), sampleRate(rate),
       ops_(effectTypeOps(effectType))

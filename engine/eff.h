@@ -20,8 +20,6 @@ extern int disableEffectsOtherThanSimple;
 extern int MonoProcessingSwitch;
 // 1 when mono processing is switched on, else -1.
 int monoProcessingSwitchGet();
-// A one-pole smoothing coefficient c tuned for rateB, converted to rateA.
-double paramsmoothingspeed_fordifferentsamplerate(double c, double rateA, double rateB);
 
 class effect : public VortaEffect {
 public:

@@ -19,7 +19,7 @@ struct Bands {
 
 Bands& bandsOf(effect& e)
 {
-    return *static_cast<Bands*>(e.objects);
+    return objectsOf<Bands>(e);
 }
 
 void createBands(effect& e, const int (&kinds)[3])
@@ -92,7 +92,7 @@ struct Filters {
 
 Filters& filtersOf(effect& e)
 {
-    return *static_cast<Filters*>(e.objects);
+    return objectsOf<Filters>(e);
 }
 
 template <class Fn>

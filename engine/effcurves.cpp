@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+double paramsmoothingspeed_fordifferentsamplerate(double c, double rateA, double rateB)
+{
+    if (rateA == rateB)
+        return c;
+    return 1 / ((1 / c - 1) / (rateA / rateB) + 1);
+}
+
 int k441(int sampleRate, double n)
 {
     if (sampleRate == 44100)

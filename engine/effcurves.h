@@ -1,6 +1,10 @@
 // Small value curves that turn one 0-to-1 control into a length or a blend
-// amount. All arithmetic is in double precision.
+// amount, and the conversion of smoothing coefficients between sample rates.
+// All arithmetic is in double precision.
 #pragma once
+
+// A one-pole smoothing coefficient c tuned for rateB, converted to rateA.
+double paramsmoothingspeed_fordifferentsamplerate(double c, double rateA, double rateB);
 
 // A length given for 44100 Hz, scaled to the sample rate and truncated.
 int k441(int sampleRate, double n);

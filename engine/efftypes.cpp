@@ -52,6 +52,7 @@ const EffectTypeOps* effectTypeOps(int type)
     case 13: return &bandShelvesTypeOps;
     case 14: return &reverbHCTypeOps;
     case 16: return &reverbFadeTypeOps;
+    case 19: return &limiterTypeOps;
     default: return &kNoOps;
     }
 }

@@ -4,7 +4,7 @@
 // no hooks and pass the audio unchanged.
 #pragma once
 
-class effect;
+#include "eff.h"
 
 enum class DryRule { Never, FirstIsZero, GainsAtHalf };
 
@@ -58,6 +58,21 @@ extern const EffectTypeOps dynamTypeOps;      // 11 "Dynam"
 extern const EffectTypeOps reverbTypeOps;     // 5 "Reverb"
 extern const EffectTypeOps reverbHCTypeOps;   // 14 "Reverb HC"
 extern const EffectTypeOps reverbFadeTypeOps; // 16 "Reverb Fade"
+extern const EffectTypeOps limiterTypeOps;    // 19 "Multiband Limiter"
 
 // Sets the range and base smoothing step of float parameter i.
 void setParamRange(effect& e, int i, float min, float max, float step);
+
+// The type's processing objects, as the type built them.
+template <class T>
+T& objectsOf(effect& e)
+{
+    return *static_cast<T*>(e.objects);
+}
+
+// Destroys processing objects that are one object of class T.
+template <class T>
+void destroyObjects(effect& e)
+{
+    delete static_cast<T*>(e.objects);
+}

@@ -86,20 +86,19 @@ void mbandlim::process(float** buffers, int frames)
 
         for (int b = 0; b < 3; ++b) {
             float** band = bandBuffer[b];
-            if (effChain* chain = bandChain[b][0]) {
+            auto runChain = [&](effChain* chain) {
+                if (!chain)
+                    return;
                 chain->bypassDry(true);
                 chain->skipDry = true;
                 doEffCont(chain, band, nullptr, n);
-            }
+            };
+            runChain(bandChain[b][0]);
             bandCompressor[b]->process(band, n);
             if (b == 0 && postEqActive)
                 for (int c = 0; c < channels; ++c)
                     postEq[c].samplet_lp(band[c], n);
-            if (effChain* chain = bandChain[b][1]) {
-                chain->bypassDry(true);
-                chain->skipDry = true;
-                doEffCont(chain, band, nullptr, n);
-            }
+            runChain(bandChain[b][1]);
             if (fading) {
                 float& fade = bandFade[b];
                 const float target = bandFadeTarget[b];

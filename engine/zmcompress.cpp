@@ -1,24 +1,17 @@
 #include "zmcompress.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
+#include "effcurves.h"
 #include "paramsense.h"
 #include "platform/rbj.h"
 #include "splitfilter.h"
 #include "zeroedblock.h"
 
 namespace {
-
-// A one-pole factor defined at 44100 Hz, for another rate.
-double adaptToRate(double c, double rate)
-{
-    if (rate == 44100.0)
-        return c;
-    return 1.0 / ((1.0 / c - 1.0) / (rate / 44100.0) + 1.0);
-}
 
 paramsense* newMap(std::initializer_list<std::pair<float, float>> points)
 {
@@ -43,9 +36,10 @@ zmcompress::zmcompress(int rate, int channelCount, int mode)
       releaseMap(newMap({{0, 64}, {0.1f, 1000}, {0.5f, 16000}, {0.8f, 44100}, {1, 88200}})),
       averageBuffer(zeroedFloats(kAverage)),
       autoLevelLength(static_cast<int>(rate * 12.0 / 44100.0)),
-      autoDecay(adaptToRate(0.99997, rate)),
+      // One-pole factors defined at 44100 Hz, for the rate.
+      autoDecay(paramsmoothingspeed_fordifferentsamplerate(0.99997, rate, 44100.0)),
       sideChainNormEvery(static_cast<int>(rate / 44100.0 * 64.0)),
-      sideChainPeakDecay(adaptToRate(0.999935, 44101.0)),
+      sideChainPeakDecay(paramsmoothingspeed_fordifferentsamplerate(0.999935, 44101.0, 44100.0)),
       averageTime((rate / 8192.0) * 0.0005)
 {
     for (int c = 0; c < channels; ++c) {

@@ -25,6 +25,12 @@ public:
     using RuntimeException::RuntimeException;
 };
 
+// A dictionary was asked for a key it does not hold.
+class KeyNotFoundException : public RuntimeException {
+public:
+    using RuntimeException::RuntimeException;
+};
+
 // An object was converted to a class it does not belong to.
 class IllegalCastException : public RuntimeException {
 public:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "alloc_counter.h"
+#include "effcurves.h"
 #include "effect_fixture.h"
 #include "player.h"
 #include "transpoints.h"

@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <cstring>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "deq.h"
+#include "test_signals.h"
 #include "vorta.h"
 
 namespace {
@@ -50,15 +50,7 @@ deq* makeFilter(int rate, int kind, float freq, float gain, float q, int channel
     return f;
 }
 
-std::vector<float> noise(int n, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::uniform_real_distribution<float> value(-0.5f, 0.5f);
-    std::vector<float> x(n);
-    for (float& v : x)
-        v = value(random);
-    return x;
-}
+std::vector<float> noise(int n, unsigned seed) { return uniformNoise(n, seed, 0.5f); }
 
 struct Setting {
     std::string name;

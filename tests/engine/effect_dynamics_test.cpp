@@ -1,9 +1,12 @@
 // The dynamics types in chains: "Dynam" over the side-chain compressor and
 // "Multiband Limiter" over the three-band limiter.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "alloc_counter.h"
 #include "effect_fixture.h"
+#include "mbandlim.h"
 #include "zmcompress.h"
 
 namespace {
@@ -39,6 +42,23 @@ float settledLevel(VortaEffChain* chain, float input)
         doEffCont(chainOf(chain), b.ch(), nullptr, 512);
     }
     return b.l[511];
+}
+
+// A "Multiband Limiter" with its level parameter at 1 (at 0 the dry bypass
+// would skip it) and the given other values.
+VortaEffect* multiband(std::initializer_list<std::pair<int, float>> values = {})
+{
+    VortaEffect* e = CreateEffect(44100, 19, false);
+    UpdateEffectfParam(e, 0, 1);
+    for (auto [i, v] : values)
+        UpdateEffectfParam(e, i, v);
+    switchOnNow(e);
+    return e;
+}
+
+mbandlim* limiterOf(VortaEffect* e)
+{
+    return static_cast<mbandlim*>(eff_getptr(e, 0));
 }
 
 } // namespace
@@ -103,18 +123,84 @@ TEST(DynamType, SimpleEffectsOnlyModePassesItsAudio)
     effChain_del(chain);
 }
 
+TEST(MultibandLimiterType, SettingsReachTheLimiter)
+{
+    VortaEffect* e = multiband({{1, 0.5f}, {2, 1}, {5, 0.4f}, {16, 0.7f}, {18, 0.8f}, {19, 0.25f}});
+    VortaEffChain* chain = chainWith({e});
+    Block b(128);
+    doEffCont(chainOf(chain), b.ch(), nullptr, 128);
+    const mbandlim* m = limiterOf(e);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->pendingLow, 660);
+    EXPECT_EQ(m->pendingHigh, 10800);
+    EXPECT_NEAR(m->bandParams[2][0], 0.4f, 1e-6) << "threshold knob of band 0";
+    EXPECT_NEAR(m->bandParams[3][2], 0.7f, 1e-6) << "ratio of band 2";
+    for (int band = 0; band < 3; ++band)
+        EXPECT_NEAR(m->bandDrive[band], 0.8f, 1e-6) << "every band's drive follows parameter 18";
+    EXPECT_NEAR(m->masterOutput, 0.5f, 1e-6);
+    EXPECT_EQ(eff_getptr(e, 1), nullptr);
+    DestroyEffect(e);
+    effChain_del(chain);
+}
+
+// Integer settings are immediate: solo and the switch reach the limiter at
+// the next update without a fade.
+TEST(MultibandLimiterType, IntegerSettingsApplyAtOnce)
+{
+    VortaEffect* e = multiband();
+    effect* fx = effectOf(e);
+    fx->UpdateEffectParameters();
+    UpdateEffectiParam(e, 0, 1, 1);
+    UpdateEffectiParam(e, 0, 3, 2);
+    fx->UpdateEffectParameters();
+    const mbandlim* m = limiterOf(e);
+    EXPECT_FALSE(m->solo[0]);
+    EXPECT_TRUE(m->solo[1]);
+    EXPECT_EQ(m->dynamicsmode, 2);
+    EXPECT_TRUE(m->enabled);
+    EXPECT_EQ(fx->enableLevel, 1.0f);
+    DestroyEffect(e);
+}
+
+// A loud low tone drives the low band's compressor; the high band stays
+// untouched and the output stays finite and bounded.
+TEST(MultibandLimiterType, ALoudLowToneReducesTheLowBand)
+{
+    VortaEffect* e = multiband({{1, 0.5f}, {2, 0.5f}, {5, 0.1f}, {10, 0.1f}, {15, 0.1f}, {6, 1}, {11, 1}, {16, 1}, {18, 0.3f}, {19, 0.5f}});
+    VortaEffChain* chain = chainWith({e});
+    Block b(512);
+    float peak = 0;
+    for (int block = 0; block < 120; ++block) {
+        for (int f = 0; f < 512; ++f)
+            b.l[f] = b.r[f] = 0.9f * std::sin(2 * M_PI * 80 * (block * 512 + f) / 44100.0);
+        doEffCont(chainOf(chain), b.ch(), nullptr, 512);
+        for (float x : b.l) {
+            ASSERT_TRUE(std::isfinite(x));
+            peak = std::max(peak, std::fabs(x));
+        }
+    }
+    mbandlim* m = limiterOf(e);
+    EXPECT_GT(mbandlim_getf(m, 0), 0.05f);
+    EXPECT_LT(mbandlim_getf(m, 2), mbandlim_getf(m, 0) / 4);
+    EXPECT_LT(peak, 4.0f);
+    DestroyEffect(e);
+    effChain_del(chain);
+}
+
+// Also while the limiter moves its crossovers, which realigns the bands.
 TEST(DynamicsTypes, ProcessingNeverAllocates)
 {
-    for (int type : {11}) {
-        VortaEffect* e = type == 11 ? dynam() : CreateEffect(44100, type, false);
-        UpdateEffectfParam(e, 0, 1);
-        switchOnNow(e);
+    for (int type : {11, 19}) {
+        VortaEffect* e = type == 11 ? dynam() : multiband();
         VortaEffChain* chain = chainWith({e});
         Block b(512, 0.9f, -0.9f);
         for (int round = 0; round < 2; ++round) {
             AllocationProbe probe;
-            for (int i = 0; i < 4; ++i)
+            for (int i = 0; i < 40; ++i) {
+                if (i == 4)
+                    UpdateEffectfParam(e, 1, 0.2f + 0.3f * round);  // the low crossover
                 doEffCont(chainOf(chain), b.ch(), nullptr, 512);
+            }
             EXPECT_EQ(probe.allocations(), 0) << "type " << type << " round " << round;
             chainOf(chain)->unallocTypes(0, 0);
             chainOf(chain)->createTypes(0, 0);

@@ -1,31 +1,17 @@
 // The real FFT's layout and scaling.
 
 #include <cmath>
-#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/realfft.h"
-
-namespace {
-
-std::vector<float> randomSignal(int n, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::uniform_real_distribution<float> value(-1.0f, 1.0f);
-    std::vector<float> x(n);
-    for (float& v : x)
-        v = value(random);
-    return x;
-}
-
-} // namespace
+#include "test_signals.h"
 
 TEST(RealFFT, MatchesANaiveDftAndRoundTrips)
 {
     for (int n : {256, 2048}) {
-        const std::vector<float> x = randomSignal(n, static_cast<unsigned>(n));
+        const std::vector<float> x = uniformNoise(n, static_cast<unsigned>(n), 1.0f);
         RealFFT fft(n);
         ASSERT_EQ(fft.length(), n);
         std::vector<float> f(n);
