@@ -5,6 +5,7 @@
 #include <new>
 
 #include "mallocsmallards.h"
+#include "tailcount.h"
 
 namespace {
 constexpr float twoPi = 6.28318f;
@@ -145,5 +146,13 @@ void dphas::reset()
 
 int dphas::taillen() const
 {
-    return static_cast<int>(0.5 + (static_cast<double>(feedback) - 0.95) * 20.0 * 5.0 * sampleRate);
+    int longFeedback = static_cast<int>(0.5 + (static_cast<double>(feedback) - 0.95) * 20.0 * 5.0 * sampleRate);
+    // Whatever the feedback, the loop rings on after the input stops: each
+    // pass through it scales the signal by the feedback and takes one frame
+    // plus the stages' delay, at most 1 / d frames per stage at the lowest
+    // sweep point d (an all-pass section's delay at 0 Hz).
+    const Phaser& p = *phasers[0];
+    double lowest = std::max(static_cast<double>(p.minimum), 1e-6);
+    double pass = 1.0 + p.stageCount / lowest;
+    return std::max(longFeedback, tailFrames(tailRepeats(std::fabs(feedback)), pass));
 }

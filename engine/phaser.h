@@ -63,8 +63,8 @@ struct dphas {
     Phaser* phasers[2] = {nullptr, nullptr};
 
     void reset();
-    // Tail in frames: one second per 0.01 of feedback above 0.95; 0 or less
-    // means no tail.
+    // Tail in frames: one second per 0.01 of feedback above 0.95, and at
+    // least as long as the feedback loop takes to ring down to 0.00025.
     int taillen() const;
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "noise_fixture.h"
 #include "phaser.h"
 
 TEST(Phaser, ConstantInputSettlesAtTwiceItsLevel)
@@ -101,18 +102,40 @@ TEST(Phaser, RecordForwardsParametersToEveryChannel)
     dphas_delete(d);
 }
 
-TEST(Phaser, TailLength)
+TEST(Phaser, TailCoversTheRingOfItsLoop)
 {
+    // Above a feedback of 0.95: one second per 0.01.
     dphas* d = dphaser_create(44100, 1);
     ASSERT_NE(d, nullptr);
-    struct Case { float feedback; int tail; };
-    for (Case c : {Case{0.951f, 4410}, Case{0.992f, 185220}}) {
-        dphas_setvalue(d, 2, c.feedback);
-        EXPECT_EQ(d->taillen(), c.tail) << c.feedback;
-    }
-    for (float fb : {0.0f, 0.5f, 0.95f}) {
-        dphas_setvalue(d, 2, fb);
-        EXPECT_LE(d->taillen(), 0) << fb;
-    }
+    dphas_setvalue(d, 2, 0.992f);
+    EXPECT_EQ(d->taillen(), 185220);
     dphas_delete(d);
+
+    // Below it the loop still rings: the tail lasts until a noise burst has
+    // died away below 0.00025.
+    struct Case { float feedback; int stages; float low; };
+    const Case cases[] = {{0, 1, 0}, {0.5f, 6, 0.2f}, {0.9f, 20, 0}, {0.95f, 12, 1}, {0.951f, 4, 0.5f}};
+    for (int rate : {44100, 96000}) {
+        for (const Case& c : cases) {
+            dphas* p = dphaser_create(rate, 1);
+            dphas_setvalue(p, 0, 1);
+            dphas_setvalue(p, 1, 1);
+            dphas_setvalue(p, 2, c.feedback);
+            dphas_setvalue(p, 3, 0.7f);
+            dphas_setvalue(p, 4, c.low);
+            dphas_setvalue(p, 5, 0.5f);
+            dphas_setivalue(p, 0, c.stages);
+            int tail = p->taillen();
+            std::vector<float> x(rate / 2 + tail + rate / 10, 0.0f);
+            fillNoise(x.data(), rate / 2, 0.5f, 5);
+            float* ch[1] = {x.data()};
+            dphas_process(p, ch, ch, static_cast<int>(x.size()));
+            int last = rate / 2 - 1;
+            for (size_t i = 0; i < x.size(); ++i)
+                if (std::fabs(x[i]) >= 0.00025f)
+                    last = static_cast<int>(i);
+            EXPECT_LE(last - rate / 2 + 1, tail) << rate << " feedback " << c.feedback;
+            dphas_delete(p);
+        }
+    }
 }
