@@ -22,13 +22,17 @@
 namespace {
 
 struct OldReverbObjects {
-    old_fverb* verb = nullptr;
+    explicit OldReverbObjects(old_fverb* v) : verb(v) {}
+    ~OldReverbObjects() { old_fverb_Destroy(verb); }
+    OldReverbObjects(const OldReverbObjects&) = delete;
+    OldReverbObjects& operator=(const OldReverbObjects&) = delete;
+    old_fverb* verb;
     EQSTATE eq[2];
 };
 
 OldReverbObjects& oldOf(effect& e)
 {
-    return *static_cast<OldReverbObjects*>(e.objects);
+    return objectsOf<OldReverbObjects>(e);
 }
 
 float dryGain(float m)
@@ -37,7 +41,7 @@ float dryGain(float m)
 }
 
 // Hands a changed hold (freeze) request on to the reverb.
-template <typename SetHold, typename Verb> void applyHold(effect& e, Verb* verb, SetHold setHold)
+template <typename Verb> void applyHold(effect& e, Verb* verb, void (*setHold)(Verb*, bool))
 {
     if (e.reverbHold != e.reverbHoldApplied) {
         e.reverbHoldApplied = e.reverbHold;
@@ -70,21 +74,13 @@ void addWet(effect& e, float** ch, int frames, float m, const float* gains, EQST
     }
 }
 
-old_fverb* makeOldReverb(effect& e, int kindSelector)
+void makeOldReverb(effect& e, int kindSelector)
 {
-    auto* o = new OldReverbObjects;
-    o->verb = old_fverb_Create(e.channels, e.sampleRate, kindSelector);
+    auto* o = new OldReverbObjects(old_fverb_Create(e.channels, e.sampleRate, kindSelector));
     old_fverb_SetParameter(o->verb, 3, 1);
     o->verb->setParam(6, 0.5f);
     old_fverb_SetParameter(o->verb, 4, 0);
     e.objects = o;
-    return o->verb;
-}
-
-void destroyOld(effect& e)
-{
-    old_fverb_Destroy(oldOf(e).verb);
-    delete &oldOf(e);
 }
 
 int tailOld(effect& e)
@@ -225,41 +221,38 @@ void processReverbFade(effect& e, float** ch, int frames)
 
 // ---- 14 "Reverb HC" -----------------------------------------------------------
 
+constexpr int kDryDelayFrames = 16000;
+
 struct ReverbHCObjects {
-    fverb* verb = nullptr;
+    ReverbHCObjects(int channels, int sampleRate)
+        : verb(fverb_Create(channels, sampleRate, 1)), dryDelay(channels)
+    {
+        dryDelay.setDelayInit(kDryDelayFrames, 0);
+    }
+    ~ReverbHCObjects() { fverb_Destroy(verb); }
+    ReverbHCObjects(const ReverbHCObjects&) = delete;
+    ReverbHCObjects& operator=(const ReverbHCObjects&) = delete;
+    fverb* verb;
     // Delays the dry signal by the latency of the model's band shifters.
-    delayern* dryDelay = nullptr;
+    delayern dryDelay;
     EQSTATE eq[2];
 };
 
-constexpr int kDryDelayFrames = 16000;
-
 ReverbHCObjects& hcOf(effect& e)
 {
-    return *static_cast<ReverbHCObjects*>(e.objects);
+    return objectsOf<ReverbHCObjects>(e);
 }
 
 void createReverbHC(effect& e)
 {
-    auto* o = new ReverbHCObjects;
-    o->verb = fverb_Create(e.channels, e.sampleRate, 1);
+    auto* o = new ReverbHCObjects(e.channels, e.sampleRate);
     fverb_SetParameter(o->verb, 3, 1);
     fverb_SetParameter(o->verb, 4, 0);
-    o->dryDelay = new delayern(e.channels);
-    o->dryDelay->setDelayInit(kDryDelayFrames, 0);
     for (EQSTATE& eq : o->eq)
         eq.old_initt(440, 3120, e.sampleRate, 0, true);
     e.objects = o;
     for (int i = 0; i < 25; ++i)
         setParamRange(e, i, 0, i == 5 || i == 7 || i == 9 ? 4 : 1, 0.01f);
-}
-
-void destroyReverbHC(effect& e)
-{
-    ReverbHCObjects& o = hcOf(e);
-    fverb_Destroy(o.verb);
-    delete o.dryDelay;
-    delete &o;
 }
 
 void resetReverbHC(effect& e, int)
@@ -300,8 +293,8 @@ void processReverbHC(effect& e, float** ch, int frames)
     fverb_Process(o.verb, ch, e.wetBuffers, frames);
     const int latency = o.verb->model->shiftLatency;
     if (latency > 0) {
-        o.dryDelay->setDelay(std::min(latency, kDryDelayFrames), frames);
-        o.dryDelay->process(ch, frames, 0);
+        o.dryDelay.setDelay(std::min(latency, kDryDelayFrames), frames);
+        o.dryDelay.process(ch, frames, 0);
     }
     const float gains[3] = {e.fReal[5], e.fReal[7], e.fReal[9]};
     addWet(e, ch, frames, m, gains, o.eq);
@@ -326,7 +319,7 @@ void compLayerReverbHC(effect& e)
 
 const EffectTypeOps reverbHCTypeOps = {
     .create = createReverbHC,
-    .destroy = destroyReverbHC,
+    .destroy = destroyObjects<ReverbHCObjects>,
     .reset = resetReverbHC,
     .deferredInts = deferredReverbHC,
     .handOn = handOnReverbHC,
@@ -338,7 +331,7 @@ const EffectTypeOps reverbHCTypeOps = {
 
 const EffectTypeOps reverbTypeOps = {
     .create = createReverb,
-    .destroy = destroyOld,
+    .destroy = destroyObjects<OldReverbObjects>,
     .reset = resetReverb,
     .deferredInts = deferredReverb,
     .handOn = handOnReverb,
@@ -349,7 +342,7 @@ const EffectTypeOps reverbTypeOps = {
 
 const EffectTypeOps reverbFadeTypeOps = {
     .create = createReverbFade,
-    .destroy = destroyOld,
+    .destroy = destroyObjects<OldReverbObjects>,
     .reset = resetReverbFade,
     .immediateInt = intsReverbFade,
     .handOn = handOnReverbFade,

@@ -3,13 +3,13 @@
 // wet equaliser, and no allocation while they run.
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "alloc_counter.h"
 #include "effect_fixture.h"
+#include "noise_fixture.h"
 #include "reverb_preset_fixture.h"
 
 namespace {
@@ -75,7 +75,7 @@ struct ReverbRun {
     VortaEffChain* chain;
     int channels;
     Block b{128};
-    std::mt19937 rng{7};
+    unsigned seed = 7;
     float peak = 0;
     bool finite = true;
 
@@ -92,10 +92,12 @@ struct ReverbRun {
     // One block of noise (amplitude 0.5) or silence; returns its output peak.
     float block(bool noise)
     {
-        std::uniform_real_distribution<float> d(-0.5f, 0.5f);
-        for (int i = 0; i < 128; ++i) {
-            b.l[i] = noise ? d(rng) : 0.0f;
-            b.r[i] = noise ? d(rng) : 0.0f;
+        if (noise) {
+            fillNoise(b.l.data(), 128, 0.5f, seed++);
+            fillNoise(b.r.data(), 128, 0.5f, seed++);
+        } else {
+            std::fill(b.l.begin(), b.l.end(), 0.0f);
+            std::fill(b.r.begin(), b.r.end(), 0.0f);
         }
         doEffCont(chainOf(chain), b.ch(), nullptr, 128);
         float p = 0;

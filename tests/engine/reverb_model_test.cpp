@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "fverb.h"
 #include "lfoEnv.h"
+#include "noise_fixture.h"
 #include "reverb_preset_fixture.h"
 #include "revmodel.h"
 #include "shifts.h"
@@ -21,15 +21,11 @@ namespace {
 // path; returns the last block's left channel.
 std::vector<float> run(revmodel& m, int blocks, bool noise, unsigned seed = 3)
 {
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<float> d(-0.5f, 0.5f);
     std::vector<float> l(128), r(128);
     float* p[2] = {l.data(), r.data()};
     for (int k = 0; k < blocks; ++k) {
-        for (int i = 0; i < 128; ++i) {
-            l[i] = noise ? d(rng) : 0.0f;
-            r[i] = noise ? d(rng) : 0.0f;
-        }
+        fillNoise(l.data(), 128, noise ? 0.5f : 0.0f, seed++);
+        fillNoise(r.data(), 128, noise ? 0.5f : 0.0f, seed++);
         m.processLFOS(p, p, 0, 128, 128);
     }
     return l;
