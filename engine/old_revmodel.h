@@ -187,6 +187,8 @@ private:
     void addFiltersKind1(float* L, float* R, int m, float** pair, float** outs);
     void addFiltersKind2(int m, float** pair, float** outs);
     void runFirstEnvelope(int band, int tap, float** buf, int frames);
+    // One frame through both comb rows and all-pass chains.
+    void stereoFrame(float x, float& a, float& b);
     void downsamplebf(int n);
     void upsamplebf(float** outs, int m);
 };
