@@ -178,7 +178,6 @@ private:
     // Calls f on every all-pass in use: the rows below `channels` and the
     // third row of kind 2.
     template <typename F> void forEachAllpass(F&& f);
-    int allpassRowsInUse() const;
     void setModulationAmounts(float v);
     void setModulationSpeed(float v);
 
