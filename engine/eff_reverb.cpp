@@ -5,9 +5,8 @@
 // All three share one mix rule: the mix m goes to the reverb, whose wet output
 // is added to the dry signal; the dry signal keeps full level up to m = 0.5
 // and falls linearly to 0 at m = 1.
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
 
 #include "delayern.h"
 #include "eff.h"
