@@ -8,8 +8,7 @@
 
 #include "mallocsmallards.h"
 
-class metronome {
-public:
+struct metronome {
     static constexpr int kVoices = 4;
     static constexpr int kResyncDistance = 2048;  // frames a position may drift before a realignment
 
