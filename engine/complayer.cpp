@@ -31,6 +31,20 @@ mutex* tempoPoolLock()
     return lock;
 }
 
+// The main lock may be taken again by the thread that holds it: the
+// application sets part settings (clPart_setI, which takes it) inside
+// compLayer_mut, which holds it already.
+mutex* newReentrantMutex()
+{
+    auto* m = static_cast<mutex*>(mallocthru(64, 0));
+    pthread_mutexattr_t attributes;
+    pthread_mutexattr_init(&attributes);
+    pthread_mutexattr_settype(&attributes, PTHREAD_MUTEX_RECURSIVE);
+    pthread_mutex_init(m, &attributes);
+    pthread_mutexattr_destroy(&attributes);
+    return m;
+}
+
 float* newChannel(int frames)
 {
     return new float[frames]();
@@ -61,7 +75,7 @@ compLayer::compLayer(int channelCount, int rate)
     }
     createLim();
     setCurPart(0, 0, 0);
-    mainLock = newmut();
+    mainLock = newReentrantMutex();
     writeLock = newmut();
     fillLock = newmut();
     outputLock = newmut();

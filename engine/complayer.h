@@ -11,7 +11,8 @@
 //
 // Locks, outer first: mainLock, writeLock, fillLock, memLock, ringLock,
 // outputLock, then a part half's own lock. All are plain non-recursive
-// mutexes.
+// mutexes except mainLock, which its holder may take again (the part setters
+// take it inside compLayer_mut).
 #pragma once
 
 #include <pthread.h>
