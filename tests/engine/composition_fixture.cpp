@@ -212,12 +212,27 @@ std::vector<int> peaksAbove(const std::vector<float>& x, float threshold)
     return at;
 }
 
-int threadCount()
+namespace {
+
+long statusField(const char* name)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
+    const std::string key = std::string(name) + ":";
     while (std::getline(status, line))
-        if (line.rfind("Threads:", 0) == 0)
-            return std::atoi(line.c_str() + 8);
+        if (line.rfind(key, 0) == 0)
+            return std::atol(line.c_str() + key.size());
     return -1;
+}
+
+} // namespace
+
+int threadCount()
+{
+    return static_cast<int>(statusField("Threads"));
+}
+
+long mappedKiB()
+{
+    return statusField("VmSize");
 }

@@ -64,3 +64,5 @@ Recorded rawRecording(convs* reader);
 // Frames where |x| > threshold, first of each run.
 std::vector<int> peaksAbove(const std::vector<float>& x, float threshold);
 int threadCount();
+// The process's mapped address space (VmSize) in KiB.
+long mappedKiB();
