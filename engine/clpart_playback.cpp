@@ -83,6 +83,8 @@ void clPart::setPlayers(bool release, int which, int far)
         if (player != nullptr) {
             info->outputRate = owner->timelineRate;
             info->openFile(player, which, 0, owner);
+            // It has produced no output yet: idle until a block renders it.
+            player->silent = 1;
         }
         players[i] = player;
     }
