@@ -271,21 +271,25 @@ void econv::continueOpen()
 
 // ---------------------------------------------------------------- reading
 
-// Puts the storage at frame for a reader (fileMutex held).
-bool econv::positionStorage(int /*slot*/, int frame)
+// The file a reader's frames come from (none for RAM blocks and silence).
+FILE* econv::storageFile() const
 {
     if (sourceKind == kConvRecording)
-        return fseeka(tempFile, kRecHeaderBytes, frame, channels, 4) == 0;
-    if (readsSource) {
-        if (sourceKind == kConvFloatWav)
-            return fseeka(floatSourceFile, 44, frame, channels, 4) == 0;
-        if (sourceKind == kConvShortWav)
-            return fseeka(shortSourceFile, 44, frame, channels, 2) == 0;
-        return true;
-    }
-    if (usesRam)
-        return true;
-    return tempFile != nullptr && fseeka(tempFile, 0, frame, channels, 2) == 0;
+        return tempFile;
+    if (readsSource)
+        return sourceKind == kConvFloatWav ? floatSourceFile : sourceKind == kConvShortWav ? shortSourceFile : nullptr;
+    return usesRam ? nullptr : tempFile;
+}
+
+// Puts the storage at frame for a reader (fileMutex held).
+void econv::positionStorage(int frame)
+{
+    FILE* file = storageFile();
+    if (file == nullptr)
+        return;
+    const bool floats = sourceKind == kConvRecording || (readsSource && sourceKind == kConvFloatWav);
+    const int header = sourceKind == kConvRecording || readsSource ? 44 : 0;
+    fseeka(file, header, frame, channels, floats ? 4 : 2);
 }
 
 // Moves up to frames frames at frame from the storage into the read buffers
@@ -295,19 +299,18 @@ int econv::transfer(int frames, int frame)
     if (frames <= 0)
         return 0;
     const size_t samples = static_cast<size_t>(frames) * channels;
-    if (sourceKind == kConvRecording)
-        return static_cast<int>(fread(floatReadBuffer, 4, samples, tempFile) / channels);
-    if (readsSource) {
-        if (sourceKind == kConvFloatWav)
-            return static_cast<int>(fread(floatReadBuffer, 4, samples, floatSourceFile) / channels);
-        if (sourceKind == kConvShortWav)
-            return static_cast<int>(fread(readBuffer, 2, samples, shortSourceFile) / channels);
+    if (usesRam && !readsSource)
+        return ramBlocks->read(readBuffer, frame, frames);
+    if (sourceKind == kConvSilence) {
         std::memset(readBuffer, 0, samples * sizeof(int16_t));
         return frames;
     }
-    if (usesRam)
-        return ramBlocks->read(readBuffer, frame, frames);
-    return static_cast<int>(fread(readBuffer, 2, samples, tempFile) / channels);
+    FILE* file = storageFile();
+    if (file == nullptr)
+        return 0; // the application closed the file
+    if (sourceKind == kConvRecording || (readsSource && sourceKind == kConvFloatWav))
+        return static_cast<int>(fread(floatReadBuffer, 4, samples, file) / channels);
+    return static_cast<int>(fread(readBuffer, 2, samples, file) / channels);
 }
 
 int econv::read(float** out, int outPos, int slot, int frames, int ringSize, bool untilReadable, int outChannels)
@@ -331,7 +334,7 @@ int econv::read(float** out, int outPos, int slot, int frames, int ringSize, boo
     {
         MutLock hold(fileMutex);
         if (filePositionOwner != slot + 1) {
-            positionStorage(slot, position);
+            positionStorage(position);
             filePositionOwner = slot + 1;
         }
         n = transfer(n, position);
@@ -369,7 +372,7 @@ int econv::read2(int slot, int frames, dbpmmulti* analyser, int16_t* out16, int 
     int done = 0;
     MutLock hold(fileMutex);
     if (filePositionOwner != slot + 1) {
-        positionStorage(slot, readPositions[slot]);
+        positionStorage(readPositions[slot]);
         filePositionOwner = slot + 1;
     }
     while (done < n) {
@@ -415,7 +418,7 @@ bool econv::seek(int slot, int frame)
     MutLock hold(fileMutex);
     readPositions[slot] = frame;
     filePositionOwner = slot + 1;
-    positionStorage(slot, frame);
+    positionStorage(frame);
     return true;
 }
 
@@ -532,9 +535,4 @@ bool convs::removeReference()
         return false;
     decodedFile = nullptr;
     return file->removeref(slot);
-}
-
-int convs::samplerate() const
-{
-    return decodedFile != nullptr ? decodedFile->sampleRate : 0;
 }

@@ -76,7 +76,6 @@ struct econv {
     // Releases a reader's slot; true when the object was destroyed.
     bool removeref(int slot);
     bool noref() const;
-    bool nourl() const { return name == nullptr; }
 
     // Decoding step: 1 when it decoded and the file is not finished.
     int write(int frames, int unused = -1);
@@ -190,7 +189,8 @@ struct econv {
     double loopSilentSince = 0;
 
 private:
-    bool positionStorage(int slot, int frame);
+    FILE* storageFile() const;
+    void positionStorage(int frame);
     int transfer(int frames, int frame);
     bool storeDecoded(const int16_t* frames, int count);
     bool moveRamToFile();
@@ -212,7 +212,6 @@ struct convs {
     // Drops the reference; true when that destroyed the file.
     bool removeReference();
     float autogain_get() const;
-    int samplerate() const;
 
     int outputChannels = -1;
     int slot = 0;

@@ -168,10 +168,10 @@ VORTA_API char* debug_cstring_test(void)
     if (text == nullptr)
         return nullptr;
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::random_device random;
+    std::random_device entropy;
     std::string name = std::string(P_tmpdir) + "/file";
     for (int i = 0; i < 6; ++i)
-        name += letters[random() % (sizeof letters - 1)];
+        name += letters[entropy() % (sizeof letters - 1)];
     std::snprintf(text, 1024, "%s", name.c_str());
     return text;
 }

@@ -220,12 +220,6 @@ void returnRAMbf(allocBlocks* store)
     trimIdleBlocks();
 }
 
-void cleanRAMbfList()
-{
-    RamLock hold;
-    trimIdleBlocks();
-}
-
 double ramPoolUsed()
 {
     RamLock hold;

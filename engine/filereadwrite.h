@@ -43,9 +43,9 @@ allocBlocks* getRAMbf(int frames, int channels);
 // Adds pool blocks to a grant until it holds frames frames; false when the
 // pool refuses (the grant is left as it was).
 bool growRAMbf(allocBlocks* store, int64_t frames);
-// Gives a grant's blocks back to the pool and deletes it.
+// Gives a grant's blocks back to the pool and deletes it; idle blocks above
+// 700 MiB are freed, lowest pool entry first.
 void returnRAMbf(allocBlocks* store);
-void cleanRAMbfList();
 // Bytes of pool blocks that exist (in use or idle), and the allowance.
 double ramPoolUsed();
 double ramPoolAllowance();

@@ -592,4 +592,22 @@ VORTA_API int tripleq_bandsplit_mode(int what, int value);
 VORTA_API void SetEQPrefs(int type, int counter, float freq1, float q1, float mix1, float freq2, float q2,
                           float mix2);
 
+/* ---- Reverb model: presets and comb display -----------------------------
+ * `model` is the reverb model of a "Reverb HC" effect, from eff_getptr(effect,
+ * 0). The application writes the cells of every preset between one begin and
+ * one done; processing waits meanwhile. A null model does nothing. */
+
+/* Holds the model for the set-up; the second argument is not used. */
+VORTA_API void revmodel_lfoSetupbegin(void* model, int unused);
+/* Preset cell [preset 0-13][group 0-6][row 0-29][column 0-49] as a double or an
+ * int; cells outside the table are ignored. */
+VORTA_API void revmodel_lfoSetupd(void* model, int preset, int group, int row, int column, double value);
+VORTA_API void revmodel_lfoSetupi(void* model, int preset, int group, int row, int column, int value);
+/* Rebuilds the current preset from the cells and releases the model. */
+VORTA_API void revmodel_lfoSetupdone(void* model, int unused);
+/* Combs in use, and one comb's level 0..1 for the display (0 for a null model
+ * or a comb outside 0..29). */
+VORTA_API int revmodel_combDispCount(void* model);
+VORTA_API float revmodel_combDispValue(void* model, int comb);
+
 #endif /* VORTA_H */

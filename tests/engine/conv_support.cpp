@@ -6,33 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
-
-#include <gtest/gtest.h>
 
 #include "conv.h"
 #include "vorta.h"
 
 namespace {
-
-// What the application sets up before it decodes: its name (the folder of
-// the temporary files), the shared list and 200 MiB of RAM blocks.
-class ConvEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        setappname("Zembrio");
-        conv_module_init();
-        conv_initRamMode(200u << 20, 44100);
-    }
-    void TearDown() override
-    {
-        conv_module_clean(0, nullptr);
-        conv_freeRamMode();
-    }
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new ConvEnvironment);
 
 int standInIdentity = 0;
 
@@ -91,45 +71,57 @@ SC* ConversionThreadStandIn::system() const
     return reinterpret_cast<SC*>(&standInIdentity);
 }
 
+// Removes the fixture folders when the process ends.
+struct FixtureFolders {
+    std::string names[2];
+    ~FixtureFolders()
+    {
+        for (const std::string& name : names)
+            if (!name.empty())
+                std::filesystem::remove_all(name);
+    }
+};
+
 std::string fixtureFolder(const char* which)
 {
-    static std::string folders[2];
+    static FixtureFolders folders;
     const bool isLong = std::string(which) == "long";
-    std::string& folder = folders[isLong ? 1 : 0];
+    std::string& folder = folders.names[isLong ? 1 : 0];
     if (!folder.empty())
         return folder;
-    // The test runner gives every process a HOME of its own, removed afterwards.
-    const char* home = std::getenv("HOME");
-    std::string pattern = std::string(home != nullptr && *home ? home : "/tmp") + "/audio-fixtures.XXXXXX";
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp != nullptr && *tmp ? tmp : "/tmp") + "/zembrio-audio.XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back(0);
     if (mkdtemp(name.data()) == nullptr)
         throw std::runtime_error("no folder for the fixtures");
-    std::string command = std::string(ZEMBRIO_SOURCE_DIR) + "/scripts/make-test-audio '" + name.data() + "' " + which;
+    folder = name.data();
+    std::string command = std::string(ZEMBRIO_SOURCE_DIR) + "/scripts/make-test-audio '" + folder + "' " + which;
     if (std::system(command.c_str()) != 0)
         throw std::runtime_error("fixture generation failed: " + command);
-    folder = name.data();
     return folder;
+}
+
+// A WAV file with the canonical header: format 1 (integer) or 3 (float).
+template <typename Sample>
+void writeWav(const std::string& path, int rate, int channels, int format, const std::vector<Sample>& samples)
+{
+    FILE* f = fopen(path.c_str(), "wb");
+    if (f == nullptr)
+        throw std::runtime_error("cannot write " + path);
+    writeHeader(f, rate, channels, format, 8 * sizeof(Sample), static_cast<uint32_t>(samples.size() * sizeof(Sample)));
+    fwrite(samples.data(), sizeof(Sample), samples.size(), f);
+    fclose(f);
 }
 
 void writeWav16(const std::string& path, int rate, int channels, const std::vector<int16_t>& samples)
 {
-    FILE* f = fopen(path.c_str(), "wb");
-    if (f == nullptr)
-        throw std::runtime_error("cannot write " + path);
-    writeHeader(f, rate, channels, 1, 16, static_cast<uint32_t>(samples.size() * 2));
-    fwrite(samples.data(), 2, samples.size(), f);
-    fclose(f);
+    writeWav(path, rate, channels, 1, samples);
 }
 
 void writeWavFloat(const std::string& path, int rate, int channels, const std::vector<float>& samples)
 {
-    FILE* f = fopen(path.c_str(), "wb");
-    if (f == nullptr)
-        throw std::runtime_error("cannot write " + path);
-    writeHeader(f, rate, channels, 3, 32, static_cast<uint32_t>(samples.size() * 4));
-    fwrite(samples.data(), 4, samples.size(), f);
-    fclose(f);
+    writeWav(path, rate, channels, 3, samples);
 }
 
 std::vector<int16_t> clickTrack(double bpm, double seconds, int rate)

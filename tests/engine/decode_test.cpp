@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -424,6 +427,25 @@ TEST(Decoding, WaitingModesReturnWhenTheirStepIsDone)
     conv_delete(decoded);
 }
 
+TEST(Decoding, DetachingTheSoundSystemReleasesAWaitingCaller)
+{
+    conv_module_clean(-1, nullptr);
+    static int idleSystem = 0;
+    conv_module_setsys(reinterpret_cast<SC*>(&idleSystem)); // whose threads never serve
+    const std::string name = fixtureFolder() + "/sine.ogg";
+    std::atomic<bool> returned{false};
+    convs* result = reinterpret_cast<convs*>(1);
+    std::thread caller([&] {
+        result = openReader(name, 0, 2);
+        returned = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(returned);
+    conv_module_setsys(nullptr);
+    caller.join();
+    EXPECT_EQ(result, nullptr) << "the file was not opened";
+}
+
 TEST(Decoding, FilesThatCannotBeReadFailCleanly)
 {
     conv_module_clean(-1, nullptr); // names would find the files of other tests
@@ -492,4 +514,41 @@ TEST(Decoding, TheAutomaticGainFollowsTheLoudestWindowOnceDecoded)
     // The sine's peak is 1/8 of full scale.
     EXPECT_NEAR(reader->autogain_get(), 8.0f, 0.01f);
     conv_delete(reader);
+}
+
+// A reader that streams while a conversion thread decodes ahead gets the
+// same frames as one reading the finished file, whether the frames are in
+// RAM blocks or share a temporary file with the writer.
+TEST(Decoding, ReadingWhileDecodingDeliversTheFramesOfTheFinishedFile)
+{
+    const std::string name = fixtureFolder() + "/sine.m4a";
+    for (unsigned allowance : {200u << 20, 0u}) {
+        SCOPED_TRACE(allowance);
+        conv_module_clean(-1, nullptr);
+        conv_initRamMode(allowance, 44100);
+        convs* reader = conv_createInstance();
+        conv_setParamInt(reader, 0, 1);
+        int isNew = 0;
+        conv_create(reader, name.c_str(), 0, 0, &isNew, nullptr);
+        convThread* list = convthread_open();
+        convthread_setItems(list, &reader, 1);
+        std::vector<float> streamed;
+        {
+            ConversionThreadStandIn thread(list);
+            reader->outputChannels = 1;
+            std::vector<float> ring(1024);
+            float* planar[1] = {ring.data()};
+            while (!reader->eof()) {
+                int n = reader->read(planar, 0, 1000, 1024, false);
+                streamed.insert(streamed.end(), ring.begin(), ring.begin() + n);
+            }
+        }
+        convthread_close(list);
+        ASSERT_TRUE(convs_seek(reader, 0));
+        auto whole = readAll(reader, 1)[0];
+        EXPECT_EQ(streamed.size(), whole.size());
+        EXPECT_TRUE(streamed == whole);
+        conv_delete(reader);
+    }
+    conv_initRamMode(200u << 20, 44100);
 }

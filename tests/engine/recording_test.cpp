@@ -107,6 +107,11 @@ TEST(Recording, AKeptFileSurvivesItsRecording)
     convs* reader = conv_refer(rec);
     const std::string path = convs_getFilePtr(reader, 1);
     convs_closeFileHandleTemp(reader, 0);
+    reader->outputChannels = 1;
+    std::vector<float> out(100);
+    float* planar[1] = {out.data()};
+    EXPECT_TRUE(convs_seek(reader, 0));
+    EXPECT_EQ(reader->read(planar, 0, 100, 100, false), 0) << "the file is the application's now";
     conv_delete(reader);
     EXPECT_EQ(fileBytes(path).size(), 44u + 1000u * 4);
     std::remove(path.c_str());
