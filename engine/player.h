@@ -20,7 +20,7 @@
 #include "mallocsmallards.h"
 
 struct SC;
-class compLayer;
+struct compLayer;
 class effChain;
 class mplayeritem;
 class resa;
