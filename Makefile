@@ -2,10 +2,14 @@
 #   make run    install what is missing, build, start Zembrio
 #   make test   install what is missing, build, run every test
 # SANITIZE=1 builds everything with AddressSanitizer and UBSan in build-asan/.
+# TSAN=1 builds everything with ThreadSanitizer in build-tsan/.
 
 ifeq ($(SANITIZE),1)
 BUILD ?= build-asan
 CMAKE_FLAGS += -DZEMBRIO_SANITIZE=ON
+else ifeq ($(TSAN),1)
+BUILD ?= build-tsan
+CMAKE_FLAGS += -DZEMBRIO_TSAN=ON
 else
 BUILD ?= build
 endif
