@@ -44,5 +44,7 @@ VORTA_API bool System_GetOutputDeviceIsAsio(int device);
 
 /* out[i] = in[i] / 32767, clamped to [-1, +1]. */
 VORTA_API void Short2Float(short* in, float* out, int count);
+/* The value of an ID3v2 synchsafe integer (four 7-bit groups). */
+VORTA_API int cSyncSafeInt(int value);
 
 #endif /* VORTA_H */
