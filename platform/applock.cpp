@@ -4,7 +4,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QThread>
+#include <QPointer>
 
 #include <glib.h>
 #include <unistd.h>
@@ -71,7 +71,7 @@ void AppLock::setCurrent(Participant* participant) { t_body = participant; }
 
 void AppLock::connectEventLoop()
 {
-    static QAbstractEventDispatcher* connected = nullptr;
+    static QPointer<QAbstractEventDispatcher> connected;
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     if (!onMainThread() || !dispatcher || dispatcher == connected)
         return;

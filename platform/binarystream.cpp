@@ -22,7 +22,7 @@ std::unique_ptr<QFile> openFile(const FolderItem& item, int flags)
     const int fd = ::open(path.constData(), flags | O_CLOEXEC, 0666);
     if (fd < 0) {
         const int error = errno;
-        const FolderItemPtr parent = item.Parent();
+        const Ref<FolderItem> parent = item.Parent();
         item.setLastErrorCode(error == ENOENT && (flags & O_CREAT) && parent && !parent->IsFolder()
                                   ? FileError::DestinationDoesNotExist
                                   : fileErrorFromErrno(error));
@@ -47,16 +47,17 @@ std::unique_ptr<QFile> openFile(const FolderItem& item, int flags)
 
 } // namespace
 
-BinaryStreamPtr BinaryStream::Open(const FolderItem& item, bool readWrite)
+Ref<BinaryStream> BinaryStream::Open(const FolderItem& item, bool readWrite)
 {
     auto file = openFile(item, readWrite ? O_RDWR : O_RDONLY);
-    return file ? BinaryStreamPtr(new BinaryStream(std::move(file), readWrite)) : nullptr;
+    return file ? Ref<BinaryStream>(std::shared_ptr<BinaryStream>(new BinaryStream(std::move(file), readWrite)))
+                : nullptr;
 }
 
-BinaryStreamPtr BinaryStream::Create(const FolderItem& item, bool overwrite)
+Ref<BinaryStream> BinaryStream::Create(const FolderItem& item, bool overwrite)
 {
     auto file = openFile(item, O_RDWR | O_CREAT | (overwrite ? O_TRUNC : O_EXCL));
-    return file ? BinaryStreamPtr(new BinaryStream(std::move(file), true)) : nullptr;
+    return file ? Ref<BinaryStream>(std::shared_ptr<BinaryStream>(new BinaryStream(std::move(file), true))) : nullptr;
 }
 
 BinaryStream::BinaryStream(std::unique_ptr<QFile> file, bool writable)
@@ -64,7 +65,7 @@ BinaryStream::BinaryStream(std::unique_ptr<QFile> file, bool writable)
 {
 }
 
-BinaryStream::BinaryStream(MemoryBlockPtr block) : block_(std::move(block))
+BinaryStream::BinaryStream(Ref<MemoryBlock> block) : block_(std::move(block))
 {
     if (!block_)
         throw MissingObjectException("binary stream over a missing memory block");

@@ -24,22 +24,20 @@ QT_END_NAMESPACE
 namespace platform {
 
 class FolderItem;
-class BinaryStream;
-using BinaryStreamPtr = std::shared_ptr<BinaryStream>;
 
-class BinaryStream {
+class BinaryStream : public Object {
 public:
-    // The file of the item, at position 0. nullptr when it cannot be opened
+    // The file of the item, at position 0. Nothing when it cannot be opened
     // (missing, a folder, not permitted); the item's LastErrorCode tells why.
-    static BinaryStreamPtr Open(const FolderItem& item, bool readWrite = false);
+    static Ref<BinaryStream> Open(const FolderItem& item, bool readWrite = false);
     // A new empty file, open for reading and writing. An existing file is
     // emptied when overwrite is set; otherwise nothing is created and the
     // item's LastErrorCode is FileError::DuplicateName.
-    static BinaryStreamPtr Create(const FolderItem& item, bool overwrite);
+    static Ref<BinaryStream> Create(const FolderItem& item, bool overwrite);
 
     // Reads and writes the block in place, from position 0. A missing block
     // raises MissingObjectException.
-    explicit BinaryStream(MemoryBlockPtr block);
+    explicit BinaryStream(Ref<MemoryBlock> block);
     ~BinaryStream();
     BinaryStream(const BinaryStream&) = delete;
     BinaryStream& operator=(const BinaryStream&) = delete;
@@ -120,7 +118,7 @@ private:
     std::unique_ptr<QFile> file_;
     bool writable_ = true;
     bool closed_ = false;
-    MemoryBlockPtr block_;
+    Ref<MemoryBlock> block_;
     qint64 position_ = 0; // memory blocks only; a file keeps its own
     bool littleEndian_ = false;
     int lastError_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/folderitem.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -140,12 +141,12 @@ int removeEntry(const QString& path, bool withContent)
     return error ? fileErrorFromErrno(error.value()) : FileError::None;
 }
 
-FolderItemPtr locationItem(QStandardPaths::StandardLocation location, const QString& below = {})
+Ref<FolderItem> locationItem(QStandardPaths::StandardLocation location, const QString& below = {})
 {
     const QString path = QStandardPaths::writableLocation(location);
     if (path.isEmpty())
         return nullptr;
-    return std::make_shared<FolderItem>(below.isEmpty() ? path : joined(path, below));
+    return New<FolderItem>(below.isEmpty() ? path : joined(path, below));
 }
 
 } // namespace
@@ -156,7 +157,7 @@ FolderItem::FolderItem(const QString& nativePath)
 {
 }
 
-FolderItemPtr FolderItem::FromURLPath(const QString& url)
+Ref<FolderItem> FolderItem::FromURLPath(const QString& url)
 {
     static const QLatin1String scheme("file://");
     static const QLatin1String localhost("localhost/");
@@ -170,16 +171,16 @@ FolderItemPtr FolderItem::FromURLPath(const QString& url)
     const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(rest.toUtf8()));
     if (path.contains(QChar(0)))
         return nullptr;
-    return std::make_shared<FolderItem>(path);
+    return New<FolderItem>(path);
 }
 
-FolderItemPtr FolderItem::sibling(const QString& name) const
+Ref<FolderItem> FolderItem::sibling(const QString& name) const
 {
-    const FolderItemPtr parent = Parent();
-    return parent ? std::make_shared<FolderItem>(joined(parent->path_, name)) : nullptr;
+    const Ref<FolderItem> parent = Parent();
+    return parent ? New<FolderItem>(joined(parent->path_, name)) : nullptr;
 }
 
-FolderItemPtr FolderItem::Child(const QString& name) const
+Ref<FolderItem> FolderItem::Child(const QString& name) const
 {
     if (!validName(name))
         return nullptr;
@@ -187,18 +188,18 @@ FolderItemPtr FolderItem::Child(const QString& name) const
     if (!entryExists(exact)) {
         for (const QString& entry : listing()->names) {
             if (QString::compare(entry, name, Qt::CaseInsensitive) == 0)
-                return std::make_shared<FolderItem>(joined(path_, entry));
+                return New<FolderItem>(joined(path_, entry));
         }
     }
-    return std::make_shared<FolderItem>(exact);
+    return New<FolderItem>(exact);
 }
 
-FolderItemPtr FolderItem::Parent() const
+Ref<FolderItem> FolderItem::Parent() const
 {
     if (path_ == QLatin1String("/"))
         return nullptr;
     const qsizetype slash = path_.lastIndexOf(QLatin1Char('/'));
-    return std::make_shared<FolderItem>(slash <= 0 ? QStringLiteral("/") : path_.left(slash));
+    return New<FolderItem>(slash <= 0 ? QStringLiteral("/") : path_.left(slash));
 }
 
 bool FolderItem::Exists() const
@@ -220,7 +221,7 @@ QString FolderItem::Name() const
 
 void FolderItem::SetName(const QString& name)
 {
-    const FolderItemPtr renamed = validName(name) ? sibling(name) : nullptr;
+    const Ref<FolderItem> renamed = validName(name) ? sibling(name) : nullptr;
     if (!renamed) {
         lastError_ = FileError::InvalidName;
         return;
@@ -246,6 +247,15 @@ qint64 FolderItem::Length() const
     if (::stat(encoded(path_).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return 0;
     return st.st_size;
+}
+
+std::optional<Date> FolderItem::ModificationDate() const
+{
+    struct stat st;
+    if (::stat(encoded(path_).constData(), &st) != 0)
+        return std::nullopt;
+    return Date::FromDateTime(QDateTime::fromMSecsSinceEpoch(std::int64_t(st.st_mtim.tv_sec) * 1000
+                                                             + st.st_mtim.tv_nsec / 1000000));
 }
 
 std::shared_ptr<const FolderItem::Listing> FolderItem::listing() const
@@ -278,12 +288,12 @@ std::shared_ptr<const FolderItem::Listing> FolderItem::listing() const
 
 int FolderItem::Count() const { return int(listing()->names.size()); }
 
-FolderItemPtr FolderItem::Item(int index) const
+Ref<FolderItem> FolderItem::Item(int index) const
 {
     const auto current = listing();
     if (index < 1 || index > current->names.size())
         return nullptr;
-    return std::make_shared<FolderItem>(joined(path_, current->names.at(index - 1)));
+    return New<FolderItem>(joined(path_, current->names.at(index - 1)));
 }
 
 void FolderItem::CreateAsFolder()
@@ -310,13 +320,15 @@ QString targetPath(const QString& source, const FolderItem& destination, int& co
     QString target = destination.NativePath();
     if (destination.IsFolder())
         target = joined(target, FolderItem(source).Name());
-    const FolderItemPtr folder = FolderItem(target).Parent();
+    const Ref<FolderItem> folder = FolderItem(target).Parent();
     if (!entryExists(source))
         code = FileError::FileNotFound;
     else if (!folder || !folder->IsFolder())
         code = FileError::DestinationDoesNotExist;
     else if (entryExists(target))
         code = FileError::DuplicateName;
+    else if (target.startsWith(source + QLatin1Char('/')))
+        code = FileError::InvalidName; // a folder into itself
     else
         code = FileError::None;
     return target;
@@ -333,7 +345,7 @@ void FolderItem::CopyFileTo(const FolderItem& destination)
 
 void FolderItem::MoveFileTo(const FolderItem& destination)
 {
-    const FolderItemPtr trash = SpecialFolder::Trash();
+    const Ref<FolderItem> trash = SpecialFolder::Trash();
     if (trash && destination.path_ == trash->path_) {
         if (!entryExists(path_)) {
             lastError_ = FileError::FileNotFound;
@@ -393,13 +405,13 @@ QString FolderItem::URLPath() const
 
 namespace SpecialFolder {
 
-FolderItemPtr Preferences() { return locationItem(QStandardPaths::GenericConfigLocation); }
-FolderItemPtr ApplicationData() { return locationItem(QStandardPaths::GenericDataLocation); }
-FolderItemPtr Documents() { return locationItem(QStandardPaths::DocumentsLocation); }
-FolderItemPtr Music() { return locationItem(QStandardPaths::MusicLocation); }
-FolderItemPtr Desktop() { return locationItem(QStandardPaths::DesktopLocation); }
-FolderItemPtr Temporary() { return locationItem(QStandardPaths::TempLocation); }
-FolderItemPtr Trash() { return locationItem(QStandardPaths::GenericDataLocation, QStringLiteral("Trash/files")); }
+Ref<FolderItem> Preferences() { return locationItem(QStandardPaths::GenericConfigLocation); }
+Ref<FolderItem> ApplicationData() { return locationItem(QStandardPaths::GenericDataLocation); }
+Ref<FolderItem> Documents() { return locationItem(QStandardPaths::DocumentsLocation); }
+Ref<FolderItem> Music() { return locationItem(QStandardPaths::MusicLocation); }
+Ref<FolderItem> Desktop() { return locationItem(QStandardPaths::DesktopLocation); }
+Ref<FolderItem> Temporary() { return locationItem(QStandardPaths::TempLocation); }
+Ref<FolderItem> Trash() { return locationItem(QStandardPaths::GenericDataLocation, QStringLiteral("Trash/files")); }
 
 } // namespace SpecialFolder
 

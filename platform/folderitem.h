@@ -1,36 +1,37 @@
 // File items: a file or folder named by its absolute path, whether or not it
 // exists, with the operations the program's file code uses. Items that an
 // operation cannot give (the parent of the root, a child with an impossible
-// name, a special folder the system lacks) come back as nullptr.
+// name, a special folder the system lacks) come back as nothing.
 #pragma once
 
 #include <QString>
 #include <memory>
+#include <optional>
 
+#include "platform/date.h"
 #include "platform/fileerrors.h"
+#include "platform/ref.h"
 
 namespace platform {
 
-class FolderItem;
-using FolderItemPtr = std::shared_ptr<FolderItem>;
 
-class FolderItem {
+class FolderItem : public Object {
 public:
     // The item for a native path; a relative path counts from the working
     // folder. "." and ".." steps and doubled separators are resolved.
     explicit FolderItem(const QString& nativePath);
 
     // The item for a "file:///" or "file://localhost/" URL with percent
-    // escapes; nullptr for any other text.
-    static FolderItemPtr FromURLPath(const QString& url);
+    // escapes; nothing for any other text.
+    static Ref<FolderItem> FromURLPath(const QString& url);
 
     // The child of that name: an entry of exactly that name when there is
     // one, else the first entry (in name order) whose name equals it ignoring
     // case, else the item of exactly that name, which does not exist yet.
-    // nullptr for an empty name, ".", ".." or a name holding "/".
-    FolderItemPtr Child(const QString& name) const;
-    // nullptr for the root.
-    FolderItemPtr Parent() const;
+    // Nothing for an empty name, ".", ".." or a name holding "/".
+    Ref<FolderItem> Child(const QString& name) const;
+    // Nothing for the root.
+    Ref<FolderItem> Parent() const;
 
     bool Exists() const;
     bool IsFolder() const;
@@ -45,12 +46,14 @@ public:
 
     // Bytes of a file; 0 for a folder or a missing item.
     qint64 Length() const;
+    // Local date and time of the last change; none for a missing item.
+    std::optional<Date> ModificationDate() const;
 
     // Entries of a folder, hidden ones included, in name order: ignoring case
     // first, then by exact name, so the order is the same at every listing.
-    // Item is 1-based; nullptr outside 1 to Count.
+    // Item is 1-based; nothing outside 1 to Count.
     int Count() const;
-    FolderItemPtr Item(int index) const;
+    Ref<FolderItem> Item(int index) const;
 
     // Each sets LastErrorCode: 0 on success, a FileError code otherwise.
     // CreateAsFolder leaves an existing folder as it is. CopyFileTo and
@@ -85,7 +88,7 @@ public:
 private:
     struct Listing;
     std::shared_ptr<const Listing> listing() const;
-    FolderItemPtr sibling(const QString& name) const;
+    Ref<FolderItem> sibling(const QString& name) const;
 
     QString path_;
     mutable int lastError_ = FileError::None;
@@ -93,15 +96,15 @@ private:
 };
 
 // The user's special folders, on their XDG locations. Each is given whether
-// or not it exists yet; nullptr only where the system names none.
+// or not it exists yet; nothing only where the system names none.
 namespace SpecialFolder {
-FolderItemPtr Preferences();     // $XDG_CONFIG_HOME (~/.config)
-FolderItemPtr ApplicationData(); // $XDG_DATA_HOME (~/.local/share)
-FolderItemPtr Documents();
-FolderItemPtr Music();
-FolderItemPtr Desktop();
-FolderItemPtr Temporary();
-FolderItemPtr Trash();           // $XDG_DATA_HOME/Trash/files
+Ref<FolderItem> Preferences();     // $XDG_CONFIG_HOME (~/.config)
+Ref<FolderItem> ApplicationData(); // $XDG_DATA_HOME (~/.local/share)
+Ref<FolderItem> Documents();
+Ref<FolderItem> Music();
+Ref<FolderItem> Desktop();
+Ref<FolderItem> Temporary();
+Ref<FolderItem> Trash();           // $XDG_DATA_HOME/Trash/files
 } // namespace SpecialFolder
 
 } // namespace platform

@@ -1,7 +1,7 @@
 // Memory blocks: a run of bytes with typed access at byte offsets, in the
 // block's byte order (little-endian unless set otherwise). Access outside the
 // block raises OutOfRangeException. Binary streams over a block read and
-// write it in place, so the block is shared through MemoryBlockPtr.
+// write it in place, so the block is shared through a Ref.
 #pragma once
 
 #include <QByteArray>
@@ -9,10 +9,11 @@
 #include <memory>
 
 #include "platform/byteorder.h"
+#include "platform/ref.h"
 
 namespace platform {
 
-class MemoryBlock {
+class MemoryBlock : public Object {
 public:
     // size zero-filled bytes; a negative size raises OutOfRangeException.
     explicit MemoryBlock(qint64 size = 0);
@@ -82,7 +83,6 @@ private:
     bool littleEndian_ = true;
 };
 
-using MemoryBlockPtr = std::shared_ptr<MemoryBlock>;
 
 // The UTF-8 bytes of a text cut to at most 255 bytes at a character boundary:
 // the content of a text behind a one-byte count.

@@ -5,13 +5,14 @@
 
 namespace platform {
 
-TextInputStreamPtr TextInputStream::Open(const FolderItem& item)
+Ref<TextInputStream> TextInputStream::Open(const FolderItem& item)
 {
     auto stream = BinaryStream::Open(item, false);
-    return stream ? TextInputStreamPtr(new TextInputStream(std::move(stream))) : nullptr;
+    return stream ? Ref<TextInputStream>(std::shared_ptr<TextInputStream>(new TextInputStream(std::move(stream))))
+                  : nullptr;
 }
 
-TextInputStream::TextInputStream(std::shared_ptr<BinaryStream> stream) : stream_(std::move(stream)) {}
+TextInputStream::TextInputStream(Ref<BinaryStream> stream) : stream_(std::move(stream)) {}
 
 TextInputStream::~TextInputStream() = default;
 
@@ -56,22 +57,23 @@ bool TextInputStream::Eof() const { return next_ == buffer_.size() && stream_->E
 
 void TextInputStream::Close() { stream_->Close(); }
 
-TextOutputStreamPtr TextOutputStream::Create(const FolderItem& item)
+Ref<TextOutputStream> TextOutputStream::Create(const FolderItem& item)
 {
     auto stream = BinaryStream::Create(item, true);
-    return stream ? TextOutputStreamPtr(new TextOutputStream(std::move(stream))) : nullptr;
+    return stream ? Ref<TextOutputStream>(std::shared_ptr<TextOutputStream>(new TextOutputStream(std::move(stream))))
+                  : nullptr;
 }
 
-TextOutputStreamPtr TextOutputStream::Append(const FolderItem& item)
+Ref<TextOutputStream> TextOutputStream::Append(const FolderItem& item)
 {
     auto stream = item.Exists() ? BinaryStream::Open(item, true) : BinaryStream::Create(item, false);
     if (!stream)
         return nullptr;
     stream->SetPosition(stream->Length());
-    return TextOutputStreamPtr(new TextOutputStream(std::move(stream)));
+    return Ref<TextOutputStream>(std::shared_ptr<TextOutputStream>(new TextOutputStream(std::move(stream))));
 }
 
-TextOutputStream::TextOutputStream(std::shared_ptr<BinaryStream> stream) : stream_(std::move(stream)) {}
+TextOutputStream::TextOutputStream(Ref<BinaryStream> stream) : stream_(std::move(stream)) {}
 
 TextOutputStream::~TextOutputStream() = default;
 

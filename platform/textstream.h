@@ -3,7 +3,8 @@
 
 #include <QByteArray>
 #include <QString>
-#include <memory>
+
+#include "platform/ref.h"
 
 namespace platform {
 
@@ -11,13 +12,11 @@ class BinaryStream;
 class FolderItem;
 class TextInputStream;
 class TextOutputStream;
-using TextInputStreamPtr = std::shared_ptr<TextInputStream>;
-using TextOutputStreamPtr = std::shared_ptr<TextOutputStream>;
 
-class TextInputStream {
+class TextInputStream : public Object {
 public:
-    // nullptr when the file cannot be opened; the item's LastErrorCode tells why.
-    static TextInputStreamPtr Open(const FolderItem& item);
+    // Nothing when the file cannot be opened; the item's LastErrorCode tells why.
+    static Ref<TextInputStream> Open(const FolderItem& item);
     ~TextInputStream();
 
     // The next line without its end. CR, LF and CR LF each end one line; an
@@ -29,21 +28,21 @@ public:
     void Close();
 
 private:
-    explicit TextInputStream(std::shared_ptr<BinaryStream> stream);
+    explicit TextInputStream(Ref<BinaryStream> stream);
     // The next byte without taking it, or -1 at the end.
     int peek();
 
-    std::shared_ptr<BinaryStream> stream_;
+    Ref<BinaryStream> stream_;
     QByteArray buffer_; // read ahead from the file
     qsizetype next_ = 0; // first byte of buffer_ not taken yet
 };
 
-class TextOutputStream {
+class TextOutputStream : public Object {
 public:
     // A new file, replacing one of the same name.
-    static TextOutputStreamPtr Create(const FolderItem& item);
+    static Ref<TextOutputStream> Create(const FolderItem& item);
     // Writes at the end of the file, which is created when missing.
-    static TextOutputStreamPtr Append(const FolderItem& item);
+    static Ref<TextOutputStream> Append(const FolderItem& item);
     ~TextOutputStream();
 
     void Write(const QString& text);
@@ -58,9 +57,9 @@ public:
     int LastErrorCode() const;
 
 private:
-    explicit TextOutputStream(std::shared_ptr<BinaryStream> stream);
+    explicit TextOutputStream(Ref<BinaryStream> stream);
 
-    std::shared_ptr<BinaryStream> stream_;
+    Ref<BinaryStream> stream_;
     QString delimiter_ = QStringLiteral("\n");
 };
 

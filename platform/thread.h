@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/ref.h"
+
 namespace platform {
 
 enum class ThreadState {
@@ -20,7 +22,7 @@ enum class ThreadState {
     NotRunning = 4,
 };
 
-class Thread {
+class Thread : public Object {
 public:
     static constexpr int LowestPriority = 1;
     static constexpr int NormalPriority = 5;

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/ref.h"
+
 namespace platform {
 
 enum class TimerMode {
@@ -16,7 +18,7 @@ enum class TimerMode {
     Multiple = 2, // fires every period
 };
 
-class Timer {
+class Timer : public Object {
 public:
     // Off, with a period of 1000 ms.
     Timer();

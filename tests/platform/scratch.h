@@ -1,0 +1,34 @@
+// Folders and files for the file tests, below the test's temporary HOME.
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include "platform/folderitem.h"
+
+// An empty folder of that name, made anew.
+inline platform::FolderItem scratchFolder(const char* name)
+{
+    const QString path = QDir::homePath() + "/" + name;
+    QDir(path).removeRecursively();
+    QDir().mkpath(path);
+    return platform::FolderItem(path);
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+// Empty when the file cannot be read.
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
