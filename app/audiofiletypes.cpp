@@ -9,13 +9,14 @@
 
 #include <algorithm>
 
-using platform::FolderItemPtr;
+using platform::FolderItem;
+using platform::Ref;
 
 namespace AudioFileTypes {
 
 namespace {
 
-const platform::FolderItem& required(const FolderItemPtr& file)
+const platform::FolderItem& required(const Ref<FolderItem>& file)
 {
     if (!file)
         platform::throwMissingObject();
@@ -23,7 +24,7 @@ const platform::FolderItem& required(const FolderItemPtr& file)
 }
 
 // The last n characters of the item's name, in lower case.
-QString ending(const FolderItemPtr& file, qsizetype n) { return platform::Right(required(file).Name(), n).toLower(); }
+QString ending(const Ref<FolderItem>& file, qsizetype n) { return platform::Right(required(file).Name(), n).toLower(); }
 
 bool listed(const QStringList& list, const QString& text)
 {
@@ -35,11 +36,11 @@ QString lastField(const QString& name) { return platform::NthField(name, QString
 
 bool hidden(const QString& name) { return name.startsWith(QLatin1Char('.')); }
 
-bool isWave(const FolderItemPtr& file, qint16 formatTag, qint16 bitsPerSample)
+bool isWave(const Ref<FolderItem>& file, qint16 formatTag, qint16 bitsPerSample)
 {
     if (ending(file, 3) != QLatin1String("wav"))
         return false;
-    const platform::BinaryStreamPtr stream = platform::BinaryStream::Open(*file);
+    const platform::Ref<platform::BinaryStream> stream = platform::BinaryStream::Open(*file);
     if (!stream)
         return false;
     stream->SetLittleEndian(true);
@@ -59,21 +60,21 @@ bool isWave(const FolderItemPtr& file, qint16 formatTag, qint16 bitsPerSample)
 
 } // namespace
 
-bool IsAIFF(const FolderItemPtr& file) { return ending(file, 3) == QLatin1String("aif") || ending(file, 4) == QLatin1String("aiff"); }
+bool IsAIFF(const Ref<FolderItem>& file) { return ending(file, 3) == QLatin1String("aif") || ending(file, 4) == QLatin1String("aiff"); }
 
-bool IsFLAC(const FolderItemPtr& file) { return ending(file, 4) == QLatin1String("flac") || ending(file, 3) == QLatin1String("fla"); }
+bool IsFLAC(const Ref<FolderItem>& file) { return ending(file, 4) == QLatin1String("flac") || ending(file, 3) == QLatin1String("fla"); }
 
-bool IsM4A(const FolderItemPtr& file)
+bool IsM4A(const Ref<FolderItem>& file)
 {
     const QString end = ending(file, 3);
     return end == QLatin1String("m4p") || end == QLatin1String("m4a") || end == QLatin1String("m4b");
 }
 
-bool IsMP3(const FolderItemPtr& file) { return ending(file, 3) == QLatin1String("mp3"); }
+bool IsMP3(const Ref<FolderItem>& file) { return ending(file, 3) == QLatin1String("mp3"); }
 
-bool IsOgg(const FolderItemPtr& file) { return ending(file, 3) == QLatin1String("ogg"); }
+bool IsOgg(const Ref<FolderItem>& file) { return ending(file, 3) == QLatin1String("ogg"); }
 
-bool IsWMA(const FolderItemPtr& file)
+bool IsWMA(const Ref<FolderItem>& file)
 {
     required(file);
     return false;
@@ -95,7 +96,7 @@ bool IsSupportedL(const QString& name)
     return false;
 }
 
-bool IsSupportedL(const FolderItemPtr& file) { return file && IsSupportedL(file->Name()); }
+bool IsSupportedL(const Ref<FolderItem>& file) { return file && IsSupportedL(file->Name()); }
 
 bool IsSupportedImage(const QString& name)
 {
@@ -113,8 +114,8 @@ bool IsSupportedMovie(const QString& name)
     return listed(filemod::fileExtensionsMov, platform::Right(name, 3)) || listed(filemod::fileExtensionsMov, lastField(name));
 }
 
-bool Iswave32d(const FolderItemPtr& file) { return isWave(file, 3, 32); }
+bool Iswave32d(const Ref<FolderItem>& file) { return isWave(file, 3, 32); }
 
-bool Iswave16d(const FolderItemPtr& file) { return isWave(file, 1, 16); }
+bool Iswave16d(const Ref<FolderItem>& file) { return isWave(file, 1, 16); }
 
 } // namespace AudioFileTypes

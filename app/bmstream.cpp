@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <type_traits>
 
+using platform::Ref;
 using platform::BinaryStream;
-using platform::BinaryStreamPtr;
 
 namespace {
 
@@ -27,7 +27,7 @@ QByteArray countedStringBytes(QByteArray bytes)
 
 } // namespace
 
-bmStream::bmStream(const BinaryStreamPtr& stream) : FileModeb(true), fs(stream), noclose(true)
+bmStream::bmStream(const Ref<BinaryStream>& stream) : FileModeb(true), fs(stream), noclose(true)
 {
     if (fs) {
         datasize = fs->Length();
@@ -35,7 +35,7 @@ bmStream::bmStream(const BinaryStreamPtr& stream) : FileModeb(true), fs(stream),
     }
 }
 
-bmStream::bmStream(const BinaryStreamPtr& stream, int)
+bmStream::bmStream(const Ref<BinaryStream>& stream, int)
 {
     if (!stream)
         platform::throwMissingObject();
@@ -44,11 +44,11 @@ bmStream::bmStream(const BinaryStreamPtr& stream, int)
 
 bmStream::bmStream(const platform::Ref<bmStream>& other) : data(other->data), datasize(other->datasize) {}
 
-bmStream::bmStream(const platform::FolderItemPtr& file, bool littleEndian, const platform::MemoryBlockPtr&)
+bmStream::bmStream(const platform::Ref<platform::FolderItem>& file, bool littleEndian, const platform::Ref<platform::MemoryBlock>&)
 {
     if (!file)
         return;
-    BinaryStreamPtr opened = BinaryStream::Open(*file);
+    Ref<BinaryStream> opened = BinaryStream::Open(*file);
     if (!opened)
         return;
     opened->SetLittleEndian(littleEndian);
@@ -57,7 +57,7 @@ bmStream::bmStream(const platform::FolderItemPtr& file, bool littleEndian, const
     FileModeb = true;
 }
 
-bmStream::bmStream(const platform::MemoryBlockPtr& block) : data(block)
+bmStream::bmStream(const platform::Ref<platform::MemoryBlock>& block) : data(block)
 {
     if (!data)
         platform::throwMissingObject();
@@ -79,7 +79,7 @@ bmStream::~bmStream()
 
 void bmStream::copyIntoMemory(QByteArray bytes)
 {
-    data = std::make_shared<platform::MemoryBlock>(std::move(bytes));
+    data = platform::New<platform::MemoryBlock>(std::move(bytes));
     data->SetLittleEndian(true);
     datasize = datasizeb = data->Size();
 }

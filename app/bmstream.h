@@ -34,19 +34,19 @@ public:
     // File mode over the caller's open stream, from its position: the caller
     // keeps the file (destruction leaves it open, Close closes it). Over
     // nothing, every read and write raises MissingObjectException.
-    explicit bmStream(const platform::BinaryStreamPtr& stream);
+    explicit bmStream(const platform::Ref<platform::BinaryStream>& stream);
     // Memory mode over a copy of the stream's bytes from its position on.
-    bmStream(const platform::BinaryStreamPtr& stream, int);
+    bmStream(const platform::Ref<platform::BinaryStream>& stream, int);
     // Memory mode reading the other stream's block with a position of its own;
     // every write is refused.
     explicit bmStream(const platform::Ref<bmStream>& other);
     // File mode over the file, opened read-only in the given byte order
     // (true: little-endian) and closed on destruction. A missing file, or
     // one that cannot be opened, gives an empty memory-mode stream.
-    bmStream(const platform::FolderItemPtr& file, bool littleEndian, const platform::MemoryBlockPtr&);
+    bmStream(const platform::Ref<platform::FolderItem>& file, bool littleEndian, const platform::Ref<platform::MemoryBlock>&);
     // Memory mode over the caller's block, whose whole size is content; the
     // block is set little-endian. Nothing raises MissingObjectException.
-    explicit bmStream(const platform::MemoryBlockPtr& block);
+    explicit bmStream(const platform::Ref<platform::MemoryBlock>& block);
     // Memory mode over a copy of the other stream's whole content.
     bmStream(const platform::Ref<bmStream>& other, int);
 
@@ -118,11 +118,11 @@ public:
     void wss(const QString& text) { WriteString(text); }
     void wss(const QByteArray& bytes) { WriteString(bytes); }
 
-    platform::MemoryBlockPtr data;  // memory mode: the bytes
+    platform::Ref<platform::MemoryBlock> data;  // memory mode: the bytes
     std::int64_t datasize = 0;      // the length
     std::int64_t datasizeb = 0;     // memory mode: the bytes that data holds room for
     bool FileModeb = false;
-    platform::BinaryStreamPtr fs;   // file mode: the platform stream
+    platform::Ref<platform::BinaryStream> fs;   // file mode: the platform stream
     bool mp3 = false;               // free for the stream's users
     bool noclose = false;           // destruction leaves fs open
     std::int64_t Positionval = 0;

@@ -9,8 +9,8 @@
 
 #include <new>
 
+using platform::Ref;
 using platform::BinaryStream;
-using platform::BinaryStreamPtr;
 
 namespace MoreGlobals {
 
@@ -20,7 +20,7 @@ constexpr qint64 fileBlock = 8192;
 
 std::int64_t remaining(const bmStream& s) { return s.Length() - s.Position(); }
 
-BinaryStreamPtr openForReading(const platform::FolderItemPtr& file)
+Ref<BinaryStream> openForReading(const platform::Ref<platform::FolderItem>& file)
 {
     return file ? BinaryStream::Open(*file) : nullptr;
 }
@@ -44,9 +44,9 @@ bool isDifferent(bmStream& first, bmStream& second)
     return false;
 }
 
-bool isDifferent(const platform::FolderItemPtr& file, bmStream& stream)
+bool isDifferent(const platform::Ref<platform::FolderItem>& file, bmStream& stream)
 {
-    const BinaryStreamPtr bytes = openForReading(file);
+    const Ref<BinaryStream> bytes = openForReading(file);
     if (!bytes)
         return true;
     bytes->SetLittleEndian(true);
@@ -64,10 +64,10 @@ bool isDifferent(const platform::FolderItemPtr& file, bmStream& stream)
     return different;
 }
 
-bool isDifferent(const platform::FolderItemPtr& a, const platform::FolderItemPtr& b, int letCancel)
+bool isDifferent(const platform::Ref<platform::FolderItem>& a, const platform::Ref<platform::FolderItem>& b, int letCancel)
 {
-    const BinaryStreamPtr first = openForReading(a);
-    const BinaryStreamPtr second = openForReading(b);
+    const Ref<BinaryStream> first = openForReading(a);
+    const Ref<BinaryStream> second = openForReading(b);
     bool different = !first || !second || first->Length() != second->Length();
     while (!different && (!first->Eof() || !second->Eof())) {
         if (letCancel == 1 && platform::UserCancelled())
@@ -82,7 +82,7 @@ bool isDifferent(const platform::FolderItemPtr& a, const platform::FolderItemPtr
     return different;
 }
 
-bool isDifferent(const platform::MemoryBlockPtr& a, const platform::MemoryBlockPtr& b)
+bool isDifferent(const platform::Ref<platform::MemoryBlock>& a, const platform::Ref<platform::MemoryBlock>& b)
 {
     bmStream first(a);
     bmStream second(b);
@@ -93,12 +93,12 @@ bool isDifferent(const platform::MemoryBlockPtr& a, const platform::MemoryBlockP
 
 namespace Globals {
 
-platform::MemoryBlockPtr dnewblock(std::int64_t size)
+platform::Ref<platform::MemoryBlock> dnewblock(std::int64_t size)
 {
     if (size < 0)
         return nullptr;
     try {
-        auto block = std::make_shared<platform::MemoryBlock>(size);
+        auto block = platform::New<platform::MemoryBlock>(size);
         if (block->Size() != size || (size != 0 && block->Data() == nullptr))
             return nullptr;
         return block;
@@ -109,7 +109,7 @@ platform::MemoryBlockPtr dnewblock(std::int64_t size)
 
 QByteArray utf8bom() { return QByteArrayLiteral("\xEF\xBB\xBF"); }
 
-void WriteDoubleToExtendedStrMBSv(const BinaryStreamPtr& stream, std::int64_t sampleRate)
+void WriteDoubleToExtendedStrMBSv(const Ref<BinaryStream>& stream, std::int64_t sampleRate)
 {
     if (!stream)
         platform::throwMissingObject();

@@ -22,25 +22,25 @@ namespace MoreGlobals {
 bool isDifferent(bmStream& first, bmStream& second);
 // The file's bytes differ from the stream's, or the file is missing or
 // cannot be read.
-bool isDifferent(const platform::FolderItemPtr& file, bmStream& stream);
+bool isDifferent(const platform::Ref<platform::FolderItem>& file, bmStream& stream);
 // The files differ, either is missing or cannot be read, or (with
 // letCancel 1) the user pressed the cancel keys; read 8192 bytes at a time.
-bool isDifferent(const platform::FolderItemPtr& a, const platform::FolderItemPtr& b, int letCancel);
+bool isDifferent(const platform::Ref<platform::FolderItem>& a, const platform::Ref<platform::FolderItem>& b, int letCancel);
 // The blocks differ; both are set little-endian. Nothing raises
 // MissingObjectException.
-bool isDifferent(const platform::MemoryBlockPtr& a, const platform::MemoryBlockPtr& b);
+bool isDifferent(const platform::Ref<platform::MemoryBlock>& a, const platform::Ref<platform::MemoryBlock>& b);
 
 } // namespace MoreGlobals
 
 namespace Globals {
 
 // A new block of exactly that many bytes, nothing when it cannot be had.
-platform::MemoryBlockPtr dnewblock(std::int64_t size);
+platform::Ref<platform::MemoryBlock> dnewblock(std::int64_t size);
 // The UTF-8 byte-order mark EF BB BF.
 QByteArray utf8bom();
 // Writes the rate as the 10-byte extended-precision number of an AIFF
 // header. Nothing raises MissingObjectException.
-void WriteDoubleToExtendedStrMBSv(const platform::BinaryStreamPtr& stream, std::int64_t sampleRate);
+void WriteDoubleToExtendedStrMBSv(const platform::Ref<platform::BinaryStream>& stream, std::int64_t sampleRate);
 
 } // namespace Globals
 

@@ -13,20 +13,20 @@
 #include <QDir>
 #include <QStringList>
 
-using platform::FolderItemPtr;
+using platform::FolderItem;
 using platform::Ref;
 
 namespace FileLookupModule {
 
 namespace {
 
-FolderItemPtr urlFile(const QString& text) { return mbsrep::NewCFURLMBSStrv(text, nullptr)->file; }
+Ref<FolderItem> urlFile(const QString& text) { return mbsrep::NewCFURLMBSStrv(text, nullptr)->file; }
 
-FolderItemPtr existing(FolderItemPtr item) { return item && item->Exists() ? item : nullptr; }
+Ref<FolderItem> existing(Ref<FolderItem> item) { return item && item->Exists() ? item : nullptr; }
 
 } // namespace
 
-FolderItemPtr ResolvePathInternal(const Ref<plit>& entry, const QString& path, bool, std::int64_t)
+Ref<FolderItem> ResolvePathInternal(const Ref<plit>& entry, const QString& path, bool, std::int64_t)
 {
     if (entry && entry->oso && entry->oso->IsFileBrowseritem())
         entry->oso = entry->oso->FileBrowserScan(nullptr);
@@ -41,18 +41,18 @@ FolderItemPtr ResolvePathInternal(const Ref<plit>& entry, const QString& path, b
     else
         return nullptr;
 
-    if (FolderItemPtr file = urlFile(query))
+    if (Ref<FolderItem> file = urlFile(query))
         return file;
-    if (FolderItemPtr file = urlFile(Globals::pathlocalhost(query)))
+    if (Ref<FolderItem> file = urlFile(Globals::pathlocalhost(query)))
         return file;
-    if (FolderItemPtr file = existing(platform::FolderItem::FromURLPath(query)))
+    if (Ref<FolderItem> file = existing(platform::FolderItem::FromURLPath(query)))
         return file;
     return existing(platform::FolderItemFromAbsolutePath(query));
 }
 
-FolderItemPtr ResolvePath(const Ref<plit>& entry, const QString& path, bool flag, std::int64_t number)
+Ref<FolderItem> ResolvePath(const Ref<plit>& entry, const QString& path, bool flag, std::int64_t number)
 {
-    if (FolderItemPtr file = existing(ResolvePathInternal(entry, path, flag, number)))
+    if (Ref<FolderItem> file = existing(ResolvePathInternal(entry, path, flag, number)))
         return file;
     if (!Globals::useituneslibrary || !entry)
         return nullptr;
@@ -63,18 +63,18 @@ FolderItemPtr ResolvePath(const Ref<plit>& entry, const QString& path, bool flag
     return ResolvePath(nullptr, relocated->Value(id).StringValue(), false, number);
 }
 
-FolderItemPtr ResolvePath2(const Ref<plit>& entry, const QString& path, bool flag)
+Ref<FolderItem> ResolvePath2(const Ref<plit>& entry, const QString& path, bool flag)
 {
     return existing(ResolvePathInternal(entry, path, flag, 0));
 }
 
-FolderItemPtr ResolveNativePath(const QString& posixPath)
+Ref<FolderItem> ResolveNativePath(const QString& posixPath)
 {
     static const QChar placeholder(1);
     QStringList parts = QString(posixPath).replace(QLatin1Char(':'), placeholder).split(QLatin1Char('/'));
     QString prefix;
     if (parts.size() < 2) {
-        prefix = libpaths::AbsolutePathd(std::make_shared<platform::FolderItem>(QDir::currentPath()));
+        prefix = libpaths::AbsolutePathd(platform::New<platform::FolderItem>(QDir::currentPath()));
     } else if (parts[0].isEmpty() && platform::TextEquals(parts[1], QStringLiteral("Volumes"))) {
         parts.remove(0, 2);
     } else {

@@ -22,19 +22,19 @@ namespace FileLookupModule {
 // The existing file of the entry or text, following relocated tracks;
 // nothing when there is none. An entry without a song raises
 // MissingObjectException.
-platform::FolderItemPtr ResolvePath(const platform::Ref<plit>& entry, const QString& path, bool flag,
+platform::Ref<platform::FolderItem> ResolvePath(const platform::Ref<plit>& entry, const QString& path, bool flag,
                                     std::int64_t number);
 // The same without the relocation table.
-platform::FolderItemPtr ResolvePath2(const platform::Ref<plit>& entry, const QString& path, bool flag);
+platform::Ref<platform::FolderItem> ResolvePath2(const platform::Ref<plit>& entry, const QString& path, bool flag);
 // The steps before the relocation table. A file-browser entry's song is
 // replaced for good by a real song of its file, and with an empty location
 // the browser's file is the result whether or not it exists; every other
 // result existed when it was found.
-platform::FolderItemPtr ResolvePathInternal(const platform::Ref<plit>& entry, const QString& path, bool flag,
+platform::Ref<platform::FolderItem> ResolvePathInternal(const platform::Ref<plit>& entry, const QString& path, bool flag,
                                             std::int64_t number);
 // The item of a POSIX path (relative to the working folder without "/"),
 // through its colon-separated form; not checked for existence.
-platform::FolderItemPtr ResolveNativePath(const QString& posixPath);
+platform::Ref<platform::FolderItem> ResolveNativePath(const QString& posixPath);
 // The POSIX path of the entry's file, the empty text when it is gone or the
 // entry links to a search. Nothing raises MissingObjectException.
 QString DisplayURL(const platform::Ref<plit>& entry);

@@ -14,7 +14,8 @@
 
 #include <unistd.h>
 
-using platform::FolderItemPtr;
+using platform::FolderItem;
+using platform::Ref;
 
 namespace libpaths {
 
@@ -52,11 +53,11 @@ QString countedName(const QString& name, int counter)
 
 } // namespace
 
-FolderItemPtr ChildMultiple(const FolderItemPtr& folder, const QString& name, int mode, int limit)
+Ref<FolderItem> ChildMultiple(const Ref<FolderItem>& folder, const QString& name, int mode, int limit)
 {
     if (!folder)
         platform::throwMissingObject();
-    FolderItemPtr candidate = folder->Child(name);
+    Ref<FolderItem> candidate = folder->Child(name);
     for (int i = 0; candidate; ++i) {
         if (mode == 1) {
             if (candidate->Exists() || i > 5)
@@ -81,7 +82,7 @@ namespace Globals {
 
 namespace {
 
-platform::FolderItem& required(const FolderItemPtr& item)
+platform::FolderItem& required(const Ref<FolderItem>& item)
 {
     if (!item)
         platform::throwMissingObject();
@@ -90,33 +91,33 @@ platform::FolderItem& required(const FolderItemPtr& item)
 
 } // namespace
 
-void CreateAsFolderM(const FolderItemPtr& item) { required(item).CreateAsFolder(); }
+void CreateAsFolderM(const Ref<FolderItem>& item) { required(item).CreateAsFolder(); }
 
-void existsC(const FolderItemPtr& item)
+void existsC(const Ref<FolderItem>& item)
 {
     if (item && !item->Exists())
         item->CreateAsFolder();
 }
 
-void CreateAliasAt(const FolderItemPtr& target, const FolderItemPtr& link)
+void CreateAliasAt(const Ref<FolderItem>& target, const Ref<FolderItem>& link)
 {
     const QByteArray from = QFile::encodeName(required(target).NativePath());
     const QByteArray at = QFile::encodeName(required(link).NativePath());
     (void)::symlink(from.constData(), at.constData());
 }
 
-void Reveal(const FolderItemPtr& item, bool tell)
+void Reveal(const Ref<FolderItem>& item, bool tell)
 {
     if (!item || !item->Exists()) {
         if (tell)
             MessD(QStringLiteral("File Not Found"), 0);
         return;
     }
-    const FolderItemPtr folder = item->Parent();
+    const Ref<FolderItem> folder = item->Parent();
     OpenURL(QUrl::fromLocalFile((folder ? folder : item)->NativePath()));
 }
 
-void setExtension(const FolderItemPtr& item, const QString& extension)
+void setExtension(const Ref<FolderItem>& item, const QString& extension)
 {
     const QString name = required(item).Name();
     const QString dot = QStringLiteral(".");
@@ -131,9 +132,9 @@ void setExtension(const FolderItemPtr& item, const QString& extension)
     item->SetName(platform::Left(name, platform::Len(name) - platform::Len(last) - 1) + dot + extension);
 }
 
-std::int64_t FileSize(const FolderItemPtr& item)
+std::int64_t FileSize(const Ref<FolderItem>& item)
 {
-    const platform::BinaryStreamPtr stream = platform::BinaryStream::Open(required(item));
+    const platform::Ref<platform::BinaryStream> stream = platform::BinaryStream::Open(required(item));
     if (!stream)
         return 0;
     const std::int64_t length = stream->Length();
@@ -141,9 +142,9 @@ std::int64_t FileSize(const FolderItemPtr& item)
     return length;
 }
 
-std::int64_t getfilesize(const FolderItemPtr& item) { return item ? FileSize(item) : 0; }
+std::int64_t getfilesize(const Ref<FolderItem>& item) { return item ? FileSize(item) : 0; }
 
-bool isonremotevolume(const FolderItemPtr& item)
+bool isonremotevolume(const Ref<FolderItem>& item)
 {
     required(item);
     return false;
@@ -153,7 +154,7 @@ bool isonremotevolume(const FolderItemPtr& item)
 
 namespace FileProcessing {
 
-QString GetVolumeName(const FolderItemPtr& item)
+QString GetVolumeName(const Ref<FolderItem>& item)
 {
     if (!item)
         platform::throwMissingObject();

@@ -19,34 +19,34 @@ namespace libpaths {
 // Mode 1 gives the first name that exists among the name and its counters 2
 // to 7, else the one with counter 7. Nothing when the folder gives no child
 // of that name. The name is free only when tested: create the file at once.
-platform::FolderItemPtr ChildMultiple(const platform::FolderItemPtr& folder, const QString& name, int mode,
+platform::Ref<platform::FolderItem> ChildMultiple(const platform::Ref<platform::FolderItem>& folder, const QString& name, int mode,
                                       int limit);
 
 } // namespace libpaths
 
 namespace Globals {
 
-void CreateAsFolderM(const platform::FolderItemPtr& item);
+void CreateAsFolderM(const platform::Ref<platform::FolderItem>& item);
 // Creates the item as a folder unless it is nothing or exists.
-void existsC(const platform::FolderItemPtr& item);
+void existsC(const platform::Ref<platform::FolderItem>& item);
 // A symbolic link at `link` to `target`.
-void CreateAliasAt(const platform::FolderItemPtr& target, const platform::FolderItemPtr& link);
+void CreateAliasAt(const platform::Ref<platform::FolderItem>& target, const platform::Ref<platform::FolderItem>& link);
 // Opens the folder that holds the item in the file manager. A missing item
 // (or nothing) shows "File Not Found" when tell is set.
-void Reveal(const platform::FolderItemPtr& item, bool tell);
+void Reveal(const platform::Ref<platform::FolderItem>& item, bool tell);
 // Gives the item's name that extension (renaming the file when it exists),
 // unless the name has it already (letter case aside).
-void setExtension(const platform::FolderItemPtr& item, const QString& extension);
+void setExtension(const platform::Ref<platform::FolderItem>& item, const QString& extension);
 // The file's length, 0 when it cannot be opened (a folder, a missing file).
-std::int64_t FileSize(const platform::FolderItemPtr& item);
+std::int64_t FileSize(const platform::Ref<platform::FolderItem>& item);
 // The same; 0 for nothing.
-std::int64_t getfilesize(const platform::FolderItemPtr& item);
+std::int64_t getfilesize(const platform::Ref<platform::FolderItem>& item);
 // No volume counts as remote.
-bool isonremotevolume(const platform::FolderItemPtr& item);
+bool isonremotevolume(const platform::Ref<platform::FolderItem>& item);
 
 } // namespace Globals
 
 namespace FileProcessing {
 // Always the empty text.
-QString GetVolumeName(const platform::FolderItemPtr& item);
+QString GetVolumeName(const platform::Ref<platform::FolderItem>& item);
 } // namespace FileProcessing

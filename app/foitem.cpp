@@ -12,7 +12,7 @@ QByteArray fostream::readall() const
     return st->Read(length);
 }
 
-foitem::foitem(const platform::FolderItemPtr& file) : mode(1), f(file)
+foitem::foitem(const platform::Ref<platform::FolderItem>& file) : mode(1), f(file)
 {
     exists = file && file->Exists();
     directory = file && file->IsFolder();

@@ -17,7 +17,7 @@ class textinputstreamfo;
 // A read window over a binary stream: the bytes of one packed file.
 class fostream : public platform::Object {
 public:
-    fostream(platform::BinaryStreamPtr stream, qint64 start, qint64 length)
+    fostream(platform::Ref<platform::BinaryStream> stream, qint64 start, qint64 length)
         : st(std::move(stream)), start(start), length(length)
     {
     }
@@ -25,7 +25,7 @@ public:
     // The window's bytes.
     QByteArray readall() const;
 
-    platform::BinaryStreamPtr st;
+    platform::Ref<platform::BinaryStream> st;
     qint64 start = 0;
     qint64 length = 0;
 };
@@ -35,7 +35,7 @@ public:
     // A packed entry with every field at its default.
     foitem() = default;
     // A wrapper of the real file or folder.
-    explicit foitem(const platform::FolderItemPtr& file);
+    explicit foitem(const platform::Ref<platform::FolderItem>& file);
 
     // The entry of that name. A wrapper wraps its item's child (an empty
     // entry when it wraps nothing); a packed folder gives its first child of
@@ -52,5 +52,5 @@ public:
     platform::Ref<fostream> stream;
     bool exists = true;
     int mode = 0;
-    platform::FolderItemPtr f;
+    platform::Ref<platform::FolderItem> f;
 };

@@ -11,59 +11,60 @@
 
 #include <QUrl>
 
-using platform::FolderItemPtr;
+using platform::FolderItem;
+using platform::Ref;
 
 namespace Globals {
 
 namespace {
 
-FolderItemPtr parentOf(const FolderItemPtr& item)
+Ref<FolderItem> parentOf(const Ref<FolderItem>& item)
 {
-    FolderItemPtr parent = item ? item->Parent() : nullptr;
+    Ref<FolderItem> parent = item ? item->Parent() : nullptr;
     if (!parent)
         platform::throwMissingObject();
     return parent;
 }
 
 // The bundle's own folder: the executable's folder's parent.
-FolderItemPtr bundleFolder() { return parentOf(appexecutablefileParentf()); }
+Ref<FolderItem> bundleFolder() { return parentOf(appexecutablefileParentf()); }
 
-FolderItemPtr madeFolder(const FolderItemPtr& folder)
+Ref<FolderItem> madeFolder(const Ref<FolderItem>& folder)
 {
     if (folder && !folder->Exists())
         folder->CreateAsFolder();
     return folder;
 }
 
-FolderItemPtr settingsChild(const QString& name)
+Ref<FolderItem> settingsChild(const QString& name)
 {
-    const FolderItemPtr settings = prefmo::GetSettingsFolder(0);
+    const Ref<FolderItem> settings = prefmo::GetSettingsFolder(0);
     if (!settings)
         platform::throwMissingObject();
     return madeFolder(settings->Child(name));
 }
 
-FolderItemPtr controllerSetup(const FolderItemPtr& folder, const QString& setupName)
+Ref<FolderItem> controllerSetup(const Ref<FolderItem>& folder, const QString& setupName)
 {
     return setupName.isEmpty() ? folder : folder->Child(setupName + QStringLiteral(".zhc"));
 }
 
 } // namespace
 
-FolderItemPtr appexecutablefileParentf()
+Ref<FolderItem> appexecutablefileParentf()
 {
-    return std::make_shared<platform::FolderItem>(QString::fromStdString(platform::executableDirectory().string()));
+    return platform::New<platform::FolderItem>(QString::fromStdString(platform::executableDirectory().string()));
 }
 
-FolderItemPtr inResourcesFolderitem(const QString& name)
+Ref<FolderItem> inResourcesFolderitem(const QString& name)
 {
-    const FolderItemPtr resources = bundleFolder()->Child(QStringLiteral("Resources"));
+    const Ref<FolderItem> resources = bundleFolder()->Child(QStringLiteral("Resources"));
     return resources ? resources->Child(name) : nullptr;
 }
 
 platform::Ref<foitem> inResources(const QString& name)
 {
-    const FolderItemPtr file = inResourcesFolderitem(name);
+    const Ref<FolderItem> file = inResourcesFolderitem(name);
     if (file && file->Exists())
         return fomodule::newfoitem(file);
     const platform::Ref<foitem> packed = imageModul::resourcesstreamfoget();
@@ -72,35 +73,35 @@ platform::Ref<foitem> inResources(const QString& name)
 
 // The bundle is bin/ and Resources/ in one folder: the folder that holds the
 // bundle is two levels above the executable's.
-FolderItemPtr inAppRootReally(const QString& name) { return parentOf(bundleFolder())->Child(name); }
+Ref<FolderItem> inAppRootReally(const QString& name) { return parentOf(bundleFolder())->Child(name); }
 
-FolderItemPtr GetControllerFolderItem(const QString& setupName)
+Ref<FolderItem> GetControllerFolderItem(const QString& setupName)
 {
-    const FolderItemPtr folder = inAppRootReally(QStringLiteral("Controllers"));
+    const Ref<FolderItem> folder = inAppRootReally(QStringLiteral("Controllers"));
     if (!folder || !folder->Exists())
         return nullptr;
     return controllerSetup(folder, setupName);
 }
 
-FolderItemPtr GetControllerFolderItemUser(const QString& setupName)
+Ref<FolderItem> GetControllerFolderItemUser(const QString& setupName)
 {
     return controllerSetup(settingsChild(QStringLiteral("Controllers")), setupName);
 }
 
-FolderItemPtr GetSettingsFolderTemporary() { return settingsChild(QStringLiteral("temp")); }
+Ref<FolderItem> GetSettingsFolderTemporary() { return settingsChild(QStringLiteral("temp")); }
 
-FolderItemPtr GetSettingsFolderWeb() { return settingsChild(QStringLiteral("web")); }
+Ref<FolderItem> GetSettingsFolderWeb() { return settingsChild(QStringLiteral("web")); }
 
-FolderItemPtr GetAudioCacheFolder(int)
+Ref<FolderItem> GetAudioCacheFolder(int)
 {
-    const FolderItemPtr data = platform::SpecialFolder::ApplicationData();
+    const Ref<FolderItem> data = platform::SpecialFolder::ApplicationData();
     if (!data || !data->Exists())
         return nullptr;
-    const FolderItemPtr cache = data->Child(app().appname1);
+    const Ref<FolderItem> cache = data->Child(app().appname1);
     return cache && cache->Exists() ? cache : nullptr;
 }
 
-FolderItemPtr LastSampleFolder()
+Ref<FolderItem> LastSampleFolder()
 {
     return LastSampleFolderValue ? LastSampleFolderValue : platform::SpecialFolder::Desktop();
 }

@@ -14,32 +14,32 @@ class foitem;
 namespace Globals {
 
 // The folder of the application's executable.
-platform::FolderItemPtr appexecutablefileParentf();
+platform::Ref<platform::FolderItem> appexecutablefileParentf();
 // The item of that name in the resources folder, whether or not it exists;
 // nothing for a name no item can have. Outside a bundle (no folder above the
 // executable's) MissingObjectException.
-platform::FolderItemPtr inResourcesFolderitem(const QString& name);
+platform::Ref<platform::FolderItem> inResourcesFolderitem(const QString& name);
 // The resource: the file or folder of the resources folder when it exists,
 // else the entry of the packed resources file (which may not exist), else
 // nothing when the packed file cannot be opened.
 platform::Ref<foitem> inResources(const QString& name);
 // The item of that name beside the application bundle, whether or not it
 // exists.
-platform::FolderItemPtr inAppRootReally(const QString& name);
+platform::Ref<platform::FolderItem> inAppRootReally(const QString& name);
 
 // The factory controller folder "Controllers" beside the bundle (empty name)
 // or the set-up "<name>.zhc" in it; nothing when the folder is missing.
-platform::FolderItemPtr GetControllerFolderItem(const QString& setupName);
+platform::Ref<platform::FolderItem> GetControllerFolderItem(const QString& setupName);
 // The same in the settings folder's "Controllers", made when missing.
-platform::FolderItemPtr GetControllerFolderItemUser(const QString& setupName);
+platform::Ref<platform::FolderItem> GetControllerFolderItemUser(const QString& setupName);
 // The settings folder's "temp" and "web" folders, made when missing.
-platform::FolderItemPtr GetSettingsFolderTemporary();
-platform::FolderItemPtr GetSettingsFolderWeb();
+platform::Ref<platform::FolderItem> GetSettingsFolderTemporary();
+platform::Ref<platform::FolderItem> GetSettingsFolderWeb();
 // The folder of the engine's temporary audio files, the user-data name in
 // the application data folder, when it exists; never made here.
-platform::FolderItemPtr GetAudioCacheFolder(int unused);
+platform::Ref<platform::FolderItem> GetAudioCacheFolder(int unused);
 // The folder samples were last taken from, else the Desktop.
-platform::FolderItemPtr LastSampleFolder();
+platform::Ref<platform::FolderItem> LastSampleFolder();
 // Opens the documentation page of the product's web site in the browser.
 void showDocumentation();
 

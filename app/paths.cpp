@@ -7,26 +7,27 @@
 
 #include <cstring>
 
-using platform::FolderItemPtr;
+using platform::FolderItem;
+using platform::Ref;
 
 namespace Globals {
 
-platform::MemoryBlockPtr NewFSRef(const FolderItemPtr& item)
+platform::Ref<platform::MemoryBlock> NewFSRef(const Ref<FolderItem>& item)
 {
     if (!item || !item->Exists())
         return nullptr;
     QByteArray bytes = item->NativePath().toUtf8();
     bytes.append('\0');
-    return std::make_shared<platform::MemoryBlock>(bytes);
+    return platform::New<platform::MemoryBlock>(bytes);
 }
 
-QString POSIXPath(const FolderItemPtr& item)
+QString POSIXPath(const Ref<FolderItem>& item)
 {
     if (!item)
         return {};
     if (item->Exists())
         return POSIXPathFromFsref(NewFSRef(item));
-    const FolderItemPtr parent = item->Parent();
+    const Ref<FolderItem> parent = item->Parent();
     if (!parent)
         return QLatin1Char('/') + item->Name();
     QString path = POSIXPath(parent);
@@ -35,7 +36,7 @@ QString POSIXPath(const FolderItemPtr& item)
     return path + item->Name();
 }
 
-QString POSIXPathFromFsref(const platform::MemoryBlockPtr& reference)
+QString POSIXPathFromFsref(const platform::Ref<platform::MemoryBlock>& reference)
 {
     if (!reference)
         return {};
@@ -44,14 +45,14 @@ QString POSIXPathFromFsref(const platform::MemoryBlockPtr& reference)
     return QString::fromUtf8(bytes, size);
 }
 
-QString fpath(const FolderItemPtr& item)
+QString fpath(const Ref<FolderItem>& item)
 {
     if (!item)
         platform::throwMissingObject();
     return item->URLPath();
 }
 
-FolderItemPtr getFolderItemOS(const QString& text, int kind)
+Ref<FolderItem> getFolderItemOS(const QString& text, int kind)
 {
     return kind == -1 ? platform::FolderItem::FromURLPath(text) : nullptr;
 }
@@ -91,11 +92,11 @@ QString PathRev(const QString& text)
     return head + QStringLiteral("   ") + tail;
 }
 
-QString parentname(const FolderItemPtr& item)
+QString parentname(const Ref<FolderItem>& item)
 {
     if (!item)
         platform::throwMissingObject();
-    const FolderItemPtr parent = item->Parent();
+    const Ref<FolderItem> parent = item->Parent();
     return parent ? parent->Name() : QStringLiteral(" ");
 }
 

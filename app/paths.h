@@ -14,19 +14,19 @@ namespace Globals {
 
 // The reference of an item that exists (every folder up to it existing);
 // nothing otherwise.
-platform::MemoryBlockPtr NewFSRef(const platform::FolderItemPtr& item);
+platform::Ref<platform::MemoryBlock> NewFSRef(const platform::Ref<platform::FolderItem>& item);
 // The POSIX path: of an existing item its own, of a missing one that of the
 // nearest existing folder above it followed by the missing names; the empty
 // text for nothing.
-QString POSIXPath(const platform::FolderItemPtr& item);
+QString POSIXPath(const platform::Ref<platform::FolderItem>& item);
 // The path a reference holds; the empty text for nothing.
-QString POSIXPathFromFsref(const platform::MemoryBlockPtr& reference);
+QString POSIXPathFromFsref(const platform::Ref<platform::MemoryBlock>& reference);
 // The item's "file:///" URL path, the form records store. Nothing raises
 // MissingObjectException.
-QString fpath(const platform::FolderItemPtr& item);
+QString fpath(const platform::Ref<platform::FolderItem>& item);
 // The item of a stored URL path when the kind is -1; nothing for any other
 // kind.
-platform::FolderItemPtr getFolderItemOS(const QString& text, int kind);
+platform::Ref<platform::FolderItem> getFolderItemOS(const QString& text, int kind);
 // "file://localhost/..." for "file:///...", else the empty text.
 QString pathlocalhost(const QString& text);
 // Every "%20" as a blank.
@@ -36,6 +36,6 @@ QString pathDisp(const QString& text);
 QString PathRev(const QString& text);
 // The name of the item's parent folder, " " when it has none. Nothing raises
 // MissingObjectException.
-QString parentname(const platform::FolderItemPtr& item);
+QString parentname(const platform::Ref<platform::FolderItem>& item);
 
 } // namespace Globals

@@ -9,7 +9,7 @@ std::array<bool, 10> uidisables{};
 
 namespace {
 
-platform::FolderItemPtr madeFolder(const platform::FolderItemPtr& folder)
+platform::Ref<platform::FolderItem> madeFolder(const platform::Ref<platform::FolderItem>& folder)
 {
     if (folder && !folder->Exists())
         folder->CreateAsFolder();
@@ -18,14 +18,14 @@ platform::FolderItemPtr madeFolder(const platform::FolderItemPtr& folder)
 
 } // namespace
 
-platform::FolderItemPtr GetSettingsFolder(int kind)
+platform::Ref<platform::FolderItem> GetSettingsFolder(int kind)
 {
     if (kind != 0)
         return nullptr;
-    const platform::FolderItemPtr preferences = platform::SpecialFolder::Preferences();
+    const platform::Ref<platform::FolderItem> preferences = platform::SpecialFolder::Preferences();
     if (!preferences)
         return nullptr;
-    const platform::FolderItemPtr root = madeFolder(preferences->Child(app().appname1 + QStringLiteral(" settings")));
+    const platform::Ref<platform::FolderItem> root = madeFolder(preferences->Child(app().appname1 + QStringLiteral(" settings")));
     if (!root)
         return nullptr;
     const QString version = QStringLiteral("vers_%1_%2_%3")

@@ -14,7 +14,7 @@ namespace prefmo {
 // "vers_<major>_<minor>_<patch>" inside "<user-data name> settings" in the
 // user's preferences folder; both are made when missing. nullptr for any other
 // kind, and when the system names no preferences folder.
-platform::FolderItemPtr GetSettingsFolder(int kind);
+platform::Ref<platform::FolderItem> GetSettingsFolder(int kind);
 
 // Whether the text is exactly one of the digits "0" to "9".
 bool isNum(const QString& text);

@@ -32,6 +32,6 @@ platform::Ref<pprefs> Prefs;
 int BPMDetectionDecimal = 0;
 bool clock24hour = false;
 bool useituneslibrary = false;
-platform::FolderItemPtr LastSampleFolderValue;
+platform::Ref<platform::FolderItem> LastSampleFolderValue;
 
 } // namespace Globals

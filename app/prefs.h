@@ -44,6 +44,6 @@ extern bool clock24hour;
 // ("useituneslibrary").
 extern bool useituneslibrary;
 // The folder samples were last taken from ("lastsamplefolder"), or nothing.
-extern platform::FolderItemPtr LastSampleFolderValue;
+extern platform::Ref<platform::FolderItem> LastSampleFolderValue;
 
 } // namespace Globals

@@ -5,7 +5,7 @@
 
 namespace Globals {
 
-platform::Ref<plit> FileToplit(const QString& path, const platform::FolderItemPtr& file, bool add,
+platform::Ref<plit> FileToplit(const QString& path, const platform::Ref<platform::FolderItem>& file, bool add,
                                const platform::Ref<songListsc>& list)
 {
     platform::Ref<Song> song = PathToSong(path, file, add, list);
@@ -14,7 +14,7 @@ platform::Ref<plit> FileToplit(const QString& path, const platform::FolderItemPt
     return platform::New<plit>(std::move(song));
 }
 
-platform::Ref<Song> FileToSong(const platform::FolderItemPtr& file, bool add)
+platform::Ref<Song> FileToSong(const platform::Ref<platform::FolderItem>& file, bool add)
 {
     if (!file)
         return nullptr;

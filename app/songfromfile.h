@@ -15,9 +15,9 @@ namespace Globals {
 
 // A new entry around the song that PathToSong gives for the location text or
 // the file; nothing when there is no song.
-platform::Ref<plit> FileToplit(const QString& path, const platform::FolderItemPtr& file, bool add,
+platform::Ref<plit> FileToplit(const QString& path, const platform::Ref<platform::FolderItem>& file, bool add,
                                const platform::Ref<songListsc>& list);
 // The song for the file; nothing for nothing, without asking the library.
-platform::Ref<Song> FileToSong(const platform::FolderItemPtr& file, bool add);
+platform::Ref<Song> FileToSong(const platform::Ref<platform::FolderItem>& file, bool add);
 
 } // namespace Globals

@@ -41,7 +41,7 @@ namespace libpaths {
 
 namespace {
 
-const platform::FolderItem& required(const platform::FolderItemPtr& item)
+const platform::FolderItem& required(const platform::Ref<platform::FolderItem>& item)
 {
     if (!item)
         platform::throwMissingObject();
@@ -54,13 +54,13 @@ platform::Variant QUALITY_IS_HIGH_AND_LOW_QUALITY_OF_COMPLEX_NUMBERS() { return 
 
 bool carbonevents_enabled() { return false; }
 
-QString AbsolutePathd(const platform::FolderItemPtr& item) { return platform::AbsolutePath(required(item)); }
+QString AbsolutePathd(const platform::Ref<platform::FolderItem>& item) { return platform::AbsolutePath(required(item)); }
 
-QString MacTyped(const platform::FolderItemPtr&) { return {}; }
+QString MacTyped(const platform::Ref<platform::FolderItem>&) { return {}; }
 
-QString MacCreatord(const platform::FolderItemPtr& item) { return required(item).MacCreator(); }
+QString MacCreatord(const platform::Ref<platform::FolderItem>& item) { return required(item).MacCreator(); }
 
-void SetMacCreatord(const platform::FolderItemPtr& item, const QString& creator)
+void SetMacCreatord(const platform::Ref<platform::FolderItem>& item, const QString& creator)
 {
     if (!item)
         platform::throwMissingObject();

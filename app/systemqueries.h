@@ -41,10 +41,10 @@ platform::Variant QUALITY_IS_HIGH_AND_LOW_QUALITY_OF_COMPLEX_NUMBERS();
 bool carbonevents_enabled();
 // The colon-separated absolute path (platform/volumes.h). Nothing raises
 // MissingObjectException, here and in the Mac code functions.
-QString AbsolutePathd(const platform::FolderItemPtr& item);
+QString AbsolutePathd(const platform::Ref<platform::FolderItem>& item);
 // Always the empty text.
-QString MacTyped(const platform::FolderItemPtr& item);
-QString MacCreatord(const platform::FolderItemPtr& item);
-void SetMacCreatord(const platform::FolderItemPtr& item, const QString& creator);
+QString MacTyped(const platform::Ref<platform::FolderItem>& item);
+QString MacCreatord(const platform::Ref<platform::FolderItem>& item);
+void SetMacCreatord(const platform::Ref<platform::FolderItem>& item, const QString& creator);
 
 } // namespace libpaths

@@ -4,6 +4,7 @@
 #include "ui/kit/sc.h"
 
 using platform::Len;
+using platform::Ref;
 
 namespace MoreGlobals {
 

@@ -9,7 +9,7 @@
 #include "ui/library/tabmodule.h"
 #include "ui/lists/songlistsc.h"
 
-using platform::FolderItemPtr;
+using platform::FolderItem;
 using platform::Ref;
 
 bool Song::IsFileBrowseritem() const
@@ -17,7 +17,7 @@ bool Song::IsFileBrowseritem() const
     return FileBrowserFileList || FileBrowserFileListVolume || FileBrowserSourceFile;
 }
 
-FolderItemPtr Song::FileBrowserItem() const
+Ref<FolderItem> Song::FileBrowserItem() const
 {
     if (FileBrowserFileList) {
         if (FileBrowserFilelistn < 0 || FileBrowserFilelistn >= FileBrowserFileList->size())
@@ -58,7 +58,7 @@ Ref<Song> librarySong(const QString& path)
 
 // A new song for the file, titled after its name without a four-character
 // extension (".mp3").
-Ref<Song> newSong(const FolderItemPtr& file)
+Ref<Song> newSong(const Ref<FolderItem>& file)
 {
     auto song = platform::New<Song>();
     song->path1 = fpath(file);
@@ -71,12 +71,12 @@ Ref<Song> newSong(const FolderItemPtr& file)
 
 } // namespace
 
-Ref<Song> PathToSong(const QString& path, const FolderItemPtr& file, bool add, const Ref<songListsc>& list)
+Ref<Song> PathToSong(const QString& path, const Ref<FolderItem>& file, bool add, const Ref<songListsc>& list)
 {
     if (list && list->weblist) {
         if (path.isEmpty() && !file)
             return nullptr;
-        const FolderItemPtr picture = file ? file : FileLookupModule::ResolvePath(nullptr, path, false, 0);
+        const Ref<FolderItem> picture = file ? file : FileLookupModule::ResolvePath(nullptr, path, false, 0);
         if (!picture || !AudioFileTypes::IsSupportedImage(picture->Name()))
             return nullptr;
         auto song = platform::New<Song>();
@@ -87,7 +87,7 @@ Ref<Song> PathToSong(const QString& path, const FolderItemPtr& file, bool add, c
         if (Ref<Song> known = librarySong(path))
             return known;
     }
-    const FolderItemPtr audio = file ? file : FileLookupModule::ResolvePath(nullptr, path, false, 0);
+    const Ref<FolderItem> audio = file ? file : FileLookupModule::ResolvePath(nullptr, path, false, 0);
     if (!audio || !AudioFileTypes::IsSupportedL(audio->Name()))
         return nullptr;
     Ref<Song> song = newSong(audio);

@@ -26,7 +26,7 @@ public:
     // The browser's file of the song: the file list's item at the song's
     // index, else the volume of that index, else its source file; nothing
     // when it has none of them.
-    platform::FolderItemPtr FileBrowserItem() const;
+    platform::Ref<platform::FolderItem> FileBrowserItem() const;
     // A real song for the browsed file, added to the library, or this song
     // when none can be made.
     platform::Ref<Song> FileBrowserScan(const platform::Ref<songListsc>& list);
@@ -38,10 +38,10 @@ public:
     bool fromfilebrowser = false;
 
     // The file browser's rows.
-    std::shared_ptr<QList<platform::FolderItemPtr>> FileBrowserFileList;
+    std::shared_ptr<QList<platform::Ref<platform::FolderItem>>> FileBrowserFileList;
     int FileBrowserFilelistn = 0;
     bool FileBrowserFileListVolume = false;
-    platform::FolderItemPtr FileBrowserSourceFile;
+    platform::Ref<platform::FolderItem> FileBrowserSourceFile;
 };
 
 namespace Globals {
@@ -52,7 +52,7 @@ namespace Globals {
 // dictionary) holds; else a new song for a supported audio file (the item,
 // or the text's file), added to the library when `add` is set; nothing
 // otherwise.
-platform::Ref<Song> PathToSong(const QString& path, const platform::FolderItemPtr& file, bool add,
+platform::Ref<Song> PathToSong(const QString& path, const platform::Ref<platform::FolderItem>& file, bool add,
                                const platform::Ref<songListsc>& list);
 
 // The folder playlists' songs by location text.

@@ -81,12 +81,12 @@ QList<VolumeInfo> VolumesFromMountInfo(const QByteArray& mountInfo)
 
 int VolumeCount() { return int(currentVolumes().size()); }
 
-FolderItemPtr Volume(int index)
+Ref<FolderItem> Volume(int index)
 {
     const QList<VolumeInfo> volumes = currentVolumes();
     if (index < 0 || index >= volumes.size())
         return nullptr;
-    return std::make_shared<FolderItem>(volumes[index].mountPoint);
+    return New<FolderItem>(volumes[index].mountPoint);
 }
 
 QString AbsolutePath(const FolderItem& item)
@@ -112,16 +112,16 @@ QString AbsolutePath(const FolderItem& item)
     return result;
 }
 
-FolderItemPtr FolderItemFromAbsolutePath(const QString& path)
+Ref<FolderItem> FolderItemFromAbsolutePath(const QString& path)
 {
     const qsizetype colon = path.indexOf(QLatin1Char(':'));
     if (colon < 0)
         return nullptr;
     const QString volumeName = swapSeparators(path.left(colon));
-    FolderItemPtr item;
+    Ref<FolderItem> item;
     for (const VolumeInfo& volume : currentVolumes()) {
         if (TextEquals(volume.name, volumeName)) {
-            item = std::make_shared<FolderItem>(volume.mountPoint);
+            item = New<FolderItem>(volume.mountPoint);
             break;
         }
     }

@@ -35,7 +35,7 @@ QList<VolumeInfo> VolumesFromMountInfo(const QByteArray& mountInfo);
 int VolumeCount();
 // The mount point of volume `index`, 0 being the start-up volume; nullptr
 // outside 0 to VolumeCount() - 1.
-FolderItemPtr Volume(int index);
+Ref<FolderItem> Volume(int index);
 
 // The colon-separated absolute path of an item, through the volume whose
 // mount point holds it most closely.
@@ -43,6 +43,6 @@ QString AbsolutePath(const FolderItem& item);
 // The item a colon-separated absolute path names: the volume of that name
 // (ignoring letter case) and the steps below it. nullptr when no volume has
 // that name, the text has no ":", or a step is no possible name.
-FolderItemPtr FolderItemFromAbsolutePath(const QString& path);
+Ref<FolderItem> FolderItemFromAbsolutePath(const QString& path);
 
 } // namespace platform

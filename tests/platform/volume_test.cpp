@@ -53,7 +53,7 @@ TEST(ColonPaths, RoundTripThroughTheStartupVolume)
     EXPECT_EQ(AbsolutePath(FolderItem(file.fileName())), filePath);
     EXPECT_EQ(AbsolutePath(FolderItem(QStringLiteral("/"))), QStringLiteral("Computer:"));
 
-    FolderItemPtr back = FolderItemFromAbsolutePath(filePath);
+    Ref<FolderItem> back = FolderItemFromAbsolutePath(filePath);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->NativePath(), file.fileName());
     EXPECT_TRUE(back->Exists());

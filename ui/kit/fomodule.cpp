@@ -11,7 +11,7 @@ constexpr int newestRecordVersion = 100;
 qint64 remaining(const platform::BinaryStream& stream) { return stream.Length() - stream.Position(); }
 
 // A record whose counts do not fit the rest of the file is cut short there.
-platform::Ref<foitem> readRecord(const platform::BinaryStreamPtr& stream, bool& intact)
+platform::Ref<foitem> readRecord(const platform::Ref<platform::BinaryStream>& stream, bool& intact)
 {
     intact = false;
     if (remaining(*stream) < 4 || stream->ReadInt32() > newestRecordVersion)
@@ -47,16 +47,16 @@ platform::Ref<foitem> readRecord(const platform::BinaryStreamPtr& stream, bool& 
 
 } // namespace
 
-platform::Ref<foitem> newfoitem(const platform::FolderItemPtr& file)
+platform::Ref<foitem> newfoitem(const platform::Ref<platform::FolderItem>& file)
 {
     return file ? platform::New<foitem>(file) : platform::New<foitem>();
 }
 
-platform::Ref<foitem> openfile(const platform::FolderItemPtr& file)
+platform::Ref<foitem> openfile(const platform::Ref<platform::FolderItem>& file)
 {
     if (!file)
         return nullptr;
-    const platform::BinaryStreamPtr stream = platform::BinaryStream::Open(*file);
+    const platform::Ref<platform::BinaryStream> stream = platform::BinaryStream::Open(*file);
     if (!stream)
         return nullptr;
     stream->SetLittleEndian(true);
@@ -71,7 +71,7 @@ platform::Ref<foitem> openfile(const platform::FolderItemPtr& file)
     return root;
 }
 
-platform::Ref<foitem> readfoitem(const platform::BinaryStreamPtr& stream)
+platform::Ref<foitem> readfoitem(const platform::Ref<platform::BinaryStream>& stream)
 {
     bool intact = false;
     return readRecord(stream, intact);

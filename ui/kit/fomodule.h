@@ -19,16 +19,16 @@ class foitem;
 namespace fomodule {
 
 // A wrapper of the real file item; an empty entry for nothing.
-platform::Ref<foitem> newfoitem(const platform::FolderItemPtr& file);
+platform::Ref<foitem> newfoitem(const platform::Ref<platform::FolderItem>& file);
 
 // The root entry of the packed file, or nothing when it cannot be opened,
 // does not begin with the header or its root record is refused. The file
 // stays open for the entries' read windows.
-platform::Ref<foitem> openfile(const platform::FolderItemPtr& file);
+platform::Ref<foitem> openfile(const platform::Ref<platform::FolderItem>& file);
 
 // One record with everything below it, from the stream's position; nothing
 // when it is refused. A refused child, or a count that the rest of the file
 // cannot hold, ends its folder with the children read before it.
-platform::Ref<foitem> readfoitem(const platform::BinaryStreamPtr& stream);
+platform::Ref<foitem> readfoitem(const platform::Ref<platform::BinaryStream>& stream);
 
 } // namespace fomodule

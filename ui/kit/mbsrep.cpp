@@ -16,7 +16,7 @@ QString CFURLMBSv::posixFileSystemPath() const { return file ? Globals::POSIXPat
 
 namespace mbsrep {
 
-platform::Ref<CFURLMBSv> NewCFURLMBSStrv(const QString& text, const platform::FolderItemPtr&)
+platform::Ref<CFURLMBSv> NewCFURLMBSStrv(const QString& text, const platform::Ref<platform::FolderItem>&)
 {
     auto url = platform::New<CFURLMBSv>();
     url->setAbsoluteURL(text);

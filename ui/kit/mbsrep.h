@@ -17,13 +17,13 @@ public:
     // The POSIX path of `file`; the empty text when it is nothing.
     QString posixFileSystemPath() const;
 
-    platform::FolderItemPtr file;
+    platform::Ref<platform::FolderItem> file;
 };
 
 namespace mbsrep {
 
 // A new URL object for the text; the item argument plays no part.
-platform::Ref<CFURLMBSv> NewCFURLMBSStrv(const QString& text, const platform::FolderItemPtr& unused);
+platform::Ref<CFURLMBSv> NewCFURLMBSStrv(const QString& text, const platform::Ref<platform::FolderItem>& unused);
 
 // The 10 bytes of the number as an IEEE 754 80-bit extended-precision value,
 // most significant byte first (sign and 15-bit exponent biased by 16383,

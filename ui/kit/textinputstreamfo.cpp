@@ -5,11 +5,11 @@
 
 textinputstreamfo::textinputstreamfo(const platform::Ref<fostream>& window) { Createfromdata(window->readall()); }
 
-textinputstreamfo::textinputstreamfo(const platform::FolderItemPtr& file)
+textinputstreamfo::textinputstreamfo(const platform::Ref<platform::FolderItem>& file)
 {
     if (!file)
         return;
-    const platform::BinaryStreamPtr stream = platform::BinaryStream::Open(*file);
+    const platform::Ref<platform::BinaryStream> stream = platform::BinaryStream::Open(*file);
     if (!stream)
         return;
     const QByteArray bytes = stream->Read(stream->Length());

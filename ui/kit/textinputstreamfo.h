@@ -20,7 +20,7 @@ public:
     // All bytes of the read window.
     explicit textinputstreamfo(const platform::Ref<fostream>& window);
     // All bytes of the file; empty when it cannot be opened.
-    explicit textinputstreamfo(const platform::FolderItemPtr& file);
+    explicit textinputstreamfo(const platform::Ref<platform::FolderItem>& file);
 
     // Keeps the text and adds its lines to those held, reading from the first.
     void Createfromdata(const QByteArray& text);
