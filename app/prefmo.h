@@ -12,7 +12,7 @@ namespace prefmo {
 
 // Kind 0: the settings folder of the running program version,
 // "vers_<major>_<minor>_<patch>" inside "<user-data name> settings" in the
-// user's preferences folder; both are made when missing. nullptr for any other
+// user's preferences folder; both are made when missing. Nothing for any other
 // kind, and when the system names no preferences folder.
 platform::Ref<platform::FolderItem> GetSettingsFolder(int kind);
 

@@ -33,7 +33,7 @@ struct VolumeInfo {
 QList<VolumeInfo> VolumesFromMountInfo(const QByteArray& mountInfo);
 
 int VolumeCount();
-// The mount point of volume `index`, 0 being the start-up volume; nullptr
+// The mount point of volume `index`, 0 being the start-up volume; nothing
 // outside 0 to VolumeCount() - 1.
 Ref<FolderItem> Volume(int index);
 
@@ -41,7 +41,7 @@ Ref<FolderItem> Volume(int index);
 // mount point holds it most closely.
 QString AbsolutePath(const FolderItem& item);
 // The item a colon-separated absolute path names: the volume of that name
-// (ignoring letter case) and the steps below it. nullptr when no volume has
+// (ignoring letter case) and the steps below it. Nothing when no volume has
 // that name, the text has no ":", or a step is no possible name.
 Ref<FolderItem> FolderItemFromAbsolutePath(const QString& path);
 
