@@ -4,6 +4,7 @@
 #include "app/filelookup.h"
 #include "app/paths.h"
 #include "app/songfromfile.h"
+#include "app/texthelpers.h"
 #include "model/plit.h"
 #include "platform/volumes.h"
 #include "ui/library/tabmodule.h"
@@ -43,29 +44,20 @@ Ref<Song> Song::FileBrowserScan(const Ref<songListsc>& list)
 
 namespace Globals {
 
-Ref<platform::Dictionary> FolderTrackDict = platform::New<platform::Dictionary>();
-
 namespace {
 
-Ref<Song> librarySong(const QString& path)
-{
-    for (const Ref<platform::Dictionary>& tracks : {tabmodule::trackdict(), FolderTrackDict}) {
-        if (tracks && tracks->HasKey(path))
-            return tracks->Value(path).ObjectValue<Song>();
-    }
-    return nullptr;
-}
-
-// A new song for the file, titled after its name without a four-character
-// extension (".mp3").
+// A new song for the file, titled after its name without its extension.
 Ref<Song> newSong(const Ref<FolderItem>& file)
 {
     auto song = platform::New<Song>();
     song->path1 = fpath(file);
-    QString name = file->Name();
-    if (name.size() > 4 && name[name.size() - 4] == QLatin1Char('.'))
-        name.chop(4);
-    song->title = name;
+    song->title = NoExtensionInName(file->Name());
+    if (song->title.isEmpty()) {
+        QString name = file->Name();
+        if (name.size() >= 4 && name[name.size() - 4] == QLatin1Char('.'))
+            name.chop(4);
+        song->title = name;
+    }
     return song;
 }
 
@@ -83,12 +75,11 @@ Ref<Song> PathToSong(const QString& path, const Ref<FolderItem>& file, bool add,
         song->path1 = path;
         return song;
     }
-    if (!path.isEmpty()) {
-        if (Ref<Song> known = librarySong(path))
-            return known;
-    }
+    const Ref<platform::Dictionary>& library = tabmodule::trackdict();
+    if (!path.isEmpty() && library->HasKey(path))
+        return library->Value(path).ObjectValue<Song>();
     const Ref<FolderItem> audio = file ? file : FileLookupModule::ResolvePath(nullptr, path, false, 0);
-    if (!audio || !AudioFileTypes::IsSupportedL(audio->Name()))
+    if (!audio || !audio->Exists() || !AudioFileTypes::IsSupportedL(audio->Name()))
         return nullptr;
     Ref<Song> song = newSong(audio);
     if (add)

@@ -3,7 +3,6 @@
 // view of it.
 #pragma once
 
-#include "platform/dictionary.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 
@@ -48,14 +47,10 @@ namespace Globals {
 
 // The song for a location text or a file item: with a list that hosts a
 // picture list a new picture song for a picture or movie file; else the
-// library's song for a text that its track dictionary (or the folder track
-// dictionary) holds; else a new song for a supported audio file (the item,
-// or the text's file), added to the library when `add` is set; nothing
-// otherwise.
+// library's song for a text that its track dictionary holds; else a new song
+// for an existing supported audio file (the item, or the text's file), added
+// to the library when `add` is set; nothing otherwise.
 platform::Ref<Song> PathToSong(const QString& path, const platform::Ref<platform::FolderItem>& file, bool add,
                                const platform::Ref<songListsc>& list);
-
-// The folder playlists' songs by location text.
-extern platform::Ref<platform::Dictionary> FolderTrackDict;
 
 } // namespace Globals
