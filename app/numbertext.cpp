@@ -31,6 +31,25 @@ QString decimalMark(const QString& text)
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
+// A number the user typed, split at its decimal mark: the whole part
+// truncated, and the text of the fraction. Without a mark, `mark` is empty.
+struct TypedNumber {
+    explicit TypedNumber(const QString& text) : mark(decimalMark(text))
+    {
+        if (mark.isEmpty())
+            return;
+        const QString first = platform::NthField(text, mark, 1);
+        whole = std::trunc(platform::Val(first));
+        negative = first.trimmed().startsWith(QLatin1Char('-'));
+        fraction = platform::NthField(text, mark, 2);
+    }
+
+    QString mark;
+    double whole = 0;
+    bool negative = false;
+    QString fraction;
+};
+
 } // namespace
 
 QString FormatBPM(double bpm, int mode)
@@ -137,37 +156,30 @@ QString CleanReal(const QString& text) { return platform::ReplaceAll(text, QStri
 
 double FormatBPMFromString(const QString& text)
 {
-    const QString mark = decimalMark(text);
-    if (mark.isEmpty())
+    const TypedNumber number(text);
+    if (number.mark.isEmpty())
         return platform::Val(text);
-    const QString first = platform::NthField(text, mark, 1);
-    const QString second = platform::NthField(text, mark, 2);
-    const double whole = std::trunc(platform::Val(first));
-    double fraction = std::trunc(platform::Val(second));
+    const QString& second = number.fraction;
+    const double fraction = std::trunc(platform::Val(second));
     const bool oneDigit = !second.isEmpty() && isDigit(second[0]) && (second.size() == 1 || !isDigit(second[1]));
     if (oneDigit)
-        return whole + fraction / 10;
-    fraction = std::min(fraction, 99.0);
-    return whole + fraction / 100;
+        return number.whole + fraction / 10;
+    return number.whole + std::min(fraction, 99.0) / 100;
 }
 
 double decimalvaluefromstring(const QString& text)
 {
-    const QString mark = decimalMark(text);
-    if (mark.isEmpty())
+    const TypedNumber number(text);
+    if (number.mark.isEmpty())
         return platform::Val(text);
-    const QString first = platform::NthField(text, mark, 1);
-    const QString second = platform::NthField(text, mark, 2);
-    const double whole = std::trunc(platform::Val(first));
-    double fraction = platform::Val(second);
+    double fraction = platform::Val(number.fraction);
     if (!std::isfinite(fraction))
         fraction = 0;
     while (fraction >= 1)
         fraction /= 10;
-    for (qsizetype i = 0; i < second.size() && second[i] == QLatin1Char('0'); ++i)
+    for (qsizetype i = 0; i < number.fraction.size() && number.fraction[i] == QLatin1Char('0'); ++i)
         fraction /= 10;
-    const QString leading = first.trimmed();
-    return leading.startsWith(QLatin1Char('-')) ? whole - fraction : whole + fraction;
+    return number.negative ? number.whole - fraction : number.whole + fraction;
 }
 
 std::int64_t BToInt(bool flag) { return flag ? 1 : 0; }

@@ -1,11 +1,12 @@
-// Helpers of the application's tests: scratch folders below the test's
-// temporary HOME, files, and a bundle of the test's own whose resources a
-// test fills in.
+// Helpers of the application's tests: the platform tests' scratch folders and
+// files, and a bundle of the test's own whose resources a test fills in.
 #pragma once
 
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 #include "platform/softlib.h"
+#include "tests/platform/qstring_printer.h"
+#include "tests/platform/scratch.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -15,31 +16,10 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
-// An empty folder of that name, made anew.
-inline platform::Ref<platform::FolderItem> scratchFolder(const QString& name)
+// An empty folder of that name below HOME, made anew, as a shared item.
+inline platform::Ref<platform::FolderItem> emptyFolder(const QString& name)
 {
-    const QString path = QDir::homePath() + QLatin1Char('/') + name;
-    QDir(path).removeRecursively();
-    QDir().mkpath(path);
-    return platform::New<platform::FolderItem>(path);
-}
-
-inline void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
-
-inline QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return platform::New<platform::FolderItem>(scratchFolder(name.toUtf8().constData()).NativePath());
 }
 
 // A bundle below HOME: <root>/Zembrio/bin as the executable's folder and
@@ -48,7 +28,7 @@ class TestBundle {
 public:
     TestBundle()
     {
-        const platform::Ref<platform::FolderItem> root = scratchFolder(QStringLiteral("apps"));
+        const platform::Ref<platform::FolderItem> root = emptyFolder(QStringLiteral("apps"));
         rootPath = root->NativePath();
         QDir().mkpath(bin());
         QDir().mkpath(resources());

@@ -168,7 +168,7 @@ TEST_F(FileTypes, WaveHeadersForTheEnginesDirectReaders)
         {"named .aif", "o.aif", wave({}), false, false},
         {"shorter than the header", "p.wav", wave({}).left(39), false, false},
     };
-    const Ref<FolderItem> folder = scratchFolder(QStringLiteral("waves"));
+    const Ref<FolderItem> folder = emptyFolder(QStringLiteral("waves"));
     ASSERT_EQ(wave({}).size(), 44);
     for (const Case& c : cases) {
         const Ref<FolderItem> file = folder->Child(QString::fromUtf8(c.name));

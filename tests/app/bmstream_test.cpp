@@ -98,7 +98,7 @@ TEST(BinaryStreamOfTheApplication, EveryKindRoundTripsInMemoryInLittleEndianOrde
 
 TEST(BinaryStreamOfTheApplication, EveryKindRoundTripsThroughFilesInBothByteOrders)
 {
-    const Ref<FolderItem> folder = scratchFolder(QStringLiteral("orders"));
+    const Ref<FolderItem> folder = emptyFolder(QStringLiteral("orders"));
     for (const bool little : {true, false}) {
         SCOPED_TRACE(little ? "little-endian" : "big-endian");
         const Ref<FolderItem> file = folder->Child(little ? QStringLiteral("le.bin") : QStringLiteral("be.bin"));
@@ -260,7 +260,7 @@ TEST(BinaryStreamOfTheApplication, AViewOnAnotherStreamReadsWithItsOwnPositionAn
 
 TEST(BinaryStreamOfTheApplication, FileModeLengthFollowsTheFurthestWrite)
 {
-    const Ref<FolderItem> file = scratchFolder(QStringLiteral("lengths"))->Child(QStringLiteral("eight.bin"));
+    const Ref<FolderItem> file = emptyFolder(QStringLiteral("lengths"))->Child(QStringLiteral("eight.bin"));
     writeFile(file->NativePath(), QByteArray(8, '\0'));
     const Ref<BinaryStream> platformStream = BinaryStream::Open(*file, true);
     ASSERT_TRUE(platformStream);
@@ -276,7 +276,7 @@ TEST(BinaryStreamOfTheApplication, FileModeLengthFollowsTheFurthestWrite)
 
 TEST(BinaryStreamOfTheApplication, OnlyAStreamThatOpenedItsFileClosesIt)
 {
-    const Ref<FolderItem> file = scratchFolder(QStringLiteral("closing"))->Child(QStringLiteral("f.bin"));
+    const Ref<FolderItem> file = emptyFolder(QStringLiteral("closing"))->Child(QStringLiteral("f.bin"));
     writeFile(file->NativePath(), QByteArray("abcdefgh"));
 
     const Ref<BinaryStream> callers = BinaryStream::Open(*file);
@@ -296,7 +296,7 @@ TEST(BinaryStreamOfTheApplication, OnlyAStreamThatOpenedItsFileClosesIt)
 
 TEST(BinaryStreamOfTheApplication, MissingFilesStreamsAndBlocks)
 {
-    const Ref<FolderItem> missing = scratchFolder(QStringLiteral("missing"))->Child(QStringLiteral("none.bin"));
+    const Ref<FolderItem> missing = emptyFolder(QStringLiteral("missing"))->Child(QStringLiteral("none.bin"));
     bmStream empty(missing, false, nullptr);
     EXPECT_FALSE(empty.FileModeb);
     EXPECT_TRUE(empty.Eof());

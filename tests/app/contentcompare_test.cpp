@@ -59,7 +59,7 @@ TEST(ContentComparison, StreamsAndBlocks)
 
 TEST(ContentComparison, FileAndStream)
 {
-    const Ref<FolderItem> folder = scratchFolder(QStringLiteral("compare"));
+    const Ref<FolderItem> folder = emptyFolder(QStringLiteral("compare"));
     const Ref<FolderItem> file = folder->Child(QStringLiteral("doc.bin"));
     writeFile(file->NativePath(), QByteArray("abcdefghij"));
 
@@ -78,7 +78,7 @@ TEST(ContentComparison, FileAndStream)
 
 TEST(ContentComparison, TwoFilesInBlocks)
 {
-    const Ref<FolderItem> folder = scratchFolder(QStringLiteral("twofiles"));
+    const Ref<FolderItem> folder = emptyFolder(QStringLiteral("twofiles"));
     const auto path = [&](const char* name) { return folder->Child(QString::fromLatin1(name)); };
     const QByteArray content = pattern(20000); // three blocks: 8192, 8192, 3616
     writeFile(path("a")->NativePath(), content);

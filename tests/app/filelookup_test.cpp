@@ -34,7 +34,7 @@ class TrackFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = scratchFolder(QStringLiteral("Music Library"));
+        folder = emptyFolder(QStringLiteral("Music Library"));
         track = folder->Child(QStringLiteral("Side A – ü #1.mp3"));
         writeFile(track->NativePath(), "mp3");
         filemod::fileExtensionsmac = {"mp3"};

@@ -18,7 +18,7 @@ namespace {
 
 Ref<FolderItem> folderWith(const QString& name, const QStringList& files)
 {
-    const Ref<FolderItem> folder = scratchFolder(name);
+    const Ref<FolderItem> folder = emptyFolder(name);
     for (const QString& file : files)
         writeFile(folder->NativePath() + QLatin1Char('/') + file, "x");
     return folder;
@@ -77,7 +77,7 @@ TEST(FileOperations, ExtensionsAndSizes)
         {"Song", "Song.wav"},     {"Song.mp3", "Song.wav"}, {"Song.WAV", "Song.WAV"},
         {"a.b.mp3", "a.b.wav"},   {"Song.", "Song.wav"},
     };
-    const Ref<FolderItem> folder = scratchFolder(QStringLiteral("extensions"));
+    const Ref<FolderItem> folder = emptyFolder(QStringLiteral("extensions"));
     for (const Case& c : cases) {
         const Ref<FolderItem> missing = folder->Child(QString::fromUtf8(c.name));
         Globals::setExtension(missing, QStringLiteral("wav"));
@@ -102,7 +102,7 @@ TEST(FileOperations, ExtensionsAndSizes)
 
 TEST(FileOperations, FoldersAndLinks)
 {
-    const Ref<FolderItem> folder = scratchFolder(QStringLiteral("links"));
+    const Ref<FolderItem> folder = emptyFolder(QStringLiteral("links"));
     const Ref<FolderItem> made = folder->Child(QStringLiteral("made"));
     Globals::existsC(made);
     EXPECT_TRUE(made->IsFolder());
@@ -134,7 +134,7 @@ TEST(FileOperations, RevealingFiles)
         return true;
     });
 
-    const Ref<FolderItem> folder = scratchFolder(QStringLiteral("reveal"));
+    const Ref<FolderItem> folder = emptyFolder(QStringLiteral("reveal"));
     const Ref<FolderItem> file = folder->Child(QStringLiteral("a b.mp3"));
     writeFile(file->NativePath(), "x");
     Globals::Reveal(file, true);

@@ -83,7 +83,7 @@ TEST(ApplicationFolders, LastSampleFolderAndDocumentation)
 {
     Globals::LastSampleFolderValue = nullptr;
     EXPECT_EQ(Globals::LastSampleFolder()->NativePath(), platform::SpecialFolder::Desktop()->NativePath());
-    Globals::LastSampleFolderValue = scratchFolder(QStringLiteral("samples"));
+    Globals::LastSampleFolderValue = emptyFolder(QStringLiteral("samples"));
     EXPECT_EQ(Globals::LastSampleFolder(), Globals::LastSampleFolderValue);
     Globals::LastSampleFolderValue = nullptr;
 

@@ -13,7 +13,7 @@ using platform::Ref;
 
 TEST(Paths, ReferencesOnlyForItemsThatExist)
 {
-    const Ref<FolderItem> folder = scratchFolder(QStringLiteral("refs"));
+    const Ref<FolderItem> folder = emptyFolder(QStringLiteral("refs"));
     const Ref<FolderItem> file = folder->Child(QStringLiteral("Track ü.mp3"));
     writeFile(file->NativePath(), "x");
 
@@ -29,7 +29,7 @@ TEST(Paths, ReferencesOnlyForItemsThatExist)
 
 TEST(Paths, POSIXPathsOfExistingAndMissingItems)
 {
-    const Ref<FolderItem> folder = scratchFolder(QStringLiteral("posix"));
+    const Ref<FolderItem> folder = emptyFolder(QStringLiteral("posix"));
     const QString base = folder->NativePath();
     EXPECT_EQ(Globals::POSIXPath(folder), base);
     EXPECT_EQ(Globals::POSIXPath(folder->Child(QStringLiteral("new.wav"))), base + QStringLiteral("/new.wav"));
@@ -46,7 +46,7 @@ TEST(Paths, POSIXPathsOfExistingAndMissingItems)
 
 TEST(Paths, StoredURLPathsRoundTrip)
 {
-    const Ref<FolderItem> folder = scratchFolder(QStringLiteral("stored"));
+    const Ref<FolderItem> folder = emptyFolder(QStringLiteral("stored"));
     const Ref<FolderItem> file = folder->Child(QStringLiteral("My Song #1 – ü%.mp3"));
     writeFile(file->NativePath(), "x");
     const QString stored = Globals::fpath(file);

@@ -60,7 +60,7 @@ QStringList allLines(const Ref<textinputstreamfo>& reader)
 
 Ref<foitem> openPacked(const QByteArray& bytes)
 {
-    const Ref<FolderItem> file = scratchFolder(QStringLiteral("packed"))->Child(QStringLiteral("ZembrioResources"));
+    const Ref<FolderItem> file = emptyFolder(QStringLiteral("packed"))->Child(QStringLiteral("ZembrioResources"));
     writeFile(file->NativePath(), bytes);
     return fomodule::openfile(file);
 }
@@ -92,7 +92,7 @@ TEST(TextLineReader, LinesOfATextHeldInMemory)
         EXPECT_EQ(reader->readline(), QString());
         EXPECT_EQ(reader->readAll(), c.text);
     }
-    const Ref<FolderItem> missing = scratchFolder(QStringLiteral("lines"))->Child(QStringLiteral("none.txt"));
+    const Ref<FolderItem> missing = emptyFolder(QStringLiteral("lines"))->Child(QStringLiteral("none.txt"));
     EXPECT_TRUE(New<textinputstreamfo>(missing)->Eof());
 }
 

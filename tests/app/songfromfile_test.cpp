@@ -19,7 +19,7 @@ class SongsFromFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = scratchFolder(QStringLiteral("songs"));
+        folder = emptyFolder(QStringLiteral("songs"));
         filemod::fileExtensionsmac = {"mp3"};
         filemod::fileExtensionsImage = {"png"};
     }
