@@ -4,7 +4,6 @@
 #include "ui/kit/sc.h"
 
 using platform::Len;
-using platform::Ref;
 
 namespace MoreGlobals {
 
