@@ -1,0 +1,371 @@
+#include "dcomp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/rbj.h"
+#include "zeroedblock.h"
+
+float clips1(float x)
+{
+    if (x < 0.0f)
+        return -clips1(-x);
+    if (!(x > 1.0f))  // 0..1, and not-a-number
+        return x;
+    if (x <= 2.0f)
+        return 1.0f + 0.3f * (x - 1.0f);
+    return static_cast<float>(1.0 + std::pow(static_cast<double>(x - 1.0f), static_cast<double>(0.15f)) - 0.7);
+}
+
+namespace {
+
+inline int paths(int channels) { return channels == 2 ? 2 : 1; }
+
+} // namespace
+
+dcomp::dcomp(int rate, int channelCount)
+    : sampleRate(static_cast<float>(rate)),
+      channels(channelCount),
+      highPass(new rbj::HighPass(channelCount)),
+      lowPass(new rbj::LowPass(channelCount)),
+      blockDownStep(0.000425f * (static_cast<float>(rate) / 44100.0f)),
+      blockUpStep(0.000025f * (static_cast<float>(rate) / 44100.0f))
+{
+    for (int c = 0; c < paths(channels); ++c) {
+        delayRing[c] = zeroedFloats(kRing);
+        sideChainScratch[c] = zeroedFloats(kScratch);
+    }
+    dcomp_update(this);
+    reset();
+}
+
+dcomp::~dcomp()
+{
+    for (int c = 0; c < 2; ++c) {
+        freethru(delayRing[c]);
+        freethru(sideChainScratch[c]);
+    }
+    delete highPass;
+    delete lowPass;
+}
+
+void dcomp::reset()
+{
+    written = readCount = writeIndex = readIndex = 0;
+    envelope = gain = reductionMeter = 0.0f;
+    updateFilterParams();
+}
+
+void dcomp::updateFilterParams()
+{
+    const double q = 0.2f;
+    highPass->setup(sampleRate, 20.0f + 9000.0f * highPassAmount, q);
+    const double open = 1.0 - lowPassAmount;
+    lowPass->setup(sampleRate, 21980.0 - 21960.0 * (1.0 - open * open * open), q);
+}
+
+void dcomp::setValue(int index, float v)
+{
+    const double x = v;
+    switch (index) {
+    case 1:
+        threshold = static_cast<float>(1.25 * std::pow(x, 1.5));
+        expandThreshold = static_cast<float>(0.7 * std::pow(x, 1.5));
+        break;
+    case 2: attackTime = v; break;
+    case 3: releaseTime = static_cast<float>(std::pow(x, static_cast<double>(1.4f))); break;
+    case 4:
+        expandCompensation = 1.0f - v + 0.08f * v;
+        ratio = v;
+        break;
+    case 5:
+        makeupGain = static_cast<float>(0.1 + 19.9 * std::pow(x, static_cast<double>(1.4f)));
+        expandGain = static_cast<float>(std::pow(x, static_cast<double>(1.8f)));
+        break;
+    case 6: highPassAmount = v; break;
+    case 7: lowPassAmount = v; break;
+    default: break;
+    }
+    updateFilterParams();
+    dcomp_update(this);
+}
+
+void dcomp::setvalue(int index, float value) { dcomp_setvalue(this, index, value); }
+
+void dcomp::writeRing(float** in, int first, int frames)
+{
+    const int n = paths(channels);
+    for (int j = 0; j < frames; ++j) {
+        for (int c = 0; c < n; ++c)
+            delayRing[c][writeIndex] = in[c][first + j];
+        writeIndex = (writeIndex + 1) % kRing;
+        ++written;
+    }
+}
+
+// Level of the ring frame at a position counted like readCount.
+float dcomp::ringLevel(int position) const
+{
+    const int at = position % kRing;
+    const float left = std::fabs(delayRing[0][at]);
+    return channels == 2 ? std::max(left, std::fabs(delayRing[1][at])) : left;
+}
+
+void dcomp::wrapCounts()
+{
+    if (readCount > kRing) {
+        readCount -= kRing;
+        written -= kRing;
+    }
+}
+
+// ---- Compressor and expander ---------------------------------------------------
+
+void dcomp::process(float** in, float** sideChain, float** out, int frames)
+{
+    processDelayed<false>(in, sideChain, out, frames);
+}
+
+void dcomp::processExpand(float** in, float** sideChain, float** out, int frames)
+{
+    processDelayed<true>(in, sideChain, out, frames);
+}
+
+template <bool Expand>
+void dcomp::processDelayed(float** in, float** sideChain, float** out, int frames)
+{
+    const int n = paths(channels);
+    float** detect = sideChain ? sideChain : in;
+    const bool filtered = highPassAmount > 0.0f || lowPassAmount > 0.0f;
+    // The side-chain scratch holds 128 frames: longer blocks go in parts.
+    if (filtered && frames > kScratch) {
+        for (int pos = 0; pos < frames; pos += kScratch) {
+            float* i[2] = {in[0] + pos, n == 2 ? in[1] + pos : nullptr};
+            float* o[2] = {out[0] + pos, n == 2 ? out[1] + pos : nullptr};
+            float* s[2] = {detect[0] + pos, n == 2 ? detect[1] + pos : nullptr};
+            processDelayed<Expand>(i, s, o, std::min(kScratch, frames - pos));
+        }
+        return;
+    }
+    if (filtered) {
+        for (int c = 0; c < n; ++c)
+            std::memcpy(sideChainScratch[c], detect[c], sizeof(float) * static_cast<size_t>(frames));
+        if (highPassAmount > 0.0f)
+            highPass->process(frames, sideChainScratch);
+        if (lowPassAmount > 0.0f)
+            lowPass->process(frames, sideChainScratch);
+        detect = sideChainScratch;
+    }
+
+    writeRing(in, 0, frames);
+    int ready = std::max(0, written - readCount - lookahead);
+    if (ready < frames) {
+        for (int c = 0; c < n; ++c)
+            std::fill(out[c], out[c] + (frames - ready), 0.0f);
+    }
+    ready = std::min(ready, frames);
+    const int start = frames - ready;
+
+    for (int j = 0; j < frames; ++j) {
+        if (j % 4 == 0) {
+            float level = std::fabs(detect[0][j]);
+            if (n == 2)
+                level = std::max(level, std::fabs(detect[1][j]));
+            float over;
+            if (Expand) {
+                over = level > expandThreshold ? std::min(40.0f, level - expandThreshold) : 0.0f;
+            } else {
+                level = std::min(level, 20.0f);
+                over = level > threshold ? level - threshold : 0.0f;
+            }
+            if (over > envelope)
+                envelope = std::min(over, envelope + attackCoef);
+            else if (envelope > over)
+                envelope = std::max(over, envelope - (Expand ? expandReleaseCoef : releaseCoef));
+            if (Expand) {
+                reductionMeter = 0.95f * reductionMeter + 0.05f * std::min(1.0f, envelope * ratio);
+                gain = static_cast<float>((static_cast<double>(expandThreshold) + 98.0 * envelope * ratio) /
+                                          expandThreshold);
+            } else {
+                gain = std::clamp(threshold / (threshold + envelope * ratio), 0.0f, 1.0f);
+                reductionMeter = 0.95f * reductionMeter + 0.05f * (1.0f - gain);
+            }
+        }
+        if (j < start)
+            continue;
+        const float factor = Expand ? gain * expandGain * expandCompensation : gain * makeupGain;
+        for (int c = 0; c < n; ++c) {
+            const float v = delayRing[c][readIndex] * factor;
+            out[c][j] = softClip ? clips1(v) : v;
+        }
+        ++readCount;
+        readIndex = (readIndex + 1) % kRing;
+    }
+    wrapCounts();
+}
+
+// ---- Look-ahead clip limiter -----------------------------------------------------
+
+float dcomp::getMinLen(float level, int distance, float ceiling)
+{
+    if (level <= ceiling)
+        return -1.0f;
+    const float needed = 0.9f * ceiling / level;
+    if (distance == 0)
+        return 0.0f;
+    if (clipGain > needed)
+        return (clipGain - needed) / static_cast<float>(distance);
+    return -1.0f;
+}
+
+void dcomp::processClipLimit(float** buffers, int frames, int first)
+{
+    if (channels == 2)
+        processClipLimitS(buffers, frames, first);
+    else
+        processClipLimitM(buffers, frames, first);
+}
+
+void dcomp::processClipLimitM(float** buffers, int frames, int first) { clipLimit<1>(buffers, frames, first); }
+
+void dcomp::processClipLimitS(float** buffers, int frames, int first) { clipLimit<2>(buffers, frames, first); }
+
+template <int Channels>
+void dcomp::clipLimit(float** buffers, int frames, int first)
+{
+    writeRing(buffers, first, frames);
+    int ready = std::max(0, written - readCount - lookahead);
+    int missing = 0;
+    if (ready < frames) {
+        missing = frames - ready;
+        for (int c = 0; c < Channels; ++c)
+            std::fill(buffers[c] + first, buffers[c] + first + missing, 0.0f);
+    }
+    ready = std::min(ready, frames);
+
+    // Scan the look-ahead for the window that needs the steepest descent.
+    clipStep = -1.0f;
+    clipTarget = 0.9f;
+    float best = 1.0f;
+    const int pending = written - readCount;
+    for (int i = 0; i < pending - peakWindow; i += 2) {
+        float sum = 0.0f;
+        for (int k = 0; k < peakWindow; k += stride)
+            sum += ringLevel(readCount + i + k);
+        sum *= peakScale;
+        const float step = getMinLen(sum, i, 1.0f);
+        if (step != -1.0f && step >= clipStep) {
+            clipStep = step;
+            best = sum;
+        }
+    }
+    clipTarget = best > 1.0f ? 0.9f / best : 0.9f;
+
+    // Recovery speed from the loudest stretch ahead.
+    float rise = 0.0f;
+    if (clipGain < clipTarget) {
+        float loudest = 0.01f;
+        for (int j = 0; j < pending - riseWindow; j += riseWindow) {
+            float sum = 0.0f;
+            for (int k = 0; k < riseWindow; k += stride)
+                sum += ringLevel(readCount + j + k);
+            loudest = std::max(loudest, sum / static_cast<float>(riseWindow));
+        }
+        rise = releaseCoef * 0.9f / loudest;
+    }
+
+    const double g = clipGain, t = clipTarget;
+    clipStepCap = g > 2.5 * t ? 1.0f / 1024.0f : g > 1.6 * t ? 1.0f / 512.0f : 1.0f / 256.0f;
+    if (clipStep <= 0.0f || clipStep > clipStepCap)
+        clipStep = clipStepCap;
+    rise = std::min(rise, 1.0f / 256.0f);
+
+    for (int j = first + missing; j < first + missing + ready; ++j) {
+        if (clipGain > clipTarget)
+            clipGain = std::max(clipGain - clipStep, clipTarget);
+        else if (clipGain < clipTarget)
+            clipGain = std::min(clipGain + rise, clipTarget);
+        for (int c = 0; c < Channels; ++c)
+            buffers[c][j] = delayRing[c][readIndex] * clipGain;
+        ++readCount;
+        readIndex = (readIndex + 1) % kRing;
+    }
+    reductionMeter = std::max(0.0f, 0.9f - clipGain);
+    wrapCounts();
+}
+
+// ---- Block clip limiter ------------------------------------------------------------
+
+void dcomp::processClipLimitB(float** buffers, int frames, int first)
+{
+    if (channels == 2)
+        processClipLimitBS(buffers, frames, first);
+    else
+        processClipLimitBM(buffers, frames, first);
+}
+
+void dcomp::processClipLimitBM(float** buffers, int frames, int first) { blockLimit<1>(buffers, frames, first); }
+
+void dcomp::processClipLimitBS(float** buffers, int frames, int first) { blockLimit<2>(buffers, frames, first); }
+
+template <int Channels>
+void dcomp::blockLimit(float** buffers, int frames, int first)
+{
+    float peak = 0.0f;
+    for (int j = first; j < first + frames; j += 2)
+        for (int c = 0; c < Channels; ++c)
+            peak = std::max(peak, std::fabs(buffers[c][j]));
+    clipTarget = peak > 1.0f ? 0.9f / peak : 0.9f;
+    for (int j = first; j < first + frames; ++j) {
+        if (clipGain > clipTarget)
+            clipGain = std::max(clipGain - blockDownStep, clipTarget);
+        else if (clipGain < clipTarget)
+            clipGain = std::min(clipGain + blockUpStep, clipTarget);
+        for (int c = 0; c < Channels; ++c)
+            buffers[c][j] *= clipGain;
+    }
+}
+
+// ---- Functions ----------------------------------------------------------------------
+
+dcomp* dcomp_create(int sampleRate, int channels, int kind)
+{
+    dcomp* unit = new dcomp(sampleRate, channels);
+    unit->kind = kind;
+    unit->written = unit->readCount = 0;
+    unit->envelope = unit->gain = 0.0f;
+    unit->makeupGain = 1.0f;
+    unit->reductionMeter = 0.0f;
+    return unit;
+}
+
+void dcomp_delete(dcomp* unit) { delete unit; }
+
+void dcomp_setlookahead(dcomp* unit, float seconds)
+{
+    unit->lookahead = static_cast<int>(seconds * unit->sampleRate);
+}
+
+void dcomp_setvalue(dcomp* unit, int index, float value)
+{
+    switch (index) {
+    case 0: unit->threshold = value; break;
+    case 1: unit->attackTime = value; break;
+    case 2: unit->releaseTime = value; break;
+    case 3:
+        unit->ratio = value;
+        unit->expandCompensation = 1.0f - value + 0.04f * value;
+        break;
+    case 4: unit->makeupGain = value; break;
+    default: break;
+    }
+    dcomp_update(unit);
+}
+
+void dcomp_update(dcomp* unit)
+{
+    unit->attackCoef = std::min(1.0f, 1.0f / (unit->attackTime * unit->sampleRate));
+    unit->releaseCoef = std::min(1.0f, 1.0f / (unit->releaseTime * unit->sampleRate));
+    unit->expandReleaseCoef = 2.0f * unit->releaseCoef;
+}

@@ -1,0 +1,145 @@
+#include "platform/rbj.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "denormal.h"
+
+namespace rbj {
+
+namespace {
+
+struct Angle {
+    double w0, cs, sn;
+};
+
+Angle angleOf(double sampleRate, double frequency)
+{
+    const double f = std::clamp(frequency, 1e-6 * sampleRate, 0.4999 * sampleRate);
+    const double w0 = 2.0 * M_PI * f / sampleRate;
+    return {w0, std::cos(w0), std::sin(w0)};
+}
+
+double alphaOfQ(const Angle& a, double q) { return a.sn / (2.0 * std::max(q, 1e-4)); }
+
+double alphaOfBandwidth(const Angle& a, double octaves)
+{
+    return a.sn * std::sinh(M_LN2 / 2.0 * std::max(octaves, 1e-4) * a.w0 / a.sn);
+}
+
+// The shelf's 1/Q^2 is (A + 1/A)(1/S - 1) + 2, negative for too steep a
+// slope; the slope is kept where it is at least 0.01 (Q at most 10).
+double shelfAlpha(const Angle& a, double amplitude, double slope)
+{
+    const double k = amplitude + 1.0 / amplitude;
+    const double largest = 1.0 / (1.0 - 1.99 / k);
+    const double s = std::clamp(slope, 0.01, largest);
+    const double inverseQSquared = std::max(0.01, k * (1.0 / s - 1.0) + 2.0);
+    return a.sn / 2.0 * std::sqrt(inverseQSquared);
+}
+
+} // namespace
+
+Biquad::Biquad(int channels) : channels_(channels == 2 ? 2 : 1) {}
+
+void Biquad::setCoefficients(double b0, double b1, double b2, double a0, double a1, double a2)
+{
+    b0_ = b0 / a0;
+    b1_ = b1 / a0;
+    b2_ = b2 / a0;
+    a1_ = a1 / a0;
+    a2_ = a2 / a0;
+}
+
+void Biquad::process(int frames, float* const* buffers)
+{
+    for (int c = 0; c < channels_; ++c) {
+        float* x = buffers[c];
+        double v1 = state_[c].v1, v2 = state_[c].v2;
+        for (int i = 0; i < frames; ++i) {
+            const double w = x[i] + vsa1 - a1_ * v1 - a2_ * v2;
+            x[i] = static_cast<float>(b0_ * w + b1_ * v1 + b2_ * v2 + vsa1);
+            v2 = v1;
+            v1 = w;
+        }
+        state_[c] = {v1, v2};
+    }
+}
+
+void Biquad::reset()
+{
+    state_[0] = {};
+    state_[1] = {};
+}
+
+std::complex<double> Biquad::response(double normalizedFrequency) const
+{
+    const double w = 2.0 * M_PI * normalizedFrequency;
+    const std::complex<double> z1 = std::polar(1.0, -w), z2 = z1 * z1;
+    return (b0_ + b1_ * z1 + b2_ * z2) / (1.0 + a1_ * z1 + a2_ * z2);
+}
+
+void LowPass::setup(double sampleRate, double cutoff, double q)
+{
+    const Angle a = angleOf(sampleRate, cutoff);
+    const double alpha = alphaOfQ(a, q);
+    setCoefficients((1 - a.cs) / 2, 1 - a.cs, (1 - a.cs) / 2, 1 + alpha, -2 * a.cs, 1 - alpha);
+}
+
+void HighPass::setup(double sampleRate, double cutoff, double q)
+{
+    const Angle a = angleOf(sampleRate, cutoff);
+    const double alpha = alphaOfQ(a, q);
+    setCoefficients((1 + a.cs) / 2, -(1 + a.cs), (1 + a.cs) / 2, 1 + alpha, -2 * a.cs, 1 - alpha);
+}
+
+void BandPass1::setup(double sampleRate, double centre, double bandwidth)
+{
+    const Angle a = angleOf(sampleRate, centre);
+    const double alpha = alphaOfBandwidth(a, bandwidth);
+    setCoefficients(alpha, 0, -alpha, 1 + alpha, -2 * a.cs, 1 - alpha);
+}
+
+void BandStop::setup(double sampleRate, double centre, double bandwidth)
+{
+    const Angle a = angleOf(sampleRate, centre);
+    const double alpha = alphaOfBandwidth(a, bandwidth);
+    setCoefficients(1, -2 * a.cs, 1, 1 + alpha, -2 * a.cs, 1 - alpha);
+}
+
+void AllPass::setup(double sampleRate, double phaseFrequency, double q)
+{
+    const Angle a = angleOf(sampleRate, phaseFrequency);
+    const double alpha = alphaOfQ(a, q);
+    setCoefficients(1 - alpha, -2 * a.cs, 1 + alpha, 1 + alpha, -2 * a.cs, 1 - alpha);
+}
+
+void LowShelf::setup(double sampleRate, double corner, double gainDb, double slope)
+{
+    const Angle a = angleOf(sampleRate, corner);
+    const double A = std::pow(10.0, gainDb / 40.0);
+    const double beta = 2 * std::sqrt(A) * shelfAlpha(a, A, slope);
+    setCoefficients(A * ((A + 1) - (A - 1) * a.cs + beta), 2 * A * ((A - 1) - (A + 1) * a.cs),
+                    A * ((A + 1) - (A - 1) * a.cs - beta), (A + 1) + (A - 1) * a.cs + beta,
+                    -2 * ((A - 1) + (A + 1) * a.cs), (A + 1) + (A - 1) * a.cs - beta);
+}
+
+void HighShelf::setup(double sampleRate, double corner, double gainDb, double slope)
+{
+    const Angle a = angleOf(sampleRate, corner);
+    const double A = std::pow(10.0, gainDb / 40.0);
+    const double beta = 2 * std::sqrt(A) * shelfAlpha(a, A, slope);
+    setCoefficients(A * ((A + 1) + (A - 1) * a.cs + beta), -2 * A * ((A - 1) + (A + 1) * a.cs),
+                    A * ((A + 1) + (A - 1) * a.cs - beta), (A + 1) - (A - 1) * a.cs + beta,
+                    2 * ((A - 1) - (A + 1) * a.cs), (A + 1) - (A - 1) * a.cs - beta);
+}
+
+void BandShelf::setup(double sampleRate, double centre, double gainDb, double bandwidth)
+{
+    const Angle a = angleOf(sampleRate, centre);
+    const double A = std::pow(10.0, gainDb / 40.0);
+    const double alpha = alphaOfBandwidth(a, bandwidth);
+    setCoefficients(1 + alpha * A, -2 * a.cs, 1 - alpha * A, 1 + alpha / A, -2 * a.cs, 1 - alpha / A);
+}
+
+} // namespace rbj

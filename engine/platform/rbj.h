@@ -1,0 +1,110 @@
+// Second-order filter designs of the RBJ audio EQ cookbook, run in direct
+// form II on one or two planar channels, in place.
+//
+// Every design's setup takes the sample rate first and then its parameters:
+//
+//   LowPass    (rate, cutoff Hz, Q)
+//   HighPass   (rate, cutoff Hz, Q)
+//   BandPass1  (rate, centre Hz, bandwidth)  constant 0 dB peak gain at the centre
+//   BandStop   (rate, centre Hz, bandwidth)  notch at the centre
+//   AllPass    (rate, phase Hz, Q)           unit gain, 180 degrees at the given frequency
+//   LowShelf   (rate, corner Hz, gain dB, slope)
+//   HighShelf  (rate, corner Hz, gain dB, slope)
+//   BandShelf  (rate, centre Hz, gain dB, bandwidth)  peaking equaliser
+//
+// A bandwidth is in octaves, measured between the cookbook's band edges (the
+// -3 dB points of BandPass1 and BandStop, the half-gain points of BandShelf).
+// A shelf's slope S is the cookbook's: 1 is the steepest slope that still
+// rises without a bump, larger slopes add a resonant bump at the corner. At a
+// given gain the design exists only up to a largest slope (at +-12 dB about
+// 5); slopes are clamped to that range, kept a little inside it so that the
+// equivalent Q stays at most 10. The shelves are at half their gain (in dB)
+// at the corner frequency.
+//
+// Out-of-range arguments are brought into the range where the design is
+// defined: frequencies into (0, 0.4999 x rate], Q, bandwidth and slope to at
+// least 0.0001, 0.0001 octave and 0.01.
+//
+// The delay state is kept in double precision. The anti-denormal offset vsa1
+// is added to the input of the recursion and to the output.
+#pragma once
+
+#include <complex>
+
+namespace rbj {
+
+class Biquad {
+public:
+    // channels: 2 for a two-channel filter; anything else makes a one-channel one.
+    explicit Biquad(int channels);
+
+    int channels() const { return channels_; }
+    // Filters `frames` frames of the first channels() buffers in place.
+    void process(int frames, float* const* buffers);
+    // Clears the delay state.
+    void reset();
+    // Response at a frequency given as a fraction of the sample rate.
+    std::complex<double> response(double normalizedFrequency) const;
+
+protected:
+    // Cookbook coefficients, normalised by a0 here.
+    void setCoefficients(double b0, double b1, double b2, double a0, double a1, double a2);
+
+private:
+    struct State {
+        double v1 = 0.0, v2 = 0.0;
+    };
+    int channels_;
+    double b0_ = 1.0, b1_ = 0.0, b2_ = 0.0, a1_ = 0.0, a2_ = 0.0;
+    State state_[2];
+};
+
+class LowPass : public Biquad {
+public:
+    using Biquad::Biquad;
+    void setup(double sampleRate, double cutoff, double q);
+};
+
+class HighPass : public Biquad {
+public:
+    using Biquad::Biquad;
+    void setup(double sampleRate, double cutoff, double q);
+};
+
+class BandPass1 : public Biquad {
+public:
+    using Biquad::Biquad;
+    void setup(double sampleRate, double centre, double bandwidth);
+};
+
+class BandStop : public Biquad {
+public:
+    using Biquad::Biquad;
+    void setup(double sampleRate, double centre, double bandwidth);
+};
+
+class AllPass : public Biquad {
+public:
+    using Biquad::Biquad;
+    void setup(double sampleRate, double phaseFrequency, double q);
+};
+
+class LowShelf : public Biquad {
+public:
+    using Biquad::Biquad;
+    void setup(double sampleRate, double corner, double gainDb, double slope);
+};
+
+class HighShelf : public Biquad {
+public:
+    using Biquad::Biquad;
+    void setup(double sampleRate, double corner, double gainDb, double slope);
+};
+
+class BandShelf : public Biquad {
+public:
+    using Biquad::Biquad;
+    void setup(double sampleRate, double centre, double gainDb, double bandwidth);
+};
+
+} // namespace rbj

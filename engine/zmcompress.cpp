@@ -1,0 +1,396 @@
+#include "zmcompress.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+#include "effcurves.h"
+#include "paramsense.h"
+#include "platform/rbj.h"
+#include "splitfilter.h"
+#include "zeroedblock.h"
+
+namespace {
+
+paramsense* newMap(std::initializer_list<std::pair<float, float>> points)
+{
+    paramsense* map = new paramsense;
+    map->setNumPoints(static_cast<int>(points.size()));
+    int i = 0;
+    for (auto [x, y] : points)
+        map->setPoint(i++, x, y);
+    return map;
+}
+
+} // namespace
+
+zmcompress::zmcompress(int rate, int channelCount, int mode)
+    : sampleRate(rate),
+      channels(channelCount == 2 ? 2 : 1),
+      sideChainInput(mode == 1),
+      sideChainFilters(mode == 1),
+      chunkUnit(static_cast<int>(rate * 8.0 / 44100.0)),
+      chunkLength(chunkUnit),
+      attackMap(newMap({{0, 32}, {0.1f, 380}, {0.28f, 520}, {0.4f, 1000}, {1, 20000}})),
+      releaseMap(newMap({{0, 64}, {0.1f, 1000}, {0.5f, 16000}, {0.8f, 44100}, {1, 88200}})),
+      averageBuffer(zeroedFloats(kAverage)),
+      autoLevelLength(static_cast<int>(rate * 12.0 / 44100.0)),
+      // One-pole factors defined at 44100 Hz, for the rate.
+      autoDecay(paramsmoothingspeed_fordifferentsamplerate(0.99997, rate, 44100.0)),
+      sideChainNormEvery(static_cast<int>(rate / 44100.0 * 64.0)),
+      sideChainPeakDecay(paramsmoothingspeed_fordifferentsamplerate(0.999935, 44101.0, 44100.0)),
+      averageTime((rate / 8192.0) * 0.0005)
+{
+    for (int c = 0; c < channels; ++c) {
+        audioRing[c] = zeroedFloats(kRing);
+        if (sideChainInput)
+            detectRing[c] = zeroedFloats(kRing);
+        if (sideChainFilters)
+            sideChainBuffer[c] = zeroedFloats(7 * std::max(1, chunkUnit));
+    }
+    if (sideChainFilters) {
+        highPass = new rbj::HighPass(channels);
+        lowPass = new rbj::LowPass(channels);
+    }
+    updateCoeffs();
+    reset();
+}
+
+zmcompress::~zmcompress()
+{
+    delete postFilter;
+    delete attackMap;
+    delete releaseMap;
+    delete highPass;
+    delete lowPass;
+    freethru(averageBuffer);
+    for (int c = 0; c < 2; ++c) {
+        freethru(audioRing[c]);
+        freethru(detectRing[c]);
+        freethru(sideChainBuffer[c]);
+    }
+}
+
+void zmcompress::setParamF(int index, float value)
+{
+    switch (index) {
+    case 0: attackKnob = value; break;
+    case 1: releaseKnob = value; break;
+    case 2: thresholdKnob = value; break;
+    case 3: ratioKnob = value; break;
+    case 4: lookaheadTime = value; break;
+    case 5: inputGain = std::max(0.001f, value); break;
+    case 6: outputFactor = value; break;
+    case 7: outputFactor2 = value; break;
+    case 8: averageTime = value; break;
+    case 9: lowPassAmount = value; break;
+    case 10: highPassAmount = value; break;
+    case 11:
+        if (value < 0.5f) {
+            lowPassAmount = 1.0f - 2.0f * value;
+            highPassAmount = 0.0f;
+        } else if (value > 0.5f) {
+            highPassAmount = (value - 0.5f) * 2.0f;
+            lowPassAmount = 0.0f;
+        } else {
+            lowPassAmount = highPassAmount = 0.0f;
+        }
+        break;
+    case 12:
+        if (postFilter)
+            postFilter->setFrequency(0, static_cast<int>(value));
+        break;
+    default: break;
+    }
+    updateCoeffs();
+}
+
+void zmcompress::setParamI(int index, int value)
+{
+    const bool on = value != 0;
+    bool changed = false;
+    switch (index) {
+    case 0:
+        changed = dynamicsMode != on;
+        dynamicsMode = on;
+        break;
+    case 1: lookaheadOn = on; break;
+    case 2:
+        changed = reduceMode != value;
+        reduceMode = value;
+        break;
+    case 3:
+        changed = autoLevel != on;
+        autoLevel = on;
+        break;
+    case 4: holdRequested = on; break;
+    case 5:
+        if (postFilter)
+            postFilter->filterOn = on;
+        break;
+    default: break;
+    }
+    updateCoeffs();
+    if (changed)
+        reset();
+}
+
+void zmcompress::updateCoeffs()
+{
+    lookaheadFrames = lookaheadOn ? static_cast<int>(lookaheadTime * sampleRate * 0.5) : 0;
+    const int delay = baseDelay + lookaheadFrames;
+    if (delay != totalDelay) {
+        totalDelay = delay;
+        reset();
+    }
+    holdActive = reduceMode != 0 ? true : dynamicsMode ? false : holdRequested;
+    thresholdLevel = std::max(0.01f, 2.0f * thresholdKnob);
+    if (dynamicsMode) {
+        effectiveRatio = std::min(1.0f, 4.0f * ratioKnob);
+        dynamicsExponent = 1.0f + std::max(0.0f, 4.0f * ratioKnob - 1.0f);
+    } else {
+        effectiveRatio = ratioKnob;
+    }
+    const float k = attackKnob;
+    const int units = k < 0.13f ? 1 : k < 0.23f ? 2 : k < 0.35f ? 3 : k < 0.45f ? 4 : k < 0.52f ? 5 : k < 0.62f ? 6 : 7;
+    chunkLength = chunkUnit * units;
+    const double rateScale = sampleRate / 44100.0;
+    attackCoef = 1.0 / std::max(16.0, attackMap->convertValue(attackKnob) * rateScale);
+    releaseCoef = 1.0 / std::max(16.0, releaseMap->convertValue(releaseKnob) * rateScale);
+    if (reduceMode != 0)
+        std::swap(attackCoef, releaseCoef);
+    autoMakeup = dynamicsMode || reduceMode != 0 ? 1.0f : ratioKnob / thresholdLevel + (1.0f - ratioKnob);
+    // The moving average holds at most kAverage frames.
+    const int average = std::clamp(static_cast<int>(averageTime * kAverage), 0, kAverage);
+    if (average != averageLength) {
+        averageLength = average;
+        reset();
+    }
+    outputGain = autoMakeup * outputFactor * outputFactor2 * (autoLevel ? 2.0f : 1.0f);
+    if (sideChainFilters) {
+        const double q = 0.2f;
+        highPass->setup(sampleRate, 20.0f + 9000.0f * std::pow(highPassAmount, 1.9f), q);
+        const float open = 1.0f - lowPassAmount;
+        lowPass->setup(sampleRate, 21980.0f - 21960.0f * (1.0f - open * open * open), q);
+    }
+}
+
+void zmcompress::reset(int)
+{
+    const float T = thresholdLevel, r = effectiveRatio;
+    levelState = reduceMode != 0 ? 1.0 : (std::max(T, inputGain * T) * r + (1.0f - r)) * outputGain;
+    holdTarget = static_cast<float>(levelState);
+    rearm = true;
+    currentGain = 1.0f;
+    slowPeak = slowMean = 1.0;
+    bestOver = 0.0;
+    bestDistance = 0;
+    sideChainPeak = 1.0;
+    sideChainNorm = 1.0f;
+    sideChainCounter = 0;
+    autoPeak = 1.0;
+    autoNorm = 1.0f;
+    autoCounter = autoLevelLength;
+    if (highPass) {
+        highPass->reset();
+        lowPass->reset();
+    }
+    written = writeIndex = 0;
+    readCount = -totalDelay;
+    averageSum = 0.0;
+    averageIndex = 0;
+    averageFull = false;
+}
+
+float zmcompress::reduction() const
+{
+    if (readCount <= 0)
+        return 0.0f;
+    if (reduceMode != 0)
+        return std::max(0.0f, 1.0f - holdTarget);
+    const double e = levelState - (effectiveRatio * thresholdLevel + (1.0f - effectiveRatio));
+    return e <= 0.0 ? 0.0f : static_cast<float>(std::min(2.0, e) / 2.0);
+}
+
+void zmcompress::initGeneralLimiter()
+{
+    setParamF(0, 0.14f);
+    setParamF(1, 0.45f);
+    setParamF(2, 0.45f);
+    setParamF(3, 1.0f);
+    setParamF(5, 1.0f);
+    setParamF(4, 0.0f);
+    setParamF(6, 1.0f);
+    setParamF(7, 1.0f);
+    setParamF(8, (static_cast<float>(sampleRate) / 8192.0f) * 0.0004f);
+}
+
+void zmcompress::enablePostFilterInit(int type, int frequency)
+{
+    if (!postFilter)
+        postFilter = new splitfilther(sampleRate, channels);
+    postFilter->setType(type);
+    postFilter->setFrequency(0, frequency);
+}
+
+void zmcompress::process(float** buffers, int frames)
+{
+    for (int pos = 0; pos < frames; pos += chunkLength) {
+        const int n = std::min(chunkLength, frames - pos);
+        float* chunk[2] = {buffers[0] + pos, channels == 2 ? buffers[1] + pos : nullptr};
+        float** side = chunk;
+        if (sideChainFilters && (lowPassAmount > 0.03f || highPassAmount > 0.03f)) {
+            for (int c = 0; c < channels; ++c)
+                std::memcpy(sideChainBuffer[c], chunk[c], sizeof(float) * static_cast<size_t>(n));
+            if (lowPassAmount > 0.03f)
+                lowPass->process(n, sideChainBuffer);
+            else
+                highPass->process(n, sideChainBuffer);
+            // Normalise the filtered side-chain to its recent peak.
+            for (int j = 0; j < n; ++j) {
+                for (int c = 0; c < channels; ++c) {
+                    float& s = sideChainBuffer[c][j];
+                    sideChainPeak = std::max(sideChainPeak * sideChainPeakDecay, static_cast<double>(std::fabs(s)));
+                    if (++sideChainCounter == sideChainNormEvery) {
+                        sideChainCounter = 0;
+                        sideChainNorm = static_cast<float>(1.0 / std::max(0.001, sideChainPeak));
+                    }
+                    s *= sideChainNorm;
+                }
+            }
+            side = sideChainBuffer;
+        }
+        processt(chunk, chunk, side, nullptr, n);
+    }
+}
+
+float zmcompress::detectLevel(int p) const
+{
+    float* const* ring = sideChainInput ? detectRing : audioRing;
+    if (channels == 2)
+        return (std::fabs(ring[0][p]) + std::fabs(ring[1][p])) * 0.5f;
+    return std::fabs(ring[0][p]);
+}
+
+void zmcompress::processt(float** in, float** out, float** sideChain, float* gainOut, int frames)
+{
+    // 1. Store the chunk.
+    for (int j = 0; j < frames; ++j) {
+        for (int c = 0; c < channels; ++c) {
+            audioRing[c][writeIndex] = in[c][j] * inputGain;
+            if (sideChainInput)
+                detectRing[c][writeIndex] = sideChain[c][j] * inputGain;
+        }
+        writeIndex = (writeIndex + 1) % kRing;
+        ++written;
+    }
+
+    // 2. Scan the look-ahead for the steepest rise above the threshold.
+    const float T = thresholdLevel, ratio = effectiveRatio;
+    int r = readCount;
+    const int count = std::min(written - r, lookaheadFrames + frames);
+    bool found = false;
+    for (int i = 0; i < count; ++i, ++r) {
+        float level = r < 0 ? 0.0f : detectLevel(r % kRing);
+        if (autoLevel) {
+            autoPeak = std::max(autoPeak * autoDecay, static_cast<double>(level / inputGain));
+            if (++autoCounter >= autoLevelLength) {
+                autoCounter = 0;
+                autoNorm = static_cast<float>(1.5 / std::max(0.001, autoPeak));
+            }
+            level *= autoNorm;
+        }
+        if (averageLength > 0) {
+            if (averageFull)
+                averageSum -= averageBuffer[averageIndex];
+            averageBuffer[averageIndex] = level;
+            averageSum += level;
+            if (++averageIndex == averageLength) {
+                averageIndex = 0;
+                averageFull = true;
+            }
+            level = static_cast<float>(averageFull ? averageSum / averageLength : averageSum / averageIndex);
+        }
+        const double over = level - T;
+        if (over > 0.0) {
+            if (!found) {
+                bestOver = over;
+                bestDistance = i;
+                found = true;
+            } else if ((over / i) * bestDistance > bestOver) {
+                bestOver = over;
+                bestDistance = i;
+            }
+        }
+    }
+    if (found) {
+        approachRate = bestOver / std::max(1, bestDistance);
+    } else {
+        bestOver = 0.0;
+        bestDistance = 1;
+        approachRate = releaseCoef;
+    }
+
+    // 3. Move the level state and output the delayed audio.
+    r = readCount;
+    for (int j = 0; j < frames; ++j, ++r) {
+        float t;
+        if (reducing())
+            t = bestOver > 0 ? std::max(0.0f, static_cast<float>(ratio * (T - 2.0 * bestOver / T) + (1 - ratio) * T)) : T;
+        else
+            t = bestOver > 0 ? static_cast<float>(ratio * (bestOver + T) + (1 - ratio)) : ratio * T + (1 - ratio);
+
+        if (!holdActive) {
+            holdTarget = t;
+        } else if (rearm) {
+            holdTarget = t;
+            rearm = false;
+        } else if (reduceMode != 0) {
+            if (holdTarget > 0 && holdTarget > t)
+                holdTarget = t;
+        } else if (t > holdTarget) {
+            holdTarget = t;
+        }
+
+        const double boost = 1.0 + std::max(0.0, holdTarget - 2.0);
+        if (holdTarget > levelState)
+            levelState = std::min<double>(holdTarget, levelState + std::min(approachRate, attackCoef * boost));
+        else if (levelState > holdTarget)
+            levelState = std::max<double>(holdTarget, levelState - std::min(approachRate, releaseCoef * boost));
+        if (holdActive && !rearm && std::fabs(levelState - holdTarget) < 0.0005)
+            rearm = true;
+
+        if (dynamicsMode) {
+            double v = std::min(20.0, levelState);
+            slowPeak = std::max(slowPeak * 0.9997, v);
+            if (slowPeak > slowMean)
+                slowMean = 0.995 * slowMean + (1 - 0.995) * slowPeak;
+            else
+                slowMean = 0.99992 * slowMean + (1 - 0.99992) * slowPeak;
+            if (slowMean > 0.001)
+                v /= slowMean;
+            currentGain = static_cast<float>(std::pow(std::min(1.0, v), static_cast<double>(dynamicsExponent)));
+        } else if (reduceMode != 0) {
+            currentGain = static_cast<float>(levelState);
+        } else {
+            currentGain = levelState > 0.001 ? static_cast<float>(ratio * T / levelState + (1 - ratio)) : 1.0f;
+        }
+
+        const int p = r < 0 ? 0 : r % kRing;
+        const float factor = currentGain * outputGain;
+        for (int c = 0; c < channels; ++c)
+            out[c][j] = (r < 0 ? 0.0f : audioRing[c][p]) * factor;
+        if (gainOut)
+            gainOut[j] = (1.0f / std::max(0.01f, currentGain)) / std::max(0.01f, inputGain);
+    }
+    readCount = r;
+    // Keep the counts bounded over long sessions: both move by whole rings,
+    // so positions in the ring and the distance between them stay the same.
+    if (readCount > kRing) {
+        readCount -= kRing;
+        written -= kRing;
+    }
+    if (postFilter)
+        postFilter->process(in, frames);
+}

@@ -1,0 +1,87 @@
+#include "alloc_counter.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> allocations{0};
+std::atomic<long> releases{0};
+}
+
+extern "C" {
+void* __real_malloc(size_t size);
+void* __real_calloc(size_t count, size_t size);
+void* __real_realloc(void* block, size_t size);
+void __real_free(void* block);
+
+void* __wrap_malloc(size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __real_malloc(size);
+}
+
+void* __wrap_calloc(size_t count, size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __real_calloc(count, size);
+}
+
+void* __wrap_realloc(void* block, size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __real_realloc(block, size);
+}
+
+void __wrap_free(void* block)
+{
+    if (block != nullptr)
+        releases.fetch_add(1, std::memory_order_relaxed);
+    __real_free(block);
+}
+}
+
+// new and delete go through the counted functions as well.
+void* operator new(size_t size)
+{
+    void* block = __wrap_malloc(size == 0 ? 1 : size);
+    if (block == nullptr)
+        throw std::bad_alloc();
+    return block;
+}
+
+void* operator new[](size_t size)
+{
+    return operator new(size);
+}
+
+void operator delete(void* block) noexcept
+{
+    __wrap_free(block);
+}
+
+void operator delete[](void* block) noexcept
+{
+    __wrap_free(block);
+}
+
+void operator delete(void* block, size_t) noexcept
+{
+    __wrap_free(block);
+}
+
+void operator delete[](void* block, size_t) noexcept
+{
+    __wrap_free(block);
+}
+
+long allocationCount()
+{
+    return allocations.load(std::memory_order_relaxed);
+}
+
+long releaseCount()
+{
+    return releases.load(std::memory_order_relaxed);
+}
