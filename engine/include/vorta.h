@@ -45,8 +45,6 @@ VORTA_API bool System_GetOutputDeviceIsAsio(int device);
 
 /* out[i] = in[i] / 32767, clamped to [-1, +1]. */
 VORTA_API void Short2Float(short* in, float* out, int count);
-/* The value of an ID3v2 synchsafe integer (four 7-bit groups). */
-VORTA_API int cSyncSafeInt(int value);
 
 /* ---- Effect chains and effects -------------------------------------------
  * A chain runs up to 50 effects in order over a stream. The application fills
