@@ -184,9 +184,9 @@ std::vector<int> onsets(const std::vector<float>& x, float threshold, int gap)
     return at;
 }
 
-std::vector<Click> findClicks(const std::vector<float>& x, float threshold, int rate)
+std::vector<double> clickCentres(const std::vector<float>& x, float threshold, int rate)
 {
-    std::vector<Click> found;
+    std::vector<double> found;
     const int n = static_cast<int>(x.size());
     for (int onset : onsets(x, threshold, rate / 5)) {
         double sum = 0, moment = 0;
@@ -195,7 +195,7 @@ std::vector<Click> findClicks(const std::vector<float>& x, float threshold, int 
             sum += e;
             moment += e * i;
         }
-        found.push_back({sum > 0 ? moment / sum : onset, sum});
+        found.push_back(sum > 0 ? moment / sum : onset);
     }
     return found;
 }
