@@ -110,14 +110,20 @@ TEST(BeatBlock, TempoSetsTheBlockLength)
     }
 }
 
+// Also after 13.5 hours of playing, when the frame counters pass 2^31.
 TEST(BeatBlock, UnityRateWithoutOverlapPassesTheInput)
 {
     const std::vector<float> in = noise(3 * kRate, 0.5f, 7);
-    dst4 s(kRate, 1, false);
-    plain(s, 0);
-    const std::vector<float> out = drive(s, in, 512, 2 * kRate);
-    for (int i = 0; i < 2 * kRate; ++i)
-        ASSERT_EQ(out[static_cast<size_t>(i)], in[static_cast<size_t>(i)]) << i;
+    for (int64_t played : {int64_t{0}, (int64_t{1} << 31) - kRate}) {
+        dst4 s(kRate, 1, false);
+        plain(s, 0);
+        s.inWritten = s.outWrite = s.outRead = played;
+        s.inReadPos = s.consumedPos = static_cast<double>(played);
+        const std::vector<float> out = drive(s, in, 512, 2 * kRate);
+        for (int i = 0; i < 2 * kRate; ++i)
+            ASSERT_EQ(out[static_cast<size_t>(i)], in[static_cast<size_t>(i)]) << played << " " << i;
+        EXPECT_EQ(s.outWrite, played + 2 * kRate);
+    }
 }
 
 // Every block plays its segment backwards: past the crossfade, output frame
@@ -274,5 +280,36 @@ TEST(BeatBlock, OldRingContentsNeverReachTheOutput)
         for (float v : out)
             peak = std::max(peak, std::fabs(v));
         EXPECT_LT(peak, 4.0f);
+    }
+}
+
+// The corners of the parameter space: every float parameter at 0, then every
+// one at 1, each way of working, forwards and backwards, at 44.1 and 96 kHz,
+// slowing down and speeding up. Every pass is served, the output is finite
+// and bounded.
+TEST(BeatBlock, ParameterCornersKeepRunning)
+{
+    for (int rate : {44100, 96000}) {
+        const std::vector<float> in = noise(static_cast<size_t>(3 * rate), 0.5f, 13);
+        for (double value : {0.0, 1.0}) {
+            for (int way : {0, 1}) {
+                for (int reverse : {0, 1}) {
+                    for (double tempo : {0.5, 2.0}) {
+                        SCOPED_TRACE(testing::Message() << rate << " Hz, parameters " << value << ", way " << way
+                                                        << ", reverse " << reverse << ", tempo " << tempo);
+                        dst4 s(rate, 2, false);
+                        for (int i = 0; i < 8; ++i)
+                            s.setParamF(i, value);
+                        s.setParamI(0, way);
+                        s.setParamI(1, reverse);
+                        s.setRate(tempo);
+                        s.setbpm(95);
+                        const std::vector<float> out = drive(s, in, 512, rate);
+                        for (float v : out)
+                            ASSERT_TRUE(std::fabs(v) <= 20.0f) << v;
+                    }
+                }
+            }
+        }
     }
 }
