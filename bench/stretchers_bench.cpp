@@ -1,8 +1,9 @@
 // Tempo modes 0 (system time-pitch unit), 1 (multiband), 2 (time domain) and
 // 5 (beat blocks, told the programme's BPM) through the tempo-mode unit on
 // 512-frame stereo blocks at 44100 Hz, at tempo 1.03 and 1.25, beside Rubber
-// Band (R2 and R3, real-time mode) and SoundTouch doing the same stretch. "us_per_block" is the time per block,
-// "x_realtime" how many times faster than the block's duration (11.6 ms).
+// Band (R2 and R3, real-time mode) and SoundTouch doing the same stretch.
+// "us_per_block" is the time per block, "x_realtime" how many times faster
+// than the block's duration (11.6 ms).
 //
 //   build/bench/stretchers_bench
 
