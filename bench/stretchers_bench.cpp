@@ -94,12 +94,7 @@ void TempoMode(benchmark::State& state)
                                     : mode == 1 ? stretch::hougMBDefaults()
                                     : mode == 2 ? stretch::hougTDDefaults()
                                                 : stretch::tremreveDefaults();
-    for (size_t r = 0; r < p.ints.size(); ++r)
-        for (size_t i = 0; i < p.ints[r].size(); ++i)
-            unit.setParamI(static_cast<int>(r), static_cast<int>(i), p.ints[r][i]);
-    for (size_t r = 0; r < p.floats.size(); ++r)
-        for (size_t i = 0; i < p.floats[r].size(); ++i)
-            unit.setParamF(static_cast<int>(r), static_cast<int>(i), p.floats[r][i]);
+    stretch::applyParameters(unit, p);
     unit.setModen(mode, 0);
     unit.setTempo(tempo, -1, 0);
     if (mode == 5)

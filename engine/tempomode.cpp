@@ -36,14 +36,23 @@ VORTA_API void tempoModeGlobalSetting(int what, float value)
 
 int tempomode_debug_set(int what)
 {
-    if (what == 0)
+    if (what == 0) {
         debug_tempomodes_created = 0;
+        debug_convs_set(0);
+    }
     return 0;
 }
 
 int tempomode_debug_get(int what)
 {
-    return what == 0 ? debug_tempomodes_created : 0;
+    switch (what) {
+    case 0:
+        return debug_tempomodes_created;
+    case 2:
+        return debug_convs_get(0);
+    default:
+        return 0;
+    }
 }
 
 tempoMode::tempoMode(int rate, int channelCount, int, bool withCrossover)

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "tempomode.h"
-#include "tempomode_params.h"
 
 namespace stretch {
 
@@ -199,18 +198,6 @@ std::vector<Click> findClicks(const std::vector<float>& x, float threshold, int 
         found.push_back({sum > 0 ? moment / sum : onset, sum});
     }
     return found;
-}
-
-void applyParameters(tempoMode& unit, const ModeParameters& p)
-{
-    for (size_t r = 0; r < p.ints.size(); ++r) {
-        for (size_t i = 0; i < p.ints[r].size(); ++i)
-            unit.setParamI(static_cast<int>(r), static_cast<int>(i), p.ints[r][i]);
-        unit.setParamI(static_cast<int>(r), 19, 1);
-    }
-    for (size_t r = 0; r < p.floats.size(); ++r)
-        for (size_t i = 0; i < p.floats[r].size(); ++i)
-            unit.setParamF(static_cast<int>(r), static_cast<int>(i), p.floats[r][i]);
 }
 
 } // namespace stretch
