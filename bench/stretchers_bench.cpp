@@ -1,8 +1,9 @@
-// Tempo modes 0 (system time-pitch unit), 1 (multiband) and 2 (time domain)
-// through the tempo-mode unit on 512-frame stereo blocks at 44100 Hz, at
-// tempo 1.03 and 1.25, beside Rubber Band (R2 and R3, real-time mode) and
-// SoundTouch doing the same stretch. "us_per_block" is the time per block,
-// "x_realtime" how many times faster than the block's duration (11.6 ms).
+// Tempo modes 0 (system time-pitch unit), 1 (multiband), 2 (time domain) and
+// 5 (beat blocks, told the programme's BPM) through the tempo-mode unit on
+// 512-frame stereo blocks at 44100 Hz, at tempo 1.03 and 1.25, beside Rubber
+// Band (R2 and R3, real-time mode) and SoundTouch doing the same stretch.
+// "us_per_block" is the time per block, "x_realtime" how many times faster
+// than the block's duration (11.6 ms).
 //
 //   build/bench/stretchers_bench
 
@@ -91,10 +92,13 @@ void TempoMode(benchmark::State& state)
     tempoMode unit(kRate, 2, 0, true);
     const stretch::ModeParameters p = mode == 0 ? stretch::auDefaults()
                                     : mode == 1 ? stretch::hougMBDefaults()
-                                                : stretch::hougTDDefaults();
+                                    : mode == 2 ? stretch::hougTDDefaults()
+                                                : stretch::tremreveDefaults();
     stretch::applyParameters(unit, p);
     unit.setModen(mode, 0);
     unit.setTempo(tempo, -1, 0);
+    if (mode == 5)
+        unit.setBPM(120 * tempo);
     Loop loop;
     unit.setFeed(&Loop::serve, &loop);
     std::vector<float> out[2] = {std::vector<float>(kBlock), std::vector<float>(kBlock)};
@@ -163,5 +167,5 @@ BENCHMARK(SoundTouchStretch)->ArgName("tempo_percent")->Arg(103)->Arg(125);
 
 } // namespace
 
-BENCHMARK(TempoMode)->ArgNames({"mode", "tempo_percent"})->ArgsProduct({{0, 1, 2}, {103, 125}});
+BENCHMARK(TempoMode)->ArgNames({"mode", "tempo_percent"})->ArgsProduct({{0, 1, 2, 5}, {103, 125}});
 BENCHMARK(RubberBandStretch)->ArgNames({"engine", "tempo_percent"})->ArgsProduct({{2, 3}, {103, 125}});

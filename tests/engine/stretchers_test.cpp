@@ -41,6 +41,15 @@ struct ModeCase {
     // fade-out covers 0.1 of their length while the input moves on by 0.25
     // of it at tempo 1.25: part of each click is skipped (about 4.5 dB).
     double clickLossAtSpeedUp = 3;
+    // Whether the unit gets the track's BPM at the tempo before the blocks,
+    // as a deck gives it: the stretchers whose blocks follow the beat.
+    bool followsBeat = false;
+    // Where a tone counts as ended: 0 at a level of 0.05; otherwise at this
+    // share of the output's own level over its middle second. A stretcher
+    // that blends its blocks into a reverb rings on after its input, a few dB
+    // below the stretched tone; its tone ends where it falls to half its
+    // level.
+    double endShare = 0;
 };
 
 std::vector<ModeCase> modes()
@@ -49,6 +58,13 @@ std::vector<ModeCase> modes()
         {auDefaults(), 512},
         {hougMBDefaults(), 5400, 6},
         {hougTDDefaults(), 4600},
+        // "Tremreve1" plays blocks of half a beat and advances by half a beat
+        // of input. At speed-up a block plays 0.8 of the input it advances
+        // by; the rest, just before the next block, is heard only in the
+        // fading tail, which blends into the reverb, and the fixture's clicks
+        // fall exactly there (they sit on the odd half beats, on the block
+        // starts): about 7 dB of their energy goes.
+        {tremreveDefaults(), 11025, 9, true, 0.5},
     };
 }
 
@@ -63,6 +79,8 @@ Result stretchSignal(const ModeCase& m, double tempo, Kind kind)
     applyParameters(unit, m.parameters);
     unit.setModen(m.parameters.mode, 0);
     unit.setTempo(static_cast<float>(tempo), -1, 0);
+    if (m.followsBeat)
+        unit.setBPM(static_cast<float>(kBpm * tempo));
     Signal s = kind == Kind::Sine    ? sine(1000, kSeconds)
              : kind == Kind::Chord ? chord(kChordLow, kChordHigh, kSeconds)
                                    : clicks(kBpm, kSeconds);
@@ -101,9 +119,12 @@ TEST_F(Stretchers, KeepPitchLevelAndTimingAtEveryTempo)
                 EXPECT_FALSE(hasNaN(r.run.out));
 
                 if (kind != Kind::Clicks) {
-                    const Extent e = extent(out, 0.05f);
+                    const double expected = kSeconds / tempo * kRate;
+                    const double end =
+                        m.endShare > 0 ? m.endShare * rms(out, static_cast<int>(expected / 2) - kRate / 2, kRate) : 0.05;
+                    const Extent e = extent(out, static_cast<float>(end));
                     ASSERT_GT(e.length(), 0);
-                    EXPECT_NEAR(e.length() / (kSeconds / tempo * kRate), 1.0, 0.02);
+                    EXPECT_NEAR(e.length() / expected, 1.0, 0.02);
                     constexpr int kWindow = 16384;
                     const int middle = e.first + e.length() / 2 - kWindow / 2;
                     const std::vector<double> tones = kind == Kind::Sine ? std::vector<double>{1000}

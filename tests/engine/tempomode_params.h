@@ -82,6 +82,16 @@ inline ModeParameters hougTDDefaults()
             {{0.508f, 0.552f, 0.36f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.42f, 0.9f, 0, 0.05f, 0.1f}}};
 }
 
+// "Tremreve1".
+inline ModeParameters tremreveDefaults()
+{
+    return {5,
+            "Tremreve1",
+            {{0, 0}}, // Params "Par1-2A", Direct "Forwd"
+            // block, feedback, revb size, revb wet, par1, crossf, par2, revtun
+            {{0.5f, 0, 0.368f, 0.35f, 0, 0.9f, 0.296f, 0.912f}}};
+}
+
 // Stores the parameters in the unit as a deck does, with bypass at idle on.
 inline void applyParameters(tempoMode& unit, const ModeParameters& p)
 {
