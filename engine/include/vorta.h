@@ -8,6 +8,7 @@
 #define VORTA_H
 
 #include <stdbool.h>
+#include <stdint.h>
 
 #ifdef __cplusplus
 #define VORTA_EXTERN_C extern "C"
@@ -158,5 +159,149 @@ VORTA_API void mbandlim_paramf(mbandlim* limiter, int index, float value);
 /* Puts the chain (null clears) into slot 0 (before the band's compressor)
  * or 1 (after it) of the band; other slots do nothing. */
 VORTA_API void mbandlim_setptr(mbandlim* limiter, int slot, int band, VortaEffChain* chain);
+
+/* ---- Sound systems -------------------------------------------------------
+ * A sound system plays one output device (and optionally records one input):
+ * it mixes up to 40 player slots into its main, headphone and auxiliary buses
+ * and runs its own threads. Order: System_Init; SoundSystem_Create (main
+ * system, then a headphone system with other = the main one);
+ * SoundSystem_SetOtherSysPtr on both; SoundSystem_DriverStart; ... ;
+ * SoundSystem_Close on each; wait until SC_notAskingForOutput answers 1;
+ * SoundSystem_CloseEnd on each (a headphone system with or before its main
+ * system); System_Close. */
+
+typedef struct SC SC;
+typedef struct convs convs;
+typedef struct compLayer compLayer;
+typedef struct convThread convThread;
+
+/* Opens the output stream (not started). sampleRate -1: 44100, else 48000,
+ * else two channels with both pairs on channel 0 at 44100, else 48000.
+ * mainChannel, cueChannel: first device channel of each pair, -1 for none.
+ * framesPerBuffer 0 lets the device choose. startConversion odd starts the
+ * conversion threads (the main system). monoMix: one-channel buses. other:
+ * the main system of a headphone system. inputDevice is not used. Always
+ * returns a system; without a usable format it has no stream and
+ * SoundSystem_GetWorks stays false. */
+VORTA_API SC* SoundSystem_Create(int outputDevice, int inputDevice, int deviceChannels, int mainChannel,
+                                 int cueChannel, bool splitMode, bool externalMixer, int framesPerBuffer,
+                                 int sampleRate, int startConversion, bool monoMix, SC* other);
+/* Starts the output stream; the device layer's code (0 = success). */
+VORTA_API int SoundSystem_DriverStart(SC* sc);
+VORTA_API int SC_paRestartStream(SC* sc);
+/* Links the headphone and the main system. */
+VORTA_API void SoundSystem_SetOtherSysPtr(SC* sc, SC* other);
+/* Stops and closes the streams; the threads run until SoundSystem_CloseEnd.
+ * Returns 0. */
+VORTA_API int SoundSystem_Close(SC* sc);
+/* 1 once the output callback answered a closing system (and right after
+ * SoundSystem_Close). */
+VORTA_API int SC_notAskingForOutput(SC* sc);
+/* Joins the threads and frees the system; returns 0. Players, chains,
+ * layers and recorders it points to stay their owners'. */
+VORTA_API int SoundSystem_CloseEnd(SC* sc);
+/* Output rate in Hz. */
+VORTA_API int SC_getOrate(SC* sc);
+VORTA_API int SoundSystem_GetInputSampleRate(SC* sc);
+/* Channels of the output stream (2 after the two-channel fallback). */
+VORTA_API int SoundSystem_GetOutputChannels(SC* sc);
+/* Whether the output callback has run since creation. */
+VORTA_API bool SoundSystem_GetWorks(SC* sc);
+/* Loads a 16-bit clip (sample i of channel c at samples[stride * i + c])
+ * into simple sound slot 0..9, or the first free one for -1. Returns 0. */
+VORTA_API int SC_setSimpleSound(SC* sc, int slot, float* ignored, short* samples, int frames, int stride,
+                                int parameter);
+
+/* Settings by number. Integer settings: 0 mix mode; 2 full-speed background
+ * decoding (1); 3 conversion speed (0 fast, 1 period 5 ms, else 20 ms);
+ * 4 shared-cue setting; 6 conversion slow-down divisor; 8, 9 multiband
+ * limiter settings 0, 1; 10 headphone-to-main; 11 sleep (0 wake, 1 sleep,
+ * 2 sleep after 15 s of silence); 12, 13 export settings; 14 levellers;
+ * 15 buffered mode (0 off, 1..8 pre-render target; value2 1 shortens it);
+ * 16 microphone in the pass; 17 input limiter. Other numbers do nothing. */
+VORTA_API void SC_setInt(SC* sc, int number, int value, int value2);
+/* 0: multiband limiters' band-sum gain; 1, 2: export settings. */
+VORTA_API void SC_setf(SC* sc, int number, float value);
+/* 1: sleep state (0 awake, 1 asleep, 2 auto-sleep armed); 0: last decoded
+ * entry (-1 none, 0 a player or layer, n list entry n); other numbers 0. */
+VORTA_API int SC_getInt(SC* sc, int number, int ignored);
+/* kind 0: the composition vocoder; other kinds do nothing. Returns 0. */
+VORTA_API int SC_setPtr(SC* sc, int kind, int ignored, void* pointer);
+/* kind 0, 1: the main and auxiliary master multiband limiter; else null. */
+VORTA_API void* SC_getPtr(SC* sc, int kind);
+/* The application's settings block of mixer slot 0..39. */
+VORTA_API void SC_setpplaSetting(SC* sc, int slot, void* settings);
+/* Deletes every effect tail and resets the transition and slot chains. */
+VORTA_API void SC_tailStop(SC* sc);
+/* Composition layer slot 0..2 (null clears it). Returns 0. */
+VORTA_API int SC_setCompLayers(SC* sc, int slot, compLayer* layer);
+/* The decode-ahead list the conversion threads serve (null: none). Once it
+ * returns, no conversion thread uses the list it replaced. Returns 0. */
+VORTA_API int SC_SetConvThread(SC* sc, convThread* list);
+/* The mixer lock, for changes the mixer pass must not see half done. */
+VORTA_API void System_Lock(SC* sc);
+VORTA_API void System_Unlock(SC* sc);
+
+/* (Re)opens the input stream of the device (-1: none), not started;
+ * inputParameter: frames the microphone waits for before it sounds. */
+VORTA_API void SoundSystem_StartInput(SC* sc, int device, int framesPerBuffer, int inputParameter);
+VORTA_API void SoundSystem_StopInput(SC* sc);
+/* Attaches the recording behind the reader to layer recorder 0..2: mode 0
+ * records the input (starting the microphone record-only when it is off),
+ * mode 1 the output. */
+VORTA_API void SC_setRecorder(SC* sc, int index, convs* reader, int mode);
+/* Detaches layer recorder 0..2 and finishes its recording. */
+VORTA_API void SC_setRecorderStop(SC* sc, int index);
+/* A new recording and a reader onto it; the caller frees the reader. */
+VORTA_API convs* recCreate(int rate, int channels);
+
+/* ---- Buffer functions ---------------------------------------------------- */
+
+/* Scales interleaved stereo so that the mean of its loudest frames (above 0.8
+ * of the peak) becomes 1; returns the gain (1 for silence). */
+VORTA_API float Normalize(float* samples, int frames);
+/* Largest magnitude over all samples. */
+VORTA_API float extFindMaxSample(float* samples, int frames, int channels);
+/* out = in x gain as 16 bits, clipped to +-32767. */
+VORTA_API void extNormalizeFloat2Short(float* in, short* out, int frames, int channels, float gain);
+/* Fades interleaved 16-bit frames in, in place: absolute frame first + i is
+ * scaled by (first + i - fadeStart) / fadeLength (0 before fadeStart) until
+ * fadeStart + fadeLength. */
+VORTA_API void rd_NormalizeFadeIn(short* data, int frames, int first, int fadeStart, int fadeLength,
+                                  int channels);
+/* The value of an ID3v2 synchsafe integer (four 7-bit groups). */
+VORTA_API int cSyncSafeInt(int value);
+
+/* ---- MIDI devices --------------------------------------------------------
+ * Streams are PortMidi streams. Device indices run from 0 to
+ * MIDI_GetNumDevices() - 1; for another index the name is "" and the device
+ * has neither input nor output. */
+
+VORTA_API int MIDI_Init(void);
+VORTA_API int MIDI_Close(void);
+VORTA_API int MIDI_GetNumDevices(void);
+VORTA_API const char* MIDI_GetDeviceName(int device);
+VORTA_API bool MIDI_GetDeviceHasOutput(int device);
+VORTA_API bool MIDI_GetDeviceHasInput(int device);
+/* Null when the device cannot be opened. */
+VORTA_API void* MIDI_OpenInputDevice(int device);
+VORTA_API void* MIDI_OpenOutputDevice(int device);
+VORTA_API int MIDI_CloseDevice(void* stream);
+/* One short message of the input: true with its three bytes, false (outputs
+ * untouched) when none was delivered. */
+VORTA_API bool MIDI_Poll(void* stream, int64_t* status, int64_t* data1, int64_t* data2);
+/* Sends the low 8 bits of each value as one short message; PortMidi's code. */
+VORTA_API int MIDI_Write(void* stream, int64_t status, int64_t data1, int64_t data2);
+
+/* ---- Tempo modes ---------------------------------------------------------
+ * Globals that every tempo-mode unit reads; set them before players are
+ * created, and again whenever the preferences change. */
+
+/* what 0: the pause fade time in seconds; what 1: faded pause on (value > 0).
+ * Other values of what do nothing. */
+VORTA_API void tempoModeGlobalSetting(int what, float value);
+/* Measures the start-up delay of the time-pitch unit once, at engine start,
+ * before any deck plays (the application calls it with 44100, 2). Returns 0. */
+VORTA_API int global_austretch_init(int sampleRate, int channels);
 
 #endif /* VORTA_H */
