@@ -5,6 +5,7 @@
 
 #include "hutd.h"
 #include "tempomode_au.h"
+#include "tempomode_own.h"
 #include "tempomode_stretcher.h"
 
 namespace {
@@ -45,6 +46,18 @@ tempoStretcher* newTempoStretcher(int mode, tempoMode& unit)
         return newAUStretchMode(unit);
     case 2:
         return new hutdMode(unit);
+    case 4:
+        return newDst2Mode(unit);
+    case 6:
+        return newVenyyt2Mode(unit);
+    case 7:
+        return newTdstre1Mode(unit);
+    case 8:
+        return newAccumulatoMode(unit);
+    case 9:
+        return newTdpeaksMode(unit);
+    case 10:
+        return newDoublestretchMode(unit);
     default:
         return nullptr;
     }

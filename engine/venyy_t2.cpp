@@ -344,9 +344,17 @@ int venyyt2::outputs(float* interleaved, int n)
     return output(bufs, n, 0);
 }
 
-// The history between the read position and the newest frame, plus the part
-// of the sliding input frame that reaches beyond the newest hop.
+// Input frames read beyond the audio being output: the history between the
+// read position and the newest frame (in hops, with its fraction), the part
+// of the sliding input frame beyond the newest hop, and the shift of the
+// frame centres, since a frame read at position r (input centred at
+// r x hop + fftLen / 2) is laid out at the output hop that reaches r at the
+// frame's start.
 int venyyt2::getLatency() const
 {
-    return hop * std::max(0, static_cast<int>(static_cast<float>(framesAnalysed) - readPos[0])) + (primed ? overlap : 0);
+    if (!primed)
+        return 0;
+    const float behind = std::max(0.0f, static_cast<float>(framesAnalysed) - readPos[0]);
+    const float centres = (tempo - 1.0f) * static_cast<float>(half);
+    return std::max(0, static_cast<int>(static_cast<float>(hop) * behind + static_cast<float>(overlap) + centres));
 }

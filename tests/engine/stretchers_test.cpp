@@ -38,6 +38,10 @@ std::vector<ModeCase> modes()
     return {
         {auDefaults(), 512},
         {hougTDDefaults(), 4600},
+        {zembrio1Defaults(), 4600},
+        {pvvppvvp2Defaults(), 512},
+        {omitpoDefaults(), 2600},
+        {doubleStretchDefaults(), 2800},
     };
 }
 
