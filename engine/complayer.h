@@ -5,8 +5,7 @@
 
 class clPart;
 
-class compLayer {
-public:
+struct compLayer {
     // Refills the read-ahead of the layer's players; 1 when it did work.
     int fill();
     // Decodes ahead for the layer's players; non-zero when it did work.
@@ -22,7 +21,6 @@ public:
 };
 
 // The composition's vocoder; non-zero enabled count while it is in use.
-class compVocoder {
-public:
+struct compVocoder {
     int enabledCount = 0;
 };

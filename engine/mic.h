@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cstdint>
 
-class dcomp;
+struct dcomp;
 
 struct MicStruct {
     static constexpr int kRingFrames = 45120;

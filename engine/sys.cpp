@@ -5,8 +5,11 @@
 
 #include <portaudio.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
 #include "dcomp.h"
-#include "effchain.h"
 #include "mbandlim.h"
 #include "mic.h"
 #include "samp.h"
@@ -40,6 +43,28 @@ bool supported(const PaStreamParameters& output, int rate)
 }
 
 } // namespace
+
+MicStruct* CreateMic(int rate, int channels)
+{
+    auto* mic = new MicStruct;
+    mic->ring = channelBuffer(channels * MicStruct::kRingFrames);
+    for (int c = 0; c < channels; ++c)
+        mic->buffers[c] = channelBuffer(MicStruct::kRingFrames);
+    mic->channels = channels;
+    mic->limiter = makeDynamics(rate, channels, 1, 0.02f, {{0, 1.0f}, {4, 0.9f}, {1, 0.002f}, {2, 5.0f}, {3, 0.99f}});
+    return mic;
+}
+
+void DestroyMic(MicStruct* mic)
+{
+    if (mic == nullptr)
+        return;
+    freethru(mic->ring);
+    for (int c = 0; c < mic->channels; ++c)
+        freethru(mic->buffers[c]);
+    dcomp_delete(mic->limiter);
+    delete mic;
+}
 
 SC::SC() = default;
 

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <pthread.h>
-#include <time.h>
 
 #include <atomic>
 #include <cstdint>
@@ -19,14 +18,14 @@
 struct PaStreamCallbackTimeInfo;
 struct PaStreamParameters;
 class BC;
-class compLayer;
-class compVocoder;
-class convThread;
-class dcomp;
-class econv;
+struct compLayer;
+struct compVocoder;
+struct convThread;
+struct dcomp;
+struct econv;
 class effChain;
 class effContInStepsParams;
-class mbandlim;
+struct mbandlim;
 class sampler;
 class SamplerItem;
 class slowLoud;
@@ -94,18 +93,25 @@ struct SC {
     void unlockWFM();
 
     // ---- output (sys_output.cpp) ----
+    // Delivers one device block (rendering it first in direct mode or while
+    // bouncing); a null device renders without delivering.
     void output(float* device, unsigned long frames);
+    // The same with the mode the caller decided on (the callback decides
+    // once per device block, so a change of the buffered setting in between
+    // never runs the pass outside M).
+    void deliver(float* device, unsigned long frames, bool direct);
     void outputMake(float* ignored, unsigned long frames);
     void processComps(bool post, int frames, bool toMain, bool toHeadphone);
     bool hasTails();
     void stopTails(int mode);
     void removeTeTail(int deck, int chain, int place);
+
+    // ---- stages of the mixer pass owned by the hand-over, transition
+    // sample, transition chains, further decks and master chains
+    // (sys_stages.cpp) ----
     void transitionChainStep(int frames, const double bpm[2], const double before[2], const double after[2],
                              const int fileRate[2], bool effectOutput[2]);
     void tailStep(int frames);
-
-    // ---- stages of the mixer pass owned by the hand-over, transition
-    // sample, further decks and master chains (sys_stages.cpp) ----
     bool setIsCloseToTransition(int);
     bool isCloseToTransition(int);
     bool setTransitionDone(int, int);

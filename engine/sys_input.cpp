@@ -17,42 +17,8 @@
 
 namespace {
 
+// Frames over which a started microphone fades in.
 constexpr int kFadeFrames = 15435;
-
-} // namespace
-
-MicStruct* CreateMic(int rate, int channels)
-{
-    auto* mic = new MicStruct;
-    mic->ring = fmal(channels * MicStruct::kRingFrames);
-    std::fill(mic->ring, mic->ring + channels * MicStruct::kRingFrames, 0.0f);
-    for (int c = 0; c < channels; ++c) {
-        mic->buffers[c] = fmal(MicStruct::kRingFrames);
-        std::fill(mic->buffers[c], mic->buffers[c] + MicStruct::kRingFrames, 0.0f);
-    }
-    mic->channels = channels;
-    mic->limiter = dcomp_create(rate, channels, 1);
-    dcomp_setlookahead(mic->limiter, 0.02f);
-    dcomp_setvalue(mic->limiter, 0, 1.0f);
-    dcomp_setvalue(mic->limiter, 4, 0.9f);
-    dcomp_setvalue(mic->limiter, 1, 0.002f);
-    dcomp_setvalue(mic->limiter, 2, 5.0f);
-    dcomp_setvalue(mic->limiter, 3, 0.99f);
-    return mic;
-}
-
-void DestroyMic(MicStruct* mic)
-{
-    if (mic == nullptr)
-        return;
-    freethru(mic->ring);
-    for (int c = 0; c < mic->channels; ++c)
-        freethru(mic->buffers[c]);
-    dcomp_delete(mic->limiter);
-    delete mic;
-}
-
-namespace {
 
 // One input block of at most the microphone buffer's length.
 void inputBlock(SC* sc, const float* input, int frames)
@@ -265,10 +231,9 @@ VORTA_API void SC_setRecorderStop(SC* sc, int index)
 
 VORTA_API convs* recCreate(int rate, int channels)
 {
-    auto* file = new econv();
-    file->constructor(nullptr, 3, nullptr);
-    file->recinit(rate, channels);
-    file->continueOpen();
+    econv* file = econv::newRecorder(rate, channels);
+    if (file == nullptr)
+        return nullptr;
     file->skipLeadingSilence = false;
     auto* reader = new convs();
     reader->constructor(file, -1);

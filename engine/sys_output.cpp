@@ -72,10 +72,10 @@ int portAudioCallback(const void*, void* output, unsigned long frames, const PaS
         if (sc->framesWritten.load(std::memory_order_acquire) - read >= static_cast<int64_t>(frames)) {
             auto position = static_cast<unsigned long>(read % sc->ringLength);
             unsigned long part = std::min(frames, sc->ringLength - position);
-            sc->output(device, part);
+            sc->deliver(device, part, false);
             sc->framesRead.store(read + part, std::memory_order_release);
             if (part < frames) {
-                sc->output(device + part * stride, frames - part);
+                sc->deliver(device + part * stride, frames - part, false);
                 sc->framesRead.store(read + frames, std::memory_order_release);
             }
         }
@@ -84,7 +84,7 @@ int portAudioCallback(const void*, void* output, unsigned long frames, const PaS
         // The pass renders at most the scratch size at once.
         for (unsigned long done = 0; done < frames;) {
             unsigned long n = std::min<unsigned long>(frames - done, SC::kScratchFrames);
-            sc->output(device + done * stride, n);
+            sc->deliver(device + done * stride, n, true);
             done += n;
         }
     }
@@ -115,7 +115,11 @@ int portAudioCallback(const void*, void* output, unsigned long frames, const PaS
 
 void SC::output(float* device, unsigned long frames)
 {
-    const bool direct = buffered == 0 || bouncing;
+    deliver(device, frames, buffered == 0 || bouncing);
+}
+
+void SC::deliver(float* device, unsigned long frames, bool direct)
+{
     const int at = direct ? 0 : static_cast<int>(framesRead.load(std::memory_order_relaxed) % ringLength);
     for (int c = 0; c < busChannels; ++c) {
         outHeadphone[c] = headphoneBus[c] + at;

@@ -389,15 +389,27 @@ void SC::dspbRun()
             nap(500 * kMs, dspbRunning);
             continue;
         }
-        const int64_t written = framesWritten.load(std::memory_order_relaxed);
-        const int64_t filled = written - framesRead.load(std::memory_order_acquire);
-        const int largest = largestBlock2;
-        const int64_t wanted = std::min<int64_t>(kMaxBlock, std::max(target.load(), largest) - filled);
-        if (wanted <= 256) {
+        // How much to render: checked before M is taken, and again under it,
+        // since the buffered setting may have changed the ring meanwhile.
+        int64_t written, filled, wanted;
+        int largest;
+        auto measure = [&] {
+            written = framesWritten.load(std::memory_order_relaxed);
+            filled = written - framesRead.load(std::memory_order_acquire);
+            largest = largestBlock2;
+            wanted = std::min<int64_t>(kMaxBlock, std::max(target.load(), largest) - filled);
+            return wanted > 256;
+        };
+        if (!measure()) {
             nap(kSleepSlice, dspbRunning);
             continue;
         }
         lockM();
+        if (buffered == 0 || !measure()) {
+            unlockM();
+            nap(kSleepSlice, dspbRunning);
+            continue;
+        }
         // An idle system stops rendering once the ring is well filled, and
         // checks for activity again every fourth pass.
         if (filled > std::max(largest, 4096)) {

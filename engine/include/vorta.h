@@ -304,4 +304,156 @@ VORTA_API void tempoModeGlobalSetting(int what, float value);
  * before any deck plays (the application calls it with 44100, 2). Returns 0. */
 VORTA_API int global_austretch_init(int sampleRate, int channels);
 
+/* ---- Decoded files, recordings, waveforms, BPM and AAC export -----------
+ * A decoded file (econv) holds one audio file decoded to 16-bit frames;
+ * readers (convs) share it by name, each with its own position. Kinds:
+ * 0 any audio file (a "file://" URL or a path), 3 a recording, 7 and 8
+ * 32-bit float and 16-bit WAV files with the 44-byte header, 10 silence. */
+
+typedef struct SC SC;
+typedef struct econv econv;
+typedef struct convs convs;
+typedef struct convThread convThread;
+typedef struct bbat bbat;
+typedef struct aacWriter aacWriter;
+typedef struct dbpm dbpm;
+
+/* Storage: RAM blocks of unit x 60 frames within allowance bytes; files
+ * that get none go to temporary files in the application's data folder. */
+VORTA_API void conv_initRamMode(unsigned allowance, int unit);
+VORTA_API void conv_freeRamMode(void);
+/* which 0: copy uncompressed WAV files to RAM; 1: mono level analysis. */
+VORTA_API int SetConverterSetting(int which, int value);
+/* which 0: a file is destroyed as soon as its last reader goes. */
+VORTA_API void conv_setConvOption(int which, int unused, int value);
+/* which 0: the new file may use RAM blocks; 1: no band overviews. */
+VORTA_API int conv_setParamInt(convs* reader, int which, int value);
+
+/* The module and its shared list. setappname names the folder of the
+ * temporary files. */
+VORTA_API void conv_module_init(void);
+VORTA_API void conv_module_uninit(void);
+VORTA_API void conv_module_setsys(SC* sys);
+/* Destroys unreferenced files: those of name, or (name null) those released
+ * at least minutes ago (-1: all). */
+VORTA_API void conv_module_clean(int minutes, const char* name);
+VORTA_API int conv_module_isUsed(const char* name);
+VORTA_API void setappname(const char* name);
+VORTA_API int multipleconversionthreads_enabled_set(int on);
+VORTA_API int convrun_debug_get(int which);
+VORTA_API void SetTripleDisplayValue(int which, int value);
+VORTA_API int debug_convs_set(int which);
+VORTA_API int debug_convs_get(int which);
+/* A temporary file name in a new 1024-byte block (no file is made). */
+VORTA_API char* debug_cstring_test(void);
+
+/* Readers. The order: conv_createInstance, conv_setParamInt, conv_create,
+ * settings, conv_create_finish (mode 0/1: opened, 2: decoded to the end,
+ * 3: until a BPM is known; null when the file failed), conv_create_add
+ * when *isNew was 1. extra: a double of seconds for kind 10. */
+VORTA_API convs* conv_createInstance(void);
+VORTA_API int conv_create(convs* reader, const char* name, int kind, int unused, int* isNew, const void* extra);
+VORTA_API convs* conv_create_finish(convs* reader, int mode, int destroyIfFailed);
+VORTA_API void conv_create_add(convs* reader);
+VORTA_API convs* conv_refer(econv* file);
+VORTA_API econv* conv_refer2(convs* reader);
+VORTA_API void conv_delete(convs* reader);
+/* Seconds of a file by name, without decoding it; 0 when it cannot open. */
+VORTA_API float conv_createduration(const char* name, int kind, int* rate);
+VORTA_API float conv_getduration(convs* reader);
+VORTA_API int conv_getsamplerate(convs* reader);
+VORTA_API int conv_getChannels(convs* reader);
+VORTA_API float convs_progress(convs* reader);
+VORTA_API float convs_duration(convs* reader);
+VORTA_API int convs_durationsamples(convs* reader);
+VORTA_API int convs_type(convs* reader);
+VORTA_API bool convs_done(convs* reader);
+VORTA_API float convs_getbpm(convs* reader, bool unused);
+VORTA_API bool convs_seek(convs* reader, int frame);
+/* Reads 16-bit interleaved frames of outChannels channels (decoding on the
+ * caller's thread when needed); returns the frames read. */
+VORTA_API int convs_readtobuffer(convs* reader, short* out, int frames, int outChannels);
+VORTA_API void convs_settings(convs* reader, int index, int value, double x);
+VORTA_API void convs_bpmsettings(convs* reader, bool on, int low, int high);
+VORTA_API void convs_setrbhandle(convs* reader, int handle);
+/* The path of the file's temporary file (empty when it has none); keep 1:
+ * the file survives the decoded file. */
+VORTA_API const char* convs_getFilePtr(convs* reader, int keep);
+/* op 0: closes the temporary file. */
+VORTA_API int convs_closeFileHandleTemp(convs* reader, int op);
+
+/* The decode-ahead list: readers the conversion threads decode in order. */
+VORTA_API convThread* convthread_open(void);
+VORTA_API void convthread_close(convThread* list);
+VORTA_API void convthread_setItems(convThread* list, convs** readers, int count);
+
+/* Recordings. */
+VORTA_API double convs_recDuration(convs* reader);
+VORTA_API double econv_recDuration(econv* file);
+VORTA_API int convs_rec_getnumtracks(convs* reader);
+VORTA_API int convs_rec_trackposition(convs* reader, int i);
+VORTA_API int convs_rec_trackhandle(convs* reader, int i);
+
+/* Waveform overviews: band 0 the whole signal, 1-3 the three bands. */
+VORTA_API void convs_dispbuf_setint(convs* reader, int band, int which, int value);
+VORTA_API void convs_dispbuf_setfloat(convs* reader, int band, int which, float seconds);
+VORTA_API void convs_dispbuf_seek(convs* reader, int band, float seconds, float rate);
+VORTA_API void convs_dispbuf_renormalize(convs* reader, int band, float rate);
+VORTA_API float convs_dispbuf_value(convs* reader, int band);
+VORTA_API float convs_dispbuf_floatf(convs* reader, int band, int which);
+VORTA_API float convs_dispbuf_curmax(convs* reader, int band);
+VORTA_API float convs_dispbuf_curwrite(convs* reader, int unused);
+VORTA_API float convs_getstart(convs* reader, float fraction, float window);
+VORTA_API float convs_getend(convs* reader, float fraction, float unused, float window);
+VORTA_API float convs_correlateend(convs* reader, convs* other, float at, float halfWidth, float length,
+                                   float otherAt);
+
+/* Band split crossover frequencies (index 0-2), and its calibration tables. */
+VORTA_API void SetTripleDisplayFrequency(int index, float hz);
+VORTA_API int bandsplit_init_global(void);
+
+/* BPM detection of one window of length samples. */
+VORTA_API dbpm* dbpm_create(int rate, int length, int channels);
+VORTA_API void dbpm_delete(dbpm* d);
+VORTA_API void dbpm_filter(dbpm* d, const short* interleaved, int start, int frames);
+VORTA_API double dbpm_complete(dbpm* d);
+
+/* Batch BPM analysis of up to n readers, which the batch then owns. */
+VORTA_API bbat* bbat_new(int n);
+VORTA_API void bbat_additem(bbat* batch, convs* reader);
+VORTA_API void bbat_bpmsettings(bbat* batch, int low, int high);
+VORTA_API int bbat_start(bbat* batch);
+VORTA_API int bbat_posit(bbat* batch);
+VORTA_API double bbat_bpm(bbat* batch, int i);
+/* Both stop the run, wait for its thread and delete the batch. */
+VORTA_API void bbat_cancel(bbat* batch);
+VORTA_API void bbat_delete(bbat* batch);
+
+/* AAC export: a new file name in folder (which must not exist), 16-bit
+ * interleaved input at sampleRate, AAC-LC at 44100 Hz and kbps. Null when
+ * the file cannot be made. */
+VORTA_API aacWriter* Convert2AACOpen(int sampleRate, int kbps, const char* folder, const char* name,
+                                     int channels);
+/* Returns 0 when written. */
+VORTA_API int Convert2AACProcessBlock(aacWriter* writer, const short* frames, int count);
+VORTA_API int Convert2AACClose(aacWriter* writer);
+
+/* ---- Reverb model: presets and comb display -----------------------------
+ * `model` is the reverb model of a "Reverb HC" effect, from eff_getptr(effect,
+ * 0). The application writes the cells of every preset between one begin and
+ * one done; processing waits meanwhile. A null model does nothing. */
+
+/* Holds the model for the set-up; the second argument is not used. */
+VORTA_API void revmodel_lfoSetupbegin(void* model, int unused);
+/* Preset cell [preset 0-13][group 0-6][row 0-29][column 0-49] as a double or an
+ * int; cells outside the table are ignored. */
+VORTA_API void revmodel_lfoSetupd(void* model, int preset, int group, int row, int column, double value);
+VORTA_API void revmodel_lfoSetupi(void* model, int preset, int group, int row, int column, int value);
+/* Rebuilds the current preset from the cells and releases the model. */
+VORTA_API void revmodel_lfoSetupdone(void* model, int unused);
+/* Combs in use, and one comb's level 0..1 for the display (0 for a null model
+ * or a comb outside 0..29). */
+VORTA_API int revmodel_combDispCount(void* model);
+VORTA_API float revmodel_combDispValue(void* model, int comb);
+
 #endif /* VORTA_H */

@@ -38,13 +38,20 @@ inline bool waitUntil(const std::function<bool()>& done, double seconds)
 }
 
 // The device of the JACK server the test runs against ("system"), or -1.
+// Called after System_Init; a server that is busy may miss the device
+// layer's first start, so the layer is started again a few times.
 inline int jackDevice(const char* state)
 {
     if (!std::filesystem::exists(std::string(state) + "/jackd.pid"))
         return -1;
-    for (int device = 0; device < System_GetNumDevices(); ++device)
-        if (std::string(System_GetOutputDeviceName(device)) == "system")
-            return device;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        for (int device = 0; device < System_GetNumDevices(); ++device)
+            if (std::string(System_GetOutputDeviceName(device)) == "system")
+                return device;
+        System_Close();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        System_Init();
+    }
     return -1;
 }
 

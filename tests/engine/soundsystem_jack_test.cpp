@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "complayer.h"
+#include "conv.h"
 #include "mic.h"
 #include "player.h"
 #include "soundsystem_fixture.h"
@@ -131,5 +132,33 @@ TEST_F(JackSystem, TheInputOpensAtTheOutputRateAndFeedsTheMicrophoneRing)
     EXPECT_FALSE(sc->inputOpen);
     sc->micStart(false); // without an input stream: nothing
     EXPECT_FALSE(sc->mic->running);
+    shutDown(sc);
+}
+
+TEST_F(JackSystem, AnInputRecorderRunsTheMicrophoneRecordOnlyWhileAttached)
+{
+    SC* sc = SoundSystem_Create(device, -1, 4, 0, 2, false, false, 512, -1, 1, false, nullptr);
+    SoundSystem_StartInput(sc, device, 512, 0);
+    ASSERT_TRUE(sc->inputOpen);
+    convs* recorder = recCreate(48000, 2);
+    SC_setRecorder(sc, 0, recorder, 0);
+    EXPECT_TRUE(sc->mic->running);
+    EXPECT_TRUE(sc->mic->recordOnly);
+    EXPECT_TRUE(waitUntil([&] { return recorder->decodedFile->recStored > 4800; }, 1.0));
+    EXPECT_EQ(sc->mic->ringWritten, 0) << "record-only: nothing for the mixer";
+    SC_setRecorderStop(sc, 0);
+    EXPECT_FALSE(sc->mic->running) << "detaching stops a record-only microphone";
+    EXPECT_TRUE(recorder->decodedFile->finished);
+
+    // A microphone the user started keeps running.
+    sc->micStart(false);
+    convs* second = recCreate(48000, 2);
+    SC_setRecorder(sc, 0, second, 0);
+    EXPECT_FALSE(sc->mic->recordOnly);
+    SC_setRecorderStop(sc, 0);
+    EXPECT_TRUE(sc->mic->running);
+    sc->micStop();
+    conv_delete(recorder);
+    conv_delete(second);
     shutDown(sc);
 }

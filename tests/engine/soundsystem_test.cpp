@@ -338,3 +338,48 @@ TEST_F(SoundSystem, SimpleSoundsTakeTheFirstFreeSlot)
     EXPECT_EQ(sc->simpleSounds[4].buffers[0][4], 0.0f) << "without samples: silence";
     endSystem(sc);
 }
+
+TEST_F(SoundSystem, AnIdlePrerenderStopsAboveItsMarkAndResumesBelowIt)
+{
+    SC* sc = systemWithoutStream(2, 0, -1);
+    SC_setInt(sc, 15, 8, 0); // a target of 1.5 s, far above what idle rendering reaches
+    sc->startDSPBThread();
+    auto settled = [&] {
+        int64_t before = sc->framesWritten;
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        return sc->framesWritten == before;
+    };
+    ASSERT_TRUE(waitUntil(settled, 2.0));
+    const int64_t idle = sc->framesWritten;
+    EXPECT_GT(idle, 4096);
+    EXPECT_LT(idle, 4096 + 5 * SC::kMaxBlock) << "rendering stops within four checks above the mark";
+    // The device takes frames until the ring is down to the mark: rendering
+    // resumes.
+    sc->framesRead = idle - 4000;
+    EXPECT_TRUE(waitUntil([&] { return sc->framesWritten > idle; }, 1.0));
+    EXPECT_TRUE(waitUntil(settled, 2.0));
+    endSystem(sc);
+}
+
+TEST_F(SoundSystem, AHeadphoneSystemSharesTheMainSystemsThreadLocks)
+{
+    SC* main = systemWithoutStream(2, 0, -1);
+    struct Case { int channels, mainChannel; bool headphoneOnly; };
+    for (Case c : {Case{2, -1, true}, Case{4, -1, false}, Case{2, 0, false}}) {
+        SC* phones = SoundSystem_Create(System_GetNumDevices() + 10, -1, c.channels, c.mainChannel, 0, false,
+                                        false, 512, 44100, 0, true, main);
+        EXPECT_EQ(phones->headphoneOnly, c.headphoneOnly) << c.channels << " channels";
+        EXPECT_EQ(phones->lockFill == main->lockFill, c.headphoneOnly);
+        EXPECT_EQ(phones->lockConv[2] == main->lockConv[2], c.headphoneOnly);
+        EXPECT_NE(phones->lockMix, main->lockMix);
+        // A mono mix: one channel everywhere.
+        EXPECT_EQ(phones->busChannels, 1);
+        EXPECT_EQ(phones->mainBus[1], nullptr);
+        EXPECT_EQ(phones->deckBuf[0][1], nullptr);
+        endSystem(phones); // before the main system whose locks it may borrow
+    }
+    // The main system's locks are intact.
+    main->lockWFM();
+    main->unlockWFM();
+    endSystem(main);
+}
