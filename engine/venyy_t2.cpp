@@ -103,8 +103,9 @@ void venyyt2::setfftlength(int len, int hopArg)
         binFreq[i] = static_cast<float>(i) * binHz;
         expectedAdv[i] = hopAdvPerBin * static_cast<float>(i);
         const double f = std::max(50.0, static_cast<double>(static_cast<float>(i * sampleRate) / static_cast<float>(fftLen)));
-        holdLen[i] = static_cast<float>(std::max(static_cast<double>(0.1f),
-                                                 sampleRate / f / hop * static_cast<double>(holdFactor)));
+        // A run at most as long as the history holds behind the read gate.
+        holdLen[i] = static_cast<float>(std::clamp(sampleRate / f / hop * static_cast<double>(holdFactor),
+                                                   static_cast<double>(0.1f), static_cast<double>(kMaxRun)));
     }
     for (int i = 0; i < fftLen; ++i)
         window[i] = static_cast<float>(0.5 - 0.5 * std::cos(static_cast<double>(kTwoPi * static_cast<float>(i) / static_cast<float>(fftLen))));

@@ -19,6 +19,8 @@ public:
     static constexpr int kMaxLen = 2048;
     static constexpr int kBins = kMaxLen / 2 + 1;
     static constexpr int kHistory = 300;
+    // Longest run: the read gate keeps 10 frames, the interpolation one more.
+    static constexpr int kMaxRun = kHistory - 12;
 
     // stride: distance between the samples of one channel in the caller's
     // buffers (1 for separate channel buffers).
