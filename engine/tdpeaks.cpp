@@ -50,7 +50,7 @@ tdpeaks::~tdpeaks()
 void tdpeaks::reset()
 {
     inWritten = outRead = 0;
-    inReadPos = outWritePos = scanMark = 0.0;
+    inReadPos = outWritePos = scanMark = scanStart = 0.0;
     copySrc = copyOut = 0;
     highWater = -1;
     counter = -1.0f;
@@ -221,9 +221,11 @@ void tdpeaks::addAt(int p, float left, float right)
         outRing[1][o] += right;
 }
 
+// Back to the trigger frame, which the scan read without output, so that the
+// dry signal loses no frame.
 void tdpeaks::moveBack()
 {
-    inReadPos = std::max(0, static_cast<int>(inReadPos + 1.0 - counter));
+    inReadPos = scanStart;
     envelope = envAtTrigger;
 }
 
@@ -300,6 +302,7 @@ bool tdpeaks::checkProcess()
             if (idle) {
                 armed = 0;
                 envAtTrigger = static_cast<float>(envelope);
+                scanStart = inReadPos;
             }
             counter += 1.0f;
             if (armed == 0) {
@@ -324,7 +327,10 @@ bool tdpeaks::checkProcess()
             copyLevel = std::max(0, copyLevel - copyRel);
             outputFrame();
         } else {
-            holdOff = static_cast<int>(counter);
+            // Triggers are held off over the frames scanned (counter + 1 of
+            // them; the hold-off counts down at the start of each frame), so
+            // the scan cannot start again on its own trigger frame.
+            holdOff = static_cast<int>(counter) + 2;
             moveBack();
             counter = -1.0f;
         }

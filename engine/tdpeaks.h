@@ -91,5 +91,6 @@ private:
     int outRead = 0;
     int highWater = -1;
     double scanMark = 0.0;
+    double scanStart = 0.0; // input read position of the trigger
     int copySrc = 0, copyOut = 0;
 };
