@@ -293,17 +293,6 @@ VORTA_API bool MIDI_Poll(void* stream, int64_t* status, int64_t* data1, int64_t*
 /* Sends the low 8 bits of each value as one short message; PortMidi's code. */
 VORTA_API int MIDI_Write(void* stream, int64_t status, int64_t data1, int64_t data2);
 
-/* ---- Tempo modes ---------------------------------------------------------
- * Globals that every tempo-mode unit reads; set them before players are
- * created, and again whenever the preferences change. */
-
-/* what 0: the pause fade time in seconds; what 1: faded pause on (value > 0).
- * Other values of what do nothing. */
-VORTA_API void tempoModeGlobalSetting(int what, float value);
-/* Measures the start-up delay of the time-pitch unit once, at engine start,
- * before any deck plays (the application calls it with 44100, 2). Returns 0. */
-VORTA_API int global_austretch_init(int sampleRate, int channels);
-
 /* ---- Sampler and sample pads ---------------------------------------------
  * A sampler holds 40 rows of 16 pads; a sound system has ten sampler slots.
  * A pad plays interleaved stereo float data that stays the application's
@@ -515,5 +504,16 @@ VORTA_API void revmodel_lfoSetupdone(void* model, int unused);
  * or a comb outside 0..29). */
 VORTA_API int revmodel_combDispCount(void* model);
 VORTA_API float revmodel_combDispValue(void* model, int comb);
+
+/* ---- Tempo modes ---------------------------------------------------------
+ * Globals that every tempo-mode unit reads; set them before players are
+ * created, and again whenever the preferences change. */
+
+/* what 0: the pause fade time in seconds; what 1: faded pause on (value > 0).
+ * Other values of what do nothing. */
+VORTA_API void tempoModeGlobalSetting(int what, float value);
+/* Measures the start-up delay of the time-pitch unit once, at engine start,
+ * before any deck plays (the application calls it with 44100, 2). Returns 0. */
+VORTA_API int global_austretch_init(int sampleRate, int channels);
 
 #endif /* VORTA_H */

@@ -54,21 +54,13 @@ Signal chord(double hz1, double hz2, double seconds, float amplitude, int rate)
     return mono(std::move(x));
 }
 
-std::vector<int> clickFrames(double bpm, double seconds, int rate)
-{
-    std::vector<int> at;
-    const double spacing = 60.0 / bpm * rate;
-    for (double f = spacing / 2; f < seconds * rate - 0.003 * rate; f += spacing)
-        at.push_back(static_cast<int>(std::lround(f)));
-    return at;
-}
-
 Signal clicks(double bpm, double seconds, float amplitude, int rate)
 {
     std::vector<float> x(static_cast<size_t>(seconds * rate));
-    const int length = static_cast<int>(0.003 * rate);
-    for (int start : clickFrames(bpm, seconds, rate))
-        for (int i = 0; i < length; ++i)
+    const int length = static_cast<int>(0.010 * rate);
+    const double spacing = 60.0 / bpm * rate;
+    for (double beat = spacing / 2; beat + length < seconds * rate; beat += spacing)
+        for (int i = 0, start = static_cast<int>(std::lround(beat)); i < length; ++i)
             x[static_cast<size_t>(start + i)] = amplitude * static_cast<float>(std::sin(kTwoPi * 2000.0 * i / rate));
     return mono(std::move(x));
 }
@@ -193,12 +185,20 @@ std::vector<int> onsets(const std::vector<float>& x, float threshold, int gap)
     return at;
 }
 
-float largestStep(const std::vector<float>& x, int from, int n)
+std::vector<Click> findClicks(const std::vector<float>& x, float threshold, int rate)
 {
-    float largest = 0;
-    for (int i = from + 1; i < from + n; ++i)
-        largest = std::max(largest, std::fabs(x[static_cast<size_t>(i)] - x[static_cast<size_t>(i - 1)]));
-    return largest;
+    std::vector<Click> found;
+    const int n = static_cast<int>(x.size());
+    for (int onset : onsets(x, threshold, rate / 5)) {
+        double sum = 0, moment = 0;
+        for (int i = std::max(0, onset - rate / 100); i < std::min(n, onset + rate / 25); ++i) {
+            const double e = static_cast<double>(x[static_cast<size_t>(i)]) * x[static_cast<size_t>(i)];
+            sum += e;
+            moment += e * i;
+        }
+        found.push_back({sum > 0 ? moment / sum : onset, sum});
+    }
+    return found;
 }
 
 void applyParameters(tempoMode& unit, const ModeParameters& p)

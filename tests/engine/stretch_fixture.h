@@ -21,11 +21,9 @@ struct Signal {
 Signal sine(double hz, double seconds, float amplitude = 0.5f, int rate = kRate);
 // Two tones of equal amplitude.
 Signal chord(double hz1, double hz2, double seconds, float amplitude = 0.25f, int rate = kRate);
-// Clicks at the tempo: a 3 ms burst at each beat from half a beat on,
+// Clicks at the tempo: a 10 ms burst at each beat from half a beat on,
 // silence between.
 Signal clicks(double bpm, double seconds, float amplitude = 0.8f, int rate = kRate);
-// First frame of each click of clicks().
-std::vector<int> clickFrames(double bpm, double seconds, int rate = kRate);
 // The signal followed by `seconds` of silence.
 Signal padded(const Signal& s, double seconds, int rate = kRate);
 
@@ -70,7 +68,12 @@ Extent extent(const std::vector<float>& x, float threshold, int rate = kRate);
 // Frames at which |x| first rises above `threshold` after at least `gap`
 // frames below it.
 std::vector<int> onsets(const std::vector<float>& x, float threshold, int gap);
-// Largest difference between consecutive samples.
-float largestStep(const std::vector<float>& x, int from, int n);
+// A click found by onsets(): the centre of its energy (frames) and its
+// energy, over 10 ms before to 40 ms after its onset.
+struct Click {
+    double centre;
+    double energy;
+};
+std::vector<Click> findClicks(const std::vector<float>& x, float threshold, int rate = kRate);
 
 } // namespace stretch

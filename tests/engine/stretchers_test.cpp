@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@ namespace {
 constexpr double kSeconds = 4;
 constexpr double kBpm = 120;
 constexpr int kBlock = 512;
+constexpr double kChordLow = 1000, kChordHigh = 1500;
 
 enum class Kind { Sine, Chord, Clicks };
 
@@ -31,12 +31,20 @@ struct ModeCase {
     // The longest hop of the stretcher at these settings, in input frames:
     // how far the reported latency may be from the measured one.
     int hop;
+    // How much of the clicks' energy (dB) may be lost when speeding up. A
+    // time-domain stretcher skips input between its grains when it speeds
+    // up. The factory settings of "Houg MB" give its middle band, where a
+    // click lands before the transient follower has risen, grains whose
+    // fade-out covers 0.1 of their length while the input moves on by 0.25
+    // of it at tempo 1.25: part of each click is skipped (about 4.5 dB).
+    double clickLossAtSpeedUp = 3;
 };
 
 std::vector<ModeCase> modes()
 {
     return {
         {auDefaults(), 512},
+        {hougMBDefaults(), 9200, 6},
         {hougTDDefaults(), 4600},
         {zembrio1Defaults(), 4600},
         {pvvppvvp2Defaults(), 512},
@@ -57,7 +65,7 @@ Result stretchSignal(const ModeCase& m, double tempo, Kind kind)
     unit.setModen(m.parameters.mode, 0);
     unit.setTempo(static_cast<float>(tempo), -1, 0);
     Signal s = kind == Kind::Sine    ? sine(1000, kSeconds)
-             : kind == Kind::Chord ? chord(1000, 1500, kSeconds)
+             : kind == Kind::Chord ? chord(kChordLow, kChordHigh, kSeconds)
                                    : clicks(kBpm, kSeconds);
     Result r{{}, padded(s, 2)};
     r.run = pull(unit, r.input, kBlock, static_cast<int>((kSeconds / tempo + 1.5) * kRate));
@@ -87,9 +95,8 @@ TEST_F(Stretchers, KeepPitchLevelAndTimingAtEveryTempo)
     for (const ModeCase& m : modes()) {
         for (double tempo : {0.8, 1.25}) {
             for (Kind kind : {Kind::Sine, Kind::Chord, Kind::Clicks}) {
-                const std::string label = std::string(m.parameters.name) + " at " + std::to_string(tempo) + ", "
-                    + (kind == Kind::Sine ? "sine" : kind == Kind::Chord ? "chord" : "clicks");
-                SCOPED_TRACE(label);
+                SCOPED_TRACE(std::string(m.parameters.name) + " at " + std::to_string(tempo) + ", "
+                             + (kind == Kind::Sine ? "sine" : kind == Kind::Chord ? "chord" : "clicks"));
                 const Result r = stretchSignal(m, tempo, kind);
                 const std::vector<float>& out = r.run.out.ch[0];
                 EXPECT_FALSE(hasNaN(r.run.out));
@@ -97,42 +104,37 @@ TEST_F(Stretchers, KeepPitchLevelAndTimingAtEveryTempo)
                 if (kind != Kind::Clicks) {
                     const Extent e = extent(out, 0.05f);
                     ASSERT_GT(e.length(), 0);
-                    const double expected = kSeconds / tempo * kRate;
-                    EXPECT_NEAR(e.length() / expected, 1.0, 0.02);
-                    const int window = 16384;
-                    const int middle = e.first + e.length() / 2 - window / 2;
+                    EXPECT_NEAR(e.length() / (kSeconds / tempo * kRate), 1.0, 0.02);
+                    constexpr int kWindow = 16384;
+                    const int middle = e.first + e.length() / 2 - kWindow / 2;
                     const std::vector<double> tones = kind == Kind::Sine ? std::vector<double>{1000}
-                                                                         : std::vector<double>{1000, 1500};
+                                                                         : std::vector<double>{kChordLow, kChordHigh};
                     for (double hz : tones)
-                        EXPECT_NEAR(peakFrequency(out, middle, window, hz * 0.9, hz * 1.1) / hz, 1.0, 0.01) << hz;
+                        EXPECT_NEAR(peakFrequency(out, middle, kWindow, hz * 0.9, hz * 1.1) / hz, 1.0, 0.01) << hz;
                     const double level = rms(out, e.first + kRate / 2, kRate);
                     const double reference = rms(r.input.ch[0], kRate / 2, kRate);
                     EXPECT_LT(std::fabs(20 * std::log10(level / reference)), 3.0);
-                    printf("%s: len %.4f f %.2f rms %.2f dB lat err %d\n", label.c_str(), e.length() / expected,
-                           peakFrequency(out, middle, window, tones[0] * 0.9, tones[0] * 1.1),
-                           20 * std::log10(level / reference), latencyError(r.run, e.first, 0, tempo));
+                    // The burst starts with input frame 0.
+                    EXPECT_LE(std::abs(latencyError(r.run, e.first, 0, tempo)), m.hop);
                 } else {
-                    const std::vector<int> at = onsets(out, 0.2f, static_cast<int>(0.2 * kRate));
-                    const std::vector<int> source = clickFrames(kBpm, kSeconds);
-                    EXPECT_EQ(at.size(), source.size()); if (at.size() != source.size()) { for (int a : at) printf("%d ", a); printf("\n"); continue; }
-                    const double spacing = (at.back() - at.front()) / double(at.size() - 1);
-                    const double expected = 60 / kBpm / tempo * kRate;
-                    EXPECT_NEAR(spacing, expected, 0.005 * kRate);
-                    double worst = 0;
-                    int worstLatency = 0;
-                    for (size_t k = 1; k < at.size(); ++k)
-                        worst = std::max(worst, std::fabs(at[k] - at[k - 1] - expected));
+                    const std::vector<Click> in = findClicks(r.input.ch[0], 0.2f);
+                    const std::vector<Click> at = findClicks(out, 0.2f);
+                    ASSERT_EQ(at.size(), in.size());
+                    // The mean spacing, and the whole train's extent.
+                    const double span = at.back().centre - at.front().centre;
+                    EXPECT_NEAR(span / double(at.size() - 1), 60 / kBpm / tempo * kRate, 0.005 * kRate);
+                    EXPECT_NEAR(span / ((in.back().centre - in.front().centre) / tempo), 1.0, 0.02);
+                    // The clicks keep their energy (the level of a click
+                    // train depends on its density, which the tempo changes).
+                    const double energy = std::pow(rms(out, 0, static_cast<int>(out.size())), 2) * out.size();
+                    const double reference =
+                        std::pow(rms(r.input.ch[0], 0, r.input.frames()), 2) * r.input.frames();
+                    EXPECT_LT(std::fabs(10 * std::log10(energy / reference)), tempo > 1 ? m.clickLossAtSpeedUp : 3.0);
                     for (size_t k = 0; k < at.size(); ++k) {
-                        const int err = latencyError(r.run, at[k], source[k], tempo);
-                        if (std::abs(err) > std::abs(worstLatency))
-                            worstLatency = err;
+                        EXPECT_LE(std::abs(latencyError(r.run, static_cast<int>(at[k].centre), in[k].centre, tempo)),
+                                  m.hop)
+                            << k;
                     }
-                    const int span = at.back() - at.front();
-                    const double level = rms(out, at.front(), span);
-                    const double reference = rms(r.input.ch[0], source.front(), source.back() - source.front());
-                    printf("%s: spacing %.2f ms (exp %.2f) worst %.2f ms rms %.2f dB lat err %d\n", label.c_str(),
-                           spacing / kRate * 1000, expected / kRate * 1000, worst / kRate * 1000,
-                           20 * std::log10(level / reference * std::sqrt(tempo)), worstLatency);
                 }
             }
         }
