@@ -38,6 +38,15 @@ std::vector<float> sineData(double hz, double seconds, int rate)
     return padData(frames, [&](int i) { return 0.5f * static_cast<float>(std::sin(6.283185307179586 * hz * i / rate)); });
 }
 
+// Largest difference between consecutive samples of x[from, from + n).
+float largestStep(const std::vector<float>& x, int from, int n)
+{
+    float largest = 0;
+    for (int i = from + 1; i < from + n; ++i)
+        largest = std::max(largest, std::fabs(x[static_cast<size_t>(i)] - x[static_cast<size_t>(i - 1)]));
+    return largest;
+}
+
 struct Pad {
     explicit Pad(int rate) : pad(CreateSamplerItem(rate)) {}
     ~Pad() { DeleteSamplerItem(pad); }
@@ -144,7 +153,7 @@ TEST(SamplePads, ALoopPlaysOnWithoutASeamAndAPlainClipStopsAtItsEnd)
             EXPECT_TRUE(SamplerItem_IsPlaying(p.pad));
             EXPECT_GT(e.last, kOutRate - 1000);
             // The tone's own largest step is 0.5 x 2 pi x 1003 / 44100 = 0.071.
-            EXPECT_LT(stretch::largestStep(out.ch[0], 1000, kOutRate - 1000), 0.08f);
+            EXPECT_LT(largestStep(out.ch[0], 1000, kOutRate - 1000), 0.08f);
             for (int w = 1000; w + 4410 < kOutRate; w += 4410)
                 EXPECT_GT(stretch::rms(out.ch[0], w, 4410), 0.15) << "window at " << w;
         } else {
@@ -172,7 +181,7 @@ TEST(SamplePads, StopsWithAFadeAndKeepsOrRewindsTheirPosition)
         EXPECT_FALSE(SamplerItem_IsPlaying(p.pad));
         // 512 frames of fade (after what the resampler held), then silence.
         EXPECT_GT(out.ch[0][0], 0.2f);
-        EXPECT_LT(stretch::largestStep(out.ch[0], 0, 4 * kBlock), 0.01f);
+        EXPECT_LT(largestStep(out.ch[0], 0, 4 * kBlock), 0.01f);
         EXPECT_LT(std::fabs(out.ch[0][3 * kBlock]), 1e-6f);
         if (mode == 0)
             EXPECT_NEAR(SamplerItem_GetPosition(p.pad), before, 1000.0f / 44100);
