@@ -1,5 +1,8 @@
-// Tempo modes 0 (system time-pitch unit), 1 (multiband) and 2 (time domain)
-// through the tempo-mode unit on 512-frame stereo blocks at 44100 Hz, at
+// Tempo modes 0 (system time-pitch unit), 1 (multiband), 2 (time domain), 4
+// (block and grain), 6 (phase vocoder), 7 (block overlap), 8 (accumulating
+// beats), 9 (peak-triggered copies) and 10 (loop and mix) through the
+// tempo-mode unit, each with its factory defaults, on 512-frame stereo blocks
+// at 44100 Hz (the programme at 120 BPM), at
 // tempo 1.03 and 1.25, beside Rubber Band (R2 and R3, real-time mode) and
 // SoundTouch doing the same stretch. "us_per_block" is the time per block,
 // "x_realtime" how many times faster than the block's duration (11.6 ms).
@@ -66,6 +69,21 @@ struct Loop {
     static void serve(void* context, float** bufs, int frames) { static_cast<Loop*>(context)->read(bufs, frames); }
 };
 
+stretch::ModeParameters defaultsOf(int mode)
+{
+    switch (mode) {
+    case 1: return stretch::hougMBDefaults();
+    case 2: return stretch::hougTDDefaults();
+    case 4: return stretch::zembrio1Defaults();
+    case 6: return stretch::pvvppvvp2Defaults();
+    case 7: return stretch::omitpoDefaults();
+    case 8: return stretch::accumulatoDefaults();
+    case 9: return stretch::peakerDefaults();
+    case 10: return stretch::doubleStretchDefaults();
+    default: return stretch::auDefaults();
+    }
+}
+
 // Warms the stretcher up, then runs one block per iteration and reports the
 // time per block and how many times faster than real time that is.
 template <typename Block>
@@ -89,9 +107,7 @@ void TempoMode(benchmark::State& state)
     const int mode = static_cast<int>(state.range(0));
     const float tempo = static_cast<float>(state.range(1)) / 100;
     tempoMode unit(kRate, 2, 0, true);
-    const stretch::ModeParameters p = mode == 0 ? stretch::auDefaults()
-                                    : mode == 1 ? stretch::hougMBDefaults()
-                                                : stretch::hougTDDefaults();
+    const stretch::ModeParameters p = defaultsOf(mode);
     for (size_t r = 0; r < p.ints.size(); ++r)
         for (size_t i = 0; i < p.ints[r].size(); ++i)
             unit.setParamI(static_cast<int>(r), static_cast<int>(i), p.ints[r][i]);
@@ -100,6 +116,7 @@ void TempoMode(benchmark::State& state)
             unit.setParamF(static_cast<int>(r), static_cast<int>(i), p.floats[r][i]);
     unit.setModen(mode, 0);
     unit.setTempo(tempo, -1, 0);
+    unit.setBPM(120);
     Loop loop;
     unit.setFeed(&Loop::serve, &loop);
     std::vector<float> out[2] = {std::vector<float>(kBlock), std::vector<float>(kBlock)};
@@ -168,5 +185,5 @@ BENCHMARK(SoundTouchStretch)->ArgName("tempo_percent")->Arg(103)->Arg(125);
 
 } // namespace
 
-BENCHMARK(TempoMode)->ArgNames({"mode", "tempo_percent"})->ArgsProduct({{0, 1, 2}, {103, 125}});
+BENCHMARK(TempoMode)->ArgNames({"mode", "tempo_percent"})->ArgsProduct({{0, 1, 2, 4, 6, 7, 8, 9, 10}, {103, 125}});
 BENCHMARK(RubberBandStretch)->ArgNames({"engine", "tempo_percent"})->ArgsProduct({{2, 3}, {103, 125}});

@@ -13,6 +13,7 @@ namespace {
 constexpr float kTwoPi = 6.2831855f;
 constexpr float kInvTwoPi = 0.15915494f;
 constexpr float kPi = 3.1415927f;
+constexpr double kTurn = 6.283185307179586;
 
 void zero(float* p, int n) { std::memset(p, 0, sizeof(float) * static_cast<size_t>(n)); }
 
@@ -298,10 +299,14 @@ void venyyt2::createOutput()
             const float adv = (f - binFreq[j]) / binHz * kTwoPi * invRatio + expectedAdv[j];
             phase[j] += adv;
             const double phi = phase[j];
-            phase[j] *= damp;
-            spectrum[j] = m * static_cast<float>(std::cos(phi));
+            // Undamped, the phase only matters modulo a turn: kept within
+            // one, it stays exact however long the track plays.
+            phase[j] = damp == 1.0f ? std::remainder(phi, kTurn) : phi * damp;
+            double sine, cosine;
+            sincos(phi, &sine, &cosine);
+            spectrum[j] = m * static_cast<float>(cosine);
             if (j > 0 && j < half)
-                spectrum[half + j] = m * static_cast<float>(std::sin(phi));
+                spectrum[half + j] = m * static_cast<float>(sine);
         }
         if (fft) {
             fft->do_ifft(spectrum, frame);
