@@ -69,21 +69,6 @@ struct Loop {
     static void serve(void* context, float** bufs, int frames) { static_cast<Loop*>(context)->read(bufs, frames); }
 };
 
-stretch::ModeParameters defaultsOf(int mode)
-{
-    switch (mode) {
-    case 1: return stretch::hougMBDefaults();
-    case 2: return stretch::hougTDDefaults();
-    case 4: return stretch::zembrio1Defaults();
-    case 6: return stretch::pvvppvvp2Defaults();
-    case 7: return stretch::omitpoDefaults();
-    case 8: return stretch::accumulatoDefaults();
-    case 9: return stretch::peakerDefaults();
-    case 10: return stretch::doubleStretchDefaults();
-    default: return stretch::auDefaults();
-    }
-}
-
 // Warms the stretcher up, then runs one block per iteration and reports the
 // time per block and how many times faster than real time that is.
 template <typename Block>
@@ -107,7 +92,7 @@ void TempoMode(benchmark::State& state)
     const int mode = static_cast<int>(state.range(0));
     const float tempo = static_cast<float>(state.range(1)) / 100;
     tempoMode unit(kRate, 2, 0, true);
-    const stretch::ModeParameters p = defaultsOf(mode);
+    const stretch::ModeParameters p = stretch::modeDefaults(mode);
     for (size_t r = 0; r < p.ints.size(); ++r)
         for (size_t i = 0; i < p.ints[r].size(); ++i)
             unit.setParamI(static_cast<int>(r), static_cast<int>(i), p.ints[r][i]);

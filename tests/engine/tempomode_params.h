@@ -127,6 +127,23 @@ inline ModeParameters doubleStretchDefaults()
             {{0.05f, 0.4f, 0.4f, 0.068f, 0.118f, 0.25f, 0.23f, 0.5f, 0.25f, 0.25f, 0.2f, 0.25f, 0.18f, 0.064f}}};
 }
 
+// The factory defaults of a mode's definition (those of "AU" for a mode
+// without one).
+inline ModeParameters modeDefaults(int mode)
+{
+    switch (mode) {
+    case 1: return hougMBDefaults();
+    case 2: return hougTDDefaults();
+    case 4: return zembrio1Defaults();
+    case 6: return pvvppvvp2Defaults();
+    case 7: return omitpoDefaults();
+    case 8: return accumulatoDefaults();
+    case 9: return peakerDefaults();
+    case 10: return doubleStretchDefaults();
+    default: return auDefaults();
+    }
+}
+
 // Stores the parameters in the unit as a deck does, with bypass at idle on.
 void applyParameters(tempoMode& unit, const ModeParameters& p);
 
