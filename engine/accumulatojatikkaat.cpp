@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "mallocsmallards.h"
+#include "planarring.h"
 #include "zeroedblock.h"
 
 namespace {
@@ -119,14 +120,7 @@ float accumulato::gainAt(int i) const
 void accumulato::addInput(float** in, int n)
 {
     n = std::clamp(n, 0, ringLen);
-    for (int c = 0; c < channels; ++c) {
-        int w = inWritten % ringLen;
-        for (int j = 0; j < n; ++j) {
-            inRing[c][w] = in[c][j];
-            if (++w == ringLen)
-                w = 0;
-        }
-    }
+    ringWrite(inRing, channels, ringLen, inWritten, in, n);
     inWritten += n;
 }
 
@@ -235,19 +229,16 @@ int accumulato::outputMake()
 
 int accumulato::outputAvailable() const { return std::max(0, outWritten - outRead); }
 
-int accumulato::paste(float** out, int n, int offset, bool add)
+int accumulato::outputPasteReplace(float** out, int n, int offset)
 {
-    int r = outRead % ringLen;
-    for (int i = 0; i < n; ++i) {
-        for (int c = 0; c < channels; ++c)
-            out[c][offset + i] = add ? out[c][offset + i] + outRing[c][r] : outRing[c][r];
-        if (++r == ringLen)
-            r = 0;
-    }
+    ringRead(outRing, channels, ringLen, outRead, out, nullptr, offset, n);
     outRead += n;
     return n;
 }
 
-int accumulato::outputPasteReplace(float** out, int n, int offset) { return paste(out, n, offset, false); }
-
-int accumulato::outputPasteAddition(float** out, int n, int offset) { return paste(out, n, offset, true); }
+int accumulato::outputPasteAddition(float** out, int n, int offset)
+{
+    ringRead(outRing, channels, ringLen, outRead, out, nullptr, offset, n, true);
+    outRead += n;
+    return n;
+}

@@ -44,7 +44,6 @@ private:
     float gainAt(int i) const;
     float stepFraction() const { return params[2] < 0.05f ? 0.05f : params[2]; }
     float triangle() const { return static_cast<float>(lfoPhase <= 1.0 ? lfoPhase : 2.0 - lfoPhase); }
-    int paste(float** out, int n, int offset, bool add);
 
     int channels = 1;
     int rate = 44100;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "mallocsmallards.h"
+#include "planarring.h"
 #include "zeroedblock.h"
 
 namespace {
@@ -102,14 +103,7 @@ void doublestretch::recompute()
 int doublestretch::addInput(float** in, int n)
 {
     n = std::clamp(n, 0, R);
-    for (int ch = 0; ch < channels; ++ch) {
-        int w = inWriteIdx;
-        for (int j = 0; j < n; ++j) {
-            inRing[ch][w] = in[ch][j];
-            if (++w == R)
-                w = 0;
-        }
-    }
+    ringWrite(inRing, channels, R, inWriteIdx, in, n);
     inWriteIdx = (inWriteIdx + n) % R;
     inWritten += n;
     return 0;
@@ -150,13 +144,7 @@ int doublestretch::outputMake()
 
 int doublestretch::outputPasteReplace(float** out, int n, int offset)
 {
-    int r = outRead % R;
-    for (int j = 0; j < n; ++j) {
-        for (int ch = 0; ch < channels; ++ch)
-            out[ch][offset + j] = outRing[ch][r];
-        if (++r == R)
-            r = 0;
-    }
+    ringRead(outRing, channels, R, outRead, out, nullptr, offset, n);
     outRead += n;
     return 0;
 }
@@ -181,33 +169,43 @@ float doublestretch::handover(float existing, float fresh) const
     return existing * (1.0f - c) + fresh * c;
 }
 
-// ---- Tempo 1 ----------------------------------------------------------------------
-
-int doublestretch::bypass_make()
+// Lays n frames, read from src at (from + k) mod the ring, on the output
+// from the written count on: faded in over fadeIn frames in the first step
+// after a reset, blended into the tail of a pending handover, copied
+// otherwise. A finished handover, and the first step, leave the state at
+// `settled`.
+void doublestretch::lay(float* const* src, int from, int n, float fadeIn, int settled)
 {
-    constexpr int kStep = 1024;
-    for (int k = 0; k < kStep; ++k) {
-        const int src = (inPos + k) % R;
+    for (int k = 0; k < n; ++k) {
+        const int at = (from + k) % R;
         const int dst = (outWritten + k) % R;
         const bool blend = hoState == 2 && hoLength > 0 && hoCounter < hoLength;
         for (int ch = 0; ch < channels; ++ch) {
-            const float v = inRing[ch][src];
+            const float v = src[ch][at];
             if (firstBlock)
-                outRing[ch][dst] = v * std::min(1.0f, static_cast<float>(k) / 512.0f);
+                outRing[ch][dst] = v * std::min(1.0f, static_cast<float>(k) / fadeIn);
             else if (blend)
                 outRing[ch][dst] = handover(outRing[ch][dst], v);
             else
                 outRing[ch][dst] = v;
         }
         if (!firstBlock && blend && ++hoCounter >= hoLength)
-            hoState = 1;
+            hoState = settled;
     }
-    inPos += kStep;
-    outWritten += kStep;
+    outWritten += n;
     if (firstBlock) {
-        hoState = 1;
+        hoState = settled;
         firstBlock = false;
     }
+}
+
+// ---- Tempo 1 ----------------------------------------------------------------------
+
+int doublestretch::bypass_make()
+{
+    constexpr int kStep = 1024;
+    lay(inRing, inPos, kStep, 512.0f, 1);
+    inPos += kStep;
     return 0;
 }
 
@@ -374,28 +372,8 @@ int doublestretch::slower_makeLoop()
 int doublestretch::slower_loopToOut(int)
 {
     const int fill = loopFillFrames;
-    const float fadeIn = static_cast<float>(std::min(512, fill));
-    for (int j = 0; j < fill; ++j) {
-        const int dst = (outWritten + j) % R;
-        const bool blend = hoState == 2 && hoLength > 0 && hoCounter < hoLength;
-        for (int ch = 0; ch < channels; ++ch) {
-            const float v = loopBuf[ch][j];
-            if (firstBlock)
-                outRing[ch][dst] = v * std::min(1.0f, static_cast<float>(j) / fadeIn);
-            else if (blend)
-                outRing[ch][dst] = handover(outRing[ch][dst], v);
-            else
-                outRing[ch][dst] = v;
-        }
-        if (!firstBlock && blend && ++hoCounter >= hoLength)
-            hoState = 0;
-    }
-    validEnd = std::max(validEnd, outWritten + fill);
-    outWritten += fill;
-    if (firstBlock) {
-        hoState = 0;
-        firstBlock = false;
-    }
+    lay(loopBuf, 0, fill, static_cast<float>(std::min(512, fill)), 0);
+    validEnd = std::max(validEnd, outWritten);
     return 0;
 }
 

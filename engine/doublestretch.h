@@ -67,6 +67,7 @@ private:
     float in0(int pos) const { return inRing[0][pos % kRing]; }
     // Blends one output frame with a pending handover crossfade.
     float handover(float existing, float fresh) const;
+    void lay(float* const* src, int from, int n, float fadeIn, int settled);
 
     int sampleRate = 44100;
     float tempo = 1.0f;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "mallocsmallards.h"
+#include "planarring.h"
 #include "zeroedblock.h"
 
 namespace {
@@ -88,16 +89,7 @@ void dst2::setParamF(int index, float v)
 void dst2::putSamples(float** bufs, int n)
 {
     n = std::clamp(n, 0, R);
-    for (int ch = 0; ch < channels; ++ch) {
-        float* ring = inRing[ch];
-        const float* src = bufs[ch];
-        int w = inWritten % R;
-        for (int j = 0; j < n; ++j) {
-            ring[w] = src[j];
-            if (++w == R)
-                w = 0;
-        }
-    }
+    ringWrite(inRing, channels, R, inWritten, bufs, n);
     inWritten += n;
     while (checkProcess()) {
     }
@@ -131,18 +123,7 @@ int dst2::getSamples(float** bufs, float* interleaved, int index, int n)
     if (n <= 0 || ready <= 0)
         return 0;
     n = std::min(n, ready);
-    for (int ch = 0; ch < channels; ++ch) {
-        const float* ring = outRing[ch];
-        int r = outRead % R;
-        for (int j = 0; j < n; ++j) {
-            if (bufs)
-                bufs[ch][index + j] = ring[r];
-            else
-                interleaved[ch + (index + j) * channels] = ring[r];
-            if (++r == R)
-                r = 0;
-        }
-    }
+    ringRead(outRing, channels, R, outRead, bufs, interleaved, index, n);
     outRead += n;
     return n;
 }

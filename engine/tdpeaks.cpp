@@ -6,6 +6,7 @@
 
 #include "Globals.h"
 #include "mallocsmallards.h"
+#include "planarring.h"
 #include "platform/rbj.h"
 #include "zeroedblock.h"
 
@@ -145,15 +146,11 @@ void tdpeaks::putSamples(float** in, int n)
                 highPass->process(len, scratch);
             if (lpAmount > 0.0f)
                 lowPass->process(len, scratch);
-            for (int ch = 0; ch < channels; ++ch)
-                for (int j = 0; j < len; ++j)
-                    detRing[ch][(start + done + j) % R] = scratch[ch][j];
+            ringWrite(detRing, channels, R, start + done, scratch, len);
             done += len;
         }
     }
-    for (int ch = 0; ch < channels; ++ch)
-        for (int j = 0; j < n; ++j)
-            inRing[ch][(start + j) % R] = in[ch][j];
+    ringWrite(inRing, channels, R, start, in, n);
     inWritten += n;
     while (checkProcess()) {
     }
@@ -178,17 +175,7 @@ int tdpeaks::getSamples(float** out, float* interleaved, int offset, int n)
     n = std::min(n, framesReady());
     if (n <= 0)
         return 0;
-    int r = outRead % R;
-    for (int j = 0; j < n; ++j) {
-        for (int ch = 0; ch < channels; ++ch) {
-            if (out)
-                out[ch][offset + j] = outRing[ch][r];
-            else
-                interleaved[(offset + j) * channels + ch] = outRing[ch][r];
-        }
-        if (++r == R)
-            r = 0;
-    }
+    ringRead(outRing, channels, R, outRead, out, interleaved, offset, n);
     outRead += n;
     return n;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "mallocsmallards.h"
+#include "planarring.h"
 #include "zeroedblock.h"
 
 tdstre1::tdstre1(int rateHz, int channelCount, bool) : channels(channelCount), sampleRate(rateHz)
@@ -90,15 +91,7 @@ void tdstre1::updateFadep()
 void tdstre1::putSamples(float** in, int n)
 {
     n = std::clamp(n, 0, kRing);
-    const int rings = channels == 2 ? 2 : 1;
-    for (int ch = 0; ch < rings; ++ch) {
-        int w = inWritten % kRing;
-        for (int j = 0; j < n; ++j) {
-            inRing[ch][w] = in[ch][j];
-            if (++w == kRing)
-                w = 0;
-        }
-    }
+    ringWrite(inRing, channels == 2 ? 2 : 1, kRing, inWritten, in, n);
     inWritten += n;
     while (checkProcess()) {
     }
@@ -119,18 +112,7 @@ int tdstre1::getSamples(float** out, float* interleaved, int offset, int n)
     n = std::min(n, ready);
     if (n <= 0)
         return 0;
-    const int rings = channels == 2 ? 2 : 1;
-    int r = outRead % kRing;
-    for (int j = 0; j < n; ++j) {
-        for (int ch = 0; ch < rings; ++ch) {
-            if (out)
-                out[ch][offset + j] = outRing[ch][r];
-            else
-                interleaved[(offset + j) * rings + ch] = outRing[ch][r];
-        }
-        if (++r == kRing)
-            r = 0;
-    }
+    ringRead(outRing, channels == 2 ? 2 : 1, kRing, outRead, out, interleaved, offset, n);
     outRead += n;
     return n;
 }
