@@ -105,17 +105,7 @@ void tdpeaks::setParamI(int index, int v)
         trigLevel = v == 0 ? 0.8f : v == 1 ? 0.22f : 0.02f;
 }
 
-void tdpeaks::setRate(float r)
-{
-    rate = r;
-    updateSpeed();
-}
 
-void tdpeaks::updateSpeed()
-{
-    speed = rate * pitchFactor;
-    invSpeed = 1.0f / speed;
-}
 
 float tdpeaks::highPassCutoff() const { return hpAmount * 9000.0f + 20.0f; }
 
@@ -183,7 +173,7 @@ int tdpeaks::getSamples(float** out, float* interleaved, int offset, int n)
 // The dry signal comes out behind the input by the pre-position as well.
 int tdpeaks::getlatency() const
 {
-    return std::max(0, static_cast<int>((inWritten - static_cast<int>(inReadPos)) + prePos + (outWritePos - outRead) * speed));
+    return std::max(0, static_cast<int>((inWritten - static_cast<int>(inReadPos)) + prePos + (outWritePos - outRead) * sp.speed));
 }
 
 // ---- Frame loop ---------------------------------------------------------------------
@@ -233,12 +223,12 @@ void tdpeaks::outputFrame()
         const double p = outWritePos;
         const int whole = static_cast<int>(p);
         const float frac = static_cast<float>(p - whole);
-        if (invSpeed <= 1.0f) {
-            const float w0 = std::min(invSpeed, 1.0f - frac);
+        if (sp.inverse <= 1.0f) {
+            const float w0 = std::min(sp.inverse, 1.0f - frac);
             addAt(whole, left * w0, right * w0);
-            addAt(whole + 1, left * (invSpeed - w0), right * (invSpeed - w0));
+            addAt(whole + 1, left * (sp.inverse - w0), right * (sp.inverse - w0));
         } else {
-            const float span = static_cast<float>(p + invSpeed - whole);
+            const float span = static_cast<float>(p + sp.inverse - whole);
             addAt(whole, left * (1.0f - frac), right * (1.0f - frac));
             for (int j = 1; j <= static_cast<int>(span); ++j) {
                 const float w = std::min(1.0f, span - static_cast<float>(j));
@@ -249,7 +239,7 @@ void tdpeaks::outputFrame()
     inReadPos += 1.0;
     copyOut = copyLevel < 1 ? static_cast<int>(outWritePos) : copyOut + 1;
     ++copySrc;
-    outWritePos += invSpeed;
+    outWritePos += sp.inverse;
     clearTo(static_cast<int>(outWritePos));
 }
 

@@ -11,6 +11,8 @@
 // afterwards.
 #pragma once
 
+#include "stretchspeed.h"
+
 namespace rbj {
 class HighPass;
 class LowPass;
@@ -33,8 +35,8 @@ public:
     void setParamF(int index, float v);
     // 0 "Mode" (1 triggers below the threshold), 1 "Level".
     void setParamI(int index, int v);
-    void setRate(float r);
-    void setPitch(float) { updateSpeed(); }
+    void setRate(float r) { sp.setRate(r); }
+    void setPitch(float) { sp.update(); }
     void setbpm(float) {}
 
     void putSamples(float** in, int n);
@@ -48,7 +50,6 @@ public:
     float highPassCutoff() const;
 
 private:
-    void updateSpeed();
     void designFilters();
     int framesReady() const;
     bool checkProcess();
@@ -57,8 +58,7 @@ private:
     void clearTo(int p);
     void addAt(int p, float left, float right);
 
-    float rate = 1.0f, pitchFactor = 1.0f;
-    float speed = 1.0f, invSpeed = 1.0f;
+    stretchSpeed sp;
     int channels = 1;
     int sampleRate = 44100;
     float* inRing[2] = {};

@@ -60,17 +60,7 @@ void tdstre1::setParamI(int index, int value)
     }
 }
 
-void tdstre1::setRate(float r)
-{
-    rate = r;
-    updateSpeed();
-}
 
-void tdstre1::updateSpeed()
-{
-    speed = rate * pitchFactor;
-    invSpeed = 1.0f / speed;
-}
 
 void tdstre1::updateFadep()
 {
@@ -119,7 +109,7 @@ int tdstre1::getSamples(float** out, float* interleaved, int offset, int n)
 
 int tdstre1::getlatency() const
 {
-    return std::max(0, static_cast<int>((inWritten - static_cast<int>(inReadPos)) + (outWritePos - outRead) * speed));
+    return std::max(0, static_cast<int>((inWritten - static_cast<int>(inReadPos)) + (outWritePos - outRead) * sp.speed));
 }
 
 bool tdstre1::checkProcess()
@@ -149,11 +139,11 @@ bool tdstre1::checkProcess()
     }
     highWater = std::max(highWater, outStart + blockLen);
     if (nMode == 0) {
-        outWritePos += inStep * invSpeed;
+        outWritePos += inStep * sp.inverse;
         inReadPos += inStep;
     } else {
         outWritePos += inStep;
-        inReadPos += inStep * speed;
+        inReadPos += inStep * sp.speed;
     }
     return true;
 }

@@ -7,6 +7,8 @@
 // All buffers are made by the constructor; nothing allocates afterwards.
 #pragma once
 
+#include "stretchspeed.h"
+
 class tdstre1 {
 public:
     static constexpr int kRing = 44100;
@@ -22,8 +24,8 @@ public:
     void setParamF(int index, float value);
     // 0: which side takes the tempo (0 output, else input); 1: narrower ranges.
     void setParamI(int index, int value);
-    void setRate(float r);
-    void setPitch(float) { updateSpeed(); }
+    void setRate(float r) { sp.setRate(r); }
+    void setPitch(float) { sp.update(); }
     void setbpm(float) {}
 
     void putSamples(float** in, int n);
@@ -39,12 +41,10 @@ public:
     static constexpr float kFloatDefaults[4] = {0.15f, 0.2f, 0.15f, 0.2f};
 
 private:
-    void updateSpeed();
     void updateFadep();
     bool checkProcess();
 
-    float rate = 1.0f, pitchFactor = 1.0f;
-    float speed = 1.0f, invSpeed = 1.0f;
+    stretchSpeed sp;
     int channels = 1;
     int sampleRate = 44100;
     float* inRing[2] = {};
