@@ -95,9 +95,10 @@ void dst2::putSamples(float** bufs, int n)
     }
 }
 
-// The step's cut search reads up to (block + range) x rate + the energy
-// window beyond the read position; the spec'd requirement covers that only
-// up to rate 1, so the larger of the two is asked for.
+// The block with its tail, the energy window and the cut range; the cut
+// search reads up to (block + range) x rate + the energy window beyond the
+// read position, which the former covers only up to rate 1, so the larger of
+// the two is asked for (and what a step found it lacked, `reach`).
 int dst2::nominalNeed() const
 {
     const int base = static_cast<int>(blockLen + (blockLen + 4192.0f) * xfadeFrac + energyLen + searchRange);

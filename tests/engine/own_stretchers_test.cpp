@@ -61,8 +61,9 @@ TEST(BlockAndGrainStretcher, RunsOnItsOwnDefaultsBeforeAnyParameterArrives)
         // blockLen 32 + 5000 x 0.6, crossfade 0.0001 + 0.999 x 0.345 of
         // (blockLen + 4192), energy window 800, range 5000 x 0.4.
         const float blockLen = 32.0f + 5000.0f * 0.6f, xfade = 0.0001f + 0.999f * 0.345f;
-        if (tempo < 1)
+        if (tempo < 1) {
             EXPECT_EQ(s.getSamplesNeeded(), static_cast<int>(blockLen + (blockLen + 4192.0f) * xfade + 800.0f + 2000.0f));
+        }
         EXPECT_EQ(s.outputAvailable(), 0);
         int fed = 0, feeds = 0;
         const std::vector<float> out = runBlocks(s, in, 3 * kRate, fed, feeds);

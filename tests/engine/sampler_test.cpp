@@ -127,8 +127,9 @@ TEST(SamplePads, LoopFadeLengths)
         SamplerItem_SetData(p.pad, data.data(), c.frames, 44100, false, 1, 0);
         SamplerItem_SetLoopFade(p.pad, c.seconds);
         EXPECT_EQ(p.pad->loopFadeLength, c.fadeLength) << c.frames << " frames, " << c.seconds << " s";
-        if (c.fadeLength > 0)
+        if (c.fadeLength > 0) {
             EXPECT_EQ(p.pad->loopFadeStart, c.fadeStart) << c.frames << " frames, " << c.seconds << " s";
+        }
     }
 }
 
