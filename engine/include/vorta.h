@@ -487,6 +487,171 @@ VORTA_API aacWriter* Convert2AACOpen(int sampleRate, int kbps, const char* folde
 VORTA_API int Convert2AACProcessBlock(aacWriter* writer, const short* frames, int count);
 VORTA_API int Convert2AACClose(aacWriter* writer);
 
+/* ---- Deck players ---------------------------------------------------------
+ * A player (BC) plays one decoded file on a deck, a prelisten or an editor
+ * player, through three play items that read ahead of its position. Before
+ * players are created the application sets the fade globals
+ * (setBCGlobalSetting 0 and 1), the play item buffering (BC_buffering 0 and
+ * 1) and the equaliser globals (tripleq_bandsplit_mode, SetEQPrefs,
+ * SetTripleDisplayFrequency); a player copies them when it is built.
+ * Positions, loop points and lengths are frames of the player's file.
+ * Handles are not checked, except by player_delete and GetDeckLevel. */
+
+typedef struct BC BC;
+typedef struct econv econv;
+typedef struct pplaSetting pplaSetting;
+
+/* lengthFrames is not used; plain: no tempo stage, equaliser, spectrum or
+ * limiter; mono: one channel; direct: renders straight into the caller's
+ * buffers; secondary: no limiter, a fast automatic gain. */
+VORTA_API BC* player_create(int lengthFrames, int fileRate, int outputRate, bool plain, bool mono, bool direct,
+                            int secondary);
+/* Null is ignored. */
+VORTA_API void player_delete(BC* player);
+/* Each play item takes a reader of its own on the reader's decoded file
+ * (none for null); the reader stays the caller's. */
+VORTA_API void BC_setConv(BC* player, convs* reader);
+VORTA_API bool BC_getIsActive(BC* player);
+VORTA_API void MutexLock(BC* player);
+VORTA_API void MutexUnlock(BC* player);
+/* 0: ring length of each play item created afterwards, seconds of its file;
+ * 1: refill threshold as a fraction of the ring (at least 2205 frames). */
+VORTA_API void BC_buffering(int index, float value);
+
+/* Transport. play 1 play, 0 pause, -1 keep; position -1: the current one;
+ * itemLoop: the new item's own loop length (-1 keep, 0 none); fadeSeconds:
+ * 0 default fades, positive a jump crossfade, negative every fade of the
+ * command. */
+VORTA_API void player_controls(BC* player, int play, int position, int itemLoop, float fadeSeconds);
+VORTA_API void player_controls_play(BC* player);
+VORTA_API void player_controls_stop(BC* player);
+/* A paused player spins up over frames output frames; a playing one slows
+ * down to a stop; a second brake during a slow-down spins it up again. */
+VORTA_API void player_brake(BC* player, int frames);
+VORTA_API void SetReverse(BC* player, bool on);
+/* kind 0: playing; 4: playing (its own loop aside); others: playing and no
+ * jump pending. */
+VORTA_API bool player_state_playing(BC* player, int kind);
+VORTA_API bool player_state_playinga(BC* player);
+VORTA_API bool player_state_playingf(BC* player);
+/* The audible position, corrected for the tempo stage and the output. */
+VORTA_API int player_state_positiondisplay(BC* player);
+VORTA_API void BC_resetPlay(BC* player);
+VORTA_API void BC_resetPlayZero(BC* player);
+
+/* Loops. mode 2 adjusts a playing loop (small length changes at once, the
+ * rest at the next repeat); mode 1 forces the loop while a crossfade runs. */
+VORTA_API void player_loopin(BC* player, int start, int mode, float length, float crossfadeFraction);
+VORTA_API void player_loopout(BC* player);
+/* which 0: crossfade as a fraction of the loop length; 1: value > 0 lets the
+ * loop fall silent at its end. */
+VORTA_API void player_loopParam(BC* player, int which, float value);
+/* In half loops, applied at the next render step. */
+VORTA_API void ShiftLoopRight(BC* player, int n);
+VORTA_API void ShiftLoopLeft(BC* player, int n);
+/* The length shrinks by 0.5^(n / 2) (once the end is ahead of the position)
+ * or grows by 2^(n / 2). */
+VORTA_API void LoopHalve(BC* player, int n);
+VORTA_API void LoopDouble(BC* player, int n);
+VORTA_API bool player_state_loopactive(BC* player);
+VORTA_API int GetLoopLength(BC* player);
+VORTA_API int GetLoopStart(BC* player);
+/* Whether the current item repeats its own loop; kind -1 any, else its play
+ * flag must equal kind. */
+VORTA_API bool player_state_loopwithin(BC* player, int kind);
+/* Entry 0..199 of the loop list (seconds); other indices are ignored. */
+VORTA_API void BC_updateLoopList(BC* player, int index, float startSeconds, float lengthSeconds);
+VORTA_API int GetIsLoopExit(BC* player);
+VORTA_API int GetIsLoopStart(BC* player);
+VORTA_API int ReadPosition(BC* player);
+VORTA_API void ExitLoop(BC* player);
+/* Returns once no render pass holds the player. */
+VORTA_API void UnloopSearchPosition(BC* player);
+/* Releases the player mutex, which the caller must hold. */
+VORTA_API void SeekLoopSearchPosition(BC* player);
+
+/* Gains, fades, filters and equaliser. */
+/* Returns true when the fade-out start goes from a set value to -1. */
+VORTA_API bool SetAutomixProperties(BC* player, int fadeOutStart, int fadeOutLength, int fadeInLength, int fadeKind,
+                                    int mixOutPoint, float fadeOutKnee, float fadeOutKneeDepth, float fadeInKnee,
+                                    float fadeInKneeLevel, int nextStart);
+VORTA_API void UpdateRecDoneFades(BC* player, int start, int length);
+VORTA_API void player_controls_autogain(BC* player, bool on);
+VORTA_API float GetDisplayLastAmixGain(BC* player);
+VORTA_API float CalculateFadeOutGain(BC* player, float progress);
+VORTA_API float CalculateFadeInGain(BC* player, float progress);
+/* pan 0..1, 0.5 centre; now: no glide. */
+VORTA_API void SetDeckPan(BC* player, bool now, float pan);
+/* position 0..1, 1 open. */
+VORTA_API void SetLowpassParameters(BC* player, bool on, float position, float resonance);
+VORTA_API void SetHighpassParameters(BC* player, bool on, float position, float resonance);
+/* band 0 low, 1 mid-low, 2 mid-high, 3 high; value 0..1, 0.5 (or neutral)
+ * flat; instant: no glide. */
+VORTA_API void SettripleqGain(BC* player, int band, bool neutral, bool instant, float value);
+VORTA_API void SettripleqPreferences(BC* player, int band, float freq1, float q1, float mix1, float freq2, float q2,
+                                     float mix2);
+VORTA_API void SetSpectrumBypass(BC* player, bool bypass);
+/* Band 0..18 relative to the overall level, 0..1. */
+VORTA_API float GetEqualizerSpectrum(BC* player, int band);
+/* The sweep filters and the spectrum stop for good. */
+VORTA_API void SetNoEqualizerSpectrum(BC* player);
+/* Peak since the last call; 0 for a null player. */
+VORTA_API float GetDeckLevel(BC* player);
+
+/* Settings. which 0: play-in fade (s); 1: play-out fade (s), which also sets
+ * how long a pausing player goes on rendering. */
+VORTA_API void setBCGlobalSetting(int which, float value);
+/* which 0 (index 0): stretch type; 1 channel mode (1 = mono sum); 2 playback
+ * reset; 3 loop list mode; 4 frames to skip; 5 no automix fades in reverse;
+ * 6 microphone input on/off; 7 microphone delay (ms). */
+VORTA_API void BC_setIVal(BC* player, int which, int index, int value);
+/* which 0 jump crossfade (s); 1 file BPM; 2 fade-in start (s); 3, 4 silent
+ * gate A, B point (s, -1 off); 5 gate ramp. */
+VORTA_API void BC_setfval(BC* player, int which, float value);
+/* 0.1..10. */
+VORTA_API void SetRate(BC* player, float rate);
+VORTA_API void SetGain(BC* player, int unused, float gain);
+/* Below 1 the volume is stored raised to the power 1.5. */
+VORTA_API void SetVolume(BC* player, int unused, float volume);
+/* tempo factor (1 = unchanged) and pitch (semitones). */
+VORTA_API void SetTempo(BC* player, bool on, float tempo, float pitch);
+VORTA_API void SetBypass(BC* player, bool on);
+/* Parameters of the player's tempo-mode unit 0. */
+VORTA_API void BC_tempoMode_setParamI(BC* player, int unit, int row, int index, int value);
+VORTA_API float BC_tempoMode_setParamF(BC* player, int unit, int row, int index, float value);
+VORTA_API void Deck_SetReduced(BC* player, bool on);
+VORTA_API void SetHasTransitionPreviewFilter(BC* player);
+/* Sample start which (0, 1) = the file's end + secondsFromEnd. */
+VORTA_API void deck_setSampleStuff(BC* player, int which, float secondsFromEnd, float value);
+VORTA_API void DeckSyncPlay(void);
+/* values[start .. start + count - 1] = 0; returns count. */
+VORTA_API unsigned FillWithZero(short* values, unsigned start, unsigned count);
+
+/* The settings block of a mixer slot (SC_setpplaSetting). */
+VORTA_API pplaSetting* pplaSetting_new(void);
+/* Null is ignored. */
+VORTA_API void pplaSetting_delete(pplaSetting* block);
+/* which 0: crossfader position 0..1; 1: third gain. */
+VORTA_API void pplaSetting_setfval(pplaSetting* block, int which, float value);
+/* which 0: the slot player's output limiter on; 1: second switch. */
+VORTA_API void pplaSetting_setival(pplaSetting* block, int which, int value);
+
+/* Recording of the player's output: a reader onto the new recording (null
+ * while one runs); stop answers the finished recording (null without). */
+VORTA_API convs* BC_recStart(BC* player);
+VORTA_API econv* BC_recStop(BC* player);
+
+/* ---- Three-band equaliser preferences -------------------------------------
+ * Read when an equaliser is built (mode and band count) and whenever the
+ * design counter changes (designs). */
+
+/* what 0: band-split mode on (value != 0); 1: 3 or 4 bands. Returns 0. */
+VORTA_API int tripleq_bandsplit_mode(int what, int value);
+/* The design of band type (0 low, 1 mid-low, 2 mid-high, 3 high): stage 1
+ * and 2 frequency (Hz), Q and mix; counter is stored for every type. */
+VORTA_API void SetEQPrefs(int type, int counter, float freq1, float q1, float mix1, float freq2, float q2,
+                          float mix2);
+
 /* ---- Reverb model: presets and comb display -----------------------------
  * `model` is the reverb model of a "Reverb HC" effect, from eff_getptr(effect,
  * 0). The application writes the cells of every preset between one begin and
