@@ -92,13 +92,7 @@ void TempoMode(benchmark::State& state)
     const int mode = static_cast<int>(state.range(0));
     const float tempo = static_cast<float>(state.range(1)) / 100;
     tempoMode unit(kRate, 2, 0, true);
-    const stretch::ModeParameters p = stretch::modeDefaults(mode);
-    for (size_t r = 0; r < p.ints.size(); ++r)
-        for (size_t i = 0; i < p.ints[r].size(); ++i)
-            unit.setParamI(static_cast<int>(r), static_cast<int>(i), p.ints[r][i]);
-    for (size_t r = 0; r < p.floats.size(); ++r)
-        for (size_t i = 0; i < p.floats[r].size(); ++i)
-            unit.setParamF(static_cast<int>(r), static_cast<int>(i), p.floats[r][i]);
+    stretch::applyParameters(unit, stretch::modeDefaults(mode));
     unit.setModen(mode, 0);
     unit.setTempo(tempo, -1, 0);
     unit.setBPM(120);

@@ -29,7 +29,10 @@ enum class Kind { Sine, Chord, Clicks };
 struct ModeCase {
     ModeParameters parameters;
     // The longest hop of the stretcher at these settings, in input frames:
-    // how far the reported latency may be from the measured one.
+    // how far the reported latency may be from the measured one. Mode 0
+    // renders in steps of 512; the time-domain stretchers' hop is at most
+    // their longest block (block length plus search range) at 0.8 and 1.25,
+    // the multiband one's lowest band counting twice for its half rate.
     int hop;
     // How much of the clicks' energy (dB) may be lost when speeding up. A
     // time-domain stretcher skips input between its grains when it speeds
@@ -49,7 +52,7 @@ std::vector<ModeCase> modes()
 {
     return {
         {auDefaults(), 512},
-        {hougMBDefaults(), 9200, 6},
+        {hougMBDefaults(), 5400, 6},
         {hougTDDefaults(), 4600},
         {zembrio1Defaults(), 4600},
         // The phase vocoder places an onset within its 2048-frame window: a
@@ -129,13 +132,13 @@ TEST_F(Stretchers, KeepPitchLevelAndTimingAtEveryTempo)
                     // The burst starts with input frame 0.
                     EXPECT_LE(std::abs(latencyError(r.run, e.first, 0, tempo)), m.hop);
                 } else {
-                    const std::vector<Click> in = findClicks(r.input.ch[0], 0.2f);
-                    const std::vector<Click> at = findClicks(out, 0.2f);
+                    const std::vector<double> in = clickCentres(r.input.ch[0], 0.2f);
+                    const std::vector<double> at = clickCentres(out, 0.2f);
                     ASSERT_EQ(at.size(), in.size());
                     // The mean spacing, and the whole train's extent.
-                    const double span = at.back().centre - at.front().centre;
+                    const double span = at.back() - at.front();
                     EXPECT_NEAR(span / double(at.size() - 1), 60 / kBpm / tempo * kRate, 0.005 * kRate);
-                    EXPECT_NEAR(span / ((in.back().centre - in.front().centre) / tempo), 1.0, 0.02);
+                    EXPECT_NEAR(span / ((in.back() - in.front()) / tempo), 1.0, 0.02);
                     // The clicks keep their energy (the level of a click
                     // train depends on its density, which the tempo changes).
                     const double energy = std::pow(rms(out, 0, static_cast<int>(out.size())), 2) * out.size();
@@ -145,7 +148,7 @@ TEST_F(Stretchers, KeepPitchLevelAndTimingAtEveryTempo)
                     EXPECT_GT(db, -(tempo > 1 ? m.clickLossAtSpeedUp : 3.0));
                     EXPECT_LT(db, m.clickGain);
                     for (size_t k = 0; k < at.size(); ++k) {
-                        EXPECT_LE(std::abs(latencyError(r.run, static_cast<int>(at[k].centre), in[k].centre, tempo)),
+                        EXPECT_LE(std::abs(latencyError(r.run, static_cast<int>(at[k]), in[k], tempo)),
                                   m.hop)
                             << k;
                     }

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-class tempoMode;
+#include "tempomode.h"
 
 namespace stretch {
 
@@ -145,6 +145,16 @@ inline ModeParameters modeDefaults(int mode)
 }
 
 // Stores the parameters in the unit as a deck does, with bypass at idle on.
-void applyParameters(tempoMode& unit, const ModeParameters& p);
+inline void applyParameters(tempoMode& unit, const ModeParameters& p)
+{
+    for (size_t r = 0; r < p.ints.size(); ++r) {
+        for (size_t i = 0; i < p.ints[r].size(); ++i)
+            unit.setParamI(static_cast<int>(r), static_cast<int>(i), p.ints[r][i]);
+        unit.setParamI(static_cast<int>(r), 19, 1);
+    }
+    for (size_t r = 0; r < p.floats.size(); ++r)
+        for (size_t i = 0; i < p.floats[r].size(); ++i)
+            unit.setParamF(static_cast<int>(r), static_cast<int>(i), p.floats[r][i]);
+}
 
 } // namespace stretch
