@@ -318,6 +318,14 @@ int portAudioCallback(const void* input, void* output, unsigned long frames,
 int portAudioInputCallback(const void* input, void* output, unsigned long frames,
                            const PaStreamCallbackTimeInfo* timeInfo, unsigned long statusFlags, void* sc);
 
+// The file frame after the last frame a deck delivered into the block just
+// rendered: its display position less what its render pass has read ahead
+// (resampled frames waiting in its overflow, input its resampler holds).
+int deliveredPosition(const BC* deck);
+// The output frames of a block that lie after `point`, for a deck at
+// `position` that consumed `step` file frames per output frame; at least 0.
+int overshootFrames(int position, int point, double step);
+
 // Stages of the mixer pass that are free functions.
 int AmixOffsetCalculation(SC* sc, int frames);
 int OffsetPlayCalculation(SC* sc, BC** pairSlots, int frames, int pair);

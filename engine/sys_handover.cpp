@@ -12,6 +12,7 @@
 #include "common76.h"
 #include "conv.h"
 #include "player.h"
+#include "stresample.h"
 #include "sys.h"
 #include "transsample.h"
 
@@ -20,19 +21,19 @@ namespace {
 constexpr int kCloseFrames = 132300; // three seconds at 44100 Hz
 constexpr int kDoneMargin = 15000;
 
-// The part of the block that lies after the point, in output frames.
+} // namespace
+
 int overshootFrames(int position, int point, double step)
 {
-    return std::max(0, static_cast<int>(static_cast<float>(position - point) * step));
+    return step > 0 ? std::max(0, static_cast<int>((position - point) / step)) : 0;
 }
 
-void zeroLead(float** buffers, int channels, int lead)
+int deliveredPosition(const BC* deck)
 {
-    if (lead > 0)
-        clearBuf(buffers, channels, lead);
+    const int ahead = static_cast<int>(deck->overflowCount * deck->resamplingStep)
+                      + (deck->resampler != nullptr ? deck->resampler->stored : 0);
+    return deck->state_positiondisplay() - ahead;
 }
-
-} // namespace
 
 int AmixOffsetCalculation(SC* sc, int frames)
 {
@@ -51,7 +52,7 @@ int AmixOffsetCalculation(SC* sc, int frames)
         return 0;
     // The current deck has rendered this block already. One without a
     // length counts as past the point.
-    const int position = current->state_positiondisplay();
+    const int position = deliveredPosition(current);
     if (position <= mixOut && current->totalLength() > 0)
         return 0;
     const int overshoot = overshootFrames(position, mixOut, current->resamplingStep);
@@ -63,7 +64,7 @@ int AmixOffsetCalculation(SC* sc, int frames)
         next->_controls(1, start, 0, -1, 0.0f);
     }
     const int lead = frames - std::min(frames, overshoot);
-    zeroLead(sc->deckBuf[sc->nextSlot], sc->busChannels, lead);
+    clearBuf(sc->deckBuf[sc->nextSlot], sc->busChannels, lead);
     next->automixGain = 0;
 
     // The recording marks the new track that fraction of the fade-in after
@@ -91,7 +92,7 @@ int OffsetPlayCalculation(SC* sc, BC** pairSlots, int frames, int pair)
     mutlo(target->mtx);
     const int trigger = sc->offsetTrigger[pair];
     if (trigger != -1 && master->playing() && target->paused()) {
-        const int position = master->state_positiondisplay();
+        const int position = deliveredPosition(master);
         if (position >= trigger) {
             int overshoot = overshootFrames(position, trigger, master->resamplingStep);
             int start = sc->offsetStart[pair];
@@ -104,7 +105,7 @@ int OffsetPlayCalculation(SC* sc, BC** pairSlots, int frames, int pair)
             target->resetPlayback();
             target->_controls(1, start, 0, -1, 0.0f);
             lead = frames - overshoot;
-            zeroLead(sc->deckBuf[targetIndex], sc->busChannels, lead);
+            clearBuf(sc->deckBuf[targetIndex], sc->busChannels, lead);
             if (sc->offsetOneShot[pair])
                 sc->offsetTrigger[pair] = -1;
         }

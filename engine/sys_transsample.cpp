@@ -23,17 +23,6 @@ constexpr double kMixStep = 0.0019 / 23;
 constexpr int kStep = 64;
 constexpr int kSoloEvery = 10;
 
-int overshootFrames(double position, double point, double step)
-{
-    return std::max(0, static_cast<int>((position - point) * step));
-}
-
-void zeroLead(float** buffers, int channels, int lead)
-{
-    if (lead > 0)
-        clearBuf(buffers, channels, lead);
-}
-
 // Adds frames of the main system's master-to-headphone ring into the
 // headphone bus, once the main system has written more than the block.
 void masterFromMainSystem(SC* sc, SC* main, int frames)
@@ -76,7 +65,7 @@ void TransitionSampleOffsetCalculation(SC* sc, int frames, TransitionSampler* sa
     if (current->mixOutPoint == -1 || !current->playing())
         return;
     const double start = current->fadeOutStart + static_cast<double>(sampler->offset) * current->fileRate;
-    const int position = current->state_positiondisplay();
+    const int position = deliveredPosition(current);
     if (position < static_cast<int>(start))
         return;
     // Later blocks, past the start, get no delay.
@@ -142,7 +131,7 @@ int smpPlayOffsetTry(SC* sc, int sample, int frames, bool preview)
     if (trigger == -1 || value == 0)
         return 0;
 
-    const int late = master->playing() ? master->state_positiondisplay() - trigger : -1;
+    const int late = master->playing() ? deliveredPosition(master) - trigger : -1;
     if (late < 0) {
         // The master went back before the trigger (or stopped): a sample of
         // the running transition that it started goes back to its start.
@@ -175,7 +164,7 @@ int smpPlayOffsetTry(SC* sc, int sample, int frames, bool preview)
         deck->_controls(1, startFrame + extra, 0, -1, 0.0f);
     }
     const int lead = frames - std::min(overshoot, frames);
-    zeroLead(sc->deckBuf[0], sc->busChannels, lead);
+    clearBuf(sc->deckBuf[0], sc->busChannels, lead);
     deck->automixGain = 0;
     return lead;
 }
@@ -194,7 +183,7 @@ int AmixOffsetCalculationPreview(SC* sc, BC** previewSlots, int frames)
     mutun(outgoing->mtx);
     if (mixOut == -1 || !outgoing->playing() || !incoming->paused())
         return 0;
-    const int position = outgoing->state_positiondisplay();
+    const int position = deliveredPosition(outgoing);
     if (position < mixOut && outgoing->totalLength() > 0)
         return 0;
     int overshoot = overshootFrames(position, mixOut, outgoing->resamplingStep);
@@ -212,7 +201,7 @@ int AmixOffsetCalculationPreview(SC* sc, BC** previewSlots, int frames)
         if (chain != nullptr)
             chain->reset();
     const int lead = frames - overshoot;
-    zeroLead(sc->deckBuf[1], sc->busChannels, lead);
+    clearBuf(sc->deckBuf[1], sc->busChannels, lead);
     incoming->automixGain = 0;
     return lead;
 }
