@@ -45,10 +45,18 @@ void deleteDeck(Deck& deck)
     deck = Deck{};
 }
 
+void plainMaster(SC* sc)
+{
+    SC_setInt(sc, 14, 0, 0);
+    for (int bus = 0; bus < 2; ++bus)
+        mbandlim_parami(static_cast<mbandlim*>(SC_getPtr(sc, bus)), 1, 0, 0);
+}
+
 SC* mixSystem(int cueChannel)
 {
     SC* sc = systemWithoutStream(2, 0, cueChannel);
     sc->masterTarget = sc->masterGain = 1;
+    plainMaster(sc);
     return sc;
 }
 

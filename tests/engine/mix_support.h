@@ -24,8 +24,13 @@ struct Deck {
 Deck deckOnFile(const std::string& path, int outputRate = 44100);
 void deleteDeck(Deck& deck);
 
+// The master bus without its levellers and multiband limiter, so that what
+// the decks play reaches it unchanged.
+void plainMaster(SC* sc);
+
 // A 44100 Hz stereo system with the main pair on channels 0 and 1, no
-// headphones, no device stream and no threads; master level 1 at once.
+// headphones, no device stream and no threads; master level 1 at once and
+// a plain master bus.
 SC* mixSystem(int cueChannel = -1);
 
 // One mixer block: the players' read-ahead is refilled, then the block is
