@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -422,6 +425,25 @@ TEST(Decoding, WaitingModesReturnWhenTheirStepIsDone)
     EXPECT_TRUE(convs_done(decoded));
     EXPECT_FLOAT_EQ(convs_progress(decoded), 1.0f);
     conv_delete(decoded);
+}
+
+TEST(Decoding, DetachingTheSoundSystemReleasesAWaitingCaller)
+{
+    conv_module_clean(-1, nullptr);
+    static int idleSystem = 0;
+    conv_module_setsys(reinterpret_cast<SC*>(&idleSystem)); // whose threads never serve
+    const std::string name = fixtureFolder() + "/sine.ogg";
+    std::atomic<bool> returned{false};
+    convs* result = reinterpret_cast<convs*>(1);
+    std::thread caller([&] {
+        result = openReader(name, 0, 2);
+        returned = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(returned);
+    conv_module_setsys(nullptr);
+    caller.join();
+    EXPECT_EQ(result, nullptr) << "the file was not opened";
 }
 
 TEST(Decoding, FilesThatCannotBeReadFailCleanly)
