@@ -11,6 +11,7 @@
 #include "common76.h"
 #include "effchain.h"
 #include "player.h"
+#include "samp.h"
 #include "sys.h"
 #include "transpoints.h"
 #include "transsample.h"
@@ -292,6 +293,9 @@ void SC::transitionPreviews(int frames)
         addBuf(workHeadphone, deckBuf[0], ch, frames);
     }
 
+    if (cueAssigned && !headphoneToMain && previewItem != nullptr)
+        previewItem->process(workHeadphone, frames, ch, static_cast<float>(outputRate));
+
     applyGain(workHeadphone, ch, frames, headphoneGain, headphoneTarget, kHeadphoneStep);
 
     if (masterToHeadphone == 0 && masterToHeadphoneGain == 0)
@@ -336,4 +340,101 @@ VORTA_API int SoundSystem_SetTransitionPreviewSoloMode(SC* sc, int mode)
             sc->previewSoloGain[k] = sc->previewSoloTarget[k];
     }
     return 0;
+}
+
+// The sample preview pad: made and filled outside M, installed and taken away
+// under it, deleted only once it is out of the pass.
+
+VORTA_API int SoundSystem_StartPlayingTransitionSamplePreview(SC* sc, float* data, int frames, int rate, float gain,
+                                                             float loopFade, float tempo, float pitch)
+{
+    SamplerItem* old;
+    {
+        MutLock hold(sc->lockMix);
+        old = sc->previewItem;
+        sc->previewItem = nullptr;
+    }
+    DeleteSamplerItem(old);
+    SamplerItem* pad = CreateSamplerItem(rate);
+    SamplerItem_SetData(pad, data, frames, rate, true, tempo, pitch);
+    pad->gainTarget = gain;
+    SamplerItem_SetLoopFade(pad, loopFade);
+    SamplerItem_PlayPause(pad, true, 0, false);
+    MutLock hold(sc->lockMix);
+    sc->previewItem = pad;
+    return 0;
+}
+
+VORTA_API int SoundSystem_StopPlayingTransitionSamplePreview(SC* sc, bool fade)
+{
+    SamplerItem* removed = nullptr;
+    {
+        MutLock hold(sc->lockMix);
+        if (sc->previewItem == nullptr)
+            return 0;
+        if (fade) {
+            SamplerItem_PlayPause(sc->previewItem, false, 1, false);
+        } else {
+            removed = sc->previewItem;
+            sc->previewItem = nullptr;
+        }
+    }
+    DeleteSamplerItem(removed);
+    return 0;
+}
+
+VORTA_API bool SoundSystem_UpdateTransitionSamplePreview(SC* sc, float* data, int frames, float rate)
+{
+    MutLock hold(sc->lockMix);
+    SamplerItem* pad = sc->previewItem;
+    if (pad == nullptr)
+        return false;
+    bool taken = true;
+    {
+        MutLock holdPad(pad->mtx);
+        if (frames >= pad->position + 1024) {
+            if (pad->ownsData)
+                freethru(pad->data);
+            pad->ownsData = false;
+            pad->data = data;
+            pad->length = frames;
+            pad->dataRate = rate;
+        } else if (pad->length - pad->position > 1024) {
+            // Too short for where the pad plays: it fades out instead.
+            pad->fadeOutCounter = 1025;
+            taken = false;
+        }
+    }
+    SamplerItem_SetLoopFade(pad, pad->loopFadeSeconds);
+    return taken;
+}
+
+VORTA_API void SoundSystem_UpdateTransitionSamplePreviewGain(SC* sc, float gain)
+{
+    if (SamplerItem* pad = sc->previewItem)
+        pad->gainTarget = gain;
+}
+
+VORTA_API int SoundSystem_TransitionSamplePreviewClearLoop(SC* sc)
+{
+    MutLock hold(sc->lockMix);
+    if (SamplerItem* pad = sc->previewItem) {
+        MutLock holdPad(pad->mtx);
+        pad->loopFadeSeconds = 0;
+        pad->loopFadeLength = 0;
+        pad->loopFadeStart = 0;
+    }
+    return 0;
+}
+
+VORTA_API bool SoundSystem_IsPlayingTransitionSamplePreview(SC* sc)
+{
+    MutLock hold(sc->lockMix);
+    return sc->previewItem != nullptr && SamplerItem_IsPlaying(sc->previewItem);
+}
+
+VORTA_API float SoundSystem_GetTransitionSamplePreviewPosition(SC* sc)
+{
+    MutLock hold(sc->lockMix);
+    return sc->previewItem != nullptr ? SamplerItem_GetPosition(sc->previewItem) : 0.0f;
 }

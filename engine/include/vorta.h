@@ -731,6 +731,24 @@ VORTA_API int SoundSystem_ClearTransitionSample(SC* sc);
 /* Solo of the transition previews: 1 silences preview deck 0, 2 deck 1,
  * others neither. Returns 0. */
 VORTA_API int SoundSystem_SetTransitionPreviewSoloMode(SC* sc, int mode);
+/* The transition sample's preview pad on the headphones: a new pad for the
+ * data (interleaved stereo at rate, stretched by tempo and pitch), with its
+ * gain and loop fade (s), replacing the one before. Returns 0. */
+VORTA_API int SoundSystem_StartPlayingTransitionSamplePreview(SC* sc, float* data, int frames, int rate, float gain,
+                                                             float loopFade, float tempo, float pitch);
+/* fade: the pad fades out and rewinds and stays; else it is deleted.
+ * Returns 0. */
+VORTA_API int SoundSystem_StopPlayingTransitionSamplePreview(SC* sc, bool fade);
+/* The playing pad takes new data when it reaches 1024 frames past the pad's
+ * position (true); shorter data fades the pad out over 1025 frames (false).
+ * False without a pad. */
+VORTA_API bool SoundSystem_UpdateTransitionSamplePreview(SC* sc, float* data, int frames, float rate);
+VORTA_API void SoundSystem_UpdateTransitionSamplePreviewGain(SC* sc, float gain);
+/* The pad's loop is switched off. Returns 0. */
+VORTA_API int SoundSystem_TransitionSamplePreviewClearLoop(SC* sc);
+VORTA_API bool SoundSystem_IsPlayingTransitionSamplePreview(SC* sc);
+/* 0..1; 0 without a pad. */
+VORTA_API float SoundSystem_GetTransitionSamplePreviewPosition(SC* sc);
 
 /* kind 0: slot effect chain [a][b] (rows: 0, 1 main decks, 2 master, 3
  * microphone, 4 samplers, 5..9 slots 15..19 and 20..24, 30 slot 30); kind 1:
