@@ -326,6 +326,11 @@ int deliveredPosition(const BC* deck);
 // `position` that consumed `step` file frames per output frame; at least 0.
 int overshootFrames(int position, int point, double step);
 
+// The tail phase of a chain run in the pass: ringOut starts its tail once
+// (the current deck has faded out under a recording); otherwise it keeps
+// none.
+void chainTailPhase(effChain* chain, bool ringOut);
+
 // Stages of the mixer pass that are free functions.
 int AmixOffsetCalculation(SC* sc, int frames);
 int OffsetPlayCalculation(SC* sc, BC** pairSlots, int frames, int pair);
