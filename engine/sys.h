@@ -108,6 +108,8 @@ struct SC {
 
     // ---- automix hand-over and transition state (sys_handover.cpp) ----
     int setNowPlaying(int current);
+    // The current and next deck pointers taken again from slots 0 and 1.
+    void refreshNowPlaying();
     bool setIsCloseToTransition(int);
     bool isCloseToTransition(int);
     bool hasTrans(int);

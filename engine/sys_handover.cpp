@@ -129,6 +129,13 @@ int SC::setNowPlaying(int current)
     return 0;
 }
 
+void SC::refreshNowPlaying()
+{
+    MutLock hold(lockMix);
+    nowPlayingPlayer = mixSlots[nowPlayingSlot];
+    nextPlayer = mixSlots[nextSlot];
+}
+
 bool SC::setIsCloseToTransition(int)
 {
     BC* d = nowPlayingPlayer;
@@ -272,7 +279,10 @@ VORTA_API int SoundSystem_SetDeckStructure(SC* sc, int slot, BC* player)
     if (slot < 0 || slot >= SC::kSlots)
         return 0;
     sc->setPlayer(slot, player);
-    return sc->setNowPlaying(sc->nowPlayingSlot);
+    // The current and next deck follow slots 0 and 1; a transition sample
+    // that plays goes on (only swapping the roles rearms it).
+    sc->refreshNowPlaying();
+    return 0;
 }
 
 VORTA_API int SoundSystem_ClearDeckStructure(SC* sc, int slot)

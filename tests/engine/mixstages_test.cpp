@@ -93,6 +93,10 @@ TEST_F(MixStages, TheTransitionSampleStartsOnItsFrame)
     ++k;
     ASSERT_EQ(s->stopped, 0);
     EXPECT_EQ(s->position, k * kBlock - start);
+    // Registering another deck meanwhile does not start it again.
+    SoundSystem_ClearDeckStructure(sc, 15);
+    EXPECT_EQ(s->stopped, 0);
+    EXPECT_EQ(s->position, k * kBlock - start);
     // The next block plays at the envelope of its start position.
     renderBlock(sc, kBlock);
     EXPECT_FLOAT_EQ(sc->mainBus[0][100], (k * kBlock - start) / 1024.0f);
