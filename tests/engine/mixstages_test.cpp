@@ -3,6 +3,7 @@
 // sounds, the microphone stage, transition chains and their tails, the
 // headphone stage's solo and the sample preview pad.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -406,4 +407,35 @@ TEST_F(MixStages, ThePreviewPadTakesOnlyDataAheadOfIt)
     SoundSystem_StopPlayingTransitionSamplePreview(sc, false);
     EXPECT_EQ(sc->previewItem, nullptr);
     EXPECT_EQ(SoundSystem_GetTransitionSamplePreviewPosition(sc), 0.0f);
+}
+
+// A headphone system of a two-device set-up mixes the main system's master
+// from the main system's ring, from its start once the main system has
+// written more than a block.
+TEST_F(MixStages, AHeadphoneSystemMixesTheMasterOfItsMainSystem)
+{
+    BC* a = deck(toneFile("ring_a", 440, 5));
+    ASSERT_NE(a, nullptr);
+    SoundSystem_SetDeckStructure(sc, 0, a);
+    SoundSystem_SetCrossfaderLevel(sc, 0, true, 1);
+    SoundSystem_SetMaster2HeadphoneMix(sc, 1);
+    player_controls(a, 1, 0, 0, 0);
+    SC* headphones = systemWithoutStream(2, -1, 0);
+    plainMaster(headphones);
+    SoundSystem_SetOtherSysPtr(headphones, sc);
+    SoundSystem_SetMaster2HeadphoneMix(headphones, 1);
+    headphones->masterToHeadphoneGain = 1;
+
+    std::vector<float> first;
+    for (int k = 0; k < 3; ++k) {
+        renderBlock(sc, kBlock);
+        if (k == 0)
+            first.assign(sc->mainBus[0], sc->mainBus[0] + kBlock);
+    }
+    ASSERT_GT(*std::max_element(first.begin(), first.end()), 0.1f);
+    renderBlock(headphones, kBlock);
+    for (int i = 0; i < kBlock; ++i)
+        ASSERT_EQ(headphones->headphoneBus[0][i], first[i]) << "frame " << i;
+    EXPECT_EQ(headphones->mthReadCount, kBlock);
+    endSystem(headphones);
 }
