@@ -263,7 +263,7 @@ struct SC {
     std::atomic<int> lastDecoded{-1};
     int conversionPeriodMs = 20;
     int setting7 = 0;
-    bool closeToTransition = false;
+    std::atomic<bool> closeToTransition{false};
     std::atomic<int> slowDownDivisor{1};
     std::atomic<int> slowDownCounter{0};
     econv* layerRecorders[3] = {};
@@ -281,7 +281,7 @@ struct SC {
     int setting12 = 0, setting13 = 0;
     float floatSetting1 = 0, floatSetting2 = 0;
     std::atomic<long> conversionSleepNs{20'000'000};
-    bool transitionDoneFlag = false;
+    std::atomic<bool> transitionDoneFlag{false};
     slowLoud* levellers[3] = {};
     std::atomic<int> sleepState{0}; // 0 awake, 1 asleep, 2 awake with auto-sleep armed
     std::atomic<int> silenceWatch{-1};

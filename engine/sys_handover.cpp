@@ -4,8 +4,9 @@
 // started when another passes a position), and the close-to-transition and
 // transition-done evaluations the application polls.
 //
-// The calculations run in the mixer pass under M and take the decks' own
-// mutexes, always the watched deck's first, then the one to be started.
+// The calculations run in the mixer pass under M and take each deck's own
+// mutex while they read or start it, never two at once: the two main decks
+// swap roles, so holding both would take them in either order.
 
 #include <algorithm>
 
@@ -41,13 +42,16 @@ int AmixOffsetCalculation(SC* sc, int frames)
     BC* next = sc->nextPlayer;
     if (current == nullptr || next == nullptr)
         return 0;
-    mutlo(current->mtx);
-    mutlo(next->mtx);
-    const int mixOut = current->mixOutPoint;
-    const int fadeIn = next->fadeInLength;
-    const int start = next->nextStart;
-    mutun(next->mtx);
-    mutun(current->mtx);
+    int mixOut, fadeIn, start;
+    {
+        MutLock hold(current->mtx);
+        mixOut = current->mixOutPoint;
+    }
+    {
+        MutLock hold(next->mtx);
+        fadeIn = next->fadeInLength;
+        start = next->nextStart;
+    }
     if (mixOut == -1 || !current->playing() || !next->paused() || fadeIn == -1)
         return 0;
     // The current deck has rendered this block already. One without a
@@ -85,33 +89,33 @@ int OffsetPlayCalculation(SC* sc, BC** pairSlots, int frames, int pair)
     const int targetIndex = sc->offsetTarget[pair];
     BC* target = pairSlots[targetIndex];
     BC* master = pairSlots[sc->offsetMaster[pair]];
-    if (target == nullptr || master == nullptr)
-        return 0;
-    int lead = 0;
-    mutlo(master->mtx);
-    mutlo(target->mtx);
     const int trigger = sc->offsetTrigger[pair];
-    if (trigger != -1 && master->playing() && target->paused()) {
-        const int position = deliveredPosition(master);
-        if (position >= trigger) {
-            int overshoot = overshootFrames(position, trigger, master->resamplingStep);
-            int start = sc->offsetStart[pair];
-            // A start further back than the block (a seek past the trigger)
-            // moves the target's start on by the frames it missed.
-            if (overshoot > frames) {
-                start += overshoot - frames;
-                overshoot = frames;
-            }
-            target->resetPlayback();
-            target->_controls(1, start, 0, -1, 0.0f);
-            lead = frames - overshoot;
-            clearBuf(sc->deckBuf[targetIndex], sc->busChannels, lead);
-            if (sc->offsetOneShot[pair])
-                sc->offsetTrigger[pair] = -1;
-        }
+    if (target == nullptr || master == nullptr || trigger == -1)
+        return 0;
+    int position;
+    {
+        MutLock hold(master->mtx);
+        if (!master->playing())
+            return 0;
+        position = deliveredPosition(master);
     }
-    mutun(target->mtx);
-    mutun(master->mtx);
+    MutLock hold(target->mtx);
+    if (!target->paused() || position < trigger)
+        return 0;
+    int overshoot = overshootFrames(position, trigger, master->resamplingStep);
+    int start = sc->offsetStart[pair];
+    // A start further back than the block (a seek past the trigger) moves
+    // the target's start on by the frames it missed.
+    if (overshoot > frames) {
+        start += overshoot - frames;
+        overshoot = frames;
+    }
+    target->resetPlayback();
+    target->_controls(1, start, 0, -1, 0.0f);
+    const int lead = frames - overshoot;
+    clearBuf(sc->deckBuf[targetIndex], sc->busChannels, lead);
+    if (sc->offsetOneShot[pair])
+        sc->offsetTrigger[pair] = -1;
     return lead;
 }
 

@@ -61,8 +61,7 @@ void TransitionSampleOffsetCalculation(SC* sc, int frames, TransitionSampler* sa
     BC* next = sc->nextPlayer;
     if (current == nullptr || next == nullptr)
         return;
-    MutLock holdCurrent(current->mtx);
-    MutLock holdNext(next->mtx);
+    MutLock hold(current->mtx);
     if (current->mixOutPoint == -1 || !current->playing())
         return;
     const double start = current->fadeOutStart + static_cast<double>(sampler->offset) * current->fileRate;
@@ -123,10 +122,12 @@ int smpPlayOffsetTry(SC* sc, int sample, int frames, bool preview)
     float value;
     int trigger, startFrame;
     {
-        MutLock holdMaster(master->mtx);
-        MutLock holdDeck(deck->mtx);
+        MutLock hold(master->mtx);
         value = master->sampleValues[sample];
         trigger = master->sampleStarts[sample];
+    }
+    {
+        MutLock hold(deck->mtx);
         startFrame = static_cast<int>(deck->fadeInStart * deck->fileRate);
     }
     if (trigger == -1 || value == 0)
@@ -176,12 +177,15 @@ int AmixOffsetCalculationPreview(SC* sc, BC** previewSlots, int frames)
     BC* incoming = previewSlots[1];
     if (outgoing == nullptr || incoming == nullptr)
         return 0;
-    mutlo(outgoing->mtx);
-    mutlo(incoming->mtx);
-    const int mixOut = outgoing->mixOutPoint;
-    int start = incoming->nextStart;
-    mutun(incoming->mtx);
-    mutun(outgoing->mtx);
+    int mixOut, start;
+    {
+        MutLock hold(outgoing->mtx);
+        mixOut = outgoing->mixOutPoint;
+    }
+    {
+        MutLock hold(incoming->mtx);
+        start = incoming->nextStart;
+    }
     if (mixOut == -1 || !outgoing->playing() || !incoming->paused())
         return 0;
     const int position = deliveredPosition(outgoing);
