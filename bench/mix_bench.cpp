@@ -6,7 +6,7 @@
 // drum-like clicks), as rendered seconds per wall-clock second.
 //
 // The generated files and the engine's temporary files go into a folder of
-// their own under /tmp.
+// their own under /tmp, removed when the benchmark ends.
 
 #include <stdlib.h>
 
@@ -14,6 +14,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,10 @@ void setUp()
         if (mkdtemp(folder) != nullptr) {
             setenv("HOME", folder, 1);
             setenv("XDG_DATA_HOME", folder, 1);
+            std::atexit([] {
+                std::error_code ignored;
+                std::filesystem::remove_all(folder, ignored);
+            });
         }
         setappname("Zembrio");
         conv_module_init();
