@@ -246,7 +246,8 @@ void BC::resetFile()
 void BC::openFile(BCopenstruct* open)
 {
     resetFile();
-    fileRate = open->reader != nullptr ? open->reader->samplerate() : 44100;
+    econv* file = open->reader != nullptr ? open->reader->decodedFile : nullptr;
+    fileRate = file != nullptr ? file->sampleRate : 44100;
     outputRate = static_cast<float>(open->outputRate);
     autogainTarget = autogain = 1;
     allocSamplerate();

@@ -2,22 +2,13 @@
 // unit. The pass either reads plainly (bypass) or lets the unit render,
 // pulling its input through BC::ReadInternal; the unit fades between the two
 // when processing starts or stops being needed.
-//
-// Built without the tempo-mode unit's sources, a player has no unit: it
-// plays plainly and its tempo and stretch settings are kept but not applied.
 
 #include <algorithm>
 
 #include "complayer.h"
 #include "player.h"
 #include "playeritem.h"
-
-#if __has_include("tempomode.h")
 #include "tempomode.h"
-#define VORTA_HAS_TEMPOMODE 1
-#else
-#define VORTA_HAS_TEMPOMODE 0
-#endif
 
 namespace {
 
@@ -32,8 +23,6 @@ void readPlain(BC* player, float** dst)
 }
 
 } // namespace
-
-#if VORTA_HAS_TEMPOMODE
 
 void BC::tempoCreate(BCopenstruct* open)
 {
@@ -141,41 +130,3 @@ void BC::outputMakeTempo(float** dst)
     tempoLatency = unit->latency();
     positionDispSet();
 }
-
-#else
-
-void BC::tempoCreate(BCopenstruct* open)
-{
-    poolOwner = open != nullptr ? open->composition : nullptr;
-}
-
-void BC::tempoRelease()
-{
-    poolOwner = nullptr;
-}
-
-void BC::tempoReset() {}
-
-void BC::tempoSetBPM(double) {}
-
-bool BC::tempoPauseDone() const
-{
-    return true;
-}
-
-void BC::tempoSetMode(int) {}
-
-void BC::tempoSetParamI(int, int, int) {}
-
-float BC::tempoSetParamF(int, int, float value)
-{
-    return value;
-}
-
-void BC::outputMakeTempo(float** dst)
-{
-    loopPause = !current->play && (current->itemLoopLength != 0 || previous->itemLoopLength != 0);
-    readPlain(this, dst);
-}
-
-#endif

@@ -254,13 +254,9 @@ void BC::positionDispSet()
 
 int BC::state_positiondisplay() const
 {
-    if (current == nullptr)
-        return 0;
-    if (spare->starting)
-        return spare->startPosition;
-    if (!current->play)
-        return current->startPosition;
     const int p = positionDispNoExtLat();
+    if (current == nullptr || spare->starting || !current->play)
+        return p;
     int e = externalLatency;
     if (e >= 1)
         e = static_cast<int>(e * resamplingStep * appliedTempo);

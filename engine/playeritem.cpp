@@ -190,6 +190,20 @@ void mplayeritem::addFrame(float** dst, int at, int slot, float g)
         dst[ch][at] += ring[ch][slot] * g;
 }
 
+// Over the last loop-crossfade frames of an item loop the frames from the
+// loop start fade in; returns what is left of the gain for the frame itself.
+float mplayeritem::blendLoopStart(float** dst, int at, float g)
+{
+    const int h = startPosition + itemLoopLength - loopCrossfade;
+    if (position <= h)
+        return g;
+    const int slot = wrap(startPosition + position - h, ringLength);
+    const float w = static_cast<float>(position - h) / loopCrossfade;
+    if (slot != 0)
+        addFrame(dst, at, slot, g * w);
+    return g * (1 - w);
+}
+
 bool mplayeritem::output(float** dst, int& frames, int offset)
 {
     econv* attached = fileOf(owner->attachedReader);
@@ -253,14 +267,7 @@ void mplayeritem::outputForward(float** dst, int frames, int offset)
         waitCount = 0;
         if (itemLoopLength > 0) {
             checkloopwithin();
-            const int h = startPosition + itemLoopLength - loopCrossfade;
-            if (position > h) {
-                const int slot = wrap(startPosition + position - h, ringLength);
-                const float w = static_cast<float>(position - h) / loopCrossfade;
-                if (slot != 0)
-                    addFrame(dst, offset + i, slot, g * w);
-                g *= 1 - w;
-            }
+            g = blendLoopStart(dst, offset + i, g);
         }
         if (position < 0) {
             ringIndex = 0;
@@ -305,14 +312,7 @@ void mplayeritem::outputReverse(float** dst, int frames, int offset)
         }
         if (itemLoopLength > 0) {
             checkloopwithin_r();
-            const int h = startPosition + itemLoopLength - loopCrossfade;
-            if (position > h) {
-                const int slot = wrap(startPosition + position - h, ringLength);
-                const float w = static_cast<float>(position - h) / loopCrossfade;
-                if (slot != 0)
-                    addFrame(dst, offset + i, slot, g * w);
-                g *= 1 - w;
-            }
+            g = blendLoopStart(dst, offset + i, g);
         }
         addFrame(dst, offset + i, ringIndex, g);
         stepDown();

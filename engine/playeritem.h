@@ -79,6 +79,7 @@ public:
 
 private:
     void addFrame(float** dst, int at, int slot, float gain);
+    float blendLoopStart(float** dst, int at, float gain);
     void outputForward(float** dst, int frames, int offset);
     void outputReverse(float** dst, int frames, int offset);
 };

@@ -250,7 +250,7 @@ VORTA_API int SoundSystem_CloseEnd(SC* sc)
     }
     sc->outputStream = nullptr;
     sc->inputStream = nullptr;
-    delete sc->previewItem;
+    DeleteSamplerItem(sc->previewItem);
     freethru(sc->clipHigh);
     freethru(sc->clipLow);
     DestroyMic(sc->mic);

@@ -26,8 +26,8 @@ struct econv;
 class effChain;
 class effContInStepsParams;
 struct mbandlim;
-class sampler;
-class SamplerItem;
+struct sampler;
+struct SamplerItem;
 class slowLoud;
 class vun;
 struct MicStruct;
@@ -108,6 +108,8 @@ struct SC {
 
     // ---- automix hand-over and transition state (sys_handover.cpp) ----
     int setNowPlaying(int current);
+    // The current and next deck pointers taken again from slots 0 and 1.
+    void refreshNowPlaying();
     bool setIsCloseToTransition(int);
     bool isCloseToTransition(int);
     bool hasTrans(int);
@@ -261,7 +263,7 @@ struct SC {
     std::atomic<int> lastDecoded{-1};
     int conversionPeriodMs = 20;
     int setting7 = 0;
-    bool closeToTransition = false;
+    std::atomic<bool> closeToTransition{false};
     std::atomic<int> slowDownDivisor{1};
     std::atomic<int> slowDownCounter{0};
     econv* layerRecorders[3] = {};
@@ -279,7 +281,7 @@ struct SC {
     int setting12 = 0, setting13 = 0;
     float floatSetting1 = 0, floatSetting2 = 0;
     std::atomic<long> conversionSleepNs{20'000'000};
-    bool transitionDoneFlag = false;
+    std::atomic<bool> transitionDoneFlag{false};
     slowLoud* levellers[3] = {};
     std::atomic<int> sleepState{0}; // 0 awake, 1 asleep, 2 awake with auto-sleep armed
     std::atomic<int> silenceWatch{-1};
@@ -317,6 +319,19 @@ int portAudioCallback(const void* input, void* output, unsigned long frames,
                       const PaStreamCallbackTimeInfo* timeInfo, unsigned long statusFlags, void* sc);
 int portAudioInputCallback(const void* input, void* output, unsigned long frames,
                            const PaStreamCallbackTimeInfo* timeInfo, unsigned long statusFlags, void* sc);
+
+// The file frame after the last frame a deck delivered into the block just
+// rendered: its display position less what its render pass has read ahead
+// (resampled frames waiting in its overflow, input its resampler holds).
+int deliveredPosition(const BC* deck);
+// The output frames of a block that lie after `point`, for a deck at
+// `position` that consumed `step` file frames per output frame; at least 0.
+int overshootFrames(int position, int point, double step);
+
+// The tail phase of a chain run in the pass: ringOut starts its tail once
+// (the current deck has faded out under a recording); otherwise it keeps
+// none.
+void chainTailPhase(effChain* chain, bool ringOut);
 
 // Stages of the mixer pass that are free functions.
 int AmixOffsetCalculation(SC* sc, int frames);

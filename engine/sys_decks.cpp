@@ -35,8 +35,7 @@ void headphoneDeck(SC* sc, BC* player, effChain* chain, int frames, int lead)
     }
     if (chain != nullptr) {
         chain->setBPM(bpm);
-        chain->tailActive = false;
-        chain->tailRemaining = 0;
+        chainTailPhase(chain, false);
         doEffCont(chain, sc->deckBuf[0], nullptr, frames);
     }
     if (!sc->externalMixer)
@@ -110,17 +109,7 @@ int SC::mainEffects(int kind, int frames, int first, int last)
         effChain* chain = slotChains[2][b];
         if (!runs || chain == nullptr)
             continue;
-        // Once the current deck has faded out under a recording, the master
-        // chains ring out their tails once; otherwise they keep none.
-        if (currentDeckFadedOut == 1) {
-            if (!chain->tailActive) {
-                chain->tailActive = true;
-                chain->tailCalc(2);
-            }
-        } else {
-            chain->tailActive = false;
-            chain->tailRemaining = 0;
-        }
+        chainTailPhase(chain, currentDeckFadedOut == 1);
         doEffCont(chain, workMain, nullptr, frames);
     }
     return 0;

@@ -4,14 +4,16 @@
 // started when another passes a position), and the close-to-transition and
 // transition-done evaluations the application polls.
 //
-// The calculations run in the mixer pass under M and take the decks' own
-// mutexes, always the watched deck's first, then the one to be started.
+// The calculations run in the mixer pass under M and take each deck's own
+// mutex while they read or start it, never two at once: the two main decks
+// swap roles, so holding both would take them in either order.
 
 #include <algorithm>
 
 #include "common76.h"
 #include "conv.h"
 #include "player.h"
+#include "stresample.h"
 #include "sys.h"
 #include "transsample.h"
 
@@ -20,19 +22,19 @@ namespace {
 constexpr int kCloseFrames = 132300; // three seconds at 44100 Hz
 constexpr int kDoneMargin = 15000;
 
-// The part of the block that lies after the point, in output frames.
+} // namespace
+
 int overshootFrames(int position, int point, double step)
 {
-    return std::max(0, static_cast<int>(static_cast<float>(position - point) * step));
+    return step > 0 ? std::max(0, static_cast<int>((position - point) / step)) : 0;
 }
 
-void zeroLead(float** buffers, int channels, int lead)
+int deliveredPosition(const BC* deck)
 {
-    if (lead > 0)
-        clearBuf(buffers, channels, lead);
+    const int ahead = static_cast<int>(deck->overflowCount * deck->resamplingStep)
+                      + (deck->resampler != nullptr ? deck->resampler->stored : 0);
+    return deck->state_positiondisplay() - ahead;
 }
-
-} // namespace
 
 int AmixOffsetCalculation(SC* sc, int frames)
 {
@@ -40,18 +42,21 @@ int AmixOffsetCalculation(SC* sc, int frames)
     BC* next = sc->nextPlayer;
     if (current == nullptr || next == nullptr)
         return 0;
-    mutlo(current->mtx);
-    mutlo(next->mtx);
-    const int mixOut = current->mixOutPoint;
-    const int fadeIn = next->fadeInLength;
-    const int start = next->nextStart;
-    mutun(next->mtx);
-    mutun(current->mtx);
+    int mixOut, fadeIn, start;
+    {
+        MutLock hold(current->mtx);
+        mixOut = current->mixOutPoint;
+    }
+    {
+        MutLock hold(next->mtx);
+        fadeIn = next->fadeInLength;
+        start = next->nextStart;
+    }
     if (mixOut == -1 || !current->playing() || !next->paused() || fadeIn == -1)
         return 0;
     // The current deck has rendered this block already. One without a
     // length counts as past the point.
-    const int position = current->state_positiondisplay();
+    const int position = deliveredPosition(current);
     if (position <= mixOut && current->totalLength() > 0)
         return 0;
     const int overshoot = overshootFrames(position, mixOut, current->resamplingStep);
@@ -63,7 +68,7 @@ int AmixOffsetCalculation(SC* sc, int frames)
         next->_controls(1, start, 0, -1, 0.0f);
     }
     const int lead = frames - std::min(frames, overshoot);
-    zeroLead(sc->deckBuf[sc->nextSlot], sc->busChannels, lead);
+    clearBuf(sc->deckBuf[sc->nextSlot], sc->busChannels, lead);
     next->automixGain = 0;
 
     // The recording marks the new track that fraction of the fade-in after
@@ -84,33 +89,33 @@ int OffsetPlayCalculation(SC* sc, BC** pairSlots, int frames, int pair)
     const int targetIndex = sc->offsetTarget[pair];
     BC* target = pairSlots[targetIndex];
     BC* master = pairSlots[sc->offsetMaster[pair]];
-    if (target == nullptr || master == nullptr)
-        return 0;
-    int lead = 0;
-    mutlo(master->mtx);
-    mutlo(target->mtx);
     const int trigger = sc->offsetTrigger[pair];
-    if (trigger != -1 && master->playing() && target->paused()) {
-        const int position = master->state_positiondisplay();
-        if (position >= trigger) {
-            int overshoot = overshootFrames(position, trigger, master->resamplingStep);
-            int start = sc->offsetStart[pair];
-            // A start further back than the block (a seek past the trigger)
-            // moves the target's start on by the frames it missed.
-            if (overshoot > frames) {
-                start += overshoot - frames;
-                overshoot = frames;
-            }
-            target->resetPlayback();
-            target->_controls(1, start, 0, -1, 0.0f);
-            lead = frames - overshoot;
-            zeroLead(sc->deckBuf[targetIndex], sc->busChannels, lead);
-            if (sc->offsetOneShot[pair])
-                sc->offsetTrigger[pair] = -1;
-        }
+    if (target == nullptr || master == nullptr || trigger == -1)
+        return 0;
+    int position;
+    {
+        MutLock hold(master->mtx);
+        if (!master->playing())
+            return 0;
+        position = deliveredPosition(master);
     }
-    mutun(target->mtx);
-    mutun(master->mtx);
+    MutLock hold(target->mtx);
+    if (!target->paused() || position < trigger)
+        return 0;
+    int overshoot = overshootFrames(position, trigger, master->resamplingStep);
+    int start = sc->offsetStart[pair];
+    // A start further back than the block (a seek past the trigger) moves
+    // the target's start on by the frames it missed.
+    if (overshoot > frames) {
+        start += overshoot - frames;
+        overshoot = frames;
+    }
+    target->resetPlayback();
+    target->_controls(1, start, 0, -1, 0.0f);
+    const int lead = frames - overshoot;
+    clearBuf(sc->deckBuf[targetIndex], sc->busChannels, lead);
+    if (sc->offsetOneShot[pair])
+        sc->offsetTrigger[pair] = -1;
     return lead;
 }
 
@@ -126,6 +131,13 @@ int SC::setNowPlaying(int current)
     transitionSampler->position = 0;
     transitionSampler->stopped = 1;
     return 0;
+}
+
+void SC::refreshNowPlaying()
+{
+    MutLock hold(lockMix);
+    nowPlayingPlayer = mixSlots[nowPlayingSlot];
+    nextPlayer = mixSlots[nextSlot];
 }
 
 bool SC::setIsCloseToTransition(int)
@@ -271,7 +283,10 @@ VORTA_API int SoundSystem_SetDeckStructure(SC* sc, int slot, BC* player)
     if (slot < 0 || slot >= SC::kSlots)
         return 0;
     sc->setPlayer(slot, player);
-    return sc->setNowPlaying(sc->nowPlayingSlot);
+    // The current and next deck follow slots 0 and 1; a transition sample
+    // that plays goes on (only swapping the roles rearms it).
+    sc->refreshNowPlaying();
+    return 0;
 }
 
 VORTA_API int SoundSystem_ClearDeckStructure(SC* sc, int slot)

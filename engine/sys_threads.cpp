@@ -292,7 +292,13 @@ void SC::convrunsub(int i)
                 lockWM();
                 fill();
                 BC* current = nowPlayingPlayer;
-                if (!transitionDoneGet(15000, 1) && hasTrans(0) && current != nullptr
+                // A transition found done here (a single export ends on the
+                // recording's length, measured after the last block) is
+                // reported as the mixer pass reports it.
+                const bool done = transitionDoneGet(15000, 1);
+                if (done)
+                    transitionDoneFlag = true;
+                if (!done && hasTrans(0) && current != nullptr
                     && (current->playing() || current->loopLength > 0 || current->bounceStop != 0)) {
                     output(nullptr, 8192);
                     busyA = true;

@@ -17,6 +17,17 @@ constexpr int kStep = 64; // frames between automation evaluations
 
 } // namespace
 
+void chainTailPhase(effChain* chain, bool ringOut)
+{
+    if (!ringOut) {
+        chain->tailActive = false;
+        chain->tailRemaining = 0;
+    } else if (!chain->tailActive) {
+        chain->tailActive = true;
+        chain->tailCalc(2);
+    }
+}
+
 int SC::setTransEff(int set, int deck, int slot, effChain* chain, int mode)
 {
     effChain* evicted = nullptr;
@@ -97,15 +108,7 @@ void SC::transitionChainStep(int frames, const double bpm[2], const double befor
             for (int done = 0; done < frames; done += kStep) {
                 const int n = std::min(kStep, frames - done);
                 float* step[2] = {deckBuf[d][0] + done, deckBuf[d][1] != nullptr ? deckBuf[d][1] + done : nullptr};
-                if (nowPlaying && currentDeckFadedOut != 0) {
-                    if (!chain->tailActive) {
-                        chain->tailActive = true;
-                        chain->tailCalc(2);
-                    }
-                } else {
-                    chain->tailActive = false;
-                    chain->tailRemaining = 0;
-                }
+                chainTailPhase(chain, nowPlaying && currentDeckFadedOut != 0);
                 const double f = static_cast<double>(done) / frames;
                 transitionParams->position = before[d] * (1 - f) + after[d] * f;
                 chain->transParams(nowPlaying ? 1 : 0, transitionParams, fileRate[d],

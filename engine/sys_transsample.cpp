@@ -11,6 +11,7 @@
 #include "common76.h"
 #include "effchain.h"
 #include "player.h"
+#include "samp.h"
 #include "sys.h"
 #include "transpoints.h"
 #include "transsample.h"
@@ -22,17 +23,6 @@ constexpr double kHeadphoneStep = 0.0019;
 constexpr double kMixStep = 0.0019 / 23;
 constexpr int kStep = 64;
 constexpr int kSoloEvery = 10;
-
-int overshootFrames(double position, double point, double step)
-{
-    return std::max(0, static_cast<int>((position - point) * step));
-}
-
-void zeroLead(float** buffers, int channels, int lead)
-{
-    if (lead > 0)
-        clearBuf(buffers, channels, lead);
-}
 
 // Adds frames of the main system's master-to-headphone ring into the
 // headphone bus, once the main system has written more than the block.
@@ -71,12 +61,11 @@ void TransitionSampleOffsetCalculation(SC* sc, int frames, TransitionSampler* sa
     BC* next = sc->nextPlayer;
     if (current == nullptr || next == nullptr)
         return;
-    MutLock holdCurrent(current->mtx);
-    MutLock holdNext(next->mtx);
+    MutLock hold(current->mtx);
     if (current->mixOutPoint == -1 || !current->playing())
         return;
     const double start = current->fadeOutStart + static_cast<double>(sampler->offset) * current->fileRate;
-    const int position = current->state_positiondisplay();
+    const int position = deliveredPosition(current);
     if (position < static_cast<int>(start))
         return;
     // Later blocks, past the start, get no delay.
@@ -133,16 +122,18 @@ int smpPlayOffsetTry(SC* sc, int sample, int frames, bool preview)
     float value;
     int trigger, startFrame;
     {
-        MutLock holdMaster(master->mtx);
-        MutLock holdDeck(deck->mtx);
+        MutLock hold(master->mtx);
         value = master->sampleValues[sample];
         trigger = master->sampleStarts[sample];
+    }
+    {
+        MutLock hold(deck->mtx);
         startFrame = static_cast<int>(deck->fadeInStart * deck->fileRate);
     }
     if (trigger == -1 || value == 0)
         return 0;
 
-    const int late = master->playing() ? master->state_positiondisplay() - trigger : -1;
+    const int late = master->playing() ? deliveredPosition(master) - trigger : -1;
     if (late < 0) {
         // The master went back before the trigger (or stopped): a sample of
         // the running transition that it started goes back to its start.
@@ -175,7 +166,7 @@ int smpPlayOffsetTry(SC* sc, int sample, int frames, bool preview)
         deck->_controls(1, startFrame + extra, 0, -1, 0.0f);
     }
     const int lead = frames - std::min(overshoot, frames);
-    zeroLead(sc->deckBuf[0], sc->busChannels, lead);
+    clearBuf(sc->deckBuf[0], sc->busChannels, lead);
     deck->automixGain = 0;
     return lead;
 }
@@ -186,15 +177,18 @@ int AmixOffsetCalculationPreview(SC* sc, BC** previewSlots, int frames)
     BC* incoming = previewSlots[1];
     if (outgoing == nullptr || incoming == nullptr)
         return 0;
-    mutlo(outgoing->mtx);
-    mutlo(incoming->mtx);
-    const int mixOut = outgoing->mixOutPoint;
-    int start = incoming->nextStart;
-    mutun(incoming->mtx);
-    mutun(outgoing->mtx);
+    int mixOut, start;
+    {
+        MutLock hold(outgoing->mtx);
+        mixOut = outgoing->mixOutPoint;
+    }
+    {
+        MutLock hold(incoming->mtx);
+        start = incoming->nextStart;
+    }
     if (mixOut == -1 || !outgoing->playing() || !incoming->paused())
         return 0;
-    const int position = outgoing->state_positiondisplay();
+    const int position = deliveredPosition(outgoing);
     if (position < mixOut && outgoing->totalLength() > 0)
         return 0;
     int overshoot = overshootFrames(position, mixOut, outgoing->resamplingStep);
@@ -212,7 +206,7 @@ int AmixOffsetCalculationPreview(SC* sc, BC** previewSlots, int frames)
         if (chain != nullptr)
             chain->reset();
     const int lead = frames - overshoot;
-    zeroLead(sc->deckBuf[1], sc->busChannels, lead);
+    clearBuf(sc->deckBuf[1], sc->busChannels, lead);
     incoming->automixGain = 0;
     return lead;
 }
@@ -303,6 +297,9 @@ void SC::transitionPreviews(int frames)
         addBuf(workHeadphone, deckBuf[0], ch, frames);
     }
 
+    if (cueAssigned && !headphoneToMain && previewItem != nullptr)
+        previewItem->process(workHeadphone, frames, ch, static_cast<float>(outputRate));
+
     applyGain(workHeadphone, ch, frames, headphoneGain, headphoneTarget, kHeadphoneStep);
 
     if (masterToHeadphone == 0 && masterToHeadphoneGain == 0)
@@ -347,4 +344,101 @@ VORTA_API int SoundSystem_SetTransitionPreviewSoloMode(SC* sc, int mode)
             sc->previewSoloGain[k] = sc->previewSoloTarget[k];
     }
     return 0;
+}
+
+// The sample preview pad: made and filled outside M, installed and taken away
+// under it, deleted only once it is out of the pass.
+
+VORTA_API int SoundSystem_StartPlayingTransitionSamplePreview(SC* sc, float* data, int frames, int rate, float gain,
+                                                             float loopFade, float tempo, float pitch)
+{
+    SamplerItem* old;
+    {
+        MutLock hold(sc->lockMix);
+        old = sc->previewItem;
+        sc->previewItem = nullptr;
+    }
+    DeleteSamplerItem(old);
+    SamplerItem* pad = CreateSamplerItem(rate);
+    SamplerItem_SetData(pad, data, frames, rate, true, tempo, pitch);
+    pad->gainTarget = gain;
+    SamplerItem_SetLoopFade(pad, loopFade);
+    SamplerItem_PlayPause(pad, true, 0, false);
+    MutLock hold(sc->lockMix);
+    sc->previewItem = pad;
+    return 0;
+}
+
+VORTA_API int SoundSystem_StopPlayingTransitionSamplePreview(SC* sc, bool fade)
+{
+    SamplerItem* removed = nullptr;
+    {
+        MutLock hold(sc->lockMix);
+        if (sc->previewItem == nullptr)
+            return 0;
+        if (fade) {
+            SamplerItem_PlayPause(sc->previewItem, false, 1, false);
+        } else {
+            removed = sc->previewItem;
+            sc->previewItem = nullptr;
+        }
+    }
+    DeleteSamplerItem(removed);
+    return 0;
+}
+
+VORTA_API bool SoundSystem_UpdateTransitionSamplePreview(SC* sc, float* data, int frames, float rate)
+{
+    MutLock hold(sc->lockMix);
+    SamplerItem* pad = sc->previewItem;
+    if (pad == nullptr)
+        return false;
+    bool taken = true;
+    {
+        MutLock holdPad(pad->mtx);
+        if (frames >= pad->position + 1024) {
+            if (pad->ownsData)
+                freethru(pad->data);
+            pad->ownsData = false;
+            pad->data = data;
+            pad->length = frames;
+            pad->dataRate = rate;
+        } else if (pad->length - pad->position > 1024) {
+            // Too short for where the pad plays: it fades out instead.
+            pad->fadeOutCounter = 1025;
+            taken = false;
+        }
+    }
+    SamplerItem_SetLoopFade(pad, pad->loopFadeSeconds);
+    return taken;
+}
+
+VORTA_API void SoundSystem_UpdateTransitionSamplePreviewGain(SC* sc, float gain)
+{
+    if (SamplerItem* pad = sc->previewItem)
+        pad->gainTarget = gain;
+}
+
+VORTA_API int SoundSystem_TransitionSamplePreviewClearLoop(SC* sc)
+{
+    MutLock hold(sc->lockMix);
+    if (SamplerItem* pad = sc->previewItem) {
+        MutLock holdPad(pad->mtx);
+        pad->loopFadeSeconds = 0;
+        pad->loopFadeLength = 0;
+        pad->loopFadeStart = 0;
+    }
+    return 0;
+}
+
+VORTA_API bool SoundSystem_IsPlayingTransitionSamplePreview(SC* sc)
+{
+    MutLock hold(sc->lockMix);
+    return sc->previewItem != nullptr && SamplerItem_IsPlaying(sc->previewItem);
+}
+
+VORTA_API float SoundSystem_GetTransitionSamplePreviewPosition(SC* sc)
+{
+    MutLock hold(sc->lockMix);
+    return sc->previewItem != nullptr ? SamplerItem_GetPosition(sc->previewItem) : 0.0f;
 }

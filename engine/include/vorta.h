@@ -293,6 +293,65 @@ VORTA_API bool MIDI_Poll(void* stream, int64_t* status, int64_t* data1, int64_t*
 /* Sends the low 8 bits of each value as one short message; PortMidi's code. */
 VORTA_API int MIDI_Write(void* stream, int64_t status, int64_t data1, int64_t data2);
 
+/* ---- Sampler and sample pads ---------------------------------------------
+ * A sampler holds 40 rows of 16 pads; a sound system has ten sampler slots.
+ * A pad plays interleaved stereo float data that stays the application's
+ * (it must stay valid until the pad gets other data or is deleted), or its
+ * own time-stretched copy of it. A pad still in a sampler's table must be
+ * taken out (samp_setItem with null) before it is deleted. */
+
+typedef struct sampler sampler;
+typedef struct SamplerItem SamplerItem;
+
+VORTA_API sampler* samp_new(void);
+/* Frees the sampler (null is ignored); its pads are not deleted. */
+VORTA_API void samp_del(sampler* s);
+/* Puts the pad (or null) at row 0..39, column 0..15. */
+VORTA_API void samp_setItem(sampler* s, int row, int column, SamplerItem* pad);
+/* which 0: the clip limiter on (value != 0). */
+VORTA_API void samp_setIV(sampler* s, int which, int value);
+/* type 0: volume x of bank a (rows 5a .. 5a + 4); type 1 with a = 0: the
+ * balance x between sampler and music (0.5 leaves both at full level). */
+VORTA_API void samp_setFV(sampler* s, int a, int type, float x);
+/* Puts the sampler (or null) into slot 0..9 of the sound system. Returns 0. */
+VORTA_API int SC_setSampler(SC* sc, int slot, sampler* s);
+
+/* A pad for data of the given sample rate. */
+VORTA_API SamplerItem* CreateSamplerItem(int rate);
+/* Frees the pad and its own stretched copy (null is ignored). Returns 0. */
+VORTA_API int DeleteSamplerItem(SamplerItem* pad);
+/* frames of interleaved stereo at rate; with stretch and tempo != 1 or
+ * pitch != 0 the pad makes its own copy, tempo times as long and pitch cents
+ * higher. The last 1024 frames of the data played get a fade-out (on the
+ * caller's data when no copy is made). */
+VORTA_API void SamplerItem_SetData(SamplerItem* pad, float* data, int frames, int rate, bool stretch, float tempo,
+                                   float pitch);
+/* Loops the pad with a crossfade of `seconds` at the loop point; 0: no loop. */
+VORTA_API void SamplerItem_SetLoopFade(SamplerItem* pad, float seconds);
+/* Starts or stops with a 512-frame fade. Stopping: mode 1 rewinds after the
+ * fade, other modes stop in place. Starting: mode 2 rewinds first. immediate
+ * stops at once and rewinds. */
+VORTA_API void SamplerItem_PlayPause(SamplerItem* pad, bool play, int mode, bool immediate);
+/* Moves to the fraction of the data (with a crossfade while playing). */
+VORTA_API void SamplerItem_SetPosition(SamplerItem* pad, float fraction);
+VORTA_API float SamplerItem_GetPosition(SamplerItem* pad);
+VORTA_API bool SamplerItem_IsPlaying(SamplerItem* pad);
+/* Playback rate (1 = the data's own speed and pitch). */
+VORTA_API void SamplerItem_SetRate(SamplerItem* pad, float rate);
+VORTA_API void SamplerItem_SetGain(SamplerItem* pad, float gain);
+VORTA_API void SamplerItem_SetReverse(SamplerItem* pad, bool reverse);
+/* Stored; nothing reads them. */
+VORTA_API void SamplerItem_SetTempo(SamplerItem* pad, float tempo);
+VORTA_API void SamplerItem_SetPitch(SamplerItem* pad, float pitch);
+/* Whether the pad has data. */
+VORTA_API bool IsSamplerItem(SamplerItem* pad);
+/* which 0: how many pads of its row the sampler plays when this pad is the
+ * row's first. */
+VORTA_API void sampItem_setIV(SamplerItem* pad, int which, int value);
+VORTA_API void sampItem_setFV(SamplerItem* pad, int index, float value);
+/* In place on interleaved stereo: a fade-in over max(712, in x frames) and a
+ * fade-out over max(2, out x frames) frames. */
+VORTA_API void UpdateFadeInOut(float* data, int frames, float in, float out);
 
 /* ---- Decoded files, recordings, waveforms, BPM and AAC export -----------
  * A decoded file (econv) holds one audio file decoded to 16-bit frames;
@@ -427,6 +486,35 @@ VORTA_API aacWriter* Convert2AACOpen(int sampleRate, int kbps, const char* folde
 /* Returns 0 when written. */
 VORTA_API int Convert2AACProcessBlock(aacWriter* writer, const short* frames, int count);
 VORTA_API int Convert2AACClose(aacWriter* writer);
+
+/* ---- Reverb model: presets and comb display -----------------------------
+ * `model` is the reverb model of a "Reverb HC" effect, from eff_getptr(effect,
+ * 0). The application writes the cells of every preset between one begin and
+ * one done; processing waits meanwhile. A null model does nothing. */
+
+/* Holds the model for the set-up; the second argument is not used. */
+VORTA_API void revmodel_lfoSetupbegin(void* model, int unused);
+/* Preset cell [preset 0-13][group 0-6][row 0-29][column 0-49] as a double or an
+ * int; cells outside the table are ignored. */
+VORTA_API void revmodel_lfoSetupd(void* model, int preset, int group, int row, int column, double value);
+VORTA_API void revmodel_lfoSetupi(void* model, int preset, int group, int row, int column, int value);
+/* Rebuilds the current preset from the cells and releases the model. */
+VORTA_API void revmodel_lfoSetupdone(void* model, int unused);
+/* Combs in use, and one comb's level 0..1 for the display (0 for a null model
+ * or a comb outside 0..29). */
+VORTA_API int revmodel_combDispCount(void* model);
+VORTA_API float revmodel_combDispValue(void* model, int comb);
+
+/* ---- Tempo modes ---------------------------------------------------------
+ * Globals that every tempo-mode unit reads; set them before players are
+ * created, and again whenever the preferences change. */
+
+/* what 0: the pause fade time in seconds; what 1: faded pause on (value > 0).
+ * Other values of what do nothing. */
+VORTA_API void tempoModeGlobalSetting(int what, float value);
+/* Measures the start-up delay of the time-pitch unit once, at engine start,
+ * before any deck plays (the application calls it with 44100, 2). Returns 0. */
+VORTA_API int global_austretch_init(int sampleRate, int channels);
 
 /* ---- Deck players ---------------------------------------------------------
  * A player (BC) plays one decoded file on a deck, a prelisten or an editor
@@ -643,6 +731,24 @@ VORTA_API int SoundSystem_ClearTransitionSample(SC* sc);
 /* Solo of the transition previews: 1 silences preview deck 0, 2 deck 1,
  * others neither. Returns 0. */
 VORTA_API int SoundSystem_SetTransitionPreviewSoloMode(SC* sc, int mode);
+/* The transition sample's preview pad on the headphones: a new pad for the
+ * data (interleaved stereo at rate, stretched by tempo and pitch), with its
+ * gain and loop fade (s), replacing the one before. Returns 0. */
+VORTA_API int SoundSystem_StartPlayingTransitionSamplePreview(SC* sc, float* data, int frames, int rate, float gain,
+                                                             float loopFade, float tempo, float pitch);
+/* fade: the pad fades out and rewinds and stays; else it is deleted.
+ * Returns 0. */
+VORTA_API int SoundSystem_StopPlayingTransitionSamplePreview(SC* sc, bool fade);
+/* The playing pad takes new data when it reaches 1024 frames past the pad's
+ * position (true); shorter data fades the pad out over 1025 frames (false).
+ * False without a pad. */
+VORTA_API bool SoundSystem_UpdateTransitionSamplePreview(SC* sc, float* data, int frames, float rate);
+VORTA_API void SoundSystem_UpdateTransitionSamplePreviewGain(SC* sc, float gain);
+/* The pad's loop is switched off. Returns 0. */
+VORTA_API int SoundSystem_TransitionSamplePreviewClearLoop(SC* sc);
+VORTA_API bool SoundSystem_IsPlayingTransitionSamplePreview(SC* sc);
+/* 0..1; 0 without a pad. */
+VORTA_API float SoundSystem_GetTransitionSamplePreviewPosition(SC* sc);
 
 /* kind 0: slot effect chain [a][b] (rows: 0, 1 main decks, 2 master, 3
  * microphone, 4 samplers, 5..9 slots 15..19 and 20..24, 30 slot 30); kind 1:
@@ -913,33 +1019,5 @@ VORTA_API int compAnalyzer_setParamInt(companalyzer* analyzer, int index, int ig
 VORTA_API int compAnalyzer_getCount(companalyzer* analyzer);
 VORTA_API unsigned compAnalyzer_getParamUInt(companalyzer* analyzer, int list, int index);
 VORTA_API float compAnalyzer_getParamF(companalyzer* analyzer, int index, int ignored);
-/* ---- Reverb model: presets and comb display -----------------------------
- * `model` is the reverb model of a "Reverb HC" effect, from eff_getptr(effect,
- * 0). The application writes the cells of every preset between one begin and
- * one done; processing waits meanwhile. A null model does nothing. */
-
-/* Holds the model for the set-up; the second argument is not used. */
-VORTA_API void revmodel_lfoSetupbegin(void* model, int unused);
-/* Preset cell [preset 0-13][group 0-6][row 0-29][column 0-49] as a double or an
- * int; cells outside the table are ignored. */
-VORTA_API void revmodel_lfoSetupd(void* model, int preset, int group, int row, int column, double value);
-VORTA_API void revmodel_lfoSetupi(void* model, int preset, int group, int row, int column, int value);
-/* Rebuilds the current preset from the cells and releases the model. */
-VORTA_API void revmodel_lfoSetupdone(void* model, int unused);
-/* Combs in use, and one comb's level 0..1 for the display (0 for a null model
- * or a comb outside 0..29). */
-VORTA_API int revmodel_combDispCount(void* model);
-VORTA_API float revmodel_combDispValue(void* model, int comb);
-
-/* ---- Tempo modes ---------------------------------------------------------
- * Globals that every tempo-mode unit reads; set them before players are
- * created, and again whenever the preferences change. */
-
-/* what 0: the pause fade time in seconds; what 1: faded pause on (value > 0).
- * Other values of what do nothing. */
-VORTA_API void tempoModeGlobalSetting(int what, float value);
-/* Measures the start-up delay of the time-pitch unit once, at engine start,
- * before any deck plays (the application calls it with 44100, 2). Returns 0. */
-VORTA_API int global_austretch_init(int sampleRate, int channels);
 
 #endif /* VORTA_H */

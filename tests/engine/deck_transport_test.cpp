@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "conv.h"
+#include "conv_support.h"
 #include "deck_support.h"
 #include "player.h"
 #include "playeritem.h"
+#include "tempomode_params.h"
 #include "vorta.h"
 
 namespace {
@@ -164,6 +166,41 @@ TEST_F(DeckTransport, LoopsRepeatWithinTheirBounds)
         renderDeck(deck, kBlock, out);
         EXPECT_LE(player_state_positiondisplay(deck), kRate / 4 + kRate / 4 / 2 + kBlock);
     }
+    player_delete(deck);
+    conv_delete(reader);
+}
+
+// With tempo on in the time-domain mode the deck moves through its file 1.25
+// times as fast while the tone keeps its pitch; switching tempo on while it
+// plays crossfades without a click.
+TEST_F(DeckTransport, TempoChangesTheSpeedAndKeepsThePitch)
+{
+    std::vector<float> sine;
+    const std::string path = sineFile("tempo", 441, 20, kRate, 0.5, &sine);
+    convs* reader = decodedReader(path);
+    ASSERT_NE(reader, nullptr);
+    BC* deck = deckOn(reader);
+    // The mode's factory parameters, sent as the application sends them.
+    const stretch::ModeParameters p = stretch::hougTDDefaults();
+    for (size_t i = 0; i < p.ints[0].size(); ++i)
+        BC_tempoMode_setParamI(deck, 0, 0, static_cast<int>(i), p.ints[0][i]);
+    BC_tempoMode_setParamI(deck, 0, 0, 19, 1);
+    for (size_t i = 0; i < p.floats[0].size(); ++i)
+        BC_tempoMode_setParamF(deck, 0, 0, static_cast<int>(i), p.floats[0][i]);
+    BC_setIVal(deck, 0, 0, p.mode);
+    player_controls(deck, 1, kRate, -1, 0);
+    Rendered out;
+    renderDeck(deck, kRate / 2, out);
+    SetTempo(deck, true, 1.25f, 0);
+    renderDeck(deck, kRate, out);  // the crossover and the stretcher's start
+    const int before = player_state_positiondisplay(deck);
+    const size_t from = out.size();
+    renderDeck(deck, 2 * kRate, out);
+    const int after = player_state_positiondisplay(deck);
+    EXPECT_NEAR((after - before) / (2.0 * kRate), 1.25, 0.02);
+    EXPECT_NEAR(measurePitch(out.left.data() + from, static_cast<int>(out.size() - from), kRate), 441, 4.41);
+    EXPECT_GT(rms(out.left, from, out.size()), 0.3);
+    EXPECT_LE(maxStep(out.left, kRate / 2 - 512, out.size()), 1.5 * maxStep(sine));
     player_delete(deck);
     conv_delete(reader);
 }

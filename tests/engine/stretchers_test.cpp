@@ -29,7 +29,10 @@ enum class Kind { Sine, Chord, Clicks };
 struct ModeCase {
     ModeParameters parameters;
     // The longest hop of the stretcher at these settings, in input frames:
-    // how far the reported latency may be from the measured one.
+    // how far the reported latency may be from the measured one. Mode 0
+    // renders in steps of 512; the time-domain stretchers' hop is at most
+    // their longest block (block length plus search range) at 0.8 and 1.25,
+    // the multiband one's lowest band counting twice for its half rate.
     int hop;
     // How much of the clicks' energy (dB) may be lost when speeding up. A
     // time-domain stretcher skips input between its grains when it speeds
@@ -38,14 +41,46 @@ struct ModeCase {
     // fade-out covers 0.1 of their length while the input moves on by 0.25
     // of it at tempo 1.25: part of each click is skipped (about 4.5 dB).
     double clickLossAtSpeedUp = 3;
+    // How much the clicks' energy (dB) may grow. The block overlap stretcher
+    // ("Omitpo") overlap-adds its blocks without a search and without
+    // normalising: at its factory settings the input moves on by 0.4 of a
+    // block, so every click is laid down about 2.5 times (about +3.9 dB).
+    double clickGain = 3;
+    // Whether the unit gets the track's BPM at the tempo before the blocks,
+    // as a deck gives it: the stretchers whose blocks follow the beat.
+    bool followsBeat = false;
+    // Where a tone counts as ended: 0 at a level of 0.05; otherwise at this
+    // share of the output's own level over its middle second. A stretcher
+    // that blends its blocks into a reverb rings on after its input, a few dB
+    // below the stretched tone; its tone ends where it falls to half its
+    // level.
+    double endShare = 0;
 };
 
 std::vector<ModeCase> modes()
 {
     return {
         {auDefaults(), 512},
-        {hougMBDefaults(), 9200, 6},
+        {hougMBDefaults(), 5400, 6},
         {hougTDDefaults(), 4600},
+        {zembrio1Defaults(), 4600},
+        // "Tremreve1" plays blocks of half a beat and advances by half a beat
+        // of input. At speed-up a block plays 0.8 of the input it advances
+        // by; the rest, just before the next block, is heard only in the
+        // fading tail, which blends into the reverb, and the fixture's clicks
+        // fall exactly there (they sit on the odd half beats, on the block
+        // starts): about 7 dB of their energy goes.
+        {tremreveDefaults(), 11025, 9, 3, true, 0.5},
+        // The phase vocoder places an onset within its 2048-frame window: a
+        // burst that starts at input frame 0 cannot come out before output
+        // frame 0, where at 0.8 the steady mapping would put it 256 frames
+        // earlier, so the onset is measured up to half a window off (its
+        // clicks are within 200 frames). Speeding up, the bins of a click
+        // rebuilt from their frequencies lose their common phase between
+        // overlapping frames, and about 4.8 dB of its energy cancels.
+        {pvvppvvp2Defaults(), 1024, 5.5},
+        {omitpoDefaults(), 2600, 3, 4.5},
+        {doubleStretchDefaults(), 2800},
     };
 }
 
@@ -60,6 +95,8 @@ Result stretchSignal(const ModeCase& m, double tempo, Kind kind)
     applyParameters(unit, m.parameters);
     unit.setModen(m.parameters.mode, 0);
     unit.setTempo(static_cast<float>(tempo), -1, 0);
+    if (m.followsBeat)
+        unit.setBPM(static_cast<float>(kBpm * tempo));
     Signal s = kind == Kind::Sine    ? sine(1000, kSeconds)
              : kind == Kind::Chord ? chord(kChordLow, kChordHigh, kSeconds)
                                    : clicks(kBpm, kSeconds);
@@ -98,9 +135,12 @@ TEST_F(Stretchers, KeepPitchLevelAndTimingAtEveryTempo)
                 EXPECT_FALSE(hasNaN(r.run.out));
 
                 if (kind != Kind::Clicks) {
-                    const Extent e = extent(out, 0.05f);
+                    const double expected = kSeconds / tempo * kRate;
+                    const double end =
+                        m.endShare > 0 ? m.endShare * rms(out, static_cast<int>(expected / 2) - kRate / 2, kRate) : 0.05;
+                    const Extent e = extent(out, static_cast<float>(end));
                     ASSERT_GT(e.length(), 0);
-                    EXPECT_NEAR(e.length() / (kSeconds / tempo * kRate), 1.0, 0.02);
+                    EXPECT_NEAR(e.length() / expected, 1.0, 0.02);
                     constexpr int kWindow = 16384;
                     const int middle = e.first + e.length() / 2 - kWindow / 2;
                     const std::vector<double> tones = kind == Kind::Sine ? std::vector<double>{1000}
@@ -113,21 +153,23 @@ TEST_F(Stretchers, KeepPitchLevelAndTimingAtEveryTempo)
                     // The burst starts with input frame 0.
                     EXPECT_LE(std::abs(latencyError(r.run, e.first, 0, tempo)), m.hop);
                 } else {
-                    const std::vector<Click> in = findClicks(r.input.ch[0], 0.2f);
-                    const std::vector<Click> at = findClicks(out, 0.2f);
+                    const std::vector<double> in = clickCentres(r.input.ch[0], 0.2f);
+                    const std::vector<double> at = clickCentres(out, 0.2f);
                     ASSERT_EQ(at.size(), in.size());
                     // The mean spacing, and the whole train's extent.
-                    const double span = at.back().centre - at.front().centre;
+                    const double span = at.back() - at.front();
                     EXPECT_NEAR(span / double(at.size() - 1), 60 / kBpm / tempo * kRate, 0.005 * kRate);
-                    EXPECT_NEAR(span / ((in.back().centre - in.front().centre) / tempo), 1.0, 0.02);
+                    EXPECT_NEAR(span / ((in.back() - in.front()) / tempo), 1.0, 0.02);
                     // The clicks keep their energy (the level of a click
                     // train depends on its density, which the tempo changes).
                     const double energy = std::pow(rms(out, 0, static_cast<int>(out.size())), 2) * out.size();
                     const double reference =
                         std::pow(rms(r.input.ch[0], 0, r.input.frames()), 2) * r.input.frames();
-                    EXPECT_LT(std::fabs(10 * std::log10(energy / reference)), tempo > 1 ? m.clickLossAtSpeedUp : 3.0);
+                    const double db = 10 * std::log10(energy / reference);
+                    EXPECT_GT(db, -(tempo > 1 ? m.clickLossAtSpeedUp : 3.0));
+                    EXPECT_LT(db, m.clickGain);
                     for (size_t k = 0; k < at.size(); ++k) {
-                        EXPECT_LE(std::abs(latencyError(r.run, static_cast<int>(at[k].centre), in[k].centre, tempo)),
+                        EXPECT_LE(std::abs(latencyError(r.run, static_cast<int>(at[k]), in[k], tempo)),
                                   m.hop)
                             << k;
                     }
