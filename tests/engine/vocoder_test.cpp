@@ -11,6 +11,10 @@
 
 #include "compvocoder.h"
 #include "compvocoder_stage.h"
+#include "deck_support.h"
+#include "mix_support.h"
+#include "pplasetting.h"
+#include "soundsystem_fixture.h"
 #include "sys.h"
 #include "test_signals.h"
 #include "vorta.h"
@@ -448,23 +452,54 @@ TEST(VocoderBlocks, EveryOptionOfTheBlockPathStaysInBounds)
     }
 }
 
-TEST(VocoderSoundSystem, ASystemAllocatesTheVocoderItIsGiven)
+TEST(VocoderSoundSystem, DecksCAndDFeedAVocoderGivenOnlyToTheSystem)
 {
     ASSERT_EQ(System_Init(), 0);
-    SC* sc = SoundSystem_Create(0, -1, 2, 0, -1, false, false, 0, -1, 0, false, nullptr);
+    SC* sc = mixSystem();
+    Deck c = deckOnFile(toneFile("vocoder_c", 220, 3, 0.5));
+    Deck d = deckOnFile(toneFile("vocoder_d", 550, 3, 0.5));
+    pplaSetting settingsC, settingsD;
+    SC_setpplaSetting(sc, 15, &settingsC);
+    SC_setpplaSetting(sc, 16, &settingsD);
+    SoundSystem_SetDeckStructure(sc, 15, c.player);
+    SoundSystem_SetDeckStructure(sc, 16, d.player);
+    player_controls(c.player, 1, 0, 0, 0);
+    player_controls(d.player, 1, 0, 0, 0);
+
+    // Multiply mode with Dry A only: the mix carries deck C alone.
     compVocoder* v = compVocoder_create();
     compVocoder_setMode(v, 1);
     compVocoder_setParamF(v, 0, 0, 1.0f);
+    compVocoder_setEnabled(v, 1);
     SC_setPtr(sc, 0, 0, v);
-    EXPECT_TRUE(v->ready) << "decks C and D would feed a vocoder that is never ready";
+    EXPECT_TRUE(v->ready) << "allocated by the system that holds it";
     EXPECT_EQ(v->channels, sc->busChannels);
+    auto mix = [&] {
+        std::vector<float> left;
+        for (int k = 0; k < 40; ++k) {
+            renderBlock(sc, 512);
+            left.insert(left.end(), sc->mainBus[0], sc->mainBus[0] + 512);
+        }
+        return left;
+    };
+    std::vector<float> vocoded = mix();
+    EXPECT_GT(toneLevel(vocoded, 4096, vocoded.size(), 220, 44100), 0.3) << "decks C and D do not fall silent";
+    EXPECT_LT(toneLevel(vocoded, 4096, vocoded.size(), 550, 44100), 0.01);
+
+    // A mode change unallocates; the system's vocoder is allocated again.
     compVocoder_setMode(v, 0);
-    EXPECT_TRUE(v->ready) << "a mode change allocates again for the system";
-    Signal out = run(*v, constant(2, 512, 0.25f), constant(2, 512, 0.0f));
-    (void)out;
+    EXPECT_TRUE(v->ready);
+    compVocoder_setMode(v, 1);
+
     SC_setPtr(sc, 0, 0, nullptr);
-    SoundSystem_Close(sc);
-    SoundSystem_CloseEnd(sc);
+    std::vector<float> plain = mix();
+    EXPECT_GT(toneLevel(plain, 4096, plain.size(), 550, 44100), 0.3) << "without the vocoder both decks mix";
+    EXPECT_GT(toneLevel(plain, 4096, plain.size(), 220, 44100), 0.3);
+    for (int slot : {15, 16})
+        SoundSystem_ClearDeckStructure(sc, slot);
+    endSystem(sc);
+    deleteDeck(c);
+    deleteDeck(d);
     compVocoder_delete(v);
     System_Close();
 }
