@@ -1,6 +1,7 @@
 // Parts, layers, stream information, the pools, the numbered settings,
 // transport and positions of the composition player.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -249,4 +250,91 @@ TEST(CompositionStreamInfo, BpmTempoRatePitchAndTheValuesSent)
     compLayer_delete(comp);
     clStreamInfo_Delete(info);
     conv_delete(reader);
+}
+
+TEST(CompositionSequencing, EffectiveModesAndAdvancing)
+{
+    compLayer* comp = compLayer_new(2, kRate);
+    compLayer_setint(comp, 0, 0, 0, 3);
+    for (int i = 0; i < 3; ++i) {
+        clPart* h = comp->currentHalf(i);
+        h->lenFrames = 1000;
+        h->nPlays = 1;
+        h->setnLayers(1);
+    }
+    // Repeat all with one enabled part behaves as repeat one.
+    compLayer_setint(comp, 5, 0, 0, 2);
+    EXPECT_EQ(comp->repeatMode(nullptr), 2);
+    comp->currentHalf(1)->disabled = comp->parts[1]->parts[0]->disabled = 1;
+    comp->currentHalf(2)->disabled = comp->parts[2]->parts[0]->disabled = 1;
+    EXPECT_EQ(comp->repeatMode(nullptr), 1);
+    for (int i : {1, 2})
+        comp->parts[i]->parts[0]->disabled = 0;
+
+    // A half with plays to go repeats only in play mode 1 (or rendering).
+    clPart* h = comp->currentHalf(0);
+    h->nPlays = 3;
+    compLayer_setint(comp, 5, 0, 0, 0);
+    EXPECT_EQ(comp->repeatMode(h), 0);
+    compLayer_setint(comp, 4, 0, 0, 1);
+    EXPECT_EQ(comp->repeatMode(h), 1);
+    h->repeatIndex = 2;
+    EXPECT_EQ(comp->repeatMode(h), 0) << "on its last play";
+
+    // Repeat none: advancing from the last part stays there.
+    compLayer_setint(comp, 1, 0, 0, 2);
+    comp->setCurPart(-1, 1, 0);
+    EXPECT_EQ(comp->curPart, 2);
+    EXPECT_EQ(comp->prevPart, 2);
+    // Repeat all wraps over disabled and empty parts.
+    compLayer_setint(comp, 5, 0, 0, 2);
+    comp->currentHalf(0)->lenFrames = 0;
+    comp->setCurPart(-1, 1, 0);
+    EXPECT_EQ(comp->curPart, 1);
+    EXPECT_EQ(comp->writeCount, 0) << "the next write pass runs the memory pass";
+    compLayer_delete(comp);
+}
+
+TEST(CompositionSequencing, StartDelayAndFadesOfAPartBlock)
+{
+    const std::string file = markedToneFile("block-part", 220, 2, 0.5);
+    Composition c;
+    c.build({{1000.0 / kRate, 1, 0, 512.0 / kRate, {file}}});
+    clPart* h = c.comp->currentHalf(0);
+    compLayer_setint(c.comp, 4, 0, 0, 1);  // play mode 1: the fades apply
+    compLayer_sub(c.comp, 5);
+    compLayer_sub(c.comp, 0);
+    c.comp->fill();
+    std::vector<float> l(512), r(512);
+    float* dest[2] = {l.data(), r.data()};
+
+    // A block inside the start delay renders nothing and keeps the counter.
+    h->startDelay = 600;
+    h->partmutlo();
+    h->output(dest, 512, 0, false, 0);
+    h->partmutun();
+    EXPECT_EQ(h->counter, 0);
+    EXPECT_EQ(h->startDelay, 88);
+    EXPECT_EQ(*std::max_element(l.begin(), l.end()), 0.0f);
+    // The next block renders its last 424 frames and counts them.
+    h->partmutlo();
+    h->output(dest, 512, 0, false, 0);
+    h->partmutun();
+    EXPECT_EQ(h->counter, 424);
+    EXPECT_EQ(l[87], 0.0f);
+
+    // Fade-out: gain 1 up to counter + i = 1000, then down over 512 frames.
+    h->counter = 900;
+    h->anyPlaying = 1;
+    h->allPlaying = 1;
+    std::vector<float> ones(256, 1.0f), ones2(256, 1.0f);
+    float* buf[2] = {ones.data(), ones2.data()};
+    h->fadeinfadeout_of_layers(buf, 0, 256);
+    EXPECT_EQ(ones[100], 1.0f);
+    EXPECT_FLOAT_EQ(ones[101], 1 - 1.0f / 512);
+    EXPECT_FLOAT_EQ(ones[255], 1 - 155.0f / 512);
+    h->counter = 1512;
+    std::fill(ones.begin(), ones.end(), 1.0f);
+    h->fadeinfadeout_of_layers(buf, 0, 256);
+    EXPECT_EQ(h->fadeOutGain, 0.0f) << "after which the layers stop rendering";
 }

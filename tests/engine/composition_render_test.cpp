@@ -139,3 +139,29 @@ TEST(CompositionRender, CancelHandsOverThePartialRecordingAndRendersLeaveNoThrea
     EXPECT_EQ(threadCount(), before);
     EXPECT_LT(mappedKiB() - mappedBefore, 100 * 1024) << "every render thread was joined";
 }
+
+TEST(CompositionRender, TheMasterChainRingsOutBeforeTheRenderEnds)
+{
+    const std::string a = markedToneFile("tail-a", 220, 2, 0.25);
+    Composition c;
+    c.build({{0.5, 1, 0, 0, {a}}});
+    const size_t dry = c.render(1).frames();
+
+    VortaEffChain* master = effChain_new();
+    VortaEffect* reverb = CreateEffect(kRate, 5, false);
+    UpdateEffectChainStart(master);
+    UpdateEffectChainIndex(master, 0, reverb);
+    UpdateEffectChainStop(master);
+    UpdateEffectEnabled(reverb, true);
+    compLayer_setptr(c.comp, 0, 0, 0, 0, 0, master);
+    const size_t withTail = c.render(1).frames();
+    EXPECT_GT(withTail, dry + 4096) << "blocks go on while the master chain's tail rings";
+    // Mode 2 leaves the master chain out and waits for no master tail; the
+    // last pass runs 4 seconds longer.
+    const size_t ownEnd = c.render(2).frames();
+    EXPECT_GE(ownEnd, static_cast<size_t>(4.5 * kRate) + 512 + 512);
+    EXPECT_LE(ownEnd, static_cast<size_t>(4.5 * kRate) + 512 + 512 + 1024);
+    compLayer_setptr(c.comp, 0, 0, 0, 0, 0, nullptr);
+    effChain_del(master);
+    DestroyEffect(reverb);
+}
