@@ -2,7 +2,10 @@
 // crossfader and master volume, the gain laws, the shared ring and the busy
 // state of a structure update.
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -170,4 +173,56 @@ TEST(CompositionOutput, CrossfaderGainLaws)
     EXPECT_EQ(fresh->compGainCurrent, 0.0);
     compLayer_delete(fresh);
     compLayer_delete(comp);
+}
+
+TEST(CompositionOutput, TheStructureIsRebuiltWhileThePassesRun)
+{
+    // The mixer, the fill thread and a conversion thread keep working on the
+    // composition while the application rebuilds its parts and layers in
+    // its order of updates.
+    const std::string a = markedToneFile("rebuild-a", 220, 3, 0.25);
+    const std::string b = markedToneFile("rebuild-b", 330, 3, 0.25);
+    Composition c(2, kRate);
+    c.build({{1, 2, 0, 0, {a}}, {1, 1, 0, 0, {b}}});
+    compLayer_setint(c.comp, 4, 0, 0, 1);
+    compLayer_setint(c.comp, 5, 0, 0, 2);
+    c.comp->setCrossf(1, 0.5f);
+    compLayer_sub(c.comp, 5);
+    compLayer_sub(c.comp, 0);
+    std::atomic<bool> stop{false};
+    std::atomic<long> blocks{0};
+    std::thread mixer([&] {
+        std::vector<float> l(512), r(512);
+        float* bus[2] = {l.data(), r.data()};
+        while (!stop) {
+            c.comp->outputn(bus, 512, false);
+            ++blocks;
+        }
+    });
+    std::thread filler([&] {
+        while (!stop) {
+            c.comp->fill();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    std::thread writer([&] {
+        while (!stop)
+            if (c.comp->write() == 0)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+    });
+    for (int round = 0; round < 20; ++round) {
+        if (round % 2 == 0)
+            c.build({{0.5, 1, 0, 0, {b, a}}, {1, 2, 0, 0, {a}}, {0.3, 1, 0, 0, {b}}});
+        else
+            c.build({{1, 2, 0, 0, {a}}});
+        compLayer_sub(c.comp, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    stop = true;
+    mixer.join();
+    filler.join();
+    writer.join();
+    EXPECT_GT(blocks, 20);
+    EXPECT_EQ(c.comp->nParts, 1);
+    EXPECT_NE(c.half(0, 0)->players[0], nullptr) << "the last memory pass gave the layer a player";
 }
