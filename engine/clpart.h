@@ -48,7 +48,6 @@ struct clPart {
     int len() const;
     int counterLat() const { return counter; }
     int getwLatency() const { return 0; }
-    bool compwidebufferm() const { return false; }
     bool disabledOrZero() const;
     int nSolosGet() const;
     // Mute and solo predicates (see the composition's layer rules).

@@ -46,7 +46,6 @@ struct compLayer {
     static constexpr int kRing = 96000;        // frames of each output ring
     static constexpr int kRenderBlock = 1024;  // frames per render-thread block
     static constexpr int kBackgroundFrames = 8192;
-    static constexpr int kTailSlots = 40;
 
     compLayer(int channelCount, int rate);
     ~compLayer();
@@ -70,11 +69,6 @@ struct compLayer {
     void tempomodelist_unreturnedUnits();
     void releaseActivePlayersMemory();
     void openingNewclFile();
-    void statsDebug();
-    bool widebufferm() const;
-    void updateItems(int lock);
-    void addToTails(effChain* chain);
-    void removeTail(int i);
 
     // ---- output mix (complayer_output.cpp) ----
     void outputn(float** bus, int frames, bool headphone);
@@ -192,7 +186,6 @@ struct compLayer {
     dcomp* limiter = nullptr;
     bool limiterOn = false;
     effChain* masterChain = nullptr;
-    effChain* tailChains[kTailSlots] = {};
     mutex* ringLock;
     int wideLatency = 0;
     int writeCount = 0;

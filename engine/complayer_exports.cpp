@@ -345,8 +345,8 @@ VORTA_API int compLayer_getint(compLayer* comp, int n, int sub, int index, int v
         if (!any)
             return 0;
         clPartAB* pair = comp->parts[comp->curPart];
-        const clPart* h = pair->parts[pair->current];
-        const bool nextStarted = pair->parts[1 - pair->current]->active();
+        const clPart* h = pair->nGet(0);
+        const bool nextStarted = pair->nGet(-1) != nullptr;
         return h->repeatIndex + (h->repeatIndex < h->nPlays - 1 && nextStarted ? 1 : 0);
     }
     case 5: {

@@ -33,7 +33,6 @@ void compLayer::sub(int command)
             h->fadeOutFX();
         }
         bkFileCueToPosition();
-        statsDebug();
         break;
     case 2:
         if (nParts > 0)

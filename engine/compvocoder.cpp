@@ -288,7 +288,16 @@ void compVocoder::updateParams(int force)
             stage->lowerEdge = bandLow[b];
             stage->upperEdge = bandHigh[b];
         }
-        pitchShifting = in[0][7] > 0;
+        // A switch of the block path while the vocoder runs restarts the
+        // running state: the rings are primed afresh and every position
+        // starts together.
+        const bool pitch = in[0][7] > 0;
+        if (pitch != pitchShifting && allocated && force != kForced) {
+            pitchShifting = pitch;
+            calculateLatency();
+            reset();
+        }
+        pitchShifting = pitch;
         outputGain = 10 * f[0][6];
     }
     calculateLatency();

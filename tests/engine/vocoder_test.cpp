@@ -211,6 +211,17 @@ TEST(VocoderLatency, PitchShiftingDelaysByFourTenthsOfASecond)
     off.setMode(0);
     off.allocateWM(1, kRate);
     EXPECT_EQ(off.latency, 0);
+    // Switching the block path on while it runs restarts the running state,
+    // and the next block primes the rings with the latency's silence.
+    Signal tone1 = constant(1, 2048, 0.1f);
+    run(off, tone1, tone1);
+    EXPECT_EQ(off.ringWrite, 2048);
+    off.setParamI(0, 7, 1);
+    run(off, constant(1, 512, 0.1f), constant(1, 512, 0.1f));
+    EXPECT_EQ(off.latency, 17640);
+    EXPECT_EQ(off.ringWrite, 0);
+    run(off, constant(1, 512, 0.1f), constant(1, 512, 0.1f));
+    EXPECT_EQ(off.ringWrite, 17640 + 512);
 }
 
 TEST(VocoderMultiband, ImposesTheModulatorEnvelopeOnTheCarrier)
