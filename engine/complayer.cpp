@@ -110,13 +110,7 @@ compLayer::~compLayer()
 void compLayer::createLim()
 {
     dcomp_delete(limiter);
-    limiter = dcomp_create(sampleRate, channels, 1);
-    dcomp_setlookahead(limiter, 0.02f);
-    dcomp_setvalue(limiter, 0, 0.92f);
-    dcomp_setvalue(limiter, 4, 0.96f);
-    dcomp_setvalue(limiter, 1, 0.005f);
-    dcomp_setvalue(limiter, 2, 5.0f);
-    dcomp_setvalue(limiter, 3, 1.0f);
+    limiter = dcomp_createClipLimiter(sampleRate, channels);
 }
 
 // ---- Parts -------------------------------------------------------------------

@@ -300,58 +300,54 @@ void compVocoderEnvelope::signSwitchPositions(int n)
         return a * (1 - t) + b * t;
     };
 
+    // A kept list read in order; a segment's length runs from the list's mark
+    // to the offset just taken.
+    struct Cursor {
+        const int* offsets;
+        int count;
+        int next = 0;
+        int last = -1;
+        int mark = 0;
+        int length = 0;
+        bool take()
+        {
+            if (next >= count)
+                return false;
+            const bool before = last >= 0;
+            last = offsets[next++];
+            if (before)
+                length = last - mark;
+            return true;
+        }
+    };
+    Cursor mod{modKept, modCount};
+    Cursor block{blockKept, blockCount};
     double r = 0, w = 0;
-    int modCursor = 0, blockCursor = 0;
-    bool modTaken = false, blockTaken = false;
-    int modMark = 0, blockMark = 0;
-    int modLength = 0, blockLength2 = 0;
     for (int repeat = 0; repeat < modCount; ++repeat) {
         double ratio = 10;
         bool first = true;
-        bool usedUp = false;
-        modLength = 0;
-        int lastMod = -1, lastBlock = -1;
+        mod.length = 0;
         for (;;) {
             if (!(ratio > maxSegmentRatio) && !(ratio < minSegmentRatio))
                 break;
-            int takenMod = -1, takenBlock = -1;
-            if (first || ratio > maxSegmentRatio) {
-                if (modCursor >= modCount) {
-                    usedUp = true;
-                    break;
-                }
-                takenMod = lastMod = modKept[modCursor++];
-                if (modTaken)
-                    modLength = takenMod - modMark;
-                modTaken = true;
-            }
-            if (first || ratio < minSegmentRatio) {
-                if (blockCursor >= blockCount) {
-                    usedUp = true;
-                    break;
-                }
-                takenBlock = lastBlock = blockKept[blockCursor++];
-                if (blockTaken)
-                    blockLength2 = takenBlock - blockMark;
-                blockTaken = true;
-            }
+            const bool takeMod = first || ratio > maxSegmentRatio;
+            const bool takeBlock = first || ratio < minSegmentRatio;
+            if ((takeMod && !mod.take()) || (takeBlock && !block.take()))
+                return;
             if (first) {
-                if (takenMod >= 0)
-                    modMark = takenMod;
-                if (takenBlock >= 0)
-                    blockMark = takenBlock;
+                if (takeMod)
+                    mod.mark = mod.last;
+                if (takeBlock)
+                    block.mark = block.last;
             }
-            if (modLength > 0) {
-                ratio = static_cast<double>(blockLength2) / modLength;
+            if (mod.length > 0) {
+                ratio = static_cast<double>(block.length) / mod.length;
                 first = false;
             }
         }
-        if (usedUp)
-            return;
-        if (lastMod >= 0)
-            modMark = lastMod;
-        if (lastBlock >= 0)
-            blockMark = lastBlock;
+        mod.mark = mod.last;
+        block.mark = block.last;
+        const int modLength = mod.length;
         for (int k = 0; k < modLength; ++k) {
             const int at = static_cast<int>(w);
             if (at > kRing - 1 || at >= n)

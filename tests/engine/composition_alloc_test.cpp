@@ -24,18 +24,10 @@ TEST(CompositionAudioThread, OutputAllocatesNothing)
     compLayer_setint(c.comp, 5, 0, 0, 2);  // repeat all
     compLayer_setint(c.comp, 21, 0, 0, 1); // layer tails
 
-    VortaEffChain* partChain = effChain_new();
-    VortaEffect* reverb = CreateEffect(44100, 5, false);
-    UpdateEffectChainStart(partChain);
-    UpdateEffectChainIndex(partChain, 0, reverb);
-    UpdateEffectChainStop(partChain);
-    UpdateEffectEnabled(reverb, true);
-    VortaEffChain* layerChain = effChain_new();
-    VortaEffect* delay = CreateEffect(44100, 0, false);
-    UpdateEffectChainStart(layerChain);
-    UpdateEffectChainIndex(layerChain, 0, delay);
-    UpdateEffectChainStop(layerChain);
-    UpdateEffectEnabled(delay, true);
+    VortaEffect* reverb = nullptr;
+    VortaEffect* delay = nullptr;
+    VortaEffChain* partChain = chainWith(5, reverb);
+    VortaEffChain* layerChain = chainWith(0, delay);
     for (int which = 0; which < 2; ++which) {
         compLayer_setptr(c.comp, 0, 1, 0, 0, which, partChain);
         compLayer_setptr(c.comp, 0, 2, 1, 0, which, layerChain);

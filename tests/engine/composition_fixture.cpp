@@ -184,6 +184,17 @@ Recorded Composition::render(int mode, int repeats, int cancelAfterMs)
     return out;
 }
 
+VortaEffChain* chainWith(int type, VortaEffect*& effect)
+{
+    VortaEffChain* chain = effChain_new();
+    effect = CreateEffect(44100, type, false);
+    UpdateEffectChainStart(chain);
+    UpdateEffectChainIndex(chain, 0, effect);
+    UpdateEffectChainStop(chain);
+    UpdateEffectEnabled(effect, true);
+    return chain;
+}
+
 Recorded rawRecording(convs* reader)
 {
     Recorded out;

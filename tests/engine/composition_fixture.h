@@ -59,6 +59,8 @@ private:
     void release();
 };
 
+// A chain holding one enabled effect of the type at 44100 Hz.
+VortaEffChain* chainWith(int type, VortaEffect*& effect);
 // Every frame of the recording behind the reader, as stored (not normalised).
 Recorded rawRecording(convs* reader);
 // Frames where |x| > threshold, first of each run.

@@ -147,12 +147,8 @@ TEST(CompositionRender, TheMasterChainRingsOutBeforeTheRenderEnds)
     c.build({{0.5, 1, 0, 0, {a}}});
     const size_t dry = c.render(1).frames();
 
-    VortaEffChain* master = effChain_new();
-    VortaEffect* reverb = CreateEffect(kRate, 5, false);
-    UpdateEffectChainStart(master);
-    UpdateEffectChainIndex(master, 0, reverb);
-    UpdateEffectChainStop(master);
-    UpdateEffectEnabled(reverb, true);
+    VortaEffect* reverb = nullptr;
+    VortaEffChain* master = chainWith(5, reverb);
     compLayer_setptr(c.comp, 0, 0, 0, 0, 0, master);
     const size_t withTail = c.render(1).frames();
     EXPECT_GT(withTail, dry + 4096) << "blocks go on while the master chain's tail rings";

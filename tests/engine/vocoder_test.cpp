@@ -3,8 +3,10 @@
 // system's vocoder.
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -110,20 +112,21 @@ double peak(const Signal& s, int from, int to)
     return p;
 }
 
+// The same (column, value) cells in every row from `first` to `last`.
+void setRows(compVocoder& v, int first, int last, std::initializer_list<std::pair<int, float>> cells)
+{
+    for (int row = first; row <= last; ++row)
+        for (auto [column, value] : cells)
+            v.setParamF(row, column, value);
+}
+
 // Mode 0 with every band on: carrier and modulator gain 1, fast attack and
 // release, normalisers off, only the wet path.
 void multibandDefaults(compVocoder& v)
 {
     v.setParamF(0, 2, 1.0f);   // Wet A
     v.setParamF(0, 6, 0.1f);   // Gain 10x: output gain 1
-    for (int row = 1; row <= 4; ++row) {
-        v.setParamF(row, 1, 1.0f);
-        v.setParamF(row, 2, 1.0f);
-        v.setParamF(row, 4, 0.01f);
-        v.setParamF(row, 5, 0.01f);
-        v.setParamF(row, 7, 0.01f);
-        v.setParamF(row, 8, 0.01f);
-    }
+    setRows(v, 1, 4, {{1, 1.0f}, {2, 1.0f}, {4, 0.01f}, {5, 0.01f}, {7, 0.01f}, {8, 0.01f}});
 }
 
 } // namespace
@@ -400,15 +403,7 @@ TEST(VocoderBlocks, PitchShiftingAtRateOneStartsAfterTheLatency)
     v.setMode(0);
     multibandDefaults(v);
     v.setParamI(0, 7, 1);
-    for (int row = 5; row <= 8; ++row) {
-        v.setParamF(row, 1, 0.5f);
-        v.setParamF(row, 3, 0.5f);
-        v.setParamF(row, 4, 0.5f);
-        v.setParamF(row, 8, 0.2f);
-        v.setParamF(row, 10, 0.5f);
-        v.setParamF(row, 11, 0.5f);
-        v.setParamF(row, 12, 1.0f);
-    }
+    setRows(v, 5, 8, {{1, 0.5f}, {3, 0.5f}, {4, 0.5f}, {8, 0.2f}, {10, 0.5f}, {11, 0.5f}, {12, 1.0f}});
     v.allocateWM(1, kRate);
     const int frames = kRate;
     Signal a = tone(1, frames, 300, 0.5);
@@ -427,27 +422,10 @@ TEST(VocoderBlocks, EveryOptionOfTheBlockPathStaysInBounds)
     v.setMode(0);
     multibandDefaults(v);
     v.setParamI(0, 7, 1);
-    for (int row = 5; row <= 8; ++row) {
-        v.setParamF(row, 1, 0.5f);
-        v.setParamF(row, 2, 0.5f);
-        v.setParamF(row, 3, 0.7f);
-        v.setParamF(row, 4, 0.7f);
-        v.setParamF(row, 5, 0.1f);
-        v.setParamF(row, 6, 0.3f);
-        v.setParamF(row, 8, 0.3f);
-        v.setParamF(row, 10, 0.5f);
-        v.setParamF(row, 11, 0.5f);
-        v.setParamF(row, 12, 0.7f);
-        v.setParamF(row, 13, 0.1f);
-        v.setParamF(row, 19, 0.1f);
-        v.setParamF(row, 20, 0.05f);
-        v.setParamF(row, 21, 1.0f);
-        v.setParamF(row, 24, 0.1f);
-        v.setParamF(row, 25, 0.2f);
-        v.setParamF(row, 28, 0.5f);
-        v.setParamF(row, 29, 0.5f);
-        v.setParamF(row, 30, 0.5f);
-    }
+    setRows(v, 5, 8,
+            {{1, 0.5f}, {2, 0.5f}, {3, 0.7f}, {4, 0.7f}, {5, 0.1f}, {6, 0.3f}, {8, 0.3f}, {10, 0.5f},
+             {11, 0.5f}, {12, 0.7f}, {13, 0.1f}, {19, 0.1f}, {20, 0.05f}, {21, 1.0f}, {24, 0.1f},
+             {25, 0.2f}, {28, 0.5f}, {29, 0.5f}, {30, 0.5f}});
     v.allocateWM(2, kRate);
     const int frames = 2 * kRate;
     Signal a = tone(2, frames, 300, 0.5);
