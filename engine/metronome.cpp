@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 
 #include "vorta.h"
 
@@ -16,7 +15,7 @@ metronome::metronome(int channelCount, int rate)
 
 metronome::~metronome()
 {
-    delete[] sound;
+    freethru(sound);
     destroymut(lock);
 }
 
@@ -33,7 +32,7 @@ void metronome::reset()
 float* metronome::makeSoundProgrammatically(int rate, int& frames)
 {
     const int n = static_cast<int>(rate * 0.045);
-    float* made = n > 0 ? new (std::nothrow) float[n] : nullptr;
+    auto* made = n > 0 ? static_cast<float*>(mallocthru(static_cast<unsigned>(n) * sizeof(float), 0)) : nullptr;
     frames = made != nullptr ? n : 0;
     for (int i = 0; i < frames; ++i) {
         const double t = static_cast<double>(i) / n;
@@ -135,7 +134,8 @@ void metronome::setSoundShort(const short* samples, int rate, int count)
             frames = static_cast<int>(static_cast<double>(sampleRate) / rate * count);
             step = static_cast<double>(rate) / sampleRate;
         }
-        made = frames > 0 ? new (std::nothrow) float[frames] : nullptr;
+        made = frames > 0 ? static_cast<float*>(mallocthru(static_cast<unsigned>(frames) * sizeof(float), 0))
+                          : nullptr;
         if (made == nullptr) {
             frames = 0;
         } else {
@@ -162,7 +162,7 @@ void metronome::setSoundShort(const short* samples, int rate, int count)
         // Clicks of the old sound stop: they could read past a shorter one.
         std::fill(std::begin(voices), std::end(voices), -1);
     }
-    delete[] old;
+    freethru(old);
 }
 
 VORTA_API int metronome_setSoundData(metronome* m, short* samples, int rate, int frames)

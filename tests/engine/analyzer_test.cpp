@@ -23,8 +23,9 @@ std::vector<Marker> analyse(companalyzer* a, clPart* part, int* blocks = nullptr
     int calls = 0;
     for (int result = 1; result != 0 && calls < 1000; ++calls) {
         result = compAnalyzer_inputClPart(a, part);
-        if (result != 0)
+        if (result != 0) {
             EXPECT_GE(result, 1) << "at least 1 until the pass ends";
+        }
     }
     if (blocks != nullptr)
         *blocks = calls;

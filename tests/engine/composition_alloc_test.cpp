@@ -12,6 +12,7 @@
 #include "complayer.h"
 #include "composition_fixture.h"
 #include "compvocoder.h"
+#include "effchain.h"
 #include "vorta.h"
 
 TEST(CompositionAudioThread, OutputAllocatesNothing)
@@ -82,8 +83,12 @@ TEST(CompositionAudioThread, OutputAllocatesNothing)
         compLayer_setptr(c.comp, 0, 2, 1, 0, which, nullptr);
     }
     compVocoder_delete(v);
-    effChain_del(partChain);
-    effChain_del(layerChain);
+    // Their tails still ring (the composition left them running): ended
+    // here, so the chains are deleted at once.
+    for (VortaEffChain* chain : {partChain, layerChain}) {
+        static_cast<effChain*>(chain)->tailCalc(1);
+        effChain_del(chain);
+    }
     DestroyEffect(reverb);
     DestroyEffect(delay);
 }

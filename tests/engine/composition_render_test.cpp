@@ -137,7 +137,10 @@ TEST(CompositionRender, CancelHandsOverThePartialRecordingAndRendersLeaveNoThrea
         ASSERT_GT(r.frames(), 0u) << i;
     }
     EXPECT_EQ(threadCount(), before);
-    EXPECT_LT(mappedKiB() - mappedBefore, 100 * 1024) << "every render thread was joined";
+    // An unjoined thread leaves its 8 MiB stack; a hundred would add 800 MiB
+    // (the allocators of a sanitizer build account for some growth of
+    // their own).
+    EXPECT_LT(mappedKiB() - mappedBefore, 400 * 1024) << "every render thread was joined";
 }
 
 TEST(CompositionRender, TheMasterChainRingsOutBeforeTheRenderEnds)
