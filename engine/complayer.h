@@ -84,6 +84,10 @@ struct compLayer {
     int repeatMode(const clPart* half) const;
     int nPartsEnabled() const;
     bool isPlayingAny(clPart* except);
+    // The same asked from outside the block render (the sound system's
+    // pre-render thread): under outputLock, so that a structure update never
+    // changes the parts under it; a busy composition counts as playing.
+    bool isPlayingAnyFromSystem();
     void setCurPart(int index, int step, int locked);
     bool overOffset(clPart* next, clPart* cur, int frames) const;
     int testStartNext(clPart* next, clPart* cur, int frames, bool toNext);

@@ -55,6 +55,12 @@ bool compLayer::isPlayingAny(clPart* except)
     return false;
 }
 
+bool compLayer::isPlayingAnyFromSystem()
+{
+    MutLock hold(outputLock);
+    return outputBusy != 0 || isPlayingAny(nullptr);
+}
+
 void compLayer::setCurPart(int index, int step, int locked)
 {
     prevPart = curPart;
