@@ -48,11 +48,13 @@ const EffectTypeOps* effectTypeOps(int type)
     case 2: return &filterTypeOps;
     case 3: return &chorusTypeOps;
     case 4: return &phaserTypeOps;
+    case 5: return &reverbTypeOps;
     case 7: return &commonTypeOps;
     case 10: return &distortionTypeOps;
     case 11: return &dynamTypeOps;
     case 12: return &tempoConTypeOps;
     case 13: return &bandShelvesTypeOps;
+    case 16: return &reverbFadeTypeOps;
     case 18: return &lofiTypeOps;
     case 19: return &limiterTypeOps;
     default: return &kNoOps;

@@ -1,0 +1,89 @@
+#include "delayern.h"
+
+#include "mallocsmallards.h"
+
+delayern::delayern(int channelCount) : channels(channelCount == 2 ? 2 : 1) {}
+
+delayern::~delayern()
+{
+    for (float* ring : line)
+        freethru(ring);
+}
+
+void delayern::setDelayInit(int maxDelayFrames, int extra)
+{
+    reset();
+    maxDelay = maxDelayFrames;
+    capacity = maxDelayFrames + extra;
+    if (capacity < 1)
+        capacity = 1;
+    reserve(capacity);
+}
+
+void delayern::reserve(int frames)
+{
+    for (int c = 0; c < channels; ++c) {
+        if (line[c] != nullptr && ringFrames[c] >= frames)
+            continue;
+        freethru(line[c]);
+        line[c] = fmal(frames);
+        ringFrames[c] = frames;
+    }
+}
+
+void delayern::cutBacklog(int limit)
+{
+    if (read > written)
+        read = written;
+    if (written - read > limit)
+        read = written - limit;
+    if (capacity > 0) {
+        writeIndex = static_cast<int>(written % capacity);
+        readIndex = static_cast<int>(read % capacity);
+    }
+}
+
+void delayern::setDelay(int d, int blockLength)
+{
+    if (d == delay)
+        return;
+    delay = d;
+    cutBacklog(d + blockLength);
+}
+
+void delayern::setDelayf(float fraction)
+{
+    int d = static_cast<int>(maxDelay * fraction);
+    if (d == delay)
+        return;
+    delay = d;
+    cutBacklog(d);
+}
+
+void delayern::process(float** bufs, int n, int first)
+{
+    if (capacity <= 0)
+        return;
+    for (int i = first; i < first + n; ++i) {
+        for (int c = 0; c < channels; ++c)
+            line[c][writeIndex] = bufs[c][i];
+        if (written >= delay) {
+            for (int c = 0; c < channels; ++c)
+                bufs[c][i] = line[c][readIndex];
+            ++read;
+            if (++readIndex >= capacity)
+                readIndex = 0;
+        }
+        if (++writeIndex >= capacity)
+            writeIndex = 0;
+        ++written;
+    }
+}
+
+void delayern::reset()
+{
+    written = 0;
+    read = 0;
+    writeIndex = 0;
+    readIndex = 0;
+}

@@ -1,0 +1,46 @@
+// A delay line of one or two channels whose delay can be cut down block by
+// block. The delay it gives is the backlog of frames written but not yet read:
+// it builds up while fewer than `delay` frames have been written since the
+// last reset and is only ever shortened by setDelay, so the line never repeats
+// or skips audio while it runs.
+#pragma once
+
+#include <cstdint>
+
+class delayern {
+public:
+    explicit delayern(int channels);
+    ~delayern();
+    delayern(const delayern&) = delete;
+    delayern& operator=(const delayern&) = delete;
+
+    // Resets the counters and gives each channel a ring of maxDelay + extra
+    // frames; a ring of that size reserved before is reused.
+    void setDelayInit(int maxDelay, int extra);
+    // Makes each channel's ring hold at least `frames` frames.
+    void reserve(int frames);
+    // Asks for a delay of d frames; a backlog above d + blockLength is cut.
+    void setDelay(int d, int blockLength);
+    // As setDelay with d = maxDelay x fraction and no block allowance.
+    void setDelayf(float fraction);
+    // Delays frames first .. first + n - 1 of every channel in place.
+    void process(float** bufs, int n, int first);
+    // Restarts the counters; the requested delay stays.
+    void reset();
+
+    int delay = 0;
+    float* line[2] = {nullptr, nullptr};
+    int channels;
+    // Frames written and read since the last reset. They are 64 bits wide so
+    // that they cannot overflow however long the line runs.
+    int64_t written = 0;
+    int64_t read = 0;
+    int writeIndex = 0;
+    int readIndex = 0;
+    int capacity = 0;
+    int maxDelay = 0;
+    int ringFrames[2] = {0, 0};
+
+private:
+    void cutBacklog(int limit);
+};

@@ -1,0 +1,243 @@
+// The reverb effect types: 5 "Reverb" and 16 "Reverb Fade" over the older
+// reverb, 14 "Reverb HC" over the modulated reverb. Types 5 and 14 pass their
+// wet signal through a three-band equaliser per channel.
+//
+// All three share one mix rule: the mix m goes to the reverb, whose wet output
+// is added to the dry signal; the dry signal keeps full level up to m = 0.5
+// and falls linearly to 0 at m = 1.
+#include <cmath>
+
+#include "eff.h"
+#include "effcurves.h"
+#include "efftypes.h"
+#include "eqstate.h"
+#include "old_fverb.h"
+#include "old_revmodel.h"
+
+namespace {
+
+struct OldReverbObjects {
+    old_fverb* verb = nullptr;
+    EQSTATE eq[2];
+};
+
+OldReverbObjects& oldOf(effect& e)
+{
+    return *static_cast<OldReverbObjects*>(e.objects);
+}
+
+float dryGain(float m)
+{
+    return 1 - (2 * m - 1);
+}
+
+// Hands a changed hold (freeze) request on to the reverb.
+template <typename SetHold, typename Verb> void applyHold(effect& e, Verb* verb, SetHold setHold)
+{
+    if (e.reverbHold != e.reverbHoldApplied) {
+        e.reverbHoldApplied = e.reverbHold;
+        setHold(verb, e.reverbHold);
+    }
+}
+
+// Adds the wet signal to the (possibly attenuated) dry signal: unfiltered
+// when the three band gains are equal, else through the channel's equaliser.
+void addWet(effect& e, float** ch, int frames, float m, const float* gains, EQSTATE* eq)
+{
+    const float d = dryGain(m);
+    const bool flat = gains[0] == gains[1] && gains[1] == gains[2];
+    for (int c = 0; c < e.channels; ++c) {
+        float* out = ch[c];
+        const float* wet = e.wetBuffers[c];
+        if (m > 0.5f)
+            for (int i = 0; i < frames; ++i)
+                out[i] *= d;
+        if (flat || eq == nullptr) {
+            for (int i = 0; i < frames; ++i)
+                out[i] += wet[i] * gains[0];
+        } else {
+            for (int i = 0; i < frames; ++i) {
+                float low, mid, high;
+                eq[c].samplet(wet[i], low, mid, high);
+                out[i] += low * gains[0] + mid * gains[1] + high * gains[2];
+            }
+        }
+    }
+}
+
+old_fverb* makeOldReverb(effect& e, int kindSelector)
+{
+    auto* o = new OldReverbObjects;
+    o->verb = old_fverb_Create(e.channels, e.sampleRate, kindSelector);
+    old_fverb_SetParameter(o->verb, 3, 1);
+    o->verb->setParam(6, 0.5f);
+    old_fverb_SetParameter(o->verb, 4, 0);
+    e.objects = o;
+    return o->verb;
+}
+
+void destroyOld(effect& e)
+{
+    old_fverb_Destroy(oldOf(e).verb);
+    delete &oldOf(e);
+}
+
+int tailOld(effect& e)
+{
+    return old_fverb_getTailTime(oldOf(e).verb);
+}
+
+void compLayerOld(effect& e)
+{
+    oldOf(e).verb->model->muteOnSilence = false;
+}
+
+void processOld(effect& e, float** ch, int frames, const float* gains, EQSTATE* eq)
+{
+    old_fverb* verb = oldOf(e).verb;
+    applyHold(e, verb, old_fverb_SetHold);
+    verb->setchanstt(monoProcessingSwitchGet());
+    auto m = static_cast<float>(std::pow(static_cast<double>(e.fReal[0] * e.enableLevel), 1.35));
+    old_fverb_SetParameter(verb, 8, m);
+    old_fverb_Process(verb, ch, e.wetBuffers, frames);
+    addWet(e, ch, frames, m, gains, eq);
+}
+
+// ---- 5 "Reverb" --------------------------------------------------------------
+
+void createReverb(effect& e)
+{
+    makeOldReverb(e, 0);
+    for (EQSTATE& eq : oldOf(e).eq)
+        eq.old_initt(440, 3120, e.sampleRate, 0, true);
+    for (int i = 0; i < 10; ++i)
+        setParamRange(e, i, 0, i == 7 ? 4 : 1, 0.01f);
+    e.fixedValue[9] = 1;
+}
+
+void resetReverb(effect& e, int)
+{
+    old_fverb_Reset(oldOf(e).verb);
+    for (EQSTATE& eq : oldOf(e).eq)
+        eq.reset();
+}
+
+void deferredReverb(effect& e)
+{
+    old_revmodel* model = oldOf(e).verb->model;
+    model->modelNumber = e.iApplied[0][0];
+    model->setModel(-1);
+}
+
+void handOnReverb(effect& e)
+{
+    OldReverbObjects& o = oldOf(e);
+    const float* R = e.fReal;
+    const float* S = e.fSmoothed;
+    for (int k = 0; k < 3; ++k)
+        e.wetEqGain[k] = static_cast<float>(5 * std::pow(static_cast<double>(R[5 + k]), 1.4));
+    double low = 100 + 800.0 * S[8];
+    double high = low + 200 + 2000 * knobComb41(S[8], 1, 0);
+    bool moved = false;
+    for (int c = 0; c < e.channels; ++c)
+        moved |= o.eq[c].reInitt(static_cast<int>(low), static_cast<int>(high), e.sampleRate, 0, true);
+    if (moved && !e.justReset)
+        e.enableLevel = 0; // fades in again over the new split
+    old_fverb* v = o.verb;
+    old_fverb_SetParameter(v, 0, R[1]);
+    old_fverb_SetParameter(v, 6, 1);
+    old_fverb_SetParameter(v, 1, R[2]);
+    old_fverb_SetParameter(v, 2, static_cast<float>(1 - knobComb31(R[2], 1, 0)));
+    old_fverb_SetParameter(v, 5, R[4]);
+    old_fverb_SetParameter(v, 10, static_cast<float>(knobComb31(R[3], 1, 0.3)));
+    old_fverb_SetParameter(v, 18, 0.6f + 0.4f * R[3]);
+    old_fverb_SetParameter(v, 19, R[9]);
+}
+
+void processReverb(effect& e, float** ch, int frames)
+{
+    processOld(e, ch, frames, e.wetEqGain, oldOf(e).eq);
+}
+
+// ---- 16 "Reverb Fade" --------------------------------------------------------
+
+void createReverbFade(effect& e)
+{
+    makeOldReverb(e, 1);
+    for (int i = 0; i < 14; ++i) {
+        bool fine = i == 0 || i == 7 || i == 8 || i == 10;
+        setParamRange(e, i, 0, 1, fine ? 0.001f : 0.01f);
+    }
+    e.fixedValue[13] = 1;
+    for (int k = 0; k < 4; ++k)
+        e.iImmediate[k] = 1;
+}
+
+void resetReverbFade(effect& e, int)
+{
+    old_fverb_Reset(oldOf(e).verb);
+}
+
+// Any change of integers 0 to 3 re-sends every model setting; integer 4 is
+// deferred and reaches the model with the next re-send.
+void intsReverbFade(effect& e, int, int)
+{
+    old_revmodel* model = oldOf(e).verb->model;
+    const int* A = e.iApplied[0];
+    model->modelNumber = A[0];
+    model->setQuality(0, A[1]);
+    model->setQuality(1, A[3]);
+    model->setDetuneMode(0, A[2]);
+    model->setModel(-1);
+    model->setQualityOption(0, A[4]);
+}
+
+void handOnReverbFade(effect& e)
+{
+    old_fverb* v = oldOf(e).verb;
+    const float* R = e.fReal;
+    old_fverb_SetParameter(v, 0, R[1]);
+    old_fverb_SetParameter(v, 16, R[11]);
+    old_fverb_SetParameter(v, 1, R[2]);
+    old_fverb_SetParameter(v, 2, static_cast<float>(1 - knobComb31(R[2], 1, 0)));
+    old_fverb_SetParameter(v, 5, R[4]);
+    old_fverb_SetParameter(v, 9, R[8]);
+    old_fverb_SetParameter(v, 10, R[3]);
+    old_fverb_SetParameter(v, 18, R[5]);
+    old_fverb_SetParameter(v, 11, R[6]);
+    old_fverb_SetParameter(v, 12, R[7]);
+    old_fverb_SetParameter(v, 13, R[9]);
+    old_fverb_SetParameter(v, 14, R[10]);
+    old_fverb_SetParameter(v, 15, R[12]);
+    old_fverb_SetParameter(v, 19, R[13]);
+}
+
+void processReverbFade(effect& e, float** ch, int frames)
+{
+    const float unity[3] = {1, 1, 1};
+    processOld(e, ch, frames, unity, nullptr);
+}
+
+} // namespace
+
+const EffectTypeOps reverbTypeOps = {
+    .create = createReverb,
+    .destroy = destroyOld,
+    .reset = resetReverb,
+    .deferredInts = deferredReverb,
+    .handOn = handOnReverb,
+    .process = processReverb,
+    .tailLength = tailOld,
+    .compLayerDefaults = compLayerOld,
+};
+
+const EffectTypeOps reverbFadeTypeOps = {
+    .create = createReverbFade,
+    .destroy = destroyOld,
+    .reset = resetReverbFade,
+    .immediateInt = intsReverbFade,
+    .handOn = handOnReverbFade,
+    .process = processReverbFade,
+    .tailLength = tailOld,
+    .compLayerDefaults = compLayerOld,
+};

@@ -1,0 +1,160 @@
+// A small modulation unit driven by its own step LFO of up to eight steps. It
+// sits in the signal path of a reverb comb or of a tap of the older reverb and
+// changes the gain or stereo position of what passes, sweeps the frequency or
+// Q of an optional filter, or reads the signal back from a delay ring at a
+// moving position (pitch and delay wobble). The ring variants colour the
+// signal in fixed ways for the older reverb model.
+#pragma once
+
+#include <cstdint>
+
+struct deq;
+
+// The settings and running state of an envelope: everything but its sample
+// rate, channels, filter and rings, with the values construction gives them.
+struct lfoEnvState {
+    int type = 0;
+    int stepCount = 1;
+    int step = 0;
+    double phase[8] = {};
+    double stepRate[8] = {};
+    double waitRate[8] = {};
+    double shape[8] = {};
+    double incSample[8] = {};
+    double incChunk[8] = {};
+    double speed = 0.5;
+    double blend = 0;
+    double initialPosition = 0;
+    float amountFloor = 0.2f;
+    double start = 0;
+    double range = 1;
+    double depth = 0;
+    float value = 0;
+    double qHigh = 0.2, qLow = 0.2;
+    double startHigh = 0, startLow = 0;
+    double freqTarget = 400, qTarget = 0.2;
+    double freqSlewed = 400, qSlewed = 0.2;
+    double gain = 0, gainTarget = 0;
+    double pan = 0, panTarget = 0;
+    int ringLength = 1;
+    int ringSpan = 0;
+    int resampleBase = 0;
+    int written = 0;
+    int writeIndex = 0;
+    double readPos = 0;
+    double channelReadPos[2] = {};
+    float lastIn[2] = {}, lastOut[2] = {}, follower[2] = {}, lowpass[2] = {};
+    float history[2][4] = {};
+    float level = 0;
+    float slowDepth[8] = {}, fastDepth[8] = {}, fold[8] = {};
+    uint8_t echoOn = 0;
+    float echoGain = 0;
+    float inFeedback = 0;
+    uint8_t direction[3] = {1, 1, 1};
+    float readSpeed = 0.1f;
+    int speedCounter = 9;
+    float bypass = 0;
+    // initResample made (or cleared) the rings for this configuration.
+    bool ringActive = false;
+};
+
+class lfoEnv : public lfoEnvState {
+public:
+    // filterKind 0 none, 1 low-pass, 2 high-pass, 3 band-pass, 4 band-stop,
+    // 5 all-pass.
+    lfoEnv(int sampleRate, int channels, int filterKind);
+    ~lfoEnv();
+    lfoEnv(const lfoEnv&) = delete;
+    lfoEnv& operator=(const lfoEnv&) = delete;
+
+    // Returns every setting and state to its construction value, keeping the
+    // filter and the rings, so that a network rebuilt on the audio thread
+    // reuses envelopes instead of allocating new ones. An envelope without a
+    // filter may then run on fewer channels than it was built with.
+    void renew(int channelCount);
+    // Makes the delay rings (once); initResample then only clears them.
+    void allocateRings();
+
+    void initFilter(double freq, double qA, double qB);
+    void updateFilter();
+    void setq(double x);
+    void setstart(double x);
+    void amount(double x);
+    void freq(double x);
+    void waits(double x);
+    void setLFOStep(int k, double stepTime, double waitTime, int shape);
+    void initialPos(double x);
+    void initrsfreq(int k, double x);
+    void initResample(int base);
+    void reset();
+    static double lfoshape(int shape, double x);
+
+    // Gain, pan and filter steering, in place on in[0] (and in[1]).
+    void processM(float** in, float** out, int n);
+    void processS(float** in, float** out, int n);
+    // Delay modulation, in[0] -> out[0].
+    void processMResample(float** in, float** out, int n);
+    // Ring variants, in -> out per channel.
+    void processSResample(float** in, float** out, int n);
+    void processSResampleLP(float** in, float** out, int n);
+    void processSResampleLPHP(float** in, float** out, int n);
+    void processSResampleHP(float** in, float** out, int n);
+    void processSResampleHPLow(float** in, float** out, int n);
+    void processSResampleNoise(float** in, float** out, int n);
+    void processSResample2(float** in, float** out, int n);
+    void processSResample2Dit(float** in, float** out, int n);
+    void processSResample2Stereo(float** in, float** out, int n);
+
+    static constexpr int ringCapacity = 20000;
+    // The ring counters are lowered by this multiple of the ring size to keep
+    // them, and the read positions built from them, small and exact.
+    static constexpr int counterFold = 105840000;
+
+    int sampleRate;
+    int channels;
+    int builtChannels;
+    int filterKind;
+    deq* filter = nullptr;
+    int chunk;
+    double freqStep, gainStep, qStep, panStep;
+    float* ring[2] = {nullptr, nullptr};
+
+private:
+    void advance(const double* increments);
+    void steer(float** in, int first, int n, bool stereo);
+    // Lowers `written` by counterFold once it is far above it, so it never
+    // overflows; ring positions do not move.
+    void foldWritten()
+    {
+        if (written >= 2 * counterFold)
+            written -= counterFold;
+    }
+    void writeFrame(float** in, int i);
+    // The writer's counters after one frame. The read-head variants keep a
+    // read position of their own and fold it together with `written` instead.
+    void commitFrame(bool foldCounter)
+    {
+        if (foldCounter)
+            foldWritten();
+        ++written;
+        if (++writeIndex >= ringCapacity)
+            writeIndex = 0;
+    }
+    bool hasRing() const { return ringActive && ring[0] != nullptr; }
+    double modulatedRead(int lag) const;
+    float ringAt(int c, int64_t index) const
+    {
+        int64_t at = index % ringCapacity;
+        return ring[c][at < 0 ? at + ringCapacity : at];
+    }
+    float ringBack(int c, int frames) const;
+    void pushHistory(int c, float x);
+    void nextStepOnBounce();
+    // The read head of the read-head variants: recomputes the speed from the
+    // head's distance behind the writer.
+    float headFold(double distance, bool triangle) const;
+    void headSpeed(double distance, float foldValue, float slow, float fast, uint8_t& dir,
+                   bool stepOnBounce);
+    void foldHeads(double* positions, int count);
+    double interpolated(int c, double position) const;
+};

@@ -1,0 +1,320 @@
+// The delay rings of the LFO envelope: delay modulation for the reverb combs
+// and the colouring ring variants of the older reverb's taps.
+#include <algorithm>
+#include <cmath>
+
+#include "lfoEnv.h"
+
+namespace {
+constexpr double pi = 3.14159265358979323846;
+
+// The one-pole coefficient 2 sin(pi f / 44100) of the high-pass variants.
+float sweepCoefficient(double hz)
+{
+    return static_cast<float>(2 * std::sin(pi * hz / 44100));
+}
+} // namespace
+
+void lfoEnv::writeFrame(float** in, int i)
+{
+    for (int c = 0; c < channels; ++c)
+        ring[c][writeIndex] = in[c][i];
+}
+
+float lfoEnv::ringBack(int c, int frames) const
+{
+    int index = (writeIndex - frames) % ringCapacity;
+    if (index < 0)
+        index += ringCapacity;
+    return ring[c][index];
+}
+
+double lfoEnv::modulatedRead(int lag) const
+{
+    return std::max(0.0, static_cast<double>(written - lag - ringSpan) + value * ringSpan);
+}
+
+void lfoEnv::pushHistory(int c, float x)
+{
+    float* h = history[c];
+    h[0] = h[1];
+    h[1] = h[2];
+    h[2] = h[3];
+    h[3] = x;
+}
+
+void lfoEnv::processMResample(float** in, float** out, int n)
+{
+    if (!hasRing())
+        return;
+    for (int i = 0; i < n; ++i) {
+        advance(incSample);
+        ring[0][writeIndex] = in[0][i];
+        commitFrame(true);
+        if (written > ringLength)
+            out[0][i] = ringAt(0, static_cast<int64_t>(modulatedRead(2)));
+    }
+}
+
+void lfoEnv::processSResample(float** in, float** out, int n)
+{
+    if (!hasRing())
+        return;
+    for (int i = 0; i < n; ++i) {
+        advance(incSample);
+        writeFrame(in, i);
+        commitFrame(true);
+        if (written > ringLength) {
+            auto at = static_cast<int64_t>(modulatedRead(2));
+            for (int c = 0; c < channels; ++c)
+                out[c][i] = ringAt(c, at);
+        }
+    }
+}
+
+void lfoEnv::processSResampleLP(float** in, float** out, int n)
+{
+    if (!hasRing())
+        return;
+    for (int i = 0; i < n; ++i) {
+        advance(incSample);
+        for (int c = 0; c < channels; ++c) {
+            ring[c][writeIndex] = in[c][i] - lastOut[c] * inFeedback;
+            lastIn[c] = in[c][i];
+        }
+        commitFrame(true);
+        if (written <= ringLength)
+            continue;
+        auto at = static_cast<int64_t>(modulatedRead(2));
+        for (int c = 0; c < channels; ++c) {
+            float o = 0.1f * ringAt(c, at) + 0.9f * lastOut[c];
+            lastOut[c] = o;
+            if (o > follower[c])
+                follower[c] = 0.1f * o + 0.9f * follower[c];
+            else
+                follower[c] = 0.005f * o + 0.995f * follower[c];
+            out[c][i] = -o + lastIn[c] * std::sin(follower[c]);
+        }
+    }
+}
+
+void lfoEnv::processSResampleLPHP(float** in, float** out, int n)
+{
+    if (!hasRing())
+        return;
+    for (int i = 0; i < n; ++i) {
+        advance(incSample);
+        for (int c = 0; c < channels; ++c) {
+            ring[c][writeIndex] = in[c][i] - lastOut[c] * inFeedback;
+            lastIn[c] = in[c][i];
+        }
+        commitFrame(true);
+        if (written <= ringLength)
+            continue;
+        auto at = static_cast<int64_t>(modulatedRead(2));
+        for (int c = 0; c < channels; ++c) {
+            float o = 0.1f * ringAt(c, at) + 0.9f * lastOut[c];
+            lastOut[c] = o;
+            if (std::fabs(o - follower[c]) > 0.05f)
+                follower[c] = 0.1f * o + 0.9f * follower[c];
+            out[c][i] = std::clamp(-o + lastIn[c] * std::sin(follower[c]), -3.0f, 3.0f);
+        }
+    }
+}
+
+void lfoEnv::processSResampleHP(float** in, float** out, int n)
+{
+    if (!hasRing())
+        return;
+    for (int i = 0; i < n; ++i) {
+        advance(incSample);
+        for (int c = 0; c < channels; ++c)
+            ring[c][writeIndex] = in[c][i] + 0.95f * ringBack(c, ringLength);
+        commitFrame(true);
+        if (written <= ringLength + 150)
+            continue;
+        auto at = static_cast<int64_t>(modulatedRead(152));
+        float coef = sweepCoefficient(500 + 2800 * phase[step]);
+        for (int c = 0; c < channels; ++c) {
+            float o = ringAt(c, at) + history[c][0] * coef;
+            lastOut[c] = o;
+            pushHistory(c, o);
+            out[c][i] = o;
+        }
+    }
+}
+
+void lfoEnv::processSResampleHPLow(float** in, float** out, int n)
+{
+    if (!hasRing())
+        return;
+    for (int i = 0; i < n; ++i) {
+        advance(incSample);
+        for (int c = 0; c < channels; ++c)
+            ring[c][writeIndex] = in[c][i] + 0.95f * ringBack(c, ringLength);
+        commitFrame(true);
+        if (written <= ringLength)
+            continue;
+        auto at = static_cast<int64_t>(modulatedRead(2));
+        float coef = sweepCoefficient(500 + 2800 * phase[step]);
+        for (int c = 0; c < channels; ++c) {
+            float o = history[c][3] - (ringAt(c, at) + history[c][0] * coef);
+            float a = std::fabs(o);
+            level = a > 2 ? a : 0.997f * level + 0.003f * a;
+            lastOut[c] = o;
+            if (level > 0.1f)
+                o /= level;
+            pushHistory(c, ringAt(c, at + 1));
+            out[c][i] = o;
+        }
+    }
+}
+
+void lfoEnv::processSResampleNoise(float** in, float** out, int n)
+{
+    if (!hasRing())
+        return;
+    for (int i = 0; i < n; ++i) {
+        advance(incSample);
+        for (int c = 0; c < channels; ++c)
+            ring[c][writeIndex] =
+                in[c][i] + std::tan(lastOut[c]) * 0.97f + amountFloor * 0.02997f;
+        commitFrame(true);
+        if (written <= ringLength)
+            continue;
+        auto at = static_cast<int64_t>(modulatedRead(2));
+        auto coef = static_cast<float>(
+            2 * std::sin(pi * ((400 + 2100 * phase[step]) / 44100 - 20000.0 * amountFloor)));
+        for (int c = 0; c < channels; ++c) {
+            float o = ringAt(c, at);
+            lastOut[c] = 0.1f * o + 0.99f * lastOut[c];
+            pushHistory(c, o);
+            o += (history[c][0] - o) * coef;
+            o *= 0.0004f;
+            lowpass[c] = 0.1f * o + 0.9f * lowpass[c];
+            out[c][i] = std::clamp(lowpass[c], -0.1f, 0.1f);
+        }
+    }
+}
+
+// ---- Read heads -----------------------------------------------------------
+
+float lfoEnv::headFold(double distance, bool triangle) const
+{
+    double p = std::clamp(distance / std::max(1, ringLength - 4), 0.01, 0.99);
+    if (triangle)
+        p = p < 0.5 ? 2 * p : 2 * (1 - p);
+    return static_cast<float>(p);
+}
+
+void lfoEnv::headSpeed(double distance, float foldValue, float slow, float fast, uint8_t& dir,
+                       bool stepOnBounce)
+{
+    if (dir) {
+        readSpeed = 1 - std::max(0.001f, foldValue * slow);
+        if (distance >= ringLength - 10)
+            dir = 0;
+    } else {
+        readSpeed = 1 + std::max(0.001f, foldValue * fast);
+        if (distance < 20) {
+            dir = 1;
+            if (stepOnBounce)
+                nextStepOnBounce();
+        }
+    }
+}
+
+void lfoEnv::nextStepOnBounce()
+{
+    phase[step] = 0;
+    if (++step >= stepCount || step >= 8)
+        step = 0;
+    phase[step] = 0;
+}
+
+void lfoEnv::foldHeads(double* positions, int count)
+{
+    for (int k = 0; k < count; ++k)
+        if (positions[k] <= counterFold)
+            return;
+    for (int k = 0; k < count; ++k)
+        positions[k] -= counterFold;
+    written -= counterFold;
+}
+
+double lfoEnv::interpolated(int c, double position) const
+{
+    auto d = static_cast<int64_t>(position);
+    auto f = static_cast<float>(position - static_cast<double>(d));
+    return ringAt(c, d) * (1 - f) + ringAt(c, d + 1) * f;
+}
+
+void lfoEnv::processSResample2(float** in, float** out, int n)
+{
+    if (!hasRing())
+        return;
+    for (int i = 0; i < n; ++i) {
+        for (int c = 0; c < channels; ++c) {
+            float echo = echoOn ? echoGain * ringBack(c, ringLength) : 0.0f;
+            ring[c][writeIndex] = in[c][i] + echo;
+        }
+        commitFrame(false);
+        if (written > ringLength && ++speedCounter >= 2) {
+            speedCounter = 0;
+            double distance = written - readPos;
+            fold[0] = headFold(distance, false);
+            headSpeed(distance, fold[0], slowDepth[step], fastDepth[step], direction[0], true);
+        }
+        for (int c = 0; c < channels; ++c)
+            out[c][i] = static_cast<float>(interpolated(c, readPos));
+        readPos += readSpeed;
+        foldHeads(&readPos, 1);
+    }
+}
+
+void lfoEnv::processSResample2Dit(float** in, float** out, int n)
+{
+    if (!hasRing())
+        return;
+    for (int i = 0; i < n; ++i) {
+        for (int c = 0; c < channels; ++c)
+            ring[c][writeIndex] = in[c][i] + 0.95f * ringBack(c, ringLength);
+        commitFrame(false);
+        if (written > ringLength) {
+            double distance = written - readPos;
+            fold[0] = headFold(distance, true);
+            headSpeed(distance, fold[0], slowDepth[step], fastDepth[step], direction[0], true);
+        }
+        auto d = static_cast<int64_t>(readPos);
+        auto f = static_cast<float>(readPos - static_cast<double>(d));
+        float coef = sweepCoefficient(500 + 2800.0 * fold[0]);
+        for (int c = 0; c < channels; ++c) {
+            float o = ringAt(c, d) * (1 - f) + (history[c][0] - ringAt(c, d + 1) * f) * coef;
+            pushHistory(c, o);
+            out[c][i] = o;
+        }
+        readPos += readSpeed;
+        foldHeads(&readPos, 1);
+    }
+}
+
+void lfoEnv::processSResample2Stereo(float** in, float** out, int n)
+{
+    if (!hasRing())
+        return;
+    for (int i = 0; i < n; ++i) {
+        writeFrame(in, i);
+        commitFrame(false);
+        for (int c = 0; c < channels; ++c) {
+            if (written > ringLength && ++speedCounter >= 10) {
+                speedCounter = 0;
+                double distance = written - channelReadPos[c];
+                fold[c] = headFold(distance, true);
+                headSpeed(distance, fold[c], slowDepth[c], fastDepth[c], direction[c], false);
+            }
+            out[c][i] = static_cast<float>(interpolated(c, channelReadPos[c]));
+            channelReadPos[c] += readSpeed;
+        }
+        foldHeads(channelReadPos, channels);
+    }
+}

@@ -1,0 +1,399 @@
+// The audio paths of the older reverb model: the block path with its comb
+// scheduling, all-pass placement, half-rate mode and modulated taps, and the
+// per-sample ring paths of the reverb tempo mode.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "common76.h"
+#include "delayern.h"
+#include "denormal.h"
+#include "lfoEnv.h"
+#include "old_revmodel.h"
+#include "platform/rbj.h"
+
+namespace {
+
+void copyFrames(float* to, const float* from, int n)
+{
+    std::memcpy(to, from, sizeof(float) * static_cast<size_t>(n));
+}
+
+// Doubles the rate of m samples by linear interpolation, one input sample
+// late; `memory` is the last input sample of the previous block.
+void upsampleInto(const float* h, float* out, int m, float& memory)
+{
+    if (m <= 0)
+        return;
+    out[0] = memory;
+    out[1] = (memory + h[0]) * 0.5f;
+    for (int k = 0; k + 1 < m; ++k) {
+        out[2 * k + 2] = h[k];
+        out[2 * k + 3] = (h[k] + h[k + 1]) * 0.5f;
+    }
+    memory = h[m - 1];
+}
+
+} // namespace
+
+void old_revmodel::processreplaceM(float* inL, float* inR, float* outL, float* outR, long n, int a,
+                                   int b, float** outs)
+{
+    processreplaceS(inL, inR, outL, outR, n, a, b, outs);
+}
+
+void old_revmodel::processreplaceS(float* inL, float* inR, float* outL, float* outR, long frames,
+                                   int, int, float** outs)
+{
+    const int n = static_cast<int>(std::min<long>(frames, maxBlock));
+    float* L = outL;
+    float* R = channels == 2 ? outR : monoOut;
+    float* outPair[2] = {outs[0], channels == 2 ? outs[1] : monoOut};
+    float* halfPair[2] = {halfOut[0], halfOut[1]};
+    float** P = outPair;
+
+    if (halfRate && (n & 1))
+        halfRate = false;
+    if (mode >= 1) {
+        std::fill(monoIn, monoIn + n, 0.0f);
+    } else {
+        copyFrames(monoIn, inL, n);
+        if (channelState == 2 && inR != nullptr)
+            addBufSi(monoIn, inR, n);
+    }
+    if (std::fabs(inputGain - 1) > 0.005f)
+        applyGainMono(monoIn, n, inputGain);
+    int m = n;
+    if (halfRate) {
+        downsamplebf(n);
+        m = n / 2;
+        L = halfOut[0];
+        R = halfOut[1];
+        P = halfPair;
+    }
+    addScalarSi(monoIn, m, vsa1);
+
+    // The comb bank: the first sharedCombs combs feed both channels from one
+    // sum, the others run per channel.
+    const int S = std::min(sharedCombs, combCount);
+    if (combCount > 0) {
+        const bool heldFirst = detuneMode == 1 && allpassFirst == 1;
+        auto first = [&](old_comb& comb, float* out) {
+            if (heldFirst)
+                comb.processbf1b(monoIn, out, m);
+            else
+                comb.processbf1(monoIn, out, m);
+        };
+        first(combs[0][0], L);
+        if (S == 1 && channelState == 2)
+            first(combs[1][0], R);
+        else if (S <= 1)
+            std::fill(R, R + m, 0.0f); // R only collects the right-hand combs
+        for (int i = 1; i < S; ++i)
+            combs[0][i].processbf(monoIn, L, m);
+        if (S > 1)
+            copyFrames(R, L, m);
+        for (int i = std::max(S, 1); i < combCount; ++i) {
+            if (detuneMode == 1 && allpassFirst == 0) {
+                combs[0][i].processbfr(monoIn, L, m);
+                combs[1][i].processbf(monoIn, R, m);
+            } else if (detuneMode == 1 && i % 2 == 1) {
+                combs[0][i].processbfr(monoIn, L, m);
+                combs[1][i].processbfr(monoIn, R, m);
+            } else {
+                combs[0][i].processbf(monoIn, L, m);
+                combs[1][i].processbf(monoIn, R, m);
+            }
+        }
+    } else {
+        std::fill(L, L + m, 0.0f);
+        std::fill(R, R + m, 0.0f);
+    }
+
+    if (allpassFirst == 1 && channelState == 2) {
+        processAllp(L, R, P, m, true);
+        for (int i = 0; i < m; ++i) {
+            float l = L[i], r = R[i];
+            L[i] = (l * wet1 + r * wet2) * wetOut;
+            R[i] = (r * wet1 + l * wet2) * wetOut;
+        }
+    } else if (allpassFirst == 1) {
+        if (S < combCount)
+            for (int i = 0; i < m; ++i)
+                L[i] = (L[i] + R[i]) * wetOutHalf;
+        else
+            applyGainMono(L, m, wetOut);
+        processAllp(L, R, P, m, channelState == 2);
+    } else if (S < combCount) {
+        for (int i = 0; i < m; ++i)
+            L[i] = (L[i] + R[i]) * 0.5f;
+    }
+
+    addFilters(L, R, m, P, outPair);
+
+    if (allpassFirst == 0) {
+        if (tapLevel == 0 && channels == 2)
+            copyFrames(outPair[1], outPair[0], n);
+        applyGainS(outPair, channels, n, wetOut);
+    }
+    // Fed from the left channel alone, a stereo model gives one wet signal;
+    // both channels carry it.
+    if (channels == 2 && channelState != 2)
+        copyFrames(outPair[1], outPair[0], n);
+}
+
+void old_revmodel::processAllp(float* L, float* R, float** pair, int m, bool stereo)
+{
+    if ((allpassLayout == 0 || allpassLayout == -1) && channels == 2) {
+        for (int i = 0; i < allpassCount; ++i)
+            allpasses[0][i].processbfva(pair, pair, m);
+        return;
+    }
+    for (int i = 0; i < allpassCount; ++i) {
+        allpasses[0][i].processbf(L, L, m);
+        if (stereo && channels == 2)
+            allpasses[1][i].processbf(R, R, m);
+    }
+}
+
+void old_revmodel::addFilters(float* L, float* R, int m, float** pair, float** outs)
+{
+    if (modelKind == 1)
+        addFiltersKind1(L, R, m, pair, outs);
+    else if (modelKind == 2)
+        addFiltersKind2(m, pair, outs);
+}
+
+void old_revmodel::runFirstEnvelope(int band, int tap, float** buf, int frames)
+{
+    lfoEnv* e = tapEnv[tap][band];
+    switch (detuneMode) {
+    case 0:
+    case 1:
+        e->processSResample2(buf, buf, frames);
+        break;
+    case 2:
+        if (band == 2)
+            e->processSResampleLPHP(buf, buf, frames);
+        else
+            e->processSResampleLP(buf, buf, frames);
+        break;
+    case 3:
+        if (band == 2 || (band == 1 && tap % 2 == 0))
+            e->processSResampleHP(buf, buf, frames);
+        else if (band == 1)
+            e->processSResample2(buf, buf, frames);
+        else
+            e->processSResampleHPLow(buf, buf, frames);
+        break;
+    case 4:
+        if ((tap + 1) % 3 != 0)
+            e->processSResampleNoise(buf, buf, frames);
+        else if (echoFree)
+            e->processSResample(tapBuf[tap - 1], buf, frames);
+        else
+            e->processSResample2(tapBuf[tap - 1], buf, frames);
+        break;
+    default:
+        break;
+    }
+}
+
+void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, float** outs)
+{
+    const int w = allpassFirst == 0 ? 1 : channels;
+    float** copy = tapBuf[10];
+    copyFrames(copy[0], L, m);
+    if (w == 2)
+        copyFrames(copy[1], R, m);
+    else if (channels == 2)
+        copyFrames(copy[1], L, m);
+
+    if (tapLevel > 0) {
+        const int passes = allpassFirst == 0 && channels == 2 ? 2 : 1;
+        for (int band = 2; band >= 0; --band) {
+            const int N = stageCount[band];
+            bool hasStereoTap = false;
+            for (int j = 0; j < N; ++j)
+                hasStereoTap |= tapFilter[j][band] != nullptr && tapFilter[j][band]->type == 2;
+            int bandWidth = channels;
+            if (allpassFirst == 0)
+                bandWidth = band != 0 && hasStereoTap ? 2 : w;
+
+            int frames = m;
+            if (band == 2 && halfRate) {
+                frames = 2 * m;
+                for (int c = 0; c < bandWidth; ++c) {
+                    upsampleInto(copy[c], tapBuf[0][c], m, upBandMemory[c]);
+                    for (int j = 1; j < N; ++j)
+                        copyFrames(tapBuf[j][c], tapBuf[0][c], frames);
+                }
+            } else {
+                for (int j = 0; j < N; ++j)
+                    for (int c = 0; c < bandWidth; ++c)
+                        copyFrames(tapBuf[j][c], copy[c], m);
+            }
+            if (band == 1)
+                applyGainS(pair, channels, m, directScale);
+            if (band == 0 && toneDirection == -1 && !halfRate)
+                toneFilter->process(m, pair);
+            const bool toSum = band == 2 && (band2Split || halfRate);
+            if (toSum)
+                clearBuf(tapBuf[11], channels, frames);
+
+            for (int pass = 0; pass < passes; ++pass)
+                for (int j = 0; j < N; ++j) {
+                    lfoEnv* second = tapFilter[j][band];
+                    const bool stereoTap = second != nullptr && second->type == 2;
+                    if (passes == 2 && (pass == 1) != stereoTap)
+                        continue;
+                    const int width = allpassFirst == 0 && stereoTap ? second->channels : w;
+                    float** buf = tapBuf[j];
+                    tapDelay[j][band]->process(buf, frames, 0);
+                    if (tapAmount > 0)
+                        runFirstEnvelope(band, j, buf, frames);
+                    if (filterSweepOn && second != nullptr) {
+                        if (stereoTap)
+                            second->processS(buf, buf, frames);
+                        else
+                            second->processM(buf, buf, frames);
+                    }
+                    if (!(detuneMode == 3 && (j + 1) % 3 == 0)) {
+                        float g = band == 0   ? band0Gain * tapGain
+                                  : band == 1 ? tapGain * 1.4f
+                                              : band2Gain * tapGain;
+                        applyGainS(buf, width, frames, g);
+                    }
+                    float** dest = toSum ? tapBuf[11] : pair;
+                    if (passes == 2 && !stereoTap)
+                        addBufS2X(dest, buf, channels, frames, 0);
+                    else
+                        addBufS(dest, buf, width, frames, 0);
+                }
+        }
+    }
+
+    if (halfRate) {
+        upsamplebf(outs, m);
+        m *= 2;
+    }
+    if (toneDirection == 1 || (toneDirection == -1 && halfRate) || tapLevel == 0)
+        toneFilter->process(m, outs);
+    if (tapLevel > 0 && (band2Split || halfRate)) {
+        if (band2Split)
+            bandFilter->process(m, tapBuf[11]);
+        addBufS(outs, tapBuf[11], channels, m, 0);
+    }
+    if (allpassFirst == 0)
+        processAllp(outs[0], outs[1], outs, m, channels == 2);
+    if (shelfLevel != 0.5f)
+        shelfFilter->process(m, outs);
+    applyGainS(outs, channels, m, outputGain);
+}
+
+void old_revmodel::addFiltersKind2(int m, float** pair, float** outs)
+{
+    if (tapLevel > 0) {
+        const int N = stageCount[0];
+        for (int j = 0; j < N; ++j)
+            for (int c = 0; c < channels; ++c)
+                copyFrames(tapBuf[j][c], pair[c], m);
+        applyGainS(pair, channels, m, directScale);
+        for (int j = 0; j < N; ++j) {
+            float** buf = tapBuf[j];
+            tapDelay[j][0]->process(buf, m, 0);
+            if (tapAmount > 0) {
+                if (channels == 2)
+                    tapEnv[j][0]->processSResample2Stereo(buf, buf, m);
+                else
+                    tapEnv[j][0]->processSResample2(buf, buf, m);
+            }
+            applyGainS(buf, channels, m, tapGain);
+            if (j < allpassCount && j % 2 == 0 && channels == 2)
+                allpassThird[j].processbfva(buf, buf, m);
+            addBufS(pair, buf, channels, m, 0);
+        }
+    }
+    if (halfRate)
+        upsamplebf(outs, m);
+}
+
+void old_revmodel::downsamplebf(int n)
+{
+    for (int k = 0; k < n / 2; ++k)
+        monoIn[k] = monoIn[2 * k];
+}
+
+void old_revmodel::upsamplebf(float** outs, int m)
+{
+    for (int c = 0; c < channels; ++c)
+        upsampleInto(halfOut[c], outs[c], m, upOutMemory[c]);
+}
+
+void old_revmodel::processMS(float** in, float** ring, int pos, int ringLength, long n)
+{
+    if (ringLength <= 0)
+        return;
+    int p = pos % ringLength;
+    for (long i = 0; i < n; ++i) {
+        float x = in[0][i] + in[1][i];
+        float a = 0, b = 0;
+        for (int k = 0; k < combCount; ++k) {
+            a += combs[0][k].process(x);
+            b += combs[1][k].process(x);
+        }
+        for (int k = 0; k < allpassCount; ++k) {
+            a = allpasses[0][k].process(a);
+            if (channels == 2)
+                b = allpasses[1][k].process(b);
+        }
+        ring[0][p] = (a * wet1 + b * wet2) * wetOut;
+        ring[1][p] = (b * wet1 + a * wet2) * wetOut;
+        if (++p >= ringLength)
+            p = 0;
+    }
+}
+
+void old_revmodel::processM(float** in, float** ring, int pos, int ringLength, long n)
+{
+    if (ringLength <= 0)
+        return;
+    int p = pos % ringLength;
+    for (long i = 0; i < n; ++i) {
+        float x = in[0][i];
+        float a = x;
+        if (!combsBypassed) {
+            a = 0;
+            for (int k = 0; k < combCount; ++k)
+                a += combs[0][k].process(x);
+        }
+        for (int k = 0; k < allpassCount; ++k)
+            a = allpasses[0][k].process(a);
+        ring[0][p] = a * wet1 * wetOut;
+        if (++p >= ringLength)
+            p = 0;
+    }
+}
+
+void old_revmodel::processmix(float* inL, float* inR, float* outL, float* outR, long n, int stride)
+{
+    for (long i = 0; i < n; ++i) {
+        float x = (*inL + *inR) * gain;
+        float a = 0, b = 0;
+        for (int k = 0; k < combCount; ++k) {
+            a += combs[0][k].process(x);
+            b += combs[1][k].process(x);
+        }
+        for (int k = 0; k < allpassCount; ++k) {
+            a = allpasses[0][k].process(a);
+            if (channels == 2)
+                b = allpasses[1][k].process(b);
+        }
+        *outL += a * wet1 + b * wet2 + *inL * dry;
+        *outR += b * wet1 + a * wet2 + *inR * dry;
+        inL += stride;
+        inR += stride;
+        outL += stride;
+        outR += stride;
+    }
+}

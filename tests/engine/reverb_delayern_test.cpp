@@ -1,0 +1,85 @@
+// The block-wise adjustable delay line.
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "delayern.h"
+
+namespace {
+
+// Runs a ramp 0, 1, 2, ... through the line in blocks and returns the output.
+std::vector<float> runRamp(delayern& d, int frames, int block, int& next)
+{
+    std::vector<float> out;
+    std::vector<float> buf(block);
+    float* bufs[1] = {buf.data()};
+    for (int done = 0; done < frames; done += block) {
+        for (int i = 0; i < block; ++i)
+            buf[i] = static_cast<float>(next++);
+        d.process(bufs, block, 0);
+        out.insert(out.end(), buf.begin(), buf.end());
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Delayern, BuildsUpThenDelaysTheRamp)
+{
+    delayern d(1);
+    d.setDelayInit(16000, 0);
+    d.setDelay(100, 64);
+    int next = 0;
+    std::vector<float> out = runRamp(d, 640, 64, next);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(out[i], static_cast<float>(i)) << "frame " << i << " passes undelayed";
+    for (int i = 100; i < 640; ++i)
+        ASSERT_EQ(out[i], static_cast<float>(i - 100)) << "frame " << i;
+    EXPECT_EQ(d.written - d.read, 100);
+}
+
+TEST(Delayern, CutsTheBacklogButNeverLengthensIt)
+{
+    delayern d(2);
+    d.setDelayInit(16000, 0);
+    d.setDelay(100, 64);
+    int next = 0;
+    runRamp(d, 640, 64, next);
+    d.setDelay(10, 64);
+    EXPECT_EQ(d.written - d.read, 74);
+    d.setDelay(500, 64);
+    runRamp(d, 640, 64, next);
+    EXPECT_EQ(d.written - d.read, 74) << "a longer delay waits for a reset";
+    d.reset();
+    runRamp(d, 640, 64, next);
+    EXPECT_EQ(d.written - d.read, 500);
+
+    d.setDelayf(0.001f); // 16 frames, no block allowance
+    EXPECT_EQ(d.delay, 16);
+    EXPECT_EQ(d.written - d.read, 16);
+}
+
+TEST(Delayern, CountersPastTwoToThe31KeepTheDelay)
+{
+    // After about 13.5 hours at 44.1 kHz a 32-bit count would overflow.
+    delayern d(2);
+    d.setDelayInit(16000, 0);
+    d.setDelay(100, 64);
+    int next = 0;
+    runRamp(d, 256, 64, next);
+    int64_t shift = (int64_t{1} << 31) - 128 - d.written;
+    d.written += shift;
+    d.read += shift;
+    d.writeIndex = static_cast<int>(d.written % d.capacity);
+    d.readIndex = static_cast<int>(d.read % d.capacity);
+    // Lines the ring up with the new counters: fill it from the ramp's past.
+    for (int i = 0; i < 256; ++i) {
+        int64_t at = (d.written - 256 + i) % d.capacity;
+        d.line[0][at] = d.line[1][at] = static_cast<float>(i);
+    }
+    std::vector<float> out = runRamp(d, 512, 64, next);
+    EXPECT_GT(d.written, int64_t{1} << 31);
+    for (int i = 0; i < 512; ++i)
+        ASSERT_EQ(out[i], static_cast<float>(256 + i - 100)) << i;
+}
