@@ -55,6 +55,7 @@ const EffectTypeOps* effectTypeOps(int type)
     case 12: return &tempoConTypeOps;
     case 13: return &bandShelvesTypeOps;
     case 16: return &reverbFadeTypeOps;
+    case 17: return &reducedEightBandTypeOps;
     case 18: return &lofiTypeOps;
     case 19: return &limiterTypeOps;
     default: return &kNoOps;

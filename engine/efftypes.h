@@ -61,6 +61,7 @@ extern const EffectTypeOps chorusTypeOps;     // 3 "Chorus/Flanger"
 extern const EffectTypeOps phaserTypeOps;     // 4 "Phaser"
 extern const EffectTypeOps distortionTypeOps; // 10 "Distort"
 extern const EffectTypeOps lofiTypeOps;       // 18 "Lo-Fi"
+extern const EffectTypeOps reducedEightBandTypeOps; // 17 "Vo Rezezu"
 extern const EffectTypeOps reverbTypeOps;     // 5 "Reverb"
 extern const EffectTypeOps reverbFadeTypeOps; // 16 "Reverb Fade"
 

@@ -159,4 +159,12 @@ VORTA_API void mbandlim_paramf(mbandlim* limiter, int index, float value);
  * or 1 (after it) of the band; other slots do nothing. */
 VORTA_API void mbandlim_setptr(mbandlim* limiter, int slot, int band, VortaEffChain* chain);
 
+/* ---- Eight-band engines ---------------------------------------------------
+ * An engine handle comes from eff_getptr of a "ZA Rovore" effect (the
+ * eight-band engine) or of a "Vo Rezezu" effect (the reduced engine). */
+
+/* Display level 0..1 of band 0..7 of a reduced engine, relative to a scale
+ * that slowly follows the levels read; 0 for a null handle. */
+VORTA_API float du_DispValue(void* engine, int band);
+
 #endif /* VORTA_H */
