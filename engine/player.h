@@ -17,6 +17,8 @@ public:
     // base factors; otherwise `direct` sets the effect factors, else the base
     // factors. Changes nothing in the chain.
     void setEffParams(effChain* chain, int mode, bool direct);
+    // The eight-band time-stretch unit attached to this deck was reset.
+    void resettersB();
 
     float effParams[kEffectParams];
     // -1 = unset.

@@ -62,7 +62,9 @@ shifts::shifts(int rate, int channelCount, int type)
 
 shifts::~shifts()
 {
-    delete compressor;
+    for (auto& byRate : compressorPool)
+        for (zmcompress* c : byRate)
+            delete c;
     for (Phaser* p : phasers)
         delete p;
     for (int c = 0; c < 2; ++c) {
@@ -146,6 +148,7 @@ void shifts::reset()
     lenReset();
     outCount = outReadCount = 0;
     outWriteIdx = outReadIdx = outTapIdx = 0;
+    outputDelayApplied = 0;
     inCount = 0;
     inWriteIdx = 0;
     inConsumed = 0;
@@ -184,6 +187,9 @@ void shifts::lenReset()
     inCount = 0;
     inWriteIdx = 0;
     visitRef = visitEnd = 0;
+    // A restart keeps the band's output delay in force.
+    outputDelayApplied = 0;
+    setOutputDelay(outputDelay);
 }
 
 void shifts::setsrQual(int q)
@@ -374,8 +380,11 @@ void shifts::setBandDelay(int n)
 
 void shifts::setOutputDelay(int n)
 {
+    // The delay replaces the one in force rather than adding to it, so that
+    // giving a band its delay again does not move it further ahead.
     outputDelay = n;
-    outReadCount += n;
+    outReadCount += n - outputDelayApplied;
+    outputDelayApplied = n;
     outReadIdx = static_cast<int>(outReadCount % ringSize);
 }
 
