@@ -140,20 +140,9 @@ void dumbeddy::setParam(int i, double x)
     case 17:
         each(6, 7, [&](dumshifts& b) { b.setGain(2 * x); });
         break;
-    case 18:
-        each(0, 0, [&](dumshifts& b) { b.setLoudAmp(fx); });
-        break;
-    case 19:
-        each(1, 1, [&](dumshifts& b) { b.setLoudAmp(fx); });
-        break;
-    case 20:
-        each(2, 3, [&](dumshifts& b) { b.setLoudAmp(fx); });
-        break;
-    case 21:
-        each(4, 5, [&](dumshifts& b) { b.setLoudAmp(fx); });
-        break;
-    case 22:
-        each(6, 7, [&](dumshifts& b) { b.setLoudAmp(fx); });
+    case 18: case 19: case 20: case 21: case 22:
+        loudGiven[i - 18] = true;
+        applyLoudLevel(i);
         break;
     case 23:
         each(0, 7, [&](dumshifts& b) { b.setSmoin(fx); });
@@ -165,6 +154,14 @@ void dumbeddy::setParam(int i, double x)
         break;  // 25 to 29 are only stored
     }
     updateresetset(1);
+}
+
+// Loud level parameter i (18 to 22) to its bands.
+void dumbeddy::applyLoudLevel(int i)
+{
+    static constexpr int first[5] = {0, 1, 2, 4, 6}, last[5] = {0, 1, 3, 5, 7};
+    for (int b = first[i - 18]; b <= last[i - 18] && b < builtBands; ++b)
+        bands[b]->setLoudAmp(static_cast<float>(stored[i]));
 }
 
 void dumbeddy::setiParam(int i, int a)
@@ -234,8 +231,11 @@ void dumbeddy::toss()
     updateresettest();
     if (!fader.takeReached())
         return;
-    if (fader.target == 0)
+    if (fader.target == 0) {
+        // The recompute the parked values ask for runs here, in silence.
         paramsApply();
+        updateresettest();
+    }
     fader.advance();
 }
 
@@ -273,7 +273,9 @@ void dumbeddy::setCorners(const double f[3])
         for (int k = 0; k < 3; ++k)
             crossover->setFilterFreq(k, f[k], sampleRate);
     }
-    crossover->initt();
+    // New corners take effect with the filters' state kept: clearing it
+    // would click on every move of a corner knob.
+    crossover->redesign();
 }
 
 void dumbeddy::update()
@@ -310,11 +312,14 @@ void dumbeddy::update()
         storedLookahead = lookahead;
         for (int i = 0; i < activeBands; ++i)
             bands[i]->startThreshold = lookahead;
-        dryDelay->reset();
+        dryDelay->resetToSilence();
     }
-    if (restart)
+    if (restart) {
         for (int i = 0; i < bandCount; ++i)
             bands[i]->lenReset();
+        // The gates and the dry delay refill before the output comes back.
+        fader.holdWhileFading(storedLookahead + 128);
+    }
     forceCorners = forceRestart = false;
 }
 
@@ -353,6 +358,11 @@ void dumbeddy::reset(int flag)
         paramsApply();
     for (int i = 0; i < bandCount; ++i)
         bands[i]->reset();
-    dryDelay->reset();
+    // A gate's reset returns its loud level to 1; the bands keep the loud
+    // levels that are set.
+    for (int i = 18; i <= 22; ++i)
+        if (loudGiven[i - 18])
+            applyLoudLevel(i);
+    dryDelay->resetToSilence();
     crossover->reset();
 }

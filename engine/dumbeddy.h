@@ -77,6 +77,9 @@ public:
     double heldLevel[maxBands] = {};
     double shownLevel = 0, displayScale = 0;
 
+    bool loudGiven[5] = {};
+
 private:
     void setCorners(const double f[3]);
+    void applyLoudLevel(int index);
 };

@@ -36,6 +36,11 @@ void dumeightBandSplit::initt()
             lowPass[j][c].clear();
             highPass[j][c].clear();
         }
+    redesign();
+}
+
+void dumeightBandSplit::redesign()
+{
     for (int j = 0; j < filterCount; ++j) {
         const double lowRate = designRate[j] != 0 ? designRate[j] : sampleRate;
         for (int c = 0; c < 2; ++c) {

@@ -26,6 +26,9 @@ public:
     // filters in use from their corners.
     void initt();
     void reset() { initt(); }
+    // Designs the filters in use from their corners and keeps their state,
+    // so that moving a corner while audio runs does not click.
+    void redesign();
     // Splits one block into the band gates' input rings.
     void sample2Shifts(float** buffers, int n);
 

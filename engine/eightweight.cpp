@@ -62,8 +62,10 @@ eightWeight::eightWeight(int rate, int channelCount, int bandCount_)
     }
     crossover->owner = this;
     resampleFirstRule = 0;
+    // Room for the largest latency the bands can have (longest grains at the
+    // largest ratio), so that the dry path is always delayed as asked.
     dryDelay = new delayern(channels);
-    dryDelay->setDelayInit(k441(rate, 50000), 256);
+    dryDelay->setDelayInit(std::max(k441(rate, 50000), 1536 + 5 * lengthSpan + 64), 256);
 
     // The band time alignment's buffers, kept so that it allocates nothing.
     alignLength = static_cast<int>(0.1 * rate) + 36;
@@ -143,8 +145,11 @@ eightWeight* eightWeight::toss()
     updateresettest();
     if (!fader.takeReached())
         return nullptr;
-    if (fader.target == 0)
+    if (fader.target == 0) {
+        // The recompute the parked values ask for runs here, in silence.
         paramsApply();
+        updateresettest();
+    }
     fader.advance();
     return this;
 }
@@ -160,12 +165,20 @@ void eightWeight::setParamEff(int i, double x, int flag)
         return;
     if (x == stored[i] || immediate || flag != 0) {
         setParam(i, x);
-    } else if (i == 4 || i == 5 || i == 6 || i == 83 || i == 84 || !fader.idle()) {
+    } else if (fadedParam(i) || !fader.idle()) {
         startFader();
         pendingFloat[i] = static_cast<float>(x);
     } else {
         setParam(i, x);
     }
+}
+
+// The band lengths and the crossfade restart the bands; so do the crossover
+// knobs (new corners reset every band for the band alignment), and a new size
+// of the output all-pass chains clears them: all four would click.
+bool eightWeight::fadedParam(int i)
+{
+    return i == 4 || i == 5 || i == 6 || i == 83 || i == 84 || i == 1 || i == 2 || i == 3 || i == 10;
 }
 
 bool eightWeight::iParamEffNoNeedToFadeReset(int, int i)
@@ -309,7 +322,7 @@ void eightWeight::reset(int resetMode)
     if (outResampler != nullptr)
         outResampler->reset();
     if (!tempoUse)
-        dryDelay->reset();
+        dryDelay->resetToSilence();
     for (int i = 0; i < bandCount; ++i) {
         bands[i]->setBandDelay(crossover->bandDelays[i]);
         bands[i]->reset();

@@ -55,6 +55,8 @@ public:
     void setParamEff(int index, double value, int flag);
     void setiParamEff(int row, int index, int value, int flag);
     static bool iParamEffNoNeedToFadeReset(int row, int index);
+    // Float parameters whose changes wait for the fader.
+    static bool fadedParam(int index);
     void setParam(int index, double value);
     void setiParam(int row, int index, int value);
     void paramsApply();
@@ -130,6 +132,7 @@ public:
     int resampleFirstRule = 0;
     int fastResampling = 0;
     int outputDelays[maxBands] = {};
+    double outAllpassSizes[maxBands] = {};
     int alignmentRecord = 0;  // id of the record this engine placed in the cache
     double wet = 0, dry = 1;
     double dryWetWeight = 1;

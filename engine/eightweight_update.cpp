@@ -57,6 +57,10 @@ void eightWeight::applyCorners(const double f[3])
         bands[0]->compTuneBase = static_cast<float>(cornerFreqs[0]);
         bands[1]->compTuneBase = static_cast<float>(cornerFreqs[1]);
         bands[1]->compTuneFreq = static_cast<float>(cornerFreqs[0]);
+        // The compressors' output filters follow the new corners now, not at
+        // the next recompute.
+        bands[0]->compressionParamsUpdated();
+        bands[1]->compressionParamsUpdated();
     }
 }
 
@@ -101,7 +105,14 @@ void eightWeight::update()
         b.setvisitfade(visitFadeValue);
         b.setvisitinc(visitIncValue);
         b.setallpdw(0, 0);
-        b.setAllp(0, allpassSize(w, i, bandSpan), 0);
+        // A new size clears the output all-pass chain: the band restarts, so
+        // that its buffered output is not joined to the cleared chain's.
+        const double size = allpassSize(w, i, bandSpan);
+        if (b.allpassType == 2 && size != outAllpassSizes[i]) {
+            outAllpassSizes[i] = size;
+            restart = true;
+        }
+        b.setAllp(0, size, 0);
         b.outAllpassOff = w == 0;
     }
     if (!tempoUse)
@@ -152,12 +163,16 @@ void eightWeight::update()
             storedLatency = latency;
             for (int i = 0; i < activeBands; ++i)
                 bands[i]->startThreshold = latency / bands[i]->srQual;
-            dryDelay->reset();
+            dryDelay->resetToSilence();
         }
     }
-    if (restart || forceRestart)
+    if (restart || forceRestart) {
         for (int i = 0; i < bandCount; ++i)
             bands[i]->lenReset();
+        // The bands and the dry delay refill before the output comes back.
+        if (!tempoUse)
+            fader.holdWhileFading(storedLatency + 128);
+    }
     forceCorners = forceRestart = 0;
 }
 

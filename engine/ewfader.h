@@ -13,6 +13,8 @@ struct ewFader {
     int phase = 0;
     bool reached = false;
     float step;
+    // Frames the ramp waits before it moves on (the gain is kept meanwhile).
+    int hold = 0;
 
     // One ramp takes 1 / step frames: 0.69 s at 44,100 Hz.
     explicit ewFader(int sampleRate) : step(static_cast<float>(sampleRate * 7.482993197278912e-10)) {}
@@ -30,6 +32,13 @@ struct ewFader {
         }
     }
     bool idle() const { return target == -1; }
+    // A change at the silent point restarted delay lines: the fade back in
+    // waits until they carry sound again.
+    void holdWhileFading(int frames)
+    {
+        if (!idle())
+            hold = frames;
+    }
     // True once per arrival at the target (and clears the mark).
     bool takeReached()
     {
