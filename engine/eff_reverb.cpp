@@ -5,25 +5,33 @@
 // All three share one mix rule: the mix m goes to the reverb, whose wet output
 // is added to the dry signal; the dry signal keeps full level up to m = 0.5
 // and falls linearly to 0 at m = 1.
+#include <algorithm>
 #include <cmath>
 
+#include "delayern.h"
 #include "eff.h"
 #include "effcurves.h"
 #include "efftypes.h"
 #include "eqstate.h"
+#include "fverb.h"
 #include "old_fverb.h"
 #include "old_revmodel.h"
+#include "revmodel.h"
 
 namespace {
 
 struct OldReverbObjects {
-    old_fverb* verb = nullptr;
+    explicit OldReverbObjects(old_fverb* v) : verb(v) {}
+    ~OldReverbObjects() { old_fverb_Destroy(verb); }
+    OldReverbObjects(const OldReverbObjects&) = delete;
+    OldReverbObjects& operator=(const OldReverbObjects&) = delete;
+    old_fverb* verb;
     EQSTATE eq[2];
 };
 
 OldReverbObjects& oldOf(effect& e)
 {
-    return *static_cast<OldReverbObjects*>(e.objects);
+    return objectsOf<OldReverbObjects>(e);
 }
 
 float dryGain(float m)
@@ -32,7 +40,7 @@ float dryGain(float m)
 }
 
 // Hands a changed hold (freeze) request on to the reverb.
-template <typename SetHold, typename Verb> void applyHold(effect& e, Verb* verb, SetHold setHold)
+template <typename Verb> void applyHold(effect& e, Verb* verb, void (*setHold)(Verb*, bool))
 {
     if (e.reverbHold != e.reverbHoldApplied) {
         e.reverbHoldApplied = e.reverbHold;
@@ -65,21 +73,13 @@ void addWet(effect& e, float** ch, int frames, float m, const float* gains, EQST
     }
 }
 
-old_fverb* makeOldReverb(effect& e, int kindSelector)
+void makeOldReverb(effect& e, int kindSelector)
 {
-    auto* o = new OldReverbObjects;
-    o->verb = old_fverb_Create(e.channels, e.sampleRate, kindSelector);
+    auto* o = new OldReverbObjects(old_fverb_Create(e.channels, e.sampleRate, kindSelector));
     old_fverb_SetParameter(o->verb, 3, 1);
     o->verb->setParam(6, 0.5f);
     old_fverb_SetParameter(o->verb, 4, 0);
     e.objects = o;
-    return o->verb;
-}
-
-void destroyOld(effect& e)
-{
-    old_fverb_Destroy(oldOf(e).verb);
-    delete &oldOf(e);
 }
 
 int tailOld(effect& e)
@@ -218,11 +218,119 @@ void processReverbFade(effect& e, float** ch, int frames)
     processOld(e, ch, frames, unity, nullptr);
 }
 
+// ---- 14 "Reverb HC" -----------------------------------------------------------
+
+constexpr int kDryDelayFrames = 16000;
+
+struct ReverbHCObjects {
+    ReverbHCObjects(int channels, int sampleRate)
+        : verb(fverb_Create(channels, sampleRate, 1)), dryDelay(channels)
+    {
+        dryDelay.setDelayInit(kDryDelayFrames, 0);
+    }
+    ~ReverbHCObjects() { fverb_Destroy(verb); }
+    ReverbHCObjects(const ReverbHCObjects&) = delete;
+    ReverbHCObjects& operator=(const ReverbHCObjects&) = delete;
+    fverb* verb;
+    // Delays the dry signal by the latency of the model's band shifters.
+    delayern dryDelay;
+    EQSTATE eq[2];
+};
+
+ReverbHCObjects& hcOf(effect& e)
+{
+    return objectsOf<ReverbHCObjects>(e);
+}
+
+void createReverbHC(effect& e)
+{
+    auto* o = new ReverbHCObjects(e.channels, e.sampleRate);
+    fverb_SetParameter(o->verb, 3, 1);
+    fverb_SetParameter(o->verb, 4, 0);
+    for (EQSTATE& eq : o->eq)
+        eq.old_initt(440, 3120, e.sampleRate, 0, true);
+    e.objects = o;
+    for (int i = 0; i < 25; ++i)
+        setParamRange(e, i, 0, i == 5 || i == 7 || i == 9 ? 4 : 1, 0.01f);
+}
+
+void resetReverbHC(effect& e, int)
+{
+    fverb_Reset(hcOf(e).verb);
+    for (EQSTATE& eq : hcOf(e).eq)
+        eq.reset();
+}
+
+void deferredReverbHC(effect& e)
+{
+    revmodel* model = hcOf(e).verb->model;
+    model->setPreset(e.iApplied[0][0]);
+    model->limiterOn = e.iApplied[0][1];
+}
+
+void handOnReverbHC(effect& e)
+{
+    ReverbHCObjects& o = hcOf(e);
+    const float* R = e.fReal;
+    fverb_SetParameter(o.verb, 0, R[1]);
+    fverb_SetParameter(o.verb, 1, R[2]);
+    fverb_SetParameter(o.verb, 2, R[3]);
+    fverb_SetParameter(o.verb, 5, R[4]);
+    for (int c = 0; c < e.channels; ++c)
+        o.eq[c].reInitt(static_cast<int>(100 + 1100 * R[6]), static_cast<int>(1200 + 2400 * R[8]),
+                        e.sampleRate, 0, true);
+    for (int j = 0; j < 15; ++j)
+        fverb_SetParameter(o.verb, 10 + j, R[10 + j]);
+}
+
+void processReverbHC(effect& e, float** ch, int frames)
+{
+    ReverbHCObjects& o = hcOf(e);
+    applyHold(e, o.verb, fverb_SetHold);
+    const float m = e.fReal[0] * e.enableLevel;
+    fverb_SetParameter(o.verb, 30, m);
+    fverb_Process(o.verb, ch, e.wetBuffers, frames);
+    const int latency = o.verb->model->shiftLatency;
+    if (latency > 0) {
+        o.dryDelay.setDelay(std::min(latency, kDryDelayFrames), frames);
+        o.dryDelay.process(ch, frames, 0);
+    }
+    const float gains[3] = {e.fReal[5], e.fReal[7], e.fReal[9]};
+    addWet(e, ch, frames, m, gains, o.eq);
+}
+
+int tailReverbHC(effect& e)
+{
+    return fverb_getTailTime(hcOf(e).verb);
+}
+
+void* innerReverbHC(effect& e)
+{
+    return hcOf(e).verb->model;
+}
+
+void compLayerReverbHC(effect& e)
+{
+    hcOf(e).verb->model->clearOnZeroWet = false;
+}
+
 } // namespace
+
+const EffectTypeOps reverbHCTypeOps = {
+    .create = createReverbHC,
+    .destroy = destroyObjects<ReverbHCObjects>,
+    .reset = resetReverbHC,
+    .deferredInts = deferredReverbHC,
+    .handOn = handOnReverbHC,
+    .process = processReverbHC,
+    .inner = innerReverbHC,
+    .tailLength = tailReverbHC,
+    .compLayerDefaults = compLayerReverbHC,
+};
 
 const EffectTypeOps reverbTypeOps = {
     .create = createReverb,
-    .destroy = destroyOld,
+    .destroy = destroyObjects<OldReverbObjects>,
     .reset = resetReverb,
     .deferredInts = deferredReverb,
     .handOn = handOnReverb,
@@ -233,7 +341,7 @@ const EffectTypeOps reverbTypeOps = {
 
 const EffectTypeOps reverbFadeTypeOps = {
     .create = createReverbFade,
-    .destroy = destroyOld,
+    .destroy = destroyObjects<OldReverbObjects>,
     .reset = resetReverbFade,
     .immediateInt = intsReverbFade,
     .handOn = handOnReverbFade,

@@ -54,6 +54,7 @@ const EffectTypeOps* effectTypeOps(int type)
     case 11: return &dynamTypeOps;
     case 12: return &tempoConTypeOps;
     case 13: return &bandShelvesTypeOps;
+    case 14: return &reverbHCTypeOps;
     case 15: return &eightBandTypeOps;
     case 16: return &reverbFadeTypeOps;
     case 17: return &reducedEightBandTypeOps;

@@ -55,6 +55,9 @@ extern const EffectTypeOps shelvesTypeOps;    // 1 "EQ", 8 "EQ Big"
 extern const EffectTypeOps bandShelvesTypeOps; // 13 "Eq Big Param"
 extern const EffectTypeOps filterTypeOps;     // 2 "Filter"
 extern const EffectTypeOps dynamTypeOps;      // 11 "Dynam"
+extern const EffectTypeOps reverbTypeOps;     // 5 "Reverb"
+extern const EffectTypeOps reverbHCTypeOps;   // 14 "Reverb HC"
+extern const EffectTypeOps reverbFadeTypeOps; // 16 "Reverb Fade"
 extern const EffectTypeOps limiterTypeOps;    // 19 "Multiband Limiter"
 extern const EffectTypeOps delayTypeOps;      // 0 "Delay"
 extern const EffectTypeOps chorusTypeOps;     // 3 "Chorus/Flanger"
@@ -63,8 +66,6 @@ extern const EffectTypeOps distortionTypeOps; // 10 "Distort"
 extern const EffectTypeOps lofiTypeOps;       // 18 "Lo-Fi"
 extern const EffectTypeOps eightBandTypeOps;   // 15 "ZA Rovore"
 extern const EffectTypeOps reducedEightBandTypeOps; // 17 "Vo Rezezu"
-extern const EffectTypeOps reverbTypeOps;     // 5 "Reverb"
-extern const EffectTypeOps reverbFadeTypeOps; // 16 "Reverb Fade"
 
 // Sets the range and base smoothing step of float parameter i.
 void setParamRange(effect& e, int i, float min, float max, float step);

@@ -280,22 +280,22 @@ void lfoEnv::steer(float** in, int first, int n, bool stereo)
     }
 }
 
-void lfoEnv::processM(float** in, float** /*out*/, int n)
+void lfoEnv::steerBlock(float** in, int n, bool stereo)
 {
     if (bypass != 0 && filter != nullptr)
         return;
     for (int first = 0; first < n; first += chunk) {
         advance(incChunk);
-        steer(in, first, std::min(chunk, n - first), false);
+        steer(in, first, std::min(chunk, n - first), stereo);
     }
+}
+
+void lfoEnv::processM(float** in, float** /*out*/, int n)
+{
+    steerBlock(in, n, false);
 }
 
 void lfoEnv::processS(float** in, float** /*out*/, int n)
 {
-    if (bypass != 0 && filter != nullptr)
-        return;
-    for (int first = 0; first < n; first += chunk) {
-        advance(incChunk);
-        steer(in, first, std::min(chunk, n - first), channels == 2);
-    }
+    steerBlock(in, n, channels == 2);
 }

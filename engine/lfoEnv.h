@@ -122,6 +122,8 @@ public:
 private:
     void advance(const double* increments);
     void steer(float** in, int first, int n, bool stereo);
+    // The block in chunks: one LFO step and one steering per chunk.
+    void steerBlock(float** in, int n, bool stereo);
     // Lowers `written` by counterFold once it is far above it, so it never
     // overflows; ring positions do not move.
     void foldWritten()
@@ -149,6 +151,9 @@ private:
     }
     float ringBack(int c, int frames) const;
     void pushHistory(int c, float x);
+    void ringLowPass(float** in, float** out, int n, bool stepped);
+    template <typename Write, typename Read>
+    void ringLoop(float** in, int chans, int n, int startAfter, int lag, Write write, Read read);
     void nextStepOnBounce();
     // The read head of the read-head variants: recomputes the speed from the
     // head's distance behind the writer.

@@ -43,97 +43,81 @@ void lfoEnv::pushHistory(int c, float x)
     h[3] = x;
 }
 
-void lfoEnv::processMResample(float** in, float** out, int n)
+// The loop of the ring variants: per frame one LFO step, one frame of
+// `chans` channels written into the rings, and, once more than `startAfter`
+// frames are written, one frame read back around the LFO's read position
+// `lag` frames behind.
+template <typename Write, typename Read>
+void lfoEnv::ringLoop(float** in, int chans, int n, int startAfter, int lag, Write write, Read read)
 {
     if (!hasRing())
         return;
     for (int i = 0; i < n; ++i) {
         advance(incSample);
-        ring[0][writeIndex] = in[0][i];
+        for (int c = 0; c < chans; ++c)
+            ring[c][writeIndex] = write(c, in[c][i]);
         commitFrame(true);
-        if (written > ringLength)
-            out[0][i] = ringAt(0, static_cast<int64_t>(modulatedRead(2)));
+        if (written > startAfter)
+            read(static_cast<int64_t>(modulatedRead(lag)), i);
     }
+}
+
+void lfoEnv::processMResample(float** in, float** out, int n)
+{
+    ringLoop(in, 1, n, ringLength, 2, [](int, float x) { return x; },
+             [&](int64_t at, int i) { out[0][i] = ringAt(0, at); });
 }
 
 void lfoEnv::processSResample(float** in, float** out, int n)
 {
-    if (!hasRing())
-        return;
-    for (int i = 0; i < n; ++i) {
-        advance(incSample);
-        writeFrame(in, i);
-        commitFrame(true);
-        if (written > ringLength) {
-            auto at = static_cast<int64_t>(modulatedRead(2));
-            for (int c = 0; c < channels; ++c)
-                out[c][i] = ringAt(c, at);
+    ringLoop(in, channels, n, ringLength, 2, [](int, float x) { return x; }, [&](int64_t at, int i) {
+        for (int c = 0; c < channels; ++c)
+            out[c][i] = ringAt(c, at);
+    });
+}
+
+// The low-pass variants: the ring takes the input less the fed-back output,
+// the output is a smoothed read mixed with the input through a slow follower.
+// The LPHP form moves its follower only on larger steps and clamps to +-3.
+void lfoEnv::ringLowPass(float** in, float** out, int n, bool stepped)
+{
+    auto write = [&](int c, float x) {
+        lastIn[c] = x;
+        return x - lastOut[c] * inFeedback;
+    };
+    ringLoop(in, channels, n, ringLength, 2, write, [&](int64_t at, int i) {
+        for (int c = 0; c < channels; ++c) {
+            float o = 0.1f * ringAt(c, at) + 0.9f * lastOut[c];
+            lastOut[c] = o;
+            if (stepped) {
+                if (std::fabs(o - follower[c]) > 0.05f)
+                    follower[c] = 0.1f * o + 0.9f * follower[c];
+            } else if (o > follower[c]) {
+                follower[c] = 0.1f * o + 0.9f * follower[c];
+            } else {
+                follower[c] = 0.005f * o + 0.995f * follower[c];
+            }
+            float y = -o + lastIn[c] * std::sin(follower[c]);
+            out[c][i] = stepped ? std::clamp(y, -3.0f, 3.0f) : y;
         }
-    }
+    });
 }
 
 void lfoEnv::processSResampleLP(float** in, float** out, int n)
 {
-    if (!hasRing())
-        return;
-    for (int i = 0; i < n; ++i) {
-        advance(incSample);
-        for (int c = 0; c < channels; ++c) {
-            ring[c][writeIndex] = in[c][i] - lastOut[c] * inFeedback;
-            lastIn[c] = in[c][i];
-        }
-        commitFrame(true);
-        if (written <= ringLength)
-            continue;
-        auto at = static_cast<int64_t>(modulatedRead(2));
-        for (int c = 0; c < channels; ++c) {
-            float o = 0.1f * ringAt(c, at) + 0.9f * lastOut[c];
-            lastOut[c] = o;
-            if (o > follower[c])
-                follower[c] = 0.1f * o + 0.9f * follower[c];
-            else
-                follower[c] = 0.005f * o + 0.995f * follower[c];
-            out[c][i] = -o + lastIn[c] * std::sin(follower[c]);
-        }
-    }
+    ringLowPass(in, out, n, false);
 }
 
 void lfoEnv::processSResampleLPHP(float** in, float** out, int n)
 {
-    if (!hasRing())
-        return;
-    for (int i = 0; i < n; ++i) {
-        advance(incSample);
-        for (int c = 0; c < channels; ++c) {
-            ring[c][writeIndex] = in[c][i] - lastOut[c] * inFeedback;
-            lastIn[c] = in[c][i];
-        }
-        commitFrame(true);
-        if (written <= ringLength)
-            continue;
-        auto at = static_cast<int64_t>(modulatedRead(2));
-        for (int c = 0; c < channels; ++c) {
-            float o = 0.1f * ringAt(c, at) + 0.9f * lastOut[c];
-            lastOut[c] = o;
-            if (std::fabs(o - follower[c]) > 0.05f)
-                follower[c] = 0.1f * o + 0.9f * follower[c];
-            out[c][i] = std::clamp(-o + lastIn[c] * std::sin(follower[c]), -3.0f, 3.0f);
-        }
-    }
+    ringLowPass(in, out, n, true);
 }
 
+// The high-pass variants write a feedback comb into the ring.
 void lfoEnv::processSResampleHP(float** in, float** out, int n)
 {
-    if (!hasRing())
-        return;
-    for (int i = 0; i < n; ++i) {
-        advance(incSample);
-        for (int c = 0; c < channels; ++c)
-            ring[c][writeIndex] = in[c][i] + 0.95f * ringBack(c, ringLength);
-        commitFrame(true);
-        if (written <= ringLength + 150)
-            continue;
-        auto at = static_cast<int64_t>(modulatedRead(152));
+    auto comb = [&](int c, float x) { return x + 0.95f * ringBack(c, ringLength); };
+    ringLoop(in, channels, n, ringLength + 150, 152, comb, [&](int64_t at, int i) {
         float coef = sweepCoefficient(500 + 2800 * phase[step]);
         for (int c = 0; c < channels; ++c) {
             float o = ringAt(c, at) + history[c][0] * coef;
@@ -141,21 +125,13 @@ void lfoEnv::processSResampleHP(float** in, float** out, int n)
             pushHistory(c, o);
             out[c][i] = o;
         }
-    }
+    });
 }
 
 void lfoEnv::processSResampleHPLow(float** in, float** out, int n)
 {
-    if (!hasRing())
-        return;
-    for (int i = 0; i < n; ++i) {
-        advance(incSample);
-        for (int c = 0; c < channels; ++c)
-            ring[c][writeIndex] = in[c][i] + 0.95f * ringBack(c, ringLength);
-        commitFrame(true);
-        if (written <= ringLength)
-            continue;
-        auto at = static_cast<int64_t>(modulatedRead(2));
+    auto comb = [&](int c, float x) { return x + 0.95f * ringBack(c, ringLength); };
+    ringLoop(in, channels, n, ringLength, 2, comb, [&](int64_t at, int i) {
         float coef = sweepCoefficient(500 + 2800 * phase[step]);
         for (int c = 0; c < channels; ++c) {
             float o = history[c][3] - (ringAt(c, at) + history[c][0] * coef);
@@ -167,22 +143,15 @@ void lfoEnv::processSResampleHPLow(float** in, float** out, int n)
             pushHistory(c, ringAt(c, at + 1));
             out[c][i] = o;
         }
-    }
+    });
 }
 
 void lfoEnv::processSResampleNoise(float** in, float** out, int n)
 {
-    if (!hasRing())
-        return;
-    for (int i = 0; i < n; ++i) {
-        advance(incSample);
-        for (int c = 0; c < channels; ++c)
-            ring[c][writeIndex] =
-                in[c][i] + std::tan(lastOut[c]) * 0.97f + amountFloor * 0.02997f;
-        commitFrame(true);
-        if (written <= ringLength)
-            continue;
-        auto at = static_cast<int64_t>(modulatedRead(2));
+    auto write = [&](int c, float x) {
+        return x + std::tan(lastOut[c]) * 0.97f + amountFloor * 0.02997f;
+    };
+    ringLoop(in, channels, n, ringLength, 2, write, [&](int64_t at, int i) {
         auto coef = static_cast<float>(
             2 * std::sin(pi * ((400 + 2100 * phase[step]) / 44100 - 20000.0 * amountFloor)));
         for (int c = 0; c < channels; ++c) {
@@ -194,7 +163,7 @@ void lfoEnv::processSResampleNoise(float** in, float** out, int n)
             lowpass[c] = 0.1f * o + 0.9f * lowpass[c];
             out[c][i] = std::clamp(lowpass[c], -0.1f, 0.1f);
         }
-    }
+    });
 }
 
 // ---- Read heads -----------------------------------------------------------

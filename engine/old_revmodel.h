@@ -178,7 +178,6 @@ private:
     // Calls f on every all-pass in use: the rows below `channels` and the
     // third row of kind 2.
     template <typename F> void forEachAllpass(F&& f);
-    int allpassRowsInUse() const;
     void setModulationAmounts(float v);
     void setModulationSpeed(float v);
 
@@ -187,6 +186,8 @@ private:
     void addFiltersKind1(float* L, float* R, int m, float** pair, float** outs);
     void addFiltersKind2(int m, float** pair, float** outs);
     void runFirstEnvelope(int band, int tap, float** buf, int frames);
+    // One frame through both comb rows and all-pass chains.
+    void stereoFrame(float x, float& a, float& b);
     void downsamplebf(int n);
     void upsamplebf(float** outs, int m);
 };

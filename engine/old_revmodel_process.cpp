@@ -330,23 +330,28 @@ void old_revmodel::upsamplebf(float** outs, int m)
         upsampleInto(halfOut[c], outs[c], m, upOutMemory[c]);
 }
 
+void old_revmodel::stereoFrame(float x, float& a, float& b)
+{
+    a = b = 0;
+    for (int k = 0; k < combCount; ++k) {
+        a += combs[0][k].process(x);
+        b += combs[1][k].process(x);
+    }
+    for (int k = 0; k < allpassCount; ++k) {
+        a = allpasses[0][k].process(a);
+        if (channels == 2)
+            b = allpasses[1][k].process(b);
+    }
+}
+
 void old_revmodel::processMS(float** in, float** ring, int pos, int ringLength, long n)
 {
     if (ringLength <= 0)
         return;
     int p = pos % ringLength;
     for (long i = 0; i < n; ++i) {
-        float x = in[0][i] + in[1][i];
-        float a = 0, b = 0;
-        for (int k = 0; k < combCount; ++k) {
-            a += combs[0][k].process(x);
-            b += combs[1][k].process(x);
-        }
-        for (int k = 0; k < allpassCount; ++k) {
-            a = allpasses[0][k].process(a);
-            if (channels == 2)
-                b = allpasses[1][k].process(b);
-        }
+        float a, b;
+        stereoFrame(in[0][i] + in[1][i], a, b);
         ring[0][p] = (a * wet1 + b * wet2) * wetOut;
         ring[1][p] = (b * wet1 + a * wet2) * wetOut;
         if (++p >= ringLength)
@@ -378,17 +383,8 @@ void old_revmodel::processM(float** in, float** ring, int pos, int ringLength, l
 void old_revmodel::processmix(float* inL, float* inR, float* outL, float* outR, long n, int stride)
 {
     for (long i = 0; i < n; ++i) {
-        float x = (*inL + *inR) * gain;
-        float a = 0, b = 0;
-        for (int k = 0; k < combCount; ++k) {
-            a += combs[0][k].process(x);
-            b += combs[1][k].process(x);
-        }
-        for (int k = 0; k < allpassCount; ++k) {
-            a = allpasses[0][k].process(a);
-            if (channels == 2)
-                b = allpasses[1][k].process(b);
-        }
+        float a, b;
+        stereoFrame((*inL + *inR) * gain, a, b);
         *outL += a * wet1 + b * wet2 + *inL * dry;
         *outR += b * wet1 + a * wet2 + *inR * dry;
         inL += stride;

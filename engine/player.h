@@ -1,9 +1,12 @@
-// The deck player. So far it holds what the effect chains hand it: the
+// The deck player. So far it holds what the effect chains hand it (the
 // tempo-control lanes of its chains and the rate and tempo factors made of
-// them.
+// them) and what the sound system calls on a player in a mixer slot; until
+// it has play items, a player fills and decodes nothing and renders silence.
 #pragma once
 
+struct SC;
 class effChain;
+struct pplaSetting;
 
 class BC {
 public:
@@ -19,6 +22,37 @@ public:
     void setEffParams(effChain* chain, int mode, bool direct);
     // The eight-band time-stretch unit attached to this deck was reset.
     void resettersB();
+
+    // One fill-thread step; true when it did any work.
+    bool fill(bool flag);
+    // One conversion step on the player's decoded file; true when it worked.
+    bool write();
+    // Delivers frames into dst[channel] + offset; returns the frames handled.
+    int output(float** dst, unsigned frames, int offset, bool secondReader);
+    // The sound system's pre-render latency, taken into the display position.
+    void posLatencyBSet(SC* sc, int frames);
+    // Tempo in BPM as the effects see it.
+    double bpmr();
+    // Display position in file frames.
+    int state_positiondisplay();
+    bool playing();
+    bool paused();
+    bool pausedDirect();
+    // Hands an input block to a player that monitors or records the input.
+    void micInputWrite(float** channels, int frames);
+    // Whether the player's effect chains produced output in its last pass.
+    bool effectsRan();
+    // The application's handle of the decoded file behind the player's
+    // reader (0 without a reader).
+    int readerCallerHandle();
+
+    pplaSetting* slotSettings = nullptr;
+    effChain* effChains[10] = {};
+    int effChainCount = 0;
+    int fileRate = 44100;
+    int loopLength = 0;
+    int bounceStop = 0;
+    float automixOutputGain = 1;
 
     float effParams[kEffectParams];
     // -1 = unset.

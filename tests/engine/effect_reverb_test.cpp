@@ -3,13 +3,14 @@
 // wet equaliser, and no allocation while they run.
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "alloc_counter.h"
 #include "effect_fixture.h"
+#include "noise_fixture.h"
+#include "reverb_preset_fixture.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ struct ReverbSetup {
     int type;
     // User values of the float parameters; the rest stay 0.
     std::vector<std::pair<int, float>> values;
+    // "Reverb HC": load the test preset and choose it.
+    bool preset = false;
 };
 
 // Moderate settings of each reverb type with the room knob at `room`.
@@ -33,9 +36,24 @@ ReverbSetup setupFor(int type, float room)
         // shelf flat, size, speed.
         return {16, {{0, 0.7f}, {1, room}, {2, 0.5f}, {3, 0.5f}, {5, 0.5f}, {6, 0.3f}, {7, 0.3f},
                      {8, 0.5f}, {9, 0.25f}, {10, 0.5f}, {11, 0.5f}, {12, 0.5f}}};
+    case 14:
+        // Mix, room, width, damping, three equal wet gains of 1 (real range
+        // 0..4), equaliser splits, comb and all-pass sizes about their
+        // tunings, and every modulation slot and the shifters switched on
+        // (they act only where a preset made envelopes).
+        return {14, {{0, 0.7f}, {1, room}, {2, 0.5f}, {3, 0.5f}, {5, 0.25f}, {6, 0.5f}, {7, 0.25f},
+                     {8, 0.5f}, {9, 0.25f}, {10, 0.5f}, {11, 0.5f}, {13, 0.5f}, {14, 0.5f},
+                     {16, 0.5f}, {17, 0.5f}, {18, 0.5f}, {20, 0.5f}, {21, 0.5f}, {22, 0.5f},
+                     {24, 1.0f}}};
     default:
         return {type, {}};
     }
+}
+
+ReverbSetup withPreset(ReverbSetup s)
+{
+    s.preset = true;
+    return s;
 }
 
 VortaEffect* makeReverb(const ReverbSetup& s, int rate, bool mono)
@@ -43,6 +61,11 @@ VortaEffect* makeReverb(const ReverbSetup& s, int rate, bool mono)
     VortaEffect* e = CreateEffect(rate, s.type, mono);
     for (auto [i, v] : s.values)
         UpdateEffectfParam(e, i, v);
+    if (s.preset) {
+        effectOf(e)->createType(0, 0);
+        loadTestPreset(eff_getptr(e, 0));
+        UpdateEffectiParam(e, 0, 0, 1);
+    }
     switchOnNow(e);
     return e;
 }
@@ -52,7 +75,7 @@ struct ReverbRun {
     VortaEffChain* chain;
     int channels;
     Block b{128};
-    std::mt19937 rng{7};
+    unsigned seed = 7;
     float peak = 0;
     bool finite = true;
 
@@ -69,10 +92,12 @@ struct ReverbRun {
     // One block of noise (amplitude 0.5) or silence; returns its output peak.
     float block(bool noise)
     {
-        std::uniform_real_distribution<float> d(-0.5f, 0.5f);
-        for (int i = 0; i < 128; ++i) {
-            b.l[i] = noise ? d(rng) : 0.0f;
-            b.r[i] = noise ? d(rng) : 0.0f;
+        if (noise) {
+            fillNoise(b.l.data(), 128, 0.5f, seed++);
+            fillNoise(b.r.data(), 128, 0.5f, seed++);
+        } else {
+            std::fill(b.l.begin(), b.l.end(), 0.0f);
+            std::fill(b.r.begin(), b.r.end(), 0.0f);
         }
         doEffCont(chainOf(chain), b.ch(), nullptr, 128);
         float p = 0;
@@ -116,12 +141,14 @@ constexpr float kTailThreshold = 0.01f;
 // after it, and silence again after a reset.
 TEST(ReverbTypes, BurstThenSilence)
 {
-    for (int type : {5, 16})
+    const ReverbSetup setups[] = {setupFor(5, 0.4f), setupFor(16, 0.4f), setupFor(14, 0.4f),
+                                  withPreset(setupFor(14, 0.4f))};
+    for (const ReverbSetup& setup : setups)
         for (bool mono : {false, true})
             for (int rate : {44100, 96000}) {
-                SCOPED_TRACE(testing::Message() << "type " << type << (mono ? " mono " : " stereo ")
-                                                << rate << " Hz");
-                ReverbRun run(setupFor(type, 0.4f), rate, mono);
+                SCOPED_TRACE(testing::Message() << "type " << setup.type << (setup.preset ? " preset" : "")
+                                                << (mono ? " mono " : " stereo ") << rate << " Hz");
+                ReverbRun run(setup, rate, mono);
                 const int burst = rate / 4 / 128;
                 for (int k = 0; k < burst; ++k)
                     run.block(true);
@@ -158,7 +185,7 @@ TEST(ReverbTypes, BurstThenSilence)
 // 40 dB below it grows with the room size.
 TEST(ReverbTypes, DecayGrowsWithRoomSize)
 {
-    for (int type : {5, 16}) {
+    for (int type : {5, 16, 14}) {
         int previous = 0;
         for (float room : {0.1f, 0.5f, 0.9f}) {
             ReverbRun run(setupFor(type, room), 44100, false);
@@ -174,7 +201,7 @@ TEST(ReverbTypes, DecayGrowsWithRoomSize)
 // two seconds.
 TEST(ReverbTypes, HoldKeepsRinging)
 {
-    for (int type : {5, 16}) {
+    for (int type : {5, 16, 14}) {
         ReverbRun run(setupFor(type, 0.4f), 44100, false);
         for (int k = 0; k < 40; ++k)
             run.block(true);
@@ -192,20 +219,24 @@ TEST(ReverbTypes, HoldKeepsRinging)
     }
 }
 
-// Without a fade, switching presets, economy levels and detune modes and
-// running the reverbs allocates nothing: their networks are made when the
-// effect is built.
+// Switching presets, economy levels, detune modes and the limiter, and
+// running the reverbs, allocates nothing: their networks are made when the
+// effect is built or its presets are loaded.
 TEST(ReverbTypes, RunningAndRebuildingAllocateNothing)
 {
-    for (int type : {5, 16}) {
-        ReverbRun run(setupFor(type, 0.5f), 44100, false);
+    for (int type : {5, 16, 14}) {
+        ReverbRun run(type == 14 ? withPreset(setupFor(14, 0.5f)) : setupFor(type, 0.5f), 44100, false);
+        if (type == 14)
+            loadTestPreset(eff_getptr(run.e, 0), 2);
         run.block(true);
         AllocationProbe probe;
         for (int preset = 0; preset < 3; ++preset) {
-            UpdateEffectiParam(run.e, 0, 0, preset);
+            UpdateEffectiParam(run.e, 0, 0, type == 14 ? 1 + preset % 2 : preset);
             if (type == 16)
                 for (int k = 1; k < 5; ++k)
                     UpdateEffectiParam(run.e, 0, k, (preset + k) % 5);
+            if (type == 14)
+                UpdateEffectiParam(run.e, 0, 1, preset % 2);
             for (int k = 0; k < 1200; ++k)
                 run.block(k % 2 == 0);
         }

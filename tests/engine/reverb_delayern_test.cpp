@@ -8,17 +8,21 @@
 
 namespace {
 
-// Runs a ramp 0, 1, 2, ... through the line in blocks and returns the output.
+// Runs a ramp 0, 1, 2, ... through every channel of the line in blocks and
+// returns the output (the channels agree).
 std::vector<float> runRamp(delayern& d, int frames, int block, int& next)
 {
     std::vector<float> out;
-    std::vector<float> buf(block);
-    float* bufs[1] = {buf.data()};
+    std::vector<float> left(block), right(block);
+    float* bufs[2] = {left.data(), right.data()};
     for (int done = 0; done < frames; done += block) {
         for (int i = 0; i < block; ++i)
-            buf[i] = static_cast<float>(next++);
+            left[i] = right[i] = static_cast<float>(next++);
         d.process(bufs, block, 0);
-        out.insert(out.end(), buf.begin(), buf.end());
+        if (d.channels == 2) {
+            EXPECT_EQ(left, right);
+        }
+        out.insert(out.end(), left.begin(), left.end());
     }
     return out;
 }

@@ -2,26 +2,13 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "lfoEnv.h"
+#include "test_signals.h"
 
-namespace {
-
-std::vector<float> noise(int n, unsigned seed, float level = 0.5f)
-{
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<float> d(-level, level);
-    std::vector<float> v(n);
-    for (float& x : v)
-        x = d(rng);
-    return v;
-}
-
-} // namespace
 
 TEST(LfoEnv, ShapesAndStepSequence)
 {
@@ -77,7 +64,7 @@ TEST(LfoEnv, FilterSteeringWithoutAFilterChangesNothing)
         env.freq(0.5);
         env.amount(1);
         env.reset();
-        std::vector<float> in = noise(256, 3), buf = in;
+        std::vector<float> in = uniformNoise(256, 3, 0.5f), buf = in;
         float* p[1] = {buf.data()};
         env.processM(p, p, 256);
         EXPECT_EQ(buf, in) << "type " << type;
@@ -147,7 +134,7 @@ TEST(LfoEnv, RingCountersNearTwoToThe31)
         env.inFeedback = 0.9f;
         env.reset();
         // Run long enough to fill the ring, then jump the counters.
-        std::vector<float> l = noise(128, 1), r = noise(128, 2);
+        std::vector<float> l = uniformNoise(128, 1, 0.5f), r = uniformNoise(128, 2, 0.5f);
         float* p[2] = {l.data(), r.data()};
         for (int k = 0; k < 60; ++k)
             (env.*c.run)(p, p, 128);
@@ -159,7 +146,7 @@ TEST(LfoEnv, RingCountersNearTwoToThe31)
             env.channelReadPos[1] += lift;
         }
         for (int k = 0; k < 40; ++k) {
-            std::vector<float> nl = noise(128, 10 + k), nr = noise(128, 50 + k);
+            std::vector<float> nl = uniformNoise(128, 10 + k, 0.5f), nr = uniformNoise(128, 50 + k, 0.5f);
             std::copy(nl.begin(), nl.end(), l.begin());
             std::copy(nr.begin(), nr.end(), r.begin());
             (env.*c.run)(p, p, 128);
@@ -188,7 +175,7 @@ TEST(LfoEnv, RenewKeepsRingsAndForgetsSettings)
     EXPECT_EQ(env.range, 1.0);
     EXPECT_EQ(env.ringLength, 1);
     // Without initResample after a renew the envelope has no delay ring.
-    std::vector<float> in = noise(64, 4), buf = in;
+    std::vector<float> in = uniformNoise(64, 4, 0.5f), buf = in;
     float* p[1] = {buf.data()};
     env.processMResample(p, p, 64);
     EXPECT_EQ(buf, in);

@@ -4,12 +4,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "delayern.h"
+#include "noise_fixture.h"
 #include "lfoEnv.h"
 #include "old_fverb.h"
 #include "old_revmodel.h"
@@ -32,11 +32,11 @@ struct Block {
     }
 };
 
-void fillNoise(std::vector<float>& v, std::mt19937& rng)
+// Fills both channels with fresh noise of amplitude 0.5.
+void fillBlock(Block& b, unsigned& seed)
 {
-    std::uniform_real_distribution<float> d(-0.5f, 0.5f);
-    for (float& x : v)
-        x = d(rng);
+    fillNoise(b.l.data(), b.l.size(), 0.5f, seed++);
+    fillNoise(b.r.data(), b.r.size(), 0.5f, seed++);
 }
 
 } // namespace
@@ -127,11 +127,10 @@ TEST(OldReverbModel, WetCurveAndRoomSize)
     }
     // Lowering the wet level to 0 clears the reverb once.
     Block b(128);
-    std::mt19937 rng(1);
+    unsigned seed = 1;
     m.setParam(19, 1);
     for (int k = 0; k < 40; ++k) {
-        fillNoise(b.l, rng);
-        fillNoise(b.r, rng);
+        fillBlock(b, seed);
         m.processreplaceS(b.l.data(), b.r.data(), b.l.data(), b.r.data(), 128, 0, 0, b.ptrs());
     }
     ASSERT_TRUE(m.combs[0][0].filled);
@@ -186,15 +185,14 @@ TEST(OldReverbModel, SizeKnobResizesOnce)
 
 TEST(OldReverbModel, BlockPathEdgeCases)
 {
-    std::mt19937 rng(2);
+    unsigned seed = 2;
     // Right after construction every stored parameter is 0, so the input gain
     // is 0: the block path stays silent until parameter 19 is set.
     old_revmodel silent(44100, 2, kKind2);
     silent.setwett(1);
     silent.update();
     Block b(128);
-    fillNoise(b.l, rng);
-    fillNoise(b.r, rng);
+    fillBlock(b, seed);
     for (int k = 0; k < 50; ++k)
         silent.processreplaceS(b.l.data(), b.r.data(), b.l.data(), b.r.data(), 128, 0, 0, b.ptrs());
     EXPECT_LT(std::fabs(b.l[100]), 1e-6f);
@@ -217,8 +215,7 @@ TEST(OldReverbModel, BlockPathEdgeCases)
     k1.update();
     ASSERT_EQ(k1.tapLevel, 0);
     for (int k = 0; k < 20; ++k) {
-        fillNoise(b.l, rng);
-        fillNoise(b.r, rng);
+        fillBlock(b, seed);
         k1.processreplaceS(b.l.data(), b.r.data(), b.l.data(), b.r.data(), 128, 0, 0, b.ptrs());
     }
     EXPECT_EQ(b.l, b.r);

@@ -1,0 +1,18 @@
+#include "complayer.h"
+
+int compLayer::fill()
+{
+    return 0;
+}
+
+int compLayer::write()
+{
+    return 0;
+}
+
+bool compLayer::isPlayingAny(clPart*)
+{
+    return false;
+}
+
+void compLayer::outputn(float**, int, bool) {}

@@ -1,0 +1,74 @@
+// Helpers of the sound system tests: the JACK device, thread counts, waits
+// and a system without a device stream for driving its callbacks by hand.
+#pragma once
+
+#include <dirent.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "sys.h"
+#include "vorta.h"
+
+// Threads of this process.
+inline int taskCount()
+{
+    int n = 0;
+    if (DIR* d = opendir("/proc/self/task")) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.')
+                ++n;
+        closedir(d);
+    }
+    return n;
+}
+
+inline bool waitUntil(const std::function<bool()>& done, double seconds)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// The device of the JACK server the test runs against ("system"), or -1.
+// Called after System_Init; a server that is busy may miss the device
+// layer's first start, so the layer is started again a few times.
+inline int jackDevice(const char* state)
+{
+    if (!std::filesystem::exists(std::string(state) + "/jackd.pid"))
+        return -1;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        for (int device = 0; device < System_GetNumDevices(); ++device)
+            if (std::string(System_GetOutputDeviceName(device)) == "system")
+                return device;
+        System_Close();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        System_Init();
+    }
+    return -1;
+}
+
+// A sound system on a device index that does not exist: no stream, but every
+// bus, meter and limiter, for calling the callbacks and the pass by hand. Its
+// threads are ended so that nothing else touches it.
+inline SC* systemWithoutStream(int deviceChannels, int mainChannel, int cueChannel, bool split = false,
+                               bool mono = false, int rate = 44100)
+{
+    SC* sc = SoundSystem_Create(System_GetNumDevices() + 10, -1, deviceChannels, mainChannel, cueChannel, split,
+                                false, 512, rate, 0, mono, nullptr);
+    sc->joinThreads();
+    return sc;
+}
+
+inline void endSystem(SC* sc)
+{
+    SoundSystem_Close(sc);
+    SoundSystem_CloseEnd(sc);
+}
