@@ -84,8 +84,3 @@ void BC::setEffParams(effChain* chain, int mode, bool direct)
         baseEffTempo = T;
     }
 }
-
-void BC::resettersB()
-{
-    // Nothing of the deck depends on the stretch unit's state yet.
-}

@@ -7,6 +7,7 @@
 struct SC;
 class effChain;
 struct pplaSetting;
+class tempoMode;
 
 class BC {
 public:
@@ -20,8 +21,6 @@ public:
     // base factors; otherwise `direct` sets the effect factors, else the base
     // factors. Changes nothing in the chain.
     void setEffParams(effChain* chain, int mode, bool direct);
-    // The eight-band time-stretch unit attached to this deck was reset.
-    void resettersB();
 
     // One fill-thread step; true when it did any work.
     bool fill(bool flag);
@@ -46,7 +45,21 @@ public:
     // reader (0 without a reader).
     int readerCallerHandle();
 
+    // What the player's tempo-mode unit reads and moves.
+    // Plain audio of the player: frames frames into dst[channel] + offset.
+    void ReadInternal(float** dst, unsigned frames, int offset);
+    // Play position in file frames.
+    int getPosition();
+    void controls(int play, int position, int itemLoop, int reverse, float fadeSeconds, bool lock, bool hardStop);
+    // Moves the microphone read counter up to the write counter.
+    void resettersB();
+    // Finishes a pending crossfade of the play items at once.
+    void resetToNext();
+    tempoMode* activeTempoMode() { return tempomode; }
+
     pplaSetting* slotSettings = nullptr;
+    // The player's tempo-mode unit (none yet).
+    tempoMode* tempomode = nullptr;
     effChain* effChains[10] = {};
     int effChainCount = 0;
     int fileRate = 44100;

@@ -446,6 +446,17 @@ VORTA_API void revmodel_lfoSetupdone(void* model, int unused);
 VORTA_API int revmodel_combDispCount(void* model);
 VORTA_API float revmodel_combDispValue(void* model, int comb);
 
+/* ---- Tempo modes ---------------------------------------------------------
+ * Globals that every tempo-mode unit reads; set them before players are
+ * created, and again whenever the preferences change. */
+
+/* what 0: the pause fade time in seconds; what 1: faded pause on (value > 0).
+ * Other values of what do nothing. */
+VORTA_API void tempoModeGlobalSetting(int what, float value);
+/* Measures the start-up delay of the time-pitch unit once, at engine start,
+ * before any deck plays (the application calls it with 44100, 2). Returns 0. */
+VORTA_API int global_austretch_init(int sampleRate, int channels);
+
 /* ---- Eight-band engines ---------------------------------------------------
  * An engine handle comes from eff_getptr of a "ZA Rovore" effect (the
  * eight-band engine) or of a "Vo Rezezu" effect (the reduced engine). */
