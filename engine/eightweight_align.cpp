@@ -91,12 +91,15 @@ void eightWeight::measureAlignment(int delays[maxBands])
             f = 0.7f * cornerFreqs[0];
         else
             f = 0.7f * cornerFreqs[k] + 0.3f * cornerFreqs[k - 1];
+        // A falling sawtooth of period P: its phase wraps at 1, so that each
+        // period is one tooth (wrapping at P would give one long ramp, from
+        // which no lag between the bands can be told).
         const float P = f > 0 ? static_cast<float>(sampleRate) / f : 1;
         double phase = 0;
         for (int m = 0; m < N; ++m) {
             phase += 1.0 / P;
-            if (phase >= P)
-                phase -= P;
+            if (phase >= 1)
+                phase -= 1;
             alignTest[m] = static_cast<float>(1 - phase);
         }
         float* both[2] = {alignTest, alignTest};

@@ -36,7 +36,7 @@ struct ewFader {
     // waits until they carry sound again.
     void holdWhileFading(int frames)
     {
-        if (!idle())
+        if (phase != 0)
             hold = frames;
     }
     // True once per arrival at the target (and clears the mark).
@@ -57,6 +57,7 @@ struct ewFader {
             target = 1;
         } else {
             target = -1;
+            hold = 0;
         }
     }
     // Multiplies frames start .. start + n - 1 by the moving gain.

@@ -87,7 +87,8 @@ void eightBandSplit::design(int mode)
 
 void eightBandSplit::initt(int mode)
 {
-    held = heldEffect = false;
+    held = false;
+    heldEffect = 0;
     for (int c = 0; c < allocatedChannels; ++c)
         std::memset(blockScratch[c], 0, sizeof(float) * blockLimit);
     for (auto& s : skipToggle)
@@ -199,34 +200,38 @@ void eightBandSplit::sample2Shifts3(float** buffers, int n)
     if (n <= 0)
         return;
     int fill = 0;
-    auto put = [&](int c, float v) { work[2][c][fill] = v; };
     auto flush = [&] {
         if (fill > 0)
             sample2Shifts3sub(fill);
         fill = 0;
     };
-    const int total = (heldEffect ? 1 : 0) + n;
-    const int usable = total & ~1;
+    const int total = heldEffect + n;
+    const int usable = total & ~3;
     int taken = 0;
-    if (heldEffect && usable > 0) {
+    // The frames held from the last call come first.
+    for (int k = 0; k < heldEffect && taken < usable; ++k, ++taken, ++fill)
         for (int c = 0; c < channels; ++c)
-            put(c, heldEffectFrame[c]);
-        ++fill;
-        ++taken;
-        heldEffect = false;
-    }
+            work[2][c][fill] = heldEffectFrames[c][k];
+    const int fromHeld = taken;
     for (int i = 0; taken < usable; ++i, ++taken) {
         for (int c = 0; c < channels; ++c)
-            put(c, buffers[c][i]);
+            work[2][c][fill] = buffers[c][i];
         if (++fill == chunk)
             flush();
     }
     flush();
-    if (total % 2 != 0) {
-        heldEffect = true;
+    // Keep what is left: old held frames not taken, then the block's last ones.
+    float keep[2][3];
+    int kept = 0;
+    for (int k = fromHeld; k < heldEffect; ++k, ++kept)
         for (int c = 0; c < channels; ++c)
-            heldEffectFrame[c] = buffers[c][n - 1];
-    }
+            keep[c][kept] = heldEffectFrames[c][k];
+    for (int i = n - (total - usable - kept); i < n; ++i, ++kept)
+        for (int c = 0; c < channels; ++c)
+            keep[c][kept] = buffers[c][i];
+    heldEffect = kept;
+    for (int c = 0; c < channels; ++c)
+        std::copy(keep[c], keep[c] + kept, heldEffectFrames[c]);
 }
 
 void eightBandSplit::sample2Shifts3sub(int n)

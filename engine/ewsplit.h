@@ -70,9 +70,10 @@ public:
     float blend = 1, blendRest = 0;
     float* blockScratch[2] = {nullptr, nullptr};
 
-    // Effect feed.
-    bool heldEffect = false;
-    float heldEffectFrame[2] = {};
+    // Effect feed: up to three frames wait for the next call, so that every
+    // chunk is a multiple of 4 frames and quarter-rate bands keep one grid.
+    int heldEffect = 0;
+    float heldEffectFrames[2][3] = {};
     float* work[3][2] = {};
 
     // [stage][0 low-pass, 1 high-pass][channel]

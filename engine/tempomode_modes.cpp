@@ -6,6 +6,7 @@
 #include "hougmb.h"
 #include "hutd.h"
 #include "tempomode_au.h"
+#include "tempomode_ewb.h"
 #include "tempomode_stretcher.h"
 
 namespace {
@@ -82,6 +83,8 @@ tempoStretcher* newTempoStretcher(int mode, tempoMode& unit)
         return new hougmbMode(unit);
     case 2:
         return new hutdMode(unit);
+    case 3:
+        return newEwbMode(unit);
     default:
         return nullptr;
     }

@@ -325,12 +325,12 @@ TEST(ReducedEngine, FirstBlockSilentThenTheDelayedDrySignal)
     for (int i = 0; i < 128; ++i)
         ASSERT_EQ(y.l[i], 0.0f) << "the first block is silent";
     // Wet 0: every band is consumed unheard and the output is the dry signal,
-    // delayed by the look-ahead (the first 220 frames after a restart pass as
-    // they are).
+    // delayed by the look-ahead, with silence before it (not the first 220
+    // frames undelayed, which would then be heard twice).
     for (int i = 220; i < 128 * 40; ++i)
         ASSERT_FLOAT_EQ(y.l[i], x[i - 220]) << i;
     for (int i = 128; i < 220; ++i)
-        ASSERT_FLOAT_EQ(y.l[i], x[i]) << i;
+        ASSERT_EQ(y.l[i], 0.0f) << i;
     for (int b = 0; b < 8; ++b)
         EXPECT_EQ(d.latestLevel[b], 0);
 }
