@@ -9,12 +9,12 @@
 //   build/bench/eightband_bench
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/blocktiming.h"
 #include "dumbeddy.h"
 #include "eightweight.h"
 #include "tempomode.h"
@@ -46,20 +46,18 @@ struct Programme {
     static void serve(void* context, float** bufs, int frames) { static_cast<Programme*>(context)->read(bufs, frames); }
 };
 
-// Warms up, then runs one block per iteration and reports the time per block
-// and how many times faster than real time that is.
-template <typename Block>
-void timeBlocks(benchmark::State& state, Block block)
+// One block of the programme through an effect engine, as a chain runs it:
+// four steps of 128 frames, each after the engine's toss.
+template <class Engine>
+void effectBlock(Engine& engine, Programme& programme, float** bufs)
 {
-    for (int warm = 0; warm < 200; ++warm)
-        block();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        block();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double perBlock = seconds / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.counters["us_per_block"] = perBlock * 1e6;
-    state.counters["x_realtime"] = static_cast<double>(kBlock) / kRate / perBlock;
+    programme.read(bufs, kBlock);
+    for (int at = 0; at < kBlock; at += kStep) {
+        float* step[2] = {bufs[0] + at, bufs[1] + at};
+        engine.toss();
+        engine.process(step, kStep);
+    }
+    benchmark::DoNotOptimize(bufs[0]);
 }
 
 // Effect settings: every band heard at unity gain with no pitch change, the
@@ -96,15 +94,7 @@ void EightBandEffect(benchmark::State& state)
     Programme programme;
     std::vector<float> out[2] = {std::vector<float>(kBlock), std::vector<float>(kBlock)};
     float* bufs[2] = {out[0].data(), out[1].data()};
-    timeBlocks(state, [&] {
-        programme.read(bufs, kBlock);
-        for (int at = 0; at < kBlock; at += kStep) {
-            float* step[2] = {bufs[0] + at, bufs[1] + at};
-            w.toss();
-            w.process(step, kStep);
-        }
-        benchmark::DoNotOptimize(out[0].data());
-    });
+    timeBlocks(state, kBlock, kRate, [&] { effectBlock(w, programme, bufs); });
 }
 
 void EightBandTempoMode(benchmark::State& state)
@@ -123,7 +113,7 @@ void EightBandTempoMode(benchmark::State& state)
     unit.setFeed(&Programme::serve, &programme);
     std::vector<float> out[2] = {std::vector<float>(kBlock), std::vector<float>(kBlock)};
     float* bufs[2] = {out[0].data(), out[1].data()};
-    timeBlocks(state, [&] {
+    timeBlocks(state, kBlock, kRate, [&] {
         unit.make(0, bufs, kBlock, 0, false, false);
         benchmark::DoNotOptimize(out[0].data());
     });
@@ -140,15 +130,7 @@ void ReducedEngine(benchmark::State& state)
     Programme programme;
     std::vector<float> out[2] = {std::vector<float>(kBlock), std::vector<float>(kBlock)};
     float* bufs[2] = {out[0].data(), out[1].data()};
-    timeBlocks(state, [&] {
-        programme.read(bufs, kBlock);
-        for (int at = 0; at < kBlock; at += kStep) {
-            float* step[2] = {bufs[0] + at, bufs[1] + at};
-            d.toss();
-            d.process(step, kStep);
-        }
-        benchmark::DoNotOptimize(out[0].data());
-    });
+    timeBlocks(state, kBlock, kRate, [&] { effectBlock(d, programme, bufs); });
 }
 
 } // namespace

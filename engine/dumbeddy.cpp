@@ -9,7 +9,7 @@
 #include "dumshifts.h"
 #include "dumsplit.h"
 #include "effcurves.h"
-#include "ewdisplay.h"
+#include "leveldisplay.h"
 
 dumbeddy::dumbeddy(int rate, int channelCount, int bands_)
     : sampleRate(rate), channels(channelCount == 2 ? 2 : 1), builtBands(std::clamp(bands_, 1, maxBands)),
@@ -347,7 +347,7 @@ double dumbeddy::getDispValue(int band)
 {
     if (band < 0 || band >= maxBands)
         return 0;
-    return bandDisplayValue(latestLevel[band], heldLevel[band], shownLevel, displayScale);
+    return heldLevelDisplay(latestLevel[band], heldLevel[band], shownLevel, displayScale);
 }
 
 void dumbeddy::reset(int flag)

@@ -30,7 +30,7 @@ void dumeightBandSplit::setChansT(int n)
 
 void dumeightBandSplit::initt()
 {
-    carry = false;
+    pairs.held = false;
     for (int j = 0; j < maxFilters; ++j)
         for (int c = 0; c < 2; ++c) {
             lowPass[j][c].clear();
@@ -87,43 +87,5 @@ void dumeightBandSplit::splitPair(float pair[2][2])
 
 void dumeightBandSplit::sample2Shifts(float** buffers, int n)
 {
-    if (n <= 0)
-        return;
-    float pair[2][2];
-    int next;
-    if (carry) {
-        carry = false;
-        for (int c = 0; c < splitChannels; ++c) {
-            pair[c][0] = carried[c];
-            pair[c][1] = buffers[c][0];
-        }
-        next = 1;
-    } else if (n == 1) {
-        // A lone frame waits for its partner in the next block.
-        carry = true;
-        for (int c = 0; c < splitChannels; ++c)
-            carried[c] = buffers[c][0];
-        return;
-    } else {
-        for (int c = 0; c < splitChannels; ++c) {
-            pair[c][0] = buffers[c][0];
-            pair[c][1] = buffers[c][1];
-        }
-        next = 2;
-    }
-    int end = n;
-    if ((n - next) % 2 != 0) {
-        carry = true;
-        --end;
-        for (int c = 0; c < splitChannels; ++c)
-            carried[c] = buffers[c][n - 1];
-    }
-    splitPair(pair);
-    for (int i = next; i < end; i += 2) {
-        for (int c = 0; c < splitChannels; ++c) {
-            pair[c][0] = buffers[c][i];
-            pair[c][1] = buffers[c][i + 1];
-        }
-        splitPair(pair);
-    }
+    pairs.each(buffers, splitChannels, n, [this](float pair[2][2]) { splitPair(pair); });
 }

@@ -6,6 +6,7 @@
 // left over from an odd-length block opens the next block's first pair.
 #pragma once
 
+#include "framepairs.h"
 #include "lrsection.h"
 
 class dumshifts;
@@ -41,8 +42,7 @@ public:
     // Per filter and channel: the low-pass and high-pass halves.
     LRSection lowPass[maxFilters][2];
     LRSection highPass[maxFilters][2];
-    bool carry = false;
-    float carried[2] = {};
+    FramePairs pairs;
     dumshifts* bands[maxFilters + 1] = {};
 
 private:

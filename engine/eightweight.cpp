@@ -6,7 +6,7 @@
 #include "common76.h"
 #include "delayern.h"
 #include "effcurves.h"
-#include "ewdisplay.h"
+#include "leveldisplay.h"
 #include "ewlfo.h"
 #include "ewsplit.h"
 #include "mallocsmallards.h"
@@ -336,5 +336,5 @@ double eightWeight::getDispValue(int band)
 {
     if (band < 0 || band >= maxBands)
         return 0;
-    return bandDisplayValue(latestLevel[band], heldLevel[band], displayLevel, displayScale);
+    return heldLevelDisplay(latestLevel[band], heldLevel[band], displayLevel, displayScale);
 }

@@ -87,7 +87,7 @@ void eightBandSplit::design(int mode)
 
 void eightBandSplit::initt(int mode)
 {
-    held = false;
+    pairs.held = false;
     heldEffect = 0;
     for (int c = 0; c < allocatedChannels; ++c)
         std::memset(blockScratch[c], 0, sizeof(float) * blockLimit);
@@ -287,49 +287,7 @@ void eightBandSplit::sample2Shifts3sub(int n)
 
 // ---- Time-stretch feeds -----------------------------------------------------------
 
-template <class PairFn> void eightBandSplit::forEachPair(float** buffers, int n, PairFn fn)
-{
-    if (n <= 0)
-        return;
-    float pair[2][2];
-    int start;
-    if (held) {
-        held = false;
-        for (int c = 0; c < channels; ++c) {
-            pair[c][0] = heldFrame[c];
-            pair[c][1] = buffers[c][0];
-        }
-        start = 1;
-    } else if (n == 1) {
-        held = true;
-        for (int c = 0; c < channels; ++c)
-            heldFrame[c] = buffers[c][0];
-        return;
-    } else {
-        for (int c = 0; c < channels; ++c) {
-            pair[c][0] = buffers[c][0];
-            pair[c][1] = buffers[c][1];
-        }
-        start = 2;
-    }
-    int end = n;
-    if ((n - start) % 2 != 0) {
-        held = true;
-        --end;
-        for (int c = 0; c < channels; ++c)
-            heldFrame[c] = buffers[c][n - 1];
-    }
-    fn(pair);
-    for (int i = start; i < end; i += 2) {
-        for (int c = 0; c < channels; ++c) {
-            pair[c][0] = buffers[c][i];
-            pair[c][1] = buffers[c][i + 1];
-        }
-        fn(pair);
-    }
-}
-
-void eightBandSplit::writeSingleBand(const float pair[2][2])
+void eightBandSplit::writeSingleBand(float pair[2][2])
 {
     shifts& band = *firstBand;
     for (int c = 0; c < channels; ++c) {
@@ -342,7 +300,7 @@ void eightBandSplit::writeSingleBand(const float pair[2][2])
     band.inCount += 2;
 }
 
-void eightBandSplit::splitPair(const float pair[2][2])
+void eightBandSplit::splitPair(float pair[2][2])
 {
     bool wrote[maxStages + 1] = {};
     for (int c = 0; c < channels; ++c) {
@@ -391,9 +349,9 @@ void eightBandSplit::splitPair(const float pair[2][2])
 void eightBandSplit::sample2ShiftsT(float** buffers, int n)
 {
     if (singleBand && firstBand != nullptr)
-        forEachPair(buffers, n, [this](const float p[2][2]) { writeSingleBand(p); });
+        pairs.each(buffers, channels, n, [this](float p[2][2]) { writeSingleBand(p); });
     else
-        forEachPair(buffers, n, [this](const float p[2][2]) { splitPair(p); });
+        pairs.each(buffers, channels, n, [this](float p[2][2]) { splitPair(p); });
 }
 
 // Block-wise: each stage runs over the whole block before the next. The
@@ -403,11 +361,11 @@ void eightBandSplit::sample2ShiftsTBroken(float** buffers, int n)
 {
     n = std::min(n, blockLimit);
     if (singleBand && firstBand != nullptr) {
-        forEachPair(buffers, n, [this](const float p[2][2]) { writeSingleBand(p); });
+        pairs.each(buffers, channels, n, [this](float p[2][2]) { writeSingleBand(p); });
         return;
     }
     int frames = 0;
-    forEachPair(buffers, n, [&](const float p[2][2]) {
+    pairs.each(buffers, channels, n, [&](float p[2][2]) {
         for (int c = 0; c < channels; ++c) {
             blockScratch[c][frames] = p[c][0];
             blockScratch[c][frames + 1] = p[c][1];

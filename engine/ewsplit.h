@@ -15,6 +15,7 @@
 // No locks; the owner serialises every call.
 #pragma once
 
+#include "framepairs.h"
 #include "lrsection.h"
 
 class shifts;
@@ -63,8 +64,7 @@ public:
     shifts* firstBand = nullptr;
 
     // Time-stretch feeds.
-    float heldFrame[2] = {};
-    bool held = false;
+    FramePairs pairs;
     int skipToggle[maxStages][2] = {};
     int singleBand = 0;
     float blend = 1, blendRest = 0;
@@ -83,10 +83,8 @@ public:
     int bandDelays[maxStages + 1] = {};
 
 private:
-    // The pairs of a call: a held frame opens it, an odd frame is held back.
-    template <class PairFn> void forEachPair(float** buffers, int n, PairFn fn);
-    void writeSingleBand(const float pair[2][2]);
-    void splitPair(const float pair[2][2]);
+    void writeSingleBand(float pair[2][2]);
+    void splitPair(float pair[2][2]);
     void append(shifts& band, float* const* from, int count);
     void design(int mode);
 

@@ -288,6 +288,7 @@ private:
     void rebaseInput();
     void rebaseOutput(int64_t by);
     void rebaseOutputPair();
+    void outputStage(float** bus, int start, int n, bool stereo);
     void scaleBlock(int n, bool stereo);
     void addToBus(float** bus, int start, int n, int c);
     void modulateEnvelope(const shifts& source, int64_t m);

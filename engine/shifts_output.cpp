@@ -169,39 +169,36 @@ void shifts::addToBus(float** bus, int start, int n, int c)
 
 void shifts::outputAddStS(float** bus, int start, int n)
 {
+    outputStage(bus, start, n, true);
+}
+
+void shifts::outputAddStM(float** bus, int start, int n)
+{
+    outputStage(bus, start, n, false);
+}
+
+// Gain (and in stereo pan), phaser, distortion and the feedback store on the
+// block from the tap, then the block onto the bus.
+void shifts::outputStage(float** bus, int start, int n, bool stereo)
+{
     const int block = n / srQual;
     outTapIdx = lookaheadComp >= 1 ? static_cast<int>(std::max<int64_t>(0, outReadCount - lookaheadComp) % R)
                                    : outReadIdx;
     if (gainSnap) {
         gainSmoothed = effGain;
-        panSmoothed = panTarget;
-        pannow_panLR();
+        if (stereo) {
+            panSmoothed = panTarget;
+            pannow_panLR();
+        }
     }
     gainSnap = 0;
-    scaleBlock(block, true);
+    scaleBlock(block, stereo);
     phaser(n);
     distortionProcess(n);
     storeFeedback(n);
     addToBus(bus, start, n, 0);
-    addToBus(bus, start, n, 1);
-    outReadCount += block;
-    outReadIdx = (outReadIdx + block) % R;
-    rebaseOutputPair();
-}
-
-void shifts::outputAddStM(float** bus, int start, int n)
-{
-    const int block = n / srQual;
-    outTapIdx = lookaheadComp >= 1 ? static_cast<int>(std::max<int64_t>(0, outReadCount - lookaheadComp) % R)
-                                   : outReadIdx;
-    if (gainSnap)
-        gainSmoothed = effGain;
-    gainSnap = 0;
-    scaleBlock(block, false);
-    phaser(n);
-    distortionProcess(n);
-    storeFeedback(n);
-    addToBus(bus, start, n, 0);
+    if (stereo)
+        addToBus(bus, start, n, 1);
     outReadCount += block;
     outReadIdx = (outReadIdx + block) % R;
     rebaseOutputPair();
