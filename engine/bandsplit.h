@@ -69,6 +69,8 @@ public:
     float* bandBuffer(int band, int channel) const { return bands_[band][channel]; }
     float** bandBuffers(int band) { return bands_[band]; }
     int bandDelay(int band) const { return bandDelays_[band]; }
+    // The bypass has fully taken over: the output is the caller's dry signal.
+    bool bypassed() const { return bypassTarget_ == 1 && bypassCurrent_ == 1; }
     float bandGainTarget[4] = {1, 1, 1, 1};
     float bandGainCurrent[4] = {1, 1, 1, 1};
     // Per split: its low-pass output is produced at half rate.

@@ -536,3 +536,8 @@ bool convs::removeReference()
     decodedFile = nullptr;
     return file->removeref(slot);
 }
+
+int convs::samplerate() const
+{
+    return decodedFile != nullptr ? decodedFile->sampleRate : 0;
+}

@@ -1,24 +1,126 @@
-// What a player's tempo-mode unit calls on it. A player without play items
-// reads silence (on both channels: players are stereo until they carry a
-// channel count) and has no position to move.
+// The deck player's tempo stage and every call it makes into its tempo-mode
+// unit. The pass either reads plainly (bypass) or lets the unit render,
+// pulling its input through BC::ReadInternal; the unit fades between the two
+// when processing starts or stops being needed.
 
-#include <cstring>
+#include <algorithm>
 
 #include "player.h"
+#include "playeritem.h"
+#include "tempomode.h"
 
-void BC::ReadInternal(float** dst, unsigned frames, int offset)
+namespace {
+
+// The pass reads plainly: the bypass side of the stage.
+void readPlain(BC* player, float** dst)
 {
-    for (int c = 0; c < 2; ++c)
-        std::memset(dst[c] + offset, 0, sizeof(float) * frames);
+    player->ReadInternal(dst, static_cast<unsigned>(player->passFrames), static_cast<int>(player->passOffset));
+    player->tempoLatency = 0;
+    player->positionDispSet();
+    if (!player->plain)
+        player->resettersB();
 }
 
-int BC::getPosition()
+} // namespace
+
+void BC::tempoCreate(BCopenstruct* open)
 {
-    return 0;
+    // Units of composition voices never crossfade, as the composition's own
+    // units do.
+    const bool pooled = open != nullptr && open->composition != nullptr;
+    poolOwner = pooled ? open->composition : nullptr;
+    tempoUnit = newtempoMode(static_cast<int>(outputRate), channels, 0, !pooled);
+    tempoUnit->setPlayer(this, -2);
+    tempoUnit->setTempo(1.0f, -1, 0);
 }
 
-void BC::controls(int, int, int, int, float, bool, bool) {}
+void BC::tempoRelease()
+{
+    delete tempoUnit;
+    tempoUnit = nullptr;
+    poolOwner = nullptr;
+}
 
-void BC::resettersB() {}
+void BC::tempoReset()
+{
+    if (tempoUnit != nullptr)
+        tempoUnit->reset_wmut(-1, 0, 0);
+}
 
-void BC::resetToNext() {}
+void BC::tempoSetBPM(double bpm)
+{
+    if (tempoUnit != nullptr)
+        tempoUnit->setBPM(static_cast<float>(bpm));
+}
+
+bool BC::tempoPauseDone() const
+{
+    return tempoUnit == nullptr || tempoUnit->pauseDone();
+}
+
+void BC::tempoSetMode(int mode)
+{
+    if (tempoUnit != nullptr)
+        tempoUnit->setMode_wmut(mode, 0);
+}
+
+void BC::tempoSetParamI(int row, int index, int value)
+{
+    if (tempoUnit != nullptr)
+        tempoUnit->setParamI(row, index, value);
+}
+
+float BC::tempoSetParamF(int row, int index, float value)
+{
+    if (tempoUnit != nullptr)
+        tempoUnit->setParamF(row, index, value);
+    return value;
+}
+
+void BC::outputMakeTempo(float** dst)
+{
+    tempoMode* unit = tempoUnit;
+    if (unit == nullptr) {
+        readPlain(this, dst);
+        return;
+    }
+    std::copy(effParams, effParams + kEffectParams, unit->overrideParams);
+    const bool loopPauseNow = !current->play && (current->itemLoopLength != 0 || previous->itemLoopLength != 0);
+    const auto unity = [&](float t, float p, bool idle) { return t == 1 && p == 0 && effTempo == -1 && !idle; };
+    if (tempoOn) {
+        const float wanted = lastsettempo();
+        if (wanted != appliedTempo || pitch != appliedPitch || tempoIdle != unit->idleOK()) {
+            if (!direct) {
+                const bool wasNeeded = !unity(appliedTempo, appliedPitch, tempoIdle) && !loopPause;
+                const bool needed = !unity(wanted, pitch, unit->idleOK()) && !loopPauseNow;
+                if (needed && !wasNeeded && !wasPaused)
+                    unit->initBypassToTempo(0);
+                if (!needed && wasNeeded && !wasPaused)
+                    unit->initTempoToBypass(0);
+            }
+            unit->setTempo(wanted, -1, 0);
+            appliedTempo = wanted;
+        }
+        wasPaused = paused();
+        tempoIdle = unit->idleOK();
+        if (pitch != appliedPitch) {
+            unit->setPitch(pitch, -1, 0);
+            appliedPitch = pitch;
+        }
+    }
+    bool plainPass = loopPauseNow || !tempoOn;
+    if (tempoOn && !loopPauseNow)
+        plainPass = !unit->tempoToBypassBusy(0) && unity(appliedTempo, appliedPitch, tempoIdle);
+    loopPause = loopPauseNow;
+    if (plainPass) {
+        unit->setBypassOff(0);
+        readPlain(this, dst);
+        if (!plain && unit->resetDone != 1)
+            unit->reset_wmut(-1, 0, 0);
+        return;
+    }
+    std::copy(effParams, effParams + kEffectParams, unit->overrideParams);
+    unit->make(0, dst, static_cast<int>(passFrames), static_cast<int>(passOffset), pausedDirect(), false);
+    tempoLatency = unit->latency();
+    positionDispSet();
+}

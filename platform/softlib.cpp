@@ -34,8 +34,35 @@ void* SoftLibrary::symbol(const char* name)
     return address;
 }
 
+namespace {
+
+std::mutex& directoryMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::filesystem::path& directoryOverride()
+{
+    static std::filesystem::path folder;
+    return folder;
+}
+
+} // namespace
+
+void SetExecutableDirectory(std::filesystem::path folder)
+{
+    std::lock_guard lock(directoryMutex());
+    directoryOverride() = std::move(folder);
+}
+
 std::filesystem::path executableDirectory()
 {
+    {
+        std::lock_guard lock(directoryMutex());
+        if (!directoryOverride().empty())
+            return directoryOverride();
+    }
     std::error_code error;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::current_path() : exe.parent_path();

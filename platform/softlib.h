@@ -39,8 +39,13 @@ private:
     std::unordered_map<std::string, void*> resolved_;
 };
 
-// Folder of the running executable.
+// Folder of the running executable, or the folder set in its place.
 std::filesystem::path executableDirectory();
+// Puts a folder in place of the executable's own, for programs that run
+// outside the bundle (tests) but use its engine and resources; the engine
+// library is bound from <folder>/../Frameworks. Call it before the engine's
+// first export is bound; an empty path brings back the executable's folder.
+void SetExecutableDirectory(std::filesystem::path folder);
 
 // The engine library of the bundle: <executable folder>/../Frameworks/libvorta.so.
 SoftLibrary& engineLibrary();

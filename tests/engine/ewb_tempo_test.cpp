@@ -28,7 +28,7 @@ namespace {
 // loses up to 3 dB (the chord's 1000 and 1500 Hz lie either side of the
 // 1235 Hz corner), and the 2 kHz clicks, between the 1235 and 2522 Hz
 // corners, lose about 3 dB more when speeding up than in single-band mode.
-const ModeCase kEwb{ewbDefaults(), 4608, 4.5, 4.0};
+const ModeCase kEwb{ewbDefaults(), 4608, 4.5, 3, false, 0, 4.0};
 
 } // namespace
 

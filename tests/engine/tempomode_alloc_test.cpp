@@ -1,4 +1,4 @@
-// The pass of the tempo-mode unit allocates nothing in modes 0, 1 and 2:
+// The pass of the tempo-mode unit allocates nothing in modes 0, 1, 2 and 5:
 // while it stretches, while the tempo moves, through the crossover fades and
 // the pause fade. (This program counts heap allocations, alloc_counter.cpp.)
 
@@ -19,7 +19,7 @@ TEST(TempoModePass, AllocatesNothing)
     global_austretch_init(kRate, 2);
     tempoModeGlobalSetting(0, 0.01f);
     const Signal in = chord(440, 660, 30);
-    for (const ModeParameters& p : {auDefaults(), hougMBDefaults(), hougTDDefaults()}) {
+    for (const ModeParameters& p : {auDefaults(), hougMBDefaults(), hougTDDefaults(), tremreveDefaults()}) {
         SCOPED_TRACE(p.name);
         tempoMode unit(kRate, 2, 0, true);
         applyParameters(unit, p);

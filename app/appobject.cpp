@@ -1,0 +1,7 @@
+#include "app/appobject.h"
+
+App& app()
+{
+    static App application;
+    return application;
+}

@@ -1,0 +1,15 @@
+// The application object, as far as the program has one yet: the user-data
+// name, which names the settings folder and the engine's temporary audio
+// folder.
+#pragma once
+
+#include <QString>
+
+class App {
+public:
+    // "zembrixx", or the custom name start-up reads from beside the bundle.
+    QString appname1 = QStringLiteral("zembrixx");
+};
+
+// The one application object.
+App& app();

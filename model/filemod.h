@@ -1,0 +1,22 @@
+// The decoder module's lists of supported file extensions (without the
+// dot), read once at start-up from the resource "fileExtensions.txt": the
+// lines after "-MACOS" are audio extensions, after "-IMAGE" picture and after
+// "-MOVIE" movie extensions; the sections of other platforms, and lines
+// before the first section, go nowhere.
+#pragma once
+
+#include <QStringList>
+
+namespace filemod {
+
+extern QStringList fileExtensionsmac;
+extern QStringList fileExtensionsImage;
+extern QStringList fileExtensionsMov;
+// Further audio extensions of other decoders; nothing fills them here.
+extern QStringList fileExtensionsSndfilemac;
+extern QStringList fileExtensionsQTmac;
+
+// Fills the three lists from the resource, replacing what they held.
+void readFilePrefs();
+
+} // namespace filemod

@@ -1,0 +1,48 @@
+// Helpers of the application's tests: the platform tests' scratch folders and
+// files, and a bundle of the test's own whose resources a test fills in.
+#pragma once
+
+#include "platform/folderitem.h"
+#include "platform/ref.h"
+#include "platform/softlib.h"
+#include "tests/platform/qstring_printer.h"
+#include "tests/platform/scratch.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+// An empty folder of that name below HOME, made anew, as a shared item.
+inline platform::Ref<platform::FolderItem> emptyFolder(const QString& name)
+{
+    return platform::New<platform::FolderItem>(scratchFolder(name.toUtf8().constData()).NativePath());
+}
+
+// A bundle below HOME: <root>/Zembrio/bin as the executable's folder and
+// <root>/Zembrio/Resources beside it, for as long as the object lives.
+class TestBundle {
+public:
+    TestBundle()
+    {
+        const platform::Ref<platform::FolderItem> root = emptyFolder(QStringLiteral("apps"));
+        rootPath = root->NativePath();
+        QDir().mkpath(bin());
+        QDir().mkpath(resources());
+        platform::SetExecutableDirectory(bin().toStdString());
+    }
+    ~TestBundle() { platform::SetExecutableDirectory({}); }
+    TestBundle(const TestBundle&) = delete;
+    TestBundle& operator=(const TestBundle&) = delete;
+
+    QString bin() const { return rootPath + QStringLiteral("/Zembrio/bin"); }
+    QString resources() const { return rootPath + QStringLiteral("/Zembrio/Resources"); }
+    // The folder that holds the bundle.
+    QString root() const { return rootPath; }
+
+private:
+    QString rootPath;
+};

@@ -1,0 +1,17 @@
+#include "ui/kit/imagemodul.h"
+
+#include "app/folders.h"
+#include "app/foitem.h"
+#include "ui/kit/fomodule.h"
+
+namespace imageModul {
+
+platform::Ref<foitem> resourcesstreamfoget()
+{
+    static platform::Ref<foitem> root;
+    if (!root)
+        root = fomodule::openfile(Globals::inResourcesFolderitem(QStringLiteral("ZembrioResources")));
+    return root;
+}
+
+} // namespace imageModul

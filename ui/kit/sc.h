@@ -1,0 +1,22 @@
+// The program's light-weight control, as far as dialogs answer it: a dialog
+// that was asked by a control delivers its result through these two
+// operations, which a control overrides to receive it.
+#pragma once
+
+#include "platform/ref.h"
+#include "platform/variant.h"
+
+#include <QString>
+
+class sc : public platform::Object {
+public:
+    // A dialog's result: an event code (1: a name or texts were confirmed)
+    // and up to four values.
+    virtual void action(int code, const platform::Variant& v1, const platform::Variant& v2,
+                        const platform::Variant& v3, const platform::Variant& v4)
+    {
+        (void)code, (void)v1, (void)v2, (void)v3, (void)v4;
+    }
+    // The second notice of a confirmed name, after action.
+    virtual void asknameeventact(const QString& tag, const QString& name) { (void)tag, (void)name; }
+};
