@@ -150,5 +150,5 @@ BENCHMARK(SoundTouchStretch)->ArgName("tempo_percent")->Arg(103)->Arg(125);
 
 } // namespace
 
-BENCHMARK(TempoMode)->ArgNames({"mode", "tempo_percent"})->ArgsProduct({{0, 1, 2, 4, 5, 6, 7, 8, 9, 10}, {103, 125}});
+BENCHMARK(TempoMode)->ArgNames({"mode", "tempo_percent"})->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {103, 125}});
 BENCHMARK(RubberBandStretch)->ArgNames({"engine", "tempo_percent"})->ArgsProduct({{2, 3}, {103, 125}});
