@@ -201,10 +201,8 @@ void dumbeddy::setParamTI(int i, int a, int flag)
         } else if (a == 0) {
             crossover->setChansT(2);
         }
-        for (int b = 0; b < bandCount; ++b) {
-            bands[b]->setChansInpT(gateChannels);
+        for (int b = 0; b < bandCount; ++b)
             bands[b]->setChansOutT(gateChannels);
-        }
     }
     reset(1);
     updateresetset(2);

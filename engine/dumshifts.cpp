@@ -32,7 +32,7 @@ void rebasePair(int& low, int& high)
 } // namespace
 
 dumshifts::dumshifts(int rate, int channelCount, int)
-    : sampleRate(rate), channels(channelCount == 2 ? 2 : 1), chansIn(channels), chansOut(channels),
+    : sampleRate(rate), channels(channelCount == 2 ? 2 : 1), chansOut(channels),
       attackStep(1.0f / 512), releaseStep(1.0f / 512)
 {
     for (int c = 0; c < channels; ++c) {

@@ -22,7 +22,7 @@ public:
     dumshifts(const dumshifts&) = delete;
     dumshifts& operator=(const dumshifts&) = delete;
 
-    void setChansInpT(int n) { chansIn = n; }
+    // Channels gated and added (1 or 2; never more than allocated).
     void setChansOutT(int n) { chansOut = n; }
     // The band always runs at the full sample rate; nothing to do.
     void setsrQual(int) {}
@@ -57,7 +57,7 @@ public:
 
     int sampleRate;
     int channels;  // allocated
-    int chansIn, chansOut;
+    int chansOut;
     float* inRing[2] = {nullptr, nullptr};
     float* outRing[2] = {nullptr, nullptr};
 

@@ -6,9 +6,9 @@
 #include "common76.h"
 #include "delayern.h"
 #include "effcurves.h"
-#include "leveldisplay.h"
 #include "ewlfo.h"
 #include "ewsplit.h"
+#include "leveldisplay.h"
 #include "mallocsmallards.h"
 #include "paramsense.h"
 #include "player.h"
@@ -60,7 +60,6 @@ eightWeight::eightWeight(int rate, int channelCount, int bandCount_)
         lfos[i]->shape[1] = 0;
         bands[i]->lfo = lfos[i];
     }
-    crossover->owner = this;
     resampleFirstRule = 0;
     // Room for the largest latency the bands can have (longest grains at the
     // largest ratio), so that the dry path is always delayed as asked.
@@ -237,8 +236,6 @@ void eightWeight::process(float** buffers, int n)
         dryDelay->process(buffers, n, 0);
     applyGainS(buffers, channels, n, static_cast<float>(dry));
 
-    for (int i = 0; i < activeBands; ++i)
-        bands[i]->modulateBeginFromIndex0(0);
     for (int i = 0; i < activeBands; ++i) {
         bands[i]->addFeedback(n);
         bands[i]->modulate(this, n);

@@ -190,7 +190,7 @@ public:
 private:
     void startFader() { fader.start(); }
     void applyCorners(const double f[3]);
-    // Fills `delays` with the measured band delays; false without a test.
+    // Fills `delays` with the measured band delays.
     void measureAlignment(int delays[maxBands]);
     float* alignTest = nullptr;
     float* alignResponse = nullptr;

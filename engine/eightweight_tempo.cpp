@@ -104,14 +104,10 @@ void eightWeight::setParamTF(int i, float x, int flag)
     case 0: case 1: case 2:
         setParam(i + 1, x);
         break;
-    case 3: {
-        const auto t = static_cast<float>(twozero(x));
-        crossover->blend = t;
-        crossover->blendRest = 1 - t;
+    case 3:
         for (int b = 3; b < bandCount; ++b)
             bands[b]->setGain(1 + x);
         break;
-    }
     case 4: setParam(8, x); break;
     case 5: setParam(9, x); break;
     case 6: setParam(4, x); break;

@@ -22,7 +22,7 @@ float step(LRSection& f, float x)
 } // namespace
 
 eightBandSplit::eightBandSplit(int rate, int channelCount)
-    : sampleRate(rate), channels(channelCount == 2 ? 2 : 1), allocatedChannels(channels), lastChannel(channels - 1)
+    : sampleRate(rate), channels(channelCount == 2 ? 2 : 1), allocatedChannels(channels)
 {
     for (int c = 0; c < allocatedChannels; ++c) {
         blockScratch[c] = zeroedFloats(blockLimit);
@@ -63,7 +63,6 @@ void eightBandSplit::setFilterFreq(int stage, double corner, double designRate)
 void eightBandSplit::setChansT(int n)
 {
     channels = std::clamp(n, 1, allocatedChannels);
-    lastChannel = channels - 1;
 }
 
 void eightBandSplit::reset()

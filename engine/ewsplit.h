@@ -54,10 +54,8 @@ public:
     double sampleRate;
     int channels;
     int allocatedChannels;
-    int lastChannel;
     double corners[maxStages] = {100, 300, 600, 900, 1200, 1900, 2600};
     double designRates[maxStages] = {};
-    void* owner = nullptr;
     int filterCount = 0;
     int bandCount = 1;
     shifts* bands[maxStages + 1] = {};
@@ -67,7 +65,6 @@ public:
     FramePairs pairs;
     int skipToggle[maxStages][2] = {};
     int singleBand = 0;
-    float blend = 1, blendRest = 0;
     float* blockScratch[2] = {nullptr, nullptr};
 
     // Effect feed: up to three frames wait for the next call, so that every

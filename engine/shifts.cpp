@@ -141,6 +141,8 @@ void shifts::reset()
     for (float* ring : fbRing)
         zeroFloats(ring, kRingFloats);
     std::fill(std::begin(prevOut), std::end(prevOut), 0.0f);
+    std::fill(std::begin(curOut), std::end(curOut), 0.0f);
+    upPhase = 0;
     curOverlap = overlapLen;
     curFadeIn = fadeInLen;
     invCurOverlap = curOverlap > 0 ? 1 / curOverlap : 0;

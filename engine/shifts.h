@@ -123,7 +123,6 @@ public:
     void setFeedbackParams(float delayFactor, float amount);
     // Modulates the input by band modSource of the owner.
     void modulate(eightWeight* owner, int n);
-    void modulateBeginFromIndex0(int) { modulated = 0; }
     void pannow_panLR();
     bool lfoActive() const;
 
@@ -269,12 +268,15 @@ public:
     double lfoGainTarget = 1, lfoPanTarget = 0;
     int lfoDecimation = 0;
     uint8_t gainSnap = 1;
+    // Return to the full rate: the ring samples before and at the current
+    // frame, and the frame's phase of srQual.
     float prevOut[2] = {};
+    float curOut[2] = {};
+    int upPhase = 0;
     int64_t savedReadCount = 0;
     // The output delay in force: the skip applied since the last restart.
     int outputDelayApplied = 0;
     uint8_t outNulled = 0;
-    uint8_t modulated = 0;
     int savedStartThreshold = 0, savedChansOut = 0;
 
     // Counters pass this before they are lowered by whole rings.
@@ -289,6 +291,7 @@ private:
     void rebaseOutput(int64_t by);
     void rebaseOutputPair();
     void outputStage(float** bus, int start, int n, bool stereo);
+    int ringBlock(int n) const;
     void scaleBlock(int n, bool stereo);
     void addToBus(float** bus, int start, int n, int c);
     void modulateEnvelope(const shifts& source, int64_t m);

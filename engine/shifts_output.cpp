@@ -43,7 +43,7 @@ bool shifts::effOutputDone(int n) const
     if (startThreshold == 0)
         return waiting >= n;
     const int64_t started = preset == 1 || preset == 2 ? outCount : inCount;
-    return started >= startThreshold && waiting * srQual >= n;
+    return started >= startThreshold && waiting * srQual >= n && waiting >= ringBlock(n);
 }
 
 void shifts::outputAddStEff(float** bus, int start, int n, int busChannels, float& peak)
@@ -56,7 +56,7 @@ void shifts::outputAddStEff(float** bus, int start, int n, int busChannels, floa
 
 void shifts::outputAddStEffDisp(float**, int, int n, float& peak) const
 {
-    const int end = std::min(R, outReadIdx + n / srQual);
+    const int end = std::min(R, outReadIdx + ringBlock(n));
     for (int i = outReadIdx; i < end; i += 16)
         peak = std::max(peak, outRing[0][i]);
 }
@@ -76,7 +76,8 @@ void shifts::outputAddMute(float**, int n, float&)
 {
     if (!effOutputDone(n))
         return;
-    outReadCount += n / srQual;
+    outReadCount += ringBlock(n);
+    upPhase = (upPhase + n) % srQual;
     outReadIdx = static_cast<int>(outReadCount % R);
     rebaseOutputPair();
 }
@@ -137,32 +138,45 @@ void shifts::scaleBlock(int block, bool stereo)
     }
 }
 
+// Ring samples the next n full-rate frames take: one at each frame whose
+// phase of the rate divisor is 0 (n / srQual when whole blocks come).
+int shifts::ringBlock(int n) const
+{
+    if (srQual == 1)
+        return n;
+    const int first = (srQual - upPhase) % srQual;
+    return first >= n ? 0 : 1 + (n - 1 - first) / srQual;
+}
+
 // Adds n full-rate frames of output channel c from the tap; reduced-rate
-// bands are interpolated back up, one ring sample behind.
+// bands are interpolated back up, one ring sample behind. The phase carries
+// over between calls, so blocks of any length join.
 void shifts::addToBus(float** bus, int start, int n, int c)
 {
     const float* ring = outRing[c];
     float* out = bus[c] + start;
-    float& prev = prevOut[c];
     int idx = outTapIdx;
     if (srQual == 1) {
         for (int i = 0; i < n; ++i, idx = after(idx))
             out[i] += ring[idx];
-    } else if (srQual == 2) {
-        for (int j = 0; j + 1 < n; j += 2, idx = after(idx)) {
-            const float x = ring[idx];
+        return;
+    }
+    float& prev = prevOut[c];
+    float& cur = curOut[c];
+    const float q = static_cast<float>(srQual);
+    int phase = upPhase;
+    for (int j = 0; j < n; ++j) {
+        if (phase == 0) {
+            cur = ring[idx];
+            idx = after(idx);
             out[j] += prev;
-            out[j + 1] += (prev + x) * 0.5f;
-            prev = x;
+        } else {
+            const float w = static_cast<float>(phase) / q;
+            out[j] += prev * (1 - w) + cur * w;
         }
-    } else {
-        for (int j = 0; j + 3 < n; j += 4, idx = after(idx)) {
-            const float x = ring[idx];
-            out[j] += prev;
-            out[j + 1] += 0.75f * prev + 0.25f * x;
-            out[j + 2] += 0.5f * (prev + x);
-            out[j + 3] += 0.25f * prev + 0.75f * x;
-            prev = x;
+        if (++phase == srQual) {
+            phase = 0;
+            prev = cur;
         }
     }
 }
@@ -181,7 +195,7 @@ void shifts::outputAddStM(float** bus, int start, int n)
 // block from the tap, then the block onto the bus.
 void shifts::outputStage(float** bus, int start, int n, bool stereo)
 {
-    const int block = n / srQual;
+    const int block = ringBlock(n);
     outTapIdx = lookaheadComp >= 1 ? static_cast<int>(std::max<int64_t>(0, outReadCount - lookaheadComp) % R)
                                    : outReadIdx;
     if (gainSnap) {
@@ -199,6 +213,7 @@ void shifts::outputStage(float** bus, int start, int n, bool stereo)
     addToBus(bus, start, n, 0);
     if (stereo)
         addToBus(bus, start, n, 1);
+    upPhase = (upPhase + n) % srQual;
     outReadCount += block;
     outReadIdx = (outReadIdx + block) % R;
     rebaseOutputPair();
@@ -211,7 +226,7 @@ void shifts::phaser(int n)
     if (lfoTarget != 3 || !lfoActive() || phasers[0] == nullptr)
         return;
     int idx = outTapIdx;
-    for (int i = 0; i < n / srQual; ++i, idx = after(idx)) {
+    for (int i = 0, block = ringBlock(n); i < block; ++i, idx = after(idx)) {
         const float v = lfo->incrementAndGetwCounter(srQual, 1, 1, 2);
         for (int c = 0; c < chansOut; ++c)
             if (phasers[c] != nullptr)
@@ -224,7 +239,7 @@ void shifts::distortionProcess(int n)
     if (!bandMode)
         return;
     int idx = outReadIdx;
-    for (int i = 0; i < n / srQual; ++i, idx = after(idx)) {
+    for (int i = 0, block = ringBlock(n); i < block; ++i, idx = after(idx)) {
         if (distAmount == 0) {
             for (int c = 0; c < chansOut; ++c)
                 outRing[c][idx] *= drive;
@@ -361,7 +376,7 @@ void shifts::compression(int n)
 {
     if (compAmount <= 0 || compressor == nullptr)
         return;
-    const int block = n / srQual;
+    const int block = ringBlock(n);
     const int first = std::min(block, R - outReadIdx);
     float* at[2] = {outRing[0] + outReadIdx, outRing[1] ? outRing[1] + outReadIdx : nullptr};
     compressor->process(at, first);
@@ -388,7 +403,7 @@ void shifts::storeFeedback(int n)
     if (fbRing[0] == nullptr || fbAmount <= 0)
         return;
     const double T = distAmount <= 0 ? effGain * 2 : effGain * 2 * distAmount + (1 - distAmount) * effGain * 8;
-    const int block = n / srQual;
+    const int block = ringBlock(n);
     int idx = outTapIdx;
     int w = static_cast<int>(fbWriteCount % R);
     for (int i = 0; i < block; ++i, idx = after(idx), w = after(w)) {
@@ -476,7 +491,6 @@ void shifts::modulate(eightWeight* owner, int)
     else if (modMode == 1)
         modulateSign(*source, m);
     modCount += m;
-    modulated = 1;
 }
 
 void shifts::modulateEnvelope(const shifts& source, int64_t m)

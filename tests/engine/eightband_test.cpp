@@ -241,6 +241,42 @@ TEST(EightBandEngine, ParameterMappings)
     EXPECT_NEAR(e.w.bands[0]->envAttack, 1.0 / 2205 * e.w.bands[0]->srQual, 1e-9);
 }
 
+// Blocks of any length: the quarter- and half-rate bands take exactly what
+// the crossover gives them, so nothing piles up in their rings and the
+// output goes on.
+TEST(EightBandEngine, BlocksOfAnyLength)
+{
+    Engine e;
+    e.w.setiParam(0, 3, 4);  // quality 5: bands at quarter and half rate
+    e.w.toss();
+    std::vector<float> x = uniformNoise(60 * 44100, 8, 0.5f), r = x;
+    const int lengths[] = {57, 128, 3, 100, 31};
+    size_t at = 0;
+    int k = 0;
+    auto runUntil = [&](size_t end) {
+        for (; at + 128 < end; ++k) {
+            const int n = lengths[k % 5];
+            float* ch[2] = {x.data() + at, r.data() + at};
+            e.w.toss();
+            e.w.process(ch, n);
+            at += n;
+        }
+    };
+    auto backlog = [&](int b) { return e.w.bands[b]->outCount - e.w.bands[b]->outReadCount; };
+    runUntil(x.size() / 2);
+    std::vector<int64_t> half;
+    for (int b = 0; b < e.w.activeBands; ++b)
+        half.push_back(backlog(b));
+    runUntil(x.size());
+    for (int b = 0; b < e.w.activeBands; ++b)
+        EXPECT_LT(std::abs(backlog(b) - half[b]), 2048)
+            << "band " << b << ": its committed output changes by less than a grain, it does not pile up";
+    double energy = 0;
+    for (size_t i = at - 44100; i < at; ++i)
+        energy += x[i] * x[i];
+    EXPECT_GT(energy / 44100, 0.01);
+}
+
 // A second engine with the same band count, quality and corners takes the
 // cached delays without measuring; the ring keeps 20 records.
 TEST(EightBandEngine, AlignmentCache)
