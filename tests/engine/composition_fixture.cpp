@@ -87,12 +87,12 @@ clPart* Composition::half(int part, int which) const
     return static_cast<clPart*>(compLayer_getptr(comp, 0, part, which, 0));
 }
 
-void Composition::build(const std::vector<PartSpec>& parts)
+void Composition::build(const std::vector<PartPlan>& parts)
 {
     std::vector<std::vector<clStreamInfo*>> layerInfos;
     std::vector<clStreamInfo*> fresh;
     std::vector<convs*> freshReaders;
-    for (const PartSpec& p : parts) {
+    for (const PartPlan& p : parts) {
         layerInfos.emplace_back();
         for (const std::string& path : p.layers) {
             convs* reader = decodedReader(path);
@@ -120,17 +120,17 @@ void Composition::build(const std::vector<PartSpec>& parts)
     compLayer_listBuffers(comp);
     compLayer_setint(comp, 0, 0, 0, static_cast<int>(parts.size()));
     for (size_t p = 0; p < parts.size(); ++p) {
-        const PartSpec& spec = parts[p];
-        compLayer_setint(comp, 3, static_cast<int>(p), 0, static_cast<int>(spec.layers.size()));
+        const PartPlan& plan = parts[p];
+        compLayer_setint(comp, 3, static_cast<int>(p), 0, static_cast<int>(plan.layers.size()));
         for (int which = 0; which < 2; ++which) {
             clPart* h = half(static_cast<int>(p), which);
             clPart_setf(h, 9, 0, 0, 1.0f);
-            clPart_setf(h, 0, 0, 0, static_cast<float>(spec.fadeIn));
-            clPart_setf(h, 1, 0, 0, static_cast<float>(spec.fadeOut));
-            clPart_setf(h, 2, 0, 0, static_cast<float>(spec.seconds));
+            clPart_setf(h, 0, 0, 0, static_cast<float>(plan.fadeIn));
+            clPart_setf(h, 1, 0, 0, static_cast<float>(plan.fadeOut));
+            clPart_setf(h, 2, 0, 0, static_cast<float>(plan.seconds));
             clPart_setf(h, 3, 0, 0, 0.5f);
-            clPart_setI(h, 0, 0, 0, spec.plays);
-            for (size_t l = 0; l < spec.layers.size(); ++l) {
+            clPart_setI(h, 0, 0, 0, plan.plays);
+            for (size_t l = 0; l < plan.layers.size(); ++l) {
                 compLayer_setLayer(comp, static_cast<int>(p), static_cast<int>(l), which, nullptr);
                 compLayer_setLayerStreamInfo(comp, static_cast<int>(p), static_cast<int>(l), which, nullptr);
                 compLayer_setLayerStreamInfo(comp, static_cast<int>(p), static_cast<int>(l), which,

@@ -19,7 +19,7 @@ std::string markedToneFile(const std::string& name, double hz, double seconds, d
 // Tone for `toneSeconds`, silence, tone again (the analyzer's fixture).
 std::string toneGapToneFile(const std::string& name, double toneSeconds, double gapSeconds, int rate = 44100);
 
-struct PartSpec {
+struct PartPlan {
     double seconds = 1;
     int plays = 1;
     double fadeIn = 0;   // seconds; the engine keeps at least 512 frames
@@ -42,7 +42,7 @@ public:
 
     // Builds (or rebuilds) the parts and layers in the order the
     // application uses, then runs the memory pass so the layers get players.
-    void build(const std::vector<PartSpec>& parts);
+    void build(const std::vector<PartPlan>& parts);
     clPart* half(int part, int which) const;
     // Renders in the given mode and hands the recording over; with
     // cancelAfterMs >= 0 the render is cancelled after that many ms.

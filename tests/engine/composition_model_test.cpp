@@ -148,7 +148,7 @@ TEST(CompositionPools, TheMemoryPassGivesPlayersNearTheCurrentPart)
 {
     const std::string file = markedToneFile("pool-part", 220, 1, 0.25);
     Composition c;
-    std::vector<PartSpec> parts(205, PartSpec{0.5, 1, 0, 0, {file}});
+    std::vector<PartPlan> parts(205, PartPlan{0.5, 1, 0, 0, {file}});
     c.build(parts);
     compLayer_setint(c.comp, 1, 0, 0, 100);
     compLayer_setint(c.comp, 50, 0, 0, 0);

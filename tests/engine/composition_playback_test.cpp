@@ -189,8 +189,8 @@ TEST(CompositionTransport, TheBackgroundFileFollowsTheCompositionTime)
     SetRate(background, 1.0f);
     BC_setfval(background, 2, 0.5f);  // its own start offset
     compLayer_setptr(c.comp, 3, 0, 0, 0, 0, background);
-    // Part 0: 2 plays of 4 s; part 1 on its second play (repeat index 1) at
-    // 1 s: 8 + 1 + 4 = 13 s of composition time.
+    // The first part: 2 plays of 4 s; the second on its second play (repeat
+    // index 1) at 1 s: 8 + 1 + 4 = 13 s of composition time.
     compLayer_setint(c.comp, 1, 0, 0, 1);
     clPart* cur = c.comp->currentHalf(1);
     cur->repeatIndex = 1;
