@@ -20,6 +20,7 @@
 #include "app/preffilest.h"
 #include "app/prefmo.h"
 #include "app/prefs.h"
+#include "app/records.h"
 #include "model/notes.h"
 #include "tools/overlaymod.h"
 
@@ -37,10 +38,20 @@ Ref<pprefFileSt> openForWriting(const QString& name) { return writers::prefFileO
 
 Ref<Dictionary> orEmpty(const Ref<Dictionary>& dict) { return dict ? dict : platform::New<Dictionary>(); }
 
+// A dictionary record that is refused, or too damaged to read, gives none.
+Ref<Dictionary> dictRecord(const Ref<bmStream>& stream, DictKind kind)
+{
+    try {
+        return writers::RDictString(stream, kind);
+    } catch (const DamagedRecordException&) {
+        return nullptr;
+    }
+}
+
 void readDict(const QString& name, Ref<Dictionary>& target, DictKind kind)
 {
     if (const Ref<pprefFileSt> file = openForReading(name)) {
-        target = writers::RDictString(file->stbm(), kind);
+        target = dictRecord(file->stbm(), kind);
         file->Close();
     }
     target = orEmpty(target);
@@ -96,10 +107,15 @@ void readNotes()
 
 } // namespace
 
+// A damaged "ppreffs" counts as read: the items before the damage are used.
 bool pprefs::Read()
 {
     st = platform::New<pprefFile>();
-    readOK = st->ReadPref(settingsFile);
+    try {
+        readOK = st->ReadPref(settingsFile);
+    } catch (const DamagedRecordException&) {
+        readOK = true;
+    }
     InitPrefs();
     return readOK;
 }
@@ -109,8 +125,8 @@ void pprefs::InitPrefs() { readDicts(); }
 void pprefs::readDicts()
 {
     if (const Ref<pprefFileSt> file = openForReading(QStringLiteral("int dict"))) {
-        intdict = writers::RDictString(file->stbm(), Integers);
-        Globals::messShownDict = writers::RDictString(file->stbm(), Integers);
+        intdict = dictRecord(file->stbm(), Integers);
+        Globals::messShownDict = dictRecord(file->stbm(), Integers);
         file->Close();
     }
     intdict = orEmpty(intdict);
