@@ -4,6 +4,7 @@
 #include "model/ppla.h"
 #include "model/pplastate.h"
 #include "platform/checked.h"
+#include "ui/library/playlistsaveopts.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"
 
