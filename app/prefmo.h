@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 
 namespace prefmo {
 
@@ -18,6 +19,10 @@ platform::Ref<platform::FolderItem> GetSettingsFolder(int kind);
 
 // Whether the text is exactly one of the digits "0" to "9".
 bool isNum(const QString& text);
+
+// The next control identifier: the counter newscidp, raised first.
+std::int64_t newscid();
+extern std::int64_t newscidp;
 
 // Forgets which once-texts were shown, so that each shows again.
 void messBReset();
