@@ -1,9 +1,11 @@
-// Tempo modes 0 (system time-pitch unit), 1 (multiband), 2 (time domain) and
-// 5 (beat blocks, told the programme's BPM) through the tempo-mode unit on
-// 512-frame stereo blocks at 44100 Hz, at tempo 1.03 and 1.25, beside Rubber
-// Band (R2 and R3, real-time mode) and SoundTouch doing the same stretch.
-// "us_per_block" is the time per block, "x_realtime" how many times faster
-// than the block's duration (11.6 ms).
+// Tempo modes 0 (system time-pitch unit), 1 (multiband), 2 (time domain), 4
+// (block and grain), 5 (beat blocks), 6 (phase vocoder), 7 (block overlap), 8 (accumulating
+// beats), 9 (peak-triggered copies) and 10 (loop and mix) through the
+// tempo-mode unit, each with its factory defaults, on 512-frame stereo blocks
+// at 44100 Hz (the programme at 120 BPM), at
+// tempo 1.03 and 1.25, beside Rubber Band (R2 and R3, real-time mode) and
+// SoundTouch doing the same stretch. "us_per_block" is the time per block,
+// "x_realtime" how many times faster than the block's duration (11.6 ms).
 //
 //   build/bench/stretchers_bench
 
@@ -90,15 +92,12 @@ void TempoMode(benchmark::State& state)
     const int mode = static_cast<int>(state.range(0));
     const float tempo = static_cast<float>(state.range(1)) / 100;
     tempoMode unit(kRate, 2, 0, true);
-    const stretch::ModeParameters p = mode == 0 ? stretch::auDefaults()
-                                    : mode == 1 ? stretch::hougMBDefaults()
-                                    : mode == 2 ? stretch::hougTDDefaults()
-                                                : stretch::tremreveDefaults();
-    stretch::applyParameters(unit, p);
+    stretch::applyParameters(unit, stretch::modeDefaults(mode));
     unit.setModen(mode, 0);
     unit.setTempo(tempo, -1, 0);
-    if (mode == 5)
-        unit.setBPM(120 * tempo);
+    // The beat-block stretcher follows the beat: it is told the programme's
+    // BPM at the tempo, as a deck tells it.
+    unit.setBPM(mode == 5 ? 120 * tempo : 120);
     Loop loop;
     unit.setFeed(&Loop::serve, &loop);
     std::vector<float> out[2] = {std::vector<float>(kBlock), std::vector<float>(kBlock)};
@@ -167,5 +166,5 @@ BENCHMARK(SoundTouchStretch)->ArgName("tempo_percent")->Arg(103)->Arg(125);
 
 } // namespace
 
-BENCHMARK(TempoMode)->ArgNames({"mode", "tempo_percent"})->ArgsProduct({{0, 1, 2, 5}, {103, 125}});
+BENCHMARK(TempoMode)->ArgNames({"mode", "tempo_percent"})->ArgsProduct({{0, 1, 2, 4, 5, 6, 7, 8, 9, 10}, {103, 125}});
 BENCHMARK(RubberBandStretch)->ArgNames({"engine", "tempo_percent"})->ArgsProduct({{2, 3}, {103, 125}});

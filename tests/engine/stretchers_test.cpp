@@ -41,6 +41,11 @@ struct ModeCase {
     // fade-out covers 0.1 of their length while the input moves on by 0.25
     // of it at tempo 1.25: part of each click is skipped (about 4.5 dB).
     double clickLossAtSpeedUp = 3;
+    // How much the clicks' energy (dB) may grow. The block overlap stretcher
+    // ("Omitpo") overlap-adds its blocks without a search and without
+    // normalising: at its factory settings the input moves on by 0.4 of a
+    // block, so every click is laid down about 2.5 times (about +3.9 dB).
+    double clickGain = 3;
     // Whether the unit gets the track's BPM at the tempo before the blocks,
     // as a deck gives it: the stretchers whose blocks follow the beat.
     bool followsBeat = false;
@@ -58,13 +63,24 @@ std::vector<ModeCase> modes()
         {auDefaults(), 512},
         {hougMBDefaults(), 5400, 6},
         {hougTDDefaults(), 4600},
+        {zembrio1Defaults(), 4600},
         // "Tremreve1" plays blocks of half a beat and advances by half a beat
         // of input. At speed-up a block plays 0.8 of the input it advances
         // by; the rest, just before the next block, is heard only in the
         // fading tail, which blends into the reverb, and the fixture's clicks
         // fall exactly there (they sit on the odd half beats, on the block
         // starts): about 7 dB of their energy goes.
-        {tremreveDefaults(), 11025, 9, true, 0.5},
+        {tremreveDefaults(), 11025, 9, 3, true, 0.5},
+        // The phase vocoder places an onset within its 2048-frame window: a
+        // burst that starts at input frame 0 cannot come out before output
+        // frame 0, where at 0.8 the steady mapping would put it 256 frames
+        // earlier, so the onset is measured up to half a window off (its
+        // clicks are within 200 frames). Speeding up, the bins of a click
+        // rebuilt from their frequencies lose their common phase between
+        // overlapping frames, and about 4.8 dB of its energy cancels.
+        {pvvppvvp2Defaults(), 1024, 5.5},
+        {omitpoDefaults(), 2600, 3, 4.5},
+        {doubleStretchDefaults(), 2800},
     };
 }
 
@@ -149,7 +165,9 @@ TEST_F(Stretchers, KeepPitchLevelAndTimingAtEveryTempo)
                     const double energy = std::pow(rms(out, 0, static_cast<int>(out.size())), 2) * out.size();
                     const double reference =
                         std::pow(rms(r.input.ch[0], 0, r.input.frames()), 2) * r.input.frames();
-                    EXPECT_LT(std::fabs(10 * std::log10(energy / reference)), tempo > 1 ? m.clickLossAtSpeedUp : 3.0);
+                    const double db = 10 * std::log10(energy / reference);
+                    EXPECT_GT(db, -(tempo > 1 ? m.clickLossAtSpeedUp : 3.0));
+                    EXPECT_LT(db, m.clickGain);
                     for (size_t k = 0; k < at.size(); ++k) {
                         EXPECT_LE(std::abs(latencyError(r.run, static_cast<int>(at[k]), in[k], tempo)),
                                   m.hop)
