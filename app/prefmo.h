@@ -1,13 +1,17 @@
-// Settings support: the settings folder of the running version and the
-// display switches that the applied settings set.
+// Settings support: the settings folder of the running version, the
+// factory-default settings groups among the resources, and the display
+// switches that the applied settings set.
 #pragma once
 
 #include "platform/folderitem.h"
+#include "platform/ref.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
+
+class foitem;
 
 namespace prefmo {
 
@@ -16,6 +20,20 @@ namespace prefmo {
 // user's preferences folder; both are made when missing. Nothing for any other
 // kind, and when the system names no preferences folder.
 platform::Ref<platform::FolderItem> GetSettingsFolder(int kind);
+
+// The folder's child of that name, made as a folder when it does not exist.
+platform::Ref<foitem> childAF(const platform::Ref<foitem>& folder, const QString& name);
+
+// The folder of the factory-default settings group in force, which readers
+// of settings use in place of the settings folder; none in normal operation.
+extern platform::Ref<foitem> prefFiletemp;
+// Puts the named group in force (on), or none (off).
+void defprefreader(bool on, const QString& name);
+// A factory-default settings group: the entry of that name ("main" for the
+// empty name) in the resource folder "defaults". An entry of one child is
+// that child; otherwise its child "main1" on a screen wider than 1599
+// pixels, else "main2". None when there is no such folder or child.
+platform::Ref<foitem> prefFileTempG(const QString& name);
 
 // Whether the text is exactly one of the digits "0" to "9".
 bool isNum(const QString& text);

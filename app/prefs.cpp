@@ -33,5 +33,6 @@ int BPMDetectionDecimal = 0;
 bool clock24hour = false;
 bool useituneslibrary = false;
 platform::Ref<platform::FolderItem> LastSampleFolderValue;
+bool IsFullscreen = false;
 
 } // namespace Globals

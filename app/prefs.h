@@ -45,5 +45,7 @@ extern bool clock24hour;
 extern bool useituneslibrary;
 // The folder samples were last taken from ("lastsamplefolder"), or nothing.
 extern platform::Ref<platform::FolderItem> LastSampleFolderValue;
+// The application runs in full-screen mode; false at start.
+extern bool IsFullscreen;
 
 } // namespace Globals
