@@ -1,7 +1,7 @@
 // The application object, as far as the program has one yet: the user-data
 // name, which names the settings folder and the engine's temporary audio
-// folder, and the steps of the start-up and of quitting that read and write
-// the settings.
+// folder, the steps of the start-up and of quitting that read and write the
+// settings, and whether the start-up has finished.
 #pragma once
 
 #include "platform/ref.h"
@@ -34,6 +34,8 @@ public:
     QString appname1 = QStringLiteral("zembrixx");
     bool CleanStart = false;   // skip reading the user's settings
     bool isFirstStart = false; // this start reads the factory defaults
+    // Set by the last step of the start-up chain.
+    bool LaunchFinished = false;
     // The application's notes.
     platform::Ref<notesCont> notescontp;
 };

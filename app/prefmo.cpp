@@ -75,6 +75,10 @@ platform::Ref<foitem> prefFileTempG(const QString& name)
 
 bool isNum(const QString& text) { return text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9'); }
 
+std::int64_t newscidp = 0;
+
+std::int64_t newscid() { return ++newscidp; }
+
 void messBReset() { Globals::messShownDict = platform::New<platform::Dictionary>(); }
 
 } // namespace prefmo

@@ -38,6 +38,10 @@ platform::Ref<foitem> prefFileTempG(const QString& name);
 // Whether the text is exactly one of the digits "0" to "9".
 bool isNum(const QString& text);
 
+// The next control identifier: the counter newscidp, raised first.
+std::int64_t newscid();
+extern std::int64_t newscidp;
+
 // Forgets which once-texts were shown, so that each shows again.
 void messBReset();
 
