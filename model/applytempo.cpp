@@ -37,7 +37,7 @@ void Applytemporatepitch(const Ref<ppla>& deck, std::int64_t mode)
         state->pasteTempoRatePitch(source, asBpm, entry->BPM());
     }
     for (std::int64_t k = 0; k < 2; ++k) {
-        const Ref<ppla> main = mawra::deck(k);
+        const Ref<ppla> main = mawra::deckPlayer(k);
         if (main && main->cont_pitch)
             main->cont_pitch->upd();
     }

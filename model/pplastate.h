@@ -216,3 +216,12 @@ namespace playbackOptions {
 std::int64_t tempoModeDefaultType(const QString& prefix);
 
 } // namespace playbackOptions
+
+template <class Call>
+void pplastate::tellDecks(Call call)
+{
+    for (const platform::Ref<ppla>& deck : ap) {
+        if (deck)
+            call(*deck);
+    }
+}

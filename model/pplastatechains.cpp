@@ -9,7 +9,9 @@
 #include "model/effchain.h"
 #include "model/effepres.h"
 #include "model/ppla.h"
+#include "model/tempomodedefine.h"
 #include "model/tempomodesetup.h"
+#include "model/tempomodestore.h"
 #include "platform/checked.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/main/mawra.h"
@@ -83,9 +85,9 @@ Ref<effChain> pplastate::efft(std::int64_t index, std::int64_t create)
     if (clMode == 0) {
         // The decks that play transitions take the new chain as theirs.
         for (std::int64_t k = 0; k < 2; ++k) {
-            if (const Ref<ppla> deck = mawra::deck(k))
+            if (const Ref<ppla> deck = mawra::deckPlayer(k))
                 deck->updateChain(0);
-            if (const Ref<ppla> preview = mawra::preview(k))
+            if (const Ref<ppla> preview = mawra::previewPlayer(k))
                 preview->updateChain(0);
         }
     }

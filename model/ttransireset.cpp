@@ -168,8 +168,8 @@ void ttransiReset::redetectNextStart(bool gapped)
         return;
     const double start = p2c->getstart(-1, gapped);
     p2->AutoStartTime(gapped ? 1 : 0, start);
-    recueHolding(mawra::deck(Globals::otherdeck), p2, true);
-    recueHolding(mawra::preview(1), p2, false);
+    recueHolding(mawra::deckPlayer(Globals::otherdeck), p2, true);
+    recueHolding(mawra::previewPlayer(1), p2, false);
 }
 
 void ttransiReset::anchorAtEnd(bool gapped)
@@ -188,7 +188,7 @@ void ttransiReset::anchorAtEnd(bool gapped)
 
 void ttransiReset::anchorNow()
 {
-    ti->adjust = mawra::deck(Globals::NowPlaying)->Position(0);
+    ti->adjust = mawra::deckPlayer(Globals::NowPlaying)->Position(0);
     ti->resetplaybackpositionwas = ti->adjust;
     const double position = ti->adjust;
     if (pres && pres->rtrans) {

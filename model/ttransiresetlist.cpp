@@ -4,7 +4,7 @@
 #include "model/amo.h"
 #include "model/fadtem.h"
 #include "model/fadtemlist.h"
-#include "model/mixmode.h"
+#include "model/mixsettings.h"
 #include "model/plit.h"
 #include "model/ppla.h"
 #include "model/ttransireset.h"
@@ -86,9 +86,9 @@ void ttransiResetList::update(std::int64_t kind, const Ref<fadtem>& templ)
         bool firstRow = false;
         if (manual) {
             // The hand-over between the two decks' entries.
-            if (const Ref<ppla> playing = mawra::deck(Globals::NowPlaying))
+            if (const Ref<ppla> playing = mawra::deckPlayer(Globals::NowPlaying))
                 current = playing->TheItem;
-            if (const Ref<ppla> other = mawra::deck(Globals::otherdeck))
+            if (const Ref<ppla> other = mawra::deckPlayer(Globals::otherdeck))
                 next = other->TheItem;
             firstRow = true;
         } else if (i == 0) {
