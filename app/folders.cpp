@@ -4,7 +4,7 @@
 #include "app/desktop.h"
 #include "app/foitem.h"
 #include "app/prefmo.h"
-#include "app/prefs.h"
+#include "app/globalsettings.h"
 #include "platform/softlib.h"
 #include "ui/kit/imagemodul.h"
 

@@ -11,6 +11,14 @@ namespace prefmo {
 
 std::array<bool, 10> uidisables{};
 platform::Ref<foitem> prefFiletemp;
+std::int64_t numSamplers = 0;
+double backstepsecs = 0;
+double forwardstepsecs = 0;
+double backstepsecspreview = 0;
+double forwardstepsecspreview = 0;
+double repositionCrossfade = 0;
+double fileendminus = 0;
+std::array<double, 2> deckzoom_dualpreference{};
 
 namespace {
 

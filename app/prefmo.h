@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 
 class foitem;
 
@@ -43,5 +44,20 @@ void messBReset();
 // Display switches, all off until settings are applied: 0 no meters, 1 no
 // effect meters, 2 no tenths of seconds in the time displays ("no ms").
 extern std::array<bool, 10> uidisables;
+
+// The number of sampler banks: the setting "num samplers" (3 when not
+// stored), taken whenever the value dictionaries are read.
+extern std::int64_t numSamplers;
+
+// Seconds a deck and the prelisten player step back and forward, the
+// crossfade when a playing deck is repositioned, and the file-end margin.
+extern double backstepsecs;
+extern double forwardstepsecs;
+extern double backstepsecspreview;
+extern double forwardstepsecspreview;
+extern double repositionCrossfade;
+extern double fileendminus;
+// The two deck-zoom preferences.
+extern std::array<double, 2> deckzoom_dualpreference;
 
 } // namespace prefmo

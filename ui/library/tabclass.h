@@ -1,7 +1,13 @@
-// A user tab, as far as the program has one yet: the class that settings
-// values are told apart by.
+// A user tab, as far as the program has one yet: its name and whether it
+// shows the artwork inside the deck.
 #pragma once
 
 #include "platform/ref.h"
 
-class TabClass : public platform::Object {};
+#include <QString>
+
+class TabClass : public platform::Object {
+public:
+    QString Name;
+    bool ShowArtworkWithinDeck = false;
+};
