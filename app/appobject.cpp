@@ -16,10 +16,14 @@ void App::AfterActivate()
     Prefs = New<pprefs>();
     DoubleClickTime = 16;
     for (platform::Ref<Dictionary>* dict :
-         {&FolderTrackDict, &MIDIDict, &itunestrackdict, &itunesiddict, &browserpositiondict, &BevelCacheDict,
-          &SimulateKeyDict, &PlaylistTrackDict, &SongZembrioDataDict, &FolderItemToPlaylistDict,
-          &Structures::CacheDict, &ColumnSortingDict[0], &ColumnSortingDict[1]})
+         {&MIDIDict, &itunestrackdict, &itunesiddict, &browserpositiondict, &BevelCacheDict, &SimulateKeyDict,
+          &SongZembrioDataDict, &FolderItemToPlaylistDict, &Structures::CacheDict, &ColumnSortingDict[0],
+          &ColumnSortingDict[1]})
         *dict = New<Dictionary>();
+    // Keyed by file paths, which name two files when they differ only in
+    // letter case.
+    for (platform::Ref<Dictionary>* dict : {&FolderTrackDict, &PlaylistTrackDict})
+        *dict = New<Dictionary>(Dictionary::KeyCompare::ExactTexts);
 }
 
 void App::AfterRestore()

@@ -3,6 +3,7 @@
 #include "app/filelookup.h"
 
 #include "app/paths.h"
+#include "app/globalsettings.h"
 #include "app/prefs.h"
 #include "app/systemqueries.h"
 #include "apptest.h"
@@ -38,6 +39,8 @@ protected:
         track = folder->Child(QStringLiteral("Side A – ü #1.mp3"));
         writeFile(track->NativePath(), "mp3");
         filemod::fileExtensionsmac = {"mp3"};
+        // Songs made from files measure their durations through the engine.
+        platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
     }
     void TearDown() override
     {
@@ -45,6 +48,7 @@ protected:
         itunesrelocatemod::dict()->Clear();
         tabmodule::trackdict()->Clear();
         filemod::fileExtensionsmac.clear();
+        platform::SetExecutableDirectory({});
     }
 
     Ref<FolderItem> folder;

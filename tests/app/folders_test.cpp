@@ -5,6 +5,7 @@
 #include "app/appobject.h"
 #include "app/desktop.h"
 #include "app/prefmo.h"
+#include "app/globalsettings.h"
 #include "app/prefs.h"
 #include "apptest.h"
 

@@ -35,6 +35,7 @@ protected:
     {
         SetWindows(&windows);
         Globals::Prefs = New<pprefs>();
+        Globals::Prefs->InitPrefs();
     }
     void TearDown() override
     {

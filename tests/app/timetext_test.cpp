@@ -2,6 +2,7 @@
 #include "app/timetext.h"
 
 #include "app/prefmo.h"
+#include "app/globalsettings.h"
 #include "app/prefs.h"
 #include "apptest.h"
 #include "platform/clock.h"
@@ -23,7 +24,11 @@ void expectAll(std::initializer_list<Case> cases)
 
 class TimeTexts : public ::testing::Test {
 protected:
-    void SetUp() override { Globals::Prefs = platform::New<pprefs>(); }
+    void SetUp() override
+    {
+        Globals::Prefs = platform::New<pprefs>();
+        Globals::Prefs->InitPrefs();
+    }
     void TearDown() override
     {
         Globals::Prefs = nullptr;
