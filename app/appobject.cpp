@@ -3,6 +3,7 @@
 #include "app/globalobjects.h"
 #include "app/prefmo.h"
 #include "app/prefs.h"
+#include "model/dcst.h"
 #include "model/notes.h"
 
 using platform::Dictionary;
@@ -50,4 +51,11 @@ App& app()
 {
     static App application;
     return application;
+}
+
+bool App::SaveDB(std::int64_t mode)
+{
+    dcst::cleanBeforeSave(mode);
+    dcst::write();
+    return true;
 }

@@ -1,5 +1,6 @@
 #include "media/audioinfo.h"
 
+#include "app/module1.h"
 #include "app/paths.h"
 #include "app/texthelpers.h"
 #include "model/filemod.h"
@@ -31,7 +32,7 @@ Ref<Song> AudioInfoBaseClass::Read(const Ref<FolderItem>& file, Ref<Song> song, 
     }
     const QString name = file->Name();
     song->SetTitle(Globals::NoExtensionInName(name));
-    song->ext(name.contains(QLatin1Char('.')) ? name.section(QLatin1Char('.'), -1) : QString());
+    song->ext(Module1::namext(name));
     return song;
 }
 

@@ -1,15 +1,15 @@
 #include "model/bpmratingdict.h"
 
 #include "app/bmstream.h"
+#include "app/module1.h"
 #include "app/prefs.h"
+#include "app/safereplace.h"
 #include "model/plit.h"
 #include "model/song.h"
 #include "platform/binarystream.h"
 #include "platform/clock.h"
 #include "platform/dictionary.h"
 #include "platform/folderitem.h"
-
-#include <filesystem>
 
 using platform::Ref;
 
@@ -21,7 +21,6 @@ std::int64_t checkwritedictticks = 0;
 namespace {
 
 const QString fileName = QStringLiteral("Zembrio tapped BPM and MyRating Data");
-const QString temporaryName = QStringLiteral("Zembrio tapped BPM and MyRating Data2");
 const QByteArray magic = QByteArrayLiteral("KWXR");
 
 // The store; keys compare ignoring letter case, in the order first stored.
@@ -31,7 +30,7 @@ Ref<platform::Dictionary>& store()
     return pairs;
 }
 
-Ref<platform::FolderItem> documents() { return platform::SpecialFolder::Documents(); }
+Ref<platform::FolderItem> documents() { return Module1::documentsfolderMBS_32767(); }
 
 } // namespace
 
@@ -112,13 +111,13 @@ void WriteDict()
     const Ref<platform::FolderItem> folder = documents();
     if (!folder)
         return;
-    const Ref<platform::FolderItem> temporary = folder->Child(temporaryName);
-    if (temporary->Exists())
-        temporary->Delete();
-    const Ref<platform::BinaryStream> stream = platform::BinaryStream::Create(*temporary, true);
+    // The new file is written beside the old one and takes its place in one
+    // step, so that a write that stops anywhere leaves one of them whole.
+    FileReplacement replacement(folder->Child(fileName));
+    const Ref<platform::BinaryStream>& stream = replacement.stream();
     if (!stream)
         return;
-    temporary->SetMacType(QStringLiteral("KWXR"));
+    replacement.temporary()->SetMacType(QStringLiteral("KWXR"));
     stream->SetLittleEndian(true);
     bmStream records(stream);
     records.Write(magic);
@@ -131,18 +130,7 @@ void WriteDict()
         for (int i = 0; i < 4; ++i)
             records.writeint32(0);
     }
-    stream->Flush();
-    const bool written = stream->LastErrorCode() == 0;
-    stream->Close();
-    if (!written) {
-        temporary->Delete();
-        return;
-    }
-    // One step from the old file to the new: a write that stops at any point
-    // leaves one of the two whole.
-    std::error_code failed;
-    std::filesystem::rename(temporary->NativePath().toStdString(),
-                            folder->Child(fileName)->NativePath().toStdString(), failed);
+    replacement.Commit();
 }
 
 void CheckWriteDict()

@@ -1,5 +1,10 @@
 #include "model/dcst.h"
 
+#include "app/dictrecords.h"
+#include "app/preffilest.h"
+#include "app/records.h"
+
+#include "app/prefs.h"
 #include "model/plit.h"
 #include "model/plitli.h"
 #include "model/song.h"
@@ -95,6 +100,63 @@ void Load()
         {34, 13}, {41, 14}, {42, 15}, {43, 16}, {44, 17}, {45, 18}, {46, 19}, {49, 24}, {48, 23}};
     for (const auto& [column, number] : mapped)
         columnremap[column] = number;
+}
+
+namespace {
+
+const QString poolsFile = QStringLiteral("songs dict");
+// The value kind of a keys-only dictionary record: a text's index is its
+// position.
+constexpr std::int64_t keysOnly = 7;
+
+} // namespace
+
+void read()
+{
+    const Ref<pprefFileSt> file = writers::prefFileOpen(QString(), poolsFile, 1, 0);
+    Init();
+    if (!file)
+        return;
+    const Ref<bmStream>& stream = file->stbm();
+    try {
+        for (int p = 0; p < PoolCount; ++p) {
+            // A record of another version leaves this pool empty; the next
+            // one is read from where the refused record ends.
+            if (const Ref<Dictionary> texts = writers::RDictString(stream, keysOnly))
+                dicts[p] = texts->Count() > 0 ? texts : emptyPool();
+            platform::YieldToNextThread();
+        }
+    } catch (const DamagedRecordException&) {
+        // A damaged file keeps the pools read before the damage; the others
+        // stay empty.
+    }
+    file->Close();
+}
+
+void write()
+{
+    const Ref<pprefFileSt> file = writers::prefFileOpen(QString(), poolsFile, 0, 0);
+    if (!file)
+        return;
+    for (const Ref<Dictionary>& texts : dicts) {
+        writers::WDictString(file->stbm(), texts, keysOnly);
+        platform::YieldToNextThread();
+    }
+    file->Close();
+}
+
+void cleanBeforeSave(std::int64_t mode)
+{
+    if (mode != 1)
+        return;
+    pprefs& settings = *Globals::Prefs;
+    const std::int64_t postponed = settings.Int(QStringLiteral("dcst_clean"), 0);
+    if (postponed >= 0) {
+        settings.SetInt(QStringLiteral("dcst_clean"), 0);
+        clean(nullptr, mode);
+    } else {
+        settings.SetInt(QStringLiteral("dcst_clean"), postponed + 1);
+    }
 }
 
 void clean(const Ref<plitli>&, std::int64_t)

@@ -43,6 +43,18 @@ void Init();
 // Fills columnremap.
 void Load();
 
+// Makes the pools from "songs dict" in the settings folder: empty pools when
+// the file is missing, an empty pool for a record of another version.
+void read();
+// Writes the pools to "songs dict" through a temporary file that replaces
+// the old one only when it is complete.
+void write();
+// The cleaning a save of the song database runs first: mode 1 (quitting,
+// "Save Settings (Before Closing)") cleans unless the setting "dcst_clean" is
+// negative, which postpones the cleaning by one such save per unit; mode 0
+// never cleans.
+void cleanBeforeSave(std::int64_t mode);
+
 // Rebuilds the pools from the texts that the songs of every library's
 // library playlist use, renumbering those songs; texts no such song uses are
 // dropped. Each song is renumbered once however often it is listed. An index

@@ -1,6 +1,7 @@
 // What a song shows in the columns of a song list.
 #include "model/song.h"
 
+#include "app/module1.h"
 #include "app/numbertext.h"
 #include "app/prefmo.h"
 #include "app/timetext.h"
@@ -90,7 +91,7 @@ QString Song::ValueByKey(std::int64_t column) const
     case 15:
         return {};
     case 46:
-        return filename.contains(QLatin1Char('.')) ? filename.section(QLatin1Char('.'), -1) : QString();
+        return Module1::namext(filename);
     case 48:
         return gtype();
     case 49:
