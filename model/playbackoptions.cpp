@@ -26,8 +26,6 @@ Ref<pausermousesc> ppausermouse;
 Ref<platform::FolderItem> defaultopendir;
 Ref<platform::FolderItem> lastSavedPlaylist;
 Ref<playlistSaveOpts> saveOpts;
-QList<Ref<plitli>> defaultrestore;
-std::int64_t defaultrestoren = -1;
 std::array<double, 10> param{};
 std::array<bool, 10> parambool{};
 

@@ -1,15 +1,18 @@
 // The playback options: the program-wide values that the main window, the
 // playlist documents, the playback options window and the decoders' start
-// and end search share; tempo sync between decks; storing a deck's tempo into
-// playlist entries; the reset of the main decks' and the main playlist's
-// gains, volumes, filters and equalisers. The view and panel slots hold
-// references to objects the main window owns.
+// and end search share; the helpers of playlists and entries (names for new
+// playlists, restore copies of the main playlist, edited transitions, song
+// information, entry captions and the closest tempo); tempo sync between
+// decks; storing a deck's tempo into playlist entries; the reset of the main
+// decks' and the main playlist's gains, volumes, filters and equalisers. The
+// view and panel slots hold references to objects the main window owns.
 #pragma once
 
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 
 #include <QList>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -22,8 +25,10 @@ class pausermousesc;
 class playlistSaveOpts;
 class plitli;
 class plitlivie;
+class plit;
 class ppla;
 class pplastate;
+class songListsc;
 class splitterViewsc;
 
 namespace playbackOptions {
@@ -51,23 +56,45 @@ extern platform::Ref<platform::FolderItem> defaultopendir;
 extern platform::Ref<platform::FolderItem> lastSavedPlaylist;
 // The document side of the main playlist; nothing until its panel is built.
 extern platform::Ref<playlistSaveOpts> saveOpts;
-// Dated restore copies of the main playlist, oldest first, at most the
-// setting "max default restore" (200).
+// The restore copies of the main playlist, oldest first: the same entry
+// objects in the same order, dated; never written to disk.
 extern QList<platform::Ref<plitli>> defaultrestore;
-// The restore copy chosen in the restore window; -1 none.
+// The copy the restore window shows; -1 none chosen yet.
 extern std::int64_t defaultrestoren;
+// Stores a copy of the playlist, dropping the oldest beyond the setting "max
+// default restore" (200); mode 1 also resets defaultrestoren.
+void defaultRestoreSet(const platform::Ref<plitli>& playlist, std::int64_t mode);
+// The main playlist takes the entries of copy n and the main list shows it;
+// a copy past the last changes nothing.
+void defaultRestoreRestore(std::int64_t n);
 // The numeric and the on/off playback options ("playbackOptions" and
 // "playbackOptions_bool" with the slot number), read by the decoders' start
 // and end search.
 extern std::array<double, 10> param;
 extern std::array<bool, 10> parambool;
 
+// The up to three artists (else albums) that occur most often among the
+// entries, most frequent first and letter case aside, after the prefix; the
+// fallback when no entry has either.
+QString genereateplaylistname(const QString& prefix, const QString& fallback, const QList<platform::Ref<plit>>& items);
+
+// Mode 0: whether a transition of the list differs from the default fade
+// template. Mode 1: drops the transitions that do not, and answers false.
+bool hasUserEditedTrans(const platform::Ref<songListsc>& list, std::int64_t mode);
+
+// Mode 1 opens a window with the song's comment; any other mode shows the
+// song's play time and tags in the main window's information box. The
+// duration is measured first, and a song without an artist has its tags read
+// again.
+void songInfo(const platform::Ref<plit>& entry, std::int64_t mode);
+// Artist, " : " and title; the title alone without an artist.
+QString artistTitle(const platform::Ref<plit>& entry);
+// Of bpm, its double and its half the one closest to the target; on a tie
+// the earlier.
+double FindClosestBPM(double bpm, double target);
+
 // Tempo sync (temposync.cpp). The follower fits the leader; only the
 // follower changes, and a case that cannot be synced changes nothing.
-//
-// Of bpm, its double and its half, the one nearest the target; on equal
-// distances bpm, then the double.
-double FindClosestBPM(double bpm, double target);
 // The player of on-screen deck `index` (0 or 1) follows the other one.
 void SyncTempo(std::int64_t index);
 // The follower takes the leader's effective BPM, doubled or halved where

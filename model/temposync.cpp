@@ -41,16 +41,6 @@ void showNewTempo(ppla& follower)
 
 } // namespace
 
-double FindClosestBPM(double bpm, double target)
-{
-    double best = bpm;
-    for (const double candidate : {2 * bpm, bpm / 2}) {
-        if (std::fabs(candidate - target) < std::fabs(best - target))
-            best = candidate;
-    }
-    return best;
-}
-
 void SyncTempo(std::int64_t index)
 {
     SyncTempo(mawra::GuiPlayer(1 - index), mawra::GuiPlayer(index), false);

@@ -2,7 +2,7 @@
 // has it yet: the deck players and the two transition preview players, the
 // decks shown as interface decks A and B, the two mixer panels whose
 // visibility the effects read, the value read-out of the crossfader mixer,
-// the main playlist list and the transition view.
+// the song lists, the source list's extension and the transition view.
 #pragma once
 
 #include "model/ppla.h"
@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+class sourcesext;
 class transViewsc;
 
 namespace mawra {
@@ -62,8 +63,13 @@ inline void ViewValue(const QString& label, const QString& value)
     ViewValueTicks = platform::Ticks();
 }
 
-// The main playlist list.
+// The main song list (or nothing), the second song list, which shows the
+// main playlist, and the drawer list.
+inline platform::Ref<songListsc> tlist;
 inline platform::Ref<songListsc> sublist;
+inline platform::Ref<songListsc> drawerlist;
+// The source list's extension object, while the main window exists.
+inline platform::Ref<sourcesext> sourcesextp;
 // The main window's transition view.
 inline platform::Ref<transViewsc> fadeview;
 
