@@ -1,6 +1,6 @@
 // The user's effect defaults: per effect type the settings a new effect of
 // that type starts with, and the user's two settings of the "Reverb Fade"
-// effect.
+// effect. The application keeps one in Globals::effectdefaultstorep.
 #pragma once
 
 #include "platform/ref.h"
@@ -20,10 +20,3 @@ public:
     // before a type.
     std::vector<platform::Ref<effpresetin>> presets;
 };
-
-namespace Globals {
-
-// The application's one store; the settings replace it by the stored one.
-inline platform::Ref<effectdefaultstore> effectdefaultstorep = platform::New<effectdefaultstore>();
-
-} // namespace Globals

@@ -1,5 +1,6 @@
 #include "model/effe.h"
 
+#include "app/globalobjects.h"
 #include "app/prefmo.h"
 #include "composition/effectdefaultstore.h"
 #include "model/amo.h"
@@ -19,6 +20,7 @@
 #include "ui/effects/reverbp.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
+#include "ui/transitions/pointarr.h"
 #include "vorta.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "model/playbackoptions.h"
 
+#include "composition/complayerview.h"
 #include "model/plit.h"
 #include "model/ppla.h"
 #include "model/pplastate.h"

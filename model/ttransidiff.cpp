@@ -5,7 +5,7 @@
 // start); the samples from the outgoing entry's own sample slots.
 #include "model/ttransi.h"
 
-#include "model/effmcompare.h"
+#include "model/effpresetcompare.h"
 #include "model/effepres.h"
 #include "model/plit.h"
 #include "model/pplastate.h"

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/ref.h"
+#include "ui/lists/plitlivie.h"
 
 #include <QSet>
 
@@ -17,7 +18,6 @@
 
 class filebrowserplitli;
 class plit;
-class plitlivie;
 class ttransiResetList;
 
 class songListsc : public platform::Object {
