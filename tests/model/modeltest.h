@@ -64,3 +64,37 @@ inline platform::Ref<plit> entry(const QString& title = {}, const QString& path 
 {
     return platform::New<plit>(song(path, title));
 }
+
+// A WAV file of silence: 16-bit, the channels and rate given, `seconds` long.
+inline void writeSilentWav(const QString& path, double seconds, int rate = 44100, int channels = 2)
+{
+    const auto frames = qint32(seconds * rate);
+    const qint32 dataBytes = frames * channels * 2;
+    QByteArray wav;
+    const auto u16 = [&](quint32 v) { wav.append(char(v & 0xff)).append(char(v >> 8 & 0xff)); };
+    const auto u32 = [&](quint32 v) { u16(v & 0xffff), u16(v >> 16); };
+    wav.append("RIFF");
+    u32(36 + dataBytes);
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(quint16(channels));
+    u32(quint32(rate));
+    u32(quint32(rate * channels * 2));
+    u16(quint16(channels * 2));
+    u16(16);
+    wav.append("data");
+    u32(quint32(dataBytes));
+    wav.append(QByteArray(dataBytes, '\0'));
+    writeFile(path, wav);
+}
+
+// Binds the bundle's engine for the test's lifetime: songs made from files
+// measure their durations through it.
+class EngineBound {
+public:
+    EngineBound() { platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin"); }
+    ~EngineBound() { platform::SetExecutableDirectory({}); }
+    EngineBound(const EngineBound&) = delete;
+    EngineBound& operator=(const EngineBound&) = delete;
+};
