@@ -43,6 +43,7 @@ void App::AfterRestoreDone()
 {
     Globals::Prefs->ReadContinue();
     prefmo::defprefreader(false, QString());
+    CreateDefaultFadesIfNeeded();
 }
 
 void App::QuitApp() { Globals::Prefs->Write(); }

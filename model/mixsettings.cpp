@@ -9,6 +9,7 @@
 #include "model/ppla.h"
 #include "platform/memoryblock.h"
 #include "ui/library/playlistsaveopts.h"
+#include "app/globalobjects.h"
 #include "ui/library/tabclass.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"

@@ -23,9 +23,3 @@ public:
     std::array<bool, 10> boolv{};
 };
 
-namespace Globals {
-
-// The tab shown now; nothing before the tabs are set up.
-inline platform::Ref<TabClass> ctab;
-
-} // namespace Globals
