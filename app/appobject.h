@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class notesCont;
 
 class App {
@@ -29,6 +31,10 @@ public:
     void AfterRestoreDone();
     // Quitting: writes the settings.
     void QuitApp();
+    // Saves the song database: the string pools first (cleaned first by a
+    // save of mode 1, see dcst::cleanBeforeSave), then the song records,
+    // which come with the library records. Whether it was saved.
+    bool SaveDB(std::int64_t mode);
 
     // "zembrixx", or the custom name start-up reads from beside the bundle.
     QString appname1 = QStringLiteral("zembrixx");

@@ -291,13 +291,13 @@ TEST(SettingsStart, ASecondStartReadsBackEverySectionInTwoStages)
         {"iTunes playlists",
          [] {
              auto crate = New<iTunesPlaylistClass>();
-             crate->Name = QStringLiteral("Crate");
+             crate->Name(QStringLiteral("Crate"));
              crate->PersistentID = QStringLiteral("AB12");
              crate->ItunesId = {5, 7};
              iTunesPlaylist = {crate};
          },
          [] {
-             return iTunesPlaylist.size() == 1 ? iTunesPlaylist[0]->Name + iTunesPlaylist[0]->PersistentID
+             return iTunesPlaylist.size() == 1 ? iTunesPlaylist[0]->Name() + iTunesPlaylist[0]->PersistentID
                                                      + text(iTunesPlaylist[0]->ItunesId.value(1))
                                                : QStringLiteral("none");
          },

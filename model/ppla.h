@@ -1,0 +1,31 @@
+// The deck object, as far as the program has one yet: the entry it holds,
+// its default deck state, its play position and whether it plays samples.
+#pragma once
+
+#include "platform/ref.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class plit;
+class pplastate;
+
+class ppla : public platform::Object {
+public:
+    // The settings prefix of the deck's states: "clp_" for a deck of a
+    // composition document, else empty.
+    QString DefaultPre() const { return clp ? QStringLiteral("clp_") : QString(); }
+    // The play position in seconds.
+    virtual double Position(std::int64_t) { return Positionval; }
+    // Not 0 for the decks that play samples (transition-sample and
+    // alternative decks).
+    virtual std::int64_t isSmpDeck() { return smpDeck; }
+
+    platform::Ref<plit> TheItem;
+    platform::Ref<pplastate> DefaultPlayerState;
+    // The composition document the deck belongs to, if any.
+    platform::Ref<platform::Object> clp;
+    double Positionval = 0;
+    std::int64_t smpDeck = 0;
+};
