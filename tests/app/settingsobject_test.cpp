@@ -181,6 +181,12 @@ TEST(GlobalSettings, ArtworkWithinTheDeckBelongsToTheCurrentTab)
 
 TEST(GlobalSettings, DerivedAnswers)
 {
+    wavezoommin = 1;
+    wavezoommax = 201;
+    EXPECT_EQ(WaveZoomInRange(0), 1.0);
+    EXPECT_EQ(WaveZoomInRange(0.25), 51.0);
+    EXPECT_EQ(WaveZoomInRange(1), 201.0);
+
     LicenseAgreementShownv3 = true;
     EXPECT_FALSE(LicenseAgreementShown()) << "only the second agreement counts";
     LicenseAgreementShownv2 = true;
