@@ -10,10 +10,10 @@
 //   "int dict"    integers: intdict, then the shown once-messages
 //   "float dict"  doubles: floatdict
 //   "str dict"    texts: strdict
+#include "app/appobject.h"
 #include "app/bmstream.h"
 #include "app/dictrecords.h"
 #include "app/messagetable.h"
-#include "app/appobject.h"
 #include "app/noterecords.h"
 #include "app/overlayrecords.h"
 #include "app/preffile.h"
