@@ -62,6 +62,9 @@ template <class Stream> void skipRecord(Stream& stream, std::int64_t start)
 template <class Stream> std::int64_t checkHeaderOn(Stream& stream, std::int64_t current, std::int64_t minimum)
 {
     const std::int64_t start = positionOf(stream);
+    if (start < 0 || start + 8 > lengthOf(stream))
+        throw DamagedRecordException("no record header at " + std::to_string(start) + " of "
+                                     + std::to_string(lengthOf(stream)));
     if (readInt16(stream) != recordMarker) {
         skipRecord(stream, start);
         return 0;
@@ -84,12 +87,6 @@ QByteArray cutAtWholeCharacter(QByteArray bytes)
         --end;
     bytes.truncate(end);
     return bytes;
-}
-
-void writeCounted(BinaryStream& stream, const QByteArray& bytes, std::int64_t count)
-{
-    stream.WriteUInt16(quint16(count));
-    stream.Write(bytes);
 }
 
 template <class Stream> void requireBytesOn(const Stream& stream, std::int64_t count)
@@ -144,16 +141,11 @@ void WriteString(const Ref<BinaryStream>& stream, const QString& text)
     if (!stream)
         return;
     const QByteArray bytes = cutAtWholeCharacter(text.toUtf8());
-    writeCounted(*stream, bytes, bytes.size());
+    stream->WriteUInt16(quint16(bytes.size()));
+    stream->Write(bytes);
 }
 
-void wss(const Ref<BinaryStream>& stream, const QString& text)
-{
-    if (!stream)
-        return;
-    const QByteArray bytes = text.toUtf8();
-    writeCounted(*stream, bytes, bytes.size());
-}
+void wss(const Ref<BinaryStream>& stream, const QString& text) { WriteString(stream, text); }
 
 bool rbb(const Ref<BinaryStream>& stream) { return stream->ReadBoolean(); }
 std::int64_t rnn(const Ref<BinaryStream>& stream) { return stream->ReadInt32(); }
