@@ -31,9 +31,9 @@ public:
     // may be nothing), differs from the reference: in its fades and offset, in
     // the effect presets the two entries' deck states carry for their sides,
     // or in the outgoing entry's transition samples. It refreshes the
-    // entries' presets from their live chains. A nil entry or reference
-    // raises MissingObjectException; so does an outgoing entry without a deck
-    // state.
+    // entries' presets from their live chains; an entry without a deck state
+    // has no effects for its side. A nil entry or reference raises
+    // MissingObjectException.
     bool Different(const platform::Ref<plit>& entry, const platform::Ref<plit>& next,
                    const platform::Ref<ttransi>& reference) const;
     // An independent copy; trmode, resetScroll, tempSmpOffset and the old

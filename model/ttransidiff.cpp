@@ -75,8 +75,11 @@ bool ttransi::Different(const Ref<plit>& entry, const Ref<plit>& next, const Ref
                   || differs(r.FadeOutIntermedstart, FadeOutIntermedstart)
                   || differs(r.fadeoutlength, fadeoutlength) || differs(r.fadeoutstartA, fadeoutstartA);
 
-    // The entries' presets are refreshed whatever the fades gave.
-    const Ref<effepres> outgoing = sidePreset(*a.pst(), 1);
+    // The entries' presets are refreshed whatever the fades gave. An entry
+    // without a deck state carries no effects for its side.
+    Ref<effepres> outgoing;
+    if (a.pst())
+        outgoing = sidePreset(*a.pst(), 1);
     Ref<effepres> incoming;
     if (next && next->pst())
         incoming = sidePreset(*next->pst(), 0);
