@@ -1,7 +1,62 @@
 #include "app/appobject.h"
 
+#include "app/globalobjects.h"
+#include "app/prefmo.h"
+#include "app/prefs.h"
+#include "model/dcst.h"
+#include "model/notes.h"
+
+using platform::Dictionary;
+using platform::New;
+
+App::App() : notescontp(New<notesCont>()) {}
+
+void App::AfterActivate()
+{
+    using namespace Globals;
+    Prefs = New<pprefs>();
+    DoubleClickTime = 16;
+    for (platform::Ref<Dictionary>* dict :
+         {&MIDIDict, &itunestrackdict, &itunesiddict, &browserpositiondict, &BevelCacheDict, &SimulateKeyDict,
+          &SongZembrioDataDict, &FolderItemToPlaylistDict, &Structures::CacheDict, &ColumnSortingDict[0],
+          &ColumnSortingDict[1]})
+        *dict = New<Dictionary>();
+    // Keyed by file paths, which name two files when they differ only in
+    // letter case.
+    for (platform::Ref<Dictionary>* dict : {&FolderTrackDict, &PlaylistTrackDict})
+        *dict = New<Dictionary>(Dictionary::KeyCompare::ExactTexts);
+}
+
+void App::AfterRestore()
+{
+    const bool read = !CleanStart && Globals::Prefs->Read();
+    if (!read)
+        isFirstStart = true;
+    if (isFirstStart) {
+        prefmo::defprefreader(true, QString());
+        if (prefmo::prefFiletemp)
+            Globals::Prefs->Read();
+    }
+}
+
+void App::AfterRestoreDone()
+{
+    Globals::Prefs->ReadContinue();
+    prefmo::defprefreader(false, QString());
+    CreateDefaultFadesIfNeeded();
+}
+
+void App::QuitApp() { Globals::Prefs->Write(); }
+
 App& app()
 {
     static App application;
     return application;
+}
+
+bool App::SaveDB(std::int64_t mode)
+{
+    dcst::cleanBeforeSave(mode);
+    dcst::write();
+    return true;
 }

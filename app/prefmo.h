@@ -1,12 +1,19 @@
-// Settings support: the settings folder of the running version and the
-// display switches that the applied settings set.
+// Settings support: the settings folder of the running version, the
+// factory-default settings groups among the resources, and the display
+// switches that the applied settings set.
 #pragma once
 
+#include "platform/date.h"
 #include "platform/folderitem.h"
+#include "platform/ref.h"
 
 #include <QString>
 
 #include <array>
+#include <cstdint>
+
+class foitem;
+class Song;
 
 namespace prefmo {
 
@@ -16,8 +23,26 @@ namespace prefmo {
 // kind, and when the system names no preferences folder.
 platform::Ref<platform::FolderItem> GetSettingsFolder(int kind);
 
+// The folder's child of that name, made as a folder when it does not exist.
+platform::Ref<foitem> childAF(const platform::Ref<foitem>& folder, const QString& name);
+
+// The folder of the factory-default settings group in force, which readers
+// of settings use in place of the settings folder; none in normal operation.
+extern platform::Ref<foitem> prefFiletemp;
+// Puts the named group in force (on), or none (off).
+void defprefreader(bool on, const QString& name);
+// A factory-default settings group: the entry of that name ("main" for the
+// empty name) in the resource folder "defaults". An entry of one child is
+// that child; otherwise its child "main1" on a screen wider than 1599
+// pixels, else "main2". None when there is no such folder or child.
+platform::Ref<foitem> prefFileTempG(const QString& name);
+
 // Whether the text is exactly one of the digits "0" to "9".
 bool isNum(const QString& text);
+
+// The next control identifier: the counter newscidp, raised first.
+std::int64_t newscid();
+extern std::int64_t newscidp;
 
 // Forgets which once-texts were shown, so that each shows again.
 void messBReset();
@@ -25,5 +50,49 @@ void messBReset();
 // Display switches, all off until settings are applied: 0 no meters, 1 no
 // effect meters, 2 no tenths of seconds in the time displays ("no ms").
 extern std::array<bool, 10> uidisables;
+
+// The number of sampler banks: the setting "num samplers" (3 when not
+// stored), taken whenever the value dictionaries are read.
+extern std::int64_t numSamplers;
+
+// Seconds a deck and the prelisten player step back and forward, the
+// crossfade when a playing deck is repositioned, and the file-end margin.
+extern double backstepsecs;
+extern double forwardstepsecs;
+extern double backstepsecspreview;
+extern double forwardstepsecspreview;
+extern double repositionCrossfade;
+extern double fileendminus;
+// The two deck-zoom preferences.
+extern std::array<double, 2> deckzoom_dualpreference;
+// How songs are searched ("search method", 1 until settings are applied):
+// 0 by the songs' word dictionaries where they have one, 1 and 2 by scanning
+// their fields.
+extern std::int64_t searchMethod;
+// The search kind of a search text without prefix ("default search pre").
+extern std::int64_t defsearpre;
+
+// The application's current date, refreshed at start-up and by the main
+// window's housekeeping.
+extern platform::Date pdateNow;
+void pDateNowUpdate();
+
+// The empty text for 0; "44.1 kHz", "48 kHz", "96 kHz", "192 kHz" for those
+// rates; otherwise the kilohertz, whole or with one decimal, and " kHz".
+QString formatsamplerate(std::int64_t rate);
+
+// Mode 0: the song's location becomes the item's URL path (a folder's ending
+// in "/"), which also sets its file name. Other modes do nothing.
+void setpath(Song& song, const platform::Ref<platform::FolderItem>& item, std::int64_t mode);
+
+// When a gapped transition counts as gapped for the end and start search of
+// its entries: 0 never, 1 always, 2 only without a transition sample and
+// effect automation, 3 only without a transition sample; other values as 0.
+inline std::int64_t gapfadesbehaviour = 0;
+
+// Applies the current settings to the globals and the engine; with 0 the
+// main window is not laid out again. Nothing needs applying until the
+// settings support does it.
+inline void UpdateValues(std::int64_t mode) { (void)mode; }
 
 } // namespace prefmo

@@ -1,0 +1,50 @@
+// The drawn menu, as far as the program has it yet: its entries in order,
+// each with its text, a tag that its choice hands back and its check mark,
+// and the name that tells the receiver which menu it is. Drawing and choosing
+// come with the menus themselves.
+#pragma once
+
+#include "platform/checked.h"
+#include "platform/ref.h"
+#include "platform/variant.h"
+
+#include <QString>
+
+#include <vector>
+
+class DMenuItem : public platform::Object {
+public:
+    QString Text;
+    platform::Variant Tag;
+    bool checked = false;
+    bool separator = false;
+};
+
+class DMenu : public platform::Object {
+public:
+    // Appends an entry with the text and the tag.
+    void AddItem(const QString& text, const QString& tag)
+    {
+        auto item = platform::New<DMenuItem>();
+        item->Text = text;
+        item->Tag = platform::Variant(tag);
+        items.push_back(item);
+    }
+    void addsep()
+    {
+        auto item = platform::New<DMenuItem>();
+        item->separator = true;
+        items.push_back(item);
+    }
+    // The entry added last; OutOfRangeException for an empty menu.
+    platform::Ref<DMenuItem> LastItem() const { return platform::At(items, std::int64_t(items.size()) - 1); }
+    // The check mark of the entry added last; nothing without entries.
+    void LastChecked(bool checked)
+    {
+        if (!items.empty())
+            items.back()->checked = checked;
+    }
+
+    QString name;
+    std::vector<platform::Ref<DMenuItem>> items;
+};

@@ -1,0 +1,49 @@
+// The main window, as far as the program has one yet: its host canvas, its
+// three effect-chain panels, which the effects model keeps in step with
+// parameter changes, and what the transition upkeep and the song sampler ask
+// of it. The window is one object; what is the same for every window is
+// kept with the class.
+#pragma once
+
+#include "platform/checked.h"
+#include "platform/ref.h"
+#include "ui/effects/effchainpdisplay.h"
+
+#include <array>
+#include <cstdint>
+
+class fadtem;
+class pgui;
+class ppla;
+
+class maw : public platform::Object {
+public:
+    platform::Ref<pgui> interf;
+
+    // The control set "effChainp"; empty until the main window builds it.
+    inline static std::array<platform::Ref<effChainpDisplayClass>, 3> effChainpSet;
+    static platform::Ref<effChainpDisplayClass> effChainp(std::int64_t index)
+    {
+        return platform::At(effChainpSet, index);
+    }
+
+    // Brings the decks and the transition preview players in line with the
+    // recomputed hand-over; kind is the pass that changed it. Until the main
+    // window exists nothing needs it.
+    static void UpdTransPlay(std::int64_t kind) { (void)kind; }
+    // Clears the stored transition of every audio row of the main song list.
+    static void Cleatransis();
+    // Moves to the next song with the template (or the default); kinds 5 and
+    // 6 come from the song sampler. Nothing plays until the main window
+    // exists.
+    static void MoveToNextSong(std::int64_t kind, const platform::Ref<fadtem>& templ) { (void)kind, (void)templ; }
+    // The prelisten deck; nothing until the main window builds it.
+    inline static platform::Ref<ppla> PreviewPlayer;
+};
+
+namespace Globals {
+
+// The main window, while there is one.
+inline platform::Ref<maw> mainWindow;
+
+} // namespace Globals

@@ -1,0 +1,76 @@
+// The main window's registry of players and panels, as far as the program
+// has it yet: the deck players and the two transition preview players, the
+// decks shown as interface decks A and B, the two mixer panels whose
+// visibility the effects read, the value read-out of the crossfader mixer,
+// the song lists, the source list's extension and the transition view.
+#pragma once
+
+#include "model/ppla.h"
+#include "platform/checked.h"
+#include "platform/clock.h"
+#include "platform/ref.h"
+#include "ui/kit/sc.h"
+#include "ui/lists/songlistsc.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class sourcesext;
+class transViewsc;
+
+namespace mawra {
+
+// The deck players by deck number.
+inline std::vector<platform::Ref<ppla>> pla;
+// The deck player of the number, nothing when there is none.
+inline platform::Ref<ppla> deckPlayer(std::int64_t deck)
+{
+    return deck >= 0 && deck < std::int64_t(pla.size()) ? pla[std::size_t(deck)] : nullptr;
+}
+
+// The two transition preview players; element 0 holds the entry whose
+// transition samples are previewed.
+inline std::array<platform::Ref<ppla>, 2> transitionpreview;
+inline platform::Ref<ppla> previewPlayer(std::int64_t index)
+{
+    return index == 0 || index == 1 ? transitionpreview[std::size_t(index)] : nullptr;
+}
+
+// The transition editor's deck; nothing until the main window builds it.
+inline platform::Ref<ppla> editorplayer;
+
+// The deck numbers shown as interface deck A (slot 0) and B (slot 1).
+inline std::array<std::int64_t, 2> PlayerStateGUI{0, 1};
+// The player bound to interface deck slot 0 or 1.
+inline platform::Ref<ppla> GuiPlayer(std::int64_t slot) { return deckPlayer(platform::At(PlayerStateGUI, slot)); }
+
+// The crossfader mixer panel and the main adjust panel.
+inline platform::Ref<sc> cfmixerp;
+inline platform::Ref<sc> mainadjustp;
+
+// The label and value shown in the crossfader mixer's information fields,
+// and the ticks of the display.
+inline QString ViewValueLabel;
+inline QString ViewValueText;
+inline std::int64_t ViewValueTicks = 0;
+inline void ViewValue(const QString& label, const QString& value)
+{
+    ViewValueLabel = label;
+    ViewValueText = value;
+    ViewValueTicks = platform::Ticks();
+}
+
+// The main song list (or nothing), the second song list, which shows the
+// main playlist, and the drawer list.
+inline platform::Ref<songListsc> tlist;
+inline platform::Ref<songListsc> sublist;
+inline platform::Ref<songListsc> drawerlist;
+// The source list's extension object, while the main window exists.
+inline platform::Ref<sourcesext> sourcesextp;
+// The main window's transition view.
+inline platform::Ref<transViewsc> fadeview;
+
+} // namespace mawra
