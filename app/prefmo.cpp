@@ -10,6 +10,14 @@
 namespace prefmo {
 
 std::array<bool, 10> uidisables{};
+std::int64_t numSamplers = 0;
+double backstepsecs = 0;
+double forwardstepsecs = 0;
+double backstepsecspreview = 0;
+double forwardstepsecspreview = 0;
+double repositionCrossfade = 0;
+double fileendminus = 0;
+std::array<double, 2> deckzoom_dualpreference{};
 platform::Ref<foitem> prefFiletemp;
 
 namespace {
@@ -66,6 +74,10 @@ platform::Ref<foitem> prefFileTempG(const QString& name)
 }
 
 bool isNum(const QString& text) { return text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9'); }
+
+std::int64_t newscidp = 0;
+
+std::int64_t newscid() { return ++newscidp; }
 
 void messBReset() { Globals::messShownDict = platform::New<platform::Dictionary>(); }
 

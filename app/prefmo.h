@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 
 class foitem;
 
@@ -37,11 +38,30 @@ platform::Ref<foitem> prefFileTempG(const QString& name);
 // Whether the text is exactly one of the digits "0" to "9".
 bool isNum(const QString& text);
 
+// The next control identifier: the counter newscidp, raised first.
+std::int64_t newscid();
+extern std::int64_t newscidp;
+
 // Forgets which once-texts were shown, so that each shows again.
 void messBReset();
 
 // Display switches, all off until settings are applied: 0 no meters, 1 no
 // effect meters, 2 no tenths of seconds in the time displays ("no ms").
 extern std::array<bool, 10> uidisables;
+
+// The number of sampler banks: the setting "num samplers" (3 when not
+// stored), taken whenever the value dictionaries are read.
+extern std::int64_t numSamplers;
+
+// Seconds a deck and the prelisten player step back and forward, the
+// crossfade when a playing deck is repositioned, and the file-end margin.
+extern double backstepsecs;
+extern double forwardstepsecs;
+extern double backstepsecspreview;
+extern double forwardstepsecspreview;
+extern double repositionCrossfade;
+extern double fileendminus;
+// The two deck-zoom preferences.
+extern std::array<double, 2> deckzoom_dualpreference;
 
 } // namespace prefmo

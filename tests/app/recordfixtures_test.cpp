@@ -5,6 +5,7 @@
 #include "app/columnrecords.h"
 #include "app/dictrecords.h"
 #include "app/foldersmodule.h"
+#include "app/globalsettings.h"
 #include "app/keyrecords.h"
 #include "app/macfullscreen.h"
 #include "app/midirecords.h"

@@ -28,9 +28,9 @@ QStringList menuOf(const tempomodefactorypresets& catalogue, std::int64_t type)
     DMenu menu;
     catalogue.addtomenu(menu, type);
     QStringList texts;
-    for (const DMenu::Item& item : menu.items) {
-        EXPECT_EQ(item.tag, "");
-        texts.append(item.text);
+    for (const Ref<DMenuItem>& item : menu.items) {
+        EXPECT_EQ(item->Tag.StringValue(), "");
+        texts.append(item->Text);
     }
     return texts;
 }

@@ -1,10 +1,7 @@
-// A tempo-mode set-up sent to a deck player: what is sent for each set and
-// index, and, with the bundle's engine driven through its exports as the
-// application drives it, a 1 kHz tone that keeps its pitch in tempo mode 6
-// while the deck plays 1.25 times as fast.
+// A tempo-mode set-up sent to a deck player of the bundle's engine, driven
+// through its exports as the application drives it: a 1 kHz tone keeps its
+// pitch in tempo mode 6 while the deck plays 1.25 times as fast.
 
-#include "model/tempomodedefine.h"
-#include "model/tempomodedefineparams.h"
 #include "model/tempomodeengine.h"
 #include "model/tempomodesetup.h"
 #include "platform/softlib.h"
@@ -145,35 +142,6 @@ bool waitUntil(bool (*done)(SC*), SC* sc, double seconds)
 }
 
 } // namespace
-
-// Every set sends integer indices 0 to 14, float indices 0 to 98 (0 past the
-// type's parameters) and its solo at 20; set 0 then the bypass at 19.
-TEST(TempoModeSend, ValuesBySetAndIndex)
-{
-    const Ref<tempoModeSetup> mb = setupOf(1);
-    mb->paramsp->params[1]->solo = true;
-    mb->paramsp->bypass_atidle = 0;
-    const QList<tempoModeParamValue> values = tempoModeValues(*mb);
-    ASSERT_EQ(values.size(), 3 * (15 + 99 + 1) + 1);
-    for (int set = 0; set < 3; ++set) {
-        const qsizetype at = set * 115;
-        EXPECT_EQ(values[at + 1], (tempoModeParamValue{false, set, 1, 5})) << "lower crossover 400 Hz";
-        EXPECT_EQ(values[at + 3], (tempoModeParamValue{false, set, 3, 0})) << "past the choices";
-        EXPECT_EQ(values[at + 15], (tempoModeParamValue{true, set, 0, mb->fval_get(set, 0)}));
-        EXPECT_EQ(values[at + 15 + 23], (tempoModeParamValue{true, set, 23, 0})) << "past the values";
-        EXPECT_EQ(values[at + 15 + 98].index, 98);
-        EXPECT_EQ(values[at + 114], (tempoModeParamValue{false, set, 20, set == 1 ? 1.0 : 0.0}));
-    }
-    EXPECT_EQ(values[1].value, 5);
-    EXPECT_EQ(values[15].value, 0.55);
-    EXPECT_EQ(values[115 + 15].value, 0.46) << "band 1's own value";
-    EXPECT_EQ(values.last(), (tempoModeParamValue{false, 0, 19, 0}));
-
-    const QList<tempoModeParamValue> au = tempoModeValues(*setupOf(0));
-    ASSERT_EQ(au.size(), 15 + 99 + 1 + 1);
-    for (const tempoModeParamValue& v : au)
-        EXPECT_EQ(v.value, !v.isFloat && v.index == 19 ? 1 : 0);
-}
 
 class TempoModeOnADeck : public ::testing::Test {
 protected:

@@ -129,14 +129,14 @@ TEST_F(TempoModeSetup, TypeMenuChecksTheTypeInEffect)
     const auto checkedOf = [&] {
         DMenu menu;
         s->addtoMenu(menu);
-        EXPECT_EQ(menu.items.size(), 10);
-        EXPECT_EQ(menu.items[8].text, "Accumulato (FX)");
-        EXPECT_EQ(menu.items[8].tag, "");
+        EXPECT_EQ(menu.items.size(), 10u);
+        EXPECT_EQ(menu.items[8]->Text, "Accumulato (FX)");
+        EXPECT_EQ(menu.items[8]->Tag.StringValue(), "");
         qsizetype checked = -1;
-        for (qsizetype i = 0; i < menu.items.size(); ++i) {
-            if (menu.items[i].checked) {
+        for (size_t i = 0; i < menu.items.size(); ++i) {
+            if (menu.items[i]->Checked) {
                 EXPECT_EQ(checked, -1) << "one item checked";
-                checked = i;
+                checked = qsizetype(i);
             }
         }
         return checked;

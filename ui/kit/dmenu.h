@@ -1,32 +1,36 @@
-// A drawn menu as the code that fills it sees it: its items in order, each
-// with its text, its tag and its check mark, and the name that tells the
-// receiver which menu it is. Drawing and choosing come with the menus
-// themselves.
+// The drawn menu, as far as the program has it yet: a list of entries, each
+// with its text, a tag that its choice hands back and a check mark.
 #pragma once
 
+#include "platform/checked.h"
 #include "platform/ref.h"
+#include "platform/variant.h"
 
-#include <QList>
 #include <QString>
+
+#include <vector>
+
+class DMenuItem : public platform::Object {
+public:
+    QString Text;
+    platform::Variant Tag;
+    bool Checked = false;
+};
 
 class DMenu : public platform::Object {
 public:
-    struct Item {
-        QString text;
-        QString tag;
-        bool checked = false;
-        bool separator = false;
-    };
-
-    void AddItem(const QString& text, const QString& tag) { items.append({text, tag}); }
-    void addsep() { items.append({{}, {}, false, true}); }
-    // The check mark of the item added last; nothing without items.
-    void LastChecked(bool checked)
+    // Appends an entry with the text and the tag.
+    void AddItem(const QString& text, const QString& tag)
     {
-        if (!items.isEmpty())
-            items.last().checked = checked;
+        auto item = platform::New<DMenuItem>();
+        item->Text = text;
+        item->Tag = platform::Variant(tag);
+        items.push_back(item);
     }
+    // The entry added last; OutOfRangeException for an empty menu.
+    platform::Ref<DMenuItem> LastItem() const { return platform::At(items, std::int64_t(items.size()) - 1); }
+    // Sets the check mark of the entry added last.
+    void LastChecked(bool checked) { LastItem()->Checked = checked; }
 
-    QString name;
-    QList<Item> items;
+    std::vector<platform::Ref<DMenuItem>> items;
 };
