@@ -117,7 +117,7 @@ void effChain::Update(std::int64_t index)
     }
 }
 
-void effChain::UpdateEffects(const std::vector<Ref<effe>>& effects)
+void effChain::UpdateEffects(std::vector<Ref<effe>> effects)
 {
     const std::vector<Ref<effe>> old = std::move(Eff);
     for (const Ref<effe>& effect : old)

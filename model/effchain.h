@@ -85,8 +85,9 @@ public:
     // effect of that index made first where it is missing.
     void Update(std::int64_t index);
     // The list becomes the chain's; effects that left it are destroyed after
-    // the engine chains were updated.
-    void UpdateEffects(const std::vector<platform::Ref<effe>>& effects);
+    // the engine chains were updated. (The list is taken as a copy, so the
+    // chain's own list may be passed.)
+    void UpdateEffects(std::vector<platform::Ref<effe>> effects);
     // Every effect selects a parameter that carries points (point set 1 over
     // point set 0).
     void selectfirstparams_withpointsedited();

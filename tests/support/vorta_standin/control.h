@@ -26,6 +26,9 @@ VORTA_API int standin_count(void);
 /* Log line of call index (0 = the first); "" outside the log. Valid until
  * the next standin_clear. */
 VORTA_API const char* standin_call(int index);
+/* n of a handle the stand-in made (logged as "#n"), 0 for any other
+ * pointer. */
+VORTA_API int standin_handle(const void* handle);
 /* Empties the log and forgets the failures and results that were chosen. */
 VORTA_API void standin_clear(void);
 /* The nth call of the export from now on (1 = the next) fails after it was

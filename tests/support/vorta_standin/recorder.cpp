@@ -133,6 +133,13 @@ VORTA_API const char* standin_call(int index)
     return state().log[std::size_t(index)].c_str();
 }
 
+VORTA_API int standin_handle(const void* handle)
+{
+    std::lock_guard lock(state().mutex);
+    auto found = state().handles.find(handle);
+    return found == state().handles.end() ? 0 : found->second;
+}
+
 VORTA_API void standin_clear(void)
 {
     std::lock_guard lock(state().mutex);
