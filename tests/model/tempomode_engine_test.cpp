@@ -79,24 +79,6 @@ std::vector<float> recordedLeft(convs* recording)
     return left;
 }
 
-// Frequency of a sine from its upward zero crossings.
-double zeroCrossingPitch(const std::vector<float>& x, size_t from, size_t to)
-{
-    double first = -1, last = -1;
-    int crossings = 0;
-    for (size_t i = from + 1; i < to; ++i) {
-        if (x[i - 1] < 0 && x[i] >= 0) {
-            const double at = double(i - 1) + x[i - 1] / (x[i - 1] - x[i]);
-            if (first < 0)
-                first = at;
-            else
-                ++crossings;
-            last = at;
-        }
-    }
-    return crossings > 0 ? crossings / ((last - first) / kRate) : 0.0;
-}
-
 // Amplitude of the frequency in x[from, to) (Goertzel).
 double toneLevel(const std::vector<float>& x, size_t from, size_t to, double hz)
 {
@@ -233,10 +215,11 @@ TEST_F(TempoModeOnADeck, Mode6KeepsTheTonesPitchAtTempo125)
     // The deck went through its file 1.25 times as fast: the six seconds of
     // the tone took 4.8.
     EXPECT_NEAR(soundingSeconds(left), 6 / 1.25, 0.15);
-    // The tone stayed at 1 kHz: not at 1250 Hz as plain faster playing gives.
+    // The tone stayed at 1 kHz, at its level (over three seconds a tone off
+    // by a hertz would fall far below it), and not at 1250 Hz as plain faster
+    // playing gives.
     const size_t from = kRate, to = 4 * kRate;
-    EXPECT_NEAR(zeroCrossingPitch(left, from, to), 1000, 10);
     const double atPitch = toneLevel(left, from, to, 1000);
-    EXPECT_GT(atPitch, 0.2);
+    EXPECT_GT(atPitch, 0.4);
     EXPECT_GT(atPitch, 20 * toneLevel(left, from, to, 1250));
 }
