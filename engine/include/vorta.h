@@ -835,4 +835,21 @@ VORTA_API void SoundSystem_LockBounce(SC* sc, bool locked);
 /* The output is silent and the engine threads idle while off. Returns 0. */
 VORTA_API int SoundSystem_SetOff(SC* sc, bool off);
 
+/* ---- Eight-band engines ---------------------------------------------------
+ * An engine handle comes from eff_getptr of a "ZA Rovore" effect (the
+ * eight-band engine) or of a "Vo Rezezu" effect (the reduced engine). */
+
+/* Creates the cache of band alignments that every eight-band engine shares.
+ * Call once at start-up, before creating effects or tempo modes. Returns 0. */
+VORTA_API int EWB_init(void);
+/* which 0: the eight-band time-stretch mode runs two bands instead of four
+ * (value 1); which 1: it processes in mono (value non-zero). Other values of
+ * which change nothing; the other arguments are not used. */
+VORTA_API void setGlobalEWBPreference(int which, int unused1, int unused2, int value, double unused3);
+/* Display level 0..1 of band 0..7 of an eight-band engine, relative to a
+ * scale that slowly follows the levels read; 0 for a null handle. */
+VORTA_API float ew_dispValue(void* engine, int band);
+/* The same for a reduced engine. */
+VORTA_API float du_DispValue(void* engine, int band);
+
 #endif /* VORTA_H */
