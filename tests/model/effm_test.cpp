@@ -113,10 +113,12 @@ TEST_F(EffectsModule, TheMenuListAndTheTypeConversions)
     for (const Ref<DMenuItem>& item : menu.items) {
         EXPECT_NE(item->Text, QStringLiteral("Add Empty"));
         tags.insert(item->Tag.IntegerValue());
-        if (item->Text == QStringLiteral("Add Common"))
+        if (item->Text == QStringLiteral("Add Common")) {
             EXPECT_EQ(item->Tag.IntegerValue(), 1);
-        if (item->Text == QStringLiteral("Add EQ"))
+        }
+        if (item->Text == QStringLiteral("Add EQ")) {
             EXPECT_EQ(item->Tag.IntegerValue(), 7);
+        }
     }
     EXPECT_EQ(tags.count(6), 0u);
 
@@ -340,6 +342,26 @@ TEST_F(EffectsModule, TheGlobalSwitchesAndTheEnvelopeIds)
     EXPECT_EQ(VortaStandin::calls(), (Log{VortaStandin::line("setGlobalEffectPreference", 0, 0, 0, 0),
                                           VortaStandin::line("setGlobalEffectPreference", 0, 0, 0, 1),
                                           VortaStandin::line("setGlobalEffectPreference", 0, 0, 0, 0)}));
+
+    // The limited real-time switches apply only while their main switch is on.
+    pprefs& prefs = *Globals::Prefs;
+    for (const char* key : {"limited rt ewb42", "limited rt ewb4mono", "limited rt effmono"})
+        prefs.SetInt(QString::fromLatin1(key), 1);
+    for (std::int64_t enabled : {0, 1}) {
+        prefs.SetInt(QStringLiteral("limited rt mainenable"), enabled);
+        VortaStandin::clear();
+        effm::LimitedRTInitPrefs();
+        const int v = int(enabled);
+        EXPECT_EQ(VortaStandin::calls(), (Log{VortaStandin::line("setGlobalEWBPreference", 0, 0, 0, v, 0.0),
+                                              VortaStandin::line("setGlobalEWBPreference", 1, 0, 0, v, 0.0),
+                                              VortaStandin::line("setGlobalEffectPreference", 1, 0, 0, v)}));
+        EXPECT_EQ(effm::globalewbpreference[1], enabled);
+        EXPECT_EQ(effm::globaleffectpreference[1], enabled);
+    }
+    VortaStandin::clear();
+    effm::cp_EWB_init();
+    EXPECT_EQ(VortaStandin::calls(), Log{VortaStandin::line("EWB_init")});
+
     const std::int64_t id = effm::points_uniqueid_new();
     EXPECT_EQ(PointArr().points_uniqueid, id + 1);
     EXPECT_EQ(PointArr().points_uniqueid, id + 2);
