@@ -4,6 +4,7 @@
 #include "app/prefmo.h"
 #include "app/prefs.h"
 #include "model/dcst.h"
+#include "model/effgrid.h"
 #include "model/notes.h"
 
 using platform::Dictionary;
@@ -44,6 +45,7 @@ void App::AfterRestoreDone()
     Globals::Prefs->ReadContinue();
     prefmo::defprefreader(false, QString());
     CreateDefaultFadesIfNeeded();
+    effm::Init(1);
 }
 
 void App::QuitApp() { Globals::Prefs->Write(); }

@@ -9,6 +9,7 @@
 #include "model/effgrid.h"
 #include "model/efftypes.h"
 #include "model/pointarrc.h"
+#include "platform/exceptions.h"
 #include "platform/ref.h"
 #include "tests/platform/qstring_printer.h"
 #include "ui/effects/effparamdefine.h"
