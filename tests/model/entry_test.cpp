@@ -151,8 +151,8 @@ TEST_F(Entries, ReadingTagsAgainNeedsTheFile)
     writeSilentWav(file->NativePath(), 1);
     e->Path(Globals::fpath(file));
     e->option(QStringLiteral("TAGS"), 1);
-    EXPECT_EQ(e->Title(0), QStringLiteral("Fresh")) << "letter case of the key aside";
-    EXPECT_EQ(e->ext(), QStringLiteral("WAV"));
+    EXPECT_EQ(e->ext(), QStringLiteral("WAV")) << "letter case of the key aside";
+    EXPECT_EQ(e->Title(0), QStringLiteral("Kept")) << "no tag gives another title";
     EXPECT_NEAR(e->oso->timev, 1, 1e-3);
     e->option(QStringLiteral("other"), 0);
 }
