@@ -154,18 +154,22 @@ bool pprefFile::ReadPref(const QString& name)
     const Ref<pprefFileSt> file = writers::prefFileOpen(QString(), name, 1, 0);
     if (!file)
         return false;
-    bmStream& st = *file->st;
+    const bool read = ReadItems(file->st);
+    file->Close();
+    return read;
+}
+
+bool pprefFile::ReadItems(const Ref<bmStream>& stream)
+{
+    bmStream& st = *stream;
     const std::int64_t version = st.readint32();
-    if (version > ApplicationVersion() && !prefmo::prefFiletemp) {
-        file->Close();
+    if (version > ApplicationVersion() && !prefmo::prefFiletemp)
         return false;
-    }
     const std::int64_t last = st.readint32();
     for (std::int64_t i = 0; i <= last; ++i) {
         writers::requireBytes(st, itemBytes);
-        ReadpprefItemFromStream(file->st);
+        ReadpprefItemFromStream(stream);
     }
-    file->Close();
     return true;
 }
 

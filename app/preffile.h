@@ -125,6 +125,8 @@ public:
     // Writes every item to the settings file `name`, in place of the old
     // file; false when nothing was written (the old file stays).
     bool WritePref(const QString& name) const;
+    // The same from the stream of an open file, after its int16 mark.
+    bool ReadItems(const platform::Ref<bmStream>& stream);
     void ReadpprefItemFromStream(const platform::Ref<bmStream>& stream);
     void WritepprefItemToStream(const platform::Ref<bmStream>& stream, const platform::Ref<pprefItem>& item) const;
 

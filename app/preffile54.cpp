@@ -56,6 +56,12 @@ void pprefFile54::ReadPref(const Ref<platform::FolderItem>& file)
     const Ref<bmStream> stream = Module1::openasbmstream(file, false);
     if (!stream)
         return;
+    ReadItems(stream);
+    stream->Close();
+}
+
+void pprefFile54::ReadItems(const Ref<bmStream>& stream)
+{
     stream->SetLittleEndian(true);
     vers = stream->readint32();
     const std::int64_t last = stream->readint32();
@@ -63,7 +69,6 @@ void pprefFile54::ReadPref(const Ref<platform::FolderItem>& file)
         writers::requireBytes(*stream, itemBytes);
         ReadpprefItemFromStream(stream);
     }
-    stream->Close();
 }
 
 bool pprefFile54::WritePref(const QString& name, const Ref<platform::FolderItem>& file) const
