@@ -16,3 +16,9 @@ bool compLayer::isPlayingAny(clPart*)
 }
 
 void compLayer::outputn(float**, int, bool) {}
+
+void compVocoder::addInputs_Begin(int) {}
+
+void compVocoder::addInput(float**, int, int) {}
+
+void compVocoder::outputPaste(float**, int) {}

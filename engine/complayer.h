@@ -21,6 +21,14 @@ struct compLayer {
 };
 
 // The composition's vocoder; non-zero enabled count while it is in use.
+// Decks C and D can feed it instead of the main bus: a set of inputs is
+// begun, each input block added, and the vocoder's output pasted into the
+// bus once the set is complete. Until compositions vocode, it takes the
+// inputs and pastes nothing.
 struct compVocoder {
+    void addInputs_Begin(int unused);
+    void addInput(float** buffers, int frames, int offset);
+    void outputPaste(float** bus, int offset);
+
     int enabledCount = 0;
 };

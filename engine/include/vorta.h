@@ -293,6 +293,66 @@ VORTA_API bool MIDI_Poll(void* stream, int64_t* status, int64_t* data1, int64_t*
 /* Sends the low 8 bits of each value as one short message; PortMidi's code. */
 VORTA_API int MIDI_Write(void* stream, int64_t status, int64_t data1, int64_t data2);
 
+/* ---- Sampler and sample pads ---------------------------------------------
+ * A sampler holds 40 rows of 16 pads; a sound system has ten sampler slots.
+ * A pad plays interleaved stereo float data that stays the application's
+ * (it must stay valid until the pad gets other data or is deleted), or its
+ * own time-stretched copy of it. A pad still in a sampler's table must be
+ * taken out (samp_setItem with null) before it is deleted. */
+
+typedef struct sampler sampler;
+typedef struct SamplerItem SamplerItem;
+
+VORTA_API sampler* samp_new(void);
+/* Frees the sampler (null is ignored); its pads are not deleted. */
+VORTA_API void samp_del(sampler* s);
+/* Puts the pad (or null) at row 0..39, column 0..15. */
+VORTA_API void samp_setItem(sampler* s, int row, int column, SamplerItem* pad);
+/* which 0: the clip limiter on (value != 0). */
+VORTA_API void samp_setIV(sampler* s, int which, int value);
+/* type 0: volume x of bank a (rows 5a .. 5a + 4); type 1 with a = 0: the
+ * balance x between sampler and music (0.5 leaves both at full level). */
+VORTA_API void samp_setFV(sampler* s, int a, int type, float x);
+/* Puts the sampler (or null) into slot 0..9 of the sound system. Returns 0. */
+VORTA_API int SC_setSampler(SC* sc, int slot, sampler* s);
+
+/* A pad for data of the given sample rate. */
+VORTA_API SamplerItem* CreateSamplerItem(int rate);
+/* Frees the pad and its own stretched copy (null is ignored). Returns 0. */
+VORTA_API int DeleteSamplerItem(SamplerItem* pad);
+/* frames of interleaved stereo at rate; with stretch and tempo != 1 or
+ * pitch != 0 the pad makes its own copy, tempo times as long and pitch cents
+ * higher. The last 1024 frames of the data played get a fade-out (on the
+ * caller's data when no copy is made). */
+VORTA_API void SamplerItem_SetData(SamplerItem* pad, float* data, int frames, int rate, bool stretch, float tempo,
+                                   float pitch);
+/* Loops the pad with a crossfade of `seconds` at the loop point; 0: no loop. */
+VORTA_API void SamplerItem_SetLoopFade(SamplerItem* pad, float seconds);
+/* Starts or stops with a 512-frame fade. Stopping: mode 1 rewinds after the
+ * fade, other modes stop in place. Starting: mode 2 rewinds first. immediate
+ * stops at once and rewinds. */
+VORTA_API void SamplerItem_PlayPause(SamplerItem* pad, bool play, int mode, bool immediate);
+/* Moves to the fraction of the data (with a crossfade while playing). */
+VORTA_API void SamplerItem_SetPosition(SamplerItem* pad, float fraction);
+VORTA_API float SamplerItem_GetPosition(SamplerItem* pad);
+VORTA_API bool SamplerItem_IsPlaying(SamplerItem* pad);
+/* Playback rate (1 = the data's own speed and pitch). */
+VORTA_API void SamplerItem_SetRate(SamplerItem* pad, float rate);
+VORTA_API void SamplerItem_SetGain(SamplerItem* pad, float gain);
+VORTA_API void SamplerItem_SetReverse(SamplerItem* pad, bool reverse);
+/* Stored; nothing reads them. */
+VORTA_API void SamplerItem_SetTempo(SamplerItem* pad, float tempo);
+VORTA_API void SamplerItem_SetPitch(SamplerItem* pad, float pitch);
+/* Whether the pad has data. */
+VORTA_API bool IsSamplerItem(SamplerItem* pad);
+/* which 0: how many pads of its row the sampler plays when this pad is the
+ * row's first. */
+VORTA_API void sampItem_setIV(SamplerItem* pad, int which, int value);
+VORTA_API void sampItem_setFV(SamplerItem* pad, int index, float value);
+/* In place on interleaved stereo: a fade-in over max(712, in x frames) and a
+ * fade-out over max(2, out x frames) frames. */
+VORTA_API void UpdateFadeInOut(float* data, int frames, float in, float out);
+
 /* ---- Decoded files, recordings, waveforms, BPM and AAC export -----------
  * A decoded file (econv) holds one audio file decoded to 16-bit frames;
  * readers (convs) share it by name, each with its own position. Kinds:
@@ -426,6 +486,35 @@ VORTA_API aacWriter* Convert2AACOpen(int sampleRate, int kbps, const char* folde
 /* Returns 0 when written. */
 VORTA_API int Convert2AACProcessBlock(aacWriter* writer, const short* frames, int count);
 VORTA_API int Convert2AACClose(aacWriter* writer);
+
+/* ---- Reverb model: presets and comb display -----------------------------
+ * `model` is the reverb model of a "Reverb HC" effect, from eff_getptr(effect,
+ * 0). The application writes the cells of every preset between one begin and
+ * one done; processing waits meanwhile. A null model does nothing. */
+
+/* Holds the model for the set-up; the second argument is not used. */
+VORTA_API void revmodel_lfoSetupbegin(void* model, int unused);
+/* Preset cell [preset 0-13][group 0-6][row 0-29][column 0-49] as a double or an
+ * int; cells outside the table are ignored. */
+VORTA_API void revmodel_lfoSetupd(void* model, int preset, int group, int row, int column, double value);
+VORTA_API void revmodel_lfoSetupi(void* model, int preset, int group, int row, int column, int value);
+/* Rebuilds the current preset from the cells and releases the model. */
+VORTA_API void revmodel_lfoSetupdone(void* model, int unused);
+/* Combs in use, and one comb's level 0..1 for the display (0 for a null model
+ * or a comb outside 0..29). */
+VORTA_API int revmodel_combDispCount(void* model);
+VORTA_API float revmodel_combDispValue(void* model, int comb);
+
+/* ---- Tempo modes ---------------------------------------------------------
+ * Globals that every tempo-mode unit reads; set them before players are
+ * created, and again whenever the preferences change. */
+
+/* what 0: the pause fade time in seconds; what 1: faded pause on (value > 0).
+ * Other values of what do nothing. */
+VORTA_API void tempoModeGlobalSetting(int what, float value);
+/* Measures the start-up delay of the time-pitch unit once, at engine start,
+ * before any deck plays (the application calls it with 44100, 2). Returns 0. */
+VORTA_API int global_austretch_init(int sampleRate, int channels);
 
 /* ---- Deck players ---------------------------------------------------------
  * A player (BC) plays one decoded file on a deck, a prelisten or an editor
@@ -592,33 +681,175 @@ VORTA_API int tripleq_bandsplit_mode(int what, int value);
 VORTA_API void SetEQPrefs(int type, int counter, float freq1, float q1, float mix1, float freq2, float q2,
                           float mix2);
 
-/* ---- Reverb model: presets and comb display -----------------------------
- * `model` is the reverb model of a "Reverb HC" effect, from eff_getptr(effect,
- * 0). The application writes the cells of every preset between one begin and
- * one done; processing waits meanwhile. A null model does nothing. */
+/* ---- Mixing: automix hand-over, transition samples, further decks, levels,
+ * recording and bounce ------------------------------------------------------
+ * Mixer slots have fixed roles: 0 and 1 the main decks (the now-playing
+ * slot plays the current entry), 2 and 3 the transition preview decks, 4 to
+ * 11 prelisten players, 15 to 17 decks C to E, 18 and 19 the transition-
+ * sample decks, 20 to 24 headphone copies of 15 to 19, 30 the preview's
+ * transition-sample deck. The engine starts the next main deck itself on
+ * the frame at which the current deck passes its mix-out point
+ * (SetAutomixProperties); the application polls SoundSystem_TransitionDone
+ * and then swaps the roles with SoundSystem_SetNowPlaying. Buffers handed
+ * over stay the application's and must stay valid while the engine may use
+ * them. Setters of single values take effect at the next block. */
 
-/* Holds the model for the set-up; the second argument is not used. */
-VORTA_API void revmodel_lfoSetupbegin(void* model, int unused);
-/* Preset cell [preset 0-13][group 0-6][row 0-29][column 0-49] as a double or an
- * int; cells outside the table are ignored. */
-VORTA_API void revmodel_lfoSetupd(void* model, int preset, int group, int row, int column, double value);
-VORTA_API void revmodel_lfoSetupi(void* model, int preset, int group, int row, int column, int value);
-/* Rebuilds the current preset from the cells and releases the model. */
-VORTA_API void revmodel_lfoSetupdone(void* model, int unused);
-/* Combs in use, and one comb's level 0..1 for the display (0 for a null model
- * or a comb outside 0..29). */
-VORTA_API int revmodel_combDispCount(void* model);
-VORTA_API float revmodel_combDispValue(void* model, int comb);
+/* current 0 or 1: the main slot of the current deck (others are ignored);
+ * also rearms the transition sample. Returns 0. */
+VORTA_API int SoundSystem_SetNowPlaying(SC* sc, int current);
+/* Registers the player in mixer slot 0..39 (null clears it). Returns 0. */
+VORTA_API int SoundSystem_SetDeckStructure(SC* sc, int slot, BC* player);
+VORTA_API int SoundSystem_ClearDeckStructure(SC* sc, int slot);
+/* Transition preview deck i (0, 1): slot i + 2. Returns 0. */
+VORTA_API int SoundSystem_SetTransitionPreviewStructure(SC* sc, int i, BC* player);
+VORTA_API int SoundSystem_ClearTransitionPreviewStructure(SC* sc, int i);
+/* Prelisten player i: slot i + 4. Returns 0. */
+VORTA_API int SoundSystem_SetPreviewStructure(SC* sc, int i, BC* player);
+VORTA_API int SoundSystem_ClearPreviewStructure(SC* sc, int i);
+/* Non-zero: the next deck is not started and the transition ends without
+ * it. */
+VORTA_API void SoundSystem_SetPauseAfterCurrentSong(SC* sc, int mode);
+VORTA_API int SoundSystem_GetPauseAfterCurrentSong(SC* sc);
+/* The current deck is within three seconds (132300 frames) of its fade-out
+ * start or mix-out point. */
+VORTA_API bool SoundSystem_IsCloseToTransition(SC* sc);
+/* The current deck is past its fade-out, the next one past its fade-in and
+ * the transition sample has finished. */
+VORTA_API bool SoundSystem_TransitionDone(SC* sc);
+/* Offset play of pair 0 (main slots 0, 1) or 1 (preview slots 2, 3): deck
+ * `target` of the pair starts at file frame `start` once the other passes
+ * frame `trigger`; oneShot disarms the pair after the first start. */
+VORTA_API int SoundSystem_SetOffsetPlayParameters(SC* sc, int pair, int target, int trigger, int start,
+                                                  bool oneShot);
+/* Disarms the pair (its one-shot flag stays). Returns 0. */
+VORTA_API int SoundSystem_ClearOffsetPlayParameters(SC* sc, int pair);
 
-/* ---- Tempo modes ---------------------------------------------------------
- * Globals that every tempo-mode unit reads; set them before players are
- * created, and again whenever the preferences change. */
+/* The transition sample: interleaved stereo, played at gain from `offset`
+ * seconds after the current deck's fade-out start, once per transition. */
+VORTA_API int SoundSystem_LoadTransitionSample(SC* sc, float* data, int frames, float gain, float offset);
+VORTA_API int SoundSystem_ClearTransitionSample(SC* sc);
+/* Solo of the transition previews: 1 silences preview deck 0, 2 deck 1,
+ * others neither. Returns 0. */
+VORTA_API int SoundSystem_SetTransitionPreviewSoloMode(SC* sc, int mode);
+/* The transition sample's preview pad on the headphones: a new pad for the
+ * data (interleaved stereo at rate, stretched by tempo and pitch), with its
+ * gain and loop fade (s), replacing the one before. Returns 0. */
+VORTA_API int SoundSystem_StartPlayingTransitionSamplePreview(SC* sc, float* data, int frames, int rate, float gain,
+                                                             float loopFade, float tempo, float pitch);
+/* fade: the pad fades out and rewinds and stays; else it is deleted.
+ * Returns 0. */
+VORTA_API int SoundSystem_StopPlayingTransitionSamplePreview(SC* sc, bool fade);
+/* The playing pad takes new data when it reaches 1024 frames past the pad's
+ * position (true); shorter data fades the pad out over 1025 frames (false).
+ * False without a pad. */
+VORTA_API bool SoundSystem_UpdateTransitionSamplePreview(SC* sc, float* data, int frames, float rate);
+VORTA_API void SoundSystem_UpdateTransitionSamplePreviewGain(SC* sc, float gain);
+/* The pad's loop is switched off. Returns 0. */
+VORTA_API int SoundSystem_TransitionSamplePreviewClearLoop(SC* sc);
+VORTA_API bool SoundSystem_IsPlayingTransitionSamplePreview(SC* sc);
+/* 0..1; 0 without a pad. */
+VORTA_API float SoundSystem_GetTransitionSamplePreviewPosition(SC* sc);
 
-/* what 0: the pause fade time in seconds; what 1: faded pause on (value > 0).
- * Other values of what do nothing. */
-VORTA_API void tempoModeGlobalSetting(int what, float value);
-/* Measures the start-up delay of the time-pitch unit once, at engine start,
- * before any deck plays (the application calls it with 44100, 2). Returns 0. */
-VORTA_API int global_austretch_init(int sampleRate, int channels);
+/* kind 0: slot effect chain [a][b] (rows: 0, 1 main decks, 2 master, 3
+ * microphone, 4 samplers, 5..9 slots 15..19 and 20..24, 30 slot 30); kind 1:
+ * transition chain of set a (0 main, 1 preview), deck b, chain c; mode 1
+ * lets the replaced chain ring out its tail (the engine then ends it).
+ * Returns 0. */
+VORTA_API int SC_setEffChain(SC* sc, int kind, int a, int b, int c, VortaEffChain* chain, int mode);
+
+/* Master dynamics and equaliser. */
+/* Gain reduction of the master limiter(s), 0..1. */
+VORTA_API float SoundSystem_GetLimiterValue(SC* sc);
+/* Gain reduction of the master compressor(s), 0..1; 0 while it is off. */
+VORTA_API float SoundSystem_GetCompressorValue(SC* sc);
+VORTA_API void SoundSystem_SetLimiterActive(SC* sc, bool on);
+/* property 0 threshold, 1 ratio, 2 attack (s), 3 release (s), 4 makeup
+ * gain. Returns 0. */
+VORTA_API int SoundSystem_SetCompressorProperty(SC* sc, int property, bool on, float value);
+/* The design of a master equaliser band (as SetEQPrefs). Returns 0. */
+VORTA_API int SoundSystem_SettripleqPreferences(SC* sc, int band, float freq1, float q1, float mix1, float freq2,
+                                                float q2, float mix2);
+/* band 0 low, 1 mid-low, 2 mid-high, 3 high; value 0..1, 0.5 (or neutral)
+ * flat; instant: no glide. */
+VORTA_API void SoundSystem_SettripleqGain(SC* sc, int band, bool neutral, bool instant, float value);
+/* Stored only. */
+VORTA_API void SoundSystem_SetReduced(SC* sc, bool reduced);
+/* Sampler slot 0..9 plays only while enabled (or on a 4-channel device). */
+VORTA_API void SoundSystem_SetSamplerEnabled(SC* sc, int slot, bool on);
+/* The master is compressed against sampler slot 0..9. */
+VORTA_API void SoundSystem_SetSamplerSideChain(SC* sc, int slot, bool on);
+
+/* Levels. The master level below 1 is applied raised to the power 1.5. */
+VORTA_API void SoundSystem_SetMasterLevel(SC* sc, float level);
+/* instant: no ramp. Return 0. */
+VORTA_API int SoundSystem_SetHeadphoneLevel(SC* sc, bool instant, float level);
+/* Crossfader level of slot 0..16. */
+VORTA_API int SoundSystem_SetCrossfaderLevel(SC* sc, int slot, bool instant, float level);
+/* The slot 0..16 goes to the headphones. */
+VORTA_API void SoundSystem_SetHeadphoneActive(SC* sc, int slot, bool on);
+VORTA_API void SoundSystem_SetMaster2HeadphoneMix(SC* sc, float amount);
+/* The gain the music is ducked to while the microphone is mixed. */
+VORTA_API void SoundSystem_SetTalkover(SC* sc, float gain);
+/* Master peak since the last call (with an external mixer the larger of
+ * master and headphones). */
+VORTA_API float SoundSystem_GetMasterLevel(SC* sc);
+
+/* Microphone. Returns 1. */
+VORTA_API int SoundSystem_MicStart(SC* sc, bool recordOnly);
+VORTA_API void SoundSystem_MicStop(SC* sc);
+VORTA_API void SoundSystem_SetMicGain(SC* sc, float gain);
+/* The microphone fades to silence over 15435 frames and stays silent. */
+VORTA_API void SoundSystem_MicFadeOutBeforeStop(SC* sc);
+/* Frames of that fade left (1 once it has ended). */
+VORTA_API int SoundSystem_MicGetFadeOutRemaining(SC* sc);
+VORTA_API void SoundSystem_SetMonoMic(SC* sc, bool mono);
+/* Records the microphone as interleaved 16-bit stereo into the buffer of
+ * `frames` frames, which stays valid until the stop returns. Returns 1. */
+VORTA_API int SoundSystem_MicToMemoryStart(SC* sc, short* buffer, int frames);
+/* Frames written. */
+VORTA_API int SoundSystem_MicToMemoryStop(SC* sc);
+VORTA_API int SoundSystem_MicToMemoryGetPosition(SC* sc);
+/* Peak (16-bit units) since the last call. */
+VORTA_API float SoundSystem_MicToMemoryGetLevel(SC* sc);
+
+/* Recording of the output. waitForSound: the recording starts with the
+ * first sound; markerFraction: the fraction of a fade-in after which a
+ * hand-over marks a new track. A second start while the first waits for
+ * sound starts it at once (true); while it records, false. */
+VORTA_API bool SoundSystem_RecordStart(SC* sc, bool waitForSound, float markerFraction);
+/* Finishes the recording (everything recorded is in its file) and returns
+ * a reader onto it, which the caller frees; null without a recording. */
+VORTA_API convs* SoundSystem_RecordStop(SC* sc);
+/* Frames in the recording's file so far. */
+VORTA_API int SoundSystem_GetRecordPosition(SC* sc);
+/* Bounce: on starts a recording (unless one runs) and lets conversion
+ * thread 0 render the mix into it faster than real time, with no output,
+ * until the transition is done; off writes what was rendered to the file
+ * and pauses the recording (take it with SoundSystem_RecordStop). */
+VORTA_API void SoundSystem_SetBounceMode(SC* sc, bool on);
+VORTA_API bool SC_IsBouncing(SC* sc);
+/* Rendered seconds per second of real time. */
+VORTA_API float SC_BounceRate(SC* sc);
+/* The bounce pauses while locked. */
+VORTA_API void SoundSystem_LockBounce(SC* sc, bool locked);
+/* The output is silent and the engine threads idle while off. Returns 0. */
+VORTA_API int SoundSystem_SetOff(SC* sc, bool off);
+
+/* ---- Eight-band engines ---------------------------------------------------
+ * An engine handle comes from eff_getptr of a "ZA Rovore" effect (the
+ * eight-band engine) or of a "Vo Rezezu" effect (the reduced engine). */
+
+/* Creates the cache of band alignments that every eight-band engine shares.
+ * Call once at start-up, before creating effects or tempo modes. Returns 0. */
+VORTA_API int EWB_init(void);
+/* which 0: the eight-band time-stretch mode runs two bands instead of four
+ * (value 1); which 1: it processes in mono (value non-zero). Other values of
+ * which change nothing; the other arguments are not used. */
+VORTA_API void setGlobalEWBPreference(int which, int unused1, int unused2, int value, double unused3);
+/* Display level 0..1 of band 0..7 of an eight-band engine, relative to a
+ * scale that slowly follows the levels read; 0 for a null handle. */
+VORTA_API float ew_dispValue(void* engine, int band);
+/* The same for a reduced engine. */
+VORTA_API float du_DispValue(void* engine, int band);
 
 #endif /* VORTA_H */

@@ -9,6 +9,7 @@
 
 #include "mbandlim.h"
 #include "player.h"
+#include "pplasetting.h"
 #include "slowloud.h"
 #include "soundsystem_fixture.h"
 
@@ -143,19 +144,21 @@ TEST_F(SoundSystem, IntegerFloatAndPointerSettings)
 TEST_F(SoundSystem, APlayerPutIntoASlotGetsTheSlotsSettingsBlock)
 {
     SC* sc = systemWithoutStream(2, 0, -1);
-    int block = 0;
+    pplaSetting block;
     SC_setpplaSetting(sc, 15, &block);
     SC_setpplaSetting(sc, 40, &block); // outside the table: ignored
-    BC player;
-    sc->setPlayer(15, &player);
-    EXPECT_EQ(static_cast<void*>(player.slotSettings), &block);
-    EXPECT_EQ(sc->mixSlots[15], &player);
-    EXPECT_EQ(sc->fillSlots[15], &player);
-    // The pass renders the slot table (the player renders silence).
+    BC* player = player_create(0, 44100, 44100, false, false, false, 0);
+    sc->setPlayer(15, player);
+    EXPECT_EQ(player->slotSettings, &block);
+    EXPECT_EQ(sc->mixSlots[15], player);
+    EXPECT_EQ(sc->fillSlots[15], player);
+    // The pass renders the slot table (the player, without a file, renders
+    // silence).
     std::vector<float> device(512 * 2);
     EXPECT_EQ(callback(sc, device.data(), 512), 0);
     sc->setPlayer(15, nullptr);
     EXPECT_EQ(sc->fillSlots[15], nullptr);
+    player_delete(player);
     endSystem(sc);
 }
 
