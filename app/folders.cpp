@@ -3,8 +3,8 @@
 #include "app/appobject.h"
 #include "app/desktop.h"
 #include "app/foitem.h"
-#include "app/prefmo.h"
 #include "app/globalsettings.h"
+#include "app/prefmo.h"
 #include "platform/softlib.h"
 #include "ui/kit/imagemodul.h"
 

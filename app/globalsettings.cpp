@@ -80,6 +80,7 @@ std::int64_t MarkSongs = 0;
 bool clock24hour = false;
 std::int64_t isLongTimeval = 0;
 bool hideOSB = false;
+bool IsFullscreen = false;
 std::int64_t waveheight = 0;
 std::int64_t wavezoommin = 0;
 std::int64_t wavezoommax = 0;

@@ -2,8 +2,8 @@
 
 #include "app/bmstream.h"
 #include "app/foitem.h"
+#include "app/globalsettings.h"
 #include "app/prefmo.h"
-#include "app/prefs.h"
 #include "app/records.h"
 #include "app/safereplace.h"
 #include "ui/kit/fomodule.h"

@@ -75,6 +75,5 @@ std::int64_t pprefs::int_defaults(const QString& key, std::int64_t fallback)
 namespace Globals {
 
 Ref<pprefs> Prefs;
-bool IsFullscreen = false;
 
 } // namespace Globals

@@ -14,9 +14,9 @@
 #include "app/prefmo.h"
 #include "app/prefs.h"
 #include "app/prefsteps.h"
+#include "app/systemqueries.h"
 #include "model/itunesplaylistclass.h"
 #include "platform/thread.h"
-#include "app/systemqueries.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/timetext.h"
 
-#include "app/prefmo.h"
 #include "app/globalsettings.h"
+#include "app/prefmo.h"
 #include "app/prefs.h"
 #include "platform/clock.h"
 #include "platform/date.h"

@@ -424,6 +424,10 @@ bool econv::seek(int slot, int frame)
 
 bool econv::eof(int slot) const
 {
+    // The positions are set up by the opening, which may still run on a
+    // conversion thread: before it is done no reader is at the end.
+    if (state.load() != 2)
+        return false;
     return readPositions[slot] >= framesReadable.load() && finished;
 }
 
@@ -535,4 +539,9 @@ bool convs::removeReference()
         return false;
     decodedFile = nullptr;
     return file->removeref(slot);
+}
+
+int convs::samplerate() const
+{
+    return decodedFile != nullptr ? decodedFile->sampleRate : 0;
 }

@@ -212,6 +212,7 @@ struct convs {
     // Drops the reference; true when that destroyed the file.
     bool removeReference();
     float autogain_get() const;
+    int samplerate() const;
 
     int outputChannels = -1;
     int slot = 0;

@@ -13,7 +13,7 @@
 hougmb::hougmb(int sampleRate, int channels)
     : split_(new BandSplit(sampleRate, channels, channels, 2, false, false, true, true, 2, kPiece)),
       envelope_(new thresholdenvelope(sampleRate, channels)), channels_(std::clamp(channels, 1, 2)),
-      sampleRate_(sampleRate), historyLength_(static_cast<int>(220500 * sampleRate / 44100.0))
+      sampleRate_(sampleRate), historyLength_(static_cast<int>(220500.0 * sampleRate / 44100.0))
 {
     split_->halfRateLowBand[0] = bandCount_ > 1;
     split_->halfRateLowBand[1] = false;

@@ -93,11 +93,23 @@ private:
     void midBufToOutput();
     void outputMakeBypass(int n);
     void outputMakeBypassToTempo();
+    float& inputAt(int channel, long long position) const { return inRing_[channel][position % ringLength_]; }
+    float& outputAt(int channel, long long position) const { return outRing_[channel][position % ringLength_]; }
     // Sum of the channels (channel 0 alone when mono) of the input ring.
-    float inputSum(long long position) const;
-    float& inputAt(int channel, long long position) const;
-    float& outputAt(int channel, long long position) const;
-    void clearOutputBeyondHighWater(long long position);
+    float inputSum(long long position) const
+    {
+        const long long i = position % ringLength_;
+        return channels_ == 2 ? inRing_[0][i] + inRing_[1][i] : inRing_[0][i];
+    }
+    // A frame of the output ring at or beyond the high-water mark holds old
+    // data: it is cleared before its first addition.
+    void clearOutputBeyondHighWater(long long position)
+    {
+        if (position < outHighWater_)
+            return;
+        for (int c = 0; c < channels_; ++c)
+            outputAt(c, position) = 0;
+    }
 
     int channels_;
     int workRate_;

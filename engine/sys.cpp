@@ -155,6 +155,7 @@ VORTA_API SC* SoundSystem_Create(int outputDevice, int /*inputDevice*/, int devi
         sc->deckBuf[0][c] = channelBuffer(busFrames);
         sc->deckBuf[1][c] = channelBuffer(busFrames);
         sc->scratchBuf[c] = channelBuffer(SC::kScratchFrames);
+        sc->micBuf[c] = channelBuffer(SC::kScratchFrames);
         sc->mthRing[c] = channelBuffer(busFrames);
     }
     sc->mthLength = busFrames;
@@ -249,7 +250,7 @@ VORTA_API int SoundSystem_CloseEnd(SC* sc)
     }
     sc->outputStream = nullptr;
     sc->inputStream = nullptr;
-    delete sc->previewItem;
+    DeleteSamplerItem(sc->previewItem);
     freethru(sc->clipHigh);
     freethru(sc->clipLow);
     DestroyMic(sc->mic);
@@ -262,6 +263,7 @@ VORTA_API int SoundSystem_CloseEnd(SC* sc)
         freethru(sc->deckBuf[0][c]);
         freethru(sc->deckBuf[1][c]);
         freethru(sc->scratchBuf[c]);
+        freethru(sc->micBuf[c]);
         freethru(sc->mthRing[c]);
     }
     delete sc->outputParameters;

@@ -26,8 +26,8 @@ struct econv;
 class effChain;
 class effContInStepsParams;
 struct mbandlim;
-class sampler;
-class SamplerItem;
+struct sampler;
+struct SamplerItem;
 class slowLoud;
 class vun;
 struct MicStruct;
@@ -106,23 +106,38 @@ struct SC {
     void stopTails(int mode);
     void removeTeTail(int deck, int chain, int place);
 
-    // ---- stages of the mixer pass owned by the hand-over, transition
-    // sample, transition chains, further decks and master chains
-    // (sys_stages.cpp) ----
-    void transitionChainStep(int frames, const double bpm[2], const double before[2], const double after[2],
-                             const int fileRate[2], bool effectOutput[2]);
-    void tailStep(int frames);
+    // ---- automix hand-over and transition state (sys_handover.cpp) ----
+    int setNowPlaying(int current);
+    // The current and next deck pointers taken again from slots 0 and 1.
+    void refreshNowPlaying();
     bool setIsCloseToTransition(int);
     bool isCloseToTransition(int);
+    bool hasTrans(int);
+    bool setTransitionDoneSub(int margin, int force);
     bool setTransitionDone(int, int);
     bool transitionDoneGet(int, int);
-    bool hasTrans(int);
+    bool transitionDone(int, int);
+
+    // ---- transition sample, previews and the headphone stage
+    // (sys_transsample.cpp) ----
+    void transitionPreviews(int frames);
+    bool transitionSampleLoaded();
+
+    // ---- further decks, master chains, simple sounds and the microphone
+    // stage (sys_decks.cpp) ----
     int decksCDE(int frames);
     int mainEffects(int kind, int frames, int first, int last);
     void simpleSoundOutput(int frames);
     int micOutput(float** bus, unsigned long frames);
-    void transitionPreviews(int frames);
-    bool transitionSampleLoaded();
+
+    // ---- recording (sys_levels.cpp) ----
+    bool recordStart(bool waitForSound, float markerFraction);
+
+    // ---- transition effect chains and their tails (sys_transchains.cpp) ----
+    int setTransEff(int set, int deck, int slot, effChain* chain, int mode);
+    void transitionChainStep(int frames, const double bpm[2], const double before[2], const double after[2],
+                             const int fileRate[2], bool effectOutput[2]);
+    void tailStep(int frames);
 
     // ---- input (sys_input.cpp) ----
     void micStart(bool recordOnly);
@@ -152,6 +167,10 @@ struct SC {
     int cueChannel2 = 0;
     float* deckBuf[2][2] = {};
     float* scratchBuf[2] = {};
+    // The microphone stage's block: its own, since in buffered mode the
+    // output callback mixes the microphone while the pre-render thread runs
+    // the pass on the scratch buffer.
+    float* micBuf[2] = {};
     float* mainBus[2] = {};
     float* auxBus[2] = {};
     SimpleSound simpleSounds[10];
@@ -165,7 +184,7 @@ struct SC {
     bool splitMode = false;
     dcomp* busLimiter[2] = {};
     dcomp* headphoneLimiter = nullptr;
-    int previewStageValue = 0;
+    int simpleSoundPlaying = 0; // 1 while a simple sound plays in this block
     bool limiterActive = false;
     bool externalMixer = false;
     vun* masterMeter = nullptr;
@@ -180,7 +199,10 @@ struct SC {
     int micMemoryPosition = 0;
     float micPeak = 0; // 16-bit units
     bool micPeakReset = false;
-    float previewLevels[4] = {1, 1, 1, 1};
+    // Solo gains of the two transition preview decks: targets and the
+    // smoothed gains that follow them.
+    float previewSoloTarget[2] = {1, 1};
+    float previewSoloGain[2] = {1, 1};
     tripleq* masterEq[2] = {};
     int pauseAfterCurrentSong = 0;
     int inputParameter = 0;
@@ -241,7 +263,7 @@ struct SC {
     std::atomic<int> lastDecoded{-1};
     int conversionPeriodMs = 20;
     int setting7 = 0;
-    bool closeToTransition = false;
+    std::atomic<bool> closeToTransition{false};
     std::atomic<int> slowDownDivisor{1};
     std::atomic<int> slowDownCounter{0};
     econv* layerRecorders[3] = {};
@@ -259,7 +281,7 @@ struct SC {
     int setting12 = 0, setting13 = 0;
     float floatSetting1 = 0, floatSetting2 = 0;
     std::atomic<long> conversionSleepNs{20'000'000};
-    bool transitionDone = false;
+    std::atomic<bool> transitionDoneFlag{false};
     slowLoud* levellers[3] = {};
     std::atomic<int> sleepState{0}; // 0 awake, 1 asleep, 2 awake with auto-sleep armed
     std::atomic<int> silenceWatch{-1};
@@ -285,6 +307,9 @@ struct SC {
     int mthLength = 0;
     int mthReset = 1;
     float* mthRing[2] = {};
+    // This system's reading of its main system's ring (a headphone system).
+    int mthReadCount = 0;
+    int mthReadIndex = 0;
     SC* other = nullptr;
     compVocoder* vocoder = nullptr;
 };
@@ -295,8 +320,24 @@ int portAudioCallback(const void* input, void* output, unsigned long frames,
 int portAudioInputCallback(const void* input, void* output, unsigned long frames,
                            const PaStreamCallbackTimeInfo* timeInfo, unsigned long statusFlags, void* sc);
 
-// Stages of the hand-over (free functions of the mixer pass).
+// The file frame after the last frame a deck delivered into the block just
+// rendered: its display position less what its render pass has read ahead
+// (resampled frames waiting in its overflow, input its resampler holds).
+int deliveredPosition(const BC* deck);
+// The output frames of a block that lie after `point`, for a deck at
+// `position` that consumed `step` file frames per output frame; at least 0.
+int overshootFrames(int position, int point, double step);
+
+// The tail phase of a chain run in the pass: ringOut starts its tail once
+// (the current deck has faded out under a recording); otherwise it keeps
+// none.
+void chainTailPhase(effChain* chain, bool ringOut);
+
+// Stages of the mixer pass that are free functions.
 int AmixOffsetCalculation(SC* sc, int frames);
 int OffsetPlayCalculation(SC* sc, BC** pairSlots, int frames, int pair);
+int AmixOffsetCalculationPreview(SC* sc, BC** previewSlots, int frames);
 void TransitionSampleOffsetCalculation(SC* sc, int frames, TransitionSampler* sampler);
 void ProcessTransitionSampler(TransitionSampler* sampler, int frames, float** bus, int channels);
+int smpPlayOffsetTry(SC* sc, int sample, int frames, bool preview);
+int ProcessMic(SC* sc, float** out, int frames);

@@ -288,9 +288,9 @@ void SC::outputMake(float*, unsigned long frameCount)
         smp->chain = slotChains[4][s];
         if (mainAssigned) {
             if (externalMixer)
-                applyGainPowB(workMain, workAux, ch, frames, smp->gain, smp->targetGain, 0.000095, kPowerLaw);
+                applyGainPowB(workMain, workAux, ch, frames, smp->duckGain, smp->duckTarget.load(std::memory_order_relaxed), 0.000095, kPowerLaw);
             else
-                applyGainPow(workMain, ch, frames, smp->gain, smp->targetGain, 0.000095, kPowerLaw);
+                applyGainPow(workMain, ch, frames, smp->duckGain, smp->duckTarget.load(std::memory_order_relaxed), 0.000095, kPowerLaw);
         }
         bool sound = smp->process(scratchBuf, frames);
         if (sideChainOn[s]) {
@@ -414,7 +414,7 @@ void SC::processComps(bool post, int frames, bool toMain, bool toHeadphone)
             layer->outputn(workHeadphone, frames, true);
             continue;
         }
-        if (toHeadphone && layer->mainOnly == 0)
+        if (toHeadphone && !layer->directOutput)
             layer->outputn(workHeadphone, frames, true);
         if (toMain)
             layer->outputn(workMain, frames, false);

@@ -292,7 +292,13 @@ void SC::convrunsub(int i)
                 lockWM();
                 fill();
                 BC* current = nowPlayingPlayer;
-                if (!transitionDoneGet(15000, 1) && hasTrans(0) && current != nullptr
+                // A transition found done here (a single export ends on the
+                // recording's length, measured after the last block) is
+                // reported as the mixer pass reports it.
+                const bool done = transitionDoneGet(15000, 1);
+                if (done)
+                    transitionDoneFlag = true;
+                if (!done && hasTrans(0) && current != nullptr
                     && (current->playing() || current->loopLength > 0 || current->bounceStop != 0)) {
                     output(nullptr, 8192);
                     busyA = true;
@@ -313,19 +319,25 @@ void SC::convrunsub(int i)
         }
 
         int last = -1;
+        // The recorder flush runs under the bounce lock and W0 (which keeps
+        // the recorders attached). The bounce lock comes first, as in the
+        // bounce step and the bounce controls, which attach a recorder
+        // (W0-W2) while they hold it.
+        const bool flush = i == 0 && (!bouncing || bounceLocked);
+        if (flush)
+            mutlo(bounceLock);
         mutlo(lockConv[i]);
         if (i == 0) {
             if (conv_serveWaitSlots(this))
                 busyA = true;
-            // The recorder flush takes the bounce lock while W0 is held; the
-            // bounce start holds the bounce lock while it attaches a recorder
-            // (W0-W2), so the flush only tries it and waits for the next pass.
-            if ((!bouncing || bounceLocked) && pthread_mutex_trylock(bounceLock) == 0) {
-                if (outputRecorder != nullptr && outputRecorder->rectofile(false))
-                    busyA = true;
-                for (econv* recorder : layerRecorders)
-                    if (recorder != nullptr && recorder->rectofile(false))
+            if (flush) {
+                if (!bouncing || bounceLocked) {
+                    if (outputRecorder != nullptr && outputRecorder->rectofile(false))
                         busyA = true;
+                    for (econv* recorder : layerRecorders)
+                        if (recorder != nullptr && recorder->rectofile(false))
+                            busyA = true;
+                }
                 mutun(bounceLock);
             }
         }
@@ -417,7 +429,7 @@ void SC::dspbRun()
                 checks = 0;
                 active = false;
                 for (compLayer* layer : compLayers)
-                    if (layer != nullptr && layer->isPlayingAny(nullptr))
+                    if (layer != nullptr && layer->isPlayingAnyFromSystem())
                         active = true;
                 for (BC* player : mixSlots)
                     if (player != nullptr && !player->pausedDirect())

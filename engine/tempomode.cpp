@@ -1,25 +1,13 @@
 #include "tempomode.h"
 
-#include <cstring>
-
+#include "eightweight.h"
 #include "tempomode_stretcher.h"
 #include "vorta.h"
+#include "zeroedblock.h"
 
 int debug_tempomodes_created = 0;
 double apgainsl_set = 0;
 bool fadedPause_set = false;
-
-namespace {
-
-float* newBuffer(int frames)
-{
-    auto* b = static_cast<float*>(mallocthru(static_cast<unsigned>(frames) * sizeof(float), 0));
-    if (b)
-        std::memset(b, 0, static_cast<size_t>(frames) * sizeof(float));
-    return b;
-}
-
-} // namespace
 
 tempoMode* newtempoMode(int sampleRate, int channels, int reserved, bool crossover)
 {
@@ -36,14 +24,26 @@ VORTA_API void tempoModeGlobalSetting(int what, float value)
 
 int tempomode_debug_set(int what)
 {
-    if (what == 0)
+    if (what == 0) {
         debug_tempomodes_created = 0;
+        ew_debug_set(0);
+        debug_convs_set(0);
+    }
     return 0;
 }
 
 int tempomode_debug_get(int what)
 {
-    return what == 0 ? debug_tempomodes_created : 0;
+    switch (what) {
+    case 0:
+        return debug_tempomodes_created;
+    case 1:
+        return ew_debug_get(0);
+    case 2:
+        return debug_convs_get(0);
+    default:
+        return 0;
+    }
 }
 
 tempoMode::tempoMode(int rate, int channelCount, int, bool withCrossover)
@@ -84,10 +84,10 @@ void tempoMode::alloc1(int)
     if (allocated)
         return;
     for (int c = 0; c < 2; ++c) {
-        inBuf[c] = newBuffer(kInBuf);
+        inBuf[c] = zeroedFloats(kInBuf);
         if (crossover) {
-            bypassRing[c] = newBuffer(kRing);
-            fadeScratch[c] = newBuffer(kRing);
+            bypassRing[c] = zeroedFloats(kRing);
+            fadeScratch[c] = zeroedFloats(kRing);
         }
     }
     allocated = true;

@@ -110,7 +110,8 @@ public:
     int feedReadIdx = 0, feedCount = 0, fadeLength = 0;
     mutex* mtx;
     bool allocated = false;
-    int mode = -1;
+    // Read by the player's render path without the unit's lock.
+    std::atomic<int> mode{-1};
     std::atomic<int> intParams[kRows][kIntParams];
     int sentIntParams[kRows][kIntParams];
     std::atomic<float> floatParams[kRows][kFloatParams];

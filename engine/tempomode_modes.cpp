@@ -6,6 +6,9 @@
 #include "hougmb.h"
 #include "hutd.h"
 #include "tempomode_au.h"
+#include "tempomode_dst4.h"
+#include "tempomode_ewb.h"
+#include "tempomode_own.h"
 #include "tempomode_stretcher.h"
 
 namespace {
@@ -82,6 +85,22 @@ tempoStretcher* newTempoStretcher(int mode, tempoMode& unit)
         return new hougmbMode(unit);
     case 2:
         return new hutdMode(unit);
+    case 3:
+        return newEwbMode(unit);
+    case 4:
+        return newDst2Mode(unit);
+    case 5:
+        return newDst4Mode(unit);
+    case 6:
+        return newVenyyt2Mode(unit);
+    case 7:
+        return newTdstre1Mode(unit);
+    case 8:
+        return newAccumulatoMode(unit);
+    case 9:
+        return newTdpeaksMode(unit);
+    case 10:
+        return newDoublestretchMode(unit);
     default:
         return nullptr;
     }

@@ -87,6 +87,34 @@ int makeUntilAvailable(tempoMode& unit, int frames, Available available, Step st
     }
 }
 
+// The loop of the stretchers that hand out what they hold: while fewer than
+// `frames` are delivered { when available() is 0, feed needed() frames when
+// above 0; a = available(); when a >= 1, take(min(a, frames still wanted),
+// frames delivered so far) }. Returns the frames delivered, fewer than
+// `frames` only when the guard ended the loop.
+template <class Available, class Needed, class Take>
+int makeByTaking(tempoMode& unit, int frames, Available available, Needed needed, Take take)
+{
+    passGuard guard(frames);
+    int done = 0;
+    while (done < frames) {
+        int fed = 0;
+        if (available() == 0) {
+            const int n = needed();
+            if (n > 0) {
+                fed = n < tempoMode::kInBuf ? n : tempoMode::kInBuf;
+                unit.putSamples(fed, 0);
+            }
+        }
+        const int a = available();
+        if (!guard.step(a, fed))
+            break;
+        if (a >= 1)
+            done += take(a < frames - done ? a : frames - done, done);
+    }
+    return done;
+}
+
 // Silence over frames from .. frames - 1 at offset, for the part of a block a
 // stretcher could not deliver.
 void clearMissing(float** bufs, int channels, int from, int frames, int offset);

@@ -293,6 +293,66 @@ VORTA_API bool MIDI_Poll(void* stream, int64_t* status, int64_t* data1, int64_t*
 /* Sends the low 8 bits of each value as one short message; PortMidi's code. */
 VORTA_API int MIDI_Write(void* stream, int64_t status, int64_t data1, int64_t data2);
 
+/* ---- Sampler and sample pads ---------------------------------------------
+ * A sampler holds 40 rows of 16 pads; a sound system has ten sampler slots.
+ * A pad plays interleaved stereo float data that stays the application's
+ * (it must stay valid until the pad gets other data or is deleted), or its
+ * own time-stretched copy of it. A pad still in a sampler's table must be
+ * taken out (samp_setItem with null) before it is deleted. */
+
+typedef struct sampler sampler;
+typedef struct SamplerItem SamplerItem;
+
+VORTA_API sampler* samp_new(void);
+/* Frees the sampler (null is ignored); its pads are not deleted. */
+VORTA_API void samp_del(sampler* s);
+/* Puts the pad (or null) at row 0..39, column 0..15. */
+VORTA_API void samp_setItem(sampler* s, int row, int column, SamplerItem* pad);
+/* which 0: the clip limiter on (value != 0). */
+VORTA_API void samp_setIV(sampler* s, int which, int value);
+/* type 0: volume x of bank a (rows 5a .. 5a + 4); type 1 with a = 0: the
+ * balance x between sampler and music (0.5 leaves both at full level). */
+VORTA_API void samp_setFV(sampler* s, int a, int type, float x);
+/* Puts the sampler (or null) into slot 0..9 of the sound system. Returns 0. */
+VORTA_API int SC_setSampler(SC* sc, int slot, sampler* s);
+
+/* A pad for data of the given sample rate. */
+VORTA_API SamplerItem* CreateSamplerItem(int rate);
+/* Frees the pad and its own stretched copy (null is ignored). Returns 0. */
+VORTA_API int DeleteSamplerItem(SamplerItem* pad);
+/* frames of interleaved stereo at rate; with stretch and tempo != 1 or
+ * pitch != 0 the pad makes its own copy, tempo times as long and pitch cents
+ * higher. The last 1024 frames of the data played get a fade-out (on the
+ * caller's data when no copy is made). */
+VORTA_API void SamplerItem_SetData(SamplerItem* pad, float* data, int frames, int rate, bool stretch, float tempo,
+                                   float pitch);
+/* Loops the pad with a crossfade of `seconds` at the loop point; 0: no loop. */
+VORTA_API void SamplerItem_SetLoopFade(SamplerItem* pad, float seconds);
+/* Starts or stops with a 512-frame fade. Stopping: mode 1 rewinds after the
+ * fade, other modes stop in place. Starting: mode 2 rewinds first. immediate
+ * stops at once and rewinds. */
+VORTA_API void SamplerItem_PlayPause(SamplerItem* pad, bool play, int mode, bool immediate);
+/* Moves to the fraction of the data (with a crossfade while playing). */
+VORTA_API void SamplerItem_SetPosition(SamplerItem* pad, float fraction);
+VORTA_API float SamplerItem_GetPosition(SamplerItem* pad);
+VORTA_API bool SamplerItem_IsPlaying(SamplerItem* pad);
+/* Playback rate (1 = the data's own speed and pitch). */
+VORTA_API void SamplerItem_SetRate(SamplerItem* pad, float rate);
+VORTA_API void SamplerItem_SetGain(SamplerItem* pad, float gain);
+VORTA_API void SamplerItem_SetReverse(SamplerItem* pad, bool reverse);
+/* Stored; nothing reads them. */
+VORTA_API void SamplerItem_SetTempo(SamplerItem* pad, float tempo);
+VORTA_API void SamplerItem_SetPitch(SamplerItem* pad, float pitch);
+/* Whether the pad has data. */
+VORTA_API bool IsSamplerItem(SamplerItem* pad);
+/* which 0: how many pads of its row the sampler plays when this pad is the
+ * row's first. */
+VORTA_API void sampItem_setIV(SamplerItem* pad, int which, int value);
+VORTA_API void sampItem_setFV(SamplerItem* pad, int index, float value);
+/* In place on interleaved stereo: a fade-in over max(712, in x frames) and a
+ * fade-out over max(2, out x frames) frames. */
+VORTA_API void UpdateFadeInOut(float* data, int frames, float in, float out);
+
 /* ---- Decoded files, recordings, waveforms, BPM and AAC export -----------
  * A decoded file (econv) holds one audio file decoded to 16-bit frames;
  * readers (convs) share it by name, each with its own position. Kinds:
@@ -426,6 +486,35 @@ VORTA_API aacWriter* Convert2AACOpen(int sampleRate, int kbps, const char* folde
 /* Returns 0 when written. */
 VORTA_API int Convert2AACProcessBlock(aacWriter* writer, const short* frames, int count);
 VORTA_API int Convert2AACClose(aacWriter* writer);
+
+/* ---- Reverb model: presets and comb display -----------------------------
+ * `model` is the reverb model of a "Reverb HC" effect, from eff_getptr(effect,
+ * 0). The application writes the cells of every preset between one begin and
+ * one done; processing waits meanwhile. A null model does nothing. */
+
+/* Holds the model for the set-up; the second argument is not used. */
+VORTA_API void revmodel_lfoSetupbegin(void* model, int unused);
+/* Preset cell [preset 0-13][group 0-6][row 0-29][column 0-49] as a double or an
+ * int; cells outside the table are ignored. */
+VORTA_API void revmodel_lfoSetupd(void* model, int preset, int group, int row, int column, double value);
+VORTA_API void revmodel_lfoSetupi(void* model, int preset, int group, int row, int column, int value);
+/* Rebuilds the current preset from the cells and releases the model. */
+VORTA_API void revmodel_lfoSetupdone(void* model, int unused);
+/* Combs in use, and one comb's level 0..1 for the display (0 for a null model
+ * or a comb outside 0..29). */
+VORTA_API int revmodel_combDispCount(void* model);
+VORTA_API float revmodel_combDispValue(void* model, int comb);
+
+/* ---- Tempo modes ---------------------------------------------------------
+ * Globals that every tempo-mode unit reads; set them before players are
+ * created, and again whenever the preferences change. */
+
+/* what 0: the pause fade time in seconds; what 1: faded pause on (value > 0).
+ * Other values of what do nothing. */
+VORTA_API void tempoModeGlobalSetting(int what, float value);
+/* Measures the start-up delay of the time-pitch unit once, at engine start,
+ * before any deck plays (the application calls it with 44100, 2). Returns 0. */
+VORTA_API int global_austretch_init(int sampleRate, int channels);
 
 /* ---- Deck players ---------------------------------------------------------
  * A player (BC) plays one decoded file on a deck, a prelisten or an editor
@@ -592,33 +681,360 @@ VORTA_API int tripleq_bandsplit_mode(int what, int value);
 VORTA_API void SetEQPrefs(int type, int counter, float freq1, float q1, float mix1, float freq2, float q2,
                           float mix2);
 
-/* ---- Reverb model: presets and comb display -----------------------------
- * `model` is the reverb model of a "Reverb HC" effect, from eff_getptr(effect,
- * 0). The application writes the cells of every preset between one begin and
- * one done; processing waits meanwhile. A null model does nothing. */
+/* ---- Mixing: automix hand-over, transition samples, further decks, levels,
+ * recording and bounce ------------------------------------------------------
+ * Mixer slots have fixed roles: 0 and 1 the main decks (the now-playing
+ * slot plays the current entry), 2 and 3 the transition preview decks, 4 to
+ * 11 prelisten players, 15 to 17 decks C to E, 18 and 19 the transition-
+ * sample decks, 20 to 24 headphone copies of 15 to 19, 30 the preview's
+ * transition-sample deck. The engine starts the next main deck itself on
+ * the frame at which the current deck passes its mix-out point
+ * (SetAutomixProperties); the application polls SoundSystem_TransitionDone
+ * and then swaps the roles with SoundSystem_SetNowPlaying. Buffers handed
+ * over stay the application's and must stay valid while the engine may use
+ * them. Setters of single values take effect at the next block. */
 
-/* Holds the model for the set-up; the second argument is not used. */
-VORTA_API void revmodel_lfoSetupbegin(void* model, int unused);
-/* Preset cell [preset 0-13][group 0-6][row 0-29][column 0-49] as a double or an
- * int; cells outside the table are ignored. */
-VORTA_API void revmodel_lfoSetupd(void* model, int preset, int group, int row, int column, double value);
-VORTA_API void revmodel_lfoSetupi(void* model, int preset, int group, int row, int column, int value);
-/* Rebuilds the current preset from the cells and releases the model. */
-VORTA_API void revmodel_lfoSetupdone(void* model, int unused);
-/* Combs in use, and one comb's level 0..1 for the display (0 for a null model
- * or a comb outside 0..29). */
-VORTA_API int revmodel_combDispCount(void* model);
-VORTA_API float revmodel_combDispValue(void* model, int comb);
+/* current 0 or 1: the main slot of the current deck (others are ignored);
+ * also rearms the transition sample. Returns 0. */
+VORTA_API int SoundSystem_SetNowPlaying(SC* sc, int current);
+/* Registers the player in mixer slot 0..39 (null clears it). Returns 0. */
+VORTA_API int SoundSystem_SetDeckStructure(SC* sc, int slot, BC* player);
+VORTA_API int SoundSystem_ClearDeckStructure(SC* sc, int slot);
+/* Transition preview deck i (0, 1): slot i + 2. Returns 0. */
+VORTA_API int SoundSystem_SetTransitionPreviewStructure(SC* sc, int i, BC* player);
+VORTA_API int SoundSystem_ClearTransitionPreviewStructure(SC* sc, int i);
+/* Prelisten player i: slot i + 4. Returns 0. */
+VORTA_API int SoundSystem_SetPreviewStructure(SC* sc, int i, BC* player);
+VORTA_API int SoundSystem_ClearPreviewStructure(SC* sc, int i);
+/* Non-zero: the next deck is not started and the transition ends without
+ * it. */
+VORTA_API void SoundSystem_SetPauseAfterCurrentSong(SC* sc, int mode);
+VORTA_API int SoundSystem_GetPauseAfterCurrentSong(SC* sc);
+/* The current deck is within three seconds (132300 frames) of its fade-out
+ * start or mix-out point. */
+VORTA_API bool SoundSystem_IsCloseToTransition(SC* sc);
+/* The current deck is past its fade-out, the next one past its fade-in and
+ * the transition sample has finished. */
+VORTA_API bool SoundSystem_TransitionDone(SC* sc);
+/* Offset play of pair 0 (main slots 0, 1) or 1 (preview slots 2, 3): deck
+ * `target` of the pair starts at file frame `start` once the other passes
+ * frame `trigger`; oneShot disarms the pair after the first start. */
+VORTA_API int SoundSystem_SetOffsetPlayParameters(SC* sc, int pair, int target, int trigger, int start,
+                                                  bool oneShot);
+/* Disarms the pair (its one-shot flag stays). Returns 0. */
+VORTA_API int SoundSystem_ClearOffsetPlayParameters(SC* sc, int pair);
 
-/* ---- Tempo modes ---------------------------------------------------------
- * Globals that every tempo-mode unit reads; set them before players are
- * created, and again whenever the preferences change. */
+/* The transition sample: interleaved stereo, played at gain from `offset`
+ * seconds after the current deck's fade-out start, once per transition. */
+VORTA_API int SoundSystem_LoadTransitionSample(SC* sc, float* data, int frames, float gain, float offset);
+VORTA_API int SoundSystem_ClearTransitionSample(SC* sc);
+/* Solo of the transition previews: 1 silences preview deck 0, 2 deck 1,
+ * others neither. Returns 0. */
+VORTA_API int SoundSystem_SetTransitionPreviewSoloMode(SC* sc, int mode);
+/* The transition sample's preview pad on the headphones: a new pad for the
+ * data (interleaved stereo at rate, stretched by tempo and pitch), with its
+ * gain and loop fade (s), replacing the one before. Returns 0. */
+VORTA_API int SoundSystem_StartPlayingTransitionSamplePreview(SC* sc, float* data, int frames, int rate, float gain,
+                                                             float loopFade, float tempo, float pitch);
+/* fade: the pad fades out and rewinds and stays; else it is deleted.
+ * Returns 0. */
+VORTA_API int SoundSystem_StopPlayingTransitionSamplePreview(SC* sc, bool fade);
+/* The playing pad takes new data when it reaches 1024 frames past the pad's
+ * position (true); shorter data fades the pad out over 1025 frames (false).
+ * False without a pad. */
+VORTA_API bool SoundSystem_UpdateTransitionSamplePreview(SC* sc, float* data, int frames, float rate);
+VORTA_API void SoundSystem_UpdateTransitionSamplePreviewGain(SC* sc, float gain);
+/* The pad's loop is switched off. Returns 0. */
+VORTA_API int SoundSystem_TransitionSamplePreviewClearLoop(SC* sc);
+VORTA_API bool SoundSystem_IsPlayingTransitionSamplePreview(SC* sc);
+/* 0..1; 0 without a pad. */
+VORTA_API float SoundSystem_GetTransitionSamplePreviewPosition(SC* sc);
 
-/* what 0: the pause fade time in seconds; what 1: faded pause on (value > 0).
- * Other values of what do nothing. */
-VORTA_API void tempoModeGlobalSetting(int what, float value);
-/* Measures the start-up delay of the time-pitch unit once, at engine start,
- * before any deck plays (the application calls it with 44100, 2). Returns 0. */
-VORTA_API int global_austretch_init(int sampleRate, int channels);
+/* kind 0: slot effect chain [a][b] (rows: 0, 1 main decks, 2 master, 3
+ * microphone, 4 samplers, 5..9 slots 15..19 and 20..24, 30 slot 30); kind 1:
+ * transition chain of set a (0 main, 1 preview), deck b, chain c; mode 1
+ * lets the replaced chain ring out its tail (the engine then ends it).
+ * Returns 0. */
+VORTA_API int SC_setEffChain(SC* sc, int kind, int a, int b, int c, VortaEffChain* chain, int mode);
+
+/* Master dynamics and equaliser. */
+/* Gain reduction of the master limiter(s), 0..1. */
+VORTA_API float SoundSystem_GetLimiterValue(SC* sc);
+/* Gain reduction of the master compressor(s), 0..1; 0 while it is off. */
+VORTA_API float SoundSystem_GetCompressorValue(SC* sc);
+VORTA_API void SoundSystem_SetLimiterActive(SC* sc, bool on);
+/* property 0 threshold, 1 ratio, 2 attack (s), 3 release (s), 4 makeup
+ * gain. Returns 0. */
+VORTA_API int SoundSystem_SetCompressorProperty(SC* sc, int property, bool on, float value);
+/* The design of a master equaliser band (as SetEQPrefs). Returns 0. */
+VORTA_API int SoundSystem_SettripleqPreferences(SC* sc, int band, float freq1, float q1, float mix1, float freq2,
+                                                float q2, float mix2);
+/* band 0 low, 1 mid-low, 2 mid-high, 3 high; value 0..1, 0.5 (or neutral)
+ * flat; instant: no glide. */
+VORTA_API void SoundSystem_SettripleqGain(SC* sc, int band, bool neutral, bool instant, float value);
+/* Stored only. */
+VORTA_API void SoundSystem_SetReduced(SC* sc, bool reduced);
+/* Sampler slot 0..9 plays only while enabled (or on a 4-channel device). */
+VORTA_API void SoundSystem_SetSamplerEnabled(SC* sc, int slot, bool on);
+/* The master is compressed against sampler slot 0..9. */
+VORTA_API void SoundSystem_SetSamplerSideChain(SC* sc, int slot, bool on);
+
+/* Levels. The master level below 1 is applied raised to the power 1.5. */
+VORTA_API void SoundSystem_SetMasterLevel(SC* sc, float level);
+/* instant: no ramp. Return 0. */
+VORTA_API int SoundSystem_SetHeadphoneLevel(SC* sc, bool instant, float level);
+/* Crossfader level of slot 0..16. */
+VORTA_API int SoundSystem_SetCrossfaderLevel(SC* sc, int slot, bool instant, float level);
+/* The slot 0..16 goes to the headphones. */
+VORTA_API void SoundSystem_SetHeadphoneActive(SC* sc, int slot, bool on);
+VORTA_API void SoundSystem_SetMaster2HeadphoneMix(SC* sc, float amount);
+/* The gain the music is ducked to while the microphone is mixed. */
+VORTA_API void SoundSystem_SetTalkover(SC* sc, float gain);
+/* Master peak since the last call (with an external mixer the larger of
+ * master and headphones). */
+VORTA_API float SoundSystem_GetMasterLevel(SC* sc);
+
+/* Microphone. Returns 1. */
+VORTA_API int SoundSystem_MicStart(SC* sc, bool recordOnly);
+VORTA_API void SoundSystem_MicStop(SC* sc);
+VORTA_API void SoundSystem_SetMicGain(SC* sc, float gain);
+/* The microphone fades to silence over 15435 frames and stays silent. */
+VORTA_API void SoundSystem_MicFadeOutBeforeStop(SC* sc);
+/* Frames of that fade left (1 once it has ended). */
+VORTA_API int SoundSystem_MicGetFadeOutRemaining(SC* sc);
+VORTA_API void SoundSystem_SetMonoMic(SC* sc, bool mono);
+/* Records the microphone as interleaved 16-bit stereo into the buffer of
+ * `frames` frames, which stays valid until the stop returns. Returns 1. */
+VORTA_API int SoundSystem_MicToMemoryStart(SC* sc, short* buffer, int frames);
+/* Frames written. */
+VORTA_API int SoundSystem_MicToMemoryStop(SC* sc);
+VORTA_API int SoundSystem_MicToMemoryGetPosition(SC* sc);
+/* Peak (16-bit units) since the last call. */
+VORTA_API float SoundSystem_MicToMemoryGetLevel(SC* sc);
+
+/* Recording of the output. waitForSound: the recording starts with the
+ * first sound; markerFraction: the fraction of a fade-in after which a
+ * hand-over marks a new track. A second start while the first waits for
+ * sound starts it at once (true); while it records, false. */
+VORTA_API bool SoundSystem_RecordStart(SC* sc, bool waitForSound, float markerFraction);
+/* Finishes the recording (everything recorded is in its file) and returns
+ * a reader onto it, which the caller frees; null without a recording. */
+VORTA_API convs* SoundSystem_RecordStop(SC* sc);
+/* Frames in the recording's file so far. */
+VORTA_API int SoundSystem_GetRecordPosition(SC* sc);
+/* Bounce: on starts a recording (unless one runs) and lets conversion
+ * thread 0 render the mix into it faster than real time, with no output,
+ * until the transition is done; off writes what was rendered to the file
+ * and pauses the recording (take it with SoundSystem_RecordStop). */
+VORTA_API void SoundSystem_SetBounceMode(SC* sc, bool on);
+VORTA_API bool SC_IsBouncing(SC* sc);
+/* Rendered seconds per second of real time. */
+VORTA_API float SC_BounceRate(SC* sc);
+/* The bounce pauses while locked. */
+VORTA_API void SoundSystem_LockBounce(SC* sc, bool locked);
+/* The output is silent and the engine threads idle while off. Returns 0. */
+VORTA_API int SoundSystem_SetOff(SC* sc, bool off);
+
+/* ---- Eight-band engines ---------------------------------------------------
+ * An engine handle comes from eff_getptr of a "ZA Rovore" effect (the
+ * eight-band engine) or of a "Vo Rezezu" effect (the reduced engine). */
+
+/* Creates the cache of band alignments that every eight-band engine shares.
+ * Call once at start-up, before creating effects or tempo modes. Returns 0. */
+VORTA_API int EWB_init(void);
+/* which 0: the eight-band time-stretch mode runs two bands instead of four
+ * (value 1); which 1: it processes in mono (value non-zero). Other values of
+ * which change nothing; the other arguments are not used. */
+VORTA_API void setGlobalEWBPreference(int which, int unused1, int unused2, int value, double unused3);
+/* Display level 0..1 of band 0..7 of an eight-band engine, relative to a
+ * scale that slowly follows the levels read; 0 for a null handle. */
+VORTA_API float ew_dispValue(void* engine, int band);
+/* The same for a reduced engine. */
+VORTA_API float du_DispValue(void* engine, int band);
+
+/* ---- Composition layers ---------------------------------------------------
+ * A composition (compLayer) plays and renders a document of parts; a part is
+ * a stack of layers (one audio file each) kept as a pair of halves (clPartAB:
+ * half 0 and half 1, one of them current), so that the next pass of a part,
+ * or the next part, starts on the exact frame where the current one ends.
+ * A sound system mixes a composition put into one of its slots
+ * (SC_setCompLayers). Numbered setters ignore numbers they do not know; no
+ * export of this section reports an error. Times arrive in seconds.
+ *
+ * Rebuilding the structure of a playing composition, in this order:
+ * complayer_noallocation_for_memoryobjects(c, 0, 1); compLayer_setNoOutputBusy
+ * (c, 1); compLayer_mut; compLayer_listBuffers; part count (setting 0), layer
+ * counts (setting 3), compLayer_setLayer with null and the stream information
+ * of every layer of both halves, part and layer settings; compLayer_sub(c, 3);
+ * compLayer_listBuffersPost; compLayer_mutun; compLayer_setNoOutputBusy(c, 0);
+ * effect chains (compLayer_setptr); complayer_noallocation_for_memoryobjects
+ * (c, 0, 0). Taking it out of a sound system: SC_setCompLayers(sc, slot, null)
+ * then compileLayers_disconnectUnits. */
+
+typedef struct compVocoder compVocoder;
+typedef struct metronome metronome;
+typedef struct clPart clPart;
+typedef struct clPartAB clPartAB;
+typedef struct clLayer clLayer;
+typedef struct clStreamInfo clStreamInfo;
+typedef struct companalyzer companalyzer;
+
+/* Life cycle and structure. channels 1 or 2. */
+VORTA_API compLayer* compLayer_new(int channels, int sampleRate);
+/* Ends a running render; take the composition out of every sound-system
+ * slot first. Null is ignored. */
+VORTA_API void compLayer_delete(compLayer* comp);
+/* Every half drops its buffers and players; all players go back. */
+VORTA_API void compLayer_listBuffers(compLayer* comp);
+VORTA_API void compileLayers_disconnectUnits(compLayer* comp);
+/* Reclaims players and tempo units no layer holds. Returns 0. */
+VORTA_API int compLayer_listBuffersPost(compLayer* comp);
+VORTA_API int compLayer_releaseActivePlayersMemory(compLayer* comp, int ignored);
+VORTA_API int complayer_openingNewclFile(compLayer* comp, int ignored, int ignored2);
+/* value non-zero: the memory pass hands out and takes back no players. */
+VORTA_API int complayer_noallocation_for_memoryobjects(compLayer* comp, int ignored, int value);
+/* value non-zero: blocks render silence and leave the parts alone. */
+VORTA_API int compLayer_setNoOutputBusy(compLayer* comp, int value);
+VORTA_API void compLayer_mut(compLayer* comp);
+VORTA_API void compLayer_mutun(compLayer* comp);
+VORTA_API void compLayer_mut_output(compLayer* comp);
+VORTA_API void compLayer_mutun_output(compLayer* comp);
+/* half 0 or 1 by position. A null player detaches the old one's buffers. */
+VORTA_API void compLayer_setLayer(compLayer* comp, int part, int layer, int half, BC* player);
+VORTA_API void compLayer_setLayerStreamInfo(compLayer* comp, int part, int layer, int half, clStreamInfo* info);
+VORTA_API void compLayer_setLayerStreamInfoNoIndex(clLayer* layer, clStreamInfo* info);
+/* n 0: the layer's first (automated) chain, 1: its second. */
+VORTA_API clLayer* compLayer_setLayerEffectChainNoIndex(clLayer* layer, int n, VortaEffChain* chain);
+VORTA_API int compLayer_partAboutToDelete(clPart* half);
+/* The selected layer's player in the given half of the current part; null
+ * for a non-zero flag or without parts. */
+VORTA_API BC* compLayer_getBCHandle(compLayer* comp, int flag, int half);
+VORTA_API int compLayer_setDebugOption(compLayer* comp, int which, int value);
+/* which 0: wide buffer length (frames, <= 0 off); 1: mute and solo make
+ * halves skip layers; 10 (a 0): stored only. */
+VORTA_API void setCompLayer_globalSetting(int which, int a, int value);
+VORTA_API int fjxn6666(void);
+
+/* Commands: 0 play/pause the current part; 1 stop and cue the selected part;
+ * 2 play the selected part from its start; 3 make the current part current
+ * again; 4 stop all; 5 stop all and reset; 6 jump to 1.8 s before the end of
+ * the current part; 7 the same on its last play. */
+VORTA_API void compLayer_sub(compLayer* comp, int command);
+/* Settings 0..29 and 50 (16 and 17 take their value from index): 0 part
+ * count; 1 select and make current; 2 selected layer; 3 layer count of part
+ * index; 4 play mode; 5 repeat mode; 6 render repetitions; 7 render layer
+ * (-1 all); 8 clip limiter; 9 to headphones; 10 part cue mode; 11 direct
+ * output; 12 dry render; 13 select part; 14 reset part; 15 ring path (0, 1,
+ * 2 seconds); 16 render without file; 17 render length limit (frames); 18
+ * timeline rate; 19 fade effect mode; 20 minimal smoothing; 21 layer tails;
+ * 22 player automatic gain; 23 layer tempo from the part; 24 mute; 25 manual
+ * mode; 26 small blocks; 27 no auto-cue; 28 metronome part sync; 29
+ * metronome; 50 run the memory pass. Returns 0. */
+VORTA_API int compLayer_setint(compLayer* comp, int n, int index, int ignored, int value);
+/* 0 crossfader 0..1; 1 master volume; 2 jump to a fraction of the current
+ * part; 3 metronome volume; 4 headphone level. */
+VORTA_API void compLayer_setf(compLayer* comp, int n, int ignored, int ignored2, float x);
+/* 0 counter of the current part; 1 current part; 2 playing tests by sub; 3
+ * rendering; 4 play number; 5 position in the current part; 6 -1. */
+VORTA_API int compLayer_getint(compLayer* comp, int n, int sub, int index, int value);
+/* 0 position, 1 duration (seconds); 2 automation position; 3 level of the
+ * current part; 4 part length over automation length; 5 position for the
+ * fraction x; 6 clip limiter reduction. */
+VORTA_API float compLayer_getf(compLayer* comp, int n, int which, int variant, float x);
+/* n 0: an effect chain (kind 0 master, 1 part, 2 and 3 the layer's two);
+ * n 3: the background player (a BC or null). */
+VORTA_API void compLayer_setptr(compLayer* comp, int n, int kind, int part, int layer, int half, void* pointer);
+/* n 0: index 2 the part pair, 0 or 1 that half; 1: the layer object at index
+ * of the half; 2: the multiband limiter; 3: the metronome. */
+VORTA_API void* compLayer_getptr(compLayer* comp, int n, int part, int index, int half);
+
+/* Rendering. mode 0 the whole composition, 1 the current part, 2 the current
+ * part with its own end handling. Poll compLayer_getint type 3 for the end;
+ * then compLayer_sub(comp, 4) and clRender_finish, which hands over the
+ * recording as a reader (free it with conv_delete; null without one). */
+VORTA_API int clRender_start(compLayer* comp, int mode);
+/* type 2: seconds rendered; 1: expected seconds; otherwise the fraction
+ * done. repeats and mode -1: the composition's own. */
+VORTA_API float clRender_Progress(compLayer* comp, int type, int repeats, int mode);
+VORTA_API convs* clRender_finish(compLayer* comp);
+/* Stops the render and waits for its thread. Returns 0. */
+VORTA_API int clRender_cancel(compLayer* comp);
+
+/* Parts and layers (handles from compLayer_getptr). All return 0. */
+/* index 0 plays (repeats + 1), 1 disabled, 2 cue part, 3 automation across
+ * all plays. */
+VORTA_API int clPart_setI(clPart* part, int index, int ignored, int ignored2, int value);
+/* index 9 longest fade (s, set first), 0 fade-in, 1 fade-out (fractions of
+ * it), 2 length (s), 3 gain, 4 BPM, 6 automation length (s). */
+VORTA_API int clPart_setf(clPart* part, int index, int ignored, int ignored2, float value);
+VORTA_API float clPart_getf(clPart* part, int index, int ignored, int ignored2);
+VORTA_API int clPart_setcompVocoder(clPart* part, compVocoder* vocoder);
+VORTA_API int clPart_partmutlo(clPart* part);
+VORTA_API int clPart_partmutun(clPart* part);
+/* Moves the layer's player to seconds and plays it; mode 1 leaves a paused
+ * layer alone. */
+VORTA_API int clPart_setLayerPlaPosition(clPart* part, int layer, int mode, float seconds);
+/* index 0 solo, 1 mute, 2 skip, 3 automation loop in beats. */
+VORTA_API int clLayer_setint(clLayer* layer, int index, int ignored, int ignored2, int value);
+/* index 0: automation loop in seconds. */
+VORTA_API int clLayer_setFloat(clLayer* layer, int index, int ignored, int ignored2, float value);
+VORTA_API int clPartAB_getCounter(clPartAB* pair, int whole, int flip);
+VORTA_API int clPartAB_setCounter(clPartAB* pair, int ignored, int value);
+
+/* Layer stream information: the reader of the layer's decoded file (not
+ * owned) and its numbered settings. Real indices 0-2, 32 EQ bands; 3, 4
+ * filter; 6 gain; 8 pan; 9-11 silence points; 12 volume; 13 start (s); 16
+ * BPM; 17-22 tempo and rate; 28-30 loop. Integer indices 5 filter type; 7
+ * mute volume; 14 time-stretch type; 23-26 pitch; 27 loop on; 31 reverse;
+ * 33 mono. All return 0. */
+VORTA_API clStreamInfo* clStreamInfo_Create(void);
+VORTA_API int clStreamInfo_Delete(clStreamInfo* info);
+VORTA_API int clStreamInfo_SetConverter(clStreamInfo* info, convs* reader);
+VORTA_API convs* clStreamInfo_getConvHandle(clStreamInfo* info);
+VORTA_API int clStreamInfo_SetParam_Int(clStreamInfo* info, int index, int value);
+VORTA_API int clStreamInfo_SetParam_Double(clStreamInfo* info, int index, double value);
+/* row 0..3, index 0..98. */
+VORTA_API int clStreamInfo_SetParam_TempoMode_Double(clStreamInfo* info, int row, int index, double value);
+/* row 0..3, index 0..20. */
+VORTA_API int clStreamInfo_SetParam_TempoMode_Int(clStreamInfo* info, int row, int index, int value);
+VORTA_API int clStreamInfo_updated(int ignored);
+
+/* Replaces the metronome's click by frames of 16-bit mono samples at rate
+ * (resampled and normalised); null samples restore the generated click. */
+VORTA_API int metronome_setSoundData(metronome* m, short* samples, int rate, int frames);
+
+/* The vocoder: mode 0 the multiband envelope vocoder (input A the carrier,
+ * B the modulator), mode 1 the multiply mode. Parameters are (row 0..19,
+ * column 0..49) cells; writes outside are ignored. A part (clPart_
+ * setcompVocoder) or a sound system (SC_setPtr kind 0: decks C and D) feeds
+ * it. All return 0. */
+VORTA_API compVocoder* compVocoder_create(void);
+/* Detach it from its host first; null is allowed. */
+VORTA_API int compVocoder_delete(compVocoder* vocoder);
+VORTA_API int compVocoder_setMode(compVocoder* vocoder, int mode);
+VORTA_API int compVocoder_setParamF(compVocoder* vocoder, int row, int column, float value);
+VORTA_API int compVocoder_setParamI(compVocoder* vocoder, int row, int column, int value);
+/* A change of the value resets the vocoder's running state. */
+VORTA_API int compVocoder_setEnabled(compVocoder* vocoder, int enabled);
+
+/* The silence analyzer: per part, compAnalyzer_inputClPart_reset, then
+ * compAnalyzer_inputClPart until it returns 0, then read the markers (list 0
+ * positions in frames from 1, list 1 kinds: 0 sound, 1 silence starts). Keep
+ * the composition out of playback meanwhile. Parameters (seconds or levels):
+ * 0 averaging window, 1 silence threshold, 2 reset threshold (negative:
+ * automatic), 3 sound threshold, 4 longest pre-roll, 5 start threshold
+ * (negative: automatic), 6 shortest silence, 7 shortest sound, 8 longest
+ * sound (s), 9 longest sound (minutes, added), 10 longest wait, 11 shift
+ * back. */
+VORTA_API companalyzer* compAnalyzer_create(int sampleRate);
+VORTA_API int compAnalyzer_delete(companalyzer* analyzer);
+VORTA_API int compAnalyzer_reset(companalyzer* analyzer);
+VORTA_API int compAnalyzer_inputClPart_reset(companalyzer* analyzer, clPart* part);
+VORTA_API int compAnalyzer_inputClPart(companalyzer* analyzer, clPart* part);
+VORTA_API int compAnalyzer_setParamF(companalyzer* analyzer, int index, int ignored, float value);
+VORTA_API int compAnalyzer_setParamInt(companalyzer* analyzer, int index, int ignored, int value);
+VORTA_API int compAnalyzer_getCount(companalyzer* analyzer);
+VORTA_API unsigned compAnalyzer_getParamUInt(companalyzer* analyzer, int list, int index);
+VORTA_API float compAnalyzer_getParamF(companalyzer* analyzer, int index, int ignored);
 
 #endif /* VORTA_H */

@@ -11,7 +11,7 @@ using RubberBand::RubberBandStretcher;
 struct timePitchUnit::Backend {
     Backend(int sampleRate, int maxProcess, Engine engine)
         : stretcher(static_cast<size_t>(sampleRate), kChannels,
-                    RubberBandStretcher::OptionProcessRealTime | RubberBandStretcher::OptionPitchHighConsistency
+                    RubberBandStretcher::OptionProcessRealTime
                         | (engine == Engine::Finer ? RubberBandStretcher::OptionEngineFiner
                                                    : RubberBandStretcher::OptionEngineFaster)),
           silence(static_cast<size_t>(maxProcess), 0.0f)

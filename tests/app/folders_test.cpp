@@ -4,9 +4,8 @@
 
 #include "app/appobject.h"
 #include "app/desktop.h"
-#include "app/prefmo.h"
 #include "app/globalsettings.h"
-#include "app/prefs.h"
+#include "app/prefmo.h"
 #include "apptest.h"
 
 #include <QStandardPaths>

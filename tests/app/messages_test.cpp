@@ -24,8 +24,7 @@ protected:
     {
         clock.set(1e9);
         SetWindows(&windows);
-        Globals::Prefs = New<pprefs>();
-        Globals::Prefs->InitPrefs();
+        freshSettings();
         prefmo::messBReset();
         Globals::messaskerchecked = -1;
         Globals::lastmessert = 0;

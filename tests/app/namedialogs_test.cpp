@@ -34,8 +34,7 @@ protected:
     void SetUp() override
     {
         SetWindows(&windows);
-        Globals::Prefs = New<pprefs>();
-        Globals::Prefs->InitPrefs();
+        freshSettings();
     }
     void TearDown() override
     {

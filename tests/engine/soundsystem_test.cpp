@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "compvocoder.h"
 #include "mbandlim.h"
 #include "player.h"
+#include "pplasetting.h"
 #include "slowloud.h"
 #include "soundsystem_fixture.h"
 
@@ -129,11 +131,13 @@ TEST_F(SoundSystem, IntegerFloatAndPointerSettings)
     EXPECT_EQ(sc->floatSetting1, 3.0f);
     EXPECT_EQ(sc->floatSetting2, 4.0f);
 
-    int vocoder = 0;
-    EXPECT_EQ(SC_setPtr(sc, 0, 0, &vocoder), 0);
-    EXPECT_EQ(static_cast<void*>(sc->vocoder), &vocoder);
+    compVocoder* vocoder = compVocoder_create();
+    EXPECT_EQ(SC_setPtr(sc, 0, 0, vocoder), 0);
+    EXPECT_EQ(sc->vocoder, vocoder);
     SC_setPtr(sc, 1, 0, nullptr);
-    EXPECT_EQ(static_cast<void*>(sc->vocoder), &vocoder) << "kind 1 leaves the vocoder";
+    EXPECT_EQ(sc->vocoder, vocoder) << "kind 1 leaves the vocoder";
+    SC_setPtr(sc, 0, 0, nullptr);
+    compVocoder_delete(vocoder);
     EXPECT_EQ(SC_getPtr(sc, 0), sc->masterMultiband[0]);
     EXPECT_EQ(SC_getPtr(sc, 1), sc->masterMultiband[1]);
     EXPECT_EQ(SC_getPtr(sc, 2), nullptr);
@@ -143,19 +147,21 @@ TEST_F(SoundSystem, IntegerFloatAndPointerSettings)
 TEST_F(SoundSystem, APlayerPutIntoASlotGetsTheSlotsSettingsBlock)
 {
     SC* sc = systemWithoutStream(2, 0, -1);
-    int block = 0;
+    pplaSetting block;
     SC_setpplaSetting(sc, 15, &block);
     SC_setpplaSetting(sc, 40, &block); // outside the table: ignored
-    BC player;
-    sc->setPlayer(15, &player);
-    EXPECT_EQ(static_cast<void*>(player.slotSettings), &block);
-    EXPECT_EQ(sc->mixSlots[15], &player);
-    EXPECT_EQ(sc->fillSlots[15], &player);
-    // The pass renders the slot table (the player renders silence).
+    BC* player = player_create(0, 44100, 44100, false, false, false, 0);
+    sc->setPlayer(15, player);
+    EXPECT_EQ(player->slotSettings, &block);
+    EXPECT_EQ(sc->mixSlots[15], player);
+    EXPECT_EQ(sc->fillSlots[15], player);
+    // The pass renders the slot table (the player, without a file, renders
+    // silence).
     std::vector<float> device(512 * 2);
     EXPECT_EQ(callback(sc, device.data(), 512), 0);
     sc->setPlayer(15, nullptr);
     EXPECT_EQ(sc->fillSlots[15], nullptr);
+    player_delete(player);
     endSystem(sc);
 }
 

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "tempomode.h"
-#include "tempomode_params.h"
 
 namespace stretch {
 
@@ -185,9 +184,9 @@ std::vector<int> onsets(const std::vector<float>& x, float threshold, int gap)
     return at;
 }
 
-std::vector<Click> findClicks(const std::vector<float>& x, float threshold, int rate)
+std::vector<double> clickCentres(const std::vector<float>& x, float threshold, int rate)
 {
-    std::vector<Click> found;
+    std::vector<double> found;
     const int n = static_cast<int>(x.size());
     for (int onset : onsets(x, threshold, rate / 5)) {
         double sum = 0, moment = 0;
@@ -196,21 +195,9 @@ std::vector<Click> findClicks(const std::vector<float>& x, float threshold, int 
             sum += e;
             moment += e * i;
         }
-        found.push_back({sum > 0 ? moment / sum : onset, sum});
+        found.push_back(sum > 0 ? moment / sum : onset);
     }
     return found;
-}
-
-void applyParameters(tempoMode& unit, const ModeParameters& p)
-{
-    for (size_t r = 0; r < p.ints.size(); ++r) {
-        for (size_t i = 0; i < p.ints[r].size(); ++i)
-            unit.setParamI(static_cast<int>(r), static_cast<int>(i), p.ints[r][i]);
-        unit.setParamI(static_cast<int>(r), 19, 1);
-    }
-    for (size_t r = 0; r < p.floats.size(); ++r)
-        for (size_t i = 0; i < p.floats[r].size(); ++i)
-            unit.setParamF(static_cast<int>(r), static_cast<int>(i), p.floats[r][i]);
 }
 
 } // namespace stretch

@@ -68,12 +68,8 @@ Extent extent(const std::vector<float>& x, float threshold, int rate = kRate);
 // Frames at which |x| first rises above `threshold` after at least `gap`
 // frames below it.
 std::vector<int> onsets(const std::vector<float>& x, float threshold, int gap);
-// A click found by onsets(): the centre of its energy (frames) and its
-// energy, over 10 ms before to 40 ms after its onset.
-struct Click {
-    double centre;
-    double energy;
-};
-std::vector<Click> findClicks(const std::vector<float>& x, float threshold, int rate = kRate);
+// The clicks that onsets() finds (at least 0.2 s apart), each at the centre
+// of its energy from 10 ms before to 40 ms after its onset (frames).
+std::vector<double> clickCentres(const std::vector<float>& x, float threshold, int rate = kRate);
 
 } // namespace stretch

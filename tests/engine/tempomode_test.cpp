@@ -112,7 +112,7 @@ TEST_F(TempoMode, WithoutAStretcherPassesSilenceAndNoLatency)
         SCOPED_TRACE(mode);
         tempoMode unit(44100, 2, 0, true);
         unit.setModen(mode, 0);
-        EXPECT_EQ(unit.mode, -1);
+        EXPECT_EQ(unit.mode.load(), -1);
         std::vector<float> left(300, 7.0f), right(300, 7.0f);
         float* bufs[2] = {left.data(), right.data()};
         unit.make(0, bufs, 256, 20, false, false);
@@ -135,7 +135,7 @@ TEST_F(TempoMode, SwitchBuildsResetsAndHandsTempoOnceAndSameModeChangesNothing)
     EXPECT_EQ(probe.built, std::vector<int>{4});
     EXPECT_EQ(probe.resets, 1);
     EXPECT_EQ(probe.tempos, std::vector<float>{1.3f});
-    EXPECT_EQ(unit.mode, 4);
+    EXPECT_EQ(unit.mode.load(), 4);
 
     // Two resets with no unpaused pass between them reach the stretcher once.
     unit.reset_wmut(-1, 0, 0);

@@ -1,0 +1,193 @@
+// The mixer pass (SC::outputMake on 256-frame blocks) with 0, 2 and 5
+// playing decks, each with its equaliser at work, and the master equaliser,
+// multiband limiter, levellers and limiter on: median and 99.9th percentile
+// of the time per block beside the block's real-time length. And a 2-deck
+// automix bounce of five minutes of music-like audio (tone mixtures with
+// drum-like clicks), as rendered seconds per wall-clock second.
+//
+// The generated files and the engine's temporary files go into a folder of
+// their own under /tmp, removed when the benchmark ends.
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/player.h"
+#include "engine/pplasetting.h"
+#include "engine/sys.h"
+#include "tests/engine/conv_support.h"
+#include "tests/engine/deck_support.h"
+#include "tests/engine/mix_support.h"
+#include "tests/engine/soundsystem_fixture.h"
+#include "vorta.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kBlock = 256;
+
+using Clock = std::chrono::steady_clock;
+
+void setUp()
+{
+    static const bool ready = [] {
+        static char folder[] = "/tmp/zembrio-mix-bench-XXXXXX";
+        if (mkdtemp(folder) != nullptr) {
+            setenv("HOME", folder, 1);
+            setenv("XDG_DATA_HOME", folder, 1);
+            std::atexit([] {
+                std::error_code ignored;
+                std::filesystem::remove_all(folder, ignored);
+            });
+        }
+        setappname("Zembrio");
+        conv_module_init();
+        conv_initRamMode(1u << 30, kRate);
+        System_Init();
+        setDeckGlobals();
+        return true;
+    }();
+    (void)ready;
+}
+
+// A chord of four tones on `root` that swells and changes every two bars,
+// with a click of decaying noise on every beat at 120 BPM.
+std::string musicFile(const std::string& name, double seconds, double root)
+{
+    const int frames = static_cast<int>(seconds * kRate);
+    std::vector<int16_t> pcm(static_cast<size_t>(frames) * 2);
+    const double ratios[2][4] = {{1, 1.25, 1.5, 2}, {1.125, 1.333, 1.6875, 2.25}};
+    const int beat = kRate / 2;
+    uint32_t noise = 12345;
+    for (int i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double* chord = ratios[(i / (8 * beat)) % 2];
+        double x = 0;
+        for (int k = 0; k < 4; ++k)
+            x += 0.08 * std::sin(2 * M_PI * root * chord[k] * t + k);
+        x *= 0.75 + 0.25 * std::sin(2 * M_PI * 0.25 * t);
+        noise = noise * 1664525u + 1013904223u;
+        const double click = (static_cast<double>(noise >> 8) / (1 << 24) - 0.5) * 0.8;
+        x += click * std::exp(-static_cast<double>(i % beat) / 300);
+        const auto v = static_cast<int16_t>(std::lround(std::clamp(x, -1.0, 1.0) * 32767));
+        pcm[2 * static_cast<size_t>(i)] = v;
+        pcm[2 * static_cast<size_t>(i) + 1] = static_cast<int16_t>(v * 0.9);
+    }
+    const std::string path = std::string(getenv("HOME")) + "/" + name + ".wav";
+    writeWav16(path, kRate, 2, pcm);
+    return path;
+}
+
+void mixerPass(benchmark::State& state)
+{
+    setUp();
+    const int count = static_cast<int>(state.range(0));
+    SC* sc = systemWithoutStream(2, 0, -1);
+    SoundSystem_SetMasterLevel(sc, 1);
+    SoundSystem_SetLimiterActive(sc, true);
+    SoundSystem_SettripleqGain(sc, 0, false, true, 0.65f);
+    SoundSystem_SettripleqGain(sc, 3, false, true, 0.4f);
+    const int slots[5] = {0, 1, 15, 16, 17};
+    pplaSetting settings[5];
+    std::vector<Deck> decks;
+    for (int d = 0; d < count; ++d) {
+        Deck deck = deckOnFile(musicFile("pass_" + std::to_string(d), 65, 196 + 30 * d));
+        if (deck.player == nullptr) {
+            state.SkipWithError("a deck's file did not decode");
+            return;
+        }
+        SettripleqGain(deck.player, 0, false, true, 0.3f);
+        SettripleqGain(deck.player, 2, false, true, 0.7f);
+        SC_setpplaSetting(sc, slots[d], &settings[d]);
+        SoundSystem_SetDeckStructure(sc, slots[d], deck.player);
+        player_controls(deck.player, 1, 0, 0, 0);
+        decks.push_back(deck);
+    }
+    SoundSystem_SetNowPlaying(sc, 0);
+
+    std::vector<double> times;
+    for (auto _ : state) {
+        // The fill thread's work, outside the measured pass.
+        for (Deck& deck : decks)
+            for (int i = 0; i < 32 && deck.player->fill(false); ++i) {
+            }
+        const auto start = Clock::now();
+        sc->outputMake(nullptr, kBlock);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        times.push_back(seconds);
+    }
+    std::sort(times.begin(), times.end());
+    const double realTime = static_cast<double>(kBlock) / kRate;
+    const double median = times[times.size() / 2];
+    const double p999 = times[std::min(times.size() - 1, times.size() * 999 / 1000)];
+    state.counters["median_us"] = median * 1e6;
+    state.counters["p99.9_us"] = p999 * 1e6;
+    state.counters["block_us"] = realTime * 1e6;
+    state.counters["median_of_block"] = median / realTime;
+    state.counters["p99.9_of_block"] = p999 / realTime;
+
+    for (int d = 0; d < count; ++d)
+        SoundSystem_ClearDeckStructure(sc, slots[d]);
+    endSystem(sc);
+    for (Deck& deck : decks)
+        deleteDeck(deck);
+}
+
+void automixBounce(benchmark::State& state)
+{
+    setUp();
+    const std::string first = musicFile("bounce_first", 300, 220);
+    const std::string second = musicFile("bounce_second", 40, 247);
+    for (auto _ : state) {
+        Deck a = deckOnFile(first);
+        Deck b = deckOnFile(second);
+        if (a.player == nullptr || b.player == nullptr) {
+            state.SkipWithError("a deck's file did not decode");
+            return;
+        }
+        SC* sc = SoundSystem_Create(System_GetNumDevices() + 10, -1, 2, 0, -1, false, false, 512, kRate, 1, false,
+                                    nullptr);
+        SoundSystem_SetMasterLevel(sc, 1);
+        SoundSystem_SetLimiterActive(sc, true);
+        SoundSystem_SetDeckStructure(sc, 0, a.player);
+        SoundSystem_SetDeckStructure(sc, 1, b.player);
+        SoundSystem_SetNowPlaying(sc, 0);
+        SetAutomixProperties(a.player, 290 * kRate, 10 * kRate, -1, 0, 290 * kRate, 0, 0, 0, 0, 0);
+        SetAutomixProperties(b.player, -1, 0, 10 * kRate, 0, -1, 0, 0, 0, 0, 0);
+        player_controls(a.player, 1, 0, 0, 0);
+
+        const auto start = Clock::now();
+        SoundSystem_SetBounceMode(sc, true);
+        waitUntil([&] { return SoundSystem_TransitionDone(sc); }, 600);
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        const float measured = SC_BounceRate(sc);
+        SoundSystem_SetBounceMode(sc, false);
+        const double rendered = static_cast<double>(SoundSystem_GetRecordPosition(sc)) / kRate;
+        state.SetIterationTime(wall);
+        state.counters["rendered_s"] = rendered;
+        state.counters["rendered_s_per_s"] = rendered / wall;
+        state.counters["engine_bounce_rate"] = measured;
+
+        if (convs* recording = SoundSystem_RecordStop(sc))
+            conv_delete(recording);
+        SoundSystem_Close(sc);
+        SoundSystem_CloseEnd(sc);
+        deleteDeck(a);
+        deleteDeck(b);
+    }
+}
+
+} // namespace
+
+BENCHMARK(mixerPass)->Arg(0)->Arg(2)->Arg(5)->Iterations(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(automixBounce)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
