@@ -6,6 +6,8 @@
 #include "model/dcst.h"
 #include "model/effgrid.h"
 #include "model/notes.h"
+#include "model/playlistkinds.h"
+#include "model/sourceplaylists.h"
 
 using platform::Dictionary;
 using platform::New;
