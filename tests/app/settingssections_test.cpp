@@ -12,6 +12,7 @@
 #include "app/systemqueries.h"
 #include "model/amixmodule.h"
 #include "model/amo.h"
+#include "model/audiomodule.h"
 #include "model/eqmodule.h"
 #include "model/mixsettings.h"
 #include "model/playbackoptions.h"

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+class sc;
+
 class DMenuItem : public platform::Object {
 public:
     QString Text;
@@ -47,4 +49,6 @@ public:
 
     QString name;
     std::vector<platform::Ref<DMenuItem>> items;
+    // The control the choice is delivered to.
+    platform::Ref<sc> returnto;
 };

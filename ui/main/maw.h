@@ -12,13 +12,25 @@
 #include <array>
 #include <cstdint>
 
+class ZembrioMidi;
 class fadtem;
 class pgui;
 class ppla;
 
+namespace amo {
+extern bool IsRecording;
+}
+
 class maw : public platform::Object {
 public:
     platform::Ref<pgui> interf;
+    // The main window's MIDI dispatcher.
+    platform::Ref<ZembrioMidi> MidiInput;
+
+    // The record button of the main controls panel shows whether the output
+    // is recorded.
+    inline static bool recordButtonLit = false;
+    static void UpdateRec() { recordButtonLit = amo::IsRecording; }
 
     // The control set "effChainp"; empty until the main window builds it.
     inline static std::array<platform::Ref<effChainpDisplayClass>, 3> effChainpSet;
