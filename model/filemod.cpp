@@ -64,6 +64,9 @@ QStringList* headerList(const QString& line)
 
 void readFilePrefs()
 {
+    for (QStringList* list : {&fileExtensionsmac, &fileExtensionsImage, &fileExtensionsMov, &fileExtensionswin,
+                              &fileExtensionswinmf, &fileExtensionsQTwin, &fileExtensionsSndfilewin})
+        list->clear();
     const platform::Ref<foitem> resource = Globals::inResources(QStringLiteral("fileExtensions.txt"));
     const platform::Ref<textinputstreamfo> lines =
         resource && resource->exists ? resource->openastextfilefo() : nullptr;

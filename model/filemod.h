@@ -52,7 +52,7 @@ extern QStringList fileExtensionsSndfilemac;
 // Reads the extension file into the lists: a line that is one of the seven
 // headers (letter case aside, the whole line) selects a list, every other
 // line is appended to the list selected last; lines before the first header
-// go nowhere. Once per run, at start-up.
+// go nowhere. The lists are filled anew (once per run, at start-up).
 void readFilePrefs();
 
 // ---- Module state -------------------------------------------------------------

@@ -47,6 +47,9 @@ protected:
     void SetUp() override
     {
         useScreen(1440, 900);
+        // The MIDI device choices reach the engine's MIDI layer as they are
+        // read.
+        platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
         app().AfterActivate();
         Prefs->InitPrefs();
         Prefs->st = New<pprefFile>();
