@@ -63,6 +63,9 @@ inline void freshBridge()
     amo::SystemCompEnabled = false;
     amo::SystemCompValue = {};
     amo::TransitionSampleData = nullptr;
+    amo::systemlowvalue = amo::systemmidvalue = amo::systemhighvalue = 0;
+    amo::systemmidhivalue = 0.5;
+    amo::seteqprefs_counter = 0;
     Devices::DeviceDict = Devices::InputDeviceDict = nullptr;
     AudioModule::crossfaderval = {};
     AudioModule::SystemLevelValue = AudioModule::HeadphoneLevelValue = 0;
