@@ -31,10 +31,10 @@ QStringList fileExtensionsQTmac;
 QStringList fileExtensionsSndfilemac;
 
 convThread* convlisthandle = nullptr;
-std::optional<QHash<const plit*, convlistItem>> convlistdict;
+std::optional<QHash<const plit*, convlistItem>>& convlistdict = *new std::optional<QHash<const plit*, convlistItem>>;
 std::vector<convs*> convlistmb;
-pconvsDictionaries pconvsDict;
-QHash<std::int64_t, platform::Ref<Song>> rbuniqueiddict;
+pconvsDictionaries& pconvsDict = *new pconvsDictionaries;
+QHash<std::int64_t, platform::Ref<Song>>& rbuniqueiddict = *new QHash<std::int64_t, platform::Ref<Song>>;
 QHash<QString, platform::Ref<platform::FolderItem>> tempAudioDict;
 std::int64_t FailCount = 0;
 bool fileBrowserVisible = false;

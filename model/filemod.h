@@ -66,8 +66,10 @@ struct convlistItem {
     platform::Ref<pconv> conv;
 };
 // Keyed by the entry object; nothing before init and after the clean-up at
-// quit.
-extern std::optional<QHash<const plit*, convlistItem>> convlistdict;
+// quit. The module's tables that hold decoder instances and songs are never
+// destroyed: at exit their engine readers must not be freed after the engine
+// and the tables they update.
+extern std::optional<QHash<const plit*, convlistItem>>& convlistdict;
 // The reader handles last given to the decode-ahead list; it only grows.
 extern std::vector<convs*> convlistmb;
 
@@ -79,11 +81,11 @@ struct pconvsDictionaries {
     QHash<std::int64_t, std::int64_t> count;
     QHash<std::int64_t, econv*> file;
 };
-extern pconvsDictionaries pconvsDict;
+extern pconvsDictionaries& pconvsDict;
 
 // A song's library identifier to the song, for every new decoded file; the
 // recording review names the tracks of a recording through it.
-extern QHash<std::int64_t, platform::Ref<Song>> rbuniqueiddict;
+extern QHash<std::int64_t, platform::Ref<Song>>& rbuniqueiddict;
 // The absolute path of a copied file to its temporary copy.
 extern QHash<QString, platform::Ref<platform::FolderItem>> tempAudioDict;
 extern std::int64_t FailCount;        // failed requests in a row

@@ -20,8 +20,9 @@ namespace {
 // theirs, so a reader made onto it never meets a freed decoded file.
 QHash<std::int64_t, QList<pconv*>>& liveInstances()
 {
-    static QHash<std::int64_t, QList<pconv*>> live;
-    return live;
+    // Never destroyed: instances held by the module's tables live to the end.
+    static auto* live = new QHash<std::int64_t, QList<pconv*>>;
+    return *live;
 }
 
 } // namespace
