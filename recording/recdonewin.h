@@ -11,6 +11,7 @@
 #include "ui/kit/recsettings.h"
 #include "ui/kit/sc.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -23,7 +24,15 @@ public:
             amo::RecDelete(handle);
     }
 
-    void Construct() { constructed = true; }
+    // Builds the window, which stays open (held by the list of open review
+    // windows) until it closes.
+    void Construct()
+    {
+        constructed = true;
+        const platform::Ref<RecDoneWin> self = platform::Self(this);
+        if (!openWindows().contains(self))
+            openWindows().append(self);
+    }
     // Takes over the reader of a finished recording.
     void Load(convs* reader) { handle = reader; }
     void Show() { shown = true; }
@@ -33,13 +42,22 @@ public:
     // next review window may open.
     void Close()
     {
+        const platform::Ref<RecDoneWin> self = platform::Self(this);
         convs* reader = handle;
         handle = nullptr;
         if (reader != nullptr)
             amo::RecDelete(reader);
-        if (amo::recdonewin1.get() == this)
+        if (amo::recdonewin1 == self)
             amo::recdonewin1 = nullptr;
         amo::IsRecordingEditor = false;
+        openWindows().removeAll(self);
+    }
+
+    // The review windows open now.
+    static QList<platform::Ref<RecDoneWin>>& openWindows()
+    {
+        static QList<platform::Ref<RecDoneWin>> windows;
+        return windows;
     }
 
     // The reader the window holds, null once closed.
