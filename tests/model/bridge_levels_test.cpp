@@ -5,7 +5,9 @@
 
 #include "bridgetest.h"
 
+#include "app/appobject.h"
 #include "app/keyboardstate.h"
+#include "app/sleeptest.h"
 #include "model/eqmodule.h"
 #include "model/ppla.h"
 #include "platform/exceptions.h"
@@ -313,6 +315,41 @@ TEST_F(BridgeSends, TheTransitionSampleAndItsPreview)
     amo::IsCloseToTransition(nullptr);
     amo::IsCloseToTransition(mawra::pla[1]);
     EXPECT_EQ(VortaStandin::calls().size(), 2u);
+}
+
+TEST_F(BridgeSends, TheIdleSleepAfterAMinuteAndTheWakeAtOnce)
+{
+    running(true);
+    Globals::sleeptestlast1 = -1;
+    Globals::sleeptestwait = 0;
+    prefmo::appsleeping = true;
+    Globals::sleepTest(0);
+    Globals::sleepTest(2);
+    EXPECT_TRUE(VortaStandin::calls().empty()) << "nothing before the start-up has finished";
+
+    app().LaunchFinished = true;
+    Globals::sleepTest(0);
+    EXPECT_NE(Globals::sleeptestwait, 0) << "the first idle check starts the count";
+    EXPECT_TRUE(VortaStandin::calls().empty());
+    for (int tick = 0; tick < 3600; ++tick)
+        platform::Ticks();
+    Globals::sleepTest(0);
+    EXPECT_EQ(Globals::sleeptestlast1, 0);
+    EXPECT_EQ(VortaStandin::calls({"SC_setInt"}), (Log{VortaStandin::line("SC_setInt", main(), 11, 2, 0),
+                                                       VortaStandin::line("SC_setInt", cue(), 11, 2, 0)}));
+
+    // The first use wakes every sleeping system; once awake, a use asks
+    // nothing.
+    VortaStandin::clear();
+    VortaStandin::result("SC_getInt", 1);
+    Globals::sleepTest(2);
+    EXPECT_EQ(Globals::sleeptestlast1, 1);
+    EXPECT_EQ(VortaStandin::calls({"SC_setInt"}), (Log{VortaStandin::line("SC_setInt", main(), 11, 0, 0),
+                                                       VortaStandin::line("SC_setInt", cue(), 11, 0, 0)}));
+    VortaStandin::clear();
+    Globals::sleepTest(2);
+    EXPECT_TRUE(VortaStandin::calls().empty());
+    app().LaunchFinished = false;
 }
 
 } // namespace
