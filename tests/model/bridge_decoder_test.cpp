@@ -18,6 +18,7 @@
 #include "model/plitli.h"
 #include "model/song.h"
 #include "platform/softlib.h"
+#include "tests/support/wavefile.h"
 #include "ui/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
@@ -39,21 +40,7 @@ constexpr int kRate = 44100;
 Ref<platform::FolderItem> waveFile(const char* name, double seconds, short left, short right)
 {
     const std::string path = std::string(std::getenv("HOME")) + "/" + name;
-    const auto frames = std::uint32_t(seconds * kRate);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    const auto u32 = [f](std::uint32_t v) { std::fwrite(&v, 4, 1, f); };
-    const auto u16 = [f](std::uint16_t v) { std::fwrite(&v, 2, 1, f); };
-    std::fwrite("RIFF", 1, 4, f);
-    u32(36 + frames * 4);
-    std::fwrite("WAVEfmt ", 1, 8, f);
-    u32(16), u16(1), u16(2), u32(kRate), u32(kRate * 4), u16(4), u16(16);
-    std::fwrite("data", 1, 4, f);
-    u32(frames * 4);
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        std::fwrite(&left, 2, 1, f);
-        std::fwrite(&right, 2, 1, f);
-    }
-    std::fclose(f);
+    writeWave16(path, std::uint32_t(seconds * kRate), kRate, [=](std::uint32_t) { return std::pair{left, right}; });
     return New<platform::FolderItem>(QString::fromStdString(path));
 }
 

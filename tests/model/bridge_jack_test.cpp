@@ -7,27 +7,14 @@
 
 #include "app/device.h"
 #include "platform/softlib.h"
+#include "tests/support/taskcount.h"
 #include "vorta.h"
-
-#include <dirent.h>
 
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
 namespace {
-
-int threadCount()
-{
-    int n = 0;
-    if (DIR* d = opendir("/proc/self/task")) {
-        while (dirent* e = readdir(d))
-            if (e->d_name[0] != '.')
-                ++n;
-        closedir(d);
-    }
-    return n;
-}
 
 bool jackListed()
 {
@@ -49,7 +36,7 @@ TEST(SoundSystemOnJack, TheProgramsStartBringsTheMainSystemUpAndTheQuitEndsIt)
     filemod::setsys(0);
     amo::CurrentOutput = platform::New<Device>(QStringLiteral("system"), 0, 0, 0);
     amo::CurrentCueOutput = amo::CurrentOutput->Duplicate();
-    const int before = threadCount();
+    const int before = taskCount();
 
     // A server that is still starting may miss the device layer's first
     // listing.
@@ -92,7 +79,7 @@ TEST(SoundSystemOnJack, TheProgramsStartBringsTheMainSystemUpAndTheQuitEndsIt)
     filemod::uninit();
     bool joined = false;
     for (int i = 0; i < 200 && !joined; ++i) {
-        joined = threadCount() <= before;
+        joined = taskCount() <= before;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_TRUE(joined) << "every engine thread has ended";
