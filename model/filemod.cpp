@@ -88,14 +88,22 @@ void readFilePrefs()
 
 void init()
 {
+    convThread* const previous = convlisthandle;
+    if (previous != nullptr) {
+        // A second init (the decks' songs reloaded): the conversion threads
+        // stop decoding the listed readers before those go, and the decoded
+        // files left without a reader are freed before the engine's list of
+        // decoded files forgets them.
+        VORTA(convthread_setItems)(previous, nullptr, 0);
+        convlistdict.reset();
+        VORTA(conv_module_clean)(-1, nullptr);
+    }
     VORTA(conv_module_init)();
     convlistdict.emplace();
-    convThread* previous = convlisthandle;
     convlisthandle = VORTA(convthread_open)();
     rbuniqueiddict.clear();
-    // A list made by an earlier init is the one the running main system
-    // serves: it gets the new one, after which no conversion thread uses the
-    // old list, which is closed.
+    // The running main system serves the new list from now on; then no
+    // conversion thread uses the old one, which is closed.
     if (previous != nullptr) {
         if (SC* main = amo::syshap[0])
             VORTA(SC_SetConvThread)(main, convlisthandle);

@@ -97,8 +97,9 @@ extern std::int64_t ramModeInited;    // 1 once the memory pool has a size
 // ---- Life cycle ---------------------------------------------------------------
 
 // The engine's decoder module and a new decode-ahead list. A second init
-// (after the decks' songs are reloaded) hands the running main system the new
-// list and closes the old one.
+// (after the decks' songs are reloaded) first lets go of the instances the
+// old list held and frees the decoded files left without a reader, then
+// hands the running main system the new list and closes the old one.
 void init();
 void uninit();
 // Closes the decode-ahead list.

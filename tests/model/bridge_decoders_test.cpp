@@ -306,6 +306,28 @@ TEST_F(Decoders, ThePruningKeepsTheReadersTheEngineStillDecodes)
     EXPECT_EQ(VortaStandin::calls({"conv_delete"}).size(), 5u);
 }
 
+TEST_F(Decoders, ASecondInitHandsTheMainSystemANewListAndClosesTheOldOne)
+{
+    filemod::init();
+    convThread* const first = filemod::convlisthandle;
+    EXPECT_EQ(VortaStandin::calls(),
+              (Log{"conv_module_init()", "convthread_open()"}));
+    filemod::convlistdict->insert(nullptr, {nullptr, filemod::Getpconv(entryWithFile(1), nullptr)});
+    amo::syshap[0] = VORTA(SoundSystem_Create)(0, -1, 2, 0, 0, false, false, 0, -1, 1, false, nullptr);
+    VortaStandin::clear();
+    filemod::init();
+    const Log calls = VortaStandin::calls();
+    ASSERT_EQ(calls.size(), 7u);
+    EXPECT_EQ(calls[0], VortaStandin::line("convthread_setItems", first, nullptr, 0));
+    EXPECT_TRUE(calls[1].starts_with("conv_delete(")) << "the held instance goes before the module starts again";
+    EXPECT_EQ(calls[2], "conv_module_clean(-1, null)");
+    EXPECT_EQ(calls[3], "conv_module_init()");
+    EXPECT_EQ(calls[4], "convthread_open()");
+    EXPECT_EQ(calls[5], VortaStandin::line("SC_SetConvThread", amo::syshap[0], filemod::convlisthandle));
+    EXPECT_EQ(calls[6], VortaStandin::line("convthread_close", first));
+    EXPECT_TRUE(filemod::convlistdict->isEmpty());
+}
+
 TEST_F(Decoders, AListOfTwoEntriesDecodesNothingAhead)
 {
     Globals::MixModeValue = 1;
