@@ -6,6 +6,9 @@
 #include "platform/memoryblock.h"
 #include "ui/effects/effpresetin.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <limits>
 
 using platform::New;
@@ -310,4 +313,25 @@ TEST_F(TransitionRecord, SamplesCompareByFileStartTempoAndValues)
         EXPECT_EQ(reference->Duplicate()->Different(outgoing, nullptr, reference), c.differs) << c.what;
     }
     EXPECT_TRUE(reference->smp[1]->pst()) << "a sample compared in full gets a state";
+}
+
+TEST_F(TransitionRecord, ATemplatesSampleFileIsDeletedFromItsFolder)
+{
+    const QString folder = prefmo::GetSettingsFolder(0)->NativePath() + QStringLiteral("/SamplerData");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString sample = folder + QStringLiteral("/bell.raw");
+    const QString outside = prefmo::GetSettingsFolder(0)->NativePath() + QStringLiteral("/keep.raw");
+    for (const QString& path : {sample, outside}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    auto t = New<fadtem>();
+    t->DeleteSampleFile();
+    t->SampleName = QStringLiteral("../keep.raw");
+    t->DeleteSampleFile();
+    EXPECT_TRUE(QFile::exists(outside)) << "only a file of the folder itself";
+    t->SampleName = QStringLiteral("bell.raw");
+    t->DeleteSampleFile();
+    EXPECT_FALSE(QFile::exists(sample));
+    EXPECT_EQ(t->SampleName, QStringLiteral("bell.raw")) << "the fields stay";
 }
