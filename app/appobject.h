@@ -1,14 +1,43 @@
 // The application object, as far as the program has one yet: the user-data
 // name, which names the settings folder and the engine's temporary audio
-// folder.
+// folder, the steps of the start-up and of quitting that read and write the
+// settings, and whether the start-up has finished.
 #pragma once
+
+#include "platform/ref.h"
 
 #include <QString>
 
+class notesCont;
+
 class App {
 public:
+    App();
+
+    // The start-up step after activation: makes the settings object, the
+    // lookup dictionaries and the column sorting dictionaries, before any
+    // setting is read, and sets the double-click time.
+    void AfterActivate();
+    // The first stage of reading the settings: "ppreffs" and the value
+    // dictionaries, unless CleanStart is set. When they could not be read (or
+    // were not), this is a first start: the factory defaults set is put in
+    // effect and, when there is one, read in their place.
+    void AfterRestore();
+    // The second stage, once the song database and the playlists are loaded:
+    // every settings section, still from the factory defaults set when one is
+    // in effect, which is then put out of effect.
+    void AfterRestoreDone();
+    // Quitting: writes the settings.
+    void QuitApp();
+
     // "zembrixx", or the custom name start-up reads from beside the bundle.
     QString appname1 = QStringLiteral("zembrixx");
+    bool CleanStart = false;   // skip reading the user's settings
+    bool isFirstStart = false; // this start reads the factory defaults
+    // Set by the last step of the start-up chain.
+    bool LaunchFinished = false;
+    // The application's notes.
+    platform::Ref<notesCont> notescontp;
 };
 
 // The one application object.

@@ -1,7 +1,7 @@
 #include "app/filelookup.h"
 
+#include "app/globalsettings.h"
 #include "app/paths.h"
-#include "app/prefs.h"
 #include "app/systemqueries.h"
 #include "model/plit.h"
 #include "model/song.h"

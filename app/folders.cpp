@@ -3,10 +3,9 @@
 #include "app/appobject.h"
 #include "app/desktop.h"
 #include "app/foitem.h"
+#include "app/globalsettings.h"
 #include "app/prefmo.h"
-#include "app/prefs.h"
 #include "platform/softlib.h"
-#include "ui/kit/fomodule.h"
 #include "ui/kit/imagemodul.h"
 
 #include <QUrl>
@@ -65,8 +64,10 @@ Ref<FolderItem> inResourcesFolderitem(const QString& name)
 platform::Ref<foitem> inResources(const QString& name)
 {
     const Ref<FolderItem> file = inResourcesFolderitem(name);
+    // Wrapped directly, not through the folder cache: a resource folder is
+    // listed anew at every lookup.
     if (file && file->Exists())
-        return fomodule::newfoitem(file);
+        return platform::New<foitem>(file);
     const platform::Ref<foitem> packed = imageModul::resourcesstreamfoget();
     return packed ? packed->Child(name) : nullptr;
 }

@@ -1,6 +1,6 @@
 #include "app/numbertext.h"
 
-#include "app/prefs.h"
+#include "app/globalsettings.h"
 #include "platform/format.h"
 #include "platform/text.h"
 

@@ -1,11 +1,24 @@
 #include "app/prefmo.h"
 
 #include "app/appobject.h"
+#include "app/folders.h"
+#include "app/foitem.h"
 #include "app/messagetable.h"
+#include "ui/kit/fomodule.h"
+#include "ui/kit/windowmod.h"
 
 namespace prefmo {
 
 std::array<bool, 10> uidisables{};
+std::int64_t numSamplers = 0;
+double backstepsecs = 0;
+double forwardstepsecs = 0;
+double backstepsecspreview = 0;
+double forwardstepsecspreview = 0;
+double repositionCrossfade = 0;
+double fileendminus = 0;
+std::array<double, 2> deckzoom_dualpreference{};
+platform::Ref<foitem> prefFiletemp;
 
 namespace {
 
@@ -35,7 +48,36 @@ platform::Ref<platform::FolderItem> GetSettingsFolder(int kind)
     return madeFolder(root->Child(version));
 }
 
+platform::Ref<foitem> childAF(const platform::Ref<foitem>& folder, const QString& name)
+{
+    platform::Ref<foitem> child = folder->Child(name);
+    if (!child->exists && child->f) {
+        child->f->CreateAsFolder();
+        child = fomodule::newfoitem(child->f);
+    }
+    return child;
+}
+
+void defprefreader(bool on, const QString& name) { prefFiletemp = on ? prefFileTempG(name) : nullptr; }
+
+platform::Ref<foitem> prefFileTempG(const QString& name)
+{
+    const platform::Ref<foitem> defaults = Globals::inResources(QStringLiteral("defaults"));
+    if (!defaults)
+        return nullptr;
+    const platform::Ref<foitem> group = defaults->Child(name.isEmpty() ? QStringLiteral("main") : name);
+    if (group->Count() == 1)
+        return group->item[1];
+    const bool wide = windowmod::CurrentScreen().width > 1599;
+    const platform::Ref<foitem> chosen = group->Child(wide ? QStringLiteral("main1") : QStringLiteral("main2"));
+    return chosen->exists ? chosen : nullptr;
+}
+
 bool isNum(const QString& text) { return text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9'); }
+
+std::int64_t newscidp = 0;
+
+std::int64_t newscid() { return ++newscidp; }
 
 void messBReset() { Globals::messShownDict = platform::New<platform::Dictionary>(); }
 

@@ -1,12 +1,17 @@
-// Settings support: the settings folder of the running version and the
-// display switches that the applied settings set.
+// Settings support: the settings folder of the running version, the
+// factory-default settings groups among the resources, and the display
+// switches that the applied settings set.
 #pragma once
 
 #include "platform/folderitem.h"
+#include "platform/ref.h"
 
 #include <QString>
 
 #include <array>
+#include <cstdint>
+
+class foitem;
 
 namespace prefmo {
 
@@ -16,8 +21,26 @@ namespace prefmo {
 // kind, and when the system names no preferences folder.
 platform::Ref<platform::FolderItem> GetSettingsFolder(int kind);
 
+// The folder's child of that name, made as a folder when it does not exist.
+platform::Ref<foitem> childAF(const platform::Ref<foitem>& folder, const QString& name);
+
+// The folder of the factory-default settings group in force, which readers
+// of settings use in place of the settings folder; none in normal operation.
+extern platform::Ref<foitem> prefFiletemp;
+// Puts the named group in force (on), or none (off).
+void defprefreader(bool on, const QString& name);
+// A factory-default settings group: the entry of that name ("main" for the
+// empty name) in the resource folder "defaults". An entry of one child is
+// that child; otherwise its child "main1" on a screen wider than 1599
+// pixels, else "main2". None when there is no such folder or child.
+platform::Ref<foitem> prefFileTempG(const QString& name);
+
 // Whether the text is exactly one of the digits "0" to "9".
 bool isNum(const QString& text);
+
+// The next control identifier: the counter newscidp, raised first.
+std::int64_t newscid();
+extern std::int64_t newscidp;
 
 // Forgets which once-texts were shown, so that each shows again.
 void messBReset();
@@ -25,5 +48,20 @@ void messBReset();
 // Display switches, all off until settings are applied: 0 no meters, 1 no
 // effect meters, 2 no tenths of seconds in the time displays ("no ms").
 extern std::array<bool, 10> uidisables;
+
+// The number of sampler banks: the setting "num samplers" (3 when not
+// stored), taken whenever the value dictionaries are read.
+extern std::int64_t numSamplers;
+
+// Seconds a deck and the prelisten player step back and forward, the
+// crossfade when a playing deck is repositioned, and the file-end margin.
+extern double backstepsecs;
+extern double forwardstepsecs;
+extern double backstepsecspreview;
+extern double forwardstepsecspreview;
+extern double repositionCrossfade;
+extern double fileendminus;
+// The two deck-zoom preferences.
+extern std::array<double, 2> deckzoom_dualpreference;
 
 } // namespace prefmo

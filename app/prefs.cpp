@@ -3,18 +3,64 @@
 #include "app/dictvalues.h"
 #include "platform/text.h"
 
-pprefs::pprefs() : intDict(platform::New<platform::Dictionary>()) {}
+using platform::Dictionary;
+using platform::Ref;
+using platform::Variant;
+
+namespace {
+
+QString numbered(const QString& key, std::int64_t number) { return key + QString::number(number); }
+
+// The value under the key, or nothing when it is not stored; `missing` tells
+// which. A dictionary that does not exist yet raises MissingObjectException.
+Variant stored(const Ref<Dictionary>& dict, const QString& key, bool& missing)
+{
+    missing = false;
+    return Globals::ValueB(dict, key, Variant(), missing);
+}
+
+} // namespace
 
 std::int64_t pprefs::Int(const QString& key, std::int64_t fallback) const
 {
-    bool missing = false;
-    const platform::Variant value = Globals::ValueB(intDict, key, platform::Variant(), missing);
-    if (missing)
-        return int_defaults(key, fallback);
-    return value.IntegerValue();
+    bool missing;
+    const Variant value = stored(intdict, key, missing);
+    return missing ? int_defaults(key, fallback) : value.IntegerValue();
 }
 
-void pprefs::SetInt(const QString& key, std::int64_t value) { intDict->SetValue(key, value); }
+void pprefs::SetInt(const QString& key, std::int64_t value) { intdict->SetValue(key, value); }
+
+std::int64_t pprefs::IntA(const QString& key, std::int64_t number, std::int64_t fallback) const
+{
+    bool missing;
+    const Variant value = stored(intdict, numbered(key, number), missing);
+    return missing ? fallback : value.IntegerValue();
+}
+
+void pprefs::SetIntA(const QString& key, std::int64_t number, std::int64_t value)
+{
+    intdict->SetValue(numbered(key, number), value);
+}
+
+void pprefs::intrev(const QString& key, std::int64_t fallback) { SetInt(key, 1 - Int(key, fallback)); }
+
+double pprefs::Float(const QString& key, double fallback) const
+{
+    bool missing;
+    const Variant value = stored(floatdict, key, missing);
+    return missing ? fallback : value.DoubleValue();
+}
+
+void pprefs::SetFloat(const QString& key, double value) { floatdict->SetValue(key, value); }
+
+QString pprefs::Str(const QString& key, const QString& fallback) const
+{
+    bool missing;
+    const Variant value = stored(strdict, key, missing);
+    return missing ? fallback : value.StringValue();
+}
+
+void pprefs::SetStr(const QString& key, const QString& value) { strdict->SetValue(key, value); }
 
 std::int64_t pprefs::int_defaults(const QString& key, std::int64_t fallback)
 {
@@ -28,10 +74,6 @@ std::int64_t pprefs::int_defaults(const QString& key, std::int64_t fallback)
 
 namespace Globals {
 
-platform::Ref<pprefs> Prefs;
-int BPMDetectionDecimal = 0;
-bool clock24hour = false;
-bool useituneslibrary = false;
-platform::Ref<platform::FolderItem> LastSampleFolderValue;
+Ref<pprefs> Prefs;
 
 } // namespace Globals

@@ -1,49 +1,141 @@
-// The application's settings object and the settings the rest of the program
-// keeps in globals. Only typed integer settings exist so far; reading and
-// writing the settings files comes with the settings model.
+// The application's settings object. It keeps two kinds of settings:
+//
+// - three typed value dictionaries (integers, doubles, texts) that any part
+//   of the program reads by key, with the default given at each read, and
+//   writes by key; they live in the settings folder's files "int dict",
+//   "float dict" and "str dict";
+// - the key/value store `st` of the main settings file "ppreffs", through
+//   which the settings sections read and write their keys.
+//
+// Keys are texts compared without regard to letter case. The dictionaries are
+// independent: one key can hold an integer, a double and a text at once, and
+// each accessor sees its own dictionary only. A read never stores anything.
+// The dictionaries exist from the first InitPrefs on (every Read runs it);
+// before that every typed read and write raises MissingObjectException.
 #pragma once
 
 #include "platform/dictionary.h"
-#include "platform/folderitem.h"
 #include "platform/ref.h"
 
 #include <QString>
 
 #include <cstdint>
 
+class KeyShortcutContainer;
+class pprefFile;
+
 class pprefs : public platform::Object {
 public:
-    pprefs();
-
-    // The integer stored under the key, else the default, which int_defaults
-    // may replace first.
+    // The integer under the key; when none is stored, the default after
+    // int_defaults.
     std::int64_t Int(const QString& key, std::int64_t fallback) const;
     void SetInt(const QString& key, std::int64_t value);
+    // The same under the key followed by the number's decimal digits ("loop"
+    // and 12: "loop12"); a missing key gives the default as it is.
+    std::int64_t IntA(const QString& key, std::int64_t number, std::int64_t fallback) const;
+    void SetIntA(const QString& key, std::int64_t number, std::int64_t value);
+    // Turns a 0/1 flag over: stores 1 - Int(key, fallback).
+    void intrev(const QString& key, std::int64_t fallback);
+    double Float(const QString& key, double fallback) const;
+    void SetFloat(const QString& key, double value);
+    QString Str(const QString& key, const QString& fallback) const;
+    void SetStr(const QString& key, const QString& value);
 
-    // The built-in default of three keys: "CPU has at least four cores" and
-    // "complayer load files to memory" 1, "reverse mouse wheel direction" 0;
-    // every other key keeps the default the caller gave.
+    // The built-in default of three integer keys that are not stored: "CPU
+    // has at least four cores" and "complayer load files to memory" 1,
+    // "reverse mouse wheel direction" 0; every other key keeps the default
+    // the caller gave.
     static std::int64_t int_defaults(const QString& key, std::int64_t fallback);
 
-    // The integer settings; every pprefs has one.
-    platform::Ref<platform::Dictionary> intDict;
+    // The store of "ppreffs": the one the last read filled or the last write
+    // built; nothing before either.
+    platform::Ref<pprefFile> ss() const { return st; }
+
+    // The settings files (settings folder, or the factory defaults set while
+    // one is in effect).
+    //
+    // Reads "ppreffs" into a new store and loads the value dictionaries;
+    // whether "ppreffs" was read (not when it is missing, or written by a
+    // newer program version while no factory defaults set is in effect).
+    bool Read();
+    void InitPrefs();
+    // Loads intdict and the shown once-messages from "int dict", floatdict
+    // from "float dict", strdict from "str dict"; a missing file leaves its
+    // dictionaries as they are, a record that cannot be read gives an empty
+    // one. Then the number of sampler banks from "num samplers".
+    void readDicts();
+    // Saves the same dictionaries, each file on its own.
+    void writeDicts();
+    // The second stage of the start-up: every settings section in its fixed
+    // order, then the overlays and the notes.
+    void ReadContinue();
+    // Every section writer into a new store, the value dictionaries and the
+    // iTunes playlists, then "ppreffs" last.
+    void Write();
+    // Reads "ppreffs" into a new store; the integer under "prefversion", 0
+    // when none.
+    std::int64_t ReadVersion();
+
+    // The sections of "ppreffs". General settings: interface, windows,
+    // colours, audio, mixing, decks, waveforms, BPM, library, recording, logs.
+    void GetPrefs();
+    void PutPrefs();
+    // This machine's settings (devices, first-run flags, folders, list
+    // fonts); written by PutPrefs, PutZembrio, PutItunes and PutMore.
+    void getnotdef();
+    // The product section: recording and loop options, audio devices.
+    void GetZembrio();
+    void PutZembrio();
+    // Additional settings: transition rotation, sampler side-chains, deck
+    // zoom, file-browser locations, picture folders.
+    void Getmore();
+    void PutMore();
+    // iTunes options, and the iTunes playlists in "itn plst".
+    void GetiTunes();
+    void PutItunes();
+    void rTun();
+    void wiTun();
+
+    // The sections kept in section files of their own with the records of
+    // the objects they hold.
+    void Getfadtems();
+    void Putfadtems();
+    void GetKeyShortCuts(const platform::Ref<pprefFile>& store);
+    void PutKeyShortcuts();
+    void GetTabs();
+    void PutTabs();
+    void getEff();
+    void putEff();
+    void getprefs68u();
+    void putprefs68u();
+    void getMisc();
+    void putMisc();
+    void getMiscObjects();
+    void putMiscObjects();
+    void getCompileLayersPrefs();
+    void putCompileLayersPrefs();
+    void getMainAdjust();
+    void putMainAdjust();
+
+    platform::Ref<platform::Dictionary> intdict;   // "int dict"
+    platform::Ref<platform::Dictionary> floatdict; // "float dict"
+    platform::Ref<platform::Dictionary> strdict;   // "str dict"
+    platform::Ref<pprefFile> st;
+    bool readOK = false;                // what the last Read returned
+    std::int64_t skiptabread = 0;       // not 0: ReadContinue leaves the tabs out
+    double LastUsed = 0;                // the stored "microseconds"
+    // Registration of the default key shortcuts.
+    std::int64_t kreggroup = -1;
+    platform::Ref<KeyShortcutContainer> lastkreg;
+    platform::Ref<platform::Dictionary> tsd1;
+    platform::Ref<platform::Dictionary> tsd2;
+    platform::Ref<pprefFile> lstream;
 };
 
 namespace Globals {
 
-// The settings object: made when the settings are read at start-up. Used
-// before that, it raises MissingObjectException.
+// The settings object, made by the start-up before anything reads a setting;
+// nothing before that.
 extern platform::Ref<pprefs> Prefs;
-
-// Decimals of BPM values: 0 none, 1 one, any other value two
-// ("bpmdetectionnodecimalint").
-extern int BPMDetectionDecimal;
-// The 24-hour clock ("clock24hour").
-extern bool clock24hour;
-// Whether a missing file may be found through the relocated iTunes tracks
-// ("useituneslibrary").
-extern bool useituneslibrary;
-// The folder samples were last taken from ("lastsamplefolder"), or nothing.
-extern platform::Ref<platform::FolderItem> LastSampleFolderValue;
 
 } // namespace Globals

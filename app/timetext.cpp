@@ -1,5 +1,6 @@
 #include "app/timetext.h"
 
+#include "app/globalsettings.h"
 #include "app/prefmo.h"
 #include "app/prefs.h"
 #include "platform/clock.h"

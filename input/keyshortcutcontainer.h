@@ -1,18 +1,30 @@
-// A keyboard shortcut, as far as the program has one yet: the group data
-// that files it among the others.
+// A keyboard shortcut of an action: the key with its modifier flags, the
+// parameters of the action it triggers, its key-repeat setting and the group
+// data that files it among the others.
 #pragma once
 
+#include "platform/date.h"
 #include "platform/ref.h"
-#include "platform/variant.h"
 
-#include <QList>
 #include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
 
 class KeyShortcutContainer : public platform::Object {
 public:
+    // No key, no modifier, every parameter 0.
+    KeyShortcutContainer() = default;
+    // The key's code and its modifiers (Option, Shift, Control, Command).
+    KeyShortcutContainer(std::int64_t keyCode, bool option, bool shift, bool control, bool command)
+        : KeyCode(keyCode), IsAltKey(option), isShiftKey(shift), IsControlkey(control), isCommandKey(command)
+    {
+    }
+
     // A new shortcut with this one's group data (maingroup, ismenuitem,
-    // grouping, notJustMaw), the first six entries of ind and the first five
-    // of fvaltypestr; key, modifiers, repeat and values are not copied.
+    // grouping, notJustMaw), its six ind and its five fvaltypestr; key,
+    // modifiers, repeat and real values are not copied.
     platform::Ref<KeyShortcutContainer> Duplicatesome() const
     {
         auto copy = platform::New<KeyShortcutContainer>();
@@ -20,15 +32,30 @@ public:
         copy->ismenuitem = ismenuitem;
         copy->grouping = grouping;
         copy->notJustMaw = notJustMaw;
-        copy->ind = ind.mid(0, 6);
-        copy->fvaltypestr = fvaltypestr.mid(0, 5);
+        copy->ind = ind;
+        copy->fvaltypestr = fvaltypestr;
         return copy;
     }
 
-    QString maingroup;
+    // The key's virtual key code; -1 for no key.
+    std::int64_t KeyCode = -1;
+    bool IsAltKey = false;
+    bool isShiftKey = false;
+    bool IsControlkey = false;
+    bool isCommandKey = false;
+    std::int64_t grouping = 0;
+    // Parameters of the action.
+    std::array<std::int64_t, 6> ind{};
+    // Real parameters of the action, each with a type text beside it.
+    std::array<double, 5> fval{};
+    std::array<QString, 5> fvaltypestr;
+    // Key repeat: 0 off, 1 to 10 the intervals 0.01, 0.02, 0.05, 0.08, 0.1,
+    // 0.15, 0.2, 0.3, 0.5 and 1 second.
+    std::int64_t repeat = 0;
+    // 1 for a shortcut that is not limited to the main window.
+    std::int64_t notJustMaw = 0;
+    std::int64_t maingroup = 0;
     bool ismenuitem = false;
-    QString grouping;
-    bool notJustMaw = false;
-    QList<platform::Variant> ind;
-    QList<QString> fvaltypestr;
+    bool IsDown = false;
+    std::optional<platform::Date> stm;
 };

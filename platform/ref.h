@@ -57,6 +57,25 @@ private:
     std::shared_ptr<T> object_;
 };
 
+// A reference that does not keep its object alive: the way back from an
+// object to its owner. Get gives the object while it lives, else nothing.
+template <class T>
+class WeakRef {
+public:
+    WeakRef() noexcept = default;
+    WeakRef(std::nullptr_t) noexcept {}
+    template <class U>
+        requires std::convertible_to<U*, T*>
+    WeakRef(const Ref<U>& object) noexcept : object_(object.shared())
+    {
+    }
+
+    Ref<T> Get() const noexcept { return Ref<T>(object_.lock()); }
+
+private:
+    std::weak_ptr<T> object_;
+};
+
 // A new object of class T, shared.
 template <class T, class... Args>
 Ref<T> New(Args&&... args)

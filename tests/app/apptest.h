@@ -2,6 +2,7 @@
 // files, and a bundle of the test's own whose resources a test fills in.
 #pragma once
 
+#include "app/prefs.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 #include "platform/softlib.h"
@@ -46,3 +47,11 @@ public:
 private:
     QString rootPath;
 };
+
+// A new settings object with its value dictionaries read from the settings
+// folder (empty in a fresh HOME), as Globals::Prefs.
+inline void freshSettings()
+{
+    Globals::Prefs = platform::New<pprefs>();
+    Globals::Prefs->InitPrefs();
+}

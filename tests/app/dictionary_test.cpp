@@ -118,12 +118,16 @@ TEST(DictionaryCopies, PlainCopiesShareTheirValuesShortcutCopiesDoNot)
 
     auto shortcuts = New<Dictionary>();
     auto key = New<KeyShortcutContainer>();
-    key->maingroup = QStringLiteral("Deck A");
-    key->grouping = QStringLiteral("play");
+    key->maingroup = 3;
+    key->grouping = 7;
     key->ismenuitem = true;
-    key->ind = {1, 2, 3, 4, 5, 6, 7};
+    key->notJustMaw = 1;
+    key->KeyCode = 12;
+    key->repeat = 4;
+    key->ind = {1, 2, 3, 4, 5, 6};
+    key->fval = {0.5, 0, 0, 0, 0};
     key->fvaltypestr = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
-                        QStringLiteral("e"), QStringLiteral("f")};
+                        QStringLiteral("e")};
     shortcuts->SetValue(QStringLiteral("Play"), key);
     const Ref<KeyShortcutContainer> copied =
         Globals::DuplicateDict(shortcuts, 2)->Value(QStringLiteral("Play")).ObjectValue<KeyShortcutContainer>();
@@ -131,10 +135,15 @@ TEST(DictionaryCopies, PlainCopiesShareTheirValuesShortcutCopiesDoNot)
     EXPECT_EQ(copied->maingroup, key->maingroup);
     EXPECT_EQ(copied->grouping, key->grouping);
     EXPECT_TRUE(copied->ismenuitem);
-    EXPECT_EQ(copied->ind.size(), 6);
-    EXPECT_EQ(copied->fvaltypestr.size(), 5);
-    copied->grouping = QStringLiteral("changed");
-    EXPECT_EQ(key->grouping, QStringLiteral("play"));
+    EXPECT_EQ(copied->notJustMaw, 1);
+    EXPECT_EQ(copied->ind, key->ind);
+    EXPECT_EQ(copied->fvaltypestr, key->fvaltypestr);
+    // Key, repeat and real values are not copied.
+    EXPECT_EQ(copied->KeyCode, -1);
+    EXPECT_EQ(copied->repeat, 0);
+    EXPECT_EQ(copied->fval[0], 0.0);
+    copied->grouping = 9;
+    EXPECT_EQ(key->grouping, 7);
 
     EXPECT_EQ(Globals::DuplicateDict(New<Dictionary>(), 2)->Count(), 0);
     EXPECT_THROW(Globals::DuplicateDict(nullptr, 0), platform::MissingObjectException);

@@ -2,8 +2,8 @@
 // tracks, file-browser entries, POSIX paths and display texts.
 #include "app/filelookup.h"
 
+#include "app/globalsettings.h"
 #include "app/paths.h"
-#include "app/prefs.h"
 #include "app/systemqueries.h"
 #include "apptest.h"
 #include "model/filemod.h"

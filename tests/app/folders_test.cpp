@@ -4,8 +4,8 @@
 
 #include "app/appobject.h"
 #include "app/desktop.h"
+#include "app/globalsettings.h"
 #include "app/prefmo.h"
-#include "app/prefs.h"
 #include "apptest.h"
 
 #include <QStandardPaths>

@@ -24,7 +24,7 @@ protected:
     {
         clock.set(1e9);
         SetWindows(&windows);
-        Globals::Prefs = New<pprefs>();
+        freshSettings();
         prefmo::messBReset();
         Globals::messaskerchecked = -1;
         Globals::lastmessert = 0;

@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         SetWindows(&windows);
-        Globals::Prefs = New<pprefs>();
+        freshSettings();
     }
     void TearDown() override
     {

@@ -2,7 +2,7 @@
 // read back.
 #include "app/numbertext.h"
 
-#include "app/prefs.h"
+#include "app/globalsettings.h"
 #include "apptest.h"
 
 using namespace Globals;

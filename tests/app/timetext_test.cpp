@@ -1,6 +1,7 @@
 // The time texts of displays, lists and dialogs.
 #include "app/timetext.h"
 
+#include "app/globalsettings.h"
 #include "app/prefmo.h"
 #include "app/prefs.h"
 #include "apptest.h"
@@ -23,7 +24,7 @@ void expectAll(std::initializer_list<Case> cases)
 
 class TimeTexts : public ::testing::Test {
 protected:
-    void SetUp() override { Globals::Prefs = platform::New<pprefs>(); }
+    void SetUp() override { freshSettings(); }
     void TearDown() override
     {
         Globals::Prefs = nullptr;

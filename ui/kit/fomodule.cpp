@@ -1,6 +1,8 @@
 #include "ui/kit/fomodule.h"
 
+#include "app/appobject.h"
 #include "app/foitem.h"
+#include "app/systemqueries.h"
 
 namespace fomodule {
 
@@ -36,8 +38,10 @@ platform::Ref<foitem> readRecord(const platform::Ref<platform::BinaryStream>& st
     for (qint32 i = 0; i < count; ++i) {
         bool childIntact = false;
         const platform::Ref<foitem> child = readRecord(stream, childIntact);
-        if (child)
+        if (child) {
             entry->item.append(child);
+            parentsdict().record(child, entry);
+        }
         if (!childIntact)
             return entry; // the bytes after it cannot be located
     }
@@ -45,17 +49,83 @@ platform::Ref<foitem> readRecord(const platform::Ref<platform::BinaryStream>& st
     return entry;
 }
 
+std::unique_ptr<ParentTable>& parentTable()
+{
+    static std::unique_ptr<ParentTable> table = std::make_unique<ParentTable>();
+    return table;
+}
+
+// Folder wrappers by their absolute path. Paths are told apart by exact
+// spelling: two folders whose names differ only in letter case are two.
+QHash<QString, platform::Ref<foitem>>& folderitemsdict()
+{
+    static QHash<QString, platform::Ref<foitem>> folders;
+    return folders;
+}
+
+platform::Ref<platform::FolderItem> madeFolder(const platform::Ref<platform::FolderItem>& folder)
+{
+    if (folder && !folder->Exists())
+        folder->CreateAsFolder();
+    return folder && folder->IsFolder() ? folder : nullptr;
+}
+
 } // namespace
+
+void ParentTable::record(const platform::Ref<foitem>& child, const platform::Ref<foitem>& parent)
+{
+    // Entries of wrappers that are gone are dropped from time to time, so
+    // that the table does not grow with every missing entry ever asked for.
+    if (entries_.size() >= 2 * sizeAfterPurge_ + 64) {
+        entries_.removeIf([](const auto& entry) { return entry.value().child.expired(); });
+        sizeAfterPurge_ = entries_.size();
+    }
+    entries_.insert(child.get(), {child.shared(), parent});
+}
+
+platform::Ref<foitem> ParentTable::parentOf(const foitem* child) const
+{
+    const auto found = entries_.constFind(child);
+    if (found == entries_.constEnd() || found->child.lock().get() != child)
+        return nullptr;
+    return found->parent;
+}
+
+ParentTable& parentsdict() { return *parentTable(); }
 
 platform::Ref<foitem> newfoitem(const platform::Ref<platform::FolderItem>& file)
 {
-    return file ? platform::New<foitem>(file) : platform::New<foitem>();
+    if (!file)
+        return platform::New<foitem>();
+    if (!file->IsFolder())
+        return platform::New<foitem>(file);
+    const QString path = libpaths::AbsolutePathd(file);
+    if (const auto known = folderitemsdict().constFind(path); known != folderitemsdict().constEnd())
+        return *known;
+    auto folder = platform::New<foitem>(file);
+    folderitemsdict().insert(path, folder);
+    return folder;
+}
+
+platform::Ref<platform::FolderItem> gettempfile()
+{
+    const platform::Ref<platform::FolderItem> data = platform::SpecialFolder::ApplicationData();
+    const platform::Ref<platform::FolderItem> own = madeFolder(data ? data->Child(app().appname1) : nullptr);
+    const platform::Ref<platform::FolderItem> folder =
+        madeFolder(own ? own->Child(QStringLiteral("loadtemporary")) : nullptr);
+    if (!folder)
+        return nullptr;
+    platform::Ref<platform::FolderItem> file = folder->Child(QStringLiteral("tempfile"));
+    for (int counter = 2; file && file->Exists(); ++counter)
+        file = folder->Child(QStringLiteral("tempfile_%1").arg(counter));
+    return file;
 }
 
 platform::Ref<foitem> openfile(const platform::Ref<platform::FolderItem>& file)
 {
     if (!file)
         return nullptr;
+    parentTable() = std::make_unique<ParentTable>();
     const platform::Ref<platform::BinaryStream> stream = platform::BinaryStream::Open(*file);
     if (!stream)
         return nullptr;

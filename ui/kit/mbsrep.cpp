@@ -1,6 +1,9 @@
 #include "ui/kit/mbsrep.h"
 
 #include "app/paths.h"
+#include "ui/kit/pocture.h"
+
+#include <QBuffer>
 
 #include <cmath>
 #include <cstdint>
@@ -47,6 +50,25 @@ QByteArray DoubleToExtendedStrMBSv(double value)
         bytes[2 + i] = char(mantissa >> (56 - 8 * i));
     return bytes;
 }
+
+platform::Ref<Pocture> PNGStringToPictureMBSv(const QByteArray& data, int)
+{
+    QImage picture;
+    if (!picture.loadFromData(data, "PNG"))
+        return nullptr;
+    return pocturemodule::NewPocture(picture);
+}
+
+QByteArray PictureToPNGStringMBSv(const platform::Ref<Pocture>& picture, int)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture->image.save(&buffer, "PNG");
+    return bytes;
+}
+
+platform::Ref<platform::FolderItem> documentsfolderMBSv(int) { return platform::SpecialFolder::Documents(); }
 
 } // namespace mbsrep
 

@@ -1,5 +1,6 @@
 // Wrappers of system services: URL objects for file URLs, the 80-bit
-// extended-precision form of a number, and the user's name.
+// extended-precision form of a number, PNG coding of pictures, the user's
+// Documents folder and the user's name.
 #pragma once
 
 #include "platform/folderitem.h"
@@ -7,6 +8,8 @@
 
 #include <QByteArray>
 #include <QString>
+
+class Pocture;
 
 // A URL and the file it names.
 class CFURLMBSv : public platform::Object {
@@ -30,6 +33,16 @@ platform::Ref<CFURLMBSv> NewCFURLMBSStrv(const QString& text, const platform::Re
 // then the 64-bit mantissa with its explicit leading one): 44100 is
 // 40 0E AC 44 00 00 00 00 00 00.
 QByteArray DoubleToExtendedStrMBSv(double value);
+
+// The picture of PNG bytes; nothing when they are no PNG picture. The second
+// argument plays no part.
+platform::Ref<Pocture> PNGStringToPictureMBSv(const QByteArray& data, int unused);
+// The picture as PNG bytes; MissingObjectException for nothing.
+QByteArray PictureToPNGStringMBSv(const platform::Ref<Pocture>& picture, int unused);
+
+// The user's Documents folder, whatever the domain; nothing when the system
+// names none.
+platform::Ref<platform::FolderItem> documentsfolderMBSv(int domain);
 
 } // namespace mbsrep
 

@@ -1,6 +1,6 @@
-// The program's light-weight control, as far as dialogs answer it: a dialog
-// that was asked by a control delivers its result through these two
-// operations, which a control overrides to receive it.
+// The program's light-weight control, as far as the program has it yet:
+// whether it is shown, and the two operations through which a dialog that a
+// control asked delivers its result (a control overrides them to receive it).
 #pragma once
 
 #include "platform/ref.h"
@@ -10,6 +10,9 @@
 
 class sc : public platform::Object {
 public:
+    // Whether the control is shown.
+    virtual bool s_Visibleget() const { return Visible; }
+
     // A dialog's result: an event code (1: a name or texts were confirmed)
     // and up to four values.
     virtual void action(int code, const platform::Variant& v1, const platform::Variant& v2,
@@ -19,4 +22,6 @@ public:
     }
     // The second notice of a confirmed name, after action.
     virtual void asknameeventact(const QString& tag, const QString& name) { (void)tag, (void)name; }
+
+    bool Visible = false;
 };

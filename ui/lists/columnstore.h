@@ -10,9 +10,17 @@
 
 class ColumnStoreItem : public platform::Object {
 public:
+    // No column id, width 0.
     ColumnStoreItem() = default;
     // A column that shows the named column.
     ColumnStoreItem(const QString& name, int width) : Width(width) { AddName(name); }
+    // A column that shows the three named columns together, in that order.
+    ColumnStoreItem(const QString& name1, const QString& name2, const QString& name3, int width) : Width(width)
+    {
+        AddName(name1);
+        AddName(name2);
+        AddName(name3);
+    }
 
     void AddName(const QString& name) { names.append(tagmo::TagStringToIndex(name)); }
 
@@ -23,6 +31,7 @@ public:
 class ColumnStore : public platform::Object {
 public:
     void Add(const platform::Ref<ColumnStoreItem>& item) { Column.append(item); }
+    qsizetype Count() const { return Column.size(); }
 
     QList<platform::Ref<ColumnStoreItem>> Column;
 };

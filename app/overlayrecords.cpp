@@ -1,0 +1,19 @@
+#include "app/overlayrecords.h"
+
+#include "app/records.h"
+#include "tools/overlaymod.h"
+
+namespace writers {
+
+platform::Ref<overLayCont> roverlay(const platform::Ref<bmStream>& stream)
+{
+    if (checkHeader(stream, 667, 667) == 0)
+        return nullptr;
+    auto overlay = platform::New<overLayCont>();
+    overlay->p = RPocture(stream);
+    overlay->ap = RPocture(stream);
+    overlay->scale = stream->readint32();
+    return overlay->p && overlay->ap ? overlay : nullptr;
+}
+
+} // namespace writers

@@ -1,0 +1,105 @@
+#include "app/safereplace.h"
+
+#include "platform/fileerrors.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+using platform::BinaryStream;
+using platform::FolderItem;
+using platform::Ref;
+
+namespace {
+
+const QString temporaryPrefix = QStringLiteral(".ptempfile-");
+
+// Flushes the file's data (or a folder's entries) to the disk.
+bool syncToDisk(const QString& path, bool folder)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | (folder ? O_DIRECTORY : 0));
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// Removes the temporary files that writers which no longer run left in the
+// folder, once per folder and run.
+void removeLeftovers(const QString& folder)
+{
+    static QSet<QString> cleaned;
+    if (cleaned.contains(folder))
+        return;
+    cleaned.insert(folder);
+    const QStringList names = QDir(folder).entryList({temporaryPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        bool isNumber = false;
+        const qint64 writer = name.mid(temporaryPrefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&isNumber);
+        if (isNumber && writer > 0 && ::kill(pid_t(writer), 0) != 0 && errno == ESRCH)
+            QFile::remove(folder + QLatin1Char('/') + name);
+    }
+}
+
+} // namespace
+
+FileReplacement::FileReplacement(const Ref<FolderItem>& target) : target_(target)
+{
+    const Ref<FolderItem> folder = target ? target->Parent() : nullptr;
+    if (!folder || !folder->IsFolder())
+        return;
+    removeLeftovers(folder->NativePath());
+    static int counter = 0;
+    // Another writer may hold a name: the file is made only when it is new.
+    for (int attempt = 0; attempt < 100 && !stream_; ++attempt) {
+        temporary_ = folder->Child(temporaryPrefix + QStringLiteral("%1-%2").arg(::getpid()).arg(++counter));
+        if (!temporary_)
+            return;
+        stream_ = BinaryStream::Create(*temporary_, false);
+        if (!stream_ && temporary_->LastErrorCode() != platform::FileError::DuplicateName)
+            break;
+    }
+    if (!stream_)
+        temporary_ = nullptr;
+}
+
+FileReplacement::~FileReplacement() { Discard(); }
+
+bool FileReplacement::Commit()
+{
+    if (!stream_)
+        return false;
+    stream_->Close();
+    const int code = stream_->LastErrorCode();
+    const QString from = temporary_->NativePath();
+    const QString to = target_->NativePath();
+    const bool written = code == platform::FileError::None || code == platform::FileError::EndOfFile;
+    if (!written || !syncToDisk(from, false)
+        || ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        Discard();
+        return false;
+    }
+    // The rename itself reaches the disk with the folder's entries.
+    syncToDisk(target_->Parent()->NativePath(), true);
+    stream_ = nullptr;
+    temporary_ = nullptr;
+    return true;
+}
+
+void FileReplacement::Discard()
+{
+    if (!stream_)
+        return;
+    stream_->Close();
+    QFile::remove(temporary_->NativePath());
+    stream_ = nullptr;
+    temporary_ = nullptr;
+}

@@ -1,0 +1,48 @@
+// The mapping of one action to one MIDI control: the learned message, the
+// control type, group and index numbers, custom output values, an optional
+// key binding and the output device that receives the mapping's feedback.
+#pragma once
+
+#include "input/keyshortcutcontainer.h"
+#include "platform/ref.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// One MIDI message.
+class MidiMessage : public platform::Object {
+public:
+    MidiMessage() = default;
+    MidiMessage(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t value)
+        : ControlID(a), ControlID2(b), ControlID3(c), Value(value)
+    {
+    }
+
+    std::int64_t ControlID = 0;
+    std::int64_t ControlID2 = 0;
+    std::int64_t ControlID3 = 0;
+    std::int64_t deviceind = 0;
+    std::int64_t Value = 0;
+};
+
+class MidiProperty : public platform::Object {
+public:
+    MidiProperty(platform::Ref<MidiMessage> message, std::int64_t type) : Message(std::move(message)), Type(type) {}
+
+    platform::Ref<MidiMessage> Message;
+    // The control type code.
+    std::int64_t Type = 0;
+    std::int64_t group = 0;
+    std::int64_t several = -1;
+    std::int64_t grouping = 0;
+    std::array<std::int64_t, 6> ind{};
+    std::int64_t CustomType = 0;
+    std::array<std::int64_t, 128> CustomOutput{};
+    QString field1;
+    platform::Ref<KeyShortcutContainer> key;
+    // The MIDI output device that receives the mapping's feedback.
+    QString devicestr;
+    std::int64_t maingroup = 0;
+};

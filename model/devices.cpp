@@ -1,0 +1,8 @@
+#include "model/devices.h"
+
+namespace Devices {
+
+platform::Ref<platform::Dictionary> DeviceDict;
+platform::Ref<platform::Dictionary> InputDeviceDict;
+
+} // namespace Devices

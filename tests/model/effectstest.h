@@ -1,0 +1,84 @@
+// Helpers of the effects model's tests: the module state each test starts
+// from, parameter definitions made in code, and envelopes with points.
+#pragma once
+
+#include "app/globalobjects.h"
+#include "app/prefs.h"
+#include "composition/effectdefaultstore.h"
+#include "model/amo.h"
+#include "model/effgrid.h"
+#include "model/efftypes.h"
+#include "model/pointarrc.h"
+#include "platform/ref.h"
+#include "tests/platform/qstring_printer.h"
+#include "ui/effects/effparamdefine.h"
+#include "ui/effects/pointxylist.h"
+#include "ui/transitions/pointarr.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+using platform::New;
+using platform::Ref;
+
+// Empty parameter definitions and defaults store, a settings object, mono
+// mixing off, no sound system, the effects model not yet initialised.
+inline void freshEffectsModel()
+{
+    effm::effparamdefinep = New<effParamDefine>();
+    Globals::effectdefaultstorep = New<effectdefaultstore>();
+    Globals::Prefs = New<pprefs>();
+    Globals::Prefs->InitPrefs();
+    amo::sysmonomix = false;
+    amo::syshap = {};
+    amo::CueSystemAvailable = false;
+    effm::initialized = false;
+}
+
+struct ParamDefinition {
+    const char* name;
+    std::int64_t UIorder = 0;
+    double default_ = 0;
+    const char* group = "";
+};
+
+// Adds the definition of the effect type's name with its parameters, in
+// index order.
+inline Ref<effParamDefineItem> defineEffect(const QString& effectName, std::initializer_list<ParamDefinition> params)
+{
+    auto item = New<effParamDefineItem>();
+    item->names.append(effectName);
+    for (const ParamDefinition& p : params) {
+        auto param = New<effparamDefineitemparam>();
+        param->name = QString::fromUtf8(p.name);
+        param->UIorder = p.UIorder;
+        param->default_ = p.default_;
+        param->group = QString::fromUtf8(p.group);
+        item->params.push_back(param);
+    }
+    effm::effparamdefinep->item.push_back(item);
+    return item;
+}
+
+// Appends the points (x, y) to the envelope.
+inline void addPoints(PointArr& envelope, std::initializer_list<std::pair<double, double>> points)
+{
+    for (const auto& [x, y] : points)
+        envelope.points->append(New<PointXY>(x, y));
+}
+
+// A point set whose envelope at `place` has the area and the points.
+inline Ref<pointarrc> pointSetWith(std::int64_t place, double start, double length,
+                                   std::initializer_list<std::pair<double, double>> points)
+{
+    auto set = New<pointarrc>();
+    PointArr& envelope = *set->params[std::size_t(place)];
+    envelope.start = start;
+    envelope.lenp = length;
+    addPoints(envelope, points);
+    return set;
+}

@@ -1,0 +1,42 @@
+/* The control interface of the recording stand-in engine library. The
+ * stand-in defines every export of vorta.h: each call is logged with its
+ * arguments, can be made to fail, and answers with a value a test chose.
+ *
+ * Log lines read `name(arg, arg, ...)`: integers in decimal, reals in the
+ * shortest form that reads back ("0.5"), booleans "true"/"false", texts in
+ * double quotes, a null pointer "null", a handle the stand-in made "#n"
+ * (n counts from 1 in the order the handles were made) and any other
+ * pointer "ptr".
+ *
+ * Results: an export whose result type is the type of its first parameter
+ * answers with that argument (the chain an update returns); other pointer
+ * results are new handles (each a zeroed block, never freed); texts are "";
+ * numbers and booleans are 0 unless standin_result chose a value.
+ *
+ * Tests reach these functions through the same binding as the exports
+ * (platform/softlib.h), so the calls go to the one library the program
+ * loaded. */
+#ifndef VORTA_STANDIN_CONTROL_H
+#define VORTA_STANDIN_CONTROL_H
+
+#include "vorta.h"
+
+/* Number of calls logged since the last standin_clear. */
+VORTA_API int standin_count(void);
+/* Log line of call index (0 = the first); "" outside the log. Valid until
+ * the next standin_clear. */
+VORTA_API const char* standin_call(int index);
+/* n of a handle the stand-in made (logged as "#n"), 0 for any other
+ * pointer. */
+VORTA_API int standin_handle(const void* handle);
+/* Empties the log and forgets the failures and results that were chosen. */
+VORTA_API void standin_clear(void);
+/* The nth call of the export from now on (1 = the next) fails after it was
+ * logged: how 0 throws a std::runtime_error naming the export, how 1 answers
+ * with the export's empty result (null, 0, false; a void export does
+ * nothing more). */
+VORTA_API void standin_fail(const char* name, int nth, int how);
+/* From now on the numeric or boolean result of the export is value. */
+VORTA_API void standin_result(const char* name, double value);
+
+#endif

@@ -1,0 +1,20 @@
+// The effect-chain panel of the main window, as far as the program has it
+// yet: the chain it shows and the text of its value field.
+#pragma once
+
+#include "platform/ref.h"
+#include "ui/kit/sc.h"
+
+#include <QString>
+
+class effChain;
+
+class effChainpDisplayClass : public sc {
+public:
+    platform::Ref<effChain> Chain() const { return chain; }
+    // Shows the text in the panel's value field.
+    void SetValueField(const QString& text) { valueField = text; }
+
+    platform::Ref<effChain> chain;
+    QString valueField;
+};

@@ -1,0 +1,43 @@
+// The base effect panel, as far as the program has it yet: the effect unit it
+// edits, its dry/wet knob and level meter, and the operations through which
+// the unit keeps it in step. The panels of the effect types derive from it;
+// until they exist a panel knows only the name of its class.
+#pragma once
+
+#include "platform/ref.h"
+#include "ui/kit/effectmeter.h"
+#include "ui/kit/knob28ra.h"
+#include "ui/kit/sc.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class effe;
+
+class effedisp : public sc {
+public:
+    explicit effedisp(QString panelClass) : className(std::move(panelClass)) {}
+
+    // Builds the panel's controls: the "Dry/Wet" knob sets float parameter 0
+    // of the unit.
+    virtual void Construct();
+    // Lets the panel release its own resources before it is dropped.
+    virtual void prepareDelete() {}
+    // Redraws the controls so that they show the unit's current values.
+    virtual void RedrawControls() {}
+    virtual void DrawAllControls2() {}
+    // The panel's periodic update.
+    virtual void timer() {}
+    // The text the unit gives for the parameter and value.
+    QString FParamString(std::int64_t index, double value) const;
+
+    // The unit the panel edits (the panel does not keep it alive).
+    platform::WeakRef<effe> Effect;
+    platform::Ref<platform::Object> transef;
+    platform::Ref<knob28RA> dw;
+    platform::Ref<EffectmeterHorizontalsc> meter;
+    std::int64_t scid = 0;
+    // The panel class that serves the unit's type ("DelayDisplayClass", ...).
+    QString className;
+};

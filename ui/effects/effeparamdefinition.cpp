@@ -1,0 +1,14 @@
+#include "ui/effects/effeparamdefinition.h"
+
+#include "model/effe.h"
+#include "model/efftypes.h"
+#include "ui/effects/effparamdefine.h"
+
+effeparamdefinition::effeparamdefinition(const effe& unit)
+{
+    if (!effm::effparamdefinep)
+        return;
+    const platform::Ref<effParamDefineItem> definition = effm::effparamdefinep->effectbyname(unit.GetName());
+    for (std::int64_t i = 0; i < definition->paramCount(); ++i)
+        names.append(definition->paramnamebyidx(i));
+}

@@ -1,0 +1,21 @@
+// A user tab, as far as the program has one yet: its name, whether it shows
+// the artwork inside the deck, and the chain each of its effect-chain panels
+// edits.
+#pragma once
+
+#include "platform/ref.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class TabClass : public platform::Object {
+public:
+    QString Name;
+    bool ShowArtworkWithinDeck = false;
+    // For effect-chain panel i of the tab: the grid row and position of its
+    // chain.
+    std::vector<std::int64_t> EffectIndex;
+    std::vector<std::int64_t> EffectSlot;
+};

@@ -1,0 +1,22 @@
+// The transition effects panel, as far as the program has it yet: the chain
+// it currently shows.
+#pragma once
+
+#include "platform/ref.h"
+
+#include <cstdint>
+
+class effChain;
+
+class transEffDisp : public platform::Object {
+public:
+    // The chain of the index, deck and part the panel shows (-1 for deck or
+    // part: the panel's current one).
+    platform::Ref<effChain> CurChain(std::int64_t index, std::int64_t deck, std::int64_t part) const
+    {
+        (void)index, (void)deck, (void)part;
+        return chain;
+    }
+
+    platform::Ref<effChain> chain;
+};
