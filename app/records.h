@@ -69,10 +69,9 @@ std::int64_t checkHeader(const platform::Ref<bmStream>& stream, std::int64_t cur
 std::int64_t checkHeader(const platform::Ref<platform::BinaryStream>& stream, std::int64_t current,
                          std::int64_t minimum);
 
-// Counted strings on a plain stream. WriteString cuts a text of more than
-// 65,535 bytes at the last whole character that fits; wss writes the low 16
-// bits of the byte count and every byte (for short texts). With no stream
-// neither writes anything.
+// Counted strings on a plain stream. A text of more than 65,535 bytes is cut
+// at the last whole character that fits, so that its count matches the bytes
+// written and it reads back whole. With no stream nothing is written.
 QString ReadString(const platform::Ref<platform::BinaryStream>& stream);
 QString rss(const platform::Ref<platform::BinaryStream>& stream);
 void WriteString(const platform::Ref<platform::BinaryStream>& stream, const QString& text);

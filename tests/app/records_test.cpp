@@ -124,11 +124,14 @@ TEST(RecordPrimitives, StringsAndStringArrays)
         plain->SetPosition(0);
         EXPECT_EQ(writers::rss(plain), c.text.left(c.storedBytes == 65534 ? 65534 : c.text.size()));
     }
-    // The short form writes every byte after the low 16 bits of the count.
+    // The short form does the same: a long text is cut, not given a count
+    // that misses its bytes. The plain stream's own byte order holds.
     auto block = New<MemoryBlock>(0);
     auto plain = New<BinaryStream>(block);
     writers::wss(plain, QStringLiteral("abc"));
-    EXPECT_EQ(block->Bytes().toHex(), QByteArray("0003616263"));
+    writers::wss(plain, cut);
+    EXPECT_EQ(block->Bytes().left(5).toHex(), QByteArray("0003616263"));
+    EXPECT_EQ(block->Size(), 5 + 2 + 65534);
 
     QStringList strings{QStringLiteral("one"), cut, QString()};
     const QByteArray bytes = bytesOf([&](const Ref<bmStream>& st) { writers::WriteStrings(st, strings); });
