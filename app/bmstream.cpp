@@ -13,7 +13,8 @@ namespace {
 constexpr std::int64_t growthSlack = 400;
 constexpr qsizetype countedStringLimit = 65535;
 
-// The bytes cut at the last whole UTF-8 character that fits a 16-bit count.
+} // namespace
+
 QByteArray countedStringBytes(QByteArray bytes)
 {
     if (bytes.size() <= countedStringLimit)
@@ -24,8 +25,6 @@ QByteArray countedStringBytes(QByteArray bytes)
     bytes.truncate(end);
     return bytes;
 }
-
-} // namespace
 
 bmStream::bmStream(const Ref<BinaryStream>& stream) : FileModeb(true), fs(stream), noclose(true)
 {

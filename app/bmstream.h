@@ -29,6 +29,10 @@
 
 #include <cstdint>
 
+// The bytes of a counted string: cut at the last whole UTF-8 character that
+// fits a 16-bit count.
+QByteArray countedStringBytes(QByteArray bytes);
+
 class bmStream : public platform::Object {
 public:
     // File mode over the caller's open stream, from its position: the caller

@@ -26,19 +26,11 @@ namespace {
 // The least an item takes: an empty key, its code and its value length.
 constexpr std::int64_t itemBytes = 8;
 
-template <class T> Ref<T> objectAs(const Variant& value)
-{
-    if (value.type() != Variant::Type::Object)
-        return nullptr;
-    auto object = std::dynamic_pointer_cast<T>(value.ObjectValue().shared());
-    return object ? Ref<T>(std::move(object)) : nullptr;
-}
-
-// Data travels as a text of one character per byte.
-QString dataText(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
-QByteArray dataBytes(const Variant& value) { return value.StringValue().toLatin1(); }
-
 } // namespace
+
+using prefvalue::DataBytes;
+using prefvalue::DataText;
+using prefvalue::ObjectOf;
 
 pprefFile::pprefFile() : ValueDict(platform::New<platform::Dictionary>()) {}
 
@@ -49,7 +41,7 @@ std::int64_t pprefFile::ApplicationVersion()
 
 Ref<pprefItem> pprefFile::stored(const QString& key) const
 {
-    return objectAs<pprefItem>(ValueDict->Lookup(key, Variant()));
+    return ObjectOf<pprefItem>(ValueDict->Lookup(key, Variant()));
 }
 
 Variant pprefFile::GetVariant(const QString& key, const Variant& fallback, int mode) const
@@ -81,36 +73,36 @@ QByteArray pprefFile::GetData(const QString& key) const
 {
     const Variant value = GetVariant(key, {}, otherLookup);
     const Ref<pprefItem> item = stored(key);
-    return item && item->Type == prefcode::Data ? dataBytes(value) : value.StringValue().toUtf8();
+    return item && item->Type == prefcode::Data ? DataBytes(value) : value.StringValue().toUtf8();
 }
 
 Ref<ColumnStore> pprefFile::GetColumnStore(const QString& key) const
 {
-    return objectAs<ColumnStore>(GetVariant(key, {}, otherLookup));
+    return ObjectOf<ColumnStore>(GetVariant(key, {}, otherLookup));
 }
 
-Ref<Device> pprefFile::GetDevice(const QString& key) const { return objectAs<Device>(GetVariant(key, {}, otherLookup)); }
+Ref<Device> pprefFile::GetDevice(const QString& key) const { return ObjectOf<Device>(GetVariant(key, {}, otherLookup)); }
 
 Ref<effepres> pprefFile::GetEffectPreset(const QString& key) const
 {
-    return objectAs<effepres>(GetVariant(key, {}, otherLookup));
+    return ObjectOf<effepres>(GetVariant(key, {}, otherLookup));
 }
 
-Ref<fadtem> pprefFile::Getfadtem(const QString& key) const { return objectAs<fadtem>(GetVariant(key, {}, otherLookup)); }
+Ref<fadtem> pprefFile::Getfadtem(const QString& key) const { return ObjectOf<fadtem>(GetVariant(key, {}, otherLookup)); }
 
 Ref<platform::FolderItem> pprefFile::GetFolderitem(const QString& key) const
 {
-    return objectAs<platform::FolderItem>(GetVariant(key, {}, otherLookup));
+    return ObjectOf<platform::FolderItem>(GetVariant(key, {}, otherLookup));
 }
 
 Ref<TabClass> pprefFile::GetTab662(const QString& key) const
 {
-    return objectAs<TabClass>(GetVariant(key, {}, otherLookup));
+    return ObjectOf<TabClass>(GetVariant(key, {}, otherLookup));
 }
 
 Ref<KeyShortcutContainer> pprefFile::GetKeyShortcutContainer(const QString& key) const
 {
-    if (Ref<KeyShortcutContainer> shortcut = objectAs<KeyShortcutContainer>(GetVariant(key, {}, otherLookup)))
+    if (Ref<KeyShortcutContainer> shortcut = ObjectOf<KeyShortcutContainer>(GetVariant(key, {}, otherLookup)))
         return shortcut;
     return platform::New<KeyShortcutContainer>();
 }
@@ -120,7 +112,7 @@ Ref<MidiProperty> pprefFile::GetMidiProperty(const QString& key) const
     const Variant value = GetVariant(key, {}, otherLookup);
     if (value.IsNull())
         return platform::New<MidiProperty>(nullptr, 0);
-    return objectAs<MidiProperty>(value);
+    return ObjectOf<MidiProperty>(value);
 }
 
 void pprefFile::put(std::int64_t type, const Variant& value, const QString& key)
@@ -138,7 +130,7 @@ void pprefFile::PutFolderitem(const Ref<platform::FolderItem>& value, const QStr
     put(prefcode::FileReference, value, key);
 }
 void pprefFile::PutDevice(const Ref<Device>& value, const QString& key) { put(prefcode::AudioDevice, value, key); }
-void pprefFile::PutData(const QByteArray& value, const QString& key) { put(prefcode::Data, dataText(value), key); }
+void pprefFile::PutData(const QByteArray& value, const QString& key) { put(prefcode::Data, DataText(value), key); }
 void pprefFile::PutKeyShortcutContainer(const Ref<KeyShortcutContainer>& value, const QString& key)
 {
     put(prefcode::KeyShortcut, value, key);
@@ -154,18 +146,22 @@ bool pprefFile::ReadPref(const QString& name)
     const Ref<pprefFileSt> file = writers::prefFileOpen(QString(), name, 1, 0);
     if (!file)
         return false;
-    bmStream& st = *file->st;
+    const bool read = ReadItems(file->st);
+    file->Close();
+    return read;
+}
+
+bool pprefFile::ReadItems(const Ref<bmStream>& stream)
+{
+    bmStream& st = *stream;
     const std::int64_t version = st.readint32();
-    if (version > ApplicationVersion() && !prefmo::prefFiletemp) {
-        file->Close();
+    if (version > ApplicationVersion() && !prefmo::prefFiletemp)
         return false;
-    }
     const std::int64_t last = st.readint32();
     for (std::int64_t i = 0; i <= last; ++i) {
         writers::requireBytes(st, itemBytes);
-        ReadpprefItemFromStream(file->st);
+        ReadpprefItemFromStream(stream);
     }
-    file->Close();
     return true;
 }
 
@@ -198,7 +194,7 @@ void pprefFile::ReadpprefItemFromStream(const Ref<bmStream>& stream)
     case prefcode::Colour: item->Value = writers::ReadColor(stream); break;
     case prefcode::FileReference: item->Value = FoldersModule::ReadFolderitem(stream); break;
     case prefcode::AudioDevice: item->Value = writers::RDevice(stream); break;
-    case prefcode::Data: item->Value = dataText(writers::ReadData(stream)); break;
+    case prefcode::Data: item->Value = DataText(writers::ReadData(stream)); break;
     case prefcode::KeyShortcut: item->Value = writers::RKeys(stream); break;
     case prefcode::Midi: item->Value = writers::RMidiProperty(stream); break;
     case prefcode::Columns: item->Value = writers::RColumnStore(stream); break;
@@ -222,12 +218,12 @@ void pprefFile::WritepprefItemToStream(const Ref<bmStream>& stream, const Ref<pp
     case prefcode::Double: st.WriteDouble(value.DoubleValue()); break;
     case prefcode::Text: st.WriteString(value.StringValue()); break;
     case prefcode::Colour: writers::WriteColor(stream, value.ColorValue()); break;
-    case prefcode::FileReference: FoldersModule::WriteFolderitem(stream, objectAs<platform::FolderItem>(value)); break;
-    case prefcode::AudioDevice: writers::WDevice(stream, objectAs<Device>(value)); break;
-    case prefcode::Data: writers::WriteData(stream, dataBytes(value)); break;
-    case prefcode::KeyShortcut: writers::WKeys(stream, objectAs<KeyShortcutContainer>(value)); break;
-    case prefcode::Midi: writers::WMidiProperty(stream, objectAs<MidiProperty>(value)); break;
-    case prefcode::Columns: writers::WColumnStore(stream, objectAs<ColumnStore>(value)); break;
+    case prefcode::FileReference: FoldersModule::WriteFolderitem(stream, ObjectOf<platform::FolderItem>(value)); break;
+    case prefcode::AudioDevice: writers::WDevice(stream, ObjectOf<Device>(value)); break;
+    case prefcode::Data: writers::WriteData(stream, DataBytes(value)); break;
+    case prefcode::KeyShortcut: writers::WKeys(stream, ObjectOf<KeyShortcutContainer>(value)); break;
+    case prefcode::Midi: writers::WMidiProperty(stream, ObjectOf<MidiProperty>(value)); break;
+    case prefcode::Columns: writers::WColumnStore(stream, ObjectOf<ColumnStore>(value)); break;
     default: break; // only read, never put: no value bytes
     }
     const std::int64_t end = st.Position();

@@ -48,8 +48,26 @@ inline constexpr std::int64_t EffectPreset = 19; // older effect preset layout, 
 inline constexpr std::int64_t Columns = 20;    // column set record
 } // namespace prefcode
 
-// One stored setting. Data (code 7) is held as a text with one character per
-// byte (U+0000 to U+00FF).
+// Values of stored settings as their kinds.
+namespace prefvalue {
+
+// Data (code 7) is held as a text with one character per byte (U+0000 to
+// U+00FF).
+inline QString DataText(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
+inline QByteArray DataBytes(const platform::Variant& value) { return value.StringValue().toLatin1(); }
+
+// The object when the value is one of class T (or of a subclass), else none.
+template <class T> platform::Ref<T> ObjectOf(const platform::Variant& value)
+{
+    if (value.type() != platform::Variant::Type::Object)
+        return nullptr;
+    auto object = std::dynamic_pointer_cast<T>(value.ObjectValue().shared());
+    return object ? platform::Ref<T>(std::move(object)) : nullptr;
+}
+
+} // namespace prefvalue
+
+// One stored setting.
 class pprefItem : public platform::Object {
 public:
     pprefItem() = default;
@@ -125,6 +143,8 @@ public:
     // Writes every item to the settings file `name`, in place of the old
     // file; false when nothing was written (the old file stays).
     bool WritePref(const QString& name) const;
+    // The same from the stream of an open file, after its int16 mark.
+    bool ReadItems(const platform::Ref<bmStream>& stream);
     void ReadpprefItemFromStream(const platform::Ref<bmStream>& stream);
     void WritepprefItemToStream(const platform::Ref<bmStream>& stream, const platform::Ref<pprefItem>& item) const;
 

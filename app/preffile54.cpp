@@ -45,10 +45,7 @@ Ref<MidiProperty> pprefFile54::GetMidiProperty(const QString& key) const
     const Variant value = GetVariant(key);
     if (value.IsNull())
         return platform::New<MidiProperty>(nullptr, -1);
-    if (value.type() != Variant::Type::Object)
-        return nullptr;
-    auto property = std::dynamic_pointer_cast<MidiProperty>(value.ObjectValue().shared());
-    return property ? Ref<MidiProperty>(std::move(property)) : nullptr;
+    return prefvalue::ObjectOf<MidiProperty>(value);
 }
 
 void pprefFile54::ReadPref(const Ref<platform::FolderItem>& file)
@@ -56,6 +53,12 @@ void pprefFile54::ReadPref(const Ref<platform::FolderItem>& file)
     const Ref<bmStream> stream = Module1::openasbmstream(file, false);
     if (!stream)
         return;
+    ReadItems(stream);
+    stream->Close();
+}
+
+void pprefFile54::ReadItems(const Ref<bmStream>& stream)
+{
     stream->SetLittleEndian(true);
     vers = stream->readint32();
     const std::int64_t last = stream->readint32();
@@ -63,7 +66,6 @@ void pprefFile54::ReadPref(const Ref<platform::FolderItem>& file)
         writers::requireBytes(*stream, itemBytes);
         ReadpprefItemFromStream(stream);
     }
-    stream->Close();
 }
 
 bool pprefFile54::WritePref(const QString& name, const Ref<platform::FolderItem>& file) const
@@ -101,7 +103,7 @@ void pprefFile54::ReadpprefItemFromStream(const Ref<bmStream>& stream)
     case prefcode::Text: item->Value = p662::readString662(stream); break;
     case prefcode::Colour: item->Value = writers::ReadColor(stream); break;
     case prefcode::FileReference: item->Value = FoldersModule::ReadFolderitem(stream); break;
-    case prefcode::Data: item->Value = QString::fromLatin1(writers::ReadData(stream)); break;
+    case prefcode::Data: item->Value = prefvalue::DataText(writers::ReadData(stream)); break;
     case prefcode::Midi:
         item->Value = vers >= formatVersion ? writers::RMidiProperty(stream) : writers::OLDReadMidiProperty(stream);
         break;
@@ -123,10 +125,10 @@ void pprefFile54::WritepprefItemToStream(const Ref<bmStream>& stream, const Ref<
     case prefcode::Text: p662::WriteString662(stream, value.StringValue()); break;
     case prefcode::Colour: writers::WriteColor(stream, value.ColorValue()); break;
     case prefcode::FileReference:
-        FoldersModule::WriteFolderitem(stream, value.IsNull() ? nullptr : value.ObjectValue<platform::FolderItem>());
+        FoldersModule::WriteFolderitem(stream, prefvalue::ObjectOf<platform::FolderItem>(value));
         break;
-    case prefcode::Data: writers::WriteData(stream, value.StringValue().toLatin1()); break;
-    case prefcode::Midi: writers::WMidiProperty(stream, value.ObjectValue<MidiProperty>()); break;
+    case prefcode::Data: writers::WriteData(stream, prefvalue::DataBytes(value)); break;
+    case prefcode::Midi: writers::WMidiProperty(stream, prefvalue::ObjectOf<MidiProperty>(value)); break;
     default: break;
     }
 }

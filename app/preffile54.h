@@ -43,6 +43,8 @@ public:
     // Adds the file's items; nothing changes when it cannot be opened. A
     // damaged file raises DamagedRecordException.
     void ReadPref(const platform::Ref<platform::FolderItem>& file);
+    // The same from an open stream.
+    void ReadItems(const platform::Ref<bmStream>& stream);
     // Writes every item to the file (with none, "Zembrio <name>" in the
     // settings folder), in place of the old one; false when nothing was
     // written (the old file stays).

@@ -12,8 +12,6 @@ namespace writers {
 
 namespace {
 
-constexpr qsizetype countedStringLimit = 65535;
-
 // The stream's position and length, whatever its kind.
 std::int64_t positionOf(const bmStream& stream) { return stream.Position(); }
 std::int64_t positionOf(const BinaryStream& stream) { return stream.Position(); }
@@ -29,6 +27,26 @@ void writeInt16(bmStream& stream, std::int64_t value) { stream.writeint16(value)
 void writeInt16(BinaryStream& stream, std::int64_t value) { stream.WriteInt16(qint16(value)); }
 void writeInt32(bmStream& stream, std::int64_t value) { stream.writeint32(value); }
 void writeInt32(BinaryStream& stream, std::int64_t value) { stream.WriteInt32(qint32(value)); }
+std::uint8_t readByte(bmStream& stream) { return stream.readUint8(); }
+std::uint8_t readByte(BinaryStream& stream) { return stream.ReadUInt8(); }
+void writeByte(bmStream& stream, std::uint8_t value) { stream.writeUint8(value); }
+void writeByte(BinaryStream& stream, std::uint8_t value) { stream.WriteUInt8(value); }
+
+// Colours: red, green, blue; read back opaque.
+template <class Stream> platform::Color readColour(Stream& stream)
+{
+    const std::uint8_t red = readByte(stream);
+    const std::uint8_t green = readByte(stream);
+    const std::uint8_t blue = readByte(stream);
+    return {red, green, blue, 0};
+}
+
+template <class Stream> void writeColour(Stream& stream, platform::Color colour)
+{
+    writeByte(stream, colour.red);
+    writeByte(stream, colour.green);
+    writeByte(stream, colour.blue);
+}
 
 template <class Stream> std::int64_t writeHeaderOn(Stream& stream, std::int64_t version)
 {
@@ -76,17 +94,6 @@ template <class Stream> std::int64_t checkHeaderOn(Stream& stream, std::int64_t 
     }
     skipRecord(stream, start);
     return 0;
-}
-
-QByteArray cutAtWholeCharacter(QByteArray bytes)
-{
-    if (bytes.size() <= countedStringLimit)
-        return bytes;
-    qsizetype end = countedStringLimit;
-    while (end > 0 && (quint8(bytes[end]) & 0xC0) == 0x80)
-        --end;
-    bytes.truncate(end);
-    return bytes;
 }
 
 template <class Stream> void requireBytesOn(const Stream& stream, std::int64_t count)
@@ -140,7 +147,7 @@ void WriteString(const Ref<BinaryStream>& stream, const QString& text)
 {
     if (!stream)
         return;
-    const QByteArray bytes = cutAtWholeCharacter(text.toUtf8());
+    const QByteArray bytes = countedStringBytes(text.toUtf8());
     stream->WriteUInt16(quint16(bytes.size()));
     stream->Write(bytes);
 }
@@ -159,7 +166,7 @@ void WriteStrings(const Ref<bmStream>& stream, QStringList& strings)
         return;
     stream->writeint32(strings.size());
     for (QString& element : strings) {
-        const QByteArray bytes = cutAtWholeCharacter(element.toUtf8());
+        const QByteArray bytes = countedStringBytes(element.toUtf8());
         element = QString::fromUtf8(bytes);
         stream->WriteString(bytes);
     }
@@ -181,41 +188,10 @@ void WriteData(const Ref<bmStream>& stream, const QByteArray& bytes)
     stream->Write(bytes);
 }
 
-platform::Color ReadColor(const Ref<bmStream>& stream)
-{
-    if (!stream)
-        return {};
-    const std::uint8_t red = stream->readUint8();
-    const std::uint8_t green = stream->readUint8();
-    const std::uint8_t blue = stream->readUint8();
-    return {red, green, blue, 0};
-}
-
-platform::Color ReadColor(const Ref<BinaryStream>& stream)
-{
-    if (!stream)
-        return {};
-    const std::uint8_t red = stream->ReadUInt8();
-    const std::uint8_t green = stream->ReadUInt8();
-    const std::uint8_t blue = stream->ReadUInt8();
-    return {red, green, blue, 0};
-}
-
-void WriteColor(const Ref<bmStream>& stream, platform::Color colour)
-{
-    bmStream& st = *stream;
-    st.writeUint8(colour.red);
-    st.writeUint8(colour.green);
-    st.writeUint8(colour.blue);
-}
-
-void WriteColor(const Ref<BinaryStream>& stream, platform::Color colour)
-{
-    BinaryStream& st = *stream;
-    st.WriteUInt8(colour.red);
-    st.WriteUInt8(colour.green);
-    st.WriteUInt8(colour.blue);
-}
+platform::Color ReadColor(const Ref<bmStream>& stream) { return stream ? readColour(*stream) : platform::Color{}; }
+platform::Color ReadColor(const Ref<BinaryStream>& stream) { return stream ? readColour(*stream) : platform::Color{}; }
+void WriteColor(const Ref<bmStream>& stream, platform::Color colour) { writeColour(*stream, colour); }
+void WriteColor(const Ref<BinaryStream>& stream, platform::Color colour) { writeColour(*stream, colour); }
 
 std::optional<platform::Date> rDate(const Ref<bmStream>& stream)
 {

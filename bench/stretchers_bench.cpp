@@ -10,7 +10,6 @@
 //   build/bench/stretchers_bench
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -21,6 +20,7 @@
 #include <soundtouch/SoundTouch.h>
 #endif
 
+#include "bench/blocktiming.h"
 #include "tempomode.h"
 #include "tests/engine/tempomode_params.h"
 #include "vorta.h"
@@ -69,22 +69,6 @@ struct Loop {
     static void serve(void* context, float** bufs, int frames) { static_cast<Loop*>(context)->read(bufs, frames); }
 };
 
-// Warms the stretcher up, then runs one block per iteration and reports the
-// time per block and how many times faster than real time that is.
-template <typename Block>
-void timeBlocks(benchmark::State& state, Block block)
-{
-    for (int warm = 0; warm < 200; ++warm)
-        block();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        block();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double perBlock = seconds / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.counters["us_per_block"] = perBlock * 1e6;
-    state.counters["x_realtime"] = static_cast<double>(kBlock) / kRate / perBlock;
-}
-
 void TempoMode(benchmark::State& state)
 {
     static const bool measured = (global_austretch_init(kRate, 2), true);
@@ -102,7 +86,7 @@ void TempoMode(benchmark::State& state)
     unit.setFeed(&Loop::serve, &loop);
     std::vector<float> out[2] = {std::vector<float>(kBlock), std::vector<float>(kBlock)};
     float* bufs[2] = {out[0].data(), out[1].data()};
-    timeBlocks(state, [&] {
+    timeBlocks(state, kBlock, kRate, [&] {
         unit.make(0, bufs, kBlock, 0, false, false);
         benchmark::DoNotOptimize(out[0].data());
     });
@@ -132,7 +116,7 @@ void RubberBandStretch(benchmark::State& state)
         s.retrieve(outs, kBlock);
         benchmark::DoNotOptimize(out[0].data());
     };
-    timeBlocks(state, block);
+    timeBlocks(state, kBlock, kRate, block);
 }
 
 #ifdef ZEMBRIO_HAVE_SOUNDTOUCH
@@ -159,12 +143,12 @@ void SoundTouchStretch(benchmark::State& state)
         s.receiveSamples(out.data(), kBlock);
         benchmark::DoNotOptimize(out.data());
     };
-    timeBlocks(state, block);
+    timeBlocks(state, kBlock, kRate, block);
 }
 BENCHMARK(SoundTouchStretch)->ArgName("tempo_percent")->Arg(103)->Arg(125);
 #endif
 
 } // namespace
 
-BENCHMARK(TempoMode)->ArgNames({"mode", "tempo_percent"})->ArgsProduct({{0, 1, 2, 4, 5, 6, 7, 8, 9, 10}, {103, 125}});
+BENCHMARK(TempoMode)->ArgNames({"mode", "tempo_percent"})->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {103, 125}});
 BENCHMARK(RubberBandStretch)->ArgNames({"engine", "tempo_percent"})->ArgsProduct({{2, 3}, {103, 125}});

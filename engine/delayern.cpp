@@ -87,3 +87,16 @@ void delayern::reset()
     writeIndex = 0;
     readIndex = 0;
 }
+
+void delayern::resetToSilence()
+{
+    reset();
+    if (capacity <= 0)
+        return;
+    const int hold = delay < capacity ? delay : capacity - 1;
+    for (int c = 0; c < channels; ++c)
+        for (int i = 0; i < hold; ++i)
+            line[c][i] = 0.0f;
+    written = hold;
+    writeIndex = hold;
+}

@@ -27,6 +27,9 @@ public:
     void process(float** bufs, int n, int first);
     // Restarts the counters; the requested delay stays.
     void reset();
+    // As reset, with the line holding `delay` frames of silence: the output
+    // starts delayed instead of passing the first frames undelayed.
+    void resetToSilence();
 
     int delay = 0;
     float* line[2] = {nullptr, nullptr};

@@ -55,7 +55,9 @@ const EffectTypeOps* effectTypeOps(int type)
     case 12: return &tempoConTypeOps;
     case 13: return &bandShelvesTypeOps;
     case 14: return &reverbHCTypeOps;
+    case 15: return &eightBandTypeOps;
     case 16: return &reverbFadeTypeOps;
+    case 17: return &reducedEightBandTypeOps;
     case 18: return &lofiTypeOps;
     case 19: return &limiterTypeOps;
     default: return &kNoOps;

@@ -64,6 +64,8 @@ extern const EffectTypeOps chorusTypeOps;     // 3 "Chorus/Flanger"
 extern const EffectTypeOps phaserTypeOps;     // 4 "Phaser"
 extern const EffectTypeOps distortionTypeOps; // 10 "Distort"
 extern const EffectTypeOps lofiTypeOps;       // 18 "Lo-Fi"
+extern const EffectTypeOps eightBandTypeOps;   // 15 "ZA Rovore"
+extern const EffectTypeOps reducedEightBandTypeOps; // 17 "Vo Rezezu"
 
 // Sets the range and base smoothing step of float parameter i.
 void setParamRange(effect& e, int i, float min, float max, float step);

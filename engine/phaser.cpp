@@ -46,8 +46,20 @@ float Phaser::Update(float x)
     lfoPhase += lfoIncrement;
     if (lfoPhase >= twoPi)
         lfoPhase -= twoPi;
+    return runStages(static_cast<float>(d), x);
+}
+
+float Phaser::UpdateWPos(float lfoValue, float x)
+{
+    lfoPhase = lfoValue * 3.14159f * 2;
+    const float d = minimum + (maximum - minimum) * ((std::sin(lfoPhase) + 1) / 2);
+    return runStages(d, x);
+}
+
+float Phaser::runStages(float d, float x)
+{
     // Every used stage shares one coefficient.
-    stages[0].Delay(static_cast<float>(d));
+    stages[0].Delay(d);
     for (int s = 1; s < stageCount; ++s)
         stages[s].a1 = stages[0].a1;
     float y = x + feedbackMemory * feedback;

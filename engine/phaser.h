@@ -45,8 +45,15 @@ public:
     // Clamped to 1 to 20, the stages there are.
     void Stages(int count);
     float Update(float x);
+    // As Update, with the sweep phase taken from an outside LFO value (0..1
+    // is one cycle) instead of the phaser's own.
+    float UpdateWPos(float lfoValue, float x);
     // Clears the signal state and the LFO phase; the settings stay.
     void reset();
+
+private:
+    // One sample through the stages at break point d, with feedback.
+    float runStages(float d, float x);
 };
 
 // The "Phaser" effect's processing object: one Phaser per channel.

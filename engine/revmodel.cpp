@@ -9,6 +9,7 @@
 
 #include "dcomp.h"
 #include "denormal.h"
+#include "leveldisplay.h"
 #include "lfoEnv.h"
 #include "shifts.h"
 #include "vorta.h"
@@ -375,22 +376,9 @@ float revmodel::getCombDispValue(int i)
 {
     if (i < 0 || i >= maxCells)
         return 0;
-    double current;
-    if (meter[i] != 0) {
-        dispLast = lastShown[i] = meter[i];
-        meter[i] = 0;
-        current = dispLast;
-    } else {
-        current = lastShown[i];
-    }
-    dispCurrent = current;
-    if (current > dispNorm)
-        dispNorm = 0.95 * dispNorm + 0.05 * current;
-    else if (current < dispNorm)
-        dispNorm = 0.995 * dispNorm + 0.005 * current;
-    if (dispNorm <= 0)
-        dispNorm = 1;
-    return static_cast<float>(std::min(1.0, current / dispNorm));
+    if (meter[i] != 0)
+        dispLast = meter[i];
+    return static_cast<float>(heldLevelDisplay(meter[i], lastShown[i], dispCurrent, dispNorm));
 }
 
 VORTA_API int revmodel_combDispCount(void* model)

@@ -62,7 +62,9 @@ shifts::shifts(int rate, int channelCount, int type)
 
 shifts::~shifts()
 {
-    delete compressor;
+    for (auto& byRate : compressorPool)
+        for (zmcompress* c : byRate)
+            delete c;
     for (Phaser* p : phasers)
         delete p;
     for (int c = 0; c < 2; ++c) {
@@ -139,6 +141,8 @@ void shifts::reset()
     for (float* ring : fbRing)
         zeroFloats(ring, kRingFloats);
     std::fill(std::begin(prevOut), std::end(prevOut), 0.0f);
+    std::fill(std::begin(curOut), std::end(curOut), 0.0f);
+    upPhase = 0;
     curOverlap = overlapLen;
     curFadeIn = fadeInLen;
     invCurOverlap = curOverlap > 0 ? 1 / curOverlap : 0;
@@ -146,6 +150,7 @@ void shifts::reset()
     lenReset();
     outCount = outReadCount = 0;
     outWriteIdx = outReadIdx = outTapIdx = 0;
+    outputDelayApplied = 0;
     inCount = 0;
     inWriteIdx = 0;
     inConsumed = 0;
@@ -184,6 +189,9 @@ void shifts::lenReset()
     inCount = 0;
     inWriteIdx = 0;
     visitRef = visitEnd = 0;
+    // A restart keeps the band's output delay in force.
+    outputDelayApplied = 0;
+    setOutputDelay(outputDelay);
 }
 
 void shifts::setsrQual(int q)
@@ -374,8 +382,11 @@ void shifts::setBandDelay(int n)
 
 void shifts::setOutputDelay(int n)
 {
+    // The delay replaces the one in force rather than adding to it, so that
+    // giving a band its delay again does not move it further ahead.
     outputDelay = n;
-    outReadCount += n;
+    outReadCount += n - outputDelayApplied;
+    outputDelayApplied = n;
     outReadIdx = static_cast<int>(outReadCount % ringSize);
 }
 

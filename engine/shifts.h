@@ -4,9 +4,10 @@
 // overlap-add, diffuses input that a grain reads a second time, and has an
 // output stage of gain, pan, phaser, distortion, compression and feedback.
 //
-// This part holds its members, construction, reset and settings, and the
-// entry the reverb model uses (processM, outputM). The reverb model's shifter
-// runs no grains, so its processM returns silence.
+// shifts.cpp holds its members, construction, reset and settings, and the
+// entry the reverb model uses (processM, outputM; the reverb model's shifter
+// runs no grains, so its processM returns silence); shifts_grain.cpp the
+// grain engine; shifts_output.cpp the output stage and its effects.
 //
 // Terms: the band works at the processing rate sampleRate / srQual; rings are
 // 57601 floats whose indices 0..57599 wrap (the last float is a spill slot for
@@ -19,6 +20,7 @@ class allpass;
 class Phaser;
 class zmcompress;
 class ewLFO;
+class eightWeight;
 
 class shifts {
 public:
@@ -74,6 +76,56 @@ public:
     void storeSomeSettings();
     void storeSomeSettings_Restore();
 
+    // ---- Grain engine ----
+    // Continues the grain in progress, or starts one when enough input is
+    // buffered; false when no grain could start.
+    bool tryProcess(int want);
+    bool tryProcessS(int want);
+    // Runs grains until no more can start; the frames that can be delivered.
+    int outputAvailable(int want);
+    int outputAvailableI() const;
+    // Whether the first grain could start (latches the grain geometry only).
+    bool tryProcessTestSync();
+    void beginProcess();
+    void contProcess();
+    // No shifting: every unconsumed input sample goes to the output ring.
+    void eqToOutputBuf();
+    // Zeroes the output rings on the first call only.
+    void outNULLTest();
+    // n samples of input channel 0 from ring index 0 on into p[0][start..].
+    void outputEQOnly(float** p, int start, int n);
+
+    // ---- Output stage ----
+    bool effOutputDone(int n) const;
+    void outputAddStEff(float** bus, int start, int n, int busChannels, float& peak);
+    void outputAddStEffDisp(float** bus, int start, int n, float& peak) const;
+    void outputAddSt(float** bus, int start, int n, int busChannels);
+    void outputAddStS(float** bus, int start, int n);
+    void outputAddStM(float** bus, int start, int n);
+    void outputAddMute(float** bus, int n, float& peak);
+    void compression(int n);
+    // Builds the compressors this band can switch between without allocating
+    // later: one per processing rate and output channel count (bands 0 and 1
+    // of the effect with their output filter).
+    void prepareCompressors(bool withPostFilter);
+    // Switches to a fresh compressor for the current rate and output channels.
+    void enableCompressionInit();
+    void compressionUninit();
+    void setCompressionSpeed(float s);
+    void setCompressionAmount(float a);
+    void setCompressionParams(float attack, float release);
+    void compressionParamsUpdated();
+    void phaser(int n);
+    void distortionProcess(int n);
+    void storeFeedback(int n);
+    void addFeedback(int n);
+    void addFeedbackSub(float** bufs, int pos, int count, int wrap, bool repeat);
+    void setFeedbackParams(float delayFactor, float amount);
+    // Modulates the input by band modSource of the owner.
+    void modulate(eightWeight* owner, int n);
+    void pannow_panLR();
+    bool lfoActive() const;
+
     // ---- The reverb model's entry ----
     // Writes n samples of p[0] into the input ring, then outputM.
     void processM(float** p, int n);
@@ -110,6 +162,8 @@ public:
     int envWinLength = 0;
     float* fbRing[2] = {nullptr, nullptr};
     zmcompress* compressor = nullptr;
+    // [rate 1, 2, 4][output channels - 1]; compressor points into it.
+    zmcompress* compressorPool[3][2] = {};
     uint8_t modEnabled = 0, phasersReady = 0, fbReady = 0;
 
     // ---- Grain geometry ----
@@ -214,12 +268,34 @@ public:
     double lfoGainTarget = 1, lfoPanTarget = 0;
     int lfoDecimation = 0;
     uint8_t gainSnap = 1;
+    // Return to the full rate: the ring samples before and at the current
+    // frame, and the frame's phase of srQual.
     float prevOut[2] = {};
+    float curOut[2] = {};
+    int upPhase = 0;
     int64_t savedReadCount = 0;
+    // The output delay in force: the skip applied since the last restart.
+    int outputDelayApplied = 0;
+    uint8_t outNulled = 0;
     int savedStartThreshold = 0, savedChansOut = 0;
+
+    // Counters pass this before they are lowered by whole rings.
+    static constexpr int64_t rebaseAbove = 158760000;
 
 private:
     void ratioDerivations();
+    template <int Variant> void grainLoop();
+    void grainEnd();
+    void spliceSearch();
+    void rebaseInput();
+    void rebaseOutput(int64_t by);
+    void rebaseOutputPair();
+    void outputStage(float** bus, int start, int n, bool stereo);
+    int ringBlock(int n) const;
+    void scaleBlock(int n, bool stereo);
+    void addToBus(float** bus, int start, int n, int c);
+    void modulateEnvelope(const shifts& source, int64_t m);
+    void modulateSign(const shifts& source, int64_t m);
     float roundedFade(double factor) const;
     void clearDiffusers();
 };

@@ -76,6 +76,7 @@ resa::resa(int channelCount, int block, int)
     : capacity(2 * block + 278), kernel(dres_create(channelCount)), channels(std::clamp(channelCount, 1, dres::kMaxChannels))
 {
     kernel->capacity = capacity;
+    allocatedChannels = channels;
     for (int c = 0; c < channels; ++c)
         rings[c] = static_cast<float*>(mallocthru(sizeof(float) * static_cast<unsigned>(capacity), 0));
     reset();
@@ -86,6 +87,12 @@ resa::~resa()
     dres_delete(kernel);
     for (float* ring : rings)
         freethru(ring);
+}
+
+void resa::setChansT(int n)
+{
+    channels = std::clamp(n, 1, allocatedChannels);
+    kernel->channels = channels;
 }
 
 void resa::reset()

@@ -39,6 +39,8 @@ public:
     resa& operator=(const resa&) = delete;
 
     void reset();
+    // Works on the first n of the channels it was built for (and its kernel too).
+    void setChansT(int n);
     // Returns the frames written to out; an output limit of -1 takes as many
     // as the input allows. A call that brings more input than the rings can
     // hold is worked through in parts; only input that cannot be stored
@@ -53,6 +55,7 @@ public:
     dres* kernel;
     float factor = 1.0f;
     int channels;
+    int allocatedChannels;
     float* rings[dres::kMaxChannels] = {};
     int stored = 0;
     bool fresh = true;      // true after reset until the next resample

@@ -1,5 +1,6 @@
 #include "tempomode.h"
 
+#include "eightweight.h"
 #include "tempomode_stretcher.h"
 #include "vorta.h"
 #include "zeroedblock.h"
@@ -25,6 +26,7 @@ int tempomode_debug_set(int what)
 {
     if (what == 0) {
         debug_tempomodes_created = 0;
+        ew_debug_set(0);
         debug_convs_set(0);
     }
     return 0;
@@ -35,6 +37,8 @@ int tempomode_debug_get(int what)
     switch (what) {
     case 0:
         return debug_tempomodes_created;
+    case 1:
+        return ew_debug_get(0);
     case 2:
         return debug_convs_get(0);
     default:

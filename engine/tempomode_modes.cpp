@@ -7,6 +7,7 @@
 #include "hutd.h"
 #include "tempomode_au.h"
 #include "tempomode_dst4.h"
+#include "tempomode_ewb.h"
 #include "tempomode_own.h"
 #include "tempomode_stretcher.h"
 
@@ -84,6 +85,8 @@ tempoStretcher* newTempoStretcher(int mode, tempoMode& unit)
         return new hougmbMode(unit);
     case 2:
         return new hutdMode(unit);
+    case 3:
+        return newEwbMode(unit);
     case 4:
         return newDst2Mode(unit);
     case 5:

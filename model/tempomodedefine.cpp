@@ -33,6 +33,18 @@ QString nameOfKind(const tempomodedefineParams& set, std::int64_t kind, std::int
     return {};
 }
 
+// Every further set takes the value of set 0's parameter at that position of
+// the list.
+template <class Value>
+void spreadValue(const QList<Ref<tempomodedefineParams>>& sets,
+                 QList<Ref<tempomodedefineitem>> tempomodedefineParams::*list, Value tempomodedefineitem::*field,
+                 std::int64_t index)
+{
+    const Value value = (*At((*At(sets, 0)).*list, index)).*field;
+    for (qsizetype set = 1; set < sets.size(); ++set)
+        (*At((*sets[set]).*list, index)).*field = value;
+}
+
 } // namespace
 
 tempoModeDefine::tempoModeDefine()
@@ -192,28 +204,27 @@ Ref<tempomodedefineParams> tempoModeDefine::params_editing(std::int64_t editing)
 
 void tempoModeDefine::subparams_editingall_apply_float(std::int64_t editing, std::int64_t index)
 {
-    if (!hasSubParams() || editing != -1)
-        return;
-    const double value = At(params0()->itemlist_float, index)->fval;
-    for (qsizetype set = 1; set < params.size(); ++set)
-        At(params[set]->itemlist_float, index)->fval = value;
+    if (hasSubParams() && editing == -1)
+        spreadValue(params, &tempomodedefineParams::itemlist_float, &tempomodedefineitem::fval, index);
 }
 
 void tempoModeDefine::subparams_editingall_apply_int(std::int64_t editing, std::int64_t index)
 {
-    if (!hasSubParams() || editing != -1)
-        return;
-    const std::int64_t value = At(params0()->itemlist_int, index)->ival;
-    for (qsizetype set = 1; set < params.size(); ++set)
-        At(params[set]->itemlist_int, index)->ival = value;
+    if (hasSubParams() && editing == -1)
+        spreadValue(params, &tempomodedefineParams::itemlist_int, &tempomodedefineitem::ival, index);
 }
 
 void tempoModeDefine::applyparams0toallsubparamst()
 {
+    fromSet0(&tempomodedefineParams::pastefrom);
+}
+
+void tempoModeDefine::fromSet0(void (tempomodedefineParams::*take)(const tempomodedefineParams&))
+{
     if (!hasSubParams())
         return;
     for (std::int64_t set = 1; set < numsubparams(); ++set)
-        At(params, set)->pastefrom(*params0());
+        ((*At(params, set)).*take)(*params0());
 }
 
 void tempoModeDefine::CreateParams_initsubparams()
@@ -229,10 +240,7 @@ void tempoModeDefine::CreateParams_initsubparams()
 
 void tempoModeDefine::CreateParams_createsubparams()
 {
-    if (!hasSubParams())
-        return;
-    for (std::int64_t set = 1; set < numsubparams(); ++set)
-        At(params, set)->pastefromcreatedonce(*params0());
+    fromSet0(&tempomodedefineParams::pastefromcreatedonce);
 }
 
 void tempoModeDefine::CreateParams_Itemlists_separately()

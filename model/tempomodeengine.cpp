@@ -15,35 +15,22 @@ constexpr int kSoloIndex = 20;
 
 } // namespace
 
-QList<tempoModeParamValue> tempoModeValues(const tempoModeSetup& setup)
-{
-    QList<tempoModeParamValue> values;
-    const tempoModeDefine& define = *setup.paramsp;
-    for (int set = 0; set < define.numsubparams(); ++set) {
-        for (int i = 0; i < kIntCount; ++i)
-            values.append({false, set, i, double(setup.ival_get(set, i))});
-        for (int i = 0; i < kFloatCount; ++i)
-            values.append({true, set, i, setup.fval_get(set, i)});
-        const platform::Ref<tempomodedefineParams> params = define.params_sb(set);
-        values.append({false, set, kSoloIndex, params && params->solo ? 1.0 : 0.0});
-    }
-    values.append({false, 0, kBypassIndex, double(define.bypass_atidle)});
-    return values;
-}
-
 void tempoModeSend(BC* player, int unit, const tempoModeSetup& setup)
 {
-    const QList<tempoModeParamValue> values = tempoModeValues(setup);
     // Every export is bound before the first call, so that a missing one
     // leaves the player untouched.
-    auto setMode = VORTA(BC_setIVal);
-    auto setInt = VORTA(BC_tempoMode_setParamI);
-    auto setFloat = VORTA(BC_tempoMode_setParamF);
+    const auto setMode = VORTA(BC_setIVal);
+    const auto setInt = VORTA(BC_tempoMode_setParamI);
+    const auto setFloat = VORTA(BC_tempoMode_setParamF);
+    const tempoModeDefine& define = *setup.paramsp;
     setMode(player, 0, unit, int(setup.typeval));
-    for (const tempoModeParamValue& v : values) {
-        if (v.isFloat)
-            setFloat(player, unit, v.set, v.index, float(v.value));
-        else
-            setInt(player, unit, v.set, v.index, int(v.value));
+    for (int set = 0; set < define.numsubparams(); ++set) {
+        for (int i = 0; i < kIntCount; ++i)
+            setInt(player, unit, set, i, int(setup.ival_get(set, i)));
+        for (int i = 0; i < kFloatCount; ++i)
+            setFloat(player, unit, set, i, float(setup.fval_get(set, i)));
+        const platform::Ref<tempomodedefineParams> params = define.params_sb(set);
+        setInt(player, unit, set, kSoloIndex, params && params->solo ? 1 : 0);
     }
+    setInt(player, unit, 0, kBypassIndex, int(define.bypass_atidle));
 }

@@ -1,32 +1,14 @@
 // What a deck sends to its engine player for one tempo-mode set-up: the
 // type number selects the stretch algorithm, then every parameter set k
 // sends its choice values at integer indices 0 to 14, its value parameters
-// at float indices 0 to 98 (0 where the type defines none), its solo switch
-// at integer index 20, and set 0 the bypass-at-idle setting at integer index
-// 19. The engine knows a parameter only by its set and index.
+// at float indices 0 to 98 (0 where the type defines none) and its solo
+// switch at integer index 20, and set 0 the bypass-at-idle setting at
+// integer index 19. The engine knows a parameter only by its set and index.
 #pragma once
-
-#include "platform/ref.h"
-
-#include <QList>
-
-#include <cstdint>
 
 typedef struct BC BC;
 class tempoModeSetup;
 
-struct tempoModeParamValue {
-    bool isFloat = false;
-    int set = 0;
-    int index = 0;
-    double value = 0;
-
-    bool operator==(const tempoModeParamValue&) const = default;
-};
-
-// The parameter values in the order they are sent.
-QList<tempoModeParamValue> tempoModeValues(const tempoModeSetup& setup);
-
 // Sends the set-up to tempo-mode unit `unit` of the player (the engine
-// serves unit 0), through the engine's exports.
+// serves unit 0) through the engine's exports.
 void tempoModeSend(BC* player, int unit, const tempoModeSetup& setup);

@@ -19,6 +19,8 @@ template <class... F>
 struct Visitor : F... {
     using F::operator()...;
 };
+// Compilers without aggregate deduction (clang 14) need the guide.
+template <class... F> Visitor(F...) -> Visitor<F...>;
 
 [[noreturn]] void cannotRead(const char* held, const char* as)
 {

@@ -1,61 +1,16 @@
 // The pitch-keeping tempo modes through the tempo-mode unit, set up with the
-// factory defaults of their tempo-mode definitions: a table over mode x
-// tempo x signal.
+// factory defaults of their tempo-mode definitions: their rows of the
+// stretcher table (stretch_table.cpp).
 
-#include <algorithm>
-#include <cmath>
-#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "austretch.h"
-#include "stretch_fixture.h"
-#include "tempomode.h"
-#include "tempomode_params.h"
-#include "vorta.h"
+#include "stretch_table.h"
 
 using namespace stretch;
 
 namespace {
-
-constexpr double kSeconds = 4;
-constexpr double kBpm = 120;
-constexpr int kBlock = 512;
-constexpr double kChordLow = 1000, kChordHigh = 1500;
-
-enum class Kind { Sine, Chord, Clicks };
-
-struct ModeCase {
-    ModeParameters parameters;
-    // The longest hop of the stretcher at these settings, in input frames:
-    // how far the reported latency may be from the measured one. Mode 0
-    // renders in steps of 512; the time-domain stretchers' hop is at most
-    // their longest block (block length plus search range) at 0.8 and 1.25,
-    // the multiband one's lowest band counting twice for its half rate.
-    int hop;
-    // How much of the clicks' energy (dB) may be lost when speeding up. A
-    // time-domain stretcher skips input between its grains when it speeds
-    // up. The factory settings of "Houg MB" give its middle band, where a
-    // click lands before the transient follower has risen, grains whose
-    // fade-out covers 0.1 of their length while the input moves on by 0.25
-    // of it at tempo 1.25: part of each click is skipped (about 4.5 dB).
-    double clickLossAtSpeedUp = 3;
-    // How much the clicks' energy (dB) may grow. The block overlap stretcher
-    // ("Omitpo") overlap-adds its blocks without a search and without
-    // normalising: at its factory settings the input moves on by 0.4 of a
-    // block, so every click is laid down about 2.5 times (about +3.9 dB).
-    double clickGain = 3;
-    // Whether the unit gets the track's BPM at the tempo before the blocks,
-    // as a deck gives it: the stretchers whose blocks follow the beat.
-    bool followsBeat = false;
-    // Where a tone counts as ended: 0 at a level of 0.05; otherwise at this
-    // share of the output's own level over its middle second. A stretcher
-    // that blends its blocks into a reverb rings on after its input, a few dB
-    // below the stretched tone; its tone ends where it falls to half its
-    // level.
-    double endShare = 0;
-};
 
 std::vector<ModeCase> modes()
 {
@@ -84,97 +39,6 @@ std::vector<ModeCase> modes()
     };
 }
 
-struct Result {
-    UnitRun run;
-    Signal input;
-};
-
-Result stretchSignal(const ModeCase& m, double tempo, Kind kind)
-{
-    tempoMode unit(kRate, 2, 0, true);
-    applyParameters(unit, m.parameters);
-    unit.setModen(m.parameters.mode, 0);
-    unit.setTempo(static_cast<float>(tempo), -1, 0);
-    if (m.followsBeat)
-        unit.setBPM(static_cast<float>(kBpm * tempo));
-    Signal s = kind == Kind::Sine    ? sine(1000, kSeconds)
-             : kind == Kind::Chord ? chord(kChordLow, kChordHigh, kSeconds)
-                                   : clicks(kBpm, kSeconds);
-    Result r{{}, padded(s, 2)};
-    r.run = pull(unit, r.input, kBlock, static_cast<int>((kSeconds / tempo + 1.5) * kRate));
-    return r;
-}
-
-// The reported latency after the block holding output frame `at`, against
-// the measured one: the frames read by then minus the input position of the
-// block's end, output frame `at` carrying input frame `source`.
-int latencyError(const UnitRun& run, int at, double source, double tempo)
-{
-    const size_t b = static_cast<size_t>(at / run.block);
-    const double end = static_cast<double>((b + 1) * run.block);
-    const double measured = static_cast<double>(run.readAfter[b]) - (source + (end - at) * tempo);
-    return static_cast<int>(std::lround(run.latencyAfter[b] - measured));
-}
-
 } // namespace
 
-class Stretchers : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { global_austretch_init(kRate, 2); }
-};
-
-TEST_F(Stretchers, KeepPitchLevelAndTimingAtEveryTempo)
-{
-    for (const ModeCase& m : modes()) {
-        for (double tempo : {0.8, 1.25}) {
-            for (Kind kind : {Kind::Sine, Kind::Chord, Kind::Clicks}) {
-                SCOPED_TRACE(std::string(m.parameters.name) + " at " + std::to_string(tempo) + ", "
-                             + (kind == Kind::Sine ? "sine" : kind == Kind::Chord ? "chord" : "clicks"));
-                const Result r = stretchSignal(m, tempo, kind);
-                const std::vector<float>& out = r.run.out.ch[0];
-                EXPECT_FALSE(hasNaN(r.run.out));
-
-                if (kind != Kind::Clicks) {
-                    const double expected = kSeconds / tempo * kRate;
-                    const double end =
-                        m.endShare > 0 ? m.endShare * rms(out, static_cast<int>(expected / 2) - kRate / 2, kRate) : 0.05;
-                    const Extent e = extent(out, static_cast<float>(end));
-                    ASSERT_GT(e.length(), 0);
-                    EXPECT_NEAR(e.length() / expected, 1.0, 0.02);
-                    constexpr int kWindow = 16384;
-                    const int middle = e.first + e.length() / 2 - kWindow / 2;
-                    const std::vector<double> tones = kind == Kind::Sine ? std::vector<double>{1000}
-                                                                         : std::vector<double>{kChordLow, kChordHigh};
-                    for (double hz : tones)
-                        EXPECT_NEAR(peakFrequency(out, middle, kWindow, hz * 0.9, hz * 1.1) / hz, 1.0, 0.01) << hz;
-                    const double level = rms(out, e.first + kRate / 2, kRate);
-                    const double reference = rms(r.input.ch[0], kRate / 2, kRate);
-                    EXPECT_LT(std::fabs(20 * std::log10(level / reference)), 3.0);
-                    // The burst starts with input frame 0.
-                    EXPECT_LE(std::abs(latencyError(r.run, e.first, 0, tempo)), m.hop);
-                } else {
-                    const std::vector<double> in = clickCentres(r.input.ch[0], 0.2f);
-                    const std::vector<double> at = clickCentres(out, 0.2f);
-                    ASSERT_EQ(at.size(), in.size());
-                    // The mean spacing, and the whole train's extent.
-                    const double span = at.back() - at.front();
-                    EXPECT_NEAR(span / double(at.size() - 1), 60 / kBpm / tempo * kRate, 0.005 * kRate);
-                    EXPECT_NEAR(span / ((in.back() - in.front()) / tempo), 1.0, 0.02);
-                    // The clicks keep their energy (the level of a click
-                    // train depends on its density, which the tempo changes).
-                    const double energy = std::pow(rms(out, 0, static_cast<int>(out.size())), 2) * out.size();
-                    const double reference =
-                        std::pow(rms(r.input.ch[0], 0, r.input.frames()), 2) * r.input.frames();
-                    const double db = 10 * std::log10(energy / reference);
-                    EXPECT_GT(db, -(tempo > 1 ? m.clickLossAtSpeedUp : 3.0));
-                    EXPECT_LT(db, m.clickGain);
-                    for (size_t k = 0; k < at.size(); ++k) {
-                        EXPECT_LE(std::abs(latencyError(r.run, static_cast<int>(at[k]), in[k], tempo)),
-                                  m.hop)
-                            << k;
-                    }
-                }
-            }
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(PitchKeeping, StretcherTable, testing::ValuesIn(modes()));

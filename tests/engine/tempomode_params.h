@@ -82,6 +82,16 @@ inline ModeParameters hougTDDefaults()
             {{0.508f, 0.552f, 0.36f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.42f, 0.9f, 0, 0.05f, 0.1f}}};
 }
 
+// "EWB4": Quality "Qual C", Stereo "Stereo", Set "Main"; then Freq1 to Freq3,
+// Treble, Filt, Filt Adj, Len1 to Len4, Shift Off, Crossf, Tuning.
+inline ModeParameters ewbDefaults()
+{
+    return {3,
+            "EWB4",
+            {{2, 0, 0}},
+            {{0.42f, 0.27f, 0.27f, 0.35f, 0, 0, 0.62f, 0.4f, 0.62f, 0.4f, 0, 0.11f, 0.47f}}};
+}
+
 // "Tremreve1".
 inline ModeParameters tremreveDefaults()
 {
@@ -144,6 +154,7 @@ inline ModeParameters modeDefaults(int mode)
     switch (mode) {
     case 1: return hougMBDefaults();
     case 2: return hougTDDefaults();
+    case 3: return ewbDefaults();
     case 4: return zembrio1Defaults();
     case 5: return tremreveDefaults();
     case 6: return pvvppvvp2Defaults();
