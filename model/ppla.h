@@ -1,5 +1,6 @@
 // The deck object, as far as the program has one yet: the entry it holds,
-// its default deck state, its play position and whether it plays samples.
+// its default deck state and BPM, its play position and whether it plays
+// samples.
 #pragma once
 
 #include "platform/ref.h"
@@ -21,11 +22,20 @@ public:
     // Not 0 for the decks that play samples (transition-sample and
     // alternative decks).
     virtual std::int64_t isSmpDeck() { return smpDeck; }
+    // Stores the BPM in the loaded entry, takes it as the deck's and records
+    // the entry in the store of tapped BPM values; without an entry nothing
+    // happens.
+    void storebpm(double bpm);
+    // The deck's BPM from its entry's, when it holds one.
+    void UpdateBPM();
+    // The loaded entry's loop-list mode; MissingObjectException without one.
+    void loopListMode(std::int64_t mode);
 
     platform::Ref<plit> TheItem;
     platform::Ref<pplastate> DefaultPlayerState;
     // The composition document the deck belongs to, if any.
     platform::Ref<platform::Object> clp;
+    double DeckBPM = 0;
     double Positionval = 0;
     std::int64_t smpDeck = 0;
 };
