@@ -5,6 +5,8 @@
 #include "app/prefs.h"
 #include "model/dcst.h"
 #include "model/notes.h"
+#include "model/playlistkinds.h"
+#include "model/sourceplaylists.h"
 
 using platform::Dictionary;
 using platform::New;

@@ -17,8 +17,8 @@ public:
     App();
 
     // The start-up step after activation: makes the settings object, the
-    // lookup dictionaries and the column sorting dictionaries, before any
-    // setting is read, and sets the double-click time.
+    // lookup dictionaries, the column sorting dictionaries and the grouping
+    // playlists, before any setting is read, and sets the double-click time.
     void AfterActivate();
     // The first stage of reading the settings: "ppreffs" and the value
     // dictionaries, unless CleanStart is set. When they could not be read (or

@@ -31,7 +31,10 @@ Ref<Song> AudioInfoBaseClass::Read(const Ref<FolderItem>& file, Ref<Song> song, 
         song->filesizeSet(file->Length());
     }
     const QString name = file->Name();
-    song->SetTitle(Globals::NoExtensionInName(name));
+    // No tag gives a title yet: the file name is the title of a song that
+    // has none, and a title the song holds already stays.
+    if (song->titlevalue.isEmpty())
+        song->SetTitle(Globals::NoExtensionInName(name));
     song->ext(Module1::namext(name));
     return song;
 }

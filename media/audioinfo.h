@@ -1,9 +1,9 @@
 // The tag reader of one audio file: fills a song from the file. Reading the
 // tag formats themselves (ID3, MP4 atoms, the ID3 chunk of AIFF) comes with
 // the tag subsystem; until then a file gives the values its name, size and
-// folders tell: the title (the file name without its extension) and the file
-// type, and, in the file browser's skip-tags modes, artist and album from the
-// folder names.
+// folders tell: the file type, the title of a song without one (the file name
+// without its extension), and, in the file browser's skip-tags modes, artist
+// and album from the folder names.
 #pragma once
 
 #include "platform/folderitem.h"
