@@ -30,15 +30,6 @@ protected:
         maw::effChainpSet = {};
     }
 
-    // A constructed unit with engine effects for chain indices 0..mcc.
-    static Ref<effe> liveUnit(std::int64_t type, std::int64_t mcc = 0)
-    {
-        Ref<effe> unit = New<effe>(type, mcc);
-        unit->Construct(0);
-        unit->Reconstruct(1, -1);
-        return unit;
-    }
-
     VortaStandin engine;
 };
 
