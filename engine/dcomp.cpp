@@ -369,3 +369,18 @@ void dcomp_update(dcomp* unit)
     unit->releaseCoef = std::min(1.0f, 1.0f / (unit->releaseTime * unit->sampleRate));
     unit->expandReleaseCoef = 2.0f * unit->releaseCoef;
 }
+
+dcomp* dcomp_createClipLimiter(int sampleRate, int channels)
+{
+    dcomp* limiter = dcomp_create(sampleRate, channels, 1);
+    limiter->highPassAmount = 0.45f;
+    limiter->lowPassAmount = 0.3f;
+    limiter->updateFilterParams();
+    dcomp_setlookahead(limiter, 0.02f);
+    dcomp_setvalue(limiter, 0, 0.92f);
+    dcomp_setvalue(limiter, 4, 0.96f);
+    dcomp_setvalue(limiter, 1, 0.005f);
+    dcomp_setvalue(limiter, 2, 5.0f);
+    dcomp_setvalue(limiter, 3, 1.0f);
+    return limiter;
+}

@@ -99,3 +99,7 @@ void dcomp_setlookahead(dcomp* unit, float seconds);
 // index 0 threshold, 1 attack (s), 2 release (s), 3 ratio, 4 makeup gain.
 void dcomp_setvalue(dcomp* unit, int index, float value);
 void dcomp_update(dcomp* unit);
+// The clip limiter of the sampler and of compositions: kind 1, side-chain
+// filter amounts 0.45 and 0.3, look-ahead 0.02 s, threshold 0.92, makeup
+// 0.96, attack 0.005 s, release 5 s, ratio 1.
+dcomp* dcomp_createClipLimiter(int sampleRate, int channels);

@@ -350,6 +350,11 @@ public:
     pplaSetting* slotSettings = nullptr;
     int tempoLatency = 0;
     bool active = true;
+    // Composition voices: the voice belongs to the current half of its part;
+    // the application started it itself (player_controls_play), which every
+    // _controls call undoes.
+    bool activeHalf = false;
+    bool startedDirectly = false;
     int channelMode = 0;
     bool direct;
     bool reverse = false;

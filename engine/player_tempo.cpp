@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "complayer.h"
 #include "player.h"
 #include "playeritem.h"
 #include "tempomode.h"
@@ -25,18 +26,23 @@ void readPlain(BC* player, float** dst)
 
 void BC::tempoCreate(BCopenstruct* open)
 {
-    // Units of composition voices never crossfade, as the composition's own
-    // units do.
+    // A composition voice borrows its unit from the composition's pool (whose
+    // units never crossfade), by rate, channels and stretch type.
     const bool pooled = open != nullptr && open->composition != nullptr;
     poolOwner = pooled ? open->composition : nullptr;
-    tempoUnit = newtempoMode(static_cast<int>(outputRate), channels, 0, !pooled);
+    tempoUnit = pooled ? open->composition->tempomodelist_getUnit(static_cast<int>(outputRate), channels,
+                                                                   open->stretchType)
+                       : newtempoMode(static_cast<int>(outputRate), channels, 0, true);
     tempoUnit->setPlayer(this, -2);
     tempoUnit->setTempo(1.0f, -1, 0);
 }
 
 void BC::tempoRelease()
 {
-    delete tempoUnit;
+    if (poolOwner != nullptr)
+        poolOwner->tempomodelist_returnUnit(tempoUnit);
+    else
+        delete tempoUnit;
     tempoUnit = nullptr;
     poolOwner = nullptr;
 }

@@ -15,6 +15,7 @@
 void BC::_controls(int play, int position, int itemLoop, int reverseArg, float fadeSeconds)
 {
     bounceStop = 0;
+    startedDirectly = false;
     const bool forced = fadeSeconds < 0;
     fadeSeconds = std::fabs(fadeSeconds);
     const float e = fadeSeconds != 0 ? static_cast<float>(1.0 / (static_cast<double>(fileRate) * fadeSeconds))
@@ -408,6 +409,7 @@ VORTA_API void player_controls(BC* player, int play, int position, int itemLoop,
 VORTA_API void player_controls_play(BC* player)
 {
     player->controls_play();
+    player->startedDirectly = true;
 }
 
 VORTA_API void player_controls_stop(BC* player)

@@ -395,16 +395,7 @@ void sampler::createLim(int rate, int channelCount)
     if (limiter && static_cast<int>(limiter->sampleRate) == rate && limiter->channels == channelCount)
         return;
     dcomp_delete(limiter);
-    limiter = dcomp_create(rate, channelCount, 1);
-    limiter->highPassAmount = 0.45f;
-    limiter->lowPassAmount = 0.3f;
-    limiter->updateFilterParams();
-    dcomp_setlookahead(limiter, 0.02f);
-    dcomp_setvalue(limiter, 0, 0.92f);
-    dcomp_setvalue(limiter, 4, 0.96f);
-    dcomp_setvalue(limiter, 1, 0.005f);
-    dcomp_setvalue(limiter, 2, 5.0f);
-    dcomp_setvalue(limiter, 3, 1.0f);
+    limiter = dcomp_createClipLimiter(rate, channelCount);
 }
 
 bool sampler::process(float** bus, int frames)

@@ -8,6 +8,7 @@
 
 #include "common76.h"
 #include "complayer.h"
+#include "compvocoder.h"
 #include "dcomp.h"
 #include "effchain.h"
 #include "mic.h"
@@ -46,7 +47,7 @@ void headphoneDeck(SC* sc, BC* player, effChain* chain, int frames, int lead)
 int SC::decksCDE(int frames)
 {
     const int ch = busChannels;
-    const bool vocoding = vocoder != nullptr && vocoder->enabledCount != 0;
+    const bool vocoding = vocoder != nullptr && vocoder->enabled != 0;
     if (vocoding)
         vocoder->addInputs_Begin(0);
 

@@ -414,7 +414,7 @@ void SC::processComps(bool post, int frames, bool toMain, bool toHeadphone)
             layer->outputn(workHeadphone, frames, true);
             continue;
         }
-        if (toHeadphone && layer->mainOnly == 0)
+        if (toHeadphone && !layer->directOutput)
             layer->outputn(workHeadphone, frames, true);
         if (toMain)
             layer->outputn(workMain, frames, false);

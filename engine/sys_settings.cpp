@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "compvocoder.h"
 #include "mbandlim.h"
 #include "slowloud.h"
 #include "sys.h"
@@ -145,10 +146,22 @@ int SC::getInt(int number)
 
 int SC::setPtr(int kind, void* pointer)
 {
-    if (kind == 0) {
+    if (kind != 0)
+        return 0;
+    // A vocoder that only this system feeds is allocated here, for the bus,
+    // before the mixer pass can see it; otherwise it never becomes ready and
+    // decks C and D would fall silent.
+    auto* next = static_cast<compVocoder*>(pointer);
+    if (next != nullptr)
+        next->attachSystem(busChannels, outputRate);
+    compVocoder* previous;
+    {
         MutLock hold(lockMix);
-        vocoder = static_cast<compVocoder*>(pointer);
+        previous = vocoder;
+        vocoder = next;
     }
+    if (previous != nullptr && previous != next)
+        previous->detachSystem();
     return 0;
 }
 

@@ -429,7 +429,7 @@ void SC::dspbRun()
                 checks = 0;
                 active = false;
                 for (compLayer* layer : compLayers)
-                    if (layer != nullptr && layer->isPlayingAny(nullptr))
+                    if (layer != nullptr && layer->isPlayingAnyFromSystem())
                         active = true;
                 for (BC* player : mixSlots)
                     if (player != nullptr && !player->pausedDirect())

@@ -852,4 +852,189 @@ VORTA_API float ew_dispValue(void* engine, int band);
 /* The same for a reduced engine. */
 VORTA_API float du_DispValue(void* engine, int band);
 
+/* ---- Composition layers ---------------------------------------------------
+ * A composition (compLayer) plays and renders a document of parts; a part is
+ * a stack of layers (one audio file each) kept as a pair of halves (clPartAB:
+ * half 0 and half 1, one of them current), so that the next pass of a part,
+ * or the next part, starts on the exact frame where the current one ends.
+ * A sound system mixes a composition put into one of its slots
+ * (SC_setCompLayers). Numbered setters ignore numbers they do not know; no
+ * export of this section reports an error. Times arrive in seconds.
+ *
+ * Rebuilding the structure of a playing composition, in this order:
+ * complayer_noallocation_for_memoryobjects(c, 0, 1); compLayer_setNoOutputBusy
+ * (c, 1); compLayer_mut; compLayer_listBuffers; part count (setting 0), layer
+ * counts (setting 3), compLayer_setLayer with null and the stream information
+ * of every layer of both halves, part and layer settings; compLayer_sub(c, 3);
+ * compLayer_listBuffersPost; compLayer_mutun; compLayer_setNoOutputBusy(c, 0);
+ * effect chains (compLayer_setptr); complayer_noallocation_for_memoryobjects
+ * (c, 0, 0). Taking it out of a sound system: SC_setCompLayers(sc, slot, null)
+ * then compileLayers_disconnectUnits. */
+
+typedef struct compVocoder compVocoder;
+typedef struct metronome metronome;
+typedef struct clPart clPart;
+typedef struct clPartAB clPartAB;
+typedef struct clLayer clLayer;
+typedef struct clStreamInfo clStreamInfo;
+typedef struct companalyzer companalyzer;
+
+/* Life cycle and structure. channels 1 or 2. */
+VORTA_API compLayer* compLayer_new(int channels, int sampleRate);
+/* Ends a running render; take the composition out of every sound-system
+ * slot first. Null is ignored. */
+VORTA_API void compLayer_delete(compLayer* comp);
+/* Every half drops its buffers and players; all players go back. */
+VORTA_API void compLayer_listBuffers(compLayer* comp);
+VORTA_API void compileLayers_disconnectUnits(compLayer* comp);
+/* Reclaims players and tempo units no layer holds. Returns 0. */
+VORTA_API int compLayer_listBuffersPost(compLayer* comp);
+VORTA_API int compLayer_releaseActivePlayersMemory(compLayer* comp, int ignored);
+VORTA_API int complayer_openingNewclFile(compLayer* comp, int ignored, int ignored2);
+/* value non-zero: the memory pass hands out and takes back no players. */
+VORTA_API int complayer_noallocation_for_memoryobjects(compLayer* comp, int ignored, int value);
+/* value non-zero: blocks render silence and leave the parts alone. */
+VORTA_API int compLayer_setNoOutputBusy(compLayer* comp, int value);
+VORTA_API void compLayer_mut(compLayer* comp);
+VORTA_API void compLayer_mutun(compLayer* comp);
+VORTA_API void compLayer_mut_output(compLayer* comp);
+VORTA_API void compLayer_mutun_output(compLayer* comp);
+/* half 0 or 1 by position. A null player detaches the old one's buffers. */
+VORTA_API void compLayer_setLayer(compLayer* comp, int part, int layer, int half, BC* player);
+VORTA_API void compLayer_setLayerStreamInfo(compLayer* comp, int part, int layer, int half, clStreamInfo* info);
+VORTA_API void compLayer_setLayerStreamInfoNoIndex(clLayer* layer, clStreamInfo* info);
+/* n 0: the layer's first (automated) chain, 1: its second. */
+VORTA_API clLayer* compLayer_setLayerEffectChainNoIndex(clLayer* layer, int n, VortaEffChain* chain);
+VORTA_API int compLayer_partAboutToDelete(clPart* half);
+/* The selected layer's player in the given half of the current part; null
+ * for a non-zero flag or without parts. */
+VORTA_API BC* compLayer_getBCHandle(compLayer* comp, int flag, int half);
+VORTA_API int compLayer_setDebugOption(compLayer* comp, int which, int value);
+/* which 0: wide buffer length (frames, <= 0 off); 1: mute and solo make
+ * halves skip layers; 10 (a 0): stored only. */
+VORTA_API void setCompLayer_globalSetting(int which, int a, int value);
+VORTA_API int fjxn6666(void);
+
+/* Commands: 0 play/pause the current part; 1 stop and cue the selected part;
+ * 2 play the selected part from its start; 3 make the current part current
+ * again; 4 stop all; 5 stop all and reset; 6 jump to 1.8 s before the end of
+ * the current part; 7 the same on its last play. */
+VORTA_API void compLayer_sub(compLayer* comp, int command);
+/* Settings 0..29 and 50 (16 and 17 take their value from index): 0 part
+ * count; 1 select and make current; 2 selected layer; 3 layer count of part
+ * index; 4 play mode; 5 repeat mode; 6 render repetitions; 7 render layer
+ * (-1 all); 8 clip limiter; 9 to headphones; 10 part cue mode; 11 direct
+ * output; 12 dry render; 13 select part; 14 reset part; 15 ring path (0, 1,
+ * 2 seconds); 16 render without file; 17 render length limit (frames); 18
+ * timeline rate; 19 fade effect mode; 20 minimal smoothing; 21 layer tails;
+ * 22 player automatic gain; 23 layer tempo from the part; 24 mute; 25 manual
+ * mode; 26 small blocks; 27 no auto-cue; 28 metronome part sync; 29
+ * metronome; 50 run the memory pass. Returns 0. */
+VORTA_API int compLayer_setint(compLayer* comp, int n, int index, int ignored, int value);
+/* 0 crossfader 0..1; 1 master volume; 2 jump to a fraction of the current
+ * part; 3 metronome volume; 4 headphone level. */
+VORTA_API void compLayer_setf(compLayer* comp, int n, int ignored, int ignored2, float x);
+/* 0 counter of the current part; 1 current part; 2 playing tests by sub; 3
+ * rendering; 4 play number; 5 position in the current part; 6 -1. */
+VORTA_API int compLayer_getint(compLayer* comp, int n, int sub, int index, int value);
+/* 0 position, 1 duration (seconds); 2 automation position; 3 level of the
+ * current part; 4 part length over automation length; 5 position for the
+ * fraction x; 6 clip limiter reduction. */
+VORTA_API float compLayer_getf(compLayer* comp, int n, int which, int variant, float x);
+/* n 0: an effect chain (kind 0 master, 1 part, 2 and 3 the layer's two);
+ * n 3: the background player (a BC or null). */
+VORTA_API void compLayer_setptr(compLayer* comp, int n, int kind, int part, int layer, int half, void* pointer);
+/* n 0: index 2 the part pair, 0 or 1 that half; 1: the layer object at index
+ * of the half; 2: the multiband limiter; 3: the metronome. */
+VORTA_API void* compLayer_getptr(compLayer* comp, int n, int part, int index, int half);
+
+/* Rendering. mode 0 the whole composition, 1 the current part, 2 the current
+ * part with its own end handling. Poll compLayer_getint type 3 for the end;
+ * then compLayer_sub(comp, 4) and clRender_finish, which hands over the
+ * recording as a reader (free it with conv_delete; null without one). */
+VORTA_API int clRender_start(compLayer* comp, int mode);
+/* type 2: seconds rendered; 1: expected seconds; otherwise the fraction
+ * done. repeats and mode -1: the composition's own. */
+VORTA_API float clRender_Progress(compLayer* comp, int type, int repeats, int mode);
+VORTA_API convs* clRender_finish(compLayer* comp);
+/* Stops the render and waits for its thread. Returns 0. */
+VORTA_API int clRender_cancel(compLayer* comp);
+
+/* Parts and layers (handles from compLayer_getptr). All return 0. */
+/* index 0 plays (repeats + 1), 1 disabled, 2 cue part, 3 automation across
+ * all plays. */
+VORTA_API int clPart_setI(clPart* part, int index, int ignored, int ignored2, int value);
+/* index 9 longest fade (s, set first), 0 fade-in, 1 fade-out (fractions of
+ * it), 2 length (s), 3 gain, 4 BPM, 6 automation length (s). */
+VORTA_API int clPart_setf(clPart* part, int index, int ignored, int ignored2, float value);
+VORTA_API float clPart_getf(clPart* part, int index, int ignored, int ignored2);
+VORTA_API int clPart_setcompVocoder(clPart* part, compVocoder* vocoder);
+VORTA_API int clPart_partmutlo(clPart* part);
+VORTA_API int clPart_partmutun(clPart* part);
+/* Moves the layer's player to seconds and plays it; mode 1 leaves a paused
+ * layer alone. */
+VORTA_API int clPart_setLayerPlaPosition(clPart* part, int layer, int mode, float seconds);
+/* index 0 solo, 1 mute, 2 skip, 3 automation loop in beats. */
+VORTA_API int clLayer_setint(clLayer* layer, int index, int ignored, int ignored2, int value);
+/* index 0: automation loop in seconds. */
+VORTA_API int clLayer_setFloat(clLayer* layer, int index, int ignored, int ignored2, float value);
+VORTA_API int clPartAB_getCounter(clPartAB* pair, int whole, int flip);
+VORTA_API int clPartAB_setCounter(clPartAB* pair, int ignored, int value);
+
+/* Layer stream information: the reader of the layer's decoded file (not
+ * owned) and its numbered settings. Real indices 0-2, 32 EQ bands; 3, 4
+ * filter; 6 gain; 8 pan; 9-11 silence points; 12 volume; 13 start (s); 16
+ * BPM; 17-22 tempo and rate; 28-30 loop. Integer indices 5 filter type; 7
+ * mute volume; 14 time-stretch type; 23-26 pitch; 27 loop on; 31 reverse;
+ * 33 mono. All return 0. */
+VORTA_API clStreamInfo* clStreamInfo_Create(void);
+VORTA_API int clStreamInfo_Delete(clStreamInfo* info);
+VORTA_API int clStreamInfo_SetConverter(clStreamInfo* info, convs* reader);
+VORTA_API convs* clStreamInfo_getConvHandle(clStreamInfo* info);
+VORTA_API int clStreamInfo_SetParam_Int(clStreamInfo* info, int index, int value);
+VORTA_API int clStreamInfo_SetParam_Double(clStreamInfo* info, int index, double value);
+/* row 0..3, index 0..98. */
+VORTA_API int clStreamInfo_SetParam_TempoMode_Double(clStreamInfo* info, int row, int index, double value);
+/* row 0..3, index 0..20. */
+VORTA_API int clStreamInfo_SetParam_TempoMode_Int(clStreamInfo* info, int row, int index, int value);
+VORTA_API int clStreamInfo_updated(int ignored);
+
+/* Replaces the metronome's click by frames of 16-bit mono samples at rate
+ * (resampled and normalised); null samples restore the generated click. */
+VORTA_API int metronome_setSoundData(metronome* m, short* samples, int rate, int frames);
+
+/* The vocoder: mode 0 the multiband envelope vocoder (input A the carrier,
+ * B the modulator), mode 1 the multiply mode. Parameters are (row 0..19,
+ * column 0..49) cells; writes outside are ignored. A part (clPart_
+ * setcompVocoder) or a sound system (SC_setPtr kind 0: decks C and D) feeds
+ * it. All return 0. */
+VORTA_API compVocoder* compVocoder_create(void);
+/* Detach it from its host first; null is allowed. */
+VORTA_API int compVocoder_delete(compVocoder* vocoder);
+VORTA_API int compVocoder_setMode(compVocoder* vocoder, int mode);
+VORTA_API int compVocoder_setParamF(compVocoder* vocoder, int row, int column, float value);
+VORTA_API int compVocoder_setParamI(compVocoder* vocoder, int row, int column, int value);
+/* A change of the value resets the vocoder's running state. */
+VORTA_API int compVocoder_setEnabled(compVocoder* vocoder, int enabled);
+
+/* The silence analyzer: per part, compAnalyzer_inputClPart_reset, then
+ * compAnalyzer_inputClPart until it returns 0, then read the markers (list 0
+ * positions in frames from 1, list 1 kinds: 0 sound, 1 silence starts). Keep
+ * the composition out of playback meanwhile. Parameters (seconds or levels):
+ * 0 averaging window, 1 silence threshold, 2 reset threshold (negative:
+ * automatic), 3 sound threshold, 4 longest pre-roll, 5 start threshold
+ * (negative: automatic), 6 shortest silence, 7 shortest sound, 8 longest
+ * sound (s), 9 longest sound (minutes, added), 10 longest wait, 11 shift
+ * back. */
+VORTA_API companalyzer* compAnalyzer_create(int sampleRate);
+VORTA_API int compAnalyzer_delete(companalyzer* analyzer);
+VORTA_API int compAnalyzer_reset(companalyzer* analyzer);
+VORTA_API int compAnalyzer_inputClPart_reset(companalyzer* analyzer, clPart* part);
+VORTA_API int compAnalyzer_inputClPart(companalyzer* analyzer, clPart* part);
+VORTA_API int compAnalyzer_setParamF(companalyzer* analyzer, int index, int ignored, float value);
+VORTA_API int compAnalyzer_setParamInt(companalyzer* analyzer, int index, int ignored, int value);
+VORTA_API int compAnalyzer_getCount(companalyzer* analyzer);
+VORTA_API unsigned compAnalyzer_getParamUInt(companalyzer* analyzer, int list, int index);
+VORTA_API float compAnalyzer_getParamF(companalyzer* analyzer, int index, int ignored);
+
 #endif /* VORTA_H */

@@ -77,7 +77,7 @@ TEST_F(JackSystem, ThreadsAndTheCallbackRunWhileExportsTakeTheMixerLock)
     std::atomic<bool> stop{false};
     auto hammer = [&](int which) {
         BC player;
-        compLayer layer;
+        compLayer layer(2, 48000);
         for (int n = 0; !stop; ++n) {
             if (which == 0) {
                 System_Lock(sc);

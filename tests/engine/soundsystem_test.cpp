@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "compvocoder.h"
 #include "mbandlim.h"
 #include "player.h"
 #include "pplasetting.h"
@@ -130,11 +131,13 @@ TEST_F(SoundSystem, IntegerFloatAndPointerSettings)
     EXPECT_EQ(sc->floatSetting1, 3.0f);
     EXPECT_EQ(sc->floatSetting2, 4.0f);
 
-    int vocoder = 0;
-    EXPECT_EQ(SC_setPtr(sc, 0, 0, &vocoder), 0);
-    EXPECT_EQ(static_cast<void*>(sc->vocoder), &vocoder);
+    compVocoder* vocoder = compVocoder_create();
+    EXPECT_EQ(SC_setPtr(sc, 0, 0, vocoder), 0);
+    EXPECT_EQ(sc->vocoder, vocoder);
     SC_setPtr(sc, 1, 0, nullptr);
-    EXPECT_EQ(static_cast<void*>(sc->vocoder), &vocoder) << "kind 1 leaves the vocoder";
+    EXPECT_EQ(sc->vocoder, vocoder) << "kind 1 leaves the vocoder";
+    SC_setPtr(sc, 0, 0, nullptr);
+    compVocoder_delete(vocoder);
     EXPECT_EQ(SC_getPtr(sc, 0), sc->masterMultiband[0]);
     EXPECT_EQ(SC_getPtr(sc, 1), sc->masterMultiband[1]);
     EXPECT_EQ(SC_getPtr(sc, 2), nullptr);

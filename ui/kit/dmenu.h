@@ -1,5 +1,5 @@
 // The drawn menu, as far as the program has it yet: a list of entries, each
-// with its text and a tag that its choice hands back.
+// with its text, a tag that its choice hands back and a check mark.
 #pragma once
 
 #include "platform/checked.h"
@@ -14,6 +14,7 @@ class DMenuItem : public platform::Object {
 public:
     QString Text;
     platform::Variant Tag;
+    bool Checked = false;
 };
 
 class DMenu : public platform::Object {
@@ -28,6 +29,8 @@ public:
     }
     // The entry added last; OutOfRangeException for an empty menu.
     platform::Ref<DMenuItem> LastItem() const { return platform::At(items, std::int64_t(items.size()) - 1); }
+    // Sets the check mark of the entry added last.
+    void LastChecked(bool checked) { LastItem()->Checked = checked; }
 
     std::vector<platform::Ref<DMenuItem>> items;
 };

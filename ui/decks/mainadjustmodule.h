@@ -1,0 +1,19 @@
+// The master adjust panel's tempo state: whether the master tempo control is
+// on, and the master tempo-mode set-up, which is then in effect on every
+// deck.
+#pragma once
+
+#include "platform/ref.h"
+
+#include <cstdint>
+
+class tempoModeSetup;
+
+namespace mainadjustmodule {
+
+// 1 while the master tempo control is on.
+inline std::int64_t tempo_enabled = 0;
+// The master set-up; nothing until the panel starts.
+inline platform::Ref<tempoModeSetup> tempo_preset;
+
+} // namespace mainadjustmodule
