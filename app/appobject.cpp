@@ -4,6 +4,7 @@
 #include "app/prefmo.h"
 #include "app/prefs.h"
 #include "model/dcst.h"
+#include "model/effgrid.h"
 #include "model/notes.h"
 #include "model/playlistkinds.h"
 #include "model/sourceplaylists.h"
@@ -45,6 +46,7 @@ void App::AfterRestoreDone()
 {
     Globals::Prefs->ReadContinue();
     prefmo::defprefreader(false, QString());
+    effm::Init(1);
     CreateDefaultFadesIfNeeded();
 }
 

@@ -27,8 +27,9 @@ public:
     void AfterRestore();
     // The second stage, once the song database and the playlists are loaded:
     // every settings section, still from the factory defaults set when one is
-    // in effect, which is then put out of effect; then the factory fade
-    // templates where the settings hold none of the user's.
+    // in effect, which is then put out of effect; then the menu list of
+    // effect names is built anew, and the factory fade templates are made
+    // where the settings hold none of the user's.
     void AfterRestoreDone();
     // Appends the eighteen factory fade templates, makes "Crossf 3s" the
     // default and sorts the list (model/factoryfades.cpp).
