@@ -3,6 +3,7 @@
 #include "app/mawpreferences.h"
 #include "app/preffile.h"
 #include "app/prefmo.h"
+#include "app/globalsettings.h"
 #include "app/prefs.h"
 #include "recordtest.h"
 #include "ui/kit/windowmod.h"

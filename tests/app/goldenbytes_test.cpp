@@ -9,6 +9,7 @@
 #include "app/preffile54.h"
 #include "app/preffilest.h"
 #include "app/prefmo.h"
+#include "app/globalsettings.h"
 #include "app/prefs.h"
 #include "app/records.h"
 #include "input/midiproperty.h"

@@ -11,6 +11,7 @@
 #include "app/preffile.h"
 #include "app/preffile54.h"
 #include "app/prefmo.h"
+#include "app/globalsettings.h"
 #include "app/prefs.h"
 #include "app/records.h"
 #include "input/midiproperty.h"
