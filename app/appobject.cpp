@@ -3,6 +3,7 @@
 #include "app/globalobjects.h"
 #include "app/prefmo.h"
 #include "app/prefs.h"
+#include "model/effgrid.h"
 #include "model/notes.h"
 
 using platform::Dictionary;
@@ -38,6 +39,7 @@ void App::AfterRestoreDone()
 {
     Globals::Prefs->ReadContinue();
     prefmo::defprefreader(false, QString());
+    effm::Init(1);
 }
 
 void App::QuitApp() { Globals::Prefs->Write(); }

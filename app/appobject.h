@@ -25,7 +25,8 @@ public:
     void AfterRestore();
     // The second stage, once the song database and the playlists are loaded:
     // every settings section, still from the factory defaults set when one is
-    // in effect, which is then put out of effect.
+    // in effect, which is then put out of effect; then the menu list of
+    // effect names is built anew.
     void AfterRestoreDone();
     // Quitting: writes the settings.
     void QuitApp();

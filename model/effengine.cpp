@@ -26,6 +26,7 @@ SC* mainSystem()
 } // namespace
 
 std::array<std::int64_t, 2> globaleffectpreference{};
+std::array<std::int64_t, 4> globalewbpreference{};
 std::int64_t points_uniqueid_counter = 0;
 
 void setChainsToSys(std::int64_t)
@@ -103,6 +104,30 @@ void cp_setGlobalEffectPreference(std::int64_t which, std::int64_t b, std::int64
     VORTA(setGlobalEffectPreference)(int(which), int(b), int(c), int(value));
     At(globaleffectpreference, which) = value;
 }
+
+void cp_setGlobalEWBPreference(std::int64_t which, std::int64_t b, std::int64_t c, std::int64_t value, double x)
+{
+    VORTA(setGlobalEWBPreference)(int(which), int(b), int(c), int(value), x);
+    At(globalewbpreference, which) = value;
+}
+
+void LimitedRTPrefsSet()
+{
+    const pprefs& prefs = *Globals::Prefs;
+    std::int64_t twoBands = 0, monoEight = 0, monoEffects = 0;
+    if (prefs.Int(QStringLiteral("limited rt mainenable"), 0) == 1) {
+        twoBands = prefs.Int(QStringLiteral("limited rt ewb42"), 0);
+        monoEight = prefs.Int(QStringLiteral("limited rt ewb4mono"), 0);
+        monoEffects = prefs.Int(QStringLiteral("limited rt effmono"), 0);
+    }
+    cp_setGlobalEWBPreference(0, 0, 0, twoBands, 0);
+    cp_setGlobalEWBPreference(1, 0, 0, monoEight, 0);
+    cp_setGlobalEffectPreference(1, 0, 0, monoEffects, 0);
+}
+
+void LimitedRTInitPrefs() { LimitedRTPrefsSet(); }
+
+void cp_EWB_init() { VORTA(EWB_init)(); }
 
 std::int64_t points_uniqueid_new() { return ++points_uniqueid_counter; }
 

@@ -46,6 +46,20 @@ extern std::array<std::int64_t, 2> globaleffectpreference;
 // processing) and remembers its value.
 void cp_setGlobalEffectPreference(std::int64_t which, std::int64_t b, std::int64_t c, std::int64_t value, double x);
 
+// The last value sent for each switch of the "ZA Rovore" engines.
+extern std::array<std::int64_t, 4> globalewbpreference;
+// Sends the switch (which 0: two bands instead of four; 1: mono processing)
+// and remembers its value.
+void cp_setGlobalEWBPreference(std::int64_t which, std::int64_t b, std::int64_t c, std::int64_t value, double x);
+// The limited real-time settings: with "limited rt mainenable" at 1 the
+// values of "limited rt ewb42", "limited rt ewb4mono" and "limited rt
+// effmono" go to the two switches of the "ZA Rovore" engines and to mono
+// processing; otherwise all three are sent as 0.
+void LimitedRTPrefsSet();
+void LimitedRTInitPrefs();
+// Creates the shared set-up of the "ZA Rovore" engines (once, at start).
+void cp_EWB_init();
+
 // The last automation envelope id handed out, and the next one (1 first).
 extern std::int64_t points_uniqueid_counter;
 std::int64_t points_uniqueid_new();

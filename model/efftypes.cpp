@@ -7,7 +7,6 @@
 #include "ui/effects/effparamdefine.h"
 #include "ui/kit/dmenu.h"
 
-#include <algorithm>
 #include <array>
 
 using platform::New;
@@ -30,9 +29,12 @@ constexpr std::array<const char*, 20> panelClasses = {
     "NothingDisplayClass", "EQDisplayClassBigPa",    "ReverbTDisplayClass",    "eightweightdisplayclass",
     "ReverbFadeDisplayClass", "dumbeddydisp",        "efflofiview",            "mbandlimeffsc"};
 
-// The names offered in add-effect menus, before sorting.
-const char* const menuNames = "Delay,Distort,Dynam,EQ,EQ Big,Eq Big Param,Filter,Chorus/Flanger,Phaser,Reverb,"
-                              "Empty,Common,Tempo Con,ZA Rovore,Reverb Fade,Vo Rezezu,Lo-Fi";
+// The names offered in add-effect menus, in menu order. MIDI set-ups store
+// effects by these positions, so the order is fixed as it is; it is not the
+// alphabetical order of today's names ("Vo Rezezu" and "ZA Rovore" keep the
+// places of the names they had).
+const char* const menuNames = "Chorus/Flanger,Common,Delay,Distort,Vo Rezezu,Dynam,Empty,EQ,EQ Big,Eq Big Param,"
+                              "ZA Rovore,Filter,Lo-Fi,Phaser,Reverb,Reverb Fade,Tempo Con";
 
 // The definition of the effect at the menu position; the blank one outside
 // the list.
@@ -63,8 +65,6 @@ void efNamesSet()
     if (!efnames.isEmpty())
         return;
     efnames = QString::fromLatin1(menuNames).split(QLatin1Char(','));
-    std::stable_sort(efnames.begin(), efnames.end(),
-                     [](const QString& a, const QString& b) { return platform::CompareText(a, b) < 0; });
     count = efnames.size();
 }
 

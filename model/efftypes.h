@@ -1,7 +1,7 @@
 // The effect type catalogue of the effects module: the twenty effect types
 // (0 to 19, the numbers the engine's effect creation takes) with their
-// names, the sorted list of the 17 names offered in add-effect menus (menu
-// positions, which MIDI set-ups store), effect and panel factories, and the
+// names, the list of the 17 names offered in add-effect menus in their fixed
+// order (menu positions, which MIDI set-ups store), effect and panel factories, and the
 // parameter lookups through the parameter definitions. Names are compared
 // without regard to case.
 #pragma once

@@ -27,16 +27,7 @@ protected:
     {
         mawra::pla.clear();
         mawra::cfmixerp = nullptr;
-        maw::effChainpSet = {};
-    }
-
-    // A constructed unit with engine effects for chain indices 0..mcc.
-    static Ref<effe> liveUnit(std::int64_t type, std::int64_t mcc = 0)
-    {
-        Ref<effe> unit = New<effe>(type, mcc);
-        unit->Construct(0);
-        unit->Reconstruct(1, -1);
-        return unit;
+        Globals::mainWindow = nullptr;
     }
 
     VortaStandin engine;
@@ -253,12 +244,12 @@ TEST_F(EffectUnit, TheDelayFollowsTheTempoOfItsDeck)
     Ref<effe> delay = effm::NewByIndex(0);
     delay->Construct(2);
     for (const Case& c : cases) {
-        deck->bpm = c.bpm;
+        deck->DeckBPM = c.bpm;
         delay->DelayBPM(c.choice);
         EXPECT_EQ(delay->IParam(0, 0), c.ms) << c.bpm << " BPM, choice " << c.choice;
     }
     // The deck's output tempo counts.
-    deck->bpm = 120;
+    deck->DeckBPM = 120;
     deck->outputTempo = 2;
     delay->DelayBPM(3);
     EXPECT_EQ(delay->IParam(0, 0), 250);
@@ -331,7 +322,8 @@ TEST_F(EffectUnit, AChangedParameterShowsInThePanelOfItsChainOrInTheMixer)
     auto panel = New<effChainpDisplayClass>();
     panel->chain = chain;
     panel->Visible = true;
-    maw::effChainpSet[1] = panel;
+    Globals::mainWindow = New<maw>();
+    Globals::mainWindow->effChainpSet[1] = panel;
     mawra::cfmixerp = New<sc>();
     mawra::cfmixerp->Visible = true;
 

@@ -1,29 +1,32 @@
-// The main window's registry of players and panels, as far as the program
-// has it yet: the deck players, the two mixer panels whose visibility the
-// effects read, the value read-out of the crossfader mixer, and the main
-// playlist list.
+// The main window's registry of its decks, lists and panels, as far as the
+// program has them yet: the deck players, the main song lists, the two mixer
+// panels whose visibility the effects read, and the value read-out of the
+// crossfader mixer.
 #pragma once
 
 #include "model/ppla.h"
 #include "platform/clock.h"
 #include "platform/ref.h"
 #include "ui/kit/sc.h"
-#include "ui/lists/songlistsc.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
-#include <vector>
+
+class songListsc;
 
 namespace mawra {
 
-// The deck players by deck number.
-inline std::vector<platform::Ref<ppla>> pla;
+// The decks' objects by deck number: A first, then B.
+inline QList<platform::Ref<ppla>> pla;
 // The deck player of the number, nothing when there is none.
 inline platform::Ref<ppla> deckPlayer(std::int64_t deck)
 {
-    return deck >= 0 && deck < std::int64_t(pla.size()) ? pla[std::size_t(deck)] : nullptr;
+    return deck >= 0 && deck < pla.size() ? pla[qsizetype(deck)] : nullptr;
 }
+// The second song list, which shows the main playlist.
+inline platform::Ref<songListsc> sublist;
 
 // The crossfader mixer panel and the main adjust panel.
 inline platform::Ref<sc> cfmixerp;
@@ -40,8 +43,5 @@ inline void ViewValue(const QString& label, const QString& value)
     ViewValueText = value;
     ViewValueTicks = platform::Ticks();
 }
-
-// The main playlist list.
-inline platform::Ref<songListsc> sublist;
 
 } // namespace mawra
