@@ -3,8 +3,11 @@
 #include "app/globalobjects.h"
 #include "app/prefmo.h"
 #include "app/prefs.h"
+#include "model/dcst.h"
 #include "model/effgrid.h"
 #include "model/notes.h"
+#include "model/playlistkinds.h"
+#include "model/sourceplaylists.h"
 
 using platform::Dictionary;
 using platform::New;
@@ -17,10 +20,14 @@ void App::AfterActivate()
     Prefs = New<pprefs>();
     DoubleClickTime = 16;
     for (platform::Ref<Dictionary>* dict :
-         {&FolderTrackDict, &MIDIDict, &itunestrackdict, &itunesiddict, &browserpositiondict, &BevelCacheDict,
-          &SimulateKeyDict, &PlaylistTrackDict, &SongZembrioDataDict, &FolderItemToPlaylistDict,
-          &Structures::CacheDict, &ColumnSortingDict[0], &ColumnSortingDict[1]})
+         {&MIDIDict, &itunestrackdict, &itunesiddict, &browserpositiondict, &BevelCacheDict, &SimulateKeyDict,
+          &SongZembrioDataDict, &FolderItemToPlaylistDict, &Structures::CacheDict, &ColumnSortingDict[0],
+          &ColumnSortingDict[1]})
         *dict = New<Dictionary>();
+    // Keyed by file paths, which name two files when they differ only in
+    // letter case.
+    for (platform::Ref<Dictionary>* dict : {&FolderTrackDict, &PlaylistTrackDict})
+        *dict = New<Dictionary>(Dictionary::KeyCompare::ExactTexts);
 }
 
 void App::AfterRestore()
@@ -48,4 +55,11 @@ App& app()
 {
     static App application;
     return application;
+}
+
+bool App::SaveDB(std::int64_t mode)
+{
+    dcst::cleanBeforeSave(mode);
+    dcst::write();
+    return true;
 }

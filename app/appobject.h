@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class notesCont;
 
 class App {
@@ -15,8 +17,8 @@ public:
     App();
 
     // The start-up step after activation: makes the settings object, the
-    // lookup dictionaries and the column sorting dictionaries, before any
-    // setting is read, and sets the double-click time.
+    // lookup dictionaries, the column sorting dictionaries and the grouping
+    // playlists, before any setting is read, and sets the double-click time.
     void AfterActivate();
     // The first stage of reading the settings: "ppreffs" and the value
     // dictionaries, unless CleanStart is set. When they could not be read (or
@@ -30,6 +32,10 @@ public:
     void AfterRestoreDone();
     // Quitting: writes the settings.
     void QuitApp();
+    // Saves the song database: the string pools first (cleaned first by a
+    // save of mode 1, see dcst::cleanBeforeSave), then the song records,
+    // which come with the library records. Whether it was saved.
+    bool SaveDB(std::int64_t mode);
 
     // "zembrixx", or the custom name start-up reads from beside the bundle.
     QString appname1 = QStringLiteral("zembrixx");

@@ -25,6 +25,13 @@ void TwoFieldsWindow::Answer(bool confirmed)
         onAnswer(*this, confirmed);
 }
 
+void textareawin::Construct(const QString& shown, const QString& windowTitle)
+{
+    text = shown;
+    title = windowTitle;
+    Windows().OpenTextWindow(platform::Self(this));
+}
+
 namespace {
 
 DialogWindows*& installed()

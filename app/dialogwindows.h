@@ -130,6 +130,16 @@ public:
     int pressedbutton = 0;
 };
 
+// A read-only text window with a scroll bar and a copy-text menu.
+class textareawin : public platform::Object {
+public:
+    // Opens the window showing the text under the title.
+    void Construct(const QString& shown, const QString& windowTitle);
+
+    QString text;
+    QString title;
+};
+
 class DialogWindows {
 public:
     virtual ~DialogWindows() = default;
@@ -150,6 +160,8 @@ public:
     // Hands a finished dialog's named action to the main window's action
     // buffer.
     virtual void PostAction(const ActionContainer& action) = 0;
+    // Shows the text window and returns at once.
+    virtual void OpenTextWindow(const platform::Ref<textareawin>& window) = 0;
 };
 
 // The windows in force.

@@ -17,7 +17,8 @@ namespace Globals {
 
 Ref<Dictionary> DuplicateDict(const Ref<Dictionary>& dict, int mode)
 {
-    auto copy = platform::New<Dictionary>();
+    auto copy = platform::New<Dictionary>(dict->ExactTexts() ? Dictionary::KeyCompare::ExactTexts
+                                                             : Dictionary::KeyCompare::IgnoreCase);
     const qsizetype count = dict->Count();
     for (qsizetype i = 0; i < count; ++i) {
         const Variant key = dict->Key(i);

@@ -7,7 +7,7 @@
 
 namespace Globals {
 
-// The same keys in the same order. Mode 2: every value is a
+// The same keys in the same order, compared as in the original. Mode 2: every value is a
 // KeyShortcutContainer and the copy holds a copy of each (nothing raises
 // MissingObjectException, another kind IllegalCastException); any other
 // mode shares the values.

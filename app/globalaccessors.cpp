@@ -44,6 +44,8 @@ std::int64_t PrefIndexToBitRate(std::int64_t index)
     return index >= 0 && index < std::int64_t(std::size(rates)) ? rates[index] : 0;
 }
 
+double WaveZoomInRange(double zoom) { return double(wavezoommin) + zoom * double(wavezoommax - wavezoommin); }
+
 bool ShowHelpWaveform() { return ShowHelpWaveformvalue; }
 
 void SetShowHelpWaveform(bool quiet, bool value)

@@ -25,6 +25,9 @@ void SetPlaylistsWithinPlaylist(bool quiet, bool value);
 // The AAC bit rate in kbit/s of a bit-rate index 0 to 6 (64, 80, 96, 128,
 // 160, 192, 256); 0 for any other index.
 std::int64_t PrefIndexToBitRate(std::int64_t index);
+// The waveform zoom of a zoom value 0 to 1: wavezoommin + zoom *
+// (wavezoommax - wavezoommin).
+double WaveZoomInRange(double zoom);
 bool ShowHelpWaveform();
 void SetShowHelpWaveform(bool quiet, bool value);
 bool ShowiTunesPlaylists();

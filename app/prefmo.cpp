@@ -4,12 +4,17 @@
 #include "app/folders.h"
 #include "app/foitem.h"
 #include "app/messagetable.h"
+#include "app/numbertext.h"
+#include "model/song.h"
 #include "ui/kit/fomodule.h"
 #include "ui/kit/windowmod.h"
+
+#include <cmath>
 
 namespace prefmo {
 
 std::array<bool, 10> uidisables{};
+platform::Ref<foitem> prefFiletemp;
 std::int64_t numSamplers = 0;
 double backstepsecs = 0;
 double forwardstepsecs = 0;
@@ -18,7 +23,9 @@ double forwardstepsecspreview = 0;
 double repositionCrossfade = 0;
 double fileendminus = 0;
 std::array<double, 2> deckzoom_dualpreference{};
-platform::Ref<foitem> prefFiletemp;
+std::int64_t searchMethod = 1;
+std::int64_t defsearpre = 0;
+platform::Date pdateNow = platform::Date::Now();
 
 namespace {
 
@@ -80,5 +87,38 @@ std::int64_t newscidp = 0;
 std::int64_t newscid() { return ++newscidp; }
 
 void messBReset() { Globals::messShownDict = platform::New<platform::Dictionary>(); }
+
+void pDateNowUpdate() { pdateNow = platform::Date::Now(); }
+
+QString duration2Group(double seconds)
+{
+    const auto minutes = std::int64_t(std::floor(seconds / 60));
+    return QString::number(minutes).rightJustified(3, QLatin1Char(' '));
+}
+
+QString formatsamplerate(std::int64_t rate)
+{
+    switch (rate) {
+    case 0:
+        return {};
+    case 44100:
+        return QStringLiteral("44.1 kHz");
+    case 48000:
+        return QStringLiteral("48 kHz");
+    case 96000:
+        return QStringLiteral("96 kHz");
+    case 192000:
+        return QStringLiteral("192 kHz");
+    default:
+        break;
+    }
+    return Globals::formatZer(double(rate) / 1000, QStringLiteral("#.#")) + QStringLiteral(" kHz");
+}
+
+void setpath(Song& song, const platform::Ref<platform::FolderItem>& item, std::int64_t mode)
+{
+    if (mode == 0)
+        song.path(item->URLPath());
+}
 
 } // namespace prefmo

@@ -3,6 +3,7 @@
 // switches that the applied settings set.
 #pragma once
 
+#include "platform/date.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 
@@ -12,6 +13,7 @@
 #include <cstdint>
 
 class foitem;
+class Song;
 
 namespace prefmo {
 
@@ -63,5 +65,28 @@ extern double repositionCrossfade;
 extern double fileendminus;
 // The two deck-zoom preferences.
 extern std::array<double, 2> deckzoom_dualpreference;
+// How songs are searched ("search method", 1 until settings are applied):
+// 0 by the songs' word dictionaries where they have one, 1 and 2 by scanning
+// their fields.
+extern std::int64_t searchMethod;
+// The search kind of a search text without prefix ("default search pre").
+extern std::int64_t defsearpre;
+
+// The application's current date, refreshed at start-up and by the main
+// window's housekeeping.
+extern platform::Date pdateNow;
+void pDateNowUpdate();
+
+// The duration group of a length: its whole minutes right-aligned in three
+// places ("  5", " 42", "123"), so that groups sort as numbers.
+QString duration2Group(double seconds);
+
+// The empty text for 0; "44.1 kHz", "48 kHz", "96 kHz", "192 kHz" for those
+// rates; otherwise the kilohertz, whole or with one decimal, and " kHz".
+QString formatsamplerate(std::int64_t rate);
+
+// Mode 0: the song's location becomes the item's URL path (a folder's ending
+// in "/"), which also sets its file name. Other modes do nothing.
+void setpath(Song& song, const platform::Ref<platform::FolderItem>& item, std::int64_t mode);
 
 } // namespace prefmo

@@ -83,6 +83,9 @@ public:
     // This machine's settings (devices, first-run flags, folders, list
     // fonts); written by PutPrefs, PutZembrio, PutItunes and PutMore.
     void getnotdef();
+    // Whether getnotdef reads the key in its normal mode (the keys of the
+    // numbered families with their number).
+    static bool machineSpecific(const QString& key);
     // The product section: recording and loop options, audio devices.
     void GetZembrio();
     void PutZembrio();

@@ -10,18 +10,21 @@
 //   "int dict"    integers: intdict, then the shown once-messages
 //   "float dict"  doubles: floatdict
 //   "str dict"    texts: strdict
+#include "app/appobject.h"
 #include "app/bmstream.h"
 #include "app/dictrecords.h"
 #include "app/messagetable.h"
-#include "app/appobject.h"
 #include "app/noterecords.h"
 #include "app/overlayrecords.h"
 #include "app/preffile.h"
 #include "app/preffilest.h"
 #include "app/prefmo.h"
 #include "app/prefs.h"
+#include "app/records.h"
 #include "model/notes.h"
 #include "tools/overlaymod.h"
+
+#include <functional>
 
 using platform::Dictionary;
 using platform::Ref;
@@ -37,10 +40,20 @@ Ref<pprefFileSt> openForWriting(const QString& name) { return writers::prefFileO
 
 Ref<Dictionary> orEmpty(const Ref<Dictionary>& dict) { return dict ? dict : platform::New<Dictionary>(); }
 
+// A dictionary record that is refused, or too damaged to read, gives none.
+Ref<Dictionary> dictRecord(const Ref<bmStream>& stream, DictKind kind)
+{
+    try {
+        return writers::RDictString(stream, kind);
+    } catch (const DamagedRecordException&) {
+        return nullptr;
+    }
+}
+
 void readDict(const QString& name, Ref<Dictionary>& target, DictKind kind)
 {
     if (const Ref<pprefFileSt> file = openForReading(name)) {
-        target = writers::RDictString(file->stbm(), kind);
+        target = dictRecord(file->stbm(), kind);
         file->Close();
     }
     target = orEmpty(target);
@@ -55,51 +68,59 @@ void writeDicts(const QString& name, std::initializer_list<Ref<Dictionary>> dict
     }
 }
 
-// The interface overlays: an int32 count, then that many overlay records; a
-// record that gives no overlay is skipped. Added to the overlay list.
-void readOverlays()
+// A file of an int32 count and that many records, read one at a time while
+// the file lasts (a larger count ends at the end of the file).
+void readRecords(const QString& name, const std::function<void(const Ref<bmStream>&, std::int64_t index)>& readOne)
 {
-    const Ref<pprefFileSt> file = openForReading(QStringLiteral("overlay img"));
+    const Ref<pprefFileSt> file = openForReading(name);
     if (!file)
         return;
     const Ref<bmStream>& stream = file->stbm();
     const std::int64_t count = stream->readint32();
     for (std::int64_t i = 0; i < count && !stream->Eof(); ++i)
-        if (const Ref<overLayCont> overlay = writers::roverlay(stream))
-            overlayMod::ov.append(overlay);
+        readOne(stream, i);
     file->Close();
 }
 
-// The application's notes: an int32 count, then that many note records; the
-// first replaces the unsaved note, the others are added to the saved ones. A
-// record that gives no note (another version) is left out, so that neither
-// the unsaved note nor a saved one is ever nothing.
+// The interface overlays, added to the overlay list; a record that gives no
+// overlay is skipped.
+void readOverlays()
+{
+    readRecords(QStringLiteral("overlay img"), [](const Ref<bmStream>& stream, std::int64_t) {
+        if (const Ref<overLayCont> overlay = writers::roverlay(stream))
+            overlayMod::ov.append(overlay);
+    });
+}
+
+// The application's notes: the first replaces the unsaved note, the others
+// are added to the saved ones. A record that gives no note (another version)
+// is left out, so that neither the unsaved note nor a saved one is ever
+// nothing.
 void readNotes()
 {
-    const Ref<pprefFileSt> file = openForReading(QStringLiteral("notes"));
-    if (!file)
-        return;
-    const Ref<bmStream>& stream = file->stbm();
-    const std::int64_t count = stream->readint32();
-    notesCont& notes = *app().notescontp;
-    for (std::int64_t i = 0; i < count && !stream->Eof(); ++i) {
-        const Ref<::notes> note = writers::rNote(stream);
+    readRecords(QStringLiteral("notes"), [](const Ref<bmStream>& stream, std::int64_t index) {
+        const Ref<notes> note = writers::rNote(stream);
         if (!note)
-            continue;
-        if (i == 0)
-            notes.def = note;
+            return;
+        notesCont& all = *app().notescontp;
+        if (index == 0)
+            all.def = note;
         else
-            notes.notesp.append(note);
-    }
-    file->Close();
+            all.notesp.append(note);
+    });
 }
 
 } // namespace
 
+// A damaged "ppreffs" counts as read: the items before the damage are used.
 bool pprefs::Read()
 {
     st = platform::New<pprefFile>();
-    readOK = st->ReadPref(settingsFile);
+    try {
+        readOK = st->ReadPref(settingsFile);
+    } catch (const DamagedRecordException&) {
+        readOK = true;
+    }
     InitPrefs();
     return readOK;
 }
@@ -109,8 +130,8 @@ void pprefs::InitPrefs() { readDicts(); }
 void pprefs::readDicts()
 {
     if (const Ref<pprefFileSt> file = openForReading(QStringLiteral("int dict"))) {
-        intdict = writers::RDictString(file->stbm(), Integers);
-        Globals::messShownDict = writers::RDictString(file->stbm(), Integers);
+        intdict = dictRecord(file->stbm(), Integers);
+        Globals::messShownDict = dictRecord(file->stbm(), Integers);
         file->Close();
     }
     intdict = orEmpty(intdict);

@@ -3,13 +3,12 @@
 // and library themes (prefsaudio.cpp, prefsmixing.cpp, prefslibrary.cpp),
 // read in one fixed order. The reader converts nothing beyond what a key's
 // line says and checks no range.
+#include "app/device.h"
+#include "app/folders.h"
 #include "app/globalaccessors.h"
 #include "app/globalobjects.h"
 #include "app/globalsettings.h"
-#include "app/device.h"
-#include "app/folders.h"
 #include "app/loggingmodule.h"
-#include "app/prefmo.h"
 #include "app/prefs.h"
 #include "app/prefsgeneral.h"
 #include "model/amo.h"
@@ -22,7 +21,6 @@
 #include "ui/library/maintabs.h"
 
 using namespace prefsteps;
-using platform::Ref;
 
 namespace prefsteps {
 

@@ -14,9 +14,9 @@
 #include "app/prefmo.h"
 #include "app/prefs.h"
 #include "app/prefsteps.h"
+#include "app/systemqueries.h"
 #include "model/itunesplaylistclass.h"
 #include "platform/thread.h"
-#include "app/systemqueries.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void pprefs::rTun()
     const std::int64_t count = stream.readint32();
     for (std::int64_t i = 0; i < count && remaining(stream) >= leastRecordBytes; ++i) {
         auto playlist = platform::New<iTunesPlaylistClass>();
-        playlist->Name = stream.ReadString();
+        playlist->Name(stream.ReadString());
         playlist->IsFolder = stream.ReadBoolean();
         playlist->PersistentID = stream.ReadString();
         playlist->ParentPersistentID = stream.ReadString();
@@ -78,7 +78,7 @@ void pprefs::wiTun()
     bmStream& stream = *file->stbm();
     stream.writeint32(Globals::iTunesPlaylist.size());
     for (const platform::Ref<iTunesPlaylistClass>& playlist : Globals::iTunesPlaylist) {
-        stream.WriteString(playlist->Name);
+        stream.WriteString(playlist->Name());
         stream.WriteBoolean(playlist->IsFolder);
         stream.WriteString(playlist->PersistentID);
         stream.WriteString(playlist->ParentPersistentID);

@@ -17,6 +17,8 @@
 #include "ui/library/itunesfiles.h"
 #include "ui/library/watchedfolders.h"
 
+#include <algorithm>
+
 using namespace prefsteps;
 using platform::FolderItem;
 using platform::Ref;
@@ -38,6 +40,32 @@ void appendFolders(const pprefFile& store, const char* countKey, const char* ite
 }
 
 } // namespace
+
+bool pprefs::machineSpecific(const QString& key)
+{
+    static const char* const keys[] = {
+        "listtextfont", "listtextsize", "listrowheight", "audiosetupdone", "amocurrentoutput",
+        "amocurrentcueoutput", "amocurrentinput", "amomainchannelassignment", "amocuechannelassignment",
+        "checkfornewfilescount", "defaultfadesv1created", "loggingfolder", "lastrecsavefolder", "lastsamplefolder",
+        "itunesxmlabsolutepath", "useituneslibrary", "numlocations", "lastlocation", "mawnumlocations",
+        "mawlastlocation", "numsinglelocations", "lastsinglelocation", "web images save folder",
+        "web images down folder", "img lib save f", "picplaylistfolderopen"};
+    // Families: the base key followed by digits (the MIDI slot 0 by none).
+    static const char* const families[] = {"selectedmidiinputdevice", "selectedmidioutputdevice",
+                                           "checkfornewfilesitem", "locations", "mawlocations", "singlelocations"};
+    for (const char* k : keys)
+        if (key.compare(QLatin1String(k), Qt::CaseInsensitive) == 0)
+            return true;
+    for (const char* base : families) {
+        const QLatin1String prefix(base);
+        if (!key.startsWith(prefix, Qt::CaseInsensitive))
+            continue;
+        const QStringView digits = QStringView(key).mid(prefix.size());
+        if (std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+            return true;
+    }
+    return false;
+}
 
 void pprefs::getnotdef()
 {

@@ -113,3 +113,5 @@ void ScriptedWindows::AskConfirmation(ConfirmWindow& window)
 }
 
 void ScriptedWindows::PostAction(const ActionContainer& action) { actions.append(action); }
+
+void ScriptedWindows::OpenTextWindow(const platform::Ref<textareawin>& window) { textWindows.append(window); }

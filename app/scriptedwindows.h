@@ -51,7 +51,7 @@ public:
 
     // What was shown: the open message windows, every message window ever
     // shown modally, the questions and confirmations with their answers, the
-    // name and two-field windows, and the posted actions.
+    // name and two-field windows, the posted actions and the text windows.
     QList<platform::Ref<MessageWindow>> messages;
     QList<platform::Ref<MessageWindow>> modalMessages;
     QList<QuestionWindow> questions;
@@ -59,6 +59,7 @@ public:
     QList<platform::Ref<NameWindow>> nameWindows;
     QList<platform::Ref<TwoFieldsWindow>> twoFieldsWindows;
     QList<ActionContainer> actions;
+    QList<platform::Ref<textareawin>> textWindows;
 
     void OpenMessage(const platform::Ref<MessageWindow>& window) override;
     void RunMessage(const platform::Ref<MessageWindow>& window) override;
@@ -67,6 +68,7 @@ public:
     void ShowTwoFieldsWindow(const platform::Ref<TwoFieldsWindow>& window) override;
     void AskConfirmation(ConfirmWindow& window) override;
     void PostAction(const ActionContainer& action) override;
+    void OpenTextWindow(const platform::Ref<textareawin>& window) override;
 
 private:
     // The next reply, or the given one when the script is empty.

@@ -2,6 +2,8 @@
 
 #include "app/folders.h"
 #include "app/foitem.h"
+#include "vorta.h"
+#include "platform/softlib.h"
 #include "platform/text.h"
 #include "ui/kit/textinputstreamfo.h"
 
@@ -42,6 +44,13 @@ void readFilePrefs()
         }
     }
     lines->Close();
+}
+
+double getduration(const platform::Ref<platform::FolderItem>& file, int& rate)
+{
+    if (!file)
+        return 0;
+    return VORTA(conv_createduration)(file->URLPath().toUtf8().constData(), 0, &rate);
 }
 
 } // namespace filemod

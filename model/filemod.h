@@ -5,6 +5,8 @@
 // before the first section, go nowhere.
 #pragma once
 
+#include "platform/folderitem.h"
+
 #include <QStringList>
 
 namespace filemod {
@@ -18,5 +20,10 @@ extern QStringList fileExtensionsQTmac;
 
 // Fills the three lists from the resource, replacing what they held.
 void readFilePrefs();
+
+// The length of the audio file in seconds, asked of the engine without
+// keeping anything open; rate receives its sample rate when the engine gives
+// one. 0 for no file and for a file the engine cannot open.
+double getduration(const platform::Ref<platform::FolderItem>& file, int& rate);
 
 } // namespace filemod

@@ -1,90 +1,149 @@
 #include "model/song.h"
 
-#include "app/audiofiletypes.h"
-#include "app/filelookup.h"
-#include "app/paths.h"
-#include "app/songfromfile.h"
-#include "app/texthelpers.h"
-#include "model/plit.h"
-#include "platform/volumes.h"
-#include "ui/library/tabmodule.h"
-#include "ui/lists/songlistsc.h"
+#include "app/prefmo.h"
+#include "model/bookmarks.h"
+#include "model/dcst.h"
+#include "model/notes.h"
 
-using platform::FolderItem;
 using platform::Ref;
-
-bool Song::IsFileBrowseritem() const
-{
-    return FileBrowserFileList || FileBrowserFileListVolume || FileBrowserSourceFile;
-}
-
-Ref<FolderItem> Song::FileBrowserItem() const
-{
-    if (FileBrowserFileList) {
-        if (FileBrowserFilelistn < 0 || FileBrowserFilelistn >= FileBrowserFileList->size())
-            return nullptr;
-        return FileBrowserFileList->at(FileBrowserFilelistn);
-    }
-    if (FileBrowserFileListVolume)
-        return platform::Volume(FileBrowserFilelistn);
-    return FileBrowserSourceFile;
-}
-
-Ref<Song> Song::FileBrowserScan(const Ref<songListsc>& list)
-{
-    const Ref<plit> entry = Globals::FileToplit(QString(), FileBrowserItem(), false, list);
-    if (!entry)
-        return platform::Self(this);
-    const Ref<Song> found = entry->oso;
-    found->fromfilebrowser = true;
-    found->filesizei = filesizei;
-    tabmodule::trackdict()->SetValue(found->path(), found);
-    return found;
-}
-
-namespace Globals {
 
 namespace {
 
-// A new song for the file, titled after its name without its extension.
-Ref<Song> newSong(const Ref<FolderItem>& file)
+std::unordered_set<Song*>& songs()
 {
-    auto song = platform::New<Song>();
-    song->path1 = fpath(file);
-    song->title = NoExtensionInName(file->Name());
-    if (song->title.isEmpty()) {
-        QString name = file->Name();
-        if (name.size() >= 4 && name[name.size() - 4] == QLatin1Char('.'))
-            name.chop(4);
-        song->title = name;
-    }
-    return song;
+    static std::unordered_set<Song*> all;
+    return all;
 }
 
 } // namespace
 
-Ref<Song> PathToSong(const QString& path, const Ref<FolderItem>& file, bool add, const Ref<songListsc>& list)
+Song::Song() : loopp{nullptr}, pstarttime{nullptr}, starttime{-1} { songs().insert(this); }
+
+Song::Song(bool titleOnly) : Song() { TitleOnly = titleOnly; }
+
+Song::~Song() { songs().erase(this); }
+
+const std::unordered_set<Song*>& Song::living() { return songs(); }
+
+QString Song::artist() const { return dcst::get(1, *this); }
+void Song::artist(const QString& text) { dictn[1] = dcst::set(1, text); }
+QString Song::album() const { return dcst::get(2, *this); }
+void Song::album(const QString& text) { dictn[2] = dcst::set(2, text); }
+QString Song::genre() const { return dcst::get(3, *this); }
+void Song::genre(const QString& text) { dictn[3] = dcst::set(3, text); }
+QString Song::grouping() const { return dcst::get(4, *this); }
+void Song::grouping(const QString& text) { dictn[4] = dcst::set(4, text); }
+QString Song::Composer() const { return dcst::get(5, *this); }
+void Song::Composer(const QString& text) { dictn[5] = dcst::set(5, text); }
+QString Song::bitrate() const { return dcst::get(6, *this); }
+void Song::bitrate(const QString& text) { dictn[6] = dcst::set(6, text); }
+QString Song::Disc() const { return dcst::get(7, *this); }
+void Song::Disc(const QString& text) { dictn[7] = dcst::set(7, text); }
+QString Song::Comment() const { return dcst::get(8, *this); }
+void Song::Comment(const QString& text) { dictn[8] = dcst::set(8, text); }
+
+QString Song::Custom(std::int64_t index) const
 {
-    if (list && list->weblist) {
-        if (path.isEmpty() && !file)
-            return nullptr;
-        const Ref<FolderItem> picture = file ? file : FileLookupModule::ResolvePath(nullptr, path, false, 0);
-        if (!picture || !AudioFileTypes::IsSupportedImage(picture->Name()))
-            return nullptr;
-        auto song = platform::New<Song>();
-        song->path1 = path;
-        return song;
-    }
-    const Ref<platform::Dictionary>& library = tabmodule::trackdict();
-    if (!path.isEmpty() && library->HasKey(path))
-        return library->Value(path).ObjectValue<Song>();
-    const Ref<FolderItem> audio = file ? file : FileLookupModule::ResolvePath(nullptr, path, false, 0);
-    if (!audio || !audio->Exists() || !AudioFileTypes::IsSupportedL(audio->Name()))
-        return nullptr;
-    Ref<Song> song = newSong(audio);
-    if (add)
-        tabmodule::trackdict()->SetValue(song->path(), song);
-    return song;
+    if (index < 0 || index > 4)
+        return {};
+    return dcst::get(int(14 + index), *this);
 }
 
-} // namespace Globals
+QString Song::ext() const { return dcst::get(19, *this); }
+void Song::ext(const QString& text) { dictn[19] = dcst::set(19, text.toUpper()); }
+
+QString Song::DurGroup() const { return dcst::get(20, *this); }
+
+void Song::DurGroup(double seconds) { dictn[20] = dcst::set(20, prefmo::duration2Group(seconds)); }
+
+QString Song::years() const { return dcst::get(22, *this); }
+void Song::years(const QString& text) { dictn[22] = dcst::set(22, text); }
+
+void Song::years(std::int64_t value)
+{
+    if (value < 100)
+        value += value < 25 ? 2000 : 1900;
+    years(QString::number(value));
+}
+
+QString Song::gtype() const { return dcst::get(23, *this); }
+void Song::gtype(const QString& text) { dictn[23] = dcst::set(23, text); }
+QString Song::gtypeB() const { return dcst::get(24, *this); }
+void Song::gtypeB(const QString& text) { dictn[24] = dcst::set(24, text); }
+
+QString Song::Title(std::int64_t withArtist) const
+{
+    QString base = titlevalue;
+    if (base.isEmpty())
+        base = QString(filename).replace(QStringLiteral("%20"), QStringLiteral(" "));
+    if (withArtist == 0)
+        return base;
+    const QString by = artist();
+    return by.isEmpty() ? base : base + QStringLiteral(" - ") + by;
+}
+
+double Song::time(std::int64_t find)
+{
+    if (find != 0 && timev == 0)
+        FindTime(0, nullptr);
+    return timev;
+}
+
+Ref<notesCont> Song::notes()
+{
+    if (!notesv)
+        notesv = platform::New<notesCont>();
+    return notesv;
+}
+
+bool Song::IsProtected() const { return filename.contains(QStringLiteral(".m4p"), Qt::CaseSensitive); }
+bool Song::hasartwork() const { return artworkID > 0; }
+bool Song::noartwork() const { return artworkID == 0 || artworkID == -1; }
+
+bool Song::transiAction() const
+{
+    return Action == 0 || Action == 1 || Action == 3 || Action == 4 || Action == 5;
+}
+
+std::int64_t Song::pstartUb() const { return pstarttime.size() - 1; }
+
+void Song::filesizeSet(std::int64_t bytes) { filesizei = bytes; }
+
+void Song::Update(const Ref<Song>& other, bool force)
+{
+    flag1 = false;
+    if (!other)
+        return;
+    AddDate = other->AddDate;
+    album(other->album());
+    artist(other->artist());
+    bitrate(other->bitrate());
+    if (force || other->bpm != 0)
+        bpm = other->bpm;
+    Comment(other->Comment());
+    Composer(other->Composer());
+    Disc(other->Disc());
+    if (force)
+        endtime = other->endtime;
+    genre(other->genre());
+    grouping(other->grouping());
+    itunesid = other->itunesid;
+    iTunesLoaded = other->iTunesLoaded;
+    LibraryUniqueID = other->LibraryUniqueID;
+    ModificationDate = other->ModificationDate;
+    if (other->ModifiedInZembrio)
+        ModifiedInZembrio = true;
+    path(other->path());
+    persistentID = other->persistentID;
+    PlayCount = other->PlayCount;
+    Rating = other->Rating;
+    SearchDict = other->SearchDict;
+    const double start = other->starttime.value(0, -1);
+    if (force || (start != 0 && start != -1))
+        starttime = other->starttime;
+    timev = other->timev;
+    titlevalue = other->titlevalue;
+    track = other->track;
+    year = other->year;
+    IsCompilation = other->IsCompilation;
+}

@@ -1,10 +1,13 @@
-// The folders the picture tools use: where web images are saved and
-// downloaded, where the image library is saved, and the folder a picture
-// playlist was last opened from.
+// The picture library's module state: the folders the picture tools use
+// (where web images are saved and downloaded, where the image library is
+// saved, the folder a picture playlist was last opened from), whether the
+// library changed, and the picture songs made from files.
 #pragma once
 
 #include "platform/folderitem.h"
 #include "platform/ref.h"
+
+class Song;
 
 namespace picmod {
 
@@ -12,5 +15,13 @@ inline platform::Ref<platform::FolderItem> ImagesaveFolder;
 inline platform::Ref<platform::FolderItem> downloadFolder;
 inline platform::Ref<platform::FolderItem> imglibsavef;
 inline platform::Ref<platform::FolderItem> picplaylistfolder;
+
+// The picture library has changed since it was last saved.
+inline bool changed = false;
+
+// Makes the song a picture song for the file: its location, a movie mark
+// for a movie file, the file's name as title, the file size and the folder
+// names. The thumbnails come with the picture library.
+void fileSongApply(Song& song, const platform::Ref<platform::FolderItem>& file);
 
 } // namespace picmod

@@ -20,6 +20,20 @@ namespace {
 
 } // namespace
 
+std::size_t Dictionary::KeyHash::operator()(const Variant& key) const
+{
+    if (keys == KeyCompare::ExactTexts && key.type() == Variant::Type::Text)
+        return qHash(key.StringValue());
+    return key.hash();
+}
+
+bool Dictionary::KeyEqual::operator()(const Variant& a, const Variant& b) const
+{
+    if (keys == KeyCompare::ExactTexts && a.type() == Variant::Type::Text && b.type() == Variant::Type::Text)
+        return a.StringValue() == b.StringValue();
+    return a == b;
+}
+
 Variant Dictionary::Value(const Variant& key) const
 {
     const auto found = index_.find(key);

@@ -1,7 +1,10 @@
 // A dictionary from variants to variants, kept in insertion order. Keys
 // compare as variants do (variant.h): texts ignoring letter case, integers
-// and doubles by value, objects by identity. A key that is set again keeps
-// its place and its first spelling; only the value changes.
+// and doubles by value, objects by identity; a dictionary made with
+// ExactTexts compares text keys exactly, letter case included (the
+// dictionaries keyed by file paths, since two paths that differ only in case
+// name two files). A key that is set again keeps its place and its first
+// spelling; only the value changes.
 #pragma once
 
 #include "platform/variant.h"
@@ -15,6 +18,13 @@ namespace platform {
 
 class Dictionary : public Object {
 public:
+    enum class KeyCompare { IgnoreCase, ExactTexts };
+
+    explicit Dictionary(KeyCompare keys = KeyCompare::IgnoreCase) : index_(0, KeyHash{keys}, KeyEqual{keys}) {}
+
+    // Whether text keys compare exactly.
+    bool ExactTexts() const { return index_.key_eq().keys == KeyCompare::ExactTexts; }
+
     qsizetype Count() const { return qsizetype(entries_.size()); }
     bool HasKey(const Variant& key) const { return index_.contains(key); }
 
@@ -39,8 +49,16 @@ private:
         Variant key;
         Variant value;
     };
+    struct KeyHash {
+        KeyCompare keys;
+        std::size_t operator()(const Variant& key) const;
+    };
+    struct KeyEqual {
+        KeyCompare keys;
+        bool operator()(const Variant& a, const Variant& b) const;
+    };
     std::vector<Entry> entries_;
-    std::unordered_map<Variant, std::size_t> index_;
+    std::unordered_map<Variant, std::size_t, KeyHash, KeyEqual> index_;
 };
 
 } // namespace platform

@@ -38,6 +38,8 @@ protected:
         track = folder->Child(QStringLiteral("Side A – ü #1.mp3"));
         writeFile(track->NativePath(), "mp3");
         filemod::fileExtensionsmac = {"mp3"};
+        // Songs made from files measure their durations through the engine.
+        platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
     }
     void TearDown() override
     {
@@ -45,6 +47,7 @@ protected:
         itunesrelocatemod::dict()->Clear();
         tabmodule::trackdict()->Clear();
         filemod::fileExtensionsmac.clear();
+        platform::SetExecutableDirectory({});
     }
 
     Ref<FolderItem> folder;

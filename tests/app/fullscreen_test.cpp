@@ -4,7 +4,6 @@
 #include "app/preffile.h"
 #include "app/prefmo.h"
 #include "app/globalsettings.h"
-#include "app/prefs.h"
 #include "recordtest.h"
 #include "ui/kit/windowmod.h"
 

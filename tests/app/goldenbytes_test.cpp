@@ -10,7 +10,6 @@
 #include "app/preffilest.h"
 #include "app/prefmo.h"
 #include "app/globalsettings.h"
-#include "app/prefs.h"
 #include "app/records.h"
 #include "input/midiproperty.h"
 #include "model/p662.h"

@@ -3,6 +3,7 @@
 #include "app/module1.h"
 
 #include "app/foitem.h"
+#include "model/plitli.h"
 #include "recordtest.h"
 #include "ui/kit/fomodule.h"
 #include "ui/lists/plitlivie.h"

@@ -12,7 +12,6 @@
 #include "app/preffile.h"
 #include "app/preffile54.h"
 #include "app/prefmo.h"
-#include "app/prefs.h"
 #include "app/records.h"
 #include "input/midiproperty.h"
 #include "model/effepres.h"

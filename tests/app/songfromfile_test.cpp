@@ -5,6 +5,7 @@
 #include "apptest.h"
 #include "model/filemod.h"
 #include "model/plit.h"
+#include "model/plitli.h"
 #include "model/song.h"
 #include "ui/library/tabmodule.h"
 #include "ui/lists/songlistsc.h"
@@ -22,12 +23,16 @@ protected:
         folder = emptyFolder(QStringLiteral("songs"));
         filemod::fileExtensionsmac = {"mp3"};
         filemod::fileExtensionsImage = {"png"};
+        // Songs made from files measure their durations through the engine.
+        platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
     }
     void TearDown() override
     {
         filemod::fileExtensionsmac.clear();
         filemod::fileExtensionsImage.clear();
         tabmodule::trackdict()->Clear();
+        tabmodule::libraryPlaylist()->Clear();
+        platform::SetExecutableDirectory({});
     }
     Ref<FolderItem> file(const char* name)
     {
@@ -58,7 +63,7 @@ TEST_F(SongsFromFiles, OnlySupportedAudioFilesBecomeSongs)
 
     const Ref<Song> song = Globals::FileToSong(file("Night Drive.mp3"), false);
     ASSERT_TRUE(song);
-    EXPECT_EQ(song->title, QStringLiteral("Night Drive"));
+    EXPECT_EQ(song->titlevalue, QStringLiteral("Night Drive"));
     EXPECT_EQ(song->path(), Globals::fpath(folder->Child(QStringLiteral("Night Drive.mp3"))));
     EXPECT_EQ(tabmodule::trackdict()->Count(), 0);
 

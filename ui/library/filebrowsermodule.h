@@ -1,6 +1,7 @@
-// The file browser's settings: the import switch and the saved locations of
-// the file browser window, the main window's file-browser panel and the
-// single-file browser, each with the location it last showed.
+// The file browser's module state: the import switches, the listings it has
+// made so far, and the saved locations of the file browser window, the main
+// window's file-browser panel and the single-file browser, each with the
+// location it last showed.
 #pragma once
 
 #include "platform/folderitem.h"
@@ -8,11 +9,19 @@
 
 #include <QList>
 
+class filebrowserplitli;
+
 namespace FileBrowserModule {
 
 // The setting "file all file types import": 1 lets every file whose name
 // does not begin with "." count as a supported audio file.
 inline int importAnyfile = 0;
+// How songs are made from files (the setting "filebrowser modepop"):
+// 0 "Normal", 1 "Skip Tags", 2 "Skip Tags and Duration", 3 "Skip Duration".
+inline int filebrowserImportMode = 0;
+// The file-browser listings made so far, newest last; the browser goes back
+// through them.
+inline QList<platform::Ref<filebrowserplitli>> prevLists;
 
 inline QList<platform::Ref<platform::FolderItem>> Locations;
 inline QList<platform::Ref<platform::FolderItem>> mawLocations;

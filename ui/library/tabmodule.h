@@ -1,16 +1,54 @@
-// The libraries, as far as the program has them yet: the track dictionary of
-// the current library, from each song's location text to the song.
+// The libraries: each with its library playlist (one entry per song), its
+// track dictionary (location to song, compared exactly), its own playlists
+// and folders, its watched folders and its searches playlist. The catalogue
+// starts with one empty library, the current one.
 #pragma once
 
 #include "platform/dictionary.h"
+#include "platform/folderitem.h"
 #include "platform/ref.h"
+
+#include <QList>
+
+#include <cstdint>
+
+class Song;
+class plitli;
+
+class plitLibrary : public platform::Object {
+public:
+    // An empty library: a library playlist, an empty track dictionary and a
+    // searches playlist named "Searches".
+    plitLibrary();
+
+    platform::Ref<plitli> library;
+    // Location texts compared exactly (platform::Dictionary::ExactTexts).
+    platform::Ref<platform::Dictionary> trackdict;
+    QList<platform::Ref<plitli>> playlist;
+    QList<platform::Ref<platform::FolderItem>> newfilescheck;
+    platform::Ref<plitli> searches;
+};
 
 namespace tabmodule {
 
-inline const platform::Ref<platform::Dictionary>& trackdict()
-{
-    static const platform::Ref<platform::Dictionary> tracks = platform::New<platform::Dictionary>();
-    return tracks;
-}
+// The libraries in list order.
+QList<platform::Ref<plitLibrary>>& libraries();
+// The index of the current library; assigning it refreshes nothing.
+extern qsizetype curlib;
+
+// The current library; MissingObjectException when there is none.
+const platform::Ref<plitLibrary>& currentLibrary();
+const platform::Ref<plitli>& libraryPlaylist();
+const platform::Ref<platform::Dictionary>& trackdict();
+// The current library's playlist at the index (OutOfRangeException outside
+// them), and the last index (-1 without any).
+const platform::Ref<plitli>& playlist(std::int64_t index);
+std::int64_t uboundPlaylist();
+// The playlist of the current library whose id is the playlist's parent id;
+// nothing for 0 or when there is none.
+platform::Ref<plitli> getparentPlitli(const platform::Ref<plitli>& playlist);
+// Whether any library holds the location, and the first such library's song.
+bool trackdicts_haskey(const QString& key);
+platform::Ref<Song> trackdicts_value(const QString& key);
 
 } // namespace tabmodule

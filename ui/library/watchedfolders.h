@@ -3,16 +3,14 @@
 
 #include "platform/folderitem.h"
 #include "platform/ref.h"
+#include "ui/library/tabmodule.h"
 
 #include <QList>
 
 namespace tabmodule {
 
 // Changed in place by its callers; an entry may be nothing.
-inline QList<platform::Ref<platform::FolderItem>>& CheckForNewFilesArray()
-{
-    static QList<platform::Ref<platform::FolderItem>> watched;
-    return watched;
-}
+// MissingObjectException when there is no current library.
+inline QList<platform::Ref<platform::FolderItem>>& CheckForNewFilesArray() { return currentLibrary()->newfilescheck; }
 
 } // namespace tabmodule

@@ -1,7 +1,7 @@
 // The main window's registry of its decks, lists and panels, as far as the
-// program has them yet: the deck players, the main song lists, the two mixer
-// panels whose visibility the effects read, and the value read-out of the
-// crossfader mixer.
+// program has them yet: the deck players, the song lists, the transition
+// view, the source list's extension, the two mixer panels whose visibility
+// the effects read, and the value read-out of the crossfader mixer.
 #pragma once
 
 #include "model/ppla.h"
@@ -15,6 +15,8 @@
 #include <cstdint>
 
 class songListsc;
+class sourcesext;
+class transViewsc;
 
 namespace mawra {
 
@@ -25,8 +27,15 @@ inline platform::Ref<ppla> deckPlayer(std::int64_t deck)
 {
     return deck >= 0 && deck < pla.size() ? pla[qsizetype(deck)] : nullptr;
 }
-// The second song list, which shows the main playlist.
+// The main song list (or nothing), the second song list, which shows the
+// main playlist, and the drawer list.
+inline platform::Ref<songListsc> tlist;
 inline platform::Ref<songListsc> sublist;
+inline platform::Ref<songListsc> drawerlist;
+// The main window's transition view.
+inline platform::Ref<transViewsc> fadeview;
+// The source list's extension object, while the main window exists.
+inline platform::Ref<sourcesext> sourcesextp;
 
 // The crossfader mixer panel and the main adjust panel.
 inline platform::Ref<sc> cfmixerp;

@@ -1,0 +1,70 @@
+// The song for a path or a file that enters from outside the library.
+#include "model/song.h"
+
+#include "app/audiofiletypes.h"
+#include "app/filelookup.h"
+#include "media/audioinfo.h"
+#include "platform/dictionary.h"
+#include "pictures/picmod.h"
+#include "ui/library/filebrowsermodule.h"
+#include "ui/library/libfunctions.h"
+#include "ui/library/tabmodule.h"
+#include "ui/lists/songlistsc.h"
+
+using platform::FolderItem;
+using platform::Ref;
+
+namespace Globals {
+
+namespace {
+
+Ref<FolderItem> fileOf(const QString& path, const Ref<FolderItem>& file)
+{
+    return file ? file : FileLookupModule::ResolvePath(nullptr, path, false, 0);
+}
+
+} // namespace
+
+Ref<Song> PathToSong(const QString& path, const Ref<FolderItem>& file, bool add, const Ref<songListsc>& list)
+{
+    if (list && list->weblist) {
+        if (path.isEmpty() && !file)
+            return nullptr;
+        auto song = platform::New<Song>();
+        song->path1 = path;
+        const Ref<FolderItem> picture = fileOf(path, file);
+        if (!picture || !AudioFileTypes::IsSupportedImage(picture->Name()))
+            return nullptr;
+        picmod::fileSongApply(*song, picture);
+        return song;
+    }
+
+    // The track dictionary compares locations exactly: a path that differs
+    // from a library song's only in letter case names another file.
+    const Ref<platform::Dictionary>& tracks = tabmodule::trackdict();
+    if (!path.isEmpty() && tracks->HasKey(path))
+        return tracks->Value(path).ObjectValue<Song>();
+
+    const Ref<FolderItem> audio = fileOf(path, file);
+    if (!audio || !audio->Exists() || !AudioFileTypes::IsSupportedL(audio->Name()))
+        return nullptr;
+    AudioInfoBaseClass reader(nullptr);
+    reader.skipartworkreading = true;
+    Ref<Song> song = reader.Read(audio, nullptr, 0);
+    if (song->titlevalue.isEmpty()) {
+        QString name = audio->Name();
+        if (name.size() >= 4 && name[name.size() - 4] == QLatin1Char('.'))
+            name.chop(4);
+        song->SetTitle(name);
+    }
+    song->setfold(audio);
+    song->ModifiedInZembrio = true;
+    const int mode = FileBrowserModule::filebrowserImportMode;
+    if (mode == 0 || mode == 1)
+        song->FindTime(0, nullptr);
+    if (add)
+        LibFunctions::AddTrackToDB(song, false, false, 0);
+    return song;
+}
+
+} // namespace Globals

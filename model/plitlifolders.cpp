@@ -1,0 +1,170 @@
+// A playlist's place in the library's folder hierarchy, its upkeep against
+// the library, and its change stamps.
+#include "model/plitli.h"
+
+#include "app/prefmo.h"
+#include "model/plit.h"
+#include "model/song.h"
+#include "platform/dictionary.h"
+#include "model/ttransi.h"
+#include "platform/clock.h"
+#include "ui/library/filebrowserplitli.h"
+#include "ui/library/libfunctions.h"
+#include "ui/library/sourcesext.h"
+#include "ui/library/tabmodule.h"
+#include "ui/main/mawra.h"
+
+#include <algorithm>
+#include <cmath>
+
+using platform::Ref;
+
+bool plitli::HasPlaylist(const Ref<plitli>& playlist, std::int64_t folderId)
+{
+    if (!IsFolder)
+        return false;
+    if (folderId == -1)
+        folderId = UniqueID;
+    const std::int64_t last = tabmodule::uboundPlaylist();
+    for (std::int64_t i = 0; i <= last; ++i) {
+        const Ref<plitli> q = tabmodule::playlist(i);
+        if (!q || q->ParentFolderID != folderId)
+            continue;
+        if (q == playlist)
+            return true;
+        if (q->IsFolder && HasPlaylist(playlist, q->UniqueID))
+            return true;
+    }
+    return false;
+}
+
+void plitli::UpdateFolderContent(const Ref<plitli>& folder)
+{
+    Ref<plitli> source = folder;
+    if (!source) {
+        if (!IsFolder)
+            return;
+        itemvalue.clear();
+        source = platform::Self(this);
+    }
+    const std::int64_t last = tabmodule::uboundPlaylist();
+    for (std::int64_t i = 0; i <= last; ++i) {
+        const Ref<plitli> q = tabmodule::playlist(i);
+        if (!q || q->ParentFolderID != source->UniqueID)
+            continue;
+        if (q->IsFolder)
+            UpdateFolderContent(q);
+        else
+            UpdateFolderContentAdd(q);
+    }
+}
+
+void plitli::UpdateFolderContentAdd(const Ref<plitli>& playlist)
+{
+    const std::int64_t last = playlist->Ubound();
+    for (std::int64_t i = 0; i <= last; ++i)
+        itemvalue.append(copyOf(playlist->Item(i)));
+}
+
+void plitli::makeparentopen()
+{
+    if (const Ref<plitli> parent = tabmodule::getparentPlitli(platform::Self(this)))
+        parent->IsOpen = true;
+}
+
+double plitli::lastmodified_and_folders(const Ref<plitLibrary>& library)
+{
+    if (!IsFolder)
+        return lastmodified ? lastmodified->TotalSeconds() : 0;
+    double newest = 0;
+    for (const Ref<plitli>& q : library->playlist) {
+        if (q && q->ParentFolderID == UniqueID)
+            newest = std::max(newest, q->lastmodified_and_folders(library));
+    }
+    return newest;
+}
+
+bool plitli::hasitem(const Ref<platform::FolderItem>& folder, const QString& name)
+{
+    ::Song location;
+    prefmo::setpath(location, folder, 0);
+    const QString under = location.path();
+    // Paths name files exactly, letter case included.
+    for (std::int64_t i = 0; i <= Ubound(); ++i) {
+        const QString p = itemvalue[i]->Path();
+        if (p.startsWith(under) && (p.endsWith(name) || p.endsWith(name + QLatin1Char('/'))))
+            return true;
+    }
+    return false;
+}
+
+void plitli::CleanMissing()
+{
+    for (std::int64_t i = Ubound(); i >= 0; --i) {
+        if (itemvalue[i]->Missing())
+            itemvalue.removeAt(i);
+    }
+}
+
+void plitli::removefile(std::int64_t libraryId)
+{
+    for (std::int64_t i = Ubound(); i >= 0; --i) {
+        if (itemvalue[i]->oso->LibraryUniqueID == libraryId)
+            itemvalue.removeAt(i);
+    }
+}
+
+void plitli::RemoveOld()
+{
+    const Ref<platform::Dictionary> tracks = tabmodule::trackdict();
+    for (std::int64_t i = Ubound(); i >= 0; --i) {
+        if (i <= Ubound() && !tracks->HasKey(itemvalue[i]->Path()))
+            Remove(i);
+    }
+}
+
+void plitli::RemovedRows()
+{
+    if (this == tabmodule::libraryPlaylist().get())
+        LibFunctions::RebuildFolderStructure();
+}
+
+void plitli::updatefilebrowserlist()
+{
+    if (auto* listing = dynamic_cast<filebrowserplitli*>(this))
+        listing->UpdateList(false, 0);
+}
+
+void plitli::updateTransitionresetinfo()
+{
+    for (std::int64_t i = 0; i <= Ubound(); ++i) {
+        const Ref<plit> next = i < Ubound() ? itemvalue[i + 1] : nullptr;
+        const Ref<ttransi>& transition = itemvalue[i]->transiv;
+        if (transition && next)
+            transition->mch_nextsong_id = next->oso->LibraryUniqueID;
+    }
+}
+
+void plitli::pathsetfrom_older()
+{
+    for (const Ref<plit>& entry : itemvalue)
+        entry->oso->pathsetfrom_older();
+}
+
+void plitli::newlastmodified() { lastmodified = platform::Date::Now(); }
+
+void plitli::modified_for_recent_set()
+{
+    newlastmodified();
+    if (const Ref<sourcesext>& sources = mawra::sourcesextp)
+        sources->lastmodifiedchanged = platform::Ticks();
+}
+
+bool plitli::lastmodified_withinminutes(std::int64_t minutes)
+{
+    if (!lastmodified)
+        return false;
+    // Whole seconds, as the stamps count them.
+    const double since = std::floor(platform::Date::Now().TotalSeconds() - lastmodified->TotalSeconds());
+    return double(minutes) * 60 >= since;
+}

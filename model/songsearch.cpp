@@ -1,0 +1,141 @@
+// Whether a song or an entry matches the parsed search of a playlist view,
+// and the song's own search data.
+#include "model/song.h"
+
+#include "app/prefmo.h"
+#include "model/dcst.h"
+#include "model/plit.h"
+#include "model/plitli.h"
+#include "platform/thread.h"
+#include "ui/library/libfunctions.h"
+#include "ui/lists/plitlivie.h"
+
+using platform::Ref;
+
+void Song::CreateSearch()
+{
+    if (prefmo::searchMethod != 0)
+        return;
+    if (LibFunctions::SkipSearchDictNext == 2) {
+        SearchDict = std::make_shared<QSet<QByteArray>>();
+        for (const QString& text : {artist(), album(), genre(), titlevalue, grouping(), Composer(), Comment()})
+            AddSearchTerms(text);
+    } else {
+        SearchDict.reset();
+        SearchContent = (artist() + album() + genre() + titlevalue + grouping() + Composer() + Comment()).toLower();
+    }
+    LibFunctions::SkipSearchDictNext = (LibFunctions::SkipSearchDictNext + 1) % 3;
+}
+
+void Song::AddSearchTerms(const QString& text)
+{
+    if (!SearchDict)
+        platform::throwMissingObject();
+    QSet<QByteArray>& pieces = *SearchDict;
+    for (QByteArray word : text.toLower().toUtf8().split(' ')) {
+        if (word.size() > 30)
+            word.truncate(6);
+        const qsizetype n = word.size();
+        if (n <= 2) {
+            pieces.insert(word);
+        } else {
+            for (qsizetype j = 2; j <= n; ++j) {
+                pieces.insert(word.left(j));
+                pieces.insert(word.right(j));
+                platform::YieldToNextThread();
+            }
+        }
+        platform::YieldToNextThread();
+    }
+}
+
+namespace {
+
+// Byte position (from 1) of the word in the song's field f, 0 when absent;
+// pool fields go through the view's cache, keyed by the pool index.
+qsizetype position(const Song& song, const plitlivie& view, std::int64_t f, qsizetype word, const QByteArray& bytes)
+{
+    if (f == 0)
+        return song.titlevalue.toLower().toUtf8().indexOf(bytes) + 1;
+    const std::uint32_t index = song.dictn[f];
+    dictmult& cache = *view.searchSameDict.at(f);
+    if (cache.hasKey(word, index))
+        return cache.value(word, index);
+    const qsizetype found = dcst::get(int(f), std::int64_t(index)).toLower().toUtf8().indexOf(bytes) + 1;
+    cache.value(word, index, found);
+    return found;
+}
+
+bool occurs(const Song& song, const plitlivie& view, qsizetype word, const QByteArray& bytes)
+{
+    for (std::int64_t f = view.vkind; f <= view.vkindc[0]; ++f) {
+        if (position(song, view, f, word, bytes) >= 1)
+            return true;
+    }
+    return false;
+}
+
+bool fieldScan(const Song& song, const plitlivie& view)
+{
+    const QList<QString>& words = view.SearchStringWordArray;
+    const auto excludes = [&](qsizetype i) { return view.SearchHasMinus.at(i + 1); };
+    for (qsizetype i = 0; i <= view.SearchStringWordUbound; ++i) {
+        if (!words[i].isEmpty() && excludes(i) && occurs(song, view, i, words[i].toUtf8()))
+            return false;
+    }
+    if (view.SearchHasMinus.at(0))
+        return true;
+    const bool everyWord = view.SearchTypem[1] != 0;
+    for (qsizetype i = 0; i <= view.SearchStringWordUbound; ++i) {
+        if (words[i].isEmpty() || excludes(i))
+            continue;
+        const bool found = occurs(song, view, i, words[i].toUtf8());
+        if (found && !everyWord)
+            return true;
+        if (!found && everyWord)
+            return false;
+    }
+    return everyWord;
+}
+
+bool wordDictionary(const QSet<QByteArray>& pieces, const plitlivie& view)
+{
+    const bool everyWord = view.SearchTypem[1] != 0;
+    for (qsizetype i = 0; i <= view.SearchStringWordUbound; ++i) {
+        const QString& word = view.SearchStringWordArray[i];
+        if (word.isEmpty())
+            continue;
+        const bool found = pieces.contains(word.toUtf8());
+        if (view.SearchHasMinus.at(i + 1)) {
+            if (found)
+                return false;
+        } else if (!found) {
+            return false;
+        } else if (!everyWord) {
+            return true;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool Song::Search(const plitlivie& view)
+{
+    if (prefmo::searchMethod == 0 && !SearchDict && SearchContent.isEmpty())
+        CreateSearch();
+    // A view with no words (also a view never given a search) keeps every
+    // song.
+    if (view.SearchStringWordUbound < 0)
+        return true;
+    if (prefmo::searchMethod == 1 || prefmo::searchMethod == 2 || !SearchDict)
+        return fieldScan(*this, view);
+    return wordDictionary(*SearchDict, view);
+}
+
+bool plit::Search(const plitlivie& view) const
+{
+    if (PlaylistLink)
+        return PlaylistLink->playlist->Search(view);
+    return song().Search(view);
+}

@@ -1,0 +1,50 @@
+// Playlists whose content comes from elsewhere and is rebuilt rather than
+// edited: a disk folder, an iTunes playlist (model/itunesplaylistclass.h),
+// and the groupings of the library's songs by artist, album, genre or
+// folder.
+#pragma once
+
+#include "model/itunesplaylistclass.h"
+#include "model/plitli.h"
+#include "platform/dictionary.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+// A disk folder as a playlist, one entry per item.
+class FolderPlaylist : public plitli {
+public:
+    using plitli::AddItem;
+    // Appends an entry titled with the item's name ("/" after a folder's).
+    void AddItem(const platform::Ref<platform::FolderItem>& item);
+    // Takes over the other's name, folder and (copies of its) entries.
+    void Update(const platform::Ref<FolderPlaylist>& other);
+
+    platform::Ref<platform::FolderItem> Folderitem;
+};
+
+// A grouping playlist: one entry per group, which links to the group's
+// sub-playlist, and the dictionary from each group's key (letter case aside)
+// to that sub-playlist.
+class Groupplitli : public plitli {
+public:
+    // Cleans every group and removes the groups left empty.
+    void RemoveOld() override;
+    // Removes every entry and starts an empty dictionary.
+    void RemoveAll();
+    // Removes the song from its group (kind 1 by artist, 2 album, 3 genre),
+    // and the group when it is left empty.
+    void RemoveSub(const platform::Ref<Song>& song, std::int64_t kind);
+    // Orders the entries by their titles, "The " at the start of a group's
+    // name aside.
+    void SortGroupPlaylist();
+
+    platform::Ref<platform::Dictionary> Dict;
+
+private:
+    // Removes the group entry of the key whose linked playlist is empty, and
+    // the key.
+    void removeEmptyGroup(const QString& key);
+};

@@ -1,0 +1,355 @@
+// Songs for paths and files from outside the library, and the store of
+// tapped BPM values and ratings with its file.
+#include "model/bpmratingdict.h"
+
+#include "app/module1.h"
+#include "app/paths.h"
+#include "app/songfromfile.h"
+#include "model/filemod.h"
+#include "model/ppla.h"
+#include "modeltest.h"
+#include "platform/clock.h"
+#include "ui/lists/plitlivie.h"
+#include "ui/lists/songlistsc.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using platform::FolderItem;
+using platform::New;
+using platform::Ref;
+
+namespace {
+
+// Songs from files in the folder "Artist/Album" below HOME; WAV and MP3
+// names count as audio, PNG names as pictures.
+class Lookup : public ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        folder = emptyFolder(QStringLiteral("Artist"))->Child(QStringLiteral("Album"));
+        folder->CreateAsFolder();
+        filemod::fileExtensionsmac = {"wav", "mp3"};
+        filemod::fileExtensionsImage = {"png"};
+        BPMRatingDict::ReadDict();
+    }
+    void TearDown() override
+    {
+        filemod::fileExtensionsmac.clear();
+        filemod::fileExtensionsImage.clear();
+        FileBrowserModule::importAnyfile = 0;
+        ModelTest::TearDown();
+    }
+    Ref<FolderItem> wav(const QString& name, double seconds = 2)
+    {
+        const Ref<FolderItem> file = folder->Child(name);
+        writeSilentWav(file->NativePath(), seconds);
+        return file;
+    }
+
+    EngineBound engine;
+    Ref<FolderItem> folder;
+};
+
+// The store's file in the Documents folder, which is made first.
+QString storePath()
+{
+    const Ref<FolderItem> documents = Module1::documentsfolderMBS_32767();
+    documents->CreateAsFolder();
+    return documents->Child(QStringLiteral("Zembrio tapped BPM and MyRating Data"))->NativePath();
+}
+
+Ref<plit> rated(const char* title, const char* artist, const char* album, double bpm, std::int64_t rating)
+{
+    const Ref<plit> e = entry(QString::fromUtf8(title));
+    e->Artist(QString::fromUtf8(artist));
+    e->Album(QString::fromUtf8(album));
+    e->BPM(bpm);
+    e->oso->Rating = rating;
+    return e;
+}
+
+} // namespace
+
+TEST_F(Lookup, TheLibrarysSongForItsPathAndNewSongsOtherwise)
+{
+    const Ref<FolderItem> file = wav(QStringLiteral("Track.wav"));
+    const QString path = Globals::fpath(file);
+    const Ref<Song> first = Globals::PathToSong(path, nullptr, false, nullptr);
+    const Ref<Song> second = Globals::PathToSong(path, nullptr, false, nullptr);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second) << "not in the library: a new song each time";
+
+    const Ref<Song> added = Globals::PathToSong(path, nullptr, true, nullptr);
+    EXPECT_EQ(Globals::PathToSong(path, nullptr, false, nullptr), added) << "the same song for the same path";
+    EXPECT_TRUE(added->Stored);
+    EXPECT_EQ(tabmodule::libraryPlaylist()->Item(0)->oso, added);
+
+    // On this system a path that differs only in letter case is another file.
+    const auto twin = New<FolderItem>(folder->NativePath() + QStringLiteral("/TRACK.wav"));
+    writeSilentWav(twin->NativePath(), 2);
+    const Ref<Song> other = Globals::PathToSong(Globals::fpath(twin), nullptr, false, nullptr);
+    ASSERT_TRUE(other);
+    EXPECT_NE(other, added);
+    EXPECT_EQ(other->path(), Globals::fpath(twin));
+
+    EXPECT_NE(Globals::PathToSong(QString(), file, false, nullptr), added) << "a file without a path is not looked up";
+    QFile::remove(file->NativePath());
+    EXPECT_EQ(Globals::PathToSong(path, nullptr, false, nullptr), added) << "even when its file is gone";
+    EXPECT_FALSE(Globals::PathToSong(Globals::fpath(folder->Child(QStringLiteral("missing.wav"))), nullptr, false, nullptr));
+    EXPECT_FALSE(Globals::PathToSong(QString(), nullptr, false, nullptr));
+}
+
+TEST_F(Lookup, ANewSongIsReadFromItsFile)
+{
+    const Ref<Song> s = Globals::PathToSong(QString(), wav(QStringLiteral("Night Drive.wav"), 1.5), false, nullptr);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->titlevalue, QStringLiteral("Night Drive"));
+    EXPECT_EQ(s->ext(), QStringLiteral("WAV"));
+    EXPECT_EQ(s->par(0), QStringLiteral("Album"));
+    EXPECT_EQ(s->par(1), QStringLiteral("Artist"));
+    EXPECT_TRUE(s->ModifiedInZembrio);
+    EXPECT_NEAR(s->timev, 1.5, 1e-3);
+    EXPECT_GT(s->filesizei, 0);
+
+    struct Case {
+        int mode;
+        bool duration;
+        bool tagsFromFolders;
+    };
+    const Case modes[] = {{1, true, true}, {2, false, true}, {3, false, false}};
+    for (const Case& c : modes) {
+        FileBrowserModule::filebrowserImportMode = c.mode;
+        const Ref<Song> read = Globals::PathToSong(QString(), wav(QStringLiteral("Mode.wav")), false, nullptr);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->timev > 0, c.duration) << c.mode;
+        EXPECT_EQ(read->artist(), c.tagsFromFolders ? QStringLiteral("Artist") : QString()) << c.mode;
+        EXPECT_EQ(read->album(), c.tagsFromFolders ? QStringLiteral("Album") : QString()) << c.mode;
+    }
+}
+
+TEST_F(Lookup, NamesThatAreNoAudioGiveNoSong)
+{
+    const Ref<FolderItem> text = folder->Child(QStringLiteral("notes.txt"));
+    writeFile(text->NativePath(), "x");
+    EXPECT_FALSE(Globals::PathToSong(QString(), text, false, nullptr));
+    FileBrowserModule::importAnyfile = 1;
+    const Ref<Song> any = Globals::PathToSong(QString(), text, false, nullptr);
+    ASSERT_TRUE(any) << "with every file type imported";
+    EXPECT_EQ(any->titlevalue, QStringLiteral("notes"));
+
+    const Ref<FolderItem> bare = folder->Child(QStringLiteral("README"));
+    writeFile(bare->NativePath(), "x");
+    EXPECT_EQ(Globals::PathToSong(QString(), bare, false, nullptr)->titlevalue, QStringLiteral("README"));
+    FileBrowserModule::importAnyfile = 0;
+
+    auto pictures = New<songListsc>();
+    pictures->weblist = New<platform::Object>();
+    const Ref<FolderItem> png = folder->Child(QStringLiteral("cover.png"));
+    writeFile(png->NativePath(), "x");
+    const Ref<Song> picture = Globals::PathToSong(Globals::fpath(png), nullptr, true, pictures);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->titlevalue, QStringLiteral("cover.png"));
+    EXPECT_EQ(tabmodule::libraryPlaylist()->Ubound(), -1) << "picture songs never enter the library";
+    EXPECT_FALSE(Globals::PathToSong(QString(), wav(QStringLiteral("a.wav")), false, pictures));
+}
+
+TEST_F(Lookup, AddedSongsTakeTheirTappedBPMAndRating)
+{
+    BPMRatingDict::Add(rated("Tapped", "Artist", "Album", 126.5, 4));
+    BPMRatingDict::Add(rated("Zero", "Band", "", 0, 0));
+    // Read without tags, the song takes its artist and album from its
+    // folders and its title from its file name; the store's key compares
+    // letter case aside.
+    FileBrowserModule::filebrowserImportMode = 1;
+    const Ref<Song> kept = Globals::PathToSong(QString(), wav(QStringLiteral("TAPPED.wav")), false, nullptr);
+    EXPECT_EQ(kept->bpm, 0) << "not added, not given";
+    const Ref<Song> added = Globals::PathToSong(QString(), wav(QStringLiteral("TAPPED.wav")), true, nullptr);
+    EXPECT_EQ(added->bpm, 126.5);
+    EXPECT_EQ(added->Rating, 4);
+    const Ref<Song> s = Globals::PathToSong(QString(), wav(QStringLiteral("Other.wav")), true, nullptr);
+    EXPECT_EQ(s->bpm, 0);
+
+    const Ref<Song> same = song(QStringLiteral("file:///m/x.mp3"), QStringLiteral("tapped"));
+    same->artist(QStringLiteral("ARTIST"));
+    same->album(QStringLiteral("album"));
+    same->bpm = 90;
+    LibFunctions::AddTrackToDB(same, false, false, 0);
+    EXPECT_EQ(same->bpm, 126.5);
+    EXPECT_EQ(same->Rating, 4);
+
+    const Ref<Song> zero = song(QStringLiteral("file:///m/z.mp3"), QStringLiteral("Zero"));
+    zero->artist(QStringLiteral("Band"));
+    zero->bpm = 100;
+    zero->Rating = 2;
+    BPMRatingDict::Check(zero);
+    EXPECT_EQ(zero->bpm, 0) << "a stored pair of zeros applies too";
+    EXPECT_EQ(zero->Rating, 0);
+}
+
+TEST_F(Lookup, StoreKeys)
+{
+    EXPECT_EQ(BPMRatingDict::Key(QStringLiteral("T"), QStringLiteral("A"), QString()), QStringLiteral("T:T,A:A,L:"));
+    BPMRatingDict::Add(rated("One", "Two", "Three", 100, 1));
+    BPMRatingDict::Add(rated("ONE", "two", "three", 110, 2));
+    EXPECT_EQ(BPMRatingDict::Count(), 1) << "keys differing only in letter case are one";
+    EXPECT_EQ(BPMRatingDict::Lookup(QStringLiteral("T:one,A:two,L:three"))->bpm, 110);
+    EXPECT_TRUE(BPMRatingDict::changed);
+
+    const Ref<plit> link = rated("Group", "", "", 120, 0);
+    link->PlaylistLink = New<plitlivie>();
+    BPMRatingDict::Add(link);
+    EXPECT_TRUE(BPMRatingDict::Lookup(QStringLiteral("T:• Group,A:,L:")));
+    const Ref<Song> group = song(QString(), QStringLiteral("Group"));
+    BPMRatingDict::Check(group);
+    EXPECT_EQ(group->bpm, 0) << "no song finds a link's key";
+
+    // A BPM stored on a deck goes to its entry and into the store.
+    auto deck = New<ppla>();
+    deck->storebpm(99);
+    EXPECT_EQ(BPMRatingDict::Count(), 2) << "a deck without an entry ignores it";
+    deck->TheItem = rated("Deck", "", "", 0, 0);
+    deck->storebpm(124);
+    EXPECT_EQ(deck->TheItem->BPM(), 124);
+    EXPECT_EQ(deck->DeckBPM, 124);
+    EXPECT_EQ(BPMRatingDict::Lookup(QStringLiteral("T:Deck,A:,L:"))->bpm, 124);
+}
+
+TEST_F(Lookup, TheStoresFileHasTheLayoutOfThePart)
+{
+    const QString path = storePath();
+    BPMRatingDict::Add(rated("T", "A", "L", 128.5, 4));
+    BPMRatingDict::Add(rated("Ü", "", "", 0, 0x100000002));
+    BPMRatingDict::WriteDict();
+    // "KWXR"; then per pair a 16-bit length, the key, the BPM as a double,
+    // the rating's low 32 bits and four zero fields, little-endian.
+    const QByteArray golden = QByteArray("KWXR", 4)
+                              + QByteArray("\x0b\x00" "T:T,A:A,L:L", 13)
+                              + QByteArray("\x00\x00\x00\x00\x00\x10\x60\x40", 8) + QByteArray("\x04\x00\x00\x00", 4)
+                              + QByteArray(16, '\0')
+                              + QByteArray("\x0a\x00" "T:\xc3\x9c,A:,L:", 12) + QByteArray(8, '\0')
+                              + QByteArray("\x02\x00\x00\x00", 4) + QByteArray(16, '\0');
+    EXPECT_EQ(fileBytes(path), golden);
+
+    BPMRatingDict::ReadDict();
+    EXPECT_EQ(BPMRatingDict::Count(), 2);
+    EXPECT_EQ(BPMRatingDict::Lookup(QStringLiteral("T:T,A:A,L:L"))->bpm, 128.5);
+    EXPECT_EQ(BPMRatingDict::Lookup(QStringLiteral("T:T,A:A,L:L"))->rating, 4);
+    EXPECT_EQ(BPMRatingDict::Lookup(QStringLiteral("T:Ü,A:,L:"))->rating, 2);
+
+    // A later record of the same key wins; a record cut short is left out.
+    writeFile(path, golden + golden.mid(4, 41).replace(13, 8, QByteArray("\x00\x00\x00\x00\x00\x00\x59\x40", 8))
+                        + golden.mid(4, 20));
+    BPMRatingDict::ReadDict();
+    EXPECT_EQ(BPMRatingDict::Count(), 2);
+    EXPECT_EQ(BPMRatingDict::Lookup(QStringLiteral("T:T,A:A,L:L"))->bpm, 100);
+}
+
+TEST_F(Lookup, FilesThatAreNoStoreReadEmpty)
+{
+    const QString path = storePath();
+    for (const QByteArray& content : {QByteArray("KWXR"), QByteArray("KWX"), QByteArray("XXXX\x01\x00" "a", 7), QByteArray()}) {
+        writeFile(path, content);
+        BPMRatingDict::Add(rated("Old", "", "", 1, 1));
+        BPMRatingDict::ReadDict();
+        EXPECT_EQ(BPMRatingDict::Count(), 0) << content.toStdString();
+    }
+    QFile::remove(path);
+    BPMRatingDict::ReadDict();
+    EXPECT_EQ(BPMRatingDict::Count(), 0);
+}
+
+TEST_F(Lookup, WritingLeavesTheFileAloneWithoutValuesOrWhenSwitchedOff)
+{
+    const QString path = storePath();
+    writeFile(path, "KWXR");
+    BPMRatingDict::Add(rated("Zero", "", "", 0, 0));
+    BPMRatingDict::WriteDict();
+    EXPECT_EQ(fileBytes(path), QByteArray("KWXR")) << "no pair holds a value";
+
+    Globals::Prefs->SetInt(QStringLiteral("bpm_myrating_int"), 0);
+    BPMRatingDict::Add(rated("Tapped", "", "", 120, 0));
+    BPMRatingDict::WriteDict();
+    EXPECT_EQ(fileBytes(path), QByteArray("KWXR")) << "writing switched off";
+    const Ref<Song> s = song(QString(), QStringLiteral("Tapped"));
+    BPMRatingDict::Check(s);
+    EXPECT_EQ(s->bpm, 120) << "the store still works in memory";
+
+    Globals::Prefs->SetInt(QStringLiteral("bpm_myrating_int"), 1);
+    const QString longTitle(70000, QLatin1Char('t'));
+    BPMRatingDict::Add(rated("", "", "", 1, 0));
+    BPMRatingDict::Lookup(QString());
+    BPMRatingDict::Add([&] {
+        const Ref<plit> e = entry(longTitle);
+        e->BPM(77);
+        return e;
+    }());
+    BPMRatingDict::WriteDict();
+    BPMRatingDict::ReadDict();
+    const QString cut = BPMRatingDict::Key(longTitle, QString(), QString()).left(65535);
+    ASSERT_TRUE(BPMRatingDict::Lookup(cut)) << "a key of more than 65,535 bytes comes back cut";
+    EXPECT_EQ(BPMRatingDict::Lookup(cut)->bpm, 77);
+}
+
+TEST_F(Lookup, TheTimedSaveWritesChangesAtMostEveryTenMinutes)
+{
+    const QString path = storePath();
+    QFile::remove(path);
+    platform::ManualClock clock(0);
+    platform::ScopedClockSource installed(clock);
+    BPMRatingDict::checkwritedictticks = 0;
+    BPMRatingDict::changed = false;
+    BPMRatingDict::Add(rated("Tapped", "", "", 120, 0));
+    clock.advanceTicks(36000);
+    BPMRatingDict::CheckWriteDict();
+    EXPECT_FALSE(QFile::exists(path)) << "36,000 ticks are not more than 36,000";
+    clock.advanceTicks(1);
+    BPMRatingDict::CheckWriteDict();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(BPMRatingDict::changed);
+    QFile::remove(path);
+    clock.advanceTicks(36001);
+    BPMRatingDict::CheckWriteDict();
+    EXPECT_FALSE(QFile::exists(path)) << "nothing changed since";
+}
+
+TEST_F(Lookup, AWriteKilledHalfwayLeavesTheOldFileWhole)
+{
+    const QString path = storePath();
+    BPMRatingDict::Add(rated("Old", "", "", 99, 1));
+    BPMRatingDict::WriteDict();
+    const QByteArray old = fileBytes(path);
+    ASSERT_FALSE(old.isEmpty());
+
+    // A store large enough that its write takes a while.
+    const QString padding(200, QLatin1Char('p'));
+    for (int i = 0; i < 200000; ++i)
+        BPMRatingDict::Add(rated(QString::number(i).toUtf8().constData(), padding.toUtf8().constData(), "", 120, 3));
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        BPMRatingDict::WriteDict();
+        _exit(0);
+    }
+    // Kill the writer once its temporary file is well under way.
+    const QDir documents = QFileInfo(path).dir();
+    for (int wait = 0; wait < 20000; ++wait) {
+        const QFileInfoList temporary =
+            documents.entryInfoList({QStringLiteral(".ptempfile*")}, QDir::Files | QDir::Hidden);
+        if (!temporary.isEmpty() && temporary.first().size() > 1000000)
+            break;
+        usleep(500);
+    }
+    kill(writer, SIGKILL);
+    int status = 0;
+    waitpid(writer, &status, 0);
+    const QByteArray after = fileBytes(path);
+    EXPECT_TRUE(after == old || (after.size() > 40000000 && after.startsWith("KWXR")))
+        << "the old file, or the whole new one; " << after.size() << " bytes";
+    EXPECT_EQ(after, old) << "killed while writing, the old file stays";
+}

@@ -1,0 +1,369 @@
+// The song record: its pooled tags, title, duration group, years and
+// predicates, the merge of a song read anew, its values by column, its file
+// location, and its loops and duration.
+#include "model/song.h"
+
+#include "app/paths.h"
+#include "model/bookmarks.h"
+#include "model/notes.h"
+#include "modeltest.h"
+#include "platform/volumes.h"
+
+#include <QGuiApplication>
+
+using platform::New;
+using platform::Ref;
+
+namespace {
+
+class Songs : public ModelTest {};
+
+} // namespace
+
+TEST_F(Songs, ANewSongHoldsNothing)
+{
+    Song s;
+    for (const QString& tag : {s.artist(), s.album(), s.genre(), s.grouping(), s.Composer(), s.bitrate(), s.Disc(),
+                               s.Comment(), s.ext(), s.DurGroup(), s.years(), s.gtype(), s.gtypeB(), s.Custom(0)})
+        EXPECT_EQ(tag, QString());
+    EXPECT_EQ(s.time(0), 0);
+    ASSERT_EQ(s.starttime.size(), 1);
+    EXPECT_EQ(s.starttime[0], -1);
+    EXPECT_EQ(s.pstartUb(), 0);
+    EXPECT_EQ(s.loopp.size(), 1);
+    EXPECT_EQ(s.loopstart, -1);
+    EXPECT_EQ(s.clRecFlag, -1);
+    EXPECT_EQ(s.notes(), s.notes()) << "one notes container, made on first use";
+}
+
+TEST_F(Songs, TagSettersStoreThePoolsIndices)
+{
+    Song a;
+    Song b;
+    a.artist(QStringLiteral("Air"));
+    b.artist(QStringLiteral("AIR"));
+    EXPECT_EQ(a.dictn[1], b.dictn[1]) << "equal texts share an index";
+    a.artist(QString());
+    EXPECT_EQ(a.dictn[1], 0u);
+    a.ext(QStringLiteral("wav"));
+    EXPECT_EQ(a.ext(), QStringLiteral("WAV"));
+    a.dictn[18] = dcst::set(18, QStringLiteral("fifth"));
+    EXPECT_EQ(a.Custom(4), QStringLiteral("fifth"));
+    EXPECT_EQ(a.Custom(5), QString());
+    EXPECT_EQ(a.Custom(-1), QString());
+}
+
+TEST_F(Songs, YearsAndDurationGroups)
+{
+    const std::pair<std::int64_t, const char*> years[] = {
+        {7, "2007"}, {24, "2024"}, {25, "1925"}, {99, "1999"}, {100, "100"}, {2010, "2010"}};
+    for (const auto& [year, text] : years) {
+        Song s;
+        s.years(year);
+        EXPECT_EQ(s.years(), QString::fromUtf8(text)) << year;
+    }
+    const std::pair<double, const char*> groups[] = {
+        {61, "  1"}, {599, "  9"}, {600, " 10"}, {5999, " 99"}, {6000, "100"}, {0, "  0"}};
+    for (const auto& [seconds, text] : groups) {
+        Song s;
+        s.DurGroup(seconds);
+        EXPECT_EQ(s.DurGroup(), QString::fromUtf8(text)) << seconds;
+    }
+}
+
+TEST_F(Songs, TitleFallsBackToTheFileName)
+{
+    Song s;
+    s.path(QStringLiteral("file:///music/My%20Song.mp3"));
+    EXPECT_EQ(s.Title(0), QStringLiteral("My Song.mp3"));
+    EXPECT_EQ(s.Title(1), QStringLiteral("My Song.mp3")) << "no artist, no dash";
+    s.artist(QStringLiteral("Band"));
+    EXPECT_EQ(s.Title(1), QStringLiteral("My Song.mp3 - Band"));
+    EXPECT_EQ(s.Title(0), QStringLiteral("My Song.mp3"));
+    s.SetTitle(QStringLiteral("Real"));
+    EXPECT_EQ(s.Title(1), QStringLiteral("Real - Band"));
+}
+
+TEST_F(Songs, Predicates)
+{
+    const std::pair<std::int64_t, bool> actions[] = {{0, true}, {1, true}, {2, false}, {3, true},
+                                                     {4, true},  {5, true}, {6, false}, {-1, false}};
+    for (const auto& [action, transition] : actions) {
+        Song s;
+        s.Action = action;
+        EXPECT_EQ(s.transiAction(), transition) << action;
+    }
+    const std::tuple<std::int64_t, bool, bool> artwork[] = {{5, true, false}, {0, false, true}, {-1, false, true},
+                                                            {-2, false, false}};
+    for (const auto& [id, has, none] : artwork) {
+        Song s;
+        s.artworkID = id;
+        EXPECT_EQ(s.hasartwork(), has) << id;
+        EXPECT_EQ(s.noartwork(), none) << id;
+    }
+    Song s;
+    s.path(QStringLiteral("/m/a.m4p"));
+    EXPECT_TRUE(s.IsProtected());
+    s.path(QStringLiteral("/m/A.M4P"));
+    EXPECT_FALSE(s.IsProtected()) << "letter case counts";
+}
+
+TEST_F(Songs, UpdateMergesASongReadAnew)
+{
+    struct Case {
+        bool force;
+        double otherBpm;
+        double otherStart;
+        double bpm, endtime, start;
+    };
+    // The song holds BPM 120, end 200 and start 5; the other BPM, end 90 and
+    // the start given.
+    const Case cases[] = {
+        {false, 0, -1, 120, 200, 5},
+        {false, 128, 0, 128, 200, 5},
+        {false, 128, 7, 128, 200, 7},
+        {true, 0, -1, 0, 90, -1},
+    };
+    for (const Case& c : cases) {
+        auto kept = New<Song>();
+        kept->bpm = 120;
+        kept->endtime = 200;
+        kept->starttime = {5};
+        kept->ModifiedInZembrio = true;
+        kept->trackco = 12;
+        auto other = New<Song>();
+        other->bpm = c.otherBpm;
+        other->endtime = 90;
+        other->starttime = {c.otherStart};
+        other->path(QStringLiteral("file:///new/place.mp3"));
+        other->artist(QStringLiteral("Other"));
+        other->Rating = 4;
+        other->SearchDict = std::make_shared<QSet<QByteArray>>();
+        kept->flag1 = true;
+        kept->Update(other, c.force);
+        EXPECT_EQ(kept->bpm, c.bpm) << c.force << " " << c.otherBpm;
+        EXPECT_EQ(kept->endtime, c.endtime) << c.force;
+        EXPECT_EQ(kept->starttime.value(0), c.start) << c.force << " " << c.otherStart;
+        EXPECT_TRUE(kept->ModifiedInZembrio) << "never cleared";
+        EXPECT_FALSE(kept->flag1);
+        EXPECT_EQ(kept->filename, QStringLiteral("place.mp3"));
+        EXPECT_EQ(kept->artist(), QStringLiteral("Other"));
+        EXPECT_EQ(kept->Rating, 4);
+        EXPECT_EQ(kept->trackco, 12) << "not taken over";
+        EXPECT_EQ(kept->SearchDict, other->SearchDict) << "the same dictionary";
+    }
+    Song alone;
+    alone.flag1 = true;
+    alone.Update(nullptr, true);
+    EXPECT_FALSE(alone.flag1);
+}
+
+TEST_F(Songs, ValuesByColumn)
+{
+    Song s;
+    s.path(QStringLiteral("file:///music/A/B/track.flac"));
+    s.artist(QStringLiteral("Artist"));
+    s.album(QStringLiteral("Album"));
+    s.bitrate(QStringLiteral("320"));
+    s.track = 3;
+    s.trackco = 12;
+    s.bpm = 128;
+    s.samplerate = 44100;
+    s.filesizei = 3 * 1024 * 1024;
+    s.customEntry[9] = QStringLiteral("ninth");
+    s.dictn[17] = dcst::set(17, QStringLiteral("four"));
+    s.dictn[18] = dcst::set(18, QStringLiteral("five"));
+    const std::pair<std::int64_t, const char*> values[] = {
+        {6, "320 kbps"}, {19, "3 of 12"}, {36, "Artist -  Album"}, {2, "128"}, {8, "0"}, {4, ""}, {7, ""},
+        {44, "four"},   {45, "five"},    {50, "ninth"},           {12, ""},   {15, ""}, {20, ""}, {21, ""},
+        {40, ""},       {46, "flac"},    {38, "44.1 kHz"},        {39, "3 MB"}, {47, "file:///music/A/B/track.flac"},
+        {18, "track.flac"}, {37, "track.flac - Artist"}, {99, ""}};
+    for (const auto& [column, text] : values)
+        EXPECT_EQ(s.ValueByKey(column), QString::fromUtf8(text)) << column;
+
+    const std::pair<double, const char*> times[] = {{0, " "}, {75, "1:15"}, {3725, "1h 2:05"}};
+    for (const auto& [seconds, text] : times) {
+        s.timev = seconds;
+        EXPECT_EQ(s.ValueByKey(1), QString::fromUtf8(text)) << seconds;
+    }
+    Song bare;
+    bare.track = 3;
+    EXPECT_EQ(bare.ValueByKey(19), QStringLiteral("3"));
+    bare.track = 0;
+    EXPECT_EQ(bare.ValueByKey(19), QString());
+    EXPECT_EQ(bare.ValueByKey(6), QStringLiteral(" "));
+    EXPECT_EQ(bare.ValueByKey(13), QString()) << "no add date, no date";
+    bare.album(QStringLiteral("Only Album"));
+    EXPECT_EQ(bare.ValueByKey(36), QStringLiteral("Only Album"));
+
+    Song folders;
+    folders.par(0, QStringLiteral("B"));
+    folders.par(1, QStringLiteral("A"));
+    EXPECT_EQ(folders.valbyInd(6), QStringLiteral("BA"));
+    EXPECT_EQ(folders.valbyInd(7), QString());
+    EXPECT_EQ(folders.valbyIndC(), 7);
+}
+
+TEST_F(Songs, SimpleViewIsCutToTheWidth)
+{
+    Song s;
+    s.SetTitle(QStringLiteral("Title"));
+    s.artist(QStringLiteral("Artist"));
+    EXPECT_EQ(s.SimpleView(1000), QString()) << "no graphics system, nothing to measure with";
+    int argc = 1;
+    char name[] = "model_song_tests";
+    char* argv[] = {name, nullptr};
+    QGuiApplication gui(argc, argv);
+    EXPECT_EQ(s.SimpleView(10000), QStringLiteral("Artist - Title"));
+    const QString cut = s.SimpleView(30);
+    EXPECT_LT(cut.size(), QStringLiteral("Artist - Title").size());
+    EXPECT_TRUE(QStringLiteral("Artist - Title").startsWith(cut));
+    EXPECT_EQ(s.SimpleView(0), QString());
+}
+
+TEST_F(Songs, PathsAndTheirOlderForm)
+{
+    Song s;
+    s.path(QStringLiteral("/Volumes/Disk/Music/a.mp3"));
+    EXPECT_EQ(s.filename, QStringLiteral("a.mp3"));
+    s.path(QStringLiteral("bare"));
+    EXPECT_EQ(s.filename, QStringLiteral("bare"));
+
+    struct Case {
+        const char* path;
+        const char* root;
+        const char* above;
+        const char* holding;
+    };
+    const Case cases[] = {
+        {"file:///Music/Artist/Album/a.mp3", "file:///Music/", "Artist/", "Album/"},
+        {"FILE:///Music/Artist/Album/a.mp3", "file:///Music/", "Artist/", "Album/"},
+        {"C:\\Music\\Artist\\Album\\a.mp3", "C:\\Music\\", "Artist\\", "Album\\"},
+        {"a.mp3", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        Song old;
+        old.pathOLD(QString::fromUtf8(c.path));
+        EXPECT_EQ(dcst::get(9, old), QString::fromUtf8(c.root)) << c.path;
+        EXPECT_EQ(dcst::get(10, old), QString::fromUtf8(c.above)) << c.path;
+        EXPECT_EQ(dcst::get(11, old), QString::fromUtf8(c.holding)) << c.path;
+        EXPECT_EQ(old.filename, QStringLiteral("a.mp3"));
+        EXPECT_EQ(old.path1, QString());
+    }
+    Song old;
+    old.pathOLD(QStringLiteral("file:///Music/Artist/Album/a.mp3"));
+    old.pathsetfrom_older();
+    EXPECT_EQ(old.path1, QStringLiteral("file:///Music/Artist/Album/a.mp3"));
+    EXPECT_EQ(old.dictn[9] + old.dictn[10] + old.dictn[11], 0u);
+
+    Song current;
+    current.path(QStringLiteral("file:///x/y.mp3"));
+    current.dictn[9] = dcst::set(9, QStringLiteral("root"));
+    current.pathsetfrom_older();
+    EXPECT_EQ(current.path1, QStringLiteral("file:///x/y.mp3"));
+    EXPECT_NE(current.dictn[9], 0u) << "a song with a path is left alone";
+}
+
+TEST_F(Songs, FolderNames)
+{
+    const Ref<platform::FolderItem> folder = emptyFolder(QStringLiteral("Artist"));
+    QDir().mkpath(folder->NativePath() + QStringLiteral("/Album"));
+    const Ref<platform::FolderItem> file = folder->Child(QStringLiteral("Album"))->Child(QStringLiteral("t.mp3"));
+    writeFile(file->NativePath(), "x");
+    Song s;
+    s.setfold(file);
+    EXPECT_EQ(s.getFold(0), QStringLiteral("Album"));
+    EXPECT_EQ(s.getFold(1), QStringLiteral("Artist"));
+    EXPECT_EQ(s.getFold(2), QStringLiteral("Artist - Album"));
+    EXPECT_EQ(s.getFold(3), QString());
+    EXPECT_EQ(s.par(5), s.par(1)) << "every other level is the folder above";
+    EXPECT_EQ(s.par(-1), platform::StartupVolumeName);
+
+    // A file in a volume's root: the volume's name, the folder above untouched.
+    Song root;
+    root.par(1, QStringLiteral("kept"));
+    root.setfold(New<platform::FolderItem>(QStringLiteral("/a.mp3")));
+    EXPECT_EQ(root.par(0), platform::StartupVolumeName);
+    EXPECT_EQ(root.par(1), QStringLiteral("kept"));
+
+    Song located;
+    located.path(Globals::fpath(file));
+    located.flag2(400);
+    EXPECT_EQ(located.par(0), QString());
+    located.itunesid = 9;
+    located.flag2(0);
+    EXPECT_EQ(located.par(0), QString()) << "iTunes songs keep their names";
+    located.itunesid = 0;
+    located.flag2(0);
+    EXPECT_EQ(located.par(0), QStringLiteral("Album"));
+    EXPECT_FALSE(located.IsFileBrowseritem());
+}
+
+TEST_F(Songs, LoopsCopyIntoAnotherSong)
+{
+    const auto loop = [](double p, const char* name) {
+        auto made = New<bookmarkpl>();
+        made->p = p;
+        made->l = 4;
+        made->cr = 0.3;
+        made->s = QString::fromUtf8(name);
+        made->val[0] = 9;
+        return made;
+    };
+    auto source = New<Song>();
+    source->loopp = {loop(1, "one"), nullptr, loop(3, "three")};
+    auto target = New<Song>();
+    const Ref<bookmarkpl> own = loop(20, "own");
+    target->loopp = {loop(10, "x"), own, loop(30, "y"), loop(40, "z")};
+    source->CopyLoopto(target);
+    ASSERT_EQ(target->loopp.size(), 3) << "the extra loop goes";
+    EXPECT_EQ(target->loopp[1], own) << "an empty place keeps the target's loop";
+    for (int i : {0, 2}) {
+        EXPECT_NE(target->loopp[i], source->loopp[i]) << "copies, not the same loops";
+        EXPECT_EQ(target->loopp[i]->p, source->loopp[i]->p);
+        EXPECT_EQ(target->loopp[i]->l, 4);
+        EXPECT_EQ(target->loopp[i]->cr, 0.3);
+        EXPECT_EQ(target->loopp[i]->s, source->loopp[i]->s);
+        EXPECT_EQ(target->loopp[i]->val[0], 0) << "values are not copied";
+    }
+    auto empty = New<Song>();
+    empty->loopp.clear();
+    empty->CopyLoopto(target);
+    EXPECT_TRUE(target->loopp.isEmpty());
+    EXPECT_THROW(source->CopyLoopto(nullptr), platform::MissingObjectException);
+}
+
+TEST_F(Songs, TheDurationIsLookedUpFromTheFile)
+{
+    EngineBound engine;
+    const Ref<platform::FolderItem> folder = emptyFolder(QStringLiteral("durations"));
+    const Ref<platform::FolderItem> file = folder->Child(QStringLiteral("one and a half.wav"));
+    writeSilentWav(file->NativePath(), 1.5, 48000);
+    auto s = New<Song>();
+    s->path(Globals::fpath(file));
+    s->filesizei = file->Length();
+
+    s->FindTime(0, nullptr);
+    EXPECT_NEAR(s->timev, 1.5, 1e-3);
+    EXPECT_EQ(s->samplerate, 48000);
+    EXPECT_EQ(s->channels, 0) << "only the MP3 scanner counts channels";
+    EXPECT_EQ(s->DurGroup(), QStringLiteral("  0"));
+    EXPECT_EQ(s->bitrate(), QStringLiteral("1536")) << "the average over the file";
+
+    s->samplerate = 0;
+    s->timev = 2;
+    s->FindTime(0, nullptr);
+    EXPECT_EQ(s->timev, 2) << "mode 0 with a known duration changes nothing";
+    EXPECT_EQ(s->samplerate, 0);
+    s->FindTime(2, nullptr);
+    EXPECT_NEAR(s->timev, 1.5, 1e-3) << "mode 2 looks again while a count is 0";
+    s->bitrate(QStringLiteral("999"));
+    s->FindTime(1, nullptr);
+    EXPECT_EQ(s->bitrate(), QStringLiteral("999")) << "a bit rate once set stays";
+
+    QFile::remove(file->NativePath());
+    s->FindTime(1, nullptr);
+    EXPECT_NEAR(s->timev, 1.5, 1e-3) << "a missing file keeps the duration";
+    EXPECT_EQ(s->samplerate, 0);
+    EXPECT_EQ(s->channels, 0);
+}

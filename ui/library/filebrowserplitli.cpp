@@ -1,0 +1,63 @@
+#include "ui/library/filebrowserplitli.h"
+
+#include "app/audiofiletypes.h"
+#include "model/plit.h"
+#include "model/song.h"
+#include "platform/volumes.h"
+
+using platform::FolderItem;
+using platform::Ref;
+
+void filebrowserplitli::Location(const Ref<FolderItem>& folder)
+{
+    location_ = folder;
+    if (folder) {
+        Name(folder->Name());
+        pathText = platform::AbsolutePath(*folder);
+    } else {
+        Name(QStringLiteral("Computer"));
+        pathText = QStringLiteral("computer");
+    }
+}
+
+void filebrowserplitli::UpdateList(bool, std::int64_t mode)
+{
+    itemvalue.clear();
+    loadMode = mode;
+    LoadFolder();
+    loadMode = 0;
+    lastlistn = -1;
+}
+
+void filebrowserplitli::LoadFolder()
+{
+    if (!location_) {
+        for (int volume = 0; volume < platform::VolumeCount(); ++volume) {
+            auto song = platform::New<Song>();
+            const Ref<FolderItem> mount = platform::Volume(volume);
+            song->SetTitle(volume == 0 ? platform::StartupVolumeName : mount->Name());
+            song->FileBrowserFileListVolume = true;
+            song->FileBrowserFilelistn = volume;
+            song->FileBrowserFileListFolder = true;
+            itemvalue.append(platform::New<plit>(song));
+        }
+        return;
+    }
+    auto listing = std::make_shared<QList<Ref<FolderItem>>>();
+    for (int i = 1; i <= location_->Count(); ++i) {
+        const Ref<FolderItem> item = location_->Item(i);
+        if (item && item->Visible() && (item->IsFolder() || AudioFileTypes::IsSupportedL(item->Name())))
+            listing->append(item);
+    }
+    for (qsizetype n = 0; n < listing->size(); ++n) {
+        const Ref<FolderItem>& item = listing->at(n);
+        auto song = platform::New<Song>();
+        song->SetTitle(item->Name());
+        song->filesizeSet(item->Length());
+        song->FileBrowserFileList = listing;
+        song->FileBrowserFilelistn = n;
+        song->FileBrowserFileListFolder = item->IsFolder();
+        song->par(0, location_->Name());
+        itemvalue.append(platform::New<plit>(song));
+    }
+}

@@ -1,0 +1,95 @@
+#include "ui/library/libfunctions.h"
+
+#include "app/globalobjects.h"
+#include "model/bpmratingdict.h"
+#include "model/plit.h"
+#include "model/plitli.h"
+#include "model/song.h"
+#include "model/sourceplaylists.h"
+#include "platform/dictionary.h"
+#include "platform/clock.h"
+#include "ui/library/tabmodule.h"
+
+#include <QRandomGenerator>
+
+using platform::Ref;
+
+namespace LibFunctions {
+
+namespace {
+
+std::int64_t newLibraryUniqueID()
+{
+    static std::int64_t last = 0;
+    return ++last;
+}
+
+} // namespace
+
+bool AddTrackToDB(const Ref<Song>& song, bool, bool, std::int64_t)
+{
+    const QString path = song->path();
+    if (path.isEmpty())
+        return false;
+    song->LibraryUniqueID = newLibraryUniqueID();
+    const Ref<platform::Dictionary>& tracks = tabmodule::trackdict();
+    const Ref<platform::Dictionary>& playlistSongs = Globals::PlaylistTrackDict;
+    Ref<Song> kept;
+    if (tracks->HasKey(path)) {
+        kept = tracks->Value(path).ObjectValue<Song>();
+        kept->Update(song, false);
+    } else if (playlistSongs && playlistSongs->HasKey(path)) {
+        kept = playlistSongs->Value(path).ObjectValue<Song>();
+        kept->Update(song, true);
+        kept->Missing = false;
+    } else {
+        kept = song;
+        tabmodule::libraryPlaylist()->AddItem(platform::New<plit>(song), false, false);
+    }
+    tracks->SetValue(path, kept);
+    kept->Stored = true;
+    BPMRatingDict::Check(kept);
+    return true;
+}
+
+void RemoveTrackFromDB(const Ref<Song>& song, bool keepGroups, bool keepLibraryEntry, std::int64_t)
+{
+    const Ref<platform::Dictionary>& tracks = tabmodule::trackdict();
+    const QString path = song->path();
+    if (!tracks->HasKey(path))
+        return;
+    tracks->Remove(path);
+    if (!keepLibraryEntry)
+        tabmodule::libraryPlaylist()->Remove(song, true);
+    if (!keepGroups) {
+        const std::pair<const Ref<Groupplitli>*, std::int64_t> groupings[] = {
+            {&Globals::GroupPlaylistArtist, 1}, {&Globals::GroupPlaylistAlbum, 2}, {&Globals::GroupPlaylistGenre, 3}};
+        for (const auto& [grouping, kind] : groupings) {
+            if (*grouping)
+                (*grouping)->RemoveSub(song, kind);
+        }
+    }
+}
+
+void RebuildFolderStructure() {}
+
+const Ref<platform::Dictionary>& uniqueiddict()
+{
+    static const Ref<platform::Dictionary> ids = platform::New<platform::Dictionary>();
+    return ids;
+}
+
+std::int64_t newplaylistuniqueid()
+{
+    const std::int64_t start = platform::Ticks();
+    do {
+        const auto id = std::int64_t(500000 * QRandomGenerator::global()->generateDouble());
+        if (!uniqueiddict()->HasKey(id)) {
+            uniqueiddict()->SetValue(id, true);
+            return id;
+        }
+    } while (platform::Ticks() - start <= 120);
+    return 0;
+}
+
+} // namespace LibFunctions

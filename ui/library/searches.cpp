@@ -1,0 +1,43 @@
+#include "ui/library/searches.h"
+
+#include "app/globalobjects.h"
+#include "model/plit.h"
+#include "model/plitli.h"
+#include "model/song.h"
+#include "platform/dictionary.h"
+#include "platform/text.h"
+#include "ui/library/tabmodule.h"
+
+using platform::Ref;
+
+namespace Globals {
+
+void AddToSearchesPlaylist(const QString& text)
+{
+    const Ref<plitli>& searches = tabmodule::currentLibrary()->searches;
+    for (std::int64_t i = searches->Ubound(); i >= 0; --i) {
+        // A search text is no file: an earlier search matches whatever its
+        // letter case.
+        if (searches->itemvalue[i]->searchLink == 1 && platform::TextEquals(searches->itemvalue[i]->oso->titlevalue, text))
+            searches->itemvalue.removeAt(i);
+    }
+    auto song = platform::New<Song>(true);
+    song->path(text);
+    song->SetTitle(text);
+    auto entry = platform::New<plit>(song);
+    entry->searchLink = 1;
+    searches->AddItem(entry, false, false);
+}
+
+void AddTrackFromPlaylist(const Ref<Song>& song) { PlaylistTrackDict->SetValue(song->path1, song); }
+
+void MarkSongAsChanged(const plit& entry) { entry.oso->ModifiedInZembrio = true; }
+
+QString StripTheAtBeginningGP(const QString& text)
+{
+    if (text.left(6).toLower() == QStringLiteral("• the "))
+        return QStringLiteral("• ") + text.mid(6);
+    return text;
+}
+
+} // namespace Globals

@@ -1,0 +1,25 @@
+// Helpers of the library panels: the searches playlist, songs of the
+// playlists only, and the sort names of groups.
+#pragma once
+
+#include "platform/ref.h"
+
+#include <QString>
+
+class Song;
+class plit;
+
+namespace Globals {
+
+// A new entry of the current library's searches playlist for the text (its
+// song's location and title); an earlier entry of the same text goes first.
+void AddToSearchesPlaylist(const QString& text);
+// The song becomes the one the playlists use for its location.
+void AddTrackFromPlaylist(const platform::Ref<Song>& song);
+// Marks the entry's song as changed by the program.
+void MarkSongAsChanged(const plit& entry);
+// "• the " at the start (letter case aside) becomes "• ", so that "The
+// Beatles" sorts under B.
+QString StripTheAtBeginningGP(const QString& text);
+
+} // namespace Globals
