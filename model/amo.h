@@ -76,7 +76,6 @@ inline SC* Previewsyshap() { return CueSystemAvailable ? syshap[1] : syshap[0]; 
 
 // The transition sample of the default fade template, and the hand-over the
 // engine plays.
-class fadtem;
 class ppla;
 
 namespace platform {
