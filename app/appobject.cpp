@@ -47,6 +47,7 @@ void App::AfterRestoreDone()
     Globals::Prefs->ReadContinue();
     prefmo::defprefreader(false, QString());
     effm::Init(1);
+    CreateDefaultFadesIfNeeded();
 }
 
 void App::QuitApp() { Globals::Prefs->Write(); }

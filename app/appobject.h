@@ -28,8 +28,17 @@ public:
     // The second stage, once the song database and the playlists are loaded:
     // every settings section, still from the factory defaults set when one is
     // in effect, which is then put out of effect; then the menu list of
-    // effect names is built anew.
+    // effect names is built anew, and the factory fade templates are made
+    // where the settings hold none of the user's.
     void AfterRestoreDone();
+    // Appends the eighteen factory fade templates, makes "Crossf 3s" the
+    // default and sorts the list (model/factoryfades.cpp).
+    void CreateDefaultFades();
+    // Empties the template list and creates the factory templates when they
+    // were never created ("defaultfadesv1created" false) or when the list
+    // holds only one template without a name, as reading a settings folder
+    // without stored templates leaves it.
+    void CreateDefaultFadesIfNeeded();
     // Quitting: writes the settings.
     void QuitApp();
     // Saves the song database: the string pools first (cleaned first by a

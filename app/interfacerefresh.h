@@ -14,9 +14,8 @@ enum class InterfaceRefresh {
     SourceList,          // the source list reloads its rows, the iTunes button redraws
     LibraryAlbumArt,     // a pending delayed artwork update is dropped, the source list redraws
     RealtimeAutolist,    // the main list follows the real-time auto list option
-    TransitionViews,     // the two transition views redraw
+    ListTimes,           // the main list's time totals start again
     SyncEQs,             // the equalisers of the main decks are brought in line
-    Normalize,           // the decks and preview players update their automatic gain
     LimiterControls,     // the mixer panel's limiter controls redraw
     MixMode,             // the decks, the main list and the engine switch to the mix mode
 };

@@ -89,4 +89,14 @@ QString formatsamplerate(std::int64_t rate);
 // in "/"), which also sets its file name. Other modes do nothing.
 void setpath(Song& song, const platform::Ref<platform::FolderItem>& item, std::int64_t mode);
 
+// When a gapped transition counts as gapped for the end and start search of
+// its entries: 0 never, 1 always, 2 only without a transition sample and
+// effect automation, 3 only without a transition sample; other values as 0.
+inline std::int64_t gapfadesbehaviour = 0;
+
+// Applies the current settings to the globals and the engine; with 0 the
+// main window is not laid out again. Nothing needs applying until the
+// settings support does it.
+inline void UpdateValues(std::int64_t mode) { (void)mode; }
+
 } // namespace prefmo

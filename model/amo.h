@@ -46,6 +46,9 @@ namespace AudioModule {
 extern bool timestretching;         // initially true
 extern bool HighQualityTimestretch; // nothing sets it
 
+// Hands the mix mode to each running sound system (its integer setting 0).
+void setMode(std::int64_t mode);
+
 } // namespace AudioModule
 
 // The engine's sound systems, as the effects model reaches them, and the two
@@ -68,5 +71,34 @@ inline std::array<SC*, 2> syshap{};
 inline bool CueSystemAvailable = false;
 // The cue system while it runs, else the main system.
 inline SC* Previewsyshap() { return CueSystemAvailable ? syshap[1] : syshap[0]; }
+
+} // namespace amo
+
+// The transition sample of the default fade template, and the hand-over the
+// engine plays.
+class ppla;
+
+namespace platform {
+class MemoryBlock;
+}
+
+namespace amo {
+
+// The sample bytes the running main sound system plays; kept while it plays
+// them.
+extern platform::Ref<platform::MemoryBlock> TransitionSampleData;
+
+// Clears the main sound system's transition sample, when it runs.
+void CleatransiSample();
+// Clears the current sample, then hands a copy of the frames (8 bytes each)
+// to the running main sound system with the gain and the start in seconds
+// from the fade-out's start.
+void LoadTransitionSample(const platform::Ref<platform::MemoryBlock>& data, double gain, double offset);
+// Whether the engine is about to play the pending hand-over; false without a
+// running sound system or for a deck other than nothing or a main deck.
+bool IsCloseToTransition(const platform::Ref<ppla>& deck);
+// The offset play of a deck pair on every running sound system: cleared in
+// the semi-automatic and automatic modes, else set to the values.
+void SetOffsetPlayParametes(std::int64_t pair, std::int64_t a, std::int64_t b, std::int64_t c);
 
 } // namespace amo

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <cstdint>
+
 namespace filemod {
 
 extern QStringList fileExtensionsmac;
@@ -21,6 +23,10 @@ extern QStringList fileExtensionsQTmac;
 // Fills the three lists from the resource, replacing what they held.
 void readFilePrefs();
 
+// Rebuilds the list of entries whose files the engine decodes ahead (in the
+// automatic modes the coming entries of the main list). Nothing is decoded
+// ahead until the engine bridge does it.
+inline void UpdateConverterList(bool keep, std::int64_t mode) { (void)keep, (void)mode; }
 // The length of the audio file in seconds, asked of the engine without
 // keeping anything open; rate receives its sample rate when the engine gives
 // one. 0 for no file and for a file the engine cannot open.

@@ -2,9 +2,21 @@
 
 #include "app/globalsettings.h"
 #include "app/interfacerefresh.h"
+#include "app/prefmo.h"
 #include "model/amo.h"
+#include "model/filemod.h"
 #include "model/playbackoptions.h"
+#include "model/ppla.h"
+#include "platform/memoryblock.h"
 #include "ui/library/playlistsaveopts.h"
+#include "app/globalobjects.h"
+#include "ui/library/tabclass.h"
+#include "ui/main/maw.h"
+#include "ui/main/mawra.h"
+
+#include <cmath>
+
+using platform::Ref;
 
 namespace Globals {
 
@@ -17,6 +29,18 @@ void store(bool quiet, bool& variable, bool value, InterfaceRefresh refresh)
         refreshInterface(refresh);
 }
 
+// The main decks, the two transition preview players, the prelisten player
+// and the editor's player, those that exist.
+template <class Call>
+void eachPlayer(Call call)
+{
+    for (const Ref<ppla>& player : {mawra::deckPlayer(0), mawra::deckPlayer(1), mawra::previewPlayer(0),
+                                    mawra::previewPlayer(1), maw::PreviewPlayer, mawra::editorplayer}) {
+        if (player)
+            call(*player);
+    }
+}
+
 } // namespace
 
 std::int64_t MixMode() { return MixModeValue; }
@@ -24,11 +48,38 @@ std::int64_t MixMode() { return MixModeValue; }
 void SetMixMode(bool quiet, std::int64_t mode)
 {
     MixModeValue = mode;
+    // Before the main window exists nothing else is told, not even the
+    // engine; a sound system takes the stored mode when it starts.
+    if (!mawra::sublist)
+        return;
     if (!quiet)
         refreshInterface(InterfaceRefresh::MixMode);
+    AudioModule::setMode(MixModeValue);
+    prefmo::UpdateValues(0);
+    if (!quiet)
+        filemod::UpdateConverterList(false, 0);
 }
 
-bool mmoAS() { return MixMode() == 1 || MixMode() == 2; }
+bool mmoMan() { return MixMode() == 0; }
+
+bool mmoSem() { return MixMode() == 1; }
+
+bool mmoAuto() { return MixMode() == 2; }
+
+bool mmoAS() { return mmoAuto() || mmoSem(); }
+
+bool IsAutoMode() { return mmoAS(); }
+
+bool AutoModeActive()
+{
+    if (!IsAutoMode())
+        return false;
+    const Ref<ppla> deckA = mawra::deckPlayer(0);
+    if (deckA && deckA->IsPlaying())
+        return true;
+    const Ref<ppla> deckB = mawra::deckPlayer(1);
+    return deckB && deckB->IsPlaying();
+}
 
 bool RealtimeAutoList()
 {
@@ -37,9 +88,17 @@ bool RealtimeAutoList()
     return !playbackOptions::saveOpts || playbackOptions::saveOpts->mainMode;
 }
 
+bool RealtimeAutoListT() { return RealtimeAutolistval; }
+
 void SetRealtimeAutoList(bool quiet, bool value)
 {
-    store(quiet, RealtimeAutolistval, value, InterfaceRefresh::RealtimeAutolist);
+    const bool changed = RealtimeAutolistval != value;
+    RealtimeAutolistval = value;
+    if (quiet)
+        return;
+    refreshInterface(InterfaceRefresh::ListTimes);
+    if (changed)
+        refreshInterface(InterfaceRefresh::RealtimeAutolist);
 }
 
 bool IsTransitionNavigator() { return istransitionnavigatorval; }
@@ -49,11 +108,31 @@ void SetIsTransitionNavigator(bool quiet, bool value)
     store(quiet, istransitionnavigatorval, value, InterfaceRefresh::Layout);
 }
 
+bool IsTransitionEffects() { return ctab && ctab->boolv[0]; }
+
+void SetIsTransitionEffects(bool quiet, bool value)
+{
+    if (ctab)
+        ctab->boolv[0] = value;
+    if (!quiet)
+        refreshInterface(InterfaceRefresh::Layout);
+}
+
 bool SearchTransitionOffset() { return SearchTransitionOffsetvalue; }
 
 void SetSearchTransitionOffset(bool quiet, bool value)
 {
-    store(quiet, SearchTransitionOffsetvalue, value, InterfaceRefresh::TransitionViews);
+    SearchTransitionOffsetvalue = value;
+    if (quiet)
+        return;
+    // The start points move with the option: deck A, preview player 0, deck
+    // B, preview player 1.
+    for (std::int64_t i = 0; i < 2; ++i) {
+        for (const Ref<ppla>& player : {mawra::deckPlayer(i), mawra::previewPlayer(i)}) {
+            if (player && player->IsCued)
+                player->Cue(false, 0, 0);
+        }
+    }
 }
 
 bool SyncEQs() { return SyncEQsvalue; }
@@ -67,7 +146,12 @@ void SetSyncEQs(bool quiet, bool value)
 
 bool IsNormalize() { return IsNormalizeValue; }
 
-void SetIsNormalize(bool quiet, bool value) { store(quiet, IsNormalizeValue, value, InterfaceRefresh::Normalize); }
+void SetIsNormalize(bool quiet, bool value)
+{
+    IsNormalizeValue = value;
+    if (!quiet)
+        eachPlayer([](ppla& player) { player.UpdateAutogain(); });
+}
 
 bool Limiter() { return limitervalue; }
 
@@ -89,6 +173,10 @@ void SetVolumeResponseTime(bool, double) {}
 
 bool BypassPitchlock() { return BypassPitchLockvalue; }
 
+void CreateNormalizeHandle() {}
+
+void CloseNormalizeHandle() {}
+
 std::int64_t bpmdetectionDecimal_multip()
 {
     switch (BPMDetectionDecimal) {
@@ -101,6 +189,19 @@ std::int64_t bpmdetectionDecimal_multip()
     default:
         return 0;
     }
+}
+
+double RateAffectsRemaining(double remaining, double rate) { return remaining / rate; }
+
+double SingleValueResampled(const Ref<platform::MemoryBlock>& block, double x)
+{
+    const platform::MemoryBlock& floats = *block;
+    const double index = std::floor(x);
+    const double fraction = x - index;
+    const auto offset = qint64(index) * 4;
+    const double left = floats.Size() >= offset + 4 ? floats.SingleValue(offset) : 0;
+    const double right = floats.Size() >= offset + 8 ? floats.SingleValue(offset + 4) : 0;
+    return (1 - fraction) * left + fraction * right;
 }
 
 } // namespace Globals

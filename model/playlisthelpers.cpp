@@ -4,6 +4,7 @@
 
 #include "app/prefs.h"
 #include "model/fadtem.h"
+#include "model/fadtemlist.h"
 #include "model/plit.h"
 #include "model/plitli.h"
 #include "model/ttransi.h"
@@ -86,7 +87,7 @@ bool hasUserEditedTrans(const Ref<songListsc>& list, std::int64_t mode)
     if (n == 0)
         return false;
     auto reference = platform::New<ttransi>();
-    reference->Paste(MoreGlobals::DefaultFade);
+    reference->Paste(MoreGlobals::DefaultFade());
     for (std::int64_t i = 0; i < n; ++i) {
         const Ref<plit> entry = list->AudioItem(i, 0);
         const Ref<plit> next = list->AudioItem(i + 1, 0);

@@ -28,15 +28,8 @@ double plit::StartTime(std::int64_t kind, bool sampler) const
     }
     if (pstarttimeAltMode == 1 && kind == 0)
         return pstarttimeAlt;
-    if (amixModule::songsamplermode && amixModule::songsamplerstarttimemode && sampler) {
-        double start = amixModule::SongSamplerstarttime;
-        const double length = Time(0);
-        if (!(length > 0))
-            return start;
-        if (start + double(amixModule::SongSamplerLength) > length)
-            start = length - double(amixModule::SongSamplerLength);
-        return std::max(0.0, start);
-    }
+    if (amixModule::songsamplermode() && amixModule::songsamplerstarttimemode() && sampler)
+        return amixModule::SongSamplerStart(Time(0));
     if (pstarttime != -1)
         return kind == 2 ? pstarttime : pstarttime + linkAdjustSecs();
     const double own = song().starttime.value(0, -1);

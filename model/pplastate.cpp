@@ -1,8 +1,11 @@
+// The deck state record: its constructors and the operations that copy state
+// from one record to another.
 #include "model/pplastate.h"
 
 #include "app/prefs.h"
-#include "composition/clstreaminfo.h"
+#include "model/effchain.h"
 #include "model/effepres.h"
+#include "model/plit.h"
 #include "model/ppla.h"
 #include "model/tempomodesetup.h"
 
@@ -16,6 +19,8 @@ pplastate::pplastate(const Ref<ppla>& deck)
 {
     if (deck) {
         fill(deck->DefaultPre());
+        // A composition's deck starts lower; the record has no deck or stream
+        // information yet, so nothing else is told.
         if (deck->clp)
             volumeval = 0.7;
     }
@@ -35,6 +40,7 @@ void pplastate::fill(const QString& prefix)
     rateb = -1;
     raterangev = settings.Int(prefix + QStringLiteral("default rate range"), 50);
     temporangev = settings.Int(prefix + QStringLiteral("default tempo range"), 15);
+    // The view mode is one setting for every kind of state.
     viewmodev = settings.Int(QStringLiteral("default tempo mode"), 0);
     filterfval = 1;
     filterqval = 0;
@@ -67,6 +73,8 @@ void pplastate::Copy(const Ref<pplastate>& source, bool centreGain, bool neutral
     silentab = from.silentab;
     silentabincr = from.silentabincr;
     if (neutral) {
+        // A neutral mixer; the resonance is a touch above the constructor's 0
+        // and the upper middle band keeps the copied value.
         filterfval = 1;
         filterqval = 0.06;
         gainval = 0.5;
@@ -76,7 +84,17 @@ void pplastate::Copy(const Ref<pplastate>& source, bool centreGain, bool neutral
     }
 }
 
-Ref<pplastate> pplastate::Duplicate(const QString&) const
+void pplastate::copyTempoModes(pplastate& source)
+{
+    for (std::int64_t slot = 0; slot < 2; ++slot) {
+        // The getter creates a missing slot in the source.
+        const Ref<tempoModeSetup> setup = source.tempomodecc(slot);
+        if (setup)
+            tempomodecc(slot, setup->Duplicate());
+    }
+}
+
+Ref<pplastate> pplastate::Duplicate(const QString&)
 {
     auto copy = platform::New<pplastate>(defaultpre);
     copy->ap = ap;
@@ -105,16 +123,17 @@ Ref<pplastate> pplastate::Duplicate(const QString&) const
     copy->mono = mono;
     copy->clMode = clMode;
     copy->tempoModeEdit_Set = tempoModeEdit_Set;
-    for (std::size_t k = 0; k < tempomodeva.size(); ++k) {
-        if (tempomodeva[k])
-            copy->tempomodeva[k] = tempomodeva[k]->Duplicate();
-    }
+    copy->copyTempoModes(*this);
     copy->tempob2 = tempob2;
     copy->rateb2 = rateb2;
-    // The live chains are built from the presets by the effects model.
-    for (std::size_t k = 0; k < effp.size(); ++k) {
+    for (std::int64_t k = 0; k < 2; ++k) {
+        // A live chain is the newer truth: its preset is refreshed first.
+        if (effc[k])
+            effp[k] = effc[k]->ToPreset(0);
         if (effp[k])
             copy->effp[k] = effp[k]->Duplicate();
+        // The copy builds a chain of its own from its preset.
+        copy->efft(k, 0);
     }
     copy->rateIgnore = rateIgnore;
     copy->silentab = silentab;
@@ -123,8 +142,156 @@ Ref<pplastate> pplastate::Duplicate(const QString&) const
     return copy;
 }
 
-void pplastate::Clstreaminfo_update()
+void pplastate::paste(const Ref<pplastate>& source)
 {
-    if (clstreaminfop)
-        clstreaminfop->updateFrom(platform::Self(this), pl_clp);
+    pplastate& from = *source;
+    reverse = from.reverse;
+    filterfval = from.filterfval;
+    filterqval = from.filterqval;
+    filtertypeval = from.filtertypeval;
+    gainval = from.gainval;
+    hival = from.hival;
+    lowval = from.lowval;
+    midval = from.midval;
+    panval = from.panval;
+    temporangev = from.temporangev;
+    viewmodev = from.viewmodev;
+    tempov = from.tempov;
+    tempob = from.tempob;
+    ratev = from.ratev;
+    loopActive = from.loopActive;
+    rateb = from.rateb;
+    raterangev = from.raterangev;
+    pitchrangev = from.pitchrangev;
+    pitchv = from.pitchv;
+    volumeval = from.volumeval;
+    bpm = from.bpm;
+    mono = from.mono;
+    clMode = from.clMode;
+    tempoModeEdit_Set = from.tempoModeEdit_Set;
+    copyTempoModes(from);
+    tempob2 = from.tempob2;
+    rateb2 = from.rateb2;
+}
+
+void pplastate::pasteTempoRatePitch(const Ref<pplastate>& source, bool asBases, double)
+{
+    const pplastate& from = *source;
+    if (&from == this)
+        return;
+    if (asBases) {
+        // A base equal to the source's own BPM is no change of speed and
+        // stays unset; the tempo base counts so only while the rate base
+        // carries the change.
+        tempob = from.tempob == from.bpm && from.rateb != from.bpm ? -1 : from.tempob;
+        rateb = from.rateb == from.bpm ? -1 : from.rateb;
+        if (bpm == 0) {
+            // The bases wait until the track's BPM is known.
+            tempob2 = tempob;
+            rateb2 = rateb;
+        }
+        ratev = 1;
+        tempov = 1;
+    } else {
+        tempob = -1;
+        rateb = -1;
+        tempov = from.bpm != 0 ? from.Conv_tv(from.tempob) : from.tempov;
+        ratev = from.bpm != 0 ? from.Conv_tv(from.rateb) : from.ratev;
+        if (bpm != 0) {
+            tempob = Conv_tb(tempov);
+            tempov = 1;
+            rateb = Conv_tb(ratev);
+            ratev = 1;
+        }
+    }
+    pitchv = from.pitchv;
+}
+
+void pplastate::pasteTempoRatePitchWmode(const Ref<pplastate>& source, bool asBases, double bpmArg)
+{
+    pplastate& from = *source;
+    copyTempoModes(from);
+    tempoModeEdit_Set = from.tempoModeEdit_Set;
+    pasteTempoRatePitch(source, asBases, bpmArg);
+}
+
+void pplastate::Copytemporatepitch(const Ref<pplastate>& source, std::int64_t mode)
+{
+    pplastate& from = *source;
+    const double a = from.bpm;
+    tempov = from.tempov;
+    tempob = from.tempob == a ? -1 : from.tempob;
+    tempob2 = from.tempob2;
+    temporangev = from.temporangev;
+    ratev = from.ratev;
+    rateb = from.rateb == a ? -1 : from.rateb;
+    rateb2 = from.rateb2;
+    pitchv = from.pitchv;
+    pitchrangev = from.pitchrangev;
+    pitchasRate = from.pitchasRate;
+    // Bases of the source's BPM become factors; a source without BPM keeps
+    // its bases.
+    const auto basesToFactors = [&] {
+        if (a == 0)
+            return;
+        if (tempob != -1) {
+            tempov = tempob / a;
+            tempob = -1;
+        }
+        if (rateb != -1) {
+            ratev = rateb / a;
+            rateb = -1;
+        }
+    };
+    if (mode == 3)
+        basesToFactors();
+    copyTempoModes(from);
+    tempoModeEdit_Set = from.tempoModeEdit_Set;
+    if (mode == 0)
+        viewmodev = from.viewmodev;
+    if (mode == 1 && Globals::Prefs->Int(QStringLiteral("constant tempo bpm"), 0) == 0) {
+        rateb2 = -1;
+        tempob2 = -1;
+        basesToFactors();
+    }
+    // Re-expressed for this state's own BPM.
+    if (bpm != 0) {
+        if (tempob == -1 && tempov != 0)
+            tempob = bpm * tempov;
+        if (rateb == -1 && ratev != 0)
+            rateb = ratev * bpm;
+    } else {
+        moveBase(tempob, tempob2);
+        moveBase(rateb, rateb2);
+    }
+}
+
+void pplastate::moveBase(double& from, double& to)
+{
+    if (from == -1)
+        return;
+    to = from;
+    from = -1;
+}
+
+void pplastate::saveAsStart(const Ref<plit>& entry, double position, const QString& linkMode,
+                            const Ref<compLayer>& composition)
+{
+    plit& item = *entry;
+    const double previous = item.CuePoint(0);
+    const bool nolink2 = linkMode.compare(QStringLiteral("nolink2"), Qt::CaseInsensitive) == 0;
+    const double start = nolink2 ? position : position - item.linkAdjustSecs();
+    item.SetStartTime(0, 0, start);
+    item.ModifiedInZembrio(true);
+    const bool nolink = linkMode.compare(QStringLiteral("nolink"), Qt::CaseInsensitive) == 0;
+    if (composition && !nolink && !nolink2 && silentab[0] != -1)
+        silentab[0] += position - previous;
+}
+
+void pplastate::nextViewMode()
+{
+    std::int64_t next = viewmodev + 1;
+    if (next == 3)
+        next = 0;
+    viewMode(next);
 }

@@ -1,3 +1,5 @@
+// The transition record: copies, pasting a template or another transition,
+// and what its times say.
 #include "model/ttransi.h"
 
 #include "model/effepres.h"
@@ -46,10 +48,15 @@ Ref<ttransi> ttransi::Duplicate() const
     return copy;
 }
 
+void ttransi::FromPreset(const Ref<ttransi>&) {}
+
+bool ttransi::Gapped() const { return OffsetA > fadeoutstartA + fadeoutlength; }
+
 void ttransi::Paste(const Ref<ttransi>& source)
 {
     const ttransi& from = *source;
     copyShape(from);
+    // Empty slots of the source leave the receiver's own.
     for (std::size_t k = 0; k < effp.size(); ++k) {
         if (from.effp[k])
             effp[k] = from.effp[k]->Duplicate();
@@ -68,63 +75,55 @@ void ttransi::Paste(const Ref<fadtem>& templ)
         Paste(from.rtrans);
         return;
     }
-    fadeoutlength = from.FadeOutMS / 1000;
+    fadeoutlength = double(from.FadeOutMS) / 1000;
     FadeOutIntermedAmount = from.FadeOutIntermedAmount;
     FadeOutIntermedstart = from.FadeoutIntermedStart;
     fadeouttypeval = from.FadeOutType;
-    fadeinlength = from.FadeInMS / 1000;
+    fadeinlength = double(from.FadeInMS) / 1000;
     FadeInIntermedAmount = from.FadeinIntermedAmount;
     FadeInIntermedStart = from.FadeInIntermedStart;
     fadeintypeval = from.FadeInType;
+    // The origin is the earlier of the fade-out's end and the incoming
+    // entry's start.
+    const double offset = double(from.OffsetMS) / 1000;
     if (from.OffsetMS > 0) {
         fadeoutstartA = -fadeoutlength;
-        OffsetA = fadeoutstartA + fadeoutlength + from.OffsetMS / 1000;
+        OffsetA = fadeoutstartA + fadeoutlength + offset;
     } else {
-        fadeoutstartA = -fadeoutlength - from.OffsetMS / 1000;
+        fadeoutstartA = -fadeoutlength - offset;
         OffsetA = 0;
     }
 }
 
-namespace {
-
-// Two values of which one is not a number count as equal.
-bool differs(double a, double b) { return a == a && b == b && a != b; }
-
-// A sample slot is off while its placement is -1 or its second value 0.
-bool off(const std::array<double, 10>& values) { return values[0] == -1 || values[1] == 0; }
-
-} // namespace
-
-bool ttransi::Different(const Ref<plit>& entry, const Ref<plit>&, const Ref<ttransi>& reference) const
+Ref<fadtem> ttransi::ToTemplate()
 {
-    const ttransi& r = *reference;
-    const plit& a = *entry;
-    bool result = differs(r.FadeInIntermedAmount, FadeInIntermedAmount)
-                  || differs(r.FadeInIntermedStart, FadeInIntermedStart) || differs(r.fadeinlength, fadeinlength)
-                  || r.fadeintypeval != fadeintypeval || differs(r.FadeOutIntermedAmount, FadeOutIntermedAmount)
-                  || differs(r.FadeOutIntermedstart, FadeOutIntermedstart)
-                  || differs(r.fadeoutlength, fadeoutlength) || differs(r.fadeoutstartA, fadeoutstartA);
+    auto templ = platform::New<fadtem>();
+    templ->rtrans = platform::Self(this);
+    return templ;
+}
 
-    for (std::size_t i = 0; i < smp.size() && !result; ++i) {
-        const QString referencePath = r.smp[i] && !off(r.smpplay[i]) ? r.smp[i]->Path() : QString();
-        const QString entryPath = a.smp[i] && !off(a.smpPlay[i]) ? a.smp[i]->Path() : QString();
-        // Paths name files exactly: two that differ in letter case are two files.
-        if (referencePath != entryPath) {
-            result = true;
-            break;
-        }
-        if (referencePath.isEmpty())
-            continue;
-        if (differs(r.smp[i]->pstarttime, a.smp[i]->pstarttime)) {
-            result = true;
-            break;
-        }
-        for (std::size_t j = 1; j < 10; ++j) {
-            if (differs(a.smpPlay[i][j], r.smpplay[i][j])) {
-                result = true;
-                break;
-            }
-        }
+double ttransi::fordisplay_offset() const { return OffsetA - (fadeoutstartA + fadeoutlength); }
+
+bool ttransi::transition_hasfx_valid() const
+{
+    if (effp[1] && effp[1]->Count() > 0)
+        return true;
+    return effp[0] && effp[0]->Count() > 0;
+}
+
+bool ttransi::transition_hassmp_valid() const
+{
+    for (std::size_t k = 0; k < smp.size(); ++k) {
+        if (smpplay[k][1] > 0 && smpplay[k][0] != -1 && smp[k])
+            return true;
     }
-    return result || r.fadeouttypeval != fadeouttypeval || differs(r.OffsetA, OffsetA);
+    return false;
+}
+
+void ttransi::topreset_recalculate(bool recalculate)
+{
+    if (!recalculate)
+        return;
+    OffsetA -= fadeoutstartA;
+    fadeoutstartA = 0;
 }

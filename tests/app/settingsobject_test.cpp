@@ -111,7 +111,8 @@ TEST(GlobalSettings, BitRatesAndDecimalFactors)
 }
 
 // Quiet, a setter only stores; otherwise it also asks the interface for the
-// refresh that shows the value.
+// refresh that shows the value. The mix mode and the playback switches that
+// reach the decks are tested with them (tests/model/mixmodes_test.cpp).
 TEST(GlobalSettings, QuietSettersStoreWithoutRefreshing)
 {
     std::vector<InterfaceRefresh> asked;
@@ -128,17 +129,11 @@ TEST(GlobalSettings, QuietSettersStoreWithoutRefreshing)
          InterfaceRefresh::SourceList},
         {"ShowLibraryAlbumArt", [](bool q) { SetShowLibraryAlbumArt(q, true); }, ShowLibraryAlbumart,
          InterfaceRefresh::LibraryAlbumArt},
-        {"RealtimeAutoList", [](bool q) { SetRealtimeAutoList(q, true); }, RealtimeAutoList,
-         InterfaceRefresh::RealtimeAutolist},
         {"IsTransitionNavigator", [](bool q) { SetIsTransitionNavigator(q, true); }, IsTransitionNavigator,
          InterfaceRefresh::Layout},
-        {"SearchTransitionOffset", [](bool q) { SetSearchTransitionOffset(q, true); }, SearchTransitionOffset,
-         InterfaceRefresh::TransitionViews},
         {"SyncEQs on", [](bool q) { SetSyncEQs(q, true); }, SyncEQs, InterfaceRefresh::SyncEQs},
         {"SyncEQs off", [](bool q) { SetSyncEQs(q, false); }, [] { return !SyncEQs(); }, Refresh()},
-        {"IsNormalize", [](bool q) { SetIsNormalize(q, true); }, IsNormalize, InterfaceRefresh::Normalize},
         {"Limiter", [](bool q) { SetLimiter(q, true); }, Limiter, InterfaceRefresh::LimiterControls},
-        {"MixMode", [](bool q) { SetMixMode(q, 2); }, [] { return MixMode() == 2; }, InterfaceRefresh::MixMode},
         {"PitchLockProQuality", [](bool q) { SetPitchLockProQuality(q, true); }, PitchLockProQuality, Refresh()},
         {"PlaylistAtTop", [](bool) { SetPlaylistAtTop(true); }, PlaylistAtTop, Refresh()},
         // These two keep nothing.

@@ -239,18 +239,23 @@ TEST_F(EffectUnit, TheDelayFollowsTheTempoOfItsDeck)
     };
     const Case cases[] = {{120, 0, 125}, {120, 1, 250}, {120, 2, 375}, {120, 3, 500}, {120, 4, 750},
                           {120, 5, 1000}, {120, 9, 500}, {128, 3, 468}, {50, 2, 899}, {50, 5, 2000}, {0, 1, 2000}};
-    auto deck = New<ppla>();
+    // A deck whose output tempo is set directly.
+    struct TempoDeck : ppla {
+        double OutputTempo() override { return tempo; }
+        double tempo = 1;
+    };
+    auto deck = New<TempoDeck>();
     mawra::pla = {nullptr, nullptr, deck};
     Ref<effe> delay = effm::NewByIndex(0);
     delay->Construct(2);
     for (const Case& c : cases) {
-        deck->DeckBPM = c.bpm;
+        deck->deckbpmv = c.bpm;
         delay->DelayBPM(c.choice);
         EXPECT_EQ(delay->IParam(0, 0), c.ms) << c.bpm << " BPM, choice " << c.choice;
     }
     // The deck's output tempo counts.
-    deck->DeckBPM = 120;
-    deck->outputTempo = 2;
+    deck->deckbpmv = 120;
+    deck->tempo = 2;
     delay->DelayBPM(3);
     EXPECT_EQ(delay->IParam(0, 0), 250);
     // A unit whose place names no deck player keeps its delay.

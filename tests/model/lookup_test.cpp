@@ -216,7 +216,7 @@ TEST_F(Lookup, StoreKeys)
     deck->TheItem = rated("Deck", "", "", 0, 0);
     deck->storebpm(124);
     EXPECT_EQ(deck->TheItem->BPM(), 124);
-    EXPECT_EQ(deck->DeckBPM, 124);
+    EXPECT_EQ(deck->DeckBPM(), 124);
     EXPECT_EQ(BPMRatingDict::Lookup(QStringLiteral("T:Deck,A:,L:"))->bpm, 124);
 }
 

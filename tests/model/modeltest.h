@@ -35,8 +35,7 @@ protected:
         prefmo::defsearpre = 0;
         LibFunctions::SkipSearchDictNext = 0;
         FileBrowserModule::filebrowserImportMode = 0;
-        amixModule::songsamplermode = false;
-        amixModule::songsamplerstarttimemode = false;
+        amixModule::sSampleMode = {};
     }
     void TearDown() override
     {

@@ -7,6 +7,7 @@
 #include "app/dialogwindows.h"
 #include "app/scriptedwindows.h"
 #include "model/fadtem.h"
+#include "model/fadtemlist.h"
 #include "model/filemod.h"
 #include "model/notes.h"
 #include "model/playbackoptions.h"
@@ -586,7 +587,7 @@ TEST_F(Playlists, TransitionsEditedAwayFromTheDefault)
     fade->FadeOutMS = 3000;
     fade->FadeInMS = 2000;
     fade->OffsetMS = -4000;
-    MoreGlobals::DefaultFade = fade;
+    MoreGlobals::DefaultFade(fade);
     const Ref<plitli> main = listOf({"a", "b", "c"});
     auto list = New<songListsc>();
     list->Current = New<plitlivie>(main);
@@ -612,7 +613,7 @@ TEST_F(Playlists, TransitionsEditedAwayFromTheDefault)
     main->Item(0)->smpPlay[0][1] = 1;
     main->Item(1)->transiv = nullptr;
     EXPECT_TRUE(playbackOptions::hasUserEditedTrans(list, 0));
-    MoreGlobals::DefaultFade = nullptr;
+    MoreGlobals::DefaultFadeval = nullptr;
 }
 
 TEST_F(Playlists, SongInformation)

@@ -11,4 +11,18 @@ inline std::int64_t AutomixMaxBPMAdjustment = 0;
 inline std::int64_t BPMGAPMin = 0;
 inline std::int64_t BPMGapMax = 0;
 
+// The BPM doubled while it lies below BPMGAPMin and halved while it lies
+// above BPMGapMax; a BPM of 0 or less stays as it is, and so does every BPM
+// while the range is not set.
+inline double bpmGap(double bpm)
+{
+    if (bpm <= 0 || BPMGAPMin <= 0 || BPMGapMax <= 0)
+        return bpm;
+    while (bpm < double(BPMGAPMin))
+        bpm *= 2;
+    while (bpm > double(BPMGapMax))
+        bpm /= 2;
+    return bpm;
+}
+
 } // namespace BpmLib

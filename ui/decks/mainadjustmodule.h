@@ -1,6 +1,6 @@
 // The master adjust panel's tempo state: whether the master tempo control is
-// on, and the master tempo-mode set-up, which is then in effect on every
-// deck.
+// on, the master tempo-mode set-up, which is then in effect on every deck,
+// and the master tempo and rate.
 #pragma once
 
 #include "platform/ref.h"
@@ -15,5 +15,9 @@ namespace mainadjustmodule {
 inline std::int64_t tempo_enabled = 0;
 // The master set-up; nothing until the panel starts.
 inline platform::Ref<tempoModeSetup> tempo_preset;
+// The master tempo and rate factors (1 = unchanged), multiplied into every
+// deck's output tempo while the master tempo control is on.
+inline double tempov = 1;
+inline double ratev = 1;
 
 } // namespace mainadjustmodule

@@ -1,12 +1,13 @@
 // A user tab, as far as the program has one yet: its name, whether it shows
-// the artwork inside the deck, and the chain each of its effect-chain panels
-// edits.
+// the artwork inside the deck, the chain each of its effect-chain panels
+// edits, and its switches.
 #pragma once
 
 #include "platform/ref.h"
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -18,4 +19,7 @@ public:
     // chain.
     std::vector<std::int64_t> EffectIndex;
     std::vector<std::int64_t> EffectSlot;
+    // Entry 0: the transition editor shows its effects.
+    std::array<bool, 10> boolv{};
 };
+

@@ -1,16 +1,24 @@
 // The song list control, as far as the program has one yet: the view it
 // shows, whether it hosts a picture list, and its rows, which are the entries
-// of the view's playlist.
+// of the view's playlist, with their selection; and what the transition
+// upkeep reads of them.
+//
+// Audio rows are the playable rows: rows whose song is no marker (pause and
+// fade-out markers, action 1, 3, 4 and 5) and carries no text (action 2).
+// AudioItemT and ListCountAudioT count them from the list's top row (rTopRow)
+// on (model/songlistrows.cpp).
 #pragma once
 
 #include "platform/ref.h"
 #include "ui/lists/plitlivie.h"
 
+#include <QSet>
+
 #include <cstdint>
 
 class filebrowserplitli;
 class plit;
-class plitlivie;
+class ttransiResetList;
 
 class songListsc : public platform::Object {
 public:
@@ -19,13 +27,28 @@ public:
     // The number of audio rows, and the entry of a row (nothing past the
     // last).
     std::int64_t ListCountAudio() const;
-    platform::Ref<plit> AudioItem(std::int64_t row, std::int64_t) const;
+    platform::Ref<::plit> AudioItem(std::int64_t row, std::int64_t) const;
     // Reads the rows from the playlist again.
     void Load(std::int64_t) { ++loads; }
     // The vertical scroll position, limited to 0 and above.
     void scrollposition(bool, std::int64_t position) { Scrollposition = position < 0 ? 0 : position; }
     // Tells the list's owner that its playlist changed.
     void PlaylistChangedA() { ++playlistChanges; }
+
+    // The number of rows, and the entry shown at a row (OutOfRangeException
+    // outside the list).
+    std::int64_t ListCount() const;
+    platform::Ref<::plit> plit(std::int64_t row) const;
+    bool Selected(std::int64_t row) const { return selection.contains(row); }
+    // Which 0: the entry of the audio row; which 1: the first pause or
+    // fade-out marker after it (text rows passed over), or the audio row's
+    // own entry when a normal row or the end comes first. Nothing beyond the
+    // last audio row.
+    platform::Ref<::plit> AudioItemT(std::int64_t row, std::int64_t which) const;
+    std::int64_t ListCountAudioT() const;
+    // Schedules the list's time event n (0 recomputes the running times and
+    // redraws) `delay` ticks from now. The list control fills it in.
+    virtual void TimeEvent(std::int64_t n, std::int64_t delay) { (void)n, (void)delay; }
 
     // The view shown, or nothing.
     platform::Ref<plitlivie> Current;
@@ -37,4 +60,18 @@ public:
     // How often the rows were read again and the owner told of a change.
     std::int64_t loads = 0;
     std::int64_t playlistChanges = 0;
+    // The selected rows.
+    QSet<std::int64_t> selection;
+    // The first row that counts; the rows above it have been played.
+    std::int64_t rTopRow = 0;
+    // The navigation row among the audio rows.
+    std::int64_t audioNavi = 0;
+    // The alternating chain slot of the transition-sample players.
+    std::int64_t mod2trans = 0;
+    // The transition updater; only the main song list has one.
+    platform::Ref<ttransiResetList> transiResetList;
+
+private:
+    // The list row of the audio row, -1 beyond the last.
+    std::int64_t audioRowIndex(std::int64_t audioRow) const;
 };

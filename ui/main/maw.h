@@ -1,6 +1,7 @@
-// The main window, as far as the program has one yet: its host canvas and
-// its three effect-chain panels, which the effects model keeps in step with
-// parameter changes.
+// The main window, as far as the program has one yet: its host canvas, its
+// three effect-chain panels, which the effects model keeps in step with
+// parameter changes, and what the transition upkeep and the song sampler ask
+// of it, which is kept with the class until there is a window to ask.
 #pragma once
 
 #include "platform/checked.h"
@@ -10,7 +11,9 @@
 #include <array>
 #include <cstdint>
 
+class fadtem;
 class pgui;
+class ppla;
 
 class maw : public platform::Object {
 public:
@@ -20,6 +23,19 @@ public:
 
     platform::Ref<pgui> interf;
     std::array<platform::Ref<effChainpDisplayClass>, 3> effChainpSet;
+
+    // Brings the decks and the transition preview players in line with the
+    // recomputed hand-over; kind is the pass that changed it. Until the main
+    // window exists nothing needs it.
+    static void UpdTransPlay(std::int64_t kind) { (void)kind; }
+    // Clears the stored transition of every audio row of the main song list.
+    static void Cleatransis();
+    // Moves to the next song with the template (or the default); kinds 5 and
+    // 6 come from the song sampler. Nothing plays until the main window
+    // exists.
+    static void MoveToNextSong(std::int64_t kind, const platform::Ref<fadtem>& templ) { (void)kind, (void)templ; }
+    // The prelisten deck; nothing until the main window builds it.
+    inline static platform::Ref<ppla> PreviewPlayer;
 };
 
 namespace Globals {

@@ -1,10 +1,12 @@
 // The main window's registry of its decks, lists and panels, as far as the
-// program has them yet: the deck players, the song lists, the transition
-// view, the source list's extension, the two mixer panels whose visibility
-// the effects read, and the value read-out of the crossfader mixer.
+// program has them yet: the deck players and the two transition preview
+// players, the decks shown as interface decks A and B, the song lists, the
+// two mixer panels whose visibility the effects read, the value read-out of
+// the crossfader mixer, the source list's extension and the transition view.
 #pragma once
 
 #include "model/ppla.h"
+#include "platform/checked.h"
 #include "platform/clock.h"
 #include "platform/ref.h"
 #include "ui/kit/sc.h"
@@ -12,6 +14,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 class songListsc;
@@ -27,15 +30,24 @@ inline platform::Ref<ppla> deckPlayer(std::int64_t deck)
 {
     return deck >= 0 && deck < pla.size() ? pla[qsizetype(deck)] : nullptr;
 }
-// The main song list (or nothing), the second song list, which shows the
-// main playlist, and the drawer list.
-inline platform::Ref<songListsc> tlist;
+// The second song list, which shows the main playlist.
 inline platform::Ref<songListsc> sublist;
-inline platform::Ref<songListsc> drawerlist;
-// The main window's transition view.
-inline platform::Ref<transViewsc> fadeview;
-// The source list's extension object, while the main window exists.
-inline platform::Ref<sourcesext> sourcesextp;
+
+// The two transition preview players; element 0 holds the entry whose
+// transition samples are previewed.
+inline std::array<platform::Ref<ppla>, 2> transitionpreview;
+inline platform::Ref<ppla> previewPlayer(std::int64_t index)
+{
+    return index == 0 || index == 1 ? transitionpreview[std::size_t(index)] : nullptr;
+}
+
+// The transition editor's deck; nothing until the main window builds it.
+inline platform::Ref<ppla> editorplayer;
+
+// The deck numbers shown as interface deck A (slot 0) and B (slot 1).
+inline std::array<std::int64_t, 2> PlayerStateGUI{0, 1};
+// The player bound to interface deck slot 0 or 1.
+inline platform::Ref<ppla> GuiPlayer(std::int64_t slot) { return deckPlayer(platform::At(PlayerStateGUI, slot)); }
 
 // The crossfader mixer panel and the main adjust panel.
 inline platform::Ref<sc> cfmixerp;
@@ -52,5 +64,13 @@ inline void ViewValue(const QString& label, const QString& value)
     ViewValueText = value;
     ViewValueTicks = platform::Ticks();
 }
+
+// The main song list (or nothing) and the drawer list.
+inline platform::Ref<songListsc> tlist;
+inline platform::Ref<songListsc> drawerlist;
+// The source list's extension object, while the main window exists.
+inline platform::Ref<sourcesext> sourcesextp;
+// The main window's transition view.
+inline platform::Ref<transViewsc> fadeview;
 
 } // namespace mawra

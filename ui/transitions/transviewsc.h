@@ -1,15 +1,16 @@
 // The transition view, as far as the program has one yet: what it was last
-// asked to show.
+// asked to show, and whether its content is valid.
 #pragma once
 
-#include "platform/ref.h"
+#include "ui/kit/sc.h"
 
 #include <cstdint>
 
-class transViewsc : public platform::Object {
+class transViewsc : public sc {
 public:
-    // Re-targets the view and redraws it.
-    void SetView(std::int64_t position, std::int64_t mode)
+    // Re-targets the view to the hand-over at the position (-1 none) and
+    // redraws it.
+    virtual void SetView(std::int64_t position, std::int64_t mode)
     {
         viewPosition = position;
         viewMode = mode;
@@ -19,4 +20,6 @@ public:
     std::int64_t viewPosition = 0;
     std::int64_t viewMode = 0;
     std::int64_t redraws = 0;
+    // Not 0 while the view's content is valid.
+    std::int64_t ContentOKv = 0;
 };

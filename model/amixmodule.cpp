@@ -1,0 +1,66 @@
+#include "model/amixmodule.h"
+
+#include "app/globalsettings.h"
+#include "model/amo.h"
+#include "model/mixsettings.h"
+#include "model/plit.h"
+#include "model/ppla.h"
+#include "model/ttransi.h"
+#include "ui/main/maw.h"
+#include "ui/main/mawra.h"
+
+#include <algorithm>
+#include <cmath>
+
+using platform::Ref;
+
+namespace amixModule {
+
+bool songsamplermode() { return sSampleMode[0] == 1; }
+
+bool songsamplerstarttimemode() { return sSampleMode[3] == 1; }
+
+double SongSamplerStart(double duration)
+{
+    double start = SongSamplerstarttime;
+    if (duration <= 0)
+        return start;
+    if (start + double(SongSamplerLength) > duration)
+        start = duration - double(SongSamplerLength);
+    return std::max(0.0, start);
+}
+
+void RecueStoppedDeck(ppla& deck)
+{
+    if (!songsamplermode())
+        return;
+    if (!songsamplerstarttimemode() && !deck.wassongsamplerstarttimemode)
+        return;
+    deck.wassongsamplerstarttimemode = songsamplerstarttimemode();
+    if (deck.IsPlaying() || !deck.TheItem)
+        return;
+    if (std::fabs(deck.Position(0) - deck.TheItem->StartTime(0, false)) > 0.1)
+        deck.Cue(false, 0, 0);
+}
+
+void MoveOnAfterSample()
+{
+    if (!Globals::mmoAuto() || sSampleMode[0] != 1 || amo::IsCloseToTransition(nullptr))
+        return;
+    const Ref<ppla> playing = mawra::deckPlayer(Globals::NowPlaying);
+    if (!playing || !playing->HasContent() || !playing->IsPlaying() || !playing->TheItem)
+        return;
+    const double position = playing->Position(0);
+    if (position < playing->TheItem->StartTime(0, false) + double(SongSamplerLength))
+        return;
+    // A hand-over started from the current position is under way.
+    const Ref<ttransi> transition = playing->TheItem->transiv;
+    if (transition && transition->resetplaybackpositionwas > 0 && position >= transition->resetplaybackpositionwas)
+        return;
+    const Ref<ppla> other = mawra::deckPlayer(Globals::otherdeck);
+    if (other && other->IsPlaying())
+        return;
+    maw::MoveToNextSong(sSampleMode[1] == 1 && Globals::ssampleflag1 == 0 ? 5 : 6, nullptr);
+}
+
+} // namespace amixModule

@@ -1,0 +1,46 @@
+// Storing what a deck plays with (tempo modes, tempo, rate, pitch) into the
+// entries of the main playlist, so that each loads again with it.
+#include "model/playbackoptions.h"
+
+#include "app/messageboxes.h"
+#include "model/plit.h"
+#include "model/ppla.h"
+#include "model/pplastate.h"
+#include "model/tempomodesetup.h"
+#include "ui/decks/deckcontrols.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/main/mawra.h"
+
+using platform::Ref;
+
+namespace playbackOptions {
+
+void Applytemporatepitch(const Ref<ppla>& deck, std::int64_t mode)
+{
+    ppla& player = *deck;
+    const double bpm = player.BPM();
+    // One answer holds for every row; anything but "Yes" applies factors.
+    bool asBpm = false;
+    if (bpm != 0)
+        asBpm = Globals::messAsker(QStringLiteral("Apply as BPM?"), QString(), QString(), QString(), 0) == 1;
+    const Ref<pplastate> source = player.pst();
+    songListsc& list = *mawra::sublist;
+    for (std::int64_t row = 0; row < list.ListCount(); ++row) {
+        if (mode == 0 && !list.Selected(row))
+            continue;
+        const Ref<::plit> entry = list.plit(row);
+        entry->playerStateCreateIf(0, nullptr);
+        const Ref<pplastate> state = entry->pst();
+        state->tempomodecc(0, source->tempomodecc(0)->Duplicate());
+        state->rateIgnore = source->rateIgnore;
+        state->tempomodecc(1, source->tempomodecc(1)->Duplicate());
+        state->pasteTempoRatePitch(source, asBpm, entry->BPM());
+    }
+    for (std::int64_t k = 0; k < 2; ++k) {
+        const Ref<ppla> main = mawra::deckPlayer(k);
+        if (main && main->cont_pitch)
+            main->cont_pitch->upd();
+    }
+}
+
+} // namespace playbackOptions

@@ -1,0 +1,27 @@
+#include "model/decoderbounds.h"
+
+namespace filemod {
+
+namespace {
+
+pconvSource& installedSource()
+{
+    static pconvSource source;
+    return source;
+}
+
+} // namespace
+
+void SetpconvSource(pconvSource source) { installedSource() = std::move(source); }
+
+platform::Ref<decoderBounds> GetpconvMode(const platform::Ref<plit>& entry,
+                                          const platform::Ref<converterSettings>& settings)
+{
+    const pconvSource& source = installedSource();
+    if (!entry || !source)
+        return nullptr;
+    const bool mayOpen = !settings || settings->mode != 1;
+    return source(entry, mayOpen);
+}
+
+} // namespace filemod

@@ -1,0 +1,141 @@
+// What a deck state owns besides its plain values: the two tempo-mode slots,
+// created on first use from the default time-stretch type; the two effect
+// chains with their stored presets (chain 0 for an entry's start, 1 for its
+// end); the stream information of a composition layer.
+#include "model/pplastate.h"
+
+#include "app/prefs.h"
+#include "composition/clstreaminfo.h"
+#include "model/effchain.h"
+#include "model/effepres.h"
+#include "model/ppla.h"
+#include "model/tempomodedefine.h"
+#include "model/tempomodesetup.h"
+#include "model/tempomodestore.h"
+#include "platform/checked.h"
+#include "ui/decks/deckcontrols.h"
+#include "ui/main/mawra.h"
+
+using platform::Ref;
+
+namespace {
+
+// Slot -1 is the edited slot, which tempoModeEdit names; 2 counts as 0.
+std::int64_t slotIndex(std::int64_t slot, std::int64_t edited)
+{
+    if (slot == -1)
+        slot = edited;
+    return slot == 2 ? 0 : slot;
+}
+
+} // namespace
+
+Ref<tempoModeSetup> pplastate::tempomodecc(std::int64_t slot) { return tempomodep(slotIndex(slot, tempoModeEdit())); }
+
+void pplastate::tempomodecc(std::int64_t slot, const Ref<tempoModeSetup>& setup)
+{
+    Ref<tempoModeSetup>& target = platform::At(tempomodeva, slotIndex(slot, tempoModeEdit()));
+    target = setup;
+    if (target)
+        target->PresetLoaded();
+}
+
+Ref<tempoModeSetup> pplastate::tempomodep(std::int64_t slot)
+{
+    Ref<tempoModeSetup>& target = platform::At(tempomodeva, slot);
+    if (target)
+        return target;
+    const std::int64_t fallback = playbackOptions::tempoModeDefaultType(defaultpre);
+    const std::int64_t type = Globals::Prefs->Int(defaultpre + QStringLiteral("tempomode_defaulttype faster"), fallback);
+    target = Module2::tempoModeDefaultGet(type);
+    if (target)
+        target->PresetLoaded();
+    return target;
+}
+
+void pplastate::applytempopreset(std::int64_t preset, const Ref<ppla>& deck)
+{
+    if (preset > Module2::tempoModePreset.size() - 1)
+        return;
+    ppla& player = *deck;
+    if (!player.HasContent())
+        return;
+    tempomodecc(-1, platform::At(Module2::tempoModePreset, preset)->Duplicate());
+    player.tempoModeUpdate();
+    if (player.cont_tempo)
+        player.cont_tempo->viewRefresh();
+    if (player.cont_tempoModifiers)
+        player.cont_tempoModifiers->DrawAllControls2();
+}
+
+Ref<effChain> pplastate::efft(std::int64_t index, std::int64_t create)
+{
+    Ref<effChain>& chain = platform::At(effc, index);
+    if (chain)
+        return chain;
+    const Ref<effepres>& preset = platform::At(effp, index);
+    if (preset) {
+        chain = platform::New<effChain>(1);
+        chain->FromPreset(preset, 0);
+        return chain;
+    }
+    if (create != 1)
+        return nullptr;
+    chain = platform::New<effChain>(1);
+    if (clMode == 0) {
+        // The decks that play transitions take the new chain as theirs.
+        for (std::int64_t k = 0; k < 2; ++k) {
+            if (const Ref<ppla> deck = mawra::deckPlayer(k))
+                deck->updateChain(0);
+            if (const Ref<ppla> preview = mawra::previewPlayer(k))
+                preview->updateChain(0);
+        }
+    }
+    return chain;
+}
+
+void pplastate::effChaintoPreset()
+{
+    for (std::size_t k = 0; k < effc.size(); ++k) {
+        if (effc[k])
+            effp[k] = effc[k]->ToPreset(0);
+    }
+}
+
+void pplastate::Clstreaminfo_createif()
+{
+    if (!clstreaminfop)
+        clstreaminfop = platform::New<clStreamInfo>();
+    clstreaminfop->updateFrom(platform::Self(this), pl_clp);
+}
+
+void pplastate::Clstreaminfo_update()
+{
+    if (clstreaminfop)
+        clstreaminfop->updateFrom(platform::Self(this), pl_clp);
+}
+
+void pplastate::UpdateAll(const Ref<ppla>& deck)
+{
+    if (!deck)
+        return;
+    deck->Volume();
+    deck->RateDual();
+    deck->UpdatePan(false);
+    deck->UpdateMiddle(false);
+    deck->UpdateLow(false);
+    deck->UpdateHigh(false);
+    deck->UpdateGain(0);
+    deck->UpdateFilter();
+    deck->updatesilentab();
+}
+
+namespace playbackOptions {
+
+std::int64_t tempoModeDefaultType(const QString&)
+{
+    // A fresh set of definitions, as the slot would be built from.
+    return tempoModeDefine().typetoindex(QStringLiteral("AU"));
+}
+
+} // namespace playbackOptions

@@ -1,0 +1,91 @@
+// The song list's rows as the model reads them (ui/lists/songlistsc.h), and
+// clearing the main list's transitions.
+#include "ui/lists/songlistsc.h"
+
+#include "model/plit.h"
+#include "model/plitli.h"
+#include "platform/checked.h"
+#include "ui/lists/plitlivie.h"
+#include "ui/main/maw.h"
+#include "ui/main/mawra.h"
+
+#include <algorithm>
+
+using platform::Ref;
+
+namespace {
+
+bool isMarker(std::int64_t action) { return action == 1 || action == 3 || action == 4 || action == 5; }
+
+bool isAudio(const plit& entry) { return entry.action() == 0; }
+
+QList<Ref<plit>> rowsOf(const songListsc& list)
+{
+    return list.Current && list.Current->playlist ? list.Current->playlist->Items() : QList<Ref<plit>>();
+}
+
+} // namespace
+
+std::int64_t songListsc::ListCount() const { return rowsOf(*this).size(); }
+
+Ref<plit> songListsc::plit(std::int64_t row) const
+{
+    const QList<Ref<::plit>> rows = rowsOf(*this);
+    return platform::At(rows, row);
+}
+
+std::int64_t songListsc::audioRowIndex(std::int64_t audioRow) const
+{
+    if (audioRow < 0)
+        return -1;
+    const QList<Ref<::plit>> rows = rowsOf(*this);
+    std::int64_t seen = 0;
+    for (std::int64_t row = std::max<std::int64_t>(0, rTopRow); row < rows.size(); ++row) {
+        if (!isAudio(*rows[row]))
+            continue;
+        if (seen == audioRow)
+            return row;
+        ++seen;
+    }
+    return -1;
+}
+
+Ref<::plit> songListsc::AudioItemT(std::int64_t row, std::int64_t which) const
+{
+    const std::int64_t index = audioRowIndex(row);
+    if (index < 0)
+        return nullptr;
+    const QList<Ref<::plit>> rows = rowsOf(*this);
+    if (which == 1) {
+        for (std::int64_t after = index + 1; after < rows.size(); ++after) {
+            const std::int64_t action = rows[after]->action();
+            if (action == 2)
+                continue;
+            if (isMarker(action))
+                return rows[after];
+            break;
+        }
+    }
+    return rows[index];
+}
+
+std::int64_t songListsc::ListCountAudioT() const
+{
+    const QList<Ref<::plit>> rows = rowsOf(*this);
+    std::int64_t count = 0;
+    for (std::int64_t row = std::max<std::int64_t>(0, rTopRow); row < rows.size(); ++row) {
+        if (isAudio(*rows[row]))
+            ++count;
+    }
+    return count;
+}
+
+void maw::Cleatransis()
+{
+    if (!mawra::sublist)
+        return;
+    for (const Ref<plit>& entry : rowsOf(*mawra::sublist)) {
+        if (isAudio(*entry))
+            entry->transiv = nullptr;
+    }
+}
