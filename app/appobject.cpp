@@ -46,8 +46,8 @@ void App::AfterRestoreDone()
 {
     Globals::Prefs->ReadContinue();
     prefmo::defprefreader(false, QString());
-    CreateDefaultFadesIfNeeded();
     effm::Init(1);
+    CreateDefaultFadesIfNeeded();
 }
 
 void App::QuitApp() { Globals::Prefs->Write(); }

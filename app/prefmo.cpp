@@ -4,10 +4,12 @@
 #include "app/folders.h"
 #include "app/foitem.h"
 #include "app/messagetable.h"
-#include "ui/kit/fomodule.h"
-#include "ui/kit/windowmod.h"
 #include "app/numbertext.h"
 #include "model/song.h"
+#include "ui/kit/fomodule.h"
+#include "ui/kit/windowmod.h"
+
+#include <cmath>
 
 namespace prefmo {
 
@@ -87,6 +89,12 @@ std::int64_t newscid() { return ++newscidp; }
 void messBReset() { Globals::messShownDict = platform::New<platform::Dictionary>(); }
 
 void pDateNowUpdate() { pdateNow = platform::Date::Now(); }
+
+QString duration2Group(double seconds)
+{
+    const auto minutes = std::int64_t(std::floor(seconds / 60));
+    return QString::number(minutes).rightJustified(3, QLatin1Char(' '));
+}
 
 QString formatsamplerate(std::int64_t rate)
 {

@@ -79,6 +79,10 @@ extern std::int64_t defsearpre;
 extern platform::Date pdateNow;
 void pDateNowUpdate();
 
+// The duration group of a length: its whole minutes right-aligned in three
+// places ("  5", " 42", "123"), so that groups sort as numbers.
+QString duration2Group(double seconds);
+
 // The empty text for 0; "44.1 kHz", "48 kHz", "96 kHz", "192 kHz" for those
 // rates; otherwise the kilohertz, whole or with one decimal, and " kHz".
 QString formatsamplerate(std::int64_t rate);

@@ -1,7 +1,5 @@
 #include "tempomode_dst4.h"
 
-#include <algorithm>
-
 #include "dstretch_t4.h"
 #include "tempomode_stretcher.h"
 
@@ -20,29 +18,14 @@ public:
     void putSamples(float** in, int frames, int) override { s_.putSamples(in, frames); }
 
     // The stretcher makes only what the pass still wants, so it is told so
-    // before every step; then it is fed what it lacks and handed out what it
-    // holds.
+    // before every step.
     void make(float** bufs, int frames, int offset) override
     {
-        passGuard guard(frames);
-        int done = 0;
-        while (done < frames) {
-            s_.wanted = frames - done;
-            int fed = 0;
-            if (s_.outputAvailable() == 0) {
-                const int n = s_.getSamplesNeeded();
-                if (n > 0) {
-                    fed = std::min(n, tempoMode::kInBuf);
-                    unit_.putSamples(fed, 0);
-                }
-            }
-            const int a = s_.outputAvailable();
-            if (!guard.step(a, fed))
-                break;
-            if (a >= 1)
-                done += s_.getSamples(bufs, nullptr, offset + done, std::min(a, frames - done));
-        }
-        clearMissing(bufs, unit_.channels, done, frames, offset);
+        const int n = makeByTaking(
+            unit_, frames, [this] { return s_.outputAvailable(); }, [this] { return s_.getSamplesNeeded(); },
+            [&](int count, int done) { return s_.getSamples(bufs, nullptr, offset + done, count); },
+            [this](int wanted) { s_.wanted = wanted; });
+        clearMissing(bufs, unit_.channels, n, frames, offset);
     }
 
 private:

@@ -91,13 +91,17 @@ int makeUntilAvailable(tempoMode& unit, int frames, Available available, Step st
 // `frames` are delivered { when available() is 0, feed needed() frames when
 // above 0; a = available(); when a >= 1, take(min(a, frames still wanted),
 // frames delivered so far) }. Returns the frames delivered, fewer than
-// `frames` only when the guard ended the loop.
-template <class Available, class Needed, class Take>
-int makeByTaking(tempoMode& unit, int frames, Available available, Needed needed, Take take)
+// `frames` only when the guard ended the loop. beforeStep(frames still
+// wanted) runs at the start of every step, for a stretcher that makes only
+// what the pass still wants.
+template <class Available, class Needed, class Take, class BeforeStep = void (*)(int)>
+int makeByTaking(tempoMode& unit, int frames, Available available, Needed needed, Take take,
+                 BeforeStep beforeStep = [](int) {})
 {
     passGuard guard(frames);
     int done = 0;
     while (done < frames) {
+        beforeStep(frames - done);
         int fed = 0;
         if (available() == 0) {
             const int n = needed();

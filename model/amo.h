@@ -96,7 +96,7 @@ void Unprepare();
 // One engine call each.
 void SystemPAInit();
 void SystemPAClose();
-// The arguments in the order of the Part; the engine takes the mono flag
+// The arguments in this order; the engine takes the mono flag
 // (sysMonoMixb) before the main system.
 SC* SoundSystemPAInit(std::int64_t output, std::int64_t input, std::int64_t channels, std::int64_t masterOffset,
                       std::int64_t headphoneOffset, bool split, bool externalMixer, std::int64_t frames,

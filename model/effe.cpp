@@ -147,8 +147,8 @@ void effe::showValue(std::int64_t index, double value)
         chain->SetValueField(percentText(value));
     if (!effm::initialized)
         return;
-    for (std::int64_t j = 0; j < 3; ++j) {
-        const Ref<effChainpDisplayClass> panel = maw::effChainp(j);
+    for (std::int64_t j = 0; j < 3 && Globals::mainWindow; ++j) {
+        const Ref<effChainpDisplayClass> panel = Globals::mainWindow->effChainp(j);
         if (panel && chain && panel->s_Visibleget() && panel->Chain() == chain) {
             panel->SetValueField(fParamStringB(index));
             return;

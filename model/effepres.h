@@ -20,7 +20,7 @@ public:
     static constexpr std::int64_t kindMultiband = 9924;
 
     // A preset of that kind with a new presetid.
-    explicit effepres(std::int64_t kind);
+    explicit effepres(std::int64_t kind = kindEffect);
 
     // Appends the entry; nothing is checked.
     void AddPreset(const platform::Ref<effpresetin>& entry);

@@ -2,6 +2,7 @@
 
 #include "app/globalsettings.h"
 #include "model/bookmarks.h"
+#include "model/bpmratingdict.h"
 #include "model/plit.h"
 #include "model/pplastate.h"
 #include "ui/decks/bpmlib.h"
@@ -31,6 +32,23 @@ double ppla::OutputTempo()
     const Ref<pplastate> state = pst();
     return state ? state->tempoOut() : 1;
 }
+
+void ppla::storebpm(double bpm)
+{
+    if (!TheItem)
+        return;
+    TheItem->BPM(bpm);
+    UpdateBPM();
+    BPMRatingDict::Add(TheItem);
+}
+
+void ppla::UpdateBPM()
+{
+    if (TheItem)
+        deckbpmv = TheItem->BPM();
+}
+
+void ppla::loopListMode(std::int64_t mode) { TheItem->loopListModev = mode; }
 
 double ppla::outBPM()
 {

@@ -34,6 +34,14 @@ public:
     // The BPM of the loaded track at normal speed; 0 when it has none.
     virtual double DeckBPM() { return deckbpmv; }
     double BPM() { return DeckBPM(); }
+    // Stores the BPM in the loaded entry, takes it as the deck's and records
+    // the entry in the store of tapped BPM values; without an entry nothing
+    // happens.
+    void storebpm(double bpm);
+    // The deck's BPM from its entry's, when it holds one.
+    void UpdateBPM();
+    // The loaded entry's loop-list mode; MissingObjectException without one.
+    void loopListMode(std::int64_t mode);
     // The deck state in effect: the loaded entry's own (made from the deck's
     // default state when the entry has none), else the default state.
     platform::Ref<pplastate> pst();

@@ -261,15 +261,17 @@ void pplastate::Copytemporatepitch(const Ref<pplastate>& source, std::int64_t mo
         if (rateb == -1 && ratev != 0)
             rateb = ratev * bpm;
     } else {
-        if (tempob != -1) {
-            tempob2 = tempob;
-            tempob = -1;
-        }
-        if (rateb != -1) {
-            rateb2 = rateb;
-            rateb = -1;
-        }
+        moveBase(tempob, tempob2);
+        moveBase(rateb, rateb2);
     }
+}
+
+void pplastate::moveBase(double& from, double& to)
+{
+    if (from == -1)
+        return;
+    to = from;
+    from = -1;
 }
 
 void pplastate::saveAsStart(const Ref<plit>& entry, double position, const QString& linkMode,

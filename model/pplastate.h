@@ -207,6 +207,15 @@ private:
     // Tells each deck of ap, in index order.
     template <class Call>
     void tellDecks(Call call);
+    // Stores a mixer value, tells the decks and refreshes the stream
+    // information.
+    template <class Value, class Call>
+    void setMixerValue(Value& field, Value value, Call call);
+    // The tempo (view 0) or the rate (view 1) takes the factor: as it is
+    // without a BPM, else as a base.
+    void setViewedFactor(double x);
+    // A set base moves to the other field and leaves -1 behind.
+    static void moveBase(double& from, double& to);
 };
 
 namespace playbackOptions {
@@ -224,4 +233,12 @@ void pplastate::tellDecks(Call call)
         if (deck)
             call(*deck);
     }
+}
+
+template <class Value, class Call>
+void pplastate::setMixerValue(Value& field, Value value, Call call)
+{
+    field = value;
+    tellDecks(call);
+    Clstreaminfo_update();
 }

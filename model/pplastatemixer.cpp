@@ -7,76 +7,26 @@
 #include "model/ppla.h"
 #include "platform/checked.h"
 
-void pplastate::FilterF(double x)
-{
-    filterfval = x;
-    tellDecks([](ppla& deck) { deck.UpdateFilter(); });
-    Clstreaminfo_update();
-}
+void pplastate::FilterF(double x) { setMixerValue(filterfval, x, [](ppla& deck) { deck.UpdateFilter(); }); }
 
-void pplastate::FilterQ(double x)
-{
-    filterqval = x;
-    tellDecks([](ppla& deck) { deck.UpdateFilter(); });
-    Clstreaminfo_update();
-}
+void pplastate::FilterQ(double x) { setMixerValue(filterqval, x, [](ppla& deck) { deck.UpdateFilter(); }); }
 
-void pplastate::Filtertype(std::int64_t x)
-{
-    filtertypeval = x;
-    tellDecks([](ppla& deck) { deck.UpdateFilter(); });
-    Clstreaminfo_update();
-}
+void pplastate::Filtertype(std::int64_t x) { setMixerValue(filtertypeval, x, [](ppla& deck) { deck.UpdateFilter(); }); }
 
-void pplastate::gain(double x)
-{
-    gainval = x;
-    tellDecks([](ppla& deck) { deck.UpdateGain(0); });
-    Clstreaminfo_update();
-}
+void pplastate::gain(double x) { setMixerValue(gainval, x, [](ppla& deck) { deck.UpdateGain(0); }); }
 
 // Each band operation of a deck sends all four bands.
-void pplastate::hi(double x)
-{
-    hival = x;
-    tellDecks([](ppla& deck) { deck.UpdateHigh(false); });
-    Clstreaminfo_update();
-}
+void pplastate::hi(double x) { setMixerValue(hival, x, [](ppla& deck) { deck.UpdateHigh(false); }); }
 
-void pplastate::mid(double x)
-{
-    midval = x;
-    tellDecks([](ppla& deck) { deck.UpdateMiddle(false); });
-    Clstreaminfo_update();
-}
+void pplastate::mid(double x) { setMixerValue(midval, x, [](ppla& deck) { deck.UpdateMiddle(false); }); }
 
-void pplastate::midhi(double x)
-{
-    midhival = x;
-    tellDecks([](ppla& deck) { deck.UpdateEq(false); });
-    Clstreaminfo_update();
-}
+void pplastate::midhi(double x) { setMixerValue(midhival, x, [](ppla& deck) { deck.UpdateEq(false); }); }
 
-void pplastate::low(double x)
-{
-    lowval = x;
-    tellDecks([](ppla& deck) { deck.UpdateLow(false); });
-    Clstreaminfo_update();
-}
+void pplastate::low(double x) { setMixerValue(lowval, x, [](ppla& deck) { deck.UpdateLow(false); }); }
 
-void pplastate::Pan(double x)
-{
-    panval = x;
-    tellDecks([](ppla& deck) { deck.UpdatePan(false); });
-    Clstreaminfo_update();
-}
+void pplastate::Pan(double x) { setMixerValue(panval, x, [](ppla& deck) { deck.UpdatePan(false); }); }
 
-void pplastate::volume(double x)
-{
-    volumeval = x;
-    tellDecks([](ppla& deck) { deck.Volume(); });
-    Clstreaminfo_update();
-}
+void pplastate::volume(double x) { setMixerValue(volumeval, x, [](ppla& deck) { deck.Volume(); }); }
 
 void pplastate::setget_set(std::int64_t row, std::int64_t column, double value)
 {

@@ -94,14 +94,8 @@ void pplastate::bpmSet(double x)
         tempov = 1;
         tempob = Conv_tb(tempoFactor);
         rateb = Conv_tb(rateFactor);
-        if (tempob2 != -1) {
-            tempob = tempob2;
-            tempob2 = -1;
-        }
-        if (rateb2 != -1) {
-            rateb = rateb2;
-            rateb2 = -1;
-        }
+        moveBase(tempob2, tempob);
+        moveBase(rateb2, rateb);
     } else if (bpm != 0) {
         tempov = Conv_tv(tempob);
         tempob = -1;
@@ -138,18 +132,20 @@ void pplastate::temporange(std::int64_t n)
         pitchrangev = n;
 }
 
+void pplastate::setViewedFactor(double x)
+{
+    double& factor = viewmodev == 1 ? ratev : tempov;
+    double& base = viewmodev == 1 ? rateb : tempob;
+    if (bpm == 0)
+        factor = x;
+    else
+        base = bpm * x;
+}
+
 void pplastate::tempoRateV(double x)
 {
-    if (viewmodev == 0) {
-        if (bpm == 0)
-            tempov = x;
-        else
-            tempob = bpm * x;
-    } else if (viewmodev == 1) {
-        if (bpm == 0)
-            ratev = x;
-        else
-            rateb = bpm * x;
+    if (viewmodev == 0 || viewmodev == 1) {
+        setViewedFactor(x);
     } else if (viewmodev == 2) {
         // Hundredths of the value as given, in tenths of a semitone (0.012 gives
         // 12).
@@ -161,16 +157,8 @@ void pplastate::tempoRateVO(double x)
 {
     if (viewmodev != 2)
         x = removeOtherN(x);
-    if (viewmodev == 0) {
-        if (bpm == 0)
-            tempov = x;
-        else
-            tempob = bpm * x;
-    } else if (viewmodev == 1) {
-        if (bpm == 0)
-            ratev = x;
-        else
-            rateb = bpm * x;
+    if (viewmodev == 0 || viewmodev == 1) {
+        setViewedFactor(x);
     } else if (viewmodev == 2) {
         // Semitones here, tenths of a semitone in the record.
         pitchv = std::int64_t(std::trunc(10 * x));

@@ -1,10 +1,9 @@
 #include "model/song.h"
 
+#include "app/prefmo.h"
 #include "model/bookmarks.h"
 #include "model/dcst.h"
 #include "model/notes.h"
-
-#include <cmath>
 
 using platform::Ref;
 
@@ -55,19 +54,7 @@ void Song::ext(const QString& text) { dictn[19] = dcst::set(19, text.toUpper());
 
 QString Song::DurGroup() const { return dcst::get(20, *this); }
 
-void Song::DurGroup(double seconds)
-{
-    const auto minutes = std::int64_t(std::floor(seconds / 60));
-    const QString digits = QString::number(minutes);
-    QString text;
-    if (minutes < 10)
-        text = QStringLiteral("  ") + digits;
-    else if (minutes < 100)
-        text = QStringLiteral(" ") + digits;
-    else
-        text = digits;
-    dictn[20] = dcst::set(20, text);
-}
+void Song::DurGroup(double seconds) { dictn[20] = dcst::set(20, prefmo::duration2Group(seconds)); }
 
 QString Song::years() const { return dcst::get(22, *this); }
 void Song::years(const QString& text) { dictn[22] = dcst::set(22, text); }

@@ -103,8 +103,11 @@ void Groupplitli::RemoveOld()
         if (!group)
             continue;
         group->RemoveOld();
-        if (group->Ubound() < 0)
+        if (group->Ubound() < 0) {
             removeEmptyGroup(key);
+            if (Dict->HasKey(key))
+                Dict->Remove(key);
+        }
     }
 }
 

@@ -216,10 +216,15 @@ void tempoModeDefine::subparams_editingall_apply_int(std::int64_t editing, std::
 
 void tempoModeDefine::applyparams0toallsubparamst()
 {
+    fromSet0(&tempomodedefineParams::pastefrom);
+}
+
+void tempoModeDefine::fromSet0(void (tempomodedefineParams::*take)(const tempomodedefineParams&))
+{
     if (!hasSubParams())
         return;
     for (std::int64_t set = 1; set < numsubparams(); ++set)
-        At(params, set)->pastefrom(*params0());
+        ((*At(params, set)).*take)(*params0());
 }
 
 void tempoModeDefine::CreateParams_initsubparams()
@@ -235,10 +240,7 @@ void tempoModeDefine::CreateParams_initsubparams()
 
 void tempoModeDefine::CreateParams_createsubparams()
 {
-    if (!hasSubParams())
-        return;
-    for (std::int64_t set = 1; set < numsubparams(); ++set)
-        At(params, set)->pastefromcreatedonce(*params0());
+    fromSet0(&tempomodedefineParams::pastefromcreatedonce);
 }
 
 void tempoModeDefine::CreateParams_Itemlists_separately()

@@ -124,4 +124,9 @@ public:
     std::int64_t bypass_atidle = 1;
     // The display name of the factory preset last applied.
     QString lastfactorypresetname;
+
+private:
+    // With several sets: every further set takes from set 0 (values or
+    // copies of the parameters).
+    void fromSet0(void (tempomodedefineParams::*take)(const tempomodedefineParams&));
 };

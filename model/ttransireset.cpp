@@ -30,6 +30,20 @@ bool sampleOn(const ttransi& r, std::size_t k)
     return r.smp[k] && r.smpplay[k][0] != -1 && r.smpplay[k][1] != 0;
 }
 
+// Loads the automation into the chain, made first when missing; whether
+// there was any.
+template <class Make>
+bool loadAutomation(const Ref<effepres>& preset, Ref<effChain>& chain, Make make)
+{
+    if (preset->Count() == 0)
+        return false;
+    if (!chain)
+        chain = make();
+    chain->FromPreset(preset, 0);
+    chain->selectfirstparams_withpointsedited();
+    return true;
+}
+
 // The deck re-cues the entry it holds when its start point moved.
 void recueHolding(const Ref<ppla>& deck, const Ref<plit>& entry, bool onlyWhenStopped)
 {
@@ -237,27 +251,15 @@ void ttransiReset::copySamplesAndEffects()
             for (std::size_t j = 1; j <= 4; ++j)
                 p1->smpPlay[k][j] = r->smpplay[k][j];
         }
+        // The end's automation moves to the fade-out's start; the start's
+        // stays where it is.
         if (r->effp[1]) {
             const Ref<effepres> preset = r->effp[1]->Duplicate();
             preset->points_adjuststart_frompreset(fadeOutStart);
-            if (preset->Count() > 0) {
-                if (!out)
-                    out = p1p->pstCreateIf()->efft(1, 1);
-                effectsSet[1] = true;
-                out->FromPreset(preset, 0);
-                out->selectfirstparams_withpointsedited();
-            }
+            effectsSet[1] = loadAutomation(preset, out, [this] { return p1p->pstCreateIf()->efft(1, 1); });
         }
-        if (p2 && r->effp[0]) {
-            const Ref<effepres> preset = r->effp[0]->Duplicate();
-            if (preset->Count() > 0) {
-                if (!in)
-                    in = p2->pst()->efft(0, 1);
-                effectsSet[0] = true;
-                in->FromPreset(preset, 0);
-                in->selectfirstparams_withpointsedited();
-            }
-        }
+        if (p2 && r->effp[0])
+            effectsSet[0] = loadAutomation(r->effp[0]->Duplicate(), in, [this] { return p2->pst()->efft(0, 1); });
     }
     if (out && !effectsSet[1])
         out->removeeffectparamareas_sonotransition();

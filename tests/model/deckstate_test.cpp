@@ -422,3 +422,32 @@ TEST_F(DeckState, TempoModeSlotsAreMadeOnFirstUseFromTheDefaultType)
     EXPECT_FALSE(state->efft(0, 0));
     EXPECT_FALSE(state->effc[0]);
 }
+
+TEST_F(DeckState, APositionBecomesTheEntrysStart)
+{
+    mainDecks();
+    const Ref<plit> item = track(1);
+    item->linkAdjust = 0.75; // one second of link adjustment
+    const Ref<pplastate> state = New<pplastate>();
+    state->silentab[0] = 5;
+    state->saveAsStart(item, 10, QStringLiteral("nolink"), nullptr);
+    EXPECT_EQ(item->pstarttime, 9) << "less the link adjustment";
+    EXPECT_TRUE(item->ModifiedInZembrio());
+    state->saveAsStart(item, 12, QStringLiteral("nolink2"), nullptr);
+    EXPECT_EQ(item->pstarttime, 12);
+    EXPECT_EQ(state->silentab[0], 5) << "without a composition the position stays";
+    EXPECT_THROW(state->saveAsStart(nullptr, 1, QStringLiteral("nolink"), nullptr), platform::MissingObjectException);
+}
+
+TEST_F(DeckState, TheDeckResendsEveryMixerValue)
+{
+    struct AllDeck : CountingDeck {
+        void updatesilentab() override { told.push_back("silentab"); }
+        void Rate() override { told.push_back("rate"); }
+    };
+    auto deck = New<AllDeck>();
+    New<pplastate>()->UpdateAll(deck);
+    EXPECT_EQ(deck->told,
+              (std::vector<std::string>{"volume", "rate", "pan", "eq", "eq", "eq", "gain", "filter", "silentab"}));
+    New<pplastate>()->UpdateAll(nullptr);
+}

@@ -27,16 +27,7 @@ protected:
     {
         mawra::pla.clear();
         mawra::cfmixerp = nullptr;
-        maw::effChainpSet = {};
-    }
-
-    // A constructed unit with engine effects for chain indices 0..mcc.
-    static Ref<effe> liveUnit(std::int64_t type, std::int64_t mcc = 0)
-    {
-        Ref<effe> unit = New<effe>(type, mcc);
-        unit->Construct(0);
-        unit->Reconstruct(1, -1);
-        return unit;
+        Globals::mainWindow = nullptr;
     }
 
     VortaStandin engine;
@@ -336,7 +327,8 @@ TEST_F(EffectUnit, AChangedParameterShowsInThePanelOfItsChainOrInTheMixer)
     auto panel = New<effChainpDisplayClass>();
     panel->chain = chain;
     panel->Visible = true;
-    maw::effChainpSet[1] = panel;
+    Globals::mainWindow = New<maw>();
+    Globals::mainWindow->effChainpSet[1] = panel;
     mawra::cfmixerp = New<sc>();
     mawra::cfmixerp->Visible = true;
 

@@ -6,6 +6,7 @@
 #include "app/prefs.h"
 #include "composition/effectdefaultstore.h"
 #include "model/amo.h"
+#include "model/effe.h"
 #include "model/effgrid.h"
 #include "model/efftypes.h"
 #include "model/pointarrc.h"
@@ -38,6 +39,15 @@ inline void freshEffectsModel()
     amo::syshap = {};
     amo::CueSystemAvailable = false;
     effm::initialized = false;
+}
+
+// A constructed unit with engine effects for chain indices 0..mcc.
+inline Ref<effe> liveUnit(std::int64_t type, std::int64_t mcc = 0)
+{
+    Ref<effe> unit = New<effe>(type, mcc);
+    unit->Construct(0);
+    unit->Reconstruct(1, -1);
+    return unit;
 }
 
 struct ParamDefinition {

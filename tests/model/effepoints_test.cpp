@@ -22,14 +22,6 @@ class EffectPoints : public ::testing::Test {
 protected:
     void SetUp() override { freshEffectsModel(); }
 
-    static Ref<effe> liveUnit(std::int64_t type, std::int64_t mcc = 0)
-    {
-        Ref<effe> unit = New<effe>(type, mcc);
-        unit->Construct(0);
-        unit->Reconstruct(1, -1);
-        return unit;
-    }
-
     VortaStandin engine;
 };
 

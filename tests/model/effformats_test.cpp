@@ -41,8 +41,9 @@ void expectSlot(const effpresetin& entry, int slot)
     EXPECT_EQ(entry.iParamVal[1][0], 0);
     EXPECT_EQ(entry.pPoints[0], nullptr);
     EXPECT_EQ(entry.pPoints[1], nullptr);
-    if (slot > 0)
+    if (slot > 0) {
         EXPECT_EQ(entry.type, slot % 20);
+    }
 }
 
 } // namespace

@@ -429,8 +429,7 @@ TEST_F(Entries, StartTimesByTheirSource)
     }
 
     // The song sampler starts at 30 s and plays 20 s.
-    amixModule::sSampleMode[0] = 1;
-    amixModule::sSampleMode[3] = 1;
+    amixModule::sSampleMode = {1, 0, 0, 1};
     amixModule::SongSamplerstarttime = 30;
     amixModule::SongSamplerLength = 20;
     const std::pair<double, double> lengths[] = {{40, 20}, {15, 0}, {0, 30}};

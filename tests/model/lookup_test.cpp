@@ -6,6 +6,7 @@
 #include "app/paths.h"
 #include "app/songfromfile.h"
 #include "model/filemod.h"
+#include "model/ppla.h"
 #include "modeltest.h"
 #include "platform/clock.h"
 #include "ui/lists/plitlivie.h"
@@ -207,6 +208,16 @@ TEST_F(Lookup, StoreKeys)
     const Ref<Song> group = song(QString(), QStringLiteral("Group"));
     BPMRatingDict::Check(group);
     EXPECT_EQ(group->bpm, 0) << "no song finds a link's key";
+
+    // A BPM stored on a deck goes to its entry and into the store.
+    auto deck = New<ppla>();
+    deck->storebpm(99);
+    EXPECT_EQ(BPMRatingDict::Count(), 2) << "a deck without an entry ignores it";
+    deck->TheItem = rated("Deck", "", "", 0, 0);
+    deck->storebpm(124);
+    EXPECT_EQ(deck->TheItem->BPM(), 124);
+    EXPECT_EQ(deck->DeckBPM(), 124);
+    EXPECT_EQ(BPMRatingDict::Lookup(QStringLiteral("T:Deck,A:,L:"))->bpm, 124);
 }
 
 TEST_F(Lookup, TheStoresFileHasTheLayoutOfThePart)

@@ -587,7 +587,7 @@ TEST_F(Playlists, TransitionsEditedAwayFromTheDefault)
     fade->FadeOutMS = 3000;
     fade->FadeInMS = 2000;
     fade->OffsetMS = -4000;
-    MoreGlobals::DefaultFadeval = fade;
+    MoreGlobals::DefaultFade(fade);
     const Ref<plitli> main = listOf({"a", "b", "c"});
     auto list = New<songListsc>();
     list->Current = New<plitlivie>(main);

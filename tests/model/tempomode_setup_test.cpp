@@ -134,7 +134,7 @@ TEST_F(TempoModeSetup, TypeMenuChecksTheTypeInEffect)
         EXPECT_EQ(menu.items[8]->Tag.StringValue(), "");
         qsizetype checked = -1;
         for (size_t i = 0; i < menu.items.size(); ++i) {
-            if (menu.items[i]->checked) {
+            if (menu.items[i]->Checked) {
                 EXPECT_EQ(checked, -1) << "one item checked";
                 checked = qsizetype(i);
             }

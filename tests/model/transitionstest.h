@@ -60,7 +60,8 @@ public:
     double getend(const platform::Ref<decoderBounds>&, const platform::Ref<fadtem>&, double, bool strict,
                   const platform::Ref<plit>&, bool gapped, double) override
     {
-        lastEndGapped = gapped;
+        if (!strict)
+            lastEndGapped = gapped;
         return strict ? hardEnd : end;
     }
     double getstart(double, bool gapped) override
@@ -75,6 +76,7 @@ public:
     double hardEnd = 0;
     double start = 0;
     double gappedStart = 0;
+    // Whether the last search of the (not strict) end counted a gap.
     bool lastEndGapped = false;
     int startSearches = 0;
 };

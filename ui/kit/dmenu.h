@@ -1,7 +1,5 @@
-// The drawn menu, as far as the program has it yet: its entries in order,
-// each with its text, a tag that its choice hands back and its check mark,
-// and the name that tells the receiver which menu it is. Drawing and choosing
-// come with the menus themselves.
+// The drawn menu, as far as the program has it yet: a list of entries, each
+// with its text, a tag that its choice hands back and a check mark.
 #pragma once
 
 #include "platform/checked.h"
@@ -18,8 +16,7 @@ class DMenuItem : public platform::Object {
 public:
     QString Text;
     platform::Variant Tag;
-    bool checked = false;
-    bool separator = false;
+    bool Checked = false;
 };
 
 class DMenu : public platform::Object {
@@ -32,22 +29,11 @@ public:
         item->Tag = platform::Variant(tag);
         items.push_back(item);
     }
-    void addsep()
-    {
-        auto item = platform::New<DMenuItem>();
-        item->separator = true;
-        items.push_back(item);
-    }
     // The entry added last; OutOfRangeException for an empty menu.
     platform::Ref<DMenuItem> LastItem() const { return platform::At(items, std::int64_t(items.size()) - 1); }
-    // The check mark of the entry added last; nothing without entries.
-    void LastChecked(bool checked)
-    {
-        if (!items.empty())
-            items.back()->checked = checked;
-    }
+    // Sets the check mark of the entry added last.
+    void LastChecked(bool checked) { LastItem()->Checked = checked; }
 
-    QString name;
     std::vector<platform::Ref<DMenuItem>> items;
     // The control the choice is delivered to.
     platform::Ref<sc> returnto;

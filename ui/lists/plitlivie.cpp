@@ -1,6 +1,7 @@
 #include "ui/lists/plitlivie.h"
 
 #include "app/prefmo.h"
+#include "model/plitli.h"
 #include "platform/checked.h"
 #include "ui/library/searches.h"
 #include "ui/library/tabmodule.h"
@@ -12,6 +13,8 @@ bool dictmult::hasKey(qsizetype i, std::uint32_t key) const { return platform::A
 qsizetype dictmult::value(qsizetype i, std::uint32_t key) const { return platform::At(dict, i).value(key); }
 
 void dictmult::value(qsizetype i, std::uint32_t key, qsizetype v) { platform::At(dict, i).insert(key, v); }
+
+QString plitlivie::nam() const { return playlist ? playlist->Name() : QString(); }
 
 Ref<plitlivie> plitlivie::Duplicate() const
 {

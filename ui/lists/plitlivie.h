@@ -38,6 +38,10 @@ public:
     // and browser state.
     platform::Ref<plitlivie> Duplicate() const;
 
+    // The name the view goes by: its playlist's.
+    QString nam() const;
+    void scrollposition(std::int64_t position) { Scrollpositionv = position; }
+
     QString SearchString() const { return SearchStringvalue; }
     // Stores and parses the text. A prefix chooses the kind, letter case
     // aside: "E." 0 (every word, every field), "A." 1 (any word, every field),

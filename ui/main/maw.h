@@ -1,8 +1,7 @@
 // The main window, as far as the program has one yet: its host canvas, its
 // three effect-chain panels, which the effects model keeps in step with
 // parameter changes, and what the transition upkeep and the song sampler ask
-// of it. The window is one object; what is the same for every window is
-// kept with the class.
+// of it, which is kept with the class until there is a window to ask.
 #pragma once
 
 #include "platform/checked.h"
@@ -23,7 +22,12 @@ extern bool IsRecording;
 
 class maw : public platform::Object {
 public:
+    // Member `index` (0 to 2) of the control set "effChainp"; nothing until
+    // the window builds its panels.
+    platform::Ref<effChainpDisplayClass> effChainp(std::int64_t index) const { return platform::At(effChainpSet, index); }
+
     platform::Ref<pgui> interf;
+    std::array<platform::Ref<effChainpDisplayClass>, 3> effChainpSet;
     // The main window's MIDI dispatcher.
     platform::Ref<ZembrioMidi> MidiInput;
 
@@ -31,13 +35,6 @@ public:
     // is recorded.
     inline static bool recordButtonLit = false;
     static void UpdateRec() { recordButtonLit = amo::IsRecording; }
-
-    // The control set "effChainp"; empty until the main window builds it.
-    inline static std::array<platform::Ref<effChainpDisplayClass>, 3> effChainpSet;
-    static platform::Ref<effChainpDisplayClass> effChainp(std::int64_t index)
-    {
-        return platform::At(effChainpSet, index);
-    }
 
     // Brings the decks and the transition preview players in line with the
     // recomputed hand-over; kind is the pass that changed it. Until the main

@@ -1,8 +1,8 @@
-// The main window's registry of players and panels, as far as the program
-// has it yet: the deck players and the two transition preview players, the
-// decks shown as interface decks A and B, the two mixer panels whose
-// visibility the effects read, the value read-out of the crossfader mixer,
-// the song lists, the source list's extension and the transition view.
+// The main window's registry of its decks, lists and panels, as far as the
+// program has them yet: the deck players and the two transition preview
+// players, the decks shown as interface decks A and B, the song lists, the
+// two mixer panels whose visibility the effects read, the value read-out of
+// the crossfader mixer, the source list's extension and the transition view.
 #pragma once
 
 #include "model/ppla.h"
@@ -10,26 +10,28 @@
 #include "platform/clock.h"
 #include "platform/ref.h"
 #include "ui/kit/sc.h"
-#include "ui/lists/songlistsc.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
+class songListsc;
 class sourcesext;
 class transViewsc;
 
 namespace mawra {
 
-// The deck players by deck number.
-inline std::vector<platform::Ref<ppla>> pla;
+// The decks' objects by deck number: A first, then B.
+inline QList<platform::Ref<ppla>> pla;
 // The deck player of the number, nothing when there is none.
 inline platform::Ref<ppla> deckPlayer(std::int64_t deck)
 {
-    return deck >= 0 && deck < std::int64_t(pla.size()) ? pla[std::size_t(deck)] : nullptr;
+    return deck >= 0 && deck < pla.size() ? pla[qsizetype(deck)] : nullptr;
 }
+// The second song list, which shows the main playlist.
+inline platform::Ref<songListsc> sublist;
 
 // The two transition preview players; element 0 holds the entry whose
 // transition samples are previewed.
@@ -67,10 +69,8 @@ inline void ViewValue(const QString& label, const QString& value)
     ViewValueTicks = platform::Ticks();
 }
 
-// The main song list (or nothing), the second song list, which shows the
-// main playlist, and the drawer list.
+// The main song list (or nothing) and the drawer list.
 inline platform::Ref<songListsc> tlist;
-inline platform::Ref<songListsc> sublist;
 inline platform::Ref<songListsc> drawerlist;
 // The source list's extension object, while the main window exists.
 inline platform::Ref<sourcesext> sourcesextp;
