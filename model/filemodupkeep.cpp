@@ -103,15 +103,13 @@ void UpdateConverterList(bool quitting, std::int64_t listMode)
             instances.clear();
     }
     const std::int64_t k = instances.size();
-    if (k == 0) {
-        VORTA(convthread_setItems)(convlisthandle, nullptr, 0);
-    } else {
-        if (std::int64_t(convlistmb.size()) < k)
-            convlistmb.resize(std::size_t(k));
-        for (std::int64_t j = 0; j < k; ++j)
-            convlistmb[std::size_t(j)] = instances[j]->handle;
-        VORTA(convthread_setItems)(convlisthandle, convlistmb.data(), int(k));
-    }
+    if (std::int64_t(convlistmb.size()) < k)
+        convlistmb.resize(std::size_t(k));
+    for (std::int64_t j = 0; j < k; ++j)
+        convlistmb[std::size_t(j)] = instances[j]->handle;
+    // Before the decoder module is set up there is no list to hand them to.
+    if (convlisthandle != nullptr)
+        VORTA(convthread_setItems)(convlisthandle, k == 0 ? nullptr : convlistmb.data(), int(k));
     returnv = k;
     modeflag = listMode;
     if (Globals::Prefs->Int(QStringLiteral("releaseaudiofileafter"), 2) == 0) {

@@ -243,10 +243,12 @@ TEST_F(Decoders, TheDecodeAheadListTakesTheComingEntries)
     for (int i = 0; i < 30; ++i)
         entries.append(entryWithFile(100 + i, QStringLiteral("e%1.mp3").arg(i)));
     mainPlaylist(entries);
+    filemod::init();
 
     // Manual mixing: an empty list.
     filemod::UpdateConverterList(false, 0);
-    EXPECT_EQ(VortaStandin::calls({"convthread_setItems"}), Log{"convthread_setItems(null, null, 0)"});
+    EXPECT_EQ(VortaStandin::calls({"convthread_setItems"}),
+              Log{VortaStandin::line("convthread_setItems", filemod::convlisthandle, nullptr, 0)});
     EXPECT_EQ(filemod::returnv, 0);
 
     Globals::MixModeValue = 2;
