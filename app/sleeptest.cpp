@@ -11,6 +11,8 @@
 #include "ui/main/mawra.h"
 #include "ui/sampler/samplerclass.h"
 
+#include <algorithm>
+
 namespace Globals {
 
 namespace {
