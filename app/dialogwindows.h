@@ -12,6 +12,7 @@
 #include "platform/ref.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -140,6 +141,23 @@ public:
     QString title;
 };
 
+// The audio set-up: the output and input devices by name, the master,
+// headphone and input device chosen (positions in those lists, -1 for none)
+// and the channel pair of master and headphones on a four-channel device.
+// Shown modally; confirmed tells whether the user took the choices.
+class AudioSetupWindow {
+public:
+    bool badDriver = false; // opened because the sound system did not start
+    QStringList outputs;
+    QStringList inputs;
+    std::int64_t output = -1;
+    std::int64_t cueOutput = -1;
+    std::int64_t input = -1;
+    std::int64_t mainChannels = 0;
+    std::int64_t cueChannels = 0;
+    bool confirmed = false;
+};
+
 class DialogWindows {
 public:
     virtual ~DialogWindows() = default;
@@ -162,6 +180,8 @@ public:
     virtual void PostAction(const ActionContainer& action) = 0;
     // Shows the text window and returns at once.
     virtual void OpenTextWindow(const platform::Ref<textareawin>& window) = 0;
+    // Shows the audio set-up and returns when the user has closed it.
+    virtual void RunAudioSetup(AudioSetupWindow& window) = 0;
 };
 
 // The windows in force.

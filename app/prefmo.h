@@ -7,6 +7,7 @@
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -14,6 +15,7 @@
 
 class foitem;
 class Song;
+class plit;
 
 namespace prefmo {
 
@@ -95,8 +97,51 @@ void setpath(Song& song, const platform::Ref<platform::FolderItem>& item, std::i
 inline std::int64_t gapfadesbehaviour = 0;
 
 // Applies the current settings to the globals and the engine; with 0 the
-// main window is not laid out again. Nothing needs applying until the
-// settings support does it.
-inline void UpdateValues(std::int64_t mode) { (void)mode; }
+// main window is not laid out again. So far it sets the values below that
+// the engine bridge reads (app/prefmoaudio.cpp).
+void UpdateValues(std::int64_t mode);
+
+// Set by UpdateValues: the factor of the master level ("master level", 2);
+// whether the program may rest when idle ("sleep app" 0); whether the main
+// window's timer keeps its pace while idle ("ui mouse" 1); how many coming
+// entries are decoded ahead and how many around the current one keep their
+// decoder ("convlist_processupto_index" 2, "convlist_keepupto_index" 3, as
+// numbers of entries, -1 for no limit).
+extern double masterlevelamp;
+extern bool appsleeping;
+extern bool mawtimerallwindows;
+extern std::int64_t convlist_processupto_asnumitems;
+extern std::int64_t convlist_keepupto_asnumitems;
+// 1 to 7 give 5, 10, 25, 50, 100, 200 and no limit (-1); other values 3.
+std::int64_t convlistAsNumItems(std::int64_t index);
+// The pace of background decoding ("convlist_processspeed_index", 0), read
+// and sent to the main sound system once it runs.
+extern std::int64_t convlist_processspeed_index;
+void UpdateValuesaudiostartup(std::int64_t unused);
+
+// The text without every character that is not a letter a to z (either
+// case) or a digit.
+QString alphasNumsEn(const QString& text);
+
+// The three switches of the three-band waveform display: "triple wave" (1),
+// "triple wave sub" (0) and "triple wave entire" (0).
+bool triplewavesetting();
+bool triplewavesubsetting();
+bool triplewaveentiresetting();
+
+// An entry whose audio file failed to open, as the open-failed window lists
+// it: its displayed path, whether the file was missing, the decoding kind
+// and whether the report came with the mix mode switched to manual.
+struct OpenFailedReport {
+    QString path;
+    bool missing = false;
+    std::int64_t kind = 0;
+    std::int64_t limit = 0;
+};
+// The reports for the open-failed window, and the entries the user left out
+// of them.
+extern QList<OpenFailedReport> openfailedwin;
+extern QList<platform::Ref<plit>> openfailedignoreSet;
+void openFailedwinAdd(bool missing, const platform::Ref<plit>& entry, std::int64_t kind, std::int64_t limit);
 
 } // namespace prefmo

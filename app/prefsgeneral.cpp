@@ -12,6 +12,7 @@
 #include "app/prefs.h"
 #include "app/prefsgeneral.h"
 #include "model/amo.h"
+#include "model/audiomodule.h"
 #include "model/mixsettings.h"
 #include "model/pmidimodule.h"
 #include "platform/clock.h"

@@ -115,3 +115,18 @@ void ScriptedWindows::AskConfirmation(ConfirmWindow& window)
 void ScriptedWindows::PostAction(const ActionContainer& action) { actions.append(action); }
 
 void ScriptedWindows::OpenTextWindow(const platform::Ref<textareawin>& window) { textWindows.append(window); }
+
+void ScriptedWindows::RunAudioSetup(AudioSetupWindow& window)
+{
+    Reply reply;
+    if (!nextReply(reply))
+        reply = PressEscape();
+    window.confirmed = reply.gesture == Reply::Return || reply.gesture == Reply::Confirm;
+    if (reply.gesture == Reply::Confirm) {
+        if (!reply.text1.isEmpty())
+            window.output = window.outputs.indexOf(reply.text1);
+        if (!reply.text2.isEmpty())
+            window.cueOutput = window.outputs.indexOf(reply.text2);
+    }
+    audioSetups.append(window);
+}

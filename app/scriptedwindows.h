@@ -3,10 +3,12 @@
 // and dialogs. They keep what they were shown.
 //
 // Each window that waits for an answer (a question, a confirmation, a name
-// or two-field window) takes the next reply of the script; with the script
-// empty a question or confirmation is answered with Escape and a modal name
-// window is cancelled, while a name or two-field window that does not block
-// stays open until the test answers it.
+// or two-field window, the audio set-up) takes the next reply of the script;
+// with the script empty a question, confirmation or audio set-up is answered
+// with Escape and a modal name window is cancelled, while a name or
+// two-field window that does not block stays open until the test answers it.
+// The audio set-up is confirmed by Return or by Type, whose texts choose the
+// master and the headphone device by name (an empty text keeps the choice).
 #pragma once
 
 #include "app/dialogwindows.h"
@@ -60,6 +62,7 @@ public:
     QList<platform::Ref<TwoFieldsWindow>> twoFieldsWindows;
     QList<ActionContainer> actions;
     QList<platform::Ref<textareawin>> textWindows;
+    QList<AudioSetupWindow> audioSetups;
 
     void OpenMessage(const platform::Ref<MessageWindow>& window) override;
     void RunMessage(const platform::Ref<MessageWindow>& window) override;
@@ -69,6 +72,7 @@ public:
     void AskConfirmation(ConfirmWindow& window) override;
     void PostAction(const ActionContainer& action) override;
     void OpenTextWindow(const platform::Ref<textareawin>& window) override;
+    void RunAudioSetup(AudioSetupWindow& window) override;
 
 private:
     // The next reply, or the given one when the script is empty.

@@ -1,33 +1,35 @@
+// The state of the module amo that lives for the whole run.
 #include "model/amo.h"
 
-#include "platform/checked.h"
+#include "app/device.h"
+#include "platform/memoryblock.h"
+#include "recording/recdonewin.h"
+#include "ui/kit/recsettings.h"
 
 namespace amo {
-
-bool SystemCompEnabled = false;
-std::array<double, 5> SystemCompValue{};
-bool sysmonomix = false;
-bool UseExternalMixer = false;
-bool monomicval = false;
-std::array<bool, 10> samplersidechainval{};
-
-void SetMonoMic(bool value) { monomicval = value; }
-
-void SetSamplerSideChain(int bank, bool on) { platform::At(samplersidechainval, bank) = on; }
-
-void SetLimiterActive(bool) {}
 
 platform::Ref<Device> CurrentOutput;
 platform::Ref<Device> CurrentCueOutput;
 platform::Ref<Device> CurrentInput;
 std::int64_t MainChannelAssignment = 0;
 std::int64_t CueChannelAssignment = 0;
+bool UseExternalMixer = false;
+bool sysmonomix = false;
+platform::Ref<recSettings> precsetting;
+
+QList<platform::Ref<Device>> OutputDevice;
+QList<platform::Ref<Device>> InputDevice;
+
+bool SystemCompEnabled = false;
+std::array<double, 5> SystemCompValue{};
+
+bool IsRecording = false;
+platform::Ref<RecDoneWin> recdonewin1;
+
+bool monomicval = false;
+
+platform::Ref<platform::MemoryBlock> TransitionSampleData;
+
+std::array<bool, 10> samplersidechainval{};
 
 } // namespace amo
-
-namespace AudioModule {
-
-bool timestretching = true;
-bool HighQualityTimestretch = false;
-
-} // namespace AudioModule

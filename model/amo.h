@@ -1,104 +1,281 @@
-// The engine bridge's audio settings as the rest of the program keeps them:
-// the master compressor, mono and external-mixer switches, the sampler
-// side-chains, and the chosen audio devices with their channel pairs. The
-// setters hand a value on to the engine where a sound system runs; the
-// program starts none yet, so for now they keep the value.
+// The engine bridge's module amo: the engine's sound systems and everything
+// that serves them as a whole. The main system plays the master output
+// device and, when the headphones share it (or the output is split), the
+// headphone bus too; it owns the conversion threads. A headphone system runs
+// only while the headphones have a device of their own: it plays the
+// headphone bus alone and shares the main system's locks.
+//
+// Every operation runs on the main thread and reaches the engine through
+// VORTA(name), bound at the call; a missing library or export raises
+// FunctionNotFoundException, which propagates out of the operation at the
+// step where it happened (the steps before stay done). An operation on a
+// sound system skips a system that does not run; an operation on both serves
+// the main system first; a query answers 0 or false without its system.
 #pragma once
 
 #include "platform/ref.h"
+
+#include <QList>
+#include <QString>
 
 #include <array>
 #include <cstdint>
 
 class Device;
+class RecDoneWin;
+class SamplerClipClass;
+class ppla;
+class recSettings;
+class sc;
+struct SC;
+struct convs;
+
+namespace platform {
+class FolderItem;
+class MemoryBlock;
+} // namespace platform
 
 namespace amo {
 
-// The master compressor: on, and its five parameters.
-extern bool SystemCompEnabled;
-extern std::array<double, 5> SystemCompValue;
-extern bool sysmonomix;       // the master output mixed to mono
-extern bool UseExternalMixer; // external mixer mode
-extern bool monomicval;       // mono microphone input
-// Side-chain of each of the ten sampler banks.
-extern std::array<bool, 10> samplersidechainval;
+// ---- Sound systems, start-up and shut-down ----------------------------------
 
-void SetMonoMic(bool value);
-// Bank 0 to 9.
-void SetSamplerSideChain(int bank, bool on);
-// The master limiter of every running sound system.
-void SetLimiterActive(bool on);
+// 0 the main system, 1 the headphone system; an element is empty while its
+// system does not run. A system that would not stop at the last shut-down
+// stays here (see Shutdown).
+inline std::array<SC*, 2> syshap{};
 
-// The chosen main (master), headphone (cue) and input devices, nothing
-// until chosen or read from the settings; and the channel pair (0 the
-// first) the main and headphone outputs use on one multi-channel device.
+// The chosen master, headphone and input devices (from the settings, the
+// set-up windows or the listing), nothing until chosen; and the channel pair
+// of master and headphones on a four-channel device: 0 channels 1 and 2,
+// 1 channels 3 and 4.
 extern platform::Ref<Device> CurrentOutput;
 extern platform::Ref<Device> CurrentCueOutput;
 extern platform::Ref<Device> CurrentInput;
 extern std::int64_t MainChannelAssignment;
 extern std::int64_t CueChannelAssignment;
-
-} // namespace amo
-
-// Time-stretch switches that only the settings carry.
-namespace AudioModule {
-
-extern bool timestretching;         // initially true
-extern bool HighQualityTimestretch; // nothing sets it
-
-// Hands the mix mode to each running sound system (its integer setting 0).
-void setMode(std::int64_t mode);
-
-} // namespace AudioModule
-
-// The engine's sound systems, as the effects model reaches them, and the two
-// values with which effects are created.
-struct SC;
-
-namespace amo {
-
-// The sample rate of the output sound system; engine effects are made for it.
-inline std::int64_t OutputSampleRate = 44100;
-// Whether the output is mixed to mono; engine effects are then made for one
-// channel.
-inline bool sysMonoMixb() { return sysmonomix; }
-
-// The engine's sound systems: 0 the main output system, 1 the cue system
-// (the separate headphone output); an element is empty while its system does
-// not run.
-inline std::array<SC*, 2> syshap{};
-// Whether the cue system runs.
+extern bool UseExternalMixer; // the external-mixer routing on one four-channel device
+extern bool sysmonomix;       // the sound systems mix in mono
+// The engine device index of the chosen devices (-1: no input device).
+inline std::int64_t CurrentOutputIndexInternal = 0;
+inline std::int64_t CurrentCueOutputIndexInternal = 0;
+inline std::int64_t CurrentInputIndexInternal = 0;
+// A headphone system runs.
 inline bool CueSystemAvailable = false;
-// The cue system while it runs, else the main system.
-inline SC* Previewsyshap() { return CueSystemAvailable ? syshap[1] : syshap[0]; }
+// UseExternalMixer as the last completed start took it.
+inline bool initUseExternalMixer = false;
+// The main system's sample rate, read back from the engine at the start.
+inline std::int64_t OutputSampleRate = 44100;
+// A start ran to its end.
+inline bool audioStartupOK = false;
+// The recording settings every review window shares; made by the first start.
+extern platform::Ref<recSettings> precsetting;
+// Set 1 or 2 by the playlist view for a pause row after the current song,
+// read by the main window's transition check.
+inline std::int64_t SetPauseAfterCurrentSongAutomated = 0;
 
-} // namespace amo
+// Prepares the engine's device layer and lists the devices; once, at start.
+void PreparePA();
+// Creates and starts the sound systems and brings them to the current
+// settings. noWait skips the check that audio flows (the program start);
+// attempt counts retries, 0 from outside. A failed check opens the audio
+// set-up window and starts again, at most twice.
+void Startup(bool noWait, std::int64_t attempt);
+// Stops recording and microphone, closes the sound systems, waits until
+// they no longer ask for output and ends them. A system that does not stop
+// within 600 ticks is reported ("Issue with closing audio output") and kept
+// in syshap, never ended: StillRunning tells, and a later Startup reports
+// the device as still in use.
+void Shutdown();
+// The sound systems of an earlier run that would not stop: a running engine
+// thread may still use them, so nothing frees them.
+bool StillRunning();
+// Ends the engine's device layer; at quit, after Shutdown. With a system
+// still running the layer is left as it is (the process exits without it).
+void Unprepare();
 
-// The transition sample of the default fade template, and the hand-over the
-// engine plays.
-class ppla;
+// One engine call each.
+void SystemPAInit();
+void SystemPAClose();
+// The arguments in this order; the engine takes the mono flag
+// (sysMonoMixb) before the main system.
+SC* SoundSystemPAInit(std::int64_t output, std::int64_t input, std::int64_t channels, std::int64_t masterOffset,
+                      std::int64_t headphoneOffset, bool split, bool externalMixer, std::int64_t frames,
+                      std::int64_t rate, SC* mainSystem, bool conversionThreads);
+void SoundSystemPADriverStart(SC* system);
+void SoundSystemPAClose(SC* system);
+SC* SoundSystemPACloseEnd(SC* system);
+void soundsystemPASetOtherSystemPtr(SC* system, SC* other);
 
-namespace platform {
-class MemoryBlock;
-}
+// ---- Devices and routing ------------------------------------------------------
 
-namespace amo {
+// The usable output and input devices, in engine order, from the last listing.
+extern QList<platform::Ref<Device>> OutputDevice;
+extern QList<platform::Ref<Device>> InputDevice;
+// The chosen devices' positions in those lists (0 when not found).
+inline std::int64_t CurrentOutputIndex = 0;
+inline std::int64_t CurrentCueOutputIndex = 0;
+inline std::int64_t CurrentInputIndex = 0;
 
-// The sample bytes the running main sound system plays; kept while it plays
-// them.
+// Rebuild the lists and choose master and headphones (outputs) or the input.
+// Devices::DeviceDict / InputDeviceDict must exist.
+void GetOutputs();
+void GetInputs();
+// Lists the inputs again and reopens the main system's input stream.
+void RestartInput();
+// Output channels of the main system: 2, 4, or 0 for an assignment of 2 or
+// more.
+std::int64_t ChannelCount();
+bool HeadphonesOK();
+bool Multichannel();
+bool sysMonoMixb();
+std::int64_t sysMonoMixAsChans();
+// The system a deck registers its player in for the master (always the
+// main one) and for the headphones (nothing with the external mixer or
+// without a headphone system); the deck number is not used.
+SC* DeckSoundSystemHandleMainPA(std::int64_t deck);
+SC* DeckSoundSystemHandleCuePA(std::int64_t deck);
+// The system that plays previews: the headphone system when it runs.
+SC* Previewsyshap();
+// The main system's master multiband limiter 0 or 1.
+void* pmbandhandle(std::int64_t number);
+void CP_SC_setPtr(std::int64_t kind, std::int64_t extra, void* pointer);
+
+// ---- Master dynamics and meters ---------------------------------------------
+
+// The master compressor: on, and its five stored control positions (0..1).
+extern bool SystemCompEnabled;
+extern std::array<double, 5> SystemCompValue;
+
+double GetLevel();
+double GetCompressorValue();
+double GetLimiterValue();
+std::int64_t limiterMulti();
+// The master limiter of every running sound system.
+void SetLimiterActive(bool on);
+// The value sent for a stored position: threshold, ratio, attack, release,
+// gain; 0 for another index.
+double SystemCompValueReal(std::int64_t index);
+void UpdateSystemComp();
+// The decks' read-ahead ("player buffering").
+void playerBuffering();
+
+// ---- Master equaliser and band split ----------------------------------------
+
+// The master equaliser gains, knob positions with 0.5 neutral.
+inline double systemlowvalue = 0;
+inline double systemmidvalue = 0;
+inline double systemmidhivalue = 0.5;
+inline double systemhighvalue = 0;
+// Tags each batch of the engine's global equaliser preferences.
+inline std::int64_t seteqprefs_counter = 0;
+
+// "equalizer mode" (0 bands, else parametric) and "equalizer count" (3 or 4
+// knobs); setting either sends everything again.
+std::int64_t equalizermode();
+void equalizermode(std::int64_t mode);
+std::int64_t equalizercount();
+void equalizercount(std::int64_t count);
+// The global preferences of the four bands; neutral 1 sends flat designs.
+void cp_setEQPrefs(std::int64_t neutral);
+void UpdateSystemEQPreferences();
+void UpdateBandEQPreferences();
+void UpdateSystemEq(bool immediate);
+// -1 keeps the stored gain; the flag has no effect.
+void UpdateSystemLow(double value, bool flag);
+void UpdateSystemMiddle(double value, bool flag);
+void UpdateSystemHigh(double value, bool flag);
+void cp_bandsplit_init_global();
+
+// ---- Output recording -----------------------------------------------------
+
+extern bool IsRecording;
+inline bool IsRecordingEditor = false;
+// 1 blocks RecStart.
+inline std::int64_t preventRec = 0;
+// The review window RecStop opened, while it is open.
+extern platform::Ref<RecDoneWin> recdonewin1;
+
+// A bounce renders on the main system.
+bool Bouncing();
+// The record toggle: flag 0 starts a new series, 1 continues it; source is
+// the clicked control or nothing.
+void RecStart(std::int64_t flag, const platform::Ref<sc>& source);
+void RecStop(bool quitOnClose, bool discard, std::int64_t mode, std::int64_t stopOpt);
+void RecStopOpt(std::int64_t stopOpt);
+void RecStopFormatBitRatedestName(std::int64_t format, std::int64_t bitRate,
+                                  const platform::Ref<platform::FolderItem>& folder, const QString& name,
+                                  const QString& afterMode);
+// The review window takes the handle over; with one open already the handle
+// is freed instead, so it is never lost.
+void RecOpenEditor(convs* handle);
+void RecDelete(convs* handle);
+double GetRecPosition();
+
+// ---- Microphone -----------------------------------------------------------
+
+inline bool IsMic = false;
+inline bool ismicnosound = false;
+inline bool MicToFileStarted = false;
+extern bool monomicval;
+
+void MicStart(bool noSound);
+void MicStop();
+// block stays the caller's and unchanged until MicToFileStop returns.
+void MicToFileStart(const platform::Ref<platform::MemoryBlock>& block, std::int64_t capacity);
+std::int64_t MicToFilePosition();
+std::int64_t MicToFileStop();
+void SetMonoMic(bool value);
+
+// ---- Transition state and transition-sample preview -------------------------
+
+// The sample bytes the main system plays at transitions; kept unchanged while
+// the engine holds a pointer into them.
 extern platform::Ref<platform::MemoryBlock> TransitionSampleData;
 
-// Clears the main sound system's transition sample, when it runs.
-void CleatransiSample();
-// Clears the current sample, then hands a copy of the frames (8 bytes each)
-// to the running main sound system with the gain and the start in seconds
-// from the fade-out's start.
-void LoadTransitionSample(const platform::Ref<platform::MemoryBlock>& data, double gain, double offset);
-// Whether the engine is about to play the pending hand-over; false without a
-// running sound system or for a deck other than nothing or a main deck.
+void SetSoundSystemNowPlaying();
+// Nothing or a main deck asks the engine; any other deck is never close.
 bool IsCloseToTransition(const platform::Ref<ppla>& deck);
-// The offset play of a deck pair on every running sound system: cleared in
-// the semi-automatic and automatic modes, else set to the values.
-void SetOffsetPlayParametes(std::int64_t pair, std::int64_t a, std::int64_t b, std::int64_t c);
+bool TransitionDone();
+std::int64_t GetPauseAfterCurrentSong();
+void SetPauseAfterCurrentSong(std::int64_t value);
+// Offset play of pair 0 (main decks) or 1 (transition previews) on every
+// system: cleared in the automatic modes, else set.
+void SetOffsetPlayParametes(std::int64_t entry, std::int64_t deck, std::int64_t mark, std::int64_t start);
+bool mauto();
+void playSimpleSound(const QString& name, std::int64_t value, bool a, bool b);
+
+// Clears the engine's sample first, then hands it a copy of the float data.
+void LoadTransitionSample(const platform::Ref<platform::MemoryBlock>& data, double gain, double offset);
+void CleatransiSample();
+// 16-bit stereo data as float data, normalised, with the fades applied when
+// asked; a new block the caller owns.
+platform::Ref<platform::MemoryBlock> UpdateTransitionSampleData(const platform::Ref<platform::MemoryBlock>& data,
+                                                                double unused, double fadeIn, double fadeOut,
+                                                                bool applyFades);
+// At least 128 frames, normalised in place; nothing for nothing.
+platform::Ref<platform::MemoryBlock> NormalizeA(const platform::Ref<platform::MemoryBlock>& data);
+// The data stays the caller's and unchanged while the preview plays it.
+void StartPlayingTransitionSamplePreview(const platform::Ref<platform::MemoryBlock>& data, double gain,
+                                         const platform::Ref<SamplerClipClass>& clip, double lengthFactor,
+                                         double pitch);
+void StopPlayingTransitionSamplePreview(bool keep);
+bool UpdateTransitionSamplePreview(const platform::Ref<platform::MemoryBlock>& data, std::int64_t rate);
+void UpdateTransitionSamplePreviewGain(double gain);
+void TransitionSamplePreviewClearLoop();
+double TransitionSamplePreviewPosition();
+bool isPlayingTransitionSamplePreview();
+
+// ---- Samplers and reduced mode ------------------------------------------------
+
+// The side-chain switch of each of the ten sampler banks.
+extern std::array<bool, 10> samplersidechainval;
+// Bank 0 to 9 (OutOfRangeException otherwise, before any engine call).
+void SetSamplerSideChain(std::int64_t bank, bool on);
+// Plays the bank on the headphones or on the main output.
+void SetSamplerHeadphones(std::int64_t bank, bool on);
+// Holds back the sample players of playlist entries during an export.
+void smpPlayDis(bool disable);
+// Hands the reduced mode to every running system.
+void SCReduced();
 
 } // namespace amo

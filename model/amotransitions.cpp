@@ -1,20 +1,80 @@
-// The engine bridge's side of the hand-over: the default template's
-// transition sample, the engine's closeness to the pending hand-over, the
-// offset play of the deck pairs and the mix mode the sound systems follow.
+// Following and steering the engine's automatic hand-over (which deck plays
+// now, closeness to the transition point, transition done, the pause after
+// the current song, offset play), the transition sample of the default
+// template, and previews of sample data through the engine's preview pad.
 #include "model/amo.h"
 
-#include "vorta.h"
 #include "model/mixsettings.h"
 #include "model/ppla.h"
+#include "app/globalsettings.h"
 #include "platform/memoryblock.h"
 #include "platform/softlib.h"
 #include "ui/main/mawra.h"
+#include "ui/sampler/samplerclass.h"
+#include "vorta.h"
 
+#include <algorithm>
+
+using platform::MemoryBlock;
 using platform::Ref;
 
 namespace amo {
 
-Ref<platform::MemoryBlock> TransitionSampleData;
+namespace {
+
+// Frames of float stereo data: 8 bytes each, a remainder dropped.
+int floatFrames(const MemoryBlock& data) { return int(data.Size() / 8); }
+
+float* floats(MemoryBlock& data) { return reinterpret_cast<float*>(data.Data()); }
+
+} // namespace
+
+void SetSoundSystemNowPlaying()
+{
+    for (SC* system : syshap) {
+        if (system != nullptr)
+            VORTA(SoundSystem_SetNowPlaying)(system, int(Globals::NowPlaying));
+    }
+}
+
+bool IsCloseToTransition(const Ref<ppla>& deck)
+{
+    SC* system = syshap[0];
+    if (system == nullptr)
+        return false;
+    if (deck && deck != mawra::deckPlayer(0) && deck != mawra::deckPlayer(1))
+        return false;
+    return VORTA(SoundSystem_IsCloseToTransition)(system);
+}
+
+bool TransitionDone() { return syshap[0] != nullptr && VORTA(SoundSystem_TransitionDone)(syshap[0]); }
+
+std::int64_t GetPauseAfterCurrentSong()
+{
+    return syshap[0] != nullptr ? VORTA(SoundSystem_GetPauseAfterCurrentSong)(syshap[0]) : 0;
+}
+
+void SetPauseAfterCurrentSong(std::int64_t value)
+{
+    if (syshap[0] != nullptr)
+        VORTA(SoundSystem_SetPauseAfterCurrentSong)(syshap[0], int(value));
+}
+
+void SetOffsetPlayParametes(std::int64_t entry, std::int64_t deck, std::int64_t mark, std::int64_t start)
+{
+    for (SC* system : syshap) {
+        if (system == nullptr)
+            continue;
+        if (Globals::mmoAS())
+            VORTA(SoundSystem_ClearOffsetPlayParameters)(system, int(entry));
+        else
+            VORTA(SoundSystem_SetOffsetPlayParameters)(system, int(entry), int(deck), int(mark), int(start), false);
+    }
+}
+
+bool mauto() { return Globals::MixMode() == 2; }
+
+void playSimpleSound(const QString&, std::int64_t, bool, bool) {}
 
 void CleatransiSample()
 {
@@ -22,51 +82,89 @@ void CleatransiSample()
         VORTA(SoundSystem_ClearTransitionSample)(system);
 }
 
-void LoadTransitionSample(const Ref<platform::MemoryBlock>& data, double gain, double offset)
+void LoadTransitionSample(const Ref<MemoryBlock>& data, double gain, double offset)
 {
     CleatransiSample();
     SC* system = syshap[0];
-    if (!system)
+    if (system == nullptr)
         return;
-    // The engine reads the block in place while it plays it.
-    TransitionSampleData = platform::New<platform::MemoryBlock>(data->Bytes());
-    VORTA(SoundSystem_LoadTransitionSample)
-    (system, reinterpret_cast<float*>(TransitionSampleData->Data()), int(TransitionSampleData->Size() / 8),
-     float(gain), float(offset));
+    // The engine reads the copy in place while it plays it; the copy stays
+    // until the next load, which clears the engine's pointer first.
+    TransitionSampleData = platform::New<MemoryBlock>(data->Bytes());
+    VORTA(SoundSystem_LoadTransitionSample)(system, floats(*TransitionSampleData), floatFrames(*TransitionSampleData),
+                                            float(gain), float(offset));
 }
 
-bool IsCloseToTransition(const Ref<ppla>& deck)
+Ref<MemoryBlock> UpdateTransitionSampleData(const Ref<MemoryBlock>& data, double, double fadeIn, double fadeOut,
+                                            bool applyFades)
 {
-    SC* system = syshap[0];
-    if (!system)
-        return false;
-    if (deck && deck != mawra::deckPlayer(0) && deck != mawra::deckPlayer(1))
-        return false;
-    return VORTA(SoundSystem_IsCloseToTransition)(system);
+    auto converted = platform::New<MemoryBlock>(data->Size() * 2);
+    const int samples = int(data->Size() / 2);
+    VORTA(Short2Float)(reinterpret_cast<short*>(data->Data()), floats(*converted), samples);
+    NormalizeA(converted);
+    if (applyFades)
+        VORTA(UpdateFadeInOut)(floats(*converted), floatFrames(*converted), float(fadeIn), float(fadeOut));
+    return converted;
 }
 
-void SetOffsetPlayParametes(std::int64_t pair, std::int64_t a, std::int64_t b, std::int64_t c)
+Ref<MemoryBlock> NormalizeA(const Ref<MemoryBlock>& data)
 {
-    for (SC* system : syshap) {
-        if (!system)
-            continue;
-        if (Globals::mmoAS())
-            VORTA(SoundSystem_ClearOffsetPlayParameters)(system, int(pair));
-        else
-            VORTA(SoundSystem_SetOffsetPlayParameters)(system, int(pair), int(a), int(b), int(c), 0);
-    }
+    if (!data)
+        return nullptr;
+    const std::int64_t frames = std::max<std::int64_t>(data->Size() / 4 / 2, 128);
+    data->SetSize(frames * 8);
+    VORTA(Normalize)(floats(*data), int(frames));
+    return data;
+}
+
+void StartPlayingTransitionSamplePreview(const Ref<MemoryBlock>& data, double gain, const Ref<SamplerClipClass>& clip,
+                                         double lengthFactor, double pitch)
+{
+    const SamplerClipClass& c = *clip;
+    const double loopFade = c.isloop ? std::max(c.loopfade, 0.01) : 0.0;
+    SC* system = Previewsyshap();
+    if (system == nullptr)
+        return;
+    VORTA(SoundSystem_StartPlayingTransitionSamplePreview)(system, floats(*data), floatFrames(*data),
+                                                           int(c.samplerate), float(gain), float(loopFade),
+                                                           float(lengthFactor), float(pitch));
+}
+
+void StopPlayingTransitionSamplePreview(bool keep)
+{
+    if (SC* system = Previewsyshap())
+        VORTA(SoundSystem_StopPlayingTransitionSamplePreview)(system, keep);
+}
+
+bool UpdateTransitionSamplePreview(const Ref<MemoryBlock>& data, std::int64_t rate)
+{
+    SC* system = Previewsyshap();
+    return system != nullptr
+           && VORTA(SoundSystem_UpdateTransitionSamplePreview)(system, floats(*data), floatFrames(*data), float(rate));
+}
+
+void UpdateTransitionSamplePreviewGain(double gain)
+{
+    if (SC* system = Previewsyshap())
+        VORTA(SoundSystem_UpdateTransitionSamplePreviewGain)(system, float(gain));
+}
+
+void TransitionSamplePreviewClearLoop()
+{
+    if (SC* system = Previewsyshap())
+        VORTA(SoundSystem_TransitionSamplePreviewClearLoop)(system);
+}
+
+double TransitionSamplePreviewPosition()
+{
+    SC* system = Previewsyshap();
+    return system != nullptr ? VORTA(SoundSystem_GetTransitionSamplePreviewPosition)(system) : 0;
+}
+
+bool isPlayingTransitionSamplePreview()
+{
+    SC* system = Previewsyshap();
+    return system != nullptr && VORTA(SoundSystem_IsPlayingTransitionSamplePreview)(system);
 }
 
 } // namespace amo
-
-namespace AudioModule {
-
-void setMode(std::int64_t mode)
-{
-    for (SC* system : amo::syshap) {
-        if (system)
-            VORTA(SC_setInt)(system, 0, int(mode), 0);
-    }
-}
-
-} // namespace AudioModule

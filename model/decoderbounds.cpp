@@ -1,5 +1,8 @@
 #include "model/decoderbounds.h"
 
+#include "model/filemod.h"
+#include "model/pconv.h"
+
 namespace filemod {
 
 namespace {
@@ -18,7 +21,9 @@ platform::Ref<decoderBounds> GetpconvMode(const platform::Ref<plit>& entry,
                                           const platform::Ref<converterSettings>& settings)
 {
     const pconvSource& source = installedSource();
-    if (!entry || !source)
+    if (!source)
+        return Getpconv(entry, settings);
+    if (!entry)
         return nullptr;
     const bool mayOpen = !settings || settings->mode != 1;
     return source(entry, mayOpen);

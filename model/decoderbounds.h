@@ -4,11 +4,13 @@
 // asks the decoder module for a decoder that is already open (converter
 // settings of mode 1) and tests Done.
 //
-// The decoders themselves belong to the engine bridge, which installs the
-// source of decoders (SetpconvSource); until one is installed no entry has a
-// decoder. Tests install decoders of their own.
+// The decoders themselves are the engine bridge's decoder instances
+// (model/pconv.h, from filemod::Getpconv). Tests of the transition
+// computation install decoders of their own in their place
+// (SetpconvSource).
 #pragma once
 
+#include "platform/folderitem.h"
 #include "platform/ref.h"
 
 #include <cstdint>
@@ -34,11 +36,19 @@ public:
     virtual double getstart(double threshold, bool gapped) = 0;
 };
 
-// Settings for taking a decoder: mode 1 only hands out a decoder that is
-// already open for the entry's song.
+// The wishes of one request for a decoder (nothing stands for a new object):
+// mode 1 only hands out a decoder that is already open for the entry's song;
+// finishonload above 0 opens the file before the request returns (and is the
+// engine's wait); disableRAMuse keeps a new decoded file out of the engine's
+// memory pool; forcomplayer makes it serve the composition player; af, when
+// set, is decoded in place of the entry's own file.
 class converterSettings : public platform::Object {
 public:
     std::int64_t mode = 0;
+    std::int64_t finishonload = 0;
+    bool disableRAMuse = false;
+    bool forcomplayer = false;
+    platform::Ref<platform::FolderItem> af;
 };
 
 namespace filemod {
@@ -47,12 +57,13 @@ namespace filemod {
 // only a decoder that is open already.
 using pconvSource = std::function<platform::Ref<decoderBounds>(const platform::Ref<plit>& entry, bool mayOpen)>;
 
-// Installs the source of decoders; an empty one leaves every entry without.
+// Installs a source of decoders in place of the engine bridge's; an empty
+// one brings the engine bridge's back.
 void SetpconvSource(pconvSource source);
 
-// The decoder of the entry's file: shared when one is open for the entry's
-// song; with settings of mode 1 nothing else, otherwise a new one when it can
-// be opened. Nothing for a nil entry.
+// The decoder of the entry's file (filemod::Getpconv): shared when one is
+// open for the entry's song; with settings of mode 1 nothing else, otherwise
+// a new one when it can be opened. Nothing for a nil entry.
 platform::Ref<decoderBounds> GetpconvMode(const platform::Ref<plit>& entry,
                                           const platform::Ref<converterSettings>& settings);
 

@@ -4,6 +4,7 @@
 #include "app/interfacerefresh.h"
 #include "app/prefmo.h"
 #include "model/amo.h"
+#include "model/audiomodule.h"
 #include "model/filemod.h"
 #include "model/playbackoptions.h"
 #include "model/ppla.h"

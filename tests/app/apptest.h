@@ -24,7 +24,9 @@ inline platform::Ref<platform::FolderItem> emptyFolder(const QString& name)
 }
 
 // A bundle below HOME: <root>/Zembrio/bin as the executable's folder and
-// <root>/Zembrio/Resources beside it, for as long as the object lives.
+// <root>/Zembrio/Resources beside it, for as long as the object lives. Its
+// Frameworks hold a link to the build's engine, for the settings that reach
+// the engine as they are read (the MIDI devices).
 class TestBundle {
 public:
     TestBundle()
@@ -33,6 +35,9 @@ public:
         rootPath = root->NativePath();
         QDir().mkpath(bin());
         QDir().mkpath(resources());
+        QDir().mkpath(rootPath + QStringLiteral("/Zembrio/Frameworks"));
+        QFile::link(QStringLiteral(ZEMBRIO_BUNDLE_DIR "/Frameworks/libvorta.so"),
+                    rootPath + QStringLiteral("/Zembrio/Frameworks/libvorta.so"));
         platform::SetExecutableDirectory(bin().toStdString());
     }
     ~TestBundle() { platform::SetExecutableDirectory({}); }

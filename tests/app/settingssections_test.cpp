@@ -12,6 +12,7 @@
 #include "app/systemqueries.h"
 #include "model/amixmodule.h"
 #include "model/amo.h"
+#include "model/audiomodule.h"
 #include "model/eqmodule.h"
 #include "model/mixsettings.h"
 #include "model/playbackoptions.h"
@@ -46,6 +47,9 @@ protected:
     void SetUp() override
     {
         useScreen(1440, 900);
+        // The MIDI device choices reach the engine's MIDI layer as they are
+        // read.
+        platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
         app().AfterActivate();
         Prefs->InitPrefs();
         Prefs->st = New<pprefFile>();

@@ -2,8 +2,6 @@
 // and a system without a device stream for driving its callbacks by hand.
 #pragma once
 
-#include <dirent.h>
-
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -11,20 +9,8 @@
 #include <thread>
 
 #include "sys.h"
+#include "tests/support/taskcount.h"
 #include "vorta.h"
-
-// Threads of this process.
-inline int taskCount()
-{
-    int n = 0;
-    if (DIR* d = opendir("/proc/self/task")) {
-        while (dirent* e = readdir(d))
-            if (e->d_name[0] != '.')
-                ++n;
-        closedir(d);
-    }
-    return n;
-}
 
 inline bool waitUntil(const std::function<bool()>& done, double seconds)
 {

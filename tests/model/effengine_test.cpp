@@ -9,6 +9,7 @@
 #include "model/effe.h"
 #include "model/effengine.h"
 #include "platform/softlib.h"
+#include "tests/support/wavefile.h"
 #include "vorta.h"
 
 #include <chrono>
@@ -29,22 +30,10 @@ constexpr double kTone = 1000;
 std::string toneFile(double seconds, double amplitude)
 {
     const std::string path = std::string(std::getenv("HOME")) + "/tone.wav";
-    const auto frames = std::uint32_t(seconds * kRate);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    const auto u32 = [f](std::uint32_t v) { std::fwrite(&v, 4, 1, f); };
-    const auto u16 = [f](std::uint16_t v) { std::fwrite(&v, 2, 1, f); };
-    std::fwrite("RIFF", 1, 4, f);
-    u32(36 + frames * 4);
-    std::fwrite("WAVEfmt ", 1, 8, f);
-    u32(16), u16(1), u16(2), u32(kRate), u32(kRate * 4), u16(4), u16(16);
-    std::fwrite("data", 1, 4, f);
-    u32(frames * 4);
-    for (std::uint32_t i = 0; i < frames; ++i) {
+    writeWave16(path, std::uint32_t(seconds * kRate), kRate, [amplitude](std::uint32_t i) {
         const auto v = std::int16_t(std::lround(amplitude * 32767 * std::sin(2 * M_PI * kTone * i / kRate)));
-        std::fwrite(&v, 2, 1, f);
-        std::fwrite(&v, 2, 1, f);
-    }
-    std::fclose(f);
+        return std::pair{v, v};
+    });
     return path;
 }
 

@@ -58,6 +58,17 @@ public:
     static void failThrowing(const char* name, int nth) { VORTA(standin_fail)(name, nth, 0); }
     static void failEmpty(const char* name, int nth) { VORTA(standin_fail)(name, nth, 1); }
     static void result(const char* name, double value) { VORTA(standin_result)(name, value); }
+    // The result of the calls whose first integer argument is key.
+    static void resultAt(const char* name, long long key, double value) { VORTA(standin_result_at)(name, key, value); }
+    // The text a text export answers to the calls whose first integer
+    // argument is key.
+    static void text(const char* name, long long key, const char* value) { VORTA(standin_text)(name, key, value); }
+    // Values for the out-parameters of one later call of the export.
+    static void output(const char* name, std::initializer_list<double> values)
+    {
+        const std::vector<double> copy(values);
+        VORTA(standin_output)(name, copy.data(), int(copy.size()));
+    }
 
     // One argument as the log writes it.
     static std::string arg(const void* handle)

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+class sc;
+
 class DMenuItem : public platform::Object {
 public:
     QString Text;
@@ -33,4 +35,6 @@ public:
     void LastChecked(bool checked) { LastItem()->Checked = checked; }
 
     std::vector<platform::Ref<DMenuItem>> items;
+    // The control the choice is delivered to.
+    platform::Ref<sc> returnto;
 };

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class DMenu;
 class sc;
 
 class pgui : public platform::Object {
@@ -24,9 +25,20 @@ public:
         boxMode = mode;
     }
 
+    // Shows the drawn menu at the control; the choice goes to the menu's
+    // returnto control. The drawing comes with the canvas.
+    void ShowMenu(const platform::Ref<DMenu>& menu, const platform::Ref<sc>& control)
+    {
+        shownMenu = menu;
+        shownMenuAt = control;
+    }
+
     QString boxText;
     std::int64_t boxTextSize = 0;
     std::int64_t boxTicks = 0;
     platform::Ref<sc> boxControl;
     std::int64_t boxMode = 0;
+    // The menu shown last and its control.
+    platform::Ref<DMenu> shownMenu;
+    platform::Ref<sc> shownMenuAt;
 };

@@ -22,6 +22,9 @@ public:
     }
     // The second notice of a confirmed name, after action.
     virtual void asknameeventact(const QString& tag, const QString& name) { (void)tag, (void)name; }
+    // Whether the click the control is handling is a right-click (or one
+    // with the Control key).
+    virtual bool RightClick() const { return false; }
 
     bool Visible = false;
 };

@@ -20,6 +20,21 @@ std::int64_t songListsc::ListCountAudio() const
     return Current && Current->playlist ? Current->playlist->Ubound() + 1 : 0;
 }
 
+void songListsc::RemoveItem(const Ref<::plit>& entry, bool changed)
+{
+    if (!Current || !Current->playlist || !entry)
+        return;
+    const QList<Ref<::plit>> rows = Current->playlist->Items();
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        if (rows[row] == entry) {
+            Current->playlist->Remove(row);
+            if (changed)
+                PlaylistChangedA();
+            return;
+        }
+    }
+}
+
 Ref<plit> songListsc::AudioItem(std::int64_t row, std::int64_t) const
 {
     return Current && Current->playlist ? Current->playlist->Item(row) : nullptr;

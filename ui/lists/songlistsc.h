@@ -34,6 +34,9 @@ public:
     void scrollposition(bool, std::int64_t position) { Scrollposition = position < 0 ? 0 : position; }
     // Tells the list's owner that its playlist changed.
     void PlaylistChangedA() { ++playlistChanges; }
+    // Takes the first row that holds this very entry object out of the
+    // list's playlist; with changed, the owner is told the playlist changed.
+    void RemoveItem(const platform::Ref<::plit>& entry, bool changed);
 
     // The number of rows, and the entry shown at a row (OutOfRangeException
     // outside the list).

@@ -11,9 +11,14 @@
 #include <array>
 #include <cstdint>
 
+class ZembrioMidi;
 class fadtem;
 class pgui;
 class ppla;
+
+namespace amo {
+extern bool IsRecording;
+}
 
 class maw : public platform::Object {
 public:
@@ -23,6 +28,13 @@ public:
 
     platform::Ref<pgui> interf;
     std::array<platform::Ref<effChainpDisplayClass>, 3> effChainpSet;
+    // The main window's MIDI dispatcher.
+    platform::Ref<ZembrioMidi> MidiInput;
+
+    // The record button of the main controls panel shows whether the output
+    // is recorded.
+    inline static bool recordButtonLit = false;
+    static void UpdateRec() { recordButtonLit = amo::IsRecording; }
 
     // Brings the decks and the transition preview players in line with the
     // recomputed hand-over; kind is the pass that changed it. Until the main

@@ -52,6 +52,10 @@ inline platform::Ref<ppla> GuiPlayer(std::int64_t slot) { return deckPlayer(plat
 // The crossfader mixer panel and the main adjust panel.
 inline platform::Ref<sc> cfmixerp;
 inline platform::Ref<sc> mainadjustp;
+// The main controls panel, and its record button, which receives the
+// choices of the record menu.
+inline platform::Ref<sc> maincontrolsp;
+inline platform::Ref<sc> ltrecbutton;
 
 // The label and value shown in the crossfader mixer's information fields,
 // and the ticks of the display.

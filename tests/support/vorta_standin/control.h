@@ -10,8 +10,10 @@
  *
  * Results: an export whose result type is the type of its first parameter
  * answers with that argument (the chain an update returns); other pointer
- * results are new handles (each a zeroed block, never freed); texts are "";
- * numbers and booleans are 0 unless standin_result chose a value.
+ * results are new handles (each a zeroed block, never freed); texts are ""
+ * unless standin_text chose one; numbers and booleans are 0 unless
+ * standin_result or standin_result_at chose a value. Out-parameters (non-const
+ * pointers to numbers) are left alone unless standin_output queued values.
  *
  * Tests reach these functions through the same binding as the exports
  * (platform/softlib.h), so the calls go to the one library the program
@@ -38,5 +40,15 @@ VORTA_API void standin_clear(void);
 VORTA_API void standin_fail(const char* name, int nth, int how);
 /* From now on the numeric or boolean result of the export is value. */
 VORTA_API void standin_result(const char* name, double value);
+/* The same for the calls whose first integer argument is key (a device
+ * number, say); it wins over standin_result. */
+VORTA_API void standin_result_at(const char* name, long long key, double value);
+/* From now on a text export answers text to the calls whose first integer
+ * argument is key. */
+VORTA_API void standin_text(const char* name, long long key, const char* text);
+/* Queues one set of values for the out-parameters of the export's next call
+ * that has none queued before it: the values go, in parameter order, into the
+ * call's non-const pointers to numbers. */
+VORTA_API void standin_output(const char* name, const double* values, int count);
 
 #endif

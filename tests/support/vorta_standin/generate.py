@@ -42,6 +42,19 @@ def kind_of(ctype):
     return "integer"
 
 
+# Non-const pointers to numbers: the export's out-parameters, which a test
+# can have the stand-in fill in (standin_output).
+OUT_KINDS = {"int*": "int", "int64_t*": "int64", "longlong*": "int64", "short*": "short",
+             "unsigned*": "unsigned", "float*": "float", "double*": "double"}
+
+
+def out_kind(ctype):
+    compact = ctype.replace(" ", "")
+    if compact.startswith("const"):
+        return None
+    return OUT_KINDS.get(compact)
+
+
 def definition(result, name, parameters):
     result = " ".join(result.split())
     params = [p for p in (x.strip() for x in parameters.split(",")) if p and p != "void"]
@@ -54,15 +67,21 @@ def definition(result, name, parameters):
     lines.append(f'    standin::Call call("{name}");')
     for ctype, pname in typed:
         lines.append(f"    call.{kind_of(ctype)}({pname});")
+    outs = [(out_kind(ctype), pname) for ctype, pname in typed if out_kind(ctype)]
     lines.append("    const bool answer = call.finish();")
+    if outs:
+        lines.append("    if (answer) {")
+        lines.append("        standin::Outputs outs_ = call.outputs();")
+        for kind, pname in outs:
+            lines.append(f"        outs_.write_{kind}({pname});")
+        lines.append("    }")
     if result == "void":
         lines.append("    (void)answer;")
     else:
         kind = kind_of(result)
         first = typed[0] if typed else None
         if kind == "text":
-            lines.append("    (void)answer;")
-            lines.append('    return "";')
+            lines.append("    return answer ? call.textResult() : \"\";")
         elif kind == "pointer":
             # An export that takes a handle of the type it returns answers
             # with that handle ("returns the chain"); the others make one.

@@ -25,6 +25,9 @@ struct State {
     std::unordered_map<const void*, int> handles;
     std::multimap<std::string, Failure> failures;
     std::map<std::string, double> results;
+    std::map<std::pair<std::string, long long>, double> keyedResults;
+    std::map<std::pair<std::string, long long>, std::string> texts;
+    std::map<std::string, std::deque<std::vector<double>>> outputs;
 };
 
 State& state()
@@ -73,7 +76,14 @@ void Call::pointer(const void* value)
 void Call::flag(bool value) { argument(value ? "true" : "false"); }
 void Call::real(double value) { argument(shortest(value)); }
 void Call::real(float value) { argument(shortest(value)); }
-void Call::integer(long long value) { argument(std::to_string(value)); }
+void Call::integer(long long value)
+{
+    if (!keyed_) {
+        keyed_ = true;
+        key_ = value;
+    }
+    argument(std::to_string(value));
+}
 
 bool Call::finish()
 {
@@ -101,8 +111,35 @@ double Call::result() const
 {
     State& s = state();
     std::lock_guard lock(s.mutex);
+    if (keyed_) {
+        auto keyed = s.keyedResults.find({name_, key_});
+        if (keyed != s.keyedResults.end())
+            return keyed->second;
+    }
     auto found = s.results.find(name_);
     return found == s.results.end() ? 0.0 : found->second;
+}
+
+const char* Call::textResult() const
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    if (!keyed_)
+        return "";
+    auto found = s.texts.find({name_, key_});
+    return found == s.texts.end() ? "" : found->second.c_str();
+}
+
+Outputs Call::outputs() const
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    auto found = s.outputs.find(name_);
+    if (found == s.outputs.end() || found->second.empty())
+        return Outputs({});
+    std::vector<double> values = std::move(found->second.front());
+    found->second.pop_front();
+    return Outputs(std::move(values));
 }
 
 void* newHandle()
@@ -146,6 +183,9 @@ VORTA_API void standin_clear(void)
     state().log.clear();
     state().failures.clear();
     state().results.clear();
+    state().keyedResults.clear();
+    state().texts.clear();
+    state().outputs.clear();
 }
 
 VORTA_API void standin_fail(const char* name, int nth, int how)
@@ -162,4 +202,28 @@ VORTA_API void standin_result(const char* name, double value)
         return;
     std::lock_guard lock(state().mutex);
     state().results[name] = value;
+}
+
+VORTA_API void standin_result_at(const char* name, long long key, double value)
+{
+    if (name == nullptr)
+        return;
+    std::lock_guard lock(state().mutex);
+    state().keyedResults[{name, key}] = value;
+}
+
+VORTA_API void standin_text(const char* name, long long key, const char* text)
+{
+    if (name == nullptr)
+        return;
+    std::lock_guard lock(state().mutex);
+    state().texts[{name, key}] = text == nullptr ? "" : text;
+}
+
+VORTA_API void standin_output(const char* name, const double* values, int count)
+{
+    if (name == nullptr || count < 0)
+        return;
+    std::lock_guard lock(state().mutex);
+    state().outputs[name].emplace_back(values, values + count);
 }

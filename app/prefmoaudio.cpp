@@ -1,0 +1,71 @@
+// What applying the settings gives the engine bridge, and the reports of
+// audio files that failed to open.
+#include "app/filelookup.h"
+#include "app/prefmo.h"
+#include "app/prefs.h"
+#include "model/audiomodule.h"
+
+namespace prefmo {
+
+double masterlevelamp = 2;
+bool appsleeping = true;
+bool mawtimerallwindows = false;
+std::int64_t convlist_processupto_asnumitems = 10;
+std::int64_t convlist_keepupto_asnumitems = 25;
+std::int64_t convlist_processspeed_index = 0;
+QList<OpenFailedReport> openfailedwin;
+QList<platform::Ref<plit>> openfailedignoreSet;
+
+std::int64_t convlistAsNumItems(std::int64_t index)
+{
+    switch (index) {
+    case 1: return 5;
+    case 2: return 10;
+    case 3: return 25;
+    case 4: return 50;
+    case 5: return 100;
+    case 6: return 200;
+    case 7: return -1;
+    default: return 3;
+    }
+}
+
+void UpdateValues(std::int64_t)
+{
+    const pprefs& prefs = *Globals::Prefs;
+    masterlevelamp = prefs.Float(QStringLiteral("master level"), 2);
+    appsleeping = prefs.Int(QStringLiteral("sleep app"), 0) == 0;
+    mawtimerallwindows = prefs.Int(QStringLiteral("ui mouse"), 0) == 1;
+    convlist_processupto_asnumitems = convlistAsNumItems(prefs.Int(QStringLiteral("convlist_processupto_index"), 2));
+    convlist_keepupto_asnumitems = convlistAsNumItems(prefs.Int(QStringLiteral("convlist_keepupto_index"), 3));
+}
+
+void UpdateValuesaudiostartup(std::int64_t)
+{
+    convlist_processspeed_index = Globals::Prefs->Int(QStringLiteral("convlist_processspeed_index"), 0);
+    AudioModule::SC_setInt(0, 3, convlist_processspeed_index, 0);
+}
+
+QString alphasNumsEn(const QString& text)
+{
+    QString kept;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9'))
+            kept.append(c);
+    }
+    return kept;
+}
+
+bool triplewavesetting() { return Globals::Prefs->Int(QStringLiteral("triple wave"), 1) != 0; }
+bool triplewavesubsetting() { return Globals::Prefs->Int(QStringLiteral("triple wave sub"), 0) != 0; }
+bool triplewaveentiresetting() { return Globals::Prefs->Int(QStringLiteral("triple wave entire"), 0) != 0; }
+
+void openFailedwinAdd(bool missing, const platform::Ref<plit>& entry, std::int64_t kind, std::int64_t limit)
+{
+    if (openfailedignoreSet.contains(entry))
+        return;
+    openfailedwin.append({FileLookupModule::DisplayURL(entry), missing, kind, limit});
+}
+
+} // namespace prefmo

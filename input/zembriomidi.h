@@ -1,0 +1,31 @@
+// The MIDI dispatcher, as far as the program has it yet: the queue of
+// messages that the MIDI polling hands it, which the dispatcher works off in
+// arrival order once it acts on mapped controls.
+#pragma once
+
+#include "input/midiproperty.h"
+#include "platform/ref.h"
+
+#include <QList>
+
+class ZembrioMidi : public platform::Object {
+public:
+    void AddToQueue(const platform::Ref<MidiMessage>& message) { queue.append(message); }
+
+    QList<platform::Ref<MidiMessage>> queue;
+};
+
+// The MIDI set-up window's own dispatcher, while that window exists.
+class MidiWin {
+public:
+    inline static platform::Ref<ZembrioMidi> MidiInput;
+};
+
+// The status byte and the "on" data byte of controller LED messages, which
+// the controller set-up loader reads (176 and 127 when its status is 0).
+namespace midiMod {
+
+inline std::int64_t ledstatus = 0;
+inline std::int64_t ledvalue = 127;
+
+} // namespace midiMod

@@ -1,0 +1,85 @@
+// The recording review window, as far as the program has it yet: it takes
+// over a finished recording's engine reader and keeps the properties the
+// engine bridge hands it. Closing it gives the reader back to the engine
+// bridge, which frees it; the drawn window, its markers and its saving come
+// with the review window itself.
+#pragma once
+
+#include "model/amo.h"
+#include "platform/folderitem.h"
+#include "platform/ref.h"
+#include "ui/kit/recsettings.h"
+#include "ui/kit/sc.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+class RecDoneWin : public platform::Object {
+public:
+    ~RecDoneWin() override
+    {
+        if (handle != nullptr)
+            amo::RecDelete(handle);
+    }
+
+    // Builds the window, which stays open (held by the list of open review
+    // windows) until it closes.
+    void Construct()
+    {
+        constructed = true;
+        const platform::Ref<RecDoneWin> self = platform::Self(this);
+        if (!openWindows().contains(self))
+            openWindows().append(self);
+    }
+    // Takes over the reader of a finished recording.
+    void Load(convs* reader) { handle = reader; }
+    void Show() { shown = true; }
+    // Saves without asking.
+    void Noquestions() { noQuestions = true; }
+    // Closes the window: the reader goes back to the engine bridge, and the
+    // next review window may open.
+    void Close()
+    {
+        const platform::Ref<RecDoneWin> self = platform::Self(this);
+        convs* reader = handle;
+        handle = nullptr;
+        if (reader != nullptr)
+            amo::RecDelete(reader);
+        if (amo::recdonewin1 == self)
+            amo::recdonewin1 = nullptr;
+        amo::IsRecordingEditor = false;
+        openWindows().removeAll(self);
+    }
+
+    // The review windows open now.
+    static QList<platform::Ref<RecDoneWin>>& openWindows()
+    {
+        static QList<platform::Ref<RecDoneWin>> windows;
+        return windows;
+    }
+
+    // The reader the window holds, null once closed.
+    convs* handle = nullptr;
+    bool constructed = false;
+    bool shown = false;
+    bool noQuestions = false;
+
+    std::int64_t stopOpt = 0;
+    platform::Ref<recSettings> settings;
+    bool QuitOnClose = false;
+    platform::Ref<platform::FolderItem> DirectSaveFolder;
+    QString DirectSaveName;
+    QString AftermodeStr;
+    std::int64_t afterModeN = 0;
+    platform::Ref<sc> returnto;
+    QString returnto_id;
+    std::int64_t hidden1 = 0;
+    std::int64_t uncompFormat = 0;
+    // The check box "don't ask", and the entries chosen in the format and
+    // bit-rate lists ("AAC", "AAC & AIFF", "AIFF", "WAVE", "WAVE Float").
+    bool dontask = false;
+    std::int64_t FormatPopup = 0;
+    std::int64_t BitRatePopup = 0;
+};

@@ -1,0 +1,251 @@
+// Decoder instances on the real engine library of the bundle, with a sound
+// system whose conversion threads open the files (it has no device stream):
+// two instances for one path share one decoded file and the clean-up frees
+// it once; a song's second instance reuses the file a live instance holds,
+// also after the first instance went; silence entries, missing files, whole
+// files read into memory and durations.
+
+#include "bridgetest.h"
+
+#include "app/globalobjects.h"
+#include "app/paths.h"
+#include "model/dcst.h"
+#include "composition/audiodata.h"
+#include "model/decoderbounds.h"
+#include "model/pconv.h"
+#include "model/playbackoptions.h"
+#include "model/plit.h"
+#include "model/plitli.h"
+#include "model/song.h"
+#include "platform/softlib.h"
+#include "tests/support/wavefile.h"
+#include "ui/library/tabmodule.h"
+#include "ui/lists/plitlivie.h"
+#include "ui/lists/songlistsc.h"
+#include "vorta.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+using platform::New;
+using platform::Ref;
+
+namespace {
+
+constexpr int kRate = 44100;
+
+// A 16-bit stereo WAV of constant samples; returns its item.
+Ref<platform::FolderItem> waveFile(const char* name, double seconds, short left, short right)
+{
+    const std::string path = std::string(std::getenv("HOME")) + "/" + name;
+    writeWave16(path, std::uint32_t(seconds * kRate), kRate, [=](std::uint32_t) { return std::pair{left, right}; });
+    return New<platform::FolderItem>(QString::fromStdString(path));
+}
+
+Ref<plit> entryOf(std::int64_t songId, const Ref<platform::FolderItem>& file)
+{
+    auto song = New<Song>();
+    song->LibraryUniqueID = songId;
+    if (file)
+        song->path(file->URLPath());
+    return New<plit>(song);
+}
+
+Ref<converterSettings> opening()
+{
+    auto settings = New<converterSettings>();
+    settings->finishonload = 1;
+    return settings;
+}
+
+econv* fileOf(const Ref<pconv>& instance) { return VORTA(conv_refer2)(instance->handle); }
+
+class DecodersOnTheEngine : public BridgeTest {
+protected:
+    void SetUp() override
+    {
+        platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
+        BridgeTest::SetUp();
+        // Songs of files come from the current library.
+        dcst::Init();
+        tabmodule::libraries() = {New<plitLibrary>()};
+        tabmodule::curlib = 0;
+        Globals::PlaylistTrackDict = New<platform::Dictionary>(platform::Dictionary::KeyCompare::ExactTexts);
+        Globals::itunesiddict = New<platform::Dictionary>();
+        filemod::fileExtensionsmac = {QStringLiteral("WAV")};
+        ASSERT_EQ(VORTA(System_Init)(), 0);
+        VORTA(setappname)("zembrio-bridge-test");
+        filemod::init();
+        system = VORTA(SoundSystem_Create)(VORTA(System_GetNumDevices)() + 10, -1, 2, 0, -1, false, false, 512,
+                                           kRate, 1, false, nullptr);
+        amo::syshap[0] = system;
+        filemod::setsys(1);
+    }
+    void TearDown() override
+    {
+        filemod::setsys(0);
+        amo::syshap = {};
+        VORTA(SoundSystem_Close)(system);
+        VORTA(SoundSystem_CloseEnd)(system);
+        filemod::ClearOld(-1);
+        filemod::dispose();
+        VORTA(System_Close)();
+        BridgeTest::TearDown();
+        platform::SetExecutableDirectory({});
+    }
+
+    static bool listed(const Ref<platform::FolderItem>& file)
+    {
+        return VORTA(conv_module_isUsed)(Globals::POSIXPath(file).toUtf8().constData()) == 1;
+    }
+
+    SC* system = nullptr;
+};
+
+TEST_F(DecodersOnTheEngine, TwoInstancesForOnePathShareOneDecodedFileAndTheCleanUpFreesItOnce)
+{
+    const Ref<platform::FolderItem> file = waveFile("shared.wav", 1, 1000, 1000);
+    // Two songs (two library entries) of one file: one path text.
+    Ref<pconv> first = filemod::Getpconv(entryOf(1, file), opening());
+    Ref<pconv> second = filemod::Getpconv(entryOf(2, file), opening());
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_NE(first->handle, second->handle) << "each instance has a reader of its own";
+    EXPECT_EQ(fileOf(first), fileOf(second));
+    EXPECT_EQ(first->Convtype(), 8) << "a 16-bit WAV is read directly, named by its POSIX path";
+    EXPECT_NEAR(first->Duration(), 1.0, 1e-9);
+    EXPECT_EQ(filemod::rbuniqueiddict.size(), 1) << "only the new decoded file names its song";
+    EXPECT_TRUE(listed(file));
+
+    // Without readers the file stays for reuse until the clean-up frees it,
+    // once: a second clean-up finds nothing to free.
+    first = nullptr;
+    second = nullptr;
+    EXPECT_TRUE(listed(file));
+    filemod::ClearOld(-1);
+    EXPECT_FALSE(listed(file));
+    filemod::ClearOld(-1);
+    EXPECT_FALSE(listed(file));
+    // A new request decodes it anew.
+    const Ref<pconv> again = filemod::Getpconv(entryOf(3, file), opening());
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(listed(file));
+}
+
+TEST_F(DecodersOnTheEngine, ASongsNextInstanceReusesTheFileALiveInstanceHolds)
+{
+    const Ref<platform::FolderItem> one = waveFile("one.wav", 1, 100, 100);
+    const Ref<platform::FolderItem> two = waveFile("two.wav", 2, 200, 200);
+    // One song on two decoded files: the first instance reads another file
+    // (af) than the second.
+    auto onOne = opening();
+    onOne->af = one;
+    Ref<pconv> first = filemod::Getpconv(entryOf(7, two), onOne);
+    const Ref<pconv> second = filemod::Getpconv(entryOf(7, two), opening());
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(filemod::pconvsDict.count.value(7), 2);
+    EXPECT_EQ(filemod::pconvsDict.file.value(7), fileOf(first));
+
+    // Without waiting for the open, a further instance of the song is a
+    // reader onto that file, made without looking for the file.
+    Ref<pconv> reused = filemod::Getpconv(entryOf(7, nullptr), nullptr);
+    ASSERT_TRUE(reused);
+    EXPECT_EQ(fileOf(reused), fileOf(first));
+    EXPECT_NEAR(reused->Duration(), 1.0, 1e-9);
+
+    // The first instance and its readers go and its file is freed: the song's
+    // instances reuse the file of the one that lives.
+    first = nullptr;
+    reused = nullptr;
+    filemod::ClearOld(-1);
+    EXPECT_FALSE(listed(one));
+    EXPECT_EQ(filemod::pconvsDict.count.value(7), 1);
+    const Ref<pconv> later = filemod::Getpconv(entryOf(7, nullptr), nullptr);
+    ASSERT_TRUE(later);
+    EXPECT_EQ(fileOf(later), fileOf(second));
+    EXPECT_NEAR(later->Duration(), 2.0, 1e-9);
+}
+
+TEST_F(DecodersOnTheEngine, SilenceEntriesShareOneDecodedSilencePerDuration)
+{
+    const auto silence = [](std::int64_t id, double seconds) {
+        const Ref<plit> entry = entryOf(id, nullptr);
+        entry->oso->Silentnew = true;
+        entry->oso->timev = seconds;
+        return filemod::Getpconv(entry, opening());
+    };
+    const Ref<pconv> a = silence(11, 3.5);
+    const Ref<pconv> b = silence(12, 3.5);
+    const Ref<pconv> c = silence(13, 4);
+    ASSERT_TRUE(a && b && c);
+    EXPECT_EQ(fileOf(a), fileOf(b));
+    EXPECT_NE(fileOf(a), fileOf(c));
+    EXPECT_EQ(a->Convtype(), 10);
+    EXPECT_NEAR(c->Duration(), 4, 1e-3);
+    // With start and end detection on, a silence has neither.
+    playbackOptions::parambool[1] = playbackOptions::parambool[2] = true;
+    EXPECT_EQ(a->getstart(-1, false), 0);
+    EXPECT_EQ(a->getend(b, nullptr, -1, false, nullptr, false, 0), a->Duration());
+    playbackOptions::parambool[1] = playbackOptions::parambool[2] = false;
+}
+
+TEST_F(DecodersOnTheEngine, AMissingFileLeavesTheMainPlaylistAndIsReported)
+{
+    const Ref<plit> missing = entryOf(21, New<platform::FolderItem>(QStringLiteral("/nowhere/gone.wav")));
+    auto playlist = New<plitli>();
+    playlist->itemvalue.append(missing);
+    mawra::sublist = New<songListsc>();
+    mawra::sublist->Current = New<plitlivie>(playlist);
+    EXPECT_FALSE(filemod::Getpconv(missing, opening()));
+    EXPECT_EQ(playlist->Items().size(), 0);
+    ASSERT_EQ(prefmo::openfailedwin.size(), 1);
+    EXPECT_TRUE(prefmo::openfailedwin[0].missing);
+    EXPECT_EQ(prefmo::openfailedwin[0].kind, 0);
+    EXPECT_EQ(filemod::FailCount, 1);
+
+    // A song that stands for a recording in progress is neither opened nor
+    // reported.
+    const Ref<plit> recording = entryOf(22, waveFile("rec.wav", 1, 0, 0));
+    recording->oso->clRecFlag = 0;
+    EXPECT_FALSE(filemod::Getpconv(recording, opening()));
+    EXPECT_EQ(prefmo::openfailedwin.size(), 1);
+    EXPECT_EQ(filemod::FailCount, 1);
+    // A success resets the count.
+    EXPECT_TRUE(filemod::Getpconv(entryOf(23, waveFile("fine.wav", 1, 0, 0)), opening()));
+    EXPECT_EQ(filemod::FailCount, 0);
+}
+
+TEST_F(DecodersOnTheEngine, AWholeFileInMemoryAndDurations)
+{
+    const Ref<platform::FolderItem> file = waveFile("whole.wav", 2.5, 1000, 3000);
+    auto mono = New<audiofiletodataoptions>();
+    mono->outchans = 1;
+    const Ref<audioData> data = filemod::audiofileToData(file, mono);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->lensamples, 110250);
+    EXPECT_EQ(data->chans, 1);
+    EXPECT_EQ(data->memwritepossamples, 110250) << "read to the end in blocks";
+    EXPECT_EQ(data->data->Int16Value(0), 2000) << "the mean of both channels";
+    EXPECT_EQ(data->data->Int16Value(2 * 110249), 2000);
+    const Ref<audioData> stereo = filemod::audiofileToData(file, nullptr);
+    ASSERT_TRUE(stereo);
+    EXPECT_EQ(stereo->chans, 2);
+    EXPECT_EQ(stereo->data->Int16Value(2), 3000);
+    EXPECT_FALSE(filemod::audiofileToData(New<platform::FolderItem>(QStringLiteral("/nowhere/x.wav")), nullptr));
+
+    int rate = 0;
+    EXPECT_NEAR(filemod::getduration(file, rate), 2.5, 1e-6);
+    EXPECT_EQ(rate, kRate);
+    // FLAC and Ogg files are asked for by their POSIX path, which the engine
+    // opens only when it holds them decoded.
+    rate = 7;
+    const Ref<platform::FolderItem> flac = waveFile("sound.FLAC", 1, 0, 0);
+    EXPECT_EQ(filemod::getduration(flac, rate), 0);
+    EXPECT_EQ(rate, 7);
+    EXPECT_EQ(filemod::getduration(New<platform::FolderItem>(QStringLiteral("/nowhere/x.mp3")), rate), 0);
+    EXPECT_EQ(rate, 7);
+}
+
+} // namespace

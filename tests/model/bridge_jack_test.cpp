@@ -1,0 +1,89 @@
+// The start-up and shut-down of the sound system through the real engine
+// library, on the JACK server's real-time paced device: the program's start
+// (no wait for audio) brings the main system up, the engine reports within a
+// second that its output runs, and the quit order ends every engine thread.
+
+#include "bridgetest.h"
+
+#include "app/device.h"
+#include "platform/softlib.h"
+#include "tests/support/taskcount.h"
+#include "vorta.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+bool jackListed()
+{
+    for (const platform::Ref<Device>& device : amo::OutputDevice) {
+        if (device->Name == QStringLiteral("system"))
+            return true;
+    }
+    return false;
+}
+
+TEST(SoundSystemOnJack, TheProgramsStartBringsTheMainSystemUpAndTheQuitEndsIt)
+{
+    if (!std::filesystem::exists(ZEMBRIO_JACK_STATE "/jackd.pid"))
+        GTEST_SKIP() << "no JACK server (jackd missing or did not start)";
+    platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
+    freshBridge();
+    VORTA(setappname)("zembrio-bridge-jack-test");
+    filemod::init();
+    filemod::setsys(0);
+    amo::CurrentOutput = platform::New<Device>(QStringLiteral("system"), 0, 0, 0);
+    amo::CurrentCueOutput = amo::CurrentOutput->Duplicate();
+    const int before = taskCount();
+
+    // A server that is still starting may miss the device layer's first
+    // listing.
+    amo::PreparePA();
+    for (int attempt = 0; attempt < 5 && !jackListed(); ++attempt) {
+        amo::Unprepare();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        amo::PreparePA();
+    }
+    ASSERT_TRUE(jackListed());
+
+    const auto started = std::chrono::steady_clock::now();
+    amo::Startup(true, 0);
+    ASSERT_TRUE(amo::audioStartupOK);
+    SC* const main = amo::syshap[0];
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(amo::syshap[1], nullptr) << "master and headphones share the device";
+    EXPECT_EQ(amo::OutputSampleRate, 48000) << "the device refuses 44100";
+    EXPECT_EQ(amo::ChannelCount(), 2);
+    bool works = false;
+    while (!works && std::chrono::steady_clock::now() - started < std::chrono::seconds(1)) {
+        works = VORTA(SoundSystem_GetWorks)(main);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(works) << "the output callback ran within a second";
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    // The quit order: the sound systems, the decode-ahead list emptied, every
+    // unused decoded file freed, the list closed, the memory pool freed, the
+    // device layer released and the decoder module ended.
+    amo::Shutdown();
+    EXPECT_EQ(amo::syshap[0], nullptr);
+    EXPECT_FALSE(amo::StillRunning());
+    filemod::UpdateConverterList(true, 0);
+    EXPECT_EQ(filemod::returnv, 0);
+    filemod::ClearOld(0);
+    filemod::dispose();
+    filemod::freeRamMode();
+    amo::Unprepare();
+    filemod::uninit();
+    bool joined = false;
+    for (int i = 0; i < 200 && !joined; ++i) {
+        joined = taskCount() <= before;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(joined) << "every engine thread has ended";
+    platform::SetExecutableDirectory({});
+}
+
+} // namespace

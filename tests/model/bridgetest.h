@@ -1,0 +1,124 @@
+// Helpers of the engine bridge's tests: the bridge's module state as at
+// program start, a clock that moves one tick at each read (so that the
+// bounded waits run out at once), the scripted message and question windows,
+// and fake devices for the recording stand-in engine.
+#pragma once
+
+#include "app/dialogwindows.h"
+#include "app/globalsettings.h"
+#include "app/prefmo.h"
+#include "app/prefs.h"
+#include "app/scriptedwindows.h"
+#include "effectstest.h"
+#include "model/amo.h"
+#include "model/audiomodule.h"
+#include "model/devices.h"
+#include "model/effgrid.h"
+#include "model/filemod.h"
+#include "model/pmidimodule.h"
+#include "platform/clock.h"
+#include "ui/effects/mbandlim.h"
+#include "ui/main/mawra.h"
+#include "ui/sampler/samplerclass.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using Log = std::vector<std::string>;
+
+// Every read of the clock is one tick later than the one before.
+class RunningClock : public platform::ClockSource {
+public:
+    double microseconds() const override { return now_ += 1e6 / 60; }
+
+private:
+    mutable double now_ = 0;
+};
+
+// The bridge's module state as at program start, with a settings object and
+// the effect grid made; no sound system runs.
+inline void freshBridge()
+{
+    freshEffectsModel();
+    effm::Init(0);
+    amo::syshap = {};
+    amo::CurrentOutput = amo::CurrentCueOutput = amo::CurrentInput = nullptr;
+    amo::MainChannelAssignment = amo::CueChannelAssignment = 0;
+    amo::UseExternalMixer = amo::initUseExternalMixer = false;
+    amo::CurrentOutputIndexInternal = amo::CurrentCueOutputIndexInternal = amo::CurrentInputIndexInternal = 0;
+    amo::CurrentOutputIndex = amo::CurrentCueOutputIndex = amo::CurrentInputIndex = 0;
+    amo::OutputDevice.clear();
+    amo::InputDevice.clear();
+    amo::CueSystemAvailable = false;
+    amo::OutputSampleRate = 44100;
+    amo::audioStartupOK = false;
+    amo::precsetting = nullptr;
+    amo::IsRecording = amo::IsRecordingEditor = false;
+    amo::preventRec = 0;
+    amo::recdonewin1 = nullptr;
+    amo::IsMic = amo::ismicnosound = amo::MicToFileStarted = amo::monomicval = false;
+    amo::samplersidechainval = {};
+    amo::SystemCompEnabled = false;
+    amo::SystemCompValue = {};
+    amo::TransitionSampleData = nullptr;
+    amo::systemlowvalue = amo::systemmidvalue = amo::systemhighvalue = 0;
+    amo::systemmidhivalue = 0.5;
+    amo::seteqprefs_counter = 0;
+    Devices::DeviceDict = Devices::InputDeviceDict = nullptr;
+    AudioModule::crossfaderval = {};
+    AudioModule::SystemLevelValue = AudioModule::HeadphoneLevelValue = 0;
+    AudioModule::HeadphoneMixValue = AudioModule::MicLevelValue = 0;
+    AudioModule::isTalkoverValue = false;
+    AudioModule::global_austretch_init_done = false;
+    Globals::IsSplit = false;
+    Globals::BufferSize = {1, 1, 2};
+    Globals::MixModeValue = 0;
+    Globals::NowPlaying = 0;
+    Globals::reducedmode = false;
+    prefmo::masterlevelamp = 2;
+    prefmo::convlist_processupto_asnumitems = 10;
+    prefmo::convlist_keepupto_asnumitems = 25;
+    prefmo::openfailedwin.clear();
+    filemod::ramModeInited = 0;
+    filemod::FailCount = 0;
+    filemod::modeflag = filemod::returnv = 0;
+    filemod::convlistdict.emplace();
+    filemod::convlistmb.clear();
+    filemod::convlisthandle = nullptr;
+    sampmo::Main = {};
+    effm::pMainmband = nullptr;
+    mawra::sublist = nullptr;
+    mawra::pla.clear();
+}
+
+// A test with the bridge fresh, the scripted windows in force and the
+// running clock.
+class BridgeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        freshBridge();
+        previousWindows = SetWindows(&windows);
+    }
+    void TearDown() override
+    {
+        SetWindows(previousWindows);
+        amo::syshap = {};
+    }
+
+    // The texts of the message windows shown.
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const platform::Ref<MessageWindow>& window : windows.messages)
+            texts.append(window->text);
+        return texts;
+    }
+
+    ScriptedWindows windows;
+    DialogWindows* previousWindows = nullptr;
+    RunningClock clock;
+    platform::ScopedClockSource useClock{clock};
+};

@@ -1,0 +1,64 @@
+// The sampler banks and their clips, as far as the program has them yet:
+// each bank's engine sampler and headphone switch, which the sound systems
+// are given when they start, and the clip fields that a transition-sample
+// preview reads. The banks' clips, panels and playing come with the sampler.
+#pragma once
+
+#include "model/amo.h"
+#include "platform/memoryblock.h"
+#include "platform/ref.h"
+#include "platform/softlib.h"
+#include "vorta.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class SamplerClipClass : public platform::Object {
+public:
+    platform::Ref<platform::MemoryBlock> data;
+    double fadein = 0;
+    double fadeout = 0;
+    QString fid;
+    bool isloop = false;
+    double loopfade = 0;
+    double loopfadesecs = 0;
+    QString name;
+    bool NoNormalize = false;
+    QString path;
+    double pitch = 0;
+    std::int64_t samplerate = 44100;
+    double tempo = 1;
+};
+
+class SamplerClass : public platform::Object {
+public:
+    explicit SamplerClass(std::int64_t index) : ind(index) {}
+
+    // Puts the bank's engine sampler into its slot of every running sound
+    // system; nothing while the bank has none.
+    void Connect()
+    {
+        if (handle == nullptr)
+            return;
+        for (SC* system : amo::syshap) {
+            if (system != nullptr)
+                VORTA(SC_setSampler)(system, int(ind), handle);
+        }
+    }
+    // Whether a clip of the bank plays; none does until the bank has clips.
+    bool IsPlayingAny() const { return false; }
+
+    std::int64_t ind = 0;
+    sampler* handle = nullptr;
+    bool headphonesv = false;
+};
+
+namespace sampmo {
+
+// The samplers of the banks 0 to 9; an element is nothing until its bank is
+// built.
+inline std::array<platform::Ref<SamplerClass>, 10> Main;
+
+} // namespace sampmo
