@@ -13,39 +13,10 @@ using platform::Ref;
 
 ppla::ppla() : LoopInstance(platform::New<pplaloop>()) {}
 
-Ref<pplastate> ppla::pst()
-{
-    if (!TheItem)
-        return DefaultPlayerState;
-    if (!TheItem->PlayerState) {
-        auto state = platform::New<pplastate>(platform::Self(this));
-        // A transition-preview player starts from a neutral mixer.
-        if (DefaultPlayerState)
-            state->Copy(DefaultPlayerState, false, isTransitionPreview);
-        TheItem->PlayerState = state;
-    }
-    return TheItem->PlayerState;
-}
-
 double ppla::OutputTempo()
 {
     const Ref<pplastate> state = pst();
     return state ? state->tempoOut() : 1;
-}
-
-void ppla::storebpm(double bpm)
-{
-    if (!TheItem)
-        return;
-    TheItem->BPM(bpm);
-    UpdateBPM();
-    BPMRatingDict::Add(TheItem);
-}
-
-void ppla::UpdateBPM()
-{
-    if (TheItem)
-        deckbpmv = TheItem->BPM();
 }
 
 void ppla::loopListMode(std::int64_t mode) { TheItem->loopListModev = mode; }

@@ -4,12 +4,18 @@
 // them in; until then a redraw does nothing.
 #pragma once
 
+#include "platform/ref.h"
 #include "ui/kit/sc.h"
+
+class ppla;
 
 // Shows the deck state's current tempo, rate or pitch.
 class pitchslidersc : public sc {
 public:
     virtual void upd() {}
+
+    // The deck whose state the slider shows.
+    platform::Ref<ppla> pla;
 };
 
 class TempoControlModeClasssc : public sc {

@@ -1,6 +1,6 @@
 // The master adjust panel's tempo state: whether the master tempo control is
 // on, the master tempo-mode set-up, which is then in effect on every deck,
-// and the master tempo and rate.
+// and the master tempo, rate and pitch.
 #pragma once
 
 #include "platform/ref.h"
@@ -19,5 +19,8 @@ inline platform::Ref<tempoModeSetup> tempo_preset;
 // deck's output tempo while the master tempo control is on.
 inline double tempov = 1;
 inline double ratev = 1;
+// The master pitch shift in semitones, added to every deck's while the
+// master tempo control is on.
+inline double pitchv = 0;
 
 } // namespace mainadjustmodule

@@ -8,6 +8,8 @@
 #include "platform/ref.h"
 #include "ui/effects/effchainpdisplay.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -46,6 +48,10 @@ public:
     // 6 come from the song sampler. Nothing plays until the main window
     // exists.
     static void MoveToNextSong(std::int64_t kind, const platform::Ref<fadtem>& templ) { (void)kind, (void)templ; }
+    // Shows or hides the named panel as its content asks ("teff": the
+    // transition effects follow the main decks' chains). Nothing to lay out
+    // until the main window exists.
+    static void UpdUICheck(const QString& name) { (void)name; }
     // The prelisten deck; nothing until the main window builds it.
     inline static platform::Ref<ppla> PreviewPlayer;
 };

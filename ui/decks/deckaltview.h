@@ -1,0 +1,13 @@
+// An alternative deck view, as far as the program has one yet: the deck it
+// shows.
+#pragma once
+
+#include "platform/ref.h"
+#include "ui/kit/sc.h"
+
+class ppla;
+
+class deckaltviewsc : public sc {
+public:
+    platform::Ref<ppla> pla;
+};
