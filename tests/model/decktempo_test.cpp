@@ -242,6 +242,28 @@ TEST_F(DeckTempo, TempoModesSendTheirParametersBeforeTheAlgorithm)
     d->tempoModeUpdate();
     const std::vector<std::string> selections = VortaStandin::calls({"BC_setIVal"});
     EXPECT_EQ(selections, (Log{"BC_setIVal(" + p + ", 0, 0, 1)", "BC_setIVal(" + p + ", 0, 1, 1)"}));
+
+    // A composition's main player has two engine players: each gets every
+    // parameter once and, since a selection goes to the whole deck, every
+    // selection twice.
+    mainadjustmodule::tempo_enabled = 0;
+    const Ref<ppla> composition = deck(QStringLiteral("none"), 0, 2);
+    composition->pst()->tempomodep(0)->type_set(0);
+    composition->pst()->tempomodep(1)->type_set(0);
+    composition->tempoModeUpdate();
+    const std::string first = player(composition, 0), second = player(composition, 1);
+    for (const std::string& each : {first, second}) {
+        SCOPED_TRACE(each);
+        std::size_t parameters = 0, selected = 0;
+        for (const std::string& line : VortaStandin::calls({"BC_"})) {
+            if (line.starts_with("BC_tempoMode_setParam") && line.find("(" + each + ",") != std::string::npos)
+                ++parameters;
+            if (line.starts_with("BC_setIVal(" + each + ", 0, "))
+                ++selected;
+        }
+        EXPECT_EQ(parameters, 2 * (15 + 1 + 1 + 99u));
+        EXPECT_EQ(selected, 4u);
+    }
 }
 
 TEST_F(DeckTempo, TheDeckBpmTurnsTheStateIntoTargets)
