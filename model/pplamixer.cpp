@@ -43,8 +43,9 @@ void ppla::UpdateGain(std::int64_t flag)
     else if (g > 0.5)
         g = 0.5 + (g - 0.5) * 4;
     const double factor = Globals::Prefs->Float(QStringLiteral("gain gain"), 2.0);
-    (void)flag;
-    eachPlayer([&](BC* player) { VORTA(SetGain)(player, 1, float(factor * g)); });
+    // The engine ignores the flag; it is passed on as it came.
+    const int passed = flag == 1 ? 1 : 0;
+    eachPlayer([&](BC* player) { VORTA(SetGain)(player, passed, float(factor * g)); });
 }
 
 void ppla::UpdateAutogain()

@@ -66,9 +66,10 @@ TEST_F(DeckMixer, GainIsShapedAndScaled)
         if (c.composition)
             d->clp = New<platform::Object>();
         d->pst()->gainval = c.gain;
-        d->UpdateGain(0);
+        d->UpdateGain(1);
         const std::vector<Call> sent = callsOf("SetGain");
         ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].args[1], "1");
         EXPECT_NEAR(sent[0].num(2), c.sent, 1e-6);
     }
 }
