@@ -50,7 +50,11 @@ void ppla::Rate()
 
     double tempo;
     double rate;
-    if (BPM() != 0) {
+    // A state without a BPM of its own holds factors even while the deck
+    // knows a BPM (a deck that shares deck A's or B's entry leaves the
+    // state's BPM to that deck); dividing by its BPM of 0 would send no
+    // number at all.
+    if (BPM() != 0 && state.bpm != 0) {
         tempo = state.Conv_tv(state.tempobo());
         rate = state.Conv_tv(state.ratebo());
     } else {

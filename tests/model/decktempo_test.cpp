@@ -22,6 +22,7 @@ class DeckTempo : public DeckTest {};
 struct RateCase {
     const char* name;
     double deckBpm = 0;
+    double stateBpm = -1; // -1: the deck's
     double tempov = 1, ratev = 1, tempob = -1, rateb = -1;
     std::int64_t pitchv = 0;
     bool modeShiftsPitch = true;
@@ -46,6 +47,8 @@ const RateCase rateCases[] = {
     {.name = "a pitch made by resampling, the tempo corrected", .deckBpm = 120, .tempob = 126, .pitchv = 20,
      .modeShiftsPitch = false, .rate = twoSemitones, .tempo = 1.05 / twoSemitones},
     {.name = "a known BPM without a target", .deckBpm = 120},
+    {.name = "a deck BPM over a state that holds factors", .deckBpm = 100, .stateBpm = 0, .tempov = 1.1,
+     .ratev = 0.9, .rate = 0.9, .tempo = 1.1},
     {.name = "no BPM: the factors, 0 counting as 1", .tempov = 0, .ratev = 1.5, .rate = 1.5},
     {.name = "24 semitones stay below the limit", .pitchv = 240, .modeShiftsPitch = false,
      .rate = std::pow(1.059463, 24), .tempo = 1 / std::pow(1.059463, 24)},
@@ -74,7 +77,7 @@ TEST_F(DeckTempo, RateAndTimeStretchFollowTheState)
         const Ref<ppla> d = deck(QStringLiteral("main"), c.indd);
         const Ref<pplastate> state = d->pst();
         d->deckbpmv = c.deckBpm;
-        state->bpm = c.deckBpm;
+        state->bpm = c.stateBpm == -1 ? c.deckBpm : c.stateBpm;
         state->tempov = c.tempov;
         state->ratev = c.ratev;
         state->tempob = c.tempob;
