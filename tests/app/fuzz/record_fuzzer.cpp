@@ -5,13 +5,20 @@
 #include "app/bmstream.h"
 #include "app/columnrecords.h"
 #include "app/devicerecords.h"
+#include "app/decksettingsrecords.h"
 #include "app/dictrecords.h"
+#include "app/effectdefaultrecords.h"
+#include "app/effectpresetrecords.h"
 #include "app/foldersmodule.h"
 #include "app/keyrecords.h"
 #include "app/midirecords.h"
+#include "app/playerstaterecords.h"
 #include "app/preffile.h"
 #include "app/preffile54.h"
+#include "app/prefs.h"
 #include "app/records.h"
+#include "app/tempomoderecords.h"
+#include "app/transitionrecords.h"
 #include "model/effm.h"
 #include "model/p662.h"
 #include "platform/exceptions.h"
@@ -49,12 +56,27 @@ const Reader readers[] = {
         platform::New<pprefFile>()->ReadItems(s);
     },
     [](const Ref<bmStream>& s) { platform::New<pprefFile54>()->ReadItems(s); },
+    // playback records
+    [](const Ref<bmStream>& s) { writers::REffePreset(s); },
+    [](const Ref<bmStream>& s) { writers::Rtransi(s); },
+    [](const Ref<bmStream>& s) { writers::Rfadtem(s); },
+    [](const Ref<bmStream>& s) { writers::RTempoMode(s); },
+    [](const Ref<bmStream>& s) { writers::RPlayerState(s); },
+    [](const Ref<bmStream>& s) { writers::reffectdefaultstore(s); },
+    [](const Ref<bmStream>& s) { writers::rpplaSettings(s); },
 };
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // A new player state takes its ranges from the settings.
+    static const bool settings = [] {
+        Globals::Prefs = platform::New<pprefs>();
+        Globals::Prefs->InitPrefs();
+        return true;
+    }();
+    (void)settings;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const Reader& read : readers) {
         try {
