@@ -2,12 +2,14 @@
 // hold the stored rows, and every truncation of every fixture are rejected
 // with the program's own exceptions, quickly, without reading or allocating
 // outside the data (the sanitizer build checks the latter).
+#include "app/compositionrecords.h"
 #include "app/effectdefaultrecords.h"
 #include "app/effectpresetrecords.h"
 #include "app/playerstaterecords.h"
 #include "app/records.h"
 #include "app/tempomoderecords.h"
 #include "app/transitionrecords.h"
+#include "composition/companalyzer.h"
 #include "platform/exceptions.h"
 #include "recordtest.h"
 
@@ -59,6 +61,9 @@ TEST(PlaybackDamage, HugeCountsAndTablesTooSmallAreRejected)
          readTempoMode},
         {"huge effect default count", RecordBytes().header(101, 0).i32(huge).bytes,
          [](const Ref<bmStream>& s) { writers::reffectdefaultstore(s); }},
+        {"huge analyzer item count", RecordBytes().header(101, 0).i32(1).i32(1).text("Silence Markers").i32(1).text("")
+                                         .i32(huge).bytes,
+         [](const Ref<bmStream>& s) { writers::rcompanalyzer(s, platform::New<companalyzer>()); }},
         {"transition whose preset claims huge entries",
          RecordBytes().header(668, 0).i16(1).raw(QByteArray(104, '\0')).header(672, 0).i16(1).text("").i16(0).i16(0)
              .i32(huge).bytes,

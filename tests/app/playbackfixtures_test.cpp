@@ -4,12 +4,14 @@
 // values the script wrote. Every fixture ends with the device record "next":
 // reading it proves that the reader took exactly the record's bytes, or
 // skipped exactly a refused record.
+#include "app/compositionrecords.h"
 #include "app/decksettingsrecords.h"
 #include "app/effectdefaultrecords.h"
 #include "app/effectpresetrecords.h"
 #include "app/playerstaterecords.h"
 #include "app/tempomoderecords.h"
 #include "app/transitionrecords.h"
+#include "composition/complayerprefs.h"
 #include "composition/effectdefaultstore.h"
 #include "model/effepres.h"
 #include "model/fadtem.h"
@@ -330,5 +332,47 @@ TEST(PlaybackFixtures, DeckSettingsOfTheOneVersion)
                              << "not in the record";
                          EXPECT_NE(s.p, nullptr);
                      });
+    }
+}
+
+TEST(PlaybackFixtures, AnalyzerSettingsAndEditorPreferences)
+{
+    // The analyzer's items of list "Main" by label; every other item keeps 0.
+    const auto expectStored = [](const companalyzer& a) {
+        const auto& items = a.paramsLists[0]->list[0]->item;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const UIParamItem& item = *items[i];
+            const double f = i == 0 ? 0.5 : i == 10 ? 11.5 : i == 11 ? 12.5 : 0;
+            const std::int64_t n = i == 0 ? 1 : i == 10 ? 11 : i == 11 ? -12 : 0;
+            EXPECT_EQ(item.valf, f) << item.label.toStdString();
+            EXPECT_EQ(item.vali, n) << item.label.toStdString();
+        }
+        EXPECT_EQ(a.simplifiedv, 1);
+        EXPECT_FALSE(items[2]->disabled) << "the reader applies no simplified view";
+    };
+    for (const int version : {100, 101}) {
+        SCOPED_TRACE(version);
+        const Ref<bmStream> stream = fixture("analyzer", version);
+        auto analyzer = platform::New<companalyzer>();
+        writers::rcompanalyzer(stream, analyzer);
+        expectStored(*analyzer);
+        expectSentinel(stream);
+    }
+
+    // The preferences record skips a refused version by its end offset.
+    for (const int version : {99, 100, 101}) {
+        SCOPED_TRACE(version);
+        const Ref<bmStream> stream = fixture("editorprefs", version);
+        auto prefs = platform::New<complayerprefs>();
+        prefs->metronomesoundfile = platform::New<platform::FolderItem>(QStringLiteral("/tmp"));
+        writers::rCompLayerPrefs(stream, prefs);
+        expectSentinel(stream);
+        if (version != 100) {
+            EXPECT_TRUE(prefs->metronomesoundfile) << "kept";
+            EXPECT_EQ(prefs->companalyzerp->simplifiedv, 0);
+            continue;
+        }
+        EXPECT_FALSE(prefs->metronomesoundfile) << "none stored";
+        expectStored(*prefs->companalyzerp);
     }
 }

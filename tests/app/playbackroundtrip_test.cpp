@@ -1,12 +1,15 @@
 // Playback records written, read and written again give the same bytes, over
 // seeded random objects; the sizes of the smallest records; what a read
 // keeps of what it is given and what it makes anew.
+#include "app/compositionrecords.h"
 #include "app/decksettingsrecords.h"
 #include "app/effectdefaultrecords.h"
 #include "app/effectpresetrecords.h"
+#include "app/records.h"
 #include "app/playerstaterecords.h"
 #include "app/tempomoderecords.h"
 #include "app/transitionrecords.h"
+#include "composition/complayerprefs.h"
 #include "composition/effectdefaultstore.h"
 #include "model/pplasettings.h"
 #include "playbacktest.h"
@@ -256,4 +259,53 @@ TEST(PlaybackRoundTrip, DeckSettingsKeepTheirLow32Bits)
     EXPECT_FALSE(writers::rpplaSettings(in, back));
     EXPECT_EQ(back->loopsyncm[1], 5);
     EXPECT_TRUE(writers::rpplaSettings(in, back)) << "the record behind it";
+}
+
+TEST(PlaybackRoundTrip, AnalyzerAndEditorPreferences)
+{
+    // A new analyzer: "Silence Markers" with "Main" and its twelve items, and
+    // a second multi-list with an empty label and no lists.
+    auto analyzer = New<companalyzer>();
+    const QByteArray fresh = bytesOf([&](const Ref<bmStream>& s) { writers::wcompanalyzer(s, analyzer); });
+    RecordBytes expected;
+    expected.header(101, 0).i32(1).i32(2).text("Silence Markers").i32(1).text("Main").i32(12);
+    for (const auto& item : analyzer->paramsLists[0]->list[0]->item)
+        expected.text(item->label).f64(0).i32(0);
+    expected.text("").i32(0).i32(0);
+    EXPECT_EQ(fresh, expected.bytes);
+    EXPECT_EQ(bytesOf([](const Ref<bmStream>& s) { writers::wcompanalyzer(s, nullptr); }).size(), 12);
+
+    // Values come back into a fresh analyzer; a record of another version
+    // cannot be stepped over (its end offset is 0) and is refused whole.
+    RandomPlayback random(3);
+    for (const auto& item : analyzer->paramsLists[0]->list[0]->item) {
+        item->valf = random.real();
+        item->vali = random.int32();
+    }
+    analyzer->simplifiedv = 1;
+    auto prefs = New<complayerprefs>();
+    prefs->companalyzerp = analyzer;
+    const Ref<platform::FolderItem> sound = emptyFolder(QStringLiteral("metronome"))->Child(QStringLiteral("click.wav"));
+    writeFile(sound->NativePath(), "RIFF");
+    prefs->metronomesoundfile = sound;
+    const Ref<bmStream> out = writableStream();
+    out->writeint16(1); // the settings file's prefix
+    writers::wCompLayerPrefs(out, prefs);
+    const QByteArray bytes = writtenBytes(out);
+    const Ref<bmStream> in = readableStream(bytes);
+    in->SetPosition(6);
+    EXPECT_EQ(in->readint32(), bytes.size()) << "the end offset counts the prefix";
+    in->SetPosition(2);
+    auto back = New<complayerprefs>();
+    writers::rCompLayerPrefs(in, back);
+    ASSERT_TRUE(back->metronomesoundfile);
+    EXPECT_EQ(back->metronomesoundfile->NativePath(), sound->NativePath());
+    const QByteArray again = bytesOf([&](const Ref<bmStream>& s) { writers::wcompanalyzer(s, back->companalyzerp); });
+    EXPECT_EQ(again, bytesOf([&](const Ref<bmStream>& s) { writers::wcompanalyzer(s, analyzer); }));
+
+    QByteArray later = again;
+    later[2] = char(102);
+    auto untouched = New<companalyzer>();
+    EXPECT_THROW(writers::rcompanalyzer(readableStream(later), untouched), DamagedRecordException);
+    EXPECT_EQ(untouched->simplifiedv, 0);
 }

@@ -4,6 +4,7 @@
 // leak, an exception of another kind) is a finding.
 #include "app/bmstream.h"
 #include "app/columnrecords.h"
+#include "app/compositionrecords.h"
 #include "app/devicerecords.h"
 #include "app/decksettingsrecords.h"
 #include "app/dictrecords.h"
@@ -17,6 +18,7 @@
 #include "app/preffile54.h"
 #include "app/prefs.h"
 #include "app/records.h"
+#include "composition/complayerprefs.h"
 #include "app/tempomoderecords.h"
 #include "app/transitionrecords.h"
 #include "model/effm.h"
@@ -64,6 +66,8 @@ const Reader readers[] = {
     [](const Ref<bmStream>& s) { writers::RPlayerState(s); },
     [](const Ref<bmStream>& s) { writers::reffectdefaultstore(s); },
     [](const Ref<bmStream>& s) { writers::rpplaSettings(s); },
+    [](const Ref<bmStream>& s) { writers::rcompanalyzer(s, platform::New<companalyzer>()); },
+    [](const Ref<bmStream>& s) { writers::rCompLayerPrefs(s, platform::New<complayerprefs>()); },
 };
 
 } // namespace
