@@ -10,8 +10,10 @@
 #include "app/tempomoderecords.h"
 #include "app/transitionrecords.h"
 #include "composition/companalyzer.h"
+#include "model/effepres.h"
 #include "platform/exceptions.h"
 #include "recordtest.h"
+#include "ui/effects/effpresetin.h"
 
 using platform::Ref;
 
@@ -83,6 +85,11 @@ TEST(PlaybackDamage, HugeCountsAndTablesTooSmallAreRejected)
         SCOPED_TRACE(rows * 100 + columns);
         EXPECT_THROW(writers::REffePreset(readableStream(presetWithTable(rows, columns))), platform::OutOfRangeException);
     }
+    // Nor does the writer store counts beyond the table.
+    auto tooWide = platform::New<effepres>();
+    tooWide->AddPreset(platform::New<effpresetin>());
+    tooWide->pp[0]->iparamCount = 76;
+    EXPECT_THROW(bytesOf([&](const Ref<bmStream>& s) { writers::WEffePreset(s, tooWide); }), platform::OutOfRangeException);
     // The largest table fits, and counts of 0 or below store nothing.
     for (const auto& [rows, columns] : {std::pair{5, 75}, std::pair{0, 75}, std::pair{-1, 3}}) {
         const QByteArray bytes = presetWithTable(rows, columns);
