@@ -12,7 +12,12 @@
 #include "composition/complayerprefs.h"
 #include "composition/effectdefaultstore.h"
 #include "model/pplasettings.h"
+#include "app/globalobjects.h"
+#include "model/dcst.h"
+#include "model/song.h"
+#include "platform/dictionary.h"
 #include "playbacktest.h"
+#include "ui/library/tabmodule.h"
 #include "recordtest.h"
 
 using platform::New;
@@ -130,14 +135,33 @@ TEST(PlaybackRoundTrip, WhatARecordKeepsAndWhatItLeaves)
     EXPECT_EQ(back->rtrans->resetScroll, 0);
     EXPECT_EQ(back->rtrans->tempSmpOffset, 0);
     EXPECT_EQ(back->rtrans->smpplay[1][9], 0.5);
+}
 
-    // A transition with a sample entry is not written without the entry
-    // record's writer, rather than losing the entry.
-    if (!writers::transitionSampleWriter) {
-        transition->smp[0] = New<plit>();
-        EXPECT_THROW(bytesOf([&](const Ref<bmStream>& s) { writers::Wtransi(s, transition); }),
-                     platform::MissingObjectException);
-    }
+TEST(PlaybackRoundTrip, TransitionSamplesAreEntryRecords)
+{
+    // Entries in mode 0 find their songs in the libraries, else among the
+    // playlists' songs.
+    dcst::Init();
+    tabmodule::libraries() = {New<plitLibrary>()};
+    tabmodule::curlib = 0;
+    Globals::PlaylistTrackDict = New<platform::Dictionary>(platform::Dictionary::KeyCompare::ExactTexts);
+
+    RandomPlayback random(11);
+    const Ref<ttransi> transition = random.transition();
+    auto song = New<Song>();
+    song->path(QStringLiteral("/music/sample.wav"));
+    transition->smp[1] = New<plit>(song);
+    const QByteArray bytes = bytesOf([&](const Ref<bmStream>& s) { writers::Wtransi(s, transition); });
+    const Ref<ttransi> back = writers::Rtransi(readableStream(bytes));
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->smp[0]);
+    ASSERT_TRUE(back->smp[1]);
+    EXPECT_EQ(back->smp[1]->Song()->path(), QStringLiteral("/music/sample.wav"));
+    EXPECT_EQ(back->smpplay, transition->smpplay);
+    EXPECT_EQ(bytesOf([&](const Ref<bmStream>& s) { writers::Wtransi(s, back); }), bytes);
+
+    tabmodule::libraries().clear();
+    Globals::PlaylistTrackDict = nullptr;
 }
 
 TEST(PlaybackRoundTrip, TempoModeReadsIntoTheGivenSetUpOrANewOne)
