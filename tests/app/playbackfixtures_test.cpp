@@ -8,24 +8,30 @@
 #include "app/decksettingsrecords.h"
 #include "app/effectdefaultrecords.h"
 #include "app/effectpresetrecords.h"
+#include "app/globalobjects.h"
 #include "app/playerstaterecords.h"
 #include "app/tempomoderecords.h"
 #include "app/transitionrecords.h"
 #include "composition/complayerprefs.h"
 #include "composition/effectdefaultstore.h"
+#include "model/dcst.h"
 #include "model/effepres.h"
 #include "model/fadtem.h"
+#include "model/plit.h"
 #include "model/pointarrc.h"
 #include "model/pplasettings.h"
 #include "model/pplastate.h"
+#include "model/song.h"
 #include "model/tempomodedefine.h"
 #include "model/tempomodedefineitem.h"
 #include "model/tempomodedefineparams.h"
 #include "model/tempomodesetup.h"
 #include "model/ttransi.h"
+#include "platform/dictionary.h"
 #include "platform/memoryblock.h"
 #include "recordtest.h"
 #include "ui/effects/effpresetin.h"
+#include "ui/library/tabmodule.h"
 #include "ui/transitions/pointarr.h"
 
 using platform::Ref;
@@ -130,7 +136,12 @@ void expectTransition(const ttransi& t, int version)
     EXPECT_EQ(t.mch_splitter_id, linked ? 77 : 0);
     EXPECT_EQ(t.intOLd, (std::array<std::int64_t, 11>{})) << "the retired values are dropped";
     EXPECT_EQ(t.floatOLD, (std::array<double, 11>{}));
-    EXPECT_FALSE(t.smp[0]);
+    if (version >= 671) {
+        ASSERT_TRUE(t.smp[0]);
+        EXPECT_EQ(t.smp[0]->Song()->path(), QStringLiteral("/music/entry.mp3"));
+    } else {
+        EXPECT_FALSE(t.smp[0]);
+    }
     EXPECT_FALSE(t.smp[1]) << "a sample flag of 2 holds no entry";
     for (int slot = 0; slot < 2; ++slot)
         for (int k = 0; k < 10; ++k)
@@ -146,9 +157,27 @@ const tempomodedefineitem& parameter(const tempoModeSetup& setup, const char* na
     throw std::runtime_error(std::string("no parameter ") + name);
 }
 
+// Sample entries find their songs in the libraries, else among the
+// playlists' songs.
+class PlaybackFixtures : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dcst::Init();
+        tabmodule::libraries() = {platform::New<plitLibrary>()};
+        tabmodule::curlib = 0;
+        Globals::PlaylistTrackDict = platform::New<platform::Dictionary>(platform::Dictionary::KeyCompare::ExactTexts);
+    }
+    void TearDown() override
+    {
+        tabmodule::libraries().clear();
+        Globals::PlaylistTrackDict = nullptr;
+    }
+};
+
 } // namespace
 
-TEST(PlaybackFixtures, EffectPresetsOfEveryVersion)
+TEST_F(PlaybackFixtures, EffectPresetsOfEveryVersion)
 {
     everyVersion("effectpreset", {667, 672}, writers::REffePreset, [](const effepres& preset, int version) {
         EXPECT_EQ(preset.nname, QStringLiteral("Chain A"));
@@ -159,12 +188,12 @@ TEST(PlaybackFixtures, EffectPresetsOfEveryVersion)
     });
 }
 
-TEST(PlaybackFixtures, TransitionsOfEveryVersion)
+TEST_F(PlaybackFixtures, TransitionsOfEveryVersion)
 {
     everyVersion("transition", {667, 671}, writers::Rtransi, expectTransition);
 }
 
-TEST(PlaybackFixtures, FadeTemplatesOfEveryVersion)
+TEST_F(PlaybackFixtures, FadeTemplatesOfEveryVersion)
 {
     everyVersion("fadetemplate", {667, 668}, writers::Rfadtem, [](const fadtem& f, int version) {
         EXPECT_EQ(f.name, QStringLiteral("Smooth"));
@@ -190,7 +219,7 @@ TEST(PlaybackFixtures, FadeTemplatesOfEveryVersion)
     });
 }
 
-TEST(PlaybackFixtures, TempoModeSetUpsOfEveryVersion)
+TEST_F(PlaybackFixtures, TempoModeSetUpsOfEveryVersion)
 {
     const auto read = [](const Ref<bmStream>& stream) { return writers::RTempoMode(stream); };
     everyVersion("tempomode", {673, 677}, read, [](const tempoModeSetup& setup, int version) {
@@ -225,7 +254,7 @@ TEST(PlaybackFixtures, TempoModeSetUpsOfEveryVersion)
     });
 }
 
-TEST(PlaybackFixtures, PlayerStatesOfEveryVersion)
+TEST_F(PlaybackFixtures, PlayerStatesOfEveryVersion)
 {
     freshSettings();
     const pplastate fresh;
@@ -278,7 +307,7 @@ TEST(PlaybackFixtures, PlayerStatesOfEveryVersion)
     EXPECT_EQ(fixtureBytes("pb-playerstate-667.rec").size(), 96 + 18) << "the record and the sentinel";
 }
 
-TEST(PlaybackFixtures, EffectDefaultStoresOfEveryVersion)
+TEST_F(PlaybackFixtures, EffectDefaultStoresOfEveryVersion)
 {
     // Refused versions give a new store rather than none.
     for (int version = 100; version <= 102; ++version) {
@@ -310,7 +339,7 @@ TEST(PlaybackFixtures, EffectDefaultStoresOfEveryVersion)
     }
 }
 
-TEST(PlaybackFixtures, DeckSettingsOfTheOneVersion)
+TEST_F(PlaybackFixtures, DeckSettingsOfTheOneVersion)
 {
     const TestBundle bundle; // the blocks' engine settings objects
     // A block handed in is filled in place; without one a new block is made.
@@ -335,7 +364,7 @@ TEST(PlaybackFixtures, DeckSettingsOfTheOneVersion)
     }
 }
 
-TEST(PlaybackFixtures, AnalyzerSettingsAndEditorPreferences)
+TEST_F(PlaybackFixtures, AnalyzerSettingsAndEditorPreferences)
 {
     // The analyzer's items of list "Main" by label; every other item keeps 0.
     const auto expectStored = [](const companalyzer& a) {
