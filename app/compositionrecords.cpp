@@ -1,9 +1,13 @@
 #include "app/compositionrecords.h"
 
 #include "app/bmstream.h"
+#include "app/entryrecords.h"
 #include "app/foldersmodule.h"
+#include "app/playerstaterecords.h"
 #include "app/records.h"
+#include "composition/complayerpart.h"
 #include "composition/complayerprefs.h"
+#include "platform/exceptions.h"
 #include "platform/text.h"
 
 namespace writers {
@@ -101,6 +105,183 @@ void rCompLayerPrefs(const Ref<bmStream>& stream, const Ref<complayerprefs>& pre
         return;
     prefs->metronomesoundfile = FoldersModule::ReadFolderitem(stream);
     rcompanalyzer(stream, prefs->companalyzerp);
+}
+
+} // namespace writers
+
+namespace writers {
+
+namespace {
+
+using platform::New;
+using platform::Ref;
+
+void writeLayer(const Ref<bmStream>& stream, const complayerLayer& layer)
+{
+    bmStream& st = *stream;
+    st.WriteString(layer.name);
+    st.WriteBoolean(layer.mute);
+    st.WriteBoolean(layer.solo);
+    st.WriteDouble(layer.gridAdjust);
+    st.writeint32(layer.link);
+    st.wbi(layer.disabledv);
+    st.writeint32(layer.editAny);
+    st.writeint32(layer.editanytype);
+    st.writeint32(layer.fxlfov);
+    st.WriteDouble(layer.lengthfxv);
+    Wplit(stream, layer.item, 1);
+    if (layer.effItem.empty() || !layer.effItem[0])
+        throw platform::MissingObjectException("composition part record: a layer without its effect item");
+    WPlayerState(stream, layer.effItem[0]->pst());
+}
+
+// The layer read, or none when its audio item was refused.
+Ref<complayerLayer> readLayer(const Ref<bmStream>& stream, std::int64_t version, compLayerPart& part)
+{
+    bmStream& st = *stream;
+    auto layer = New<complayerLayer>();
+    layer->cp = &part;
+    layer->name = st.ReadString();
+    layer->mute = st.ReadBoolean();
+    layer->solo = st.ReadBoolean();
+    layer->gridAdjust = st.ReadDouble();
+    layer->link = st.readint32();
+    if (version >= 106) {
+        layer->disabledv = st.rbi();
+        if (version >= 107)
+            layer->editAny = st.readint32();
+        if (version >= 108)
+            layer->editanytype = st.readint32();
+        else
+            st.ReadBoolean();
+        if (version >= 117) {
+            layer->fxlfov = st.readint32();
+            layer->lengthfxv = st.ReadDouble();
+        } else {
+            st.ReadBoolean();
+        }
+    }
+    layer->item = Rplit(stream, 1);
+    if (version >= 111) {
+        const Ref<pplastate> state = RPlayerState(stream);
+        if (!layer->item)
+            return nullptr;
+        const Ref<plit>& effect = layer->effItem.at(0);
+        effect->PlayerState = state;
+        effect->pstCreateIf()->clMode = 1;
+    }
+    if (!layer->item)
+        return nullptr;
+    const Ref<pplastate>& audio = layer->item->pst();
+    if (!audio)
+        throw platform::MissingObjectException("composition part record: an audio item without a deck state");
+    audio->defaultpre = QStringLiteral("clp_");
+    return layer;
+}
+
+} // namespace
+
+void wcompLayerPart(const Ref<bmStream>& stream, const Ref<compLayerPart>& part)
+{
+    bmStream& st = *stream;
+    const compLayerPart& p = *part;
+    writeheader(stream, compLayerPartVersion);
+    st.WriteString(p.name);
+    st.WriteDouble(p.lenv);
+    st.writeint32(p.lenbpmv);
+    st.writeint32(p.lenmodev);
+    st.WriteDouble(p.bpm());
+    st.WriteDouble(p.fadeinoutmax);
+    st.WriteDouble(p.fadein);
+    st.WriteDouble(p.fadeout);
+    st.WriteDouble(p.gain);
+    st.wbi(p.disabledv);
+    st.writeint32(p.gridModev);
+    st.writeint32(p.gridPosSnap);
+    st.WriteDouble(p.gridAdjustv);
+    st.wbi(p.isCuev);
+    st.writeint32(p.gridLenMode);
+    st.WriteDouble(p.crossfv);
+    st.writeint32(p.nrepeatsv);
+    st.writeint32(p.editAnyp);
+    st.wbi(p.fxwRepeatv);
+    st.WriteBoolean(false);
+    st.wbi(p.scaleLengthToRatev);
+    st.WriteDouble(p.fxLenLock);
+    Wplit(stream, p.effItem, 0);
+    if (p.mov) {
+        st.writeint32(1);
+        Wplit(stream, p.movpl, 4);
+    } else {
+        st.writeint32(0);
+    }
+    st.writeint32(std::int64_t(p.layer.size()));
+    for (const Ref<complayerLayer>& layer : p.layer) {
+        if (!layer)
+            throw platform::MissingObjectException("composition part record: an empty layer");
+        writeLayer(stream, *layer);
+    }
+    st.WriteDouble(p.lenvout);
+    st.WriteDouble(p.fadeoutout);
+}
+
+Ref<compLayerPart> rcompLayerPart(const Ref<bmStream>& stream, compLayer* document)
+{
+    const std::int64_t version = checkHeader(stream, compLayerPartVersion, oldestCompLayerPartVersion);
+    if (version == 0)
+        return nullptr;
+    bmStream& st = *stream;
+    auto part = New<compLayerPart>(false);
+    compLayerPart& p = *part;
+    p.clp = document;
+    p.name = st.ReadString();
+    p.lenv = st.ReadDouble();
+    p.lenbpmv = st.readint32();
+    p.lenmodev = st.readint32();
+    p.bpmv = st.ReadDouble();
+    p.fadeinoutmax = version >= 118 ? st.ReadDouble() : 3.0;
+    p.fadein = st.ReadDouble();
+    p.fadeout = st.ReadDouble();
+    p.gain = st.ReadDouble();
+    p.disabledv = st.rbi();
+    p.gridModev = st.readint32();
+    p.gridPosSnap = st.readint32();
+    p.gridAdjustv = st.ReadDouble();
+    p.isCue(st.rbi());
+    p.gridLenMode = st.readint32();
+    p.crossfv = st.ReadDouble();
+    if (version >= 105)
+        p.nRepeats(st.readint32());
+    if (version >= 109)
+        p.editAnyp = st.readint32();
+    if (version >= 106) {
+        p.fxwRepeatv = st.rbi();
+        st.ReadBoolean();
+    }
+    p.scaleLengthToRatev = st.rbi();
+    if (version >= 110)
+        p.fxLenLock = st.ReadDouble();
+    p.effItem = Rplit(stream, 0);
+    if (version >= 113 && st.readint32() == 1) {
+        p.movpl = Rplit(stream, 4);
+        if (p.movpl)
+            p.setMoviepl(p.movpl);
+    }
+    const std::int64_t layers = st.readint32();
+    for (std::int64_t i = 0; i < layers; ++i) {
+        // The smallest layer: an empty name, the two bytes, the double and
+        // the int32, then the audio item's header.
+        requireBytes(st, 2 + 2 + 8 + 4 + 8);
+        if (Ref<complayerLayer> layer = readLayer(stream, version, p))
+            p.layer.push_back(layer);
+    }
+    if (version >= 114) {
+        p.lenvout = st.ReadDouble();
+        p.fadeoutout = st.ReadDouble();
+        if (version == 115 || version == 116)
+            p.subcompname = st.ReadString();
+    }
+    return part;
 }
 
 } // namespace writers

@@ -113,6 +113,7 @@ TEST(PlaybackDamage, EveryTruncationOfEveryFixtureEndsQuickly)
         {"pb-fadetemplate-668.rec", readTemplate}, {"pb-tempomode-673.rec", readTempoMode},
         {"pb-tempomode-677.rec", readTempoMode}, {"pb-playerstate-668.rec", readPlayerState},
         {"pb-playerstate-680.rec", readPlayerState},
+        {"pb-part-118.rec", [](const Ref<bmStream>& s) { writers::rcompLayerPart(s, nullptr); }},
     };
     freshSettings();
     double slowest = 0;

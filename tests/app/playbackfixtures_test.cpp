@@ -8,10 +8,12 @@
 #include "app/decksettingsrecords.h"
 #include "app/effectdefaultrecords.h"
 #include "app/effectpresetrecords.h"
+#include "app/records.h"
 #include "app/globalobjects.h"
 #include "app/playerstaterecords.h"
 #include "app/tempomoderecords.h"
 #include "app/transitionrecords.h"
+#include "composition/complayerpart.h"
 #include "composition/complayerprefs.h"
 #include "composition/effectdefaultstore.h"
 #include "model/dcst.h"
@@ -403,5 +405,73 @@ TEST_F(PlaybackFixtures, AnalyzerSettingsAndEditorPreferences)
         }
         EXPECT_FALSE(prefs->metronomesoundfile) << "none stored";
         expectStored(*prefs->companalyzerp);
+    }
+}
+
+TEST_F(PlaybackFixtures, CompositionPartsOfEveryVersion)
+{
+    freshSettings();
+    for (int version = 99; version <= 119; ++version) {
+        SCOPED_TRACE(version);
+        const Ref<bmStream> stream = fixture("part", version);
+        if (version < 100 || version > 118) {
+            // The end offset of 0 cannot be followed: the record is refused whole.
+            EXPECT_THROW(writers::rcompLayerPart(stream, nullptr), DamagedRecordException);
+            continue;
+        }
+        const Ref<compLayerPart> part = writers::rcompLayerPart(stream, nullptr);
+        ASSERT_TRUE(part);
+        expectSentinel(stream);
+        const compLayerPart& p = *part;
+        EXPECT_EQ(p.name, QStringLiteral("Verse"));
+        EXPECT_EQ(p.lenv, 12.5);
+        EXPECT_EQ(p.lenbpmv, 8);
+        EXPECT_EQ(p.lenmodev, 2);
+        EXPECT_EQ(p.bpm(), 124.0);
+        EXPECT_EQ(p.fadeinoutmax, version >= 118 ? 2.5 : 3.0);
+        EXPECT_EQ(p.fadein, 0.1);
+        EXPECT_EQ(p.fadeout, 0.2);
+        EXPECT_EQ(p.gain, 0.6);
+        EXPECT_EQ(p.disabledv, 1);
+        EXPECT_EQ(p.gridModev, 3);
+        EXPECT_EQ(p.gridPosSnap, 1);
+        EXPECT_EQ(p.gridAdjustv, 0.25);
+        EXPECT_EQ(p.isCuev, 1);
+        EXPECT_EQ(p.gridLenMode, 4);
+        EXPECT_EQ(p.crossfv, 0.4);
+        EXPECT_EQ(p.nrepeatsv, version >= 105 ? 3 : 0);
+        EXPECT_EQ(p.editAnyp, version >= 109 ? 7 : 0);
+        EXPECT_EQ(p.fxwRepeatv, version >= 106 ? 1 : 0);
+        EXPECT_EQ(p.scaleLengthToRatev, 1);
+        EXPECT_EQ(p.fxLenLock, version >= 110 ? 1.5 : 0);
+        ASSERT_TRUE(p.effItem);
+        EXPECT_EQ(p.effItem->Song()->path(), QStringLiteral("/music/fx.mp3"));
+        EXPECT_FALSE(p.movpl) << "a movie flag of 2 holds no movie item";
+        EXPECT_EQ(p.lenvout, version >= 114 ? 0.45 : 0.5);
+        EXPECT_EQ(p.fadeoutout, version >= 114 ? 0.3 : 0);
+        EXPECT_EQ(p.subcompname, version == 115 || version == 116 ? QStringLiteral("sub") : QString());
+        ASSERT_EQ(p.layer.size(), 2u);
+        const char* names[] = {"Drums", "Bass"};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const complayerLayer& layer = *p.layer[i];
+            EXPECT_EQ(layer.name, QLatin1String(names[i]));
+            EXPECT_EQ(layer.cp, part.get());
+            EXPECT_TRUE(layer.mute);
+            EXPECT_FALSE(layer.solo);
+            EXPECT_EQ(layer.gridAdjust, 0.5);
+            EXPECT_EQ(layer.link, 4);
+            EXPECT_EQ(layer.disabledv, version >= 106 ? 1 : 0);
+            EXPECT_EQ(layer.editAny, version >= 107 ? 5 : 0);
+            EXPECT_EQ(layer.editanytype, version >= 108 ? 6 : 0);
+            EXPECT_EQ(layer.fxlfov, version >= 117 ? 2 : 0);
+            EXPECT_EQ(layer.lengthfxv, version >= 117 ? 0.75 : 0);
+            ASSERT_TRUE(layer.item);
+            EXPECT_EQ(layer.item->Song()->path(), QStringLiteral("/music/layer.wav")) << "as the entry record stores it";
+            EXPECT_EQ(layer.item->pst()->defaultpre, QStringLiteral("clp_"));
+            const Ref<pplastate>& effects = layer.effItem.at(0)->pst();
+            ASSERT_TRUE(effects);
+            EXPECT_EQ(effects->clMode, 1);
+            EXPECT_EQ(effects->filterfval, version >= 111 ? 0.8 : 1.0) << "the stored deck state from 111";
+        }
     }
 }

@@ -9,6 +9,7 @@
 #include "app/playerstaterecords.h"
 #include "app/tempomoderecords.h"
 #include "app/transitionrecords.h"
+#include "composition/complayerpart.h"
 #include "composition/complayerprefs.h"
 #include "composition/effectdefaultstore.h"
 #include "model/pplasettings.h"
@@ -332,4 +333,53 @@ TEST(PlaybackRoundTrip, AnalyzerAndEditorPreferences)
     auto untouched = New<companalyzer>();
     EXPECT_THROW(writers::rcompanalyzer(readableStream(later), untouched), DamagedRecordException);
     EXPECT_EQ(untouched->simplifiedv, 0);
+}
+
+TEST(PlaybackRoundTrip, CompositionPartsWithTheirLayers)
+{
+    freshSettings();
+    dcst::Init();
+    tabmodule::libraries() = {New<plitLibrary>()};
+    tabmodule::curlib = 0;
+    Globals::PlaylistTrackDict = New<platform::Dictionary>(platform::Dictionary::KeyCompare::ExactTexts);
+
+    RandomPlayback random(5);
+    auto part = New<compLayerPart>();
+    part->lenv = random.real();
+    part->bpmv = random.real();
+    part->fadeinoutmax = 1.25;
+    part->lenvout = 0.2;
+    part->fadeoutout = 0.9;
+    part->nrepeatsv = random.int32();
+    part->disabledv = 2; // only 1 is on
+    part->subcompname = QStringLiteral("not stored");
+    for (const char* name : {"one", "two"}) {
+        auto layer = New<complayerLayer>();
+        layer->name = QLatin1String(name);
+        layer->link = random.int32();
+        layer->lengthfxv = random.real();
+        auto song = New<Song>();
+        song->path(QStringLiteral("/music/") + QLatin1String(name) + ".wav");
+        layer->item = New<plit>(song);
+        layer->item->pstCreateIf();
+        layer->effItem[0]->PlayerState = random.playerState();
+        part->layer.push_back(layer);
+    }
+    const QByteArray bytes = bytesOf([&](const Ref<bmStream>& s) { writers::wcompLayerPart(s, part); });
+    EXPECT_EQ(bytes.mid(4, 4), QByteArray(4, '\0')) << "the end offset stays 0";
+    const Ref<bmStream> in = readableStream(bytes);
+    const Ref<compLayerPart> back = writers::rcompLayerPart(in, nullptr);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(in->Position(), bytes.size());
+    EXPECT_EQ(back->fadeinoutmax, 1.25);
+    EXPECT_EQ(back->disabledv, 0);
+    EXPECT_TRUE(back->subcompname.isEmpty());
+    ASSERT_EQ(back->layer.size(), 2u);
+    EXPECT_EQ(back->layer[1]->name, QStringLiteral("two"));
+    EXPECT_EQ(back->layer[1]->item->pst()->defaultpre, QStringLiteral("clp_"));
+    back->disabledv = part->disabledv = 0;
+    EXPECT_EQ(bytesOf([&](const Ref<bmStream>& s) { writers::wcompLayerPart(s, back); }), bytes);
+
+    tabmodule::libraries().clear();
+    Globals::PlaylistTrackDict = nullptr;
 }

@@ -77,6 +77,7 @@ const Reader readers[] = {
     [](const Ref<bmStream>& s) { writers::rpplaSettings(s); },
     [](const Ref<bmStream>& s) { writers::rcompanalyzer(s, platform::New<companalyzer>()); },
     [](const Ref<bmStream>& s) { writers::rCompLayerPrefs(s, platform::New<complayerprefs>()); },
+    [](const Ref<bmStream>& s) { writers::rcompLayerPart(s, nullptr); },
     // songs, loops, entries, notes
     [](const Ref<bmStream>& s) { writers::RSong(s, 0); },
     [](const Ref<bmStream>& s) { writers::RSong(s, 1); },
