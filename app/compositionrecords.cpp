@@ -1,14 +1,19 @@
 #include "app/compositionrecords.h"
 
 #include "app/bmstream.h"
+#include "app/effectpresetrecords.h"
 #include "app/entryrecords.h"
 #include "app/foldersmodule.h"
+#include "app/noterecords.h"
 #include "app/playerstaterecords.h"
 #include "app/records.h"
+#include "composition/complayer.h"
 #include "composition/complayerpart.h"
 #include "composition/complayerprefs.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"
+
+#include <algorithm>
 
 namespace writers {
 
@@ -282,6 +287,195 @@ Ref<compLayerPart> rcompLayerPart(const Ref<bmStream>& stream, compLayer* docume
             p.subcompname = st.ReadString();
     }
     return part;
+}
+
+} // namespace writers
+
+namespace writers {
+
+namespace {
+
+void writeSelection(bmStream& st, const compLayerList& list)
+{
+    st.writeint32(list.Selcount());
+    for (std::int64_t row = 0; row < list.ListCount(); ++row)
+        if (list.Selected(row))
+            st.writeint32(row);
+}
+
+void readSelection(bmStream& st, compLayerList& list)
+{
+    const std::int64_t count = st.readint32();
+    requireBytes(st, std::max<std::int64_t>(count, 0) * 4);
+    list.selected_saved.clear();
+    for (std::int64_t i = 0; i < count; ++i)
+        list.selected_saved.push_back(st.readint32());
+}
+
+// N part records, each part read handed to the target.
+template <class Add> void readParts(const Ref<bmStream>& stream, compLayer& composition, Add add)
+{
+    const std::int64_t count = stream->readint32();
+    for (std::int64_t i = 0; i < count; ++i) {
+        requireBytes(*stream, 8); // a part record's header at the least
+        if (const Ref<compLayerPart> part = rcompLayerPart(stream, &composition))
+            add(part);
+    }
+}
+
+} // namespace
+
+void wCompLayer(const Ref<bmStream>& stream, const Ref<compLayer>& composition)
+{
+    bmStream& st = *stream;
+    const compLayer& c = *composition;
+    writeheader(stream, compLayerVersion);
+    st.WriteString(c.name);
+    st.writeint32(c.playmodev);
+    st.writeint32(c.repeatmodev);
+    st.wbi(c.RTMode());
+    FoldersModule::WriteFolderitem(stream, c.defaultopendir);
+    FoldersModule::WriteFolderitem(stream, c.defaultexportdir);
+    st.wbi(c.showEffv);
+    st.wbi(c.ShowEffPointEdit);
+    st.writeint32(c.ShowEffPointEditAddHeight);
+    st.writeint32(c.morecontrols[0]);
+    Wplit(stream, c.effItem, 0);
+    st.WriteDouble(c.masterv);
+    st.WriteDouble(c.crossf);
+    st.WriteDouble(c.headphonesf);
+    st.wbi(c.limiterv);
+    st.wbi(c.isCuev);
+    st.wbi(c.showTempoModifiers);
+    st.wbi(c.showFolders);
+    st.wbi(c.PlayFolderOnlyt);
+    st.writeint32(c.saveFormat);
+    WEffePreset(stream, c.pmband->view->topreset(QString()));
+    st.writeint32(c.nfolds());
+    for (const Ref<clFolder>& folder : c.fold) {
+        st.WriteString(folder->name);
+        st.writeint32(std::int64_t(folder->part.size()));
+        for (const Ref<compLayerPart>& part : folder->part)
+            wcompLayerPart(stream, part);
+    }
+    for (const Ref<compLayerList>& list : {c.view->foldlist, c.view->partlist, c.view->filelist})
+        writeSelection(st, *list);
+    wNotes(stream, c.notes);
+    const clext& extras = *c.clextp;
+    if (extras.bkfile) {
+        st.writeint32(1);
+        Wplit(stream, extras.bkfile, 1);
+    } else {
+        st.writeint32(0);
+    }
+    st.writeint32(extras.wavepoints_modev);
+    st.writeint32(c.clfxp->partbpmtoeffects);
+    wcompanalyzer(stream, extras.companalyzerp);
+    st.writeint32(extras.quickrender_replaceifexists);
+    st.writeint32(extras.onesamplemode);
+    FoldersModule::WriteFolderitem(stream, extras.quickrender_destinationf);
+    st.writeint32(extras.quickrender_createfoldername);
+    st.WriteDouble(extras.metronome_levelv);
+    FoldersModule::WriteFolderitem(stream, extras.metronomesoundfile);
+    st.writeint32(c.clfxp->tinierprocessblocks);
+}
+
+void rCompLayer(const Ref<bmStream>& stream, const Ref<compLayer>& composition)
+{
+    const std::int64_t v = checkHeader(stream, compLayerVersion, oldestCompLayerVersion);
+    if (v == 0)
+        return;
+    bmStream& st = *stream;
+    compLayer& c = *composition;
+    c.name = st.ReadString();
+    c.playmode(st.readint32());
+    c.repeatMode(st.readint32());
+    c.RTMode(st.rbi());
+    c.defaultopendir = FoldersModule::ReadFolderitem(stream);
+    c.defaultexportdir = FoldersModule::ReadFolderitem(stream);
+    c.showEffv = st.rbi();
+    c.ShowEffPointEdit = st.rbi();
+    if (v >= 109)
+        c.ShowEffPointEditAddHeight = st.readint32();
+    if (v >= 115)
+        c.morecontrols[0] = st.readint32();
+    if (v == 116 || v == 117) {
+        st.readint32();
+        st.rbi();
+    }
+    if (v >= 114 && v <= 117) {
+        // A part that later versions dropped; read to stay in step.
+        Ref<compLayerPart> dropped = rcompLayerPart(stream, &c);
+        if (!dropped)
+            dropped = New<compLayerPart>(false);
+        dropped->clp = &c;
+    }
+    c.effItem = Rplit(stream, 0);
+    if (!c.effItem)
+        c.effItemNew();
+    c.master(st.ReadDouble());
+    c.Cross(st.ReadDouble());
+    if (v >= 128)
+        c.headphones(st.ReadDouble());
+    c.limiter(st.rbi());
+    if (v >= 105)
+        c.isCueSet(st.rbi());
+    c.showTempoModifiers = st.rbi();
+    if (v >= 107) {
+        c.showFolders = st.rbi();
+        c.PlayFolderOnlyt = st.rbi();
+        if (v >= 112)
+            c.saveFormat = st.readint32();
+    }
+    if (v >= 110)
+        c.pmband->view->FromPreset(REffePreset(stream));
+    if (v < 106) {
+        const Ref<clFolder> current = c.CurFold();
+        readParts(stream, c, [&](const Ref<compLayerPart>& part) { current->part.push_back(part); });
+    } else {
+        const std::int64_t folders = st.readint32();
+        for (std::int64_t j = 0; j < folders; ++j) {
+            requireBytes(st, 4); // a part count at the least
+            if (j > 0)
+                c.fold.push_back(New<clFolder>());
+            const Ref<clFolder> folder = c.fold.back();
+            if (v >= 108)
+                folder->name = st.ReadString();
+            readParts(stream, c, [&](const Ref<compLayerPart>& part) { folder->part.push_back(part); });
+        }
+    }
+    if (v < 117)
+        readParts(stream, c, [&](const Ref<compLayerPart>& part) { c.storage.push_back(part); });
+    if (v >= 111)
+        for (const Ref<compLayerList>& list : {c.view->foldlist, c.view->partlist, c.view->filelist})
+            readSelection(st, *list);
+    if (v >= 113) {
+        c.notes = rNotes(stream);
+        if (!c.notes)
+            c.notes = New<notesCont>();
+    }
+    clext& extras = *c.clextp;
+    if (st.readint32() == 1)
+        extras.bkfile = Rplit(stream, 1);
+    extras.wavepoints_modev = st.readint32();
+    if (v >= 120)
+        c.clfxp->partbpmtoeffects = st.readint32();
+    if (v >= 125)
+        rcompanalyzer(stream, extras.companalyzerp);
+    if (v < 121)
+        return;
+    extras.quickrender_replaceifexists = st.readint32();
+    extras.onesamplemode = st.readint32();
+    if (v >= 122)
+        extras.quickrender_destinationf = FoldersModule::ReadFolderitem(stream);
+    if (v >= 124)
+        extras.quickrender_createfoldername = st.readint32();
+    if (v >= 126)
+        extras.metronome_levelv = st.ReadDouble();
+    if (v >= 127)
+        extras.metronomesoundfile = FoldersModule::ReadFolderitem(stream);
+    if (v >= 123)
+        c.clfxp->tinierprocessblocks = st.readint32();
 }
 
 } // namespace writers

@@ -25,6 +25,24 @@
 // edit-any type (108; a spare byte before), int32 FX LFO and effect length
 // (double) from 117 (a spare byte before), the audio item (mode 1) and from
 // 111 the player state record of its effect item.
+//
+// Document (compLayer), version 128, end offset 0: name, int32 play and repeat
+// modes, the real-time flag byte, the default open and export folders, the
+// show-effects and point-editing flag bytes, int32 point-editor height (109),
+// int32 more controls (115), [116, 117: an int32 and a byte; 114 to 117: a
+// part record, all dropped], the effect entry (mode 0), master level and
+// crossfader (doubles), headphone level (128), the limiter flag byte, the cue
+// flag byte (105), the tempo-modifiers flag byte, the folders and play-folder
+// flag bytes (107), int32 save format (112), the limiter's effect preset
+// record (110), the folders (106: int32 count, per folder its name (108), an
+// int32 part count and the part records; before: one int32 count of parts),
+// [before 117: an int32 count of storage parts], the three lists' selections
+// (111: int32 count and the rows), the notes record (113), int32 background
+// flag and for 1 the background entry (mode 1), int32 wave points mode, int32
+// part BPM to effects (120), the analyzer record (125), int32 quick-render
+// replace and one-sample mode (121), the quick-render folder (122), int32
+// create folder name (124), metronome level (double, 126), metronome sound
+// file (127), int32 tinier process blocks (123).
 #pragma once
 
 #include "platform/ref.h"
@@ -36,6 +54,7 @@ class companalyzer;
 class complayerprefs;
 class compLayer;
 class compLayerPart;
+class compLayer;
 
 namespace writers {
 
@@ -66,5 +85,14 @@ void wcompLayerPart(const platform::Ref<bmStream>& stream, const platform::Ref<c
 // DamagedRecordException. A layer whose audio item is refused is dropped; an
 // audio item without a deck state raises MissingObjectException.
 platform::Ref<compLayerPart> rcompLayerPart(const platform::Ref<bmStream>& stream, compLayer* document);
+
+inline constexpr std::int64_t compLayerVersion = 128;
+inline constexpr std::int64_t oldestCompLayerVersion = 100;
+
+void wCompLayer(const platform::Ref<bmStream>& stream, const platform::Ref<compLayer>& composition);
+// Reads into the composition, which the caller has reset (one empty folder).
+// A refused record raises DamagedRecordException (its end offset of 0 cannot
+// be followed); counts the data cannot hold too.
+void rCompLayer(const platform::Ref<bmStream>& stream, const platform::Ref<compLayer>& composition);
 
 } // namespace writers

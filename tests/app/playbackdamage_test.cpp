@@ -10,6 +10,7 @@
 #include "app/tempomoderecords.h"
 #include "app/transitionrecords.h"
 #include "composition/companalyzer.h"
+#include "composition/complayer.h"
 #include "model/effepres.h"
 #include "platform/exceptions.h"
 #include "recordtest.h"
@@ -114,6 +115,7 @@ TEST(PlaybackDamage, EveryTruncationOfEveryFixtureEndsQuickly)
         {"pb-tempomode-677.rec", readTempoMode}, {"pb-playerstate-668.rec", readPlayerState},
         {"pb-playerstate-680.rec", readPlayerState},
         {"pb-part-118.rec", [](const Ref<bmStream>& s) { writers::rcompLayerPart(s, nullptr); }},
+        {"pb-document-128.rec", [](const Ref<bmStream>& s) { writers::rCompLayer(s, platform::New<compLayer>()); }},
     };
     freshSettings();
     double slowest = 0;

@@ -13,6 +13,7 @@
 #include "app/playerstaterecords.h"
 #include "app/tempomoderecords.h"
 #include "app/transitionrecords.h"
+#include "composition/complayer.h"
 #include "composition/complayerpart.h"
 #include "composition/complayerprefs.h"
 #include "composition/effectdefaultstore.h"
@@ -473,5 +474,73 @@ TEST_F(PlaybackFixtures, CompositionPartsOfEveryVersion)
             EXPECT_EQ(effects->clMode, 1);
             EXPECT_EQ(effects->filterfval, version >= 111 ? 0.8 : 1.0) << "the stored deck state from 111";
         }
+    }
+}
+
+TEST_F(PlaybackFixtures, CompositionDocumentsOfEveryVersion)
+{
+    freshSettings();
+    for (int v = 99; v <= 129; ++v) {
+        SCOPED_TRACE(v);
+        const Ref<bmStream> stream = fixture("document", v);
+        auto c = platform::New<compLayer>();
+        if (v < 100 || v > 128) {
+            EXPECT_THROW(writers::rCompLayer(stream, c), DamagedRecordException);
+            EXPECT_EQ(c->name, QStringLiteral("Untitled")) << "left as it was";
+            continue;
+        }
+        writers::rCompLayer(stream, c);
+        expectSentinel(stream);
+        EXPECT_EQ(c->name, QStringLiteral("Song Mix"));
+        EXPECT_EQ(c->playmodev, 2);
+        EXPECT_EQ(c->repeatmodev, 1);
+        EXPECT_EQ(c->stopAllOnPartChange, 0) << "stored as the real-time mode 1";
+        EXPECT_FALSE(c->defaultopendir);
+        EXPECT_EQ(c->showEffv, 1);
+        EXPECT_EQ(c->ShowEffPointEdit, 0);
+        EXPECT_EQ(c->ShowEffPointEditAddHeight, v >= 109 ? 40 : 0);
+        EXPECT_EQ(c->morecontrols[0], v >= 115 ? 3 : 0);
+        ASSERT_TRUE(c->effItem);
+        EXPECT_EQ(c->effItem->Song()->path(), QStringLiteral("/music/master.mp3"));
+        EXPECT_EQ(c->masterv, 0.8);
+        EXPECT_EQ(c->crossf, 0.3);
+        EXPECT_EQ(c->headphonesf, v >= 128 ? 0.6 : 0);
+        EXPECT_EQ(c->limiterv, 1);
+        EXPECT_EQ(c->isCuev, v >= 105 ? 1 : 0);
+        EXPECT_EQ(c->showTempoModifiers, 1);
+        EXPECT_EQ(c->showFolders, v >= 107 ? 0 : 1);
+        EXPECT_EQ(c->PlayFolderOnlyt, v >= 107 ? 1 : 0);
+        EXPECT_EQ(c->saveFormat, v >= 112 ? 5 : 0);
+        const Ref<effepres>& limiter = c->pmband->view->settings;
+        EXPECT_EQ(bool(limiter), v >= 110);
+        if (limiter)
+            EXPECT_EQ(limiter->ntype, effepres::kindMultiband);
+        const std::size_t folders = v >= 106 ? 2 : 1;
+        ASSERT_EQ(c->fold.size(), folders);
+        for (std::size_t f = 0; f < folders; ++f) {
+            const QString name = v < 108 ? QStringLiteral("Folder") : f == 0 ? QStringLiteral("Intro") : QStringLiteral("Outro");
+            EXPECT_EQ(c->fold[f]->name, name);
+            ASSERT_EQ(c->fold[f]->part.size(), 1u);
+            EXPECT_EQ(c->fold[f]->part[0]->name, QStringLiteral("Verse"));
+            EXPECT_EQ(c->fold[f]->part[0]->clp, c.get());
+            EXPECT_EQ(c->fold[f]->part[0]->layer.size(), 2u);
+        }
+        EXPECT_EQ(c->storage.size(), v < 117 ? 1u : 0u);
+        using Rows = std::vector<std::int64_t>;
+        EXPECT_EQ(c->view->foldlist->selected_saved, Rows{});
+        EXPECT_EQ(c->view->partlist->selected_saved, (v >= 111 ? Rows{1, 3} : Rows{}));
+        EXPECT_EQ(c->view->filelist->selected_saved, (v >= 111 ? Rows{0} : Rows{}));
+        ASSERT_TRUE(c->notes);
+        EXPECT_EQ(c->notes->Count() > 0, v >= 113);
+        ASSERT_TRUE(c->clextp->bkfile);
+        EXPECT_EQ(c->clextp->bkfile->Song()->path(), QStringLiteral("/music/layer.wav"));
+        EXPECT_EQ(c->clextp->wavepoints_modev, 2);
+        EXPECT_EQ(c->clfxp->partbpmtoeffects, v >= 120 ? 1 : 0);
+        EXPECT_EQ(c->clextp->companalyzerp->simplifiedv, v >= 125 ? 1 : 0);
+        EXPECT_EQ(c->clextp->quickrender_replaceifexists, v >= 121 ? 1 : 0);
+        EXPECT_EQ(c->clextp->onesamplemode, v >= 121 ? 4 : 0);
+        EXPECT_EQ(c->clextp->quickrender_createfoldername, v >= 124 ? 6 : 0);
+        EXPECT_EQ(c->clextp->metronome_levelv, v >= 126 ? 0.7 : 0);
+        EXPECT_EQ(c->clfxp->tinierprocessblocks, v >= 123 ? 1 : 0);
     }
 }

@@ -9,6 +9,7 @@
 #include "app/playerstaterecords.h"
 #include "app/tempomoderecords.h"
 #include "app/transitionrecords.h"
+#include "composition/complayer.h"
 #include "composition/complayerpart.h"
 #include "composition/complayerprefs.h"
 #include "composition/effectdefaultstore.h"
@@ -379,6 +380,51 @@ TEST(PlaybackRoundTrip, CompositionPartsWithTheirLayers)
     EXPECT_EQ(back->layer[1]->item->pst()->defaultpre, QStringLiteral("clp_"));
     back->disabledv = part->disabledv = 0;
     EXPECT_EQ(bytesOf([&](const Ref<bmStream>& s) { writers::wcompLayerPart(s, back); }), bytes);
+
+    tabmodule::libraries().clear();
+    Globals::PlaylistTrackDict = nullptr;
+}
+
+TEST(PlaybackRoundTrip, CompositionDocumentsComeBackByteForByte)
+{
+    freshSettings();
+    dcst::Init();
+    tabmodule::libraries() = {New<plitLibrary>()};
+    tabmodule::curlib = 0;
+    Globals::PlaylistTrackDict = New<platform::Dictionary>(platform::Dictionary::KeyCompare::ExactTexts);
+
+    auto c = New<compLayer>();
+    c->name = QStringLiteral("Mix");
+    c->stopAllOnPartChange = 0;
+    c->limiterv = 2; // only 1 is on
+    c->headphonesf = 0.25;
+    c->fold[0]->name = QStringLiteral("A");
+    c->fold.push_back(New<clFolder>());
+    c->fold[1]->part.push_back(New<compLayerPart>());
+    c->view->partlist->selectedRows = {false, true, false, true};
+    c->notes->add(QStringLiteral("n"), QStringLiteral("text"));
+    auto song = New<Song>();
+    song->path(QStringLiteral("/music/bk.wav"));
+    c->clextp->bkfile = New<plit>(song);
+    c->clextp->metronome_levelv = 0.4;
+    c->clfxp->tinierprocessblocks = 1;
+    const QByteArray bytes = bytesOf([&](const Ref<bmStream>& s) { writers::wCompLayer(s, c); });
+    EXPECT_EQ(bytes.mid(4, 4), QByteArray(4, '\0')) << "the end offset stays 0";
+
+    auto back = New<compLayer>();
+    const Ref<bmStream> in = readableStream(bytes);
+    writers::rCompLayer(in, back);
+    EXPECT_EQ(in->Position(), bytes.size());
+    EXPECT_EQ(back->stopAllOnPartChange, 0);
+    EXPECT_EQ(back->limiterv, 0);
+    EXPECT_EQ(back->fold.size(), 2u);
+    EXPECT_EQ(back->fold[0]->name, QStringLiteral("A"));
+    EXPECT_EQ(back->view->partlist->selected_saved, (std::vector<std::int64_t>{1, 3}));
+    // The lists select their saved rows when they are filled again.
+    back->view->partlist->selectedRows.assign(4, false);
+    back->view->partlist->SetSavedSelection();
+    c->limiterv = 0;
+    EXPECT_EQ(bytesOf([&](const Ref<bmStream>& s) { writers::wCompLayer(s, back); }), bytes);
 
     tabmodule::libraries().clear();
     Globals::PlaylistTrackDict = nullptr;

@@ -25,6 +25,7 @@
 #include "app/songrecords.h"
 #include "app/tempomoderecords.h"
 #include "app/transitionrecords.h"
+#include "composition/complayer.h"
 #include "composition/complayerprefs.h"
 #include "model/dcst.h"
 #include "model/effm.h"
@@ -78,6 +79,7 @@ const Reader readers[] = {
     [](const Ref<bmStream>& s) { writers::rcompanalyzer(s, platform::New<companalyzer>()); },
     [](const Ref<bmStream>& s) { writers::rCompLayerPrefs(s, platform::New<complayerprefs>()); },
     [](const Ref<bmStream>& s) { writers::rcompLayerPart(s, nullptr); },
+    [](const Ref<bmStream>& s) { writers::rCompLayer(s, platform::New<compLayer>()); },
     // songs, loops, entries, notes
     [](const Ref<bmStream>& s) { writers::RSong(s, 0); },
     [](const Ref<bmStream>& s) { writers::RSong(s, 1); },
