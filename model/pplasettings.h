@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdint>
 
-class bmStream;
 class ppla;
 typedef struct pplaSetting pplaSetting;
 
@@ -48,15 +47,3 @@ public:
     // Element 0: the deck's headphone switch.
     std::array<std::int64_t, 10> swit{};
 };
-
-namespace writers {
-
-// The block's record, version 670: a presence flag (0 for no block, which
-// ends the record), crossf, headf, intv, loopsync, loopsyncm and swit.
-void wpplaSettings(const platform::Ref<bmStream>& stream, const platform::Ref<pplaSettings>& block);
-// Reads the record into the block (a new one when none is given), sends it
-// with upd and returns it; nil for a refused record or one without a block.
-// Records before version 670 keep swit as it was.
-platform::Ref<pplaSettings> rpplaSettings(const platform::Ref<bmStream>& stream, platform::Ref<pplaSettings> block);
-
-} // namespace writers

@@ -3,6 +3,7 @@
 #include "tests/model/decktest.h"
 
 #include "app/bmstream.h"
+#include "app/decksettingsrecords.h"
 #include "app/records.h"
 #include "model/pplasettings.h"
 #include "platform/clock.h"
@@ -86,8 +87,8 @@ TEST_F(DeckSettings, TheRecordReadsBackAndReachesTheEngine)
     // The second record holds no block.
     EXPECT_FALSE(writers::rpplaSettings(reader, New<pplaSettings>()));
 
-    // A record written before the switches existed keeps them; a record cut
-    // short leaves the block alone.
+    // A record of another version is skipped and the block keeps its
+    // values; a current record cut short leaves the block alone.
     auto old = New<MemoryBlock>(0);
     auto oldWriter = New<bmStream>(old);
     oldWriter->Resizable = true;
@@ -101,13 +102,12 @@ TEST_F(DeckSettings, TheRecordReadsBackAndReachesTheEngine)
     oldWriter->Finish();
     auto target = New<pplaSettings>();
     target->swit[0] = 1;
-    ASSERT_TRUE(writers::rpplaSettings(New<bmStream>(old), target));
-    EXPECT_EQ(target->crossf, 1);
-    EXPECT_EQ(target->loopsyncm, (std::array<std::int64_t, 2>{11, 12}));
+    EXPECT_FALSE(writers::rpplaSettings(New<bmStream>(old), target));
+    EXPECT_EQ(target->crossf, 0.5);
     EXPECT_EQ(target->swit[0], 1);
 
-    auto cut = New<MemoryBlock>(old->Bytes());
-    cut->SetSize(cut->Size() - 8);
+    auto cut = New<MemoryBlock>(bytes->Bytes());
+    cut->SetSize(cut->Size() - 12 - 8); // the second record, and the last switches
     cut->SetInt32Value(4, qint32(cut->Size())); // the header itself still fits
     auto untouched = New<pplaSettings>();
     EXPECT_THROW(writers::rpplaSettings(New<bmStream>(cut), untouched), DamagedRecordException);
