@@ -12,6 +12,8 @@
 #include "model/effepres.h"
 #include "model/notes.h"
 
+#include <array>
+
 // A folder of parts.
 class clFolder : public compLayerObj {
 public:
