@@ -1,6 +1,7 @@
 #include "app/playlistrecords.h"
 
 #include "app/entryrecords.h"
+#include "app/imgrecords.h"
 #include "app/playbacknesting.h"
 #include "app/records.h"
 #include "model/plit.h"
@@ -67,8 +68,8 @@ void WPlaylist(const Ref<bmStream>& stream, const Ref<plitli>& playlist, std::in
 
     stream->writeint16(std::int16_t(playlist->prel));
     stream->WriteSingle(float(playlist->prelpos));
-    // The image list set-up travels with picture playlists, which are not
-    // stored by this program yet: their record holds none.
+    if (mode == imageMode)
+        wImgListSetup(stream, playlist->imgListSetupp);
     for (const auto& row : playlist->plainpreset) {
         for (const Ref<effepres>& preset : row)
             WEffePreset(stream, preset);
@@ -131,6 +132,8 @@ Ref<plitli> RPlaylist(const Ref<bmStream>& stream, bool freshIds, std::int64_t m
         playlist->prel = stream->readint16();
         playlist->prelpos = stream->ReadSingle();
     }
+    if (mode == imageMode)
+        playlist->imgListSetupp = rImgListSetup(stream);
     if (version >= 669) {
         for (auto& row : playlist->plainpreset) {
             for (Ref<effepres>& preset : row)
