@@ -71,6 +71,8 @@ void buildProgram()
         friday->ParentFolderID = folder->UniqueID;
         friday->topfolder_id = QStringLiteral("Gigs %1").arg(l);
         friday->lastmodified = platform::Date(2026, 12, 1, 20, 30);
+        friday->plainpreset[2][3] = New<effepres>(20);
+        friday->plainpreset[2][3]->nname = QStringLiteral("Sweep");
         library->playlist = {folder, friday, newPlaylist(QStringLiteral("Warm-up"), {songs[l][0]})};
         library->searches->itemvalue.append(New<plit>(New<Song>(true)));
         library->searches->itemvalue[0]->oso->path1 = QStringLiteral("search %1").arg(l);
@@ -136,6 +138,7 @@ TEST_F(LibraryFiles, WhatOneProcessSavesAFreshOneLoadsInTheNamedFiles)
     saveInOneProcessLoadInAnother();
     const QStringList saved = linesOf(dump("saved"));
     EXPECT_GT(saved.size(), 30);
+    EXPECT_TRUE(saved.join(QLatin1Char('\n')).contains(QStringLiteral("preset 23 Sweep")));
     EXPECT_EQ(linesOf(dump("loaded")), saved);
 
     EXPECT_EQ(filesBelow(settings()),

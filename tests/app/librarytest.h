@@ -7,6 +7,7 @@
 #include "app/globalobjects.h"
 #include "app/playlistfiles.h"
 #include "model/dcst.h"
+#include "model/effepres.h"
 #include "model/playbackoptions.h"
 #include "model/playlistkinds.h"
 #include "model/plit.h"
@@ -54,6 +55,12 @@ inline QString playlistText(const platform::Ref<plitli>& playlist)
     QStringList entries;
     for (const platform::Ref<plit>& entry : playlist->itemvalue)
         entries.append(entry->oso->path1);
+    for (std::size_t i = 0; i < 10; ++i) {
+        for (std::size_t j = 0; j < 10; ++j) {
+            if (const platform::Ref<effepres>& preset = playlist->plainpreset[i][j])
+                entries.append(QStringLiteral("preset %1%2 %3").arg(i).arg(j).arg(preset->nname));
+        }
+    }
     return QStringLiteral("%1 id=%2 parent=%3 folder=%4 edit=%5 delete=%6 top=%7 changed=%8 sort=%9 [%10]")
         .arg(playlist->Name())
         .arg(playlist->UniqueID)

@@ -119,6 +119,7 @@ TEST(PlaylistDocumentRecord, ReadsItsEntriesAndPresetsIntoANewPlaylist)
         document->list->itemvalue.append(New<plit>(song));
     }
     document->list->plainpreset[9][9] = New<effepres>(20);
+    document->list->plainpreset[9][9]->nname = QStringLiteral("Chain");
     const QByteArray bytes = bytesOf([&](auto& s) { writers::wplitliSave(s, document); });
 
     // The document's audio folder holds a copy of the first file.
@@ -138,6 +139,9 @@ TEST(PlaylistDocumentRecord, ReadsItsEntriesAndPresetsIntoANewPlaylist)
     EXPECT_TRUE(read->list->AllowEdit);
     ASSERT_TRUE(read->listvie);
     EXPECT_EQ(read->listvie->playlist, read->list);
+    ASSERT_TRUE(read->list->plainpreset[9][9]);
+    EXPECT_EQ(read->list->plainpreset[9][9]->nname, QStringLiteral("Chain"));
+    EXPECT_FALSE(read->list->plainpreset[0][0]);
 
     // A record of another version leaves the document as it was.
     auto untouched = New<playlistSaveOpts>();

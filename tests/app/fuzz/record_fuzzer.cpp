@@ -4,8 +4,12 @@
 // leak, an exception of another kind) is a finding.
 #include "app/bmstream.h"
 #include "app/columnrecords.h"
+#include "app/compositionrecords.h"
+#include "app/decksettingsrecords.h"
 #include "app/devicerecords.h"
 #include "app/dictrecords.h"
+#include "app/effectdefaultrecords.h"
+#include "app/effectpresetrecords.h"
 #include "app/entryrecords.h"
 #include "app/foldersmodule.h"
 #include "app/globalobjects.h"
@@ -13,10 +17,16 @@
 #include "app/keyrecords.h"
 #include "app/midirecords.h"
 #include "app/noterecords.h"
+#include "app/playerstaterecords.h"
 #include "app/preffile.h"
 #include "app/preffile54.h"
+#include "app/prefs.h"
 #include "app/records.h"
 #include "app/songrecords.h"
+#include "app/tempomoderecords.h"
+#include "app/transitionrecords.h"
+#include "composition/complayer.h"
+#include "composition/complayerprefs.h"
 #include "model/dcst.h"
 #include "model/effm.h"
 #include "model/p662.h"
@@ -58,6 +68,18 @@ const Reader readers[] = {
         platform::New<pprefFile>()->ReadItems(s);
     },
     [](const Ref<bmStream>& s) { platform::New<pprefFile54>()->ReadItems(s); },
+    // playback records
+    [](const Ref<bmStream>& s) { writers::REffePreset(s); },
+    [](const Ref<bmStream>& s) { writers::Rtransi(s); },
+    [](const Ref<bmStream>& s) { writers::Rfadtem(s); },
+    [](const Ref<bmStream>& s) { writers::RTempoMode(s); },
+    [](const Ref<bmStream>& s) { writers::RPlayerState(s); },
+    [](const Ref<bmStream>& s) { writers::reffectdefaultstore(s); },
+    [](const Ref<bmStream>& s) { writers::rpplaSettings(s); },
+    [](const Ref<bmStream>& s) { writers::rcompanalyzer(s, platform::New<companalyzer>()); },
+    [](const Ref<bmStream>& s) { writers::rCompLayerPrefs(s, platform::New<complayerprefs>()); },
+    [](const Ref<bmStream>& s) { writers::rcompLayerPart(s, nullptr); },
+    [](const Ref<bmStream>& s) { writers::rCompLayer(s, platform::New<compLayer>()); },
     // songs, loops, entries, notes
     [](const Ref<bmStream>& s) { writers::RSong(s, 0); },
     [](const Ref<bmStream>& s) { writers::RSong(s, 1); },
@@ -87,6 +109,13 @@ void freshLibrary()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // A new player state takes its ranges from the settings.
+    static const bool settings = [] {
+        Globals::Prefs = platform::New<pprefs>();
+        Globals::Prefs->InitPrefs();
+        return true;
+    }();
+    (void)settings;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     freshLibrary();
     for (const Reader& read : readers) {
