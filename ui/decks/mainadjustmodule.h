@@ -19,5 +19,7 @@ inline platform::Ref<tempoModeSetup> tempo_preset;
 // deck's output tempo while the master tempo control is on.
 inline double tempov = 1;
 inline double ratev = 1;
+// The master pitch shift.
+inline double pitchv = 0;
 
 } // namespace mainadjustmodule
