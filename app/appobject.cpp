@@ -57,10 +57,3 @@ App& app()
     static App application;
     return application;
 }
-
-bool App::SaveDB(std::int64_t mode)
-{
-    dcst::cleanBeforeSave(mode);
-    dcst::write();
-    return true;
-}

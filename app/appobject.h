@@ -6,6 +6,7 @@
 
 #include "platform/ref.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -41,10 +42,30 @@ public:
     void CreateDefaultFadesIfNeeded();
     // Quitting: writes the settings.
     void QuitApp();
-    // Saves the song database: the string pools first (cleaned first by a
-    // save of mode 1, see dcst::cleanBeforeSave), then the song records,
-    // which come with the library records. Whether it was saved.
+    // Loads the song database of the settings folder (app/appdatabase.cpp):
+    // the string pools, then the library files "song data0" to "song
+    // data40" (the older lone "song data" as library 0 when there is no
+    // "song data0"), each into a library of its own, in file order. A file
+    // written by a newer program is refused and left as it is.
+    void LoadDB();
+    // Saves the song database: the string pools (cleaned first by a save of
+    // mode 1, see dcst::cleanBeforeSave) and one file per library, written
+    // as one group, so that either all of them or none replace the files
+    // before; then the files of libraries that no longer exist go. Whether
+    // it was saved.
     bool SaveDB(std::int64_t mode);
+    // Reads the playlist files (app/appplaylists.cpp): the libraries' own
+    // playlists, top folders and searches, and the program's lists; then
+    // makes the lists that are still missing and their views.
+    void ReadPlaylists();
+    // Writes the playlist files: mode 0 every file, any other mode only the
+    // library playlists changed in the last 20 minutes and the program's
+    // lists but the main playlist and "Last Added". A folder is cleaned of
+    // the files of playlists it no longer holds only when all its files
+    // were written.
+    void WritePlaylists(std::int64_t mode);
+    // Writes the main playlist's file alone.
+    void WriteMasterPlaylist();
 
     // "zembrixx", or the custom name start-up reads from beside the bundle.
     QString appname1 = QStringLiteral("zembrixx");
@@ -54,6 +75,9 @@ public:
     bool LaunchFinished = false;
     // The application's notes.
     platform::Ref<notesCont> notescontp;
+    // The numbers of the library files that LoadDB refused (a newer
+    // program wrote them): saving neither writes nor deletes them.
+    QList<int> refusedLibraryFiles;
 };
 
 // The one application object.

@@ -5,6 +5,15 @@
 
 namespace writers {
 
+void woverlay(const platform::Ref<bmStream>& stream, const platform::Ref<overLayCont>& overlay)
+{
+    const std::int64_t end = writeheader(stream, 667);
+    WPocture(stream, overlay->p);
+    WPocture(stream, overlay->ap);
+    stream->writeint32(overlay->scale);
+    writenewPos(stream, end);
+}
+
 platform::Ref<overLayCont> roverlay(const platform::Ref<bmStream>& stream)
 {
     if (checkHeader(stream, 667, 667) == 0)

@@ -9,6 +9,9 @@ class overLayCont;
 
 namespace writers {
 
+// The overlay must be given.
+void woverlay(const platform::Ref<bmStream>& stream, const platform::Ref<overLayCont>& overlay);
+
 // None for a record of another version (skipped whole) and for one whose
 // pictures do not both read back.
 platform::Ref<overLayCont> roverlay(const platform::Ref<bmStream>& stream);

@@ -20,6 +20,7 @@ using platform::Ref;
 namespace {
 
 const QString temporaryPrefix = QStringLiteral(".ptempfile-");
+const QString journalName = QStringLiteral(".groupcommit");
 
 // Flushes the file's data (or a folder's entries) to the disk.
 bool syncToDisk(const QString& path, bool folder)
@@ -40,6 +41,8 @@ void removeLeftovers(const QString& folder)
     if (cleaned.contains(folder))
         return;
     cleaned.insert(folder);
+    // The temporary files an interrupted group names are its new content.
+    safereplace::FinishInterruptedGroup(folder);
     const QStringList names = QDir(folder).entryList({temporaryPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
     for (const QString& name : names) {
         bool isNumber = false;
@@ -73,17 +76,30 @@ FileReplacement::FileReplacement(const Ref<FolderItem>& target) : target_(target
 
 FileReplacement::~FileReplacement() { Discard(); }
 
-bool FileReplacement::Commit()
+bool FileReplacement::Finish()
 {
     if (!stream_)
         return false;
+    if (finished_)
+        return true;
     stream_->Close();
     const int code = stream_->LastErrorCode();
+    const bool written = code == platform::FileError::None || code == platform::FileError::EndOfFile;
+    if (!written || !syncToDisk(temporary_->NativePath(), false)) {
+        Discard();
+        return false;
+    }
+    finished_ = true;
+    return true;
+}
+
+bool FileReplacement::Commit()
+{
+    if (!Finish())
+        return false;
     const QString from = temporary_->NativePath();
     const QString to = target_->NativePath();
-    const bool written = code == platform::FileError::None || code == platform::FileError::EndOfFile;
-    if (!written || !syncToDisk(from, false)
-        || ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
         Discard();
         return false;
     }
@@ -98,8 +114,37 @@ void FileReplacement::Discard()
 {
     if (!stream_)
         return;
-    stream_->Close();
+    if (!finished_)
+        stream_->Close();
     QFile::remove(temporary_->NativePath());
     stream_ = nullptr;
     temporary_ = nullptr;
+    finished_ = false;
 }
+
+namespace safereplace {
+
+QString temporaryPrefix() { return ::temporaryPrefix; }
+
+void FinishInterruptedGroup(const QString& folder)
+{
+    QFile journal(folder + QLatin1Char('/') + journalName);
+    if (!journal.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> lines = journal.readAll().split('\n');
+    journal.close();
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> names = line.split('\t');
+        if (names.size() != 2 || names[0].isEmpty() || names[1].isEmpty())
+            continue;
+        const QByteArray from = QFile::encodeName(folder + QLatin1Char('/') + QString::fromUtf8(names[0]));
+        const QByteArray to = QFile::encodeName(folder + QLatin1Char('/') + QString::fromUtf8(names[1]));
+        if (::access(from.constData(), F_OK) == 0)
+            ::rename(from.constData(), to.constData());
+    }
+    syncToDisk(folder, true);
+    QFile::remove(journal.fileName());
+    syncToDisk(folder, true);
+}
+
+} // namespace safereplace

@@ -13,6 +13,8 @@
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 
+#include <QString>
+
 class FileReplacement {
 public:
     // Makes the temporary file; stream() is none when it cannot be made.
@@ -25,10 +27,13 @@ public:
     const platform::Ref<platform::BinaryStream>& stream() const { return stream_; }
     const platform::Ref<platform::FolderItem>& temporary() const { return temporary_; }
 
-    // Closes the temporary file and, when it was written without a stream
-    // error (or with none but the end of the file), flushes it to disk and
-    // renames it over the target. False when the target was not replaced;
-    // the temporary file is gone either way.
+    // Closes the temporary file and flushes it to disk, keeping it for a
+    // later Commit. False (and the temporary file removed) when the stream
+    // reported an error other than the end of the file, or the flush failed.
+    bool Finish();
+    // Finishes the file when that has not been done, then renames it over
+    // the target. False when the target was not replaced; the temporary file
+    // is gone either way.
     bool Commit();
     // Closes and removes the temporary file; the target stays as it was.
     void Discard();
@@ -37,4 +42,18 @@ private:
     platform::Ref<platform::FolderItem> target_;
     platform::Ref<platform::FolderItem> temporary_;
     platform::Ref<platform::BinaryStream> stream_;
+    bool finished_ = false;
 };
+
+namespace safereplace {
+
+// The name prefix of temporary files.
+QString temporaryPrefix();
+// A group of replacements that a writer was renaming when it stopped: the
+// journal ".groupcommit" in the folder lists each temporary file with its
+// target. Renames the temporary files that are still there over their
+// targets and removes the journal, so the folder holds the whole new group.
+// Nothing happens without a journal.
+void FinishInterruptedGroup(const QString& folder);
+
+} // namespace safereplace

@@ -138,11 +138,16 @@ void write()
     const Ref<pprefFileSt> file = writers::prefFileOpen(QString(), poolsFile, 0, 0);
     if (!file)
         return;
+    write(file->stbm());
+    file->Close();
+}
+
+void write(const Ref<bmStream>& stream)
+{
     for (const Ref<Dictionary>& texts : dicts) {
-        writers::WDictString(file->stbm(), texts, keysOnly);
+        writers::WDictString(stream, texts, keysOnly);
         platform::YieldToNextThread();
     }
-    file->Close();
 }
 
 void cleanBeforeSave(std::int64_t mode)

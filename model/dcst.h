@@ -15,6 +15,7 @@
 #include <cstdint>
 
 class Song;
+class bmStream;
 class plitli;
 
 namespace dcst {
@@ -49,6 +50,9 @@ void read();
 // Writes the pools to "songs dict" through a temporary file that replaces
 // the old one only when it is complete.
 void write();
+// The 25 pool records onto the stream, as "songs dict" holds them after its
+// int16 1.
+void write(const platform::Ref<bmStream>& stream);
 // The cleaning a save of the song database runs first: mode 1 (quitting,
 // "Save Settings (Before Closing)") cleans unless the setting "dcst_clean" is
 // negative, which postpones the cleaning by one such save per unit; mode 0

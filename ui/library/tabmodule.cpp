@@ -3,6 +3,7 @@
 #include "model/playlistkinds.h"
 #include "model/plitli.h"
 #include "model/song.h"
+#include "ui/library/topfolders.h"
 #include "platform/dictionary.h"
 #include "platform/checked.h"
 
@@ -10,7 +11,7 @@ using platform::Ref;
 
 plitLibrary::plitLibrary()
     : library(Module2::NewLibraryPlaylist()), trackdict(platform::New<platform::Dictionary>(platform::Dictionary::KeyCompare::ExactTexts)),
-      searches(Module2::NewEditPlaylist())
+      searches(Module2::NewEditPlaylist()), topfolders(tabmodule::topfolders_init())
 {
     searches->Name(QStringLiteral("Searches"));
 }

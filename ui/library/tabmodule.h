@@ -14,6 +14,8 @@
 
 class Song;
 class plitli;
+class plitlivie;
+class topfolderscontainer;
 
 class plitLibrary : public platform::Object {
 public:
@@ -27,6 +29,11 @@ public:
     QList<platform::Ref<plitli>> playlist;
     QList<platform::Ref<platform::FolderItem>> newfilescheck;
     platform::Ref<plitli> searches;
+    platform::Ref<plitlivie> SearchesPlaylistView;
+    // The named groups of the sources list (ui/library/topfolders.h).
+    platform::Ref<topfolderscontainer> topfolders;
+    // 1: the iTunes library.
+    std::int64_t tmode = 0;
 };
 
 namespace tabmodule {

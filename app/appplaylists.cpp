@@ -1,0 +1,322 @@
+// The playlist files of the settings folder. "app playlists" holds the
+// program's own lists ("mp", "req", "sidetemp", "recent", "lastimp",
+// "trashpl", "deckcd" with the five alternative deck lists in a row) and
+// each library's searches ("search" followed by the library index); the
+// folder "playlists" followed by the library index holds the library's top
+// folders ("topfolders") and one file per playlist or folder, named by its
+// position and name. Every file is a settings record file of playlist
+// records (app/playlistrecords.h).
+#include "app/appobject.h"
+
+#include "app/filegroup.h"
+#include "app/foitem.h"
+#include "app/globalobjects.h"
+#include "app/libraryrecords.h"
+#include "app/playlistfiles.h"
+#include "app/playlistrecords.h"
+#include "app/preffilest.h"
+#include "app/prefmo.h"
+#include "app/records.h"
+#include "app/safereplace.h"
+#include "model/playbackoptions.h"
+#include "model/playlistkinds.h"
+#include "model/plitli.h"
+#include "platform/thread.h"
+#include "ui/library/filebrowserplitli.h"
+#include "ui/library/tabmodule.h"
+#include "ui/library/topfolders.h"
+#include "ui/lists/plitlivie.h"
+
+#include <functional>
+
+using platform::FolderItem;
+using platform::Ref;
+
+namespace prefmo {
+
+QString alphas(const QString& text)
+{
+    QString letters;
+    for (const QChar c : text) {
+        const QChar lower = c.toLower();
+        if ((lower >= QLatin1Char('a') && lower <= QLatin1Char('z')) || lower == QChar(0xE4) || lower == QChar(0xF6))
+            letters.append(c);
+    }
+    return letters;
+}
+
+} // namespace prefmo
+
+namespace Globals {
+
+Ref<plitli> Newlastimportplaylist()
+{
+    const Ref<plitli> playlist = Module2::NewEditPlaylist();
+    playlist->Name(QStringLiteral("Last Added"));
+    return playlist;
+}
+
+} // namespace Globals
+
+namespace playlistfiles {
+
+QString libraryFolder(std::int64_t library) { return QStringLiteral("playlists") + QString::number(library); }
+
+QString playlistFileName(std::int64_t position, const QString& name)
+{
+    return QStringLiteral("%1").arg(position, 4, 10, QLatin1Char('0')) + prefmo::alphas(name);
+}
+
+} // namespace playlistfiles
+
+namespace {
+
+using namespace playlistfiles;
+
+const QString topFoldersFile = QStringLiteral("topfolders");
+const QString deckFile = QStringLiteral("deckcd");
+constexpr int deckLists = 5;
+constexpr std::int64_t lastImportKept = 200;
+
+// The records of one file of the group; nothing when the file does not
+// open. A file whose records are damaged yields what was read before the
+// damage.
+bool readFile(const QString& group, const QString& name, const std::function<void(const Ref<bmStream>&)>& read)
+{
+    const Ref<pprefFileSt> file = writers::prefFileOpen(group, name, 1, 0);
+    if (!file)
+        return false;
+    try {
+        read(file->stbm());
+    } catch (const DamagedRecordException&) {
+    }
+    file->Close();
+    return true;
+}
+
+// The playlist that the file's one record holds.
+void readList(const QString& name, Ref<plitli>& into)
+{
+    readFile(appPlaylists, name, [&into](const Ref<bmStream>& stream) {
+        into = nullptr;
+        into = writers::RPlaylist(stream, false, 0);
+    });
+}
+
+// The visible entries of the folder, in the order of its listing.
+QStringList visibleEntries(const Ref<FolderItem>& folder)
+{
+    QStringList names;
+    if (!folder || !folder->IsFolder())
+        return names;
+    const int count = folder->Count();
+    for (int i = 1; i <= count; ++i) {
+        const Ref<FolderItem> item = folder->Item(i);
+        if (item && !item->Name().startsWith(QLatin1Char('.')))
+            names.append(item->Name());
+    }
+    return names;
+}
+
+Ref<FolderItem> settingsChild(const QString& name)
+{
+    const Ref<FolderItem> settings = prefmo::GetSettingsFolder(0);
+    return settings ? settings->Child(name) : nullptr;
+}
+
+// The folder files are read from: the factory settings set while one is in
+// force, else the settings folder.
+Ref<FolderItem> readFolder(const QString& name)
+{
+    if (prefmo::prefFiletemp)
+        return prefmo::prefFiletemp->f ? prefmo::prefFiletemp->f->Child(name) : nullptr;
+    return settingsChild(name);
+}
+
+void readLibrary(int number)
+{
+    const QString group = libraryFolder(number);
+    const Ref<FolderItem> folder = readFolder(group);
+    if (folder && folder->IsFolder() && !prefmo::prefFiletemp)
+        safereplace::FinishInterruptedGroup(folder->NativePath());
+    const QStringList entries = visibleEntries(folder);
+    const qsizetype playlists = entries.size() - (entries.contains(topFoldersFile) ? 1 : 0);
+
+    Ref<topfolderscontainer> folders;
+    readFile(group, topFoldersFile,
+             [&folders](const Ref<bmStream>& stream) { folders = writers::rtopfolders(stream, nullptr); });
+    const Ref<topfolderscontainer> defaults = tabmodule::topfolders_init();
+    QList<Ref<plitLibrary>>& libraries = tabmodule::libraries();
+    if ((folders && folders->item.size() > defaults->item.size()) || playlists > 0) {
+        while (libraries.size() <= number)
+            libraries.append(platform::New<plitLibrary>());
+        tabmodule::curlib = number;
+        libraries[number]->topfolders = folders ? folders : defaults;
+    }
+
+    for (const QString& name : entries) {
+        readFile(group, name, [&](const Ref<bmStream>& stream) {
+            const Ref<plitli> playlist = writers::RPlaylist(stream, false, 0);
+            if (playlist && number < libraries.size())
+                libraries[number]->playlist.append(playlist);
+        });
+        platform::YieldToNextThread();
+    }
+
+    if (number < libraries.size()) {
+        const Ref<plitLibrary>& library = libraries[number];
+        readFile(appPlaylists, QStringLiteral("search") + QString::number(number),
+                 [&library](const Ref<bmStream>& stream) {
+                     library->searches = writers::RPlaylist(stream, false, 0);
+                     library->SearchesPlaylistView = platform::New<plitlivie>(library->searches);
+                 });
+    }
+}
+
+Ref<plitli> namedEditPlaylist(const QString& name)
+{
+    const Ref<plitli> playlist = Module2::NewEditPlaylist();
+    playlist->Name(name);
+    return playlist;
+}
+
+// Writes one playlist record into a new member of the group.
+void addList(FileGroupWriter& group, const QString& name, const Ref<plitli>& playlist)
+{
+    if (const Ref<bmStream> stream = group.Add(name))
+        writers::WPlaylist(stream, playlist, 0);
+    platform::YieldToNextThread();
+}
+
+// Writes the library's folder: its top folders and its playlists (all of
+// them, or those changed in the last 20 minutes), then, on a full pass in
+// which every file was written, removes the files of playlists it no longer
+// holds.
+void writeLibrary(const Ref<FolderItem>& folder, const Ref<plitLibrary>& library, bool full)
+{
+    FileGroupWriter group(folder);
+    if (const Ref<bmStream> stream = group.Add(topFoldersFile))
+        writers::wtopfolders(stream, library->topfolders ? library->topfolders : tabmodule::topfolders_init());
+    for (qsizetype k = 0; k < library->playlist.size(); ++k) {
+        const Ref<plitli>& playlist = library->playlist[k];
+        if (!full && !playlist->lastmodified_withinminutes(20))
+            continue;
+        playlist->modified = 0;
+        addList(group, playlistFileName(k, playlist->Name()), playlist);
+    }
+    group.Commit(FileGroupWriter::Policy::EachFile);
+    if (full)
+        group.RemoveOthers();
+}
+
+} // namespace
+
+void App::ReadPlaylists()
+{
+    for (int n = 0; n <= lastStoredLibrary; ++n)
+        readLibrary(n);
+
+    readList(QStringLiteral("mp"), Globals::MasterPlaylist);
+    readList(QStringLiteral("req"), Globals::RequestsPlaylist);
+    readList(QStringLiteral("sidetemp"), Globals::DrawerListTemp);
+    readList(QStringLiteral("recent"), Globals::RecentlyPlayed);
+    readList(QStringLiteral("lastimp"), Globals::LastImportPlaylist);
+    readList(QStringLiteral("trashpl"), prefmo::trashplaylist);
+    readFile(appPlaylists, deckFile, [](const Ref<bmStream>& stream) {
+        // Each record stands on its own: a refused one leaves only its list
+        // absent.
+        for (Ref<plitli>& list : playbackOptions::deckaltPlist)
+            list = nullptr;
+        for (Ref<plitli>& list : playbackOptions::deckaltPlist) {
+            list = writers::RPlaylist(stream, false, 0);
+            platform::YieldToNextThread();
+        }
+    });
+
+    for (int j = 0; j < deckLists; ++j) {
+        if (!playbackOptions::deckaltPlist[j])
+            playbackOptions::deckaltPlist[j] = Module2::NewEditPlaylist();
+        playbackOptions::deckaltPlistview[j] = platform::New<plitlivie>(playbackOptions::deckaltPlist[j]);
+    }
+    if (!Globals::LastImportPlaylist)
+        Globals::LastImportPlaylist = Globals::Newlastimportplaylist();
+    if (!Globals::MasterPlaylist)
+        Globals::MasterPlaylist = Module2::NewLivePlaylist();
+    if (!Globals::RequestsPlaylist)
+        Globals::RequestsPlaylist = Module2::NewEditPlaylist();
+    if (!prefmo::trashplaylist)
+        prefmo::trashplaylist = Module2::NewEditPlaylist();
+    prefmo::trashplaylist->Name(QStringLiteral("Trash"));
+    if (!Globals::DrawerListTemp) {
+        Globals::DrawerListTemp = Module2::NewEditPlaylist();
+        Globals::DrawerListTemp->NoPlaylistDeleting = true;
+    }
+    Globals::filebrowserlist = Module2::NewFileBrowserPlaylist(0);
+    Globals::filebrowserlistview = platform::New<plitlivie>(Globals::filebrowserlist);
+    if (!Globals::RecentlyPlayed)
+        Globals::RecentlyPlayed = Module2::NewLockedPlaylist(QString());
+    Globals::RecentlyPlayed->KeepContentFolder = true;
+    Globals::RecentlyPlayed->Name(QStringLiteral("Play Log"));
+    prefmo::duplTempList = namedEditPlaylist(QStringLiteral("Duplicates"));
+    prefmo::duplTempListView = platform::New<plitlivie>(prefmo::duplTempList);
+
+    PlaylistViews::MasterPlaylistView = platform::New<plitlivie>(Globals::MasterPlaylist);
+    PlaylistViews::RecentlyPlayedView = platform::New<plitlivie>(Globals::RecentlyPlayed);
+    PlaylistViews::RequestsPlaylistView = platform::New<plitlivie>(Globals::RequestsPlaylist);
+    PlaylistViews::LastImportPlaylistView = platform::New<plitlivie>(Globals::LastImportPlaylist);
+    Globals::DrawerListTempView = platform::New<plitlivie>(Globals::DrawerListTemp);
+}
+
+void App::WritePlaylists(std::int64_t mode)
+{
+    const bool full = mode == 0;
+    const Ref<FolderItem> settings = prefmo::GetSettingsFolder(0);
+    if (!settings || prefmo::prefFiletemp)
+        return;
+    FileGroupWriter lists(settings->Child(appPlaylists));
+
+    const qsizetype current = tabmodule::curlib;
+    const QList<Ref<plitLibrary>>& libraries = tabmodule::libraries();
+    for (int n = 0; n <= lastStoredLibrary; ++n) {
+        const Ref<FolderItem> folder = settings->Child(libraryFolder(n));
+        if (n < libraries.size()) {
+            tabmodule::curlib = n;
+            writeLibrary(folder, libraries[n], full);
+            addList(lists, QStringLiteral("search") + QString::number(n), libraries[n]->searches);
+        } else if (full && folder->IsFolder()) {
+            // A folder of a library that no longer exists is emptied.
+            FileGroupWriter empty(folder);
+            empty.Commit(FileGroupWriter::Policy::EachFile);
+            empty.RemoveOthers();
+        }
+    }
+    tabmodule::curlib = current;
+
+    if (full) {
+        addList(lists, QStringLiteral("mp"), Globals::MasterPlaylist);
+    }
+    addList(lists, QStringLiteral("req"), Globals::RequestsPlaylist);
+    addList(lists, QStringLiteral("sidetemp"), Globals::DrawerListTemp);
+    addList(lists, QStringLiteral("recent"), Globals::RecentlyPlayed);
+    if (full) {
+        if (Globals::LastImportPlaylist)
+            Globals::LastImportPlaylist->GapU(lastImportKept);
+        addList(lists, QStringLiteral("lastimp"), Globals::LastImportPlaylist);
+    }
+    addList(lists, QStringLiteral("trashpl"), prefmo::trashplaylist);
+    if (const Ref<bmStream> stream = lists.Add(deckFile)) {
+        for (const Ref<plitli>& list : playbackOptions::deckaltPlist)
+            writers::WPlaylist(stream, list, 0);
+    }
+    lists.Commit(FileGroupWriter::Policy::EachFile);
+}
+
+void App::WriteMasterPlaylist()
+{
+    const Ref<FolderItem> settings = prefmo::GetSettingsFolder(0);
+    if (!settings || prefmo::prefFiletemp)
+        return;
+    FileGroupWriter lists(settings->Child(appPlaylists));
+    addList(lists, QStringLiteral("mp"), Globals::MasterPlaylist);
+    lists.Commit(FileGroupWriter::Policy::EachFile);
+}

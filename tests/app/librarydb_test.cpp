@@ -1,0 +1,268 @@
+// The song database and the playlist files across processes: what one
+// process saves, a fresh one loads as it was, in the files the program
+// names; a file that cannot be written and a writer killed while it saves
+// lose nothing.
+#include "app/filegroup.h"
+#include "app/prefmo.h"
+#include "tests/app/librarytest.h"
+#include "ui/library/libfunctions.h"
+
+#include <QDir>
+#include <QDirIterator>
+
+#include <csignal>
+
+using platform::New;
+using platform::Ref;
+
+namespace {
+
+QString settings() { return prefmo::GetSettingsFolder(0)->NativePath(); }
+
+Ref<Song> newSong(const QString& path, const QString& artist, double bpm)
+{
+    auto song = New<Song>();
+    song->path(path);
+    song->titlevalue = QStringLiteral("Title of ") + path.section(QLatin1Char('/'), -1);
+    song->artist(artist);
+    song->album(QStringLiteral("Album ") + artist);
+    song->genre(QStringLiteral("House"));
+    song->bpm = bpm;
+    song->PlayCount = 3;
+    return song;
+}
+
+Ref<plitli> newPlaylist(const QString& name, const QList<Ref<Song>>& songs)
+{
+    const Ref<plitli> playlist = Module2::NewEditPlaylist();
+    playlist->Name(name);
+    for (const Ref<Song>& song : songs)
+        playlist->itemvalue.append(New<plit>(song));
+    return playlist;
+}
+
+// Two libraries with songs, playlists, a folder with a playlist inside, top
+// folders and searches, and the program's own lists.
+void buildProgram()
+{
+    freshProgram();
+    QList<Ref<Song>> songs[2];
+    for (int l = 0; l < 2; ++l) {
+        if (l > 0)
+            tabmodule::libraries().append(New<plitLibrary>());
+        tabmodule::curlib = l;
+        const Ref<plitLibrary>& library = tabmodule::currentLibrary();
+        library->library->Name(QStringLiteral("Library %1").arg(l));
+        library->tmode = l;
+        library->newfilescheck.append(New<platform::FolderItem>(QDir::homePath()));
+        for (int s = 0; s < 5; ++s) {
+            const Ref<Song> song = newSong(QStringLiteral("/music/%1/track %2.mp3").arg(l).arg(s),
+                                           QStringLiteral("Artist %1").arg(s % 2), 120 + s);
+            LibFunctions::AddTrackToDB(song, false, true, 0);
+            songs[l].append(song);
+        }
+        library->topfolders->item.append(New<topfolder>(QStringLiteral("Gigs %1").arg(l), 0));
+        const Ref<plitli> folder = newPlaylist(QStringLiteral("Sets"), {});
+        folder->IsFolder = true;
+        folder->AllowEdit = false;
+        folder->AllowDelete = false;
+        folder->editableplaylist = true;
+        const Ref<plitli> friday = newPlaylist(QStringLiteral("Friday Mix 2"), {songs[l][3], songs[l][1]});
+        friday->ParentFolderID = folder->UniqueID;
+        friday->topfolder_id = QStringLiteral("Gigs %1").arg(l);
+        friday->lastmodified = platform::Date(2026, 12, 1, 20, 30);
+        library->playlist = {folder, friday, newPlaylist(QStringLiteral("Warm-up"), {songs[l][0]})};
+        library->searches->itemvalue.append(New<plit>(New<Song>(true)));
+        library->searches->itemvalue[0]->oso->path1 = QStringLiteral("search %1").arg(l);
+    }
+    tabmodule::curlib = 0;
+    Globals::MasterPlaylist->itemvalue.append(New<plit>(songs[0][2]));
+    Globals::RequestsPlaylist = newPlaylist(QStringLiteral("Requests"), {songs[1][4]});
+    Globals::DrawerListTemp = newPlaylist(QStringLiteral("Drawer"), {});
+    Globals::RecentlyPlayed = newPlaylist(QStringLiteral("Play Log"), {songs[0][0], songs[0][1]});
+    Globals::LastImportPlaylist = newPlaylist(QStringLiteral("Last Added"), {songs[0][4]});
+    prefmo::trashplaylist = newPlaylist(QStringLiteral("Trash"), {});
+    for (int j = 0; j < 5; ++j)
+        playbackOptions::deckaltPlist[std::size_t(j)] = newPlaylist(QStringLiteral("Deck %1").arg(j), {songs[0][j]});
+}
+
+void saveProgram()
+{
+    ASSERT_TRUE(app().SaveDB(0));
+    app().WritePlaylists(0);
+}
+
+QStringList filesBelow(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next().mid(folder.size() + 1));
+    files.sort();
+    return files;
+}
+
+class LibraryFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir(settings()).removeRecursively();
+        prefmo::GetSettingsFolder(0);
+    }
+    QString dump(const char* name) const { return QDir::homePath() + QLatin1Char('/') + QLatin1String(name); }
+
+    // A process builds, saves and describes the program; another loads it
+    // and describes what it loaded.
+    void saveInOneProcessLoadInAnother()
+    {
+        ASSERT_EQ(inChild([this] {
+                      buildProgram();
+                      saveProgram();
+                      writeLines(dump("saved"), programText());
+                      return ::testing::Test::HasFailure() ? 1 : 0;
+                  }),
+                  0);
+        ASSERT_EQ(inChild([this] {
+                      loadProgram();
+                      writeLines(dump("loaded"), programText());
+                      return 0;
+                  }),
+                  0);
+    }
+};
+
+TEST_F(LibraryFiles, WhatOneProcessSavesAFreshOneLoadsInTheNamedFiles)
+{
+    saveInOneProcessLoadInAnother();
+    const QStringList saved = linesOf(dump("saved"));
+    EXPECT_GT(saved.size(), 30);
+    EXPECT_EQ(linesOf(dump("loaded")), saved);
+
+    EXPECT_EQ(filesBelow(settings()),
+              (QStringList{"app playlists/deckcd", "app playlists/lastimp", "app playlists/mp",
+                           "app playlists/recent", "app playlists/req", "app playlists/search0",
+                           "app playlists/search1", "app playlists/sidetemp", "app playlists/trashpl",
+                           "playlists0/0000Sets", "playlists0/0001FridayMix", "playlists0/0002Warmup",
+                           "playlists0/topfolders", "playlists1/0000Sets", "playlists1/0001FridayMix",
+                           "playlists1/0002Warmup", "playlists1/topfolders", "song data0", "song data1",
+                           "songs dict"}));
+}
+
+TEST_F(LibraryFiles, ASaveRemovesTheFilesOfWhatIsGoneAndNothingElse)
+{
+    saveInOneProcessLoadInAnother();
+    ASSERT_EQ(inChild([] {
+                  loadProgram();
+                  // Files that no library of this run holds; a hidden file and
+                  // the older lone database file are never removed.
+                  for (const char* name : {"playlists0/.hidden", "song data", "song data5", "playlists7/0000Old"}) {
+                      const QString path = settings() + QLatin1Char('/') + QLatin1String(name);
+                      QDir().mkpath(QFileInfo(path).path());
+                      QFile file(path);
+                      if (!file.open(QIODevice::WriteOnly))
+                          return 2;
+                  }
+                  // Library 1 goes; "Sets" of library 0 leaves, so the others
+                  // move up.
+                  tabmodule::libraries().removeLast();
+                  tabmodule::libraries()[0]->playlist.removeFirst();
+                  saveProgram();
+                  return ::testing::Test::HasFailure() ? 1 : 0;
+              }),
+              0);
+    const QStringList files = filesBelow(settings());
+    for (const char* kept : {"song data0", "song data", "playlists0/.hidden", "playlists0/0000FridayMix",
+                             "playlists0/0001Warmup", "playlists0/topfolders", "app playlists/search1"})
+        EXPECT_TRUE(files.contains(QLatin1String(kept))) << kept;
+    for (const char* gone : {"song data1", "song data5", "playlists0/0002Warmup", "playlists0/0000Sets",
+                             "playlists1/0000Sets", "playlists1/topfolders", "playlists7/0000Old"})
+        EXPECT_FALSE(files.contains(QLatin1String(gone))) << gone;
+}
+
+TEST_F(LibraryFiles, APlaylistFileThatCannotBeWrittenKeepsItsPreviousFile)
+{
+    saveInOneProcessLoadInAnother();
+    // "Warm-up" is renamed, and its new file cannot be put in place.
+    QDir().mkpath(settings() + QStringLiteral("/playlists0/0002Opening/blocked"));
+    ASSERT_EQ(inChild([] {
+                  loadProgram();
+                  tabmodule::libraries()[0]->playlist[2]->Name(QStringLiteral("Opening"));
+                  tabmodule::libraries()[0]->playlist[1]->Name(QStringLiteral("Friday"));
+                  saveProgram();
+                  return ::testing::Test::HasFailure() ? 1 : 0;
+              }),
+              0);
+    const QStringList files = filesBelow(settings());
+    EXPECT_TRUE(files.contains(QStringLiteral("playlists0/0002Warmup")));
+    EXPECT_TRUE(files.contains(QStringLiteral("playlists0/0001Friday")));
+    // Nothing of that folder is removed while one of its files failed.
+    EXPECT_TRUE(files.contains(QStringLiteral("playlists0/0001FridayMix")));
+
+    ASSERT_EQ(inChild([this] {
+                  loadProgram();
+                  writeLines(dump("reloaded"), programText());
+                  return 0;
+              }),
+              0);
+    const QStringList reloaded = linesOf(dump("reloaded"));
+    EXPECT_TRUE(std::any_of(reloaded.begin(), reloaded.end(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("  playlist Warm-up"));
+    })) << reloaded.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(LibraryFiles, ASongDatabaseThatCannotBeWrittenWholeKeepsTheLastConsistentSet)
+{
+    saveInOneProcessLoadInAnother();
+    // Library 1's file cannot be put in place: neither the cleaned pools nor
+    // library 0's file may replace theirs.
+    QFile::remove(settings() + QStringLiteral("/song data1"));
+    QDir().mkpath(settings() + QStringLiteral("/song data1/blocked"));
+    QFile::copy(settings() + QStringLiteral("/songs dict"), dump("pools before"));
+    QFile::copy(settings() + QStringLiteral("/song data0"), dump("library before"));
+    ASSERT_EQ(inChild([] {
+                  loadProgram();
+                  // Renames every text of the pools' first places.
+                  tabmodule::libraries()[0]->library->itemvalue[0]->oso->artist(QStringLiteral("Renamed"));
+                  Globals::Prefs->SetInt(QStringLiteral("dcst_clean"), 0);
+                  return app().SaveDB(1) ? 1 : 0;
+              }),
+              0);
+    EXPECT_EQ(fileBytes(settings() + QStringLiteral("/songs dict")), fileBytes(dump("pools before")));
+    EXPECT_EQ(fileBytes(settings() + QStringLiteral("/song data0")), fileBytes(dump("library before")));
+    QDir(settings() + QStringLiteral("/song data1")).removeRecursively();
+}
+
+// A process killed at each stage of saving a library leaves a database that
+// loads, as saved before or as saved now.
+TEST_F(LibraryFiles, ASaveKilledAtAnyPointLeavesADatabaseThatLoads)
+{
+    saveInOneProcessLoadInAnother();
+    const QStringList before = linesOf(dump("saved"));
+    for (const int stage : {-1, 0, 1, 2}) {
+        SCOPED_TRACE(stage);
+        QString expected;
+        EXPECT_EQ(inChild([stage, this] {
+                      loadProgram();
+                      tabmodule::libraries()[0]->library->itemvalue[0]->oso->artist(QStringLiteral("Changed"));
+                      dcst::set(1, QStringLiteral("Changed"));
+                      writeLines(dump("changed"), programText());
+                      FileGroupWriter::stageHook = [stage](const char* name, int index) {
+                          if ((stage < 0 && std::string(name) == "written") || (stage >= 0 && index == stage))
+                              ::raise(SIGKILL);
+                      };
+                      app().SaveDB(1);
+                      return 0;
+                  }),
+                  -1);
+        ASSERT_EQ(inChild([this] {
+                      loadProgram();
+                      writeLines(dump("after kill"), programText());
+                      return 0;
+                  }),
+                  0);
+        const QStringList after = linesOf(dump("after kill"));
+        EXPECT_EQ(after, stage < 0 ? before : linesOf(dump("changed")));
+    }
+}
+
+} // namespace
