@@ -122,10 +122,6 @@ void UpdateValuesaudiostartup(std::int64_t unused);
 // The text without every character that is not a letter a to z (either
 // case) or a digit.
 QString alphasNumsEn(const QString& text);
-// The text without every character that is not a letter a to z (either
-// case), "ä" or "ö": the name part of the file names of the settings' file
-// groups.
-QString alphas(const QString& text);
 
 // The three switches of the three-band waveform display: "triple wave" (1),
 // "triple wave sub" (0) and "triple wave entire" (0).

@@ -46,29 +46,15 @@ void UpdateValuesaudiostartup(std::int64_t)
     AudioModule::SC_setInt(0, 3, convlist_processspeed_index, 0);
 }
 
-namespace {
-
-bool isLatinLetter(char16_t u) { return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z'); }
-
-QString keptOf(const QString& text, bool (*keep)(char16_t))
-{
-    QString kept;
-    for (const QChar c : text)
-        if (keep(c.unicode()))
-            kept.append(c);
-    return kept;
-}
-
-} // namespace
-
 QString alphasNumsEn(const QString& text)
 {
-    return keptOf(text, [](char16_t u) { return isLatinLetter(u) || (u >= '0' && u <= '9'); });
-}
-
-QString alphas(const QString& text)
-{
-    return keptOf(text, [](char16_t u) { return isLatinLetter(u) || u == u'\u00e4' || u == u'\u00f6'; });
+    QString kept;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9'))
+            kept.append(c);
+    }
+    return kept;
 }
 
 bool triplewavesetting() { return Globals::Prefs->Int(QStringLiteral("triple wave"), 1) != 0; }

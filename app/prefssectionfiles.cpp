@@ -5,6 +5,7 @@
 // Each has its place in the read and write order. The records of these
 // objects are not stored yet, so each reads and writes nothing for now; the
 // fade templates read as a settings folder without stored templates does.
+#include "app/librarysectionfiles.h"
 #include "app/prefs.h"
 
 #include "model/fadtem.h"
@@ -19,7 +20,7 @@ void pprefs::Getfadtems()
     if (!MoreGlobals::DefaultFade())
         MoreGlobals::DefaultFade(MoreGlobals::fadtemlist.first());
 }
-void pprefs::Putfadtems() {}
+void pprefs::Putfadtems() { librarysectionfiles::write(); }
 void pprefs::GetKeyShortCuts(const platform::Ref<pprefFile>&) {}
 void pprefs::PutKeyShortcuts() {}
 void pprefs::GetTabs() {}
@@ -30,8 +31,6 @@ void pprefs::getprefs68u() {}
 void pprefs::putprefs68u() {}
 void pprefs::getMisc() {}
 void pprefs::putMisc() {}
-void pprefs::getMiscObjects() {}
-void pprefs::putMiscObjects() {}
 void pprefs::getCompileLayersPrefs() {}
 void pprefs::putCompileLayersPrefs() {}
 void pprefs::getMainAdjust() {}

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QtEndian>
 
 #include <functional>
 
@@ -20,6 +21,13 @@ inline void clearSettingsFolder()
     QDir folder(settingsFolder());
     folder.removeRecursively();
     QDir().mkpath(settingsFolder());
+}
+
+inline QByteArray le32(std::int64_t value)
+{
+    QByteArray bytes(4, 0);
+    qToLittleEndian(std::int32_t(value), bytes.data());
+    return bytes;
 }
 
 inline QByteArray settingsBytes(const QString& name) { return fileBytes(settingsFile(name)); }
