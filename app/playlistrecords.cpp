@@ -1,11 +1,15 @@
 #include "app/playlistrecords.h"
 
 #include "app/entryrecords.h"
+#include "app/imgrecords.h"
 #include "app/playbacknesting.h"
 #include "app/records.h"
+#include "model/playlistkinds.h"
 #include "model/plit.h"
 #include "model/plitli.h"
 #include "ui/library/libfunctions.h"
+#include "ui/library/playlistsaveopts.h"
+#include "ui/lists/plitlivie.h"
 
 using platform::Ref;
 
@@ -67,8 +71,8 @@ void WPlaylist(const Ref<bmStream>& stream, const Ref<plitli>& playlist, std::in
 
     stream->writeint16(std::int16_t(playlist->prel));
     stream->WriteSingle(float(playlist->prelpos));
-    // The image list set-up travels with picture playlists, which are not
-    // stored by this program yet: their record holds none.
+    if (mode == imageMode)
+        wImgListSetup(stream, playlist->imgListSetupp);
     for (const auto& row : playlist->plainpreset) {
         for (const Ref<effepres>& preset : row)
             WEffePreset(stream, preset);
@@ -131,6 +135,8 @@ Ref<plitli> RPlaylist(const Ref<bmStream>& stream, bool freshIds, std::int64_t m
         playlist->prel = stream->readint16();
         playlist->prelpos = stream->ReadSingle();
     }
+    if (mode == imageMode)
+        playlist->imgListSetupp = rImgListSetup(stream);
     if (version >= 669) {
         for (auto& row : playlist->plainpreset) {
             for (Ref<effepres>& preset : row)
@@ -150,6 +156,55 @@ Ref<plitli> RPlaylist(const Ref<bmStream>& stream, bool freshIds, std::int64_t m
 Ref<plitli> RPlaylist(const Ref<platform::BinaryStream>& stream, bool freshIds, std::int64_t mode)
 {
     return RPlaylist(bmSt(stream), freshIds, mode);
+}
+
+namespace {
+
+constexpr std::int64_t documentVersion = 102;
+constexpr std::int64_t documentMode = 2;
+
+} // namespace
+
+void wplitliSave(const Ref<bmStream>& stream, const Ref<playlistSaveOpts>& document)
+{
+    const std::int64_t end = writeheader(stream, documentVersion);
+    stream->writeint32(document->CopyAudioFilesMode);
+    const QList<Ref<plit>> entries = document->list ? document->list->itemvalue : QList<Ref<plit>>();
+    stream->writeint32(entries.size());
+    for (const Ref<plit>& entry : entries)
+        Wplit(stream, entry, documentMode);
+    for (std::size_t i = 0; i < 10; ++i) {
+        for (std::size_t j = 0; j < 10; ++j)
+            WEffePreset(stream, document->list ? document->list->plainpreset[i][j] : nullptr);
+    }
+    writenewPos(stream, end);
+}
+
+void RplitliSave(const Ref<bmStream>& stream, const Ref<playlistSaveOpts>& document)
+{
+    const std::int64_t version = checkHeader(stream, documentVersion, 101);
+    if (version == 0)
+        return;
+    document->CopyAudioFilesMode = stream->readint32();
+    const std::int64_t count = stream->readint32();
+    if (count > 0)
+        requireBytes(*stream, count * 8);
+    const Ref<plitli> playlist = Module2::NewEditPlaylist();
+    for (std::int64_t i = 0; i < count; ++i) {
+        if (const Ref<plit> entry = Rplit(stream, documentMode)) {
+            document->updatePath(entry, nullptr);
+            playlist->itemvalue.append(entry);
+        }
+    }
+    playlist->updateTransitionresetinfo();
+    document->list = playlist;
+    document->listvie = platform::New<plitlivie>(playlist);
+    if (version >= 102) {
+        for (auto& row : playlist->plainpreset) {
+            for (Ref<effepres>& preset : row)
+                preset = REffePreset(stream);
+        }
+    }
 }
 
 } // namespace writers

@@ -21,6 +21,7 @@
 #include <cstdint>
 
 class bmStream;
+class playlistSaveOpts;
 class plitli;
 
 namespace writers {
@@ -37,5 +38,15 @@ platform::Ref<plitli> RPlaylist(const platform::Ref<bmStream>& stream, bool fres
 // read.
 platform::Ref<plitli> RPlaylist(const platform::Ref<platform::BinaryStream>& stream, bool freshIds,
                                 std::int64_t mode);
+
+// The playlist document record, version 102 (101 read): the int32
+// CopyAudioFilesMode, the int32 entry count and the entry records with
+// whole songs (mode 2), and from 102 the 10 x 10 effect presets of the
+// document's playlist.
+void wplitliSave(const platform::Ref<bmStream>& stream, const platform::Ref<playlistSaveOpts>& document);
+// Fills the document: a new editable playlist of the entries (each first
+// pointed at the document's copy of its file), a view of it and its
+// presets. A refused record leaves the document as it was.
+void RplitliSave(const platform::Ref<bmStream>& stream, const platform::Ref<playlistSaveOpts>& document);
 
 } // namespace writers
