@@ -5,19 +5,26 @@
 #include "app/bmstream.h"
 #include "app/columnrecords.h"
 #include "app/devicerecords.h"
+#include "app/decksettingsrecords.h"
 #include "app/dictrecords.h"
 #include "app/entryrecords.h"
+#include "app/effectdefaultrecords.h"
+#include "app/effectpresetrecords.h"
 #include "app/foldersmodule.h"
 #include "app/globalobjects.h"
 #include "app/imgrecords.h"
 #include "app/keyrecords.h"
 #include "app/midirecords.h"
 #include "app/noterecords.h"
+#include "app/playerstaterecords.h"
 #include "app/preffile.h"
 #include "app/preffile54.h"
+#include "app/prefs.h"
 #include "app/records.h"
 #include "app/songrecords.h"
 #include "model/dcst.h"
+#include "app/tempomoderecords.h"
+#include "app/transitionrecords.h"
 #include "model/effm.h"
 #include "model/p662.h"
 #include "model/song.h"
@@ -71,6 +78,14 @@ const Reader readers[] = {
     [](const Ref<bmStream>& s) { writers::rNote(s); },
     [](const Ref<bmStream>& s) { writers::rImgData(s); },
     [](const Ref<bmStream>& s) { writers::rImgListSetup(s); },
+    // playback records
+    [](const Ref<bmStream>& s) { writers::REffePreset(s); },
+    [](const Ref<bmStream>& s) { writers::Rtransi(s); },
+    [](const Ref<bmStream>& s) { writers::Rfadtem(s); },
+    [](const Ref<bmStream>& s) { writers::RTempoMode(s); },
+    [](const Ref<bmStream>& s) { writers::RPlayerState(s); },
+    [](const Ref<bmStream>& s) { writers::reffectdefaultstore(s); },
+    [](const Ref<bmStream>& s) { writers::rpplaSettings(s); },
 };
 
 // The songs that entries share, and the texts they pool, begin afresh for
@@ -87,6 +102,13 @@ void freshLibrary()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // A new player state takes its ranges from the settings.
+    static const bool settings = [] {
+        Globals::Prefs = platform::New<pprefs>();
+        Globals::Prefs->InitPrefs();
+        return true;
+    }();
+    (void)settings;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     freshLibrary();
     for (const Reader& read : readers) {

@@ -1,0 +1,55 @@
+#include "app/decksettingsrecords.h"
+
+#include "app/bmstream.h"
+#include "app/records.h"
+#include "model/pplasettings.h"
+
+namespace writers {
+
+using platform::Ref;
+
+void wpplaSettings(const Ref<bmStream>& stream, const Ref<pplaSettings>& settings)
+{
+    bmStream& st = *stream;
+    const std::int64_t endOffset = writeheader(stream, deckSettingsVersion);
+    if (!settings) {
+        st.writeint32(0);
+    } else {
+        const pplaSettings& s = *settings;
+        st.writeint32(1);
+        st.WriteDouble(s.crossf);
+        st.WriteDouble(s.headf);
+        for (std::int64_t value : s.intv)
+            st.writeint32(value);
+        st.writeint32(s.loopsync);
+        st.writeint32(s.loopsyncm[0]);
+        st.writeint32(s.loopsyncm[1]);
+        for (std::int64_t value : s.swit)
+            st.writeint32(value);
+    }
+    writenewPos(stream, endOffset);
+}
+
+Ref<pplaSettings> rpplaSettings(const Ref<bmStream>& stream, const Ref<pplaSettings>& settings)
+{
+    if (checkHeader(stream, deckSettingsVersion, -1) == 0)
+        return nullptr;
+    bmStream& st = *stream;
+    if (st.readint32() == 0)
+        return nullptr;
+    const Ref<pplaSettings> target = settings ? settings : platform::New<pplaSettings>();
+    pplaSettings& s = *target;
+    s.crossf = st.ReadDouble();
+    s.headf = st.ReadDouble();
+    for (std::int64_t& value : s.intv)
+        value = st.readint32();
+    s.loopsync = st.readint32();
+    s.loopsyncm[0] = st.readint32();
+    s.loopsyncm[1] = st.readint32();
+    for (std::int64_t& value : s.swit)
+        value = st.readint32();
+    s.upd();
+    return target;
+}
+
+} // namespace writers
