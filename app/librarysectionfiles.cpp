@@ -4,8 +4,10 @@
 #include "app/noterecords.h"
 #include "app/overlayrecords.h"
 #include "app/sectionfiles.h"
+#include "app/viewrecords.h"
 #include "model/notes.h"
 #include "tools/overlaymod.h"
+#include "ui/library/librarycontainer.h"
 
 using platform::Ref;
 
@@ -21,6 +23,19 @@ void writeOverlays()
         stream->wnn(overlayMod::ov.size());
         for (const Ref<overLayCont>& overlay : overlayMod::ov)
             writers::woverlay(stream, overlay);
+    });
+}
+
+// False when the file was due and could not be written.
+bool writeLibraryTabs()
+{
+    if (!mawra::libraryarea)
+        return true;
+    const ptabviesc& tabs = *mawra::libraryarea->LibraryTabs;
+    return sectionfiles::write(QStringLiteral("lib tabs"), [&tabs](const Ref<bmStream>& stream) {
+        stream->wnn(tabs.ub() + 1);
+        for (const Ref<plitlivie>& view : tabs.tcon)
+            writers::WPlaylistView(stream, view);
     });
 }
 
@@ -42,7 +57,8 @@ void writeNotes()
 void write()
 {
     writeOverlays();
-    writeNotes();
+    if (writeLibraryTabs())
+        writeNotes();
 }
 
 } // namespace librarysectionfiles

@@ -1,7 +1,10 @@
 #include "app/sectionfiles.h"
 
+#include "app/filegroup.h"
 #include "app/preffilest.h"
+#include "app/prefmo.h"
 #include "app/records.h"
+#include "app/safereplace.h"
 
 using platform::Ref;
 
@@ -39,6 +42,38 @@ void counted(const Ref<bmStream>& stream, const std::function<void(const Ref<bmS
     const std::int64_t count = stream->readint32();
     for (std::int64_t i = 0; i < count && !stream->Eof(); ++i)
         readOne(stream, i);
+}
+
+namespace {
+
+// None while a factory defaults set is in force.
+Ref<platform::FolderItem> groupFolder(const QString& group)
+{
+    const Ref<platform::FolderItem> settings = prefmo::prefFiletemp ? nullptr : prefmo::GetSettingsFolder(0);
+    return settings ? settings->Child(group) : nullptr;
+}
+
+} // namespace
+
+QStringList writeGroup(const QString& group, const std::vector<std::pair<QString, Body>>& files)
+{
+    const Ref<platform::FolderItem> folder = groupFolder(group);
+    if (!folder)
+        return {};
+    FileGroupWriter writer(folder);
+    for (const auto& [name, body] : files)
+        if (const Ref<bmStream> stream = writer.Add(name))
+            body(stream);
+    writer.Commit(FileGroupWriter::Policy::EachFile);
+    if (!writer.anyFailed())
+        writer.RemoveOthers();
+    return writer.replaced();
+}
+
+void finishGroup(const QString& group)
+{
+    if (const Ref<platform::FolderItem> folder = groupFolder(group))
+        safereplace::FinishInterruptedGroup(folder->NativePath());
 }
 
 } // namespace sectionfiles

@@ -9,12 +9,16 @@
 #pragma once
 
 #include "app/bmstream.h"
+#include "platform/folderitem.h"
 #include "platform/ref.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace sectionfiles {
 
@@ -36,5 +40,18 @@ bool write(const QString& name, const Body& body);
 // that follow ends at the end of the stream.
 void counted(const platform::Ref<bmStream>& stream,
              const std::function<void(const platform::Ref<bmStream>&, std::int64_t index)>& readOne);
+
+// Writes the files of a group folder of the settings folder, each file's
+// records by its body, through a file-group writer (filegroup.h): every
+// file that was written replaces its old version, and only when none failed
+// are the folder's other visible files removed, since an old file may be
+// the only copy of what a failed one holds. The names of the files put in
+// place; none while a factory defaults set is in force, when nothing is
+// written.
+QStringList writeGroup(const QString& group, const std::vector<std::pair<QString, Body>>& files);
+// Completes a write of the group that stopped while it put its new files in
+// place, so that the folder holds one whole set; nothing while a factory
+// defaults set is in force.
+void finishGroup(const QString& group);
 
 } // namespace sectionfiles

@@ -7,6 +7,10 @@
 #include "model/effepres.h"
 #include "model/effgrid.h"
 #include "model/effpresetlist.h"
+#include "model/plitli.h"
+#include "ui/lists/plitlivie.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/main/mawra.h"
 #include "sectiontest.h"
 
 using platform::New;
@@ -210,6 +214,36 @@ TEST_F(EffectChainsFile, OlderProgramsFileStagesThreeChainsOfFiveSlots)
     for (std::int64_t s = 0; s < 10; ++s)
         for (std::int64_t i = 0; i < 10; ++i)
             EXPECT_EQ(staged(s, i), s < 5 && i < 3 ? expectedCell(s, i, 3) : QStringLiteral("old")) << s << " " << i;
+}
+
+// The cells of the shown playlist's preset table take the place of their
+// chains once the start-up has finished; index 1 carries index 0's preset.
+TEST_F(EffectChainsFile, TableCellsOfTheShownPlaylistAreSavedInPlaceOfTheirChains)
+{
+    auto playlist = New<plitli>();
+    mawra::sublist = New<songListsc>();
+    mawra::sublist->Current = New<plitlivie>(playlist);
+    playlist->plainpreset[8][0] = named(QStringLiteral("t8_0"));
+    playlist->plainpreset[8][9] = named(QStringLiteral("t8_9"));
+    playlist->plainpreset[9][1] = named(QStringLiteral("t9_1"));
+    playlist->plainpreset[7][0] = named(QStringLiteral("not a table cell"));
+    struct Case {
+        std::int64_t row, index;
+        const char* saved;
+    };
+    // Cells without a table preset, and (9, 1), whose index 0 has none, save
+    // their chain's preset: none here, as the test's grid holds no chains.
+    const Case cases[] = {{8, 0, "t8_0"}, {8, 1, "-"}, {8, 9, "t8_9"}, {9, 0, "-"}, {9, 1, "-"}, {7, 0, "-"}};
+    app().LaunchFinished = true;
+    for (const Case& c : cases)
+        EXPECT_EQ(nameOf(effectchainsfile::savedPreset(c.row, c.index)), QString::fromUtf8(c.saved))
+            << c.row << " " << c.index;
+    playlist->plainpreset[8][1] = named(QStringLiteral("t8_1"));
+    EXPECT_EQ(nameOf(effectchainsfile::savedPreset(8, 1)), QStringLiteral("t8_0"));
+    // During the start-up the table is not asked.
+    app().LaunchFinished = false;
+    EXPECT_EQ(nameOf(effectchainsfile::savedPreset(8, 0)), QStringLiteral("-"));
+    mawra::sublist = nullptr;
 }
 
 } // namespace
