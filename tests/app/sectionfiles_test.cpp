@@ -2,13 +2,19 @@
 // back in the settings folder: what each file holds, the defaults when a
 // file is missing or refused, and that a file that cannot be written leaves
 // the old one as it was.
+#include "app/effectdefaultrecords.h"
+#include "app/globalobjects.h"
 #include "app/libraryrecords.h"
 #include "app/noterecords.h"
 #include "app/preffile.h"
 #include "app/prefs.h"
 #include "app/records.h"
 #include "app/sectionfiles.h"
+#include "app/viewrecords.h"
+#include "composition/effectdefaultstore.h"
 #include "model/notes.h"
+#include "model/plitli.h"
+#include "ui/library/librarycontainer.h"
 #include "sectiontest.h"
 #include "tools/overlaymod.h"
 #include "tools/wordusagemod.h"
@@ -33,8 +39,15 @@ protected:
         overlayMod::overlayvisited = 0;
         app().notescontp = New<notesCont>();
         wordUsageMod::WordReplacementsp = nullptr;
+        prefmo::groupingTypesp = {};
+        prefmo::applaunchp = {};
+        Globals::effectdefaultstorep = New<effectdefaultstore>();
     }
-    void TearDown() override { prefmo::prefFiletemp = nullptr; }
+    void TearDown() override
+    {
+        prefmo::prefFiletemp = nullptr;
+        mawra::libraryarea = nullptr;
+    }
 };
 
 Ref<notes> note(const QString& name, const QString& text)
@@ -124,6 +137,100 @@ TEST_F(SectionFiles, WordReplacementsAlwaysLeaveASet)
         ASSERT_TRUE(wordUsageMod::WordReplacementsp);
         EXPECT_EQ(wordUsageMod::WordReplacementsp->theLists[1]->Count(), 0);
     }
+}
+
+Ref<groupingTypeS> names(const QStringList& all)
+{
+    auto list = New<groupingTypeS>();
+    for (const QString& name : all)
+        list->add(name);
+    return list;
+}
+
+QStringList namesOf(const Ref<groupingTypeS>& list) { return list ? QStringList(list->types) : QStringList{"none"}; }
+
+TEST_F(SectionFiles, MiscListsAlwaysExistAndTheEffectDefaultsStayWithoutAFile)
+{
+    const Ref<effectdefaultstore> created = Globals::effectdefaultstorep;
+    Prefs->getMisc();
+    EXPECT_EQ(namesOf(prefmo::groupingTypesp[0]), QStringList());
+    EXPECT_EQ(namesOf(prefmo::groupingTypesp[1]), QStringList());
+    EXPECT_EQ(namesOf(prefmo::applaunchp[0]), QStringList());
+    EXPECT_EQ(Globals::effectdefaultstorep, created);
+
+    // Written right after: the section number, three empty lists, the store.
+    Prefs->putMisc();
+    auto expected = New<bmStream>(New<platform::MemoryBlock>(0));
+    expected->Resizable = true;
+    expected->writeint16(1);
+    expected->writeint32(100);
+    for (int i = 0; i < 3; ++i)
+        writers::wGroupingTypes(expected, New<groupingTypeS>());
+    writers::weffectdefaultstore(expected, created);
+    expected->Finish();
+    EXPECT_EQ(settingsBytes(QStringLiteral("misc_")), expected->data->Bytes());
+}
+
+TEST_F(SectionFiles, MiscFileReadsEachRecordOnItsOwn)
+{
+    prefmo::groupingTypesp = {names({"Mood", "Era"}), names({"Key"})};
+    prefmo::applaunchp = {names({"/opt/tools"})};
+    Globals::effectdefaultstorep->reverbfade_quality = 2;
+    Globals::effectdefaultstorep->reverbfade_defaults = 1;
+    Prefs->putMisc();
+    prefmo::groupingTypesp = {};
+    prefmo::applaunchp = {};
+    Globals::effectdefaultstorep = New<effectdefaultstore>();
+    Prefs->getMisc();
+    EXPECT_EQ(namesOf(prefmo::groupingTypesp[0]), (QStringList{"Era", "Mood"}));
+    EXPECT_EQ(namesOf(prefmo::groupingTypesp[1]), QStringList{"Key"});
+    EXPECT_EQ(namesOf(prefmo::applaunchp[0]), QStringList{"/opt/tools"});
+    EXPECT_EQ(Globals::effectdefaultstorep->reverbfade_quality, 2);
+
+    // A first list of another version, behind another section number.
+    writeSection(QStringLiteral("misc_"), [](const Ref<bmStream>& s) {
+        s->wnn(55);
+        const std::int64_t end = writers::writeheader(s, 102);
+        s->wnn(9);
+        writers::writenewPos(s, end);
+        writers::wGroupingTypes(s, names({"Key"}));
+        writers::wGroupingTypes(s, names({"/opt"}));
+        auto store = New<effectdefaultstore>();
+        store->reverbfade_quality = 3;
+        writers::weffectdefaultstore(s, store);
+    });
+    Prefs->getMisc();
+    EXPECT_EQ(namesOf(prefmo::groupingTypesp[0]), QStringList());
+    EXPECT_EQ(namesOf(prefmo::groupingTypesp[1]), QStringList{"Key"});
+    EXPECT_EQ(namesOf(prefmo::applaunchp[0]), QStringList{"/opt"});
+    EXPECT_EQ(Globals::effectdefaultstorep->reverbfade_quality, 3);
+}
+
+TEST_F(SectionFiles, LibraryTabsFileHoldsOneViewPerTab)
+{
+    // Without the library panel the old file stays and the notes are saved.
+    writeFile(settingsFile(QStringLiteral("lib tabs")), QByteArray::fromHex("0100" "07000000"));
+    app().notescontp->def = note("D", "draft");
+    Prefs->Putfadtems();
+    EXPECT_EQ(settingsBytes(QStringLiteral("lib tabs")), QByteArray::fromHex("0100" "07000000"));
+    EXPECT_EQ(storedNotes(), QStringList{"D:draft"});
+
+    mawra::libraryarea = New<LibraryContainer>();
+    Prefs->Putfadtems();
+    EXPECT_EQ(settingsBytes(QStringLiteral("lib tabs")), QByteArray::fromHex("0100" "00000000"));
+
+    const Ref<ptabviesc>& tabs = mawra::libraryarea->LibraryTabs;
+    tabs->ADd(New<plitlivie>(New<plitli>()));
+    tabs->ADd(New<plitlivie>(New<plitli>()));
+    Prefs->Putfadtems();
+    auto expected = New<bmStream>(New<platform::MemoryBlock>(0));
+    expected->Resizable = true;
+    expected->writeint16(1);
+    expected->writeint32(2);
+    for (const Ref<plitlivie>& view : tabs->tcon)
+        writers::WPlaylistView(expected, view);
+    expected->Finish();
+    EXPECT_EQ(settingsBytes(QStringLiteral("lib tabs")), expected->data->Bytes());
 }
 
 } // namespace
