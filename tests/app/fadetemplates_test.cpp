@@ -30,11 +30,7 @@ class FadeTemplates : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        useScreen(1440, 900);
-        app().AfterActivate();
-        Prefs->InitPrefs();
-        Prefs->st = New<pprefFile>();
-        clearSettingsFolder();
+        freshSectionSettings();
         forget();
     }
     // The templates as a new start finds them: none.

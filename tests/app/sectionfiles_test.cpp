@@ -29,11 +29,7 @@ class SectionFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        useScreen(1440, 900);
-        app().AfterActivate();
-        Prefs->InitPrefs();
-        Prefs->st = New<pprefFile>();
-        clearSettingsFolder();
+        freshSectionSettings();
         prefmo::prefFiletemp = nullptr;
         overlayMod::ov.clear();
         overlayMod::overlayvisited = 0;
@@ -160,15 +156,12 @@ TEST_F(SectionFiles, MiscListsAlwaysExistAndTheEffectDefaultsStayWithoutAFile)
 
     // Written right after: the section number, three empty lists, the store.
     Prefs->putMisc();
-    auto expected = New<bmStream>(New<platform::MemoryBlock>(0));
-    expected->Resizable = true;
-    expected->writeint16(1);
-    expected->writeint32(100);
-    for (int i = 0; i < 3; ++i)
-        writers::wGroupingTypes(expected, New<groupingTypeS>());
-    writers::weffectdefaultstore(expected, created);
-    expected->Finish();
-    EXPECT_EQ(settingsBytes(QStringLiteral("misc_")), expected->data->Bytes());
+    EXPECT_EQ(settingsBytes(QStringLiteral("misc_")), sectionBytes([&created](const Ref<bmStream>& s) {
+                  s->writeint32(100);
+                  for (int i = 0; i < 3; ++i)
+                      writers::wGroupingTypes(s, New<groupingTypeS>());
+                  writers::weffectdefaultstore(s, created);
+              }));
 }
 
 TEST_F(SectionFiles, MiscFileReadsEachRecordOnItsOwn)
@@ -223,14 +216,11 @@ TEST_F(SectionFiles, LibraryTabsFileHoldsOneViewPerTab)
     tabs->ADd(New<plitlivie>(New<plitli>()));
     tabs->ADd(New<plitlivie>(New<plitli>()));
     Prefs->Putfadtems();
-    auto expected = New<bmStream>(New<platform::MemoryBlock>(0));
-    expected->Resizable = true;
-    expected->writeint16(1);
-    expected->writeint32(2);
-    for (const Ref<plitlivie>& view : tabs->tcon)
-        writers::WPlaylistView(expected, view);
-    expected->Finish();
-    EXPECT_EQ(settingsBytes(QStringLiteral("lib tabs")), expected->data->Bytes());
+    EXPECT_EQ(settingsBytes(QStringLiteral("lib tabs")), sectionBytes([&tabs](const Ref<bmStream>& s) {
+                  s->writeint32(2);
+                  for (const Ref<plitlivie>& view : tabs->tcon)
+                      writers::WPlaylistView(s, view);
+              }));
 }
 
 } // namespace

@@ -52,11 +52,7 @@ class SectionSafety : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        useScreen(1440, 900);
-        app().AfterActivate();
-        Prefs->InitPrefs();
-        Prefs->st = New<pprefFile>();
-        clearSettingsFolder();
+        freshSectionSettings();
         Module2::tempomodedefinep = New<tempoModeDefine>();
         fill(QStringLiteral("A"), 1.05);
     }

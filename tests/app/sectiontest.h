@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/bmstream.h"
+#include "app/preffile.h"
 #include "app/preffilest.h"
 #include "settingstest.h"
 
@@ -21,6 +22,29 @@ inline void clearSettingsFolder()
     QDir folder(settingsFolder());
     folder.removeRecursively();
     QDir().mkpath(settingsFolder());
+}
+
+// A start's settings object with empty value dictionaries and an empty
+// store, over an empty settings folder.
+inline void freshSectionSettings()
+{
+    useScreen(1440, 900);
+    app().AfterActivate();
+    Globals::Prefs->InitPrefs();
+    Globals::Prefs->st = platform::New<pprefFile>();
+    clearSettingsFolder();
+}
+
+// The bytes of a section file whose records the body writes: the int16 1,
+// then the records (whose headers hold positions in the file).
+inline QByteArray sectionBytes(const std::function<void(const platform::Ref<bmStream>&)>& body)
+{
+    auto stream = platform::New<bmStream>(platform::New<platform::MemoryBlock>(0));
+    stream->Resizable = true;
+    stream->writeint16(1);
+    body(stream);
+    stream->Finish();
+    return stream->data->Bytes();
 }
 
 inline QByteArray le32(std::int64_t value)

@@ -38,10 +38,7 @@ class TempoModeFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        useScreen(1440, 900);
-        app().AfterActivate();
-        Prefs->InitPrefs();
-        clearSettingsFolder();
+        freshSectionSettings();
         Module2::tempomodedefinep = New<tempoModeDefine>();
         Module2::tempoModeDefaultv = {};
         Module2::tempoModePreset.clear();
@@ -113,15 +110,12 @@ TEST_F(TempoModeFiles, EmptyStoresAreFourteenAbsentDefaultsAndNoPreset)
 {
     Prefs->putprefs68u();
     // Each record's header holds its end's position in the file.
-    auto expected = New<bmStream>(New<platform::MemoryBlock>(0));
-    expected->Resizable = true;
-    expected->writeint16(1);
-    expected->writeint32(14);
-    for (int i = 0; i < 14; ++i)
-        writers::WTempoMode(expected, nullptr);
-    expected->writeint32(0);
-    expected->Finish();
-    EXPECT_EQ(settingsBytes(QStringLiteral("681u")), expected->data->Bytes());
+    EXPECT_EQ(settingsBytes(QStringLiteral("681u")), sectionBytes([](const Ref<bmStream>& s) {
+                  s->writeint32(14);
+                  for (int i = 0; i < 14; ++i)
+                      writers::WTempoMode(s, nullptr);
+                  s->writeint32(0);
+              }));
 
     Module2::tempoModePreset.append(setupOf(1, QStringLiteral("kept")));
     Prefs->getprefs68u();

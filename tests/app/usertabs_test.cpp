@@ -38,11 +38,7 @@ class UserTabs : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        useScreen(1440, 900);
-        app().AfterActivate();
-        Prefs->InitPrefs();
-        Prefs->st = New<pprefFile>();
-        clearSettingsFolder();
+        freshSectionSettings();
         forget();
     }
     void TearDown() override { prefmo::defprefreader(false, QString()); }
