@@ -28,6 +28,14 @@ std::int64_t floatCountOf(std::int64_t version)
     return 31;
 }
 
+// The cell of the integer table; OutOfRangeException outside 5 by 75.
+template <class Entry> auto& cell(Entry& entry, std::int64_t row, std::int64_t column)
+{
+    if (row >= effpresetin::intRows || column >= effpresetin::intColumns)
+        throw platform::OutOfRangeException("effect preset: integer parameter outside the table");
+    return entry.iParamVal[std::size_t(row)][std::size_t(column)];
+}
+
 void writeEntry(bmStream& st, const effpresetin& entry)
 {
     st.WriteBoolean(entry.EnabledVal);
@@ -37,7 +45,7 @@ void writeEntry(bmStream& st, const effpresetin& entry)
     st.writeint32(entry.iparamCount);
     for (std::int64_t row = 0; row < entry.iparamDimcount; ++row)
         for (std::int64_t column = 0; column < entry.iparamCount; ++column)
-            st.writeint32(entry.iParamVal.at(std::size_t(row)).at(std::size_t(column)));
+            st.writeint32(cell(entry, row, column));
     for (const Ref<pointarrc>& points : entry.pPoints) {
         if (points)
             points->Write(st);
@@ -46,14 +54,6 @@ void writeEntry(bmStream& st, const effpresetin& entry)
     }
     st.WriteString(entry.name);
     st.writeint32(entry.type);
-}
-
-// The cell of the integer table; OutOfRangeException outside 5 by 75.
-std::int64_t& cell(effpresetin& entry, std::int64_t row, std::int64_t column)
-{
-    if (row >= effpresetin::intRows || column >= effpresetin::intColumns)
-        throw platform::OutOfRangeException("effect preset: integer parameter outside the table");
-    return entry.iParamVal[std::size_t(row)][std::size_t(column)];
 }
 
 Ref<effpresetin> readEntry(bmStream& st, std::int64_t version)

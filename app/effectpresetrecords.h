@@ -24,7 +24,9 @@ namespace writers {
 inline constexpr std::int64_t effectPresetVersion = 672;
 inline constexpr std::int64_t oldestEffectPresetVersion = 667;
 
-// A nil preset writes the presence flag 0 alone. Every entry must exist.
+// A nil preset writes the presence flag 0 alone. Every entry must exist, and
+// its row and parameter counts must lie within the 5 by 75 table
+// (OutOfRangeException).
 void WEffePreset(const platform::Ref<bmStream>& stream, const platform::Ref<effepres>& preset);
 // Nil for a skipped record and for one that holds no preset (any presence
 // flag but 1). Every preset read gets a new presetid. Counts of rows or

@@ -2,6 +2,7 @@
 
 #include "app/bmstream.h"
 #include "app/effectpresetrecords.h"
+#include "app/entryrecords.h"
 #include "app/records.h"
 #include "model/fadtem.h"
 #include "model/ttransi.h"
@@ -9,9 +10,6 @@
 #include "platform/memoryblock.h"
 
 namespace writers {
-
-EntryRecordWriter transitionSampleWriter = nullptr;
-EntryRecordReader transitionSampleReader = nullptr;
 
 namespace {
 
@@ -28,10 +26,8 @@ void writeSampleSlot(const Ref<bmStream>& stream, const ttransi& transition, std
     if (!entry) {
         st.writeint32(0);
     } else {
-        if (!transitionSampleWriter)
-            throw platform::MissingObjectException("transition record: no writer of playlist entry records");
         st.writeint32(1);
-        transitionSampleWriter(stream, entry, 0);
+        Wplit(stream, entry, 0);
     }
     for (double value : transition.smpplay[slot])
         st.WriteDouble(value);
@@ -41,9 +37,7 @@ void readSampleSlot(const Ref<bmStream>& stream, ttransi& transition, std::size_
 {
     bmStream& st = *stream;
     if (st.readint32() == 1) {
-        if (!transitionSampleReader)
-            throw platform::MissingObjectException("transition record: no reader of playlist entry records");
-        transition.smp[slot] = transitionSampleReader(stream, 0);
+        transition.smp[slot] = Rplit(stream, 0);
     }
     for (double& value : transition.smpplay[slot])
         value = st.ReadDouble();

@@ -24,7 +24,6 @@
 
 class bmStream;
 class fadtem;
-class plit;
 class ttransi;
 
 namespace writers {
@@ -34,17 +33,8 @@ inline constexpr std::int64_t oldestTransitionVersion = 667;
 inline constexpr std::int64_t fadeTemplateVersion = 668;
 inline constexpr std::int64_t oldestFadeTemplateVersion = 667;
 
-// The sample slots nest playlist entry records (in mode 0), whose module
-// nests transitions in turn; it names its writer and reader here. Until it
-// has, a slot that holds an entry can be neither written nor read, and
-// raises MissingObjectException rather than losing the entry.
-using EntryRecordWriter = void (*)(const platform::Ref<bmStream>& stream, const platform::Ref<plit>& entry,
-                                   std::int64_t mode);
-using EntryRecordReader = platform::Ref<plit> (*)(const platform::Ref<bmStream>& stream, std::int64_t mode);
-extern EntryRecordWriter transitionSampleWriter;
-extern EntryRecordReader transitionSampleReader;
-
-// A nil transition writes the presence flag 0 alone.
+// A nil transition writes the presence flag 0 alone. The sample slots nest
+// playlist entry records in mode 0.
 void Wtransi(const platform::Ref<bmStream>& stream, const platform::Ref<ttransi>& transition);
 // Nil for a skipped record and for a presence flag of 0 (any other value
 // means a transition). A sample flag other than 1 reads no entry, but the

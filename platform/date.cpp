@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -48,6 +49,7 @@ Civil civilFromDays(std::int64_t z)
 }
 
 constexpr std::int64_t epochDays = daysFromCivil(1904, 1, 1);
+constexpr double maxSeconds = 1.0e16;
 
 // The long time format without the time zone, which the program never shows.
 QString timeWithSeconds(const QLocale& locale)
@@ -87,6 +89,10 @@ void Date::SetTotalSeconds(double seconds)
 {
     if (!std::isfinite(seconds))
         seconds = 0;
+    // Seconds from damaged data can lie beyond any calendar; they are held
+    // at some three hundred million years either way, where the day count
+    // and the year still fit their integers.
+    seconds = std::clamp(seconds, -maxSeconds, maxSeconds);
     const double dayCount = std::floor(seconds / secondsPerDay);
     double rest = seconds - dayCount * secondsPerDay;
     const Civil civil = civilFromDays(std::int64_t(dayCount) + epochDays);

@@ -90,8 +90,9 @@ void expectSong(const Song& song, int v, int mode)
         if (parTexts && (pool == 12 || pool == 13))
             continue;
         if (oldTags) {
-            if (pool != 1 && pool != 2 && pool != 3 && pool != 4 && pool != 5 && pool != 6 && pool != 7 && pool != 8)
+            if (pool < 1 || pool > 8) {
                 EXPECT_EQ(song.dictn[pool], 0u);
+            }
             continue;
         }
         const bool carried = pool <= highestPool(v);
@@ -241,8 +242,9 @@ void expectEntry(const plit& entry, int v, int mode, bool sample = false)
         EXPECT_EQ(song.titlevalue, v >= 676 ? QStringLiteral("Movie") : QString());
         break;
     }
-    if (mode != 0)
+    if (mode != 0) {
         EXPECT_FALSE(song.Missing);
+    }
 }
 
 void expectImgData(const imgData& data, int v)

@@ -2,14 +2,19 @@
 // hold the stored rows, and every truncation of every fixture are rejected
 // with the program's own exceptions, quickly, without reading or allocating
 // outside the data (the sanitizer build checks the latter).
+#include "app/compositionrecords.h"
 #include "app/effectdefaultrecords.h"
 #include "app/effectpresetrecords.h"
 #include "app/playerstaterecords.h"
 #include "app/records.h"
 #include "app/tempomoderecords.h"
 #include "app/transitionrecords.h"
+#include "composition/companalyzer.h"
+#include "composition/complayer.h"
+#include "model/effepres.h"
 #include "platform/exceptions.h"
 #include "recordtest.h"
+#include "ui/effects/effpresetin.h"
 
 using platform::Ref;
 
@@ -59,6 +64,9 @@ TEST(PlaybackDamage, HugeCountsAndTablesTooSmallAreRejected)
          readTempoMode},
         {"huge effect default count", RecordBytes().header(101, 0).i32(huge).bytes,
          [](const Ref<bmStream>& s) { writers::reffectdefaultstore(s); }},
+        {"huge analyzer item count", RecordBytes().header(101, 0).i32(1).i32(1).text("Silence Markers").i32(1).text("")
+                                         .i32(huge).bytes,
+         [](const Ref<bmStream>& s) { writers::rcompanalyzer(s, platform::New<companalyzer>()); }},
         {"transition whose preset claims huge entries",
          RecordBytes().header(668, 0).i16(1).raw(QByteArray(104, '\0')).header(672, 0).i16(1).text("").i16(0).i16(0)
              .i32(huge).bytes,
@@ -78,6 +86,11 @@ TEST(PlaybackDamage, HugeCountsAndTablesTooSmallAreRejected)
         SCOPED_TRACE(rows * 100 + columns);
         EXPECT_THROW(writers::REffePreset(readableStream(presetWithTable(rows, columns))), platform::OutOfRangeException);
     }
+    // Nor does the writer store counts beyond the table.
+    auto tooWide = platform::New<effepres>();
+    tooWide->AddPreset(platform::New<effpresetin>());
+    tooWide->pp[0]->iparamCount = 76;
+    EXPECT_THROW(bytesOf([&](const Ref<bmStream>& s) { writers::WEffePreset(s, tooWide); }), platform::OutOfRangeException);
     // The largest table fits, and counts of 0 or below store nothing.
     for (const auto& [rows, columns] : {std::pair{5, 75}, std::pair{0, 75}, std::pair{-1, 3}}) {
         const QByteArray bytes = presetWithTable(rows, columns);
@@ -101,6 +114,8 @@ TEST(PlaybackDamage, EveryTruncationOfEveryFixtureEndsQuickly)
         {"pb-fadetemplate-668.rec", readTemplate}, {"pb-tempomode-673.rec", readTempoMode},
         {"pb-tempomode-677.rec", readTempoMode}, {"pb-playerstate-668.rec", readPlayerState},
         {"pb-playerstate-680.rec", readPlayerState},
+        {"pb-part-118.rec", [](const Ref<bmStream>& s) { writers::rcompLayerPart(s, nullptr); }},
+        {"pb-document-128.rec", [](const Ref<bmStream>& s) { writers::rCompLayer(s, platform::New<compLayer>()); }},
     };
     freshSettings();
     double slowest = 0;

@@ -4,26 +4,37 @@
 // values the script wrote. Every fixture ends with the device record "next":
 // reading it proves that the reader took exactly the record's bytes, or
 // skipped exactly a refused record.
+#include "app/compositionrecords.h"
 #include "app/decksettingsrecords.h"
 #include "app/effectdefaultrecords.h"
 #include "app/effectpresetrecords.h"
+#include "app/records.h"
+#include "app/globalobjects.h"
 #include "app/playerstaterecords.h"
 #include "app/tempomoderecords.h"
 #include "app/transitionrecords.h"
+#include "composition/complayer.h"
+#include "composition/complayerpart.h"
+#include "composition/complayerprefs.h"
 #include "composition/effectdefaultstore.h"
+#include "model/dcst.h"
 #include "model/effepres.h"
 #include "model/fadtem.h"
+#include "model/plit.h"
 #include "model/pointarrc.h"
 #include "model/pplasettings.h"
 #include "model/pplastate.h"
+#include "model/song.h"
 #include "model/tempomodedefine.h"
 #include "model/tempomodedefineitem.h"
 #include "model/tempomodedefineparams.h"
 #include "model/tempomodesetup.h"
 #include "model/ttransi.h"
+#include "platform/dictionary.h"
 #include "platform/memoryblock.h"
 #include "recordtest.h"
 #include "ui/effects/effpresetin.h"
+#include "ui/library/tabmodule.h"
 #include "ui/transitions/pointarr.h"
 
 using platform::Ref;
@@ -128,7 +139,12 @@ void expectTransition(const ttransi& t, int version)
     EXPECT_EQ(t.mch_splitter_id, linked ? 77 : 0);
     EXPECT_EQ(t.intOLd, (std::array<std::int64_t, 11>{})) << "the retired values are dropped";
     EXPECT_EQ(t.floatOLD, (std::array<double, 11>{}));
-    EXPECT_FALSE(t.smp[0]);
+    if (version >= 671) {
+        ASSERT_TRUE(t.smp[0]);
+        EXPECT_EQ(t.smp[0]->Song()->path(), QStringLiteral("/music/entry.mp3"));
+    } else {
+        EXPECT_FALSE(t.smp[0]);
+    }
     EXPECT_FALSE(t.smp[1]) << "a sample flag of 2 holds no entry";
     for (int slot = 0; slot < 2; ++slot)
         for (int k = 0; k < 10; ++k)
@@ -144,9 +160,27 @@ const tempomodedefineitem& parameter(const tempoModeSetup& setup, const char* na
     throw std::runtime_error(std::string("no parameter ") + name);
 }
 
+// Sample entries find their songs in the libraries, else among the
+// playlists' songs.
+class PlaybackFixtures : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dcst::Init();
+        tabmodule::libraries() = {platform::New<plitLibrary>()};
+        tabmodule::curlib = 0;
+        Globals::PlaylistTrackDict = platform::New<platform::Dictionary>(platform::Dictionary::KeyCompare::ExactTexts);
+    }
+    void TearDown() override
+    {
+        tabmodule::libraries().clear();
+        Globals::PlaylistTrackDict = nullptr;
+    }
+};
+
 } // namespace
 
-TEST(PlaybackFixtures, EffectPresetsOfEveryVersion)
+TEST_F(PlaybackFixtures, EffectPresetsOfEveryVersion)
 {
     everyVersion("effectpreset", {667, 672}, writers::REffePreset, [](const effepres& preset, int version) {
         EXPECT_EQ(preset.nname, QStringLiteral("Chain A"));
@@ -157,12 +191,12 @@ TEST(PlaybackFixtures, EffectPresetsOfEveryVersion)
     });
 }
 
-TEST(PlaybackFixtures, TransitionsOfEveryVersion)
+TEST_F(PlaybackFixtures, TransitionsOfEveryVersion)
 {
     everyVersion("transition", {667, 671}, writers::Rtransi, expectTransition);
 }
 
-TEST(PlaybackFixtures, FadeTemplatesOfEveryVersion)
+TEST_F(PlaybackFixtures, FadeTemplatesOfEveryVersion)
 {
     everyVersion("fadetemplate", {667, 668}, writers::Rfadtem, [](const fadtem& f, int version) {
         EXPECT_EQ(f.name, QStringLiteral("Smooth"));
@@ -188,7 +222,7 @@ TEST(PlaybackFixtures, FadeTemplatesOfEveryVersion)
     });
 }
 
-TEST(PlaybackFixtures, TempoModeSetUpsOfEveryVersion)
+TEST_F(PlaybackFixtures, TempoModeSetUpsOfEveryVersion)
 {
     const auto read = [](const Ref<bmStream>& stream) { return writers::RTempoMode(stream); };
     everyVersion("tempomode", {673, 677}, read, [](const tempoModeSetup& setup, int version) {
@@ -223,7 +257,7 @@ TEST(PlaybackFixtures, TempoModeSetUpsOfEveryVersion)
     });
 }
 
-TEST(PlaybackFixtures, PlayerStatesOfEveryVersion)
+TEST_F(PlaybackFixtures, PlayerStatesOfEveryVersion)
 {
     freshSettings();
     const pplastate fresh;
@@ -276,7 +310,7 @@ TEST(PlaybackFixtures, PlayerStatesOfEveryVersion)
     EXPECT_EQ(fixtureBytes("pb-playerstate-667.rec").size(), 96 + 18) << "the record and the sentinel";
 }
 
-TEST(PlaybackFixtures, EffectDefaultStoresOfEveryVersion)
+TEST_F(PlaybackFixtures, EffectDefaultStoresOfEveryVersion)
 {
     // Refused versions give a new store rather than none.
     for (int version = 100; version <= 102; ++version) {
@@ -308,7 +342,7 @@ TEST(PlaybackFixtures, EffectDefaultStoresOfEveryVersion)
     }
 }
 
-TEST(PlaybackFixtures, DeckSettingsOfTheOneVersion)
+TEST_F(PlaybackFixtures, DeckSettingsOfTheOneVersion)
 {
     const TestBundle bundle; // the blocks' engine settings objects
     // A block handed in is filled in place; without one a new block is made.
@@ -330,5 +364,183 @@ TEST(PlaybackFixtures, DeckSettingsOfTheOneVersion)
                              << "not in the record";
                          EXPECT_NE(s.p, nullptr);
                      });
+    }
+}
+
+TEST_F(PlaybackFixtures, AnalyzerSettingsAndEditorPreferences)
+{
+    // The analyzer's items of list "Main" by label; every other item keeps 0.
+    const auto expectStored = [](const companalyzer& a) {
+        const auto& items = a.paramsLists[0]->list[0]->item;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const UIParamItem& item = *items[i];
+            const double f = i == 0 ? 0.5 : i == 10 ? 11.5 : i == 11 ? 12.5 : 0;
+            const std::int64_t n = i == 0 ? 1 : i == 10 ? 11 : i == 11 ? -12 : 0;
+            EXPECT_EQ(item.valf, f) << item.label.toStdString();
+            EXPECT_EQ(item.vali, n) << item.label.toStdString();
+        }
+        EXPECT_EQ(a.simplifiedv, 1);
+        EXPECT_FALSE(items[2]->disabled) << "the reader applies no simplified view";
+    };
+    for (const int version : {100, 101}) {
+        SCOPED_TRACE(version);
+        const Ref<bmStream> stream = fixture("analyzer", version);
+        auto analyzer = platform::New<companalyzer>();
+        writers::rcompanalyzer(stream, analyzer);
+        expectStored(*analyzer);
+        expectSentinel(stream);
+    }
+
+    // The preferences record skips a refused version by its end offset.
+    for (const int version : {99, 100, 101}) {
+        SCOPED_TRACE(version);
+        const Ref<bmStream> stream = fixture("editorprefs", version);
+        auto prefs = platform::New<complayerprefs>();
+        prefs->metronomesoundfile = platform::New<platform::FolderItem>(QStringLiteral("/tmp"));
+        writers::rCompLayerPrefs(stream, prefs);
+        expectSentinel(stream);
+        if (version != 100) {
+            EXPECT_TRUE(prefs->metronomesoundfile) << "kept";
+            EXPECT_EQ(prefs->companalyzerp->simplifiedv, 0);
+            continue;
+        }
+        EXPECT_FALSE(prefs->metronomesoundfile) << "none stored";
+        expectStored(*prefs->companalyzerp);
+    }
+}
+
+TEST_F(PlaybackFixtures, CompositionPartsOfEveryVersion)
+{
+    freshSettings();
+    for (int version = 99; version <= 119; ++version) {
+        SCOPED_TRACE(version);
+        const Ref<bmStream> stream = fixture("part", version);
+        if (version < 100 || version > 118) {
+            // The end offset of 0 cannot be followed: the record is refused whole.
+            EXPECT_THROW(writers::rcompLayerPart(stream, nullptr), DamagedRecordException);
+            continue;
+        }
+        const Ref<compLayerPart> part = writers::rcompLayerPart(stream, nullptr);
+        ASSERT_TRUE(part);
+        expectSentinel(stream);
+        const compLayerPart& p = *part;
+        EXPECT_EQ(p.name, QStringLiteral("Verse"));
+        EXPECT_EQ(p.lenv, 12.5);
+        EXPECT_EQ(p.lenbpmv, 8);
+        EXPECT_EQ(p.lenmodev, 2);
+        EXPECT_EQ(p.bpm(), 124.0);
+        EXPECT_EQ(p.fadeinoutmax, version >= 118 ? 2.5 : 3.0);
+        EXPECT_EQ(p.fadein, 0.1);
+        EXPECT_EQ(p.fadeout, 0.2);
+        EXPECT_EQ(p.gain, 0.6);
+        EXPECT_EQ(p.disabledv, 1);
+        EXPECT_EQ(p.gridModev, 3);
+        EXPECT_EQ(p.gridPosSnap, 1);
+        EXPECT_EQ(p.gridAdjustv, 0.25);
+        EXPECT_EQ(p.isCuev, 1);
+        EXPECT_EQ(p.gridLenMode, 4);
+        EXPECT_EQ(p.crossfv, 0.4);
+        EXPECT_EQ(p.nrepeatsv, version >= 105 ? 3 : 0);
+        EXPECT_EQ(p.editAnyp, version >= 109 ? 7 : 0);
+        EXPECT_EQ(p.fxwRepeatv, version >= 106 ? 1 : 0);
+        EXPECT_EQ(p.scaleLengthToRatev, 1);
+        EXPECT_EQ(p.fxLenLock, version >= 110 ? 1.5 : 0);
+        ASSERT_TRUE(p.effItem);
+        EXPECT_EQ(p.effItem->Song()->path(), QStringLiteral("/music/fx.mp3"));
+        EXPECT_FALSE(p.movpl) << "a movie flag of 2 holds no movie item";
+        EXPECT_EQ(p.lenvout, version >= 114 ? 0.45 : 0.5);
+        EXPECT_EQ(p.fadeoutout, version >= 114 ? 0.3 : 0);
+        EXPECT_EQ(p.subcompname, version == 115 || version == 116 ? QStringLiteral("sub") : QString());
+        ASSERT_EQ(p.layer.size(), 2u);
+        const char* names[] = {"Drums", "Bass"};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const complayerLayer& layer = *p.layer[i];
+            EXPECT_EQ(layer.name, QLatin1String(names[i]));
+            EXPECT_EQ(layer.cp, part.get());
+            EXPECT_TRUE(layer.mute);
+            EXPECT_FALSE(layer.solo);
+            EXPECT_EQ(layer.gridAdjust, 0.5);
+            EXPECT_EQ(layer.link, 4);
+            EXPECT_EQ(layer.disabledv, version >= 106 ? 1 : 0);
+            EXPECT_EQ(layer.editAny, version >= 107 ? 5 : 0);
+            EXPECT_EQ(layer.editanytype, version >= 108 ? 6 : 0);
+            EXPECT_EQ(layer.fxlfov, version >= 117 ? 2 : 0);
+            EXPECT_EQ(layer.lengthfxv, version >= 117 ? 0.75 : 0);
+            ASSERT_TRUE(layer.item);
+            EXPECT_EQ(layer.item->Song()->path(), QStringLiteral("/music/layer.wav")) << "as the entry record stores it";
+            EXPECT_EQ(layer.item->pst()->defaultpre, QStringLiteral("clp_"));
+            const Ref<pplastate>& effects = layer.effItem.at(0)->pst();
+            ASSERT_TRUE(effects);
+            EXPECT_EQ(effects->clMode, 1);
+            EXPECT_EQ(effects->filterfval, version >= 111 ? 0.8 : 1.0) << "the stored deck state from 111";
+        }
+    }
+}
+
+TEST_F(PlaybackFixtures, CompositionDocumentsOfEveryVersion)
+{
+    freshSettings();
+    for (int v = 99; v <= 129; ++v) {
+        SCOPED_TRACE(v);
+        const Ref<bmStream> stream = fixture("document", v);
+        auto c = platform::New<compLayer>();
+        if (v < 100 || v > 128) {
+            EXPECT_THROW(writers::rCompLayer(stream, c), DamagedRecordException);
+            EXPECT_EQ(c->name, QStringLiteral("Untitled")) << "left as it was";
+            continue;
+        }
+        writers::rCompLayer(stream, c);
+        expectSentinel(stream);
+        EXPECT_EQ(c->name, QStringLiteral("Song Mix"));
+        EXPECT_EQ(c->playmodev, 2);
+        EXPECT_EQ(c->repeatmodev, 1);
+        EXPECT_EQ(c->stopAllOnPartChange, 0) << "stored as the real-time mode 1";
+        EXPECT_FALSE(c->defaultopendir);
+        EXPECT_EQ(c->showEffv, 1);
+        EXPECT_EQ(c->ShowEffPointEdit, 0);
+        EXPECT_EQ(c->ShowEffPointEditAddHeight, v >= 109 ? 40 : 0);
+        EXPECT_EQ(c->morecontrols[0], v >= 115 ? 3 : 0);
+        ASSERT_TRUE(c->effItem);
+        EXPECT_EQ(c->effItem->Song()->path(), QStringLiteral("/music/master.mp3"));
+        EXPECT_EQ(c->masterv, 0.8);
+        EXPECT_EQ(c->crossf, 0.3);
+        EXPECT_EQ(c->headphonesf, v >= 128 ? 0.6 : 0);
+        EXPECT_EQ(c->limiterv, 1);
+        EXPECT_EQ(c->isCuev, v >= 105 ? 1 : 0);
+        EXPECT_EQ(c->showTempoModifiers, 1);
+        EXPECT_EQ(c->showFolders, v >= 107 ? 0 : 1);
+        EXPECT_EQ(c->PlayFolderOnlyt, v >= 107 ? 1 : 0);
+        EXPECT_EQ(c->saveFormat, v >= 112 ? 5 : 0);
+        const Ref<effepres>& limiter = c->pmband->view->settings;
+        EXPECT_EQ(bool(limiter), v >= 110);
+        if (limiter)
+            EXPECT_EQ(limiter->ntype, effepres::kindMultiband);
+        const std::size_t folders = v >= 106 ? 2 : 1;
+        ASSERT_EQ(c->fold.size(), folders);
+        for (std::size_t f = 0; f < folders; ++f) {
+            const QString name = v < 108 ? QStringLiteral("Folder") : f == 0 ? QStringLiteral("Intro") : QStringLiteral("Outro");
+            EXPECT_EQ(c->fold[f]->name, name);
+            ASSERT_EQ(c->fold[f]->part.size(), 1u);
+            EXPECT_EQ(c->fold[f]->part[0]->name, QStringLiteral("Verse"));
+            EXPECT_EQ(c->fold[f]->part[0]->clp, c.get());
+            EXPECT_EQ(c->fold[f]->part[0]->layer.size(), 2u);
+        }
+        EXPECT_EQ(c->storage.size(), v < 117 ? 1u : 0u);
+        using Rows = std::vector<std::int64_t>;
+        EXPECT_EQ(c->view->foldlist->selected_saved, Rows{});
+        EXPECT_EQ(c->view->partlist->selected_saved, (v >= 111 ? Rows{1, 3} : Rows{}));
+        EXPECT_EQ(c->view->filelist->selected_saved, (v >= 111 ? Rows{0} : Rows{}));
+        ASSERT_TRUE(c->notes);
+        EXPECT_EQ(c->notes->Count() > 0, v >= 113);
+        ASSERT_TRUE(c->clextp->bkfile);
+        EXPECT_EQ(c->clextp->bkfile->Song()->path(), QStringLiteral("/music/layer.wav"));
+        EXPECT_EQ(c->clextp->wavepoints_modev, 2);
+        EXPECT_EQ(c->clfxp->partbpmtoeffects, v >= 120 ? 1 : 0);
+        EXPECT_EQ(c->clextp->companalyzerp->simplifiedv, v >= 125 ? 1 : 0);
+        EXPECT_EQ(c->clextp->quickrender_replaceifexists, v >= 121 ? 1 : 0);
+        EXPECT_EQ(c->clextp->onesamplemode, v >= 121 ? 4 : 0);
+        EXPECT_EQ(c->clextp->quickrender_createfoldername, v >= 124 ? 6 : 0);
+        EXPECT_EQ(c->clextp->metronome_levelv, v >= 126 ? 0.7 : 0);
+        EXPECT_EQ(c->clfxp->tinierprocessblocks, v >= 123 ? 1 : 0);
     }
 }

@@ -1,15 +1,25 @@
 // Playback records written, read and written again give the same bytes, over
 // seeded random objects; the sizes of the smallest records; what a read
 // keeps of what it is given and what it makes anew.
+#include "app/compositionrecords.h"
 #include "app/decksettingsrecords.h"
 #include "app/effectdefaultrecords.h"
 #include "app/effectpresetrecords.h"
+#include "app/records.h"
 #include "app/playerstaterecords.h"
 #include "app/tempomoderecords.h"
 #include "app/transitionrecords.h"
+#include "composition/complayer.h"
+#include "composition/complayerpart.h"
+#include "composition/complayerprefs.h"
 #include "composition/effectdefaultstore.h"
 #include "model/pplasettings.h"
+#include "app/globalobjects.h"
+#include "model/dcst.h"
+#include "model/song.h"
+#include "platform/dictionary.h"
 #include "playbacktest.h"
+#include "ui/library/tabmodule.h"
 #include "recordtest.h"
 
 using platform::New;
@@ -127,14 +137,33 @@ TEST(PlaybackRoundTrip, WhatARecordKeepsAndWhatItLeaves)
     EXPECT_EQ(back->rtrans->resetScroll, 0);
     EXPECT_EQ(back->rtrans->tempSmpOffset, 0);
     EXPECT_EQ(back->rtrans->smpplay[1][9], 0.5);
+}
 
-    // A transition with a sample entry is not written without the entry
-    // record's writer, rather than losing the entry.
-    if (!writers::transitionSampleWriter) {
-        transition->smp[0] = New<plit>();
-        EXPECT_THROW(bytesOf([&](const Ref<bmStream>& s) { writers::Wtransi(s, transition); }),
-                     platform::MissingObjectException);
-    }
+TEST(PlaybackRoundTrip, TransitionSamplesAreEntryRecords)
+{
+    // Entries in mode 0 find their songs in the libraries, else among the
+    // playlists' songs.
+    dcst::Init();
+    tabmodule::libraries() = {New<plitLibrary>()};
+    tabmodule::curlib = 0;
+    Globals::PlaylistTrackDict = New<platform::Dictionary>(platform::Dictionary::KeyCompare::ExactTexts);
+
+    RandomPlayback random(11);
+    const Ref<ttransi> transition = random.transition();
+    auto song = New<Song>();
+    song->path(QStringLiteral("/music/sample.wav"));
+    transition->smp[1] = New<plit>(song);
+    const QByteArray bytes = bytesOf([&](const Ref<bmStream>& s) { writers::Wtransi(s, transition); });
+    const Ref<ttransi> back = writers::Rtransi(readableStream(bytes));
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->smp[0]);
+    ASSERT_TRUE(back->smp[1]);
+    EXPECT_EQ(back->smp[1]->Song()->path(), QStringLiteral("/music/sample.wav"));
+    EXPECT_EQ(back->smpplay, transition->smpplay);
+    EXPECT_EQ(bytesOf([&](const Ref<bmStream>& s) { writers::Wtransi(s, back); }), bytes);
+
+    tabmodule::libraries().clear();
+    Globals::PlaylistTrackDict = nullptr;
 }
 
 TEST(PlaybackRoundTrip, TempoModeReadsIntoTheGivenSetUpOrANewOne)
@@ -256,4 +285,147 @@ TEST(PlaybackRoundTrip, DeckSettingsKeepTheirLow32Bits)
     EXPECT_FALSE(writers::rpplaSettings(in, back));
     EXPECT_EQ(back->loopsyncm[1], 5);
     EXPECT_TRUE(writers::rpplaSettings(in, back)) << "the record behind it";
+}
+
+TEST(PlaybackRoundTrip, AnalyzerAndEditorPreferences)
+{
+    // A new analyzer: "Silence Markers" with "Main" and its twelve items, and
+    // a second multi-list with an empty label and no lists.
+    auto analyzer = New<companalyzer>();
+    const QByteArray fresh = bytesOf([&](const Ref<bmStream>& s) { writers::wcompanalyzer(s, analyzer); });
+    RecordBytes expected;
+    expected.header(101, 0).i32(1).i32(2).text("Silence Markers").i32(1).text("Main").i32(12);
+    for (const auto& item : analyzer->paramsLists[0]->list[0]->item)
+        expected.text(item->label).f64(0).i32(0);
+    expected.text("").i32(0).i32(0);
+    EXPECT_EQ(fresh, expected.bytes);
+    EXPECT_EQ(bytesOf([](const Ref<bmStream>& s) { writers::wcompanalyzer(s, nullptr); }).size(), 12);
+
+    // Values come back into a fresh analyzer; a record of another version
+    // cannot be stepped over (its end offset is 0) and is refused whole.
+    RandomPlayback random(3);
+    for (const auto& item : analyzer->paramsLists[0]->list[0]->item) {
+        item->valf = random.real();
+        item->vali = random.int32();
+    }
+    analyzer->simplifiedv = 1;
+    auto prefs = New<complayerprefs>();
+    prefs->companalyzerp = analyzer;
+    const Ref<platform::FolderItem> sound = emptyFolder(QStringLiteral("metronome"))->Child(QStringLiteral("click.wav"));
+    writeFile(sound->NativePath(), "RIFF");
+    prefs->metronomesoundfile = sound;
+    const Ref<bmStream> out = writableStream();
+    out->writeint16(1); // the settings file's prefix
+    writers::wCompLayerPrefs(out, prefs);
+    const QByteArray bytes = writtenBytes(out);
+    const Ref<bmStream> in = readableStream(bytes);
+    in->SetPosition(6);
+    EXPECT_EQ(in->readint32(), bytes.size()) << "the end offset counts the prefix";
+    in->SetPosition(2);
+    auto back = New<complayerprefs>();
+    writers::rCompLayerPrefs(in, back);
+    ASSERT_TRUE(back->metronomesoundfile);
+    EXPECT_EQ(back->metronomesoundfile->NativePath(), sound->NativePath());
+    const QByteArray again = bytesOf([&](const Ref<bmStream>& s) { writers::wcompanalyzer(s, back->companalyzerp); });
+    EXPECT_EQ(again, bytesOf([&](const Ref<bmStream>& s) { writers::wcompanalyzer(s, analyzer); }));
+
+    QByteArray later = again;
+    later[2] = char(102);
+    auto untouched = New<companalyzer>();
+    EXPECT_THROW(writers::rcompanalyzer(readableStream(later), untouched), DamagedRecordException);
+    EXPECT_EQ(untouched->simplifiedv, 0);
+}
+
+TEST(PlaybackRoundTrip, CompositionPartsWithTheirLayers)
+{
+    freshSettings();
+    dcst::Init();
+    tabmodule::libraries() = {New<plitLibrary>()};
+    tabmodule::curlib = 0;
+    Globals::PlaylistTrackDict = New<platform::Dictionary>(platform::Dictionary::KeyCompare::ExactTexts);
+
+    RandomPlayback random(5);
+    auto part = New<compLayerPart>();
+    part->lenv = random.real();
+    part->bpmv = random.real();
+    part->fadeinoutmax = 1.25;
+    part->lenvout = 0.2;
+    part->fadeoutout = 0.9;
+    part->nrepeatsv = random.int32();
+    part->disabledv = 2; // only 1 is on
+    part->subcompname = QStringLiteral("not stored");
+    for (const char* name : {"one", "two"}) {
+        auto layer = New<complayerLayer>();
+        layer->name = QLatin1String(name);
+        layer->link = random.int32();
+        layer->lengthfxv = random.real();
+        auto song = New<Song>();
+        song->path(QStringLiteral("/music/") + QLatin1String(name) + ".wav");
+        layer->item = New<plit>(song);
+        layer->item->pstCreateIf();
+        layer->effItem[0]->PlayerState = random.playerState();
+        part->layer.push_back(layer);
+    }
+    const QByteArray bytes = bytesOf([&](const Ref<bmStream>& s) { writers::wcompLayerPart(s, part); });
+    EXPECT_EQ(bytes.mid(4, 4), QByteArray(4, '\0')) << "the end offset stays 0";
+    const Ref<bmStream> in = readableStream(bytes);
+    const Ref<compLayerPart> back = writers::rcompLayerPart(in, nullptr);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(in->Position(), bytes.size());
+    EXPECT_EQ(back->fadeinoutmax, 1.25);
+    EXPECT_EQ(back->disabledv, 0);
+    EXPECT_TRUE(back->subcompname.isEmpty());
+    ASSERT_EQ(back->layer.size(), 2u);
+    EXPECT_EQ(back->layer[1]->name, QStringLiteral("two"));
+    EXPECT_EQ(back->layer[1]->item->pst()->defaultpre, QStringLiteral("clp_"));
+    back->disabledv = part->disabledv = 0;
+    EXPECT_EQ(bytesOf([&](const Ref<bmStream>& s) { writers::wcompLayerPart(s, back); }), bytes);
+
+    tabmodule::libraries().clear();
+    Globals::PlaylistTrackDict = nullptr;
+}
+
+TEST(PlaybackRoundTrip, CompositionDocumentsComeBackByteForByte)
+{
+    freshSettings();
+    dcst::Init();
+    tabmodule::libraries() = {New<plitLibrary>()};
+    tabmodule::curlib = 0;
+    Globals::PlaylistTrackDict = New<platform::Dictionary>(platform::Dictionary::KeyCompare::ExactTexts);
+
+    auto c = New<compLayer>();
+    c->name = QStringLiteral("Mix");
+    c->stopAllOnPartChange = 0;
+    c->limiterv = 2; // only 1 is on
+    c->headphonesf = 0.25;
+    c->fold[0]->name = QStringLiteral("A");
+    c->fold.push_back(New<clFolder>());
+    c->fold[1]->part.push_back(New<compLayerPart>());
+    c->view->partlist->selectedRows = {false, true, false, true};
+    c->notes->add(QStringLiteral("n"), QStringLiteral("text"));
+    auto song = New<Song>();
+    song->path(QStringLiteral("/music/bk.wav"));
+    c->clextp->bkfile = New<plit>(song);
+    c->clextp->metronome_levelv = 0.4;
+    c->clfxp->tinierprocessblocks = 1;
+    const QByteArray bytes = bytesOf([&](const Ref<bmStream>& s) { writers::wCompLayer(s, c); });
+    EXPECT_EQ(bytes.mid(4, 4), QByteArray(4, '\0')) << "the end offset stays 0";
+
+    auto back = New<compLayer>();
+    const Ref<bmStream> in = readableStream(bytes);
+    writers::rCompLayer(in, back);
+    EXPECT_EQ(in->Position(), bytes.size());
+    EXPECT_EQ(back->stopAllOnPartChange, 0);
+    EXPECT_EQ(back->limiterv, 0);
+    EXPECT_EQ(back->fold.size(), 2u);
+    EXPECT_EQ(back->fold[0]->name, QStringLiteral("A"));
+    EXPECT_EQ(back->view->partlist->selected_saved, (std::vector<std::int64_t>{1, 3}));
+    // The lists select their saved rows when they are filled again.
+    back->view->partlist->selectedRows.assign(4, false);
+    back->view->partlist->SetSavedSelection();
+    c->limiterv = 0;
+    EXPECT_EQ(bytesOf([&](const Ref<bmStream>& s) { writers::wCompLayer(s, back); }), bytes);
+
+    tabmodule::libraries().clear();
+    Globals::PlaylistTrackDict = nullptr;
 }

@@ -91,6 +91,13 @@ TEST(Date, TotalSecondsCountFrom1904)
     }
     EXPECT_EQ(Date().TotalSeconds(), 0);
     EXPECT_EQ(Date(1.5).TotalSeconds(), 1.5) << "a fraction of a second is kept";
+    // Seconds no calendar holds (read from damaged data) give a date at the
+    // far end of the calendar rather than an overflow.
+    for (const double beyond : {1.0e300, -1.0e300, 9.3e18}) {
+        const Date far(beyond);
+        EXPECT_EQ(far.TotalSeconds(), beyond > 0 ? 1.0e16 : -1.0e16) << beyond;
+        EXPECT_EQ(far.Year() > 1904, beyond > 0) << beyond;
+    }
 }
 
 TEST(Date, FieldsCarryLikeACalendar)

@@ -4,12 +4,13 @@
 // leak, an exception of another kind) is a finding.
 #include "app/bmstream.h"
 #include "app/columnrecords.h"
-#include "app/devicerecords.h"
+#include "app/compositionrecords.h"
 #include "app/decksettingsrecords.h"
+#include "app/devicerecords.h"
 #include "app/dictrecords.h"
-#include "app/entryrecords.h"
 #include "app/effectdefaultrecords.h"
 #include "app/effectpresetrecords.h"
+#include "app/entryrecords.h"
 #include "app/foldersmodule.h"
 #include "app/globalobjects.h"
 #include "app/imgrecords.h"
@@ -22,9 +23,11 @@
 #include "app/prefs.h"
 #include "app/records.h"
 #include "app/songrecords.h"
-#include "model/dcst.h"
 #include "app/tempomoderecords.h"
 #include "app/transitionrecords.h"
+#include "composition/complayer.h"
+#include "composition/complayerprefs.h"
+#include "model/dcst.h"
 #include "model/effm.h"
 #include "model/p662.h"
 #include "model/song.h"
@@ -65,6 +68,18 @@ const Reader readers[] = {
         platform::New<pprefFile>()->ReadItems(s);
     },
     [](const Ref<bmStream>& s) { platform::New<pprefFile54>()->ReadItems(s); },
+    // playback records
+    [](const Ref<bmStream>& s) { writers::REffePreset(s); },
+    [](const Ref<bmStream>& s) { writers::Rtransi(s); },
+    [](const Ref<bmStream>& s) { writers::Rfadtem(s); },
+    [](const Ref<bmStream>& s) { writers::RTempoMode(s); },
+    [](const Ref<bmStream>& s) { writers::RPlayerState(s); },
+    [](const Ref<bmStream>& s) { writers::reffectdefaultstore(s); },
+    [](const Ref<bmStream>& s) { writers::rpplaSettings(s); },
+    [](const Ref<bmStream>& s) { writers::rcompanalyzer(s, platform::New<companalyzer>()); },
+    [](const Ref<bmStream>& s) { writers::rCompLayerPrefs(s, platform::New<complayerprefs>()); },
+    [](const Ref<bmStream>& s) { writers::rcompLayerPart(s, nullptr); },
+    [](const Ref<bmStream>& s) { writers::rCompLayer(s, platform::New<compLayer>()); },
     // songs, loops, entries, notes
     [](const Ref<bmStream>& s) { writers::RSong(s, 0); },
     [](const Ref<bmStream>& s) { writers::RSong(s, 1); },
@@ -78,14 +93,6 @@ const Reader readers[] = {
     [](const Ref<bmStream>& s) { writers::rNote(s); },
     [](const Ref<bmStream>& s) { writers::rImgData(s); },
     [](const Ref<bmStream>& s) { writers::rImgListSetup(s); },
-    // playback records
-    [](const Ref<bmStream>& s) { writers::REffePreset(s); },
-    [](const Ref<bmStream>& s) { writers::Rtransi(s); },
-    [](const Ref<bmStream>& s) { writers::Rfadtem(s); },
-    [](const Ref<bmStream>& s) { writers::RTempoMode(s); },
-    [](const Ref<bmStream>& s) { writers::RPlayerState(s); },
-    [](const Ref<bmStream>& s) { writers::reffectdefaultstore(s); },
-    [](const Ref<bmStream>& s) { writers::rpplaSettings(s); },
 };
 
 // The songs that entries share, and the texts they pool, begin afresh for

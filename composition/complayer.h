@@ -1,0 +1,128 @@
+// A composition document, as far as its record goes: its modes, mixer values
+// and view options, its effect entry, the master multiband limiter's
+// settings, its folders of parts, the editor's lists, its notes, the extras
+// (background file, quick render, metronome, analyzer) and the editor-wide
+// effect options. The engine composition comes with the composition editor;
+// until then the setters only store their values.
+#pragma once
+
+#include "composition/companalyzer.h"
+#include "composition/complayerpart.h"
+#include "composition/complayerview.h"
+#include "model/effepres.h"
+#include "model/notes.h"
+
+// A folder of parts.
+class clFolder : public compLayerObj {
+public:
+    clFolder() { name = QStringLiteral("Folder"); }
+    std::vector<platform::Ref<compLayerPart>> part;
+};
+
+// The panel of the master multiband limiter: its settings as a preset.
+class mbandlimsc : public platform::Object {
+public:
+    // A new preset of the current settings.
+    platform::Ref<effepres> topreset(const QString& name) const
+    {
+        platform::Ref<effepres> preset = settings ? settings->Duplicate() : platform::New<effepres>(effepres::kindMultiband);
+        preset->nname = name;
+        return preset;
+    }
+    // Takes the preset's settings; no preset leaves them as they are.
+    void FromPreset(const platform::Ref<effepres>& preset)
+    {
+        if (preset)
+            settings = preset->Duplicate();
+    }
+    platform::Ref<effepres> settings;
+};
+
+class mbandlim : public platform::Object {
+public:
+    platform::Ref<mbandlimsc> view = platform::New<mbandlimsc>();
+};
+
+// Editor-wide effect options.
+class clFX : public platform::Object {
+public:
+    std::int64_t partbpmtoeffects = 0;
+    std::int64_t tinierprocessblocks = 0;
+};
+
+// The document's extras.
+class clext : public platform::Object {
+public:
+    platform::Ref<plit> bkfile;
+    std::int64_t wavepoints_modev = 0;
+    std::int64_t quickrender_replaceifexists = 0;
+    std::int64_t onesamplemode = 0;
+    std::int64_t quickrender_createfoldername = 0;
+    std::int64_t quickrender_whattorender = 0;
+    platform::Ref<platform::FolderItem> quickrender_destinationf;
+    platform::Ref<platform::FolderItem> metronomesoundfile;
+    double metronome_levelv = 0;
+    platform::Ref<companalyzer> companalyzerp = platform::New<companalyzer>();
+};
+
+class compLayer : public platform::Object {
+public:
+    // One folder and a new effect entry.
+    compLayer()
+    {
+        fold.push_back(platform::New<clFolder>());
+        effItemNew();
+    }
+
+    void playmode(std::int64_t value)
+    {
+        playmodev = value;
+        repeatMode(repeatmodev);
+    }
+    void repeatMode(std::int64_t value) { repeatmodev = value; }
+    std::int64_t RTMode() const { return 1 - stopAllOnPartChange; }
+    void RTMode(std::int64_t value) { stopAllOnPartChange = 1 - value; }
+    void master(double value) { masterv = value; }
+    void Cross(double value) { crossf = value; }
+    void headphones(double value) { headphonesf = value; }
+    void limiter(std::int64_t value) { limiterv = value; }
+    void isCueSet(std::int64_t value) { isCuev = value; }
+    void effItemNew() { effItem = platform::New<plit>(platform::New<Song>()); effItem->pstCreateIf(); }
+    // The first selected folder, else folder 0.
+    const platform::Ref<clFolder>& CurFold() const
+    {
+        for (const platform::Ref<clFolder>& folder : fold)
+            if (folder->selected)
+                return folder;
+        return fold.at(0);
+    }
+    std::int64_t nfolds() const { return std::int64_t(fold.size()); }
+
+    QString name = QStringLiteral("Untitled");
+    std::int64_t playmodev = 0;
+    std::int64_t repeatmodev = 0;
+    std::int64_t stopAllOnPartChange = 1;
+    std::int64_t showEffv = 0;
+    std::int64_t ShowEffPointEdit = 1;
+    std::int64_t ShowEffPointEditAddHeight = 0;
+    std::int64_t limiterv = 0;
+    std::int64_t isCuev = 0;
+    std::int64_t showTempoModifiers = 0;
+    std::int64_t showFolders = 1;
+    std::int64_t PlayFolderOnlyt = 0;
+    std::int64_t saveFormat = 0;
+    std::array<std::int64_t, 2> morecontrols{};
+    platform::Ref<platform::FolderItem> defaultopendir;
+    platform::Ref<platform::FolderItem> defaultexportdir;
+    double masterv = 0.5;
+    double crossf = 0.5;
+    double headphonesf = 0;
+    platform::Ref<plit> effItem;
+    platform::Ref<mbandlim> pmband = platform::New<mbandlim>();
+    std::vector<platform::Ref<clFolder>> fold;
+    std::vector<platform::Ref<compLayerPart>> storage;
+    platform::Ref<complayerview> view = platform::New<complayerview>();
+    platform::Ref<notesCont> notes = platform::New<notesCont>();
+    platform::Ref<clext> clextp = platform::New<clext>();
+    platform::Ref<clFX> clfxp = platform::New<clFX>();
+};

@@ -1,0 +1,95 @@
+// A part of a composition and its layers, as far as their stored values go:
+// the part's length and beat grid, fades, gain, crossfade, repeat count, its
+// effect item and movie item, and its layers, each playing one audio item
+// with an effect item of its own. The engine parts and players come with the
+// composition editor.
+#pragma once
+
+#include "composition/complayerobj.h"
+#include "model/plit.h"
+#include "model/pplastate.h"
+#include "model/song.h"
+#include "platform/folderitem.h"
+
+class compLayer;
+class compLayerPart;
+
+// A new entry of a new empty song whose deck state is a composition's.
+inline platform::Ref<plit> newCompositionEffectItem()
+{
+    auto entry = platform::New<plit>(platform::New<Song>());
+    entry->pstCreateIf()->clMode = 1;
+    return entry;
+}
+
+class complayerLayer : public compLayerObj {
+public:
+    complayerLayer() { effItem.push_back(newCompositionEffectItem()); }
+
+    compLayerPart* cp = nullptr;
+    std::int64_t disabledv = 0;
+    std::int64_t editAny = 0;
+    std::int64_t editanytype = 0;
+    // Element 0: the layer's effect item, whose deck state holds its effects.
+    std::vector<platform::Ref<plit>> effItem;
+    double gridAdjust = 0;
+    std::int64_t indd = -1;
+    platform::Ref<plit> item;
+    std::int64_t link = 0;
+    bool mute = false;
+    bool solo = false;
+    std::int64_t fxlfov = 0;
+    double lengthfxv = 0;
+};
+
+class compLayerPart : public compLayerObj {
+public:
+    explicit compLayerPart(bool storage = false) : effItem(newCompositionEffectItem())
+    {
+        name = storage ? QStringLiteral("storage") : QStringLiteral("part");
+    }
+
+    double bpm() const { return bpmv; }
+    void isCue(std::int64_t value) { isCuev = value; }
+    void nRepeats(std::int64_t value) { nrepeatsv = value; }
+    // Opens the entry's file as the part's movie; without the file the part
+    // keeps its movie as it was.
+    void setMoviepl(const platform::Ref<plit>& entry)
+    {
+        auto file = platform::New<platform::FolderItem>(entry->Song()->path());
+        if (file->Exists())
+            mov = file;
+    }
+
+    double bpmv = 0;
+    compLayer* clp = nullptr;
+    double crossfv = 0.5;
+    std::int64_t disabledv = 0;
+    std::int64_t editAnyp = 0;
+    platform::Ref<plit> effItem;
+    double fadein = 0.075;
+    double fadeout = 0.075;
+    double fxLenLock = 0;
+    std::int64_t fxwRepeatv = 0;
+    double gain = 0.5;
+    double gridAdjustv = 0;
+    std::int64_t gridLenMode = 0;
+    std::int64_t gridModev = 0;
+    std::int64_t gridPosSnap = 0;
+    std::int64_t isCuev = 0;
+    std::vector<platform::Ref<complayerLayer>> layer;
+    std::int64_t lenbpmv = 0;
+    std::int64_t lenmodev = 0;
+    double lenv = 0;
+    // The open movie: its file while it could be opened.
+    platform::Ref<platform::FolderItem> mov;
+    platform::Ref<plit> movpl;
+    std::int64_t nrepeatsv = 0;
+    std::int64_t scaleLengthToRatev = 0;
+    double fadeoutout = 0;
+    double lenvout = 0.5;
+    QString subcompname;
+    double fadeinoutmax = 3.0;
+    double delay = 0;
+    std::int64_t muted = 0;
+};
