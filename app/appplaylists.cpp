@@ -213,6 +213,9 @@ void writeLibrary(const Ref<FolderItem>& folder, const Ref<plitLibrary>& library
 
 void App::ReadPlaylists()
 {
+    const Ref<FolderItem> lists = readFolder(appPlaylists);
+    if (lists && lists->IsFolder() && !prefmo::prefFiletemp)
+        safereplace::FinishInterruptedGroup(lists->NativePath());
     for (int n = 0; n <= lastStoredLibrary; ++n)
         readLibrary(n);
 

@@ -1,8 +1,8 @@
 #include "app/filegroup.h"
 
-#include "app/module1.h"
 #include "app/records.h"
 #include "app/safereplace.h"
+#include "platform/memoryblock.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -58,12 +58,13 @@ Ref<bmStream> FileGroupWriter::Add(const QString& name)
     auto member = std::make_unique<Member>();
     member->name = name;
     const Ref<FolderItem> target = folder_ && folder_->IsFolder() ? folder_->Child(name) : nullptr;
-    if (target) {
+    if (target)
         member->replacement = std::make_unique<FileReplacement>(target);
-        member->stream = Module1::newbmstream(member->replacement->stream());
-    }
-    if (member->stream) {
-        member->stream->SetLittleEndian(true);
+    if (member->replacement && member->replacement->stream()) {
+        // The content is gathered in memory and goes to the file in one
+        // write when the group is committed.
+        member->stream = platform::New<bmStream>(platform::New<platform::MemoryBlock>(0));
+        member->stream->Resizable = true;
         member->stream->writeint16(1);
     } else {
         member->replacement = nullptr;
@@ -94,6 +95,11 @@ bool FileGroupWriter::Commit(Policy policy)
         const bool blocked = target && target->Exists() && target->IsFolder();
         if (blocked && member->replacement)
             member->replacement->Discard();
+        if (member->replacement && !blocked) {
+            member->stream->Finish();
+            member->replacement->stream()->Write(member->stream->data->Bytes());
+            member->stream = nullptr;
+        }
         if (blocked || !member->replacement || !member->replacement->Finish()) {
             member->replacement = nullptr;
             failed_.append(member->name);

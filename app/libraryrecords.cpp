@@ -19,16 +19,6 @@ constexpr std::int64_t topFoldersVersion = 100;
 constexpr std::int64_t libraryVersion = 100;
 constexpr std::int64_t wordReplacementsVersion = 90;
 
-// A count of elements of at least `size` bytes each that the stream must
-// still hold.
-std::int64_t readCount(const Ref<bmStream>& stream, std::int64_t size)
-{
-    const std::int64_t count = stream->readint32();
-    if (count > 0)
-        requireBytes(*stream, count * size);
-    return count;
-}
-
 } // namespace
 
 void wGroupingTypes(const Ref<bmStream>& stream, const Ref<groupingTypeS>& list)

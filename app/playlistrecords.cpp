@@ -124,9 +124,7 @@ Ref<plitli> RPlaylist(const Ref<bmStream>& stream, bool freshIds, std::int64_t m
             flag = stream->readint32();
     }
 
-    const std::int64_t count = stream->readint32();
-    if (count > 0)
-        requireBytes(*stream, count * 8);
+    const std::int64_t count = readCount(stream, 8);
     for (std::int64_t i = 0; i < count; ++i) {
         if (const Ref<plit> entry = Rplit(stream, mode))
             playlist->itemvalue.append(entry);
@@ -186,9 +184,7 @@ void RplitliSave(const Ref<bmStream>& stream, const Ref<playlistSaveOpts>& docum
     if (version == 0)
         return;
     document->CopyAudioFilesMode = stream->readint32();
-    const std::int64_t count = stream->readint32();
-    if (count > 0)
-        requireBytes(*stream, count * 8);
+    const std::int64_t count = readCount(stream, 8);
     const Ref<plitli> playlist = Module2::NewEditPlaylist();
     for (std::int64_t i = 0; i < count; ++i) {
         if (const Ref<plit> entry = Rplit(stream, documentMode)) {

@@ -239,6 +239,14 @@ Ref<bmStream> bmSt(const Ref<BinaryStream>& stream) { return Module1::newbmstrea
 void requireBytes(const bmStream& stream, std::int64_t count) { requireBytesOn(stream, count); }
 void requireBytes(const BinaryStream& stream, std::int64_t count) { requireBytesOn(stream, count); }
 
+std::int64_t readCount(const Ref<bmStream>& stream, std::int64_t size)
+{
+    const std::int64_t count = stream->readint32();
+    if (count > 0)
+        requireBytes(*stream, count * size);
+    return count;
+}
+
 } // namespace writers
 
 namespace Module1 {

@@ -117,6 +117,9 @@ platform::Ref<bmStream> bmSt(const platform::Ref<platform::BinaryStream>& stream
 // holds that many bytes (a negative count never fits).
 void requireBytes(const bmStream& stream, std::int64_t count);
 void requireBytes(const platform::BinaryStream& stream, std::int64_t count);
+// An int32 count of elements of at least `size` bytes each, which the
+// stream must still hold (DamagedRecordException otherwise).
+std::int64_t readCount(const platform::Ref<bmStream>& stream, std::int64_t size);
 
 } // namespace writers
 

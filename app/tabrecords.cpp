@@ -48,14 +48,6 @@ void writeNames(const Ref<bmStream>& stream, const QList<QString>& names)
         stream->WriteString(name);
 }
 
-std::int64_t readCount(const Ref<bmStream>& stream, std::int64_t size)
-{
-    const std::int64_t count = stream->readint32();
-    if (count > 0)
-        requireBytes(*stream, count * size);
-    return count;
-}
-
 // Appends the stored names, each renamed to its current panel name when
 // asked.
 void readNames(const Ref<bmStream>& stream, QList<QString>& names, bool rename)

@@ -232,6 +232,35 @@ TEST_F(LibraryFiles, ASongDatabaseThatCannotBeWrittenWholeKeepsTheLastConsistent
     QDir(settings() + QStringLiteral("/song data1")).removeRecursively();
 }
 
+TEST_F(LibraryFiles, TheChangedOnlyPassWritesRecentChangesAndTheFullPassCutsLastAdded)
+{
+    buildProgram();
+    saveProgram();
+    const QString folder = settings() + QStringLiteral("/playlists0/");
+    const QByteArray friday = fileBytes(folder + QStringLiteral("0001FridayMix"));
+    const QByteArray warmup = fileBytes(folder + QStringLiteral("0002Warmup"));
+    const QByteArray main = fileBytes(settings() + QStringLiteral("/app playlists/mp"));
+    const QList<Ref<plitli>>& playlists = tabmodule::libraries()[0]->playlist;
+    const double now = platform::Date::Now().TotalSeconds();
+    playlists[1]->lastmodified = platform::Date(now - 25 * 60);
+    playlists[2]->lastmodified = platform::Date(now - 5 * 60);
+    for (const Ref<plitli>& changed : {playlists[1], playlists[2], Globals::MasterPlaylist})
+        changed->itemvalue.append(changed->itemvalue.isEmpty() ? New<plit>(New<Song>()) : changed->itemvalue[0]);
+    while (Globals::LastImportPlaylist->itemvalue.size() < 250)
+        Globals::LastImportPlaylist->itemvalue.append(Globals::LastImportPlaylist->itemvalue[0]);
+
+    app().WritePlaylists(1);
+    EXPECT_EQ(fileBytes(folder + QStringLiteral("0001FridayMix")), friday);
+    EXPECT_NE(fileBytes(folder + QStringLiteral("0002Warmup")), warmup);
+    EXPECT_EQ(fileBytes(settings() + QStringLiteral("/app playlists/mp")), main);
+    EXPECT_EQ(Globals::LastImportPlaylist->itemvalue.size(), 250);
+
+    app().WritePlaylists(0);
+    EXPECT_NE(fileBytes(folder + QStringLiteral("0001FridayMix")), friday);
+    EXPECT_NE(fileBytes(settings() + QStringLiteral("/app playlists/mp")), main);
+    EXPECT_EQ(Globals::LastImportPlaylist->itemvalue.size(), 201);
+}
+
 // A process killed at each stage of saving a library leaves a database that
 // loads, as saved before or as saved now.
 TEST_F(LibraryFiles, ASaveKilledAtAnyPointLeavesADatabaseThatLoads)
