@@ -1,9 +1,39 @@
-// Settings sections whose objects have no stored records yet: the key
-// shortcuts and the composition editor's preferences. Each has its place in
-// the read and write order and reads and writes nothing for now.
+// The key shortcuts section, which has its place in the read and write order
+// and reads and writes nothing for now, and the composition editor's
+// preferences file "complayers prefs" (one record, no section number).
+#include "app/compositionrecords.h"
 #include "app/prefs.h"
+#include "app/sectionfiles.h"
+#include "composition/complayermod.h"
+
+using platform::Ref;
+
+namespace {
+
+const QString compositionFile = QStringLiteral("complayers prefs");
+
+const Ref<complayerprefs>& compositionPrefs()
+{
+    if (!complayermod::complayerprefsp)
+        complayermod::complayerprefsp = platform::New<complayerprefs>();
+    return complayermod::complayerprefsp;
+}
+
+} // namespace
 
 void pprefs::GetKeyShortCuts(const platform::Ref<pprefFile>&) {}
 void pprefs::PutKeyShortcuts() {}
-void pprefs::getCompileLayersPrefs() {}
-void pprefs::putCompileLayersPrefs() {}
+
+// Read into the existing preferences; a record of another version changes
+// nothing.
+void pprefs::getCompileLayersPrefs()
+{
+    const Ref<complayerprefs>& prefs = compositionPrefs();
+    sectionfiles::read(compositionFile, [&prefs](const Ref<bmStream>& stream) { writers::rCompLayerPrefs(stream, prefs); });
+}
+
+void pprefs::putCompileLayersPrefs()
+{
+    const Ref<complayerprefs>& prefs = compositionPrefs();
+    sectionfiles::write(compositionFile, [&prefs](const Ref<bmStream>& stream) { writers::wCompLayerPrefs(stream, prefs); });
+}

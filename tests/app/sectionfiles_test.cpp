@@ -11,6 +11,7 @@
 #include "app/records.h"
 #include "app/sectionfiles.h"
 #include "app/viewrecords.h"
+#include "composition/complayermod.h"
 #include "composition/effectdefaultstore.h"
 #include "model/notes.h"
 #include "model/plitli.h"
@@ -43,6 +44,7 @@ protected:
     {
         prefmo::prefFiletemp = nullptr;
         mawra::libraryarea = nullptr;
+        complayermod::complayerprefsp = nullptr;
     }
 };
 
@@ -221,6 +223,35 @@ TEST_F(SectionFiles, LibraryTabsFileHoldsOneViewPerTab)
                   for (const Ref<plitlivie>& view : tabs->tcon)
                       writers::WPlaylistView(s, view);
               }));
+}
+
+TEST_F(SectionFiles, CompositionPreferencesAreReadIntoTheEditorsObject)
+{
+    const auto prefs = New<complayerprefs>();
+    complayermod::complayerprefsp = prefs;
+    Prefs->getCompileLayersPrefs();
+    EXPECT_EQ(complayermod::complayerprefsp, prefs);
+    EXPECT_FALSE(prefs->metronomesoundfile);
+
+    const QString click = settingsFile(QStringLiteral("click.wav"));
+    writeFile(click, "RIFF");
+    prefs->metronomesoundfile = New<platform::FolderItem>(click);
+    Prefs->putCompileLayersPrefs();
+    prefs->metronomesoundfile = nullptr;
+    Prefs->getCompileLayersPrefs();
+    EXPECT_EQ(complayermod::complayerprefsp, prefs);
+    ASSERT_TRUE(prefs->metronomesoundfile);
+    EXPECT_EQ(prefs->metronomesoundfile->NativePath(), click);
+
+    // A record of another version changes nothing.
+    writeSection(QStringLiteral("complayers prefs"), [](const Ref<bmStream>& s) {
+        const std::int64_t end = writers::writeheader(s, 101);
+        s->writeint16(0);
+        writers::writenewPos(s, end);
+    });
+    Prefs->getCompileLayersPrefs();
+    ASSERT_TRUE(prefs->metronomesoundfile);
+    EXPECT_EQ(prefs->metronomesoundfile->NativePath(), click);
 }
 
 } // namespace
