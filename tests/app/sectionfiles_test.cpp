@@ -3,6 +3,7 @@
 // file is missing or refused, and that a file that cannot be written leaves
 // the old one as it was.
 #include "app/effectdefaultrecords.h"
+#include "app/effectpresetrecords.h"
 #include "app/globalobjects.h"
 #include "app/libraryrecords.h"
 #include "app/noterecords.h"
@@ -13,6 +14,8 @@
 #include "app/viewrecords.h"
 #include "composition/complayermod.h"
 #include "composition/effectdefaultstore.h"
+#include "model/effepres.h"
+#include "model/effpresetlist.h"
 #include "model/notes.h"
 #include "model/plitli.h"
 #include "ui/library/librarycontainer.h"
@@ -252,6 +255,32 @@ TEST_F(SectionFiles, CompositionPreferencesAreReadIntoTheEditorsObject)
     Prefs->getCompileLayersPrefs();
     ASSERT_TRUE(prefs->metronomesoundfile);
     EXPECT_EQ(prefs->metronomesoundfile->NativePath(), click);
+}
+
+// The older program's file is read only while the current one is missing.
+TEST_F(SectionFiles, OlderEffectChainsFileIsReadOnlyWithoutTheCurrentOne)
+{
+    effm::Presets.clear();
+    effm::PrefPreset = {};
+    writeSection(QStringLiteral("effect chains"), [](const Ref<bmStream>& s) {
+        s->writeint32(1);
+        auto older = New<effepres>(effepres::kindChain);
+        older->nname = QStringLiteral("older");
+        writers::WEffePreset(s, older);
+        for (int i = 0; i < 135; ++i)
+            writers::WEffePreset(s, i == 4 ? older : nullptr);
+    });
+    Prefs->getEff();
+    ASSERT_EQ(effm::Presets.size(), 1u);
+    EXPECT_EQ(effm::Presets[0]->nname, QStringLiteral("older"));
+    // Record 4 is row 1, index 1.
+    ASSERT_TRUE(effm::PrefPreset[1][1]);
+    EXPECT_EQ(effm::PrefPreset[1][1]->nname, QStringLiteral("older"));
+
+    effm::Presets.clear();
+    Prefs->putEff();
+    Prefs->getEff();
+    EXPECT_TRUE(effm::Presets.empty());
 }
 
 } // namespace
