@@ -6,6 +6,7 @@
 #include "app/globalsettings.h"
 #include "app/preffile.h"
 #include "app/prefs.h"
+#include "composition/effectdefaultstore.h"
 #include "model/effepres.h"
 #include "model/effpresetlist.h"
 #include "model/fadtem.h"
@@ -91,6 +92,10 @@ protected:
         Module2::tempoModePreset.clear();
         mainadjustmodule::tempov = 1;
         wordUsageMod::WordReplacementsp = nullptr;
+        Module2::tempoModeDefaultv = {};
+        Globals::DefaultTabsCreated = false;
+        prefmo::groupingTypesp = {};
+        prefmo::applaunchp = {};
     }
     static void writeAll()
     {
@@ -161,6 +166,30 @@ TEST_F(SectionSafety, ADamagedFileCostsOnlyWhatIsDamaged)
         EXPECT_EQ(mainadjustmodule::tempov, damaged == QStringLiteral("mainadjust prefs") ? 1.0 : 1.05);
         // The lists "misc_" keeps exist whatever it held.
         EXPECT_TRUE(prefmo::groupingTypesp[0] && prefmo::groupingTypesp[1] && prefmo::applaunchp[0]);
+    }
+}
+
+TEST_F(SectionSafety, WithoutFilesEverySectionHasItsDefaults)
+{
+    clearAll();
+    const Ref<effectdefaultstore> effectDefaults = New<effectdefaultstore>();
+    Globals::effectdefaultstorep = effectDefaults;
+    readAll();
+    ASSERT_EQ(MoreGlobals::fadtemlist.size(), 1);
+    EXPECT_EQ(MoreGlobals::DefaultFade(), MoreGlobals::fadtemlist.first());
+    ASSERT_EQ(Globals::MainTabs.size(), 1);
+    EXPECT_FALSE(Globals::DefaultTabsCreated);
+    EXPECT_TRUE(effm::Presets.empty());
+    for (const Ref<tempoModeSetup>& slot : Module2::tempoModeDefaultv)
+        EXPECT_FALSE(slot);
+    EXPECT_TRUE(Module2::tempoModePreset.isEmpty());
+    EXPECT_EQ(mainadjustmodule::tempov, 1);
+    EXPECT_EQ(Globals::effectdefaultstorep, effectDefaults);
+    ASSERT_TRUE(wordUsageMod::WordReplacementsp);
+    EXPECT_EQ(wordUsageMod::WordReplacementsp->theLists[0]->Count(), 0);
+    for (const Ref<groupingTypeS>& list : {prefmo::groupingTypesp[0], prefmo::groupingTypesp[1], prefmo::applaunchp[0]}) {
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->Count(), 0);
     }
 }
 
