@@ -27,12 +27,12 @@ void readPresetList(const Ref<bmStream>& stream, const PresetRecord& record)
             effm::Presets.push_back(preset);
 }
 
-// Stages `slotCount` rows of `perSlot` records; the cells of the rows from
+// Stages `rowCount` rows of `perSlot` records; the cells of the rows from
 // `usedSlots` on are read and dropped.
-void readCells(const Ref<bmStream>& stream, const PresetRecord& record, std::int64_t slotCount, std::int64_t perSlot,
+void readCells(const Ref<bmStream>& stream, const PresetRecord& record, std::int64_t rowCount, std::int64_t perSlot,
                std::int64_t usedSlots)
 {
-    for (std::int64_t row = 0; row < slotCount && !stream->Eof(); ++row)
+    for (std::int64_t row = 0; row < rowCount && !stream->Eof(); ++row)
         for (std::int64_t index = 0; index < perSlot && !stream->Eof(); ++index) {
             const Ref<effepres> preset = record.read(stream);
             if (preset && row < usedSlots)

@@ -40,7 +40,7 @@ constexpr std::int64_t savedSlots = 10;
 constexpr std::int64_t chainsPerSlot = 10;
 
 // The preset saved for chain (row, index): for the cells of the playlist
-// preset table (slotCount 8 and 9, indices 0, 1 and 9) that hold a preset, that
+// preset table (rows 8 and 9, indices 0, 1 and 9) that hold a preset, that
 // preset, index 1 carrying the one of index 0; otherwise the preset the live
 // chain makes of itself.
 platform::Ref<effepres> savedPreset(std::int64_t row, std::int64_t index);

@@ -1,13 +1,13 @@
 // The tempo-mode section file "681u": the user's stored default set-up of
 // each tempo-mode type and the user's tempo-mode presets.
 //
-//   int32 n          the number of default slotCount (14 as written)
-//   n records        row i's set-up, an absent record for an empty row
+//   int32 n          the number of default slots (14 as written)
+//   n records        slot i's set-up, an absent record for an empty slot
 //   int32 m
 //   m records        the presets in list order
 //
-// The row decides which type a default belongs to, not the type in its
-// record. A file of more slotCount than there are types reads the extra records
+// The slot decides which type a default belongs to, not the type in its
+// record. A file of more slots than there are types reads the extra records
 // and drops them.
 #include "app/prefs.h"
 #include "app/sectionfiles.h"
