@@ -5,6 +5,7 @@
 #include "app/foitem.h"
 #include "app/messagetable.h"
 #include "app/numbertext.h"
+#include "model/notes.h"
 #include "model/song.h"
 #include "ui/kit/fomodule.h"
 #include "ui/kit/windowmod.h"
@@ -81,6 +82,9 @@ platform::Ref<foitem> prefFileTempG(const QString& name)
 }
 
 bool isNum(const QString& text) { return text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9'); }
+
+std::array<platform::Ref<groupingTypeS>, 2> groupingTypesp;
+std::array<platform::Ref<groupingTypeS>, 1> applaunchp;
 
 std::int64_t newscidp = 0;
 

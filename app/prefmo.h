@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class foitem;
+class groupingTypeS;
 class Song;
 class plit;
 
@@ -38,6 +39,12 @@ void defprefreader(bool on, const QString& name);
 // that child; otherwise its child "main1" on a screen wider than 1599
 // pixels, else "main2". None when there is no such folder or child.
 platform::Ref<foitem> prefFileTempG(const QString& name);
+
+// The two lists of grouping names the song lists offer, and the folders
+// whose applications the application-launch menu offers; none until the
+// settings are read, which always leave a list in each.
+extern std::array<platform::Ref<groupingTypeS>, 2> groupingTypesp;
+extern std::array<platform::Ref<groupingTypeS>, 1> applaunchp;
 
 // Whether the text is exactly one of the digits "0" to "9".
 bool isNum(const QString& text);

@@ -107,8 +107,15 @@ public:
     void PutKeyShortcuts();
     void GetTabs();
     void PutTabs();
+    // Replaces the tabs by those of the factory settings set of that name
+    // (the default set for the empty name) and shows them; nothing is
+    // written until the next save.
+    void ReadTabsOnly(const QString& setName);
+    // Does nothing.
+    void readSCContainerButtons(const platform::Ref<platform::Object>& container, const QString& name);
     void getEff();
     void putEff();
+    void getEff678();
     void getprefs68u();
     void putprefs68u();
     void getMisc();

@@ -21,10 +21,9 @@
 #include "app/prefmo.h"
 #include "app/prefs.h"
 #include "app/records.h"
+#include "app/sectionfiles.h"
 #include "model/notes.h"
 #include "tools/overlaymod.h"
-
-#include <functional>
 
 using platform::Dictionary;
 using platform::Ref;
@@ -68,27 +67,15 @@ void writeDicts(const QString& name, std::initializer_list<Ref<Dictionary>> dict
     }
 }
 
-// A file of an int32 count and that many records, read one at a time while
-// the file lasts (a larger count ends at the end of the file).
-void readRecords(const QString& name, const std::function<void(const Ref<bmStream>&, std::int64_t index)>& readOne)
-{
-    const Ref<pprefFileSt> file = openForReading(name);
-    if (!file)
-        return;
-    const Ref<bmStream>& stream = file->stbm();
-    const std::int64_t count = stream->readint32();
-    for (std::int64_t i = 0; i < count && !stream->Eof(); ++i)
-        readOne(stream, i);
-    file->Close();
-}
-
 // The interface overlays, added to the overlay list; a record that gives no
 // overlay is skipped.
 void readOverlays()
 {
-    readRecords(QStringLiteral("overlay img"), [](const Ref<bmStream>& stream, std::int64_t) {
-        if (const Ref<overLayCont> overlay = writers::roverlay(stream))
-            overlayMod::ov.append(overlay);
+    sectionfiles::read(QStringLiteral("overlay img"), [](const Ref<bmStream>& file) {
+        sectionfiles::counted(file, [](const Ref<bmStream>& stream, std::int64_t) {
+            if (const Ref<overLayCont> overlay = writers::roverlay(stream))
+                overlayMod::ov.append(overlay);
+        });
     });
 }
 
@@ -98,15 +85,17 @@ void readOverlays()
 // nothing.
 void readNotes()
 {
-    readRecords(QStringLiteral("notes"), [](const Ref<bmStream>& stream, std::int64_t index) {
-        const Ref<notes> note = writers::rNote(stream);
-        if (!note)
-            return;
-        notesCont& all = *app().notescontp;
-        if (index == 0)
-            all.def = note;
-        else
-            all.notesp.append(note);
+    sectionfiles::read(QStringLiteral("notes"), [](const Ref<bmStream>& file) {
+        sectionfiles::counted(file, [](const Ref<bmStream>& stream, std::int64_t index) {
+            const Ref<notes> note = writers::rNote(stream);
+            if (!note)
+                return;
+            notesCont& all = *app().notescontp;
+            if (index == 0)
+                all.def = note;
+            else
+                all.notesp.append(note);
+        });
     });
 }
 

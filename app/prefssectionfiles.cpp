@@ -1,38 +1,39 @@
-// The settings sections that keep objects in section files of their own:
-// fade templates (with the overlays, library tabs and notes), key shortcuts,
-// user tabs, effect chains, tempo-mode defaults and presets, the
-// miscellaneous objects, the composition editor and the master adjust panel.
-// Each has its place in the read and write order. The records of these
-// objects are not stored yet, so each reads and writes nothing for now; the
-// fade templates read as a settings folder without stored templates does.
+// The key shortcuts section, which has its place in the read and write order
+// and reads and writes nothing for now, and the composition editor's
+// preferences file "complayers prefs" (one record, no section number).
+#include "app/compositionrecords.h"
 #include "app/prefs.h"
+#include "app/sectionfiles.h"
+#include "composition/complayermod.h"
 
-#include "model/fadtem.h"
-#include "model/fadtemlist.h"
+using platform::Ref;
 
-void pprefs::Getfadtems()
+namespace {
+
+const QString compositionFile = QStringLiteral("complayers prefs");
+
+const Ref<complayerprefs>& compositionPrefs()
 {
-    // No template was stored: one unnamed template, which the start-up
-    // replaces by the factory set.
-    MoreGlobals::fadtemlist.append(platform::New<fadtem>());
-    MoreGlobals::SortFades();
-    if (!MoreGlobals::DefaultFade())
-        MoreGlobals::DefaultFade(MoreGlobals::fadtemlist.first());
+    if (!complayermod::complayerprefsp)
+        complayermod::complayerprefsp = platform::New<complayerprefs>();
+    return complayermod::complayerprefsp;
 }
-void pprefs::Putfadtems() {}
+
+} // namespace
+
 void pprefs::GetKeyShortCuts(const platform::Ref<pprefFile>&) {}
 void pprefs::PutKeyShortcuts() {}
-void pprefs::GetTabs() {}
-void pprefs::PutTabs() {}
-void pprefs::getEff() {}
-void pprefs::putEff() {}
-void pprefs::getprefs68u() {}
-void pprefs::putprefs68u() {}
-void pprefs::getMisc() {}
-void pprefs::putMisc() {}
-void pprefs::getMiscObjects() {}
-void pprefs::putMiscObjects() {}
-void pprefs::getCompileLayersPrefs() {}
-void pprefs::putCompileLayersPrefs() {}
-void pprefs::getMainAdjust() {}
-void pprefs::putMainAdjust() {}
+
+// Read into the existing preferences; a record of another version changes
+// nothing.
+void pprefs::getCompileLayersPrefs()
+{
+    const Ref<complayerprefs>& prefs = compositionPrefs();
+    sectionfiles::read(compositionFile, [&prefs](const Ref<bmStream>& stream) { writers::rCompLayerPrefs(stream, prefs); });
+}
+
+void pprefs::putCompileLayersPrefs()
+{
+    const Ref<complayerprefs>& prefs = compositionPrefs();
+    sectionfiles::write(compositionFile, [&prefs](const Ref<bmStream>& stream) { writers::wCompLayerPrefs(stream, prefs); });
+}

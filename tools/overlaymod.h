@@ -19,5 +19,7 @@ public:
 namespace overlayMod {
 
 inline QList<platform::Ref<overLayCont>> ov;
+// 1 once the user changed the overlays in this run: only then are they saved.
+inline std::int64_t overlayvisited = 0;
 
 } // namespace overlayMod

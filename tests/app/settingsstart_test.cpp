@@ -23,6 +23,7 @@
 #include "model/transitionrotation.h"
 #include "pictures/picmod.h"
 #include "settingstest.h"
+#include "ui/library/tabclass.h"
 #include "ui/decks/bpmlib.h"
 #include "ui/dialogs/colorcodemodule.h"
 #include "ui/kit/sessiondate.h"
@@ -189,7 +190,17 @@ TEST(SettingsStart, ASecondStartReadsBackEverySectionInTwoStages)
              return all;
          },
          "Sky0,128,255;Sun255,200,0;"},
-        {"currenttab", [] { Currenttabval = 2; }, [] { return text(Currenttabval); }, "2"},
+        // The stored index selects a tab only when that many tabs come back.
+        {"currenttab",
+         [] {
+             Currenttabval = 2;
+             MainTabs.clear();
+             for (int i = 0; i < 3; ++i) {
+                 MainTabs.append(New<TabClass>());
+                 MainTabs.last()->Constructor(false);
+             }
+         },
+         [] { return text(Currenttabval); }, "2"},
         {"hwlastpreset", [] { pMidiModule::lastpreset = 7; }, [] { return text(pMidiModule::lastpreset); }, "7"},
         {"audiosetupdone (always written)", [] {}, [] { return text(AudioSetupDone); }, "true"},
         {"defaulttabscreated (always written)", [] {}, [] { return text(DefaultTabsCreated); }, "true"},

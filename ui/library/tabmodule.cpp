@@ -1,4 +1,5 @@
 #include "ui/library/tabmodule.h"
+#include "ui/library/maintabs.h"
 
 #include "model/playlistkinds.h"
 #include "model/plitli.h"
@@ -6,6 +7,8 @@
 #include "ui/library/topfolders.h"
 #include "platform/dictionary.h"
 #include "platform/checked.h"
+
+#include <algorithm>
 
 using platform::Ref;
 
@@ -72,6 +75,12 @@ Ref<Song> trackdicts_value(const QString& key)
             return library->trackdict->Value(key).ObjectValue<Song>();
     }
     return nullptr;
+}
+
+void tabwinApply(std::int64_t index)
+{
+    if (!Globals::MainTabs.isEmpty())
+        Globals::SetCurrentTab(std::min<std::int64_t>(index, Globals::MainTabs.size() - 1));
 }
 
 } // namespace tabmodule

@@ -58,4 +58,8 @@ platform::Ref<plitli> getparentPlitli(const platform::Ref<plitli>& playlist);
 bool trackdicts_haskey(const QString& key);
 platform::Ref<Song> trackdicts_value(const QString& key);
 
+// Shows the tabs of Globals::MainTabs with tab `index` (at most the last)
+// selected.
+void tabwinApply(std::int64_t index);
+
 } // namespace tabmodule
