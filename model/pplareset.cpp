@@ -72,6 +72,10 @@ void clearFileFields(ppla& deck)
         deck.lastconv = nullptr;
     deck.LoopInstance = nullptr;
     deck.DeckBPM(1, 0.0);
+    // The rate sent with the cleared BPM reads the entry's state, which
+    // registers the deck there again; so the state forgets it only now.
+    if (deck.TheItem)
+        forgetInEntryState(deck, platform::Self(&deck));
     deck.LastPlayTicks = 0;
     deck.TheItem = nullptr;
     deck.FinishedPlayingValue = false;
@@ -154,7 +158,6 @@ void ppla::Reset(bool)
             saveAsStart(export_val[0], QString());
             export_val[0] = 0.0;
         }
-        forgetInEntryState(*this, self);
     }
     clearFileFields(*this);
     if (phan(0) != nullptr) {

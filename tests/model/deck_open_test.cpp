@@ -182,9 +182,15 @@ TEST_F(DeckTest, EachFamilyRegistersItsPlayerInItsMixerSlotAndTheUnloadClearsTha
             return out;
         };
         EXPECT_EQ(callsOf({deck, preview, transition}), lines(c.registered, true));
+        // The registration ends with the player's BPM; the volume the deck
+        // state sends afterwards is not the registration's.
+        Log registration = VortaStandin::calls();
+        registration.erase(std::find(registration.begin(), registration.end(),
+                                     VortaStandin::line("BC_setfval", player, 1, 0.0f)),
+                           registration.end());
+        std::erase_if(registration, [](const std::string& l) { return !l.starts_with("SetVolume("); });
         const bool previewPlayer = c.indd >= 2 && c.indd <= 9;
-        EXPECT_EQ(callsOf({"SetVolume"}),
-                  previewPlayer ? Log{VortaStandin::line("SetVolume", player, 0, 1.0f)} : Log{});
+        EXPECT_EQ(registration, previewPlayer ? Log{VortaStandin::line("SetVolume", player, 0, 1.0f)} : Log{});
         if (previewPlayer) {
             EXPECT_EQ(d->pst()->gainval, 0.5);
             EXPECT_EQ(d->pst()->volumeval, 1);
@@ -305,8 +311,12 @@ TEST_F(DeckTest, MarkedSongsAreHeldOffOnPrelistenPlayersOnly)
         VortaStandin::result("conv_getsamplerate", 44100);
         VortaStandin::result("convs_duration", 10);
         deck->OpenFile(New<platform::FolderItem>(QStringLiteral("/x")), entry, nullptr);
+        // Integer setting 4 is the hold-off; the deck state sends others.
+        const std::string setting4 = "BC_setIVal(" + VortaStandin::arg(deck->phan(0)) + ", 4,";
+        Log sent = callsOf({"BC_setIVal"});
+        std::erase_if(sent, [&](const std::string& l) { return !l.starts_with(setting4); });
         const Log holdOff{VortaStandin::line("BC_setIVal", deck->phan(0), 4, 0, 44100)};
-        EXPECT_EQ(callsOf({"BC_setIVal"}), c.held ? holdOff : Log{});
+        EXPECT_EQ(sent, c.held ? holdOff : Log{});
         deck->Reset(false);
     }
 }

@@ -131,7 +131,8 @@ TEST_F(DeckTest, ResetEmptiesTheDeckAndKeepsWhatTheNextOpenNeeds)
               (Log{VortaStandin::line("BC_setfval", player, 1, 0.0f), VortaStandin::line("player_delete", player)}));
 
     // Opened again at once; a further reset of an empty deck raises nothing
-    // and leaves its states alone.
+    // and leaves its states alone. It still releases the deck's effect
+    // slots, with the tail flag of the transition it was given.
     deck->OpenFile(deck->lastf, deck->lastitem, nullptr);
     EXPECT_TRUE(deck->HasContent());
     deck->Reset(true);
@@ -146,7 +147,8 @@ TEST_F(DeckTest, ResetEmptiesTheDeckAndKeepsWhatTheNextOpenNeeds)
     EXPECT_FALSE(deck->TheItem);
     EXPECT_EQ(deck->transeffdone, 0);
     EXPECT_EQ(deck->DefaultPlayerState->pitchv, 33);
-    EXPECT_EQ(VortaStandin::calls(), Log{});
+    EXPECT_EQ(VortaStandin::calls(), (Log{VortaStandin::line("SC_setEffChain", main, 1, 0, 0, 0, nullptr, 1),
+                                          VortaStandin::line("SC_setEffChain", main, 1, 0, 0, 1, nullptr, 1)}));
 }
 
 TEST_F(DeckTest, ResetKeepsTheDecoderOfAPrelisterUnlessTheDeckIsAMainOrTransitionPreviewPlayer)
