@@ -48,8 +48,6 @@ void ppla::UpdateBPM()
         deckbpmv = TheItem->BPM();
 }
 
-void ppla::loopListMode(std::int64_t mode) { TheItem->loopListModev = mode; }
-
 double ppla::outBPM()
 {
     double bpm = DeckBPM();

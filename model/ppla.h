@@ -8,9 +8,15 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
+struct BC;
 class Loopsc;
+class bookmarkpl;
+class pconv;
+class pplaSettings;
 class TempoControlModeClasssc;
 class pitchslidersc;
 class plit;
@@ -40,7 +46,8 @@ public:
     void storebpm(double bpm);
     // The deck's BPM from its entry's, when it holds one.
     void UpdateBPM();
-    // The loaded entry's loop-list mode; MissingObjectException without one.
+    // Stores the loaded entry's loop-list mode and sends it to the engine
+    // players; MissingObjectException without an entry.
     void loopListMode(std::int64_t mode);
     // The deck state in effect: the loaded entry's own (made from the deck's
     // default state when the entry has none), else the default state.
@@ -56,9 +63,11 @@ public:
     // What the deck player does with the engine.
     virtual bool HasContent() { return false; }
     virtual bool IsPlaying() { return false; }
-    virtual bool state_loopactive() { return false; }
-    // Cues the entry again at its start point.
-    virtual void Cue(bool, std::int64_t, std::int64_t) {}
+    // The active engine player has a loop.
+    virtual bool state_loopactive();
+    // Cues the entry at its start point (StartTime(4)); nothing without an
+    // entry.
+    virtual void Cue(bool play, std::int64_t mode, std::int64_t layer);
     // Sends tempo, rate and pitch of the state in effect to the engine.
     virtual void Rate() {}
     void RateDual() { Rate(); }
@@ -71,7 +80,8 @@ public:
     void UpdateMiddle(bool) { UpdateEq(false); }
     void UpdateLow(bool) { UpdateEq(false); }
     virtual void UpdatePan(bool) {}
-    virtual void updatesilentab() {}
+    // Sends the deck state's silent A/B section to the engine players.
+    virtual void updatesilentab();
     virtual void Volume() {}
     virtual void UpdateAutogain() {}
 
@@ -97,4 +107,99 @@ public:
     platform::Ref<TempoControlModeClasssc> cont_tempo;
     platform::Ref<tempoModifiersc> cont_tempoModifiers;
     platform::Ref<Loopsc> cont_loop;
+
+    // Cue points and start time (pplacue.cpp).
+    // The start time of the loaded entry: 0 normal, 1 never the alternative
+    // start, 4 cue; 0 without an entry.
+    double StartTime(std::int64_t mode);
+    // Positions the engine players at position (-1: where they are), plays
+    // or stands cued there.
+    void Cue(double position, bool play, std::int64_t mode);
+    void CueAlt() { Cue(false, 0, 0); }
+    void CueNoUser(double position, bool play);
+    void StartPointAcquired();
+    // Measures the automatic start by silence detection and cues at it.
+    void CheckAutoCue(bool force, bool clear);
+    double cuepoint(std::int64_t index);
+    bool hasNegativeTime();
+    double get_transitionstart();
+    // Events of cueing; a handler overrides them.
+    virtual void Cued() {}
+    virtual void PlayerPaused() {}
+    virtual void ShowLockedMessage() {}
+    virtual std::int64_t cueModeEvent() { return 0; }
+    bool BypassLock = false;
+    bool nolock = false;
+    bool hasnegativetimeb = false;
+
+    // Levels, spectrum and progress (pplalevels.cpp).
+    double GetLevel();
+    // Elements 0 to 18 of values; the caller gives at least 19.
+    void GetSpectrum(std::vector<double>& values);
+    void UpdateSpectrum();
+    double Duration();
+    double playedPerc();
+    double playedPercSec(std::int64_t which, std::int64_t whole);
+    double Contscroll() const { return double(contscrollv) / 10; }
+    void UpdatePoints() { UpdateLoop(); }
+    void Silentab(std::int64_t index, double position);
+    static std::int64_t WithBytes(std::int64_t frames) { return frames * 4; }
+    std::int64_t contscrollv = 10;
+    bool NoFXFlag = false;
+
+    // The active loop (pplaloop.cpp).
+    void LoopIn(double x);
+    void LoopOut(double x);
+    void UpdateLoop();
+    double GetLoopStart();
+    double GetLoopLength();
+    bool player_state_loopwithin(std::int64_t which);
+    bool loopactive_or_waiting();
+    bool loopingnotset();
+    void LoopStart(double x);
+    void LoopLength(double x);
+    void loopUpdateB() {}
+    double loopstartvalue = 0;
+    double looplengthvalue = 0;
+
+    // Loop editing (pplaloopedit.cpp).
+    void LoopModify(std::int64_t type, std::int64_t steps, std::int64_t direct);
+    void player_loopcrossfade(double x);
+
+    // Loop memories and loop search (pplaloopmem.cpp).
+    void looppGo(const platform::Ref<bookmarkpl>& memory, bool stayStopped, std::int64_t noCue);
+    void updateLoopStart(double position, std::int64_t mode);
+    void LoopSearchPosition(double position, double repeat);
+    void UnloopSearchPosition(double position, bool flag);
+    void updateLoopList() {}
+    void LoopNext(std::int64_t) {}
+    std::int64_t loopcuemode = 0;
+    double searchpositionstart = 0;
+
+    // The deck's engine players, decoder and setting block, which the
+    // operations above use.
+    std::array<BC*, 2> phanv{};
+    std::int64_t HanUb = 0;
+    double samplerate = 44100;
+    platform::Ref<pconv> inspconv;
+    platform::Ref<pplaSettings> Settingsp;
+    // Routing index: 0 and 1 decks A and B, 2 to 9 prelisten, 10 and 11
+    // transition preview.
+    std::int64_t indd = 0;
+    BC* phan(std::int64_t index) const { return index >= 0 && index < 2 ? phanv[std::size_t(index)] : nullptr; }
+    // The player that plays at the moment: entry 0 unless a second one is
+    // in use and the engine reports one of them active.
+    BC* phana();
+    // Least forms of the transport and engine settings these operations
+    // drive (pplaloopsupport.cpp).
+    virtual bool IsPaused(bool) { return !IsPlaying(); }
+    virtual bool tLocked() { return false; }
+    void player_controls(std::int64_t mode, double position, double repeat, double fade);
+    virtual void StartedPlaying() { IsCued = false; }
+    virtual void StoppedPlaying() {}
+    virtual void oldDSPStuff() { UpdateSpectrum(); }
+    virtual void CompLayerCueLen() {}
+    void BC_Setfval(std::int64_t index, double value);
+    void BC_setIVal(std::int64_t setting, std::int64_t index, std::int64_t value);
+    bool DeckAB() const;
 };
