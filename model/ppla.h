@@ -159,6 +159,9 @@ public:
     void LoopStart(double x);
     void LoopLength(double x);
     void loopUpdateB() {}
+    // The song's loop memory at the entry's cursor, without making one;
+    // nothing without an entry or when the cursor lies outside the list.
+    platform::Ref<bookmarkpl> loopMemoryAtCursor() const;
     double loopstartvalue = 0;
     double looplengthvalue = 0;
 

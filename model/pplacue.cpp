@@ -12,25 +12,11 @@
 
 using platform::Ref;
 
-namespace {
-
-// The song's loop memory at the entry's cursor, without making one; nothing
-// when the cursor lies outside the list.
-Ref<bookmarkpl> memoryAtCursor(const plit& entry)
-{
-    const QList<Ref<bookmarkpl>>& memories = entry.oso->loopp;
-    if (entry.pindl < 0 || entry.pindl >= memories.size())
-        return nullptr;
-    return memories[entry.pindl];
-}
-
-} // namespace
-
 double ppla::StartTime(std::int64_t mode)
 {
     // A loop memory that plays, or that waits to be cued, starts the track.
     if (LoopInstance && TheItem) {
-        const Ref<bookmarkpl> memory = memoryAtCursor(*TheItem);
+        const Ref<bookmarkpl> memory = loopMemoryAtCursor();
         if (memory) {
             const bool cueable = mode == 4 && LoopInstance->loopin != 0 && LoopInstance->loopout != 0 &&
                                  memory->p != 0 && (memory->l != 0 || TheItem->pindl > 0);

@@ -141,22 +141,29 @@ bool ppla::player_state_loopwithin(std::int64_t which)
     return player && VORTA(player_state_loopwithin)(player, int(which));
 }
 
-bool ppla::loopactive_or_waiting()
+Ref<bookmarkpl> ppla::loopMemoryAtCursor() const
 {
     if (!TheItem)
-        return false;
+        return nullptr;
     const QList<Ref<bookmarkpl>>& memories = TheItem->oso->loopp;
     const std::int64_t index = TheItem->pindl;
-    if (index < 0 || index >= memories.size() || !memories[index])
+    if (index < 0 || index >= memories.size())
+        return nullptr;
+    return memories[index];
+}
+
+bool ppla::loopactive_or_waiting()
+{
+    const Ref<bookmarkpl> memory = loopMemoryAtCursor();
+    if (!memory)
         return false;
     if (state_loopactive())
         return true;
     if (!LoopInstance || LoopInstance->loopin == 0 || LoopInstance->loopout == 0)
         return false;
-    const bookmarkpl& memory = *memories[index];
-    if (memory.p == 0)
+    if (memory->p == 0)
         return false;
-    return memory.l != 0 || index > 0;
+    return memory->l != 0 || TheItem->pindl > 0;
 }
 
 bool ppla::loopingnotset()

@@ -103,6 +103,8 @@ TEST_F(DeckCue, TheStartTimeComesFromTheFirstSourceThatHoldsOne)
          [](TestDeck& d, plit& e, Song&) { d.cueMode = 1, e.spPre = {40, 50}, e.pstarttime = 10; }},
         {"split mode: split point n", 0, 50,
          [](TestDeck& d, plit& e, Song&) { d.cueMode = 1, e.spPre = {40, 50}, e.spIndex = 2; }},
+        {"split mode: an index beyond the split points falls back to the entry's start", 0, 10,
+         [](TestDeck& d, plit& e, Song&) { d.cueMode = 1, e.spPre = {40, 50}, e.spIndex = 3, e.pstarttime = 10; }},
         {"split mode: an index below 1 names the first", 0, 40,
          [](TestDeck& d, plit& e, Song&) { d.cueMode = 1, e.spPre = {40, 50}, e.spIndex = -2; }},
     };

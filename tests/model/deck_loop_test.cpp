@@ -21,13 +21,6 @@ constexpr double rate = 44100;
 
 class DeckLoop : public DeckTest {
 protected:
-    // The engine plays (or holds) a loop of that start and length, seconds.
-    static void engineLoop(double start, double length)
-    {
-        VortaStandin::result("GetLoopStart", std::trunc(start * rate));
-        VortaStandin::result("GetLoopLength", std::trunc(length * rate));
-        VortaStandin::result("player_state_loopactive", length != 0);
-    }
     // The entry's current memory holds that loop, and the deck's record too.
     Ref<bookmarkpl> closed(double start, double length)
     {
@@ -41,14 +34,14 @@ protected:
     }
     static std::string loopin(double start, int mode, double length, float fade)
     {
-        return line("player_loopin", VortaStandin_player, int(start * rate), mode,
+        return line("player_loopin", standinPlayer, int(start * rate), mode,
                     float(int(std::max(1.0, length * rate))), fade);
     }
-    inline static BC* VortaStandin_player = nullptr;
+    inline static BC* standinPlayer = nullptr;
     void SetUp() override
     {
         DeckTest::SetUp();
-        VortaStandin_player = player;
+        standinPlayer = player;
     }
 };
 
@@ -397,7 +390,7 @@ TEST_F(DeckLoop, MovingTheCurrentMemory)
 TEST_F(DeckLoop, TheLoopSearchRepeatsAPieceAndStaysBeforeTheEnd)
 {
     const auto search = [](double at, double repeat) {
-        return line("player_controls", VortaStandin_player, -1, int(at * rate), int(repeat * rate), 0.0f);
+        return line("player_controls", standinPlayer, -1, int(at * rate), int(repeat * rate), 0.0f);
     };
     deck->LoopSearchPosition(10, -1);
     EXPECT_TRUE(VortaStandin::calls().empty()) << "no decoder";

@@ -14,14 +14,7 @@ using platform::Ref;
 
 namespace {
 
-class DeckLoopMemories : public DeckTest {
-protected:
-    static void engineLoop(double start, double length)
-    {
-        VortaStandin::result("GetLoopStart", std::trunc(start * 44100));
-        VortaStandin::result("GetLoopLength", std::trunc(length * 44100));
-    }
-};
+class DeckLoopMemories : public DeckTest {};
 
 TEST_F(DeckLoopMemories, StoredLoopsComeBackFromTheSongRecordAndPlayOnADeck)
 {

@@ -11,6 +11,7 @@
 #include "model/pplastate.h"
 #include "tests/support/vorta_standin.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,14 @@ protected:
         VortaStandin::clear();
     }
 
+    // The engine holds a loop of that start and length, seconds; a length
+    // of 0 is no loop.
+    static void engineLoop(double start, double length)
+    {
+        VortaStandin::result("GetLoopStart", std::trunc(start * 44100));
+        VortaStandin::result("GetLoopLength", std::trunc(length * 44100));
+        VortaStandin::result("player_state_loopactive", length != 0);
+    }
     // The calls to the loop exports, in order.
     static Log loopCalls()
     {
