@@ -134,7 +134,7 @@ public:
 
     // Levels, spectrum and progress (pplalevels.cpp).
     double GetLevel();
-    // Elements 0 to 18 of values; the caller gives at least 19.
+    // Elements 0 to 18 of values, which grows to 19 when it is shorter.
     void GetSpectrum(std::vector<double>& values);
     void UpdateSpectrum();
     double Duration();

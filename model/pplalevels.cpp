@@ -24,6 +24,10 @@ double ppla::GetLevel()
 void ppla::GetSpectrum(std::vector<double>& values)
 {
     constexpr int bands = 19;
+    // A shorter list grows to hold every band rather than being written
+    // past its end.
+    if (values.size() < bands)
+        values.resize(bands);
     if (!IsPlaying()) {
         std::fill_n(values.begin(), bands, 0.0);
         return;

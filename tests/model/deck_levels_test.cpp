@@ -55,6 +55,9 @@ TEST_F(DeckLevels, LevelAndSpectrumComeFromTheActivePlayer)
     deck->playing = true;
     deck->GetSpectrum(bands);
     EXPECT_EQ(bands, std::vector<double>(19, 0.25));
+    std::vector<double> few(3, 0.5);
+    deck->GetSpectrum(few);
+    EXPECT_EQ(few, std::vector<double>(19, 0.25)) << "a short list grows to every band";
     EXPECT_EQ(VortaStandin::calls({"GetEqualizerSpectrum"}).back(), line("GetEqualizerSpectrum", player, 18));
 
     // A composition's main deck asks the player the engine reports active,
