@@ -179,8 +179,6 @@ double ppla::OutputTempo()
     return state ? state->tempoOut() : 1;
 }
 
-void ppla::loopListMode(std::int64_t mode) { TheItem->loopListModev = mode; }
-
 double ppla::outBPM()
 {
     double bpm = DeckBPM();

@@ -15,11 +15,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 typedef struct BC BC;
 class Loopsc;
 class PlayerContainer;
 class Song;
+class bookmarkpl;
 class compvidwin;
 class converterSettings;
 class deckaltviewsc;
@@ -109,7 +111,8 @@ public:
     void storebpm(double bpm);
     // The deck's BPM from its entry's, when it holds one.
     void UpdateBPM();
-    // The loaded entry's loop-list mode; MissingObjectException without one.
+    // Stores the loaded entry's loop-list mode and sends it to the engine
+    // players; MissingObjectException without an entry.
     void loopListMode(std::int64_t mode);
     // The deck state in effect: the loaded entry's own (made on first use and
     // the deck registered with it), else the default state.
@@ -127,12 +130,11 @@ public:
     virtual bool HasContent();
     // Engine player kind 0 plays (a brake in progress does not count).
     virtual bool IsPlaying();
-
-    // What the other groups of deck operations do with the engine; until
-    // they are built these send nothing.
-    virtual bool state_loopactive() { return false; }
-    // Cues the entry again at its start point.
-    virtual void Cue(bool, std::int64_t, std::int64_t) {}
+    // The active engine player has a loop.
+    virtual bool state_loopactive();
+    // Cues the entry at its start point (StartTime(4)); nothing without an
+    // entry.
+    virtual void Cue(bool play, std::int64_t mode, std::int64_t layer);
     // Sends tempo, rate and pitch of the state in effect to the engine.
     virtual void Rate();
     void RateDual() { Rate(); }
@@ -145,7 +147,8 @@ public:
     void UpdateMiddle(bool) { UpdateEq(false); }
     void UpdateLow(bool) { UpdateEq(false); }
     virtual void UpdatePan(bool immediate);
-    virtual void updatesilentab() {}
+    // Sends the deck state's silent A/B section to the engine players.
+    virtual void updatesilentab();
     virtual void Volume();
     virtual void UpdateAutogain();
 
@@ -188,8 +191,9 @@ public:
     platform::Ref<plit> ti() const { return TheItem; }
     platform::Ref<Song> oso() const;
     QString title() const;
-    // No deck is ever locked against commands.
-    bool tLocked() const { return false; }
+    // No deck is ever locked against commands; the operations that ask
+    // always proceed.
+    virtual bool tLocked() const { return false; }
     // Unloads the deck when the loaded entry's song has that library
     // identifier.
     void Clearfile(std::int64_t libraryId);
@@ -349,14 +353,7 @@ public:
     void ResetfromHandles(bool flag);
 
     // ---- Least forms of operations other groups build -----------------------
-    virtual bool hasNegativeTime() { return hasnegativetimeb; }
-    virtual double Duration();
-    virtual double StartTime(std::int64_t mode);
-    virtual void UpdateSpectrum() {}
-    virtual void player_loopcrossfade(double) {}
-    virtual void looppGo(const platform::Ref<platform::Object>&, bool, std::int64_t) {}
-    virtual bool loopactive_or_waiting() { return false; }
-    virtual void UnloopSearchPosition(std::int64_t, bool) {}
+    virtual void CompLayerCueLen() {}
     virtual std::int64_t isrecordthis(std::int64_t) { return 0; }
     virtual void recordThis(std::int64_t, const QString&) {}
     virtual void saveAsStart(double, const QString&) {}
@@ -400,4 +397,62 @@ public:
 
     // ---- Effect chains ----
     virtual void updateChainRel();
+
+    // ---- Cue points and start time ----
+    // The start time of the loaded entry: 0 normal, 1 never the alternative
+    // start, 4 cue; 0 without an entry.
+    double StartTime(std::int64_t mode);
+    // Positions the engine players at position (-1: where they are), plays
+    // or stands cued there.
+    void Cue(double position, bool play, std::int64_t mode);
+    void CueAlt() { Cue(false, 0, 0); }
+    void CueNoUser(double position, bool play);
+    void StartPointAcquired();
+    // Measures the automatic start by silence detection and cues at it.
+    void CheckAutoCue(bool force, bool clear);
+    double cuepoint(std::int64_t index);
+    bool hasNegativeTime();
+    double get_transitionstart();
+
+    // ---- Levels, spectrum and progress ----
+    double GetLevel();
+    // Elements 0 to 18 of values, which grows to 19 when it is shorter.
+    void GetSpectrum(std::vector<double>& values);
+    void UpdateSpectrum();
+    double Duration();
+    double playedPerc();
+    double playedPercSec(std::int64_t which, std::int64_t whole);
+    double Contscroll() const { return double(contscrollv) / 10; }
+    void UpdatePoints() { UpdateLoop(); }
+    void Silentab(std::int64_t index, double position);
+    static std::int64_t WithBytes(std::int64_t frames) { return frames * 4; }
+
+    // ---- The active loop ----
+    void LoopIn(double x);
+    void LoopOut(double x);
+    void UpdateLoop();
+    double GetLoopStart();
+    double GetLoopLength();
+    bool player_state_loopwithin(std::int64_t which);
+    bool loopactive_or_waiting();
+    bool loopingnotset();
+    void LoopStart(double x);
+    void LoopLength(double x);
+    void loopUpdateB() {}
+    // The song's loop memory at the entry's cursor, without making one;
+    // nothing without an entry or when the cursor lies outside the list.
+    platform::Ref<bookmarkpl> loopMemoryAtCursor() const;
+
+    // ---- Loop editing ----
+    void LoopModify(std::int64_t type, std::int64_t steps, std::int64_t direct);
+    void player_loopcrossfade(double x);
+
+    // ---- Loop memories and loop search ----
+    void looppGo(const platform::Ref<bookmarkpl>& memory, bool stayStopped, std::int64_t noCue);
+    void updateLoopStart(double position, std::int64_t mode);
+    void LoopSearchPosition(double position, double repeat);
+    void UnloopSearchPosition(double position, bool flag);
+    void updateLoopList() {}
+    void LoopNext(std::int64_t) {}
+    double searchpositionstart = 0;
 };

@@ -6,6 +6,7 @@
 #include "platform/ref.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -21,5 +22,10 @@ public:
     std::vector<std::int64_t> EffectSlot;
     // Entry 0: the transition editor shows its effects.
     std::array<bool, 10> boolv{};
+    // The names of the panels the tab shows, and of its device tabs.
+    QStringList Panels;
+    QStringList DeviceTabs;
+    bool ShowSpectrum() const { return Panels.contains(QStringLiteral("Spectrum")); }
+    bool hasdeviceindevicetabs(const QString& name) const { return DeviceTabs.contains(name); }
 };
 
