@@ -56,7 +56,7 @@ void ppla::UpdateAutogain()
 
 double ppla::GetDisplayLastGain()
 {
-    BC* player = playerHandle(phan(0));
+    BC* player = phan(0);
     return player ? double(VORTA(GetDisplayLastAmixGain)(player)) : 0;
 }
 
@@ -84,7 +84,7 @@ void ppla::IsHeadphones(bool value)
 
 void ppla::micInputSet(std::int64_t mode)
 {
-    if (playerHandle(phan(0)) == nullptr)
+    if (phan(0) == nullptr)
         return;
     micInput = mode;
     if (micinputlatency == 0)

@@ -35,10 +35,14 @@ public:
     double headf = 0;
     // Element 0: the deck's limiter switch.
     std::array<std::int64_t, 10> intv{};
+    // Set after every loop change; the waveform view redraws and clears it.
     std::int64_t loopredrawwave = 0;
-    // Loop length quantisation: 0 "1/2", 1 "1/4", 2 "1/8", 3 "Off".
+    // Loop length quantisation: 0 "1/2" (two beats), 1 "1/4" (one beat),
+    // 2 "1/8" (half a beat), 3 "Off".
     std::int64_t loopsync = 0;
+    // Step units of loop moves (0) and resizes (1); 5 is "Off".
     std::array<std::int64_t, 2> loopsyncm{5, 5};
+    // One-shot overrides of loopsyncm during a single edit, -1 = none.
     std::array<std::int64_t, 2> loopsyncmb{-1, -1};
     std::int64_t loopview = 0;
     std::int64_t loopviewtimer = 0;

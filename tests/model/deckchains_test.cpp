@@ -1,6 +1,6 @@
 // Which deck state a deck uses and how it registers with it, and the deck's
 // effect chains in the engine's per-deck slots.
-#include "tests/model/decktest.h"
+#include "tests/model/deckmixertest.h"
 
 #include "model/effchain.h"
 #include "model/effgrid.h"
@@ -10,20 +10,20 @@ using platform::Ref;
 
 namespace {
 
-class DeckStateBinding : public DeckTest {};
+class DeckStateBinding : public DeckMixerTest {};
 
-class DeckChains : public DeckTest {
+class DeckChains : public DeckMixerTest {
 protected:
     void SetUp() override
     {
-        DeckTest::SetUp();
+        DeckMixerTest::SetUp();
         effm::transEff = {};
         runningSystems();
     }
     void TearDown() override
     {
         effm::transEff = {};
-        DeckTest::TearDown();
+        DeckMixerTest::TearDown();
     }
     // Deck A or B.
     Ref<ppla> mainDeck(std::int64_t index)

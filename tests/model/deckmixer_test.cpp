@@ -1,6 +1,6 @@
 // Volume, gain, pan, headphones, microphone input, equaliser and filter of a
 // deck as its engine players receive them, read from the recording stand-in.
-#include "tests/model/decktest.h"
+#include "tests/model/deckmixertest.h"
 
 #include "model/eqmodule.h"
 
@@ -9,7 +9,7 @@ using platform::Ref;
 
 namespace {
 
-class DeckMixer : public DeckTest {};
+class DeckMixer : public DeckMixerTest {};
 
 } // namespace
 

@@ -1,6 +1,6 @@
 // The deck's engine setting block: what it sends, where the deck registers
 // it, its record, and the deck's numbered engine settings.
-#include "tests/model/decktest.h"
+#include "tests/model/deckmixertest.h"
 
 #include "app/bmstream.h"
 #include "app/decksettingsrecords.h"
@@ -14,7 +14,7 @@ using platform::Ref;
 
 namespace {
 
-class DeckSettings : public DeckTest {};
+class DeckSettings : public DeckMixerTest {};
 
 Log sentBy(const Ref<pplaSettings>& block, double crossf, double headf, const std::array<std::int64_t, 10>& intv)
 {
@@ -165,7 +165,7 @@ TEST_F(DeckSettings, NumberedSettingsGoToEveryPlayer)
               (Log{"BC_setfval(" + player(d, 0) + ", 3, -1)", "BC_setfval(" + player(d, 1) + ", 3, -1)",
                    "BC_setIVal(" + player(d, 0) + ", 8, 0, 1)", "BC_setIVal(" + player(d, 1) + ", 8, 0, 1)"}));
     // A null handle and a missing entry are skipped.
-    d->phanv[0] = playerBlock(nullptr);
+    d->phanv[0] = nullptr;
     d->phanv[1] = nullptr;
     VortaStandin::clear();
     d->BC_Setfval(1, 120);

@@ -1,7 +1,7 @@
 // Tempo, rate and pitch of a deck as its engine players receive them, the
 // slider ranges, the constant tempo of decks A and B, the tempo modes and the
 // deck's BPM, read from the recording stand-in engine.
-#include "tests/model/decktest.h"
+#include "tests/model/deckmixertest.h"
 
 #include "model/playbackoptions.h"
 #include "model/tempomodedefine.h"
@@ -16,7 +16,7 @@ using platform::Ref;
 
 namespace {
 
-class DeckTempo : public DeckTest {};
+class DeckTempo : public DeckMixerTest {};
 
 // What one deck holds for Rate, and what its player must receive.
 struct RateCase {

@@ -1,121 +1,127 @@
-// Helpers of the deck's tempo and mixer tests: a fresh model against the
-// recording stand-in engine, decks with engine players the stand-in made,
-// and the logged calls of one export read back as numbers.
+// Helpers of the deck tests against the recording stand-in engine: a main and
+// a headphone sound system made by the stand-in, decks made the way their
+// owners make them, entries with an existing file, the events a deck raised,
+// and a check after every test that no engine call got a freed handle.
 #pragma once
 
-#include "app/globalsettings.h"
-#include "app/prefs.h"
-#include "model/amo.h"
+#include "bridgetest.h"
+
 #include "model/plit.h"
 #include "model/ppla.h"
-#include "model/pplastate.h"
-#include "tests/model/effectstest.h"
-#include "tests/model/modeltest.h"
+#include "model/song.h"
+#include "platform/softlib.h"
 #include "tests/support/vorta_standin.h"
-#include "ui/decks/mainadjustmodule.h"
-#include "ui/main/mawra.h"
+#include "ui/library/tabmodule.h"
+#include "ui/lists/plitlivie.h"
+#include "ui/lists/songlistsc.h"
+#include "vorta.h"
 
-#include <QString>
+#include <QFile>
 
-#include <cstdlib>
 #include <string>
-#include <vector>
 
-using Log = std::vector<std::string>;
-
-// One logged call: the export's name and its arguments as the log wrote
-// them, numbers readable with num.
-struct Call {
-    std::string name;
-    std::vector<std::string> args;
-
-    double num(std::size_t i) const { return std::strtod(args.at(i).c_str(), nullptr); }
-};
-
-inline Call parseCall(const std::string& line)
+// An entry whose song has an existing file (not audio: the stand-in decodes
+// nothing).
+inline platform::Ref<plit> entryWithFile(std::int64_t songId)
 {
-    Call call;
-    const std::size_t open = line.find('(');
-    call.name = line.substr(0, open);
-    const std::string inner = line.substr(open + 1, line.size() - open - 2);
-    std::size_t from = 0;
-    while (!inner.empty()) {
-        const std::size_t comma = inner.find(", ", from);
-        call.args.push_back(inner.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
-        if (comma == std::string::npos)
-            break;
-        from = comma + 2;
-    }
-    return call;
+    const QString path = QString::fromUtf8(std::getenv("HOME")) + QStringLiteral("/track%1.mp3").arg(songId);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("not audio");
+    file.close();
+    auto song = platform::New<Song>();
+    song->LibraryUniqueID = songId;
+    song->path(platform::New<platform::FolderItem>(path)->URLPath());
+    return platform::New<plit>(song);
 }
 
-// The calls of exports of exactly that name, in order.
-inline std::vector<Call> callsOf(const std::string& name)
-{
-    std::vector<Call> found;
-    for (const std::string& line : VortaStandin::calls()) {
-        Call call = parseCall(line);
-        if (call.name == name)
-            found.push_back(std::move(call));
-    }
-    return found;
-}
-
-class DeckTest : public ModelTest {
+class DeckTest : public BridgeTest {
 protected:
     void SetUp() override
     {
-        ModelTest::SetUp();
-        freshEffectsModel();
-        amo::OutputSampleRate = 44100;
-        amo::UseExternalMixer = false;
-        amo::IsMic = amo::ismicnosound = false;
-        mainadjustmodule::tempo_enabled = 0;
-        mainadjustmodule::tempo_preset = nullptr;
-        mainadjustmodule::tempov = mainadjustmodule::ratev = 1;
-        mainadjustmodule::pitchv = 0;
-        Globals::MixModeValue = 0;
-        Globals::resetdecktempoval = false;
-        Globals::IsNormalizeValue = false;
-        Globals::BPMDetectionDecimal = 1;
+        BridgeTest::SetUp();
+        tabmodule::libraries() = {platform::New<plitLibrary>()};
+        tabmodule::curlib = 0;
+        main = newSystem();
+        cue = newSystem();
+        amo::syshap = {main, cue};
+        amo::CueSystemAvailable = true;
+        VortaStandin::clear();
+        VortaStandin::result("conv_getsamplerate", 44100);
+        VortaStandin::result("convs_duration", 10);
     }
     void TearDown() override
     {
-        amo::syshap = {};
-        amo::CueSystemAvailable = false;
-        ModelTest::TearDown();
+        EXPECT_EQ(VortaStandin::freedUses(), Log{}) << "engine calls with a freed handle";
+        BridgeTest::TearDown();
     }
 
-    // A deck of that family and routing index with its default and tempo
-    // states and, unless players is 0, that many engine players.
-    platform::Ref<ppla> deck(const QString& connector = QStringLiteral("main"), std::int64_t indd = 0,
-                             int players = 1)
+    static SC* newSystem() { return VORTA(SoundSystem_Create)(0, -1, 2, 0, -1, false, false, 512, 44100, 1, false, nullptr); }
+
+    // A deck as its owner makes it: identity first, then Construct. Its
+    // events are written to `raised`.
+    platform::Ref<ppla> makeDeck(const QString& family, std::int64_t index, std::int64_t indd = 0,
+                                 std::int64_t mainpla = 0)
     {
-        auto made = platform::New<ppla>();
-        made->connector = connector;
-        made->indd = indd;
-        made->DefaultPlayerState = platform::New<pplastate>(made);
-        made->tempostate = platform::New<pplastate>();
-        made->HanUb = players > 1 ? 1 : 0;
-        for (int i = 0; i < players; ++i)
-            made->phanv[std::size_t(i)] = playerBlock(VORTA(player_create)(0, 44100, 44100, false, false, false, 0));
-        VortaStandin::clear();
-        return made;
+        auto deck = platform::New<ppla>();
+        deck->indd = indd;
+        deck->mainpla = mainpla;
+        deck->Construct(family, index);
+        pplaEvents& e = deck->events;
+        e.Cued = [this] { raised.push_back("Cued"); };
+        e.Uncued = [this] { raised.push_back("Uncued"); };
+        e.DoNotAllowPlayback = [this] {
+            raised.push_back("DoNotAllowPlayback");
+            return refusePlayback;
+        };
+        e.overridePlay = [this] {
+            raised.push_back("overridePlay");
+            return overridePlay;
+        };
+        e.PlayerPaused = [this] { raised.push_back("PlayerPaused"); };
+        e.PrePlayEvent = [this] {
+            raised.push_back("PrePlayEvent" +
+                             std::string(VortaStandin::calls({"player_controls_play"}).empty() ? "" : " (playing)"));
+        };
+        e.Resetted = [this] { raised.push_back("Resetted"); };
+        e.SongLoaded = [this] { raised.push_back("SongLoaded"); };
+        e.StoppedPlayingEvent = [this] { raised.push_back("StoppedPlayingEvent"); };
+        return deck;
     }
-    // The engine player i of the deck as the log names it.
-    static std::string player(const platform::Ref<ppla>& d, std::size_t i = 0)
+    platform::Ref<ppla> deckA() { return makeDeck(QStringLiteral("main"), 0, 0, 1); }
+
+    // A deck with entry id open; the log starts empty.
+    platform::Ref<ppla> loaded(const platform::Ref<ppla>& deck, std::int64_t id = 1)
     {
-        return VortaStandin::arg(playerHandle(d->phanv[i]));
-    }
-    // Two sound systems, handles the stand-in made.
-    static void runningSystems()
-    {
-        amo::syshap[0] = static_cast<SC*>(VORTA(SoundSystem_Create)(0, -1, 2, 0, -1, false, false, 0, 0, 1, false, nullptr));
-        amo::syshap[1] = static_cast<SC*>(
-            VORTA(SoundSystem_Create)(1, -1, 2, 0, -1, false, false, 0, 0, 1, false, amo::syshap[0]));
-        amo::CueSystemAvailable = true;
+        const platform::Ref<plit> entry = entryWithFile(id);
+        deck->OpenFile(platform::New<platform::FolderItem>(QStringLiteral("/x")), entry, nullptr);
         VortaStandin::clear();
+        VortaStandin::result("conv_getsamplerate", 44100);
+        VortaStandin::result("convs_duration", 10);
+        raised.clear();
+        return deck;
+    }
+
+    // The log lines of the exports named exactly so, in order.
+    static Log callsOf(std::initializer_list<std::string_view> names)
+    {
+        Log lines;
+        for (std::string& line : VortaStandin::calls()) {
+            const std::string_view name = std::string_view(line).substr(0, line.find('('));
+            for (std::string_view wanted : names) {
+                if (name == wanted) {
+                    lines.push_back(line);
+                    break;
+                }
+            }
+        }
+        return lines;
     }
 
     VortaStandin engine;
+    SC* main = nullptr;
+    SC* cue = nullptr;
+    Log raised;
+    bool refusePlayback = false;
+    bool overridePlay = false;
 };

@@ -7,6 +7,8 @@
 #include "platform/ref.h"
 #include "ui/kit/sc.h"
 
+#include <cstdint>
+
 class ppla;
 
 // Shows the deck state's current tempo, rate or pitch.
@@ -32,4 +34,19 @@ public:
 class Loopsc : public sc {
 public:
     virtual void DrawAllControls2() {}
+    // Shows the deck's current loop memory again.
+    virtual void update() {}
+    // 1 once the loop end was edited in loop cue mode.
+    std::int64_t ppla_endedited = 0;
 };
+
+namespace Globals {
+
+// Brings the other views of a deck's loop in line with it; the deck panels
+// fill it in.
+inline void updateLoopers(const platform::Ref<ppla>& deck, const platform::Ref<sc>& from, std::int64_t mode)
+{
+    (void)deck, (void)from, (void)mode;
+}
+
+} // namespace Globals

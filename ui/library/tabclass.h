@@ -86,4 +86,19 @@ public:
     platform::Ref<ColumnStore> DrawerListColumns;
     std::array<platform::Ref<platform::Dictionary>, 2> popupMemDict;
     std::array<platform::Ref<tabdevtab>, 2> devtabs;
+    // The tab shows the panel "Spectrum".
+    bool ShowSpectrum() const { return Shown.contains(QStringLiteral("Spectrum")); }
+    // One of the sub-tabs of the tab's device-tab panels shows that panel.
+    bool hasdeviceindevicetabs(const QString& name) const
+    {
+        for (const platform::Ref<tabdevtab>& group : devtabs) {
+            if (!group)
+                continue;
+            for (const platform::Ref<TabClass>& sub : group->item) {
+                if (sub && sub->Shown.contains(name))
+                    return true;
+            }
+        }
+        return false;
+    }
 };

@@ -1,0 +1,89 @@
+// Helpers of the deck's cue, level and loop tests: a deck whose play position
+// a test sets and whose play state the stand-in engine reports, which records
+// the events it raises, on one engine player of the recording stand-in
+// engine, with an entry of a fresh song loaded.
+#pragma once
+
+#include "modeltest.h"
+
+#include "model/bookmarks.h"
+#include "model/ppla.h"
+#include "model/pplasettings.h"
+#include "model/pplastate.h"
+#include "tests/support/vorta_standin.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using Log = std::vector<std::string>;
+
+// A deck whose play position a test sets; whether it plays comes from the
+// stand-in engine (playing below). It records the cueing events it raises.
+class TestDeck : public ppla {
+public:
+    TestDeck()
+    {
+        events.Cued = [this] { raised.push_back("Cued"); };
+        events.PlayerPaused = [this] { raised.push_back("PlayerPaused"); };
+        events.ShowLockedMessage = [this] { raised.push_back("ShowLockedMessage"); };
+        events.cueModeEvent = [this] { return cueMode; };
+    }
+    double Position(std::int64_t) override { return position; }
+    bool tLocked() const override { return locked; }
+
+    double position = 0;
+    bool locked = false;
+    std::int64_t cueMode = 0;
+    std::vector<std::string> raised;
+};
+
+class DeckLoopsTest : public ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        deck = platform::New<TestDeck>();
+        deck->DefaultPlayerState = platform::New<pplastate>();
+        deck->Settingsp = platform::New<pplaSettings>();
+        item = entry(QStringLiteral("Track"));
+        deck->TheItem = item;
+        player = VORTA(player_create)(44100 * 60, 44100, 44100, false, false, false, 0);
+        deck->phanv[0] = player;
+        VortaStandin::clear();
+    }
+
+    // The engine reports the deck's players as playing or not.
+    static void playing(bool value) { VortaStandin::result("player_state_playing", value ? 1 : 0); }
+    // The engine holds a loop of that start and length, seconds; a length
+    // of 0 is no loop.
+    static void engineLoop(double start, double length)
+    {
+        VortaStandin::result("GetLoopStart", std::trunc(start * 44100));
+        VortaStandin::result("GetLoopLength", std::trunc(length * 44100));
+        VortaStandin::result("player_state_loopactive", length != 0);
+    }
+    // The calls that send something to the engine, in order: the questions
+    // of the play state left out.
+    static Log sent()
+    {
+        Log lines = VortaStandin::calls();
+        std::erase_if(lines, [](const std::string& l) { return l.starts_with("player_state_"); });
+        return lines;
+    }
+    // The calls to the loop exports, in order.
+    static Log loopCalls()
+    {
+        return VortaStandin::calls({"player_loop", "Shift", "LoopHalve", "LoopDouble", "player_controls"});
+    }
+    template <class... Args>
+    static std::string line(const char* name, const Args&... args)
+    {
+        return VortaStandin::line(name, args...);
+    }
+
+    VortaStandin engine;
+    platform::Ref<TestDeck> deck;
+    platform::Ref<plit> item;
+    BC* player = nullptr;
+};
