@@ -9,6 +9,7 @@
 #include "app/records.h"
 #include "app/songrecords.h"
 #include "libraryrecordtest.h"
+#include "libraryreaders.h"
 #include "model/bookmarks.h"
 #include "model/plit.h"
 #include "model/song.h"
@@ -168,19 +169,7 @@ TEST_F(LibraryDamaged, RecordsCutShortEndQuickly)
     // data goes; nothing hangs, crashes or reads outside the data.
     const QStringList names = QDir(QStringLiteral(ZEMBRIO_LIBRARY_RECORD_FIXTURES)).entryList(QDir::Files);
     ASSERT_FALSE(names.isEmpty());
-    const Reader readers[] = {
-        [](const Ref<bmStream>& s) { writers::RSong(s, 0); },
-        [](const Ref<bmStream>& s) { writers::RSong(s, 1); },
-        [](const Ref<bmStream>& s) { writers::rSongLoops(s, New<Song>()); },
-        [](const Ref<bmStream>& s) { writers::Rplit(s, 0); },
-        [](const Ref<bmStream>& s) { writers::Rplit(s, 1); },
-        [](const Ref<bmStream>& s) { writers::Rplit(s, 2); },
-        [](const Ref<bmStream>& s) { writers::Rplit(s, 3); },
-        [](const Ref<bmStream>& s) { writers::Rplit(s, 4); },
-        [](const Ref<bmStream>& s) { writers::rNotes(s); },
-        [](const Ref<bmStream>& s) { writers::rImgData(s); },
-        [](const Ref<bmStream>& s) { writers::rImgListSetup(s); },
-    };
+    const auto& readers = libraryRecordReaders();
     double slowest = 0;
     std::int64_t rejected = 0;
     for (const QString& name : names) {

@@ -33,6 +33,7 @@
 #include "model/song.h"
 #include "platform/dictionary.h"
 #include "platform/exceptions.h"
+#include "tests/app/libraryreaders.h"
 #include "platform/memoryblock.h"
 #include "tools/tasklistsc.h"
 #include "ui/library/tabmodule.h"
@@ -80,19 +81,6 @@ const Reader readers[] = {
     [](const Ref<bmStream>& s) { writers::rCompLayerPrefs(s, platform::New<complayerprefs>()); },
     [](const Ref<bmStream>& s) { writers::rcompLayerPart(s, nullptr); },
     [](const Ref<bmStream>& s) { writers::rCompLayer(s, platform::New<compLayer>()); },
-    // songs, loops, entries, notes
-    [](const Ref<bmStream>& s) { writers::RSong(s, 0); },
-    [](const Ref<bmStream>& s) { writers::RSong(s, 1); },
-    [](const Ref<bmStream>& s) { writers::rSongLoops(s, platform::New<Song>()); },
-    [](const Ref<bmStream>& s) { writers::Rplit(s, 0); },
-    [](const Ref<bmStream>& s) { writers::Rplit(s, 1); },
-    [](const Ref<bmStream>& s) { writers::Rplit(s, 2); },
-    [](const Ref<bmStream>& s) { writers::Rplit(s, 3); },
-    [](const Ref<bmStream>& s) { writers::Rplit(s, 4); },
-    [](const Ref<bmStream>& s) { writers::rNotes(s); },
-    [](const Ref<bmStream>& s) { writers::rNote(s); },
-    [](const Ref<bmStream>& s) { writers::rImgData(s); },
-    [](const Ref<bmStream>& s) { writers::rImgListSetup(s); },
 };
 
 // The songs that entries share, and the texts they pool, begin afresh for
@@ -119,6 +107,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     freshLibrary();
     for (const Reader& read : readers) {
+        try {
+            read(platform::New<bmStream>(platform::New<platform::MemoryBlock>(bytes)));
+        } catch (const platform::RuntimeException&) {
+        }
+    }
+    // songs, loops, entries, notes
+    for (const Reader& read : libraryRecordReaders()) {
         try {
             read(platform::New<bmStream>(platform::New<platform::MemoryBlock>(bytes)));
         } catch (const platform::RuntimeException&) {
