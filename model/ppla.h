@@ -64,6 +64,8 @@ public:
     void RateDual() { Rate(); }
     virtual void tempoModeUpdate() {}
     virtual void updateChain(std::int64_t) {}
+    // Releases the deck's transition effect chains from the engine.
+    virtual void updateChainRel() {}
     virtual void UpdateEq(bool) {}
     virtual void UpdateFilter() {}
     virtual void UpdateGain(std::int64_t) {}

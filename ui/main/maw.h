@@ -46,6 +46,14 @@ public:
     // 6 come from the song sampler. Nothing plays until the main window
     // exists.
     static void MoveToNextSong(std::int64_t kind, const platform::Ref<fadtem>& templ) { (void)kind, (void)templ; }
+    // The period of the main window's periodic timer in milliseconds: 39, and
+    // 800 while an export renders, so the interface refreshes rarely.
+    inline static std::int64_t timerPeriod = 39;
+    // The automatic playlist: start it on the current deck, stop it, load the
+    // next tracks onto the decks. Nothing plays until the main window exists.
+    static void StartPlaylist() {}
+    static void StopPlaylist(bool, std::int64_t) {}
+    static void AutoLoad(bool) {}
     // The prelisten deck; nothing until the main window builds it.
     inline static platform::Ref<ppla> PreviewPlayer;
 };
