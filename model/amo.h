@@ -232,7 +232,8 @@ bool WriteAIFFHeader(const platform::Ref<platform::FolderItem>& file, std::int64
                      std::int64_t channels);
 // Hands a recording or render to the review window for an uncompressed save
 // (format 1 32-bit float WAV, else 16-bit WAV), under a free name in the
-// folder; nothing while a review window is open.
+// folder. While a review window is open the recording is freed instead, so
+// that it is never left without an owner.
 void RecSaveUncompressed(convs* handle, const platform::Ref<platform::FolderItem>& folder, const QString& name,
                          const platform::Ref<compLayer>& composition, const QString& afterMode,
                          std::int64_t afterModeN, std::int64_t hidden, std::int64_t format);

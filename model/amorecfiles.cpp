@@ -139,8 +139,13 @@ void RecSaveUncompressed(convs* handle, const Ref<FolderItem>& folder, const QSt
 
 void RecSaveUncompressed(const Ref<recsavedialogparams>& params)
 {
-    if (IsRecordingEditor)
+    if (IsRecordingEditor) {
+        // Only one review window at a time: the recording would otherwise be
+        // nobody's and never freed.
+        if (params->handle != nullptr)
+            RecDelete(params->handle);
         return;
+    }
     IsRecordingEditor = true;
     if (!precsetting)
         precsetting = New<recSettings>();

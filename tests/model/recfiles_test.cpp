@@ -196,10 +196,13 @@ TEST_F(RecordingFiles, AnUncompressedSaveGoesToOneReviewWindow)
     EXPECT_EQ(window->params->childmultiple, 1);
     EXPECT_FALSE(window->shown) << "hidden";
 
-    // While it is open, a second save changes nothing.
-    amo::RecSaveUncompressed(reinterpret_cast<convs*>(0x5678), destination, QStringLiteral("other.wav"), nullptr,
-                             QString(), 0, 0, 0);
+    // While it is open, a second save opens no window and frees its
+    // recording, which nobody would own.
+    VortaStandin::clear();
+    auto* second = reinterpret_cast<convs*>(0x5678);
+    amo::RecSaveUncompressed(second, destination, QStringLiteral("other.wav"), nullptr, QString(), 0, 0, 0);
     EXPECT_EQ(RecDoneWin::openWindows().size(), 1);
+    EXPECT_EQ(VortaStandin::calls({"conv_delete"}), Log{VortaStandin::line("conv_delete", second)});
     window->handle = nullptr; // not a real reader
     RecDoneWin::openWindows().clear();
 }
