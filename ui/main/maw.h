@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/checked.h"
+#include "platform/date.h"
 #include "platform/ref.h"
 #include "ui/effects/effchainpdisplay.h"
 
@@ -13,6 +14,7 @@
 
 class ZembrioMidi;
 class fadtem;
+class plit;
 class pgui;
 class ppla;
 
@@ -54,6 +56,11 @@ public:
     static void StartPlaylist() {}
     static void StopPlaylist(bool, std::int64_t) {}
     static void AutoLoad(bool) {}
+    // The main window's layout pass; nothing to lay out until it exists.
+    static void UpdUI(bool, std::int64_t, std::int64_t) {}
+    // Logs a counted play: a new entry for the same song at the top of the
+    // current play-log session (model/recentplays.cpp).
+    static void AddToRecentPlit(const platform::Ref<plit>& entry, const platform::Date& played);
     // The prelisten deck; nothing until the main window builds it.
     inline static platform::Ref<ppla> PreviewPlayer;
 };
