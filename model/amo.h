@@ -14,7 +14,7 @@
 #pragma once
 
 #include "platform/ref.h"
-#include "vorta.h"
+#include "vortalimits.h"
 
 #include <QList>
 #include <QString>

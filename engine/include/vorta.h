@@ -10,6 +10,8 @@
 #include <stdbool.h>
 #include <stdint.h>
 
+#include "vortalimits.h"
+
 #ifdef __cplusplus
 #define VORTA_EXTERN_C extern "C"
 #else
@@ -811,11 +813,6 @@ VORTA_API int SoundSystem_MicToMemoryStop(SC* sc);
 VORTA_API int SoundSystem_MicToMemoryGetPosition(SC* sc);
 /* Peak (16-bit units) since the last call. */
 VORTA_API float SoundSystem_MicToMemoryGetLevel(SC* sc);
-
-/* The longest recording the engine makes, in frames (three hours at 48 kHz):
- * stereo float frames of that length with a 44-byte WAV header stay below the
- * 4 GiB that the 32-bit sizes of WAV and AIFF headers can describe. */
-#define VORTA_RECORD_MAX_FRAMES 518400000
 
 /* Recording of the output. waitForSound: the recording starts with the
  * first sound; markerFraction: the fraction of a fade-in after which a
