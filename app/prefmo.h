@@ -65,6 +65,9 @@ extern double backstepsecspreview;
 extern double forwardstepsecspreview;
 extern double repositionCrossfade;
 extern double fileendminus;
+// 1: in semi-automatic mode a deck's position never reads past its file's
+// end (the setting "elapsed exceeds", taken when the settings are applied).
+inline std::int64_t elapsedDisplayLock = 0;
 // The two deck-zoom preferences.
 extern std::array<double, 2> deckzoom_dualpreference;
 // How songs are searched ("search method", 1 until settings are applied):

@@ -1,22 +1,85 @@
-// The deck object, as far as the program has it yet: the entry it holds, its
-// deck states, its loop, its tempo and the operations with which it sends its
-// state to the engine. The deck player fills these in; until then the sending
-// operations do nothing and a deck plays nothing.
+// The deck object: one per player the program shows (decks A and B, the
+// alternative decks and their cue players, prelisten, editor, composition,
+// recording review and sampler preview players). It opens a list entry's file
+// through a decoder instance, owns the engine players that play it in their
+// mixer slots and drives them; its owner learns what happened through the
+// event handlers in `events` and polls it for position and state. Operations
+// whose groups are not built yet are inline stubs that send nothing.
 #pragma once
 
 #include "platform/ref.h"
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <functional>
 
 class Loopsc;
+class PlayerContainer;
+class Song;
+class compvidwin;
+class converterSettings;
+class deckaltviewsc;
+class edittextwin;
+class fadeInfo;
+class pconv;
+class plaLog;
+class pplaSettings;
+class wavec;
+struct BC;
+struct SC;
+struct convs;
+
+namespace platform {
+class FolderItem;
+}
 class TempoControlModeClasssc;
 class pitchslidersc;
 class plit;
 class pplaloop;
 class pplastate;
 class tempoModifiersc;
+
+// The handlers of the deck's events, called synchronously by the operation
+// that raises the event. A missing handler does nothing and answers false
+// or 0.
+struct pplaEvents {
+    std::function<void()> AutogainFound;
+    std::function<void()> Cued;
+    std::function<std::int64_t()> cueModeEvent;
+    std::function<bool()> DoNotAllowPlayback;
+    std::function<void()> EndPointReady;
+    std::function<void()> eUpdateWaveform;
+    std::function<void()> FilterUpdated;
+    std::function<std::int64_t()> Getdelay;
+    std::function<bool()> IsSecondDeck;
+    std::function<void()> LoopStatus;
+    std::function<double()> MyBPM;
+    std::function<bool()> OppositeHasContent;
+    std::function<bool()> overridePlay;
+    std::function<void()> PlayerPaused;
+    std::function<void()> PrePlayEvent;
+    std::function<void()> Resetted;
+    std::function<void(double)> SaveBPM;
+    std::function<void()> savedStart;
+    std::function<void()> ShowLockedMessage;
+    std::function<void()> SongLoaded;
+    std::function<void()> StartPointDataReady;
+    std::function<void()> StoppedPlayingEvent;
+    std::function<void()> TempoModeChanged;
+    std::function<void()> TryFindingBPM;
+    std::function<void()> Uncued;
+    std::function<void()> VolumeChanged;
+    std::function<void(bool)> updatetransitiondevice;
+
+    static void raise(const std::function<void()>& event)
+    {
+        if (event)
+            event();
+    }
+    static bool ask(const std::function<bool()>& event) { return event && event(); }
+};
 
 class ppla : public platform::Object {
 public:
@@ -25,11 +88,13 @@ public:
     // The settings prefix of the deck's states: "clp_" for a deck of a
     // composition document, else empty.
     QString DefaultPre() const { return clp ? QStringLiteral("clp_") : QString(); }
-    // The play position in seconds, as the deck displays it.
-    virtual double Position(std::int64_t) { return Positionval; }
-    // Not 0 for the decks that play samples (transition-sample and
-    // alternative decks).
-    virtual std::int64_t isSmpDeck() { return smpDeck; }
+    // The play position in seconds, as the deck displays it (the kind has
+    // no effect).
+    virtual double Position(std::int64_t kind);
+    // 1 for the decks that play samples: the transition-sample prelisten
+    // decks, and alternative decks 3 and 4 (and their cue players) in
+    // automatic mix mode.
+    virtual std::int64_t isSmpDeck();
 
     // The BPM of the loaded track at normal speed; 0 when it has none.
     virtual double DeckBPM() { return deckbpmv; }
@@ -53,9 +118,13 @@ public:
     // into the program's BPM range; 0 without a loop or a BPM.
     double loopBPM();
 
-    // What the deck player does with the engine.
-    virtual bool HasContent() { return false; }
-    virtual bool IsPlaying() { return false; }
+    // A file is loaded: engine player 0 exists.
+    virtual bool HasContent();
+    // Engine player kind 0 plays (a brake in progress does not count).
+    virtual bool IsPlaying();
+
+    // What the other groups of deck operations do with the engine; until
+    // they are built these send nothing.
     virtual bool state_loopactive() { return false; }
     // Cues the entry again at its start point.
     virtual void Cue(bool, std::int64_t, std::int64_t) {}
@@ -93,10 +162,202 @@ public:
     bool wassongsamplerstarttimemode = false;
     platform::Ref<pplaloop> LoopInstance;
     double deckbpmv = 0;
-    double Positionval = 0;
-    std::int64_t smpDeck = 0;
     platform::Ref<pitchslidersc> cont_pitch;
     platform::Ref<TempoControlModeClasssc> cont_tempo;
     platform::Ref<tempoModifiersc> cont_tempoModifiers;
     platform::Ref<Loopsc> cont_loop;
+
+    // ---- Identity, lifecycle, accessors and events --------------------------
+    // Gives the deck its states, setting block and play log, after the
+    // creator has set the identity fields: name is the deck family
+    // (connector), index its number in the family (connectorInd).
+    void Construct(const QString& name, std::int64_t index);
+    // Break the back-references of the deck's states, setting block and play
+    // log so that the deck can be released. Neither frees engine objects:
+    // the owner unloads a loaded deck first.
+    void Destruct();
+    void prepareDeletenewer();
+    void prepareDeleteOLD();
+    // Decks A and B; and those or an alternative deck C to G.
+    bool DeckAB() const;
+    bool DeckAB_or_CDEFG() const;
+    platform::Ref<plit> GetItem() const { return TheItem; }
+    platform::Ref<plit> ti() const { return TheItem; }
+    platform::Ref<Song> oso() const;
+    QString title() const;
+    // No deck is ever locked against commands.
+    bool tLocked() const { return false; }
+    // Unloads the deck when the loaded entry's song has that library
+    // identifier.
+    void Clearfile(std::int64_t libraryId);
+    // Sends the headphone routing and the spectrum switch again.
+    void oldDSPStuff();
+    void resetAudioClip();
+    // Decoded far enough to show: fully, or past 60 display points.
+    bool Decodecheckpoint();
+    void FinishedDecode();
+    void DoneAndCue();
+    bool DoneOrEmpty();
+    // Engine player index (nothing outside 0..1), and the one that is
+    // active now among 0..HanUb (player 0 when none is).
+    BC* phan(std::int64_t index) const;
+    BC* phana();
+
+    pplaEvents events;
+
+    std::int64_t connectorInd = 0;
+    std::int64_t indd = 0;
+    std::int64_t ind_ = 0;
+    // The engine players; an entry is null when absent. HanUb is the highest
+    // index in use (1 only for a composition's main player).
+    std::array<BC*, 2> phanv{};
+    std::int64_t HanUb = 0;
+    platform::Ref<converterSettings> convertersettingsp;
+    platform::Ref<pplaSettings> Settingsp;
+    platform::Ref<plaLog> plalogp;
+    platform::Ref<fadeInfo> fadeinfop;
+    platform::Ref<pplastate> deb_pst;
+    platform::Ref<pconv> inspconv;
+    platform::Ref<pconv> lastconv;
+    platform::Ref<platform::FolderItem> TheFile;
+    platform::Ref<platform::FolderItem> lastf;
+    platform::Ref<plit> lastitem;
+    platform::Ref<wavec> wave;
+    platform::Ref<deckaltviewsc> cont_bkalt;
+    platform::Ref<PlayerContainer> cont_bk;
+    platform::Ref<edittextwin> notesw;
+    platform::Ref<compvidwin> videowin;
+    double samplerate = 44100;
+    double temprateadjust = 0;
+    double BendAmountValue = 0;
+    double LastSetPosition = 0;
+    double loopstartvalue = 0;
+    double looplengthvalue = 0;
+    double forbaratev = 0;
+    double CrossfaderValue = 0;
+    std::array<double, 10> export_val{};
+    std::array<convs*, 1> recHandle{};
+    std::int64_t createIfNoConv = 0;
+    std::int64_t clmodeb = 0;
+    std::int64_t closeAp = 0;
+    std::int64_t cont_bk_mode = 0;
+    std::int64_t contscrollv = 10;
+    std::int64_t BendDirection = -1;
+    std::int64_t kflag1 = 15;
+    std::int64_t trp10x = 1;
+    std::int64_t LastPlayTicks = 0;
+    std::int64_t playwait = 0;
+    std::int64_t transeffdone = 0;
+    std::int64_t forwardbackwarddirection = 0;
+    std::int64_t forwardbackwardspeed = 0;
+    std::int64_t isrecordthisdelaystop = 0;
+    std::int64_t loopcuemode = 0;
+    std::int64_t wholewave = 0;
+    bool BypassLock = false;
+    bool cuemode = false;
+    bool decodefinished = false;
+    bool done = false;
+    bool FinishedPlayingValue = false;
+    bool ForwardBackwardWasPaused = false;
+    bool hasnegativetimeb = false;
+    bool hastransition = false;
+    bool IsHeadphonesValue = false;
+    bool IsLooping = false;
+    bool IsRepeatOneval = false;
+    bool lastisplaying = false;
+    bool NoBPMFlag = false;
+    bool Nofx = false;
+    bool NoFXFlag = false;
+    bool nolock = false;
+    bool StartedPlayingEventCalled = false;
+
+    // ---- Opening a track ----------------------------------------------------
+    // Loads the entry: file is the resolved audio file or nothing, conv a
+    // decoder instance the owner has already, or nothing to get one for the
+    // entry. The owner tests HasContent afterwards, and unloads a loaded
+    // deck before it opens another file.
+    void OpenFile(const platform::Ref<platform::FolderItem>& file, const platform::Ref<plit>& entry,
+                  const platform::Ref<pconv>& conv);
+    void ExtAudioFileOpen(const platform::Ref<platform::FolderItem>& file, const platform::Ref<plit>& entry,
+                          const platform::Ref<pconv>& conv);
+    void extaudiofileopen_after_inspconv();
+
+    // ---- Play, stop, pause and fades ----------------------------------------
+    void Play();
+    void Stop();
+    void playPause(bool wait, std::int64_t noOverride);
+    // Start or stop where the deck stands with fade kind kind + 2.
+    void playfaded(std::int64_t kind);
+    void stopfaded(std::int64_t kind);
+    void PausedInternal(bool paused);
+    // The engine play command to every present player; position and repeat
+    // length in seconds, fade in seconds (see the fade kinds of FadeOfKind).
+    void player_controls(bool play, double position, double repeat, double fade);
+    void player_controls(std::int64_t mode, double position, double repeat, double fade);
+    void player_controls_play();
+    void player_controls_stop();
+    void StartedPlaying();
+    void StoppedPlaying();
+    void StopEvents();
+    void UpdateIsPlaying();
+    void Cpp_playEvents();
+    // The fade value sent for a fade kind: 1 a short fade, 2 1.2 s either
+    // way, 3 the "For Fade Out" template's length, else the engine's own.
+    static double FadeOfKind(std::int64_t kind);
+    // Seconds of the file as engine frames: truncated toward zero, kept
+    // inside the engine's 32-bit range (NaN gives 0).
+    int toFrames(double seconds) const;
+
+    // ---- Position, direction and play state ---------------------------------
+    // Moves the deck: stands at value when stop, else plays from it (the
+    // flag has no effect).
+    void Position(bool stop, bool flag, std::int64_t kind, double value);
+    void PositionwCrossfadeMode(std::int64_t kind, double value);
+    void PositionwCrossfadeModePOS(std::int64_t kind, double offset);
+    double player_state_positiondisplay(std::int64_t kind);
+    bool player_state_playing(std::int64_t kind);
+    bool player_state_playinga();
+    bool player_state_playingf();
+    bool IsPaused(bool flag = false);
+    bool IsPlayingNoLoopsearch();
+    void resetPlay();
+    void resetPlayZero();
+    void reverse();
+    void SetReverse();
+    void SetForwardBackward(std::int64_t direction, std::int64_t speedKind);
+    void BrakeStart(double length);
+    void BendAmount(double value);
+
+    // ---- Unloading ----------------------------------------------------------
+    // Unloads a deck whose players it created: the players leave their mixer
+    // slots before they are deleted. The flag has no effect.
+    void Reset(bool flag);
+    // Forgets players that belong to a composition, leaving them alive.
+    void ResetfromHandles(bool flag);
+
+    // ---- Least forms of operations other groups build -----------------------
+    platform::Ref<pplastate> PlayerState() { return pst(); }
+    virtual bool hasNegativeTime() { return hasnegativetimeb; }
+    virtual double Duration();
+    virtual double StartTime(std::int64_t mode);
+    virtual void IsHeadphones(bool) {}
+    virtual void UpdateSpectrum() {}
+    virtual void BC_Setfval(std::int64_t which, double value);
+    virtual void BC_setIVal(std::int64_t which, std::int64_t index, std::int64_t value);
+    virtual void UpdateEQPreferences() {}
+    virtual void player_loopcrossfade(double) {}
+    virtual void looppGo(const platform::Ref<platform::Object>&, bool, std::int64_t) {}
+    virtual void Constanttempocheck() {}
+    virtual bool loopactive_or_waiting() { return false; }
+    virtual void UnloopSearchPosition(std::int64_t, bool) {}
+    virtual void updateChainRel() {}
+    // Sets the deck's BPM and sends it to the engine players.
+    virtual void DeckBPM(std::int64_t flag, double bpm);
+    virtual std::int64_t isrecordthis(std::int64_t) { return 0; }
+    virtual void recordThis(std::int64_t, const QString&) {}
+    virtual void saveAsStart(double, const QString&) {}
+    // Raises updatetransitiondevice with the flag.
+    virtual void updatetransitiondevicem(bool flag);
+    void markTranseffDone() { transeffdone = 1; }
+    virtual void updateSettings() {}
 };

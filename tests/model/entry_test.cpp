@@ -28,6 +28,17 @@ using platform::Ref;
 
 namespace {
 
+// A deck that stands at a chosen position and says whether it plays samples.
+class StandingDeck : public ppla {
+public:
+    double Position(std::int64_t) override { return at; }
+    std::int64_t isSmpDeck() override { return sample; }
+
+    double at = 0;
+    std::int64_t sample = 0;
+};
+
+
 // With a first main deck whose default state new entry states copy.
 class Entries : public ModelTest {
 protected:
@@ -382,13 +393,14 @@ TEST_F(Entries, StartPointsAndCuePoints)
     EXPECT_EQ(e->pstarttime, 5);
 
     // The deck's position as the start: a sample deck keeps the song's start.
-    deck->Positionval = 42;
-    deck->smpDeck = 1;
-    e->pStartTimeP(deck);
+    auto standing = New<StandingDeck>();
+    standing->at = 42;
+    standing->sample = 1;
+    e->pStartTimeP(standing);
     EXPECT_EQ(e->pstarttime, 42);
     EXPECT_EQ(e->oso->starttime[0], -1);
-    deck->smpDeck = 0;
-    e->pStartTimeP(deck);
+    standing->sample = 0;
+    e->pStartTimeP(standing);
     EXPECT_EQ(e->oso->starttime[0], 42);
     EXPECT_THROW(e->pStartTimeP(Ref<ppla>()), MissingObjectException);
 }

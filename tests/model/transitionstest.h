@@ -30,6 +30,7 @@ class CountingDeck : public ppla {
 public:
     bool IsPlaying() override { return playing; }
     bool HasContent() override { return content; }
+    double Position(std::int64_t) override { return Positionval; }
     bool state_loopactive() override { return loopRunning; }
     void Cue(bool, std::int64_t, std::int64_t) override { ++cues; }
     void Rate() override { ++rates; }
@@ -43,6 +44,7 @@ public:
 
     bool playing = false;
     bool content = false;
+    double Positionval = 0;
     bool loopRunning = false;
     int cues = 0;
     int rates = 0;

@@ -25,6 +25,7 @@ public:
     {
         platform::SetExecutableDirectory(VORTA_STANDIN_BIN);
         clear();
+        forgetFreedUses();
     }
     ~VortaStandin() { platform::SetExecutableDirectory({}); }
     VortaStandin(const VortaStandin&) = delete;
@@ -54,6 +55,17 @@ public:
         return lines;
     }
     static void clear() { VORTA(standin_clear)(); }
+    // The calls that passed a handle after it was freed, since the last
+    // forgetFreedUses (the constructor starts with none).
+    static std::vector<std::string> freedUses()
+    {
+        std::vector<std::string> lines;
+        const int count = VORTA(standin_freed_use_count)();
+        for (int i = 0; i < count; ++i)
+            lines.emplace_back(VORTA(standin_freed_use)(i));
+        return lines;
+    }
+    static void forgetFreedUses() { VORTA(standin_forget_freed_uses)(); }
     // The nth call of the export from now on fails (see control.h).
     static void failThrowing(const char* name, int nth) { VORTA(standin_fail)(name, nth, 0); }
     static void failEmpty(const char* name, int nth) { VORTA(standin_fail)(name, nth, 1); }

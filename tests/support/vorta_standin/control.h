@@ -31,6 +31,14 @@ VORTA_API const char* standin_call(int index);
 /* n of a handle the stand-in made (logged as "#n"), 0 for any other
  * pointer. */
 VORTA_API int standin_handle(const void* handle);
+/* The calls that passed a handle after an export freed it (a name ending in
+ * "_delete", "_Delete" or "_Destroy", or DestroyEffect, DeleteSamplerItem,
+ * convthread_close: their first handle), as log lines, oldest first; the
+ * freeing call itself is not one. standin_clear keeps them; only
+ * standin_forget_freed_uses empties the list. A line is valid until then. */
+VORTA_API int standin_freed_use_count(void);
+VORTA_API const char* standin_freed_use(int index);
+VORTA_API void standin_forget_freed_uses(void);
 /* Empties the log and forgets the failures and results that were chosen. */
 VORTA_API void standin_clear(void);
 /* The nth call of the export from now on (1 = the next) fails after it was

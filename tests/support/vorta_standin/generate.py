@@ -55,6 +55,10 @@ def out_kind(ctype):
     return OUT_KINDS.get(compact)
 
 
+# Exports that free the handle they are given first.
+FREEING = re.compile(r"(_delete|_Delete|_Destroy)$|^(DestroyEffect|DeleteSamplerItem|convthread_close)$")
+
+
 def definition(result, name, parameters):
     result = " ".join(result.split())
     params = [p for p in (x.strip() for x in parameters.split(",")) if p and p != "void"]
@@ -69,6 +73,8 @@ def definition(result, name, parameters):
         lines.append(f"    call.{kind_of(ctype)}({pname});")
     outs = [(out_kind(ctype), pname) for ctype, pname in typed if out_kind(ctype)]
     lines.append("    const bool answer = call.finish();")
+    if FREEING.search(name) and typed and kind_of(typed[0][0]) == "pointer":
+        lines.append(f"    call.release({typed[0][1]});")
     if outs:
         lines.append("    if (answer) {")
         lines.append("        standin::Outputs outs_ = call.outputs();")

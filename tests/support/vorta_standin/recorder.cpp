@@ -9,6 +9,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace standin {
 
@@ -28,6 +29,10 @@ struct State {
     std::map<std::pair<std::string, long long>, double> keyedResults;
     std::map<std::pair<std::string, long long>, std::string> texts;
     std::map<std::string, std::deque<std::vector<double>>> outputs;
+    // Handles a freeing export was given, and the calls that passed one
+    // afterwards; neither is emptied by standin_clear.
+    std::unordered_set<const void*> freed;
+    std::vector<std::string> freedUses;
 };
 
 State& state()
@@ -71,6 +76,16 @@ void Call::pointer(const void* value)
     std::lock_guard lock(s.mutex);
     auto found = s.handles.find(value);
     argument(found == s.handles.end() ? std::string("ptr") : "#" + std::to_string(found->second));
+    if (s.freed.contains(value))
+        usesFreed_ = true;
+}
+
+void Call::release(const void* handle)
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    if (s.handles.contains(handle))
+        s.freed.insert(handle);
 }
 
 void Call::flag(bool value) { argument(value ? "true" : "false"); }
@@ -92,6 +107,8 @@ bool Call::finish()
     {
         std::lock_guard lock(s.mutex);
         s.log.push_back(line_ + ")");
+        if (usesFreed_)
+            s.freedUses.push_back(s.log.back());
         auto [begin, end] = s.failures.equal_range(name_);
         for (auto it = begin; it != end;) {
             if (--it->second.remaining == 0) {
@@ -175,6 +192,26 @@ VORTA_API int standin_handle(const void* handle)
     std::lock_guard lock(state().mutex);
     auto found = state().handles.find(handle);
     return found == state().handles.end() ? 0 : found->second;
+}
+
+VORTA_API int standin_freed_use_count(void)
+{
+    std::lock_guard lock(state().mutex);
+    return int(state().freedUses.size());
+}
+
+VORTA_API const char* standin_freed_use(int index)
+{
+    std::lock_guard lock(state().mutex);
+    if (index < 0 || index >= int(state().freedUses.size()))
+        return "";
+    return state().freedUses[std::size_t(index)].c_str();
+}
+
+VORTA_API void standin_forget_freed_uses(void)
+{
+    std::lock_guard lock(state().mutex);
+    state().freedUses.clear();
 }
 
 VORTA_API void standin_clear(void)

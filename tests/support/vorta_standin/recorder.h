@@ -45,6 +45,9 @@ public:
     void real(double value);
     void real(float value);
     void integer(long long value);
+    // After the call was logged: the handle is freed from now on, and any
+    // later call that passes it is recorded as a use of a freed handle.
+    void release(const void* handle);
 
     // Logs the call. False when the call is to answer with its empty
     // result; throws std::runtime_error when it is to fail by throwing.
@@ -66,6 +69,7 @@ private:
     std::string line_;
     bool first_ = true;
     bool keyed_ = false;
+    bool usesFreed_ = false;
     long long key_ = 0; // the first integer argument
 };
 
