@@ -38,9 +38,3 @@ void ppla::DeckBPM(std::int64_t, double bpm)
     deckbpmv = bpm;
     BC_Setfval(1, bpm);
 }
-
-void ppla::updatetransitiondevicem(bool flag)
-{
-    if (events.updatetransitiondevice)
-        events.updatetransitiondevice(flag);
-}
