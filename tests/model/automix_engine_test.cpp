@@ -151,8 +151,10 @@ protected:
         SC* system = bounceSystem();
         amo::syshap[0] = system;
         filemod::setsys(1);
-        const Ref<plit> first = entryOf(1, toneFile("first.wav", 440, 20, false));
-        const Ref<plit> second = entryOf(2, toneFile(impulse ? "second_i.wav" : "second.wav", 660, 30, impulse));
+        const Ref<platform::FolderItem> firstFile = toneFile(impulse ? "first_i.wav" : "first.wav", 440, 20, false);
+        const Ref<platform::FolderItem> secondFile = toneFile(impulse ? "second_i.wav" : "second.wav", 660, 30, impulse);
+        const Ref<plit> first = entryOf(1, firstFile);
+        const Ref<plit> second = entryOf(2, secondFile);
         auto playlist = New<plitli>();
         playlist->itemvalue = {first, second};
         auto list = New<songListsc>();
@@ -162,10 +164,12 @@ protected:
         const Ref<ppla> b = mainDeck(1);
         mawra::pla = {a, b};
         a->list = b->list = list;
-        a->OpenFile(nullptr, first, nullptr);
-        b->OpenFile(nullptr, second, nullptr);
+        a->OpenFile(firstFile, first, nullptr);
+        b->OpenFile(secondFile, second, nullptr);
         EXPECT_TRUE(a->HasContent());
         EXPECT_TRUE(b->HasContent());
+        // Each mix decodes its files anew (the files of the other mix have
+        // other names and are freed after it).
         EXPECT_TRUE(waitFor([&] { return a->inspconv->Done() && b->inspconv->Done(); }, 30));
 
         // A crossfade of 4 s, computed by the transitions code.
@@ -200,6 +204,7 @@ protected:
         a->Reset(false);
         b->Reset(false);
         filemod::setsys(0);
+        filemod::ClearOld(-1);
         amo::syshap = {};
         VORTA(SoundSystem_Close)(system);
         VORTA(SoundSystem_CloseEnd)(system);
