@@ -201,6 +201,16 @@ public:
     // active now among 0..HanUb (player 0 when none is).
     BC* phan(std::int64_t index) const;
     BC* phana();
+    // Calls send with each present engine player, 0 to HanUb in index order:
+    // every engine value of the deck goes to all its players.
+    template <class Send>
+    void eachPlayer(Send send) const
+    {
+        for (std::int64_t i = 0; i <= HanUb; ++i) {
+            if (BC* const player = phan(i))
+                send(player);
+        }
+    }
 
     pplaEvents events;
 

@@ -19,18 +19,12 @@ double ppla::StartTime(std::int64_t mode)
 
 void ppla::BC_Setfval(std::int64_t which, double value)
 {
-    for (std::int64_t i = 0; i <= HanUb; ++i) {
-        if (BC* const player = phan(i))
-            VORTA(BC_setfval)(player, int(which), float(value));
-    }
+    eachPlayer([&](BC* player) { VORTA(BC_setfval)(player, int(which), float(value)); });
 }
 
 void ppla::BC_setIVal(std::int64_t which, std::int64_t index, std::int64_t value)
 {
-    for (std::int64_t i = 0; i <= HanUb; ++i) {
-        if (BC* const player = phan(i))
-            VORTA(BC_setIVal)(player, int(which), int(index), int(value));
-    }
+    eachPlayer([&](BC* player) { VORTA(BC_setIVal)(player, int(which), int(index), int(value)); });
 }
 
 void ppla::DeckBPM(std::int64_t, double bpm)

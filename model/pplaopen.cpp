@@ -112,15 +112,9 @@ void ppla::ExtAudioFileOpen(const Ref<platform::FolderItem>&, const Ref<plit>& e
     UpdateAutogain();
     player_loopcrossfade(-1);
     if (inspconv && inspconv->handle != nullptr) {
-        for (std::int64_t i = 0; i <= HanUb; ++i) {
-            if (BC* const player = phan(i))
-                VORTA(BC_setConv)(player, inspconv->handle);
-        }
+        eachPlayer([&](BC* player) { VORTA(BC_setConv)(player, inspconv->handle); });
     }
-    for (std::int64_t i = 0; i <= HanUb; ++i) {
-        if (BC* const player = phan(i))
-            VORTA(Deck_SetReduced)(player, Globals::reducedmode);
-    }
+    eachPlayer([&](BC* player) { VORTA(Deck_SetReduced)(player, Globals::reducedmode); });
     UpdateEQPreferences();
 
     BC* const player = phanv[0];

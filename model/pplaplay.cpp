@@ -111,26 +111,17 @@ void ppla::player_controls(std::int64_t mode, double position, double repeat, do
 {
     const int at = toFrames(position);
     const int length = toFrames(repeat);
-    for (std::int64_t i = 0; i <= HanUb; ++i) {
-        if (BC* const player = phan(i))
-            VORTA(player_controls)(player, int(mode), at, length, float(fade));
-    }
+    eachPlayer([&](BC* player) { VORTA(player_controls)(player, int(mode), at, length, float(fade)); });
 }
 
 void ppla::player_controls_play()
 {
-    for (std::int64_t i = 0; i <= HanUb; ++i) {
-        if (BC* const player = phan(i))
-            VORTA(player_controls_play)(player);
-    }
+    eachPlayer([&](BC* player) { VORTA(player_controls_play)(player); });
 }
 
 void ppla::player_controls_stop()
 {
-    for (std::int64_t i = 0; i <= HanUb; ++i) {
-        if (BC* const player = phan(i))
-            VORTA(player_controls_stop)(player);
-    }
+    eachPlayer([&](BC* player) { VORTA(player_controls_stop)(player); });
 }
 
 void ppla::StartedPlaying()

@@ -99,19 +99,13 @@ bool ppla::IsPlayingNoLoopsearch() { return player_state_playing(4); }
 
 void ppla::resetPlay()
 {
-    for (std::int64_t i = 0; i <= HanUb; ++i) {
-        if (BC* const player = phan(i))
-            VORTA(BC_resetPlay)(player);
-    }
+    eachPlayer([&](BC* player) { VORTA(BC_resetPlay)(player); });
     Cue(false, 0, 0);
 }
 
 void ppla::resetPlayZero()
 {
-    for (std::int64_t i = 0; i <= HanUb; ++i) {
-        if (BC* const player = phan(i))
-            VORTA(BC_resetPlayZero)(player);
-    }
+    eachPlayer([&](BC* player) { VORTA(BC_resetPlayZero)(player); });
     Cue(false, 0, 0);
 }
 
@@ -132,10 +126,7 @@ void ppla::SetReverse()
         backwards = true;
     else if (forwardbackwarddirection > 0)
         backwards = false;
-    for (std::int64_t i = 0; i <= HanUb; ++i) {
-        if (BC* const player = phan(i))
-            VORTA(SetReverse)(player, backwards);
-    }
+    eachPlayer([&](BC* player) { VORTA(SetReverse)(player, backwards); });
 }
 
 void ppla::SetForwardBackward(std::int64_t direction, std::int64_t speedKind)
@@ -158,10 +149,7 @@ void ppla::SetForwardBackward(std::int64_t direction, std::int64_t speedKind)
 void ppla::BrakeStart(double length)
 {
     const int frames = toFrames(length);
-    for (std::int64_t i = 0; i <= HanUb; ++i) {
-        if (BC* const player = phan(i))
-            VORTA(player_brake)(player, frames);
-    }
+    eachPlayer([&](BC* player) { VORTA(player_brake)(player, frames); });
 }
 
 void ppla::BendAmount(double value)

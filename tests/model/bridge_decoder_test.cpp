@@ -68,13 +68,7 @@ protected:
     {
         platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
         BridgeTest::SetUp();
-        // Songs of files come from the current library.
-        dcst::Init();
-        tabmodule::libraries() = {New<plitLibrary>()};
-        tabmodule::curlib = 0;
-        Globals::PlaylistTrackDict = New<platform::Dictionary>(platform::Dictionary::KeyCompare::ExactTexts);
-        Globals::itunesiddict = New<platform::Dictionary>();
-        filemod::fileExtensionsmac = {QStringLiteral("WAV")};
+        songsOfWaveFiles();
         ASSERT_EQ(VORTA(System_Init)(), 0);
         VORTA(setappname)("zembrio-bridge-test");
         filemod::init();

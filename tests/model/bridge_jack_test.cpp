@@ -16,15 +16,6 @@
 
 namespace {
 
-bool jackListed()
-{
-    for (const platform::Ref<Device>& device : amo::OutputDevice) {
-        if (device->Name == QStringLiteral("system"))
-            return true;
-    }
-    return false;
-}
-
 TEST(SoundSystemOnJack, TheProgramsStartBringsTheMainSystemUpAndTheQuitEndsIt)
 {
     if (!std::filesystem::exists(ZEMBRIO_JACK_STATE "/jackd.pid"))

@@ -4,6 +4,7 @@
 // and fake devices for the recording stand-in engine.
 #pragma once
 
+#include "app/device.h"
 #include "app/dialogwindows.h"
 #include "app/globalsettings.h"
 #include "app/prefmo.h"
@@ -12,12 +13,14 @@
 #include "effectstest.h"
 #include "model/amo.h"
 #include "model/audiomodule.h"
+#include "model/dcst.h"
 #include "model/devices.h"
 #include "model/effgrid.h"
 #include "model/filemod.h"
 #include "model/pmidimodule.h"
 #include "platform/clock.h"
 #include "ui/effects/mbandlim.h"
+#include "ui/library/tabmodule.h"
 #include "ui/main/mawra.h"
 #include "ui/sampler/samplerclass.h"
 
@@ -91,6 +94,28 @@ inline void freshBridge()
     effm::pMainmband = nullptr;
     mawra::sublist = nullptr;
     mawra::pla.clear();
+}
+
+// Songs of WAV files come from the current library, as the decoder module
+// needs them for real files.
+inline void songsOfWaveFiles()
+{
+    dcst::Init();
+    tabmodule::libraries() = {platform::New<plitLibrary>()};
+    tabmodule::curlib = 0;
+    Globals::PlaylistTrackDict = platform::New<platform::Dictionary>(platform::Dictionary::KeyCompare::ExactTexts);
+    Globals::itunesiddict = platform::New<platform::Dictionary>();
+    filemod::fileExtensionsmac = {QStringLiteral("WAV")};
+}
+
+// The JACK server's device is among the listed outputs.
+inline bool jackListed()
+{
+    for (const platform::Ref<Device>& device : amo::OutputDevice) {
+        if (device->Name == QStringLiteral("system"))
+            return true;
+    }
+    return false;
 }
 
 // A test with the bridge fresh, the scripted windows in force and the

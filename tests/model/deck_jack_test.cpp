@@ -28,15 +28,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-bool jackListed()
-{
-    for (const Ref<Device>& device : amo::OutputDevice) {
-        if (device->Name == QStringLiteral("system"))
-            return true;
-    }
-    return false;
-}
-
 // A deck's position read during a wait, by the wall clock.
 double positionAfter(const Ref<ppla>& deck, std::chrono::milliseconds wait)
 {
@@ -50,12 +41,7 @@ TEST(DeckOnJack, ADeckPlaysAWaveAndItsPositionFollowsTheEngineUntilItIsUnloaded)
         GTEST_SKIP() << "no JACK server (jackd missing or did not start)";
     platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
     freshBridge();
-    dcst::Init();
-    tabmodule::libraries() = {New<plitLibrary>()};
-    tabmodule::curlib = 0;
-    Globals::PlaylistTrackDict = New<platform::Dictionary>(platform::Dictionary::KeyCompare::ExactTexts);
-    Globals::itunesiddict = New<platform::Dictionary>();
-    filemod::fileExtensionsmac = {QStringLiteral("WAV")};
+    songsOfWaveFiles();
     VORTA(setappname)("zembrio-deck-jack-test");
     filemod::init();
     filemod::setsys(0);

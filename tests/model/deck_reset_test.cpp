@@ -4,6 +4,8 @@
 
 #include "decktest.h"
 
+#include "app/appobject.h"
+#include "model/pplarecords.h"
 #include "model/pplastate.h"
 #include "ui/decks/deckviews.h"
 
@@ -24,6 +26,61 @@ public:
     void Updateplayer() override { ++updates; }
     int updates = 0;
 };
+
+// A deck that records itself and notes what the unload asks of its
+// recording, effect chains and start points.
+class BookkeepingDeck : public ppla {
+public:
+    std::int64_t isrecordthis(std::int64_t) override { return recording ? 1 : 0; }
+    void recordThis(std::int64_t mode, const QString&) override
+    {
+        told.push_back("recordThis " + std::to_string(mode));
+        recording = false;
+    }
+    void updateChainRel() override { told.push_back("updateChainRel " + std::to_string(transeffdone)); }
+    void saveAsStart(double at, const QString&) override { told.push_back("saveAsStart " + std::to_string(at)); }
+
+    bool recording = true;
+    Log told;
+};
+
+class CountingLog : public plaLog {
+public:
+    void finish() override { ++finished; }
+    int finished = 0;
+};
+
+TEST_F(DeckTest, ResetEndsTheRecordingReleasesTheChainsAndSavesAPendingStartPoint)
+{
+    struct Case {
+        double pending;
+        bool launched;
+        Log told;
+        int finished;
+    };
+    const Case cases[] = {
+        {12.5, true, {"recordThis 1", "updateChainRel 1", "saveAsStart 12.500000"}, 1},
+        {0.0, false, {"recordThis 1", "updateChainRel 1"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pending);
+        auto deck = New<BookkeepingDeck>();
+        deck->mainpla = 1;
+        deck->Construct(QStringLiteral("main"), 0);
+        loaded(deck);
+        auto log = New<CountingLog>();
+        deck->plalogp = log;
+        deck->export_val[0] = c.pending;
+        deck->markTranseffDone();
+        app().LaunchFinished = c.launched;
+        deck->Reset(false);
+        app().LaunchFinished = false;
+        EXPECT_EQ(deck->told, c.told);
+        EXPECT_EQ(deck->export_val[0], 0.0);
+        EXPECT_EQ(deck->transeffdone, 0);
+        EXPECT_EQ(log->finished, c.finished);
+    }
+}
 
 TEST_F(DeckTest, ResetEmptiesTheDeckAndKeepsWhatTheNextOpenNeeds)
 {

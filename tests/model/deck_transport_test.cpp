@@ -345,3 +345,44 @@ TEST_F(DeckTransport, BrakeAndResetsReachEveryPlayer)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DeckTest, ACompositionsMainPlayerSendsToBothPlayersAndReadsTheActiveOne)
+{
+    const Ref<ppla> deck = makeDeck(QStringLiteral("none"), 0);
+    deck->HanUb = 1;
+    BC* const first = VORTA(player_create)(0, 44100, 44100, false, false, false, 1);
+    BC* const second = VORTA(player_create)(0, 44100, 44100, false, false, false, 1);
+    deck->phanv = {first, second};
+    VortaStandin::clear();
+    deck->Play();
+    deck->BC_Setfval(2, 1.5);
+    EXPECT_EQ(callsOf({"player_controls_play", "BC_setfval"}),
+              (Log{VortaStandin::line("player_controls_play", first),
+                   VortaStandin::line("player_controls_play", second),
+                   VortaStandin::line("BC_setfval", first, 2, 1.5f), VortaStandin::line("BC_setfval", second, 2, 1.5f)}));
+
+    // The active player is the first present one the engine calls active,
+    // else player 0.
+    struct Case {
+        BC* zero;
+        bool active;
+        BC* read;
+    };
+    for (const Case c : {Case{first, true, first}, Case{first, false, first}, Case{nullptr, true, second},
+                         Case{nullptr, false, nullptr}}) {
+        deck->phanv[0] = c.zero;
+        VortaStandin::clear();
+        VortaStandin::result("BC_getIsActive", c.active ? 1 : 0);
+        EXPECT_EQ(deck->phana(), c.read);
+        deck->IsPlaying();
+        EXPECT_EQ(callsOf({"player_state_playing"}),
+                  c.read ? Log{VortaStandin::line("player_state_playing", c.read, 0)} : Log{});
+    }
+    deck->ResetfromHandles(false);
+    VORTA(player_delete)(first);
+    VORTA(player_delete)(second);
+}
+
+} // namespace
