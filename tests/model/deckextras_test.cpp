@@ -20,6 +20,7 @@
 #include "model/ttransi.h"
 #include "model/ttransiresetlist.h"
 #include "recording/recdonewin.h"
+#include "ui/decks/deckcontrols.h"
 #include "ui/decks/deckviews.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
@@ -426,6 +427,123 @@ TEST_F(DeckExtras, SavingThePositionAsTheStart)
     a->TheItem->pstarttime = 8;
     EXPECT_DOUBLE_EQ(a->secsplayedOverCue(0), 0);
     EXPECT_DOUBLE_EQ(a->secsplayedOverCue(1), a->Position(0) - 8);
+}
+
+} // namespace
+
+namespace {
+
+// A deck that counts its automatic cues and whose play state the test sets.
+class WatchedDeck : public ppla {
+public:
+    void CheckAutoCue(bool, bool) override { ++autoCues; }
+    bool IsPlaying() override { return playing; }
+    int autoCues = 0;
+    bool playing = false;
+};
+
+class CountingMovie : public movp {
+public:
+    void Play() override
+    {
+        ++starts;
+        movp::Play();
+    }
+    int starts = 0;
+};
+
+TEST_F(DeckExtras, TheMessagePassWatchesTheDecoderUntilItIsDone)
+{
+    auto deck = New<WatchedDeck>();
+    deck->Construct(QStringLiteral("main"), 0);
+    loaded(deck, 5);
+    int finished = 0;
+    deck->events.updatetransitiondevice = [&](bool) { ++finished; };
+    VortaStandin::result("convs_done", 0);
+    VortaStandin::result("convs_getbpm", 128);
+    deck->messages(0);
+    deck->messages(0);
+    EXPECT_EQ(deck->autoCues, 2) << "every pass while decoding";
+    EXPECT_FALSE(deck->done);
+    EXPECT_DOUBLE_EQ(deck->DeckBPM(), 128) << "the decoder's BPM is taken over";
+    EXPECT_DOUBLE_EQ(deck->TheItem->Song()->bpm, 128);
+
+    VortaStandin::result("convs_done", 1);
+    VortaStandin::result("convs_getbpm", 100);
+    deck->messages(0);
+    deck->messages(0);
+    EXPECT_TRUE(deck->done);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(deck->autoCues, 3) << "once done, no further automatic cue";
+    EXPECT_DOUBLE_EQ(deck->DeckBPM(), 128) << "a deck with a BPM keeps it";
+
+    // The timer: a hidden tempo modifiers panel is not drawn, the video
+    // window's movie follows the deck, starting once.
+    deck->cont_tempoModifiers = New<tempoModifiersc>();
+    deck->updtempomodifier = 1;
+    auto movie = New<CountingMovie>();
+    deck->videowin = New<compvidwin>();
+    deck->videowin->mp = movie;
+    deck->playing = true;
+    deck->timer();
+    deck->timer();
+    EXPECT_EQ(deck->updtempomodifier, 0);
+    EXPECT_EQ(movie->starts, 1);
+    deck->playing = false;
+    deck->timer();
+    EXPECT_FALSE(movie->playing);
+    deck->videowin = nullptr;
+    deck->Reset(false);
+}
+
+TEST_F(DeckExtras, AnotherEntryOfTheSameSongAndPlayersFromAComposition)
+{
+    const Ref<plit> same = New<plit>(a->TheItem->Song());
+    const Ref<plit> other = entryWithFile(9);
+    a->replaceplit_ofsamesong(other);
+    EXPECT_NE(a->TheItem, other);
+    a->replaceplit_ofsamesong(same);
+    EXPECT_EQ(a->TheItem, same);
+    EXPECT_EQ(VortaStandin::calls(), Log{}) << "the engine is not touched";
+
+    // An audio file is no video.
+    a->openAsVideo();
+    EXPECT_TRUE(messages().contains(QStringLiteral("Not a supported video file")));
+    EXPECT_FALSE(a->videowin);
+
+    // A composition's players are adopted, not made.
+    auto deck = makeDeck(QStringLiteral("comp"), 0, 25);
+    const Ref<plit> layer = entryWithFile(11);
+    layer->PlayerState = New<pplastate>(deck);
+    layer->PlayerState->clstreaminfop = New<clStreamInfo>();
+    auto* first = reinterpret_cast<BC*>(0x501);
+    auto* second = reinterpret_cast<BC*>(0x502);
+    layer->PlayerState->clstreaminfop->bchndl = {first, second};
+    deck->loadFromHandles(layer);
+    EXPECT_EQ(deck->TheItem, layer);
+    EXPECT_EQ(deck->phanv[0], first);
+    EXPECT_EQ(deck->phanv[1], second);
+    EXPECT_EQ(callsOf({"player_create", "BC_setConv", "SoundSystem_SetDeckStructure"}), Log{});
+    deck->ResetfromHandles(false);
+}
+
+TEST_F(DeckExtras, ADecodedTransitionPreviewRecomputesTheTransitions)
+{
+    auto list = New<songListsc>();
+    list->transiResetList = New<ttransiResetList>(list);
+    mawra::sublist = list;
+    const Ref<ppla> preview = makeDeck(QStringLiteral("transition"), 0, 2);
+    preview->isTransitionPreview = true;
+    bool raisedWith = false;
+    preview->events.updatetransitiondevice = [&](bool flag) { raisedWith = flag; };
+    list->audioNavi = 0;
+    preview->updatetransitiondevicem(true);
+    EXPECT_TRUE(raisedWith);
+    EXPECT_EQ(list->transiResetList->timed[0], 0) << "row 0: nothing to recompute";
+    list->audioNavi = 3;
+    preview->updatetransitiondevicem(true);
+    EXPECT_NE(list->transiResetList->timed[0], 0);
+    mawra::sublist = nullptr;
 }
 
 } // namespace
