@@ -547,3 +547,60 @@ TEST_F(DeckExtras, ADecodedTransitionPreviewRecomputesTheTransitions)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TransitionSamples, TheLoadPassFillsThePlayersAndTheirChainsOnce)
+{
+    auto list = New<songListsc>();
+    list->mod2trans = 1;
+    mawra::sublist = list;
+    const Ref<plit> entry = a->TheItem;
+    samples(entry, 0);
+    auto chainPreset = New<effepres>(effepres::kindChain);
+    entry->smp[0]->Effp[9] = chainPreset;
+    entry->smp[1] = entryWithFile(31);
+    entry->smpPlay[1] = {-1, 4, 0, 0, 0}; // no start: not loaded
+    // The preview entry: a first sample without a preset, no second one.
+    const Ref<plit> previewed = entryWithFile(32);
+    preview->TheItem->smp = {previewed, nullptr};
+    const Ref<effChain> used = effm::Container[8][1];
+    const Ref<effChain> previous = effm::Container[8][0];
+    const Ref<effChain> secondPrelisten = effm::Container[31][9];
+    secondPrelisten->presetid = 55;
+
+    Globals::TransSampleLoadTimer();
+    EXPECT_EQ(playbackOptions::deckaltview[3]->pla->TheItem, entry->smp[0]);
+    EXPECT_NE(playbackOptions::deckaltview[4]->pla->TheItem, entry->smp[1]);
+    EXPECT_EQ(used->presetid, chainPreset->presetid) << "the slot the coming transition uses";
+    EXPECT_EQ(callsOf({"effChain_setInt"}).empty(), false) << "the previous slot takes no more input";
+    EXPECT_NE(previous->presetid, chainPreset->presetid);
+    const Ref<deckaltviewsc>& first = playbackOptions::deckaltview_transitionsampleprelisten[0];
+    const Ref<deckaltviewsc>& second = playbackOptions::deckaltview_transitionsampleprelisten[1];
+    EXPECT_EQ(first->pla->TheItem, previewed);
+    ASSERT_TRUE(previewed->Effp[9]) << "a preview sample without a preset gets an empty chain preset";
+    EXPECT_EQ(previewed->Effp[9]->ntype, effepres::kindChain);
+    EXPECT_EQ(previewed->Effp[9]->Count(), 0);
+    EXPECT_EQ(effm::Container[30][9]->presetid, previewed->Effp[9]->presetid);
+    EXPECT_FALSE(second->pla->HasContent()) << "no second preview sample: its prelisten view is emptied";
+    EXPECT_EQ(secondPrelisten->presetid, -1);
+
+    // Everything in place: nothing is opened, no chain is rebuilt.
+    VortaStandin::clear();
+    Globals::TransSampleLoadTimer();
+    EXPECT_EQ(callsOf({"player_create", "effChain_new", "effChain_setInt"}), Log{});
+
+    // A sample whose file is missing is reported once, then retried quietly.
+    const Ref<plit> missing = entryWithFile(33);
+    QFile::remove(QString::fromUtf8(std::getenv("HOME")) + QStringLiteral("/track33.mp3"));
+    entry->smp[0] = missing;
+    prefmo::openfailedwin.clear();
+    Globals::TransSampleLoadTimer();
+    Globals::TransSampleLoadTimer();
+    EXPECT_EQ(prefmo::openfailedwin.size(), 1);
+    EXPECT_TRUE(prefmo::openfailedignoreSet.contains(missing));
+    prefmo::openfailedignoreSet.clear();
+    mawra::sublist = nullptr;
+}
+
+} // namespace
