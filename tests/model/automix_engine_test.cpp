@@ -19,6 +19,7 @@
 #include "model/ttransi.h"
 #include "model/ttransireset.h"
 #include "platform/softlib.h"
+#include "tests/model/recordedleft.h"
 #include "tests/support/wavefile.h"
 #include "ui/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
@@ -68,22 +69,6 @@ bool waitFor(const std::function<bool()>& done, double seconds)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
-}
-
-// The left channel of a finished recording's float file, past its header.
-std::vector<float> leftOf(convs* recording)
-{
-    std::vector<float> left;
-    const char* path = VORTA(convs_getFilePtr)(recording, 0);
-    FILE* f = path != nullptr ? std::fopen(path, "rb") : nullptr;
-    if (f == nullptr)
-        return left;
-    std::fseek(f, 44, SEEK_SET);
-    float frame[2];
-    while (std::fread(frame, sizeof(float), 2, f) == 2)
-        left.push_back(frame[0]);
-    std::fclose(f);
-    return left;
 }
 
 class AutomixOnTheEngine : public BridgeTest {
@@ -198,7 +183,7 @@ protected:
         convs* recording = VORTA(SoundSystem_RecordStop)(system);
         EXPECT_NE(recording, nullptr);
         if (recording != nullptr) {
-            mix.left = leftOf(recording);
+            mix.left = recordedLeft(recording);
             VORTA(conv_delete)(recording);
         }
         a->Reset(false);
