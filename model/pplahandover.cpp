@@ -46,7 +46,7 @@ void ppla::updateTransi(std::int64_t type)
     bool transitionsDiffer = false;
     if (transiMode == 0) {
         if (Globals::mmoMan()) {
-            entry = mawra::pla.at(qsizetype(Globals::NowPlaying))->TheItem;
+            entry = mawra::deckPlayer(Globals::NowPlaying)->TheItem;
         } else if (type == 1 || type == 2) {
             entry = list->AudioItemT(0, 1);
         }

@@ -71,7 +71,7 @@ namespace Globals {
 
 void TransSampleDSPUpdate()
 {
-    const Ref<ppla> deck = mawra::pla.at(qsizetype(NowPlaying));
+    const Ref<ppla> deck = mawra::deckPlayer(NowPlaying);
     const Ref<plit> entry = deck->TheItem;
     if (!entry)
         return;

@@ -143,7 +143,7 @@ namespace Globals {
 
 void TransSampleLoadTimer()
 {
-    const Ref<ppla> playing = mawra::pla.at(qsizetype(NowPlaying));
+    const Ref<ppla> playing = mawra::deckPlayer(NowPlaying);
     const Ref<plit> entry = playing->TheItem;
     const std::size_t slot = std::size_t(mawra::sublist->mod2trans);
     if (entry)
