@@ -40,6 +40,13 @@ public:
     // holds only one template without a name, as reading a settings folder
     // without stored templates leaves it.
     void CreateDefaultFadesIfNeeded();
+    // Start-up: clears the audio cache folder of the engine's stale decoding
+    // files and of kept recordings older than 42 hours, and collects the
+    // recordings an earlier run left there (model/amounfinished.cpp).
+    void ClearAnyOldAudioData();
+    // Start-up: offers to save the collected recordings; declined twice, they
+    // are kept in place as WAV files.
+    void unfinishedaudio_askSave();
     // Quitting: writes the settings.
     void QuitApp();
     // Loads the song database of the settings folder (app/appdatabase.cpp):

@@ -19,6 +19,9 @@
 #include <functional>
 
 class ActionContainer;
+namespace platform {
+class FolderItem;
+}
 class sc;
 
 // Where a window opens.
@@ -158,6 +161,15 @@ public:
     bool confirmed = false;
 };
 
+// A folder choice, shown modally: the prompt and the folder it opens at; the
+// window sets `chosen` to the folder picked, nothing when cancelled.
+class FolderChoiceWindow {
+public:
+    QString prompt;
+    platform::Ref<platform::FolderItem> initial;
+    platform::Ref<platform::FolderItem> chosen;
+};
+
 class DialogWindows {
 public:
     virtual ~DialogWindows() = default;
@@ -182,6 +194,8 @@ public:
     virtual void OpenTextWindow(const platform::Ref<textareawin>& window) = 0;
     // Shows the audio set-up and returns when the user has closed it.
     virtual void RunAudioSetup(AudioSetupWindow& window) = 0;
+    // Shows the folder choice and returns when it is answered.
+    virtual void ChooseFolder(FolderChoiceWindow& window) = 0;
 };
 
 // The windows in force.

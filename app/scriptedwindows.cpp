@@ -1,5 +1,7 @@
 #include "app/scriptedwindows.h"
 
+#include "platform/folderitem.h"
+
 #include <stdexcept>
 
 bool ScriptedWindows::nextReply(Reply& reply)
@@ -129,4 +131,13 @@ void ScriptedWindows::RunAudioSetup(AudioSetupWindow& window)
             window.cueOutput = window.outputs.indexOf(reply.text2);
     }
     audioSetups.append(window);
+}
+
+void ScriptedWindows::ChooseFolder(FolderChoiceWindow& window)
+{
+    Reply reply;
+    if (!nextReply(reply))
+        reply = PressEscape();
+    window.chosen = reply.gesture == Reply::Confirm ? platform::New<platform::FolderItem>(reply.text1) : nullptr;
+    folderChoices.append(window);
 }

@@ -63,6 +63,7 @@ public:
     QList<ActionContainer> actions;
     QList<platform::Ref<textareawin>> textWindows;
     QList<AudioSetupWindow> audioSetups;
+    QList<FolderChoiceWindow> folderChoices;
 
     void OpenMessage(const platform::Ref<MessageWindow>& window) override;
     void RunMessage(const platform::Ref<MessageWindow>& window) override;
@@ -73,6 +74,8 @@ public:
     void PostAction(const ActionContainer& action) override;
     void OpenTextWindow(const platform::Ref<textareawin>& window) override;
     void RunAudioSetup(AudioSetupWindow& window) override;
+    // Type chooses the folder at the path text1; anything else cancels.
+    void ChooseFolder(FolderChoiceWindow& window) override;
 
 private:
     // The next reply, or the given one when the script is empty.

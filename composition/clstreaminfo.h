@@ -5,7 +5,11 @@
 
 #include "platform/ref.h"
 
+#include <array>
+
+class pconv;
 class plit;
+struct BC;
 class pplastate;
 
 class clStreamInfo : public platform::Object {
@@ -13,4 +17,9 @@ public:
     // Pushes the state's playback values and the entry's start time and loop
     // memory to the engine's composition stream.
     virtual void updateFrom(const platform::Ref<pplastate>&, const platform::Ref<plit>&) {}
+
+    // The decoder instance of the layer's file and the two engine players
+    // the composition made for it; a deck that shows the layer adopts them.
+    platform::Ref<pconv> conv;
+    std::array<BC*, 2> bchndl{};
 };

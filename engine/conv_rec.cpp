@@ -11,10 +11,9 @@
 #include "filereadwrite.h"
 #include "vorta.h"
 
-// Three hours at 48 kHz. Stereo float frames of that length take
-// 4,147,200,000 bytes, below the 4 GiB that a WAV header's 32-bit sizes
-// can describe (with the 44-byte header).
-const int recmaxlength = 518400000;
+// Three hours at 48 kHz; the application keeps its files of recordings
+// within the same limit (vorta.h).
+const int recmaxlength = VORTA_RECORD_MAX_FRAMES;
 
 namespace {
 

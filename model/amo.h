@@ -14,6 +14,7 @@
 #pragma once
 
 #include "platform/ref.h"
+#include "vortalimits.h"
 
 #include <QList>
 #include <QString>
@@ -24,6 +25,8 @@
 class Device;
 class RecDoneWin;
 class SamplerClipClass;
+class compLayer;
+class recsavedialogparams;
 class ppla;
 class recSettings;
 class sc;
@@ -210,6 +213,60 @@ void RecStopFormatBitRatedestName(std::int64_t format, std::int64_t bitRate,
 void RecOpenEditor(convs* handle);
 void RecDelete(convs* handle);
 double GetRecPosition();
+
+// ---- WAV and AIFF files of recordings -----------------------------------------
+
+// The longest recording in frames, the engine's limit: a file of more frames
+// is refused, since the 32-bit sizes of its header would wrap.
+inline constexpr std::int64_t RecMaxFrames = VORTA_RECORD_MAX_FRAMES;
+
+// Writes the 44-byte WAV header over the start of an existing file, its sizes
+// from the file's length now: format 1 32-bit float, else 16-bit PCM;
+// frames 0 lets the data size follow the file length. Nothing is written for
+// nothing or a file that cannot be opened (false), nor for one whose sample
+// data passes RecMaxFrames, which the user is told of (false).
+bool WriteWaveHeader(const platform::Ref<platform::FolderItem>& file, std::int64_t sampleRate,
+                     std::int64_t channels, std::int64_t format, std::uint32_t frames);
+// The same for the 54-byte header of an AIFF file of 16-bit samples.
+bool WriteAIFFHeader(const platform::Ref<platform::FolderItem>& file, std::int64_t sampleRate,
+                     std::int64_t channels);
+// Hands a recording or render to the review window for an uncompressed save
+// (format 1 32-bit float WAV, else 16-bit WAV), under a free name in the
+// folder. While a review window is open the recording is freed instead, so
+// that it is never left without an owner.
+void RecSaveUncompressed(convs* handle, const platform::Ref<platform::FolderItem>& folder, const QString& name,
+                         const platform::Ref<compLayer>& composition, const QString& afterMode,
+                         std::int64_t afterModeN, std::int64_t hidden, std::int64_t format);
+void RecSaveUncompressed(const platform::Ref<recsavedialogparams>& params);
+
+// ---- Unfinished recordings of an earlier run ---------------------------------
+
+// The engine's recording files that an earlier run left in the audio cache
+// folder, found at start.
+extern QList<platform::Ref<platform::FolderItem>> recFilesPrevious;
+// keep 0: saves them into a folder chosen now, as 32-bit float WAV or
+// normalised 16-bit AIFF files; 1: keeps each in place as a WAV file
+// ("unsavedrec_..."), which a start 42 hours later deletes.
+void recFilesPreviousSave(std::int64_t keep);
+
+// ---- Export render and effect tails ------------------------------------------
+
+// The real-time playlist switch when the last render started.
+inline bool RealtimePlaylistBeforeBounce = false;
+inline std::array<std::int64_t, 2> bouncevalue{};
+
+// Renders the automatic mix of the main playlist into a recording: mode 0
+// mix export, 1 from the review window, 2 per-file export.
+void StartBounce(std::int64_t mode);
+// Leaves the render: reason 0 it reached its end, 1 cancelled; pauseKind the
+// pause after the current song that ended it. True when it restarted the
+// real-time playlist.
+bool StopBounce(std::int64_t reason, std::int64_t pauseKind);
+// Holds the render while on.
+void BounceLock(bool on);
+double BounceRate();
+// Silences every effect tail still ringing after a transition.
+void stopTails();
 
 // ---- Microphone -----------------------------------------------------------
 

@@ -44,6 +44,7 @@ class pconv;
 class plit;
 class pplaSettings;
 class pplaloop;
+class songListsc;
 class pplastate;
 class tempoModifiersc;
 
@@ -354,10 +355,11 @@ public:
 
     // ---- Least forms of operations other groups build -----------------------
     virtual void CompLayerCueLen() {}
-    virtual std::int64_t isrecordthis(std::int64_t) { return 0; }
-    virtual void recordThis(std::int64_t, const QString&) {}
-    virtual void saveAsStart(double, const QString&) {}
-    // Raises updatetransitiondevice with the flag.
+    virtual std::int64_t isrecordthis(std::int64_t index);
+    virtual void recordThis(std::int64_t noReturnView, const QString& name);
+    virtual void saveAsStart(double position, const QString& options);
+    // For a transition preview player, recomputes the main list's
+    // transitions a second later; then raises updatetransitiondevice.
     virtual void updatetransitiondevicem(bool flag);
     void markTranseffDone() { transeffdone = 1; }
 
@@ -409,7 +411,7 @@ public:
     void CueNoUser(double position, bool play);
     void StartPointAcquired();
     // Measures the automatic start by silence detection and cues at it.
-    void CheckAutoCue(bool force, bool clear);
+    virtual void CheckAutoCue(bool force, bool clear);
     double cuepoint(std::int64_t index);
     bool hasNegativeTime();
     double get_transitionstart();
@@ -455,4 +457,54 @@ public:
     void updateLoopList() {}
     void LoopNext(std::int64_t) {}
     double searchpositionstart = 0;
+
+    // ---- Loading from handles, reloading and video -------------------------
+    // Adopts the engine players and decoder of the entry's composition
+    // stream; they stay the composition's.
+    void loadFromHandles(const platform::Ref<plit>& entry);
+    // Unloads and repeats the last open request, with its decoder instance.
+    void reLoad();
+    // Takes the entry in place of the loaded one when both wrap one song;
+    // the engine is not touched.
+    void replaceplit_ofsamesong(const platform::Ref<plit>& entry);
+    void openAsVideo();
+
+    // ---- Deck timer and messages --------------------------------------------
+    // The periodic pass of the deck's panels: play log, tempo modifiers,
+    // video window, delayed stop of the deck's recording.
+    void timer();
+    // The decoder watch of the scheduler's slow pass (the code has no effect).
+    void messages(std::int64_t code);
+    // 1 asks the next timer pass to redraw the tempo modifiers panel.
+    std::int64_t updtempomodifier = 0;
+
+    // ---- Transition hand-over settings --------------------------------------
+    // Type 0 clears the engine player's automix block, 1 sends the outgoing
+    // side of the entry's transition, 2 the incoming side.
+    void updateTransi(std::int64_t type);
+    // The song list the deck's entries come from.
+    platform::Ref<songListsc> list;
+
+    // ---- Saved start points -------------------------------------------------
+    void saveAsStartT();
+    // Seconds played past the start time (mode 1 keeps a negative value).
+    double secsplayedOverCue(std::int64_t mode);
+    double secsplayedOverCueScaled(std::int64_t mode);
+
+    // ---- Recording a deck ---------------------------------------------------
+    // The name a recording of the deck gets without a given one.
+    QString recordthistempname();
+    // The fade-in the engine player applies while it plays, in frames.
+    void rec_UpdateFades(std::int64_t start, std::int64_t length);
+
+    // ---- Single-deck fades --------------------------------------------------
+    // A fade-in and a fade-out of this deck alone (seconds, -1 for none), the
+    // fade-out fadeOutAt after the start time; filterMode as the hand-over's.
+    void updateFadeInOut(double fadeIn, double fadeOut, double fadeOutAt, std::int64_t filterMode);
+
+private:
+    // The automix parameter block to engine player 0.
+    void sendAutomix(int fadeOutStart, int fadeOutLength, double fadeOutKnee, double fadeOutKneeDepth,
+                     int fadeInLength, double fadeInKnee, double fadeInKneeLevel, std::int64_t filterMode,
+                     int mixOutPoint, int nextStart);
 };

@@ -19,13 +19,6 @@
 
 using platform::Ref;
 
-namespace {
-
-// A loop's frames: seconds at the file's rate, truncated toward zero.
-int frames(double seconds, double rate) { return int(seconds * rate); }
-
-} // namespace
-
 void ppla::LoopIn(double x)
 {
     if (!LoopInstance || isTransitionPreview || !TheItem)
@@ -36,7 +29,7 @@ void ppla::LoopIn(double x)
     TheItem->loopMemSet(LoopInstance);
     // Length 0: the engine takes the start but plays no loop yet.
     if (BC* player = phana())
-        VORTA(player_loopin)(player, frames(loop.loopin, samplerate), 0, 0.0f, float(loop.Cro()));
+        VORTA(player_loopin)(player, toFrames(loop.loopin), 0, 0.0f, float(loop.Cro()));
     if (x != 0) {
         UpdateLoop();
         LoopOut(x);
@@ -55,10 +48,7 @@ void ppla::LoopOut(double x)
         return;
     if (state_loopactive()) {
         const bool wasCued = IsCued;
-        for (std::int64_t i = 0; i <= HanUb; ++i) {
-            if (BC* player = phan(i))
-                VORTA(player_loopout)(player);
-        }
+        eachPlayer([](BC* player) { VORTA(player_loopout)(player); });
         loop.loopin = 0;
         loop.loopout = 0;
         if (cont_loop)
@@ -103,10 +93,9 @@ void ppla::LoopOut(double x)
     // At least one frame.
     const float lengthFrames = float(int(std::max(1.0, loop.loopout * samplerate)));
     TheItem->loopMemSet(LoopInstance);
-    for (std::int64_t i = 0; i <= HanUb; ++i) {
-        if (BC* player = phan(i))
-            VORTA(player_loopin)(player, frames(loop.loopin, samplerate), 0, lengthFrames, float(loop.Cro()));
-    }
+    eachPlayer([&](BC* player) {
+        VORTA(player_loopin)(player, toFrames(loop.loopin), 0, lengthFrames, float(loop.Cro()));
+    });
     if (cont_loop)
         cont_loop->DrawAllControls2();
     state->Clstreaminfo_update();

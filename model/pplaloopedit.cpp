@@ -51,11 +51,8 @@ void ppla::LoopModify(std::int64_t type, std::int64_t steps, std::int64_t direct
     if (direct == 1) {
         UpdateLoop();
         TheItem->loopMemSet(LoopInstance);
-        for (std::int64_t i = 0; i <= HanUb; ++i) {
-            BC* player = phan(i);
-            if (!player)
-                continue;
-            const int n = int(steps);
+        const int n = int(steps);
+        eachPlayer([&](BC* player) {
             if (type == 0)
                 VORTA(ShiftLoopLeft)(player, n);
             else if (type == 1)
@@ -64,7 +61,7 @@ void ppla::LoopModify(std::int64_t type, std::int64_t steps, std::int64_t direct
                 VORTA(LoopHalve)(player, n);
             else if (type == 3)
                 VORTA(LoopDouble)(player, n);
-        }
+        });
     }
     const Ref<bookmarkpl> memory = TheItem->loopMemGet();
     const pplaSettings& settings = *Settingsp;
@@ -103,10 +100,8 @@ void ppla::player_loopcrossfade(double x)
         return;
     const float fraction = float(LoopInstance->Cro());
     const float asSample = float(x == -1 ? LoopInstance->val[0] : x);
-    for (std::int64_t i = 0; i <= HanUb; ++i) {
-        if (BC* player = phan(i)) {
-            VORTA(player_loopParam)(player, 0, fraction);
-            VORTA(player_loopParam)(player, 1, asSample);
-        }
-    }
+    eachPlayer([&](BC* player) {
+        VORTA(player_loopParam)(player, 0, fraction);
+        VORTA(player_loopParam)(player, 1, asSample);
+    });
 }

@@ -32,7 +32,7 @@ void ppla::looppGo(const Ref<bookmarkpl>& memory, bool stayStopped, std::int64_t
     // it a second time.
     TheItem->pindl_lastset = TheItem->pindl;
     pst()->loopActive = true;
-    const int start = int(m->p * samplerate);
+    const int start = toFrames(m->p);
     const float length = float(int(std::max(1.0, m->l * samplerate)));
     const float fraction = float(m->Cro());
     // A deck that plays a loop finishes its pass and goes on with the new
@@ -43,10 +43,7 @@ void ppla::looppGo(const Ref<bookmarkpl>& memory, bool stayStopped, std::int64_t
             Cue(m->p, !stayStopped, 0);
         mode = 1;
     }
-    for (std::int64_t i = 0; i <= HanUb; ++i) {
-        if (BC* player = phan(i))
-            VORTA(player_loopin)(player, start, mode, length, fraction);
-    }
+    eachPlayer([&](BC* player) { VORTA(player_loopin)(player, start, mode, length, fraction); });
     if (LoopInstance) {
         LoopInstance->loopin = m->p;
         LoopInstance->loopout = m->l;

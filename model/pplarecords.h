@@ -4,17 +4,29 @@
 #pragma once
 
 #include "model/pplasettings.h"
+#include "platform/date.h"
 #include "platform/ref.h"
+
+#include <cstdint>
+#include <optional>
 
 class ppla;
 
-// The deck's play log, as far as the program has it yet.
+// The deck's play log: the track time played forward, sampled at most every
+// two seconds (model/pplalog.cpp).
 class plaLog : public platform::Object {
 public:
-    // Ends the log of the entry that leaves the deck.
-    virtual void finish() {}
+    // One sample of the deck's position.
+    void timer();
+    // Decides, as the deck unloads its track, whether the play counts: more
+    // than 80 % of the play-log share of the playable length.
+    virtual void finish();
 
+    std::optional<platform::Date> dat; // when forward play was last counted
+    double lastpos = 0;                // -1: the deck was not playing
     platform::Ref<ppla> p;
+    std::int64_t st = 0;               // ticks of the last sample
+    double totplayed = 0;              // seconds played since the last finish
 };
 
 // Fade times of the automatic hand-over, seconds.

@@ -258,6 +258,16 @@ std::optional<Date> FolderItem::ModificationDate() const
                                                              + st.st_mtim.tv_nsec / 1000000));
 }
 
+std::optional<Date> FolderItem::CreationDate() const
+{
+    struct statx st;
+    if (::statx(AT_FDCWD, encoded(path_).constData(), 0, STATX_BTIME | STATX_MTIME, &st) != 0)
+        return std::nullopt;
+    const struct statx_timestamp& stamp = (st.stx_mask & STATX_BTIME) != 0 ? st.stx_btime : st.stx_mtime;
+    return Date::FromDateTime(QDateTime::fromMSecsSinceEpoch(std::int64_t(stamp.tv_sec) * 1000
+                                                             + stamp.tv_nsec / 1000000));
+}
+
 std::shared_ptr<const FolderItem::Listing> FolderItem::listing() const
 {
     static const auto empty = std::make_shared<const Listing>();

@@ -48,6 +48,9 @@ public:
     qint64 Length() const;
     // Local date and time of the last change; none for a missing item.
     std::optional<Date> ModificationDate() const;
+    // Local date and time of its creation where the file system keeps one,
+    // else of the last change; none for a missing item.
+    std::optional<Date> CreationDate() const;
 
     // Entries of a folder, hidden ones included, in name order: ignoring case
     // first, then by exact name, so the order is the same at every listing.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/amo.h"
+#include "model/recsavedialogparams.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 #include "ui/kit/recsettings.h"
@@ -77,6 +78,10 @@ public:
     QString returnto_id;
     std::int64_t hidden1 = 0;
     std::int64_t uncompFormat = 0;
+    // The composition a render belongs to, and the parameters of an
+    // uncompressed save.
+    platform::Ref<compLayer> clp;
+    platform::Ref<recsavedialogparams> params;
     // The check box "don't ask", and the entries chosen in the format and
     // bit-rate lists ("AAC", "AAC & AIFF", "AIFF", "WAVE", "WAVE Float").
     bool dontask = false;

@@ -10,6 +10,8 @@
 #include <stdbool.h>
 #include <stdint.h>
 
+#include "vortalimits.h"
+
 #ifdef __cplusplus
 #define VORTA_EXTERN_C extern "C"
 #else

@@ -5,6 +5,7 @@
 #include "model/tempomodeengine.h"
 #include "model/tempomodesetup.h"
 #include "platform/softlib.h"
+#include "tests/model/recordedleft.h"
 #include "vorta.h"
 
 #include <gtest/gtest.h>
@@ -61,22 +62,6 @@ std::string toneFile(const char* name, double hz, double toneSeconds, double sec
     std::fwrite(pcm.data(), 2, pcm.size(), f);
     std::fclose(f);
     return path;
-}
-
-// The left channel of a recording's float file, past its 44-byte header.
-std::vector<float> recordedLeft(convs* recording)
-{
-    std::vector<float> left;
-    const char* path = VORTA(convs_getFilePtr)(recording, 0);
-    std::FILE* f = path != nullptr ? std::fopen(path, "rb") : nullptr;
-    if (f == nullptr)
-        return left;
-    std::fseek(f, 44, SEEK_SET);
-    float frame[2];
-    while (std::fread(frame, sizeof(float), 2, f) == 2)
-        left.push_back(frame[0]);
-    std::fclose(f);
-    return left;
 }
 
 // Amplitude of the frequency in x[from, to) (Goertzel).

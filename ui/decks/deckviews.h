@@ -6,6 +6,7 @@
 
 #include "ui/kit/sc.h"
 
+class plit;
 class ppla;
 
 class wavec : public sc {
@@ -20,6 +21,18 @@ class deckaltviewsc : public sc {
 public:
     virtual void fileopened() {}
     virtual void Updateplayer() {}
+    // Loads the entry onto the view's player (mode 1 the main player, 0 the
+    // current one): an entry whose file exists is the player's from then
+    // on; one that does not is reported to the open-failed list (unless
+    // ignored), the view's players are unloaded, and the answer is false.
+    virtual bool Openfile(const platform::Ref<plit>& entry, std::int64_t mode, bool flag);
+    // Unloads the view's players.
+    virtual void Reset(std::int64_t mode);
+    virtual void UpdateGUIElement(std::int64_t) {}
+
+    // The view's player and its cue player.
+    platform::Ref<ppla> pla;
+    platform::Ref<ppla> placue;
 };
 
 class PlayerContainer : public sc {};
@@ -30,12 +43,23 @@ public:
     platform::Ref<ppla> pla;
 };
 
+// The movie player of a video window, which follows its deck.
+class movp : public platform::Object {
+public:
+    virtual void updRate(double) {}
+    virtual void Synctoaudioplayer(double) {}
+    virtual void Play() { playing = true; }
+    virtual void Stop() { playing = false; }
+    bool playing = false;
+};
+
 class compvidwin : public platform::Object {
 public:
     virtual void Close() {}
 
     platform::Ref<ppla> pla;
     platform::Ref<movcont> cont;
+    platform::Ref<movp> mp;
 };
 
 class edittextwin : public platform::Object {

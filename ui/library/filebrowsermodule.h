@@ -9,7 +9,9 @@
 
 #include <QList>
 
+class compvidwin;
 class filebrowserplitli;
+class plit;
 
 namespace FileBrowserModule {
 
@@ -29,5 +31,13 @@ inline QList<platform::Ref<platform::FolderItem>> SingleLocations;
 inline platform::Ref<platform::FolderItem> LastLocation;
 inline platform::Ref<platform::FolderItem> mawLastLocation;
 inline platform::Ref<platform::FolderItem> LastSingleLocation;
+
+// The video window showing the file for the entry; nothing until the video
+// window exists.
+inline platform::Ref<compvidwin> viewVideop(const platform::Ref<platform::FolderItem>&, const platform::Ref<plit>&,
+                                            std::int64_t)
+{
+    return nullptr;
+}
 
 } // namespace FileBrowserModule

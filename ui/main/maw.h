@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/checked.h"
+#include "platform/date.h"
 #include "platform/ref.h"
 #include "ui/effects/effchainpdisplay.h"
 
@@ -15,6 +16,7 @@
 
 class ZembrioMidi;
 class fadtem;
+class plit;
 class pgui;
 class ppla;
 
@@ -52,6 +54,19 @@ public:
     // transition effects follow the main decks' chains). Nothing to lay out
     // until the main window exists.
     static void UpdUICheck(const QString& name) { (void)name; }
+    // The period of the main window's periodic timer in milliseconds: 39, and
+    // 800 while an export renders, so the interface refreshes rarely.
+    inline static std::int64_t timerPeriod = 39;
+    // The automatic playlist: start it on the current deck, stop it, load the
+    // next tracks onto the decks. Nothing plays until the main window exists.
+    static void StartPlaylist() {}
+    static void StopPlaylist(bool, std::int64_t) {}
+    static void AutoLoad(bool) {}
+    // The main window's layout pass; nothing to lay out until it exists.
+    static void UpdUI(bool, std::int64_t, std::int64_t) {}
+    // Logs a counted play: a new entry for the same song at the top of the
+    // current play-log session (model/recentplays.cpp).
+    static void AddToRecentPlit(const platform::Ref<plit>& entry, const platform::Date& played);
     // The prelisten deck; nothing until the main window builds it.
     inline static platform::Ref<ppla> PreviewPlayer;
 };

@@ -1,8 +1,13 @@
 // The transition sample module, as far as the program has it yet: the
-// counter that numbers effect presets.
+// counter that numbers effect presets, and the transition sample view with
+// its waveform and the prelisten player it is bound to.
 #pragma once
 
+#include "platform/ref.h"
+
 #include <cstdint>
+
+class ppla;
 
 namespace smpmod {
 
@@ -12,5 +17,23 @@ inline std::int64_t presetidcounter = 0;
 // Raises the counter by one and returns its new value: 1 for the first
 // preset of a run.
 inline std::int64_t presetidcountern() { return ++presetidcounter; }
+
+// The waveform of the transition sample view: which sample it shows (0 or
+// 1); Reset re-reads its decoders and redraws.
+class smpPlayWavesc : public platform::Object {
+public:
+    virtual void Reset() {}
+    std::int64_t sind = 0;
+};
+
+class smpPlayViewsc : public platform::Object {
+public:
+    // The prelisten player of the sample shown.
+    platform::Ref<ppla> pla;
+    platform::Ref<smpPlayWavesc> wave;
+};
+
+// The transition sample view, while there is one.
+inline platform::Ref<smpPlayViewsc> smpPlayViewp;
 
 } // namespace smpmod

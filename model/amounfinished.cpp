@@ -1,0 +1,237 @@
+// Recordings an earlier run left unfinished in the audio cache folder (the
+// program stopped while recording): found at start, offered to the user, and
+// saved into a chosen folder as 32-bit float WAV or normalised 16-bit AIFF
+// files, or kept in place as WAV files that a start 42 hours later deletes.
+// The engine's recording files are 44 reserved bytes followed by
+// interleaved little-endian 32-bit floats; they record neither their channel
+// count nor their rate, which are taken from the current output.
+#include "model/amo.h"
+
+#include "app/appobject.h"
+#include "app/dialogwindows.h"
+#include "app/fileops.h"
+#include "app/folders.h"
+#include "app/messageboxes.h"
+#include "app/texthelpers.h"
+#include "platform/binarystream.h"
+#include "platform/date.h"
+#include "platform/doevents.h"
+#include "platform/exceptions.h"
+#include "platform/fileerrors.h"
+#include "platform/folderitem.h"
+#include "platform/softlib.h"
+#include "vorta.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <vector>
+
+using platform::BinaryStream;
+using platform::FolderItem;
+using platform::Ref;
+
+namespace amo {
+
+QList<Ref<FolderItem>> recFilesPrevious;
+
+namespace {
+
+constexpr std::int64_t kRecordingHeader = 44;
+constexpr std::int64_t kBlockFrames = 44100;
+
+void failedWrite(const Ref<BinaryStream>& stream)
+{
+    const int code = stream->LastErrorCode();
+    if (code != platform::FileError::None && code != platform::FileError::EndOfFile)
+        throw platform::RuntimeException("Writing the recorded audio failed (file error "
+                                         + std::to_string(code) + ")");
+}
+
+// Reads the block of float frames at the stream's position; the frames read.
+std::int64_t readBlock(BinaryStream& in, std::vector<float>& block, std::int64_t frames, std::int64_t channels)
+{
+    const QByteArray bytes = in.Read(frames * channels * 4);
+    const std::int64_t got = bytes.size() / (channels * 4);
+    for (std::int64_t i = 0; i < got * channels; ++i)
+        block[std::size_t(i)] = qFromLittleEndian<float>(bytes.constData() + i * 4);
+    return got;
+}
+
+// The recording as a normalised 16-bit AIFF file at the target: two passes,
+// one block at a time, the first for the peak. False when it could not be
+// made; the target is then not left behind half written.
+bool saveAs16BitAiff(const Ref<FolderItem>& source, const Ref<FolderItem>& target, std::int64_t channels)
+{
+    const Ref<BinaryStream> in = BinaryStream::Open(*source, false);
+    if (!in) {
+        Globals::MessD(QStringLiteral("Unable to open temp audio file!"), 0);
+        return false;
+    }
+    target->SetMacType(QStringLiteral("AIFF"));
+    const Ref<BinaryStream> out = BinaryStream::Create(*target, false);
+    if (!out) {
+        Globals::MessD(QStringLiteral("Unable to create file!"), 0);
+        in->Close();
+        return false;
+    }
+    // The header's room: the samples start at byte 54.
+    out->Write(QByteArray(54, '\0'));
+    WriteAIFFHeader(target, OutputSampleRate, channels);
+    out->SetPosition(54);
+    in->SetLittleEndian(true);
+    const std::int64_t frames = std::max<std::int64_t>(0, in->Length() - kRecordingHeader) / 4 / channels;
+    std::vector<float> block(std::size_t(kBlockFrames * channels));
+    std::vector<short> shorts(std::size_t(kBlockFrames * channels));
+
+    float peak = 0;
+    in->SetPosition(kRecordingHeader);
+    for (std::int64_t done = 0; done < frames;) {
+        const std::int64_t got = readBlock(*in, block, std::min(kBlockFrames, frames - done), channels);
+        if (got <= 0)
+            break;
+        peak = std::max(peak, VORTA(extFindMaxSample)(block.data(), int(got), int(channels)));
+        done += got;
+        platform::DoEvents();
+    }
+    const float gain = peak == 0 ? 1.0f : 1.0f / peak;
+
+    in->SetPosition(kRecordingHeader);
+    for (std::int64_t done = 0; done < frames;) {
+        const std::int64_t got = readBlock(*in, block, std::min(kBlockFrames, frames - done), channels);
+        if (got <= 0)
+            break;
+        VORTA(extNormalizeFloat2Short)(block.data(), shorts.data(), int(got), int(channels), gain);
+        QByteArray bytes(qsizetype(got * channels * 2), '\0');
+        for (std::int64_t i = 0; i < got * channels; ++i)
+            qToBigEndian<qint16>(shorts[std::size_t(i)], bytes.data() + i * 2);
+        out->Write(bytes);
+        failedWrite(out);
+        done += got;
+        platform::DoEvents();
+    }
+    in->Close();
+    out->Close();
+    if (!WriteAIFFHeader(target, OutputSampleRate, channels)) {
+        target->Delete();
+        return false;
+    }
+    return true;
+}
+
+// The recording as a 32-bit float WAV file at the target: a copy whose
+// reserved bytes become its header. False when the copy is not complete.
+bool saveAsFloatWave(const Ref<FolderItem>& source, const Ref<FolderItem>& target, std::int64_t channels)
+{
+    source->CopyFileTo(*target);
+    if (source->LastErrorCode() != platform::FileError::None || !target->Exists()
+        || target->Length() != source->Length()) {
+        Globals::MessD(QStringLiteral("Unable to create file!"), 0);
+        return false;
+    }
+    if (!WriteWaveHeader(target, OutputSampleRate, channels, 1, 0)) {
+        target->Delete();
+        return false;
+    }
+    return true;
+}
+
+// The recording kept where it is as a WAV file named "unsavedrec_...".
+void keepInPlace(const Ref<FolderItem>& file, std::int64_t channels)
+{
+    const Ref<FolderItem> folder = file->Parent();
+    const Ref<FolderItem> name =
+        libpaths::ChildMultiple(folder, QStringLiteral("unsavedrec_") + file->Name() + QStringLiteral(".wav"), 0, 0);
+    if (!name)
+        return;
+    // The header first: a recording too long for one stays as it was, and is
+    // offered again.
+    if (!WriteWaveHeader(file, OutputSampleRate, channels, 1, 0))
+        return;
+    file->SetName(name->Name());
+}
+
+} // namespace
+
+void recFilesPreviousSave(std::int64_t keep)
+{
+    bool asFloat = false;
+    Ref<FolderItem> folder;
+    if (keep == 0) {
+        asFloat = Globals::messAsker(QStringLiteral("Save as 32-bit float (quicker) or 16-bit (Normalized)?"),
+                                     QStringLiteral("16-bit"), QStringLiteral("32-bit"), QString(), 0)
+                  == 1;
+        while (!folder) {
+            FolderChoiceWindow choice;
+            choice.prompt = QStringLiteral("Select a folder for the recorded audio files");
+            choice.initial = platform::SpecialFolder::Desktop();
+            Windows().ChooseFolder(choice);
+            folder = choice.chosen;
+            if (folder)
+                break;
+            if (Globals::messAsker(QStringLiteral("Are you sure you want to cancel saving the recorded audio?"),
+                                   QStringLiteral("Save"), QStringLiteral("Cancel"), QString(), 0)
+                == 1)
+                return;
+        }
+    }
+    const std::int64_t channels = sysMonoMixAsChans();
+    for (const Ref<FolderItem>& file : recFilesPrevious) {
+        if (keep == 1) {
+            keepInPlace(file, channels);
+            continue;
+        }
+        const Ref<FolderItem> target = libpaths::ChildMultiple(
+            folder, QStringLiteral("zembrio_unfinished_rec") + (asFloat ? QStringLiteral(".wav") : QStringLiteral(".aif")),
+            0, 0);
+        if (!target)
+            continue;
+        const bool saved =
+            asFloat ? saveAsFloatWave(file, target, channels) : saveAs16BitAiff(file, target, channels);
+        if (!saved)
+            continue;
+        file->SetName(QStringLiteral("__") + file->Name());
+        file->Delete();
+    }
+}
+
+} // namespace amo
+
+// A kept recording is deleted once it is older than this (42 hours).
+static constexpr double kKeptRecordingSeconds = 151200;
+
+void App::ClearAnyOldAudioData()
+{
+    const Ref<FolderItem> cache = Globals::GetAudioCacheFolder(0);
+    if (!cache)
+        return;
+    const double now = platform::Date::Now().TotalSeconds();
+    for (int index = cache->Count(); index >= 1; --index) {
+        const Ref<FolderItem> item = cache->Item(index);
+        if (!item)
+            continue;
+        const QString name = item->Name();
+        if (MoreGlobals::leftIs(name, QStringLiteral("rec"))) {
+            amo::recFilesPrevious.append(item);
+        } else if (MoreGlobals::leftIs(name, QStringLiteral("temp"))) {
+            item->Delete();
+        } else if (MoreGlobals::leftIs(name, QStringLiteral("unsavedrec_"))) {
+            const std::optional<platform::Date> created = item->CreationDate();
+            if (!created || now - created->TotalSeconds() > kKeptRecordingSeconds)
+                item->Delete();
+        }
+    }
+}
+
+void App::unfinishedaudio_askSave()
+{
+    if (amo::recFilesPrevious.isEmpty())
+        return;
+    const QString question = QStringLiteral("Save unfinished recorded audio from previous session?");
+    if (Globals::messAsker(question, QStringLiteral("No"), QStringLiteral("Yes"), QString(), 0) == 1) {
+        amo::recFilesPreviousSave(0);
+        return;
+    }
+    amo::recFilesPreviousSave(
+        Globals::messAsker(question, QStringLiteral("No"), QStringLiteral("Yes"), QString(), 0) == 1 ? 0 : 1);
+}

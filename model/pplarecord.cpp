@@ -1,0 +1,49 @@
+// Recording a deck's own output ("Record This"): the engine records the
+// player's output into memory; stopping hands the recording, with a suggested
+// name, to the recording review window for an uncompressed save.
+#include "model/ppla.h"
+
+#include "model/amo.h"
+#include "model/plit.h"
+#include "model/recsavedialogparams.h"
+#include "platform/checked.h"
+#include "platform/softlib.h"
+#include "ui/decks/deckviews.h"
+#include "vorta.h"
+
+using platform::New;
+using platform::Ref;
+
+std::int64_t ppla::isrecordthis(std::int64_t index) { return platform::At(recHandle, index) != nullptr ? 1 : 0; }
+
+QString ppla::recordthistempname()
+{
+    return TheItem ? TheItem->Title(0) + QStringLiteral("_rec") : QStringLiteral("untitled");
+}
+
+void ppla::recordThis(std::int64_t noReturnView, const QString& name)
+{
+    if (isrecordthis(0) == 0) {
+        if (phan(0) == nullptr)
+            return;
+        isrecordthisdelaystop = 0;
+        recHandle[0] = VORTA(BC_recStart)(phan(0));
+        return;
+    }
+    VORTA(BC_recStop)(phan(0));
+    auto params = New<recsavedialogparams>();
+    params->handle = recHandle[0];
+    params->nam = name.isEmpty() ? recordthistempname() : name;
+    params->format = 1;
+    params->childmultiple = 1;
+    if (noReturnView == 0 && cont_bkalt)
+        params->returnto1 = cont_bkalt;
+    recHandle[0] = nullptr;
+    amo::RecSaveUncompressed(params);
+}
+
+void ppla::rec_UpdateFades(std::int64_t start, std::int64_t length)
+{
+    if (phan(0) != nullptr)
+        VORTA(UpdateRecDoneFades)(phan(0), int(start), int(length));
+}

@@ -1,0 +1,73 @@
+// The deck's two periodic passes: the timer keeps the play log, the tempo
+// modifiers panel, the video window and a delayed stop of the deck's
+// recording in step with the deck; the message pass watches the decoder of
+// the open file until it has finished, takes over a BPM it found, applies the
+// automatic start point, and keeps a main deck cued in the song sampler.
+#include "model/ppla.h"
+
+#include "model/amixmodule.h"
+#include "model/pconv.h"
+#include "model/plit.h"
+#include "model/pplarecords.h"
+#include "model/song.h"
+#include "platform/clock.h"
+#include "ui/decks/deckcontrols.h"
+#include "ui/decks/deckviews.h"
+
+using platform::Ref;
+
+namespace {
+
+// A delayed stop of the deck's recording fires this long after it was asked
+// for (5 s).
+constexpr std::int64_t kRecordStopDelay = 300;
+
+} // namespace
+
+void ppla::timer()
+{
+    plalogp->timer();
+    if (updtempomodifier == 1) {
+        updtempomodifier = 0;
+        if (cont_tempoModifiers && cont_tempoModifiers->s_Visibleget())
+            cont_tempoModifiers->DrawAllControls2();
+    }
+    if (videowin) {
+        movp& movie = *videowin->mp;
+        movie.updRate(OutputTempo());
+        movie.Synctoaudioplayer(Position(0));
+        if (IsPlaying()) {
+            if (!movie.playing)
+                movie.Play();
+        } else {
+            movie.Stop();
+        }
+    }
+    if (isrecordthisdelaystop >= 1 && platform::Ticks() - isrecordthisdelaystop > kRecordStopDelay) {
+        isrecordthisdelaystop = 0;
+        if (isrecordthis(0) == 1)
+            recordThis(0, QString());
+    }
+}
+
+void ppla::messages(std::int64_t)
+{
+    if (!inspconv)
+        return;
+    if (!done) {
+        if (inspconv->Done()) {
+            done = true;
+            FinishedDecode();
+        }
+        if (DeckBPM() == 0) {
+            const double found = inspconv->bpm(false);
+            if (found != 0) {
+                TheItem->Song()->bpm = found;
+                DeckBPM(0, TheItem->Song()->bpm);
+            }
+        }
+        CheckAutoCue(false, false);
+    }
+    if (connector == QStringLiteral("main"))
+        amixModule::RecueStoppedDeck(*this);
+}

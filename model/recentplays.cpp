@@ -1,0 +1,15 @@
+// Logging a counted play in the current play-log session.
+#include "ui/main/maw.h"
+
+#include "app/globalobjects.h"
+#include "model/plit.h"
+#include "model/plitli.h"
+
+void maw::AddToRecentPlit(const platform::Ref<plit>& entry, const platform::Date& played)
+{
+    if (!Globals::RecentlyPlayed)
+        return;
+    auto logged = platform::New<plit>(entry->Song());
+    logged->lastPla(played);
+    Globals::RecentlyPlayed->Insert(0, logged);
+}

@@ -1,0 +1,109 @@
+// Arming the transition samples: every slot's start offset (seconds from the
+// end of the deck's file) and play length go to the engine player of the
+// deck, which starts the sample player itself at the exact frame its play
+// position reaches the start; the fades go to the player that sounds the
+// sample. Every call sends the full set again, so calls may repeat freely.
+#include "model/transsamples.h"
+
+#include "app/globalsettings.h"
+#include "model/playbackoptions.h"
+#include "model/plit.h"
+#include "model/ppla.h"
+#include "model/ttransi.h"
+#include "platform/softlib.h"
+#include "ui/decks/deckviews.h"
+#include "ui/main/mawra.h"
+#include "ui/transitions/smpmod.h"
+#include "vorta.h"
+
+#include <cmath>
+
+using platform::Ref;
+
+namespace {
+
+// One slot as sent: armed, or cleared with (-1, 0) and fades (-1, -1, 0, 0).
+struct Slot {
+    bool armed = false;
+    double offset = -1;
+    double length = 0;
+    double fadeIn = -1;
+    double fadeOut = -1;
+    std::int64_t filter = 0;
+};
+
+// A fade knob's seconds: 30 x knob^1.66 (1 gives 30 s).
+double fadeFromKnob(double knob) { return 30 * std::pow(knob, 1.66); }
+
+Slot slotOf(const plit& entry, std::size_t k, bool needsTransition)
+{
+    Slot slot;
+    const auto& row = entry.smpPlay[k];
+    const bool transitionAllows = !needsTransition || (entry.transiv && entry.transiv->trmode != 1);
+    if (!entry.smp[k] || row[0] == -1 || row[1] == 0 || !transitionAllows)
+        return slot;
+    slot.armed = true;
+    slot.offset = row[0];
+    slot.length = row[1];
+    slot.fadeIn = fadeFromKnob(row[2]);
+    slot.fadeOut = fadeFromKnob(row[3]);
+    slot.filter = std::int64_t(entry.smpFilterType(std::int64_t(k)));
+    return slot;
+}
+
+void arm(const ppla& player, std::size_t k, const Slot& slot)
+{
+    if (BC* handle = player.phan(0))
+        VORTA(deck_setSampleStuff)(handle, int(k), float(slot.offset), float(slot.length));
+}
+
+void fades(ppla& player, const Slot& slot)
+{
+    if (slot.armed)
+        player.updateFadeInOut(slot.fadeIn, slot.fadeOut, slot.length, slot.filter);
+    else
+        player.updateFadeInOut(-1, -1, 0, 0);
+}
+
+} // namespace
+
+namespace Globals {
+
+void TransSampleDSPUpdate()
+{
+    const Ref<ppla> deck = mawra::deckPlayer(NowPlaying);
+    const Ref<plit> entry = deck->TheItem;
+    if (!entry)
+        return;
+    for (std::size_t k = 0; k < 2; ++k) {
+        const Slot slot = slotOf(*entry, k, true);
+        arm(*deck, k, slot);
+        fades(*playbackOptions::deckaltview.at(k + 3)->pla, slot);
+    }
+    const Ref<ppla> preview = mawra::transitionpreview.at(0);
+    const Ref<plit> previewEntry = preview->TheItem;
+    if (!previewEntry)
+        return;
+    for (std::size_t k = 0; k < 2; ++k)
+        arm(*preview, k, slotOf(*previewEntry, k, false));
+    TransSampleDSPUpdate_cue();
+}
+
+void TransSampleDSPUpdate_cue()
+{
+    const Ref<ppla> target = smpmod::smpPlayViewp->pla;
+    const Ref<plit> entry = mawra::transitionpreview.at(0)->TheItem;
+    if (!entry)
+        return;
+    for (std::size_t k = 0; k < 2; ++k) {
+        const Slot slot = slotOf(*entry, k, true);
+        if (target)
+            arm(*target, k, slot);
+        deckaltviewsc& view = *playbackOptions::deckaltview_transitionsampleprelisten.at(k);
+        fades(*view.pla, slot);
+        if (!slot.armed)
+            fades(*view.placue, slot);
+    }
+}
+
+} // namespace Globals
