@@ -353,7 +353,9 @@ public:
     // Forgets players that belong to a composition, leaving them alive.
     void ResetfromHandles(bool flag);
 
-    // ---- Least forms of operations other groups build -----------------------
+    // ---- What the unload calls of recording, start points and transitions ---
+    // Sizes the composition part to the entry's cue span; a composition
+    // part has no such length yet, so this does nothing.
     virtual void CompLayerCueLen() {}
     virtual std::int64_t isrecordthis(std::int64_t index);
     virtual void recordThis(std::int64_t noReturnView, const QString& name);
