@@ -6,7 +6,6 @@
 #include "hougmb.h"
 #include "hutd.h"
 #include "tempomode_au.h"
-#include "tempomode_dst4.h"
 #include "tempomode_ewb.h"
 #include "tempomode_own.h"
 #include "tempomode_stretcher.h"

@@ -1,5 +1,5 @@
-// Tempo modes 4 and 6 to 10 behind the unit's adapter. The block stretchers
-// of modes 4, 7 and 9 share one interface (putSamples, getSamplesNeeded,
+// Tempo modes 4 to 10 behind the unit's adapter. The block stretchers of
+// modes 4, 5, 7 and 9 share one interface (putSamples, getSamplesNeeded,
 // outputAvailable, getSamples), the effect-like modes 8 and 10 another
 // (addInput, outputMake, outputAvailable, outputPasteReplace).
 
@@ -8,6 +8,7 @@
 #include "accumulatojatikkaat.h"
 #include "doublestretch.h"
 #include "dstretch_t2.h"
+#include "dstretch_t4.h"
 #include "tdpeaks.h"
 #include "tdstre1.h"
 #include "tempomode_stretcher.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-// Modes 4, 7 and 9.
+// Modes 4, 5, 7 and 9.
 template <class S>
 class blockMode final : public tempoStretcher {
 public:
@@ -33,7 +34,13 @@ public:
     {
         const int n = makeByTaking(
             unit_, frames, [this] { return s_.outputAvailable(); }, [this] { return s_.getSamplesNeeded(); },
-            [&](int count, int done) { return s_.getSamples(bufs, nullptr, offset + done, count); });
+            [&](int count, int done) { return s_.getSamples(bufs, nullptr, offset + done, count); },
+            [this](int wanted) {
+                // The beat-block stretcher makes only what the pass still
+                // wants, so it is told so before every step.
+                if constexpr (requires { s_.wanted; })
+                    s_.wanted = wanted;
+            });
         clearMissing(bufs, unit_.channels, n, frames, offset);
     }
 
@@ -103,6 +110,8 @@ private:
 } // namespace
 
 tempoStretcher* newDst2Mode(tempoMode& unit) { return new blockMode<dst2>(unit); }
+
+tempoStretcher* newDst4Mode(tempoMode& unit) { return new blockMode<dst4>(unit); }
 tempoStretcher* newVenyyt2Mode(tempoMode& unit) { return new venyyt2Mode(unit); }
 tempoStretcher* newTdstre1Mode(tempoMode& unit) { return new blockMode<tdstre1>(unit); }
 tempoStretcher* newAccumulatoMode(tempoMode& unit) { return new effectMode<accumulato>(unit); }

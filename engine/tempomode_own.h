@@ -1,4 +1,4 @@
-// Tempo modes 4 and 6 to 10, the engine's own stretchers, behind the unit's
+// Tempo modes 4 to 10, the engine's own stretchers, behind the unit's
 // adapter.
 #pragma once
 
@@ -6,6 +6,7 @@ class tempoMode;
 class tempoStretcher;
 
 tempoStretcher* newDst2Mode(tempoMode& unit);          // 4, block and grain
+tempoStretcher* newDst4Mode(tempoMode& unit);          // 5, beat blocks
 tempoStretcher* newVenyyt2Mode(tempoMode& unit);       // 6, phase vocoder
 tempoStretcher* newTdstre1Mode(tempoMode& unit);       // 7, block overlap
 tempoStretcher* newAccumulatoMode(tempoMode& unit);    // 8, accumulating beats
