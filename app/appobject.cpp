@@ -1,13 +1,13 @@
 #include "app/appobject.h"
 
-#include "app/globalobjects.h"
-#include "app/prefmo.h"
-#include "app/prefs.h"
-#include "model/dcst.h"
-#include "model/effgrid.h"
-#include "model/notes.h"
-#include "model/playlistkinds.h"
-#include "model/sourceplaylists.h"
+#include "app/globals/globalobjects.h"
+#include "app/settings/prefmo.h"
+#include "app/settings/prefs.h"
+#include "model/effects/effgrid.h"
+#include "model/lists/playlistkinds.h"
+#include "model/lists/sourceplaylists.h"
+#include "model/songs/dcst.h"
+#include "model/songs/notes.h"
 
 using platform::Dictionary;
 using platform::New;

@@ -33,7 +33,7 @@ public:
     // where the settings hold none of the user's.
     void AfterRestoreDone();
     // Appends the eighteen factory fade templates, makes "Crossf 3s" the
-    // default and sorts the list (model/factoryfades.cpp).
+    // default and sorts the list (model/transitions/factoryfades.cpp).
     void CreateDefaultFades();
     // Empties the template list and creates the factory templates when they
     // were never created ("defaultfadesv1created" false) or when the list
@@ -42,14 +42,14 @@ public:
     void CreateDefaultFadesIfNeeded();
     // Start-up: clears the audio cache folder of the engine's stale decoding
     // files and of kept recordings older than 42 hours, and collects the
-    // recordings an earlier run left there (model/amounfinished.cpp).
+    // recordings an earlier run left there (model/bridge/amounfinished.cpp).
     void ClearAnyOldAudioData();
     // Start-up: offers to save the collected recordings; declined twice, they
     // are kept in place as WAV files.
     void unfinishedaudio_askSave();
     // Quitting: writes the settings.
     void QuitApp();
-    // Loads the song database of the settings folder (app/appdatabase.cpp):
+    // Loads the song database of the settings folder (app/library/appdatabase.cpp):
     // the string pools, then the library files "song data0" to "song
     // data40" (the older lone "song data" as library 0 when there is no
     // "song data0"), each into a library of its own, in file order. A file
@@ -61,7 +61,7 @@ public:
     // before; then the files of libraries that no longer exist go. Whether
     // it was saved.
     bool SaveDB(std::int64_t mode);
-    // Reads the playlist files (app/appplaylists.cpp): the libraries' own
+    // Reads the playlist files (app/library/appplaylists.cpp): the libraries' own
     // playlists, top folders and searches, and the program's lists; then
     // makes the lists that are still missing and their views.
     void ReadPlaylists();

@@ -12,9 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "dcomp.h"
-#include "deq.h"
-#include "mbandlim.h"
+#include "core/dcomp.h"
+#include "core/deq.h"
+#include "effects/mbandlim.h"
 
 namespace {
 

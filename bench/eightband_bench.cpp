@@ -15,9 +15,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/blocktiming.h"
-#include "dumbeddy.h"
-#include "eightweight.h"
-#include "tempomode.h"
+#include "eightband/dumbeddy.h"
+#include "eightband/eightweight.h"
+#include "tempo/tempomode.h"
 #include "tests/engine/tempomode_params.h"
 #include "vorta.h"
 

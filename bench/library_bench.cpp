@@ -4,14 +4,14 @@
 // the song database ("songs dict" and "song data0") and of the playlist
 // folder.
 #include "app/appobject.h"
-#include "app/globalobjects.h"
-#include "app/prefmo.h"
-#include "app/prefs.h"
-#include "model/dcst.h"
-#include "model/playlistkinds.h"
-#include "model/plit.h"
-#include "model/plitli.h"
-#include "model/song.h"
+#include "app/globals/globalobjects.h"
+#include "app/settings/prefmo.h"
+#include "app/settings/prefs.h"
+#include "model/lists/playlistkinds.h"
+#include "model/lists/plit.h"
+#include "model/lists/plitli.h"
+#include "model/songs/dcst.h"
+#include "model/songs/song.h"
 #include "ui/library/libfunctions.h"
 #include "ui/library/tabmodule.h"
 

@@ -21,9 +21,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/player.h"
-#include "engine/pplasetting.h"
-#include "engine/sys.h"
+#include "engine/deck/player.h"
+#include "engine/system/pplasetting.h"
+#include "engine/system/sys.h"
 #include "tests/engine/conv_support.h"
 #include "tests/engine/deck_support.h"
 #include "tests/engine/mix_support.h"

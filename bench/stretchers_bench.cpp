@@ -21,7 +21,7 @@
 #endif
 
 #include "bench/blocktiming.h"
-#include "tempomode.h"
+#include "tempo/tempomode.h"
 #include "tests/engine/tempomode_params.h"
 #include "vorta.h"
 

@@ -6,10 +6,10 @@
 //
 // Usage: tempomodepresets <folder>   (the folder is made anew)
 
-#include "model/tempomodedefine.h"
-#include "model/tempomodedefineitem.h"
-#include "model/tempomodedefineparams.h"
-#include "model/tempomodefactorypreset.h"
+#include "model/tempomodes/tempomodedefine.h"
+#include "model/tempomodes/tempomodedefineitem.h"
+#include "model/tempomodes/tempomodedefineparams.h"
+#include "model/tempomodes/tempomodefactorypreset.h"
 #include "platform/folderitem.h"
 #include "platform/text.h"
 

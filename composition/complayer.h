@@ -9,8 +9,8 @@
 #include "composition/companalyzer.h"
 #include "composition/complayerpart.h"
 #include "composition/complayerview.h"
-#include "model/effepres.h"
-#include "model/notes.h"
+#include "model/effects/effepres.h"
+#include "model/songs/notes.h"
 
 #include <array>
 

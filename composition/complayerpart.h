@@ -6,9 +6,9 @@
 #pragma once
 
 #include "composition/complayerobj.h"
-#include "model/plit.h"
-#include "model/pplastate.h"
-#include "model/song.h"
+#include "model/decks/pplastate.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
 #include "platform/folderitem.h"
 
 class compLayer;

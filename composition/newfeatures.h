@@ -3,7 +3,7 @@
 // one, is handed to the main system whenever that system starts.
 #pragma once
 
-#include "model/amo.h"
+#include "model/bridge/amo.h"
 #include "vorta.h"
 
 namespace newfeatures {

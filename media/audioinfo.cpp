@@ -1,10 +1,10 @@
 #include "media/audioinfo.h"
 
-#include "app/module1.h"
-#include "app/paths.h"
-#include "app/texthelpers.h"
-#include "model/filemod.h"
-#include "model/song.h"
+#include "app/common/module1.h"
+#include "app/common/texthelpers.h"
+#include "app/files/paths.h"
+#include "model/bridge/filemod.h"
+#include "model/songs/song.h"
 #include "ui/library/filebrowsermodule.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "pictures/picmod.h"
 
-#include "app/audiofiletypes.h"
-#include "app/paths.h"
-#include "model/song.h"
+#include "app/files/audiofiletypes.h"
+#include "app/files/paths.h"
+#include "model/songs/song.h"
 
 namespace picmod {
 

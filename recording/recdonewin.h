@@ -5,8 +5,8 @@
 // with the review window itself.
 #pragma once
 
-#include "model/amo.h"
-#include "model/recsavedialogparams.h"
+#include "model/bridge/amo.h"
+#include "model/bridge/recsavedialogparams.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 #include "ui/kit/recsettings.h"

@@ -1,4 +1,4 @@
-#include "app/dictcopy.h"
+#include "app/common/dictcopy.h"
 
 #include "input/keyshortcutcontainer.h"
 #include "platform/text.h"

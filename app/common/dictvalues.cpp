@@ -1,6 +1,6 @@
-#include "app/dictvalues.h"
+#include "app/common/dictvalues.h"
 
-#include "model/tagmo.h"
+#include "model/lists/tagmo.h"
 #include "platform/text.h"
 #include "ui/lists/columnstore.h"
 

@@ -1,7 +1,7 @@
 // The folder listing cache of Module1.
-#include "app/module1.h"
+#include "app/common/module1.h"
 
-#include "app/foitem.h"
+#include "app/files/foitem.h"
 #include "platform/text.h"
 #include "ui/library/folderlisting.h"
 

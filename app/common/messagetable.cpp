@@ -1,7 +1,7 @@
-#include "app/messagetable.h"
+#include "app/common/messagetable.h"
 
-#include "app/folders.h"
-#include "app/foitem.h"
+#include "app/files/folders.h"
+#include "app/files/foitem.h"
 #include "platform/text.h"
 #include "ui/kit/textinputstreamfo.h"
 

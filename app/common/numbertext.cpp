@@ -1,6 +1,6 @@
-#include "app/numbertext.h"
+#include "app/common/numbertext.h"
 
-#include "app/globalsettings.h"
+#include "app/globals/globalsettings.h"
 #include "platform/format.h"
 #include "platform/text.h"
 

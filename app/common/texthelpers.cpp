@@ -1,4 +1,4 @@
-#include "app/texthelpers.h"
+#include "app/common/texthelpers.h"
 
 #include "platform/text.h"
 #include "ui/kit/sc.h"

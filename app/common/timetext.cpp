@@ -1,8 +1,8 @@
-#include "app/timetext.h"
+#include "app/common/timetext.h"
 
-#include "app/globalsettings.h"
-#include "app/prefmo.h"
-#include "app/prefs.h"
+#include "app/globals/globalsettings.h"
+#include "app/settings/prefmo.h"
+#include "app/settings/prefs.h"
 #include "platform/clock.h"
 #include "platform/date.h"
 

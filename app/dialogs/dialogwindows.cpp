@@ -1,7 +1,7 @@
-#include "app/dialogwindows.h"
+#include "app/dialogs/dialogwindows.h"
 
-#include "app/messagetable.h"
-#include "app/scriptedwindows.h"
+#include "app/common/messagetable.h"
+#include "app/dialogs/scriptedwindows.h"
 #include "platform/clock.h"
 
 bool MessageWindow::TimerAction()

@@ -2,7 +2,7 @@
 // message boxes and dialogs open them. A box fills in one of the window
 // records below and hands it to the windows in force: the drawn windows of
 // the window base, or, until they are installed and in tests, the scripted
-// windows (app/scriptedwindows.h), which answer from a script.
+// windows (app/dialogs/scriptedwindows.h), which answer from a script.
 //
 // Each record holds what the window shows and the rules of how it answers;
 // the windows only draw it and pass the user's gestures on.

@@ -1,9 +1,9 @@
-#include "app/messageboxes.h"
+#include "app/dialogs/messageboxes.h"
 
-#include "app/dialogwindows.h"
-#include "app/messagetable.h"
-#include "app/prefs.h"
-#include "app/skincolors.h"
+#include "app/common/messagetable.h"
+#include "app/dialogs/dialogwindows.h"
+#include "app/globals/skincolors.h"
+#include "app/settings/prefs.h"
 #include "platform/clock.h"
 
 using platform::Ref;

@@ -1,5 +1,5 @@
 // The program's messages and questions, in its own windows
-// (app/dialogwindows.h): messages until a key or click, timed status
+// (app/dialogs/dialogwindows.h): messages until a key or click, timed status
 // messages, keyed help texts from the message table (repeat texts every
 // time, once-texts once per user), and questions with up to three buttons.
 #pragma once

@@ -1,7 +1,7 @@
-#include "app/namedialogs.h"
+#include "app/dialogs/namedialogs.h"
 
-#include "app/dialogwindows.h"
-#include "app/prefs.h"
+#include "app/dialogs/dialogwindows.h"
+#include "app/settings/prefs.h"
 #include "platform/text.h"
 #include "ui/kit/actioncontainer.h"
 #include "ui/kit/sc.h"

@@ -1,4 +1,4 @@
-#include "app/scriptedwindows.h"
+#include "app/dialogs/scriptedwindows.h"
 
 #include "platform/folderitem.h"
 

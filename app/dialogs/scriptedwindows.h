@@ -11,7 +11,7 @@
 // master and the headphone device by name (an empty text keeps the choice).
 #pragma once
 
-#include "app/dialogwindows.h"
+#include "app/dialogs/dialogwindows.h"
 #include "ui/kit/actioncontainer.h"
 
 #include <QList>

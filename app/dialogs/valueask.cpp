@@ -1,6 +1,6 @@
-#include "app/valueask.h"
+#include "app/dialogs/valueask.h"
 
-#include "app/dialogwindows.h"
+#include "app/dialogs/dialogwindows.h"
 #include "platform/text.h"
 
 namespace prefmo {

@@ -1,6 +1,6 @@
-#include "app/audiofiletypes.h"
+#include "app/files/audiofiletypes.h"
 
-#include "model/filemod.h"
+#include "model/bridge/filemod.h"
 #include "platform/binarystream.h"
 #include "platform/ref.h"
 #include "platform/text.h"

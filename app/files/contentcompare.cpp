@@ -1,6 +1,6 @@
-#include "app/contentcompare.h"
+#include "app/files/contentcompare.h"
 
-#include "app/bmstream.h"
+#include "app/records/bmstream.h"
 #include "platform/softlib.h"
 #include "platform/thread.h"
 #include "platform/usercancel.h"

@@ -1,7 +1,7 @@
-#include "app/filegroup.h"
+#include "app/files/filegroup.h"
 
-#include "app/records.h"
-#include "app/safereplace.h"
+#include "app/files/safereplace.h"
+#include "app/records/records.h"
 #include "platform/memoryblock.h"
 
 #include <QFile>

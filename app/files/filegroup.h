@@ -13,7 +13,7 @@
 // writer of the folder completes (safereplace::FinishInterruptedGroup).
 #pragma once
 
-#include "app/bmstream.h"
+#include "app/records/bmstream.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 

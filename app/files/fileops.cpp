@@ -1,8 +1,8 @@
-#include "app/fileops.h"
+#include "app/files/fileops.h"
 
-#include "app/desktop.h"
-#include "app/messageboxes.h"
-#include "app/prefmo.h"
+#include "app/dialogs/messageboxes.h"
+#include "app/settings/prefmo.h"
+#include "app/system/desktop.h"
 #include "platform/binarystream.h"
 #include "platform/ref.h"
 #include "platform/text.h"

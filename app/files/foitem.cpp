@@ -1,7 +1,7 @@
-#include "app/foitem.h"
+#include "app/files/foitem.h"
 
-#include "app/bmstream.h"
-#include "app/systemqueries.h"
+#include "app/records/bmstream.h"
+#include "app/system/systemqueries.h"
 #include "platform/text.h"
 #include "platform/thread.h"
 #include "ui/kit/fomodule.h"

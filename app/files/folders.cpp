@@ -1,10 +1,10 @@
-#include "app/folders.h"
+#include "app/files/folders.h"
 
 #include "app/appobject.h"
-#include "app/desktop.h"
-#include "app/foitem.h"
-#include "app/globalsettings.h"
-#include "app/prefmo.h"
+#include "app/files/foitem.h"
+#include "app/globals/globalsettings.h"
+#include "app/settings/prefmo.h"
+#include "app/system/desktop.h"
 #include "platform/softlib.h"
 #include "ui/kit/imagemodul.h"
 

@@ -1,4 +1,4 @@
-#include "app/safereplace.h"
+#include "app/files/safereplace.h"
 
 #include "platform/fileerrors.h"
 

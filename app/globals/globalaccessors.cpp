@@ -1,9 +1,9 @@
-#include "app/globalaccessors.h"
+#include "app/globals/globalaccessors.h"
 
-#include "app/globalobjects.h"
-#include "app/globalsettings.h"
-#include "app/interfacerefresh.h"
-#include "model/mixsettings.h"
+#include "app/globals/globalobjects.h"
+#include "app/globals/globalsettings.h"
+#include "app/globals/interfacerefresh.h"
+#include "model/transitions/mixsettings.h"
 #include "ui/library/tabclass.h"
 
 namespace Globals {

@@ -1,5 +1,5 @@
 // Accessors of global settings whose setters refresh the interface unless
-// their quiet flag is set (app/interfacerefresh.h), and a few answers the
+// their quiet flag is set (app/globals/interfacerefresh.h), and a few answers the
 // program computes from its settings.
 #pragma once
 

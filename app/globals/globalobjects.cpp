@@ -1,4 +1,4 @@
-#include "app/globalobjects.h"
+#include "app/globals/globalobjects.h"
 
 namespace Globals {
 

@@ -1,4 +1,4 @@
-#include "app/globalsettings.h"
+#include "app/globals/globalsettings.h"
 
 namespace Globals {
 

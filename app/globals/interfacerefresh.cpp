@@ -1,4 +1,4 @@
-#include "app/interfacerefresh.h"
+#include "app/globals/interfacerefresh.h"
 
 #include <utility>
 

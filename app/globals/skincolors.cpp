@@ -1,4 +1,4 @@
-#include "app/skincolors.h"
+#include "app/globals/skincolors.h"
 
 namespace MoreGlobals {
 

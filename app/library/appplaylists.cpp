@@ -5,22 +5,22 @@
 // folder "playlists" followed by the library index holds the library's top
 // folders ("topfolders") and one file per playlist or folder, named by its
 // position and name. Every file is a settings record file of playlist
-// records (app/playlistrecords.h).
+// records (app/records/playlistrecords.h).
 #include "app/appobject.h"
 
-#include "app/filegroup.h"
-#include "app/foitem.h"
-#include "app/globalobjects.h"
-#include "app/libraryrecords.h"
-#include "app/playlistfiles.h"
-#include "app/playlistrecords.h"
-#include "app/preffilest.h"
-#include "app/prefmo.h"
-#include "app/records.h"
-#include "app/safereplace.h"
-#include "model/playbackoptions.h"
-#include "model/playlistkinds.h"
-#include "model/plitli.h"
+#include "app/files/filegroup.h"
+#include "app/files/foitem.h"
+#include "app/files/safereplace.h"
+#include "app/globals/globalobjects.h"
+#include "app/library/playlistfiles.h"
+#include "app/records/libraryrecords.h"
+#include "app/records/playlistrecords.h"
+#include "app/records/records.h"
+#include "app/settings/preffilest.h"
+#include "app/settings/prefmo.h"
+#include "model/lists/playlistkinds.h"
+#include "model/lists/plitli.h"
+#include "model/transitions/playbackoptions.h"
 #include "platform/thread.h"
 #include "ui/library/filebrowserplitli.h"
 #include "ui/library/tabmodule.h"

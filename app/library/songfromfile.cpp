@@ -1,7 +1,7 @@
-#include "app/songfromfile.h"
+#include "app/library/songfromfile.h"
 
-#include "model/plit.h"
-#include "model/song.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
 
 namespace Globals {
 

@@ -1,4 +1,4 @@
-#include "app/bmstream.h"
+#include "app/records/bmstream.h"
 
 #include "platform/byteorder.h"
 

@@ -1,9 +1,9 @@
-#include "app/columnrecords.h"
+#include "app/records/columnrecords.h"
 
-#include "app/bmstream.h"
-#include "app/dictvalues.h"
-#include "app/records.h"
-#include "model/tagmo.h"
+#include "app/common/dictvalues.h"
+#include "app/records/bmstream.h"
+#include "app/records/records.h"
+#include "model/lists/tagmo.h"
 #include "tools/tasklistsc.h"
 #include "ui/lists/columnstore.h"
 

@@ -1,8 +1,8 @@
-#include "app/devicerecords.h"
+#include "app/records/devicerecords.h"
 
-#include "app/bmstream.h"
-#include "app/device.h"
-#include "app/records.h"
+#include "app/records/bmstream.h"
+#include "app/records/records.h"
+#include "app/system/device.h"
 #include "platform/text.h"
 #include "ui/kit/devplacement.h"
 

@@ -1,7 +1,7 @@
-#include "app/dictrecords.h"
+#include "app/records/dictrecords.h"
 
-#include "app/bmstream.h"
-#include "app/records.h"
+#include "app/records/bmstream.h"
+#include "app/records/records.h"
 
 using platform::Dictionary;
 using platform::Ref;

@@ -1,7 +1,7 @@
-#include "app/foldersmodule.h"
+#include "app/records/foldersmodule.h"
 
-#include "app/bmstream.h"
-#include "app/paths.h"
+#include "app/files/paths.h"
+#include "app/records/bmstream.h"
 #include "platform/text.h"
 #include "platform/volumes.h"
 

@@ -1,8 +1,8 @@
-#include "app/imgrecords.h"
+#include "app/records/imgrecords.h"
 
-#include "app/bmstream.h"
-#include "app/records.h"
-#include "model/imgdata.h"
+#include "app/records/bmstream.h"
+#include "app/records/records.h"
+#include "model/lists/imgdata.h"
 #include "pictures/imglistsetup.h"
 #include "pictures/polyg.h"
 

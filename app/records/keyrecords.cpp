@@ -1,7 +1,7 @@
-#include "app/keyrecords.h"
+#include "app/records/keyrecords.h"
 
-#include "app/bmstream.h"
-#include "app/records.h"
+#include "app/records/bmstream.h"
+#include "app/records/records.h"
 #include "input/keyshortcutcontainer.h"
 
 namespace writers {

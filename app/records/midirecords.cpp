@@ -1,8 +1,8 @@
-#include "app/midirecords.h"
+#include "app/records/midirecords.h"
 
-#include "app/bmstream.h"
-#include "app/keyrecords.h"
-#include "app/records.h"
+#include "app/records/bmstream.h"
+#include "app/records/keyrecords.h"
+#include "app/records/records.h"
 #include "input/midiproperty.h"
 
 namespace writers {

@@ -1,7 +1,7 @@
-#include "app/noterecords.h"
+#include "app/records/noterecords.h"
 
-#include "app/records.h"
-#include "model/notes.h"
+#include "app/records/records.h"
+#include "model/songs/notes.h"
 #include "platform/ref.h"
 
 namespace writers {

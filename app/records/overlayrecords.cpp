@@ -1,6 +1,6 @@
-#include "app/overlayrecords.h"
+#include "app/records/overlayrecords.h"
 
-#include "app/records.h"
+#include "app/records/records.h"
 #include "tools/overlaymod.h"
 
 namespace writers {

@@ -1,4 +1,4 @@
-#include "app/records.h"
+#include "app/records/records.h"
 
 #include "ui/kit/mbsrep.h"
 #include "ui/kit/pocture.h"

@@ -26,7 +26,7 @@
 // or allocates more than the bytes that remain.
 #pragma once
 
-#include "app/bmstream.h"
+#include "app/records/bmstream.h"
 #include "platform/binarystream.h"
 #include "platform/color.h"
 #include "platform/date.h"

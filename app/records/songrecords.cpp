@@ -1,11 +1,11 @@
-#include "app/songrecords.h"
+#include "app/records/songrecords.h"
 
-#include "app/bmstream.h"
-#include "app/noterecords.h"
-#include "app/records.h"
-#include "model/bookmarks.h"
-#include "model/dcst.h"
-#include "model/song.h"
+#include "app/records/bmstream.h"
+#include "app/records/noterecords.h"
+#include "app/records/records.h"
+#include "model/songs/bookmarks.h"
+#include "model/songs/dcst.h"
+#include "model/songs/song.h"
 
 using platform::Ref;
 

@@ -1,9 +1,9 @@
-#include "app/tabrecords.h"
+#include "app/records/tabrecords.h"
 
-#include "app/columnrecords.h"
-#include "app/devicerecords.h"
-#include "app/dictrecords.h"
-#include "app/records.h"
+#include "app/records/columnrecords.h"
+#include "app/records/devicerecords.h"
+#include "app/records/dictrecords.h"
+#include "app/records/records.h"
 #include "ui/library/tabclass.h"
 
 using platform::Ref;

@@ -1,9 +1,9 @@
-#include "app/viewrecords.h"
+#include "app/records/viewrecords.h"
 
-#include "app/globalobjects.h"
-#include "app/records.h"
-#include "model/itunesplaylistclass.h"
-#include "model/plitli.h"
+#include "app/globals/globalobjects.h"
+#include "app/records/records.h"
+#include "model/lists/itunesplaylistclass.h"
+#include "model/lists/plitli.h"
 #include "ui/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 

@@ -1,9 +1,9 @@
-#include "app/effectchainsfile.h"
+#include "app/settings/effectchainsfile.h"
 
-#include "model/effchain.h"
-#include "model/effepres.h"
-#include "model/effgrid.h"
-#include "model/effpresetlist.h"
+#include "model/effects/effchain.h"
+#include "model/effects/effepres.h"
+#include "model/effects/effgrid.h"
+#include "model/effects/effpresetlist.h"
 
 using platform::Ref;
 

@@ -17,7 +17,7 @@
 // it was.
 #pragma once
 
-#include "app/bmstream.h"
+#include "app/records/bmstream.h"
 #include "platform/ref.h"
 
 #include <cstdint>

@@ -1,11 +1,11 @@
-#include "app/librarysectionfiles.h"
+#include "app/settings/librarysectionfiles.h"
 
 #include "app/appobject.h"
-#include "app/noterecords.h"
-#include "app/overlayrecords.h"
-#include "app/sectionfiles.h"
-#include "app/viewrecords.h"
-#include "model/notes.h"
+#include "app/records/noterecords.h"
+#include "app/records/overlayrecords.h"
+#include "app/records/viewrecords.h"
+#include "app/settings/sectionfiles.h"
+#include "model/songs/notes.h"
 #include "tools/overlaymod.h"
 #include "ui/library/librarycontainer.h"
 

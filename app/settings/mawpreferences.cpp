@@ -1,7 +1,7 @@
-#include "app/mawpreferences.h"
+#include "app/settings/mawpreferences.h"
 
-#include "app/preffile.h"
-#include "app/records.h"
+#include "app/records/records.h"
+#include "app/settings/preffile.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // Most defaults are constants; a few are worked out at each call from the
 // screen, the user, the system's folders or the column names, and a few
 // build a new object that the caller owns.
-#include "app/preffile.h"
+#include "app/settings/preffile.h"
 
-#include "app/module1.h"
-#include "app/systemqueries.h"
+#include "app/common/module1.h"
+#include "app/system/systemqueries.h"
 #include "input/keyshortcutcontainer.h"
-#include "model/tagmo.h"
+#include "model/lists/tagmo.h"
 #include "platform/folderitem.h"
 #include "ui/kit/windowmod.h"
 #include "ui/lists/columnstore.h"

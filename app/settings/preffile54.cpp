@@ -1,14 +1,14 @@
-#include "app/preffile54.h"
+#include "app/settings/preffile54.h"
 
-#include "app/bmstream.h"
-#include "app/foldersmodule.h"
-#include "app/midirecords.h"
-#include "app/preffile.h"
-#include "app/prefmo.h"
-#include "app/records.h"
-#include "app/safereplace.h"
+#include "app/files/safereplace.h"
+#include "app/records/bmstream.h"
+#include "app/records/foldersmodule.h"
+#include "app/records/midirecords.h"
+#include "app/records/records.h"
+#include "app/settings/preffile.h"
+#include "app/settings/prefmo.h"
 #include "input/midiproperty.h"
-#include "model/p662.h"
+#include "model/songs/p662.h"
 
 using platform::Ref;
 using platform::Variant;

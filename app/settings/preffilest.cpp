@@ -1,10 +1,10 @@
-#include "app/preffilest.h"
+#include "app/settings/preffilest.h"
 
-#include "app/foitem.h"
-#include "app/module1.h"
-#include "app/prefmo.h"
-#include "app/records.h"
-#include "app/safereplace.h"
+#include "app/common/module1.h"
+#include "app/files/foitem.h"
+#include "app/files/safereplace.h"
+#include "app/records/records.h"
+#include "app/settings/prefmo.h"
 #include "platform/textstream.h"
 #include "ui/kit/fomodule.h"
 

@@ -21,7 +21,7 @@
 // reads take their files from it and writes are refused.
 #pragma once
 
-#include "app/bmstream.h"
+#include "app/records/bmstream.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 

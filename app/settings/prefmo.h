@@ -108,7 +108,7 @@ inline std::int64_t gapfadesbehaviour = 0;
 
 // Applies the current settings to the globals and the engine; with 0 the
 // main window is not laid out again. So far it sets the values below that
-// the engine bridge reads (app/prefmoaudio.cpp).
+// the engine bridge reads (app/settings/prefmoaudio.cpp).
 void UpdateValues(std::int64_t mode);
 
 // Set by UpdateValues: the factor of the master level ("master level", 2);

@@ -1,9 +1,9 @@
 // What applying the settings gives the engine bridge, and the reports of
 // audio files that failed to open.
-#include "app/filelookup.h"
-#include "app/prefmo.h"
-#include "app/prefs.h"
-#include "model/audiomodule.h"
+#include "app/files/filelookup.h"
+#include "app/settings/prefmo.h"
+#include "app/settings/prefs.h"
+#include "model/bridge/audiomodule.h"
 
 namespace prefmo {
 

@@ -1,6 +1,6 @@
-#include "app/prefs.h"
+#include "app/settings/prefs.h"
 
-#include "app/dictvalues.h"
+#include "app/common/dictvalues.h"
 #include "platform/text.h"
 
 using platform::Dictionary;

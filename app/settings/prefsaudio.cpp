@@ -1,8 +1,8 @@
 // The audio and equaliser keys of the general settings section.
-#include "app/prefsgeneral.h"
+#include "app/settings/prefsgeneral.h"
 
-#include "model/amo.h"
-#include "model/eqmodule.h"
+#include "model/bridge/amo.h"
+#include "model/bridge/eqmodule.h"
 #include "platform/variant.h"
 
 namespace prefsteps {

@@ -1,10 +1,10 @@
 // The effect chains section: "effect chains_", or the older program's
 // "effect chains" while the current file does not exist
 // (effectchainsfile.h).
-#include "app/effectchainsfile.h"
-#include "app/effectpresetrecords.h"
-#include "app/prefs.h"
-#include "app/sectionfiles.h"
+#include "app/records/playback/effectpresetrecords.h"
+#include "app/settings/effectchainsfile.h"
+#include "app/settings/prefs.h"
+#include "app/settings/sectionfiles.h"
 
 using platform::Ref;
 

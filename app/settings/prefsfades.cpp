@@ -8,16 +8,16 @@
 // any template failed no old file is removed (sectionfiles::writeGroup). After the
 // templates come the overlays, the library tabs and the notes
 // (librarysectionfiles.h).
-#include "app/librarysectionfiles.h"
-#include "app/playlistfiles.h"
-#include "app/preffile.h"
-#include "app/preffilest.h"
-#include "app/prefmo.h"
-#include "app/prefs.h"
-#include "app/sectionfiles.h"
-#include "app/transitionrecords.h"
-#include "model/fadtem.h"
-#include "model/fadtemlist.h"
+#include "app/library/playlistfiles.h"
+#include "app/records/playback/transitionrecords.h"
+#include "app/settings/librarysectionfiles.h"
+#include "app/settings/preffile.h"
+#include "app/settings/preffilest.h"
+#include "app/settings/prefmo.h"
+#include "app/settings/prefs.h"
+#include "app/settings/sectionfiles.h"
+#include "model/transitions/fadtem.h"
+#include "model/transitions/fadtemlist.h"
 
 using platform::Ref;
 

@@ -2,7 +2,7 @@
 // lists, numbered families and keys whose reading depends on others.
 #pragma once
 
-#include "app/prefsteps.h"
+#include "app/settings/prefsteps.h"
 
 namespace prefsteps {
 

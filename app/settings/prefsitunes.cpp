@@ -7,15 +7,15 @@
 //   persistent ID and parent persistent ID, int32 n, n int32 track numbers
 //
 // Track numbers keep their low 32 bits.
-#include "app/bmstream.h"
-#include "app/globalobjects.h"
-#include "app/globalsettings.h"
-#include "app/preffilest.h"
-#include "app/prefmo.h"
-#include "app/prefs.h"
-#include "app/prefsteps.h"
-#include "app/systemqueries.h"
-#include "model/itunesplaylistclass.h"
+#include "app/globals/globalobjects.h"
+#include "app/globals/globalsettings.h"
+#include "app/records/bmstream.h"
+#include "app/settings/preffilest.h"
+#include "app/settings/prefmo.h"
+#include "app/settings/prefs.h"
+#include "app/settings/prefsteps.h"
+#include "app/system/systemqueries.h"
+#include "model/lists/itunesplaylistclass.h"
 #include "platform/thread.h"
 
 namespace {

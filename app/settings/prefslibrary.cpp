@@ -1,9 +1,9 @@
 // The library, recording and log keys of the general settings section that
 // come as lists.
-#include "app/prefsgeneral.h"
+#include "app/settings/prefsgeneral.h"
 
-#include "app/globalobjects.h"
-#include "app/globalsettings.h"
+#include "app/globals/globalobjects.h"
+#include "app/globals/globalsettings.h"
 #include "platform/variant.h"
 #include "ui/kit/sessiondate.h"
 #include "ui/library/logmodule.h"

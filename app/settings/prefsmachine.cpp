@@ -4,13 +4,13 @@
 // and the list fonts. A factory defaults set never supplies them: while one
 // is read they keep what they hold, and only the list fonts and sizes are
 // set, from the built-in defaults.
-#include "app/globalsettings.h"
-#include "app/loggingmodule.h"
-#include "app/prefmo.h"
-#include "app/prefs.h"
-#include "app/prefsteps.h"
-#include "model/amo.h"
-#include "model/pmidimodule.h"
+#include "app/globals/globalsettings.h"
+#include "app/settings/loggingmodule.h"
+#include "app/settings/prefmo.h"
+#include "app/settings/prefs.h"
+#include "app/settings/prefsteps.h"
+#include "model/bridge/amo.h"
+#include "model/bridge/pmidimodule.h"
 #include "pictures/picmod.h"
 #include "platform/volumes.h"
 #include "ui/library/filebrowsermodule.h"

@@ -8,10 +8,10 @@
 //
 // Reading does not apply the values to the decks; the master adjust panel
 // does when the audio runs.
-#include "app/prefs.h"
-#include "app/sectionfiles.h"
-#include "app/tempomoderecords.h"
-#include "model/tempomodesetup.h"
+#include "app/records/playback/tempomoderecords.h"
+#include "app/settings/prefs.h"
+#include "app/settings/sectionfiles.h"
+#include "model/tempomodes/tempomodesetup.h"
 #include "ui/decks/mainadjustmodule.h"
 
 using platform::Ref;

@@ -6,14 +6,14 @@
 //
 // After either is read, or found missing, every list and the replacement
 // set exist, empty when nothing was read.
-#include "app/effectdefaultrecords.h"
-#include "app/globalobjects.h"
-#include "app/libraryrecords.h"
-#include "app/prefs.h"
-#include "app/prefmo.h"
-#include "app/sectionfiles.h"
+#include "app/records/playback/effectdefaultrecords.h"
+#include "app/globals/globalobjects.h"
+#include "app/records/libraryrecords.h"
+#include "app/settings/prefs.h"
+#include "app/settings/prefmo.h"
+#include "app/settings/sectionfiles.h"
 #include "composition/effectdefaultstore.h"
-#include "model/notes.h"
+#include "model/songs/notes.h"
 #include "tools/wordusagemod.h"
 
 using platform::New;

@@ -1,10 +1,10 @@
 // The mixing, deck and playback keys of the general settings section that
 // come as families or have defaults of their own.
-#include "app/prefsgeneral.h"
+#include "app/settings/prefsgeneral.h"
 
-#include "app/prefmo.h"
-#include "model/amixmodule.h"
-#include "model/playbackoptions.h"
+#include "app/settings/prefmo.h"
+#include "model/transitions/amixmodule.h"
+#include "model/transitions/playbackoptions.h"
 #include "platform/variant.h"
 
 namespace prefsteps {

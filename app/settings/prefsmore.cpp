@@ -1,12 +1,12 @@
 // The additional settings section and the product section of "ppreffs".
 // Their writers also store keys that the machine-specific section reads back:
 // the file-browser locations, the picture folders and the audio devices.
-#include "app/globalsettings.h"
-#include "app/prefmo.h"
-#include "app/prefs.h"
-#include "app/prefsteps.h"
-#include "model/amo.h"
-#include "model/transitionrotation.h"
+#include "app/globals/globalsettings.h"
+#include "app/settings/prefmo.h"
+#include "app/settings/prefs.h"
+#include "app/settings/prefsteps.h"
+#include "model/bridge/amo.h"
+#include "model/transitions/transitionrotation.h"
 #include "pictures/picmod.h"
 #include "ui/library/filebrowsermodule.h"
 

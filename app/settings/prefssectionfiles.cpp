@@ -1,9 +1,9 @@
 // The key shortcuts section, which has its place in the read and write order
 // and reads and writes nothing for now, and the composition editor's
 // preferences file "complayers prefs" (one record, no section number).
-#include "app/compositionrecords.h"
-#include "app/prefs.h"
-#include "app/sectionfiles.h"
+#include "app/records/playback/compositionrecords.h"
+#include "app/settings/prefs.h"
+#include "app/settings/sectionfiles.h"
 #include "composition/complayermod.h"
 
 using platform::Ref;

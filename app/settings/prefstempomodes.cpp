@@ -9,11 +9,11 @@
 // The slot decides which type a default belongs to, not the type in its
 // record. A file of more slots than there are types reads the extra records
 // and drops them.
-#include "app/prefs.h"
-#include "app/sectionfiles.h"
-#include "app/tempomoderecords.h"
-#include "model/tempomodesetup.h"
-#include "model/tempomodestore.h"
+#include "app/records/playback/tempomoderecords.h"
+#include "app/settings/prefs.h"
+#include "app/settings/sectionfiles.h"
+#include "model/tempomodes/tempomodesetup.h"
+#include "model/tempomodes/tempomodestore.h"
 
 using platform::Ref;
 

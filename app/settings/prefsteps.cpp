@@ -1,4 +1,4 @@
-#include "app/prefsteps.h"
+#include "app/settings/prefsteps.h"
 
 #include <algorithm>
 #include <utility>

@@ -9,7 +9,7 @@
 // boolean, text and colour reads always take the built-in default.
 #pragma once
 
-#include "app/preffile.h"
+#include "app/settings/preffile.h"
 #include "platform/color.h"
 
 #include <QString>

@@ -1,10 +1,10 @@
-#include "app/sectionfiles.h"
+#include "app/settings/sectionfiles.h"
 
-#include "app/filegroup.h"
-#include "app/preffilest.h"
-#include "app/prefmo.h"
-#include "app/records.h"
-#include "app/safereplace.h"
+#include "app/files/filegroup.h"
+#include "app/files/safereplace.h"
+#include "app/records/records.h"
+#include "app/settings/preffilest.h"
+#include "app/settings/prefmo.h"
 
 using platform::Ref;
 

@@ -8,7 +8,7 @@
 // at the next save.
 #pragma once
 
-#include "app/bmstream.h"
+#include "app/records/bmstream.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 

@@ -1,6 +1,6 @@
-#include "app/device.h"
+#include "app/system/device.h"
 
-#include "model/devices.h"
+#include "model/bridge/devices.h"
 
 namespace {
 

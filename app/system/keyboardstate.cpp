@@ -1,4 +1,4 @@
-#include "app/keyboardstate.h"
+#include "app/system/keyboardstate.h"
 
 #include <QGuiApplication>
 

@@ -1,11 +1,11 @@
-#include "app/macfullscreen.h"
+#include "app/system/macfullscreen.h"
 
-#include "app/bmstream.h"
-#include "app/foitem.h"
-#include "app/globalsettings.h"
-#include "app/prefmo.h"
-#include "app/records.h"
-#include "app/safereplace.h"
+#include "app/files/foitem.h"
+#include "app/files/safereplace.h"
+#include "app/globals/globalsettings.h"
+#include "app/records/bmstream.h"
+#include "app/records/records.h"
+#include "app/settings/prefmo.h"
 #include "ui/kit/fomodule.h"
 #include "ui/kit/windowmod.h"
 

@@ -1,4 +1,4 @@
-#include "app/systemqueries.h"
+#include "app/system/systemqueries.h"
 
 #include "platform/ref.h"
 #include "platform/volumes.h"

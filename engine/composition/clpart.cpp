@@ -1,16 +1,16 @@
 // Parts, layers and part pairs: construction, shape, the solo and mute rules,
 // activation and the numbered setters of the C interface.
 
-#include "clpart.h"
+#include "composition/clpart.h"
 
 #include <algorithm>
 
-#include "complayer.h"
-#include "compvocoder.h"
-#include "player.h"
-#include "transpoints.h"
+#include "composition/complayer.h"
+#include "composition/compvocoder.h"
+#include "core/vu.h"
+#include "deck/player.h"
+#include "effects/transpoints.h"
 #include "vorta.h"
-#include "vu.h"
 
 bool compskipmuted = false;
 

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
 
 class BC;
 class effChain;

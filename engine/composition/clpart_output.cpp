@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "clpart.h"
-#include "common76.h"
-#include "complayer.h"
-#include "complayer_streaminfo.h"
-#include "compvocoder.h"
-#include "effchain.h"
-#include "player.h"
-#include "transpoints.h"
-#include "vu.h"
+#include "composition/clpart.h"
+#include "composition/complayer.h"
+#include "composition/complayer_streaminfo.h"
+#include "composition/compvocoder.h"
+#include "core/common76.h"
+#include "core/vu.h"
+#include "deck/player.h"
+#include "effects/effchain.h"
+#include "effects/transpoints.h"
 
 namespace {
 

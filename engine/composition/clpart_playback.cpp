@@ -2,12 +2,12 @@
 // decoding ahead, cue, reset, play and pause, the playing tests, the
 // periodic re-cue of waiting parts and the effect-tail operations.
 
-#include "clpart.h"
-#include "complayer.h"
-#include "complayer_streaminfo.h"
-#include "compvocoder.h"
-#include "effchain.h"
-#include "player.h"
+#include "composition/clpart.h"
+#include "composition/complayer.h"
+#include "composition/complayer_streaminfo.h"
+#include "composition/compvocoder.h"
+#include "deck/player.h"
+#include "effects/effchain.h"
 #include "vorta.h"
 
 namespace {

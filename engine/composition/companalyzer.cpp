@@ -1,11 +1,11 @@
-#include "companalyzer.h"
+#include "composition/companalyzer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "clpart.h"
-#include "common76.h"
-#include "complayer.h"
+#include "composition/clpart.h"
+#include "composition/complayer.h"
+#include "core/common76.h"
 #include "vorta.h"
 
 companalyzer::companalyzer(int rate)

@@ -2,18 +2,18 @@
 // pools of players the layers borrow and the pool of tempo-mode units those
 // players borrow.
 
-#include "complayer.h"
+#include "composition/complayer.h"
 
 #include <algorithm>
 
-#include "clpart.h"
-#include "dcomp.h"
-#include "effchain.h"
-#include "mbandlim.h"
-#include "metronome.h"
-#include "player.h"
-#include "tempomode.h"
-#include "transpoints.h"
+#include "composition/clpart.h"
+#include "composition/metronome.h"
+#include "core/dcomp.h"
+#include "deck/player.h"
+#include "effects/effchain.h"
+#include "effects/mbandlim.h"
+#include "effects/transpoints.h"
+#include "tempo/tempomode.h"
 
 int compwidebuffer = 0;
 int compwidebufferlen = 512;

@@ -20,7 +20,7 @@
 #include <atomic>
 #include <vector>
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
 
 class BC;
 struct clPart;

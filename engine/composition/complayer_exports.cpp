@@ -3,16 +3,16 @@
 
 #include <algorithm>
 
-#include "clpart.h"
-#include "complayer.h"
-#include "complayer_streaminfo.h"
-#include "dcomp.h"
-#include "effchain.h"
-#include "metronome.h"
-#include "player.h"
-#include "transpoints.h"
+#include "composition/clpart.h"
+#include "composition/complayer.h"
+#include "composition/complayer_streaminfo.h"
+#include "composition/metronome.h"
+#include "core/dcomp.h"
+#include "core/vu.h"
+#include "deck/player.h"
+#include "effects/effchain.h"
+#include "effects/transpoints.h"
 #include "vorta.h"
-#include "vu.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <cstdlib>
 
-#include "clpart.h"
-#include "complayer.h"
-#include "player.h"
+#include "composition/clpart.h"
+#include "composition/complayer.h"
+#include "deck/player.h"
 
 void compLayer::memoryObjects()
 {

@@ -5,15 +5,15 @@
 
 #include <algorithm>
 
-#include "clpart.h"
-#include "common76.h"
-#include "complayer.h"
-#include "dcomp.h"
-#include "effchain.h"
-#include "mbandlim.h"
-#include "metronome.h"
-#include "player.h"
-#include "transpoints.h"
+#include "composition/clpart.h"
+#include "composition/complayer.h"
+#include "composition/metronome.h"
+#include "core/common76.h"
+#include "core/dcomp.h"
+#include "deck/player.h"
+#include "effects/effchain.h"
+#include "effects/mbandlim.h"
+#include "effects/transpoints.h"
 
 namespace {
 

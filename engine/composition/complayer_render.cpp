@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "clpart.h"
-#include "common76.h"
-#include "complayer.h"
-#include "conv.h"
-#include "dcomp.h"
-#include "effchain.h"
-#include "mbandlim.h"
+#include "composition/clpart.h"
+#include "composition/complayer.h"
+#include "core/common76.h"
+#include "core/dcomp.h"
+#include "decode/conv.h"
+#include "effects/effchain.h"
+#include "effects/mbandlim.h"
 #include "vorta.h"
 
 namespace {

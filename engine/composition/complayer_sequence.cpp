@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "clpart.h"
-#include "complayer.h"
-#include "effchain.h"
-#include "player.h"
+#include "composition/clpart.h"
+#include "composition/complayer.h"
+#include "deck/player.h"
+#include "effects/effchain.h"
 
 int compLayer::playMode() const
 {

@@ -1,13 +1,13 @@
-#include "complayer_streaminfo.h"
+#include "composition/complayer_streaminfo.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "complayer.h"
-#include "conv.h"
-#include "player.h"
-#include "tempomode.h"
-#include "tripleq.h"
+#include "composition/complayer.h"
+#include "deck/player.h"
+#include "deck/tripleq.h"
+#include "decode/conv.h"
+#include "tempo/tempomode.h"
 #include "vorta.h"
 
 namespace {

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "clpart.h"
-#include "complayer.h"
-#include "complayer_streaminfo.h"
-#include "effchain.h"
-#include "player.h"
+#include "composition/clpart.h"
+#include "composition/complayer.h"
+#include "composition/complayer_streaminfo.h"
+#include "deck/player.h"
+#include "effects/effchain.h"
 
 void compLayer::sub(int command)
 {

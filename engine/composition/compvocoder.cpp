@@ -1,7 +1,7 @@
 // The vocoder object: its parameter tables, allocation, the block protocol of
 // its hosts, the multiply mode and the exports.
 
-#include "compvocoder.h"
+#include "composition/compvocoder.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "compvocoder_stage.h"
+#include "composition/compvocoder_stage.h"
 #include "vorta.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include <atomic>
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
 
 struct compVocoderEq;
 class compVocoderEnvelope;

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "compvocoder_stage.h"
+#include "composition/compvocoder_stage.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "compvocoder_stage.h"
+#include "composition/compvocoder_stage.h"
 
 // ---- Sliding normaliser -------------------------------------------------------
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <iterator>
 
-#include "compvocoder.h"
-#include "compvocoder_stage.h"
-#include "denormal.h"
+#include "composition/compvocoder.h"
+#include "composition/compvocoder_stage.h"
+#include "core/denormal.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "metronome.h"
+#include "composition/metronome.h"
 
 #include <algorithm>
 #include <cmath>

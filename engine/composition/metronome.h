@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
 
 struct metronome {
     static constexpr int kVoices = 4;

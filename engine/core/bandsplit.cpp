@@ -1,11 +1,11 @@
-#include "bandsplit.h"
+#include "core/bandsplit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "Globals.h"
-#include "mallocsmallards.h"
+#include "core/Globals.h"
+#include "core/mallocsmallards.h"
 #include "vorta.h"
 
 int tripledisplay_freq1 = 0, tripledisplay_freq2 = 0, tripledisplay_freq3 = 0;

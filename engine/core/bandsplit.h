@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "lrsection.h"
+#include "core/lrsection.h"
 
 // Crossover frequencies copied by every band split when it is built.
 extern int tripledisplay_freq1, tripledisplay_freq2, tripledisplay_freq3;

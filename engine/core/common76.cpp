@@ -1,4 +1,4 @@
-#include "common76.h"
+#include "core/common76.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "dcomp.h"
+#include "core/dcomp.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "core/zeroedblock.h"
 #include "platform/rbj.h"
-#include "zeroedblock.h"
 
 float clips1(float x)
 {

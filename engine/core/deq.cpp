@@ -1,4 +1,4 @@
-#include "deq.h"
+#include "core/deq.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "lrsection.h"
+#include "core/lrsection.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // block of the three-band splitter and the split filters.
 #pragma once
 
-#include "denormal.h"
+#include "core/denormal.h"
 
 struct LRSection {
     double a0 = 0, a1 = 0, a2 = 0, a3 = 0, a4 = 0;

@@ -1,4 +1,4 @@
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
 
 #include <algorithm>
 #include <cstdlib>

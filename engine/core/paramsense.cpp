@@ -1,8 +1,8 @@
-#include "paramsense.h"
+#include "core/paramsense.h"
 
 #include <algorithm>
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
 
 paramsense::~paramsense()
 {

@@ -1,7 +1,7 @@
 // Buffer conversion and normalisation functions: the few the engine uses
 // itself and those the application calls on buffers it holds.
 
-#include "rbs.h"
+#include "core/rbs.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "stresample.h"
+#include "core/stresample.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
 
 // ---- Kernel ------------------------------------------------------------------------
 

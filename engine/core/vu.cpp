@@ -1,4 +1,4 @@
-#include "vu.h"
+#include "core/vu.h"
 
 #include <algorithm>
 #include <cmath>

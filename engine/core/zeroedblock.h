@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
 
 // `count` floats from mallocthru, all 0 (null when the allocator fails);
 // freed with freethru.

@@ -2,22 +2,22 @@
 // attaching a decoded file, and the exports that create, delete and query a
 // player.
 
-#include "player.h"
+#include "deck/player.h"
 
 #include <cmath>
 
-#include "conv.h"
-#include "dcomp.h"
-#include "deq.h"
-#include "eff.h"
-#include "effchain.h"
-#include "playeritem.h"
-#include "spectrum.h"
-#include "stresample.h"
-#include "tripleq.h"
+#include "core/dcomp.h"
+#include "core/deq.h"
+#include "core/stresample.h"
+#include "core/vu.h"
+#include "core/zeroedblock.h"
+#include "deck/playeritem.h"
+#include "deck/spectrum.h"
+#include "deck/tripleq.h"
+#include "decode/conv.h"
+#include "effects/eff.h"
+#include "effects/effchain.h"
 #include "vorta.h"
-#include "vu.h"
-#include "zeroedblock.h"
 
 float playinf_set = 0;
 float playoutf_set = 0;

@@ -17,7 +17,7 @@
 
 #include <cstdint>
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
 
 struct SC;
 struct compLayer;

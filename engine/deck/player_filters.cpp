@@ -6,18 +6,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Globals.h"
-#include "common76.h"
-#include "conv.h"
-#include "dcomp.h"
-#include "deq.h"
-#include "effchain.h"
-#include "player.h"
-#include "pplasetting.h"
-#include "spectrum.h"
-#include "tripleq.h"
+#include "core/Globals.h"
+#include "core/common76.h"
+#include "core/dcomp.h"
+#include "core/deq.h"
+#include "core/vu.h"
+#include "deck/player.h"
+#include "deck/spectrum.h"
+#include "deck/tripleq.h"
+#include "decode/conv.h"
+#include "effects/effchain.h"
+#include "system/pplasetting.h"
 #include "vorta.h"
-#include "vu.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Globals.h"
-#include "common76.h"
-#include "conv.h"
-#include "player.h"
+#include "core/Globals.h"
+#include "core/common76.h"
+#include "deck/player.h"
+#include "decode/conv.h"
 #include "vorta.h"
 
 namespace {

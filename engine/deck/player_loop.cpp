@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "player.h"
-#include "playeritem.h"
+#include "deck/player.h"
+#include "deck/playeritem.h"
 #include "vorta.h"
 
 float BC::loopcrossfb() const

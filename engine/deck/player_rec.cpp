@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "conv.h"
-#include "player.h"
+#include "core/zeroedblock.h"
+#include "deck/player.h"
+#include "decode/conv.h"
 #include "vorta.h"
-#include "zeroedblock.h"
 
 namespace {
 

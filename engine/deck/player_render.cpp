@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common76.h"
-#include "player.h"
-#include "playeritem.h"
-#include "stresample.h"
+#include "core/common76.h"
+#include "core/stresample.h"
+#include "deck/player.h"
+#include "deck/playeritem.h"
 
 namespace {
 

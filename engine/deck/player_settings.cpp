@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "player.h"
-#include "pplasetting.h"
+#include "deck/player.h"
+#include "system/pplasetting.h"
 #include "vorta.h"
 
 VORTA_API void setBCGlobalSetting(int which, float value)

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "complayer.h"
-#include "player.h"
-#include "playeritem.h"
-#include "tempomode.h"
+#include "composition/complayer.h"
+#include "deck/player.h"
+#include "deck/playeritem.h"
+#include "tempo/tempomode.h"
 
 namespace {
 

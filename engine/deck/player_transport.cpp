@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dcomp.h"
-#include "player.h"
-#include "playeritem.h"
+#include "core/dcomp.h"
+#include "deck/player.h"
+#include "deck/playeritem.h"
 #include "vorta.h"
 
 void BC::_controls(int play, int position, int itemLoop, int reverseArg, float fadeSeconds)

@@ -1,13 +1,13 @@
-#include "playeritem.h"
+#include "deck/playeritem.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "conv.h"
-#include "deq.h"
-#include "player.h"
+#include "core/deq.h"
+#include "core/zeroedblock.h"
+#include "deck/player.h"
+#include "decode/conv.h"
 #include "vorta.h"
-#include "zeroedblock.h"
 
 float PLAYERBUFFERING[2] = {0, 0};
 

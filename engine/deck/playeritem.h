@@ -6,7 +6,7 @@
 // position; the render pass only copies from it.
 #pragma once
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
 
 class BC;
 struct convs;

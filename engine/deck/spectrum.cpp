@@ -1,9 +1,9 @@
-#include "spectrum.h"
+#include "deck/spectrum.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
 #include "platform/realfft.h"
 
 EQfreqsSTRUCT* CreateSpectrum(int, int)

@@ -1,10 +1,10 @@
-#include "tripleq.h"
+#include "deck/tripleq.h"
 
 #include <algorithm>
 
-#include "Globals.h"
-#include "bandsplit.h"
-#include "deq.h"
+#include "core/Globals.h"
+#include "core/bandsplit.h"
+#include "core/deq.h"
 #include "vorta.h"
 
 bool tripleq_bandsplit = false;

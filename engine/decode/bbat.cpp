@@ -8,8 +8,8 @@
 #include <system_error>
 #include <thread>
 
-#include "conv.h"
-#include "dbpm.h"
+#include "decode/conv.h"
+#include "decode/dbpm.h"
 #include "vorta.h"
 
 struct bbat {

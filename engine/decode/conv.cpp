@@ -1,17 +1,17 @@
 // The decoded file: construction, opening, reading, seeking, references and
 // destruction; and its readers.
 
-#include "conv.h"
+#include "decode/conv.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
 
-#include "Globals.h"
-#include "bandsplit.h"
-#include "dbpm.h"
-#include "dispresample.h"
-#include "filereadwrite.h"
+#include "core/Globals.h"
+#include "core/bandsplit.h"
+#include "decode/dbpm.h"
+#include "decode/dispresample.h"
+#include "decode/filereadwrite.h"
 #include "platform/audiofile_reader.h"
 
 int tripledisplay_enabled = 0;

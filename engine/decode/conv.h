@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
 
 class AudioFileReader;
 class BandSplit;

@@ -1,8 +1,8 @@
 // Waveform overviews and start/end detection of decoded files, and their
 // C interface.
 
-#include "conv.h"
-#include "dispresample.h"
+#include "decode/conv.h"
+#include "decode/dispresample.h"
 #include "vorta.h"
 
 dispresample* econv::overview(int band) const

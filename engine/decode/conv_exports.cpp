@@ -10,8 +10,8 @@
 #include <random>
 #include <string>
 
-#include "Globals.h"
-#include "conv.h"
+#include "core/Globals.h"
+#include "decode/conv.h"
 #include "vorta.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "conv.h"
+#include "decode/conv.h"
 #include "vorta.h"
 
 bool multipleconversionthreads_enabled = false;

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "conv.h"
-#include "dispresample.h"
-#include "filereadwrite.h"
+#include "decode/conv.h"
+#include "decode/dispresample.h"
+#include "decode/filereadwrite.h"
 #include "vorta.h"
 
 // Three hours at 48 kHz; the application keeps its files of recordings

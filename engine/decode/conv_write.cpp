@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "bandsplit.h"
-#include "conv.h"
-#include "dbpm.h"
-#include "dispresample.h"
-#include "filereadwrite.h"
+#include "core/bandsplit.h"
+#include "decode/conv.h"
+#include "decode/dbpm.h"
+#include "decode/dispresample.h"
+#include "decode/filereadwrite.h"
 #include "platform/audiofile_reader.h"
 
 int econv::write(int frames, int /*unused*/)

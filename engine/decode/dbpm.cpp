@@ -1,11 +1,11 @@
-#include "dbpm.h"
+#include "decode/dbpm.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
 #include "platform/realfft.h"
 #include "vorta.h"
 

@@ -1,4 +1,4 @@
-#include "dispresample.h"
+#include "decode/dispresample.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "filereadwrite.h"
+#include "decode/filereadwrite.h"
 
 #include <pthread.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "conv.h"
+#include "decode/conv.h"
 #include "platform/tempfiles.h"
 #include "vorta.h"
 

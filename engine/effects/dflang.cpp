@@ -1,12 +1,12 @@
-#include "dflang.h"
+#include "effects/dflang.h"
 
 #include <algorithm>
 #include <cmath>
 #include <new>
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
+#include "effects/tailcount.h"
 #include "platform/rbj.h"
-#include "tailcount.h"
 
 namespace {
 

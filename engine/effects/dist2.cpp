@@ -1,13 +1,13 @@
-#include "dist2.h"
+#include "effects/dist2.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "effcurves.h"
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
+#include "effects/effcurves.h"
+#include "effects/tailcount.h"
 #include "platform/rbj.h"
-#include "tailcount.h"
 
 namespace {
 constexpr int bankA = 0;  // slots 16c .. 16c + 15

@@ -1,10 +1,10 @@
-#include "eff.h"
+#include "effects/eff.h"
 
 #include <cmath>
 
-#include "common76.h"
-#include "efftypes.h"
-#include "transpoints.h"
+#include "core/common76.h"
+#include "effects/efftypes.h"
+#include "effects/transpoints.h"
 
 int disableEffectsOtherThanSimple = 0;
 int MonoProcessingSwitch = 0;

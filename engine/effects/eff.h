@@ -5,7 +5,7 @@
 // UpdateEffectParameters and doEffect on an audio thread.
 #pragma once
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
 #include "vorta.h"
 
 class pointArrCont;

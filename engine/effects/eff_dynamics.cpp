@@ -1,9 +1,9 @@
 // The dynamics types: 11 "Dynam" over the side-chain compressor and
 // 19 "Multiband Limiter" over the three-band limiter.
-#include "eff.h"
-#include "efftypes.h"
-#include "mbandlim.h"
-#include "zmcompress.h"
+#include "effects/eff.h"
+#include "effects/efftypes.h"
+#include "effects/mbandlim.h"
+#include "effects/zmcompress.h"
 
 namespace {
 

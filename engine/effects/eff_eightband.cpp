@@ -2,10 +2,10 @@
 // eight-band engine in effect mode and 17 "Vo Rezezu" over the reduced
 // engine. Every float parameter is handed to the engine, which applies
 // changes at its own block boundary (toss).
-#include "dumbeddy.h"
-#include "eff.h"
-#include "efftypes.h"
-#include "eightweight.h"
+#include "effects/eff.h"
+#include "effects/efftypes.h"
+#include "eightband/dumbeddy.h"
+#include "eightband/eightweight.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 // cutoffs follow the cutoff maps and open as the effect fades out).
 #include <initializer_list>
 
-#include "common76.h"
-#include "deq.h"
-#include "eff.h"
-#include "efftypes.h"
+#include "core/common76.h"
+#include "core/deq.h"
+#include "effects/eff.h"
+#include "effects/efftypes.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 // 10 "Distort" (dist2) and 18 "Lo-Fi" (lofieff).
 #include <algorithm>
 
-#include "dflang.h"
-#include "dist2.h"
-#include "eff.h"
-#include "effchain.h"
-#include "efftypes.h"
-#include "lofi.h"
-#include "phaser.h"
+#include "effects/dflang.h"
+#include "effects/dist2.h"
+#include "effects/eff.h"
+#include "effects/effchain.h"
+#include "effects/efftypes.h"
+#include "effects/lofi.h"
+#include "effects/phaser.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "delayern.h"
-#include "eff.h"
-#include "effcurves.h"
-#include "efftypes.h"
-#include "eqstate.h"
-#include "fverb.h"
-#include "old_fverb.h"
-#include "old_revmodel.h"
-#include "revmodel.h"
+#include "effects/eff.h"
+#include "effects/effcurves.h"
+#include "effects/efftypes.h"
+#include "effects/eqstate.h"
+#include "effects/reverb/delayern.h"
+#include "effects/reverb/fverb.h"
+#include "effects/reverb/old_fverb.h"
+#include "effects/reverb/old_revmodel.h"
+#include "effects/reverb/revmodel.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // player reads its automation).
 #include <cmath>
 
-#include "eff.h"
-#include "efftypes.h"
+#include "effects/eff.h"
+#include "effects/efftypes.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "effchain.h"
+#include "effects/effchain.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "eff.h"
-#include "efftypes.h"
-#include "transpoints.h"
+#include "effects/eff.h"
+#include "effects/efftypes.h"
+#include "effects/transpoints.h"
 
 effChain::effChain() : mtx(newmut()), ownParams(new effContInStepsParams) {}
 

@@ -3,7 +3,7 @@
 // tails that outlast the input, a gain fade and stepwise automation.
 #pragma once
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
 #include "vorta.h"
 
 class effect;

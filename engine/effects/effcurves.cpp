@@ -1,4 +1,4 @@
-#include "effcurves.h"
+#include "effects/effcurves.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "efftypes.h"
+#include "effects/efftypes.h"
 
-#include "eff.h"
+#include "effects/eff.h"
 
 namespace {
 

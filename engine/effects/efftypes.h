@@ -4,7 +4,7 @@
 // no hooks and pass the audio unchanged.
 #pragma once
 
-#include "eff.h"
+#include "effects/eff.h"
 
 enum class DryRule { Never, FirstIsZero, GainsAtHalf };
 

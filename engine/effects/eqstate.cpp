@@ -1,4 +1,4 @@
-#include "eqstate.h"
+#include "effects/eqstate.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -4,7 +4,7 @@
 // allocates the record (initialised false) and uses it from one thread.
 #pragma once
 
-#include "lrsection.h"
+#include "core/lrsection.h"
 
 struct EQSTATE {
     int lowFrequency = 0;   // Hz

@@ -1,10 +1,10 @@
-#include "lofi.h"
+#include "effects/lofi.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "mallocsmallards.h"
-#include "paramsense.h"
+#include "core/mallocsmallards.h"
+#include "core/paramsense.h"
 
 lofieff::lofieff(int rate_, int channels_)
     : sampleRate(rate_), channels(std::clamp(channels_, 1, 2)), lastChannel(channels - 1)

@@ -1,11 +1,11 @@
-#include "mbandlim.h"
+#include "effects/mbandlim.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "effchain.h"
-#include "zeroedblock.h"
-#include "zmcompress.h"
+#include "core/zeroedblock.h"
+#include "effects/effchain.h"
+#include "effects/zmcompress.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 // Nothing allocates after construction.
 #pragma once
 
-#include "eqstate.h"
+#include "effects/eqstate.h"
 
 class effChain;
 class zmcompress;

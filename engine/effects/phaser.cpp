@@ -1,11 +1,11 @@
-#include "phaser.h"
+#include "effects/phaser.h"
 
 #include <algorithm>
 #include <cmath>
 #include <new>
 
-#include "mallocsmallards.h"
-#include "tailcount.h"
+#include "core/mallocsmallards.h"
+#include "effects/tailcount.h"
 
 namespace {
 constexpr float twoPi = 6.28318f;

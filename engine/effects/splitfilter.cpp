@@ -1,4 +1,4 @@
-#include "splitfilter.h"
+#include "effects/splitfilter.h"
 
 #include <initializer_list>
 

@@ -5,7 +5,7 @@
 // optional output filter.
 #pragma once
 
-#include "lrsection.h"
+#include "core/lrsection.h"
 
 class splitfilthermono {
 public:

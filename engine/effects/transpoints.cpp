@@ -1,11 +1,11 @@
-#include "transpoints.h"
+#include "effects/transpoints.h"
 
 #include <algorithm>
 
-#include "eff.h"
-#include "effchain.h"
-#include "mallocsmallards.h"
-#include "player.h"
+#include "core/mallocsmallards.h"
+#include "deck/player.h"
+#include "effects/eff.h"
+#include "effects/effchain.h"
 
 // ---- Envelopes ------------------------------------------------------------
 

@@ -1,15 +1,15 @@
-#include "zmcompress.h"
+#include "effects/zmcompress.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
 
-#include "effcurves.h"
-#include "paramsense.h"
+#include "core/paramsense.h"
+#include "core/zeroedblock.h"
+#include "effects/effcurves.h"
+#include "effects/splitfilter.h"
 #include "platform/rbj.h"
-#include "splitfilter.h"
-#include "zeroedblock.h"
 
 namespace {
 

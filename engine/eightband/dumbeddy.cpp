@@ -1,15 +1,15 @@
-#include "dumbeddy.h"
+#include "eightband/dumbeddy.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
-#include "common76.h"
-#include "delayern.h"
-#include "dumshifts.h"
-#include "dumsplit.h"
-#include "effcurves.h"
-#include "leveldisplay.h"
+#include "core/common76.h"
+#include "effects/effcurves.h"
+#include "effects/leveldisplay.h"
+#include "effects/reverb/delayern.h"
+#include "eightband/dumshifts.h"
+#include "eightband/dumsplit.h"
 
 dumbeddy::dumbeddy(int rate, int channelCount, int bands_)
     : sampleRate(rate), channels(channelCount == 2 ? 2 : 1), builtBands(std::clamp(bands_, 1, maxBands)),

@@ -10,7 +10,7 @@
 // serialises every call.
 #pragma once
 
-#include "ewfader.h"
+#include "eightband/ewfader.h"
 
 class delayern;
 class dumeightBandSplit;

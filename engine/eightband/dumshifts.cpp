@@ -1,10 +1,10 @@
-#include "dumshifts.h"
+#include "eightband/dumshifts.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "mallocsmallards.h"
-#include "zeroedblock.h"
+#include "core/mallocsmallards.h"
+#include "core/zeroedblock.h"
 
 namespace {
 

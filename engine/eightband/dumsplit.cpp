@@ -1,9 +1,9 @@
-#include "dumsplit.h"
+#include "eightband/dumsplit.h"
 
 #include <algorithm>
 
-#include "denormal.h"
-#include "dumshifts.h"
+#include "core/denormal.h"
+#include "eightband/dumshifts.h"
 
 dumeightBandSplit::dumeightBandSplit(int rate, int channels)
     : sampleRate(rate), allocatedChannels(channels == 2 ? 2 : 1), splitChannels(allocatedChannels)

@@ -6,8 +6,8 @@
 // left over from an odd-length block opens the next block's first pair.
 #pragma once
 
-#include "framepairs.h"
-#include "lrsection.h"
+#include "core/lrsection.h"
+#include "eightband/framepairs.h"
 
 class dumshifts;
 

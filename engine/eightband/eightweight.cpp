@@ -1,21 +1,21 @@
-#include "eightweight.h"
+#include "eightband/eightweight.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "common76.h"
-#include "delayern.h"
-#include "effcurves.h"
-#include "ewlfo.h"
-#include "ewsplit.h"
-#include "leveldisplay.h"
-#include "mallocsmallards.h"
-#include "paramsense.h"
-#include "player.h"
-#include "shifts.h"
-#include "stresample.h"
-#include "zeroedblock.h"
-#include "zmcompress.h"
+#include "core/common76.h"
+#include "core/mallocsmallards.h"
+#include "core/paramsense.h"
+#include "core/stresample.h"
+#include "core/zeroedblock.h"
+#include "deck/player.h"
+#include "effects/effcurves.h"
+#include "effects/leveldisplay.h"
+#include "effects/reverb/delayern.h"
+#include "effects/zmcompress.h"
+#include "eightband/ewlfo.h"
+#include "eightband/ewsplit.h"
+#include "eightband/shifts.h"
 
 eightWeight::eightWeight(int rate, int channelCount, int bandCount_)
     : sampleRate(rate), channels(channelCount == 2 ? 2 : 1), builtBands(std::clamp(bandCount_, 1, maxBands)),

@@ -17,7 +17,7 @@
 // locked); its owner serialises every call.
 #pragma once
 
-#include "ewfader.h"
+#include "eightband/ewfader.h"
 
 class BC;
 class delayern;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "eightweight.h"
-#include "eweqcache.h"
-#include "ewsplit.h"
-#include "shifts.h"
+#include "eightband/eightweight.h"
+#include "eightband/eweqcache.h"
+#include "eightband/ewsplit.h"
+#include "eightband/shifts.h"
 #include "vorta.h"
 
 int TwoBandsInsteadOfFour = 0;

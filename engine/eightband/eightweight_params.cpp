@@ -4,13 +4,13 @@
 #include <cmath>
 #include <iterator>
 
-#include "eightweight.h"
-#include "effcurves.h"
-#include "ewlfo.h"
-#include "ewsplit.h"
-#include "paramsense.h"
-#include "shifts.h"
-#include "zmcompress.h"
+#include "eightband/eightweight.h"
+#include "effects/effcurves.h"
+#include "eightband/ewlfo.h"
+#include "eightband/ewsplit.h"
+#include "core/paramsense.h"
+#include "eightband/shifts.h"
+#include "effects/zmcompress.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <iterator>
 #include <cstring>
 
-#include "effcurves.h"
-#include "eightweight.h"
-#include "ewsplit.h"
-#include "mallocsmallards.h"
-#include "shifts.h"
-#include "stresample.h"
+#include "core/mallocsmallards.h"
+#include "core/stresample.h"
+#include "effects/effcurves.h"
+#include "eightband/eightweight.h"
+#include "eightband/ewsplit.h"
+#include "eightband/shifts.h"
 
 namespace {
 

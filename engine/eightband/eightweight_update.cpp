@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "delayern.h"
-#include "effcurves.h"
-#include "eightweight.h"
-#include "ewlfo.h"
-#include "ewsplit.h"
-#include "paramsense.h"
-#include "shifts.h"
-#include "stresample.h"
+#include "core/paramsense.h"
+#include "core/stresample.h"
+#include "effects/effcurves.h"
+#include "effects/reverb/delayern.h"
+#include "eightband/eightweight.h"
+#include "eightband/ewlfo.h"
+#include "eightband/ewsplit.h"
+#include "eightband/shifts.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // engine finds (and replaces) its own record as long as the ring keeps it.
 #pragma once
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
 
 struct eweqcorsetup {
     int corners[8] = {};  // the first band count - 1 are used; the top band's is 0

@@ -1,6 +1,6 @@
-#include "ewfader.h"
+#include "eightband/ewfader.h"
 
-#include "common76.h"
+#include "core/common76.h"
 
 void ewFader::apply(float** buffers, int channels, int start, int n)
 {

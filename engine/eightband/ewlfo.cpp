@@ -1,4 +1,4 @@
-#include "ewlfo.h"
+#include "eightband/ewlfo.h"
 
 #include <cmath>
 

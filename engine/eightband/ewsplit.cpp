@@ -1,13 +1,13 @@
-#include "ewsplit.h"
+#include "eightband/ewsplit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "denormal.h"
-#include "mallocsmallards.h"
-#include "shifts.h"
-#include "zeroedblock.h"
+#include "core/denormal.h"
+#include "core/mallocsmallards.h"
+#include "core/zeroedblock.h"
+#include "eightband/shifts.h"
 
 namespace {
 

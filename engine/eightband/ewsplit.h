@@ -15,8 +15,8 @@
 // No locks; the owner serialises every call.
 #pragma once
 
-#include "framepairs.h"
-#include "lrsection.h"
+#include "core/lrsection.h"
+#include "eightband/framepairs.h"
 
 class shifts;
 

@@ -1,15 +1,15 @@
-#include "shifts.h"
+#include "eightband/shifts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
 
-#include "mallocsmallards.h"
-#include "phaser.h"
-#include "reverbcells.h"
-#include "zeroedblock.h"
-#include "zmcompress.h"
+#include "core/mallocsmallards.h"
+#include "core/zeroedblock.h"
+#include "effects/phaser.h"
+#include "effects/reverb/reverbcells.h"
+#include "effects/zmcompress.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "denormal.h"
-#include "ewlfo.h"
-#include "reverbcells.h"
-#include "shifts.h"
+#include "core/denormal.h"
+#include "effects/reverb/reverbcells.h"
+#include "eightband/ewlfo.h"
+#include "eightband/shifts.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "eightweight.h"
-#include "ewlfo.h"
-#include "phaser.h"
-#include "shifts.h"
-#include "splitfilter.h"
-#include "zmcompress.h"
+#include "effects/phaser.h"
+#include "effects/splitfilter.h"
+#include "effects/zmcompress.h"
+#include "eightband/eightweight.h"
+#include "eightband/ewlfo.h"
+#include "eightband/shifts.h"
 
 namespace {
 

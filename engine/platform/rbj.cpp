@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "denormal.h"
+#include "core/denormal.h"
 
 namespace rbj {
 

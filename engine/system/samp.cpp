@@ -1,18 +1,18 @@
-#include "samp.h"
+#include "system/samp.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
 
-#include "austretch.h"
-#include "common76.h"
-#include "Globals.h"
-#include "dcomp.h"
-#include "effchain.h"
-#include "stresample.h"
-#include "sys.h"
+#include "tempo/austretch.h"
+#include "core/common76.h"
+#include "core/Globals.h"
+#include "core/dcomp.h"
+#include "effects/effchain.h"
+#include "core/stresample.h"
+#include "system/sys.h"
 #include "vorta.h"
-#include "zeroedblock.h"
+#include "core/zeroedblock.h"
 
 namespace {
 

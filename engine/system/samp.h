@@ -15,7 +15,7 @@
 
 #include <atomic>
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
 
 class effChain;
 class resa;

@@ -1,4 +1,4 @@
-#include "slowloud.h"
+#include "system/slowloud.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The sound system's object: creation with its device format fallbacks,
 // start, close and end, and the simple sounds.
 
-#include "sys.h"
+#include "system/sys.h"
 
 #include <portaudio.h>
 
@@ -9,15 +9,15 @@
 #include <initializer_list>
 #include <utility>
 
-#include "dcomp.h"
-#include "mbandlim.h"
-#include "mic.h"
-#include "samp.h"
-#include "slowloud.h"
-#include "transpoints.h"
-#include "transsample.h"
-#include "tripleq.h"
-#include "vu.h"
+#include "core/dcomp.h"
+#include "core/vu.h"
+#include "deck/tripleq.h"
+#include "effects/mbandlim.h"
+#include "effects/transpoints.h"
+#include "system/mic.h"
+#include "system/samp.h"
+#include "system/slowloud.h"
+#include "system/transsample.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
 #include "vorta.h"
 
 struct PaStreamCallbackTimeInfo;

@@ -6,16 +6,16 @@
 
 #include <algorithm>
 
-#include "common76.h"
-#include "complayer.h"
-#include "compvocoder.h"
-#include "dcomp.h"
-#include "effchain.h"
-#include "mic.h"
-#include "player.h"
-#include "pplasetting.h"
-#include "sys.h"
-#include "tripleq.h"
+#include "composition/complayer.h"
+#include "composition/compvocoder.h"
+#include "core/common76.h"
+#include "core/dcomp.h"
+#include "deck/player.h"
+#include "deck/tripleq.h"
+#include "effects/effchain.h"
+#include "system/mic.h"
+#include "system/pplasetting.h"
+#include "system/sys.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 
 #include <algorithm>
 
-#include "common76.h"
-#include "conv.h"
-#include "player.h"
-#include "stresample.h"
-#include "sys.h"
-#include "transsample.h"
+#include "core/common76.h"
+#include "core/stresample.h"
+#include "deck/player.h"
+#include "decode/conv.h"
+#include "system/sys.h"
+#include "system/transsample.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common76.h"
-#include "conv.h"
-#include "dcomp.h"
-#include "mic.h"
-#include "player.h"
-#include "rbs.h"
-#include "sys.h"
+#include "core/common76.h"
+#include "core/dcomp.h"
+#include "core/rbs.h"
+#include "deck/player.h"
+#include "decode/conv.h"
+#include "system/mic.h"
+#include "system/sys.h"
 
 namespace {
 

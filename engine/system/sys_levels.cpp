@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "conv.h"
-#include "mic.h"
-#include "sys.h"
-#include "vu.h"
+#include "core/vu.h"
+#include "decode/conv.h"
+#include "system/mic.h"
+#include "system/sys.h"
 
 namespace {
 

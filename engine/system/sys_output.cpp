@@ -7,19 +7,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common76.h"
-#include "complayer.h"
-#include "conv.h"
-#include "dcomp.h"
-#include "effchain.h"
-#include "mbandlim.h"
-#include "player.h"
-#include "samp.h"
-#include "slowloud.h"
-#include "sys.h"
-#include "transsample.h"
-#include "tripleq.h"
-#include "vu.h"
+#include "composition/complayer.h"
+#include "core/common76.h"
+#include "core/dcomp.h"
+#include "core/vu.h"
+#include "deck/player.h"
+#include "deck/tripleq.h"
+#include "decode/conv.h"
+#include "effects/effchain.h"
+#include "effects/mbandlim.h"
+#include "system/samp.h"
+#include "system/slowloud.h"
+#include "system/sys.h"
+#include "system/transsample.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-#include "compvocoder.h"
-#include "mbandlim.h"
-#include "slowloud.h"
-#include "sys.h"
+#include "composition/compvocoder.h"
+#include "effects/mbandlim.h"
+#include "system/slowloud.h"
+#include "system/sys.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
-#include "Globals.h"
-#include "complayer.h"
-#include "conv.h"
-#include "player.h"
-#include "sys.h"
+#include "composition/complayer.h"
+#include "core/Globals.h"
+#include "deck/player.h"
+#include "decode/conv.h"
+#include "system/sys.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "common76.h"
-#include "effchain.h"
-#include "player.h"
-#include "sys.h"
-#include "transpoints.h"
+#include "core/common76.h"
+#include "deck/player.h"
+#include "effects/effchain.h"
+#include "effects/transpoints.h"
+#include "system/sys.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 
 #include <algorithm>
 
-#include "common76.h"
-#include "effchain.h"
-#include "player.h"
-#include "samp.h"
-#include "sys.h"
-#include "transpoints.h"
-#include "transsample.h"
+#include "core/common76.h"
+#include "deck/player.h"
+#include "effects/effchain.h"
+#include "effects/transpoints.h"
+#include "system/samp.h"
+#include "system/sys.h"
+#include "system/transsample.h"
 
 namespace {
 

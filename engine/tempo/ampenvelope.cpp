@@ -1,11 +1,11 @@
-#include "ampenvelope.h"
+#include "tempo/ampenvelope.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "mallocsmallards.h"
-#include "zeroedblock.h"
+#include "core/mallocsmallards.h"
+#include "core/zeroedblock.h"
 
 ampenvelope::ampenvelope(int sampleRate, int channels)
     : sampleRate_(sampleRate), channels_(channels), shortRing_(zeroedFloats(kRing)), longRing_(zeroedFloats(kRing))

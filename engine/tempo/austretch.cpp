@@ -1,13 +1,13 @@
-#include "austretch.h"
+#include "tempo/austretch.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
+#include "core/zeroedblock.h"
 #include "platform/timepitch.h"
 #include "vorta.h"
-#include "zeroedblock.h"
 
 int austretch_startDelay = 0;
 

@@ -1,12 +1,12 @@
-#include "doublestretch.h"
+#include "tempo/doublestretch.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "mallocsmallards.h"
-#include "planarring.h"
-#include "zeroedblock.h"
+#include "core/mallocsmallards.h"
+#include "core/zeroedblock.h"
+#include "tempo/planarring.h"
 
 namespace {
 

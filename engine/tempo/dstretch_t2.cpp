@@ -1,12 +1,12 @@
-#include "dstretch_t2.h"
+#include "tempo/dstretch_t2.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "mallocsmallards.h"
-#include "planarring.h"
-#include "zeroedblock.h"
+#include "core/mallocsmallards.h"
+#include "core/zeroedblock.h"
+#include "tempo/planarring.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The beat-block stretcher's life cycle, parameters, block length and its
 // input and output; the blocks themselves are in dstretch_t4_blocks.cpp.
-#include "dstretch_t4.h"
+#include "tempo/dstretch_t4.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
 
-#include "mallocsmallards.h"
-#include "old_fverb.h"
-#include "old_revmodel.h"
+#include "core/mallocsmallards.h"
+#include "effects/reverb/old_fverb.h"
+#include "effects/reverb/old_revmodel.h"
 
 void ccc::copy(const ccc& other)
 {

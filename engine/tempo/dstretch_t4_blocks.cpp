@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "dstretch_t4.h"
+#include "tempo/dstretch_t4.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "hougmb.h"
+#include "tempo/hougmb.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "bandsplit.h"
-#include "hutd.h"
-#include "mallocsmallards.h"
-#include "paramsense.h"
-#include "thresholdenvelope.h"
-#include "zeroedblock.h"
+#include "core/bandsplit.h"
+#include "core/mallocsmallards.h"
+#include "core/paramsense.h"
+#include "core/zeroedblock.h"
+#include "tempo/hutd.h"
+#include "tempo/thresholdenvelope.h"
 
 hougmb::hougmb(int sampleRate, int channels)
     : split_(new BandSplit(sampleRate, channels, channels, 2, false, false, true, true, 2, kPiece)),

@@ -1,14 +1,14 @@
-#include "hougmbshift.h"
+#include "tempo/hougmbshift.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "ampenvelope.h"
-#include "mallocsmallards.h"
-#include "reverbcells.h"
-#include "zeroedblock.h"
-#include "zmcompress.h"
+#include "core/mallocsmallards.h"
+#include "core/zeroedblock.h"
+#include "effects/reverb/reverbcells.h"
+#include "effects/zmcompress.h"
+#include "tempo/ampenvelope.h"
 
 hougmbshift::hougmbshift(int sampleRate, int channels)
     : sampleRate_(sampleRate), channels_(std::clamp(channels, 1, 2)), gainHistory_(zeroedFloats(kRing)),

@@ -1,4 +1,4 @@
-#include "hutd.h"
+#include "tempo/hutd.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <initializer_list>
 #include <utility>
 
-#include "mallocsmallards.h"
-#include "paramsense.h"
-#include "zeroedblock.h"
+#include "core/mallocsmallards.h"
+#include "core/paramsense.h"
+#include "core/zeroedblock.h"
 
 int debug_hutd_count = 0;
 int debug_hutd_inited = 0;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hutd.h"
+#include "tempo/hutd.h"
 
 int hutd::pickMostSimilar(int count) const
 {

@@ -1,14 +1,14 @@
-#include "tdpeaks.h"
+#include "tempo/tdpeaks.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "Globals.h"
-#include "mallocsmallards.h"
-#include "planarring.h"
+#include "core/Globals.h"
+#include "core/mallocsmallards.h"
+#include "core/zeroedblock.h"
 #include "platform/rbj.h"
-#include "zeroedblock.h"
+#include "tempo/planarring.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 // afterwards.
 #pragma once
 
-#include "stretchspeed.h"
+#include "tempo/stretchspeed.h"
 
 namespace rbj {
 class HighPass;

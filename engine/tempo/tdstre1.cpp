@@ -1,11 +1,11 @@
-#include "tdstre1.h"
+#include "tempo/tdstre1.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "mallocsmallards.h"
-#include "planarring.h"
-#include "zeroedblock.h"
+#include "core/mallocsmallards.h"
+#include "core/zeroedblock.h"
+#include "tempo/planarring.h"
 
 tdstre1::tdstre1(int rateHz, int channelCount, bool) : channels(channelCount), sampleRate(rateHz)
 {

@@ -7,7 +7,7 @@
 // All buffers are made by the constructor; nothing allocates afterwards.
 #pragma once
 
-#include "stretchspeed.h"
+#include "tempo/stretchspeed.h"
 
 class tdstre1 {
 public:

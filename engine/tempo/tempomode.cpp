@@ -1,9 +1,9 @@
-#include "tempomode.h"
+#include "tempo/tempomode.h"
 
-#include "eightweight.h"
-#include "tempomode_stretcher.h"
+#include "core/zeroedblock.h"
+#include "eightband/eightweight.h"
+#include "tempo/tempomode_stretcher.h"
 #include "vorta.h"
-#include "zeroedblock.h"
 
 int debug_tempomodes_created = 0;
 double apgainsl_set = 0;

@@ -14,7 +14,7 @@
 
 #include <atomic>
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
 
 class BC;
 class tempoStretcher;

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "austretch.h"
-#include "player.h"
-#include "tempomode_au.h"
-#include "tempomode_stretcher.h"
-#include "zeroedblock.h"
+#include "core/zeroedblock.h"
+#include "deck/player.h"
+#include "tempo/austretch.h"
+#include "tempo/tempomode_au.h"
+#include "tempo/tempomode_stretcher.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "tempomode_ewb.h"
+#include "tempo/tempomode_ewb.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "eightweight.h"
-#include "tempomode.h"
-#include "tempomode_stretcher.h"
+#include "eightband/eightweight.h"
+#include "tempo/tempomode.h"
+#include "tempo/tempomode_stretcher.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "hougmb.h"
-#include "hutd.h"
-#include "tempomode_au.h"
-#include "tempomode_ewb.h"
-#include "tempomode_own.h"
-#include "tempomode_stretcher.h"
+#include "tempo/hougmb.h"
+#include "tempo/hutd.h"
+#include "tempo/tempomode_au.h"
+#include "tempo/tempomode_ewb.h"
+#include "tempo/tempomode_own.h"
+#include "tempo/tempomode_stretcher.h"
 
 namespace {
 

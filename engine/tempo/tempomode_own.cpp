@@ -3,16 +3,16 @@
 // outputAvailable, getSamples), the effect-like modes 8 and 10 another
 // (addInput, outputMake, outputAvailable, outputPasteReplace).
 
-#include "tempomode_own.h"
+#include "tempo/tempomode_own.h"
 
-#include "accumulatojatikkaat.h"
-#include "doublestretch.h"
-#include "dstretch_t2.h"
-#include "dstretch_t4.h"
-#include "tdpeaks.h"
-#include "tdstre1.h"
-#include "tempomode_stretcher.h"
-#include "venyy_t2.h"
+#include "tempo/accumulatojatikkaat.h"
+#include "tempo/doublestretch.h"
+#include "tempo/dstretch_t2.h"
+#include "tempo/dstretch_t4.h"
+#include "tempo/tdpeaks.h"
+#include "tempo/tdstre1.h"
+#include "tempo/tempomode_stretcher.h"
+#include "tempo/venyy_t2.h"
 
 namespace {
 

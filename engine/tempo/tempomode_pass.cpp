@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common76.h"
-#include "player.h"
-#include "tempomode.h"
-#include "tempomode_stretcher.h"
+#include "core/common76.h"
+#include "deck/player.h"
+#include "tempo/tempomode.h"
+#include "tempo/tempomode_stretcher.h"
 
 void clearMissing(float** bufs, int channels, int from, int frames, int offset)
 {

@@ -5,7 +5,7 @@
 // case in newTempoStretcher.
 #pragma once
 
-#include "tempomode.h"
+#include "tempo/tempomode.h"
 
 class tempoStretcher {
 public:

@@ -1,11 +1,11 @@
-#include "thresholdenvelope.h"
+#include "tempo/thresholdenvelope.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "mallocsmallards.h"
-#include "zeroedblock.h"
+#include "core/mallocsmallards.h"
+#include "core/zeroedblock.h"
 
 thresholdenvelope::thresholdenvelope(int sampleRate, int channels)
     : maxShort_(static_cast<int>(0.1 * sampleRate)), maxLong_(4 * sampleRate), sampleRate_(sampleRate),

@@ -1,12 +1,12 @@
-#include "venyy_t2.h"
+#include "tempo/venyy_t2.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
+#include "core/zeroedblock.h"
 #include "platform/realfft.h"
-#include "zeroedblock.h"
 
 namespace {
 

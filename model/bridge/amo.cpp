@@ -1,7 +1,7 @@
 // The state of the module amo that lives for the whole run.
-#include "model/amo.h"
+#include "model/bridge/amo.h"
 
-#include "app/device.h"
+#include "app/system/device.h"
 #include "platform/memoryblock.h"
 #include "recording/recdonewin.h"
 #include "ui/kit/recsettings.h"

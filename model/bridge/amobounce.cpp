@@ -2,14 +2,14 @@
 // recording faster than real time, on the main sound system in bounce mode,
 // while the program plays the playlist as usual; and silencing the effect
 // tails that still ring after a transition.
-#include "model/amo.h"
+#include "model/bridge/amo.h"
 
-#include "app/messageboxes.h"
-#include "model/audiomodule.h"
-#include "model/effchain.h"
-#include "model/effgrid.h"
-#include "model/mixsettings.h"
-#include "model/ppla.h"
+#include "app/dialogs/messageboxes.h"
+#include "model/bridge/audiomodule.h"
+#include "model/decks/ppla.h"
+#include "model/effects/effchain.h"
+#include "model/effects/effgrid.h"
+#include "model/transitions/mixsettings.h"
 #include "platform/doevents.h"
 #include "platform/softlib.h"
 #include "recording/bouncewin.h"

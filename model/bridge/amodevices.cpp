@@ -1,11 +1,11 @@
 // The audio devices the engine lists, the choice of master, headphone and
 // input device among them, and the routing questions the rest of the program
 // asks before it talks to a sound system.
-#include "model/amo.h"
+#include "model/bridge/amo.h"
 
-#include "app/device.h"
-#include "app/globalsettings.h"
-#include "model/devices.h"
+#include "app/globals/globalsettings.h"
+#include "app/system/device.h"
+#include "model/bridge/devices.h"
 #include "platform/softlib.h"
 #include "vorta.h"
 

@@ -1,8 +1,8 @@
 // The dynamics stage at the end of the master output (compressor, limiter),
 // its meters, and the decks' read-ahead.
-#include "model/amo.h"
+#include "model/bridge/amo.h"
 
-#include "app/prefs.h"
+#include "app/settings/prefs.h"
 #include "platform/softlib.h"
 #include "vorta.h"
 

@@ -1,11 +1,11 @@
 // The master equaliser: its mode and knob count, the parametric band
 // designs sent to the engine, the master gains and the three crossover
 // frequencies of the band split.
-#include "model/amo.h"
+#include "model/bridge/amo.h"
 
-#include "app/prefmo.h"
-#include "app/prefs.h"
-#include "model/eqmodule.h"
+#include "app/settings/prefmo.h"
+#include "app/settings/prefs.h"
+#include "model/bridge/eqmodule.h"
 #include "platform/softlib.h"
 #include "vorta.h"
 

@@ -1,7 +1,7 @@
 // The microphone input of the main sound system: on and off with a fade-out
 // before it stops, recording it into the caller's memory, and the mono
 // microphone.
-#include "model/amo.h"
+#include "model/bridge/amo.h"
 
 #include "platform/clock.h"
 #include "platform/doevents.h"

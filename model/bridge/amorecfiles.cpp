@@ -3,11 +3,11 @@
 // window for an uncompressed save. Both writers take every size from the
 // file's length at the moment they write, so they are called again once the
 // sample data is complete.
-#include "model/amo.h"
+#include "model/bridge/amo.h"
 
-#include "app/contentcompare.h"
-#include "app/messageboxes.h"
-#include "model/recsavedialogparams.h"
+#include "app/dialogs/messageboxes.h"
+#include "app/files/contentcompare.h"
+#include "model/bridge/recsavedialogparams.h"
 #include "platform/binarystream.h"
 #include "platform/folderitem.h"
 #include "recording/recdonewin.h"

@@ -2,13 +2,13 @@
 // into the review window or throwing the recording away, and the length of
 // the running recording. A finished recording has one owner at a time: the
 // review window given it, or RecDelete, which frees it.
-#include "model/amo.h"
+#include "model/bridge/amo.h"
 
-#include "app/globalsettings.h"
-#include "app/prefs.h"
-#include "model/pconv.h"
-#include "model/plit.h"
-#include "model/song.h"
+#include "app/globals/globalsettings.h"
+#include "app/settings/prefs.h"
+#include "model/bridge/pconv.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
 #include "platform/softlib.h"
 #include "recording/recdonewin.h"
 #include "ui/kit/dmenu.h"

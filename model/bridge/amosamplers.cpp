@@ -1,10 +1,10 @@
 // Where the samplers play (main output or headphones), their side-chain
 // switches, holding back the entries' sample players during an export, and
 // the reduced mode of the sound systems.
-#include "model/amo.h"
+#include "model/bridge/amo.h"
 
-#include "app/globalsettings.h"
-#include "model/audiomodule.h"
+#include "app/globals/globalsettings.h"
+#include "model/bridge/audiomodule.h"
 #include "platform/checked.h"
 #include "platform/softlib.h"
 #include "vorta.h"

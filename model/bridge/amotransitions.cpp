@@ -2,11 +2,11 @@
 // now, closeness to the transition point, transition done, the pause after
 // the current song, offset play), the transition sample of the default
 // template, and previews of sample data through the engine's preview pad.
-#include "model/amo.h"
+#include "model/bridge/amo.h"
 
-#include "model/mixsettings.h"
-#include "model/ppla.h"
-#include "app/globalsettings.h"
+#include "model/transitions/mixsettings.h"
+#include "model/decks/ppla.h"
+#include "app/globals/globalsettings.h"
 #include "platform/memoryblock.h"
 #include "platform/softlib.h"
 #include "ui/main/mawra.h"

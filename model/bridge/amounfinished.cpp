@@ -5,14 +5,14 @@
 // The engine's recording files are 44 reserved bytes followed by
 // interleaved little-endian 32-bit floats; they record neither their channel
 // count nor their rate, which are taken from the current output.
-#include "model/amo.h"
+#include "model/bridge/amo.h"
 
 #include "app/appobject.h"
-#include "app/dialogwindows.h"
-#include "app/fileops.h"
-#include "app/folders.h"
-#include "app/messageboxes.h"
-#include "app/texthelpers.h"
+#include "app/common/texthelpers.h"
+#include "app/dialogs/dialogwindows.h"
+#include "app/dialogs/messageboxes.h"
+#include "app/files/fileops.h"
+#include "app/files/folders.h"
 #include "platform/binarystream.h"
 #include "platform/date.h"
 #include "platform/doevents.h"

@@ -1,8 +1,8 @@
-#include "model/audiomodule.h"
+#include "model/bridge/audiomodule.h"
 
-#include "app/globalsettings.h"
-#include "app/prefmo.h"
-#include "model/amo.h"
+#include "app/globals/globalsettings.h"
+#include "app/settings/prefmo.h"
+#include "model/bridge/amo.h"
 #include "platform/checked.h"
 #include "platform/softlib.h"
 #include "ui/main/mawra.h"

@@ -1,7 +1,7 @@
-#include "model/decoderbounds.h"
+#include "model/bridge/decoderbounds.h"
 
-#include "model/filemod.h"
-#include "model/pconv.h"
+#include "model/bridge/filemod.h"
+#include "model/bridge/pconv.h"
 
 namespace filemod {
 

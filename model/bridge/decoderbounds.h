@@ -5,7 +5,7 @@
 // settings of mode 1) and tests Done.
 //
 // The decoders themselves are the engine bridge's decoder instances
-// (model/pconv.h, from filemod::Getpconv). Tests of the transition
+// (model/bridge/pconv.h, from filemod::Getpconv). Tests of the transition
 // computation install decoders of their own in their place
 // (SetpconvSource).
 #pragma once

@@ -1,4 +1,4 @@
-#include "model/devices.h"
+#include "model/bridge/devices.h"
 
 namespace Devices {
 

@@ -1,7 +1,7 @@
-#include "model/eqmodule.h"
+#include "model/bridge/eqmodule.h"
 
-#include "app/preffile.h"
-#include "app/prefs.h"
+#include "app/settings/preffile.h"
+#include "app/settings/prefs.h"
 
 namespace EQModule {
 

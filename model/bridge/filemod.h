@@ -128,7 +128,7 @@ bool filecomp(const platform::Ref<platform::FolderItem>& a, const platform::Ref<
 // a live instance of the song (unless settings ask to wait for the open),
 // else, unless settings have mode 1, a reader the engine creates. Nothing
 // for nothing, and when the request fails (reported, see loadFailed).
-// (GetpconvMode, the same under a second name, is in model/decoderbounds.h.)
+// (GetpconvMode, the same under a second name, is in model/bridge/decoderbounds.h.)
 platform::Ref<pconv> Getpconv(const platform::Ref<plit>& entry, const platform::Ref<converterSettings>& settings);
 // The same as a raw reader, which the caller owns.
 convs* GetpconvN(const platform::Ref<plit>& entry, const platform::Ref<converterSettings>& settings);

@@ -1,13 +1,13 @@
 // An audio file without a deck: the whole file decoded into memory as 16-bit
 // samples, and a file's length and sample rate asked of the engine.
-#include "model/filemod.h"
+#include "model/bridge/filemod.h"
 
-#include "app/audiofiletypes.h"
-#include "app/paths.h"
-#include "app/songfromfile.h"
+#include "app/files/audiofiletypes.h"
+#include "app/files/paths.h"
+#include "app/library/songfromfile.h"
 #include "composition/audiodata.h"
-#include "model/decoderbounds.h"
-#include "model/pconv.h"
+#include "model/bridge/decoderbounds.h"
+#include "model/bridge/pconv.h"
 #include "platform/softlib.h"
 #include "vorta.h"
 

@@ -1,8 +1,8 @@
-#include "model/pconv.h"
+#include "model/bridge/pconv.h"
 
-#include "model/filemod.h"
-#include "model/playbackoptions.h"
-#include "model/plit.h"
+#include "model/bridge/filemod.h"
+#include "model/lists/plit.h"
+#include "model/transitions/playbackoptions.h"
 #include "platform/guard.h"
 #include "platform/memoryblock.h"
 #include "platform/softlib.h"

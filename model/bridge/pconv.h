@@ -7,14 +7,14 @@
 //
 // An instance made for a playlist entry counts itself under the song's
 // identifier in filemod::pconvsDict, which lets the decoder module share the
-// decoded file of a song that a live instance holds (model/filemod.h).
+// decoded file of a song that a live instance holds (model/bridge/filemod.h).
 //
 // The forwarders hand the reader to the engine as it is; they are called
 // only on instances that hold one. Positions and lengths are seconds of
 // audio; the overview keeps 551.25 points per second.
 #pragma once
 
-#include "model/decoderbounds.h"
+#include "model/bridge/decoderbounds.h"
 #include "platform/ref.h"
 
 #include <QString>

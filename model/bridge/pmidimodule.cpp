@@ -1,4 +1,4 @@
-#include "model/pmidimodule.h"
+#include "model/bridge/pmidimodule.h"
 
 #include "platform/checked.h"
 #include "platform/softlib.h"

@@ -2,7 +2,7 @@
 // dispatcher that listens, and messages to the open output slots. The
 // decoding fixes the identity of every mapped control (its ControlIndex), so
 // it is kept exactly, odd corners included.
-#include "model/pmidimodule.h"
+#include "model/bridge/pmidimodule.h"
 
 #include "input/midiproperty.h"
 #include "input/zembriomidi.h"

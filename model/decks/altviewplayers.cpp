@@ -3,10 +3,10 @@
 // unloading the view's players.
 #include "ui/decks/deckviews.h"
 
-#include "app/filelookup.h"
-#include "app/prefmo.h"
-#include "model/plit.h"
-#include "model/ppla.h"
+#include "app/files/filelookup.h"
+#include "app/settings/prefmo.h"
+#include "model/decks/ppla.h"
+#include "model/lists/plit.h"
 
 using platform::Ref;
 

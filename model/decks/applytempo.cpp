@@ -1,12 +1,12 @@
 // Storing what a deck plays with (tempo modes, tempo, rate, pitch) into the
 // entries of the main playlist, so that each loads again with it.
-#include "model/playbackoptions.h"
+#include "model/transitions/playbackoptions.h"
 
-#include "app/messageboxes.h"
-#include "model/plit.h"
-#include "model/ppla.h"
-#include "model/pplastate.h"
-#include "model/tempomodesetup.h"
+#include "app/dialogs/messageboxes.h"
+#include "model/decks/ppla.h"
+#include "model/decks/pplastate.h"
+#include "model/lists/plit.h"
+#include "model/tempomodes/tempomodesetup.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"

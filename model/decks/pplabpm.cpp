@@ -1,10 +1,10 @@
 // The BPM of a deck: taken from the loaded entry, sent to the engine, and
 // stored when the user finds or taps a new one.
-#include "app/globalsettings.h"
-#include "model/bpmratingdict.h"
-#include "model/plit.h"
-#include "model/ppla.h"
-#include "model/pplastate.h"
+#include "app/globals/globalsettings.h"
+#include "model/decks/ppla.h"
+#include "model/decks/pplastate.h"
+#include "model/lists/plit.h"
+#include "model/songs/bpmratingdict.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/main/mawra.h"
 

@@ -2,11 +2,11 @@
 // A and B use the main sound system's slots (kind 0), the transition
 // editor's preview players the preview system's (kind 1); other decks have
 // none.
-#include "model/effchain.h"
-#include "model/effengine.h"
-#include "model/effgrid.h"
-#include "model/ppla.h"
-#include "model/pplastate.h"
+#include "model/decks/ppla.h"
+#include "model/decks/pplastate.h"
+#include "model/effects/effchain.h"
+#include "model/effects/effengine.h"
+#include "model/effects/effgrid.h"
 #include "platform/checked.h"
 #include "ui/main/maw.h"
 

@@ -1,13 +1,13 @@
 // The deck's start time, cueing and the automatic start point.
-#include "model/ppla.h"
+#include "model/decks/ppla.h"
 
-#include "app/prefs.h"
-#include "model/amo.h"
-#include "model/bookmarks.h"
-#include "model/pconv.h"
-#include "model/plit.h"
-#include "model/song.h"
-#include "model/ttransi.h"
+#include "app/settings/prefs.h"
+#include "model/bridge/amo.h"
+#include "model/bridge/pconv.h"
+#include "model/lists/plit.h"
+#include "model/songs/bookmarks.h"
+#include "model/songs/song.h"
+#include "model/transitions/ttransi.h"
 #include "ui/main/maw.h"
 
 using platform::Ref;

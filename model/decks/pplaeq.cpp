@@ -1,8 +1,8 @@
 // The deck's equaliser band gains and shapes and its filter, from the deck
 // state and the program-wide band shapes to every engine player.
-#include "model/eqmodule.h"
-#include "model/ppla.h"
-#include "model/pplastate.h"
+#include "model/bridge/eqmodule.h"
+#include "model/decks/ppla.h"
+#include "model/decks/pplastate.h"
 #include "platform/softlib.h"
 #include "vorta.h"
 

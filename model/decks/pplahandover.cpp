@@ -4,13 +4,13 @@
 // incoming deck (type 2) its fade-in and start position; the engine starts
 // the incoming player on the exact frame at which the outgoing one passes the
 // mix point. Type 0 clears the block.
-#include "model/ppla.h"
+#include "model/decks/ppla.h"
 
-#include "app/globalsettings.h"
-#include "model/mixsettings.h"
-#include "model/plit.h"
-#include "model/pplarecords.h"
-#include "model/ttransi.h"
+#include "app/globals/globalsettings.h"
+#include "model/decks/pplarecords.h"
+#include "model/lists/plit.h"
+#include "model/transitions/mixsettings.h"
+#include "model/transitions/ttransi.h"
 #include "platform/softlib.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"

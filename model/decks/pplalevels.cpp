@@ -1,10 +1,10 @@
 // What the interface polls a deck for: its level, spectrum and progress, and
 // the silent A/B section.
-#include "model/ppla.h"
+#include "model/decks/ppla.h"
 
-#include "app/globalobjects.h"
-#include "model/pconv.h"
-#include "model/pplastate.h"
+#include "app/globals/globalobjects.h"
+#include "model/bridge/pconv.h"
+#include "model/decks/pplastate.h"
 #include "platform/checked.h"
 #include "platform/softlib.h"
 #include "ui/library/tabclass.h"

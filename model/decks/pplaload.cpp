@@ -2,14 +2,14 @@
 // players a composition layer owns, opening the last request again, taking
 // another entry of the same song without touching the engine, and showing
 // the file in the video window.
-#include "model/ppla.h"
+#include "model/decks/ppla.h"
 
-#include "app/audiofiletypes.h"
-#include "app/filelookup.h"
-#include "app/messageboxes.h"
+#include "app/dialogs/messageboxes.h"
+#include "app/files/audiofiletypes.h"
+#include "app/files/filelookup.h"
 #include "composition/clstreaminfo.h"
-#include "model/plit.h"
-#include "model/pplastate.h"
+#include "model/decks/pplastate.h"
+#include "model/lists/plit.h"
 #include "ui/decks/deckviews.h"
 #include "ui/library/filebrowsermodule.h"
 

@@ -1,11 +1,11 @@
 // The deck's play log: how much of the loaded track has been played forward,
 // sampled at most every two seconds, and, when the deck unloads the track,
 // whether that was enough for the play to count.
-#include "model/pplarecords.h"
+#include "model/decks/pplarecords.h"
 
-#include "app/loggingmodule.h"
-#include "model/plit.h"
-#include "model/ppla.h"
+#include "app/settings/loggingmodule.h"
+#include "model/decks/ppla.h"
+#include "model/lists/plit.h"
 #include "platform/clock.h"
 #include "ui/main/maw.h"
 

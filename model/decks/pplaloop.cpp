@@ -2,13 +2,13 @@
 // loop, and reading the engine's loop back. The loop lives in the engine
 // player (frames), in LoopInstance (seconds) and in the entry's current loop
 // memory; these operations keep the three in step.
-#include "model/ppla.h"
+#include "model/decks/ppla.h"
 
-#include "model/bookmarks.h"
-#include "model/plit.h"
-#include "model/pplasettings.h"
-#include "model/pplastate.h"
-#include "model/song.h"
+#include "model/decks/pplasettings.h"
+#include "model/decks/pplastate.h"
+#include "model/lists/plit.h"
+#include "model/songs/bookmarks.h"
+#include "model/songs/song.h"
 #include "platform/softlib.h"
 #include "ui/decks/deckcontrols.h"
 

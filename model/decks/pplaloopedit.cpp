@@ -1,13 +1,13 @@
 // Moving and resizing a deck's loop, and the loop crossfade. An edit always
 // changes the entry's current loop memory; in direct mode the engine edits
 // the loop that plays as well.
-#include "model/ppla.h"
+#include "model/decks/ppla.h"
 
-#include "app/prefs.h"
-#include "model/bookmarks.h"
-#include "model/plit.h"
-#include "model/pplasettings.h"
-#include "model/pplastate.h"
+#include "app/settings/prefs.h"
+#include "model/decks/pplasettings.h"
+#include "model/decks/pplastate.h"
+#include "model/lists/plit.h"
+#include "model/songs/bookmarks.h"
 #include "platform/softlib.h"
 #include "ui/decks/deckcontrols.h"
 

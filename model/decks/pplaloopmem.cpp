@@ -1,15 +1,15 @@
 // Applying and moving the entry's loop memories on a deck, the loop-list
 // mode, and the loop search that repeats a short piece while the user drags
 // through the track.
-#include "model/ppla.h"
+#include "model/decks/ppla.h"
 
-#include "app/globalsettings.h"
-#include "app/prefs.h"
-#include "model/bookmarks.h"
-#include "model/mixsettings.h"
-#include "model/plit.h"
-#include "model/pplastate.h"
-#include "model/song.h"
+#include "app/globals/globalsettings.h"
+#include "app/settings/prefs.h"
+#include "model/decks/pplastate.h"
+#include "model/lists/plit.h"
+#include "model/songs/bookmarks.h"
+#include "model/songs/song.h"
+#include "model/transitions/mixsettings.h"
 #include "platform/checked.h"
 #include "platform/softlib.h"
 #include "ui/decks/deckcontrols.h"

@@ -1,11 +1,11 @@
 // The deck's level controls from its deck state to its engine players:
 // volume with its fader curve and mute, gain, automatic gain, pan and mono,
 // the headphone routing of decks A and B, and the microphone input.
-#include "app/globalsettings.h"
-#include "app/prefs.h"
-#include "model/amo.h"
-#include "model/ppla.h"
-#include "model/pplastate.h"
+#include "app/globals/globalsettings.h"
+#include "app/settings/prefs.h"
+#include "model/bridge/amo.h"
+#include "model/decks/ppla.h"
+#include "model/decks/pplastate.h"
 #include "platform/softlib.h"
 #include "platform/text.h"
 #include "vorta.h"

@@ -1,14 +1,14 @@
 // The transport of a deck: play, stop, the play/pause toggle, fading starts
 // and stops, the engine play command, and the reports of each start and stop
 // to the owner, which follow the engine's real state through the polls.
-#include "model/ppla.h"
+#include "model/decks/ppla.h"
 
-#include "app/sleeptest.h"
-#include "model/amo.h"
-#include "model/fadtem.h"
-#include "model/fadtemlist.h"
-#include "model/mixsettings.h"
-#include "model/pplastate.h"
+#include "app/system/sleeptest.h"
+#include "model/bridge/amo.h"
+#include "model/decks/pplastate.h"
+#include "model/transitions/fadtem.h"
+#include "model/transitions/fadtemlist.h"
+#include "model/transitions/mixsettings.h"
 #include "platform/clock.h"
 #include "platform/softlib.h"
 #include "vorta.h"

@@ -1,13 +1,13 @@
 // A deck's play position, its play state, the resets of its engine players,
 // reverse play, the forward/backward search, the brake and the pitch bend.
-#include "model/ppla.h"
+#include "model/decks/ppla.h"
 
-#include "app/globalsettings.h"
-#include "app/prefmo.h"
-#include "model/bookmarks.h"
-#include "model/mixsettings.h"
-#include "model/plit.h"
-#include "model/pplastate.h"
+#include "app/globals/globalsettings.h"
+#include "app/settings/prefmo.h"
+#include "model/decks/pplastate.h"
+#include "model/lists/plit.h"
+#include "model/songs/bookmarks.h"
+#include "model/transitions/mixsettings.h"
 #include "platform/softlib.h"
 #include "ui/decks/deckviews.h"
 #include "vorta.h"

@@ -1,11 +1,11 @@
 // Recording a deck's own output ("Record This"): the engine records the
 // player's output into memory; stopping hands the recording, with a suggested
 // name, to the recording review window for an uncompressed save.
-#include "model/ppla.h"
+#include "model/decks/ppla.h"
 
-#include "model/amo.h"
-#include "model/plit.h"
-#include "model/recsavedialogparams.h"
+#include "model/bridge/amo.h"
+#include "model/bridge/recsavedialogparams.h"
+#include "model/lists/plit.h"
 #include "platform/checked.h"
 #include "platform/softlib.h"
 #include "ui/decks/deckviews.h"

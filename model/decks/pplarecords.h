@@ -3,7 +3,7 @@
 // points back at its deck until the deck is detached (ppla::Destruct).
 #pragma once
 
-#include "model/pplasettings.h"
+#include "model/decks/pplasettings.h"
 #include "platform/date.h"
 #include "platform/ref.h"
 
@@ -13,7 +13,7 @@
 class ppla;
 
 // The deck's play log: the track time played forward, sampled at most every
-// two seconds (model/pplalog.cpp).
+// two seconds (model/decks/pplalog.cpp).
 class plaLog : public platform::Object {
 public:
     // One sample of the deck's position.

@@ -1,13 +1,13 @@
 // Unloading a deck: the bookkeeping of the entry that leaves, the players
 // out of their mixer slots before they are deleted, and the per-file fields
 // cleared, so that the deck can be opened again at once.
-#include "model/ppla.h"
+#include "model/decks/ppla.h"
 
 #include "app/appobject.h"
-#include "model/amo.h"
-#include "model/plit.h"
-#include "model/pplarecords.h"
-#include "model/pplastate.h"
+#include "model/bridge/amo.h"
+#include "model/decks/pplarecords.h"
+#include "model/decks/pplastate.h"
+#include "model/lists/plit.h"
 #include "platform/softlib.h"
 #include "ui/decks/deckviews.h"
 #include "vorta.h"

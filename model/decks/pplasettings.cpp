@@ -1,4 +1,4 @@
-#include "model/pplasettings.h"
+#include "model/decks/pplasettings.h"
 
 #include "platform/clock.h"
 #include "platform/softlib.h"

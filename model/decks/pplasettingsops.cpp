@@ -1,8 +1,8 @@
 // The deck's numbered engine settings and the registration of its engine
 // setting block in its mixer slot.
-#include "model/amo.h"
-#include "model/ppla.h"
-#include "model/pplasettings.h"
+#include "model/bridge/amo.h"
+#include "model/decks/ppla.h"
+#include "model/decks/pplasettings.h"
 #include "platform/softlib.h"
 #include "platform/text.h"
 #include "vorta.h"

@@ -1,11 +1,11 @@
 // Making a position of the loaded track its new start point, and how far
 // playback has moved past the start point.
-#include "model/ppla.h"
+#include "model/decks/ppla.h"
 
-#include "model/plit.h"
-#include "model/pplastate.h"
-#include "model/song.h"
-#include "model/ttransiresetlist.h"
+#include "model/decks/pplastate.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
+#include "model/transitions/ttransiresetlist.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/deckviews.h"
 #include "ui/lists/songlistsc.h"

@@ -1,13 +1,13 @@
 // The deck state record: its constructors and the operations that copy state
 // from one record to another.
-#include "model/pplastate.h"
+#include "model/decks/pplastate.h"
 
-#include "app/prefs.h"
-#include "model/effchain.h"
-#include "model/effepres.h"
-#include "model/plit.h"
-#include "model/ppla.h"
-#include "model/tempomodesetup.h"
+#include "app/settings/prefs.h"
+#include "model/decks/ppla.h"
+#include "model/effects/effchain.h"
+#include "model/effects/effepres.h"
+#include "model/lists/plit.h"
+#include "model/tempomodes/tempomodesetup.h"
 
 using platform::Ref;
 

@@ -2,10 +2,10 @@
 // first use of the entry, or the deck's default state while it holds none;
 // and the deck's registration with that state, through which the state's
 // setters reach it.
-#include "app/globalsettings.h"
-#include "model/plit.h"
-#include "model/ppla.h"
-#include "model/pplastate.h"
+#include "app/globals/globalsettings.h"
+#include "model/decks/ppla.h"
+#include "model/decks/pplastate.h"
+#include "model/lists/plit.h"
 #include "platform/text.h"
 
 using platform::Ref;

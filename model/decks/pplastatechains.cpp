@@ -2,16 +2,16 @@
 // created on first use from the default time-stretch type; the two effect
 // chains with their stored presets (chain 0 for an entry's start, 1 for its
 // end); the stream information of a composition layer.
-#include "model/pplastate.h"
+#include "model/decks/pplastate.h"
 
-#include "app/prefs.h"
+#include "app/settings/prefs.h"
 #include "composition/clstreaminfo.h"
-#include "model/effchain.h"
-#include "model/effepres.h"
-#include "model/ppla.h"
-#include "model/tempomodedefine.h"
-#include "model/tempomodesetup.h"
-#include "model/tempomodestore.h"
+#include "model/decks/ppla.h"
+#include "model/effects/effchain.h"
+#include "model/effects/effepres.h"
+#include "model/tempomodes/tempomodedefine.h"
+#include "model/tempomodes/tempomodesetup.h"
+#include "model/tempomodes/tempomodestore.h"
 #include "platform/checked.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/main/mawra.h"

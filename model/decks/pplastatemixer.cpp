@@ -2,9 +2,9 @@
 // has each deck of ap send it to the engine, and refreshes the composition
 // layer's stream information. A failure of a deck stops the setter; the field
 // keeps its new value.
-#include "model/pplastate.h"
+#include "model/decks/pplastate.h"
 
-#include "model/ppla.h"
+#include "model/decks/ppla.h"
 #include "platform/checked.h"
 
 void pplastate::FilterF(double x) { setMixerValue(filterfval, x, [](ppla& deck) { deck.UpdateFilter(); }); }

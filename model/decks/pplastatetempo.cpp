@@ -1,9 +1,9 @@
 // Tempo, rate and pitch of a deck state: the two representations (factors
 // without a BPM, target BPMs with one), the output tempo, sync targets with
 // octave cycling, and the resets.
-#include "model/pplastate.h"
+#include "model/decks/pplastate.h"
 
-#include "model/ppla.h"
+#include "model/decks/ppla.h"
 #include "ui/decks/mainadjustmodule.h"
 
 #include <algorithm>

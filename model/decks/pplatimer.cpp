@@ -3,13 +3,13 @@
 // recording in step with the deck; the message pass watches the decoder of
 // the open file until it has finished, takes over a BPM it found, applies the
 // automatic start point, and keeps a main deck cued in the song sampler.
-#include "model/ppla.h"
+#include "model/decks/ppla.h"
 
-#include "model/amixmodule.h"
-#include "model/pconv.h"
-#include "model/plit.h"
-#include "model/pplarecords.h"
-#include "model/song.h"
+#include "model/bridge/pconv.h"
+#include "model/decks/pplarecords.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
+#include "model/transitions/amixmodule.h"
 #include "platform/clock.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/deckviews.h"

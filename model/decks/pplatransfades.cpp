@@ -1,10 +1,10 @@
 // A deck's fades without a hand-over (the transition samples' players use
 // them), and the refresh of the transitions when a transition preview
 // player's file has been decoded.
-#include "model/ppla.h"
+#include "model/decks/ppla.h"
 
-#include "model/pplastate.h"
-#include "model/ttransiresetlist.h"
+#include "model/decks/pplastate.h"
+#include "model/transitions/ttransiresetlist.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"
 

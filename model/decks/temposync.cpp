@@ -1,12 +1,12 @@
 // Tempo sync between decks: the follower takes the leader's tempo, or a loop
 // length that fits the leader's loop.
-#include "model/playbackoptions.h"
+#include "model/transitions/playbackoptions.h"
 
-#include "app/globalsettings.h"
-#include "model/bookmarks.h"
-#include "model/plit.h"
-#include "model/ppla.h"
-#include "model/pplastate.h"
+#include "app/globals/globalsettings.h"
+#include "model/decks/ppla.h"
+#include "model/decks/pplastate.h"
+#include "model/lists/plit.h"
+#include "model/songs/bookmarks.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/main/mawra.h"
 

@@ -1,6 +1,6 @@
-#include "model/effchain.h"
+#include "model/effects/effchain.h"
 
-#include "model/effe.h"
+#include "model/effects/effe.h"
 #include "platform/checked.h"
 #include "platform/scopeexit.h"
 #include "platform/softlib.h"

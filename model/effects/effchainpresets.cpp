@@ -1,11 +1,11 @@
 // A whole effect chain to and from a chain preset, and the automation of its
 // effects taken as a whole.
-#include "model/effchain.h"
+#include "model/effects/effchain.h"
 
-#include "model/effe.h"
-#include "model/effepres.h"
-#include "model/efftypes.h"
-#include "model/pointarrc.h"
+#include "model/effects/effe.h"
+#include "model/effects/effepres.h"
+#include "model/effects/efftypes.h"
+#include "model/effects/pointarrc.h"
 #include "platform/scopeexit.h"
 #include "platform/text.h"
 #include "ui/effects/effpresetin.h"

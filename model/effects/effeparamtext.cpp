@@ -1,5 +1,5 @@
 // The texts of an effect unit's float parameters.
-#include "model/effe.h"
+#include "model/effects/effe.h"
 
 #include "platform/checked.h"
 #include "platform/format.h"

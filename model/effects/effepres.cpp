@@ -1,7 +1,7 @@
-#include "model/effepres.h"
+#include "model/effects/effepres.h"
 
-#include "model/efftypes.h"
-#include "model/pointarrc.h"
+#include "model/effects/efftypes.h"
+#include "model/effects/pointarrc.h"
 #include "platform/checked.h"
 #include "ui/effects/effpresetin.h"
 #include "ui/transitions/pointarr.h"

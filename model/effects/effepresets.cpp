@@ -1,9 +1,9 @@
 // An effect unit's settings to and from presets, and its automation
 // envelopes on their way to the engine.
-#include "model/effe.h"
+#include "model/effects/effe.h"
 
-#include "model/effepres.h"
-#include "model/pointarrc.h"
+#include "model/effects/effepres.h"
+#include "model/effects/pointarrc.h"
 #include "platform/checked.h"
 #include "platform/scopeexit.h"
 #include "platform/softlib.h"

@@ -1,8 +1,8 @@
-#include "model/effm.h"
+#include "model/effects/effm.h"
 
-#include "app/bmstream.h"
-#include "app/records.h"
-#include "model/effepres.h"
+#include "app/records/bmstream.h"
+#include "app/records/records.h"
+#include "model/effects/effepres.h"
 #include "ui/effects/effpresetin.h"
 
 #include <algorithm>

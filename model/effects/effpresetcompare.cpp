@@ -1,7 +1,7 @@
-#include "model/effpresetcompare.h"
+#include "model/effects/effpresetcompare.h"
 
-#include "model/effepres.h"
-#include "model/pointarrc.h"
+#include "model/effects/effepres.h"
+#include "model/effects/pointarrc.h"
 #include "platform/checked.h"
 #include "ui/effects/effpresetin.h"
 #include "ui/effects/pointxylist.h"

@@ -3,7 +3,7 @@
 // playlist list.
 #pragma once
 
-#include "model/effgrid.h"
+#include "model/effects/effgrid.h"
 #include "platform/ref.h"
 
 #include <QString>

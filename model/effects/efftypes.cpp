@@ -1,6 +1,6 @@
-#include "model/efftypes.h"
+#include "model/effects/efftypes.h"
 
-#include "model/effe.h"
+#include "model/effects/effe.h"
 #include "platform/checked.h"
 #include "platform/text.h"
 #include "ui/effects/effedisp.h"

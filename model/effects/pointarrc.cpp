@@ -1,6 +1,6 @@
-#include "model/pointarrc.h"
+#include "model/effects/pointarrc.h"
 
-#include "app/bmstream.h"
+#include "app/records/bmstream.h"
 #include "ui/transitions/pointarr.h"
 
 using platform::New;

@@ -1,4 +1,4 @@
-#include "model/imgdata.h"
+#include "model/lists/imgdata.h"
 
 #include "pictures/polyg.h"
 #include "platform/checked.h"

@@ -4,7 +4,7 @@
 // rebuilt out of the current table of iTunes tracks.
 #pragma once
 
-#include "model/plitli.h"
+#include "model/lists/plitli.h"
 
 #include <QList>
 #include <QString>

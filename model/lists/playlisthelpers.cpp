@@ -1,13 +1,13 @@
 // Names for new playlists, restore copies of the main playlist and the test
 // for edited transitions.
-#include "model/playbackoptions.h"
+#include "model/transitions/playbackoptions.h"
 
-#include "app/prefs.h"
-#include "model/fadtem.h"
-#include "model/fadtemlist.h"
-#include "model/plit.h"
-#include "model/plitli.h"
-#include "model/ttransi.h"
+#include "app/settings/prefs.h"
+#include "model/lists/plit.h"
+#include "model/lists/plitli.h"
+#include "model/transitions/fadtem.h"
+#include "model/transitions/fadtemlist.h"
+#include "model/transitions/ttransi.h"
 #include "platform/text.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"

@@ -1,6 +1,6 @@
-#include "model/playlistkinds.h"
+#include "model/lists/playlistkinds.h"
 
-#include "model/sourceplaylists.h"
+#include "model/lists/sourceplaylists.h"
 #include "platform/folderitem.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/filebrowserplitli.h"

@@ -1,9 +1,9 @@
-#include "model/plit.h"
+#include "model/lists/plit.h"
 
-#include "app/filelookup.h"
-#include "app/paths.h"
+#include "app/files/filelookup.h"
+#include "app/files/paths.h"
 #include "media/audioinfo.h"
-#include "model/song.h"
+#include "model/songs/song.h"
 #include "platform/checked.h"
 #include "platform/text.h"
 #include "ui/library/itunesdates.h"

@@ -1,11 +1,11 @@
 // Copies of an entry: for another list or role, and for a composition.
-#include "model/plit.h"
+#include "model/lists/plit.h"
 
-#include "model/effepres.h"
-#include "model/imgdata.h"
-#include "model/pplastate.h"
-#include "model/song.h"
-#include "model/ttransi.h"
+#include "model/decks/pplastate.h"
+#include "model/effects/effepres.h"
+#include "model/lists/imgdata.h"
+#include "model/songs/song.h"
+#include "model/transitions/ttransi.h"
 
 using platform::Ref;
 

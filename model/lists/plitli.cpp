@@ -1,8 +1,8 @@
-#include "model/plitli.h"
+#include "model/lists/plitli.h"
 
-#include "model/effepres.h"
-#include "model/plit.h"
-#include "model/song.h"
+#include "model/effects/effepres.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
 #include "platform/checked.h"
 #include "platform/text.h"
 #include "platform/thread.h"

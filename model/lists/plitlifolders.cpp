@@ -1,12 +1,12 @@
 // A playlist's place in the library's folder hierarchy, its upkeep against
 // the library, and its change stamps.
-#include "model/plitli.h"
+#include "model/lists/plitli.h"
 
-#include "app/prefmo.h"
-#include "model/plit.h"
-#include "model/song.h"
+#include "app/settings/prefmo.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
 #include "platform/dictionary.h"
-#include "model/ttransi.h"
+#include "model/transitions/ttransi.h"
 #include "platform/clock.h"
 #include "ui/library/filebrowserplitli.h"
 #include "ui/library/libfunctions.h"

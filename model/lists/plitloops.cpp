@@ -1,8 +1,8 @@
 // The entry's cursor into its song's loop memories, and the song's loops.
-#include "model/plit.h"
+#include "model/lists/plit.h"
 
-#include "model/bookmarks.h"
-#include "model/song.h"
+#include "model/songs/bookmarks.h"
+#include "model/songs/song.h"
 #include "platform/checked.h"
 
 #include <algorithm>

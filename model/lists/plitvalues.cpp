@@ -1,10 +1,10 @@
 // What an entry shows in the columns of a song list.
-#include "model/plit.h"
+#include "model/lists/plit.h"
 
-#include "app/numbertext.h"
-#include "app/prefmo.h"
-#include "app/timetext.h"
-#include "model/song.h"
+#include "app/common/numbertext.h"
+#include "app/common/timetext.h"
+#include "app/settings/prefmo.h"
+#include "model/songs/song.h"
 
 #include <QDate>
 

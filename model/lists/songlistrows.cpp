@@ -2,8 +2,8 @@
 // clearing the main list's transitions.
 #include "ui/lists/songlistsc.h"
 
-#include "model/plit.h"
-#include "model/plitli.h"
+#include "model/lists/plit.h"
+#include "model/lists/plitli.h"
 #include "platform/checked.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/main/maw.h"

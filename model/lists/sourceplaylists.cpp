@@ -1,8 +1,8 @@
-#include "model/sourceplaylists.h"
+#include "model/lists/sourceplaylists.h"
 
-#include "app/globalobjects.h"
-#include "model/plit.h"
-#include "model/song.h"
+#include "app/globals/globalobjects.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
 #include "platform/text.h"
 #include "ui/library/searches.h"
 #include "ui/lists/plitlivie.h"

@@ -1,11 +1,11 @@
 // Playlists whose content comes from elsewhere and is rebuilt rather than
-// edited: a disk folder, an iTunes playlist (model/itunesplaylistclass.h),
+// edited: a disk folder, an iTunes playlist (model/lists/itunesplaylistclass.h),
 // and the groupings of the library's songs by artist, album, genre or
 // folder.
 #pragma once
 
-#include "model/itunesplaylistclass.h"
-#include "model/plitli.h"
+#include "model/lists/itunesplaylistclass.h"
+#include "model/lists/plitli.h"
 #include "platform/dictionary.h"
 
 #include <QList>

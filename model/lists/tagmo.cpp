@@ -1,4 +1,4 @@
-#include "model/tagmo.h"
+#include "model/lists/tagmo.h"
 
 #include "platform/text.h"
 

@@ -1,6 +1,6 @@
-#include "model/bookmarks.h"
+#include "model/songs/bookmarks.h"
 
-#include "app/prefs.h"
+#include "app/settings/prefs.h"
 
 #include <cmath>
 

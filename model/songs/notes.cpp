@@ -1,4 +1,4 @@
-#include "model/notes.h"
+#include "model/songs/notes.h"
 
 #include "platform/text.h"
 

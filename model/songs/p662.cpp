@@ -1,7 +1,7 @@
-#include "model/p662.h"
+#include "model/songs/p662.h"
 
-#include "app/bmstream.h"
-#include "app/records.h"
+#include "app/records/bmstream.h"
+#include "app/records/records.h"
 
 namespace p662 {
 

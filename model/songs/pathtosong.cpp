@@ -1,8 +1,8 @@
 // The song for a path or a file that enters from outside the library.
-#include "model/song.h"
+#include "model/songs/song.h"
 
-#include "app/audiofiletypes.h"
-#include "app/filelookup.h"
+#include "app/files/audiofiletypes.h"
+#include "app/files/filelookup.h"
 #include "media/audioinfo.h"
 #include "platform/dictionary.h"
 #include "pictures/picmod.h"

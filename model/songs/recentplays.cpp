@@ -1,9 +1,9 @@
 // Logging a counted play in the current play-log session.
 #include "ui/main/maw.h"
 
-#include "app/globalobjects.h"
-#include "model/plit.h"
-#include "model/plitli.h"
+#include "app/globals/globalobjects.h"
+#include "model/lists/plit.h"
+#include "model/lists/plitli.h"
 
 void maw::AddToRecentPlit(const platform::Ref<plit>& entry, const platform::Date& played)
 {

@@ -1,9 +1,9 @@
-#include "model/song.h"
+#include "model/songs/song.h"
 
-#include "app/prefmo.h"
-#include "model/bookmarks.h"
-#include "model/dcst.h"
-#include "model/notes.h"
+#include "app/settings/prefmo.h"
+#include "model/songs/bookmarks.h"
+#include "model/songs/dcst.h"
+#include "model/songs/notes.h"
 
 using platform::Ref;
 

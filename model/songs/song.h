@@ -1,6 +1,6 @@
 // A song: one audio file known to the program (or a special entry of a list),
 // shared by the library, its playlists and every entry that shows the file.
-// Its text tags live in the string pools (model/dcst.h): the song keeps, per
+// Its text tags live in the string pools (model/songs/dcst.h): the song keeps, per
 // pool, the index of its text, and the accessors turn texts into indices and
 // back. Times are seconds from the start of the file.
 #pragma once

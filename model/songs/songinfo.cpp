@@ -1,11 +1,11 @@
 // Song information, entry captions and the closest tempo.
-#include "model/playbackoptions.h"
+#include "model/transitions/playbackoptions.h"
 
-#include "app/dialogwindows.h"
-#include "app/timetext.h"
-#include "model/dcst.h"
-#include "model/plit.h"
-#include "model/song.h"
+#include "app/common/timetext.h"
+#include "app/dialogs/dialogwindows.h"
+#include "model/lists/plit.h"
+#include "model/songs/dcst.h"
+#include "model/songs/song.h"
 #include "platform/text.h"
 #include "ui/kit/pgui.h"
 #include "ui/lists/columns.h"

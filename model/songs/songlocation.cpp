@@ -1,11 +1,11 @@
 // Where a song's file lies, and the songs that stand for rows of the file
 // browser.
-#include "model/song.h"
+#include "model/songs/song.h"
 
-#include "app/filelookup.h"
-#include "app/songfromfile.h"
-#include "model/dcst.h"
-#include "model/plit.h"
+#include "app/files/filelookup.h"
+#include "app/library/songfromfile.h"
+#include "model/lists/plit.h"
+#include "model/songs/dcst.h"
 #include "platform/text.h"
 #include "platform/volumes.h"
 #include "ui/library/filebrowserplitli.h"

@@ -1,11 +1,11 @@
 // A song's stored loops copied to another song, and the lookup of its
 // duration, sample rate, channels and bit rate.
-#include "model/song.h"
+#include "model/songs/song.h"
 
-#include "app/filelookup.h"
+#include "app/files/filelookup.h"
 #include "media/audioinfo.h"
-#include "model/bookmarks.h"
-#include "model/plit.h"
+#include "model/lists/plit.h"
+#include "model/songs/bookmarks.h"
 #include "platform/thread.h"
 
 #include <cmath>

@@ -1,11 +1,11 @@
 // Whether a song or an entry matches the parsed search of a playlist view,
 // and the song's own search data.
-#include "model/song.h"
+#include "model/songs/song.h"
 
-#include "app/prefmo.h"
-#include "model/dcst.h"
-#include "model/plit.h"
-#include "model/plitli.h"
+#include "app/settings/prefmo.h"
+#include "model/lists/plit.h"
+#include "model/lists/plitli.h"
+#include "model/songs/dcst.h"
 #include "platform/thread.h"
 #include "ui/library/libfunctions.h"
 #include "ui/lists/plitlivie.h"

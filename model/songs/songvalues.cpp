@@ -1,10 +1,10 @@
 // What a song shows in the columns of a song list.
-#include "model/song.h"
+#include "model/songs/song.h"
 
-#include "app/module1.h"
-#include "app/numbertext.h"
-#include "app/prefmo.h"
-#include "app/timetext.h"
+#include "app/common/module1.h"
+#include "app/common/numbertext.h"
+#include "app/common/timetext.h"
+#include "app/settings/prefmo.h"
 #include "platform/text.h"
 #include "platform/thread.h"
 #include "ui/kit/pocture.h"

@@ -1,7 +1,7 @@
-#include "model/tempomodedefine.h"
+#include "model/tempomodes/tempomodedefine.h"
 
-#include "model/tempomodedefineitem.h"
-#include "model/tempomodedefineparams.h"
+#include "model/tempomodes/tempomodedefineitem.h"
+#include "model/tempomodes/tempomodedefineparams.h"
 #include "platform/checked.h"
 #include "platform/text.h"
 

@@ -1,4 +1,4 @@
-#include "model/tempomodedefineitem.h"
+#include "model/tempomodes/tempomodedefineitem.h"
 
 #include "platform/checked.h"
 

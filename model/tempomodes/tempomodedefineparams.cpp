@@ -1,6 +1,6 @@
-#include "model/tempomodedefineparams.h"
+#include "model/tempomodes/tempomodedefineparams.h"
 
-#include "model/tempomodedefineitem.h"
+#include "model/tempomodes/tempomodedefineitem.h"
 #include "platform/text.h"
 
 #include <algorithm>

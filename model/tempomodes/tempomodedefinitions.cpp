@@ -3,9 +3,9 @@
 // among its choice parameters) is the index under which the engine receives
 // it, and its name is the key of stored set-ups and preset files.
 
-#include "model/tempomodedefine.h"
+#include "model/tempomodes/tempomodedefine.h"
 
-#include "model/tempomodedefineitem.h"
+#include "model/tempomodes/tempomodedefineitem.h"
 
 #include <initializer_list>
 #include <utility>

@@ -1,8 +1,8 @@
-#include "model/tempomodeengine.h"
+#include "model/tempomodes/tempomodeengine.h"
 
-#include "model/tempomodedefine.h"
-#include "model/tempomodedefineparams.h"
-#include "model/tempomodesetup.h"
+#include "model/tempomodes/tempomodedefine.h"
+#include "model/tempomodes/tempomodedefineparams.h"
+#include "model/tempomodes/tempomodesetup.h"
 #include "platform/softlib.h"
 #include "vorta.h"
 

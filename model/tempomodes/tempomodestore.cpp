@@ -1,7 +1,7 @@
-#include "model/tempomodestore.h"
+#include "model/tempomodes/tempomodestore.h"
 
-#include "model/tempomodedefine.h"
-#include "model/tempomodesetup.h"
+#include "model/tempomodes/tempomodedefine.h"
+#include "model/tempomodes/tempomodesetup.h"
 #include "platform/checked.h"
 #include "platform/text.h"
 

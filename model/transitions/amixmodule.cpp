@@ -1,11 +1,11 @@
-#include "model/amixmodule.h"
+#include "model/transitions/amixmodule.h"
 
-#include "app/globalsettings.h"
-#include "model/amo.h"
-#include "model/mixsettings.h"
-#include "model/plit.h"
-#include "model/ppla.h"
-#include "model/ttransi.h"
+#include "app/globals/globalsettings.h"
+#include "model/bridge/amo.h"
+#include "model/decks/ppla.h"
+#include "model/lists/plit.h"
+#include "model/transitions/mixsettings.h"
+#include "model/transitions/ttransi.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 

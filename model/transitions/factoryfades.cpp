@@ -1,9 +1,9 @@
 // The factory fade templates, and the start-up step that puts them in place of
 // a settings folder's missing or never-created templates.
 #include "app/appobject.h"
-#include "app/globalsettings.h"
-#include "model/fadtem.h"
-#include "model/fadtemlist.h"
+#include "app/globals/globalsettings.h"
+#include "model/transitions/fadtem.h"
+#include "model/transitions/fadtemlist.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 // Fade templates and the values of their curves.
-#include "model/fadtem.h"
+#include "model/transitions/fadtem.h"
 
-#include "app/contentcompare.h"
-#include "app/prefmo.h"
-#include "model/ttransi.h"
+#include "app/files/contentcompare.h"
+#include "app/settings/prefmo.h"
+#include "model/transitions/ttransi.h"
 #include "platform/folderitem.h"
 
 #include <algorithm>

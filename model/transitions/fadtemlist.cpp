@@ -1,7 +1,7 @@
-#include "model/fadtemlist.h"
+#include "model/transitions/fadtemlist.h"
 
-#include "model/amo.h"
-#include "model/fadtem.h"
+#include "model/bridge/amo.h"
+#include "model/transitions/fadtem.h"
 
 #include <algorithm>
 

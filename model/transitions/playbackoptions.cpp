@@ -1,9 +1,9 @@
-#include "model/playbackoptions.h"
+#include "model/transitions/playbackoptions.h"
 
 #include "composition/complayerview.h"
-#include "model/plit.h"
-#include "model/ppla.h"
-#include "model/pplastate.h"
+#include "model/decks/ppla.h"
+#include "model/decks/pplastate.h"
+#include "model/lists/plit.h"
 #include "platform/checked.h"
 #include "ui/library/playlistsaveopts.h"
 #include "ui/lists/songlistsc.h"

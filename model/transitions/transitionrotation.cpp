@@ -1,8 +1,8 @@
-#include "model/transitionrotation.h"
+#include "model/transitions/transitionrotation.h"
 
-#include "model/fadtem.h"
-#include "model/fadtemlist.h"
-#include "model/ttransiresetlist.h"
+#include "model/transitions/fadtem.h"
+#include "model/transitions/fadtemlist.h"
+#include "model/transitions/ttransiresetlist.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"

@@ -3,13 +3,13 @@
 // deck, which starts the sample player itself at the exact frame its play
 // position reaches the start; the fades go to the player that sounds the
 // sample. Every call sends the full set again, so calls may repeat freely.
-#include "model/transsamples.h"
+#include "model/transitions/transsamples.h"
 
-#include "app/globalsettings.h"
-#include "model/playbackoptions.h"
-#include "model/plit.h"
-#include "model/ppla.h"
-#include "model/ttransi.h"
+#include "app/globals/globalsettings.h"
+#include "model/decks/ppla.h"
+#include "model/lists/plit.h"
+#include "model/transitions/playbackoptions.h"
+#include "model/transitions/ttransi.h"
 #include "platform/softlib.h"
 #include "ui/decks/deckviews.h"
 #include "ui/main/mawra.h"

@@ -1,10 +1,10 @@
 // The transition record: copies, pasting a template or another transition,
 // and what its times say.
-#include "model/ttransi.h"
+#include "model/transitions/ttransi.h"
 
-#include "model/effepres.h"
-#include "model/fadtem.h"
-#include "model/plit.h"
+#include "model/effects/effepres.h"
+#include "model/lists/plit.h"
+#include "model/transitions/fadtem.h"
 
 using platform::Ref;
 

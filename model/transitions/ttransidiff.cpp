@@ -3,12 +3,12 @@
 // The fades and offsets come from the transition; the effects from the
 // entries' deck states (the outgoing entry's end, the incoming entry's
 // start); the samples from the outgoing entry's own sample slots.
-#include "model/ttransi.h"
+#include "model/transitions/ttransi.h"
 
-#include "model/effpresetcompare.h"
-#include "model/effepres.h"
-#include "model/plit.h"
-#include "model/pplastate.h"
+#include "model/effects/effpresetcompare.h"
+#include "model/effects/effepres.h"
+#include "model/lists/plit.h"
+#include "model/decks/pplastate.h"
 
 using platform::Ref;
 

@@ -2,7 +2,7 @@
 // files, and a bundle of the test's own whose resources a test fills in.
 #pragma once
 
-#include "app/prefs.h"
+#include "app/settings/prefs.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 #include "platform/softlib.h"

@@ -3,12 +3,12 @@
 // the record fuzz target run every one of them over the same bytes.
 #pragma once
 
-#include "app/bmstream.h"
-#include "app/entryrecords.h"
-#include "app/imgrecords.h"
-#include "app/noterecords.h"
-#include "app/songrecords.h"
-#include "model/song.h"
+#include "app/records/bmstream.h"
+#include "app/records/entryrecords.h"
+#include "app/records/imgrecords.h"
+#include "app/records/noterecords.h"
+#include "app/records/songrecords.h"
+#include "model/songs/song.h"
 #include "platform/ref.h"
 
 #include <functional>

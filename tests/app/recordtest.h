@@ -3,9 +3,9 @@
 // scripts/make-record-fixtures.
 #pragma once
 
-#include "app/bmstream.h"
-#include "app/device.h"
-#include "app/devicerecords.h"
+#include "app/records/bmstream.h"
+#include "app/records/devicerecords.h"
+#include "app/system/device.h"
 #include "apptest.h"
 #include "platform/memoryblock.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/appobject.h"
-#include "app/prefmo.h"
+#include "app/settings/prefmo.h"
 #include "apptest.h"
 #include "ui/kit/windowmod.h"
 

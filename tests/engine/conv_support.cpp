@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "conv.h"
+#include "decode/conv.h"
 #include "vorta.h"
 
 namespace {

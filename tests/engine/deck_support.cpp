@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "conv_support.h"
-#include "player.h"
+#include "deck/player.h"
 #include "vorta.h"
 
 void setDeckGlobals()

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "eff.h"
-#include "effchain.h"
+#include "effects/eff.h"
+#include "effects/effchain.h"
 #include "vorta.h"
 
 // A planar block of one or two channels.

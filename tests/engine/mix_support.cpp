@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "conv_support.h"
+#include "deck/player.h"
 #include "deck_support.h"
-#include "player.h"
 #include "soundsystem_fixture.h"
-#include "sys.h"
+#include "system/sys.h"
 #include "vorta.h"
 
 std::string toneFile(const std::string& name, double hz, double seconds, double amplitude, bool impulse,

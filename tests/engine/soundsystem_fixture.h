@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "sys.h"
+#include "system/sys.h"
 #include "tests/support/taskcount.h"
 #include "vorta.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "tempomode.h"
+#include "tempo/tempomode.h"
 
 namespace stretch {
 

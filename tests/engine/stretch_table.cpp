@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "austretch.h"
 #include "stretch_fixture.h"
-#include "tempomode.h"
+#include "tempo/austretch.h"
+#include "tempo/tempomode.h"
 #include "vorta.h"
 
 using namespace stretch;

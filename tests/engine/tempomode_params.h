@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "tempomode.h"
+#include "tempo/tempomode.h"
 
 namespace stretch {
 

@@ -2,14 +2,14 @@
 // from, parameter definitions made in code, and envelopes with points.
 #pragma once
 
-#include "app/globalobjects.h"
-#include "app/prefs.h"
+#include "app/globals/globalobjects.h"
+#include "app/settings/prefs.h"
 #include "composition/effectdefaultstore.h"
-#include "model/amo.h"
-#include "model/effe.h"
-#include "model/effgrid.h"
-#include "model/efftypes.h"
-#include "model/pointarrc.h"
+#include "model/bridge/amo.h"
+#include "model/effects/effe.h"
+#include "model/effects/effgrid.h"
+#include "model/effects/efftypes.h"
+#include "model/effects/pointarrc.h"
 #include "platform/exceptions.h"
 #include "platform/ref.h"
 #include "tests/platform/qstring_printer.h"

@@ -3,14 +3,14 @@
 // off), and songs and entries made in one line.
 #pragma once
 
-#include "app/globalobjects.h"
-#include "app/prefmo.h"
-#include "app/prefs.h"
-#include "model/amixmodule.h"
-#include "model/dcst.h"
-#include "model/plit.h"
-#include "model/plitli.h"
-#include "model/song.h"
+#include "app/globals/globalobjects.h"
+#include "app/settings/prefmo.h"
+#include "app/settings/prefs.h"
+#include "model/lists/plit.h"
+#include "model/lists/plitli.h"
+#include "model/songs/dcst.h"
+#include "model/songs/song.h"
+#include "model/transitions/amixmodule.h"
 #include "platform/dictionary.h"
 #include "tests/app/apptest.h"
 #include "ui/library/filebrowsermodule.h"

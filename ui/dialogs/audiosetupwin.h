@@ -1,13 +1,13 @@
 // The audio set-up window, as far as the program has it yet: it shows the
 // device lists of the last listing through the windows in force
-// (app/dialogwindows.h) and, when the user confirms, stores the chosen
+// (app/dialogs/dialogwindows.h) and, when the user confirms, stores the chosen
 // master, headphone and input devices and the channel pairs in amo. The
 // drawn window comes with the set-up windows.
 #pragma once
 
-#include "app/device.h"
-#include "app/dialogwindows.h"
-#include "model/amo.h"
+#include "app/dialogs/dialogwindows.h"
+#include "app/system/device.h"
+#include "model/bridge/amo.h"
 #include "platform/checked.h"
 
 namespace AudioSetupWin {

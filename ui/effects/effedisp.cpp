@@ -1,6 +1,6 @@
 #include "ui/effects/effedisp.h"
 
-#include "model/effe.h"
+#include "model/effects/effe.h"
 
 void effedisp::Construct()
 {

@@ -1,7 +1,7 @@
 #include "ui/effects/effeparamdefinition.h"
 
-#include "model/effe.h"
-#include "model/efftypes.h"
+#include "model/effects/effe.h"
+#include "model/effects/efftypes.h"
 #include "ui/effects/effparamdefine.h"
 
 effeparamdefinition::effeparamdefinition(const effe& unit)

@@ -5,7 +5,7 @@
 // defined reads as an empty definition.
 #pragma once
 
-#include "model/efftypes.h"
+#include "model/effects/efftypes.h"
 #include "platform/ref.h"
 #include "platform/text.h"
 

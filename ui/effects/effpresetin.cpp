@@ -1,6 +1,6 @@
 #include "ui/effects/effpresetin.h"
 
-#include "model/pointarrc.h"
+#include "model/effects/pointarrc.h"
 #include "ui/transitions/pointarr.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "ui/kit/fomodule.h"
 
 #include "app/appobject.h"
-#include "app/foitem.h"
-#include "app/systemqueries.h"
+#include "app/files/foitem.h"
+#include "app/system/systemqueries.h"
 
 namespace fomodule {
 

@@ -1,7 +1,7 @@
 #include "ui/kit/imagemodul.h"
 
-#include "app/folders.h"
-#include "app/foitem.h"
+#include "app/files/folders.h"
+#include "app/files/foitem.h"
 #include "ui/kit/fomodule.h"
 
 namespace imageModul {

@@ -1,6 +1,6 @@
 #include "ui/kit/mbsrep.h"
 
-#include "app/paths.h"
+#include "app/files/paths.h"
 #include "ui/kit/pocture.h"
 
 #include <QBuffer>

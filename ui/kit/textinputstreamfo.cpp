@@ -1,6 +1,6 @@
 #include "ui/kit/textinputstreamfo.h"
 
-#include "app/foitem.h"
+#include "app/files/foitem.h"
 #include "platform/binarystream.h"
 
 textinputstreamfo::textinputstreamfo(const platform::Ref<fostream>& window) { Createfromdata(window->readall()); }

@@ -1,8 +1,8 @@
 #include "ui/library/filebrowserplitli.h"
 
-#include "app/audiofiletypes.h"
-#include "model/plit.h"
-#include "model/song.h"
+#include "app/files/audiofiletypes.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
 #include "platform/volumes.h"
 
 using platform::FolderItem;

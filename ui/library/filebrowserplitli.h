@@ -3,7 +3,7 @@
 // item is used, when a real library song is made for it.
 #pragma once
 
-#include "model/plitli.h"
+#include "model/lists/plitli.h"
 
 class filebrowserplitli : public plitli {
 public:

@@ -1,8 +1,8 @@
 // Choosing the current main tab by its index.
 #pragma once
 
-#include "app/globalobjects.h"
-#include "app/globalsettings.h"
+#include "app/globals/globalobjects.h"
+#include "app/globals/globalsettings.h"
 #include "ui/library/tabclass.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "ui/library/playlistsaveopts.h"
 
-#include "model/plit.h"
-#include "model/song.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
 
 void playlistSaveOpts::updatePath(const platform::Ref<plit>& entry, const platform::Ref<platform::FolderItem>& folder)
 {

@@ -1,9 +1,9 @@
 #include "ui/library/searches.h"
 
-#include "app/globalobjects.h"
-#include "model/plit.h"
-#include "model/plitli.h"
-#include "model/song.h"
+#include "app/globals/globalobjects.h"
+#include "model/lists/plit.h"
+#include "model/lists/plitli.h"
+#include "model/songs/song.h"
 #include "platform/dictionary.h"
 #include "platform/text.h"
 #include "ui/library/tabmodule.h"

@@ -1,9 +1,9 @@
 #include "ui/library/tabmodule.h"
 #include "ui/library/maintabs.h"
 
-#include "model/playlistkinds.h"
-#include "model/plitli.h"
-#include "model/song.h"
+#include "model/lists/playlistkinds.h"
+#include "model/lists/plitli.h"
+#include "model/songs/song.h"
 #include "ui/library/topfolders.h"
 #include "platform/dictionary.h"
 #include "platform/checked.h"

@@ -2,7 +2,7 @@
 // side at its width.
 #pragma once
 
-#include "model/tagmo.h"
+#include "model/lists/tagmo.h"
 #include "platform/ref.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "ui/lists/plitlivie.h"
 
-#include "app/prefmo.h"
-#include "model/plitli.h"
+#include "app/settings/prefmo.h"
+#include "model/lists/plitli.h"
 #include "platform/checked.h"
 #include "ui/library/searches.h"
 #include "ui/library/tabmodule.h"

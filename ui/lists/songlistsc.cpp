@@ -1,6 +1,6 @@
 #include "ui/lists/songlistsc.h"
 
-#include "model/plitli.h"
+#include "model/lists/plitli.h"
 #include "ui/library/filebrowserplitli.h"
 #include "ui/lists/plitlivie.h"
 

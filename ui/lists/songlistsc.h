@@ -6,7 +6,7 @@
 // Audio rows are the playable rows: rows whose song is no marker (pause and
 // fade-out markers, action 1, 3, 4 and 5) and carries no text (action 2).
 // AudioItemT and ListCountAudioT count them from the list's top row (rTopRow)
-// on (model/songlistrows.cpp).
+// on (model/lists/songlistrows.cpp).
 #pragma once
 
 #include "platform/ref.h"

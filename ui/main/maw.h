@@ -65,7 +65,7 @@ public:
     // The main window's layout pass; nothing to lay out until it exists.
     static void UpdUI(bool, std::int64_t, std::int64_t) {}
     // Logs a counted play: a new entry for the same song at the top of the
-    // current play-log session (model/recentplays.cpp).
+    // current play-log session (model/songs/recentplays.cpp).
     static void AddToRecentPlit(const platform::Ref<plit>& entry, const platform::Date& played);
     // The prelisten deck; nothing until the main window builds it.
     inline static platform::Ref<ppla> PreviewPlayer;

@@ -5,7 +5,7 @@
 // the crossfader mixer, the source list's extension and the transition view.
 #pragma once
 
-#include "model/ppla.h"
+#include "model/decks/ppla.h"
 #include "platform/checked.h"
 #include "platform/clock.h"
 #include "platform/ref.h"

@@ -4,7 +4,7 @@
 // preview reads. The banks' clips, panels and playing come with the sampler.
 #pragma once
 
-#include "model/amo.h"
+#include "model/bridge/amo.h"
 #include "platform/memoryblock.h"
 #include "platform/ref.h"
 #include "platform/softlib.h"

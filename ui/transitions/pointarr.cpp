@@ -1,7 +1,7 @@
 #include "ui/transitions/pointarr.h"
 
-#include "app/bmstream.h"
-#include "model/effengine.h"
+#include "app/records/bmstream.h"
+#include "model/effects/effengine.h"
 #include "platform/text.h"
 #include "ui/effects/pointxylist.h"
 

@@ -1,8 +1,8 @@
-#include "app/decksettingsrecords.h"
+#include "app/records/playback/decksettingsrecords.h"
 
-#include "app/bmstream.h"
-#include "app/records.h"
-#include "model/pplasettings.h"
+#include "app/records/bmstream.h"
+#include "app/records/records.h"
+#include "model/decks/pplasettings.h"
 
 namespace writers {
 

@@ -1,10 +1,10 @@
-#include "app/effectdefaultrecords.h"
+#include "app/records/playback/effectdefaultrecords.h"
 
-#include "app/bmstream.h"
-#include "app/effectpresetrecords.h"
-#include "app/records.h"
+#include "app/records/bmstream.h"
+#include "app/records/playback/effectpresetrecords.h"
+#include "app/records/records.h"
 #include "composition/effectdefaultstore.h"
-#include "model/effepres.h"
+#include "model/effects/effepres.h"
 #include "ui/effects/effpresetin.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "app/effectpresetrecords.h"
+#include "app/records/playback/effectpresetrecords.h"
 
-#include "app/bmstream.h"
-#include "app/records.h"
-#include "model/effepres.h"
-#include "model/pointarrc.h"
+#include "app/records/bmstream.h"
+#include "app/records/records.h"
+#include "model/effects/effepres.h"
+#include "model/effects/pointarrc.h"
 #include "platform/exceptions.h"
 
 #include <algorithm>

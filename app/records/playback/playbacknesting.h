@@ -2,6 +2,6 @@
 // entry, the entry's deck state and its effect presets.
 #pragma once
 
-#include "app/effectpresetrecords.h"
-#include "app/playerstaterecords.h"
-#include "app/transitionrecords.h"
+#include "app/records/playback/effectpresetrecords.h"
+#include "app/records/playback/playerstaterecords.h"
+#include "app/records/playback/transitionrecords.h"

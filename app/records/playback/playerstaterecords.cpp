@@ -1,11 +1,11 @@
-#include "app/playerstaterecords.h"
+#include "app/records/playback/playerstaterecords.h"
 
-#include "app/bmstream.h"
-#include "app/effectpresetrecords.h"
-#include "app/records.h"
-#include "app/tempomoderecords.h"
-#include "model/effchain.h"
-#include "model/pplastate.h"
+#include "app/records/bmstream.h"
+#include "app/records/playback/effectpresetrecords.h"
+#include "app/records/playback/tempomoderecords.h"
+#include "app/records/records.h"
+#include "model/decks/pplastate.h"
+#include "model/effects/effchain.h"
 
 namespace writers {
 

@@ -1,11 +1,11 @@
-#include "app/tempomoderecords.h"
+#include "app/records/playback/tempomoderecords.h"
 
-#include "app/bmstream.h"
-#include "app/records.h"
-#include "model/tempomodedefine.h"
-#include "model/tempomodedefineitem.h"
-#include "model/tempomodedefineparams.h"
-#include "model/tempomodesetup.h"
+#include "app/records/bmstream.h"
+#include "app/records/records.h"
+#include "model/tempomodes/tempomodedefine.h"
+#include "model/tempomodes/tempomodedefineitem.h"
+#include "model/tempomodes/tempomodedefineparams.h"
+#include "model/tempomodes/tempomodesetup.h"
 
 namespace writers {
 

@@ -1,11 +1,11 @@
-#include "app/transitionrecords.h"
+#include "app/records/playback/transitionrecords.h"
 
-#include "app/bmstream.h"
-#include "app/effectpresetrecords.h"
-#include "app/entryrecords.h"
-#include "app/records.h"
-#include "model/fadtem.h"
-#include "model/ttransi.h"
+#include "app/records/bmstream.h"
+#include "app/records/entryrecords.h"
+#include "app/records/playback/effectpresetrecords.h"
+#include "app/records/records.h"
+#include "model/transitions/fadtem.h"
+#include "model/transitions/ttransi.h"
 #include "platform/exceptions.h"
 #include "platform/memoryblock.h"
 

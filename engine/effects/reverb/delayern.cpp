@@ -1,6 +1,6 @@
-#include "delayern.h"
+#include "effects/reverb/delayern.h"
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
 
 delayern::delayern(int channelCount) : channels(channelCount == 2 ? 2 : 1) {}
 

@@ -1,10 +1,10 @@
-#include "fverb.h"
+#include "effects/reverb/fverb.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "revmodel.h"
-#include "zeroedblock.h"
+#include "core/zeroedblock.h"
+#include "effects/reverb/revmodel.h"
 
 fverb::fverb(int channelCount, int sampleRate, int lfoMode)
     : model(new revmodel(sampleRate, lfoMode)), channels(channelCount == 2 ? 2 : 1)

@@ -1,12 +1,12 @@
-#include "lfoEnv.h"
+#include "effects/reverb/lfoEnv.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
 
-#include "deq.h"
-#include "mallocsmallards.h"
+#include "core/deq.h"
+#include "core/mallocsmallards.h"
 
 namespace {
 

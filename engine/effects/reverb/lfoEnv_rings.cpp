@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "lfoEnv.h"
+#include "effects/reverb/lfoEnv.h"
 
 namespace {
 constexpr double pi = 3.14159265358979323846;

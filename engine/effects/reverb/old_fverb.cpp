@@ -1,11 +1,11 @@
-#include "old_fverb.h"
+#include "effects/reverb/old_fverb.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "mallocsmallards.h"
-#include "old_revmodel.h"
+#include "core/mallocsmallards.h"
+#include "effects/reverb/old_revmodel.h"
 
 old_fverb::old_fverb(int channelCount, int sampleRate, int kindSelector)
     : model(new old_revmodel(sampleRate, channelCount, kindSelector)),

@@ -1,8 +1,8 @@
-#include "old_reverb_cells.h"
+#include "effects/reverb/old_reverb_cells.h"
 
 #include <algorithm>
 
-#include "mallocsmallards.h"
+#include "core/mallocsmallards.h"
 
 old_delaycell::~old_delaycell()
 {

@@ -7,7 +7,7 @@
 // kind 0 (the reverb tempo mode) no taps. Blocks are at most 128 frames.
 #pragma once
 
-#include "old_reverb_cells.h"
+#include "effects/reverb/old_reverb_cells.h"
 
 class delayern;
 class lfoEnv;

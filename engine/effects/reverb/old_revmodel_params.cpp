@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "deq.h"
-#include "delayern.h"
-#include "effcurves.h"
-#include "lfoEnv.h"
-#include "old_revmodel.h"
+#include "core/deq.h"
+#include "effects/reverb/delayern.h"
+#include "effects/effcurves.h"
+#include "effects/reverb/lfoEnv.h"
+#include "effects/reverb/old_revmodel.h"
 #include "platform/rbj.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "old_revmodel_presets.h"
+#include "effects/reverb/old_revmodel_presets.h"
 
 const float old_revCombSpread[20] = {23, 21, 19, 17, 34, 36, 22, 15, 8, 22,
                                      18, 17, 21, 24, 31, 18, 14, 27, 14, 22};

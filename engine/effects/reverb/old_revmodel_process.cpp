@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "common76.h"
-#include "delayern.h"
-#include "denormal.h"
-#include "lfoEnv.h"
-#include "old_revmodel.h"
+#include "core/common76.h"
+#include "core/denormal.h"
+#include "effects/reverb/delayern.h"
+#include "effects/reverb/lfoEnv.h"
+#include "effects/reverb/old_revmodel.h"
 #include "platform/rbj.h"
 
 namespace {

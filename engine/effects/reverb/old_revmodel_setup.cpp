@@ -4,12 +4,12 @@
 #include <cstring>
 #include <iterator>
 
-#include "delayern.h"
-#include "effcurves.h"
-#include "lfoEnv.h"
-#include "mallocsmallards.h"
-#include "old_revmodel.h"
-#include "old_revmodel_presets.h"
+#include "core/mallocsmallards.h"
+#include "effects/effcurves.h"
+#include "effects/reverb/delayern.h"
+#include "effects/reverb/lfoEnv.h"
+#include "effects/reverb/old_revmodel.h"
+#include "effects/reverb/old_revmodel_presets.h"
 #include "platform/rbj.h"
 
 namespace {

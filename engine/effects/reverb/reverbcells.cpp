@@ -1,10 +1,10 @@
-#include "reverbcells.h"
+#include "effects/reverb/reverbcells.h"
 
 #include <algorithm>
 #include <limits>
 
+#include "core/zeroedblock.h"
 #include "platform/rbj.h"
-#include "zeroedblock.h"
 
 namespace {
 

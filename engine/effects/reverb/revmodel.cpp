@@ -1,19 +1,19 @@
 // The modulated reverb model: construction, controls, processing and the
 // comb display.
-#include "revmodel.h"
+#include "effects/reverb/revmodel.h"
 
 #include <algorithm>
 #include <iterator>
 #include <cmath>
 #include <cstring>
 
-#include "dcomp.h"
-#include "denormal.h"
-#include "leveldisplay.h"
-#include "lfoEnv.h"
-#include "shifts.h"
+#include "core/dcomp.h"
+#include "core/denormal.h"
+#include "core/zeroedblock.h"
+#include "effects/leveldisplay.h"
+#include "effects/reverb/lfoEnv.h"
+#include "eightband/shifts.h"
 #include "vorta.h"
-#include "zeroedblock.h"
 
 namespace {
 // The longest tail an effect chain keeps running (300 s at 44100 Hz). A room

@@ -9,8 +9,8 @@
 // (classic) processes sample by sample without envelopes or shifters.
 #pragma once
 
-#include "mallocsmallards.h"
-#include "reverbcells.h"
+#include "core/mallocsmallards.h"
+#include "effects/reverb/reverbcells.h"
 
 class lfoEnv;
 class shifts;

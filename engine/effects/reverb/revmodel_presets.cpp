@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "lfoEnv.h"
+#include "effects/reverb/lfoEnv.h"
+#include "effects/reverb/revmodel.h"
+#include "eightband/shifts.h"
 #include "platform/rbj.h"
-#include "revmodel.h"
-#include "shifts.h"
 #include "vorta.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // Dictionary reads with defaults, counters, copies, and one-column stores.
-#include "app/dictcopy.h"
-#include "app/dictvalues.h"
+#include "app/common/dictcopy.h"
+#include "app/common/dictvalues.h"
 
 #include "apptest.h"
 #include "input/keyshortcutcontainer.h"
-#include "model/tagmo.h"
+#include "model/lists/tagmo.h"
 #include "platform/exceptions.h"
 #include "ui/lists/columnstore.h"
 

@@ -1,9 +1,9 @@
 // File names, typed numbers, text resources, the Documents folder, playlist
 // views and the folder listing cache.
-#include "app/module1.h"
+#include "app/common/module1.h"
 
-#include "app/foitem.h"
-#include "model/plitli.h"
+#include "app/files/foitem.h"
+#include "model/lists/plitli.h"
 #include "recordtest.h"
 #include "ui/kit/fomodule.h"
 #include "ui/lists/plitlivie.h"

@@ -1,8 +1,8 @@
 // The texts of BPM values, sizes, counts and fixed-point numbers, written and
 // read back.
-#include "app/numbertext.h"
+#include "app/common/numbertext.h"
 
-#include "app/globalsettings.h"
+#include "app/globals/globalsettings.h"
 #include "apptest.h"
 
 using namespace Globals;

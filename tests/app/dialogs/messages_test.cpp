@@ -1,12 +1,12 @@
 // The message table "messages.txt" and the message and question boxes.
-#include "app/messageboxes.h"
-#include "app/messagetable.h"
+#include "app/common/messagetable.h"
+#include "app/dialogs/messageboxes.h"
 
-#include "app/dialogwindows.h"
-#include "app/prefmo.h"
-#include "app/prefs.h"
-#include "app/scriptedwindows.h"
-#include "app/skincolors.h"
+#include "app/dialogs/dialogwindows.h"
+#include "app/dialogs/scriptedwindows.h"
+#include "app/globals/skincolors.h"
+#include "app/settings/prefmo.h"
+#include "app/settings/prefs.h"
 #include "apptest.h"
 #include "platform/clock.h"
 

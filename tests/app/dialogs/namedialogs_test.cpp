@@ -1,9 +1,9 @@
 // The name, two-field and confirmation dialogs and how they answer.
-#include "app/namedialogs.h"
+#include "app/dialogs/namedialogs.h"
 
-#include "app/dialogwindows.h"
-#include "app/prefs.h"
-#include "app/scriptedwindows.h"
+#include "app/dialogs/dialogwindows.h"
+#include "app/dialogs/scriptedwindows.h"
+#include "app/settings/prefs.h"
 #include "apptest.h"
 #include "ui/kit/sc.h"
 

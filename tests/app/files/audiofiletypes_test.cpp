@@ -1,9 +1,9 @@
 // What kind of file a name or a file is: suffixes, the extension lists, and
 // the WAV headers the engine's direct readers take.
-#include "app/audiofiletypes.h"
+#include "app/files/audiofiletypes.h"
 
 #include "apptest.h"
-#include "model/filemod.h"
+#include "model/bridge/filemod.h"
 #include "platform/exceptions.h"
 #include "ui/library/filebrowsermodule.h"
 

@@ -1,8 +1,8 @@
 // The file item wrapper over disk items and packed resource entries.
-#include "app/foitem.h"
+#include "app/files/foitem.h"
 
-#include "app/bmstream.h"
-#include "app/systemqueries.h"
+#include "app/records/bmstream.h"
+#include "app/system/systemqueries.h"
 #include "recordtest.h"
 #include "ui/kit/fomodule.h"
 #include "ui/kit/pocture.h"

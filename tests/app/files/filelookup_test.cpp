@@ -1,14 +1,14 @@
 // The file of a track from each form of stored location, relocated iTunes
 // tracks, file-browser entries, POSIX paths and display texts.
-#include "app/filelookup.h"
+#include "app/files/filelookup.h"
 
-#include "app/globalsettings.h"
-#include "app/paths.h"
-#include "app/systemqueries.h"
+#include "app/files/paths.h"
+#include "app/globals/globalsettings.h"
+#include "app/system/systemqueries.h"
 #include "apptest.h"
-#include "model/filemod.h"
-#include "model/plit.h"
-#include "model/song.h"
+#include "model/bridge/filemod.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
 #include "platform/exceptions.h"
 #include "platform/volumes.h"
 #include "ui/library/itunesrelocatemod.h"

@@ -1,10 +1,10 @@
 // Free names for new files, folders, links, revealing files, extensions and
 // sizes.
-#include "app/fileops.h"
+#include "app/files/fileops.h"
 
-#include "app/dialogwindows.h"
-#include "app/desktop.h"
-#include "app/scriptedwindows.h"
+#include "app/dialogs/dialogwindows.h"
+#include "app/system/desktop.h"
+#include "app/dialogs/scriptedwindows.h"
 #include "apptest.h"
 #include "platform/exceptions.h"
 

@@ -1,8 +1,8 @@
 // File items as references, POSIX paths, stored URL paths and display texts;
 // the platform questions.
-#include "app/paths.h"
+#include "app/files/paths.h"
 
-#include "app/systemqueries.h"
+#include "app/system/systemqueries.h"
 #include "apptest.h"
 #include "platform/exceptions.h"
 #include "platform/volumes.h"

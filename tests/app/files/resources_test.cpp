@@ -1,7 +1,7 @@
 // The resources of the bundle: files of the resources folder first, then the
 // entries of the packed resources file; and the line reader over both.
-#include "app/folders.h"
-#include "app/foitem.h"
+#include "app/files/folders.h"
+#include "app/files/foitem.h"
 
 #include "apptest.h"
 #include "platform/exceptions.h"

@@ -2,9 +2,9 @@
 // process saves, a fresh one loads as it was, in the files the program
 // names; a file that cannot be written and a writer killed while it saves
 // lose nothing.
-#include "app/filegroup.h"
-#include "app/prefmo.h"
-#include "tests/app/librarytest.h"
+#include "app/files/filegroup.h"
+#include "app/settings/prefmo.h"
+#include "tests/app/library/librarytest.h"
 #include "ui/library/libfunctions.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // Settings folders of older layouts (scripts/make-library-file-fixtures):
 // what the database and the playlist reading make of them, and what the
 // next save writes and leaves.
-#include "app/prefmo.h"
-#include "tests/app/librarytest.h"
+#include "app/settings/prefmo.h"
+#include "tests/app/library/librarytest.h"
 
 #include <QDir>
 #include <QDirIterator>

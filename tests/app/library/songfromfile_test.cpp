@@ -1,12 +1,12 @@
 // Songs and list entries made from files.
-#include "app/songfromfile.h"
+#include "app/library/songfromfile.h"
 
-#include "app/paths.h"
+#include "app/files/paths.h"
 #include "apptest.h"
-#include "model/filemod.h"
-#include "model/plit.h"
-#include "model/plitli.h"
-#include "model/song.h"
+#include "model/bridge/filemod.h"
+#include "model/lists/plit.h"
+#include "model/lists/plitli.h"
+#include "model/songs/song.h"
 #include "ui/library/tabmodule.h"
 #include "ui/lists/songlistsc.h"
 

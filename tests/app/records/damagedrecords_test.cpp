@@ -2,17 +2,17 @@
 // the end, huge counts, negative lengths and truncated files are rejected
 // as damaged records, each well under a second, without reading, seeking or
 // allocating outside the data (the sanitizer build checks the latter).
-#include "app/columnrecords.h"
-#include "app/dictrecords.h"
-#include "app/keyrecords.h"
-#include "app/midirecords.h"
-#include "app/preffile.h"
-#include "app/preffile54.h"
-#include "app/preffilest.h"
-#include "app/prefmo.h"
-#include "app/records.h"
-#include "model/effm.h"
-#include "model/p662.h"
+#include "app/records/columnrecords.h"
+#include "app/records/dictrecords.h"
+#include "app/records/keyrecords.h"
+#include "app/records/midirecords.h"
+#include "app/records/records.h"
+#include "app/settings/preffile.h"
+#include "app/settings/preffile54.h"
+#include "app/settings/preffilest.h"
+#include "app/settings/prefmo.h"
+#include "model/effects/effm.h"
+#include "model/songs/p662.h"
 #include "recordtest.h"
 #include "tools/tasklistsc.h"
 

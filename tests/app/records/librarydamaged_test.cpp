@@ -3,16 +3,16 @@
 // records cut short are rejected as damaged records (or read as far as they
 // go), each well under a second, never reading or allocating outside the
 // data (the sanitizer build checks the latter).
-#include "app/entryrecords.h"
-#include "app/imgrecords.h"
-#include "app/noterecords.h"
-#include "app/records.h"
-#include "app/songrecords.h"
+#include "app/records/entryrecords.h"
+#include "app/records/imgrecords.h"
+#include "app/records/noterecords.h"
+#include "app/records/records.h"
+#include "app/records/songrecords.h"
 #include "libraryrecordtest.h"
 #include "libraryreaders.h"
-#include "model/bookmarks.h"
-#include "model/plit.h"
-#include "model/song.h"
+#include "model/songs/bookmarks.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
 #include "platform/exceptions.h"
 
 #include <QDir>

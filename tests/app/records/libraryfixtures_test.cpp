@@ -4,16 +4,16 @@
 // values the script wrote. Each fixture ends with the device record "next",
 // which proves that the reader took exactly the record's bytes; a refused
 // version is followed by a valid record, which must then read.
-#include "app/entryrecords.h"
-#include "app/imgrecords.h"
-#include "app/noterecords.h"
-#include "app/songrecords.h"
+#include "app/records/entryrecords.h"
+#include "app/records/imgrecords.h"
+#include "app/records/noterecords.h"
+#include "app/records/songrecords.h"
 #include "libraryrecordtest.h"
-#include "model/bookmarks.h"
-#include "model/imgdata.h"
-#include "model/notes.h"
-#include "model/plit.h"
-#include "model/song.h"
+#include "model/lists/imgdata.h"
+#include "model/lists/plit.h"
+#include "model/songs/bookmarks.h"
+#include "model/songs/notes.h"
+#include "model/songs/song.h"
 #include "pictures/imglistsetup.h"
 #include "pictures/polyg.h"
 

@@ -1,10 +1,10 @@
 // The small library records: what each reader rebuilds from what was
 // stored, and the refusal of other versions with the next record still
 // readable.
-#include "app/libraryrecords.h"
-#include "app/overlayrecords.h"
-#include "app/records.h"
-#include "model/notes.h"
+#include "app/records/libraryrecords.h"
+#include "app/records/overlayrecords.h"
+#include "app/records/records.h"
+#include "model/songs/notes.h"
 #include "tests/app/recordtest.h"
 #include "tools/overlaymod.h"
 #include "tools/wordreplacements.h"

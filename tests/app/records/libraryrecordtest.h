@@ -3,8 +3,8 @@
 // scripts/make-library-record-fixtures.
 #pragma once
 
-#include "app/globalobjects.h"
-#include "model/dcst.h"
+#include "app/globals/globalobjects.h"
+#include "model/songs/dcst.h"
 #include "platform/dictionary.h"
 #include "recordtest.h"
 #include "ui/library/groupingmodule.h"

@@ -1,11 +1,11 @@
 // The playlist record: the flag rules of the playlist kinds, what a library
 // playlist stores of iTunes songs, the ids, and the values whose width the
 // record narrows.
-#include "app/playlistrecords.h"
-#include "app/globalobjects.h"
-#include "model/plit.h"
-#include "model/plitli.h"
-#include "model/song.h"
+#include "app/records/playlistrecords.h"
+#include "app/globals/globalobjects.h"
+#include "model/lists/plit.h"
+#include "model/lists/plitli.h"
+#include "model/songs/song.h"
 #include "tests/app/recordtest.h"
 #include "ui/library/libfunctions.h"
 

@@ -1,13 +1,13 @@
 // Behaviour of the small record kinds beyond their bytes: file references
 // and volume paths, devices and their counters, renamed panels, column
 // names and the column identifiers they rest on.
-#include "app/columnrecords.h"
-#include "app/device.h"
-#include "app/devicerecords.h"
-#include "app/dictrecords.h"
-#include "app/foldersmodule.h"
-#include "model/devices.h"
-#include "model/tagmo.h"
+#include "app/records/columnrecords.h"
+#include "app/records/devicerecords.h"
+#include "app/records/dictrecords.h"
+#include "app/records/foldersmodule.h"
+#include "app/system/device.h"
+#include "model/bridge/devices.h"
+#include "model/lists/tagmo.h"
 #include "recordtest.h"
 #include "ui/lists/columnstore.h"
 

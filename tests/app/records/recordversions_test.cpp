@@ -3,11 +3,11 @@
 // one below the oldest. Every record is followed by a valid one, which must
 // still read: an accepted record is read exactly, a refused one is skipped
 // by its end offset.
-#include "app/columnrecords.h"
-#include "app/dictrecords.h"
-#include "app/keyrecords.h"
-#include "app/midirecords.h"
-#include "app/records.h"
+#include "app/records/columnrecords.h"
+#include "app/records/dictrecords.h"
+#include "app/records/keyrecords.h"
+#include "app/records/midirecords.h"
+#include "app/records/records.h"
 #include "input/midiproperty.h"
 #include "recordtest.h"
 #include "tools/tasklistsc.h"

@@ -1,7 +1,7 @@
 // The tab record: records of every layout (scripts/make-library-file-
 // fixtures) read into the current tab, and a tab written now reads back.
-#include "app/records.h"
-#include "app/tabrecords.h"
+#include "app/records/records.h"
+#include "app/records/tabrecords.h"
 #include "tests/app/recordtest.h"
 #include "ui/library/tabclass.h"
 #include "ui/lists/columnstore.h"

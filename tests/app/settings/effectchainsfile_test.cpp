@@ -1,13 +1,13 @@
 // The effect chains section file: the preset list and the staged chain
 // presets written and read back, the older layouts the reader accepts, and
 // the older program's file.
-#include "app/effectchainsfile.h"
-#include "app/records.h"
-#include "app/sectionfiles.h"
-#include "model/effepres.h"
-#include "model/effgrid.h"
-#include "model/effpresetlist.h"
-#include "model/plitli.h"
+#include "app/settings/effectchainsfile.h"
+#include "app/records/records.h"
+#include "app/settings/sectionfiles.h"
+#include "model/effects/effepres.h"
+#include "model/effects/effgrid.h"
+#include "model/effects/effpresetlist.h"
+#include "model/lists/plitli.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"

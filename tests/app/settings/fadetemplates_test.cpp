@@ -1,11 +1,11 @@
 // The fade templates kept one per file in the settings folder's group
 // "transitions", with the default template's position in "ppreffs".
-#include "app/preffile.h"
-#include "app/prefs.h"
-#include "app/records.h"
-#include "app/sectionfiles.h"
-#include "model/fadtem.h"
-#include "model/fadtemlist.h"
+#include "app/records/records.h"
+#include "app/settings/preffile.h"
+#include "app/settings/prefs.h"
+#include "app/settings/sectionfiles.h"
+#include "model/transitions/fadtem.h"
+#include "model/transitions/fadtemlist.h"
 #include "sectiontest.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // MIDI set-up container files.
-#include "app/preffile54.h"
+#include "app/settings/preffile54.h"
 
-#include "app/preffile.h"
-#include "app/prefmo.h"
-#include "app/records.h"
+#include "app/records/records.h"
+#include "app/settings/preffile.h"
+#include "app/settings/prefmo.h"
 #include "input/midiproperty.h"
 #include "recordtest.h"
 

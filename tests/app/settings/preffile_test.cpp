@@ -1,11 +1,11 @@
 // Typed preference files: the look-up rule, the putters, reading and
 // writing whole files, and the built-in defaults.
-#include "app/preffile.h"
+#include "app/settings/preffile.h"
 
-#include "app/device.h"
-#include "app/preffilest.h"
-#include "app/prefmo.h"
-#include "app/records.h"
+#include "app/records/records.h"
+#include "app/settings/preffilest.h"
+#include "app/settings/prefmo.h"
+#include "app/system/device.h"
 #include "input/keyshortcutcontainer.h"
 #include "input/midiproperty.h"
 #include "recordtest.h"

@@ -1,9 +1,9 @@
 // Settings record files: the four open modes, file groups, the marker file
 // "lastfile.txt" and the safe replacement of a written file.
-#include "app/foitem.h"
-#include "app/preffilest.h"
-#include "app/prefmo.h"
-#include "app/records.h"
+#include "app/files/foitem.h"
+#include "app/records/records.h"
+#include "app/settings/preffilest.h"
+#include "app/settings/prefmo.h"
 #include "recordtest.h"
 #include "ui/kit/fomodule.h"
 

@@ -3,9 +3,9 @@
 // files written by hand.
 #pragma once
 
-#include "app/bmstream.h"
-#include "app/preffile.h"
-#include "app/preffilest.h"
+#include "app/records/bmstream.h"
+#include "app/settings/preffile.h"
+#include "app/settings/preffilest.h"
 #include "settingstest.h"
 
 #include <QDir>

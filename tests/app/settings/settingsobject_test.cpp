@@ -1,13 +1,13 @@
 // The settings object's typed value dictionaries and the global settings'
 // accessors with their quiet flag.
-#include "app/globalaccessors.h"
-#include "app/globalobjects.h"
-#include "app/globalsettings.h"
-#include "app/interfacerefresh.h"
-#include "app/prefs.h"
+#include "app/globals/globalaccessors.h"
+#include "app/globals/globalobjects.h"
+#include "app/globals/globalsettings.h"
+#include "app/globals/interfacerefresh.h"
+#include "app/settings/prefs.h"
 #include "apptest.h"
-#include "model/mixsettings.h"
-#include "model/playbackoptions.h"
+#include "model/transitions/mixsettings.h"
+#include "model/transitions/playbackoptions.h"
 #include "platform/exceptions.h"
 #include "ui/library/playlistsaveopts.h"
 #include "ui/library/tabclass.h"
@@ -112,7 +112,7 @@ TEST(GlobalSettings, BitRatesAndDecimalFactors)
 
 // Quiet, a setter only stores; otherwise it also asks the interface for the
 // refresh that shows the value. The mix mode and the playback switches that
-// reach the decks are tested with them (tests/model/mixmodes_test.cpp).
+// reach the decks are tested with them (tests/model/transitions/mixmodes_test.cpp).
 TEST(GlobalSettings, QuietSettersStoreWithoutRefreshing)
 {
     std::vector<InterfaceRefresh> asked;

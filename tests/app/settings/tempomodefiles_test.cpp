@@ -1,12 +1,12 @@
 // The tempo-mode section files: the master adjust panel's "mainadjust
 // prefs" and the user's defaults and presets in "681u".
-#include "app/preffile.h"
-#include "app/prefs.h"
-#include "app/records.h"
-#include "app/tempomoderecords.h"
-#include "model/tempomodedefine.h"
-#include "model/tempomodesetup.h"
-#include "model/tempomodestore.h"
+#include "app/records/playback/tempomoderecords.h"
+#include "app/records/records.h"
+#include "app/settings/preffile.h"
+#include "app/settings/prefs.h"
+#include "model/tempomodes/tempomodedefine.h"
+#include "model/tempomodes/tempomodesetup.h"
+#include "model/tempomodes/tempomodestore.h"
 #include "sectiontest.h"
 #include "ui/decks/mainadjustmodule.h"
 

@@ -1,12 +1,12 @@
 // The user tabs kept one per file in the settings folder's group "tabs", the
 // older tabs kept in "ppreffs", and the factory tab sets.
-#include "app/globalobjects.h"
-#include "app/globalsettings.h"
-#include "app/preffile.h"
-#include "app/prefs.h"
-#include "app/records.h"
-#include "app/sectionfiles.h"
-#include "app/tabrecords.h"
+#include "app/globals/globalobjects.h"
+#include "app/globals/globalsettings.h"
+#include "app/records/records.h"
+#include "app/records/tabrecords.h"
+#include "app/settings/preffile.h"
+#include "app/settings/prefs.h"
+#include "app/settings/sectionfiles.h"
 #include "sectiontest.h"
 #include "ui/library/tabclass.h"
 

@@ -1,9 +1,9 @@
 // The full-screen frame file and the main window's settings block.
-#include "app/macfullscreen.h"
-#include "app/mawpreferences.h"
-#include "app/preffile.h"
-#include "app/prefmo.h"
-#include "app/globalsettings.h"
+#include "app/system/macfullscreen.h"
+#include "app/settings/mawpreferences.h"
+#include "app/settings/preffile.h"
+#include "app/settings/prefmo.h"
+#include "app/globals/globalsettings.h"
 #include "recordtest.h"
 #include "ui/kit/windowmod.h"
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "clpart.h"
-#include "companalyzer.h"
-#include "complayer.h"
+#include "composition/clpart.h"
+#include "composition/companalyzer.h"
+#include "composition/complayer.h"
 #include "composition_fixture.h"
 
 namespace {

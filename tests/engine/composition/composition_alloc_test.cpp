@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "alloc_counter.h"
-#include "clpart.h"
-#include "complayer.h"
+#include "composition/clpart.h"
+#include "composition/complayer.h"
+#include "composition/compvocoder.h"
 #include "composition_fixture.h"
-#include "compvocoder.h"
-#include "effchain.h"
+#include "effects/effchain.h"
 #include "vorta.h"
 
 TEST(CompositionAudioThread, OutputAllocatesNothing)

@@ -10,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include "clpart.h"
-#include "complayer.h"
-#include "conv.h"
+#include "composition/clpart.h"
+#include "composition/complayer.h"
 #include "conv_support.h"
 #include "deck_support.h"
+#include "decode/conv.h"
 
 namespace {
 

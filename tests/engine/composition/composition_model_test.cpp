@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "clpart.h"
-#include "complayer.h"
-#include "complayer_streaminfo.h"
+#include "composition/clpart.h"
+#include "composition/complayer.h"
+#include "composition/complayer_streaminfo.h"
 #include "composition_fixture.h"
-#include "conv.h"
-#include "dcomp.h"
+#include "core/dcomp.h"
+#include "deck/player.h"
 #include "deck_support.h"
-#include "player.h"
-#include "tempomode.h"
+#include "decode/conv.h"
+#include "tempo/tempomode.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "clpart.h"
-#include "complayer.h"
+#include "composition/clpart.h"
+#include "composition/complayer.h"
 #include "composition_fixture.h"
 #include "deck_support.h"
 #include "soundsystem_fixture.h"

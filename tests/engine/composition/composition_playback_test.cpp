@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "clpart.h"
-#include "complayer.h"
+#include "composition/clpart.h"
+#include "composition/complayer.h"
+#include "composition/compvocoder.h"
+#include "composition/metronome.h"
 #include "composition_fixture.h"
-#include "compvocoder.h"
+#include "deck/player.h"
 #include "deck_support.h"
-#include "metronome.h"
-#include "player.h"
 
 namespace {
 

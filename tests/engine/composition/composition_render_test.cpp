@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "clpart.h"
-#include "complayer.h"
-#include "conv.h"
+#include "composition/clpart.h"
+#include "composition/complayer.h"
+#include "decode/conv.h"
 #include "composition_fixture.h"
 #include "deck_support.h"
 

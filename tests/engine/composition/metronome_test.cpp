@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "metronome.h"
+#include "composition/metronome.h"
 #include "vorta.h"
 
 namespace {

@@ -11,13 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include "compvocoder.h"
-#include "compvocoder_stage.h"
+#include "composition/compvocoder.h"
+#include "composition/compvocoder_stage.h"
 #include "deck_support.h"
 #include "mix_support.h"
-#include "pplasetting.h"
 #include "soundsystem_fixture.h"
-#include "sys.h"
+#include "system/pplasetting.h"
+#include "system/sys.h"
 #include "test_signals.h"
 #include "vorta.h"
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "bandsplit.h"
+#include "core/bandsplit.h"
 #include "vorta.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rbs.h"
+#include "core/rbs.h"
 #include "vorta.h"
 
 TEST(Buffers, NormalizeLiftsTheLoudestFramesToFullScale)

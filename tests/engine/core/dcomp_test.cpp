@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dcomp.h"
+#include "core/dcomp.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "deq.h"
+#include "core/deq.h"
 #include "test_signals.h"
 #include "vorta.h"
 

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "alloc_counter.h"
-#include "dcomp.h"
-#include "deq.h"
-#include "mbandlim.h"
-#include "reverbcells.h"
-#include "stresample.h"
-#include "zmcompress.h"
+#include "core/dcomp.h"
+#include "core/deq.h"
+#include "core/stresample.h"
+#include "effects/mbandlim.h"
+#include "effects/reverb/reverbcells.h"
+#include "effects/zmcompress.h"
 
 TEST(SignalProcessing, AllocatesNothingWhileProcessing)
 {

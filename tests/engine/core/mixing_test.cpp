@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common76.h"
+#include "core/common76.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "paramsense.h"
+#include "core/paramsense.h"
 
 TEST(ParameterMap, InterpolatesBetweenPointsAndClampsOutside)
 {

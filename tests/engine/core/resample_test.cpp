@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "stresample.h"
+#include "core/stresample.h"
 
 namespace {
 

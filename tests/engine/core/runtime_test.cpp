@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Globals.h"
-#include "mallocsmallards.h"
+#include "core/Globals.h"
+#include "core/mallocsmallards.h"
 #include "vorta.h"
 
 TEST(RuntimeHelpers, LargeBlocksAreNeverSmallerThan882000Bytes)

@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "alloc_counter.h"
-#include "conv.h"
+#include "deck/player.h"
 #include "deck_support.h"
+#include "decode/conv.h"
 #include "effect_fixture.h"
-#include "player.h"
 #include "soundsystem_fixture.h"
 
 TEST(DeckAudioThread, PlayLoopEffectAndTransportChangesAllocateNothing)

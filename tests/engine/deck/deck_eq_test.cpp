@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "deck/player.h"
+#include "deck/tripleq.h"
 #include "deck_support.h"
-#include "player.h"
-#include "tripleq.h"
 #include "vorta.h"
 
 namespace {

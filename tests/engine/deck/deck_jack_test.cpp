@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "deck/player.h"
 #include "deck_support.h"
-#include "player.h"
 #include "soundsystem_fixture.h"
 
 TEST(DeckOnJack, APlayingDecksPositionAdvancesWithTheClock)

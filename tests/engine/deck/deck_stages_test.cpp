@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "conv.h"
+#include "deck/player.h"
 #include "deck_support.h"
-#include "player.h"
-#include "pplasetting.h"
+#include "decode/conv.h"
+#include "system/pplasetting.h"
 #include "vorta.h"
 
 namespace {

@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "conv.h"
 #include "conv_support.h"
+#include "deck/player.h"
+#include "deck/playeritem.h"
 #include "deck_support.h"
-#include "player.h"
-#include "playeritem.h"
+#include "decode/conv.h"
 #include "tempomode_params.h"
 #include "vorta.h"
 

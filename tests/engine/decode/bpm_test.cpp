@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "conv.h"
 #include "conv_support.h"
-#include "dbpm.h"
+#include "decode/conv.h"
+#include "decode/dbpm.h"
 #include "vorta.h"
 
 namespace {

@@ -18,9 +18,9 @@
 
 #include <gtest/gtest.h>
 
-#include "conv.h"
 #include "conv_support.h"
-#include "filereadwrite.h"
+#include "decode/conv.h"
+#include "decode/filereadwrite.h"
 #include "vorta.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "conv.h"
 #include "conv_support.h"
-#include "dispresample.h"
+#include "decode/conv.h"
+#include "decode/dispresample.h"
 #include "vorta.h"
 
 namespace {

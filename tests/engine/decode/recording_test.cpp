@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "conv.h"
-#include "dispresample.h"
+#include "decode/conv.h"
+#include "decode/dispresample.h"
 #include "vorta.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "alloc_counter.h"
-#include "effcurves.h"
+#include "deck/player.h"
 #include "effect_fixture.h"
-#include "player.h"
-#include "transpoints.h"
+#include "effects/effcurves.h"
+#include "effects/transpoints.h"
 
 namespace {
 

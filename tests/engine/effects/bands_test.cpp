@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "eqstate.h"
-#include "splitfilter.h"
-#include "zmcompress.h"
+#include "effects/eqstate.h"
+#include "effects/splitfilter.h"
+#include "effects/zmcompress.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dflang.h"
+#include "effects/dflang.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dist2.h"
+#include "effects/dist2.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "alloc_counter.h"
 #include "effect_fixture.h"
-#include "mbandlim.h"
-#include "zmcompress.h"
+#include "effects/mbandlim.h"
+#include "effects/zmcompress.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "alloc_counter.h"
-#include "deq.h"
+#include "core/deq.h"
 #include "effect_fixture.h"
-#include "transpoints.h"
+#include "effects/transpoints.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "alloc_counter.h"
-#include "effcurves.h"
 #include "effect_fixture.h"
+#include "effects/effcurves.h"
 
 TEST(Effect, CommonAppliesGainAndPan)
 {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lofi.h"
+#include "effects/lofi.h"
 #include "noise_fixture.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "effchain.h"
-#include "mbandlim.h"
+#include "effects/effchain.h"
+#include "effects/mbandlim.h"
+#include "effects/zmcompress.h"
 #include "vorta.h"
-#include "zmcompress.h"
 
 namespace {
 

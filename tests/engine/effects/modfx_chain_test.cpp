@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "alloc_counter.h"
-#include "dflang.h"
-#include "dist2.h"
 #include "effect_fixture.h"
-#include "lofi.h"
+#include "effects/dflang.h"
+#include "effects/dist2.h"
+#include "effects/lofi.h"
+#include "effects/phaser.h"
 #include "noise_fixture.h"
-#include "phaser.h"
 
 namespace {
 

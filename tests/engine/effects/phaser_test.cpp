@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "effects/phaser.h"
 #include "noise_fixture.h"
-#include "phaser.h"
 
 TEST(Phaser, ConstantInputSettlesAtTwiceItsLevel)
 {

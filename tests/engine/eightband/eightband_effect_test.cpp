@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "alloc_counter.h"
-#include "dumbeddy.h"
 #include "effect_fixture.h"
-#include "eightweight.h"
+#include "eightband/dumbeddy.h"
+#include "eightband/eightweight.h"
 #include "noise_fixture.h"
 
 namespace {

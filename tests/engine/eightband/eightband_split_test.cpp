@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "eightband/ewsplit.h"
+#include "eightband/shifts.h"
 #include "eightband_signals.h"
-#include "ewsplit.h"
-#include "shifts.h"
 #include "test_signals.h"
 
 namespace {

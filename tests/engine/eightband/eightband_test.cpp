@@ -6,14 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "eightweight.h"
-#include "ewlfo.h"
-#include "eweqcache.h"
-#include "ewsplit.h"
-#include "shifts.h"
+#include "eightband/eightweight.h"
+#include "eightband/ewlfo.h"
+#include "eightband/eweqcache.h"
+#include "eightband/ewsplit.h"
+#include "eightband/shifts.h"
 #include "test_signals.h"
 #include "vorta.h"
-#include "zmcompress.h"
+#include "effects/zmcompress.h"
 
 namespace {
 

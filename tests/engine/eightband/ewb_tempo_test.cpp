@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "eightweight.h"
-#include "ewsplit.h"
-#include "shifts.h"
+#include "eightband/eightweight.h"
+#include "eightband/ewsplit.h"
+#include "eightband/shifts.h"
 #include "stretch_fixture.h"
 #include "stretch_table.h"
-#include "tempomode.h"
+#include "tempo/tempomode.h"
 #include "tempomode_params.h"
 #include "vorta.h"
 

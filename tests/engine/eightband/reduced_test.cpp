@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "dumbeddy.h"
-#include "dumshifts.h"
-#include "dumsplit.h"
+#include "eightband/dumbeddy.h"
+#include "eightband/dumshifts.h"
+#include "eightband/dumsplit.h"
 #include "eightband_signals.h"
 #include "test_signals.h"
 

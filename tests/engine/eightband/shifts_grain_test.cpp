@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "eightweight.h"
-#include "ewlfo.h"
-#include "phaser.h"
-#include "shifts.h"
+#include "effects/phaser.h"
+#include "eightband/eightweight.h"
+#include "eightband/ewlfo.h"
+#include "eightband/shifts.h"
 #include "stretch_fixture.h"
 #include "test_signals.h"
 

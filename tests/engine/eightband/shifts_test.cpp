@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shifts.h"
+#include "eightband/shifts.h"
 
 TEST(Shifts, GrainLengthAndFades)
 {

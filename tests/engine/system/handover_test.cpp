@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "deck/player.h"
 #include "deck_support.h"
 #include "mix_support.h"
-#include "player.h"
 #include "soundsystem_fixture.h"
-#include "sys.h"
+#include "system/sys.h"
 #include "vorta.h"
 
 namespace {

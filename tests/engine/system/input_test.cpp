@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "mic.h"
 #include "soundsystem_fixture.h"
+#include "system/mic.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "slowloud.h"
-#include "spectrum.h"
-#include "vu.h"
+#include "core/vu.h"
+#include "deck/spectrum.h"
+#include "system/slowloud.h"
 
 namespace {
 

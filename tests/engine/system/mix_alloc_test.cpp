@@ -13,12 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "alloc_counter.h"
-#include "conv.h"
+#include "deck/player.h"
 #include "deck_support.h"
+#include "decode/conv.h"
 #include "mix_support.h"
-#include "player.h"
 #include "soundsystem_fixture.h"
-#include "sys.h"
+#include "system/sys.h"
 #include "vorta.h"
 
 namespace {

@@ -10,16 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include "deck/player.h"
 #include "deck_support.h"
-#include "effchain.h"
-#include "mic.h"
+#include "effects/effchain.h"
 #include "mix_support.h"
-#include "player.h"
-#include "pplasetting.h"
-#include "samp.h"
 #include "soundsystem_fixture.h"
-#include "sys.h"
-#include "transsample.h"
+#include "system/mic.h"
+#include "system/pplasetting.h"
+#include "system/samp.h"
+#include "system/sys.h"
+#include "system/transsample.h"
 #include "vorta.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "alloc_counter.h"
-#include "samp.h"
 #include "soundsystem_fixture.h"
 #include "stretch_fixture.h"
+#include "system/samp.h"
 #include "vorta.h"
 
 using stretch::Signal;

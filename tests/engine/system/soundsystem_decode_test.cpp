@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "conv.h"
 #include "conv_support.h"
-#include "mic.h"
+#include "decode/conv.h"
 #include "soundsystem_fixture.h"
+#include "system/mic.h"
 
 namespace {
 

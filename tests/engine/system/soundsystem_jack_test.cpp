@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "complayer.h"
-#include "conv.h"
-#include "mic.h"
-#include "player.h"
+#include "composition/complayer.h"
+#include "deck/player.h"
+#include "decode/conv.h"
 #include "soundsystem_fixture.h"
+#include "system/mic.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "compvocoder.h"
-#include "mbandlim.h"
-#include "player.h"
-#include "pplasetting.h"
-#include "slowloud.h"
+#include "composition/compvocoder.h"
+#include "deck/player.h"
+#include "effects/mbandlim.h"
 #include "soundsystem_fixture.h"
+#include "system/pplasetting.h"
+#include "system/slowloud.h"
 
 namespace {
 

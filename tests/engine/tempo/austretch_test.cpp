@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "austretch.h"
 #include "stretch_fixture.h"
-#include "tempomode.h"
+#include "tempo/austretch.h"
+#include "tempo/tempomode.h"
 #include "vorta.h"
 
 using namespace stretch;

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "dstretch_t4.h"
 #include "noise_fixture.h"
+#include "tempo/dstretch_t4.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "accumulatojatikkaat.h"
 #include "stretch_fixture.h"
-#include "tdpeaks.h"
-#include "tempomode.h"
+#include "tempo/accumulatojatikkaat.h"
+#include "tempo/tdpeaks.h"
+#include "tempo/tempomode.h"
 #include "tempomode_params.h"
 
 using namespace stretch;

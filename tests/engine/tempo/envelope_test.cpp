@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ampenvelope.h"
 #include "stretch_fixture.h"
-#include "thresholdenvelope.h"
+#include "tempo/ampenvelope.h"
+#include "tempo/thresholdenvelope.h"
 
 using namespace stretch;
 

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "hougmb.h"
 #include "stretch_fixture.h"
-#include "tempomode.h"
+#include "tempo/hougmb.h"
+#include "tempo/tempomode.h"
 #include "tempomode_params.h"
 #include "test_signals.h"
 

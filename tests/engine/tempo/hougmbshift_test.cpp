@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "hougmbshift.h"
 #include "stretch_fixture.h"
+#include "tempo/hougmbshift.h"
 
 using namespace stretch;
 

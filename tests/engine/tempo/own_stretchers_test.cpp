@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "doublestretch.h"
-#include "dstretch_t2.h"
 #include "stretch_fixture.h"
-#include "tdstre1.h"
-#include "venyy_t2.h"
+#include "tempo/doublestretch.h"
+#include "tempo/dstretch_t2.h"
+#include "tempo/tdstre1.h"
+#include "tempo/venyy_t2.h"
 
 using namespace stretch;
 

@@ -8,7 +8,7 @@
 
 #include "alloc_counter.h"
 #include "stretch_fixture.h"
-#include "tempomode.h"
+#include "tempo/tempomode.h"
 #include "tempomode_params.h"
 #include "vorta.h"
 

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "stretch_fixture.h"
-#include "tempomode.h"
+#include "tempo/tempomode.h"
 #include "tempomode_params.h"
 #include "vorta.h"
 

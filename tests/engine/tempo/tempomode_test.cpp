@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "stretch_fixture.h"
-#include "tempomode.h"
-#include "tempomode_stretcher.h"
+#include "tempo/tempomode.h"
+#include "tempo/tempomode_stretcher.h"
 #include "vorta.h"
 
 namespace {

@@ -6,12 +6,12 @@
 
 #include "bridgetest.h"
 
-#include "model/decoderbounds.h"
-#include "model/pconv.h"
-#include "model/playbackoptions.h"
-#include "model/plit.h"
-#include "model/plitli.h"
-#include "model/song.h"
+#include "model/bridge/decoderbounds.h"
+#include "model/bridge/pconv.h"
+#include "model/lists/plit.h"
+#include "model/lists/plitli.h"
+#include "model/songs/song.h"
+#include "model/transitions/playbackoptions.h"
 #include "tests/app/apptest.h"
 #include "tests/support/vorta_standin.h"
 #include "ui/decks/bpmlib.h"

@@ -5,7 +5,7 @@
 
 #include "bridgetest.h"
 
-#include "app/device.h"
+#include "app/system/device.h"
 #include "platform/softlib.h"
 #include "tests/support/taskcount.h"
 #include "vorta.h"

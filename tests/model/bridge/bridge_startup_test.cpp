@@ -6,8 +6,8 @@
 
 #include "bridgetest.h"
 
-#include "app/keyboardstate.h"
-#include "app/device.h"
+#include "app/system/keyboardstate.h"
+#include "app/system/device.h"
 #include "tests/support/vorta_standin.h"
 
 #include <optional>

@@ -3,9 +3,9 @@
 
 #include "deckloopstest.h"
 
-#include "model/amixmodule.h"
-#include "model/pconv.h"
-#include "model/playbackoptions.h"
+#include "model/bridge/pconv.h"
+#include "model/transitions/amixmodule.h"
+#include "model/transitions/playbackoptions.h"
 
 #include <functional>
 

@@ -6,12 +6,12 @@
 
 #include "bridgetest.h"
 
-#include "app/device.h"
-#include "model/dcst.h"
-#include "model/pconv.h"
-#include "model/plit.h"
-#include "model/ppla.h"
-#include "model/song.h"
+#include "app/system/device.h"
+#include "model/bridge/pconv.h"
+#include "model/decks/ppla.h"
+#include "model/lists/plit.h"
+#include "model/songs/dcst.h"
+#include "model/songs/song.h"
 #include "platform/softlib.h"
 #include "tests/support/wavefile.h"
 #include "ui/library/tabmodule.h"

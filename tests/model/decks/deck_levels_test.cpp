@@ -3,9 +3,9 @@
 
 #include "deckloopstest.h"
 
-#include "app/globalobjects.h"
+#include "app/globals/globalobjects.h"
 #include "platform/exceptions.h"
-#include "model/pconv.h"
+#include "model/bridge/pconv.h"
 #include "ui/library/tabclass.h"
 
 using platform::New;

@@ -5,8 +5,8 @@
 
 #include "deckloopstest.h"
 
-#include "app/globalsettings.h"
-#include "model/pconv.h"
+#include "app/globals/globalsettings.h"
+#include "model/bridge/pconv.h"
 #include "platform/exceptions.h"
 #include "ui/decks/deckcontrols.h"
 

@@ -6,12 +6,12 @@
 
 #include "decktest.h"
 
-#include "app/prefmo.h"
-#include "app/prefs.h"
-#include "model/pconv.h"
-#include "model/plitli.h"
-#include "model/pplarecords.h"
-#include "model/pplastate.h"
+#include "app/settings/prefmo.h"
+#include "app/settings/prefs.h"
+#include "model/bridge/pconv.h"
+#include "model/decks/pplarecords.h"
+#include "model/decks/pplastate.h"
+#include "model/lists/plitli.h"
 #include "platform/exceptions.h"
 #include "ui/decks/deckviews.h"
 

@@ -5,8 +5,8 @@
 #include "decktest.h"
 
 #include "app/appobject.h"
-#include "model/pplarecords.h"
-#include "model/pplastate.h"
+#include "model/decks/pplarecords.h"
+#include "model/decks/pplastate.h"
 #include "ui/decks/deckviews.h"
 
 using platform::New;

@@ -6,8 +6,8 @@
 
 #include "decktest.h"
 
-#include "model/fadtemlist.h"
-#include "model/pplastate.h"
+#include "model/decks/pplastate.h"
+#include "model/transitions/fadtemlist.h"
 
 #include <climits>
 

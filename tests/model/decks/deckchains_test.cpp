@@ -1,9 +1,9 @@
 // Which deck state a deck uses and how it registers with it, and the deck's
 // effect chains in the engine's per-deck slots.
-#include "tests/model/deckmixertest.h"
+#include "tests/model/decks/deckmixertest.h"
 
-#include "model/effchain.h"
-#include "model/effgrid.h"
+#include "model/effects/effchain.h"
+#include "model/effects/effgrid.h"
 
 using platform::New;
 using platform::Ref;

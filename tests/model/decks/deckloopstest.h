@@ -6,10 +6,10 @@
 
 #include "modeltest.h"
 
-#include "model/bookmarks.h"
-#include "model/ppla.h"
-#include "model/pplasettings.h"
-#include "model/pplastate.h"
+#include "model/decks/ppla.h"
+#include "model/decks/pplasettings.h"
+#include "model/decks/pplastate.h"
+#include "model/songs/bookmarks.h"
 #include "tests/support/vorta_standin.h"
 
 #include <cmath>

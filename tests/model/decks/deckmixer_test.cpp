@@ -1,8 +1,8 @@
 // Volume, gain, pan, headphones, microphone input, equaliser and filter of a
 // deck as its engine players receive them, read from the recording stand-in.
-#include "tests/model/deckmixertest.h"
+#include "tests/model/decks/deckmixertest.h"
 
-#include "model/eqmodule.h"
+#include "model/bridge/eqmodule.h"
 
 using platform::New;
 using platform::Ref;

@@ -3,12 +3,12 @@
 // and the logged calls of one export read back as numbers.
 #pragma once
 
-#include "app/globalsettings.h"
-#include "app/prefs.h"
-#include "model/amo.h"
-#include "model/plit.h"
-#include "model/ppla.h"
-#include "model/pplastate.h"
+#include "app/globals/globalsettings.h"
+#include "app/settings/prefs.h"
+#include "model/bridge/amo.h"
+#include "model/decks/ppla.h"
+#include "model/decks/pplastate.h"
+#include "model/lists/plit.h"
 #include "tests/model/effectstest.h"
 #include "tests/model/modeltest.h"
 #include "tests/support/vorta_standin.h"

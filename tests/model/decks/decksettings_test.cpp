@@ -1,11 +1,11 @@
 // The deck's engine setting block: what it sends, where the deck registers
 // it, its record, and the deck's numbered engine settings.
-#include "tests/model/deckmixertest.h"
+#include "tests/model/decks/deckmixertest.h"
 
-#include "app/bmstream.h"
-#include "app/decksettingsrecords.h"
-#include "app/records.h"
-#include "model/pplasettings.h"
+#include "app/records/bmstream.h"
+#include "app/records/playback/decksettingsrecords.h"
+#include "app/records/records.h"
+#include "model/decks/pplasettings.h"
 #include "platform/clock.h"
 
 using platform::MemoryBlock;

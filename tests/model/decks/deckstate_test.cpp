@@ -3,7 +3,7 @@
 // setters.
 #include "tests/model/transitionstest.h"
 
-#include "model/tempomodesetup.h"
+#include "model/tempomodes/tempomodesetup.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 // Tempo, rate and pitch of a deck as its engine players receive them, the
 // slider ranges, the constant tempo of decks A and B, the tempo modes and the
 // deck's BPM, read from the recording stand-in engine.
-#include "tests/model/deckmixertest.h"
+#include "tests/model/decks/deckmixertest.h"
 
-#include "model/playbackoptions.h"
-#include "model/tempomodedefine.h"
-#include "model/tempomodesetup.h"
+#include "model/tempomodes/tempomodedefine.h"
+#include "model/tempomodes/tempomodesetup.h"
+#include "model/transitions/playbackoptions.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/deckcontrols.h"
 

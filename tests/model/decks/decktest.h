@@ -6,9 +6,9 @@
 
 #include "bridgetest.h"
 
-#include "model/plit.h"
-#include "model/ppla.h"
-#include "model/song.h"
+#include "model/decks/ppla.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
 #include "platform/softlib.h"
 #include "tests/support/vorta_standin.h"
 #include "ui/library/tabmodule.h"

@@ -2,11 +2,11 @@
 // entries, and the reset of gains and filters.
 #include "tests/model/transitionstest.h"
 
-#include "app/dialogwindows.h"
-#include "app/scriptedwindows.h"
-#include "model/bookmarks.h"
-#include "model/playbackoptions.h"
-#include "model/tempomodesetup.h"
+#include "app/dialogs/dialogwindows.h"
+#include "app/dialogs/scriptedwindows.h"
+#include "model/songs/bookmarks.h"
+#include "model/tempomodes/tempomodesetup.h"
+#include "model/transitions/playbackoptions.h"
 #include "ui/decks/bpmlib.h"
 #include "ui/decks/deckcontrols.h"
 

@@ -3,10 +3,10 @@
 // stop follows also when pushing an entry fails, and bypass, moves, list
 // replacement and rebuilding reach the engine as the chain's owner expects.
 
-#include "model/effchain.h"
+#include "model/effects/effchain.h"
 
 #include "effectstest.h"
-#include "model/effe.h"
+#include "model/effects/effe.h"
 #include "platform/exceptions.h"
 #include "tests/support/vorta_standin.h"
 #include "ui/effects/effedisp.h"

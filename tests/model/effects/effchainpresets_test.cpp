@@ -1,11 +1,11 @@
 // Whole chains to and from chain presets in every mode, mirrored on the
 // partner chain, and the automation areas of a chain's effects.
 
-#include "model/effchain.h"
+#include "model/effects/effchain.h"
 
 #include "effectstest.h"
-#include "model/effe.h"
-#include "model/effepres.h"
+#include "model/effects/effe.h"
+#include "model/effects/effepres.h"
 #include "tests/support/vorta_standin.h"
 #include "ui/effects/effpresetin.h"
 

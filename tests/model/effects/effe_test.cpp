@@ -3,10 +3,10 @@
 // delay's tempo choices, levels, tempo and options, and the read-outs of a
 // changed parameter.
 
-#include "model/effe.h"
+#include "model/effects/effe.h"
 
 #include "effectstest.h"
-#include "model/effchain.h"
+#include "model/effects/effchain.h"
 #include "tests/support/vorta_standin.h"
 #include "ui/effects/effchainpdisplay.h"
 #include "ui/effects/effedisp.h"

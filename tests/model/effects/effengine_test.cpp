@@ -5,9 +5,9 @@
 // follows that band's gain as the application sets it.
 
 #include "effectstest.h"
-#include "model/effchain.h"
-#include "model/effe.h"
-#include "model/effengine.h"
+#include "model/effects/effchain.h"
+#include "model/effects/effe.h"
+#include "model/effects/effengine.h"
 #include "platform/softlib.h"
 #include "tests/support/wavefile.h"
 #include "vorta.h"

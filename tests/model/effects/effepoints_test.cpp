@@ -3,10 +3,10 @@
 // which is given back also when writing fails), the texts of its
 // parameters, and the user's defaults per type.
 
-#include "model/effe.h"
+#include "model/effects/effe.h"
 
 #include "effectstest.h"
-#include "model/effepres.h"
+#include "model/effects/effepres.h"
 #include "tests/support/vorta_standin.h"
 #include "ui/effects/effpresetin.h"
 

@@ -2,10 +2,10 @@
 // that transitions shift and split, and the comparison of two presets by
 // their automation. No engine is involved.
 
-#include "model/effepres.h"
+#include "model/effects/effepres.h"
 
 #include "effectstest.h"
-#include "model/effpresetcompare.h"
+#include "model/effects/effpresetcompare.h"
 #include "ui/effects/effpresetin.h"
 
 #include <cmath>

@@ -3,10 +3,10 @@
 // every accepted version, read from fixtures that scripts/make-effect-fixtures
 // writes from the layouts; point sets written and read back.
 
-#include "app/bmstream.h"
+#include "app/records/bmstream.h"
 #include "effectstest.h"
-#include "model/effepres.h"
-#include "model/effm.h"
+#include "model/effects/effepres.h"
+#include "model/effects/effm.h"
 #include "platform/memoryblock.h"
 #include "ui/effects/effpresetin.h"
 

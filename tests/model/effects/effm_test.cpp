@@ -3,17 +3,17 @@
 // stand-in engine), the global effect switches, and the application's preset
 // list.
 
-#include "model/effengine.h"
+#include "model/effects/effengine.h"
 
 #include "app/appobject.h"
 #include "composition/complayerview.h"
 #include "effectstest.h"
-#include "model/effchain.h"
-#include "model/effe.h"
-#include "model/effepres.h"
-#include "model/effpresetlist.h"
-#include "model/plitli.h"
-#include "model/playbackoptions.h"
+#include "model/effects/effchain.h"
+#include "model/effects/effe.h"
+#include "model/effects/effepres.h"
+#include "model/effects/effpresetlist.h"
+#include "model/lists/plitli.h"
+#include "model/transitions/playbackoptions.h"
 #include "tests/support/vorta_standin.h"
 #include "ui/effects/effedisp.h"
 #include "ui/effects/effpresetin.h"

@@ -4,8 +4,8 @@
 // locked.
 
 #include "effectstest.h"
-#include "model/effchain.h"
-#include "model/effe.h"
+#include "model/effects/effchain.h"
+#include "model/effects/effe.h"
 #include "platform/exceptions.h"
 #include "tests/support/vorta_standin.h"
 

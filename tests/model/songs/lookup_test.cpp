@@ -1,12 +1,12 @@
 // Songs for paths and files from outside the library, and the store of
 // tapped BPM values and ratings with its file.
-#include "model/bpmratingdict.h"
+#include "model/songs/bpmratingdict.h"
 
-#include "app/module1.h"
-#include "app/paths.h"
-#include "app/songfromfile.h"
-#include "model/filemod.h"
-#include "model/ppla.h"
+#include "app/common/module1.h"
+#include "app/files/paths.h"
+#include "app/library/songfromfile.h"
+#include "model/bridge/filemod.h"
+#include "model/decks/ppla.h"
 #include "modeltest.h"
 #include "platform/clock.h"
 #include "ui/lists/plitlivie.h"

@@ -1,9 +1,9 @@
 // The string pools of the songs' tags: indices, letter case, cleaning across
 // libraries, and the file "songs dict".
-#include "model/dcst.h"
+#include "model/songs/dcst.h"
 
 #include "app/appobject.h"
-#include "app/prefmo.h"
+#include "app/settings/prefmo.h"
 #include "modeltest.h"
 #include "platform/byteorder.h"
 

@@ -1,6 +1,6 @@
 // Parsing a search text into kinds and words, and matching songs and entries
 // by scanning their fields or through their word dictionaries.
-#include "model/song.h"
+#include "model/songs/song.h"
 
 #include "modeltest.h"
 #include "ui/lists/plitlivie.h"

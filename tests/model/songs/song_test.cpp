@@ -1,11 +1,11 @@
 // The song record: its pooled tags, title, duration group, years and
 // predicates, the merge of a song read anew, its values by column, its file
 // location, and its loops and duration.
-#include "model/song.h"
+#include "model/songs/song.h"
 
-#include "app/paths.h"
-#include "model/bookmarks.h"
-#include "model/notes.h"
+#include "app/files/paths.h"
+#include "model/songs/bookmarks.h"
+#include "model/songs/notes.h"
 #include "modeltest.h"
 #include "platform/volumes.h"
 

@@ -2,14 +2,14 @@
 // offered in menus, looked up by display name and saved to the desktop; and
 // the presets the bundle ships.
 
-#include "app/dialogwindows.h"
-#include "app/foitem.h"
-#include "app/scriptedwindows.h"
-#include "model/tempomodedefine.h"
-#include "model/tempomodedefineitem.h"
-#include "model/tempomodedefineparams.h"
-#include "model/tempomodefactorypreset.h"
-#include "model/tempomodefactorypresets.h"
+#include "app/dialogs/dialogwindows.h"
+#include "app/dialogs/scriptedwindows.h"
+#include "app/files/foitem.h"
+#include "model/tempomodes/tempomodedefine.h"
+#include "model/tempomodes/tempomodedefineitem.h"
+#include "model/tempomodes/tempomodedefineparams.h"
+#include "model/tempomodes/tempomodefactorypreset.h"
+#include "model/tempomodes/tempomodefactorypresets.h"
 #include "tests/app/apptest.h"
 #include "ui/kit/dmenu.h"
 

@@ -3,9 +3,9 @@
 // sets they are made of, the per-band sets of "Houg MB" and the factory
 // reset.
 
-#include "model/tempomodedefine.h"
-#include "model/tempomodedefineitem.h"
-#include "model/tempomodedefineparams.h"
+#include "model/tempomodes/tempomodedefine.h"
+#include "model/tempomodes/tempomodedefineitem.h"
+#include "model/tempomodes/tempomodedefineparams.h"
 #include "platform/exceptions.h"
 #include "tests/platform/qstring_printer.h"
 

@@ -2,8 +2,8 @@
 // through its exports as the application drives it: a 1 kHz tone keeps its
 // pitch in tempo mode 6 while the deck plays 1.25 times as fast.
 
-#include "model/tempomodeengine.h"
-#include "model/tempomodesetup.h"
+#include "model/tempomodes/tempomodeengine.h"
+#include "model/tempomodes/tempomodesetup.h"
 #include "platform/softlib.h"
 #include "tests/model/recordedleft.h"
 #include "vorta.h"

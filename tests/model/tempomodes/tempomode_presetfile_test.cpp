@@ -2,11 +2,11 @@
 // writes from the file format, rejecting newer versions and foreign files,
 // writing the golden layout, and reading back what was written.
 
-#include "app/foitem.h"
-#include "model/tempomodedefine.h"
-#include "model/tempomodedefineitem.h"
-#include "model/tempomodedefineparams.h"
-#include "model/tempomodefactorypreset.h"
+#include "app/files/foitem.h"
+#include "model/tempomodes/tempomodedefine.h"
+#include "model/tempomodes/tempomodedefineitem.h"
+#include "model/tempomodes/tempomodedefineparams.h"
+#include "model/tempomodes/tempomodefactorypreset.h"
 #include "tests/app/apptest.h"
 
 #include <QFile>

@@ -2,10 +2,10 @@
 // recording stand-in engine: the type, then per parameter set its choices,
 // its values and its solo switch, then the bypass setting.
 
-#include "model/tempomodedefine.h"
-#include "model/tempomodedefineparams.h"
-#include "model/tempomodeengine.h"
-#include "model/tempomodesetup.h"
+#include "model/tempomodes/tempomodedefine.h"
+#include "model/tempomodes/tempomodedefineparams.h"
+#include "model/tempomodes/tempomodeengine.h"
+#include "model/tempomodes/tempomodesetup.h"
 #include "tests/support/vorta_standin.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // and write them, copies, the reset of private types, the type menu; the
 // stores of defaults and presets.
 
-#include "model/tempomodedefine.h"
-#include "model/tempomodedefineparams.h"
-#include "model/tempomodesetup.h"
-#include "model/tempomodestore.h"
+#include "model/tempomodes/tempomodedefine.h"
+#include "model/tempomodes/tempomodedefineparams.h"
+#include "model/tempomodes/tempomodesetup.h"
+#include "model/tempomodes/tempomodestore.h"
 #include "platform/exceptions.h"
 #include "tests/platform/qstring_printer.h"
 #include "ui/decks/mainadjustmodule.h"

@@ -2,8 +2,8 @@
 // the two entries.
 #include "tests/model/transitionstest.h"
 
-#include "app/prefmo.h"
-#include "model/ttransireset.h"
+#include "app/settings/prefmo.h"
+#include "model/transitions/ttransireset.h"
 
 using platform::New;
 using platform::Ref;

@@ -2,7 +2,7 @@
 // whether a transition differs from a reference.
 #include "tests/model/transitionstest.h"
 
-#include "model/effepres.h"
+#include "model/effects/effepres.h"
 #include "platform/memoryblock.h"
 #include "ui/effects/effpresetin.h"
 

@@ -2,8 +2,8 @@
 // on deadlines of the tick clock, and the rotation of the default template.
 #include "tests/model/transitionstest.h"
 
-#include "model/ttransireset.h"
-#include "model/ttransiresetlist.h"
+#include "model/transitions/ttransireset.h"
+#include "model/transitions/ttransiresetlist.h"
 #include "platform/clock.h"
 #include "ui/transitions/transviewsc.h"
 

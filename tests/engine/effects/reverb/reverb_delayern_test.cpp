@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "delayern.h"
+#include "effects/reverb/delayern.h"
 
 namespace {
 

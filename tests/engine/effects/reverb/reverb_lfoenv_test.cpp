@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lfoEnv.h"
+#include "effects/reverb/lfoEnv.h"
 #include "test_signals.h"
 
 

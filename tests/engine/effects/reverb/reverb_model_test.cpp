@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "fverb.h"
-#include "lfoEnv.h"
+#include "effects/reverb/fverb.h"
+#include "effects/reverb/lfoEnv.h"
+#include "effects/reverb/revmodel.h"
+#include "eightband/shifts.h"
 #include "noise_fixture.h"
 #include "reverb_preset_fixture.h"
-#include "revmodel.h"
-#include "shifts.h"
 
 namespace {
 

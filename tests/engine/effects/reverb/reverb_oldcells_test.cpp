@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "old_reverb_cells.h"
+#include "effects/reverb/old_reverb_cells.h"
 
 TEST(OldReverbCells, FreshLinesReadSilenceUntilWrittenThrough)
 {

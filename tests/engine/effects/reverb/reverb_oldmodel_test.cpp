@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "delayern.h"
+#include "effects/reverb/delayern.h"
 #include "noise_fixture.h"
-#include "lfoEnv.h"
-#include "old_fverb.h"
-#include "old_revmodel.h"
-#include "old_revmodel_presets.h"
+#include "effects/reverb/lfoEnv.h"
+#include "effects/reverb/old_fverb.h"
+#include "effects/reverb/old_revmodel.h"
+#include "effects/reverb/old_revmodel_presets.h"
 
 namespace {
 

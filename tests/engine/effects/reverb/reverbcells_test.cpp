@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "effects/reverb/reverbcells.h"
 #include "platform/rbj.h"
-#include "reverbcells.h"
 
 TEST(ReverbCells, LengthFollowsSizeAndSpread)
 {
