@@ -93,13 +93,21 @@ bool FileReplacement::Finish()
     return true;
 }
 
-bool FileReplacement::Commit()
+bool FileReplacement::Commit(bool replace)
 {
     if (!Finish())
         return false;
-    const QString from = temporary_->NativePath();
-    const QString to = target_->NativePath();
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+    bool placed = false;
+    if (replace) {
+        placed = ::rename(QFile::encodeName(temporary_->NativePath()).constData(),
+                          QFile::encodeName(target_->NativePath()).constData())
+            == 0;
+    } else {
+        // Renaming within the folder never replaces (FolderItem::SetName).
+        temporary_->SetName(target_->Name());
+        placed = temporary_->LastErrorCode() == platform::FileError::None;
+    }
+    if (!placed) {
         Discard();
         return false;
     }

@@ -32,9 +32,10 @@ public:
     // reported an error other than the end of the file, or the flush failed.
     bool Finish();
     // Finishes the file when that has not been done, then renames it over
-    // the target. False when the target was not replaced; the temporary file
-    // is gone either way.
-    bool Commit();
+    // the target, or, without replace, to the target's name only while
+    // nothing stands there. False when the file did not take the target's
+    // place; the temporary file is gone either way.
+    bool Commit(bool replace = true);
     // Closes and removes the temporary file; the target stays as it was.
     void Discard();
 
