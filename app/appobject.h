@@ -65,8 +65,10 @@ public:
     // it or none replaces the files before. Whether it was saved.
     bool SaveDB(std::int64_t mode);
     // Reads the playlist files (app/library/appplaylists.cpp): the libraries' own
-    // playlists, top folders and searches, and the program's lists; then
-    // makes the lists that are still missing and their views.
+    // playlists, top folders and searches, and the program's lists (those of
+    // a refused library's number are left alone); then makes the lists that
+    // are still missing and their views, opens the file browser at the
+    // folder it showed last and builds the library's search data.
     void ReadPlaylists();
     // Writes the playlist files: mode 0 every file, any other mode only the
     // library playlists changed in the last 20 minutes and the program's

@@ -22,7 +22,9 @@
 #include "model/lists/plitli.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/thread.h"
+#include "ui/library/filebrowsermodule.h"
 #include "ui/library/filebrowserplitli.h"
+#include "ui/library/libfunctions.h"
 #include "ui/library/tabmodule.h"
 #include "ui/library/topfolders.h"
 #include "ui/lists/plitlivie.h"
@@ -297,8 +299,11 @@ void App::ReadPlaylists()
         Globals::DrawerListTemp = Module2::NewEditPlaylist();
         Globals::DrawerListTemp->NoPlaylistDeleting = true;
     }
+    // The file browser opens where it was last.
     Globals::filebrowserlist = Module2::NewFileBrowserPlaylist(0);
-    Globals::filebrowserlistview = platform::New<plitlivie>(Globals::filebrowserlist);
+    if (const Ref<FolderItem> last = FileBrowserModule::mawLastLocation)
+        Globals::filebrowserlist = Globals::filebrowserlist->OpenFolder(last);
+    Globals::filebrowserlistview = FileBrowserModule::GetViewStore(Globals::filebrowserlist, false);
     if (!Globals::RecentlyPlayed)
         Globals::RecentlyPlayed = Module2::NewLockedPlaylist(QString());
     Globals::RecentlyPlayed->KeepContentFolder = true;
@@ -311,6 +316,7 @@ void App::ReadPlaylists()
     PlaylistViews::RequestsPlaylistView = platform::New<plitlivie>(Globals::RequestsPlaylist);
     PlaylistViews::LastImportPlaylistView = platform::New<plitlivie>(Globals::LastImportPlaylist);
     Globals::DrawerListTempView = platform::New<plitlivie>(Globals::DrawerListTemp);
+    LibFunctions::MakeSearchStrings();
 }
 
 void App::WritePlaylists(std::int64_t mode)

@@ -1,6 +1,7 @@
 #include "ui/library/libfunctions.h"
 
 #include "app/globals/globalobjects.h"
+#include "app/settings/prefmo.h"
 #include "model/songs/bpmratingdict.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
@@ -8,6 +9,7 @@
 #include "model/lists/sourceplaylists.h"
 #include "platform/dictionary.h"
 #include "platform/exceptions.h"
+#include "platform/thread.h"
 #include "ui/library/tabmodule.h"
 
 #include <QRandomGenerator>
@@ -74,6 +76,18 @@ void RemoveTrackFromDB(const Ref<Song>& song, bool keepGroups, bool keepLibraryE
 }
 
 void RebuildFolderStructure() {}
+
+void MakeSearchStrings()
+{
+    if (prefmo::searchMethod != 0)
+        return;
+    const Ref<plitli>& library = tabmodule::libraryPlaylist();
+    const std::int64_t last = library->Ubound();
+    for (std::int64_t i = 0; i <= last; ++i) {
+        library->Item(i)->oso->CreateSearch();
+        platform::YieldToNextThread();
+    }
+}
 
 const Ref<platform::Dictionary>& uniqueiddict()
 {

@@ -67,6 +67,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstddef>
 #include <cstdint>
@@ -126,6 +127,16 @@ const Reader readers[] = {
     [](const Ref<bmStream>& s) { writers::rtopfolders(s, nullptr); },
 };
 
+// The songs that entries share, and the texts they pool, begin afresh for
+// every input, so that nothing builds up from one input to the next.
+void freshLibrary()
+{
+    dcst::Init();
+    tabmodule::libraries() = {platform::New<plitLibrary>()};
+    tabmodule::curlib = 0;
+    Globals::PlaylistTrackDict = platform::New<platform::Dictionary>(platform::Dictionary::KeyCompare::ExactTexts);
+}
+
 using PlainReader = std::function<void(const Ref<platform::BinaryStream>&)>;
 
 const PlainReader plainReaders[] = {
@@ -146,6 +157,7 @@ QString home() { return QDir::homePath(); }
 
 void put(const QString& path, const QByteArray& bytes)
 {
+    QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         std::abort();
@@ -273,16 +285,6 @@ Group chosenGroup()
     const char* name = std::getenv("ZEMBRIO_FUZZ_GROUP");
     const std::string group = name ? name : "records";
     return group == "streams" ? Group::Streams : group == "files" ? Group::Files : Group::Records;
-}
-
-// The songs that entries share, and the texts they pool, begin afresh for
-// every input, so that nothing builds up from one input to the next.
-void freshLibrary()
-{
-    dcst::Init();
-    tabmodule::libraries() = {platform::New<plitLibrary>()};
-    tabmodule::curlib = 0;
-    Globals::PlaylistTrackDict = platform::New<platform::Dictionary>(platform::Dictionary::KeyCompare::ExactTexts);
 }
 
 } // namespace
