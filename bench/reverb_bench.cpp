@@ -3,6 +3,9 @@
 // beside sox's reverb on the same file as a WAV (when sox is installed).
 //
 //   build/bench/reverb_bench
+//
+// ZEMBRIO_BENCH_SECONDS shortens the file and ZEMBRIO_BENCH_ROUNDS sets the
+// rounds (5), for instruction counts under callgrind.
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +24,14 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kBlock = 128;
-constexpr double kSeconds = 60;
+double envOr(const char* name, double fallback)
+{
+    const char* v = std::getenv(name);
+    return v != nullptr && *v ? std::atof(v) : fallback;
+}
+
+const double kSeconds = envOr("ZEMBRIO_BENCH_SECONDS", 60);
+const int kRounds = static_cast<int>(envOr("ZEMBRIO_BENCH_ROUNDS", 5));
 
 struct Audio {
     Audio()
@@ -95,10 +105,10 @@ void Reverb(benchmark::State& state)
     const int type = static_cast<int>(state.range(0));
     state.SetLabel(type == 5 ? "Reverb" : type == 14 ? "Reverb HC" : "Reverb Fade");
     audio();
-    if (haveSox())
-        wholefile::paired(state, kSeconds, 5, [&] { return runReverb(type); }, soxReverb);
+    if (haveSox() && std::getenv("ZEMBRIO_BENCH_NO_PEER") == nullptr)
+        wholefile::paired(state, kSeconds, kRounds, [&] { return runReverb(type); }, soxReverb);
     else
-        wholefile::paired(state, kSeconds, 5, [&] { return runReverb(type); });
+        wholefile::paired(state, kSeconds, kRounds, [&] { return runReverb(type); });
 }
 
 } // namespace
