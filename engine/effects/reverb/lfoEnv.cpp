@@ -83,12 +83,17 @@ void lfoEnv::initFilter(double freqHz, double qA, double qB)
     updateFilter();
 }
 
+// The owner sets the Q again on every block; a filter that already has the
+// values is not redesigned.
 void lfoEnv::updateFilter()
 {
     if (filter == nullptr)
         return;
-    deq_setparam(filter, 0, static_cast<float>(freqSlewed));
-    deq_setparam(filter, 2, static_cast<float>(qSlewed));
+    const auto f = static_cast<float>(freqSlewed), q = static_cast<float>(qSlewed);
+    if (f != filter->targetFreq)
+        deq_setparam(filter, 0, f);
+    if (q != filter->targetQ)
+        deq_setparam(filter, 2, q);
 }
 
 void lfoEnv::setq(double x)
@@ -263,13 +268,13 @@ void lfoEnv::steer(float** in, int first, int n, bool stereo)
         freqTarget = depth * value;
         freqSlewed = closer(freqSlewed, freqTarget, freqStep);
         if (filter != nullptr)
-            deq_setparam(filter, 0, static_cast<float>(freqTarget + start));
+            steerFilter(0, filter->targetFreq, static_cast<float>(freqTarget + start));
         break;
     case 5:
         qTarget = depth * value;
         qSlewed = closer(qSlewed, qTarget, qStep);
         if (filter != nullptr)
-            deq_setparam(filter, 2, static_cast<float>(qTarget + start));
+            steerFilter(2, filter->targetQ, static_cast<float>(qTarget + start));
         break;
     default:
         break;
@@ -278,6 +283,17 @@ void lfoEnv::steer(float** in, int first, int n, bool stereo)
         float* chunkPtrs[2] = {in[0] + first, channels == 2 ? in[1] + first : nullptr};
         filter->process(chunkPtrs, nullptr, n);
     }
+}
+
+// A new design costs a sine, a cosine and a hyperbolic sine, and the LFO
+// moves the value a little every chunk: the filter is redesigned once the
+// value is more than a 5000th away from the one it applies (a third of a cent
+// in frequency).
+void lfoEnv::steerFilter(int index, float applied, float wanted)
+{
+    constexpr float tolerance = 2e-4f;
+    if (std::fabs(wanted - applied) > tolerance * std::fabs(applied) || applied == 0)
+        deq_setparam(filter, index, wanted);
 }
 
 void lfoEnv::steerBlock(float** in, int n, bool stereo)

@@ -122,6 +122,9 @@ public:
 private:
     void advance(const double* increments);
     void steer(float** in, int first, int n, bool stereo);
+    // Hands a steered frequency (index 0) or Q (2) to the filter when it
+    // differs enough from the one the filter applies.
+    void steerFilter(int index, float applied, float wanted);
     // The block in chunks: one LFO step and one steering per chunk.
     void steerBlock(float** in, int n, bool stereo);
     // Lowers `written` by counterFold once it is far above it, so it never
@@ -161,5 +164,12 @@ private:
     void headSpeed(double distance, float foldValue, float slow, float fast, uint8_t& dir,
                    bool stepOnBounce);
     void foldHeads(double* positions, int count);
-    double interpolated(int c, double position) const;
+    // A read position in the ring: the sample at or before it, the one after
+    // (wrapping) and how far between them it stands.
+    struct RingPoint {
+        int first, next;
+        float fraction;
+    };
+    static RingPoint ringPoint(double position);
+    float interpolated(int c, const RingPoint& p) const;
 };
