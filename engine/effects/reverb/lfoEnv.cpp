@@ -268,13 +268,13 @@ void lfoEnv::steer(float** in, int first, int n, bool stereo)
         freqTarget = depth * value;
         freqSlewed = closer(freqSlewed, freqTarget, freqStep);
         if (filter != nullptr)
-            steerFilter(0, filter->targetFreq, static_cast<float>(freqTarget + start));
+            deq_setparam(filter, 0, static_cast<float>(freqTarget + start));
         break;
     case 5:
         qTarget = depth * value;
         qSlewed = closer(qSlewed, qTarget, qStep);
         if (filter != nullptr)
-            steerFilter(2, filter->targetQ, static_cast<float>(qTarget + start));
+            deq_setparam(filter, 2, static_cast<float>(qTarget + start));
         break;
     default:
         break;
@@ -283,17 +283,6 @@ void lfoEnv::steer(float** in, int first, int n, bool stereo)
         float* chunkPtrs[2] = {in[0] + first, channels == 2 ? in[1] + first : nullptr};
         filter->process(chunkPtrs, nullptr, n);
     }
-}
-
-// A new design costs a sine, a cosine and a hyperbolic sine, and the LFO
-// moves the value a little every chunk: the filter is redesigned once the
-// value is more than a 5000th away from the one it applies (a third of a cent
-// in frequency).
-void lfoEnv::steerFilter(int index, float applied, float wanted)
-{
-    constexpr float tolerance = 2e-4f;
-    if (std::fabs(wanted - applied) > tolerance * std::fabs(applied) || applied == 0)
-        deq_setparam(filter, index, wanted);
 }
 
 void lfoEnv::steerBlock(float** in, int n, bool stereo)

@@ -122,9 +122,6 @@ public:
 private:
     void advance(const double* increments);
     void steer(float** in, int first, int n, bool stereo);
-    // Hands a steered frequency (index 0) or Q (2) to the filter when it
-    // differs enough from the one the filter applies.
-    void steerFilter(int index, float applied, float wanted);
     // The block in chunks: one LFO step and one steering per chunk.
     void steerBlock(float** in, int n, bool stereo);
     // Lowers `written` by counterFold once it is far above it, so it never
