@@ -4,8 +4,8 @@
 //
 //   build/bench/reverb_bench
 //
-// ZEMBRIO_BENCH_SECONDS shortens the file and ZEMBRIO_BENCH_ROUNDS sets the
-// rounds (5), for instruction counts under callgrind.
+// ZEMBRIO_BENCH_SECONDS shortens the file (for instruction counts under
+// callgrind; bench/wholefile.h has the other settings).
 
 #include <cstdint>
 #include <cstdlib>
@@ -31,7 +31,6 @@ double envOr(const char* name, double fallback)
 }
 
 const double kSeconds = envOr("ZEMBRIO_BENCH_SECONDS", 60);
-const int kRounds = static_cast<int>(envOr("ZEMBRIO_BENCH_ROUNDS", 5));
 
 struct Audio {
     Audio()
@@ -105,10 +104,10 @@ void Reverb(benchmark::State& state)
     const int type = static_cast<int>(state.range(0));
     state.SetLabel(type == 5 ? "Reverb" : type == 14 ? "Reverb HC" : "Reverb Fade");
     audio();
-    if (haveSox() && std::getenv("ZEMBRIO_BENCH_NO_PEER") == nullptr)
-        wholefile::paired(state, kSeconds, kRounds, [&] { return runReverb(type); }, soxReverb);
+    if (haveSox())
+        wholefile::paired(state, kSeconds, 5, [&] { return runReverb(type); }, soxReverb);
     else
-        wholefile::paired(state, kSeconds, kRounds, [&] { return runReverb(type); });
+        wholefile::paired(state, kSeconds, 5, [&] { return runReverb(type); });
 }
 
 } // namespace

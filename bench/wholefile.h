@@ -1,14 +1,18 @@
 // Whole-file benchmarks: the engine and its peer process the same audio one
 // after the other, several rounds in one process; each reports the median of
-// its rounds as seconds of audio per second ("audio_s_per_s", and
+// its rounds as seconds of audio per second of CPU time ("audio_s_per_s", and
 // "peer_audio_s_per_s" with "peer_over_ours", the peer's time over ours).
+// CPU time (user and system, of this process and of the programs it ran and
+// waited for) is steadier than the wall clock on a loaded machine.
 #pragma once
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
 
@@ -20,18 +24,36 @@ inline double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+inline double cpuSeconds()
+{
+    double total = 0;
+    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage u{};
+        getrusage(who, &u);
+        total += static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
+            + 1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+    }
+    return total;
+}
+
 inline double seconds(const std::function<void()>& run)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuSeconds();
     run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return cpuSeconds() - start;
 }
 
 // Runs `ours` and, when given, `peer` alternately for `rounds` rounds on
 // `audioSeconds` of audio. A run that returns false stops the benchmark.
+// ZEMBRIO_BENCH_ROUNDS sets the rounds, and ZEMBRIO_BENCH_NO_PEER leaves the
+// peer out (for instruction counts of the engine alone under callgrind).
 inline void paired(benchmark::State& state, double audioSeconds, int rounds, const std::function<bool()>& ours,
-                   const std::function<bool()>& peer = {})
+                   std::function<bool()> peer = {})
 {
+    if (const char* r = std::getenv("ZEMBRIO_BENCH_ROUNDS"); r != nullptr && std::atoi(r) > 0)
+        rounds = std::atoi(r);
+    if (std::getenv("ZEMBRIO_BENCH_NO_PEER") != nullptr)
+        peer = {};
     std::vector<double> a, b;
     bool ok = true;
     for (auto _ : state)
