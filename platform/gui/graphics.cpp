@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -287,19 +288,18 @@ void Graphics::DrawRoundRect(std::int64_t x, std::int64_t y, std::int64_t width,
 {
     if (width <= 0 || height <= 0)
         return;
-    const int pen = std::max(penWidth_, penHeight_);
-    const QRectF r(coordinate(x) + (pen - 1) / 2.0, coordinate(y) + (pen - 1) / 2.0, extent(width) - pen,
-                   extent(height) - pen);
+    const QRectF outer(coordinate(x), coordinate(y), extent(width), extent(height));
     const double rx = extent(cornerWidth) / 2.0;
     const double ry = extent(cornerHeight) / 2.0;
-    draw([&](QPainter& painter) {
-        QPen outline = cosmeticPen(foreColor_);
-        if (pen > 1)
-            outline.setWidth(pen);
-        painter.setPen(outline);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(r, rx, ry);
-    });
+    // The ring between the shape and the shape inset by the pen, filled by
+    // the same rule as fills, so the outline lies inside the rectangle.
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addRoundedRect(outer, rx, ry);
+    const QRectF inner = outer.adjusted(penWidth_, penHeight_, -penWidth_, -penHeight_);
+    if (inner.width() > 0 && inner.height() > 0)
+        ring.addRoundedRect(inner, std::max(0.0, rx - penWidth_), std::max(0.0, ry - penHeight_));
+    draw([&](QPainter& painter) { painter.fillPath(ring, toQt(foreColor_)); });
 }
 
 void Graphics::FillRoundRect(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height,
@@ -321,17 +321,14 @@ void Graphics::DrawOval(std::int64_t x, std::int64_t y, std::int64_t width, std:
 {
     if (width <= 0 || height <= 0)
         return;
-    const int pen = std::max(penWidth_, penHeight_);
-    const QRectF r(coordinate(x) + (pen - 1) / 2.0, coordinate(y) + (pen - 1) / 2.0, extent(width) - pen,
-                   extent(height) - pen);
-    draw([&](QPainter& painter) {
-        QPen outline = cosmeticPen(foreColor_);
-        if (pen > 1)
-            outline.setWidth(pen);
-        painter.setPen(outline);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(r);
-    });
+    const QRectF outer(coordinate(x), coordinate(y), extent(width), extent(height));
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addEllipse(outer);
+    const QRectF inner = outer.adjusted(penWidth_, penHeight_, -penWidth_, -penHeight_);
+    if (inner.width() > 0 && inner.height() > 0)
+        ring.addEllipse(inner);
+    draw([&](QPainter& painter) { painter.fillPath(ring, toQt(foreColor_)); });
 }
 
 void Graphics::FillOval(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height)

@@ -149,7 +149,10 @@ void MenuBar::fill(QMenu* menu, const Ref<MenuItem>& item)
                 action->setShortcut(QKeySequence(child->Shortcut, QKeySequence::PortableText));
             const WeakRef<MenuItem> chosen = child;
             QObject::connect(action, &QAction::triggered, action, [chosen] {
-                if (const Ref<MenuItem> item = chosen.Get())
+                // An item taken out of the model no longer acts, even before
+                // the view is rebuilt.
+                const Ref<MenuItem> item = chosen.Get();
+                if (item && item->Parent())
                     Guard([&] { item->Action(); });
             });
         }
