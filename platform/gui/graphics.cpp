@@ -29,6 +29,8 @@ public:
     virtual void setPixel(std::int64_t, std::int64_t, Color) {}
     virtual void nextPage() {}
     virtual void release() {}
+    // The picture drawn into, for a picture target.
+    virtual const Picture* picture() const { return nullptr; }
 };
 
 namespace {
@@ -54,6 +56,7 @@ public:
     }
     Color pixel(std::int64_t x, std::int64_t y) const override { return picture_->Pixel(x, y); }
     void setPixel(std::int64_t x, std::int64_t y, Color colour) override { picture_->SetPixel(x, y, colour); }
+    const Picture* picture() const override { return picture_.get(); }
 
 private:
     Ref<Picture> picture_;
@@ -440,9 +443,12 @@ void Graphics::DrawPicture(const Picture& picture, std::int64_t x, std::int64_t 
 {
     if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
         return;
-    const QImage& image = picture.Composed();
+    // A picture drawn into itself is read from a copy.
+    const QImage& composed = picture.Composed();
+    const QImage image = target_->picture() == &picture ? composed.copy() : QImage();
+    const QImage& pixels = image.isNull() ? composed : image;
     const QRect source(coordinate(sourceX), coordinate(sourceY), extent(sourceWidth), extent(sourceHeight));
-    const QRect within = source & image.rect();
+    const QRect within = source & pixels.rect();
     if (within.isEmpty())
         return;
     const double fx = double(extent(width)) / source.width();
@@ -451,7 +457,7 @@ void Graphics::DrawPicture(const Picture& picture, std::int64_t x, std::int64_t 
     const QPoint at(coordinate(x), coordinate(y));
     draw([&](QPainter& painter) {
         if (!scaled) {
-            painter.drawImage(at + (within.topLeft() - source.topLeft()), image, within);
+            painter.drawImage(at + (within.topLeft() - source.topLeft()), pixels, within);
             return;
         }
         // The part is copied first so that smoothing never reads pixels from
@@ -459,7 +465,7 @@ void Graphics::DrawPicture(const Picture& picture, std::int64_t x, std::int64_t 
         const QRectF destination(at.x() + (within.left() - source.left()) * fx, at.y() + (within.top() - source.top()) * fy,
                                  within.width() * fx, within.height() * fy);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.drawImage(destination, image.copy(within));
+        painter.drawImage(destination, pixels.copy(within));
     });
 }
 

@@ -202,6 +202,10 @@ TEST(Graphics, DrawsPicturesThroughTheirMasksAndCopiesExactRectangles)
     EXPECT_EQ(pixels::inked(d.picture->image()), QRect(5, 5, 4, 3));
     d.g->DrawPicture(*source, 20, 0, 10, 10, 8, 8, 4, 4); // half outside the source
     EXPECT_EQ(pixels::inked(d.picture->image().copy(20, 0, 20, 20)), QRect(0, 0, 5, 5));
+    Drawn itself = blank(20, 10);
+    itself.g->FillRect(0, 0, 10, 10);
+    itself.g->DrawPicture(*itself.picture, 5, 0, 20, 10, 0, 0, 20, 10);
+    EXPECT_EQ(pixels::inked(itself.picture->image()), QRect(0, 0, 15, 10)) << "drawn into itself from a copy";
     source->Mask()->ModifiableImage().fill(255);
     Drawn hidden = blank();
     hidden.g->DrawPicture(*source, 0, 0, 10, 10, 0, 0, 10, 10);
