@@ -58,8 +58,10 @@ void Canvas::paintEvent(QPaintEvent* event)
 void Canvas::press(QMouseEvent* event)
 {
     event->accept();
-    if (pressing_)
-        return; // another button during a press starts nothing
+    // Another button during a press starts nothing; a press whose release
+    // never came (the button is up again) ends here.
+    if (pressing_ && event->button() != pressButton_ && event->buttons().testFlag(pressButton_))
+        return;
     const QPoint at = event->position().toPoint();
     contextual_ = event->button() == Qt::RightButton
                   || (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::MetaModifier));
@@ -77,6 +79,8 @@ void Canvas::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
     const QPoint at = event->position().toPoint();
+    if (pressing_ && !event->buttons().testFlag(pressButton_))
+        pressing_ = false; // its release went elsewhere
     if (pressing_) {
         if (pressTaken_)
             Guard([&] { MouseDrag(at.x(), at.y()); });
