@@ -14,9 +14,9 @@ struct Case {
     int low, high;
 };
 
-// A low kick under sustained chords once read 96.6 (80..170) and 193.2
-// (60..200); at 100 BPM it sits on the edge of the analysis's octave, so it
-// is read in a range that holds both 100 and 200.
+// A low kick under a sustained chord once read 134.3: its onsets were lost
+// under the chord's flicker. At 100 BPM it also sits on the edge of the
+// analysis's octave, so it is read in a range that holds both 100 and 200 too.
 const Case kCases[] = {
     {BeatMaterial::KickUnderChords, 100, 300, 80, 170},
     {BeatMaterial::KickUnderChords, 100, 300, 60, 200},
