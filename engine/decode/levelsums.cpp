@@ -23,11 +23,23 @@ template <typename Level> double integerSum(int count, Level level)
 
 } // namespace
 
+// -|x|, which a 16-bit sample always has (|x| does not, for -32768).
+inline int16_t negativeMagnitude(int16_t x)
+{
+    return std::min(x, static_cast<int16_t>(-x));
+}
+
 double levelSum16(const int16_t* frames, int count, int channels, bool monoMix)
 {
     const auto stride = static_cast<size_t>(channels);
+    // The levels as negative 16-bit magnitudes, so that the loops stay in
+    // 16-bit lanes until they add up.
     if (channels == 1)
-        return integerSum(count, [&](int i) { return std::abs(static_cast<int32_t>(frames[i])); });
+        return -integerSum(count, [&](int i) { return static_cast<int32_t>(negativeMagnitude(frames[i])); });
+    if (channels == 2 && !monoMix)
+        return -integerSum(count, [&](int i) {
+            return static_cast<int32_t>(std::min(negativeMagnitude(frames[2 * i]), negativeMagnitude(frames[2 * i + 1])));
+        });
     if (monoMix)
         return 0.5 * integerSum(count, [&](int i) {
             return std::abs(static_cast<int32_t>(frames[i * stride]) + frames[i * stride + 1]);
