@@ -42,17 +42,6 @@ Result stretchSignal(const ModeCase& m, double tempo, Kind kind)
     return r;
 }
 
-// The reported latency after the block holding output frame `at`, against
-// the measured one: the frames read by then minus the input position of the
-// block's end, output frame `at` carrying input frame `source`.
-int latencyError(const UnitRun& run, int at, double source, double tempo)
-{
-    const size_t b = static_cast<size_t>(at / run.block);
-    const double end = static_cast<double>((b + 1) * run.block);
-    const double measured = static_cast<double>(run.readAfter[b]) - (source + (end - at) * tempo);
-    return static_cast<int>(std::lround(run.latencyAfter[b] - measured));
-}
-
 } // namespace
 
 void StretcherTable::SetUpTestSuite()
