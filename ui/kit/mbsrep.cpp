@@ -54,10 +54,12 @@ QByteArray DoubleToExtendedStrMBSv(double value)
 platform::Ref<Pocture> PNGStringToPictureMBSv(const QByteArray& data, int)
 {
     QImage picture;
-    if (!picture.loadFromData(data, "PNG"))
+    if (!picture.loadFromData(data))
         return nullptr;
     return pocturemodule::NewPocture(picture);
 }
+
+platform::Ref<Pocture> JPEGStringToPictureMBSv(const QByteArray& data, bool) { return PNGStringToPictureMBSv(data, 0); }
 
 QByteArray PictureToPNGStringMBSv(const platform::Ref<Pocture>& picture, int)
 {
