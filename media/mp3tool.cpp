@@ -84,6 +84,7 @@ void Mp3Tool::PreClean()
     Clear();
     ID3TagSize = MPEGLayer = MPEGSampleRate = MPEGVersion = 0;
     Padded = false;
+    InfoFrameLength = 0;
     Stream = nullptr;
 }
 
@@ -253,7 +254,8 @@ void Mp3Tool::ReadFrame()
                 // A constant bit rate: the length follows from the size.
                 const double l0 = double(FrameLength[0]);
                 const double r0 = double(FrameBitRate[0]);
-                DurationSeconds = ((double(s.datasize) - double(ID3TagSize)) / l0) * (l0 / (r0 / 8 * 1000));
+                const double audio = double(s.datasize) - double(ID3TagSize) - double(InfoFrameLength);
+                DurationSeconds = (audio / l0) * (l0 / (r0 / 8 * 1000));
                 XINGFound = true;
                 bitratedisplay = FrameBitRate[0];
                 return;
@@ -275,6 +277,8 @@ void Mp3Tool::CheckXING(std::int64_t bitRate, std::int64_t frameLength)
     if (s.Eof())
         return;
     if (!platform::TextEquals(QString::fromLatin1(tag), QStringLiteral("XING"))) {
+        if (tag == "Info")
+            InfoFrameLength = frameLength;
         s.SetPosition(frameStart + 4);
         return;
     }

@@ -76,6 +76,10 @@ public:
     bool NotCBR = false;
     // bitvalue[n] is 2^n: the masks that split a header word into its bits.
     std::array<std::uint32_t, 32> bitvalue{};
+    // The length of a first frame that holds an "Info" header (the Xing
+    // header that encoders write into constant-bit-rate files): it carries
+    // no audio, so the constant-bit-rate estimate leaves it out.
+    std::int64_t InfoFrameLength = 0;
 
 private:
     void PreClean();

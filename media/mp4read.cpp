@@ -2,9 +2,10 @@
 // turns each metadata item into values (frametable.cpp maps the item names);
 // an item no frame index takes is kept whole for the writer to put back.
 //
-// Every atom must lie inside its parent and the file and be at least a
-// header long; a walk that meets one that does not, an atom of an unknown
-// type or the 64-bit size form ends there, keeping what it stored.
+// An atom shorter than its header (a size of 0, or 1 for the 64-bit form), or
+// of a type the walk does not know, ends the walk there, keeping what it
+// stored; so does the end of the file. Reads stop at the end of the file, so
+// an atom that claims more than there is gives what there is.
 #include "media/audioinfo.h"
 
 #include "app/records/bmstream.h"
@@ -49,7 +50,7 @@ public:
     {
         for (std::int64_t at = 0; at < length_;) {
             Atom atom;
-            if (!header(at, length_, atom, true))
+            if (!header(at, atom, true))
                 return;
             if (isType(atom.type, "moov") && !children(atom, 1))
                 return;
@@ -59,14 +60,14 @@ public:
     }
 
 private:
-    // The atom at `at`, which must end by `limit`; false ends the walk.
-    bool header(std::int64_t at, std::int64_t limit, Atom& atom, bool known)
+    // The atom at `at`; false ends the walk.
+    bool header(std::int64_t at, Atom& atom, bool known)
     {
         stream_.SetPosition(at);
         atom.start = at;
         atom.size = stream_.ReadULong();
         atom.type = stream_.Read(4);
-        if (atom.size < 8 || atom.end() > limit || atom.type.size() < 4)
+        if (atom.size < 8 || atom.type.size() < 4)
             return false;
         return !known || AudioInfoBaseClass::IsKnownAACAtom(QString::fromLatin1(atom.type));
     }
@@ -81,7 +82,7 @@ private:
         }
         while (at < parent.end()) {
             Atom atom;
-            if (!header(at, parent.end(), atom, true))
+            if (!header(at, atom, true))
                 return false;
             if (depth == 1 && isType(atom.type, "udta") && !children(atom, 2))
                 return false;
@@ -102,7 +103,7 @@ private:
     {
         for (std::int64_t at = list.start + 8; at < list.end();) {
             Atom item;
-            if (!header(at, list.end(), item, false))
+            if (!header(at, item, false))
                 return false;
             const std::int64_t index = AudioInfoBaseClass::Get_IDNum(platform::DecodeText(item.type, platform::TextEncoding::MacRoman), -1);
             QByteArray value;
@@ -124,7 +125,7 @@ private:
     {
         for (std::int64_t at = item.start + 8; at < item.end();) {
             Atom data;
-            if (!header(at, item.end(), data, true))
+            if (!header(at, data, true))
                 return false;
             const std::int64_t indicator = data.size >= 12 ? std::int64_t(stream_.ReadULong()) : 0;
             stream_.SetPosition(data.start + 16);
