@@ -154,7 +154,11 @@ void Mp3Tool::ReadFrame()
             stepBack();
         }
     };
-    for (;;) {
+    // Data without frames is searched byte by byte: other threads get their
+    // turns meanwhile.
+    for (std::uint32_t pass = 1;; ++pass) {
+        if (pass % 4096 == 0)
+            platform::YieldToNextThread();
         const std::uint32_t h = s.ReadULong();
         if ((h & 0xFFE00000u) != 0xFFE00000u) {
             if (s.Eof())
