@@ -6,7 +6,7 @@
 #include "platform/text.h"
 #include "platform/thread.h"
 #include "ui/kit/mbsrep.h"
-#include "ui/kit/pocture.h"
+#include "ui/kit/gfx/pocture.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 // picture, and its decoding.
 #include "tagtest.h"
 
-#include "ui/kit/pocture.h"
+#include "ui/kit/gfx/pocture.h"
 
 using platform::Ref;
 
@@ -81,12 +81,12 @@ TEST_F(Artwork, TheLargestPictureDecoded)
     const auto both = readTag(apic("image/jpeg", "", jpeg()) + apic("image/png", "", png(), 4));
     const Ref<Pocture> picture = both->GetArtwork(0);
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->image.width(), 32);
+    EXPECT_EQ(picture->width(), 32);
 
     // Of two the same size, the later one.
     const auto twins = readTag(apic("image/jpeg", "", QByteArray(png().size(), 'x')) + apic("image/png", "", png()));
     ASSERT_TRUE(twins->GetArtwork(0));
-    EXPECT_EQ(twins->GetArtwork(0)->image.width(), 32);
+    EXPECT_EQ(twins->GetArtwork(0)->width(), 32);
 
     // A UTF-16 description ends at its first zero byte; the rest of it stays
     // in front of the JPEG, and the second pass cuts it away.
@@ -96,12 +96,12 @@ TEST_F(Artwork, TheLargestPictureDecoded)
     EXPECT_TRUE(cut->framedata[1][0].startsWith(B("\0\0\xFF\xD8\xFF\xE0")));
     const Ref<Pocture> repaired = cut->GetArtwork(0);
     ASSERT_TRUE(repaired);
-    EXPECT_EQ(repaired->image.width(), 16);
+    EXPECT_EQ(repaired->width(), 16);
 
     // MP4 cover art: a JPEG, then a larger PNG.
     const auto mp4 = readTags(workCopy(QStringLiteral("atomicparsley.m4a")));
     ASSERT_TRUE(mp4->GetArtwork(0));
-    EXPECT_EQ(mp4->GetArtwork(0)->image.width(), 32);
+    EXPECT_EQ(mp4->GetArtwork(0)->width(), 32);
 
     // A picture of no known kind gives nothing.
     AudioInfoBaseClass bmp;

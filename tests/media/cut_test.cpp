@@ -7,7 +7,7 @@
 #include "media/durationretrieve.h"
 #include "model/songs/dcst.h"
 #include "model/songs/song.h"
-#include "ui/kit/pocture.h"
+#include "ui/kit/gfx/pocture.h"
 
 #include <QDir>
 
