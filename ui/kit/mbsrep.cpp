@@ -53,8 +53,10 @@ QByteArray DoubleToExtendedStrMBSv(double value)
 
 platform::Ref<Pocture> PNGStringToPictureMBSv(const QByteArray& data, int)
 {
-    return pocturemodule::NewPocture(QImage::fromData(data, "PNG"));
+    return pocturemodule::NewPocture(QImage::fromData(data));
 }
+
+platform::Ref<Pocture> JPEGStringToPictureMBSv(const QByteArray& data, bool) { return PNGStringToPictureMBSv(data, 0); }
 
 QByteArray PictureToPNGStringMBSv(const platform::Ref<Pocture>& picture, int)
 {
