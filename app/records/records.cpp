@@ -2,7 +2,7 @@
 
 #include "app/records/storedtext.h"
 #include "ui/kit/mbsrep.h"
-#include "ui/kit/pocture.h"
+#include "ui/kit/gfx/pocture.h"
 
 #include <QtGlobal>
 
