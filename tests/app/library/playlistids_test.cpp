@@ -33,6 +33,9 @@ TEST(PlaylistIds, BesideNearlyAllIdsTakenTenNewPlaylistsGetTheFreeOnesAtOnce)
     EXPECT_EQ(given, free) << "ten distinct ids, each one that was free";
     EXPECT_LT(seconds, 1.0) << "no waiting for a lucky draw";
     EXPECT_EQ(ids->Count(), idCount);
-    // None is left: the call fails instead of handing out an id in use.
+    // None is left: the call fails at once instead of handing out an id in
+    // use (0) after two seconds of drawing.
+    const auto refused = std::chrono::steady_clock::now();
     EXPECT_THROW(LibFunctions::newplaylistuniqueid(), platform::RuntimeException);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - refused).count(), 1.0);
 }
