@@ -42,6 +42,7 @@ zmcompress::zmcompress(int rate, int channelCount, int mode)
       sideChainPeakDecay(paramsmoothingspeed_fordifferentsamplerate(0.999935, 44101.0, 44100.0)),
       averageTime((rate / 8192.0) * 0.0005)
 {
+    scanLevel = zeroedFloats(kRing);
     for (int c = 0; c < channels; ++c) {
         audioRing[c] = zeroedFloats(kRing);
         if (sideChainInput)
@@ -65,6 +66,7 @@ zmcompress::~zmcompress()
     delete highPass;
     delete lowPass;
     freethru(averageBuffer);
+    freethru(scanLevel);
     for (int c = 0; c < 2; ++c) {
         freethru(audioRing[c]);
         freethru(detectRing[c]);
@@ -198,6 +200,7 @@ void zmcompress::reset(int)
     }
     written = writeIndex = 0;
     readCount = -totalDelay;
+    scannedTo = readCount;
     averageSum = 0.0;
     averageIndex = 0;
     averageFull = false;
@@ -273,6 +276,30 @@ float zmcompress::detectLevel(int p) const
     return std::fabs(ring[0][p]);
 }
 
+float zmcompress::detect(float level)
+{
+    if (autoLevel) {
+        autoPeak = std::max(autoPeak * autoDecay, static_cast<double>(level / inputGain));
+        if (++autoCounter >= autoLevelLength) {
+            autoCounter = 0;
+            autoNorm = static_cast<float>(1.5 / std::max(0.001, autoPeak));
+        }
+        level *= autoNorm;
+    }
+    if (averageLength > 0) {
+        if (averageFull)
+            averageSum -= averageBuffer[averageIndex];
+        averageBuffer[averageIndex] = level;
+        averageSum += level;
+        if (++averageIndex == averageLength) {
+            averageIndex = 0;
+            averageFull = true;
+        }
+        level = static_cast<float>(averageFull ? averageSum / averageLength : averageSum / averageIndex);
+    }
+    return level;
+}
+
 void zmcompress::processt(float** in, float** out, float** sideChain, float* gainOut, int frames)
 {
     // 1. Store the chunk.
@@ -286,32 +313,19 @@ void zmcompress::processt(float** in, float** out, float** sideChain, float* gai
         ++written;
     }
 
-    // 2. Scan the look-ahead for the steepest rise above the threshold.
+    // 2. Scan the look-ahead for the steepest rise above the threshold. The
+    // frames new to the range pass the detector first; the ones already in
+    // it from the last call keep the level they got then.
     const float T = thresholdLevel, ratio = effectiveRatio;
     int r = readCount;
     const int count = std::min(written - r, lookaheadFrames + frames);
+    for (scannedTo = std::max(scannedTo, r); scannedTo < r + count; ++scannedTo) {
+        const int p = scannedTo;
+        scanLevel[(p + kRing) % kRing] = detect(p < 0 ? 0.0f : detectLevel(p % kRing));
+    }
     bool found = false;
     for (int i = 0; i < count; ++i, ++r) {
-        float level = r < 0 ? 0.0f : detectLevel(r % kRing);
-        if (autoLevel) {
-            autoPeak = std::max(autoPeak * autoDecay, static_cast<double>(level / inputGain));
-            if (++autoCounter >= autoLevelLength) {
-                autoCounter = 0;
-                autoNorm = static_cast<float>(1.5 / std::max(0.001, autoPeak));
-            }
-            level *= autoNorm;
-        }
-        if (averageLength > 0) {
-            if (averageFull)
-                averageSum -= averageBuffer[averageIndex];
-            averageBuffer[averageIndex] = level;
-            averageSum += level;
-            if (++averageIndex == averageLength) {
-                averageIndex = 0;
-                averageFull = true;
-            }
-            level = static_cast<float>(averageFull ? averageSum / averageLength : averageSum / averageIndex);
-        }
+        const float level = scanLevel[(r + kRing) % kRing];
         const double over = level - T;
         if (over > 0.0) {
             if (!found) {
@@ -390,6 +404,7 @@ void zmcompress::processt(float** in, float** out, float** sideChain, float* gai
     if (readCount > kRing) {
         readCount -= kRing;
         written -= kRing;
+        scannedTo -= kRing;
     }
     if (postFilter)
         postFilter->process(in, frames);

@@ -89,6 +89,12 @@ public:
     float sideChainNorm = 1;
     int sideChainCounter = 0, sideChainNormEvery;
     double sideChainPeakDecay;
+    // The detector's level of every frame in the scan range, after the
+    // auto-level and the moving average, which each frame passes once, when
+    // it first enters the range; scannedTo is the next frame to pass them
+    // (counted like readCount).
+    float* scanLevel = nullptr;
+    int scannedTo = 0;
     splitfilther* postFilter = nullptr;
 
     // Float parameters as set.
@@ -99,5 +105,7 @@ public:
 
 private:
     float detectLevel(int position) const;
+    // Auto-level and moving average of one frame's level.
+    float detect(float level);
     bool reducing() const { return reduceMode != 0 && !dynamicsMode; }
 };
