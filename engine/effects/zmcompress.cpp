@@ -201,6 +201,7 @@ void zmcompress::reset(int)
     written = writeIndex = 0;
     readCount = -totalDelay;
     scannedTo = readCount;
+    lastHot = kNoFrame;
     averageSum = 0.0;
     averageIndex = 0;
     averageFull = false;
@@ -300,41 +301,79 @@ float zmcompress::detect(float level)
     return level;
 }
 
+void zmcompress::writeChunk(float** in, float** sideChain, int frames)
+{
+    for (int done = 0; done < frames;) {
+        const int n = std::min(frames - done, kRing - writeIndex);
+        for (int c = 0; c < channels; ++c) {
+            float* audio = audioRing[c] + writeIndex;
+            const float* from = in[c] + done;
+            for (int j = 0; j < n; ++j)
+                audio[j] = from[j] * inputGain;
+            if (sideChainInput) {
+                float* detect = detectRing[c] + writeIndex;
+                const float* key = sideChain[c] + done;
+                for (int j = 0; j < n; ++j)
+                    detect[j] = key[j] * inputGain;
+            }
+        }
+        writeIndex = (writeIndex + n) % kRing;
+        done += n;
+    }
+    written += frames;
+}
+
+void zmcompress::detectUpTo(int end)
+{
+    for (scannedTo = std::max(scannedTo, readCount); scannedTo < end; ++scannedTo) {
+        const int p = scannedTo;
+        const float level = detect(p < 0 ? 0.0f : detectLevel(p % kRing));
+        scanLevel[(p + kRing) % kRing] = level;
+        if (level > hotThreshold)
+            lastHot = p;
+    }
+}
+
+void zmcompress::findHot()
+{
+    hotThreshold = thresholdLevel;
+    lastHot = kNoFrame;
+    for (int p = scannedTo - 1; p >= readCount; --p)
+        if (scanLevel[(p + kRing) % kRing] > hotThreshold) {
+            lastHot = p;
+            return;
+        }
+}
+
 void zmcompress::processt(float** in, float** out, float** sideChain, float* gainOut, int frames)
 {
     // 1. Store the chunk.
-    for (int j = 0; j < frames; ++j) {
-        for (int c = 0; c < channels; ++c) {
-            audioRing[c][writeIndex] = in[c][j] * inputGain;
-            if (sideChainInput)
-                detectRing[c][writeIndex] = sideChain[c][j] * inputGain;
-        }
-        writeIndex = (writeIndex + 1) % kRing;
-        ++written;
-    }
+    writeChunk(in, sideChain, frames);
 
     // 2. Scan the look-ahead for the steepest rise above the threshold. The
     // frames new to the range pass the detector first; the ones already in
-    // it from the last call keep the level they got then.
+    // it from the last call keep the level they got then. Only a range
+    // that holds a frame above the threshold needs the search.
     const float T = thresholdLevel, ratio = effectiveRatio;
-    int r = readCount;
-    const int count = std::min(written - r, lookaheadFrames + frames);
-    for (scannedTo = std::max(scannedTo, r); scannedTo < r + count; ++scannedTo) {
-        const int p = scannedTo;
-        scanLevel[(p + kRing) % kRing] = detect(p < 0 ? 0.0f : detectLevel(p % kRing));
-    }
+    const int first = readCount;
+    const int count = std::min(written - first, lookaheadFrames + frames);
+    if (hotThreshold != T)
+        findHot();
+    detectUpTo(first + count);
     bool found = false;
-    for (int i = 0; i < count; ++i, ++r) {
-        const float level = scanLevel[(r + kRing) % kRing];
-        const double over = level - T;
-        if (over > 0.0) {
-            if (!found) {
-                bestOver = over;
-                bestDistance = i;
-                found = true;
-            } else if ((over / i) * bestDistance > bestOver) {
-                bestOver = over;
-                bestDistance = i;
+    if (lastHot >= first) {
+        const int start = (first + kRing) % kRing;
+        for (int i = 0, k = start; i < count; ++i, k = k + 1 == kRing ? 0 : k + 1) {
+            const double over = scanLevel[k] - T;
+            if (over > 0.0) {
+                if (!found) {
+                    bestOver = over;
+                    bestDistance = i;
+                    found = true;
+                } else if ((over / i) * bestDistance > bestOver) {
+                    bestOver = over;
+                    bestDistance = i;
+                }
             }
         }
     }
@@ -346,15 +385,20 @@ void zmcompress::processt(float** in, float** out, float** sideChain, float* gai
         approachRate = releaseCoef;
     }
 
-    // 3. Move the level state and output the delayed audio.
-    r = readCount;
-    for (int j = 0; j < frames; ++j, ++r) {
-        float t;
-        if (reducing())
-            t = bestOver > 0 ? std::max(0.0f, static_cast<float>(ratio * (T - 2.0 * bestOver / T) + (1 - ratio) * T)) : T;
-        else
-            t = bestOver > 0 ? static_cast<float>(ratio * (bestOver + T) + (1 - ratio)) : ratio * T + (1 - ratio);
-
+    // 3. Move the level state and output the delayed audio. The target is
+    // the same for the whole chunk; once the level state has reached it
+    // without a hold, the gain stays as it is to the chunk's end.
+    float t;
+    if (reducing())
+        t = bestOver > 0 ? std::max(0.0f, static_cast<float>(ratio * (T - 2.0 * bestOver / T) + (1 - ratio) * T)) : T;
+    else
+        t = bestOver > 0 ? static_cast<float>(ratio * (bestOver + T) + (1 - ratio)) : ratio * T + (1 - ratio);
+    const bool settles = !holdActive && !dynamicsMode;
+    const float inputShare = std::max(0.01f, inputGain);
+    int r = readCount;
+    int p = r < 0 ? 0 : r % kRing;
+    int j = 0;
+    for (; j < frames; ++j) {
         if (!holdActive) {
             holdTarget = t;
         } else if (rearm) {
@@ -391,20 +435,37 @@ void zmcompress::processt(float** in, float** out, float** sideChain, float* gai
             currentGain = levelState > 0.001 ? static_cast<float>(ratio * T / levelState + (1 - ratio)) : 1.0f;
         }
 
-        const int p = r < 0 ? 0 : r % kRing;
         const float factor = currentGain * outputGain;
+        const float gain = (1.0f / std::max(0.01f, currentGain)) / inputShare;
+        if (settles && levelState == holdTarget) {
+            // Nothing moves any more in this chunk.
+            for (; j < frames; ++j, ++r) {
+                for (int c = 0; c < channels; ++c)
+                    out[c][j] = (r < 0 ? 0.0f : audioRing[c][p]) * factor;
+                if (gainOut)
+                    gainOut[j] = gain;
+                if (r >= 0)
+                    p = p + 1 == kRing ? 0 : p + 1;
+            }
+            break;
+        }
         for (int c = 0; c < channels; ++c)
             out[c][j] = (r < 0 ? 0.0f : audioRing[c][p]) * factor;
         if (gainOut)
-            gainOut[j] = (1.0f / std::max(0.01f, currentGain)) / std::max(0.01f, inputGain);
+            gainOut[j] = gain;
+        if (r >= 0)
+            p = p + 1 == kRing ? 0 : p + 1;
+        ++r;
     }
     readCount = r;
-    // Keep the counts bounded over long sessions: both move by whole rings,
-    // so positions in the ring and the distance between them stay the same.
+    // Keep the counts bounded over long sessions: they all move by whole
+    // rings, so positions in the rings and the distances between them stay
+    // the same.
     if (readCount > kRing) {
         readCount -= kRing;
         written -= kRing;
         scannedTo -= kRing;
+        lastHot = std::max(kNoFrame, lastHot - kRing);
     }
     if (postFilter)
         postFilter->process(in, frames);

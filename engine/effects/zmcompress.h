@@ -95,6 +95,11 @@ public:
     // (counted like readCount).
     float* scanLevel = nullptr;
     int scannedTo = 0;
+    // The last frame in the scan range whose level is above hotThreshold
+    // (the threshold it was found for), or kNoFrame.
+    static constexpr int kNoFrame = -(1 << 30);
+    int lastHot = kNoFrame;
+    float hotThreshold = 0;
     splitfilther* postFilter = nullptr;
 
     // Float parameters as set.
@@ -107,5 +112,11 @@ private:
     float detectLevel(int position) const;
     // Auto-level and moving average of one frame's level.
     float detect(float level);
+    void writeChunk(float** in, float** sideChain, int frames);
+    // Passes the frames up to `end` (counted like readCount) through the
+    // detector.
+    void detectUpTo(int end);
+    // lastHot for the current threshold.
+    void findHot();
     bool reducing() const { return reduceMode != 0 && !dynamicsMode; }
 };
