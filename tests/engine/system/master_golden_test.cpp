@@ -130,6 +130,7 @@ struct MasterSetup {
     // defaults, else (index, value) pairs of paramf and parami.
     std::vector<std::pair<int, float>> floats;
     std::vector<std::pair<int, int>> ints;
+    float outputLevel = 0.7f;  // the multiband limiter's, as the system sets it
 };
 
 // The band compressors at work: thresholds, attacks, releases and ratios a
@@ -169,10 +170,14 @@ std::map<std::string, std::vector<std::string>> renderAll()
         {"master bands working, averaging", {512}, workingBands(0.004f), {}},
         {"master bands dynamics, auto gain", {128}, workingBands(0.002f), {{2, 1}, {6, 1}}},
         {"master bands reduce, long look-ahead", {200}, workingBands(0), {{5, 1}, {7, 2}, {9, 0}}},
+        // A hot master level: the clip limiter works hard.
+        {"master hot 64", {64}, {}, {}, 3.0f},
+        {"master hot mixed blocks", kMixedBlocks, {}, {}, 3.0f},
     };
     for (const MasterSetup& setup : masters) {
         SC* sc = systemWithoutStream(2, 0, -1, false, false, rate);
         mbandlim* bands = sc->masterMultiband[0];
+        bands->outputLevel = setup.outputLevel;
         for (auto [index, value] : setup.floats)
             mbandlim_paramf(bands, index, value);
         for (auto [index, value] : setup.ints)
