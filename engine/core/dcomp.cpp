@@ -36,6 +36,9 @@ dcomp::dcomp(int rate, int channelCount)
         delayRing[c] = zeroedFloats(kRing);
         sideChainScratch[c] = zeroedFloats(kScratch);
     }
+    windows_.sum = zeroedFloats(kRing);
+    windows_.hot = static_cast<int*>(mallocthru(sizeof(int) * kHot, 0));
+    rise_.mean = zeroedFloats(kRise);
     dcomp_update(this);
     reset();
 }
@@ -46,6 +49,9 @@ dcomp::~dcomp()
         freethru(delayRing[c]);
         freethru(sideChainScratch[c]);
     }
+    freethru(windows_.sum);
+    freethru(windows_.hot);
+    freethru(rise_.mean);
     delete highPass;
     delete lowPass;
 }
@@ -54,6 +60,9 @@ void dcomp::reset()
 {
     written = readCount = writeIndex = readIndex = 0;
     envelope = gain = reductionMeter = 0.0f;
+    // The counts start again: no window kept is valid any more.
+    windows_.window = -1;
+    rise_.window = -1;
     updateFilterParams();
 }
 
@@ -96,12 +105,14 @@ void dcomp::setvalue(int index, float value) { dcomp_setvalue(this, index, value
 void dcomp::writeRing(float** in, int first, int frames)
 {
     const int n = paths(channels);
-    for (int j = 0; j < frames; ++j) {
+    for (int done = 0; done < frames;) {
+        const int part = std::min(frames - done, kRing - writeIndex);
         for (int c = 0; c < n; ++c)
-            delayRing[c][writeIndex] = in[c][first + j];
-        writeIndex = (writeIndex + 1) % kRing;
-        ++written;
+            std::memcpy(delayRing[c] + writeIndex, in[c] + first + done, sizeof(float) * static_cast<size_t>(part));
+        writeIndex = (writeIndex + part) % kRing;
+        done += part;
     }
+    written += frames;
 }
 
 // Level of the ring frame at a position counted like readCount.
@@ -117,6 +128,10 @@ void dcomp::wrapCounts()
     if (readCount > kRing) {
         readCount -= kRing;
         written -= kRing;
+        windows_.summedTo -= kRing;
+        for (int h = 0; h < windows_.hotCount; ++h)
+            windows_.hot[(windows_.hotFirst + h) % kHot] -= kRing;
+        rise_.from -= kRing;
     }
 }
 
@@ -207,6 +222,71 @@ void dcomp::processDelayed(float** in, float** sideChain, float** out, int frame
 
 // ---- Look-ahead clip limiter -----------------------------------------------------
 
+// Sum of the frame levels at position, position + stride, ... below
+// position + length.
+float dcomp::windowLevel(int position, int length) const
+{
+    float sum = 0.0f;
+    for (int k = 0; k < length; k += stride)
+        sum += ringLevel(position + k);
+    return sum;
+}
+
+void dcomp::sumWindows()
+{
+    Windows& w = windows_;
+    if (w.window != peakWindow || w.step != stride || w.scale != peakScale || w.parity != (readCount & 1)
+        || w.summedTo < readCount) {
+        w.window = peakWindow;
+        w.step = stride;
+        w.scale = peakScale;
+        w.parity = readCount & 1;
+        w.summedTo = readCount;
+        w.hotCount = 0;
+    }
+    while (w.hotCount > 0 && w.hot[w.hotFirst] < readCount) {
+        w.hotFirst = (w.hotFirst + 1) % kHot;
+        --w.hotCount;
+    }
+    // The scan looks at windows that start below written - peakWindow.
+    for (const int end = written - peakWindow; w.summedTo < end; w.summedTo += 2) {
+        const float sum = windowLevel(w.summedTo, peakWindow) * peakScale;
+        w.sum[w.summedTo % kRing] = sum;
+        if (sum > 1.0f)
+            w.hot[(w.hotFirst + w.hotCount++) % kHot] = w.summedTo;
+    }
+}
+
+// The largest mean level of the riseWindow stretches from the read point
+// (at least 0.01).
+float dcomp::loudestStretch()
+{
+    const int length = riseWindow;
+    const int limit = written - readCount - length;
+    float loudest = 0.01f;
+    if (length < kRing / kRise) {
+        for (int j = 0; j < limit; j += length)
+            loudest = std::max(loudest, windowLevel(readCount + j, length) / static_cast<float>(length));
+        return loudest;
+    }
+    RiseWindows& r = rise_;
+    const int moved = readCount - r.from;
+    if (r.window != length || r.step != stride || moved < 0 || moved % length != 0 || moved / length > r.count) {
+        r.window = length;
+        r.step = stride;
+        r.head = r.count = 0;
+    } else {
+        r.head = (r.head + moved / length) % kRise;
+        r.count -= moved / length;
+    }
+    r.from = readCount;
+    for (int j = r.count * length; j < limit; j += length)
+        r.mean[(r.head + r.count++) % kRise] = windowLevel(readCount + j, length) / static_cast<float>(length);
+    for (int m = 0; m < r.count; ++m)
+        loudest = std::max(loudest, r.mean[(r.head + m) % kRise]);
+    return loudest;
+}
+
 float dcomp::getMinLen(float level, int distance, float ceiling)
 {
     if (level <= ceiling)
@@ -244,17 +324,16 @@ void dcomp::clipLimit(float** buffers, int frames, int first)
     }
     ready = std::min(ready, frames);
 
-    // Scan the look-ahead for the window that needs the steepest descent.
+    // Of the windows in the look-ahead, the one that needs the steepest
+    // descent; only windows above 1.0 can ask for any.
+    sumWindows();
     clipStep = -1.0f;
     clipTarget = 0.9f;
     float best = 1.0f;
-    const int pending = written - readCount;
-    for (int i = 0; i < pending - peakWindow; i += 2) {
-        float sum = 0.0f;
-        for (int k = 0; k < peakWindow; k += stride)
-            sum += ringLevel(readCount + i + k);
-        sum *= peakScale;
-        const float step = getMinLen(sum, i, 1.0f);
+    for (int h = 0; h < windows_.hotCount; ++h) {
+        const int position = windows_.hot[(windows_.hotFirst + h) % kHot];
+        const float sum = windows_.sum[position % kRing];
+        const float step = getMinLen(sum, position - readCount, 1.0f);
         if (step != -1.0f && step >= clipStep) {
             clipStep = step;
             best = sum;
@@ -264,16 +343,8 @@ void dcomp::clipLimit(float** buffers, int frames, int first)
 
     // Recovery speed from the loudest stretch ahead.
     float rise = 0.0f;
-    if (clipGain < clipTarget) {
-        float loudest = 0.01f;
-        for (int j = 0; j < pending - riseWindow; j += riseWindow) {
-            float sum = 0.0f;
-            for (int k = 0; k < riseWindow; k += stride)
-                sum += ringLevel(readCount + j + k);
-            loudest = std::max(loudest, sum / static_cast<float>(riseWindow));
-        }
-        rise = releaseCoef * 0.9f / loudest;
-    }
+    if (clipGain < clipTarget)
+        rise = releaseCoef * 0.9f / loudestStretch();
 
     const double g = clipGain, t = clipTarget;
     clipStepCap = g > 2.5 * t ? 1.0f / 1024.0f : g > 1.6 * t ? 1.0f / 512.0f : 1.0f / 256.0f;
