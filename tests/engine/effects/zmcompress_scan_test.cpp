@@ -94,3 +94,40 @@ TEST(CompressorScan, TheAutoLevelPeakDecaysOncePerFrame)
         EXPECT_NEAR(m.z.autoPeak / expected, 1.0, 1e-9);
     }
 }
+
+TEST(CompressorScan, ALoweredThresholdAppliesToTheFramesAlreadyInTheLookAhead)
+{
+    // Loud frames wait in the look-ahead while the newest ones are silent;
+    // then the threshold drops below their level.
+    Mono m(0, 0.004f);  // chunks of 8, 88 frames of look-ahead
+    m.z.setParamF(8, 0);
+    std::vector<float> signal(4000, 0.0f);
+    std::fill(signal.begin() + 1000, signal.begin() + 1040, 0.8f);
+    const int fed = 1000 + 40 + 16;  // the loud run and two silent chunks
+    m.feed(std::vector<float>(signal.begin(), signal.begin() + fed), [](int) {});
+    EXPECT_EQ(m.z.bestOver, 0.0);  // T = 2
+    m.z.setParamF(2, 0.25f);       // T = 0.5
+    m.feed(std::vector<float>(signal.begin() + fed, signal.begin() + fed + 8), [](int) {});
+    EXPECT_NEAR(m.z.bestOver, 0.3, 1e-6);
+}
+
+TEST(CompressorScan, AfterAResetOnlyWhatFollowsCounts)
+{
+    // Two compressors with different pasts give the same output after a
+    // reset.
+    std::vector<float> after(6000);
+    for (size_t i = 0; i < after.size(); ++i)
+        after[i] = (i / 700) % 2 == 0 ? 0.9f : 0.1f;
+    std::vector<float> outputs[2];
+    for (int k = 0; k < 2; ++k) {
+        Mono m(0.2f, 0.003f);
+        m.z.setParamF(2, 0.2f);
+        m.z.setParamI(3, 1);
+        m.feed(std::vector<float>(k == 0 ? 9000 : 2500, 0.7f), [](int) {});
+        m.z.reset();
+        outputs[k] = after;
+        float* ch[1] = {outputs[k].data()};
+        m.z.process(ch, static_cast<int>(after.size()));
+    }
+    EXPECT_EQ(outputs[0], outputs[1]);
+}

@@ -209,6 +209,24 @@ std::map<std::string, std::vector<std::string>> renderAll()
         dcomp_delete(d);
     }
 
+    // The master clip limiter reset now and then (its gain stays, its ring
+    // and counts start again), on blocks of odd and even sizes.
+    {
+        dcomp* d = dcomp_create(rate, 2, 1);
+        dcomp_setlookahead(d, 0.045f);
+        for (auto [index, value] : {std::pair{0, 0.92f}, {4, 0.96f}, {1, 0.005f}, {2, 5.0f}, {3, 1.0f}})
+            dcomp_setvalue(d, index, value);
+        int done = 0;
+        out["clip limiter with resets"] = render(full, rate, 2, kMixedBlocks, [&](float** b, int n, int) {
+            const int before = done;
+            done += n;
+            if (before / (7 * rate) != done / (7 * rate))
+                d->reset();
+            d->processClipLimit(b, n, 0);
+        });
+        dcomp_delete(d);
+    }
+
     // The microphone limiter at 48000 Hz, mono, after a reset midway.
     {
         const int micRate = 48000;
@@ -219,7 +237,7 @@ std::map<std::string, std::vector<std::string>> renderAll()
             dcomp_setvalue(d, index, value);
         int done = 0;
         out["microphone limiter 48000"] = render(mic, micRate, 1, {100}, [&](float** b, int n, int) {
-            if ((done += n) == 30 * micRate)
+            if ((done += n) == 18 * micRate)  // in the loud part
                 d->reset();
             d->processClipLimit(b, n, 0);
         });
@@ -288,6 +306,33 @@ std::map<std::string, std::vector<std::string>> renderAll()
         setup.setUp(z);
         out[setup.name] = render(minute, rate, setup.channels, {setup.block},
                                  [&](float** b, int n, int) { z.process(b, n); });
+    }
+
+    // A compressor whose settings change as it runs: threshold, attack
+    // (chunk length), look-ahead and averaging every two seconds, and the
+    // extra delay as the multiband limiter sets it every five.
+    {
+        zmcompress z(rate, 2, 0);
+        z.setParamF(3, 0.9f);
+        int done = 0, step = 0;
+        out["compressor with changing settings"] = render(minute, rate, 2, {256}, [&](float** b, int n, int) {
+            if (done % (2 * rate) < n) {
+                const float threshold[4] = {0.05f, 0.3f, 0.15f, 0.6f}, attack[3] = {0, 0.5f, 0.3f};
+                const float lookahead[3] = {0.002f, 0.006f, 0.0032f}, averaging[3] = {0.002f, 0, 0.005f};
+                z.setParamF(2, threshold[step % 4]);
+                z.setParamF(0, attack[step % 3]);
+                z.setParamF(4, lookahead[step / 2 % 3]);
+                z.setParamF(8, averaging[step / 3 % 3]);
+                z.setParamI(3, step / 5 % 2);
+                ++step;
+            }
+            if (done % (5 * rate) < n) {
+                z.baseDelay = (done / (5 * rate)) % 3 * 20;
+                z.updateCoeffs();
+            }
+            done += n;
+            z.process(b, n);
+        });
     }
 
     // The time-stretch use: whole blocks through processt with separate
