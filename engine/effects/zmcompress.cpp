@@ -269,36 +269,107 @@ void zmcompress::process(float** buffers, int frames)
     }
 }
 
-float zmcompress::detectLevel(int p) const
+// The detector's state, held in locals while a run of frames passes it.
+struct zmcompress::Detector {
+    explicit Detector(zmcompress& z)
+        : z(z), autoPeak(z.autoPeak), autoNorm(z.autoNorm), autoCounter(z.autoCounter), sum(z.averageSum),
+          index(z.averageIndex), full(z.averageFull), buffer(z.averageBuffer), length(z.averageLength),
+          autoLength(z.autoLevelLength), decay(z.autoDecay), inputGain(z.inputGain)
+    {
+    }
+    ~Detector()
+    {
+        z.autoPeak = autoPeak;
+        z.autoNorm = autoNorm;
+        z.autoCounter = autoCounter;
+        z.averageSum = sum;
+        z.averageIndex = index;
+        z.averageFull = full;
+    }
+    // Auto-level, then moving average, of one frame's level.
+    template <bool AutoLevel, bool Average>
+    float take(float level)
+    {
+        if (AutoLevel) {
+            autoPeak = std::max(autoPeak * decay, static_cast<double>(level / inputGain));
+            if (++autoCounter >= autoLength) {
+                autoCounter = 0;
+                autoNorm = static_cast<float>(1.5 / std::max(0.001, autoPeak));
+            }
+            level *= autoNorm;
+        }
+        if (Average) {
+            if (full)
+                sum -= buffer[index];
+            buffer[index] = level;
+            sum += level;
+            if (++index == length) {
+                index = 0;
+                full = true;
+            }
+            level = static_cast<float>(full ? sum / length : sum / index);
+        }
+        return level;
+    }
+
+    zmcompress& z;
+    double autoPeak;
+    float autoNorm;
+    int autoCounter;
+    double sum;
+    int index;
+    bool full;
+    float* const buffer;
+    const int length, autoLength;
+    const double decay;
+    const float inputGain;
+};
+
+template <bool AutoLevel, bool Average, int Channels>
+void zmcompress::detectRun(int end)
 {
-    float* const* ring = sideChainInput ? detectRing : audioRing;
-    if (channels == 2)
-        return (std::fabs(ring[0][p]) + std::fabs(ring[1][p])) * 0.5f;
-    return std::fabs(ring[0][p]);
+    Detector d(*this);
+    int p = scannedTo;
+    // Before the first frame: silence.
+    for (; p < end && p < 0; ++p) {
+        const float level = d.take<AutoLevel, Average>(0.0f);
+        scanLevel[p + kRing] = level;
+        if (level > hotThreshold)
+            lastHot = p;
+    }
+    const float* d0 = (sideChainInput ? detectRing : audioRing)[0];
+    const float* d1 = (sideChainInput ? detectRing : audioRing)[Channels - 1];
+    int hot = lastHot;
+    const float threshold = hotThreshold;
+    for (int k = p % kRing; p < end; ++p) {
+        float level = Channels == 2 ? (std::fabs(d0[k]) + std::fabs(d1[k])) * 0.5f : std::fabs(d0[k]);
+        level = d.take<AutoLevel, Average>(level);
+        scanLevel[k] = level;
+        if (level > threshold)
+            hot = p;
+        k = k + 1 == kRing ? 0 : k + 1;
+    }
+    lastHot = hot;
+    scannedTo = p;
 }
 
-float zmcompress::detect(float level)
+void zmcompress::detectUpTo(int end)
 {
-    if (autoLevel) {
-        autoPeak = std::max(autoPeak * autoDecay, static_cast<double>(level / inputGain));
-        if (++autoCounter >= autoLevelLength) {
-            autoCounter = 0;
-            autoNorm = static_cast<float>(1.5 / std::max(0.001, autoPeak));
-        }
-        level *= autoNorm;
+    scannedTo = std::max(scannedTo, readCount);
+    if (scannedTo >= end)
+        return;
+    const bool average = averageLength > 0;
+    if (channels == 2) {
+        if (autoLevel)
+            average ? detectRun<true, true, 2>(end) : detectRun<true, false, 2>(end);
+        else
+            average ? detectRun<false, true, 2>(end) : detectRun<false, false, 2>(end);
+    } else {
+        if (autoLevel)
+            average ? detectRun<true, true, 1>(end) : detectRun<true, false, 1>(end);
+        else
+            average ? detectRun<false, true, 1>(end) : detectRun<false, false, 1>(end);
     }
-    if (averageLength > 0) {
-        if (averageFull)
-            averageSum -= averageBuffer[averageIndex];
-        averageBuffer[averageIndex] = level;
-        averageSum += level;
-        if (++averageIndex == averageLength) {
-            averageIndex = 0;
-            averageFull = true;
-        }
-        level = static_cast<float>(averageFull ? averageSum / averageLength : averageSum / averageIndex);
-    }
-    return level;
 }
 
 void zmcompress::writeChunk(float** in, float** sideChain, int frames)
@@ -321,17 +392,6 @@ void zmcompress::writeChunk(float** in, float** sideChain, int frames)
         done += n;
     }
     written += frames;
-}
-
-void zmcompress::detectUpTo(int end)
-{
-    for (scannedTo = std::max(scannedTo, readCount); scannedTo < end; ++scannedTo) {
-        const int p = scannedTo;
-        const float level = detect(p < 0 ? 0.0f : detectLevel(p % kRing));
-        scanLevel[(p + kRing) % kRing] = level;
-        if (level > hotThreshold)
-            lastHot = p;
-    }
 }
 
 void zmcompress::findHot()
@@ -439,13 +499,22 @@ void zmcompress::processt(float** in, float** out, float** sideChain, float* gai
         const float gain = (1.0f / std::max(0.01f, currentGain)) / inputShare;
         if (settles && levelState == holdTarget) {
             // Nothing moves any more in this chunk.
-            for (; j < frames; ++j, ++r) {
+            if (gainOut)
+                std::fill(gainOut + j, gainOut + frames, gain);
+            for (; j < frames && r < 0; ++j, ++r)
                 for (int c = 0; c < channels; ++c)
-                    out[c][j] = (r < 0 ? 0.0f : audioRing[c][p]) * factor;
-                if (gainOut)
-                    gainOut[j] = gain;
-                if (r >= 0)
-                    p = p + 1 == kRing ? 0 : p + 1;
+                    out[c][j] = 0.0f * factor;
+            while (j < frames) {
+                const int n = std::min(frames - j, kRing - p);
+                for (int c = 0; c < channels; ++c) {
+                    const float* from = audioRing[c] + p;
+                    float* to = out[c] + j;
+                    for (int i = 0; i < n; ++i)
+                        to[i] = from[i] * factor;
+                }
+                j += n;
+                r += n;
+                p = (p + n) % kRing;
             }
             break;
         }

@@ -109,9 +109,9 @@ public:
     float lowPassAmount = 0, highPassAmount = 0;
 
 private:
-    float detectLevel(int position) const;
-    // Auto-level and moving average of one frame's level.
-    float detect(float level);
+    struct Detector;
+    template <bool AutoLevel, bool Average, int Channels>
+    void detectRun(int end);
     void writeChunk(float** in, float** sideChain, int frames);
     // Passes the frames up to `end` (counted like readCount) through the
     // detector.
