@@ -62,6 +62,7 @@ void dcomp::reset()
     envelope = gain = reductionMeter = 0.0f;
     // The counts start again: no window kept is valid any more.
     windows_.window = -1;
+    windows_.loudTo = kNoFrame;
     rise_.window = -1;
     updateFilterParams();
 }
@@ -129,6 +130,8 @@ void dcomp::wrapCounts()
         readCount -= kRing;
         written -= kRing;
         windows_.summedTo -= kRing;
+        windows_.loudTo -= kRing;
+        windows_.lastLoud = std::max(kNoFrame, windows_.lastLoud - kRing);
         for (int h = 0; h < windows_.hotCount; ++h)
             windows_.hot[(windows_.hotFirst + h) % kHot] -= kRing;
         rise_.from -= kRing;
@@ -232,6 +235,45 @@ float dcomp::windowLevel(int position, int length) const
     return sum;
 }
 
+// The largest power of two q for which a window of frames no louder than q
+// sums to at most 1.0: its partial sums stay at most k q exactly, so the
+// rounded ones do too.
+float dcomp::quietLevel() const
+{
+    if (stride <= 0 || peakWindow <= 0)
+        return 0.0f;
+    const double bound = static_cast<double>((peakWindow + stride - 1) / stride) * peakScale;
+    if (!(bound > 0.0))
+        return INFINITY;
+    int exponent;
+    std::frexp(1.0 / bound, &exponent);
+    return std::ldexp(1.0f, exponent - 1);
+}
+
+// Advances lastLoud over the frames written since the last call.
+void dcomp::findLoud()
+{
+    Windows& w = windows_;
+    const float quiet = w.quiet;
+    for (int from = std::max(w.loudTo, readCount); from < written;) {
+        const int at = from % kRing;
+        const int n = std::min(written - from, kRing - at);
+        const float* l = delayRing[0] + at;
+        const float* r = delayRing[channels == 2 ? 1 : 0] + at;
+        bool loud = false;
+        for (int j = 0; j < n; ++j)
+            loud |= (std::fabs(l[j]) > quiet) | (std::fabs(r[j]) > quiet);
+        if (loud)
+            for (int j = n - 1; j >= 0; --j)
+                if (std::fabs(l[j]) > quiet || std::fabs(r[j]) > quiet) {
+                    w.lastLoud = from + j;
+                    break;
+                }
+        from += n;
+    }
+    w.loudTo = written;
+}
+
 void dcomp::sumWindows()
 {
     Windows& w = windows_;
@@ -243,18 +285,29 @@ void dcomp::sumWindows()
         w.parity = readCount & 1;
         w.summedTo = readCount;
         w.hotCount = 0;
+        const float quiet = quietLevel();
+        if (quiet != w.quiet || w.loudTo < readCount) {
+            w.quiet = quiet;
+            w.lastLoud = kNoFrame;
+            w.loudTo = readCount;
+        }
     }
+    findLoud();
     while (w.hotCount > 0 && w.hot[w.hotFirst] < readCount) {
         w.hotFirst = (w.hotFirst + 1) % kHot;
         --w.hotCount;
     }
-    // The scan looks at windows that start below written - peakWindow.
-    for (const int end = written - peakWindow; w.summedTo < end; w.summedTo += 2) {
+    // The scan looks at windows that start below written - peakWindow; the
+    // ones after the last loud frame are quiet.
+    const int end = written - peakWindow;
+    for (const int loud = std::min(end, w.lastLoud + 1); w.summedTo < loud; w.summedTo += 2) {
         const float sum = windowLevel(w.summedTo, peakWindow) * peakScale;
         w.sum[w.summedTo % kRing] = sum;
         if (sum > 1.0f)
             w.hot[(w.hotFirst + w.hotCount++) % kHot] = w.summedTo;
     }
+    if (w.summedTo < end)
+        w.summedTo += (end - w.summedTo + 1) / 2 * 2;
 }
 
 // The largest mean level of the riseWindow stretches from the read point

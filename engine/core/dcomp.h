@@ -88,6 +88,9 @@ private:
     // the windows that are new to the look-ahead. Windows start at the read
     // point's parity (the scan steps by two frames); another parity, or
     // other window settings, start them afresh.
+    // A window whose frames are all at most `quiet` cannot sum above 1.0
+    // and is not summed; lastLoud is the last frame above it (checked up to
+    // loudTo).
     struct Windows {
         float* sum = nullptr;   // kRing, by ring position
         int* hot = nullptr;     // kHot positions, a ring from hotFirst
@@ -96,6 +99,8 @@ private:
         int summedTo = 0;       // next window start to sum, counted like readCount
         int window = -1, step = 0;  // window -1: nothing kept
         float scale = 0;
+        float quiet = 0;
+        int lastLoud = 0, loudTo = 0;
     };
     // The recovery estimate's windows, riseWindow apart from the read point,
     // cached while the read point moves by whole windows (kRise slots).
@@ -106,11 +111,14 @@ private:
         int window = -1, step = 0;  // window -1: nothing kept
     };
     static constexpr int kHot = kRing / 2 + 1;
+    static constexpr int kNoFrame = -(1 << 30);
     static constexpr int kRise = 1024;
     Windows windows_;
     RiseWindows rise_;
     float windowLevel(int position, int length) const;
     void sumWindows();
+    float quietLevel() const;
+    void findLoud();
     float loudestStretch();
 
     template <bool Expand>
