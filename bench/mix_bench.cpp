@@ -6,7 +6,8 @@
 // 256-frame block, the other in four of 64, paired in every iteration; the
 // median of (4 x t64 - t256) / 3 is what a block costs beyond its frames.
 // And a 2-deck automix bounce of five minutes of music-like audio (tone
-// mixtures with drum-like clicks), as rendered seconds per wall-clock second.
+// mixtures with drum-like clicks), as rendered seconds per wall-clock second
+// and per second of the process's CPU time (all its threads).
 //
 //   build/bench/mix_bench --benchmark_filter=automix
 //
@@ -14,6 +15,7 @@
 // their own under /tmp, removed when the benchmark ends.
 
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -146,6 +148,15 @@ struct PassSystem {
     bool ok = true;
 };
 
+// CPU time of every thread of the process: the bounce runs on one engine
+// thread while the others mostly sleep.
+double processSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 double quantile(std::vector<double> values, double q)
 {
     std::sort(values.begin(), values.end());
@@ -233,15 +244,18 @@ void automixBounce(benchmark::State& state)
         player_controls(a.player, 1, 0, 0, 0);
 
         const auto start = Clock::now();
+        const double cpuStart = processSeconds();
         SoundSystem_SetBounceMode(sc, true);
         waitUntil([&] { return SoundSystem_TransitionDone(sc); }, 600);
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        const double cpu = processSeconds() - cpuStart;
         const float measured = SC_BounceRate(sc);
         SoundSystem_SetBounceMode(sc, false);
         const double rendered = static_cast<double>(SoundSystem_GetRecordPosition(sc)) / kRate;
         state.SetIterationTime(wall);
         state.counters["rendered_s"] = rendered;
         state.counters["rendered_s_per_s"] = rendered / wall;
+        state.counters["rendered_s_per_cpu_s"] = rendered / cpu;
         state.counters["engine_bounce_rate"] = measured;
 
         if (convs* recording = SoundSystem_RecordStop(sc))
