@@ -43,6 +43,7 @@ zmcompress::zmcompress(int rate, int channelCount, int mode)
       averageTime((rate / 8192.0) * 0.0005)
 {
     scanLevel = zeroedFloats(kRing);
+    hotFrames = static_cast<int*>(mallocthru(sizeof(int) * kRing, 0));
     for (int c = 0; c < channels; ++c) {
         audioRing[c] = zeroedFloats(kRing);
         if (sideChainInput)
@@ -67,6 +68,7 @@ zmcompress::~zmcompress()
     delete lowPass;
     freethru(averageBuffer);
     freethru(scanLevel);
+    freethru(hotFrames);
     for (int c = 0; c < 2; ++c) {
         freethru(audioRing[c]);
         freethru(detectRing[c]);
@@ -201,7 +203,8 @@ void zmcompress::reset(int)
     written = writeIndex = 0;
     readCount = -totalDelay;
     scannedTo = readCount;
-    lastHot = kNoFrame;
+    hotCount = 0;
+    prewritten = 0;
     averageSum = 0.0;
     averageIndex = 0;
     averageFull = false;
@@ -240,6 +243,17 @@ void zmcompress::enablePostFilterInit(int type, int frequency)
 
 void zmcompress::process(float** buffers, int frames)
 {
+    // Without a filtered side-chain, the block goes into the rings and
+    // through the detector in one run, as far as its chunks will take it
+    // (when the rings hold it beside what they hold already).
+    const bool keyed = sideChainFilters && (lowPassAmount > 0.03f || highPassAmount > 0.03f);
+    if (!keyed && prewritten == 0 && written - readCount + frames <= kRing) {
+        store(buffers, buffers, writeIndex, frames);
+        prewritten = frames;
+        if (hotThreshold != thresholdLevel)
+            findHot();
+        detectUpTo(std::min(written + frames, readCount + frames + lookaheadFrames));
+    }
     for (int pos = 0; pos < frames; pos += chunkLength) {
         const int n = std::min(chunkLength, frames - pos);
         float* chunk[2] = {buffers[0] + pos, channels == 2 ? buffers[1] + pos : nullptr};
@@ -331,25 +345,23 @@ void zmcompress::detectRun(int end)
     Detector d(*this);
     int p = scannedTo;
     // Before the first frame: silence.
+    const float threshold = hotThreshold;
     for (; p < end && p < 0; ++p) {
         const float level = d.take<AutoLevel, Average>(0.0f);
         scanLevel[p + kRing] = level;
-        if (level > hotThreshold)
-            lastHot = p;
+        if (level > threshold)
+            hotFrames[(hotFirst + hotCount++) % kRing] = p;
     }
     const float* d0 = (sideChainInput ? detectRing : audioRing)[0];
     const float* d1 = (sideChainInput ? detectRing : audioRing)[Channels - 1];
-    int hot = lastHot;
-    const float threshold = hotThreshold;
     for (int k = p % kRing; p < end; ++p) {
         float level = Channels == 2 ? (std::fabs(d0[k]) + std::fabs(d1[k])) * 0.5f : std::fabs(d0[k]);
         level = d.take<AutoLevel, Average>(level);
         scanLevel[k] = level;
         if (level > threshold)
-            hot = p;
+            hotFrames[(hotFirst + hotCount++) % kRing] = p;
         k = k + 1 == kRing ? 0 : k + 1;
     }
-    lastHot = hot;
     scannedTo = p;
 }
 
@@ -372,43 +384,45 @@ void zmcompress::detectUpTo(int end)
     }
 }
 
-void zmcompress::writeChunk(float** in, float** sideChain, int frames)
+void zmcompress::store(float** in, float** sideChain, int at, int frames)
 {
     for (int done = 0; done < frames;) {
-        const int n = std::min(frames - done, kRing - writeIndex);
+        const int n = std::min(frames - done, kRing - at);
         for (int c = 0; c < channels; ++c) {
-            float* audio = audioRing[c] + writeIndex;
+            float* audio = audioRing[c] + at;
             const float* from = in[c] + done;
             for (int j = 0; j < n; ++j)
                 audio[j] = from[j] * inputGain;
             if (sideChainInput) {
-                float* detect = detectRing[c] + writeIndex;
+                float* detect = detectRing[c] + at;
                 const float* key = sideChain[c] + done;
                 for (int j = 0; j < n; ++j)
                     detect[j] = key[j] * inputGain;
             }
         }
-        writeIndex = (writeIndex + n) % kRing;
+        at = (at + n) % kRing;
         done += n;
     }
-    written += frames;
 }
 
 void zmcompress::findHot()
 {
     hotThreshold = thresholdLevel;
-    lastHot = kNoFrame;
-    for (int p = scannedTo - 1; p >= readCount; --p)
-        if (scanLevel[(p + kRing) % kRing] > hotThreshold) {
-            lastHot = p;
-            return;
-        }
+    hotFirst = hotCount = 0;
+    for (int p = readCount; p < scannedTo; ++p)
+        if (scanLevel[(p + kRing) % kRing] > hotThreshold)
+            hotFrames[hotCount++] = p;
 }
 
 void zmcompress::processt(float** in, float** out, float** sideChain, float* gainOut, int frames)
 {
-    // 1. Store the chunk.
-    writeChunk(in, sideChain, frames);
+    // 1. Store the chunk (unless process has stored it already).
+    if (prewritten >= frames)
+        prewritten -= frames;
+    else
+        store(in, sideChain, writeIndex, frames);
+    writeIndex = (writeIndex + frames) % kRing;
+    written += frames;
 
     // 2. Scan the look-ahead for the steepest rise above the threshold. The
     // frames new to the range pass the detector first; the ones already in
@@ -420,8 +434,12 @@ void zmcompress::processt(float** in, float** out, float** sideChain, float* gai
     if (hotThreshold != T)
         findHot();
     detectUpTo(first + count);
+    while (hotCount > 0 && hotFrames[hotFirst] < first) {
+        hotFirst = (hotFirst + 1) % kRing;
+        --hotCount;
+    }
     bool found = false;
-    if (lastHot >= first) {
+    if (hotCount > 0 && hotFrames[hotFirst] < first + count) {
         const int start = (first + kRing) % kRing;
         for (int i = 0, k = start; i < count; ++i, k = k + 1 == kRing ? 0 : k + 1) {
             const double over = scanLevel[k] - T;
@@ -534,7 +552,8 @@ void zmcompress::processt(float** in, float** out, float** sideChain, float* gai
         readCount -= kRing;
         written -= kRing;
         scannedTo -= kRing;
-        lastHot = std::max(kNoFrame, lastHot - kRing);
+        for (int h = 0; h < hotCount; ++h)
+            hotFrames[(hotFirst + h) % kRing] -= kRing;
     }
     if (postFilter)
         postFilter->process(in, frames);

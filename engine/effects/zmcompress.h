@@ -95,11 +95,15 @@ public:
     // (counted like readCount).
     float* scanLevel = nullptr;
     int scannedTo = 0;
-    // The last frame in the scan range whose level is above hotThreshold
-    // (the threshold it was found for), or kNoFrame.
-    static constexpr int kNoFrame = -(1 << 30);
-    int lastHot = kNoFrame;
+    // The frames in the scan range whose level is above hotThreshold (the
+    // threshold they were found for), oldest first: kRing positions in a
+    // ring from hotFirst.
+    int* hotFrames = nullptr;
+    int hotFirst = 0, hotCount = 0;
     float hotThreshold = 0;
+    // Frames of the coming chunks already in the rings: process stores a
+    // whole block at once.
+    int prewritten = 0;
     splitfilther* postFilter = nullptr;
 
     // Float parameters as set.
@@ -112,11 +116,12 @@ private:
     struct Detector;
     template <bool AutoLevel, bool Average, int Channels>
     void detectRun(int end);
-    void writeChunk(float** in, float** sideChain, int frames);
+    // Stores frames into the rings from ring index `at`.
+    void store(float** in, float** sideChain, int at, int frames);
     // Passes the frames up to `end` (counted like readCount) through the
     // detector.
     void detectUpTo(int end);
-    // lastHot for the current threshold.
+    // hotFrames for the current threshold.
     void findHot();
     bool reducing() const { return reduceMode != 0 && !dynamicsMode; }
 };
