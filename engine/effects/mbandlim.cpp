@@ -59,11 +59,14 @@ void mbandlim::process(float** buffers, int frames)
         const int n = std::min(kChunk, frames - pos);
         float* out[2] = {buffers[0] + pos, channels == 2 ? buffers[1] + pos : nullptr};
 
-        for (int c = 0; c < channels; ++c) {
-            for (int j = 0; j < n; ++j)
-                splitEq[c].samplet(out[c][j], bandBuffer[0][c][j], bandBuffer[1][c][j], bandBuffer[2][c][j]);
-            std::fill(out[c], out[c] + n, 0.0f);
+        if (channels == 2) {
+            const float* const in[2] = {out[0], out[1]};
+            EQSTATE::splitPair(splitEq[0], splitEq[1], in, bandBuffer[0], bandBuffer[1], bandBuffer[2], n);
+        } else {
+            splitEq[0].split(out[0], bandBuffer[0][0], bandBuffer[1][0], bandBuffer[2][0], n);
         }
+        for (int c = 0; c < channels; ++c)
+            std::fill(out[c], out[c] + n, 0.0f);
 
         const bool anySolo = solo[0] || solo[1] || solo[2];
         bool fading = anySolo;
