@@ -255,6 +255,10 @@ void zmcompress::process(float** buffers, int frames)
         detectUpTo(std::min(written + frames, readCount + frames + lookaheadFrames));
     }
     for (int pos = 0; pos < frames; pos += chunkLength) {
+        if (const int run = settledRun(buffers, pos, frames); run > 0) {
+            pos += run - chunkLength;
+            continue;
+        }
         const int n = std::min(chunkLength, frames - pos);
         float* chunk[2] = {buffers[0] + pos, channels == 2 ? buffers[1] + pos : nullptr};
         float** side = chunk;
@@ -414,6 +418,79 @@ void zmcompress::findHot()
             hotFrames[hotCount++] = p;
 }
 
+int zmcompress::settledRun(float** buffers, int pos, int frames)
+{
+    // The gain has settled where the search finding nothing leaves it.
+    if (holdActive || dynamicsMode || readCount < 0 || prewritten < frames - pos)
+        return 0;
+    const float T = thresholdLevel, ratio = effectiveRatio;
+    const float t = reducing() ? T : ratio * T + (1 - ratio);
+    if (levelState != t || hotThreshold != T)
+        return 0;
+    // The chunks whose scan ranges end before the next frame above the
+    // threshold find nothing.
+    while (hotCount > 0 && hotFrames[hotFirst] < readCount) {
+        hotFirst = (hotFirst + 1) % kRing;
+        --hotCount;
+    }
+    const int next = hotCount > 0 ? hotFrames[hotFirst] : written + prewritten;
+    int run = 0;
+    for (int at = pos; at < frames; at += chunkLength) {
+        const int n = std::min(chunkLength, frames - at);
+        const int first = readCount + run;
+        const int count = std::min(written + run + n - first, lookaheadFrames + n);
+        if (first + count > next)
+            break;
+        run += n;
+    }
+    if (run == 0)
+        return 0;
+
+    currentGain = reducing() ? static_cast<float>(levelState)
+                  : levelState > 0.001 ? static_cast<float>(ratio * T / levelState + (1 - ratio))
+                                       : 1.0f;
+    const float factor = currentGain * outputGain;
+    for (int done = 0, p = readCount % kRing; done < run;) {
+        const int n = std::min(run - done, kRing - p);
+        for (int c = 0; c < channels; ++c) {
+            const float* from = audioRing[c] + p;
+            float* to = buffers[c] + pos + done;
+            for (int j = 0; j < n; ++j)
+                to[j] = from[j] * factor;
+        }
+        done += n;
+        p = (p + n) % kRing;
+    }
+    holdTarget = t;
+    bestOver = 0.0;
+    bestDistance = 1;
+    approachRate = releaseCoef;
+    readCount += run;
+    written += run;
+    writeIndex = (writeIndex + run) % kRing;
+    prewritten -= run;
+    wrapCounts();
+    if (postFilter) {
+        float* part[2] = {buffers[0] + pos, channels == 2 ? buffers[1] + pos : nullptr};
+        postFilter->process(part, run);
+    }
+    return run;
+}
+
+void zmcompress::wrapCounts()
+{
+    // Keep the counts bounded over long sessions: they all move by whole
+    // rings, so positions in the rings and the distances between them stay
+    // the same.
+    if (readCount > kRing) {
+        readCount -= kRing;
+        written -= kRing;
+        scannedTo -= kRing;
+        for (int h = 0; h < hotCount; ++h)
+            hotFrames[(hotFirst + h) % kRing] -= kRing;
+    }
+}
+
 void zmcompress::processt(float** in, float** out, float** sideChain, float* gainOut, int frames)
 {
     // 1. Store the chunk (unless process has stored it already).
@@ -545,16 +622,7 @@ void zmcompress::processt(float** in, float** out, float** sideChain, float* gai
         ++r;
     }
     readCount = r;
-    // Keep the counts bounded over long sessions: they all move by whole
-    // rings, so positions in the rings and the distances between them stay
-    // the same.
-    if (readCount > kRing) {
-        readCount -= kRing;
-        written -= kRing;
-        scannedTo -= kRing;
-        for (int h = 0; h < hotCount; ++h)
-            hotFrames[(hotFirst + h) % kRing] -= kRing;
-    }
+    wrapCounts();
     if (postFilter)
         postFilter->process(in, frames);
 }

@@ -123,5 +123,11 @@ private:
     void detectUpTo(int end);
     // hotFrames for the current threshold.
     void findHot();
+    // Outputs the chunks of a stored block from `pos` on while nothing
+    // would change the gain: it has settled where a search that finds
+    // nothing leaves it, and their scan ranges hold no frame above the
+    // threshold. Returns the frames done (whole chunks, or up to the end).
+    int settledRun(float** buffers, int pos, int frames);
+    void wrapCounts();
     bool reducing() const { return reduceMode != 0 && !dynamicsMode; }
 };
