@@ -102,18 +102,22 @@ void mbandlim::process(float** buffers, int frames)
                 for (int c = 0; c < channels; ++c)
                     postEq[c].samplet_lp(band[c], n);
             runChain(bandChain[b][1]);
+            const float level = outputLevel;  // (the stores below could otherwise alias it)
             if (fading) {
                 float& fade = bandFade[b];
                 const float target = bandFadeTarget[b];
                 for (int j = 0; j < n; ++j) {
                     fade = fade < target ? std::min(target, fade + kFadeStep) : std::max(target, fade - kFadeStep);
                     for (int c = 0; c < channels; ++c)
-                        out[c][j] += band[c][j] * outputLevel * fade;
+                        out[c][j] += band[c][j] * level * fade;
                 }
             } else {
-                for (int c = 0; c < channels; ++c)
+                for (int c = 0; c < channels; ++c) {
+                    const float* from = band[c];
+                    float* to = out[c];
                     for (int j = 0; j < n; ++j)
-                        out[c][j] += band[c][j] * outputLevel;
+                        to[j] += from[j] * level;
+                }
             }
         }
     }

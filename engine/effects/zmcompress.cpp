@@ -390,18 +390,19 @@ void zmcompress::detectUpTo(int end)
 
 void zmcompress::store(float** in, float** sideChain, int at, int frames)
 {
+    const float gain = inputGain;  // (the rings' stores could otherwise alias it)
     for (int done = 0; done < frames;) {
         const int n = std::min(frames - done, kRing - at);
         for (int c = 0; c < channels; ++c) {
             float* audio = audioRing[c] + at;
             const float* from = in[c] + done;
             for (int j = 0; j < n; ++j)
-                audio[j] = from[j] * inputGain;
+                audio[j] = from[j] * gain;
             if (sideChainInput) {
                 float* detect = detectRing[c] + at;
                 const float* key = sideChain[c] + done;
                 for (int j = 0; j < n; ++j)
-                    detect[j] = key[j] * inputGain;
+                    detect[j] = key[j] * gain;
             }
         }
         at = (at + n) % kRing;
