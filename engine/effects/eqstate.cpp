@@ -9,45 +9,106 @@ namespace {
 // works on lane by lane with the same IEEE operations as on single values.
 typedef double Pair __attribute__((vector_size(16)));
 
-// Two sections, one per lane, in registers while a block runs.
-struct PairSection {
-    PairSection(LRSection& l, LRSection& r)
-        : left(l), right(r), a0{l.a0, r.a0}, a1{l.a1, r.a1}, a2{l.a2, r.a2}, a3{l.a3, r.a3}, a4{l.a4, r.a4},
-          b1{l.b1, r.b1}, b2{l.b2, r.b2}, b3{l.b3, r.b3}, b4{l.b4, r.b4}, x1{l.x1, r.x1}, x2{l.x2, r.x2},
-          x3{l.x3, r.x3}, x4{l.x4, r.x4}, y1{l.y1, r.y1}, y2{l.y2, r.y2}, y3{l.y3, r.y3}, y4{l.y4, r.y4}
+// Two sections that take the same input (and so hold the same input
+// history), for two channels in the lanes, in registers while a block runs.
+class SectionPair {
+public:
+    SectionPair(LRSection& firstLeft, LRSection& firstRight, LRSection& secondLeft, LRSection& secondRight)
+        : sections_{{&firstLeft, &firstRight}, {&secondLeft, &secondRight}}
     {
-    }
-    ~PairSection()
-    {
-        const Pair* from[8] = {&x1, &x2, &x3, &x4, &y1, &y2, &y3, &y4};
-        double* toLeft[8] = {&left.x1, &left.x2, &left.x3, &left.x4, &left.y1, &left.y2, &left.y3, &left.y4};
-        double* toRight[8] = {&right.x1, &right.x2, &right.x3, &right.x4, &right.y1, &right.y2, &right.y3, &right.y4};
-        for (int k = 0; k < 8; ++k) {
-            *toLeft[k] = (*from[k])[0];
-            *toRight[k] = (*from[k])[1];
+        for (int k = 0; k < 2; ++k) {
+            const LRSection& l = *sections_[k][0];
+            const LRSection& r = *sections_[k][1];
+            a_[k][0] = Pair{l.a0, r.a0};
+            a_[k][1] = Pair{l.a1, r.a1};
+            a_[k][2] = Pair{l.a2, r.a2};
+            a_[k][3] = Pair{l.a3, r.a3};
+            a_[k][4] = Pair{l.a4, r.a4};
+            b_[k][0] = Pair{l.b1, r.b1};
+            b_[k][1] = Pair{l.b2, r.b2};
+            b_[k][2] = Pair{l.b3, r.b3};
+            b_[k][3] = Pair{l.b4, r.b4};
+            y_[k][0] = Pair{l.y1, r.y1};
+            y_[k][1] = Pair{l.y2, r.y2};
+            y_[k][2] = Pair{l.y3, r.y3};
+            y_[k][3] = Pair{l.y4, r.y4};
         }
+        const LRSection& l = firstLeft;
+        const LRSection& r = firstRight;
+        x_[0] = Pair{l.x1, r.x1};
+        x_[1] = Pair{l.x2, r.x2};
+        x_[2] = Pair{l.x3, r.x3};
+        x_[3] = Pair{l.x4, r.x4};
     }
-    // LRSection::run, in the same order of operations.
-    Pair run(Pair x)
+    ~SectionPair()
+    {
+        for (int k = 0; k < 2; ++k)
+            for (int c = 0; c < 2; ++c) {
+                LRSection& s = *sections_[k][c];
+                s.x1 = x_[0][c];
+                s.x2 = x_[1][c];
+                s.x3 = x_[2][c];
+                s.x4 = x_[3][c];
+                s.y1 = y_[k][0][c];
+                s.y2 = y_[k][1][c];
+                s.y3 = y_[k][2][c];
+                s.y4 = y_[k][3][c];
+            }
+    }
+    // Each section's LRSection::run on every input, in the same order of
+    // operations.
+    void run(const Pair* in, Pair* first, Pair* second, int count)
     {
         const Pair offset = {vsa1, vsa1};
-        const Pair y = a0 * x + a1 * x1 + a2 * x2 + a3 * x3 + a4 * x4 - b1 * y1 - b2 * y2 - b3 * y3 - b4 * y4 + offset;
-        x4 = x3;
-        x3 = x2;
-        x2 = x1;
-        x1 = x;
-        y4 = y3;
-        y3 = y2;
-        y2 = y1;
-        y1 = y;
-        return y;
+        Pair x1 = x_[0], x2 = x_[1], x3 = x_[2], x4 = x_[3];
+        Pair f1 = y_[0][0], f2 = y_[0][1], f3 = y_[0][2], f4 = y_[0][3];
+        Pair s1 = y_[1][0], s2 = y_[1][1], s3 = y_[1][2], s4 = y_[1][3];
+        const Pair(&a)[5] = a_[0];
+        const Pair(&b)[4] = b_[0];
+        const Pair(&c)[5] = a_[1];
+        const Pair(&d)[4] = b_[1];
+        for (int i = 0; i < count; ++i) {
+            const Pair x = in[i];
+            const Pair f = a[0] * x + a[1] * x1 + a[2] * x2 + a[3] * x3 + a[4] * x4 - b[0] * f1 - b[1] * f2 - b[2] * f3
+                           - b[3] * f4 + offset;
+            const Pair s = c[0] * x + c[1] * x1 + c[2] * x2 + c[3] * x3 + c[4] * x4 - d[0] * s1 - d[1] * s2 - d[2] * s3
+                           - d[3] * s4 + offset;
+            x4 = x3;
+            x3 = x2;
+            x2 = x1;
+            x1 = x;
+            f4 = f3;
+            f3 = f2;
+            f2 = f1;
+            f1 = f;
+            s4 = s3;
+            s3 = s2;
+            s2 = s1;
+            s1 = s;
+            first[i] = f;
+            second[i] = s;
+        }
+        x_[0] = x1, x_[1] = x2, x_[2] = x3, x_[3] = x4;
+        y_[0][0] = f1, y_[0][1] = f2, y_[0][2] = f3, y_[0][3] = f4;
+        y_[1][0] = s1, y_[1][1] = s2, y_[1][2] = s3, y_[1][3] = s4;
     }
 
-    LRSection& left;
-    LRSection& right;
-    Pair a0, a1, a2, a3, a4, b1, b2, b3, b4;
-    Pair x1, x2, x3, x4, y1, y2, y3, y4;
+private:
+    LRSection* sections_[2][2];
+    Pair a_[2][5], b_[2][4], y_[2][4], x_[4];
 };
+
+bool sameInput(const LRSection& a, const LRSection& b)
+{
+    return a.x1 == b.x1 && a.x2 == b.x2 && a.x3 == b.x3 && a.x4 == b.x4;
+}
+
+// Both sections fed by the low-pass's input and both fed by the split's
+// high-pass have seen the same input since they were cleared.
+bool sharedHistories(const EQSTATE& eq)
+{
+    return sameInput(eq.lowPass, eq.splitHighPass) && sameInput(eq.highHighPass, eq.highLowPass);
+}
 
 } // namespace
 
@@ -100,22 +161,29 @@ void EQSTATE::split(const float* in, float* low, float* mid, float* high, int co
 void EQSTATE::splitPair(EQSTATE& left, EQSTATE& right, const float* const in[2], float* const low[2],
                         float* const mid[2], float* const high[2], int count)
 {
-    PairSection lowPass(left.lowPass, right.lowPass);
-    PairSection splitHighPass(left.splitHighPass, right.splitHighPass);
-    PairSection highHighPass(left.highHighPass, right.highHighPass);
-    PairSection highLowPass(left.highLowPass, right.highLowPass);
-    for (int i = 0; i < count; ++i) {
-        const Pair x = {in[0][i], in[1][i]};
-        const Pair l = lowPass.run(x);
-        const Pair upper = splitHighPass.run(x);
-        const Pair h = highHighPass.run(upper);
-        const Pair m = highLowPass.run(upper);
-        low[0][i] = static_cast<float>(l[0]);
-        low[1][i] = static_cast<float>(l[1]);
-        mid[0][i] = static_cast<float>(m[0]);
-        mid[1][i] = static_cast<float>(m[1]);
-        high[0][i] = static_cast<float>(h[0]);
-        high[1][i] = static_cast<float>(h[1]);
+    if (!sharedHistories(left) || !sharedHistories(right)) {
+        left.split(in[0], low[0], mid[0], high[0], count);
+        right.split(in[1], low[1], mid[1], high[1], count);
+        return;
+    }
+    // The low-pass and the split's high-pass over a piece, then the two
+    // sections after the high-pass over what it gave.
+    constexpr int kPiece = 128;
+    Pair x[kPiece], lows[kPiece], upper[kPiece], highs[kPiece], mids[kPiece];
+    SectionPair first(left.lowPass, right.lowPass, left.splitHighPass, right.splitHighPass);
+    SectionPair second(left.highHighPass, right.highHighPass, left.highLowPass, right.highLowPass);
+    for (int at = 0; at < count; at += kPiece) {
+        const int n = std::min(kPiece, count - at);
+        for (int i = 0; i < n; ++i)
+            x[i] = Pair{in[0][at + i], in[1][at + i]};
+        first.run(x, lows, upper, n);
+        second.run(upper, highs, mids, n);
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < n; ++i) {
+                low[c][at + i] = static_cast<float>(lows[i][c]);
+                mid[c][at + i] = static_cast<float>(mids[i][c]);
+                high[c][at + i] = static_cast<float>(highs[i][c]);
+            }
     }
 }
 
