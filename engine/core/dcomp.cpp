@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/blockscale.h"
 #include "core/zeroedblock.h"
 #include "platform/rbj.h"
 
@@ -261,7 +262,10 @@ void dcomp::findLoud()
         const float* l = delayRing[0] + at;
         const float* r = delayRing[channels == 2 ? 1 : 0] + at;
         bool loud = false;
-        for (int j = 0; j < n; ++j)
+        const int whole = n & ~3;  // (whole steps of four vectorise)
+        for (int j = 0; j < whole; ++j)
+            loud |= (std::fabs(l[j]) > quiet) | (std::fabs(r[j]) > quiet);
+        for (int j = whole; j < n; ++j)
             loud |= (std::fabs(l[j]) > quiet) | (std::fabs(r[j]) > quiet);
         if (loud)
             for (int j = n - 1; j >= 0; --j)
@@ -405,15 +409,27 @@ void dcomp::clipLimit(float** buffers, int frames, int first)
         clipStep = clipStepCap;
     rise = std::min(rise, 1.0f / 256.0f);
 
-    for (int j = first + missing; j < first + missing + ready; ++j) {
+    // The gain moves frame by frame until it reaches its target, then the
+    // rest goes in whole runs.
+    int j = first + missing;
+    const int end = first + missing + ready;
+    for (; j < end && clipGain != clipTarget; ++j) {
         if (clipGain > clipTarget)
             clipGain = std::max(clipGain - clipStep, clipTarget);
-        else if (clipGain < clipTarget)
+        else
             clipGain = std::min(clipGain + rise, clipTarget);
         for (int c = 0; c < Channels; ++c)
             buffers[c][j] = delayRing[c][readIndex] * clipGain;
         ++readCount;
         readIndex = (readIndex + 1) % kRing;
+    }
+    while (j < end) {
+        const int n = std::min(end - j, kRing - readIndex);
+        for (int c = 0; c < Channels; ++c)
+            scaleTo(delayRing[c] + readIndex, buffers[c] + j, clipGain, n);
+        j += n;
+        readCount += n;
+        readIndex = (readIndex + n) % kRing;
     }
     reductionMeter = std::max(0.0f, 0.9f - clipGain);
     wrapCounts();

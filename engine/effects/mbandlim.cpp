@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/blockscale.h"
 #include "core/zeroedblock.h"
 #include "effects/effchain.h"
 #include "effects/zmcompress.h"
@@ -102,7 +103,7 @@ void mbandlim::process(float** buffers, int frames)
                 for (int c = 0; c < channels; ++c)
                     postEq[c].samplet_lp(band[c], n);
             runChain(bandChain[b][1]);
-            const float level = outputLevel;  // (the stores below could otherwise alias it)
+            const float level = outputLevel;
             if (fading) {
                 float& fade = bandFade[b];
                 const float target = bandFadeTarget[b];
@@ -112,12 +113,8 @@ void mbandlim::process(float** buffers, int frames)
                         out[c][j] += band[c][j] * level * fade;
                 }
             } else {
-                for (int c = 0; c < channels; ++c) {
-                    const float* from = band[c];
-                    float* to = out[c];
-                    for (int j = 0; j < n; ++j)
-                        to[j] += from[j] * level;
-                }
+                for (int c = 0; c < channels; ++c)
+                    addScaledTo(band[c], out[c], level, n);
             }
         }
     }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/blockscale.h"
 #include "core/paramsense.h"
 #include "core/zeroedblock.h"
 #include "effects/effcurves.h"
@@ -390,20 +391,13 @@ void zmcompress::detectUpTo(int end)
 
 void zmcompress::store(float** in, float** sideChain, int at, int frames)
 {
-    const float gain = inputGain;  // (the rings' stores could otherwise alias it)
+    const float gain = inputGain;
     for (int done = 0; done < frames;) {
         const int n = std::min(frames - done, kRing - at);
         for (int c = 0; c < channels; ++c) {
-            float* audio = audioRing[c] + at;
-            const float* from = in[c] + done;
-            for (int j = 0; j < n; ++j)
-                audio[j] = from[j] * gain;
-            if (sideChainInput) {
-                float* detect = detectRing[c] + at;
-                const float* key = sideChain[c] + done;
-                for (int j = 0; j < n; ++j)
-                    detect[j] = key[j] * gain;
-            }
+            scaleTo(in[c] + done, audioRing[c] + at, gain, n);
+            if (sideChainInput)
+                scaleTo(sideChain[c] + done, detectRing[c] + at, gain, n);
         }
         at = (at + n) % kRing;
         done += n;
@@ -453,12 +447,8 @@ int zmcompress::settledRun(float** buffers, int pos, int frames)
     const float factor = currentGain * outputGain;
     for (int done = 0, p = readCount % kRing; done < run;) {
         const int n = std::min(run - done, kRing - p);
-        for (int c = 0; c < channels; ++c) {
-            const float* from = audioRing[c] + p;
-            float* to = buffers[c] + pos + done;
-            for (int j = 0; j < n; ++j)
-                to[j] = from[j] * factor;
-        }
+        for (int c = 0; c < channels; ++c)
+            scaleTo(audioRing[c] + p, buffers[c] + pos + done, factor, n);
         done += n;
         p = (p + n) % kRing;
     }
@@ -602,12 +592,8 @@ void zmcompress::processt(float** in, float** out, float** sideChain, float* gai
                     out[c][j] = 0.0f * factor;
             while (j < frames) {
                 const int n = std::min(frames - j, kRing - p);
-                for (int c = 0; c < channels; ++c) {
-                    const float* from = audioRing[c] + p;
-                    float* to = out[c] + j;
-                    for (int i = 0; i < n; ++i)
-                        to[i] = from[i] * factor;
-                }
+                for (int c = 0; c < channels; ++c)
+                    scaleTo(audioRing[c] + p, out[c] + j, factor, n);
                 j += n;
                 r += n;
                 p = (p + n) % kRing;
