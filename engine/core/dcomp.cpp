@@ -261,7 +261,7 @@ void dcomp::findLoud()
         const int n = std::min(written - from, kRing - at);
         const float* l = delayRing[0] + at;
         const float* r = delayRing[channels == 2 ? 1 : 0] + at;
-        bool loud = false;
+        int loud = 0;
         const int whole = n & ~3;  // (whole steps of four vectorise)
         for (int j = 0; j < whole; ++j)
             loud |= (std::fabs(l[j]) > quiet) | (std::fabs(r[j]) > quiet);
