@@ -83,14 +83,13 @@ struct dcomp {
 
 private:
     // The look-ahead limiter's search keeps the scaled sum of every window
-    // it will look at once more (windowSum, by ring position) and the
-    // windows above 1.0 (hotWindows, oldest first), so a block only sums
-    // the windows that are new to the look-ahead. Windows start at the read
-    // point's parity (the scan steps by two frames); another parity, or
-    // other window settings, start them afresh.
-    // A window whose frames are all at most `quiet` cannot sum above 1.0
-    // and is not summed; lastLoud is the last frame above it (checked up to
-    // loudTo).
+    // it will look at again (sum, by ring position) and the windows above
+    // 1.0 (hot, oldest first), so that a block sums only the windows new to
+    // the look-ahead. Windows start at the read point's parity (the search
+    // steps by two frames); another parity, or other window settings, start
+    // them afresh. A window whose frames are all at most `quiet` cannot sum
+    // above 1.0 and is not summed: lastLoud is the last frame above it, of
+    // the frames checked up to loudTo.
     struct Windows {
         float* sum = nullptr;   // kRing, by ring position
         int* hot = nullptr;     // kHot positions, a ring from hotFirst
