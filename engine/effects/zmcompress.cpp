@@ -247,8 +247,10 @@ void zmcompress::process(float** buffers, int frames)
     // Without a filtered side-chain, the block goes into the rings and
     // through the detector in one run, as far as its chunks will take it
     // (when the rings hold it beside what they hold already).
+    // A detector that re-scans the look-ahead takes its frames chunk by
+    // chunk, in processt.
     const bool keyed = sideChainFilters && (lowPassAmount > 0.03f || highPassAmount > 0.03f);
-    if (!keyed && prewritten == 0 && written - readCount + frames <= kRing) {
+    if (!keyed && !rescans() && prewritten == 0 && written - readCount + frames <= kRing) {
         store(buffers, buffers, writeIndex, frames);
         prewritten = frames;
         if (hotThreshold != thresholdLevel)
@@ -389,6 +391,48 @@ void zmcompress::detectUpTo(int end)
     }
 }
 
+void zmcompress::consider(double over, int i, bool& found)
+{
+    // The first frame above the threshold, then the steepest rise per frame.
+    if (over > 0.0) {
+        if (!found) {
+            bestOver = over;
+            bestDistance = i;
+            found = true;
+        } else if ((over / i) * bestDistance > bestOver) {
+            bestOver = over;
+            bestDistance = i;
+        }
+    }
+}
+
+template <bool AutoLevel, bool Average>
+bool zmcompress::rescanRun(int first, int count)
+{
+    Detector d(*this);
+    const float T = thresholdLevel;
+    const float* d0 = (sideChainInput ? detectRing : audioRing)[0];
+    const float* d1 = (sideChainInput ? detectRing : audioRing)[channels - 1];
+    bool found = false;
+    for (int i = 0, r = first; i < count; ++i, ++r) {
+        float level = 0.0f;  // before the first frame: silence
+        if (r >= 0) {
+            const int k = r % kRing;
+            level = channels == 2 ? (std::fabs(d0[k]) + std::fabs(d1[k])) * 0.5f : std::fabs(d0[k]);
+        }
+        level = d.take<AutoLevel, Average>(level);
+        consider(level - T, i, found);
+    }
+    return found;
+}
+
+bool zmcompress::rescan(int first, int count)
+{
+    if (autoLevel)
+        return averageLength > 0 ? rescanRun<true, true>(first, count) : rescanRun<true, false>(first, count);
+    return rescanRun<false, true>(first, count);
+}
+
 void zmcompress::store(float** in, float** sideChain, int at, int frames)
 {
     const float gain = inputGain;
@@ -416,7 +460,7 @@ void zmcompress::findHot()
 int zmcompress::settledRun(float** buffers, int pos, int frames)
 {
     // The gain has settled where the search finding nothing leaves it.
-    if (holdActive || dynamicsMode || readCount < 0 || prewritten < frames - pos)
+    if (holdActive || dynamicsMode || rescans() || readCount < 0 || prewritten < frames - pos)
         return 0;
     const float T = thresholdLevel, ratio = effectiveRatio;
     const float t = reducing() ? T : ratio * T + (1 - ratio);
@@ -492,35 +536,31 @@ void zmcompress::processt(float** in, float** out, float** sideChain, float* gai
     writeIndex = (writeIndex + frames) % kRing;
     written += frames;
 
-    // 2. Scan the look-ahead for the steepest rise above the threshold. The
-    // frames new to the range pass the detector first; the ones already in
-    // it from the last call keep the level they got then. Only a range
-    // that holds a frame above the threshold needs the search.
+    // 2. Scan the look-ahead for the steepest rise above the threshold.
     const float T = thresholdLevel, ratio = effectiveRatio;
     const int first = readCount;
     const int count = std::min(written - first, lookaheadFrames + frames);
-    if (hotThreshold != T)
-        findHot();
-    detectUpTo(first + count);
-    while (hotCount > 0 && hotFrames[hotFirst] < first) {
-        hotFirst = (hotFirst + 1) % kRing;
-        --hotCount;
-    }
     bool found = false;
-    if (hotCount > 0 && hotFrames[hotFirst] < first + count) {
-        const int start = (first + kRing) % kRing;
-        for (int i = 0, k = start; i < count; ++i, k = k + 1 == kRing ? 0 : k + 1) {
-            const double over = scanLevel[k] - T;
-            if (over > 0.0) {
-                if (!found) {
-                    bestOver = over;
-                    bestDistance = i;
-                    found = true;
-                } else if ((over / i) * bestDistance > bestOver) {
-                    bestOver = over;
-                    bestDistance = i;
-                }
-            }
+    if (rescans()) {
+        // Every frame of the range passes auto-level and averaging again,
+        // those of the look-ahead part once more on each later call.
+        found = rescan(first, count);
+    } else {
+        // A frame's level depends on that frame alone: the frames new to
+        // the range pass the detector, the others keep the level they got
+        // then, and only a range that holds a frame above the threshold
+        // needs the search.
+        if (hotThreshold != T)
+            findHot();
+        detectUpTo(first + count);
+        while (hotCount > 0 && hotFrames[hotFirst] < first) {
+            hotFirst = (hotFirst + 1) % kRing;
+            --hotCount;
+        }
+        if (hotCount > 0 && hotFrames[hotFirst] < first + count) {
+            const int start = (first + kRing) % kRing;
+            for (int i = 0, k = start; i < count; ++i, k = k + 1 == kRing ? 0 : k + 1)
+                consider(scanLevel[k] - T, i, found);
         }
     }
     if (found) {
