@@ -246,9 +246,9 @@ void zmcompress::process(float** buffers, int frames)
 {
     // Without a filtered side-chain, the block goes into the rings and
     // through the detector in one run, as far as its chunks will take it
-    // (when the rings hold it beside what they hold already).
-    // A detector that re-scans the look-ahead takes its frames chunk by
-    // chunk, in processt.
+    // (when the rings hold it beside what they hold already). A detector
+    // that re-scans the look-ahead takes its frames chunk by chunk, in
+    // processt.
     const bool keyed = sideChainFilters && (lowPassAmount > 0.03f || highPassAmount > 0.03f);
     if (!keyed && !rescans() && prewritten == 0 && written - readCount + frames <= kRing) {
         store(buffers, buffers, writeIndex, frames);
@@ -311,27 +311,35 @@ struct zmcompress::Detector {
     template <bool AutoLevel, bool Average>
     float take(float level)
     {
-        if (AutoLevel) {
-            autoPeak = std::max(autoPeak * decay, static_cast<double>(level / inputGain));
-            if (++autoCounter >= autoLength) {
-                autoCounter = 0;
-                autoNorm = static_cast<float>(1.5 / std::max(0.001, autoPeak));
-            }
-            level *= autoNorm;
-        }
+        if (AutoLevel)
+            level = normalise(level);
         if (Average) {
-            if (full)
-                sum -= buffer[index];
-            buffer[index] = level;
-            sum += level;
-            if (++index == length) {
-                index = 0;
-                full = true;
-            }
-            level = static_cast<float>(full ? sum / length : sum / index);
+            push(level);
+            level = mean();
         }
         return level;
     }
+    float normalise(float level)
+    {
+        autoPeak = std::max(autoPeak * decay, static_cast<double>(level / inputGain));
+        if (++autoCounter >= autoLength) {
+            autoCounter = 0;
+            autoNorm = static_cast<float>(1.5 / std::max(0.001, autoPeak));
+        }
+        return level * autoNorm;
+    }
+    void push(float level)
+    {
+        if (full)
+            sum -= buffer[index];
+        buffer[index] = level;
+        sum += level;
+        if (++index == length) {
+            index = 0;
+            full = true;
+        }
+    }
+    float mean() const { return static_cast<float>(full ? sum / length : sum / index); }
 
     zmcompress& z;
     double autoPeak;
@@ -406,31 +414,47 @@ void zmcompress::consider(double over, int i, bool& found)
     }
 }
 
-template <bool AutoLevel, bool Average>
+template <bool AutoLevel, bool Average, int Channels>
 bool zmcompress::rescanRun(int first, int count)
 {
     Detector d(*this);
     const float T = thresholdLevel;
+    // A full average whose sum is at most this is below the threshold, and
+    // so is its rounding to float: it needs no division.
+    const double quiet = T * static_cast<double>(averageLength) * (1.0 - 0x1p-20);
     const float* d0 = (sideChainInput ? detectRing : audioRing)[0];
-    const float* d1 = (sideChainInput ? detectRing : audioRing)[channels - 1];
+    const float* d1 = (sideChainInput ? detectRing : audioRing)[Channels - 1];
     bool found = false;
-    for (int i = 0, r = first; i < count; ++i, ++r) {
-        float level = 0.0f;  // before the first frame: silence
-        if (r >= 0) {
-            const int k = r % kRing;
-            level = channels == 2 ? (std::fabs(d0[k]) + std::fabs(d1[k])) * 0.5f : std::fabs(d0[k]);
+    auto step = [&](float level, int i) {
+        if (AutoLevel)
+            level = d.normalise(level);
+        if (Average) {
+            d.push(level);
+            if (d.full && d.sum <= quiet)
+                return;
+            level = d.mean();
         }
-        level = d.take<AutoLevel, Average>(level);
         consider(level - T, i, found);
-    }
+    };
+    int i = 0;
+    for (; i < count && first + i < 0; ++i)
+        step(0.0f, i);  // before the first frame: silence
+    for (int k = (first + i) % kRing; i < count; ++i, k = k + 1 == kRing ? 0 : k + 1)
+        step(Channels == 2 ? (std::fabs(d0[k]) + std::fabs(d1[k])) * 0.5f : std::fabs(d0[k]), i);
     return found;
 }
 
 bool zmcompress::rescan(int first, int count)
 {
+    const bool average = averageLength > 0;
+    if (channels == 2) {
+        if (autoLevel)
+            return average ? rescanRun<true, true, 2>(first, count) : rescanRun<true, false, 2>(first, count);
+        return rescanRun<false, true, 2>(first, count);
+    }
     if (autoLevel)
-        return averageLength > 0 ? rescanRun<true, true>(first, count) : rescanRun<true, false>(first, count);
-    return rescanRun<false, true>(first, count);
+        return average ? rescanRun<true, true, 1>(first, count) : rescanRun<true, false, 1>(first, count);
+    return rescanRun<false, true, 1>(first, count);
 }
 
 void zmcompress::store(float** in, float** sideChain, int at, int frames)

@@ -129,7 +129,7 @@ private:
     bool rescans() const { return lookaheadFrames > 0 && (autoLevel || averageLength > 0); }
     // The scan with the detector run over the `count` frames from `first`;
     // true when a frame was above the threshold.
-    template <bool AutoLevel, bool Average>
+    template <bool AutoLevel, bool Average, int Channels>
     bool rescanRun(int first, int count);
     bool rescan(int first, int count);
     // Frame i of a scan, `over` above the threshold: keeps the steepest
