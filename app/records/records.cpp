@@ -1,6 +1,6 @@
 #include "app/records/records.h"
 
-#include "ui/kit/mbsrep.h"
+#include "ui/kit/platform/mbsrep.h"
 #include "ui/kit/gfx/pocture.h"
 
 #include <QtGlobal>

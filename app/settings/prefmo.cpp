@@ -7,7 +7,7 @@
 #include "app/common/numbertext.h"
 #include "model/songs/notes.h"
 #include "model/songs/song.h"
-#include "ui/kit/fomodule.h"
+#include "ui/kit/resources/fomodule.h"
 #include "ui/kit/windowmod.h"
 
 #include <cmath>

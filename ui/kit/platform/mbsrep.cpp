@@ -1,4 +1,4 @@
-#include "ui/kit/mbsrep.h"
+#include "ui/kit/platform/mbsrep.h"
 
 #include "app/files/paths.h"
 #include "ui/kit/gfx/pocture.h"

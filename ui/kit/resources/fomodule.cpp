@@ -1,4 +1,4 @@
-#include "ui/kit/fomodule.h"
+#include "ui/kit/resources/fomodule.h"
 
 #include "app/appobject.h"
 #include "app/files/foitem.h"
