@@ -89,6 +89,8 @@ platform::Ref<platform::FolderItem> micrecdirectorydefault()
     const platform::Ref<platform::FolderItem> music = mbsrep::MusicDocumentsFolderMBSv(userDomain);
     if (!music)
         platform::throwMissingObject();
+    // The Music folder the system names may not have been made yet.
+    Globals::existsC(music);
     const platform::Ref<platform::FolderItem> own = music->Child(QStringLiteral("Zembrio"));
     Globals::existsC(own);
     return own->Child(textReplace::replace(QStringLiteral("Recorded Mic Line In"), 0, 0));

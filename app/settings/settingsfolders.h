@@ -48,9 +48,9 @@ platform::Ref<platform::FolderItem> specialfolderprefs();
 // "Zembrio Assistance" in the user's Documents folder, not made.
 platform::Ref<platform::FolderItem> assistanceFolder();
 // The default folder of microphone recordings: in the Music folder's
-// "Zembrio" (made when missing) the folder named by the interface text of
-// "Recorded Mic Line In", not made. MissingObjectException without a Music
-// folder.
+// "Zembrio" (both made when missing) the folder named by the interface text
+// of "Recorded Mic Line In", not made. MissingObjectException when the
+// system names no Music folder.
 platform::Ref<platform::FolderItem> micrecdirectorydefault();
 // The folder's child of that name, made as a folder when it does not exist.
 platform::Ref<foitem> childAF(const platform::Ref<foitem>& folder, const QString& name);

@@ -170,7 +170,7 @@ void SettingsMove()
     const Ref<foitem> group = prefFileTempG(QString());
     if (!group)
         return;
-    for (const QString name : {QStringLiteral("05CompA"), QStringLiteral("06CompB")}) {
+    for (const QString& name : {QStringLiteral("05CompA"), QStringLiteral("06CompB")}) {
         if (!tabs->Child(name)->Exists())
             addFactoryTab(group, tabs, name);
     }
