@@ -1,10 +1,10 @@
-// Settings support: the settings folders (app/settings/settingsfolders.h),
-// the text helpers (app/settings/prefmotext.h), and the values that the
-// applied settings set.
+// Settings support: the settings folders
+// (app/settings/folders/settingsfolders.h), the text helpers
+// (app/common/prefmotext.h), and the values that the applied settings set.
 #pragma once
 
-#include "app/settings/prefmotext.h"
-#include "app/settings/settingsfolders.h"
+#include "app/common/prefmotext.h"
+#include "app/settings/folders/settingsfolders.h"
 #include "platform/date.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"

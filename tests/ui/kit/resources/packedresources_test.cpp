@@ -2,6 +2,7 @@
 // reader's refusals and its bounds on damaged files, and the temporary copies
 // of packed entries.
 #include "app/files/foitem.h"
+#include "app/records/bmstream.h"
 #include "tests/platform/qstring_printer.h"
 #include "ui/kit/resources/fomodule.h"
 #include "ui/library/filebrowsermodule.h"
@@ -223,4 +224,27 @@ TEST(PackedResourcesTemporaryCopies, EachCallTakesANameOfItsOwn)
     writeFile(folder + QStringLiteral("/tempfile_3"), "someone else's");
     EXPECT_EQ(fomodule::gettempfile()->Name(), QStringLiteral("tempfile_4"));
     EXPECT_EQ(fileBytes(folder + QStringLiteral("/tempfile_3")), "someone else's");
+}
+
+TEST(FileItemRegistry, ExactPathsAndLinkedFoldersLeftClosed)
+{
+    const QString root = home(QStringLiteral("registry"));
+    QDir().mkpath(root + QStringLiteral("/Mix/deep"));
+    QDir().mkpath(root + QStringLiteral("/mix"));
+    writeFile(root + QStringLiteral("/Mix/deep/a.txt"), "a");
+    ASSERT_TRUE(QFile::link(root, root + QStringLiteral("/Mix/back")));
+
+    // Two folders whose names differ only in letter case stay two.
+    const Ref<foitem> upper = fomodule::newfoitem(New<FolderItem>(root + QStringLiteral("/Mix")));
+    const Ref<foitem> lower = fomodule::newfoitem(New<FolderItem>(root + QStringLiteral("/mix")));
+    EXPECT_NE(upper, lower);
+    EXPECT_EQ(lower->Count(), 0);
+    // A linked folder is wrapped, not walked into: the loop back up ends.
+    ASSERT_EQ(upper->Count(), 2);
+    EXPECT_EQ(upper->item[1]->name, QStringLiteral("back"));
+    EXPECT_TRUE(upper->item[1]->directory);
+    EXPECT_EQ(upper->item[1]->Count(), 0);
+    EXPECT_EQ(upper->item[2]->Child(QStringLiteral("a.txt"))->bmstream()->Read(1), "a");
+    // The subfolder's wrapper is the one made with its parent's.
+    EXPECT_EQ(fomodule::newfoitem(New<FolderItem>(root + QStringLiteral("/Mix/deep"))), upper->item[2]);
 }

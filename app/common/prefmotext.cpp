@@ -1,4 +1,4 @@
-#include "app/settings/prefmotext.h"
+#include "app/common/prefmotext.h"
 
 #include "app/common/numbertext.h"
 #include "platform/clock.h"

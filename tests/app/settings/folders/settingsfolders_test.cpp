@@ -2,7 +2,7 @@
 // older root and the settings root, the version numbers of folder names,
 // the factory-default groups by screen width, and the other well-known
 // folders.
-#include "app/settings/settingsfolders.h"
+#include "app/settings/folders/settingsfolders.h"
 
 #include "app/appobject.h"
 #include "app/files/foitem.h"

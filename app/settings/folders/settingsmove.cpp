@@ -1,4 +1,4 @@
-#include "app/settings/settingsfolders.h"
+#include "app/settings/folders/settingsfolders.h"
 
 #include "app/files/foitem.h"
 
