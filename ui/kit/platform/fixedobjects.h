@@ -47,10 +47,20 @@ public:
     bool KeyboardRawKeyModifiersChanged(std::int64_t) const { return false; }
 };
 
-// Low-level mouse events of a window: none is ever reported.
+// Low-level mouse events of a window: no listener is installed, so none of
+// the events a subclass handles is ever raised.
 class CarbonWindowsEventsMBSv : public platform::Object {
 public:
     void listen(QWidget*) {}
+
+protected:
+    virtual bool MouseDown(float, float, std::int64_t, std::int64_t, std::int64_t, std::int64_t) { return false; }
+    virtual bool MouseDragged(float, float, std::int64_t, float, float, std::int64_t, std::int64_t, std::int64_t)
+    {
+        return false;
+    }
+    virtual bool MouseUp(float, float, std::int64_t, std::int64_t, std::int64_t, std::int64_t) { return false; }
+    virtual bool MouseMoved(float, float, std::int64_t, float, float) { return false; }
 };
 
 // A rectangle token that carries no data.
