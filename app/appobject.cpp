@@ -3,6 +3,8 @@
 #include "app/globals/globalobjects.h"
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
+#include "app/settings/sectionfiles.h"
+#include "app/dialogs/messageboxes.h"
 #include "model/effects/effgrid.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/sourceplaylists.h"
@@ -51,7 +53,14 @@ void App::AfterRestoreDone()
     CreateDefaultFadesIfNeeded();
 }
 
-void App::QuitApp() { Globals::Prefs->Write(); }
+void App::QuitApp()
+{
+    // The old version of a file that could not be written stays; the user
+    // learns which ones kept their old settings.
+    if (!Globals::Prefs->Write())
+        Globals::MessDWait(QStringLiteral("Unable to write file") + QLatin1Char('\n')
+                           + sectionfiles::failures().join(QLatin1Char('\n')));
+}
 
 App& app()
 {

@@ -15,6 +15,7 @@
 class compvidwin;
 class filebrowserplitli;
 class plit;
+class plitlivie;
 class QWidget;
 
 namespace FileBrowserModule {
@@ -35,6 +36,14 @@ inline QList<platform::Ref<platform::FolderItem>> SingleLocations;
 inline platform::Ref<platform::FolderItem> LastLocation;
 inline platform::Ref<platform::FolderItem> mawLastLocation;
 inline platform::Ref<platform::FolderItem> LastSingleLocation;
+
+// The stored view of the folder playlist's location, made when there is
+// none: one view, with its sort, search and scroll state, per folder path
+// for the whole run. An existing view then shows the given playlist
+// (rebind) or reloads the one it shows. Either way it becomes
+// Globals::filebrowserlistview, and the playlist's location becomes
+// mawLastLocation.
+platform::Ref<plitlivie> GetViewStore(const platform::Ref<filebrowserplitli>& list, bool rebind);
 
 // The video window showing the file for the entry; nothing until the video
 // window exists.

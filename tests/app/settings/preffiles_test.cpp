@@ -129,12 +129,13 @@ TEST(SettingsRecordFiles, TheMarkerNamesTheFileBeingRead)
     marked->Close();
     EXPECT_FALSE(QFile::exists(marker));
 
-    // A reader that fails (its file is dropped unclosed) removes its marker.
+    // A reader that fails (its file is dropped unclosed) leaves its marker:
+    // the read did not finish.
     {
         const Ref<pprefFileSt> failing = writers::prefFileOpen(QString(), QStringLiteral("ppreffs"), 1, 0);
         EXPECT_TRUE(QFile::exists(marker));
     }
-    EXPECT_FALSE(QFile::exists(marker));
+    EXPECT_EQ(writers::LastPrefFileInfoRead(), QStringLiteral("ppreffs"));
 }
 
 TEST(SettingsRecordFiles, GroupsCountOpenByNumberAndClean)
