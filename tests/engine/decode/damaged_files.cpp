@@ -101,6 +101,27 @@ Bytes canonicalWav(int format, int channels, uint32_t rate, int bits, uint32_t c
     return b;
 }
 
+// 300 bytes of junk (never a FLAC frame's sync code) before frame `frame`
+// of a FLAC file (found by its fixed-block sync code 0xfff8).
+Bytes junkBeforeFrame(const Bytes& b, int frame, unsigned seed)
+{
+    size_t at = 0;
+    for (int seen = -1; seen < frame; ++at)
+        if (at + 1 >= b.size())
+            throw std::runtime_error("a FLAC fixture with too few frames");
+        else if (b[at] == 0xff && b[at + 1] == 0xf8)
+            ++seen;
+    --at;
+    std::mt19937 random(seed);
+    Bytes junk(300);
+    for (auto& c : junk)
+        c = static_cast<unsigned char>(random() % 0xf0);
+    Bytes out(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(at));
+    out.insert(out.end(), junk.begin(), junk.end());
+    out.insert(out.end(), b.begin() + static_cast<std::ptrdiff_t>(at), b.end());
+    return out;
+}
+
 size_t find(const Bytes& b, const char* tag)
 {
     const size_t n = std::strlen(tag);
@@ -135,7 +156,7 @@ std::vector<DamagedCase> makeDamagedCases(const std::string& fixtures, const std
         {"sine-s16.wav", kSine, true, kSine},
         {"sine-f32.wav", kSine, true, kSine},
         {"sine.aiff", kSine, true, kSine},
-        {"sine-48k.flac", kSine48, true, kSine48 * 9 / 10},
+        {"sine-48k.flac", kSine48, true, 0}, // small frames: 200 flips reach most
         {"sine.mp3", kSine, true, kSine / 2},
         {"sine.ogg", kSine, false, 0}, // a page is a quarter of it
         {"sine.m4a", kSine, false, 0}, // its index lies at the end
@@ -153,6 +174,15 @@ std::vector<DamagedCase> makeDamagedCases(const std::string& fixtures, const std
         }
         add("flipped-" + stem, flipped(b, b.size() / 16, 200, seed++), 0, base.flippedAtLeast, base.frames);
     }
+
+    // A music-like FLAC with 200 bytes flipped in several places, and one
+    // with junk between two of its frames: the decoder leaves out what is
+    // damaged and goes on with the next good frame.
+    const Bytes music = load(fixtures + "/music-48k.flac");
+    for (int variant = 0; variant < 4; ++variant)
+        add("flipped" + std::to_string(variant) + "-music-48k.flac", flipped(music, music.size() / 16, 200, seed++), 0,
+            kSine48 * 3 / 4, kSine48);
+    add("junk-music-48k.flac", junkBeforeFrame(music, 5, seed++), 0, kSine48, kSine48);
 
     // The direct WAV kinds over canonical files: 16-bit (kind 8) and float
     // (kind 7), stereo, 1 s at 44.1 kHz.
