@@ -45,6 +45,7 @@ zmcompress::zmcompress(int rate, int channelCount, int mode)
 {
     scanLevel = zeroedFloats(kRing);
     hotFrames = static_cast<int*>(mallocthru(sizeof(int) * kRing, 0));
+    peaks = static_cast<Peak*>(mallocthru(sizeof(Peak) * kRing, 0));
     for (int c = 0; c < channels; ++c) {
         audioRing[c] = zeroedFloats(kRing);
         if (sideChainInput)
@@ -70,6 +71,7 @@ zmcompress::~zmcompress()
     freethru(averageBuffer);
     freethru(scanLevel);
     freethru(hotFrames);
+    freethru(peaks);
     for (int c = 0; c < 2; ++c) {
         freethru(audioRing[c]);
         freethru(detectRing[c]);
@@ -209,6 +211,11 @@ void zmcompress::reset(int)
     averageSum = 0.0;
     averageIndex = 0;
     averageFull = false;
+    restSteps = 0;
+    pending.count = 0;
+    quietPushes = kAverage;
+    peakCount = 0;
+    peaksTo = readCount;
 }
 
 float zmcompress::reduction() const
@@ -251,6 +258,7 @@ void zmcompress::process(float** buffers, int frames)
     // processt.
     const bool keyed = sideChainFilters && (lowPassAmount > 0.03f || highPassAmount > 0.03f);
     if (!keyed && !rescans() && prewritten == 0 && written - readCount + frames <= kRing) {
+        wake();
         store(buffers, buffers, writeIndex, frames);
         prewritten = frames;
         if (hotThreshold != thresholdLevel)
@@ -425,10 +433,14 @@ bool zmcompress::rescanRun(int first, int count)
     const float* d0 = (sideChainInput ? detectRing : audioRing)[0];
     const float* d1 = (sideChainInput ? detectRing : audioRing)[Channels - 1];
     bool found = false;
+    // The last step that pushed a level above quietLevel.
+    const float loudLevel = quietLevel;
+    int loud = -1;
     auto step = [&](float level, int i) {
         if (AutoLevel)
             level = d.normalise(level);
         if (Average) {
+            loud = level > loudLevel ? i : loud;
             d.push(level);
             if (d.full && d.sum <= quiet)
                 return;
@@ -441,6 +453,8 @@ bool zmcompress::rescanRun(int first, int count)
         step(0.0f, i);  // before the first frame: silence
     for (int k = (first + i) % kRing; i < count; ++i, k = k + 1 == kRing ? 0 : k + 1)
         step(Channels == 2 ? (std::fabs(d0[k]) + std::fabs(d1[k])) * 0.5f : std::fabs(d0[k]), i);
+    if (Average)
+        quietPushes = loud < 0 ? std::min(kAverage, quietPushes + count) : count - 1 - loud;
     return found;
 }
 
@@ -547,12 +561,19 @@ void zmcompress::wrapCounts()
         scannedTo -= kRing;
         for (int h = 0; h < hotCount; ++h)
             hotFrames[(hotFirst + h) % kRing] -= kRing;
+        for (int h = 0; h < peakCount; ++h)
+            peaks[(peakFirst + h) % kRing].frame -= kRing;
+        peaksTo -= kRing;
+        pending.first -= kRing;
     }
 }
 
 void zmcompress::processt(float** in, float** out, float** sideChain, float* gainOut, int frames)
 {
-    // 1. Store the chunk (unless process has stored it already).
+    // 1. Store the chunk (unless process has stored it already), after the
+    // levels of a skipped scan that it would overwrite.
+    if (pending.count > 0 && pending.first + pending.count - std::min(pending.count, averageLength) < written + frames - kRing)
+        flushPending();
     if (prewritten >= frames)
         prewritten -= frames;
     else
@@ -567,9 +588,15 @@ void zmcompress::processt(float** in, float** out, float** sideChain, float* gai
     bool found = false;
     if (rescans()) {
         // Every frame of the range passes auto-level and averaging again,
-        // those of the look-ahead part once more on each later call.
-        found = rescan(first, count);
+        // those of the look-ahead part once more on each later call; unless
+        // nothing in the range can pass the threshold, and the detector
+        // rests.
+        if (!rest(first, count)) {
+            wake();
+            found = rescan(first, count);
+        }
     } else {
+        wake();
         // A frame's level depends on that frame alone: the frames new to
         // the range pass the detector, the others keep the level they got
         // then, and only a range that holds a frame above the threshold

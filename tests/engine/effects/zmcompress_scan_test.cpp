@@ -144,9 +144,13 @@ TEST(CompressorScan, TheDetectorRunsAsAPlainScanOfTheWholeRangeOnEveryChunk)
         {"neither", 2, 0, 0.14f, 0.0032f, false, 0.0f, 1.0f, 0.1f},
     };
     const MasterMaterial m = masterMaterial(kRate, 6);
+    // The plain detector gives the reference's very values; one that rests
+    // while nothing can pass the threshold gives them up to rounding.
+    for (const bool rests : {false, true})
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(testing::Message() << c.name << (rests ? ", resting detector" : ", plain detector"));
         zmcompress z(kRate, c.channels, c.mode);
+        z.detectorRests = rests;
         z.setParamI(1, c.lookahead > 0);
         z.setParamF(4, c.lookahead);
         z.setParamI(3, c.autoLevel);
@@ -166,13 +170,15 @@ TEST(CompressorScan, TheDetectorRunsAsAPlainScanOfTheWholeRangeOnEveryChunk)
             z.process(ch, n);
             pos += n;
             SCOPED_TRACE(testing::Message() << "block ending at frame " << pos);
-            EXPECT_EQ(z.autoPeak, ref.autoPeak);
-            EXPECT_EQ(z.autoNorm, ref.autoNorm);
+            z.wake();
+            const double tolerance = rests ? 1e-9 : 0.0;
+            EXPECT_NEAR(z.autoPeak, ref.autoPeak, tolerance * ref.autoPeak);
+            EXPECT_NEAR(z.autoNorm, ref.autoNorm, tolerance * ref.autoNorm + (rests ? 1e-6f * ref.autoNorm : 0.0f));
             EXPECT_EQ(z.autoCounter, ref.autoCounter);
-            EXPECT_EQ(z.averageSum, ref.averageSum);
+            EXPECT_NEAR(z.averageSum, ref.averageSum, tolerance * (1 + ref.averageSum));
             EXPECT_EQ(z.averageIndex, ref.averageIndex);
             EXPECT_EQ(z.averageFull, ref.averageFull);
-            EXPECT_EQ(z.bestOver, ref.bestOver);
+            EXPECT_NEAR(z.bestOver, ref.bestOver, tolerance * 1e3);
             EXPECT_EQ(z.bestDistance, ref.bestDistance);
             found += ref.bestOver > 0;
         }
@@ -194,6 +200,7 @@ TEST(CompressorScan, EachChunkAdvancesTheAutoLevelOverItsWholeScanRange)
         signal[1000] = 2.0f;
         std::vector<double> peaks;
         m.feed(signal, [&](int readBefore) {
+            m.z.wake();
             if (readBefore > 1000)
                 peaks.push_back(m.z.autoPeak);
         });
