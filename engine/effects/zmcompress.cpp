@@ -45,7 +45,7 @@ zmcompress::zmcompress(int rate, int channelCount, int mode)
 {
     scanLevel = zeroedFloats(kRing);
     hotFrames = static_cast<int*>(mallocthru(sizeof(int) * kRing, 0));
-    peaks = static_cast<Peak*>(mallocthru(sizeof(Peak) * kRing, 0));
+    blockLevel = zeroedFloats(kRing / kBlock);
     for (int c = 0; c < channels; ++c) {
         audioRing[c] = zeroedFloats(kRing);
         if (sideChainInput)
@@ -71,7 +71,7 @@ zmcompress::~zmcompress()
     freethru(averageBuffer);
     freethru(scanLevel);
     freethru(hotFrames);
-    freethru(peaks);
+    freethru(blockLevel);
     for (int c = 0; c < 2; ++c) {
         freethru(audioRing[c]);
         freethru(detectRing[c]);
@@ -214,8 +214,6 @@ void zmcompress::reset(int)
     restSteps = 0;
     pending.count = 0;
     quietPushes = kAverage;
-    peakCount = 0;
-    peaksTo = readCount;
 }
 
 float zmcompress::reduction() const
@@ -481,6 +479,7 @@ void zmcompress::store(float** in, float** sideChain, int at, int frames)
             if (sideChainInput)
                 scaleTo(sideChain[c] + done, detectRing[c] + at, gain, n);
         }
+        noteLevels(at, n);
         at = (at + n) % kRing;
         done += n;
     }
@@ -561,9 +560,6 @@ void zmcompress::wrapCounts()
         scannedTo -= kRing;
         for (int h = 0; h < hotCount; ++h)
             hotFrames[(hotFirst + h) % kRing] -= kRing;
-        for (int h = 0; h < peakCount; ++h)
-            peaks[(peakFirst + h) % kRing].frame -= kRing;
-        peaksTo -= kRing;
         pending.first -= kRing;
     }
 }

@@ -168,22 +168,21 @@ private:
     // or below quietLevel (kAverage: all of them).
     int quietPushes = kAverage;
     float quietLevel = 0;
-    // The largest frame level of the scan range: frames from the oldest
-    // on, each with a level above those of all later ones, in a ring of
-    // kRing from peakFirst; peaksTo is the next frame to take.
-    struct Peak {
-        int frame;
-        float level;
-    };
-    Peak* peaks = nullptr;
-    int peakFirst = 0, peakCount = 0, peaksTo = 0;
+    // The largest frame level of each block of kBlock frames in the rings
+    // (kRing / kBlock blocks), noted as the frames are stored.
+    static constexpr int kBlock = 16;
+    static_assert(kRing % kBlock == 0);
+    float* blockLevel = nullptr;
     double decayFactor = 1;  // autoDecay to the power decayCount
     int decayCount = 0;
     // true when the scan of `count` frames from `first` can find nothing
     // over the threshold; the detector then skips it.
     bool rest(int first, int count);
-    // The largest frame level from `first` to `end` (counted like readCount).
-    float rangeLevel(int first, int end);
+    // At least the largest frame level from `first` to `end` (counted like
+    // readCount): the largest of the blocks that hold them.
+    float rangeLevel(int first, int end) const;
+    // Notes the levels of the `frames` frames stored from ring index `at`.
+    void noteLevels(int at, int frames);
     // A frame's level before auto-level and averaging, as the scan reads it.
     float frameLevel(int frame) const;
     // Writes the levels of the pending skipped scan into averageBuffer.

@@ -31,24 +31,37 @@ float zmcompress::frameLevel(int frame) const
     return channels == 2 ? (std::fabs(ring[0][k]) + std::fabs(ring[1][k])) * 0.5f : std::fabs(ring[0][k]);
 }
 
-float zmcompress::rangeLevel(int first, int end)
+void zmcompress::noteLevels(int at, int frames)
 {
-    // The range only moves forward; when it shrank or jumped, start again.
-    if (peaksTo < first || end < peaksTo) {
-        peakCount = 0;
-        peaksTo = first;
+    const float* d0 = (sideChainInput ? detectRing : audioRing)[0];
+    const float* d1 = (sideChainInput ? detectRing : audioRing)[channels - 1];
+    for (int end = at + frames; at < end;) {
+        // A block's first frame starts its level again; frames are stored
+        // in order from ring index 0 on, so every block is met from its start.
+        const int block = at / kBlock, stop = std::min(end, (block + 1) * kBlock);
+        float level = at % kBlock == 0 ? 0.0f : blockLevel[block];
+        if (channels == 2) {
+            for (int k = at; k < stop; ++k)
+                level = std::max(level, (std::fabs(d0[k]) + std::fabs(d1[k])) * 0.5f);
+        } else {
+            for (int k = at; k < stop; ++k)
+                level = std::max(level, std::fabs(d0[k]));
+        }
+        blockLevel[block] = level;
+        at = stop;
     }
-    while (peakCount > 0 && peaks[peakFirst].frame < first) {
-        peakFirst = peakFirst + 1 == kRing ? 0 : peakFirst + 1;
-        --peakCount;
+}
+
+float zmcompress::rangeLevel(int first, int end) const
+{
+    // Frames before the first one are silent.
+    first = std::max(first, 0);
+    float level = 0.0f;
+    for (int b = first / kBlock, last = (end - 1) / kBlock, k = b % (kRing / kBlock); b <= last; ++b) {
+        level = std::max(level, blockLevel[k]);
+        k = k + 1 == kRing / kBlock ? 0 : k + 1;
     }
-    for (; peaksTo < end; ++peaksTo) {
-        const float level = frameLevel(peaksTo);
-        while (peakCount > 0 && peaks[(peakFirst + peakCount - 1) % kRing].level <= level)
-            --peakCount;
-        peaks[(peakFirst + peakCount++) % kRing] = {peaksTo, level};
-    }
-    return peakCount > 0 ? peaks[peakFirst].level : 0.0f;
+    return level;
 }
 
 bool zmcompress::rest(int first, int count)
@@ -58,7 +71,9 @@ bool zmcompress::rest(int first, int count)
     if (average && quiet != quietLevel)
         countQuiet(quiet);
     // A level in the window above the margin may keep the average up.
-    if (!detectorRests || count <= 0 || count > kRing || (average && quietPushes < averageLength))
+    // The range must lie within the last ring's length less a block, where
+    // the block levels hold only its frames.
+    if (!detectorRests || count <= 0 || written - first > kRing - kBlock || (average && quietPushes < averageLength))
         return false;
     const float level = rangeLevel(first, first + count);
     double peak = 0;
