@@ -391,6 +391,9 @@ void zmcompress::detectUpTo(int end)
     scannedTo = std::max(scannedTo, readCount);
     if (scannedTo >= end)
         return;
+    // The moving average takes levels that the rest does not follow: it
+    // counts its quiet levels again before it next rests.
+    quietLevel = -1.0f;
     const bool average = averageLength > 0;
     if (channels == 2) {
         if (autoLevel)
@@ -555,12 +558,14 @@ void zmcompress::wrapCounts()
     // rings, so positions in the rings and the distances between them stay
     // the same.
     if (readCount > kRing) {
+        // A skipped scan's frames would be counted as before the first frame.
+        if (pending.count > 0)
+            flushPending();
         readCount -= kRing;
         written -= kRing;
         scannedTo -= kRing;
         for (int h = 0; h < hotCount; ++h)
             hotFrames[(hotFirst + h) % kRing] -= kRing;
-        pending.first -= kRing;
     }
 }
 
