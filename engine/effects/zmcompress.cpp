@@ -573,7 +573,8 @@ void zmcompress::processt(float** in, float** out, float** sideChain, float* gai
 {
     // 1. Store the chunk (unless process has stored it already), after the
     // levels of a skipped scan that it would overwrite.
-    if (pending.count > 0 && pending.first + pending.count - std::min(pending.count, averageLength) < written + frames - kRing)
+    if (pending.count > 0 &&
+        pending.first + pending.count - std::min(pending.count, averageLength) < written + frames - kRing)
         flushPending();
     if (prewritten >= frames)
         prewritten -= frames;

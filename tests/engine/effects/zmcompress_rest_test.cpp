@@ -97,15 +97,17 @@ TEST(CompressorRest, GivesThePlainDetectorsSamples)
         // 22 frames of averaging, 44 of look-ahead, chunks of 8.
         {"band defaults", 2, 0, {}, false, {512}, nullptr},
         {"band defaults, mixed blocks", 2, 0, {}, false, mixed, nullptr},
-        {"averaging, chunks of 40, mono", 1, 0, {{0, 0.5f}, {4, 0.004f}, {8, 0.003f}, {2, 0.2f}}, false, {256}, nullptr},
+        {"averaging, chunks of 40, mono", 1, 0, {{0, 0.5f}, {4, 0.004f}, {8, 0.003f}, {2, 0.2f}}, false, {256},
+         nullptr},
         {"auto-level, chunks of 8", 1, 0, {{4, 0.002f}, {8, 0.0f}, {2, 0.25f}}, true, {64}, nullptr},
         {"auto-level and averaging, input gain, chunks of 56", 2, 0,
          {{0, 1.0f}, {4, 0.0064f}, {8, 0.002f}, {5, 0.7f}, {2, 0.3f}}, true, mixed, nullptr},
         // The limiter's bands as it sets them: averaging longer than the
         // look-ahead.
-        {"averaging beyond the look-ahead", 2, 0, {{4, 0.0032f}, {8, 0.01f}, {2, 0.3f}}, false, {8, 8, 13, 512}, nullptr},
-        {"side-chain ring, auto-level and averaging", 2, 1, {{0, 0.3f}, {4, 0.006f}, {8, 0.004f}, {5, 1.3f}, {2, 0.25f}},
-         true, {100}, nullptr},
+        {"averaging beyond the look-ahead", 2, 0, {{4, 0.0032f}, {8, 0.01f}, {2, 0.3f}}, false, {8, 8, 13, 512},
+         nullptr},
+        {"side-chain ring, auto-level and averaging", 2, 1,
+         {{0, 0.3f}, {4, 0.006f}, {8, 0.004f}, {5, 1.3f}, {2, 0.25f}}, true, {100}, nullptr},
         {"settings changing as it runs", 2, 0, {{3, 0.9f}}, false, {256}, changing},
         {"settings changing, auto-level", 2, 0, {{3, 0.9f}}, true, mixed, changing},
         {"time-stretch use", 1, 0, {{0, 0.3f}, {1, 0.2f}, {2, 0.12f}, {4, 0.004f}, {8, 0.002f}}, true, {64}, nullptr,
