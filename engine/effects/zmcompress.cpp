@@ -249,19 +249,24 @@ void zmcompress::enablePostFilterInit(int type, int frequency)
 
 void zmcompress::process(float** buffers, int frames)
 {
-    // Without a filtered side-chain, the block goes into the rings and
-    // through the detector in one run, as far as its chunks will take it
-    // (when the rings hold it beside what they hold already). A detector
-    // that re-scans the look-ahead takes its frames chunk by chunk, in
-    // processt.
+    // Without a filtered side-chain, the block goes into the rings at once
+    // (when they hold it beside what they hold already) and, unless the
+    // detector re-scans the look-ahead chunk by chunk, through the detector
+    // in one run, as far as its chunks will take it.
     const bool keyed = sideChainFilters && (lowPassAmount > 0.03f || highPassAmount > 0.03f);
-    if (!keyed && !rescans() && prewritten == 0 && written - readCount + frames <= kRing) {
-        wake();
-        store(buffers, buffers, writeIndex, frames);
-        prewritten = frames;
-        if (hotThreshold != thresholdLevel)
-            findHot();
-        detectUpTo(std::min(written + frames, readCount + frames + lookaheadFrames));
+    if (!keyed && prewritten == 0 && written - readCount + frames <= kRing) {
+        if (rescans()) {
+            beforeStore(frames);
+            store(buffers, buffers, writeIndex, frames);
+            prewritten = frames;
+        } else {
+            wake();
+            store(buffers, buffers, writeIndex, frames);
+            prewritten = frames;
+            if (hotThreshold != thresholdLevel)
+                findHot();
+            detectUpTo(std::min(written + frames, readCount + frames + lookaheadFrames));
+        }
     }
     for (int pos = 0; pos < frames; pos += chunkLength) {
         if (const int run = settledRun(buffers, pos, frames); run > 0) {
@@ -500,25 +505,29 @@ void zmcompress::findHot()
 int zmcompress::settledRun(float** buffers, int pos, int frames)
 {
     // The gain has settled where the search finding nothing leaves it.
-    if (holdActive || dynamicsMode || rescans() || readCount < 0 || prewritten < frames - pos)
+    if (holdActive || dynamicsMode || readCount < 0 || prewritten < frames - pos)
         return 0;
     const float T = thresholdLevel, ratio = effectiveRatio;
     const float t = reducing() ? T : ratio * T + (1 - ratio);
-    if (levelState != t || hotThreshold != T)
+    const bool rescanning = rescans();
+    if (levelState != t || (!rescanning && hotThreshold != T))
         return 0;
     // The chunks whose scan ranges end before the next frame above the
-    // threshold find nothing.
-    while (hotCount > 0 && hotFrames[hotFirst] < readCount) {
-        hotFirst = (hotFirst + 1) % kRing;
-        --hotCount;
+    // threshold find nothing; a re-scanning detector finds nothing in the
+    // chunks over which it rests.
+    if (!rescanning) {
+        while (hotCount > 0 && hotFrames[hotFirst] < readCount) {
+            hotFirst = (hotFirst + 1) % kRing;
+            --hotCount;
+        }
     }
-    const int next = hotCount > 0 ? hotFrames[hotFirst] : written + prewritten;
+    const int next = !rescanning && hotCount > 0 ? hotFrames[hotFirst] : written + prewritten;
     int run = 0;
     for (int at = pos; at < frames; at += chunkLength) {
         const int n = std::min(chunkLength, frames - at);
         const int first = readCount + run;
         const int count = std::min(written + run + n - first, lookaheadFrames + n);
-        if (first + count > next)
+        if (rescanning ? !rest(first, count) : first + count > next)
             break;
         run += n;
     }
@@ -571,15 +580,13 @@ void zmcompress::wrapCounts()
 
 void zmcompress::processt(float** in, float** out, float** sideChain, float* gainOut, int frames)
 {
-    // 1. Store the chunk (unless process has stored it already), after the
-    // levels of a skipped scan that it would overwrite.
-    if (pending.count > 0 &&
-        pending.first + pending.count - std::min(pending.count, averageLength) < written + frames - kRing)
-        flushPending();
-    if (prewritten >= frames)
+    // 1. Store the chunk (unless process has stored it already).
+    if (prewritten >= frames) {
         prewritten -= frames;
-    else
+    } else {
+        beforeStore(frames);
         store(in, sideChain, writeIndex, frames);
+    }
     writeIndex = (writeIndex + frames) % kRing;
     written += frames;
 

@@ -187,6 +187,10 @@ private:
     float frameLevel(int frame) const;
     // Writes the levels of the pending skipped scan into averageBuffer.
     void flushPending();
+    // Before `frames` frames are stored after those in the rings: writes
+    // the pending skipped scan's levels if the store would overwrite its
+    // frames.
+    void beforeStore(int frames);
     // The auto-level factor that the skipped step `step` applied.
     float normAt(long long step) const;
     // quietPushes for the level `quiet`, from the window.

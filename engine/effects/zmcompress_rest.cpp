@@ -71,9 +71,10 @@ bool zmcompress::rest(int first, int count)
     if (average && quiet != quietLevel)
         countQuiet(quiet);
     // A level in the window above the margin may keep the average up.
-    // The range must lie within the last ring's length less a block, where
-    // the block levels hold only its frames.
-    if (!detectorRests || count <= 0 || written - first > kRing - kBlock || (average && quietPushes < averageLength))
+    // The range must lie within the last ring's length less a block of the
+    // frames stored, where the block levels hold only its frames.
+    if (!detectorRests || count <= 0 || written + prewritten - first > kRing - kBlock ||
+        (average && quietPushes < averageLength))
         return false;
     const float level = rangeLevel(first, first + count);
     double peak = 0;
@@ -138,6 +139,13 @@ void zmcompress::flushPending()
         }
         averageBuffer[(s.index + i) % averageLength] = level;
     }
+}
+
+void zmcompress::beforeStore(int frames)
+{
+    const int needed = pending.first + pending.count - std::min(pending.count, averageLength);
+    if (pending.count > 0 && needed < written + prewritten + frames - kRing)
+        flushPending();
 }
 
 void zmcompress::wake()
