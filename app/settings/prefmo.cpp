@@ -5,11 +5,14 @@
 #include "app/files/foitem.h"
 #include "app/common/messagetable.h"
 #include "app/common/numbertext.h"
+#include "app/globals/globalobjects.h"
+#include "app/settings/prefs.h"
 #include "model/songs/notes.h"
 #include "model/songs/song.h"
 #include "ui/kit/fomodule.h"
 #include "ui/kit/windowmod.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace prefmo {
@@ -27,6 +30,16 @@ std::array<double, 2> deckzoom_dualpreference{};
 std::int64_t searchMethod = 1;
 std::int64_t defsearpre = 0;
 platform::Date pdateNow = platform::Date::Now();
+std::array<std::int64_t, 4> interfaceltwh{};
+
+bool setpguiPosIs(std::int64_t ignoreSwitch)
+{
+    if (ignoreSwitch == 0 && app().LaunchFinished && Globals::Prefs
+        && Globals::Prefs->Int(QStringLiteral("interface positioning"), 1) == 0)
+        return false;
+    return std::any_of(interfaceltwh.cbegin(), interfaceltwh.cend(),
+                       [](std::int64_t value) { return value != 0 && value != -1; });
+}
 
 namespace {
 

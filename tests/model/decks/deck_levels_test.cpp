@@ -6,7 +6,7 @@
 #include "app/globals/globalobjects.h"
 #include "platform/exceptions.h"
 #include "model/bridge/pconv.h"
-#include "ui/library/tabclass.h"
+#include "ui/library/tabs/tabclass.h"
 
 using platform::New;
 using platform::Ref;
