@@ -76,6 +76,7 @@ TEST_F(DeckLevels, TheSpectrumAnalysisRunsOnlyWhileTheTabShowsIt)
 {
     deck->UpdateSpectrum();
     auto tab = New<TabClass>();
+    tab->Constructor(false);
     Globals::ctab = tab;
     deck->UpdateSpectrum();
     // A sub-tab of a device-tab panel shows the spectrum, then the tab itself.
