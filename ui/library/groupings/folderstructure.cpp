@@ -43,6 +43,20 @@ Ref<Groupplitli> folderLevel(const Ref<Groupplitli>& level, const QString& key, 
     return folder;
 }
 
+// The views of the levels below the level leave the registry, which would
+// otherwise keep every tree a rebuild discards.
+void forgetLevels(const Ref<Groupplitli>& level)
+{
+    for (const platform::Variant& value : level->Dict->Values()) {
+        if (value.type() != platform::Variant::Type::Object || !platform::IsA<Groupplitli>(value.ObjectValue()))
+            continue;
+        const Ref<Groupplitli> folder = value.ObjectValue<Groupplitli>();
+        forgetLevels(folder);
+        if (GroupPlaylistViewDict->HasKey(folder))
+            GroupPlaylistViewDict->Remove(folder);
+    }
+}
+
 } // namespace
 
 Ref<Groupplitli> NewFolderLevel()
@@ -83,6 +97,7 @@ void RebuildFolderStructure()
     if (prefmo::liboption[2] == 0)
         return;
     const Ref<Groupplitli>& root = Globals::GroupPlaylistFolderStructure;
+    forgetLevels(root);
     root->RemoveAll();
     root->Name(QStringLiteral("Folders"));
     GroupPlaylistFolderStructureForView = root;

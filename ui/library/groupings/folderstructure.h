@@ -31,9 +31,9 @@ platform::Ref<Groupplitli> NewFolderLevel();
 // An empty path places nothing.
 void AddToFolderStructurePlaylist(const platform::Ref<Groupplitli>& level, const platform::Ref<plit>& entry,
                                   const QString& path, const platform::Ref<Groupplitli>& root);
-// With "liboption2" 1: empties the tree and places every entry of the
-// current library playlist anew, finds the shown level and reloads the
-// source list.
+// With "liboption2" 1: empties the tree (its levels' views leave the
+// registry) and places every entry of the current library playlist anew,
+// finds the shown level and reloads the source list.
 void RebuildFolderStructure();
 // From the level (the root for nothing), down through levels holding only
 // one group, the first level of two or more rows becomes the shown level,

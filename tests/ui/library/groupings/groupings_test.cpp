@@ -96,7 +96,10 @@ TEST_F(Groupings, TheShownLevelIsTheFirstThatBranchesAndTheRebuildFollowsTheOpti
     // With it on the tree is built anew from the one entry left, which
     // branches nowhere: the root stays shown.
     prefmo::liboption[2] = 1;
+    const qsizetype views = LibFunctions::GroupPlaylistViewDict->Count();
     LibFunctions::RebuildFolderStructure();
+    EXPECT_FALSE(LibFunctions::GroupPlaylistViewDict->HasKey(music)) << "the discarded levels' views are dropped";
+    EXPECT_EQ(LibFunctions::GroupPlaylistViewDict->Count(), views - 1) << "four levels before, three after";
     EXPECT_EQ(titles(root()), QList<QString>{QStringLiteral("• Volumes")});
     EXPECT_NE(folder(root(), QStringLiteral("Volumes")), music->Parent);
     EXPECT_EQ(LibFunctions::GroupPlaylistFolderStructureForView, root());
