@@ -17,10 +17,10 @@ namespace {
 
 // A column set, each column given as its names and its width; every call
 // makes new objects, so no two tabs share a set.
-Ref<ColumnStore> columns(std::initializer_list<std::pair<std::initializer_list<const char*>, int>> spec)
+Ref<ColumnStore> columns(std::initializer_list<std::pair<std::initializer_list<const char*>, int>> wanted)
 {
     auto set = New<ColumnStore>();
-    for (const auto& [names, width] : spec) {
+    for (const auto& [names, width] : wanted) {
         auto column = New<ColumnStoreItem>();
         for (const char* name : names)
             column->AddName(QString::fromLatin1(name));
