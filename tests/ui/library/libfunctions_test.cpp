@@ -89,9 +89,8 @@ TEST_F(LibraryRoad, NoLastAddedAndTheDefaultOptionsLeaveTheirListsAlone)
     EXPECT_EQ(titles(Globals::GroupPlaylistFolderStructure), QList<QString>{QStringLiteral("• m")});
 }
 
-// A path the playlists already know: before, the library playlist got no
-// entry for it at all; now the playlists' song is the library's and its
-// entry's.
+// A path the playlists already know: the playlists' song becomes the
+// library's, in the track dictionary and in the new library entry alike.
 TEST_F(LibraryRoad, ASongThePlaylistsKnowBecomesTheLibrarySongWithItsEntry)
 {
     const QString path = QStringLiteral("/m/known.mp3");
