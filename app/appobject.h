@@ -30,8 +30,9 @@ public:
     // effect and, when there is one, read in their place.
     void AfterRestore();
     // The second stage, once the song database and the playlists are loaded:
-    // the settings applied (prefmo::UpdateValues), every settings section, still from the factory defaults set when one is
-    // in effect, which is then put out of effect; then the menu list of
+    // the settings applied (prefmo::UpdateValues), every settings section,
+    // still from the factory defaults set when one is in effect, which is
+    // then put out of effect; then the menu list of
     // effect names is built anew, the factory tabs are made when no tab was
     // ever stored, and the factory fade templates where the settings hold
     // none of the user's.
