@@ -255,14 +255,13 @@ void zmcompress::process(float** buffers, int frames)
     // in one run, as far as its chunks will take it.
     const bool keyed = sideChainFilters && (lowPassAmount > 0.03f || highPassAmount > 0.03f);
     if (!keyed && prewritten == 0 && written - readCount + frames <= kRing) {
-        if (rescans()) {
-            beforeStore(frames);
-            store(buffers, buffers, writeIndex, frames);
-            prewritten = frames;
-        } else {
+        const bool rescanning = rescans();
+        if (!rescanning)
             wake();
-            store(buffers, buffers, writeIndex, frames);
-            prewritten = frames;
+        beforeStore(frames);
+        store(buffers, buffers, writeIndex, frames);
+        prewritten = frames;
+        if (!rescanning) {
             if (hotThreshold != thresholdLevel)
                 findHot();
             detectUpTo(std::min(written + frames, readCount + frames + lookaheadFrames));
