@@ -246,9 +246,11 @@ void zmcompress::process(float** buffers, int frames)
 {
     // Without a filtered side-chain, the block goes into the rings and
     // through the detector in one run, as far as its chunks will take it
-    // (when the rings hold it beside what they hold already).
+    // (when the rings hold it beside what they hold already). A detector
+    // that re-scans the look-ahead takes its frames chunk by chunk, in
+    // processt.
     const bool keyed = sideChainFilters && (lowPassAmount > 0.03f || highPassAmount > 0.03f);
-    if (!keyed && prewritten == 0 && written - readCount + frames <= kRing) {
+    if (!keyed && !rescans() && prewritten == 0 && written - readCount + frames <= kRing) {
         store(buffers, buffers, writeIndex, frames);
         prewritten = frames;
         if (hotThreshold != thresholdLevel)
@@ -309,27 +311,35 @@ struct zmcompress::Detector {
     template <bool AutoLevel, bool Average>
     float take(float level)
     {
-        if (AutoLevel) {
-            autoPeak = std::max(autoPeak * decay, static_cast<double>(level / inputGain));
-            if (++autoCounter >= autoLength) {
-                autoCounter = 0;
-                autoNorm = static_cast<float>(1.5 / std::max(0.001, autoPeak));
-            }
-            level *= autoNorm;
-        }
+        if (AutoLevel)
+            level = normalise(level);
         if (Average) {
-            if (full)
-                sum -= buffer[index];
-            buffer[index] = level;
-            sum += level;
-            if (++index == length) {
-                index = 0;
-                full = true;
-            }
-            level = static_cast<float>(full ? sum / length : sum / index);
+            push(level);
+            level = mean();
         }
         return level;
     }
+    float normalise(float level)
+    {
+        autoPeak = std::max(autoPeak * decay, static_cast<double>(level / inputGain));
+        if (++autoCounter >= autoLength) {
+            autoCounter = 0;
+            autoNorm = static_cast<float>(1.5 / std::max(0.001, autoPeak));
+        }
+        return level * autoNorm;
+    }
+    void push(float level)
+    {
+        if (full)
+            sum -= buffer[index];
+        buffer[index] = level;
+        sum += level;
+        if (++index == length) {
+            index = 0;
+            full = true;
+        }
+    }
+    float mean() const { return static_cast<float>(full ? sum / length : sum / index); }
 
     zmcompress& z;
     double autoPeak;
@@ -389,6 +399,64 @@ void zmcompress::detectUpTo(int end)
     }
 }
 
+void zmcompress::consider(double over, int i, bool& found)
+{
+    // The first frame above the threshold, then the steepest rise per frame.
+    if (over > 0.0) {
+        if (!found) {
+            bestOver = over;
+            bestDistance = i;
+            found = true;
+        } else if ((over / i) * bestDistance > bestOver) {
+            bestOver = over;
+            bestDistance = i;
+        }
+    }
+}
+
+template <bool AutoLevel, bool Average, int Channels>
+bool zmcompress::rescanRun(int first, int count)
+{
+    Detector d(*this);
+    const float T = thresholdLevel;
+    // A full average whose sum is at most this is below the threshold, and
+    // so is its rounding to float: it needs no division.
+    const double quiet = T * static_cast<double>(averageLength) * (1.0 - 0x1p-20);
+    const float* d0 = (sideChainInput ? detectRing : audioRing)[0];
+    const float* d1 = (sideChainInput ? detectRing : audioRing)[Channels - 1];
+    bool found = false;
+    auto step = [&](float level, int i) {
+        if (AutoLevel)
+            level = d.normalise(level);
+        if (Average) {
+            d.push(level);
+            if (d.full && d.sum <= quiet)
+                return;
+            level = d.mean();
+        }
+        consider(level - T, i, found);
+    };
+    int i = 0;
+    for (; i < count && first + i < 0; ++i)
+        step(0.0f, i);  // before the first frame: silence
+    for (int k = (first + i) % kRing; i < count; ++i, k = k + 1 == kRing ? 0 : k + 1)
+        step(Channels == 2 ? (std::fabs(d0[k]) + std::fabs(d1[k])) * 0.5f : std::fabs(d0[k]), i);
+    return found;
+}
+
+bool zmcompress::rescan(int first, int count)
+{
+    const bool average = averageLength > 0;
+    if (channels == 2) {
+        if (autoLevel)
+            return average ? rescanRun<true, true, 2>(first, count) : rescanRun<true, false, 2>(first, count);
+        return rescanRun<false, true, 2>(first, count);
+    }
+    if (autoLevel)
+        return average ? rescanRun<true, true, 1>(first, count) : rescanRun<true, false, 1>(first, count);
+    return rescanRun<false, true, 1>(first, count);
+}
+
 void zmcompress::store(float** in, float** sideChain, int at, int frames)
 {
     const float gain = inputGain;
@@ -416,7 +484,7 @@ void zmcompress::findHot()
 int zmcompress::settledRun(float** buffers, int pos, int frames)
 {
     // The gain has settled where the search finding nothing leaves it.
-    if (holdActive || dynamicsMode || readCount < 0 || prewritten < frames - pos)
+    if (holdActive || dynamicsMode || rescans() || readCount < 0 || prewritten < frames - pos)
         return 0;
     const float T = thresholdLevel, ratio = effectiveRatio;
     const float t = reducing() ? T : ratio * T + (1 - ratio);
@@ -492,35 +560,31 @@ void zmcompress::processt(float** in, float** out, float** sideChain, float* gai
     writeIndex = (writeIndex + frames) % kRing;
     written += frames;
 
-    // 2. Scan the look-ahead for the steepest rise above the threshold. The
-    // frames new to the range pass the detector first; the ones already in
-    // it from the last call keep the level they got then. Only a range
-    // that holds a frame above the threshold needs the search.
+    // 2. Scan the look-ahead for the steepest rise above the threshold.
     const float T = thresholdLevel, ratio = effectiveRatio;
     const int first = readCount;
     const int count = std::min(written - first, lookaheadFrames + frames);
-    if (hotThreshold != T)
-        findHot();
-    detectUpTo(first + count);
-    while (hotCount > 0 && hotFrames[hotFirst] < first) {
-        hotFirst = (hotFirst + 1) % kRing;
-        --hotCount;
-    }
     bool found = false;
-    if (hotCount > 0 && hotFrames[hotFirst] < first + count) {
-        const int start = (first + kRing) % kRing;
-        for (int i = 0, k = start; i < count; ++i, k = k + 1 == kRing ? 0 : k + 1) {
-            const double over = scanLevel[k] - T;
-            if (over > 0.0) {
-                if (!found) {
-                    bestOver = over;
-                    bestDistance = i;
-                    found = true;
-                } else if ((over / i) * bestDistance > bestOver) {
-                    bestOver = over;
-                    bestDistance = i;
-                }
-            }
+    if (rescans()) {
+        // Every frame of the range passes auto-level and averaging again,
+        // those of the look-ahead part once more on each later call.
+        found = rescan(first, count);
+    } else {
+        // A frame's level depends on that frame alone: the frames new to
+        // the range pass the detector, the others keep the level they got
+        // then, and only a range that holds a frame above the threshold
+        // needs the search.
+        if (hotThreshold != T)
+            findHot();
+        detectUpTo(first + count);
+        while (hotCount > 0 && hotFrames[hotFirst] < first) {
+            hotFirst = (hotFirst + 1) % kRing;
+            --hotCount;
+        }
+        if (hotCount > 0 && hotFrames[hotFirst] < first + count) {
+            const int start = (first + kRing) % kRing;
+            for (int i = 0, k = start; i < count; ++i, k = k + 1 == kRing ? 0 : k + 1)
+                consider(scanLevel[k] - T, i, found);
         }
     }
     if (found) {
