@@ -5,6 +5,8 @@
 #include "tests/platform/qstring_printer.h"
 
 #include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -151,5 +153,72 @@ TEST(SkinManifest, BothSetsHoldTwentyTwoColours)
                 EXPECT_TRUE(number && value >= 0 && value <= 255) << set << " line " << i + 1 << ": " << lines[i];
             }
         }
+    }
+}
+
+namespace {
+
+// Runs the generator on the manifest into the resources folder; its exit
+// code and what it wrote to the error stream.
+std::pair<int, QString> generate(const QString& manifestFile, const QString& resources)
+{
+    QProcess generator;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    generator.setProcessEnvironment(environment);
+    generator.start(QStringLiteral(ZEMBRIO_SKINGEN), {manifestFile, resources, QStringLiteral(ZEMBRIO_SKIN_FONT)});
+    EXPECT_TRUE(generator.waitForFinished(60000));
+    return {generator.exitCode(), QString::fromLocal8Bit(generator.readAllStandardError())};
+}
+
+// Relative path -> bytes of every file below the folder.
+std::map<QString, QByteArray> contents(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        files[path.mid(folder.size())] = file.readAll();
+    }
+    return files;
+}
+
+} // namespace
+
+TEST(SkinGenerator, DrawsTheSameBytesAsTheBundleHolds)
+{
+    QTemporaryDir resources;
+    const auto [code, errors] = generate(QStringLiteral(ZEMBRIO_SOURCE_DIR "/resources/skin/manifest"), resources.path());
+    ASSERT_EQ(code, 0) << errors;
+    const auto drawn = contents(resources.path() + QStringLiteral("/images"));
+    const auto shipped = contents(imagesRoot);
+    EXPECT_GT(drawn.size(), 300u);
+    EXPECT_TRUE(drawn == shipped) << "a second run gives the same files with the same bytes";
+    QFile placements(resources.path() + QStringLiteral("/devplacement.stt"));
+    ASSERT_TRUE(placements.open(QIODevice::ReadOnly));
+    QFile shippedPlacements(QStringLiteral(ZEMBRIO_BUNDLE_DIR "/Resources/devplacement.stt"));
+    ASSERT_TRUE(shippedPlacements.open(QIODevice::ReadOnly));
+    EXPECT_EQ(placements.readAll(), shippedPlacements.readAll());
+}
+
+TEST(SkinGenerator, ABadRowIsReportedWithItsLine)
+{
+    struct Case {
+        const char* row;
+        const char* says;
+    };
+    for (const Case& c : {Case{"dplaybutton all 10 x flat 128", "line 2"}, Case{"dpoint masks 9 9 nosuchkind", "line 2"},
+                          Case{"dpoint elsewhere 9 9 disc 0", "line 2"}, Case{"dpoint", "line 2"}}) {
+        QTemporaryDir folder;
+        const QString manifestFile = folder.path() + QStringLiteral("/manifest");
+        QFile file(manifestFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("# a comment\n") + c.row + "\n");
+        file.close();
+        const auto [code, errors] = generate(manifestFile, folder.path() + QStringLiteral("/out"));
+        EXPECT_NE(code, 0) << c.row;
+        EXPECT_TRUE(errors.contains(QLatin1String(c.says))) << c.row << ": " << errors;
     }
 }
