@@ -152,6 +152,11 @@ TEST(SkinPass, FillsEveryPictureAtItsSizeForBothSets)
         ASSERT_NO_THROW(imageModul::UpdateSkin());
         EXPECT_EQ(allSizes(), first) << "a second pass makes the same pictures";
         EXPECT_EQ(Globals::BevelCacheDict->Count(), 0) << "the pass empties the bevel cache";
+        // At another interface zoom the pictures keep the skin files' sizes.
+        ProGrophics::guizoom2 = 2;
+        ASSERT_NO_THROW(imageModul::UpdateSkin());
+        EXPECT_EQ(allSizes(), first) << "the zoom plays no part";
+        ProGrophics::guizoom2 = 1;
     }
 }
 
@@ -203,6 +208,7 @@ TEST(SkinPass, StartUpFallsBackFromABrokenUserSet)
     skintest::freshSkin(QStringLiteral("0_mine"));
     EXPECT_THROW(imageModul::UpdateSkin(), platform::MissingObjectException) << "the user set alone fails";
     skintest::freshSkin(QStringLiteral("0_mine"));
+    const Ref<giffext> held = imageModul::giffe(QStringLiteral("dplaybutton"));
     ASSERT_NO_THROW(imageModul::UpdateSkinAtStartup());
     SetWindows(nullptr);
     EXPECT_EQ(imageModul::pGiffName, QStringLiteral("1_grey"));
@@ -211,6 +217,9 @@ TEST(SkinPass, StartUpFallsBackFromABrokenUserSet)
     EXPECT_TRUE(windows.messages[0]->text.contains(QStringLiteral("dbeveltop"))) << windows.messages[0]->text;
     ASSERT_TRUE(Globals::topf);
     EXPECT_EQ(Globals::topf->width(), QImage(copy.images() + QStringLiteral("/1_grey/images/dbeveltop.png")).width());
+    // The cached pictures were refilled from the shipped set.
+    EXPECT_EQ(held->pv()->pv->image().convertToFormat(QImage::Format_RGB32),
+              QImage(copy.images() + QStringLiteral("/1_grey/images/dplaybutton.png")).convertToFormat(QImage::Format_RGB32));
     // The colours are the shipped set's.
     const std::array<platform::Color, 30> fallen = MoreGlobals::ListColors;
     skintest::freshSkin(QStringLiteral("1_grey"));
