@@ -176,36 +176,43 @@ TEST(SkinCanvas, EachSetDrawsItsPreparedPictures)
     }
 }
 
-TEST(SkinCanvas, GeneratedStencilsAtAGlance)
+TEST(SkinCanvas, GeneratedPicturesAtAGlance)
 {
-    // Every picture of the mask folder, black on white, in a grid.
-    QDirIterator files(QStringLiteral(ZEMBRIO_BUNDLE_DIR "/Resources/images/masks/masks"), {QStringLiteral("*.png")},
-                       QDir::Files);
-    QStringList paths;
-    while (files.hasNext())
-        paths << files.next();
-    paths.sort();
-    ASSERT_GT(paths.size(), 100);
-    QImage sheet(900, 900, QImage::Format_RGB32);
-    sheet.fill(qRgb(200, 205, 215));
-    QPainter painter(&sheet);
-    int x = 4, y = 4, rowHeight = 0;
-    for (const QString& path : paths) {
-        const QImage picture(path);
-        ASSERT_FALSE(picture.isNull()) << path;
-        const QImage shown = picture.width() > 120 ? picture.scaledToWidth(120) : picture;
-        if (x + shown.width() > sheet.width() - 4) {
-            x = 4;
-            y += rowHeight + 4;
-            rowHeight = 0;
+    // Every picture of the mask folder and of each set's art, in a grid.
+    struct Sheet {
+        const char* folder;
+        const char* name;
+    };
+    for (const Sheet& sheetOf : {Sheet{"masks/masks", "generated-masks"}, Sheet{"1_grey/images", "generated-1_grey"},
+                                 Sheet{"2_White/images", "generated-2_White"}}) {
+        QDirIterator files(QStringLiteral(ZEMBRIO_BUNDLE_DIR "/Resources/images/") + QLatin1String(sheetOf.folder),
+                           {QStringLiteral("*.png")}, QDir::Files);
+        QStringList paths;
+        while (files.hasNext())
+            paths << files.next();
+        paths.sort();
+        ASSERT_GT(paths.size(), 80) << sheetOf.folder;
+        QImage sheet(900, 900, QImage::Format_RGB32);
+        sheet.fill(qRgb(200, 205, 215));
+        QPainter painter(&sheet);
+        int x = 4, y = 4, rowHeight = 0;
+        for (const QString& path : paths) {
+            const QImage picture(path);
+            ASSERT_FALSE(picture.isNull()) << path;
+            const QImage shown = picture.width() > 160 ? picture.scaledToWidth(160) : picture;
+            if (x + shown.width() > sheet.width() - 4) {
+                x = 4;
+                y += rowHeight + 4;
+                rowHeight = 0;
+            }
+            painter.drawImage(x, y, shown);
+            x += shown.width() + 4;
+            rowHeight = std::max(rowHeight, shown.height());
         }
-        painter.drawImage(x, y, shown);
-        x += shown.width() + 4;
-        rowHeight = std::max(rowHeight, shown.height());
+        painter.end();
+        EXPECT_LT(y + rowHeight, sheet.height()) << sheetOf.folder << ": the sheet holds them all";
+        EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-skin"), QLatin1String(sheetOf.name), sheet));
     }
-    painter.end();
-    EXPECT_LT(y + rowHeight, sheet.height()) << "the sheet holds them all";
-    EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-skin"), QStringLiteral("generated-masks"), sheet));
 }
 
 TEST(SkinCanvas, CommandKeyHoldsOffPlacementEditing)
