@@ -1,6 +1,7 @@
 // Drawing from the prepared skin pictures: digit displays, the clock's
 // two-digit pictures, LEDs, the star rating and the bevel cache.
 #include "app/globals/globalobjects.h"
+#include "app/settings/prefmo.h"
 #include "tests/platform/qstring_printer.h"
 #include "tests/ui/kit/gfxtest.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
@@ -107,6 +108,25 @@ TEST(DigitDrawing, CellsGapsAndAlignment)
     imageModul::DrawDigits(New<GrophicsCustom>(picture), QStringLiteral("1a2"), 10, 2, 0, 0);
     EXPECT_EQ(gfxtest::at(picture, 15, 9), digitColour(1));
     EXPECT_EQ(gfxtest::at(picture, 27, 9), digitColour(2));
+}
+
+TEST(DigitDrawing, NoTenthsTrimsTimeTexts)
+{
+    struct Case {
+        const char* text;
+        const char* trimmed;
+    };
+    prefmo::uidisables[2] = true;
+    for (const Case& c : {Case{"12.5", "12"}, Case{"01:23.4", "01:23"}, Case{"1:23.4", "1:23.4"}, Case{"7.5", "7.5"},
+                          Case{"", ""}}) {
+        QString text = QString::fromLatin1(c.text);
+        imageModul::uidisablesdigits(text);
+        EXPECT_EQ(text, QString::fromLatin1(c.trimmed)) << c.text;
+    }
+    prefmo::uidisables[2] = false;
+    QString untouched = QStringLiteral("12.5");
+    imageModul::uidisablesdigits(untouched);
+    EXPECT_EQ(untouched, QStringLiteral("12.5"));
 }
 
 TEST(DigitDrawing, TimePicturesHoldTwoDigitsOnTheDisplayColour)

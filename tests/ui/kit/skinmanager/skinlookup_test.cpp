@@ -103,6 +103,9 @@ TEST(SkinLookup, AHolderSeesTheNewSetAfterTheRefill)
     const QImage white = file(QStringLiteral("/2_White/images/dplaybutton.png"));
     ASSERT_NE(grey, white) << "the two sets draw the button differently";
     ASSERT_EQ(pixels(held), grey);
+    const Ref<giffext> oneOff = imageModul::giffe(QStringLiteral("full_opening"), {}, 0, {}, true);
+    ASSERT_TRUE(oneOff && oneOff->pv());
+    const QImage opening = pixels(oneOff);
 
     imageModul::pGiffName = QStringLiteral("2_White");
     imageModul::defaultColors(0);
@@ -110,4 +113,12 @@ TEST(SkinLookup, AHolderSeesTheNewSetAfterTheRefill)
     ASSERT_TRUE(held->pv());
     EXPECT_EQ(pixels(held), white) << "the same object holds the new set's picture";
     EXPECT_EQ(imageModul::giffe(QStringLiteral("dplaybutton")), held);
+    EXPECT_EQ(pixels(oneOff), opening) << "a one-off picture is not in the cache and keeps its picture";
+
+    // A darkening level set between two changes darkens every refilled
+    // picture.
+    imageModul::imageoptions[0] = 3;
+    imageModul::giffeClear();
+    EXPECT_NE(pixels(held), white);
+    imageModul::imageoptions[0] = 0;
 }
