@@ -225,3 +225,61 @@ TEST(SkinPass, StartUpFallsBackFromABrokenUserSet)
     skintest::freshSkin(QStringLiteral("1_grey"));
     EXPECT_EQ(fallen, MoreGlobals::ListColors);
 }
+
+TEST(SkinPass, PictureSetsTakeTheSkinColours)
+{
+    skintest::freshSkin();
+    MoreGlobals::ListColors[0] = platform::Color{0, 0, 200, 0};
+    MoreGlobals::ListColors[1] = platform::Color{200, 0, 0, 0};
+    MoreGlobals::ListColors[18] = platform::Color{0, 150, 0, 0};
+    ASSERT_NO_THROW(imageModul::UpdateSkin());
+    const QRgb display = qRgb(0, 0, 200), text = qRgb(200, 0, 0);
+
+    // The stencils show their colour wherever they are opaque.
+    struct Stencil {
+        const char* name;
+        Ref<giffext> picture;
+        QRgb colour;
+    };
+    for (const Stencil& s : {Stencil{"DPProgress", ProGrophics::DPProgress, text},
+                             Stencil{"lrarrows", ProGrophics::lrarrows, text},
+                             Stencil{"DPPlayerDiamond", ProGrophics::DPPlayerDiamond, text},
+                             Stencil{"DPCheckMarkOn", ProGrophics::DPCheckMarkOn, text},
+                             Stencil{"DPVUHorizontal", ProGrophics::DPVUHorizontal, qRgb(0, 150, 0)},
+                             Stencil{"DPTransitionFilterBackground", ProGrophics::DPTransitionFilterBackground, display}}) {
+        const Ref<Pocture> p = s.picture->p();
+        int opaque = 0;
+        for (int y = 0; y < p->height(); ++y)
+            for (int x = 0; x < p->width(); ++x)
+                if (gfxtest::opacity(p, x, y) == 255) {
+                    ++opaque;
+                    EXPECT_EQ(gfxtest::at(p, x, y) & 0xFFFFFF, s.colour & 0xFFFFFF) << s.name << " at " << x << "," << y;
+                }
+        EXPECT_GT(opaque, 0) << s.name;
+    }
+
+    // The selected timeline tile is the plain one with its colours swapped.
+    const QImage plain = ProGrophics::DPsamplertimelineWavePocture->p()->pv->image();
+    const QImage selected = ProGrophics::dpsamplertimelinewavePoctureSelected->p()->pv->image();
+    ASSERT_EQ(plain.size(), selected.size());
+    int swapped = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            const QRgb a = plain.pixel(x, y) & 0xFFFFFF, b = selected.pixel(x, y) & 0xFFFFFF;
+            if (a == (text & 0xFFFFFF) || a == (display & 0xFFFFFF)) {
+                EXPECT_EQ(b, a == (text & 0xFFFFFF) ? display & 0xFFFFFF : text & 0xFFFFFF) << x << "," << y;
+                ++swapped;
+            }
+        }
+    EXPECT_GT(swapped, plain.width());
+
+    // The deck letters take the display colour's hue only: grey with a grey
+    // display text colour.
+    MoreGlobals::ListColors[1] = platform::Color{180, 180, 180, 0};
+    ASSERT_NO_THROW(imageModul::UpdateSkin());
+    const Ref<Pocture> letter = ProGrophics::DPDeckLetter[0]->p();
+    for (int y = 0; y < letter->height(); ++y)
+        for (int x = 0; x < letter->width(); ++x)
+            if (gfxtest::opacity(letter, x, y) == 255)
+                EXPECT_EQ(gfxtest::at(letter, x, y) & 0xFFFFFF, 0xB4B4B4u) << x << "," << y;
+}
