@@ -72,7 +72,7 @@ void lfoEnv::allocateRings()
 {
     for (int c = 0; c < builtChannels; ++c)
         if (ring[c] == nullptr)
-            ring[c] = fmal(ringCapacity);
+            ring[c] = fmal(ringCapacity + 1);
 }
 
 void lfoEnv::initFilter(double freqHz, double qA, double qB)

@@ -104,7 +104,15 @@ public:
     void processSResample2(float** in, float** out, int n);
     void processSResample2Dit(float** in, float** out, int n);
     void processSResample2Stereo(float** in, float** out, int n);
+    // processSResample2 of `count` envelopes, each in place on its own
+    // buffers bufs[k], with the same results as one after the other.
+    // `positions` holds count x headBlock values.
+    static void processSResample2Many(lfoEnv* const* envs, float** const* bufs, int count, int n,
+                                      double* positions);
+    static constexpr int headBlock = 128;
 
+    // A ring holds ringCapacity frames and one more place, where the read
+    // heads put a copy of its first frame.
     static constexpr int ringCapacity = 20000;
     // The ring counters are lowered by this multiple of the ring size to keep
     // them, and the read positions built from them, small and exact.
@@ -170,4 +178,16 @@ private:
     };
     static RingPoint ringPoint(double position);
     float interpolated(int c, const RingPoint& p) const;
+    // The read head of processSResample2 while its positions are stepped.
+    struct Head {
+        double pos;
+        float speed, fold;
+        int written, counter, step;
+        uint8_t dir;
+        bool folded; // the counters were lowered
+    };
+    void loadHead(Head& h) const;
+    void storeHead(const Head& h);
+    double stepHead(Head& h);
+    void headOut(float** in, float** out, const double* positions, int n, int writtenBefore, bool folded);
 };

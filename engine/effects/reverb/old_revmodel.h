@@ -128,6 +128,8 @@ public:
     // 11 the sum of band 2.
     float* tapBuf[12][2] = {};
     float* monoIn = nullptr;
+    // Positions of the read heads of one band while they step side by side.
+    double* headPositions = nullptr;
     float* monoOut = nullptr;
     float* halfOut[2] = {nullptr, nullptr};
     rbj::HighPass* toneFilter = nullptr;
@@ -186,6 +188,8 @@ private:
     void addFiltersKind1(float* L, float* R, int m, float** pair, float** outs);
     void addFiltersKind2(int m, float** pair, float** outs);
     void runFirstEnvelope(int band, int tap, float** buf, int frames);
+    void runTap(int band, int j, int frames);
+    void runTaps(int band, int frames);
     // One frame through both comb rows and all-pass chains.
     void stereoFrame(float x, float& a, float& b);
     void downsamplebf(int n);

@@ -199,6 +199,56 @@ void old_revmodel::runFirstEnvelope(int band, int tap, float** buf, int frames)
     }
 }
 
+// One tap of kind 1: its delay, its first envelope and its second.
+void old_revmodel::runTap(int band, int j, int frames)
+{
+    float** buf = tapBuf[j];
+    tapDelay[j][band]->process(buf, frames, 0);
+    if (tapAmount > 0)
+        runFirstEnvelope(band, j, buf, frames);
+    lfoEnv* second = tapFilter[j][band];
+    if (filterSweepOn && second != nullptr) {
+        if (second->type == 2)
+            second->processS(buf, buf, frames);
+        else
+            second->processM(buf, buf, frames);
+    }
+}
+
+// Every tap of a band, stage by stage: the delays, then the first envelopes
+// (the read heads side by side), then the second envelopes.
+void old_revmodel::runTaps(int band, int frames)
+{
+    const int N = stageCount[band];
+    for (int j = 0; j < N; ++j)
+        tapDelay[j][band]->process(tapBuf[j], frames, 0);
+    if (tapAmount > 0) {
+        if (detuneMode <= 1) {
+            lfoEnv* heads[maxTaps];
+            float** bufs[maxTaps];
+            for (int j = 0; j < N; ++j) {
+                heads[j] = tapEnv[j][band];
+                bufs[j] = tapBuf[j];
+            }
+            lfoEnv::processSResample2Many(heads, bufs, N, frames, headPositions);
+        } else {
+            for (int j = 0; j < N; ++j)
+                runFirstEnvelope(band, j, tapBuf[j], frames);
+        }
+    }
+    if (!filterSweepOn)
+        return;
+    for (int j = 0; j < N; ++j) {
+        lfoEnv* second = tapFilter[j][band];
+        if (second == nullptr)
+            continue;
+        if (second->type == 2)
+            second->processS(tapBuf[j], tapBuf[j], frames);
+        else
+            second->processM(tapBuf[j], tapBuf[j], frames);
+    }
+}
+
 void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, float** outs)
 {
     const int w = allpassFirst == 0 ? 1 : channels;
@@ -241,6 +291,12 @@ void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, floa
             if (toSum)
                 clearBuf(tapBuf[11], channels, frames);
 
+            // Every tap reads only its own buffer, except the echo taps of
+            // detune mode 4, which read the buffer of the tap before them
+            // as the passes leave it: only these run tap after tap.
+            const bool tapByTap = detuneMode == 4;
+            if (!tapByTap)
+                runTaps(band, frames);
             for (int pass = 0; pass < passes; ++pass)
                 for (int j = 0; j < N; ++j) {
                     lfoEnv* second = tapFilter[j][band];
@@ -249,15 +305,8 @@ void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, floa
                         continue;
                     const int width = allpassFirst == 0 && stereoTap ? second->channels : w;
                     float** buf = tapBuf[j];
-                    tapDelay[j][band]->process(buf, frames, 0);
-                    if (tapAmount > 0)
-                        runFirstEnvelope(band, j, buf, frames);
-                    if (filterSweepOn && second != nullptr) {
-                        if (stereoTap)
-                            second->processS(buf, buf, frames);
-                        else
-                            second->processM(buf, buf, frames);
-                    }
+                    if (tapByTap)
+                        runTap(band, j, frames);
                     if (!(detuneMode == 3 && (j + 1) % 3 == 0)) {
                         float g = band == 0   ? band0Gain * tapGain
                                   : band == 1 ? tapGain * 1.4f

@@ -80,10 +80,13 @@ old_revmodel::old_revmodel(int rate, int channelCount, int kindSelector)
         allpassFirst = 1;
         quality = 1;
     }
-    if (modelKind != 0)
+    if (modelKind != 0) {
         for (auto& buf : tapBuf)
             for (int c = 0; c < channels; ++c)
                 buf[c] = fmal(kBlock);
+        headPositions = static_cast<double*>(
+            mallocthru(sizeof(double) * maxTaps * lfoEnv::headBlock, 0));
+    }
     makeNetworkObjects();
     setModel(-1);
     setwet(1);
@@ -377,7 +380,9 @@ void old_revmodel::clean()
 {
     freethru(monoIn);
     freethru(monoOut);
+    freethru(headPositions);
     monoIn = monoOut = nullptr;
+    headPositions = nullptr;
     for (float*& h : halfOut) {
         freethru(h);
         h = nullptr;
