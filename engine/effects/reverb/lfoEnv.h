@@ -189,5 +189,9 @@ private:
     void loadHead(Head& h) const;
     void storeHead(const Head& h);
     double stepHead(Head& h);
+    bool steadyHead(const Head& h, int n) const;
+    static constexpr int maxHeads = 10;
+    static void stepHeadsTogether(lfoEnv* const* e, Head* h, int count, int first, double* const* positions,
+                                  int n);
     void headOut(float** in, float** out, const double* positions, int n, int writtenBefore, bool folded);
 };

@@ -93,6 +93,14 @@ public:
     // Block-held taps: the line is read once per block, written every sample.
     void processbfr(const float* in, float* acc, int n);
     void processbf1b(const float* in, float* out, int n);
+    // processbf1 of `count` combs on one input, comb k into outs[k], with
+    // the results of one after the other. A comb whose line is at least a
+    // block long reads its block before writing it, and the damping
+    // recursions of these combs run side by side; `scratch` holds
+    // count x maxBlock samples, n is at most maxBlock.
+    static void processMany(old_comb* const* combs, int count, const float* in, float* const* outs, int n,
+                            float* scratch);
+    static constexpr int maxBlock = 128;
 
     float filterStore = 0;
     float damp1 = 0;

@@ -128,6 +128,10 @@ public:
     // 11 the sum of band 2.
     float* tapBuf[12][2] = {};
     float* monoIn = nullptr;
+    // The outputs of every comb ([row][comb], a block each) and the comb
+    // bank's scratch.
+    float* combOut = nullptr;
+    float* combScratch = nullptr;
     // Positions of the read heads of one band while they step side by side.
     double* headPositions = nullptr;
     float* monoOut = nullptr;
@@ -183,6 +187,8 @@ private:
     void setModulationAmounts(float v);
     void setModulationSpeed(float v);
 
+    void runCombs(float* L, float* R, int m, int S);
+    void runCombsHeld(float* L, float* R, int m, int S);
     void processAllp(float* L, float* R, float** pair, int m, bool stereo);
     void addFilters(float* L, float* R, int m, float** pair, float** outs);
     void addFiltersKind1(float* L, float* R, int m, float** pair, float** outs);

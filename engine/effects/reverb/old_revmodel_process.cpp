@@ -76,36 +76,11 @@ void old_revmodel::processreplaceS(float* inL, float* inR, float* outL, float* o
     // The comb bank: the first sharedCombs combs feed both channels from one
     // sum, the others run per channel.
     const int S = std::min(sharedCombs, combCount);
-    if (combCount > 0) {
-        const bool heldFirst = detuneMode == 1 && allpassFirst == 1;
-        auto first = [&](old_comb& comb, float* out) {
-            if (heldFirst)
-                comb.processbf1b(monoIn, out, m);
-            else
-                comb.processbf1(monoIn, out, m);
-        };
-        first(combs[0][0], L);
-        if (S == 1 && channelState == 2)
-            first(combs[1][0], R);
-        else if (S <= 1)
-            std::fill(R, R + m, 0.0f); // R only collects the right-hand combs
-        for (int i = 1; i < S; ++i)
-            combs[0][i].processbf(monoIn, L, m);
-        if (S > 1)
-            copyFrames(R, L, m);
-        for (int i = std::max(S, 1); i < combCount; ++i) {
-            if (detuneMode == 1 && allpassFirst == 0) {
-                combs[0][i].processbfr(monoIn, L, m);
-                combs[1][i].processbf(monoIn, R, m);
-            } else if (detuneMode == 1 && i % 2 == 1) {
-                combs[0][i].processbfr(monoIn, L, m);
-                combs[1][i].processbfr(monoIn, R, m);
-            } else {
-                combs[0][i].processbf(monoIn, L, m);
-                combs[1][i].processbf(monoIn, R, m);
-            }
-        }
-    } else {
+    if (combCount > 0 && detuneMode != 1)
+        runCombs(L, R, m, S);
+    else if (combCount > 0)
+        runCombsHeld(L, R, m, S);
+    else {
         std::fill(L, L + m, 0.0f);
         std::fill(R, R + m, 0.0f);
     }
@@ -140,6 +115,74 @@ void old_revmodel::processreplaceS(float* inL, float* inR, float* outL, float* o
     // both channels carry it.
     if (channels == 2 && channelState != 2)
         copyFrames(outPair[1], outPair[0], n);
+}
+
+// The comb bank with block-held combs (detune mode 1), comb after comb.
+void old_revmodel::runCombsHeld(float* L, float* R, int m, int S)
+{
+    const bool heldFirst = allpassFirst == 1;
+    auto first = [&](old_comb& comb, float* out) {
+        if (heldFirst)
+            comb.processbf1b(monoIn, out, m);
+        else
+            comb.processbf1(monoIn, out, m);
+    };
+    first(combs[0][0], L);
+    if (S == 1 && channelState == 2)
+        first(combs[1][0], R);
+    else if (S <= 1)
+        std::fill(R, R + m, 0.0f); // R only collects the right-hand combs
+    for (int i = 1; i < S; ++i)
+        combs[0][i].processbf(monoIn, L, m);
+    if (S > 1)
+        copyFrames(R, L, m);
+    for (int i = std::max(S, 1); i < combCount; ++i) {
+        if (allpassFirst == 0) {
+            combs[0][i].processbfr(monoIn, L, m);
+            combs[1][i].processbf(monoIn, R, m);
+        } else if (i % 2 == 1) {
+            combs[0][i].processbfr(monoIn, L, m);
+            combs[1][i].processbfr(monoIn, R, m);
+        } else {
+            combs[0][i].processbf(monoIn, L, m);
+            combs[1][i].processbf(monoIn, R, m);
+        }
+    }
+}
+
+// The comb bank: every comb in use runs on the same input at once, then the
+// outputs are summed in the order comb after comb would add them.
+void old_revmodel::runCombs(float* L, float* R, int m, int S)
+{
+    old_comb* run[2 * maxCombs];
+    float* outs[2 * maxCombs];
+    int count = 0;
+    const bool right0 = S == 1 && channelState == 2;
+    auto add = [&](int row, int i) {
+        run[count] = &combs[row][i];
+        outs[count] = combOut + static_cast<size_t>(row * maxCombs + i) * maxBlock;
+        ++count;
+    };
+    for (int i = 0; i < combCount; ++i) {
+        add(0, i);
+        if ((i == 0 && right0) || i >= std::max(S, 1))
+            add(1, i);
+    }
+    old_comb::processMany(run, count, monoIn, outs, m, combScratch);
+    auto out = [&](int row, int i) { return combOut + static_cast<size_t>(row * maxCombs + i) * maxBlock; };
+    copyFrames(L, out(0, 0), m);
+    if (right0)
+        copyFrames(R, out(1, 0), m);
+    else if (S <= 1)
+        std::fill(R, R + m, 0.0f);
+    for (int i = 1; i < S; ++i)
+        addBufSi(L, out(0, i), m);
+    if (S > 1)
+        copyFrames(R, L, m);
+    for (int i = std::max(S, 1); i < combCount; ++i) {
+        addBufSi(L, out(0, i), m);
+        addBufSi(R, out(1, i), m);
+    }
 }
 
 void old_revmodel::processAllp(float* L, float* R, float** pair, int m, bool stereo)

@@ -61,6 +61,8 @@ old_revmodel::old_revmodel(int rate, int channelCount, int kindSelector)
     : sampleRate(rate), channels(channelCount == 2 ? 2 : 1), channelState(channels)
 {
     monoIn = fmal(kBlock);
+    combOut = fmal(2 * maxCombs * kBlock);
+    combScratch = fmal(2 * maxCombs * kBlock);
     if (channels == 1)
         monoOut = fmal(kBlock);
     // The half-rate outputs are made here rather than when the economy level
@@ -381,8 +383,11 @@ void old_revmodel::clean()
     freethru(monoIn);
     freethru(monoOut);
     freethru(headPositions);
+    freethru(combOut);
+    freethru(combScratch);
     monoIn = monoOut = nullptr;
     headPositions = nullptr;
+    combOut = combScratch = nullptr;
     for (float*& h : halfOut) {
         freethru(h);
         h = nullptr;
