@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/mallocsmallards.h"
+#include "core/vec4.h"
+
+using namespace vec4;
 
 old_delaycell::~old_delaycell()
 {
@@ -38,17 +41,75 @@ void old_delaycell::setbuffersize(float f)
         mute();
 }
 
+void old_allpass::processRun(float* x, int n)
+{
+    const f4 gain = splat(feedback);
+    for (int at = 0; at < n;) {
+        const int s = std::min(n - at, length - pos);
+        float* line = buffer + pos;
+        float* v = x + at;
+        const float lastTap = filled ? line[s - 1] : 0.0f;
+        int i = 0;
+        if (filled) {
+            for (; i + 4 <= s; i += 4) {
+                const f4 tapped = load<f4>(line + i), in = load<f4>(v + i);
+                store(line + i, in + tapped * gain);
+                store(v + i, tapped - in);
+            }
+            for (; i < s; ++i) {
+                const float tapped = line[i], in = v[i];
+                line[i] = in + tapped * feedback;
+                v[i] = tapped - in;
+            }
+        } else {
+            // A line not yet written through reads silence.
+            for (; i < s; ++i) {
+                const float in = v[i];
+                line[i] = in + 0.0f * feedback;
+                v[i] = 0.0f - in;
+            }
+        }
+        lastOutput = lastTap;
+        at += s;
+        pos += s;
+        if (pos >= length) {
+            pos = 0;
+            filled = true;
+        }
+    }
+}
+
 void old_allpass::processbf(const float* in, float* out, int n)
 {
-    for (int i = 0; i < n; ++i)
-        out[i] = process(in[i]);
+    if (out != in)
+        std::copy_n(in, n, out);
+    processRun(out, n);
 }
 
 void old_allpass::processbfva(float* const* in, float* const* out, int n)
 {
+    float both[2 * maxBlock];
+    for (int from = 0; from < n; from += maxBlock) {
+        const int frames = std::min(maxBlock, n - from);
+        interleave(in[0] + from, in[1] + from, both, frames);
+        processRun(both, 2 * frames);
+        deinterleave(both, out[0] + from, out[1] + from, frames);
+    }
+}
+
+void old_allpass::interleave(const float* a, const float* b, float* both, int n)
+{
     for (int i = 0; i < n; ++i) {
-        out[0][i] = process(in[0][i]);
-        out[1][i] = process(in[1][i]);
+        both[2 * i] = a[i];
+        both[2 * i + 1] = b[i];
+    }
+}
+
+void old_allpass::deinterleave(const float* both, float* a, float* b, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        a[i] = both[2 * i];
+        b[i] = both[2 * i + 1];
     }
 }
 
@@ -93,6 +154,8 @@ void old_comb::processbf1b(const float* in, float* out, int n)
 void old_comb::processMany(old_comb* const* combs, int count, const float* in, float* const* outs, int n,
                            float* scratch)
 {
+    // Combs shorter than this run alone, sample by sample.
+    constexpr int kShortest = 8;
     constexpr int kLanes = 24;
     if (n <= 0)
         return;
@@ -101,27 +164,18 @@ void old_comb::processMany(old_comb* const* combs, int count, const float* in, f
         float* o[kLanes];
         float* w[kLanes];
         int lanes = 0;
+        int run = n;
         for (int k = group; k < std::min(count, group + kLanes); ++k) {
             old_comb& comb = *combs[k];
-            if (comb.length < n) {
+            if (comb.length < kShortest) {
                 comb.processbf1(in, outs[k], n);
                 continue;
             }
             c[lanes] = &comb;
             o[lanes] = outs[k];
             w[lanes] = scratch + static_cast<size_t>(k) * maxBlock;
+            run = std::min(run, comb.length);
             ++lanes;
-        }
-        // The taps of the block: silence up to the end of a line not yet
-        // written through, then what the line holds.
-        for (int k = 0; k < lanes; ++k) {
-            const old_comb& comb = *c[k];
-            const int head = std::min(n, comb.length - comb.pos);
-            if (comb.filled)
-                std::copy_n(comb.buffer + comb.pos, head, o[k]);
-            else
-                std::fill_n(o[k], head, 0.0f);
-            std::copy_n(comb.buffer, n - head, o[k] + head);
         }
         float store[kLanes], d1[kLanes], d2[kLanes], feedback[kLanes];
         for (int k = 0; k < lanes; ++k) {
@@ -130,25 +184,43 @@ void old_comb::processMany(old_comb* const* combs, int count, const float* in, f
             d2[k] = c[k]->damp2;
             feedback[k] = c[k]->feedback;
         }
-        for (int i = 0; i < n; ++i) {
-            const float x = in[i];
+        // Runs of at most the shortest line: what a comb reads in a run was
+        // written before it.
+        for (int from = 0; from < n; from += run) {
+            const int s = std::min(run, n - from);
+            // The taps: silence up to the end of a line not yet written
+            // through, then what the line holds.
             for (int k = 0; k < lanes; ++k) {
-                store[k] = o[k][i] * d2[k] + store[k] * d1[k];
-                w[k][i] = x + store[k] * feedback[k];
+                const old_comb& comb = *c[k];
+                const int head = std::min(s, comb.length - comb.pos);
+                if (comb.filled)
+                    std::copy_n(comb.buffer + comb.pos, head, o[k] + from);
+                else
+                    std::fill_n(o[k] + from, head, 0.0f);
+                std::copy_n(comb.buffer, s - head, o[k] + from + head);
+            }
+            for (int i = from; i < from + s; ++i) {
+                const float x = in[i];
+                for (int k = 0; k < lanes; ++k) {
+                    store[k] = o[k][i] * d2[k] + store[k] * d1[k];
+                    w[k][i] = x + store[k] * feedback[k];
+                }
+            }
+            for (int k = 0; k < lanes; ++k) {
+                old_comb& comb = *c[k];
+                const int head = std::min(s, comb.length - comb.pos);
+                std::copy_n(w[k] + from, head, comb.buffer + comb.pos);
+                std::copy_n(w[k] + from + head, s - head, comb.buffer);
+                comb.pos += s;
+                if (comb.pos >= comb.length) {
+                    comb.pos -= comb.length;
+                    comb.filled = true;
+                }
             }
         }
         for (int k = 0; k < lanes; ++k) {
-            old_comb& comb = *c[k];
-            comb.filterStore = store[k];
-            comb.lastOutput = o[k][n - 1];
-            const int head = std::min(n, comb.length - comb.pos);
-            std::copy_n(w[k], head, comb.buffer + comb.pos);
-            std::copy_n(w[k] + head, n - head, comb.buffer);
-            comb.pos += n;
-            if (comb.pos >= comb.length) {
-                comb.pos -= comb.length;
-                comb.filled = true;
-            }
+            c[k]->filterStore = store[k];
+            c[k]->lastOutput = o[k][n - 1];
         }
     }
 }

@@ -188,14 +188,18 @@ void old_revmodel::runCombs(float* L, float* R, int m, int S)
 void old_revmodel::processAllp(float* L, float* R, float** pair, int m, bool stereo)
 {
     if ((allpassLayout == 0 || allpassLayout == -1) && channels == 2) {
+        // One line per position for both channels, their frames in turn.
+        float both[2 * maxBlock];
+        old_allpass::interleave(pair[0], pair[1], both, m);
         for (int i = 0; i < allpassCount; ++i)
-            allpasses[0][i].processbfva(pair, pair, m);
+            allpasses[0][i].processRun(both, 2 * m);
+        old_allpass::deinterleave(both, pair[0], pair[1], m);
         return;
     }
     for (int i = 0; i < allpassCount; ++i) {
-        allpasses[0][i].processbf(L, L, m);
+        allpasses[0][i].processRun(L, m);
         if (stereo && channels == 2)
-            allpasses[1][i].processbf(R, R, m);
+            allpasses[1][i].processRun(R, m);
     }
 }
 
@@ -348,19 +352,29 @@ void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, floa
                         continue;
                     const int width = allpassFirst == 0 && stereoTap ? second->channels : w;
                     float** buf = tapBuf[j];
-                    if (tapByTap)
-                        runTap(band, j, frames);
-                    if (!(detuneMode == 3 && (j + 1) % 3 == 0)) {
-                        float g = band == 0   ? band0Gain * tapGain
-                                  : band == 1 ? tapGain * 1.4f
-                                              : band2Gain * tapGain;
-                        applyGainS(buf, width, frames, g);
-                    }
+                    const bool gained = !(detuneMode == 3 && (j + 1) % 3 == 0);
+                    const float g = band == 0   ? band0Gain * tapGain
+                                    : band == 1 ? tapGain * 1.4f
+                                                : band2Gain * tapGain;
                     float** dest = toSum ? tapBuf[11] : pair;
-                    if (passes == 2 && !stereoTap)
-                        addBufS2X(dest, buf, channels, frames, 0);
-                    else
-                        addBufS(dest, buf, width, frames, 0);
+                    const bool twice = passes == 2 && !stereoTap;
+                    if (tapByTap) {
+                        // Later taps may read this one's buffer as scaled.
+                        runTap(band, j, frames);
+                        if (gained)
+                            applyGainS(buf, width, frames, g);
+                        if (twice)
+                            addBufS2X(dest, buf, channels, frames, 0);
+                        else
+                            addBufS(dest, buf, width, frames, 0);
+                    } else if (gained) {
+                        // The tap x g, added (as scaling it and adding it).
+                        float* from[2] = {buf[0], twice ? buf[0] : buf[1]};
+                        addBufGS(dest, from, twice ? channels : width, frames, g);
+                    } else {
+                        float* from[2] = {buf[0], twice ? buf[0] : buf[1]};
+                        addBufS(dest, from, twice ? channels : width, frames, 0);
+                    }
                 }
         }
     }
