@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/denormal.h"
+#include "core/vec4.h"
 
 namespace rbj {
 
@@ -63,6 +64,99 @@ void Biquad::process(int frames, float* const* buffers)
             v1 = w;
         }
         state_[c] = {v1, v2};
+    }
+}
+
+namespace {
+
+using namespace vec4;
+
+// Two swept channels in the lanes of one vector.
+struct SweptPair {
+    d2 v1, v2;
+    const Biquad::Normalized* c[2];
+    float* x[2];
+};
+
+template <int P> void sweptPairs(SweptPair* pairs, int frames, int chunk)
+{
+    SweptPair q[P];
+    for (int v = 0; v < P; ++v)
+        q[v] = pairs[v];
+    const f2 offset = {vsa1, vsa1};
+    const d2 after = splat(static_cast<double>(vsa1));
+    for (int from = 0, k = 0; from < frames; from += chunk, ++k) {
+        const int to = from + chunk < frames ? from + chunk : frames;
+        d2 b0[P], b1[P], b2[P], a1[P], a2[P];
+        for (int v = 0; v < P; ++v) {
+            const Biquad::Normalized &l = q[v].c[0][k], &r = q[v].c[1][k];
+            b0[v] = d2{l.b0, r.b0};
+            b1[v] = d2{l.b1, r.b1};
+            b2[v] = d2{l.b2, r.b2};
+            a1[v] = d2{l.a1, r.a1};
+            a2[v] = d2{l.a2, r.a2};
+        }
+        for (int i = from; i < to; ++i)
+            for (int v = 0; v < P; ++v) {
+                SweptPair& h = q[v];
+                // The input and the offset add in single precision.
+                const f2 in = f2{h.x[0][i], h.x[1][i]} + offset;
+                const d2 w = __builtin_convertvector(in, d2) - a1[v] * h.v1 - a2[v] * h.v2;
+                const f2 y = __builtin_convertvector(b0[v] * w + b1[v] * h.v1 + b2[v] * h.v2 + after, f2);
+                h.x[0][i] = y[0];
+                h.x[1][i] = y[1];
+                h.v2 = h.v1;
+                h.v1 = w;
+            }
+    }
+    for (int v = 0; v < P; ++v)
+        pairs[v] = q[v];
+}
+
+} // namespace
+
+void Biquad::processSwept(const Swept* lanes, int count, int frames, int chunk)
+{
+    constexpr int kPairs = 4;
+    // An odd lane out runs beside a copy of itself on a scratch block.
+    float spare[256];
+    for (int first = 0; first < count; first += 2 * kPairs) {
+        const int lanesHere = std::min(count - first, 2 * kPairs);
+        SweptPair pair[kPairs];
+        const int pairs = (lanesHere + 1) / 2;
+        for (int v = 0; v < pairs; ++v)
+            for (int lane = 0; lane < 2; ++lane) {
+                const int k = std::min(first + 2 * v + lane, first + lanesHere - 1);
+                const Swept& s = lanes[k];
+                const State& st = s.filter->state_[s.channel];
+                pair[v].v1[lane] = st.v1;
+                pair[v].v2[lane] = st.v2;
+                pair[v].c[lane] = s.coefficients;
+                pair[v].x[lane] = s.samples;
+                if (first + 2 * v + lane != k) {
+                    std::copy_n(s.samples, std::min(frames, 256), spare);
+                    pair[v].x[lane] = spare;
+                }
+            }
+        for (int v = 0; v < pairs;) {
+            const int take = std::min(pairs - v, kPairs);
+            switch (take) {
+            case 4: sweptPairs<4>(pair + v, frames, chunk); break;
+            case 3: sweptPairs<3>(pair + v, frames, chunk); break;
+            case 2: sweptPairs<2>(pair + v, frames, chunk); break;
+            default: sweptPairs<1>(pair + v, frames, chunk); break;
+            }
+            v += take;
+        }
+        for (int v = 0; v < pairs; ++v)
+            for (int lane = 0; lane < 2; ++lane) {
+                const int k = first + 2 * v + lane;
+                if (k >= first + lanesHere)
+                    continue;
+                State& st = lanes[k].filter->state_[lanes[k].channel];
+                st.v1 = pair[v].v1[lane];
+                st.v2 = pair[v].v2[lane];
+            }
     }
 }
 

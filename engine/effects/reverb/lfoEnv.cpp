@@ -41,10 +41,12 @@ lfoEnv::lfoEnv(int rate, int channelCount, int kind)
     : sampleRate(rate), channels(channelCount == 2 ? 2 : 1), builtChannels(channels),
       filterKind(kind)
 {
-    if (filterKind >= 1 && filterKind <= 5)
+    if (filterKind >= 1 && filterKind <= 5) {
         filter = deq_create(sampleRate, deqKind(filterKind), channels, false, 0);
-    else
+        plan = new rbj::Coefficients[sweepFrames];
+    } else {
         filterKind = 0;
+    }
     chunk = filter != nullptr ? 4 : 16;
     double r = static_cast<float>(sampleRate / 44100.0);
     freqStep = 0.01 * r;
@@ -59,6 +61,7 @@ lfoEnv::~lfoEnv()
         freethru(r);
     if (filter != nullptr)
         deq_freethru(filter);
+    delete[] plan;
 }
 
 void lfoEnv::renew(int channelCount)
@@ -291,61 +294,105 @@ void lfoEnv::steer(float** in, int first, int n, bool stereo)
 // designed exactly every kSpan chunks and on the block's last chunk; in
 // between, where the LFO moves the frequency in a straight line, the chunks
 // step the coefficients linearly from one design to the next (they differ
-// from exact designs by the square of that short step).
-void lfoEnv::sweepBlock(float** in, int n)
+// from exact designs by the square of that short step). The filter is left
+// with the exact design of the last chunk.
+void lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip)
 {
     constexpr int kSpan = 8;
-    constexpr int kMaxChunks = 64;
-    for (int from = 0; from < n; from += kMaxChunks * chunk) {
-        const int frames = std::min(n - from, kMaxChunks * chunk);
-        const int count = (frames + chunk - 1) / chunk;
-        float freqs[kMaxChunks];
-        for (int c = 0; c < count; ++c) {
-            advance(incChunk);
-            freqTarget = depth * value;
-            freqSlewed = closer(freqSlewed, freqTarget, freqStep);
-            freqs[c] = static_cast<float>(freqTarget + start);
+    const int count = (n + chunk - 1) / chunk;
+    float freqs[sweepFrames];
+    for (int c = 0; c < count; ++c) {
+        advance(incChunk);
+        freqTarget = depth * value;
+        freqSlewed = closer(freqSlewed, freqTarget, freqStep);
+        freqs[c] = static_cast<float>(freqTarget + start);
+    }
+    rbj::Biquad* design = filter->design;
+    auto exact = [&](int c) {
+        deq_setparam(filter, 0, freqs[c]);
+        return design->normalized();
+    };
+    rbj::Biquad::Normalized a = exact(0);
+    for (int span0 = 0; span0 < count - 1;) {
+        const int end = std::min(span0 + kSpan, count - 1);
+        const rbj::Biquad::Normalized b = exact(end);
+        bool straight = true;
+        for (int c = span0 + 1; c < end && straight; ++c) {
+            const float t = static_cast<float>(c - span0) / static_cast<float>(end - span0);
+            const float line = freqs[span0] + (freqs[end] - freqs[span0]) * t;
+            straight = std::fabs(freqs[c] - line) <= 1e-5f * std::fabs(line);
         }
-        rbj::Biquad* design = filter->design;
-        auto exact = [&](int c) {
-            deq_setparam(filter, 0, freqs[c]);
-            return design->normalized();
-        };
-        auto run = [&](int c) {
-            const int first = from + c * chunk;
-            float* chunkPtrs[2] = {in[0] + first, channels == 2 ? in[1] + first : nullptr};
-            filter->process(chunkPtrs, nullptr, std::min(chunk, n - first));
-        };
-        rbj::Biquad::Normalized a = exact(0);
-        for (int span0 = 0; span0 < count - 1;) {
-            const int end = std::min(span0 + kSpan, count - 1);
-            const rbj::Biquad::Normalized b = exact(end);
-            bool straight = true;
-            for (int c = span0 + 1; c < end && straight; ++c) {
-                const float t = static_cast<float>(c - span0) / static_cast<float>(end - span0);
-                const float line = freqs[span0] + (freqs[end] - freqs[span0]) * t;
-                straight = std::fabs(freqs[c] - line) <= 1e-5f * std::fabs(line);
+        for (int c = span0; c < end; ++c) {
+            if (c == span0) {
+                plan[c] = a;
+            } else if (straight) {
+                const double t = static_cast<double>(c - span0) / (end - span0);
+                plan[c] = {a.b0 + (b.b0 - a.b0) * t, a.b1 + (b.b1 - a.b1) * t, a.b2 + (b.b2 - a.b2) * t,
+                           a.a1 + (b.a1 - a.a1) * t, a.a2 + (b.a2 - a.a2) * t};
+            } else {
+                plan[c] = exact(c);
             }
-            for (int c = span0; c < end; ++c) {
-                if (c == span0) {
-                    design->setNormalized(a);
-                } else if (straight) {
-                    const double t = static_cast<double>(c - span0) / (end - span0);
-                    design->setNormalized({a.b0 + (b.b0 - a.b0) * t, a.b1 + (b.b1 - a.b1) * t,
-                                           a.b2 + (b.b2 - a.b2) * t, a.a1 + (b.a1 - a.a1) * t,
-                                           a.a2 + (b.a2 - a.a2) * t});
-                } else {
-                    exact(c);
-                }
-                run(c);
-            }
-            a = b;
-            span0 = end;
+            // A chunk is passed unchanged while the last design made says so.
+            skip[c] = filter->bypass;
         }
-        // The last chunk, with the filter holding the exact design of its
-        // frequency, as a frame-by-frame sweep leaves it.
-        deq_setparam(filter, 0, freqs[count - 1]);
-        run(count - 1);
+        a = b;
+        span0 = end;
+    }
+    // The last chunk, with the filter holding the exact design of its
+    // frequency, as a frame-by-frame sweep leaves it.
+    plan[count - 1] = exact(count - 1);
+    skip[count - 1] = filter->bypass;
+}
+
+// The sweep of one envelope, chunk by chunk through its filter.
+void lfoEnv::sweepRun(float** in, int n, const rbj::Coefficients* plan, const bool* skip)
+{
+    rbj::Biquad* design = filter->design;
+    const int count = (n + chunk - 1) / chunk;
+    for (int c = 0; c < count; ++c) {
+        if (skip[c])
+            continue;
+        design->setNormalized(plan[c]);
+        const int first = c * chunk;
+        float* chunkPtrs[2] = {in[0] + first, channels == 2 ? in[1] + first : nullptr};
+        design->process(std::min(chunk, n - first), chunkPtrs);
+    }
+    design->setNormalized(plan[count - 1]);
+    filter->fresh = false;
+}
+
+bool lfoEnv::sweeps() const
+{
+    return type == 4 && filter != nullptr && bypass == 0;
+}
+
+void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, int n)
+{
+    bool skip[sweepFrames];
+    rbj::Biquad::Swept lanes[2 * maxSweeps];
+    for (int from = 0; from < n; from += sweepFrames) {
+        const int frames = std::min(n - from, sweepFrames);
+        int swept = 0, used = 0;
+        for (int k = 0; k < count; ++k) {
+            lfoEnv& e = *envs[k];
+            float* at[2] = {bufs[k][0] + from, e.channels == 2 ? bufs[k][1] + from : nullptr};
+            if (!e.sweeps()) {
+                e.steerBlock(at, frames, false);
+                continue;
+            }
+            rbj::Coefficients* plan = e.plan;
+            e.sweepPlan(frames, plan, skip);
+            const int chunks = (frames + e.chunk - 1) / e.chunk;
+            if (swept == maxSweeps || e.chunk != 4 || std::find(skip, skip + chunks, true) != skip + chunks) {
+                e.sweepRun(at, frames, plan, skip);
+                continue;
+            }
+            for (int c = 0; c < e.filter->design->channels(); ++c)
+                lanes[used++] = {e.filter->design, c, at[c], plan};
+            e.filter->fresh = false;
+            ++swept;
+        }
+        rbj::Biquad::processSwept(lanes, used, frames, 4);
     }
 }
 
@@ -353,8 +400,10 @@ void lfoEnv::steerBlock(float** in, int n, bool stereo)
 {
     if (bypass != 0 && filter != nullptr)
         return;
-    if (type == 4 && filter != nullptr) {
-        sweepBlock(in, n);
+    if (sweeps()) {
+        lfoEnv* self = this;
+        float** bufs[1] = {in};
+        processMMany(&self, bufs, 1, n);
         return;
     }
     for (int first = 0; first < n; first += chunk) {

@@ -9,6 +9,9 @@
 #include <cstdint>
 
 struct deq;
+namespace rbj {
+struct Coefficients;
+}
 
 // The settings and running state of an envelope: everything but its sample
 // rate, channels, filter and rings, with the values construction gives them.
@@ -110,6 +113,11 @@ public:
     static void processSResample2Many(lfoEnv* const* envs, float** const* bufs, int count, int n,
                                       double* positions);
     static constexpr int headBlock = 128;
+    // processM of `count` envelopes, each in place on its own buffers, with
+    // the results of one after the other; the frequency sweeps among them
+    // filter side by side.
+    static void processMMany(lfoEnv* const* envs, float** const* bufs, int count, int n);
+    static constexpr int maxSweeps = 10;
 
     // A ring holds ringCapacity frames and one more place, where the read
     // heads put a copy of its first frame.
@@ -123,6 +131,8 @@ public:
     int builtChannels;
     int filterKind;
     deq* filter = nullptr;
+    // The coefficients of a sweep's chunks (with a filter).
+    rbj::Coefficients* plan = nullptr;
     int chunk;
     double freqStep, gainStep, qStep, panStep;
     float* ring[2] = {nullptr, nullptr};
@@ -132,7 +142,12 @@ private:
     void steer(float** in, int first, int n, bool stereo);
     // The block in chunks: one LFO step and one steering per chunk.
     void steerBlock(float** in, int n, bool stereo);
-    void sweepBlock(float** in, int n);
+    static constexpr int sweepFrames = 256;
+    // The coefficients of every chunk of a sweep over n frames (at most
+    // sweepFrames), and whether the filter passes the chunk unchanged.
+    void sweepPlan(int n, rbj::Coefficients* plan, bool* skip);
+    void sweepRun(float** in, int n, const rbj::Coefficients* plan, const bool* skip);
+    bool sweeps() const;
     // Lowers `written` by counterFold once it is far above it, so it never
     // overflows; ring positions do not move.
     void foldWritten()

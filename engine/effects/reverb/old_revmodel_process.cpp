@@ -285,15 +285,21 @@ void old_revmodel::runTaps(int band, int frames)
     }
     if (!filterSweepOn)
         return;
+    lfoEnv* mono[maxTaps];
+    float** monoBufs[maxTaps];
+    int monoCount = 0;
     for (int j = 0; j < N; ++j) {
         lfoEnv* second = tapFilter[j][band];
         if (second == nullptr)
             continue;
-        if (second->type == 2)
+        if (second->type == 2) {
             second->processS(tapBuf[j], tapBuf[j], frames);
-        else
-            second->processM(tapBuf[j], tapBuf[j], frames);
+        } else {
+            mono[monoCount] = second;
+            monoBufs[monoCount++] = tapBuf[j];
+        }
     }
+    lfoEnv::processMMany(mono, monoBufs, monoCount, frames);
 }
 
 void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, float** outs)
