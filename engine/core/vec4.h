@@ -52,11 +52,19 @@ inline d2 min(d2 a, d2 b) { return _mm_min_pd(a, b); }
 inline bool any(l2 mask) { return _mm_movemask_pd(_mm_castsi128_pd(__m128i(mask))) != 0; }
 // Each lane rounded to single precision and widened back.
 inline d2 asFloat(d2 x) { return _mm_cvtps_pd(_mm_cvtpd_ps(x)); }
+inline f4 max(f4 a, f4 b) { return _mm_max_ps(a, b); }
+// Two doubles rounded to floats in lanes 0 and 1 (2 and 3 are 0), and the
+// floats of lanes 0 and 1 widened.
+inline f4 narrow(d2 x) { return _mm_cvtpd_ps(x); }
+inline d2 widen(f4 x) { return _mm_cvtps_pd(x); }
 #else
 inline d2 max(d2 a, d2 b) { return select(a > b, a, b); }
 inline d2 min(d2 a, d2 b) { return select(a < b, a, b); }
 inline bool any(l2 mask) { return (mask[0] | mask[1]) != 0; }
 inline d2 asFloat(d2 x) { return __builtin_convertvector(__builtin_convertvector(x, f2), d2); }
+inline f4 max(f4 a, f4 b) { return select(a > b, a, b); }
+inline f4 narrow(d2 x) { return f4{static_cast<float>(x[0]), static_cast<float>(x[1]), 0, 0}; }
+inline d2 widen(f4 x) { return d2{x[0], x[1]}; }
 #endif
 
 } // namespace vec4

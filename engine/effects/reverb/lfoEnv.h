@@ -113,6 +113,19 @@ public:
     static void processSResample2Many(lfoEnv* const* envs, float** const* bufs, int count, int n,
                                       double* positions);
     static constexpr int headBlock = 128;
+    // processSResample2 in two steps, for an owner of many envelopes:
+    // stepHeads steps the read heads of `count` envelopes over n frames (at
+    // most headBlock) side by side, envelope k's read positions into
+    // positions[k]; readHeads then writes one envelope's block into its ring
+    // and reads it back at them.
+    struct HeadSteps {
+        int writtenBefore;
+        bool folded; // the counters were lowered within the block
+        bool ran;    // the envelope has a ring
+    };
+    static void stepHeads(lfoEnv* const* envs, int count, int n, double* const* positions, HeadSteps* steps);
+    void readHeads(float** in, float** out, const double* positions, int n, const HeadSteps& steps);
+    static constexpr int maxHeads = 10;
     // processM of `count` envelopes, each in place on its own buffers, with
     // the results of one after the other; the frequency sweeps among them
     // filter side by side.
@@ -205,8 +218,4 @@ private:
     void storeHead(const Head& h);
     double stepHead(Head& h);
     bool steadyHead(const Head& h, int n) const;
-    static constexpr int maxHeads = 10;
-    static void stepHeadsTogether(lfoEnv* const* e, Head* h, int count, int first, double* const* positions,
-                                  int n);
-    void headOut(float** in, float** out, const double* positions, int n, int writtenBefore, bool folded);
 };

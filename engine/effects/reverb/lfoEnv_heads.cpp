@@ -21,6 +21,14 @@ namespace {
 
 constexpr int kFramesPerPass = lfoEnv::headBlock;
 
+// Two steady heads in the lanes of vectors (the float values in lanes 0 and
+// 1 of their vectors).
+struct HeadPair {
+    d2 pos, speed, w, window, leaveAt;
+    f4 fold, slow, fast;
+    l2 dir;
+};
+
 } // namespace
 
 void lfoEnv::loadHead(Head& h) const
@@ -80,9 +88,10 @@ inline double lfoEnv::stepHead(Head& h)
     return at;
 }
 
-// A head that runs the whole block as stepHeads4 assumes: its ring holds
-// more than its window from the first frame, its speed counter alternates
-// between 0 and 1, and no speed it can take brings its position to the fold.
+// A head that runs the whole block as the paired stepping assumes: its ring
+// holds more than its window from the first frame, its speed counter
+// alternates between 0 and 1, and no speed it can take brings its position to
+// the fold.
 bool lfoEnv::steadyHead(const Head& h, int n) const
 {
     if (h.written + 1 <= ringLength || h.counter < 0 || h.counter > 1)
@@ -93,130 +102,146 @@ bool lfoEnv::steadyHead(const Head& h, int n) const
     return h.pos + static_cast<double>(fastest) * (n + 1) < counterFold;
 }
 
-namespace {
-
-// Two steady heads in the lanes of one vector.
-struct HeadPair {
-    d2 pos, speed, fold, w, window, leaveAt, slow, fast;
-    l2 dir;
-};
-
-// P pairs of heads for n frames, their speeds recomputed on the frames from
-// `first` on, every second one. `turn` handles the heads of a pair that
-// reached their writer.
-template <int P, typename Turn>
-void stepPairs(HeadPair* pairs, double* const* to, int first, int n, Turn turn)
+// stepHead for pairs of steady heads: pairs [0, even) recompute their speeds
+// on the even frames, pairs [even, count) on the odd ones; all run side by
+// side. Head k (lane k % 2 of pair k / 2) writes its positions to to[k].
+template <typename Turn>
+static void stepPairs(HeadPair* q, int even, int count, double* const* to, int n, Turn turn)
 {
-    const d2 low = splat(0.01), high = splat(0.99), least = splat(static_cast<double>(0.001f));
-    const d2 one = splat(1.0), near = splat(20.0);
-    HeadPair q[P];
-    for (int v = 0; v < P; ++v)
-        q[v] = pairs[v];
+    const d2 low = splat(0.01), high = splat(0.99), one = splat(1.0), near = splat(20.0);
+    const f4 least = splat(0.001f), oneF = splat(1.0f);
     for (int i = 0; i < n; ++i) {
-        if (((i - first) & 1) == 0)
-            for (int v = 0; v < P; ++v) {
-                HeadPair& h = q[v];
-                const d2 distance = h.w + splat(static_cast<double>(i + 1)) - h.pos;
-                h.fold = asFloat(min(max(distance / h.window, low), high));
-                const d2 a = max(asFloat(h.fold * h.slow), least), b = max(asFloat(h.fold * h.fast), least);
-                h.speed = select(h.dir, asFloat(one - a), asFloat(one + b));
-                const l2 leave = h.dir & (distance >= h.leaveAt);
-                const l2 bounce = ~h.dir & (distance < near);
-                h.dir = (h.dir & ~leave) | bounce;
-                if (any(bounce))
-                    turn(v, bounce, h);
-            }
-        for (int v = 0; v < P; ++v) {
+        const int from = (i & 1) == 0 ? 0 : even, to_ = (i & 1) == 0 ? even : count;
+        const d2 frame = splat(static_cast<double>(i + 1));
+        for (int v = from; v < to_; ++v) {
+            HeadPair& h = q[v];
+            const d2 distance = h.w + frame - h.pos;
+            h.fold = narrow(min(max(distance / h.window, low), high));
+            const f4 a = max(h.fold * h.slow, least), b = max(h.fold * h.fast, least);
+            h.speed = select(h.dir, widen(oneF - a), widen(oneF + b));
+            const l2 leave = h.dir & (distance >= h.leaveAt);
+            const l2 bounce = ~h.dir & (distance < near);
+            h.dir = (h.dir & ~leave) | bounce;
+            if (any(bounce))
+                turn(v, bounce, h);
+        }
+        for (int v = 0; v < count; ++v) {
             to[2 * v][i] = q[v].pos[0];
             to[2 * v + 1][i] = q[v].pos[1];
             q[v].pos += q[v].speed;
         }
     }
-    for (int v = 0; v < P; ++v)
-        pairs[v] = q[v];
+    (void)one;
 }
 
-} // namespace
-
-// stepHead for steady heads whose speeds are recomputed on the same frames
-// (from frame `first`, 0 or 1, every second frame), two heads to a vector and
-// the vectors side by side. Head k's positions go to positions[k].
-void lfoEnv::stepHeadsTogether(lfoEnv* const* e, Head* h, int count, int first, double* const* positions,
-                               int n)
+void lfoEnv::stepHeads(lfoEnv* const* envs, int count, int n, double* const* positions, HeadSteps* steps)
 {
-    constexpr int kPairs = (maxHeads + 1) / 2;
-    const int pairs = (count + 1) / 2;
-    HeadPair pair[kPairs];
-    double unused[kFramesPerPass];
-    double* to[2 * kPairs];
-    for (int v = 0; v < pairs; ++v) {
-        HeadPair& q = pair[v];
-        // An unused lane runs a head that never leaves its direction.
-        q = {splat(0.0), splat(0.0), splat(0.0), splat(0.0), splat(1.0), splat(1e300), splat(0.0), splat(0.0),
-             l2{-1, -1}};
-        for (int lane = 0; lane < 2; ++lane) {
-            const int k = 2 * v + lane;
-            to[k] = k < count ? positions[k] : unused;
-            if (k >= count)
-                continue;
-            const lfoEnv& env = *e[k];
-            q.pos[lane] = h[k].pos;
-            q.speed[lane] = h[k].speed;
-            q.fold[lane] = h[k].fold;
-            q.w[lane] = h[k].written;
-            q.window[lane] = std::max(1, env.ringLength - 4);
-            q.leaveAt[lane] = env.ringLength - 10;
-            q.slow[lane] = env.slowDepth[h[k].step];
-            q.fast[lane] = env.fastDepth[h[k].step];
-            q.dir[lane] = h[k].dir ? -1 : 0;
-        }
-    }
-    // A head that reached the writer turns back and takes the depths of its
-    // LFO's next step.
-    auto turn = [&](int v, l2 bounce, HeadPair& q) {
-        for (int lane = 0; lane < 2; ++lane) {
-            const int k = 2 * v + lane;
-            if (bounce[lane] == 0 || k >= count)
-                continue;
+    constexpr int kMax = maxHeads * 3;
+    for (int group = 0; group < count; group += kMax) {
+        const int here = std::min(kMax, count - group);
+        lfoEnv* const* e = envs + group;
+        double* const* out = positions + group;
+        HeadSteps* st = steps + group;
+        Head h[kMax];
+        // The steady heads by the frames their speeds change on (from frame
+        // 0 or from frame 1); the others step alone.
+        int lanes[2][kMax];
+        int counts[2] = {0, 0};
+        for (int k = 0; k < here; ++k) {
             lfoEnv& env = *e[k];
-            env.step = h[k].step;
-            env.nextStepOnBounce();
-            h[k].step = env.step;
-            q.slow[lane] = env.slowDepth[env.step];
-            q.fast[lane] = env.fastDepth[env.step];
+            st[k] = {env.written, false, env.hasRing()};
+            if (!st[k].ran)
+                continue;
+            env.loadHead(h[k]);
+            if (env.steadyHead(h[k], n)) {
+                const int first = h[k].counter == 1 ? 0 : 1;
+                lanes[first][counts[first]++] = k;
+            } else {
+                for (int i = 0; i < n; ++i)
+                    out[k][i] = env.stepHead(h[k]);
+            }
         }
-    };
-    for (int v = 0; v < pairs;) {
-        const int left = pairs - v;
-        const int take = left >= 4 ? 4 : left;
-        auto shifted = [&](int v0, l2 bounce, HeadPair& q) { turn(v + v0, bounce, q); };
-        switch (take) {
-        case 4: stepPairs<4>(pair + v, to + 2 * v, first, n, shifted); break;
-        case 3: stepPairs<3>(pair + v, to + 2 * v, first, n, shifted); break;
-        case 2: stepPairs<2>(pair + v, to + 2 * v, first, n, shifted); break;
-        default: stepPairs<1>(pair + v, to + 2 * v, first, n, shifted); break;
+        HeadPair pair[kMax];
+        double* to[2 * kMax];
+        int lane[2 * kMax];
+        double unused[kFramesPerPass];
+        int pairs = 0, even = 0;
+        for (int first = 0; first < 2; ++first) {
+            for (int at = 0; at < counts[first]; at += 2) {
+                HeadPair& q = pair[pairs];
+                // An unused lane runs a head that never leaves its direction.
+                q = {splat(0.0), splat(0.0), splat(0.0), splat(1.0), splat(1e300),
+                     splat(0.0f), splat(0.0f), splat(0.0f), l2{-1, -1}};
+                for (int side = 0; side < 2; ++side) {
+                    const int slot = 2 * pairs + side;
+                    lane[slot] = at + side < counts[first] ? lanes[first][at + side] : -1;
+                    to[slot] = lane[slot] >= 0 ? out[lane[slot]] : unused;
+                    if (lane[slot] < 0)
+                        continue;
+                    const int k = lane[slot];
+                    const lfoEnv& env = *e[k];
+                    q.pos[side] = h[k].pos;
+                    q.speed[side] = h[k].speed;
+                    q.fold[side] = h[k].fold;
+                    q.w[side] = h[k].written;
+                    q.window[side] = std::max(1, env.ringLength - 4);
+                    q.leaveAt[side] = env.ringLength - 10;
+                    q.slow[side] = env.slowDepth[h[k].step];
+                    q.fast[side] = env.fastDepth[h[k].step];
+                    q.dir[side] = h[k].dir ? -1 : 0;
+                }
+                ++pairs;
+            }
+            if (first == 0)
+                even = pairs;
         }
-        v += take;
-    }
-    const int counter = ((n - 1 - first) & 1) == 0 ? 0 : 1;
-    for (int k = 0; k < count; ++k) {
-        const HeadPair& q = pair[k / 2];
-        const int lane = k & 1;
-        h[k].pos = q.pos[lane];
-        h[k].speed = static_cast<float>(q.speed[lane]);
-        h[k].fold = static_cast<float>(q.fold[lane]);
-        h[k].written += n;
-        h[k].counter = counter;
-        h[k].dir = q.dir[lane] != 0 ? 1 : 0;
+        // A head that reached the writer turns back and takes the depths of
+        // its LFO's next step.
+        auto turn = [&](int v, l2 bounce, HeadPair& q) {
+            for (int side = 0; side < 2; ++side) {
+                const int k = lane[2 * v + side];
+                if (bounce[side] == 0 || k < 0)
+                    continue;
+                lfoEnv& env = *e[k];
+                env.step = h[k].step;
+                env.nextStepOnBounce();
+                h[k].step = env.step;
+                q.slow[side] = env.slowDepth[env.step];
+                q.fast[side] = env.fastDepth[env.step];
+            }
+        };
+        if (pairs > 0)
+            stepPairs(pair, even, pairs, to, n, turn);
+        for (int slot = 0; slot < 2 * pairs; ++slot) {
+            const int k = lane[slot];
+            if (k < 0)
+                continue;
+            const HeadPair& q = pair[slot / 2];
+            const int side = slot & 1;
+            const int first = slot / 2 < even ? 0 : 1;
+            h[k].pos = q.pos[side];
+            h[k].speed = static_cast<float>(q.speed[side]);
+            h[k].fold = q.fold[side];
+            h[k].written += n;
+            h[k].counter = ((n - 1 - first) & 1) == 0 ? 0 : 1;
+            h[k].dir = q.dir[side] != 0 ? 1 : 0;
+        }
+        for (int k = 0; k < here; ++k)
+            if (st[k].ran) {
+                e[k]->storeHead(h[k]);
+                st[k].folded = h[k].folded;
+            }
     }
 }
 
-// Writes n frames into the rings and reads them back at the given positions;
-// `writtenBefore` is the writer's count before the block.
-void lfoEnv::headOut(float** in, float** out, const double* positions, int n, int writtenBefore,
-                     bool folded)
+// Writes n frames into the rings and reads them back at the positions that
+// stepHeads found.
+void lfoEnv::readHeads(float** in, float** out, const double* positions, int n, const HeadSteps& steps)
 {
-    bool blockwise = !folded && !echoOn;
+    if (!steps.ran)
+        return;
+    const int writtenBefore = steps.writtenBefore;
+    bool blockwise = !steps.folded && !echoOn;
     if (blockwise) {
         // Every read must lie between the frame just written and the oldest
         // frame the whole block leaves in the ring.
@@ -304,79 +329,35 @@ void lfoEnv::processSResample2(float** in, float** out, int n)
     if (!hasRing())
         return;
     lfoEnv* self = this;
-    float** bufs[1] = {in};
-    if (in == out) {
-        double positions[kFramesPerPass];
-        processSResample2Many(&self, bufs, 1, n, positions);
-        return;
-    }
     double positions[kFramesPerPass];
+    double* to[1] = {positions};
     for (int from = 0; from < n; from += kFramesPerPass) {
         const int frames = std::min(kFramesPerPass, n - from);
-        Head h;
-        loadHead(h);
-        for (int i = 0; i < frames; ++i)
-            positions[i] = stepHead(h);
-        const int before = written;
-        storeHead(h);
+        HeadSteps steps;
+        stepHeads(&self, 1, frames, to, &steps);
         float* inAt[2] = {in[0] + from, channels == 2 ? in[1] + from : nullptr};
         float* outAt[2] = {out[0] + from, channels == 2 ? out[1] + from : nullptr};
-        headOut(inAt, outAt, positions, frames, before, h.folded);
+        readHeads(inAt, outAt, positions, frames, steps);
     }
 }
 
 void lfoEnv::processSResample2Many(lfoEnv* const* envs, float** const* bufs, int count, int n,
                                    double* positions)
 {
-    constexpr int kLanes = maxHeads;
-    for (int group = 0; group < count; group += kLanes) {
-        lfoEnv* e[kLanes];
-        float** buf[kLanes];
-        int lanes = 0;
-        for (int k = group; k < std::min(count, group + kLanes); ++k)
-            if (envs[k]->hasRing()) {
-                e[lanes] = envs[k];
-                buf[lanes++] = bufs[k];
-            }
+    for (int group = 0; group < count; group += maxHeads) {
+        const int here = std::min(maxHeads, count - group);
+        double* to[maxHeads];
+        for (int k = 0; k < here; ++k)
+            to[k] = positions + k * kFramesPerPass;
         for (int from = 0; from < n; from += kFramesPerPass) {
             const int frames = std::min(kFramesPerPass, n - from);
-            Head h[kLanes];
-            int before[kLanes];
-            // Steady heads step side by side, grouped by the frames their
-            // speeds change on; the others step alone.
-            lfoEnv* together[2][kLanes];
-            Head togetherHead[2][kLanes];
-            int togetherLane[2][kLanes];
-            double* togetherOut[2][kLanes];
-            int counts[2] = {0, 0};
-            for (int k = 0; k < lanes; ++k) {
-                e[k]->loadHead(h[k]);
-                before[k] = e[k]->written;
-                if (e[k]->steadyHead(h[k], frames)) {
-                    const int first = h[k].counter == 1 ? 0 : 1;
-                    together[first][counts[first]] = e[k];
-                    togetherHead[first][counts[first]] = h[k];
-                    togetherOut[first][counts[first]] = positions + k * kFramesPerPass;
-                    togetherLane[first][counts[first]++] = k;
-                } else {
-                    double* at = positions + k * kFramesPerPass;
-                    for (int i = 0; i < frames; ++i)
-                        at[i] = e[k]->stepHead(h[k]);
-                }
-            }
-            for (int first = 0; first < 2; ++first) {
-                if (counts[first] == 0)
-                    continue;
-                stepHeadsTogether(together[first], togetherHead[first], counts[first], first, togetherOut[first],
-                                  frames);
-                for (int k = 0; k < counts[first]; ++k)
-                    h[togetherLane[first][k]] = togetherHead[first][k];
-            }
-            for (int k = 0; k < lanes; ++k) {
-                lfoEnv& env = *e[k];
-                env.storeHead(h[k]);
-                float* at[2] = {buf[k][0] + from, env.channels == 2 ? buf[k][1] + from : nullptr};
-                env.headOut(at, at, positions + k * kFramesPerPass, frames, before[k], h[k].folded);
+            HeadSteps steps[maxHeads];
+            stepHeads(envs + group, here, frames, to, steps);
+            for (int k = 0; k < here; ++k) {
+                lfoEnv& env = *envs[group + k];
+                float** buf = bufs[group + k];
+                float* at[2] = {buf[0] + from, env.channels == 2 ? buf[1] + from : nullptr};
+                env.readHeads(at, at, to[k], frames, steps[k]);
             }
         }
     }

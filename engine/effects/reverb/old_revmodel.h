@@ -7,10 +7,10 @@
 // kind 0 (the reverb tempo mode) no taps. Blocks are at most 128 frames.
 #pragma once
 
+#include "effects/reverb/lfoEnv.h"
 #include "effects/reverb/old_reverb_cells.h"
 
 class delayern;
-class lfoEnv;
 struct old_revpreset;
 namespace rbj {
 class HighPass;
@@ -132,8 +132,10 @@ public:
     // bank's scratch.
     float* combOut = nullptr;
     float* combScratch = nullptr;
-    // Positions of the read heads of one band while they step side by side.
+    // The read positions of every tap's head for the block, and what
+    // stepping them found.
     double* headPositions = nullptr;
+    lfoEnv::HeadSteps headSteps[maxTaps][maxBands] = {};
     float* monoOut = nullptr;
     float* halfOut[2] = {nullptr, nullptr};
     rbj::HighPass* toneFilter = nullptr;
@@ -196,6 +198,11 @@ private:
     void runFirstEnvelope(int band, int tap, float** buf, int frames);
     void runTap(int band, int j, int frames);
     void runTaps(int band, int frames);
+    void stepTapHeads(int m);
+    double* headPositionsOf(int tap, int band)
+    {
+        return headPositions + (band * maxTaps + tap) * lfoEnv::headBlock;
+    }
     // One frame through both comb rows and all-pass chains.
     void stereoFrame(float x, float& a, float& b);
     void downsamplebf(int n);

@@ -262,6 +262,37 @@ void old_revmodel::runTap(int band, int j, int frames)
     }
 }
 
+// The read heads of every tap of kind 1 in detune modes 0 and 1 step side by
+// side for the block, those of the bands that run m frames together.
+void old_revmodel::stepTapHeads(int m)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        lfoEnv* heads[maxTaps * maxBands];
+        double* positions[maxTaps * maxBands];
+        lfoEnv::HeadSteps steps[maxTaps * maxBands];
+        int count = 0;
+        const bool doubled = pass == 1;
+        for (int band = 0; band < bandCount; ++band) {
+            if ((band == 2 && halfRate) != doubled)
+                continue;
+            for (int j = 0; j < stageCount[band]; ++j) {
+                heads[count] = tapEnv[j][band];
+                positions[count++] = headPositionsOf(j, band);
+            }
+        }
+        if (count == 0)
+            continue;
+        lfoEnv::stepHeads(heads, count, doubled ? 2 * m : m, positions, steps);
+        count = 0;
+        for (int band = 0; band < bandCount; ++band) {
+            if ((band == 2 && halfRate) != doubled)
+                continue;
+            for (int j = 0; j < stageCount[band]; ++j)
+                headSteps[j][band] = steps[count++];
+        }
+    }
+}
+
 // Every tap of a band, stage by stage: the delays, then the first envelopes
 // (the read heads side by side), then the second envelopes.
 void old_revmodel::runTaps(int band, int frames)
@@ -271,13 +302,10 @@ void old_revmodel::runTaps(int band, int frames)
         tapDelay[j][band]->process(tapBuf[j], frames, 0);
     if (tapAmount > 0) {
         if (detuneMode <= 1) {
-            lfoEnv* heads[maxTaps];
-            float** bufs[maxTaps];
-            for (int j = 0; j < N; ++j) {
-                heads[j] = tapEnv[j][band];
-                bufs[j] = tapBuf[j];
-            }
-            lfoEnv::processSResample2Many(heads, bufs, N, frames, headPositions);
+            // The heads were stepped for the block (stepTapHeads).
+            for (int j = 0; j < N; ++j)
+                tapEnv[j][band]->readHeads(tapBuf[j], tapBuf[j], headPositionsOf(j, band), frames,
+                                           headSteps[j][band]);
         } else {
             for (int j = 0; j < N; ++j)
                 runFirstEnvelope(band, j, tapBuf[j], frames);
@@ -314,6 +342,8 @@ void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, floa
 
     if (tapLevel > 0) {
         const int passes = allpassFirst == 0 && channels == 2 ? 2 : 1;
+        if (tapAmount > 0 && detuneMode <= 1)
+            stepTapHeads(m);
         for (int band = 2; band >= 0; --band) {
             const int N = stageCount[band];
             bool hasStereoTap = false;

@@ -87,7 +87,7 @@ old_revmodel::old_revmodel(int rate, int channelCount, int kindSelector)
             for (int c = 0; c < channels; ++c)
                 buf[c] = fmal(kBlock);
         headPositions = static_cast<double*>(
-            mallocthru(sizeof(double) * maxTaps * lfoEnv::headBlock, 0));
+            mallocthru(sizeof(double) * maxTaps * maxBands * lfoEnv::headBlock, 0));
     }
     makeNetworkObjects();
     setModel(-1);
