@@ -88,16 +88,36 @@ void lfoEnv::initFilter(double freqHz, double qA, double qB)
 }
 
 // The owner sets the Q again on every block; a filter that already has the
-// values is not redesigned.
+// values is not redesigned. A frequency sweep designs its filter for every
+// chunk it runs, so there the values are only taken, and the design is made
+// when something runs the filter as it stands.
 void lfoEnv::updateFilter()
 {
     if (filter == nullptr)
         return;
     const auto f = static_cast<float>(freqSlewed), q = static_cast<float>(qSlewed);
+    if (type == 4) {
+        if (f != filter->targetFreq || q != filter->targetQ) {
+            filter->targetFreq = filter->currentFreq = f;
+            filter->targetQ = filter->currentQ = q;
+            filter->currentGain = filter->targetGain;
+            designPending = true;
+        }
+        return;
+    }
+    designNow();
     if (f != filter->targetFreq)
         deq_setparam(filter, 0, f);
     if (q != filter->targetQ)
         deq_setparam(filter, 2, q);
+}
+
+void lfoEnv::designNow()
+{
+    if (designPending) {
+        UpdateParametersSet(filter);
+        designPending = false;
+    }
 }
 
 void lfoEnv::setq(double x)
@@ -196,8 +216,11 @@ void lfoEnv::reset()
     readPos = 0;
     written = 0;
     writeIndex = 0;
-    if (filter != nullptr)
+    if (filter != nullptr) {
         filter->reset();
+        designPending = false;
+    }
+    sweepCarry = false;
     freqSlewed = freqTarget;
     qSlewed = qTarget;
 }
@@ -284,6 +307,7 @@ void lfoEnv::steer(float** in, int first, int n, bool stereo)
         break;
     }
     if (filter != nullptr) {
+        designNow();
         float* chunkPtrs[2] = {in[0] + first, channels == 2 ? in[1] + first : nullptr};
         filter->process(chunkPtrs, nullptr, n);
     }

@@ -59,6 +59,12 @@ struct lfoEnvState {
     float bypass = 0;
     // initResample made (or cleared) the rings for this configuration.
     bool ringActive = false;
+    // The filter took values it has not been designed for yet.
+    bool designPending = false;
+    // A sweep in whole blocks: the design of the last chunk of the block
+    // before, at carryFreq and carryQ, when sweepCarry.
+    bool sweepCarry = false;
+    float carryFreq = 0, carryQ = 0;
 };
 
 class lfoEnv : public lfoEnvState {
@@ -80,6 +86,7 @@ public:
 
     void initFilter(double freq, double qA, double qB);
     void updateFilter();
+    void designNow();
     void setq(double x);
     void setstart(double x);
     void amount(double x);
