@@ -331,9 +331,17 @@ void lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip)
         freqSlewed = closer(freqSlewed, freqTarget, freqStep);
         freqs[c] = static_cast<float>(freqTarget + start);
     }
+    designPending = false;
+    if (coarseSweep && filterKind >= 3) {
+        sweepWhole(count, freqs, plan);
+        std::fill(skip, skip + count, false);
+        return;
+    }
     rbj::Biquad* design = filter->design;
+    int held = -1;
     auto exact = [&](int c) {
         deq_setparam(filter, 0, freqs[c]);
+        held = c;
         return design->normalized();
     };
     rbj::Biquad::Normalized a = exact(0);
@@ -364,8 +372,87 @@ void lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip)
     }
     // The last chunk, with the filter holding the exact design of its
     // frequency, as a frame-by-frame sweep leaves it.
-    plan[count - 1] = exact(count - 1);
+    plan[count - 1] = held == count - 1 ? a : exact(count - 1);
     skip[count - 1] = filter->bypass;
+}
+
+// A sweep designed about twice a block: the filter is designed exactly for the
+// block's last chunk, and the chunks before it lie on the stretch from the
+// last design of the block before (or from an exact design of the block's
+// first chunk). Where the frequencies of a stretch lie on a line, its
+// coefficients follow the parabola through its two ends and an exact design of
+// its middle (a short stretch: the line between its ends); a stretch where
+// the LFO turns is split at its middle, designed there, and its halves taken
+// the same way. For a filter that never passes a chunk unchanged.
+void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan)
+{
+    constexpr int kLine = 8;
+    rbj::Biquad* design = filter->design;
+    auto exact = [&](float f) {
+        deq_setparam(filter, 0, f);
+        return design->normalized();
+    };
+    const rbj::Coefficients last = exact(freqs[count - 1]);
+    const deq ending = *filter;
+    rbj::Coefficients& carry = plan[sweepFrames - 1];
+    int from = 0;
+    float fromFreq = freqs[0];
+    rbj::Coefficients fromDesign = last;
+    if (sweepCarry && carryQ == filter->currentQ) {
+        from = -1;
+        fromFreq = carryFreq;
+        fromDesign = carry;
+    } else if (count > 1) {
+        fromDesign = exact(freqs[0]);
+        plan[0] = fromDesign;
+    }
+    plan[count - 1] = last;
+    auto fill = [&](auto&& self, int s, float fs, const rbj::Coefficients& a, int e, float fe,
+                    const rbj::Coefficients& b) -> void {
+        if (e - s <= 1)
+            return;
+        bool straight = true;
+        for (int c = s + 1; c < e && straight; ++c) {
+            const float t = static_cast<float>(c - s) / static_cast<float>(e - s);
+            const float line = fs + (fe - fs) * t;
+            straight = std::fabs(freqs[c] - line) <= 1e-5f * std::fabs(line);
+        }
+        if (straight && e - s <= kLine) {
+            for (int c = s + 1; c < e; ++c) {
+                const double t = static_cast<double>(c - s) / (e - s);
+                plan[c] = {a.b0 + (b.b0 - a.b0) * t, a.b1 + (b.b1 - a.b1) * t, a.b2 + (b.b2 - a.b2) * t,
+                           a.a1 + (b.a1 - a.a1) * t, a.a2 + (b.a2 - a.a2) * t};
+            }
+            return;
+        }
+        const int mid = s + (e - s) / 2;
+        const rbj::Coefficients m = plan[mid] = exact(freqs[mid]);
+        if (!straight) {
+            self(self, s, fs, a, mid, freqs[mid], m);
+            self(self, mid, freqs[mid], m, e, fe, b);
+            return;
+        }
+        // Lagrange weights of the ends and the middle at t, the middle at tm.
+        const double tm = static_cast<double>(mid - s) / (e - s);
+        for (int c = s + 1; c < e; ++c) {
+            if (c == mid)
+                continue;
+            const double t = static_cast<double>(c - s) / (e - s);
+            const double wa = (t - tm) * (t - 1) / tm, wm = t * (t - 1) / (tm * (tm - 1)),
+                         wb = t * (t - tm) / (1 - tm);
+            plan[c] = {a.b0 * wa + m.b0 * wm + b.b0 * wb, a.b1 * wa + m.b1 * wm + b.b1 * wb,
+                       a.b2 * wa + m.b2 * wm + b.b2 * wb, a.a1 * wa + m.a1 * wm + b.a1 * wb,
+                       a.a2 * wa + m.a2 * wm + b.a2 * wb};
+        }
+    };
+    fill(fill, from, fromFreq, fromDesign, count - 1, freqs[count - 1], last);
+    // The filter ends as the design of the last chunk leaves it.
+    *filter = ending;
+    design->setNormalized(last);
+    carry = last;
+    carryFreq = freqs[count - 1];
+    carryQ = filter->currentQ;
+    sweepCarry = true;
 }
 
 // The sweep of one envelope, chunk by chunk through its filter.

@@ -61,6 +61,9 @@ struct lfoEnvState {
     bool ringActive = false;
     // The filter took values it has not been designed for yet.
     bool designPending = false;
+    // A frequency sweep designs its filter exactly about twice a block
+    // instead of every eighth chunk (set by the owner).
+    bool coarseSweep = false;
     // A sweep in whole blocks: the design of the last chunk of the block
     // before, at carryFreq and carryQ, when sweepCarry.
     bool sweepCarry = false;
@@ -151,7 +154,8 @@ public:
     int builtChannels;
     int filterKind;
     deq* filter = nullptr;
-    // The coefficients of a sweep's chunks (with a filter).
+    // The coefficients of a sweep's chunks (with a filter); the last entry
+    // holds the design a whole-block sweep ends on.
     rbj::Coefficients* plan = nullptr;
     int chunk;
     double freqStep, gainStep, qStep, panStep;
@@ -167,6 +171,7 @@ private:
     // sweepFrames), and whether the filter passes the chunk unchanged.
     void sweepPlan(int n, rbj::Coefficients* plan, bool* skip);
     void sweepRun(float** in, int n, const rbj::Coefficients* plan, const bool* skip);
+    void sweepWhole(int count, const float* freqs, rbj::Coefficients* plan);
     bool sweeps() const;
     // Lowers `written` by counterFold once it is far above it, so it never
     // overflows; ring positions do not move.

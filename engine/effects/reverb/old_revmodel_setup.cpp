@@ -303,6 +303,7 @@ void old_revmodel::buildTaps(float shapeV, const float* headFactor)
                     f->range = sweepDepth[b] * (q + 0.4) * 0.6;
                 }
                 f->start = f->startLow;
+                f->coarseSweep = true;
                 f->initFilter(400, qHigh[b], qLow[b]);
             } else {
                 f = tapPan[j][b];

@@ -1,9 +1,12 @@
-// The older reverbs ("Reverb" and "Reverb Fade") give, sample for sample, the
-// output recorded before their processing was restructured for speed: every
-// sample of three to four seconds of programme through a set of settings
-// (each tap processing, the economy levels, mono, a short room, settings
-// moved while it runs) is hashed, and every 1009th sample is kept to show
-// where a difference starts.
+// The reverbs give, sample for sample, the output recorded before their
+// processing was restructured for speed: every sample of four seconds of
+// programme through a set of settings (each tap processing of "Reverb Fade",
+// the economy levels, mono, a short room, settings moved while it runs, and
+// "Reverb HC" with a preset) is hashed, and every 1009th sample is kept to
+// show where a difference starts. "Reverb Fade" designs the swept filters of
+// its taps about twice a block instead of every eighth chunk, so where its
+// sweeps run its output stays within a bound of the recording instead.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "effect_fixture.h"
+#include "reverb_preset_fixture.h"
 #include "reverb_programme.h"
 
 namespace {
@@ -37,7 +41,14 @@ struct Setting {
     int type;
     bool mono;
     std::vector<Change> changes; // block 0: before the first block
+    // The difference to the recording allowed, in dB below its level; 0:
+    // none (the same samples).
+    double bound = 0;
+    bool preset = false; // "Reverb HC": load the test preset and choose it
 };
+
+// The swept filters' designs of "Reverb Fade".
+constexpr double kSweeps = -60;
 
 struct Recorded {
     const char* name;
@@ -55,6 +66,13 @@ const std::vector<Change> kReverb = {{0, 0, 1.0f}, {0, 1, 0.6f},   {0, 2, 0.5f},
 const std::vector<Change> kFade = {{0, 0, 1.0f}, {0, 1, 0.6f},  {0, 2, 0.5f},  {0, 3, 0.5f},
                                    {0, 5, 0.5f}, {0, 6, 0.3f},  {0, 7, 0.3f},  {0, 8, 0.5f},
                                    {0, 9, 0.25f}, {0, 10, 0.5f}, {0, 11, 0.5f}, {0, 12, 0.5f}};
+
+// Mix, room, width, damping, wet gains, equaliser splits, sizes and every
+// modulation slot and shifter of "Reverb HC".
+const std::vector<Change> kHC = {{0, 0, 0.7f},  {0, 1, 0.6f},  {0, 2, 0.5f},  {0, 3, 0.5f},  {0, 5, 0.25f},
+                                 {0, 6, 0.5f},  {0, 7, 0.25f}, {0, 8, 0.5f},  {0, 9, 0.25f}, {0, 10, 0.5f},
+                                 {0, 11, 0.5f}, {0, 13, 0.5f}, {0, 14, 0.5f}, {0, 16, 0.5f}, {0, 17, 0.5f},
+                                 {0, 18, 0.5f}, {0, 20, 0.5f}, {0, 21, 0.5f}, {0, 22, 0.5f}, {0, 24, 1.0f}};
 
 std::vector<Change> with(std::vector<Change> base, std::initializer_list<Change> more)
 {
@@ -79,21 +97,25 @@ const std::vector<Setting>& settings()
         {"Reverb, mono", 5, true, kReverb},
         {"Reverb, taps and room moved while it runs", 5, false,
          with(kReverb, {{250, 3, 0.0f}, {500, 3, 0.9f}, {750, 1, 0.2f}, {1000, 2, 1.0f}})},
-        {"Reverb Fade, read heads", 16, false, kFade},
-        {"Reverb Fade, block-held combs", 16, false, with(kFade, {{0, 2, 1, true}})},
-        {"Reverb Fade, low-pass rings", 16, false, with(kFade, {{0, 2, 2, true}})},
-        {"Reverb Fade, comb rings", 16, false, with(kFade, {{0, 2, 3, true}})},
-        {"Reverb Fade, noise and echoes", 16, false, with(kFade, {{0, 2, 4, true}})},
-        {"Reverb Fade, every knob at half", 16, false, halfKnobs(14)},
-        {"Reverb Fade, half rate", 16, false, with(kFade, {{0, 1, 3, true}})},
-        {"Reverb Fade, quality 4", 16, false, with(kFade, {{0, 1, 4, true}})},
-        {"Reverb Fade, all-passes first", 16, false, with(kFade, {{0, 3, 1, true}})},
-        {"Reverb Fade, mono", 16, true, kFade},
+        {"Reverb Fade, read heads", 16, false, kFade, kSweeps},
+        // The sweeps run only while the modulation knob glides to its value.
+        {"Reverb Fade, read heads without sweeps", 16, false, with(kFade, {{0, 5, 0.4f}}), -120},
+        {"Reverb Fade, block-held combs", 16, false, with(kFade, {{0, 2, 1, true}}), kSweeps},
+        {"Reverb Fade, low-pass rings", 16, false, with(kFade, {{0, 2, 2, true}}), kSweeps},
+        {"Reverb Fade, comb rings", 16, false, with(kFade, {{0, 2, 3, true}}), kSweeps},
+        {"Reverb Fade, noise and echoes", 16, false, with(kFade, {{0, 2, 4, true}}), kSweeps},
+        {"Reverb Fade, every knob at half", 16, false, halfKnobs(14), kSweeps},
+        {"Reverb Fade, half rate", 16, false, with(kFade, {{0, 1, 3, true}}), kSweeps},
+        {"Reverb Fade, quality 4", 16, false, with(kFade, {{0, 1, 4, true}}), kSweeps},
+        {"Reverb Fade, all-passes first", 16, false, with(kFade, {{0, 3, 1, true}}), kSweeps},
+        {"Reverb Fade, mono", 16, true, kFade, kSweeps},
         {"Reverb Fade, first preset at the smallest size", 16, false,
-         with(kFade, {{0, 0, 0, true}, {0, 11, 0.0f}})},
+         with(kFade, {{0, 0, 0, true}, {0, 11, 0.0f}}), kSweeps},
         {"Reverb Fade, settings moved while it runs", 16, false,
          with(kFade, {{250, 11, 0.05f}, {500, 5, 0.2f}, {750, 5, 0.7f}, {900, 3, 0.0f}, {1000, 3, 0.6f},
-                      {1100, 2, 3, true}, {1200, 12, 0.9f}, {1250, 8, 0.9f}})},
+                      {1100, 2, 3, true}, {1200, 12, 0.9f}, {1250, 8, 0.9f}}),
+         kSweeps},
+        {"Reverb HC with a preset", 14, false, kHC, 0, true},
     };
     return s;
 }
@@ -128,6 +150,11 @@ Output run(const Setting& s)
             }
     };
     apply(0);
+    if (s.preset) {
+        effectOf(e)->createType(0, 0);
+        loadTestPreset(eff_getptr(e, 0));
+        UpdateEffectiParam(e, 0, 0, 1);
+    }
     switchOnNow(e);
     VortaEffChain* chain = chainWith({e});
     std::vector<float> l(static_cast<size_t>(kSeconds) * kRate), r(l.size());
@@ -187,6 +214,18 @@ TEST(ReverbSamples, EverySampleAsRecorded)
         }
         const Recorded& want = kRecorded[n];
         ASSERT_STREQ(want.name, s.name);
+        if (s.bound < 0) {
+            double level = 0, error = 0;
+            for (int c = 0; c < 2; ++c)
+                for (int k = 0; k < kKept; ++k) {
+                    const double d = static_cast<double>(got.kept[c][k]) - want.kept[c][k];
+                    level += static_cast<double>(want.kept[c][k]) * want.kept[c][k];
+                    error += d * d;
+                }
+            ASSERT_GT(level, 0);
+            EXPECT_LT(10 * std::log10(error / level), s.bound) << "difference below the level, dB";
+            continue;
+        }
         for (int c = 0; c < 2; ++c)
             for (int k = 0; k < kKept; ++k)
                 ASSERT_EQ(got.kept[c][k], want.kept[c][k])
