@@ -80,37 +80,51 @@ struct SweptPair {
 
 template <int P> void sweptPairs(SweptPair* pairs, int frames, int chunk)
 {
-    SweptPair q[P];
-    for (int v = 0; v < P; ++v)
-        q[v] = pairs[v];
+    d2 v1[P], v2[P];
+    float *x0[P], *x1[P];
+    const Biquad::Normalized *c0[P], *c1[P];
+#pragma GCC unroll 4
+    for (int v = 0; v < P; ++v) {
+        v1[v] = pairs[v].v1;
+        v2[v] = pairs[v].v2;
+        x0[v] = pairs[v].x[0];
+        x1[v] = pairs[v].x[1];
+        c0[v] = pairs[v].c[0];
+        c1[v] = pairs[v].c[1];
+    }
     const f2 offset = {vsa1, vsa1};
     const d2 after = splat(static_cast<double>(vsa1));
     for (int from = 0, k = 0; from < frames; from += chunk, ++k) {
         const int to = from + chunk < frames ? from + chunk : frames;
         d2 b0[P], b1[P], b2[P], a1[P], a2[P];
+#pragma GCC unroll 4
         for (int v = 0; v < P; ++v) {
-            const Biquad::Normalized &l = q[v].c[0][k], &r = q[v].c[1][k];
+            const Biquad::Normalized &l = c0[v][k], &r = c1[v][k];
             b0[v] = d2{l.b0, r.b0};
             b1[v] = d2{l.b1, r.b1};
             b2[v] = d2{l.b2, r.b2};
             a1[v] = d2{l.a1, r.a1};
             a2[v] = d2{l.a2, r.a2};
         }
-        for (int i = from; i < to; ++i)
+        for (int i = from; i < to; ++i) {
+#pragma GCC unroll 4
             for (int v = 0; v < P; ++v) {
-                SweptPair& h = q[v];
                 // The input and the offset add in single precision.
-                const f2 in = f2{h.x[0][i], h.x[1][i]} + offset;
-                const d2 w = __builtin_convertvector(in, d2) - a1[v] * h.v1 - a2[v] * h.v2;
-                const f2 y = __builtin_convertvector(b0[v] * w + b1[v] * h.v1 + b2[v] * h.v2 + after, f2);
-                h.x[0][i] = y[0];
-                h.x[1][i] = y[1];
-                h.v2 = h.v1;
-                h.v1 = w;
+                const f2 in = f2{x0[v][i], x1[v][i]} + offset;
+                const d2 w = __builtin_convertvector(in, d2) - a1[v] * v1[v] - a2[v] * v2[v];
+                const f2 y = __builtin_convertvector(b0[v] * w + b1[v] * v1[v] + b2[v] * v2[v] + after, f2);
+                x0[v][i] = y[0];
+                x1[v][i] = y[1];
+                v2[v] = v1[v];
+                v1[v] = w;
             }
+        }
     }
-    for (int v = 0; v < P; ++v)
-        pairs[v] = q[v];
+#pragma GCC unroll 4
+    for (int v = 0; v < P; ++v) {
+        pairs[v].v1 = v1[v];
+        pairs[v].v2 = v2[v];
+    }
 }
 
 } // namespace

@@ -433,13 +433,13 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan)
             return;
         }
         // Lagrange weights of the ends and the middle at t, the middle at tm.
-        const double tm = static_cast<double>(mid - s) / (e - s);
+        const double step = 1.0 / (e - s), tm = (mid - s) * step;
+        const double ka = 1 / tm, km = 1 / (tm * (tm - 1)), kb = 1 / (1 - tm);
         for (int c = s + 1; c < e; ++c) {
             if (c == mid)
                 continue;
-            const double t = static_cast<double>(c - s) / (e - s);
-            const double wa = (t - tm) * (t - 1) / tm, wm = t * (t - 1) / (tm * (tm - 1)),
-                         wb = t * (t - tm) / (1 - tm);
+            const double t = (c - s) * step;
+            const double wa = (t - tm) * (t - 1) * ka, wm = t * (t - 1) * km, wb = t * (t - tm) * kb;
             plan[c] = {a.b0 * wa + m.b0 * wm + b.b0 * wb, a.b1 * wa + m.b1 * wm + b.b1 * wb,
                        a.b2 * wa + m.b2 * wm + b.b2 * wb, a.a1 * wa + m.a1 * wm + b.a1 * wb,
                        a.a2 * wa + m.a2 * wm + b.a2 * wb};
