@@ -411,15 +411,16 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan)
                     const rbj::Coefficients& b) -> void {
         if (e - s <= 1)
             return;
+        const float fstep = (fe - fs) / static_cast<float>(e - s);
         bool straight = true;
         for (int c = s + 1; c < e && straight; ++c) {
-            const float t = static_cast<float>(c - s) / static_cast<float>(e - s);
-            const float line = fs + (fe - fs) * t;
+            const float line = fs + fstep * static_cast<float>(c - s);
             straight = std::fabs(freqs[c] - line) <= 1e-5f * std::fabs(line);
         }
+        const double step = 1.0 / (e - s);
         if (straight && e - s <= kLine) {
             for (int c = s + 1; c < e; ++c) {
-                const double t = static_cast<double>(c - s) / (e - s);
+                const double t = (c - s) * step;
                 plan[c] = {a.b0 + (b.b0 - a.b0) * t, a.b1 + (b.b1 - a.b1) * t, a.b2 + (b.b2 - a.b2) * t,
                            a.a1 + (b.a1 - a.a1) * t, a.a2 + (b.a2 - a.a2) * t};
             }
@@ -432,17 +433,22 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan)
             self(self, mid, freqs[mid], m, e, fe, b);
             return;
         }
-        // Lagrange weights of the ends and the middle at t, the middle at tm.
-        const double step = 1.0 / (e - s), tm = (mid - s) * step;
+        // The parabola through a (t = 0), m (t = tm) and b (t = 1) as
+        // a + t (p + t q).
+        const double tm = (mid - s) * step;
         const double ka = 1 / tm, km = 1 / (tm * (tm - 1)), kb = 1 / (1 - tm);
+        auto linear = [&](double va, double vm, double vb) { return -va * (1 + tm) * ka - vm * km - vb * tm * kb; };
+        auto square = [&](double va, double vm, double vb) { return va * ka + vm * km + vb * kb; };
+        const rbj::Coefficients p = {linear(a.b0, m.b0, b.b0), linear(a.b1, m.b1, b.b1), linear(a.b2, m.b2, b.b2),
+                                     linear(a.a1, m.a1, b.a1), linear(a.a2, m.a2, b.a2)};
+        const rbj::Coefficients q = {square(a.b0, m.b0, b.b0), square(a.b1, m.b1, b.b1), square(a.b2, m.b2, b.b2),
+                                     square(a.a1, m.a1, b.a1), square(a.a2, m.a2, b.a2)};
         for (int c = s + 1; c < e; ++c) {
             if (c == mid)
                 continue;
             const double t = (c - s) * step;
-            const double wa = (t - tm) * (t - 1) * ka, wm = t * (t - 1) * km, wb = t * (t - tm) * kb;
-            plan[c] = {a.b0 * wa + m.b0 * wm + b.b0 * wb, a.b1 * wa + m.b1 * wm + b.b1 * wb,
-                       a.b2 * wa + m.b2 * wm + b.b2 * wb, a.a1 * wa + m.a1 * wm + b.a1 * wb,
-                       a.a2 * wa + m.a2 * wm + b.a2 * wb};
+            plan[c] = {a.b0 + t * (p.b0 + t * q.b0), a.b1 + t * (p.b1 + t * q.b1), a.b2 + t * (p.b2 + t * q.b2),
+                       a.a1 + t * (p.a1 + t * q.a1), a.a2 + t * (p.a2 + t * q.a2)};
         }
     };
     fill(fill, from, fromFreq, fromDesign, count - 1, freqs[count - 1], last);
