@@ -135,6 +135,14 @@ public:
     };
     static void stepHeads(lfoEnv* const* envs, int count, int n, double* const* positions, HeadSteps* steps);
     void readHeads(float** in, float** out, const double* positions, int n, const HeadSteps& steps);
+    // The same for processSResample2Stereo, whose two channels have heads of
+    // their own: envelope k's into positions[k][0] and positions[k][1].
+    static void stepStereoHeads(lfoEnv* const* envs, int count, int n, double* const (*positions)[2],
+                                HeadSteps* steps);
+    void readStereoHeads(float** in, float** out, double* const* positions, int n, const HeadSteps& steps)
+    {
+        readRings(in, out, positions, n, steps, false);
+    }
     static constexpr int maxHeads = 10;
     // processM of `count` envelopes, each in place on its own buffers, with
     // the results of one after the other; the frequency sweeps among them
@@ -230,4 +238,7 @@ private:
     void storeHead(const Head& h);
     double stepHead(Head& h);
     bool steadyHead(const Head& h, int n) const;
+    struct StereoHeads;
+    void readRings(float** in, float** out, const double* const* positions, int n, const HeadSteps& steps,
+                   bool plusZero);
 };

@@ -238,69 +238,95 @@ void lfoEnv::stepHeads(lfoEnv* const* envs, int count, int n, double* const* pos
 // stepHeads found.
 void lfoEnv::readHeads(float** in, float** out, const double* positions, int n, const HeadSteps& steps)
 {
-    if (!steps.ran)
-        return;
-    const int writtenBefore = steps.writtenBefore;
-    bool blockwise = !steps.folded && !echoOn;
-    if (blockwise) {
-        // Every read must lie between the frame just written and the oldest
-        // frame the whole block leaves in the ring.
-        const double farthest = ringCapacity - n;
-        d2 nearest = splat(farthest), furthest = splat(1.0);
-        int i = 0;
-        for (d2 w = d2{1, 2} + static_cast<double>(writtenBefore); i + 2 <= n; i += 2, w += 2) {
-            const d2 distance = w - load<d2>(positions + i);
-            nearest = min(nearest, distance);
-            furthest = max(furthest, distance);
-        }
-        bool bad = nearest[0] <= 1 || nearest[1] <= 1 || furthest[0] > farthest || furthest[1] > farthest;
-        for (; i < n; ++i) {
-            const double distance = static_cast<double>(writtenBefore + i + 1) - positions[i];
-            bad |= distance <= 1 || distance > farthest;
-        }
-        blockwise = !bad;
-    }
-    if (!blockwise) {
-        for (int i = 0; i < n; ++i) {
-            for (int c = 0; c < channels; ++c) {
-                float echo = echoOn ? echoGain * ringBack(c, ringLength) : 0.0f;
-                ring[c][writeIndex] = in[c][i] + echo;
-            }
-            if (++writeIndex >= ringCapacity)
-                writeIndex = 0;
-            const RingPoint p = ringPoint(positions[i]);
-            for (int c = 0; c < channels; ++c)
-                out[c][i] = interpolated(c, p);
-        }
-        return;
-    }
+    const double* each[2] = {positions, positions};
+    readRings(in, out, each, n, steps, true);
+}
 
-    // The ring positions of the reads: the frame index modulo the ring from
-    // one division for the block (the reads span less than the ring). The
-    // positions stay below 2^31 here: the counters are lowered well before.
-    alignas(16) int32_t first[kFramesPerPass + 3];
-    alignas(16) float fraction[kFramesPerPass + 3];
+// The ring positions of reads: the frame index modulo the ring from one
+// division for the block (the reads span less than the ring). The positions
+// stay below 2^31 here: the counters are lowered well before.
+static void ringIndices(const double* positions, int n, int32_t* first, float* fraction)
+{
+    constexpr int size = lfoEnv::ringCapacity;
     const int d0 = static_cast<int>(positions[0]);
-    const int base = d0 - d0 % ringCapacity;
-    const i2 size = splat2(ringCapacity);
+    const int base = d0 - d0 % size;
+    const i2 sizes = splat2(size);
     for (int i = 0; i < n; i += 2) {
         const d2 p = i + 1 < n ? load<d2>(positions + i) : splat(positions[i]);
         const i2 d = __builtin_convertvector(p, i2);
         store(fraction + i, __builtin_convertvector(p - __builtin_convertvector(d, d2), f2));
         i2 at = d - base;
-        at = select(at >= size, at - size, at);
-        store(first + i, select(at < 0, at + size, at));
+        at = select(at >= sizes, at - sizes, at);
+        store(first + i, select(at < 0, at + sizes, at));
     }
+}
+
+// Whether every read lies between the frame just written and the oldest frame
+// the whole block leaves in the ring, so the block can be written first.
+static bool readsInRing(const double* positions, int n, int writtenBefore)
+{
+    const double farthest = lfoEnv::ringCapacity - n;
+    d2 nearest = splat(farthest), furthest = splat(1.0);
+    int i = 0;
+    for (d2 w = d2{1, 2} + static_cast<double>(writtenBefore); i + 2 <= n; i += 2, w += 2) {
+        const d2 distance = w - load<d2>(positions + i);
+        nearest = min(nearest, distance);
+        furthest = max(furthest, distance);
+    }
+    bool bad = nearest[0] <= 1 || nearest[1] <= 1 || furthest[0] > farthest || furthest[1] > farthest;
+    for (; i < n; ++i) {
+        const double distance = static_cast<double>(writtenBefore + i + 1) - positions[i];
+        bad |= distance <= 1 || distance > farthest;
+    }
+    return !bad;
+}
+
+// The rings' writes and reads of a read-head variant: channel c reads at
+// positions[c]. `plusZero`: the frames are written as input + 0 (an echo of
+// nothing), which stores a negative zero as 0.
+void lfoEnv::readRings(float** in, float** out, const double* const* positions, int n, const HeadSteps& steps,
+                       bool plusZero)
+{
+    if (!steps.ran)
+        return;
+    bool blockwise = !steps.folded && !echoOn;
+    for (int c = 0; c < channels && blockwise; ++c)
+        if (c == 0 || positions[c] != positions[0])
+            blockwise = readsInRing(positions[c], n, steps.writtenBefore);
+    if (!blockwise) {
+        for (int i = 0; i < n; ++i) {
+            for (int c = 0; c < channels; ++c) {
+                float echo = echoOn ? echoGain * ringBack(c, ringLength) : 0.0f;
+                ring[c][writeIndex] = plusZero ? in[c][i] + echo : in[c][i];
+            }
+            if (++writeIndex >= ringCapacity)
+                writeIndex = 0;
+            for (int c = 0; c < channels; ++c)
+                out[c][i] = interpolated(c, ringPoint(positions[c][i]));
+        }
+        return;
+    }
+
+    alignas(16) int32_t first[2][kFramesPerPass + 3];
+    alignas(16) float fraction[2][kFramesPerPass + 3];
+    ringIndices(positions[0], n, first[0], fraction[0]);
+    const bool apart = channels == 2 && positions[1] != positions[0];
+    if (apart)
+        ringIndices(positions[1], n, first[1], fraction[1]);
     const int start = writeIndex;
     const int head = std::min(n, ringCapacity - start);
     for (int c = 0; c < channels; ++c) {
         float* r = ring[c];
         const float* x = in[c];
-        // x + 0 as the frame loop writes it (a negative zero is stored as 0).
-        for (int i = 0; i < head; ++i)
-            r[start + i] = x[i] + 0.0f;
-        for (int i = head; i < n; ++i)
-            r[i - head] = x[i] + 0.0f;
+        if (plusZero) {
+            for (int i = 0; i < head; ++i)
+                r[start + i] = x[i] + 0.0f;
+            for (int i = head; i < n; ++i)
+                r[i - head] = x[i] + 0.0f;
+        } else {
+            std::copy_n(x, head, r + start);
+            std::copy_n(x + head, n - head, r);
+        }
         // The sample after the ring's last is its first.
         r[ringCapacity] = r[0];
     }
@@ -308,19 +334,125 @@ void lfoEnv::readHeads(float** in, float** out, const double* positions, int n, 
     const f4 one = splat(1.0f);
     for (int c = 0; c < channels; ++c) {
         const float* r = ring[c];
+        const int32_t* at = first[apart ? c : 0];
+        const float* fr = fraction[apart ? c : 0];
         float* y = out[c];
         int i = 0;
         for (; i + 4 <= n; i += 4) {
-            const i4 a = load<i4>(first + i);
-            const f4 f = load<f4>(fraction + i);
+            const i4 a = load<i4>(at + i);
+            const f4 f = load<f4>(fr + i);
             const f4 r0 = {r[a[0]], r[a[1]], r[a[2]], r[a[3]]};
             const f4 r1 = {r[a[0] + 1], r[a[1] + 1], r[a[2] + 1], r[a[3] + 1]};
             store(y + i, r0 * (one - f) + r1 * f);
         }
         for (; i < n; ++i) {
-            const float f = fraction[i];
-            y[i] = r[first[i]] * (1 - f) + r[first[i] + 1] * f;
+            const float f = fr[i];
+            y[i] = r[at[i]] * (1 - f) + r[at[i] + 1] * f;
         }
+    }
+}
+
+// ---- Two read heads per envelope (processSResample2Stereo) --------------------
+
+// The heads of one envelope for a block, frame by frame: each channel's head
+// in turn, with one speed, recomputed from the head whose turn it is every
+// tenth channel-frame once the ring holds more than its window.
+struct lfoEnv::StereoHeads {
+    double pos[2];
+    float speed, fold[2];
+    int written, counter;
+    uint8_t dir[2];
+    bool folded;
+};
+
+void lfoEnv::stepStereoHeads(lfoEnv* const* envs, int count, int n, double* const (*positions)[2],
+                             HeadSteps* steps)
+{
+    constexpr int kMax = maxHeads;
+    for (int group = 0; group < count; group += kMax) {
+        const int here = std::min(kMax, count - group);
+        StereoHeads h[kMax];
+        lfoEnv* e[kMax];
+        double* const(*out)[2] = positions + group;
+        for (int k = 0; k < here; ++k) {
+            lfoEnv& env = *(e[k] = envs[group + k]);
+            steps[group + k] = {env.written, false, env.hasRing()};
+            h[k] = {{env.channelReadPos[0], env.channelReadPos[1]},
+                    env.readSpeed,
+                    {env.fold[0], env.fold[1]},
+                    env.written,
+                    env.speedCounter,
+                    {env.direction[0], env.direction[1]},
+                    false};
+        }
+        for (int i = 0; i < n; ++i)
+            for (int k = 0; k < here; ++k) {
+                if (!steps[group + k].ran)
+                    continue;
+                const lfoEnv& env = *e[k];
+                StereoHeads& s = h[k];
+                ++s.written;
+                for (int c = 0; c < env.channels; ++c) {
+                    if (s.written > env.ringLength && ++s.counter >= 10) {
+                        s.counter = 0;
+                        const double distance = s.written - s.pos[c];
+                        s.fold[c] = env.headFold(distance, true);
+                        const float f = s.fold[c];
+                        if (s.dir[c]) {
+                            s.speed = 1 - std::max(0.001f, f * env.slowDepth[c]);
+                            if (distance >= env.ringLength - 10)
+                                s.dir[c] = 0;
+                        } else {
+                            s.speed = 1 + std::max(0.001f, f * env.fastDepth[c]);
+                            if (distance < 20)
+                                s.dir[c] = 1;
+                        }
+                    }
+                    out[k][c][i] = s.pos[c];
+                    s.pos[c] += s.speed;
+                }
+                bool all = true;
+                for (int c = 0; c < env.channels; ++c)
+                    all &= s.pos[c] > counterFold;
+                if (all) {
+                    for (int c = 0; c < env.channels; ++c)
+                        s.pos[c] -= counterFold;
+                    s.written -= counterFold;
+                    s.folded = true;
+                }
+            }
+        for (int k = 0; k < here; ++k) {
+            if (!steps[group + k].ran)
+                continue;
+            lfoEnv& env = *e[k];
+            const StereoHeads& s = h[k];
+            for (int c = 0; c < 2; ++c) {
+                env.channelReadPos[c] = s.pos[c];
+                env.fold[c] = s.fold[c];
+                env.direction[c] = s.dir[c];
+            }
+            env.readSpeed = s.speed;
+            env.written = s.written;
+            env.speedCounter = s.counter;
+            steps[group + k].folded = s.folded;
+        }
+    }
+}
+
+void lfoEnv::processSResample2Stereo(float** in, float** out, int n)
+{
+    if (!hasRing())
+        return;
+    lfoEnv* self = this;
+    double positions[2][kFramesPerPass];
+    double* const each[1][2] = {{positions[0], positions[1]}};
+    for (int from = 0; from < n; from += kFramesPerPass) {
+        const int frames = std::min(kFramesPerPass, n - from);
+        HeadSteps steps;
+        stepStereoHeads(&self, 1, frames, each, &steps);
+        float* inAt[2] = {in[0] + from, channels == 2 ? in[1] + from : nullptr};
+        float* outAt[2] = {out[0] + from, channels == 2 ? out[1] + from : nullptr};
+        readRings(inAt, outAt, each[0], frames, steps, false);
     }
 }
 

@@ -257,24 +257,3 @@ void lfoEnv::processSResample2Dit(float** in, float** out, int n)
         foldHeads(&readPos, 1);
     }
 }
-
-void lfoEnv::processSResample2Stereo(float** in, float** out, int n)
-{
-    if (!hasRing())
-        return;
-    for (int i = 0; i < n; ++i) {
-        writeFrame(in, i);
-        commitFrame(false);
-        for (int c = 0; c < channels; ++c) {
-            if (written > ringLength && ++speedCounter >= 10) {
-                speedCounter = 0;
-                double distance = written - channelReadPos[c];
-                fold[c] = headFold(distance, true);
-                headSpeed(distance, fold[c], slowDepth[c], fastDepth[c], direction[c], false);
-            }
-            out[c][i] = interpolated(c, ringPoint(channelReadPos[c]));
-            channelReadPos[c] += readSpeed;
-        }
-        foldHeads(channelReadPos, channels);
-    }
-}

@@ -441,10 +441,33 @@ void old_revmodel::addFiltersKind2(int m, float** pair, float** outs)
             for (int c = 0; c < channels; ++c)
                 copyFrames(tapBuf[j][c], pair[c], m);
         applyGainS(pair, channels, m, directScale);
+        // The read heads of all taps step side by side for the block.
+        // (The second channel's positions take the second band's place.)
+        lfoEnv* heads[maxTaps];
+        double* positions[maxTaps][2];
+        double* monoPositions[maxTaps];
+        lfoEnv::HeadSteps steps[maxTaps];
+        const bool stepped = tapAmount > 0 && m <= lfoEnv::headBlock;
+        if (stepped) {
+            for (int j = 0; j < N; ++j) {
+                heads[j] = tapEnv[j][0];
+                positions[j][0] = monoPositions[j] = headPositionsOf(j, 0);
+                positions[j][1] = headPositionsOf(j, 1);
+            }
+            if (channels == 2)
+                lfoEnv::stepStereoHeads(heads, N, m, positions, steps);
+            else
+                lfoEnv::stepHeads(heads, N, m, monoPositions, steps);
+        }
         for (int j = 0; j < N; ++j) {
             float** buf = tapBuf[j];
             tapDelay[j][0]->process(buf, m, 0);
-            if (tapAmount > 0) {
+            if (stepped) {
+                if (channels == 2)
+                    tapEnv[j][0]->readStereoHeads(buf, buf, positions[j], m, steps[j]);
+                else
+                    tapEnv[j][0]->readHeads(buf, buf, positions[j][0], m, steps[j]);
+            } else if (tapAmount > 0) {
                 if (channels == 2)
                     tapEnv[j][0]->processSResample2Stereo(buf, buf, m);
                 else

@@ -1,5 +1,6 @@
 // The read heads of the reverb taps' envelopes, stepped side by side and
-// read back a block at a time, give what the head gives frame by frame.
+// read back a block at a time, give what the heads give frame by frame: the
+// one head of processSResample2 and the two of processSResample2Stereo.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -55,6 +56,53 @@ void frameByFrame(lfoEnv& e, float** in, float** out, int n)
         e.readPos += e.readSpeed;
         if (e.readPos > lfoEnv::counterFold) {
             e.readPos -= lfoEnv::counterFold;
+            e.written -= lfoEnv::counterFold;
+        }
+    }
+}
+
+// processSResample2Stereo frame by frame: the frame is written, then each
+// channel's head in turn reads between the two ring samples around its
+// position and advances by the one speed, which is recomputed from the head
+// whose turn it is every tenth channel-frame.
+void frameByFrameStereo(lfoEnv& e, float** in, float** out, int n)
+{
+    const int cap = lfoEnv::ringCapacity;
+    for (int i = 0; i < n; ++i) {
+        for (int c = 0; c < e.channels; ++c)
+            e.ring[c][e.writeIndex] = in[c][i];
+        ++e.written;
+        e.writeIndex = (e.writeIndex + 1) % cap;
+        for (int c = 0; c < e.channels; ++c) {
+            if (e.written > e.ringLength && ++e.speedCounter >= 10) {
+                e.speedCounter = 0;
+                const double distance = e.written - e.channelReadPos[c];
+                double p = std::clamp(distance / std::max(1, e.ringLength - 4), 0.01, 0.99);
+                p = p < 0.5 ? 2 * p : 2 * (1 - p);
+                const auto fold = static_cast<float>(p);
+                e.fold[c] = fold;
+                if (e.direction[c]) {
+                    e.readSpeed = 1 - std::max(0.001f, fold * e.slowDepth[c]);
+                    if (distance >= e.ringLength - 10)
+                        e.direction[c] = 0;
+                } else {
+                    e.readSpeed = 1 + std::max(0.001f, fold * e.fastDepth[c]);
+                    if (distance < 20)
+                        e.direction[c] = 1;
+                }
+            }
+            const auto d = static_cast<int64_t>(e.channelReadPos[c]);
+            const int at = static_cast<int>(d % cap), next = at + 1 == cap ? 0 : at + 1;
+            const auto f = static_cast<float>(e.channelReadPos[c] - static_cast<double>(d));
+            out[c][i] = e.ring[c][at] * (1 - f) + e.ring[c][next] * f;
+            e.channelReadPos[c] += e.readSpeed;
+        }
+        bool all = true;
+        for (int c = 0; c < e.channels; ++c)
+            all &= e.channelReadPos[c] > lfoEnv::counterFold;
+        if (all) {
+            for (int c = 0; c < e.channels; ++c)
+                e.channelReadPos[c] -= lfoEnv::counterFold;
             e.written -= lfoEnv::counterFold;
         }
     }
@@ -143,6 +191,68 @@ TEST(ReverbReadHeads, SideBySideAsFrameByFrame)
         EXPECT_EQ(a[k]->written, b[k]->written);
         EXPECT_EQ(a[k]->step, b[k]->step);
         EXPECT_EQ(a[k]->direction[0], b[k]->direction[0]);
+        EXPECT_EQ(a[k]->speedCounter, b[k]->speedCounter);
+    }
+    EXPECT_LT(a.back()->written, lfoEnv::counterFold) << "the lifted head was lowered";
+    for (lfoEnv* e : a)
+        delete e;
+    for (lfoEnv* e : b)
+        delete e;
+}
+
+TEST(ReverbReadHeads, TwoHeadsSideBySideAsFrameByFrame)
+{
+    const Head heads[] = {
+        {2, 0.3, 0.2f, 0.2f, false}, {2, 0.0001, 0.5f, 0.6f, false}, {2, 1.6, 0.05f, 0.5f, false},
+        {2, 0.05, 0.9f, 0.9f, false}, {1, 0.5, 0.3f, 0.3f, false},
+    };
+    constexpr int kHeads = std::size(heads);
+    std::vector<lfoEnv*> a, b;
+    for (const Head& h : heads) {
+        a.push_back(new lfoEnv(44100, h.channels, 0));
+        b.push_back(new lfoEnv(44100, h.channels, 0));
+        setUp(*a.back(), h);
+        setUp(*b.back(), h);
+    }
+    for (lfoEnv* e : {a.back(), b.back()}) {
+        const int lift = (lfoEnv::counterFold - 3000) / lfoEnv::ringCapacity * lfoEnv::ringCapacity;
+        e->written += lift;
+        e->channelReadPos[0] += lift;
+    }
+    std::vector<std::vector<float>> ina(2 * kHeads, std::vector<float>(128)), inb = ina;
+    std::vector<std::vector<double>> scratch(2 * kHeads, std::vector<double>(lfoEnv::headBlock));
+    double* positions[kHeads][2];
+    for (int k = 0; k < kHeads; ++k) {
+        positions[k][0] = scratch[2 * k].data();
+        positions[k][1] = scratch[2 * k + 1].data();
+    }
+    const int sizes[] = {128, 128, 77, 1, 128, 64, 3};
+    int done = 0;
+    for (int block = 0; done < 20 * 44100; ++block) {
+        const int n = sizes[block % std::size(sizes)];
+        for (int k = 0; k < 2 * kHeads; ++k) {
+            const std::vector<float> noise = uniformNoise(n, 1000 * block + k, 0.5f);
+            std::copy(noise.begin(), noise.end(), ina[k].begin());
+            std::copy(noise.begin(), noise.end(), inb[k].begin());
+        }
+        std::vector<lfoEnv::HeadSteps> steps(kHeads);
+        lfoEnv::stepStereoHeads(a.data(), kHeads, n, positions, steps.data());
+        for (int k = 0; k < kHeads; ++k) {
+            float* pa[2] = {ina[2 * k].data(), ina[2 * k + 1].data()};
+            float* pb[2] = {inb[2 * k].data(), inb[2 * k + 1].data()};
+            a[k]->readStereoHeads(pa, pa, positions[k], n, steps[k]);
+            frameByFrameStereo(*b[k], pb, pb, n);
+            for (int c = 0; c < heads[k].channels; ++c)
+                for (int i = 0; i < n; ++i)
+                    ASSERT_EQ(pa[c][i], pb[c][i]) << "head " << k << ", channel " << c << ", frame " << done + i;
+        }
+        done += n;
+    }
+    for (int k = 0; k < kHeads; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(a[k]->channelReadPos[0], b[k]->channelReadPos[0]);
+        EXPECT_EQ(a[k]->channelReadPos[1], b[k]->channelReadPos[1]);
+        EXPECT_EQ(a[k]->written, b[k]->written);
         EXPECT_EQ(a[k]->speedCounter, b[k]->speedCounter);
     }
     EXPECT_LT(a.back()->written, lfoEnv::counterFold) << "the lifted head was lowered";
