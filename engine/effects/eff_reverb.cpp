@@ -60,17 +60,12 @@ void addWet(effect& e, float** ch, int frames, float m, const float* gains, EQST
         if (m > 0.5f)
             for (int i = 0; i < frames; ++i)
                 out[i] *= d;
-        if (flat || eq == nullptr) {
+        if (flat || eq == nullptr)
             for (int i = 0; i < frames; ++i)
                 out[i] += wet[i] * gains[0];
-        } else {
-            for (int i = 0; i < frames; ++i) {
-                float low, mid, high;
-                eq[c].samplet(wet[i], low, mid, high);
-                out[i] += low * gains[0] + mid * gains[1] + high * gains[2];
-            }
-        }
     }
+    if (!flat && eq != nullptr)
+        EQSTATE::addBands(eq, e.channels, e.wetBuffers, ch, frames, gains);
 }
 
 void makeOldReverb(effect& e, int kindSelector)

@@ -27,6 +27,11 @@ struct EQSTATE {
     double splitFrequency() const;
 
     void samplet(float x, float& low, float& mid, float& high);
+    // out[c][i] += low x gains[0] + mid x gains[1] + high x gains[2] of
+    // wet[c][i], through eq[c], for each channel: samplet frame by frame. Two
+    // channels run side by side.
+    static void addBands(EQSTATE* eq, int channels, const float* const* wet, float* const* out, int n,
+                         const float* gains);
     // Only the low-pass at lowFrequency, in place, without the offset.
     void samplet_lp(float* data, int count);
 };
