@@ -177,12 +177,28 @@ void old_comb::processMany(old_comb* const* combs, int count, const float* in, f
             run = std::min(run, comb.length);
             ++lanes;
         }
-        float store[kLanes], d1[kLanes], d2[kLanes], feedback[kLanes];
+        // The damping recursions four combs to a vector; unused lanes run on
+        // silence into a spare block.
+        constexpr int kGroups = kLanes / 4;
+        const int groups = (lanes + 3) / 4;
+        float silence[maxBlock] = {}, spare[maxBlock];
+        float store_[kLanes] = {}, d1_[kLanes] = {}, d2_[kLanes] = {}, feedback_[kLanes] = {};
         for (int k = 0; k < lanes; ++k) {
-            store[k] = c[k]->filterStore;
-            d1[k] = c[k]->damp1;
-            d2[k] = c[k]->damp2;
-            feedback[k] = c[k]->feedback;
+            store_[k] = c[k]->filterStore;
+            d1_[k] = c[k]->damp1;
+            d2_[k] = c[k]->damp2;
+            feedback_[k] = c[k]->feedback;
+        }
+        for (int k = lanes; k < 4 * groups; ++k) {
+            o[k] = silence;
+            w[k] = spare;
+        }
+        f4 damped[kGroups], d1[kGroups], d2[kGroups], feedback[kGroups];
+        for (int g = 0; g < groups; ++g) {
+            damped[g] = load<f4>(store_ + 4 * g);
+            d1[g] = load<f4>(d1_ + 4 * g);
+            d2[g] = load<f4>(d2_ + 4 * g);
+            feedback[g] = load<f4>(feedback_ + 4 * g);
         }
         // Runs of at most the shortest line: what a comb reads in a run was
         // written before it.
@@ -200,10 +216,17 @@ void old_comb::processMany(old_comb* const* combs, int count, const float* in, f
                 std::copy_n(comb.buffer, s - head, o[k] + from + head);
             }
             for (int i = from; i < from + s; ++i) {
-                const float x = in[i];
-                for (int k = 0; k < lanes; ++k) {
-                    store[k] = o[k][i] * d2[k] + store[k] * d1[k];
-                    w[k][i] = x + store[k] * feedback[k];
+                const f4 x = splat(in[i]);
+                for (int g = 0; g < groups; ++g) {
+                    float* const* og = o + 4 * g;
+                    float* const* wg = w + 4 * g;
+                    const f4 tapped = {og[0][i], og[1][i], og[2][i], og[3][i]};
+                    damped[g] = tapped * d2[g] + damped[g] * d1[g];
+                    const f4 written = x + damped[g] * feedback[g];
+                    wg[0][i] = written[0];
+                    wg[1][i] = written[1];
+                    wg[2][i] = written[2];
+                    wg[3][i] = written[3];
                 }
             }
             for (int k = 0; k < lanes; ++k) {
@@ -218,8 +241,10 @@ void old_comb::processMany(old_comb* const* combs, int count, const float* in, f
                 }
             }
         }
+        for (int g = 0; g < groups; ++g)
+            store(store_ + 4 * g, damped[g]);
         for (int k = 0; k < lanes; ++k) {
-            c[k]->filterStore = store[k];
+            c[k]->filterStore = store_[k];
             c[k]->lastOutput = o[k][n - 1];
         }
     }
