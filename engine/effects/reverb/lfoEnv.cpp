@@ -513,6 +513,55 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
     }
 }
 
+bool lfoEnv::pans() const
+{
+    return type == 2 && channels == 2 && filter == nullptr;
+}
+
+// The pan envelopes among them move their pans side by side: per chunk the
+// LFO steps and every pan moves toward its target sample by sample, then each
+// chunk of each envelope takes its gains.
+void lfoEnv::processSMany(lfoEnv* const* envs, float** const* bufs, int count, int n)
+{
+    lfoEnv* panning[maxPans];
+    float* const* panBufs[maxPans];
+    int panCount = 0;
+    for (int k = 0; k < count; ++k) {
+        if (envs[k]->pans() && panCount < maxPans) {
+            panning[panCount] = envs[k];
+            panBufs[panCount++] = bufs[k];
+        } else {
+            envs[k]->processS(bufs[k], bufs[k], n);
+        }
+    }
+    if (panCount == 0)
+        return;
+    const int chunkFrames = panning[0]->chunk;
+    double pans[maxPans][16];
+    for (int first = 0; first < n; first += chunkFrames) {
+        const int frames = std::min(chunkFrames, n - first);
+        for (int k = 0; k < panCount; ++k) {
+            lfoEnv& e = *panning[k];
+            e.advance(e.incChunk);
+            e.panTarget = e.start / 2 + e.value * (1 - e.start / 2);
+        }
+        for (int i = 0; i < frames; ++i)
+            for (int k = 0; k < panCount; ++k) {
+                lfoEnv& e = *panning[k];
+                e.pan = closer(e.pan, e.panTarget, e.panStep);
+                pans[k][i] = e.pan;
+            }
+        for (int k = 0; k < panCount; ++k) {
+            float* left = panBufs[k][0] + first;
+            float* right = panBufs[k][1] + first;
+            for (int i = 0; i < frames; ++i) {
+                left[i] *= static_cast<float>(2 * (1 - pans[k][i]));
+                right[i] *= static_cast<float>(2 * pans[k][i]);
+            }
+        }
+    }
+}
+
 void lfoEnv::steerBlock(float** in, int n, bool stereo)
 {
     if (bypass != 0 && filter != nullptr)

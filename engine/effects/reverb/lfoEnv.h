@@ -149,6 +149,11 @@ public:
     // filter side by side.
     static void processMMany(lfoEnv* const* envs, float** const* bufs, int count, int n);
     static constexpr int maxSweeps = 10;
+    // processS of `count` envelopes, each in place on its own buffers, with
+    // the results of one after the other; the pans among them move side by
+    // side.
+    static void processSMany(lfoEnv* const* envs, float** const* bufs, int count, int n);
+    static constexpr int maxPans = 10;
 
     // A ring holds ringCapacity frames and one more place, where the read
     // heads put a copy of its first frame.
@@ -181,6 +186,7 @@ private:
     void sweepRun(float** in, int n, const rbj::Coefficients* plan, const bool* skip);
     void sweepWhole(int count, const float* freqs, rbj::Coefficients* plan);
     bool sweeps() const;
+    bool pans() const;
     // Lowers `written` by counterFold once it is far above it, so it never
     // overflows; ring positions do not move.
     void foldWritten()

@@ -250,14 +250,28 @@ static void ringIndices(const double* positions, int n, int32_t* first, float* f
     constexpr int size = lfoEnv::ringCapacity;
     const int d0 = static_cast<int>(positions[0]);
     const int base = d0 - d0 % size;
-    const i2 sizes = splat2(size);
-    for (int i = 0; i < n; i += 2) {
-        const d2 p = i + 1 < n ? load<d2>(positions + i) : splat(positions[i]);
-        const i2 d = __builtin_convertvector(p, i2);
-        store(fraction + i, __builtin_convertvector(p - __builtin_convertvector(d, d2), f2));
-        i2 at = d - base;
-        at = select(at >= sizes, at - sizes, at);
-        store(first + i, select(at < 0, at + sizes, at));
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i sizes = _mm_set1_epi32(size), bases = _mm_set1_epi32(base), zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        const __m128d lo = _mm_loadu_pd(positions + i), hi = _mm_loadu_pd(positions + i + 2);
+        const __m128i dlo = _mm_cvttpd_epi32(lo), dhi = _mm_cvttpd_epi32(hi);
+        const __m128 f = _mm_movelh_ps(_mm_cvtpd_ps(_mm_sub_pd(lo, _mm_cvtepi32_pd(dlo))),
+                                       _mm_cvtpd_ps(_mm_sub_pd(hi, _mm_cvtepi32_pd(dhi))));
+        _mm_storeu_ps(fraction + i, f);
+        __m128i at = _mm_sub_epi32(_mm_unpacklo_epi64(dlo, dhi), bases);
+        // at - size where at >= size, at + size where at < 0.
+        at = _mm_sub_epi32(at, _mm_andnot_si128(_mm_cmplt_epi32(at, sizes), sizes));
+        at = _mm_add_epi32(at, _mm_and_si128(_mm_cmplt_epi32(at, zero), sizes));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(first + i), at);
+    }
+#endif
+    for (; i < n; ++i) {
+        const int d = static_cast<int>(positions[i]);
+        fraction[i] = static_cast<float>(positions[i] - static_cast<double>(d));
+        int at = d - base;
+        at = at >= size ? at - size : at;
+        first[i] = at < 0 ? at + size : at;
     }
 }
 

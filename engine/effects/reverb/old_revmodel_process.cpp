@@ -314,19 +314,23 @@ void old_revmodel::runTaps(int band, int frames)
     if (!filterSweepOn)
         return;
     lfoEnv* mono[maxTaps];
+    lfoEnv* stereo[maxTaps];
     float** monoBufs[maxTaps];
-    int monoCount = 0;
+    float** stereoBufs[maxTaps];
+    int monoCount = 0, stereoCount = 0;
     for (int j = 0; j < N; ++j) {
         lfoEnv* second = tapFilter[j][band];
         if (second == nullptr)
             continue;
         if (second->type == 2) {
-            second->processS(tapBuf[j], tapBuf[j], frames);
+            stereo[stereoCount] = second;
+            stereoBufs[stereoCount++] = tapBuf[j];
         } else {
             mono[monoCount] = second;
             monoBufs[monoCount++] = tapBuf[j];
         }
     }
+    lfoEnv::processSMany(stereo, stereoBufs, stereoCount, frames);
     lfoEnv::processMMany(mono, monoBufs, monoCount, frames);
 }
 

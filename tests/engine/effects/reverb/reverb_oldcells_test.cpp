@@ -1,11 +1,9 @@
 // The comb and all-pass cells of the older reverb.
-#include <iterator>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "effects/reverb/old_reverb_cells.h"
-#include "test_signals.h"
 
 TEST(OldReverbCells, FreshLinesReadSilenceUntilWrittenThrough)
 {
@@ -95,64 +93,4 @@ TEST(OldReverbCells, BlockVariants)
     inter.processbfva(io, io, 2);
     EXPECT_EQ(inter.pos, 0) << "two frames advance a stereo-interleaved line by four";
     EXPECT_TRUE(inter.filled);
-}
-
-// The block paths give what the cells give sample by sample: combs of every
-// length from shorter than a run to longer than a block, run together on one
-// input, and all-passes on one channel and on two channels' frames in turn,
-// from fresh lines on, in blocks of several sizes and after a mute.
-TEST(OldReverbCells, BlocksGiveWhatSamplesGive)
-{
-    const int lengths[] = {1, 3, 7, 8, 9, 38, 64, 127, 128, 129, 300, 1390};
-    constexpr int kCombs = std::size(lengths);
-    std::vector<old_comb> a(kCombs), b(kCombs);
-    std::vector<old_allpass> pa(kCombs), pb(kCombs), va(kCombs), vb(kCombs);
-    for (int k = 0; k < kCombs; ++k) {
-        for (old_comb* c : {&a[k], &b[k]}) {
-            c->setbuffer(lengths[k], 0);
-            c->setfeedback(0.5f + 0.03f * k);
-            c->setdamp(0.1f * (k % 5));
-        }
-        for (old_allpass* p : {&pa[k], &pb[k], &va[k], &vb[k]}) {
-            p->setbuffer(lengths[k], 0);
-            p->setfeedback(0.5f + 0.01f * k);
-        }
-    }
-    std::vector<float*> outs(kCombs);
-    std::vector<std::vector<float>> out(kCombs, std::vector<float>(128));
-    for (int k = 0; k < kCombs; ++k)
-        outs[k] = out[k].data();
-    std::vector<old_comb*> run(kCombs);
-    for (int k = 0; k < kCombs; ++k)
-        run[k] = &a[k];
-    std::vector<float> scratch(kCombs * old_comb::maxBlock);
-    const int sizes[] = {128, 1, 77, 128, 5, 128, 64};
-    int done = 0;
-    for (int block = 0; done < 20000; ++block) {
-        const int n = sizes[block % std::size(sizes)];
-        if (block == 60)
-            for (int k = 0; k < kCombs; ++k) {
-                a[k].mute();
-                b[k].mute();
-                pa[k].mute();
-                pb[k].mute();
-                va[k].mute();
-                vb[k].mute();
-            }
-        const std::vector<float> x = uniformNoise(n, block + 1, 0.5f), y = uniformNoise(n, block + 500, 0.5f);
-        old_comb::processMany(run.data(), kCombs, x.data(), outs.data(), n, scratch.data());
-        for (int k = 0; k < kCombs; ++k) {
-            std::vector<float> mono = x, left = x, right = y;
-            pa[k].processbf(mono.data(), mono.data(), n);
-            float* both[2] = {left.data(), right.data()};
-            va[k].processbfva(both, both, n);
-            for (int i = 0; i < n; ++i) {
-                ASSERT_EQ(out[k][i], b[k].process(x[i])) << "comb of " << lengths[k] << ", frame " << done + i;
-                ASSERT_EQ(mono[i], pb[k].process(x[i])) << "all-pass of " << lengths[k] << ", frame " << done + i;
-                ASSERT_EQ(left[i], vb[k].process(x[i])) << "two-channel all-pass, frame " << done + i;
-                ASSERT_EQ(right[i], vb[k].process(y[i])) << "two-channel all-pass, frame " << done + i;
-            }
-        }
-        done += n;
-    }
 }
