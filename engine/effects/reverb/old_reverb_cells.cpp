@@ -151,31 +151,67 @@ void old_comb::processbf1b(const float* in, float* out, int n)
     }
 }
 
+namespace {
+
+// Copies of a few samples, inline.
+void copyFloats(const float* from, float* to, int n)
+{
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+        store(to + i, load<f4>(from + i));
+    for (; i < n; ++i)
+        to[i] = from[i];
+}
+
+} // namespace
+
 void old_comb::processMany(old_comb* const* combs, int count, const float* in, float* const* outs, int n,
                            float* scratch)
 {
-    // Combs shorter than this run alone, sample by sample.
+    // Combs shorter than this run alone, sample by sample; the others run in
+    // two groups: lines of a block or more, whose block is one run, and
+    // shorter ones.
     constexpr int kShortest = 8;
-    constexpr int kLanes = 24;
     if (n <= 0)
         return;
-    for (int group = 0; group < count; group += kLanes) {
-        old_comb* c[kLanes];
+    old_comb* groups[2][maxTogether];
+    float* groupOuts[2][maxTogether];
+    float* groupScratch[2][maxTogether];
+    int sizes[2] = {0, 0};
+    auto flush = [&](int g) {
+        runTogether(groups[g], sizes[g], in, groupOuts[g], groupScratch[g], n);
+        sizes[g] = 0;
+    };
+    for (int k = 0; k < count; ++k) {
+        old_comb& comb = *combs[k];
+        if (comb.length < kShortest) {
+            comb.processbf1(in, outs[k], n);
+            continue;
+        }
+        const int g = comb.length >= n ? 0 : 1;
+        groups[g][sizes[g]] = &comb;
+        groupOuts[g][sizes[g]] = outs[k];
+        groupScratch[g][sizes[g]++] = scratch + static_cast<size_t>(k) * maxBlock;
+        if (sizes[g] == maxTogether)
+            flush(g);
+    }
+    for (int g = 0; g < 2; ++g)
+        if (sizes[g] > 0)
+            flush(g);
+}
+
+void old_comb::runTogether(old_comb* const* c, int lanes, const float* in, float* const* outs,
+                           float* const* scratch, int n)
+{
+    constexpr int kLanes = maxTogether;
+    {
         float* o[kLanes];
         float* w[kLanes];
-        int lanes = 0;
         int run = n;
-        for (int k = group; k < std::min(count, group + kLanes); ++k) {
-            old_comb& comb = *combs[k];
-            if (comb.length < kShortest) {
-                comb.processbf1(in, outs[k], n);
-                continue;
-            }
-            c[lanes] = &comb;
-            o[lanes] = outs[k];
-            w[lanes] = scratch + static_cast<size_t>(k) * maxBlock;
-            run = std::min(run, comb.length);
-            ++lanes;
+        for (int k = 0; k < lanes; ++k) {
+            o[k] = outs[k];
+            w[k] = scratch[k];
+            run = std::min(run, c[k]->length);
         }
         // The damping recursions four combs to a vector; unused lanes run on
         // silence into a spare block.
@@ -210,10 +246,10 @@ void old_comb::processMany(old_comb* const* combs, int count, const float* in, f
                 const old_comb& comb = *c[k];
                 const int head = std::min(s, comb.length - comb.pos);
                 if (comb.filled)
-                    std::copy_n(comb.buffer + comb.pos, head, o[k] + from);
+                    copyFloats(comb.buffer + comb.pos, o[k] + from, head);
                 else
                     std::fill_n(o[k] + from, head, 0.0f);
-                std::copy_n(comb.buffer, s - head, o[k] + from + head);
+                copyFloats(comb.buffer, o[k] + from + head, s - head);
             }
             for (int i = from; i < from + s; ++i) {
                 const f4 x = splat(in[i]);
@@ -232,6 +268,7 @@ void old_comb::processMany(old_comb* const* combs, int count, const float* in, f
             for (int k = 0; k < lanes; ++k) {
                 old_comb& comb = *c[k];
                 const int head = std::min(s, comb.length - comb.pos);
+                // Sample by sample: the run was just stored so.
                 std::copy_n(w[k] + from, head, comb.buffer + comb.pos);
                 std::copy_n(w[k] + from + head, s - head, comb.buffer);
                 comb.pos += s;

@@ -110,12 +110,15 @@ public:
     // `scratch` holds count x maxBlock samples, n is at most maxBlock.
     static void processMany(old_comb* const* combs, int count, const float* in, float* const* outs, int n,
                             float* scratch);
+    static constexpr int maxTogether = 24;
 
     float filterStore = 0;
     float damp1 = 0;
     float damp2 = 1;
 
 private:
+    static void runTogether(old_comb* const* combs, int count, const float* in, float* const* outs,
+                            float* const* scratch, int n);
     void step(float x)
     {
         filterStore = lastOutput * damp2 + filterStore * damp1;
