@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "core/vec4.h"
+#include "core/simd.h"
 
-using namespace vec4;
+using namespace simd;
 
 double EQSTATE::splitFrequency() const
 {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/denormal.h"
-#include "core/vec4.h"
+#include "core/simd.h"
 
 namespace rbj {
 
@@ -69,7 +69,7 @@ void Biquad::process(int frames, float* const* buffers)
 
 namespace {
 
-using namespace vec4;
+using namespace simd;
 
 // Two swept channels in the lanes of one vector.
 struct SweptPair {

@@ -7,10 +7,10 @@
 
 #include "core/deq.h"
 #include "core/mallocsmallards.h"
-#include "core/vec4.h"
+#include "core/simd.h"
 #include "platform/rbj.h"
 
-using namespace vec4;
+using namespace simd;
 
 namespace {
 
@@ -46,7 +46,7 @@ lfoEnv::lfoEnv(int rate, int channelCount, int kind)
 {
     if (filterKind >= 1 && filterKind <= 5) {
         filter = deq_create(sampleRate, deqKind(filterKind), channels, false, 0);
-        plan = new rbj::Coefficients[sweepFrames];
+        plan = new rbj::Coefficients[sweepChunks + 1];
     } else {
         filterKind = 0;
     }
@@ -327,7 +327,7 @@ void lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip)
 {
     constexpr int kSpan = 8;
     const int count = (n + chunk - 1) / chunk;
-    float freqs[sweepFrames];
+    float freqs[sweepChunks];
     for (int c = 0; c < count; ++c) {
         advance(incChunk);
         freqTarget = depth * value;
@@ -397,7 +397,7 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan)
     };
     const rbj::Coefficients last = exact(freqs[count - 1]);
     const deq ending = *filter;
-    rbj::Coefficients& carry = plan[sweepFrames - 1];
+    rbj::Coefficients& carry = plan[sweepChunks];
     int from = 0;
     float fromFreq = freqs[0];
     rbj::Coefficients fromDesign = last;
@@ -488,7 +488,7 @@ bool lfoEnv::sweeps() const
 
 void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, int n)
 {
-    bool skip[sweepFrames];
+    bool skip[sweepChunks];
     rbj::Biquad::Swept lanes[2 * maxSweeps];
     for (int from = 0; from < n; from += sweepFrames) {
         const int frames = std::min(n - from, sweepFrames);

@@ -179,7 +179,9 @@ private:
     void steer(float** in, int first, int n, bool stereo);
     // The block in chunks: one LFO step and one steering per chunk.
     void steerBlock(float** in, int n, bool stereo);
-    static constexpr int sweepFrames = 256;
+    // A sweep runs in passes of at most sweepFrames frames, sweepChunks
+    // chunks of 4 (the chunk of an envelope with a filter).
+    static constexpr int sweepFrames = 256, sweepChunks = sweepFrames / 4;
     // The coefficients of every chunk of a sweep over n frames (at most
     // sweepFrames), and whether the filter passes the chunk unchanged.
     void sweepPlan(int n, rbj::Coefficients* plan, bool* skip);

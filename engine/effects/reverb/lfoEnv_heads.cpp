@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/vec4.h"
+#include "core/simd.h"
 #include "effects/reverb/lfoEnv.h"
 
-using namespace vec4;
+using namespace simd;
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/mallocsmallards.h"
-#include "core/vec4.h"
+#include "core/simd.h"
 
-using namespace vec4;
+using namespace simd;
 
 old_delaycell::~old_delaycell()
 {

@@ -154,8 +154,8 @@ void old_revmodel::runCombsHeld(float* L, float* R, int m, int S)
 // outputs are summed in the order comb after comb would add them.
 void old_revmodel::runCombs(float* L, float* R, int m, int S)
 {
-    old_comb* run[2 * maxCombs];
-    float* outs[2 * maxCombs];
+    old_comb* run[2 * maxCombs] = {};
+    float* outs[2 * maxCombs] = {};
     int count = 0;
     const bool right0 = S == 1 && channelState == 2;
     auto add = [&](int row, int i) {
