@@ -27,11 +27,13 @@ struct EQSTATE {
     double splitFrequency() const;
 
     void samplet(float x, float& low, float& mid, float& high);
-    // out[c][i] += low x gains[0] + mid x gains[1] + high x gains[2] of
-    // wet[c][i], through eq[c], for each channel: samplet frame by frame. Two
-    // channels run side by side.
-    static void addBands(EQSTATE* eq, int channels, const float* const* wet, float* const* out, int n,
-                         const float* gains);
+    // samplet over a block.
+    void split(const float* in, float* low, float* mid, float* high, int count);
+    // samplet over a block of two channels at once, each with its own
+    // record (the left's in lane 0, the right's in lane 1 of the same
+    // arithmetic).
+    static void splitPair(EQSTATE& left, EQSTATE& right, const float* const in[2], float* const low[2],
+                          float* const mid[2], float* const high[2], int count);
     // Only the low-pass at lowFrequency, in place, without the offset.
     void samplet_lp(float* data, int count);
 };
