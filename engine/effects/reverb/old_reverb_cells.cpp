@@ -5,6 +5,10 @@
 #include "core/mallocsmallards.h"
 #include "core/simd.h"
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 using namespace simd;
 
 old_delaycell::~old_delaycell()
@@ -251,7 +255,35 @@ void old_comb::runTogether(old_comb* const* c, int lanes, const float* in, float
                     std::fill_n(o[k] + from, head, 0.0f);
                 copyFloats(comb.buffer, o[k] + from + head, s - head);
             }
-            for (int i = from; i < from + s; ++i) {
+            int i = from;
+#if defined(__SSE2__)
+            // Four frames at a time: each comb's four taps transposed into
+            // one vector a frame, the recursions frame after frame, the four
+            // written frames transposed back.
+            for (; i + 4 <= from + s; i += 4) {
+                const f4 x4 = load<f4>(in + i);
+                for (int g = 0; g < groups; ++g) {
+                    float* const* og = o + 4 * g;
+                    float* const* wg = w + 4 * g;
+                    __m128 t0 = _mm_loadu_ps(og[0] + i), t1 = _mm_loadu_ps(og[1] + i);
+                    __m128 t2 = _mm_loadu_ps(og[2] + i), t3 = _mm_loadu_ps(og[3] + i);
+                    _MM_TRANSPOSE4_PS(t0, t1, t2, t3);
+                    const f4 tapped[4] = {t0, t1, t2, t3};
+                    f4 written[4];
+                    for (int j = 0; j < 4; ++j) {
+                        damped[g] = tapped[j] * d2[g] + damped[g] * d1[g];
+                        written[j] = splat(x4[j]) + damped[g] * feedback[g];
+                    }
+                    __m128 u0 = written[0], u1 = written[1], u2 = written[2], u3 = written[3];
+                    _MM_TRANSPOSE4_PS(u0, u1, u2, u3);
+                    _mm_storeu_ps(wg[0] + i, u0);
+                    _mm_storeu_ps(wg[1] + i, u1);
+                    _mm_storeu_ps(wg[2] + i, u2);
+                    _mm_storeu_ps(wg[3] + i, u3);
+                }
+            }
+#endif
+            for (; i < from + s; ++i) {
                 const f4 x = splat(in[i]);
                 for (int g = 0; g < groups; ++g) {
                     float* const* og = o + 4 * g;
