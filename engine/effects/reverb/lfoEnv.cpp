@@ -540,12 +540,10 @@ void lfoEnv::processSMany(lfoEnv* const* envs, float** const* bufs, int count, i
     if (panCount == 0)
         return;
     // Two pans to a vector: each moves toward its target by at most its step
-    // a sample, as `closer` moves it, and scales its frame at once.
-    const int chunkFrames = panning[0]->chunk;
+    // a sample, as `closer` moves it, and the pans of the chunk are kept; then
+    // each envelope's frames take their gains from them.
+    const int chunkFrames = std::min(panning[0]->chunk, 16);
     const int pairs = (panCount + 1) / 2;
-    float spare[2][16];
-    float* left[maxPans + 1];
-    float* right[maxPans + 1];
     for (int first = 0; first < n; first += chunkFrames) {
         const int frames = std::min(chunkFrames, n - first);
         alignas(16) double pan_[maxPans + 1], target_[maxPans + 1], step_[maxPans + 1];
@@ -556,34 +554,42 @@ void lfoEnv::processSMany(lfoEnv* const* envs, float** const* bufs, int count, i
             pan_[k] = e.pan;
             target_[k] = e.panTarget;
             step_[k] = e.panStep;
-            left[k] = panBufs[k][0] + first;
-            right[k] = panBufs[k][1] + first;
         }
         pan_[panCount] = target_[panCount] = step_[panCount] = 0;
-        left[panCount] = spare[0];
-        right[panCount] = spare[1];
         d2 pan[maxPans / 2], target[maxPans / 2], step[maxPans / 2];
         for (int v = 0; v < pairs; ++v) {
             pan[v] = load<d2>(pan_ + 2 * v);
             target[v] = load<d2>(target_ + 2 * v);
             step[v] = load<d2>(step_ + 2 * v);
         }
-        const d2 one = splat(1.0), two = splat(2.0);
+        // The pans of every frame, per envelope.
+        alignas(16) double track[maxPans + 1][16];
         for (int i = 0; i < frames; ++i)
             for (int v = 0; v < pairs; ++v) {
                 const d2 up = min(pan[v] + step[v], target[v]), down = max(pan[v] - step[v], target[v]);
                 pan[v] = select(target[v] > pan[v], up, select(target[v] < pan[v], down, pan[v]));
-                const f2 gl = __builtin_convertvector(two * (one - pan[v]), f2);
-                const f2 gr = __builtin_convertvector(two * pan[v], f2);
-                left[2 * v][i] *= gl[0];
-                left[2 * v + 1][i] *= gl[1];
-                right[2 * v][i] *= gr[0];
-                right[2 * v + 1][i] *= gr[1];
+                track[2 * v][i] = pan[v][0];
+                track[2 * v + 1][i] = pan[v][1];
             }
         for (int v = 0; v < pairs; ++v)
             store(pan_ + 2 * v, pan[v]);
-        for (int k = 0; k < panCount; ++k)
+        for (int k = 0; k < panCount; ++k) {
             panning[k]->pan = pan_[k];
+            const double* t = track[k];
+            float* left = panBufs[k][0] + first;
+            float* right = panBufs[k][1] + first;
+            int i = 0;
+            for (; i + 2 <= frames; i += 2) {
+                const d2 p = load<d2>(t + i);
+                store(left + i, load<f2>(left + i) * __builtin_convertvector(2 * (1 - p), f2));
+                store(right + i, load<f2>(right + i) * __builtin_convertvector(2 * p, f2));
+            }
+            for (; i < frames; ++i) {
+                const double p = t[i];
+                left[i] *= static_cast<float>(2 * (1 - p));
+                right[i] *= static_cast<float>(2 * p);
+            }
+        }
     }
 }
 
