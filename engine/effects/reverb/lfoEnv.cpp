@@ -38,6 +38,19 @@ double perSample(double seconds, int sampleRate)
     return seconds > 0 ? 1.0 / (seconds * sampleRate) : 0.0;
 }
 
+// Five filter coefficients in three pairs of lanes, for stepping them.
+struct Coeffs5 {
+    d2 x, y, z; // b0 b1, b2 a1, a2 and 0
+    static Coeffs5 of(const rbj::Coefficients& c)
+    {
+        return {d2{c.b0, c.b1}, d2{c.b2, c.a1}, d2{c.a2, 0}};
+    }
+    void put(rbj::Coefficients& c) const { c = {x[0], x[1], y[0], y[1], z[0]}; }
+    Coeffs5 operator+(const Coeffs5& o) const { return {x + o.x, y + o.y, z + o.z}; }
+    Coeffs5 operator-(const Coeffs5& o) const { return {x - o.x, y - o.y, z - o.z}; }
+    Coeffs5 operator*(double k) const { return {x * k, y * k, z * k}; }
+};
+
 } // namespace
 
 lfoEnv::lfoEnv(int rate, int channelCount, int kind)
@@ -422,10 +435,12 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan)
         }
         const double step = 1.0 / (e - s);
         if (straight && e - s <= kLine) {
+            // The line from a to b, a chunk's step added chunk after chunk.
+            Coeffs5 f = Coeffs5::of(a);
+            const Coeffs5 d = (Coeffs5::of(b) - f) * step;
             for (int c = s + 1; c < e; ++c) {
-                const double t = (c - s) * step;
-                plan[c] = {a.b0 + (b.b0 - a.b0) * t, a.b1 + (b.b1 - a.b1) * t, a.b2 + (b.b2 - a.b2) * t,
-                           a.a1 + (b.a1 - a.a1) * t, a.a2 + (b.a2 - a.a2) * t};
+                f = f + d;
+                f.put(plan[c]);
             }
             return;
         }
@@ -446,12 +461,17 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan)
                                      linear(a.a1, m.a1, b.a1), linear(a.a2, m.a2, b.a2)};
         const rbj::Coefficients q = {square(a.b0, m.b0, b.b0), square(a.b1, m.b1, b.b1), square(a.b2, m.b2, b.b2),
                                      square(a.a1, m.a1, b.a1), square(a.a2, m.a2, b.a2)};
+        // a + t (p + t q) at t = step, 2 step, ... by its first and second
+        // differences.
+        Coeffs5 f = Coeffs5::of(a);
+        const Coeffs5 qq = Coeffs5::of(q) * (step * step);
+        Coeffs5 d = Coeffs5::of(p) * step + qq;
+        const Coeffs5 dd = qq + qq;
         for (int c = s + 1; c < e; ++c) {
-            if (c == mid)
-                continue;
-            const double t = (c - s) * step;
-            plan[c] = {a.b0 + t * (p.b0 + t * q.b0), a.b1 + t * (p.b1 + t * q.b1), a.b2 + t * (p.b2 + t * q.b2),
-                       a.a1 + t * (p.a1 + t * q.a1), a.a2 + t * (p.a2 + t * q.a2)};
+            f = f + d;
+            d = d + dd;
+            if (c != mid)
+                f.put(plan[c]);
         }
     };
     fill(fill, from, fromFreq, fromDesign, count - 1, freqs[count - 1], last);
