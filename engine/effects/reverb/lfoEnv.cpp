@@ -38,6 +38,12 @@ double perSample(double seconds, int sampleRate)
     return seconds > 0 ? 1.0 / (seconds * sampleRate) : 0.0;
 }
 
+// |x| in each lane.
+f4 magnitude(f4 x)
+{
+    return (f4)((i4)x & splat(0x7fffffff));
+}
+
 // Five filter coefficients in three pairs of lanes, for stepping them.
 struct Coeffs5 {
     d2 x, y, z; // b0 b1, b2 a1, a2 and 0
@@ -241,37 +247,6 @@ void lfoEnv::reset()
     qSlewed = qTarget;
 }
 
-double lfoEnv::lfoshape(int stepShape, double x)
-{
-    switch (stepShape) {
-    case 0:
-        return x;
-    case 1:
-        return 1 - x;
-    case 2:
-        if (x > 1)
-            return x - 1;
-        if (x >= 0.5)
-            return (1 - x) * 2;
-        return 2 * x;
-    default:
-        return 0;
-    }
-}
-
-void lfoEnv::advance(const double* increments)
-{
-    phase[step] += increments[step];
-    if (phase[step] >= 1) {
-        double carry = phase[step] - 1;
-        phase[step] = 0;
-        if (++step >= stepCount || step >= 8)
-            step = 0;
-        phase[step] = carry;
-    }
-    value = static_cast<float>(lfoshape(static_cast<int>(shape[step]), phase[step]));
-}
-
 void lfoEnv::steer(float** in, int first, int n, bool stereo)
 {
     float* left = in[0] + first;
@@ -429,7 +404,16 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan)
             return;
         const float fstep = (fe - fs) / static_cast<float>(e - s);
         bool straight = true;
-        for (int c = s + 1; c < e && straight; ++c) {
+        int c = s + 1;
+        // Four chunks at a time, then one by one.
+        const f4 ramp = {1, 2, 3, 4}, fs4 = splat(fs), fstep4 = splat(fstep);
+        for (; c + 4 <= e && straight; c += 4) {
+            const f4 line = fs4 + fstep4 * (splat(static_cast<float>(c - s - 1)) + ramp);
+            const f4 off = load<f4>(freqs + c) - line;
+            const i4 far = magnitude(off) > splat(1e-5f) * magnitude(line);
+            straight = (far[0] | far[1] | far[2] | far[3]) == 0;
+        }
+        for (; c < e && straight; ++c) {
             const float line = fs + fstep * static_cast<float>(c - s);
             straight = std::fabs(freqs[c] - line) <= 1e-5f * std::fabs(line);
         }

@@ -100,7 +100,23 @@ public:
     void initrsfreq(int k, double x);
     void initResample(int base);
     void reset();
-    static double lfoshape(int shape, double x);
+    static double lfoshape(int shape, double x)
+    {
+        switch (shape) {
+        case 0:
+            return x;
+        case 1:
+            return 1 - x;
+        case 2:
+            if (x > 1)
+                return x - 1;
+            if (x >= 0.5)
+                return (1 - x) * 2;
+            return 2 * x;
+        default:
+            return 0;
+        }
+    }
 
     // Gain, pan and filter steering, in place on in[0] (and in[1]).
     void processM(float** in, float** out, int n);
@@ -175,7 +191,19 @@ public:
     float* ring[2] = {nullptr, nullptr};
 
 private:
-    void advance(const double* increments);
+    // One LFO step: the phase moves on, carrying into the next step.
+    void advance(const double* increments)
+    {
+        phase[step] += increments[step];
+        if (phase[step] >= 1) {
+            double carry = phase[step] - 1;
+            phase[step] = 0;
+            if (++step >= stepCount || step >= 8)
+                step = 0;
+            phase[step] = carry;
+        }
+        value = static_cast<float>(lfoshape(static_cast<int>(shape[step]), phase[step]));
+    }
     void steer(float** in, int first, int n, bool stereo);
     // The block in chunks: one LFO step and one steering per chunk.
     void steerBlock(float** in, int n, bool stereo);
