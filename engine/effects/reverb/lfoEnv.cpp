@@ -568,13 +568,21 @@ void lfoEnv::processSMany(lfoEnv* const* envs, float** const* bufs, int count, i
         }
         // The pans of every frame, per envelope.
         alignas(16) double track[maxPans + 1][16];
-        for (int i = 0; i < frames; ++i)
-            for (int v = 0; v < pairs; ++v) {
-                const d2 up = min(pan[v] + step[v], target[v]), down = max(pan[v] - step[v], target[v]);
-                pan[v] = select(target[v] > pan[v], up, select(target[v] < pan[v], down, pan[v]));
-                track[2 * v][i] = pan[v][0];
-                track[2 * v + 1][i] = pan[v][1];
+        // Each pair's pans in registers through the chunk; the pairs'
+        // chains overlap.
+        for (int v = 0; v < pairs; ++v) {
+            d2 p = pan[v];
+            const d2 t = target[v], st = step[v];
+            double* left = track[2 * v];
+            double* right = track[2 * v + 1];
+            for (int i = 0; i < frames; ++i) {
+                const d2 up = min(p + st, t), down = max(p - st, t);
+                p = select(t > p, up, select(t < p, down, p));
+                left[i] = p[0];
+                right[i] = p[1];
             }
+            pan[v] = p;
+        }
         for (int v = 0; v < pairs; ++v)
             store(pan_ + 2 * v, pan[v]);
         for (int k = 0; k < panCount; ++k) {
