@@ -315,13 +315,32 @@ void lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip)
 {
     constexpr int kSpan = 8;
     const int count = (n + chunk - 1) / chunk;
-    float freqs[sweepChunks];
+    alignas(16) float freqs[sweepChunks];
+    // The LFO steps chunk by chunk as advance() steps it, its state in locals.
+    int at = step;
+    int form = static_cast<int>(shape[at]);
+    double ph = phase[at], target = freqTarget, slewed = freqSlewed;
+    float v = value;
     for (int c = 0; c < count; ++c) {
-        advance(incChunk);
-        freqTarget = depth * value;
-        freqSlewed = closer(freqSlewed, freqTarget, freqStep);
-        freqs[c] = static_cast<float>(freqTarget + start);
+        ph += incChunk[at];
+        if (ph >= 1) {
+            const double carry = ph - 1;
+            phase[at] = 0;
+            if (++at >= stepCount || at >= 8)
+                at = 0;
+            form = static_cast<int>(shape[at]);
+            ph = carry;
+        }
+        v = static_cast<float>(lfoshape(form, ph));
+        target = depth * v;
+        slewed = closer(slewed, target, freqStep);
+        freqs[c] = static_cast<float>(target + start);
     }
+    phase[at] = ph;
+    step = at;
+    value = v;
+    freqTarget = target;
+    freqSlewed = slewed;
     designPending = false;
     if (coarseSweep && filterKind >= 3) {
         sweepWhole(count, freqs, plan);
