@@ -6,6 +6,7 @@
 // signal in fixed ways for the older reverb model.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 struct deq;
@@ -160,6 +161,9 @@ public:
         readRings(in, out, positions, n, steps, false);
     }
     static constexpr int maxHeads = 10;
+    // The read heads step four to a 256-bit vector where the processor has
+    // them (on by default there); either way the results are the same.
+    static std::atomic<bool> wideVectors;
     // processM of `count` envelopes, each in place on its own buffers, with
     // the results of one after the other; the frequency sweeps among them
     // filter side by side.
@@ -270,6 +274,10 @@ private:
         uint8_t dir;
         bool folded; // the counters were lowered
     };
+    static void stepNarrow(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads * 3], const int* counts,
+                           double* const* out, int n);
+    static void stepWide(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads * 3], const int* counts,
+                         double* const* out, int n);
     void loadHead(Head& h) const;
     void storeHead(const Head& h);
     double stepHead(Head& h);

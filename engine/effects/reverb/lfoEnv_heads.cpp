@@ -14,6 +14,7 @@
 
 #include "core/simd.h"
 #include "effects/reverb/lfoEnv.h"
+#include "effects/reverb/lfoEnv_wide.h"
 
 using namespace simd;
 
@@ -30,6 +31,8 @@ struct HeadPair {
 };
 
 } // namespace
+
+std::atomic<bool> lfoEnv::wideVectors{lfoWide::available()};
 
 void lfoEnv::loadHead(Head& h) const
 {
@@ -161,6 +164,25 @@ void lfoEnv::stepHeads(lfoEnv* const* envs, int count, int n, double* const* pos
                     out[k][i] = env.stepHead(h[k]);
             }
         }
+        if (wideVectors.load(std::memory_order_relaxed)) {
+            stepWide(e, h, lanes, counts, out, n);
+        } else {
+            stepNarrow(e, h, lanes, counts, out, n);
+        }
+        for (int k = 0; k < here; ++k)
+            if (st[k].ran) {
+                e[k]->storeHead(h[k]);
+                st[k].folded = h[k].folded;
+            }
+    }
+}
+
+// The steady heads two to a vector.
+void lfoEnv::stepNarrow(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads * 3], const int* counts,
+                        double* const* out, int n)
+{
+    constexpr int kMax = maxHeads * 3;
+    {
         HeadPair pair[kMax];
         double* to[2 * kMax];
         int lane[2 * kMax];
@@ -226,11 +248,83 @@ void lfoEnv::stepHeads(lfoEnv* const* envs, int count, int n, double* const* pos
             h[k].counter = ((n - 1 - first) & 1) == 0 ? 0 : 1;
             h[k].dir = q.dir[side] != 0 ? 1 : 0;
         }
-        for (int k = 0; k < here; ++k)
-            if (st[k].ran) {
-                e[k]->storeHead(h[k]);
-                st[k].folded = h[k].folded;
+    }
+}
+
+// The steady heads four to a vector.
+void lfoEnv::stepWide(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads * 3], const int* counts,
+                      double* const* out, int n)
+{
+    lfoWide::HeadLanes q;
+    double* to[4 * lfoWide::maxQuads];
+    int lane[4 * lfoWide::maxQuads];
+    double unused[kFramesPerPass];
+    int quads = 0, even = 0;
+    for (int first = 0; first < 2; ++first) {
+        for (int at = 0; at < counts[first]; at += 4) {
+            for (int side = 0; side < 4; ++side) {
+                const int slot = 4 * quads + side;
+                const int k = at + side < counts[first] ? lanes[first][at + side] : -1;
+                lane[slot] = k;
+                to[slot] = k >= 0 ? out[k] : unused;
+                if (k < 0) {
+                    // A head that never leaves its direction.
+                    q.pos[slot] = q.speed[slot] = q.written[slot] = 0;
+                    q.window[slot] = 1;
+                    q.leaveAt[slot] = 1e300;
+                    q.dir[slot] = -1;
+                    q.fold[slot] = q.slow[slot] = q.fast[slot] = 0;
+                    continue;
+                }
+                const lfoEnv& env = *e[k];
+                q.pos[slot] = h[k].pos;
+                q.speed[slot] = h[k].speed;
+                q.fold[slot] = h[k].fold;
+                q.written[slot] = h[k].written;
+                q.window[slot] = std::max(1, env.ringLength - 4);
+                q.leaveAt[slot] = env.ringLength - 10;
+                q.slow[slot] = env.slowDepth[h[k].step];
+                q.fast[slot] = env.fastDepth[h[k].step];
+                q.dir[slot] = h[k].dir ? -1 : 0;
             }
+            ++quads;
+        }
+        if (first == 0)
+            even = quads;
+    }
+    if (quads == 0)
+        return;
+    // A head that reached the writer turns back and takes the depths of its
+    // LFO's next step.
+    struct Context {
+        lfoEnv* const* e;
+        Head* h;
+        const int* lane;
+    } context{e, h, lane};
+    auto turn = [](void* c, int slot, lfoWide::HeadLanes& s) {
+        const Context& x = *static_cast<Context*>(c);
+        const int k = x.lane[slot];
+        if (k < 0)
+            return;
+        lfoEnv& env = *x.e[k];
+        env.step = x.h[k].step;
+        env.nextStepOnBounce();
+        x.h[k].step = env.step;
+        s.slow[slot] = env.slowDepth[env.step];
+        s.fast[slot] = env.fastDepth[env.step];
+    };
+    lfoWide::stepQuads(q, even, quads, to, n, turn, &context);
+    for (int slot = 0; slot < 4 * quads; ++slot) {
+        const int k = lane[slot];
+        if (k < 0)
+            continue;
+        const int first = slot / 4 < even ? 0 : 1;
+        h[k].pos = q.pos[slot];
+        h[k].speed = static_cast<float>(q.speed[slot]);
+        h[k].fold = q.fold[slot];
+        h[k].written += n;
+        h[k].counter = ((n - 1 - first) & 1) == 0 ? 0 : 1;
+        h[k].dir = q.dir[slot] != 0 ? 1 : 0;
     }
 }
 
@@ -346,11 +440,16 @@ void lfoEnv::readRings(float** in, float** out, const double* const* positions, 
     }
     writeIndex = start + n >= ringCapacity ? start + n - ringCapacity : start + n;
     const f4 one = splat(1.0f);
+    const bool wide = wideVectors.load(std::memory_order_relaxed);
     for (int c = 0; c < channels; ++c) {
         const float* r = ring[c];
         const int32_t* at = first[apart ? c : 0];
         const float* fr = fraction[apart ? c : 0];
         float* y = out[c];
+        if (wide) {
+            lfoWide::readBetween(r, at, fr, y, n);
+            continue;
+        }
         int i = 0;
         for (; i + 4 <= n; i += 4) {
             const i4 a = load<i4>(at + i);

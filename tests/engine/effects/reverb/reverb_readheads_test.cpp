@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/reverb/lfoEnv.h"
+#include "effects/reverb/lfoEnv_wide.h"
 #include "test_signals.h"
 
 namespace {
@@ -131,16 +132,25 @@ void setUp(lfoEnv& e, const Head& h)
     e.reset();
 }
 
-} // namespace
+// Chooses the width of the heads' vectors while it lives.
+struct VectorWidth {
+    explicit VectorWidth(bool wide) : was(lfoEnv::wideVectors) { lfoEnv::wideVectors = wide; }
+    ~VectorWidth() { lfoEnv::wideVectors = was; }
+    bool was;
+};
 
-TEST(ReverbReadHeads, SideBySideAsFrameByFrame)
+// Side by side in two-head or in four-head vectors.
+void sideBySide(bool wide)
 {
+    const VectorWidth width(wide);
     // Windows from the shortest (2 frames) to most of the ring, slow and
-    // deep heads that bounce often, two channels, an echo.
+    // deep heads that bounce often, two channels, an echo; enough heads for
+    // full and part-filled vectors of either width.
     const Head heads[] = {
-        {1, 0.3, 0.2f, 0.2f, false},   {2, 0.5, 0.3f, 0.1f, false}, {1, 0.0001, 0.2f, 0.2f, false},
+        {1, 0.3, 0.2f, 0.2f, false},   {2, 0.5, 0.3f, 0.1f, false},  {1, 0.0001, 0.2f, 0.2f, false},
         {1, 0.002, 0.9f, 0.9f, false}, {2, 1.6, 0.05f, 0.5f, false}, {1, 0.9, 0.9f, 0.9f, true},
-        {2, 0.05, 0.6f, 0.7f, false},
+        {1, 0.02, 0.7f, 0.8f, false},  {1, 0.4, 0.1f, 0.6f, false},  {2, 0.01, 0.9f, 0.3f, false},
+        {1, 0.07, 0.5f, 0.9f, false},  {2, 0.05, 0.6f, 0.7f, false},
     };
     constexpr int kHeads = std::size(heads);
     std::vector<lfoEnv*> a, b;
@@ -198,6 +208,18 @@ TEST(ReverbReadHeads, SideBySideAsFrameByFrame)
         delete e;
     for (lfoEnv* e : b)
         delete e;
+}
+
+} // namespace
+
+TEST(ReverbReadHeads, SideBySideAsFrameByFrame)
+{
+    for (bool wide : {false, true}) {
+        if (wide && !lfoWide::available())
+            continue;
+        SCOPED_TRACE(wide ? "four to a vector" : "two to a vector");
+        sideBySide(wide);
+    }
 }
 
 TEST(ReverbReadHeads, TwoHeadsSideBySideAsFrameByFrame)

@@ -1,0 +1,136 @@
+#include "effects/reverb/lfoEnv_wide.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define LFO_WIDE __attribute__((target("avx2")))
+#endif
+
+namespace lfoWide {
+
+#if defined(LFO_WIDE)
+
+bool available()
+{
+    // Static initialisers may run before the library's own CPU probe.
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+namespace {
+
+using d4 = double __attribute__((vector_size(32)));
+using l4 = int64_t __attribute__((vector_size(32)));
+using f4 = float __attribute__((vector_size(16)));
+
+struct Quad {
+    d4 pos, speed, written, window, leaveAt;
+    l4 dir;
+    f4 fold, slow, fast;
+};
+
+template <typename V, typename T> LFO_WIDE inline V loadAt(const T* p)
+{
+    V v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <typename T, typename V> LFO_WIDE inline void storeAt(T* p, V v)
+{
+    __builtin_memcpy(p, &v, sizeof v);
+}
+
+LFO_WIDE inline d4 select(l4 mask, d4 a, d4 b)
+{
+    return (d4)((mask & (l4)a) | (~mask & (l4)b));
+}
+
+} // namespace
+
+LFO_WIDE void stepQuads(HeadLanes& s, int even, int count, double* const* to, int n, Turn turn, void* context)
+{
+    Quad q[maxQuads];
+    for (int v = 0; v < count; ++v) {
+        const int l = 4 * v;
+        q[v] = {loadAt<d4>(s.pos + l),     loadAt<d4>(s.speed + l),   loadAt<d4>(s.written + l),
+                loadAt<d4>(s.window + l),  loadAt<d4>(s.leaveAt + l), loadAt<l4>(s.dir + l),
+                loadAt<f4>(s.fold + l),    loadAt<f4>(s.slow + l),    loadAt<f4>(s.fast + l)};
+    }
+    const d4 low = _mm256_set1_pd(0.01), high = _mm256_set1_pd(0.99), near = _mm256_set1_pd(20.0);
+    const f4 least = _mm_set1_ps(0.001f), one = _mm_set1_ps(1.0f);
+    for (int i = 0; i < n; ++i) {
+        const int from = (i & 1) == 0 ? 0 : even, until = (i & 1) == 0 ? even : count;
+        const d4 frame = _mm256_set1_pd(static_cast<double>(i + 1));
+        for (int v = from; v < until; ++v) {
+            Quad& h = q[v];
+            const d4 distance = h.written + frame - h.pos;
+            h.fold = _mm256_cvtpd_ps(_mm256_min_pd(_mm256_max_pd(distance / h.window, low), high));
+            const f4 a = _mm_max_ps(h.fold * h.slow, least), b = _mm_max_ps(h.fold * h.fast, least);
+            h.speed = select(h.dir, _mm256_cvtps_pd(one - a), _mm256_cvtps_pd(one + b));
+            const l4 leave = h.dir & (distance >= h.leaveAt);
+            const l4 bounce = ~h.dir & (distance < near);
+            h.dir = (h.dir & ~leave) | bounce;
+            if (_mm256_movemask_pd((__m256d)bounce) != 0) {
+                storeAt(s.slow + 4 * v, h.slow);
+                storeAt(s.fast + 4 * v, h.fast);
+                for (int j = 0; j < 4; ++j)
+                    if (bounce[j] != 0)
+                        turn(context, 4 * v + j, s);
+                h.slow = loadAt<f4>(s.slow + 4 * v);
+                h.fast = loadAt<f4>(s.fast + 4 * v);
+            }
+        }
+        for (int v = 0; v < count; ++v) {
+            double* const* t = to + 4 * v;
+            const d4 p = q[v].pos;
+            t[0][i] = p[0];
+            t[1][i] = p[1];
+            t[2][i] = p[2];
+            t[3][i] = p[3];
+            q[v].pos = p + q[v].speed;
+        }
+    }
+    for (int v = 0; v < count; ++v) {
+        const int l = 4 * v;
+        storeAt(s.pos + l, q[v].pos);
+        storeAt(s.speed + l, q[v].speed);
+        storeAt(s.dir + l, q[v].dir);
+        storeAt(s.fold + l, q[v].fold);
+        storeAt(s.slow + l, q[v].slow);
+        storeAt(s.fast + l, q[v].fast);
+    }
+}
+
+LFO_WIDE void readBetween(const float* r, const int32_t* at, const float* f, float* y, int n)
+{
+    const __m256 one = _mm256_set1_ps(1.0f);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + i));
+        const __m256 fr = _mm256_loadu_ps(f + i);
+        const __m256 r0 = _mm256_i32gather_ps(r, a, 4);
+        const __m256 r1 = _mm256_i32gather_ps(r + 1, a, 4);
+        _mm256_storeu_ps(y + i, _mm256_add_ps(_mm256_mul_ps(r0, _mm256_sub_ps(one, fr)), _mm256_mul_ps(r1, fr)));
+    }
+    for (; i < n; ++i)
+        y[i] = r[at[i]] * (1 - f[i]) + r[at[i] + 1] * f[i];
+}
+
+#else
+
+bool available()
+{
+    return false;
+}
+
+void stepQuads(HeadLanes&, int, int, double* const*, int, Turn, void*) {}
+
+void readBetween(const float* r, const int32_t* at, const float* f, float* y, int n)
+{
+    for (int i = 0; i < n; ++i)
+        y[i] = r[at[i]] * (1 - f[i]) + r[at[i] + 1] * f[i];
+}
+
+#endif
+
+} // namespace lfoWide

@@ -1,0 +1,41 @@
+// The read heads' kernels in 256-bit vectors, for processors with AVX2: four
+// heads to a vector instead of two, four reads to a gather. They do the
+// operations of the 128-bit kernels lane by lane (no fused multiply-adds), so
+// either gives the same results; lfoEnv::wideVectors chooses.
+#pragma once
+
+#include <cstdint>
+
+namespace lfoWide {
+
+// Whether this processor runs the kernels below.
+bool available();
+
+// Steady read heads in quads, as their structure of arrays: lane 4v + j is
+// head j of quad v; quads [0, even) recompute their speeds on the even frames,
+// [even, count) on the odd ones. Every lane of a quad in use is set (an
+// unused lane runs a head that never turns).
+constexpr int maxQuads = 9;
+struct HeadLanes {
+    alignas(32) double pos[4 * maxQuads];
+    alignas(32) double speed[4 * maxQuads];
+    alignas(32) double written[4 * maxQuads];
+    alignas(32) double window[4 * maxQuads];
+    alignas(32) double leaveAt[4 * maxQuads];
+    alignas(32) int64_t dir[4 * maxQuads]; // all bits set: falling behind
+    alignas(16) float fold[4 * maxQuads];
+    alignas(16) float slow[4 * maxQuads];
+    alignas(16) float fast[4 * maxQuads];
+};
+
+// Lane `lane` reached the writer and turned: its owner moves its LFO on and
+// puts the new depths into slow[lane] and fast[lane].
+using Turn = void (*)(void* context, int lane, HeadLanes& lanes);
+
+// Steps the heads n frames; lane l writes its read positions to to[l].
+void stepQuads(HeadLanes& lanes, int even, int count, double* const* to, int n, Turn turn, void* context);
+
+// y[i] = r[at[i]] (1 - f[i]) + r[at[i] + 1] f[i] for i < n.
+void readBetween(const float* r, const int32_t* at, const float* f, float* y, int n);
+
+} // namespace lfoWide
