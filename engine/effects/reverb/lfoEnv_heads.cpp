@@ -415,12 +415,15 @@ void lfoEnv::readRings(float** in, float** out, const double* const* positions, 
         return;
     }
 
+    const bool wide = wideVectors.load(std::memory_order_relaxed);
     alignas(16) int32_t first[2][kFramesPerPass + 3];
     alignas(16) float fraction[2][kFramesPerPass + 3];
-    ringIndices(positions[0], n, first[0], fraction[0]);
     const bool apart = channels == 2 && positions[1] != positions[0];
-    if (apart)
-        ringIndices(positions[1], n, first[1], fraction[1]);
+    if (!wide) {
+        ringIndices(positions[0], n, first[0], fraction[0]);
+        if (apart)
+            ringIndices(positions[1], n, first[1], fraction[1]);
+    }
     const int start = writeIndex;
     const int head = std::min(n, ringCapacity - start);
     for (int c = 0; c < channels; ++c) {
@@ -440,14 +443,13 @@ void lfoEnv::readRings(float** in, float** out, const double* const* positions, 
     }
     writeIndex = start + n >= ringCapacity ? start + n - ringCapacity : start + n;
     const f4 one = splat(1.0f);
-    const bool wide = wideVectors.load(std::memory_order_relaxed);
     for (int c = 0; c < channels; ++c) {
         const float* r = ring[c];
         const int32_t* at = first[apart ? c : 0];
         const float* fr = fraction[apart ? c : 0];
         float* y = out[c];
         if (wide) {
-            lfoWide::readBetween(r, at, fr, y, n);
+            lfoWide::readRing(r, positions[apart ? c : 0], n, y);
             continue;
         }
         int i = 0;

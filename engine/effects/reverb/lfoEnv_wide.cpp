@@ -1,5 +1,7 @@
 #include "effects/reverb/lfoEnv_wide.h"
 
+#include "effects/reverb/lfoEnv.h"
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #define LFO_WIDE __attribute__((target("avx2")))
@@ -101,19 +103,39 @@ LFO_WIDE void stepQuads(HeadLanes& s, int even, int count, double* const* to, in
     }
 }
 
-LFO_WIDE void readBetween(const float* r, const int32_t* at, const float* f, float* y, int n)
+// The frame index modulo the ring from one division for the block, and the
+// fraction past it, as the 128-bit path finds them.
+LFO_WIDE void readRing(const float* r, const double* positions, int n, float* y)
 {
+    constexpr int size = lfoEnv::ringCapacity;
+    const int d0 = static_cast<int>(positions[0]);
+    const int base = d0 - d0 % size;
     const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256i sizes = _mm256_set1_epi32(size), bases = _mm256_set1_epi32(base);
+    const __m256i zero = _mm256_setzero_si256();
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + i));
-        const __m256 fr = _mm256_loadu_ps(f + i);
-        const __m256 r0 = _mm256_i32gather_ps(r, a, 4);
-        const __m256 r1 = _mm256_i32gather_ps(r + 1, a, 4);
-        _mm256_storeu_ps(y + i, _mm256_add_ps(_mm256_mul_ps(r0, _mm256_sub_ps(one, fr)), _mm256_mul_ps(r1, fr)));
+        const __m256d lo = _mm256_loadu_pd(positions + i), hi = _mm256_loadu_pd(positions + i + 4);
+        const __m128i dlo = _mm256_cvttpd_epi32(lo), dhi = _mm256_cvttpd_epi32(hi);
+        const __m128 flo = _mm256_cvtpd_ps(_mm256_sub_pd(lo, _mm256_cvtepi32_pd(dlo)));
+        const __m128 fhi = _mm256_cvtpd_ps(_mm256_sub_pd(hi, _mm256_cvtepi32_pd(dhi)));
+        const __m256 f = _mm256_insertf128_ps(_mm256_castps128_ps256(flo), fhi, 1);
+        __m256i at = _mm256_sub_epi32(_mm256_inserti128_si256(_mm256_castsi128_si256(dlo), dhi, 1), bases);
+        // at - size where at >= size, at + size where at < 0.
+        at = _mm256_sub_epi32(at, _mm256_andnot_si256(_mm256_cmpgt_epi32(sizes, at), sizes));
+        at = _mm256_add_epi32(at, _mm256_and_si256(_mm256_cmpgt_epi32(zero, at), sizes));
+        const __m256 r0 = _mm256_i32gather_ps(r, at, 4);
+        const __m256 r1 = _mm256_i32gather_ps(r + 1, at, 4);
+        _mm256_storeu_ps(y + i, _mm256_add_ps(_mm256_mul_ps(r0, _mm256_sub_ps(one, f)), _mm256_mul_ps(r1, f)));
     }
-    for (; i < n; ++i)
-        y[i] = r[at[i]] * (1 - f[i]) + r[at[i] + 1] * f[i];
+    for (; i < n; ++i) {
+        const int d = static_cast<int>(positions[i]);
+        const auto f = static_cast<float>(positions[i] - static_cast<double>(d));
+        int at = d - base;
+        at = at >= size ? at - size : at;
+        at = at < 0 ? at + size : at;
+        y[i] = r[at] * (1 - f) + r[at + 1] * f;
+    }
 }
 
 #else
@@ -125,11 +147,7 @@ bool available()
 
 void stepQuads(HeadLanes&, int, int, double* const*, int, Turn, void*) {}
 
-void readBetween(const float* r, const int32_t* at, const float* f, float* y, int n)
-{
-    for (int i = 0; i < n; ++i)
-        y[i] = r[at[i]] * (1 - f[i]) + r[at[i] + 1] * f[i];
-}
+void readRing(const float*, const double*, int, float*) {}
 
 #endif
 

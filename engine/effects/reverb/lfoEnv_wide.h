@@ -35,7 +35,10 @@ using Turn = void (*)(void* context, int lane, HeadLanes& lanes);
 // Steps the heads n frames; lane l writes its read positions to to[l].
 void stepQuads(HeadLanes& lanes, int even, int count, double* const* to, int n, Turn turn, void* context);
 
-// y[i] = r[at[i]] (1 - f[i]) + r[at[i] + 1] f[i] for i < n.
-void readBetween(const float* r, const int32_t* at, const float* f, float* y, int n);
+// Reads a ring of lfoEnv::ringCapacity frames (and a copy of its first
+// after them) at n positions, which span less than the ring and stay below
+// 2^31: y[i] is the linear interpolation between the frames at and after
+// positions[i].
+void readRing(const float* r, const double* positions, int n, float* y);
 
 } // namespace lfoWide
