@@ -6,7 +6,6 @@
 // signal in fixed ways for the older reverb model.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
 struct deq;
@@ -161,9 +160,6 @@ public:
         readRings(in, out, positions, n, steps, false);
     }
     static constexpr int maxHeads = 10;
-    // The read heads step four to a 256-bit vector where the processor has
-    // them (on by default there); either way the results are the same.
-    static std::atomic<bool> wideVectors;
     // processM of `count` envelopes, each in place on its own buffers, with
     // the results of one after the other; the frequency sweeps among them
     // filter side by side.

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "core/simd.h"
+#include "core/widevectors.h"
 #include "effects/reverb/lfoEnv.h"
 #include "effects/reverb/lfoEnv_wide.h"
 
@@ -31,8 +32,6 @@ struct HeadPair {
 };
 
 } // namespace
-
-std::atomic<bool> lfoEnv::wideVectors{lfoWide::available()};
 
 void lfoEnv::loadHead(Head& h) const
 {
@@ -164,7 +163,7 @@ void lfoEnv::stepHeads(lfoEnv* const* envs, int count, int n, double* const* pos
                     out[k][i] = env.stepHead(h[k]);
             }
         }
-        if (wideVectors.load(std::memory_order_relaxed)) {
+        if (simd::wide()) {
             stepWide(e, h, lanes, counts, out, n);
         } else {
             stepNarrow(e, h, lanes, counts, out, n);
@@ -415,7 +414,7 @@ void lfoEnv::readRings(float** in, float** out, const double* const* positions, 
         return;
     }
 
-    const bool wide = wideVectors.load(std::memory_order_relaxed);
+    const bool wide = simd::wide();
     alignas(16) int32_t first[2][kFramesPerPass + 3];
     alignas(16) float fraction[2][kFramesPerPass + 3];
     const bool apart = channels == 2 && positions[1] != positions[0];

@@ -11,13 +11,6 @@ namespace lfoWide {
 
 #if defined(LFO_WIDE)
 
-bool available()
-{
-    // Static initialisers may run before the library's own CPU probe.
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
-
 namespace {
 
 using d4 = double __attribute__((vector_size(32)));
@@ -139,11 +132,6 @@ LFO_WIDE void readRing(const float* r, const double* positions, int n, float* y)
 }
 
 #else
-
-bool available()
-{
-    return false;
-}
 
 void stepQuads(HeadLanes&, int, int, double* const*, int, Turn, void*) {}
 

@@ -1,15 +1,11 @@
-// The read heads' kernels in 256-bit vectors, for processors with AVX2: four
-// heads to a vector instead of two, four reads to a gather. They do the
-// operations of the 128-bit kernels lane by lane (no fused multiply-adds), so
-// either gives the same results; lfoEnv::wideVectors chooses.
+// The read heads' kernels in 256-bit vectors, for processors with AVX2 (see
+// core/widevectors.h): four heads to a vector instead of two, eight reads to a
+// gather.
 #pragma once
 
 #include <cstdint>
 
 namespace lfoWide {
-
-// Whether this processor runs the kernels below.
-bool available();
 
 // Steady read heads in quads, as their structure of arrays: lane 4v + j is
 // head j of quad v; quads [0, even) recompute their speeds on the even frames,

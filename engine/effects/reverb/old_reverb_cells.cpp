@@ -4,6 +4,8 @@
 
 #include "core/mallocsmallards.h"
 #include "core/simd.h"
+#include "core/widevectors.h"
+#include "effects/reverb/old_comb_wide.h"
 
 #if defined(__SSE2__)
 #include <xmmintrin.h>
@@ -217,6 +219,10 @@ void old_comb::runTogether(old_comb* const* c, int lanes, const float* in, float
             w[k] = scratch[k];
             run = std::min(run, c[k]->length);
         }
+        // Runs of whole vectors of frames: any run no longer than the
+        // shortest line will do.
+        if (run >= 8)
+            run -= run % 8;
         // The damping recursions four combs to a vector; unused lanes run on
         // silence into a spare block.
         constexpr int kGroups = kLanes / 4;
@@ -229,7 +235,10 @@ void old_comb::runTogether(old_comb* const* c, int lanes, const float* in, float
             d2_[k] = c[k]->damp2;
             feedback_[k] = c[k]->feedback;
         }
-        for (int k = lanes; k < 4 * groups; ++k) {
+        // Eight combs to a vector where the processor has them.
+        const bool wide = simd::wide();
+        const int wideGroups = (lanes + 7) / 8;
+        for (int k = lanes; k < (wide ? 8 * wideGroups : 4 * groups); ++k) {
             o[k] = silence;
             w[k] = spare;
         }
@@ -256,6 +265,10 @@ void old_comb::runTogether(old_comb* const* c, int lanes, const float* in, float
                 copyFloats(comb.buffer, o[k] + from + head, s - head);
             }
             int i = from;
+            if (wide) {
+                combWide::dampedRun(o, w, in, from, s, wideGroups, store_, d1_, d2_, feedback_);
+                i = from + s;
+            }
 #if defined(__SSE2__)
             // Four frames at a time: each comb's four taps transposed into
             // one vector a frame, the recursions frame after frame, the four
@@ -270,6 +283,7 @@ void old_comb::runTogether(old_comb* const* c, int lanes, const float* in, float
                     _MM_TRANSPOSE4_PS(t0, t1, t2, t3);
                     const f4 tapped[4] = {t0, t1, t2, t3};
                     f4 written[4];
+#pragma GCC unroll 4
                     for (int j = 0; j < 4; ++j) {
                         damped[g] = tapped[j] * d2[g] + damped[g] * d1[g];
                         written[j] = splat(x4[j]) + damped[g] * feedback[g];
@@ -310,8 +324,9 @@ void old_comb::runTogether(old_comb* const* c, int lanes, const float* in, float
                 }
             }
         }
-        for (int g = 0; g < groups; ++g)
-            store(store_ + 4 * g, damped[g]);
+        if (!wide)
+            for (int g = 0; g < groups; ++g)
+                store(store_ + 4 * g, damped[g]);
         for (int k = 0; k < lanes; ++k) {
             c[k]->filterStore = store_[k];
             c[k]->lastOutput = o[k][n - 1];

@@ -13,6 +13,7 @@
 #include "effects/reverb/lfoEnv.h"
 #include "effects/reverb/old_reverb_cells.h"
 #include "test_signals.h"
+#include "vector_width.h"
 
 namespace {
 
@@ -89,13 +90,18 @@ TEST(Delayern, BlocksGiveWhatFramesGive)
     }
 }
 
+namespace {
+
 // The block paths give what the cells give sample by sample: combs of every
 // length from shorter than a run to longer than a block, run together on one
 // input, and all-passes on one channel and on two channels' frames in turn,
 // from fresh lines on, in blocks of several sizes and after a mute.
-TEST(OldReverbCells, BlocksGiveWhatSamplesGive)
+// Combs eight or four to a vector.
+void cellsInBlocks(bool wide)
 {
-    const int lengths[] = {1, 3, 7, 8, 9, 38, 64, 127, 128, 129, 300, 1390};
+    const VectorWidth width(wide);
+    const int lengths[] = {1,  3,  7,  8,   9,   11,  20,  38,  40,  47,  55,
+                           64, 100, 127, 128, 129, 140, 300, 505, 512, 700, 1390};
     constexpr int kCombs = std::size(lengths);
     std::vector<old_comb> a(kCombs), b(kCombs);
     std::vector<old_allpass> pa(kCombs), pb(kCombs), va(kCombs), vb(kCombs);
@@ -146,6 +152,16 @@ TEST(OldReverbCells, BlocksGiveWhatSamplesGive)
             }
         }
         done += n;
+    }
+}
+
+} // namespace
+
+TEST(OldReverbCells, BlocksGiveWhatSamplesGive)
+{
+    for (bool wide : vectorWidths()) {
+        SCOPED_TRACE(wide ? "eight combs to a vector" : "four combs to a vector");
+        cellsInBlocks(wide);
     }
 }
 

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "effects/reverb/lfoEnv.h"
-#include "effects/reverb/lfoEnv_wide.h"
 #include "test_signals.h"
+#include "vector_width.h"
 
 namespace {
 
@@ -132,13 +132,6 @@ void setUp(lfoEnv& e, const Head& h)
     e.reset();
 }
 
-// Chooses the width of the heads' vectors while it lives.
-struct VectorWidth {
-    explicit VectorWidth(bool wide) : was(lfoEnv::wideVectors) { lfoEnv::wideVectors = wide; }
-    ~VectorWidth() { lfoEnv::wideVectors = was; }
-    bool was;
-};
-
 // Side by side in two-head or in four-head vectors.
 void sideBySide(bool wide)
 {
@@ -214,9 +207,7 @@ void sideBySide(bool wide)
 
 TEST(ReverbReadHeads, SideBySideAsFrameByFrame)
 {
-    for (bool wide : {false, true}) {
-        if (wide && !lfoWide::available())
-            continue;
+    for (bool wide : vectorWidths()) {
         SCOPED_TRACE(wide ? "four to a vector" : "two to a vector");
         sideBySide(wide);
     }
