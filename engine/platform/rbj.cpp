@@ -5,6 +5,8 @@
 
 #include "core/denormal.h"
 #include "core/simd.h"
+#include "core/widevectors.h"
+#include "platform/rbj_wide.h"
 
 namespace rbj {
 
@@ -129,8 +131,49 @@ template <int P> void sweptPairs(SweptPair* pairs, int frames, int chunk)
 
 } // namespace
 
+// Lanes past the last run beside it on copies of its samples.
+void Biquad::processSweptWide(const Swept* lanes, int count, int frames)
+{
+    constexpr int kQuads = 4;
+    float spare[3][256];
+    for (int first = 0; first < count; first += 4 * kQuads) {
+        const int lanesHere = std::min(count - first, 4 * kQuads);
+        const int quads = (lanesHere + 3) / 4;
+        rbjWide::SweptQuad quad[kQuads];
+        int spares = 0;
+        for (int v = 0; v < quads; ++v)
+            for (int lane = 0; lane < 4; ++lane) {
+                const int k = std::min(first + 4 * v + lane, first + lanesHere - 1);
+                const Swept& s = lanes[k];
+                const State& st = s.filter->state_[s.channel];
+                quad[v].v1[lane] = st.v1;
+                quad[v].v2[lane] = st.v2;
+                quad[v].c[lane] = s.coefficients;
+                quad[v].x[lane] = s.samples;
+                if (first + 4 * v + lane != k) {
+                    std::copy_n(s.samples, std::min(frames, 256), spare[spares]);
+                    quad[v].x[lane] = spare[spares++];
+                }
+            }
+        rbjWide::sweptQuads(quad, quads, frames);
+        for (int v = 0; v < quads; ++v)
+            for (int lane = 0; lane < 4; ++lane) {
+                const int k = first + 4 * v + lane;
+                if (k >= first + lanesHere)
+                    continue;
+                State& st = lanes[k].filter->state_[lanes[k].channel];
+                st.v1 = quad[v].v1[lane];
+                st.v2 = quad[v].v2[lane];
+            }
+    }
+}
+
 void Biquad::processSwept(const Swept* lanes, int count, int frames, int chunk)
 {
+    if (chunk == 4 && frames <= 256 && simd::wide()) {
+        processSweptWide(lanes, count, frames);
+        return;
+    }
     constexpr int kPairs = 4;
     // An odd lane out runs beside a copy of itself on a scratch block.
     float spare[256];

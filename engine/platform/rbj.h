@@ -84,6 +84,8 @@ private:
     struct State {
         double v1 = 0.0, v2 = 0.0;
     };
+    // processSwept four lanes to a 256-bit vector, in chunks of 4 frames.
+    static void processSweptWide(const Swept* lanes, int count, int frames);
     int channels_;
     double b0_ = 1.0, b1_ = 0.0, b2_ = 0.0, a1_ = 0.0, a2_ = 0.0;
     State state_[2];

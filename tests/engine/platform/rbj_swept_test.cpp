@@ -9,9 +9,14 @@
 
 #include "platform/rbj.h"
 #include "test_signals.h"
+#include "vector_width.h"
 
-TEST(RbjSwept, SideBySideAsChunkAfterChunk)
+namespace {
+
+// Two or four channels to a vector.
+void sideBySide(bool wide)
 {
+    const VectorWidth width(wide);
     // One- and two-channel filters, an odd number of channels in all.
     const int channels[] = {1, 2, 1, 1, 2, 1, 1, 2, 1, 1};
     constexpr int kFilters = std::size(channels);
@@ -50,5 +55,15 @@ TEST(RbjSwept, SideBySideAsChunkAfterChunk)
             for (int c = 0; c < channels[k]; ++c)
                 for (int i = 0; i < frames; ++i)
                     ASSERT_EQ(xa[2 * k + c][i], xb[2 * k + c][i]) << "filter " << k << ", channel " << c << ", block " << block;
+    }
+}
+
+} // namespace
+
+TEST(RbjSwept, SideBySideAsChunkAfterChunk)
+{
+    for (bool wide : vectorWidths()) {
+        SCOPED_TRACE(wide ? "four to a vector" : "two to a vector");
+        sideBySide(wide);
     }
 }
