@@ -499,42 +499,67 @@ void lfoEnv::stepStereoHeads(lfoEnv* const* envs, int count, int n, double* cons
                     {env.direction[0], env.direction[1]},
                     false};
         }
-        for (int i = 0; i < n; ++i)
-            for (int k = 0; k < here; ++k) {
-                if (!steps[group + k].ran)
-                    continue;
-                const lfoEnv& env = *e[k];
-                StereoHeads& s = h[k];
-                ++s.written;
-                for (int c = 0; c < env.channels; ++c) {
-                    if (s.written > env.ringLength && ++s.counter >= 10) {
-                        s.counter = 0;
-                        const double distance = s.written - s.pos[c];
-                        s.fold[c] = env.headFold(distance, true);
-                        const float f = s.fold[c];
-                        if (s.dir[c]) {
-                            s.speed = 1 - std::max(0.001f, f * env.slowDepth[c]);
-                            if (distance >= env.ringLength - 10)
-                                s.dir[c] = 0;
-                        } else {
-                            s.speed = 1 + std::max(0.001f, f * env.fastDepth[c]);
-                            if (distance < 20)
-                                s.dir[c] = 1;
-                        }
+        // Envelope after envelope (their heads are independent), each one's
+        // state in locals through the block.
+        for (int k = 0; k < here; ++k) {
+            if (!steps[group + k].ran)
+                continue;
+            const lfoEnv& env = *e[k];
+            StereoHeads& s = h[k];
+            const int len = env.ringLength;
+            int written = s.written, counter = s.counter;
+            float speed = s.speed;
+            double p0 = s.pos[0], p1 = s.pos[1];
+            double* o0 = out[k][0];
+            double* o1 = out[k][1];
+            auto head = [&](int c, double& p, double* o, int i) {
+                if (written > len && ++counter >= 10) {
+                    counter = 0;
+                    const double distance = written - p;
+                    s.fold[c] = env.headFold(distance, true);
+                    const float f = s.fold[c];
+                    if (s.dir[c]) {
+                        speed = 1 - std::max(0.001f, f * env.slowDepth[c]);
+                        if (distance >= len - 10)
+                            s.dir[c] = 0;
+                    } else {
+                        speed = 1 + std::max(0.001f, f * env.fastDepth[c]);
+                        if (distance < 20)
+                            s.dir[c] = 1;
                     }
-                    out[k][c][i] = s.pos[c];
-                    s.pos[c] += s.speed;
                 }
-                bool all = true;
-                for (int c = 0; c < env.channels; ++c)
-                    all &= s.pos[c] > counterFold;
-                if (all) {
-                    for (int c = 0; c < env.channels; ++c)
-                        s.pos[c] -= counterFold;
-                    s.written -= counterFold;
-                    s.folded = true;
+                o[i] = p;
+                p += speed;
+            };
+            if (env.channels == 2) {
+                for (int i = 0; i < n; ++i) {
+                    ++written;
+                    head(0, p0, o0, i);
+                    head(1, p1, o1, i);
+                    if (p0 > counterFold && p1 > counterFold) {
+                        p0 -= counterFold;
+                        p1 -= counterFold;
+                        written -= counterFold;
+                        s.folded = true;
+                    }
+                }
+            } else {
+                for (int i = 0; i < n; ++i) {
+                    ++written;
+                    head(0, p0, o0, i);
+                    if (p0 > counterFold) {
+                        p0 -= counterFold;
+                        written -= counterFold;
+                        s.folded = true;
+                    }
                 }
             }
+            s.pos[0] = p0;
+            s.pos[1] = p1;
+            s.speed = speed;
+            s.written = written;
+            s.counter = counter;
+        }
         for (int k = 0; k < here; ++k) {
             if (!steps[group + k].ran)
                 continue;
