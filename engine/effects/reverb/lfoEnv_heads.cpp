@@ -396,10 +396,12 @@ void lfoEnv::readRings(float** in, float** out, const double* const* positions, 
 {
     if (!steps.ran)
         return;
+    const bool wide = simd::wide();
     bool blockwise = !steps.folded && !echoOn;
     for (int c = 0; c < channels && blockwise; ++c)
         if (c == 0 || positions[c] != positions[0])
-            blockwise = readsInRing(positions[c], n, steps.writtenBefore);
+            blockwise = wide ? lfoWide::readsInRing(positions[c], n, steps.writtenBefore)
+                             : readsInRing(positions[c], n, steps.writtenBefore);
     if (!blockwise) {
         for (int i = 0; i < n; ++i) {
             for (int c = 0; c < channels; ++c) {
@@ -414,7 +416,6 @@ void lfoEnv::readRings(float** in, float** out, const double* const* positions, 
         return;
     }
 
-    const bool wide = simd::wide();
     alignas(16) int32_t first[2][kFramesPerPass + 3];
     alignas(16) float fraction[2][kFramesPerPass + 3];
     const bool apart = channels == 2 && positions[1] != positions[0];

@@ -96,6 +96,28 @@ LFO_WIDE void stepQuads(HeadLanes& s, int even, int count, double* const* to, in
     }
 }
 
+LFO_WIDE bool readsInRing(const double* positions, int n, int writtenBefore)
+{
+    const double farthest = lfoEnv::ringCapacity - n;
+    __m256d nearest = _mm256_set1_pd(farthest), furthest = _mm256_set1_pd(1.0);
+    __m256d w = _mm256_add_pd(_mm256_setr_pd(1, 2, 3, 4), _mm256_set1_pd(writtenBefore));
+    const __m256d four = _mm256_set1_pd(4.0);
+    int i = 0;
+    for (; i + 4 <= n; i += 4, w = _mm256_add_pd(w, four)) {
+        const __m256d distance = _mm256_sub_pd(w, _mm256_loadu_pd(positions + i));
+        nearest = _mm256_min_pd(nearest, distance);
+        furthest = _mm256_max_pd(furthest, distance);
+    }
+    const __m256d bad = _mm256_or_pd(_mm256_cmp_pd(nearest, _mm256_set1_pd(1.0), _CMP_LE_OQ),
+                                     _mm256_cmp_pd(furthest, _mm256_set1_pd(farthest), _CMP_GT_OQ));
+    bool out = _mm256_movemask_pd(bad) != 0;
+    for (; i < n; ++i) {
+        const double distance = static_cast<double>(writtenBefore + i + 1) - positions[i];
+        out |= distance <= 1 || distance > farthest;
+    }
+    return !out;
+}
+
 // The frame index modulo the ring from one division for the block, and the
 // fraction past it, as the 128-bit path finds them.
 LFO_WIDE void readRing(const float* r, const double* positions, int n, float* y)
@@ -134,6 +156,11 @@ LFO_WIDE void readRing(const float* r, const double* positions, int n, float* y)
 #else
 
 void stepQuads(HeadLanes&, int, int, double* const*, int, Turn, void*) {}
+
+bool readsInRing(const double*, int, int)
+{
+    return false;
+}
 
 void readRing(const float*, const double*, int, float*) {}
 

@@ -31,6 +31,12 @@ using Turn = void (*)(void* context, int lane, HeadLanes& lanes);
 // Steps the heads n frames; lane l writes its read positions to to[l].
 void stepQuads(HeadLanes& lanes, int even, int count, double* const* to, int n, Turn turn, void* context);
 
+// Whether every read lies between the frame just written and the oldest frame
+// a whole block of n leaves in the ring: the head's distances behind the writer
+// (writtenBefore + i + 1 - positions[i]) all above 1 and at most the ring less
+// n.
+bool readsInRing(const double* positions, int n, int writtenBefore);
+
 // Reads a ring of lfoEnv::ringCapacity frames (and a copy of its first
 // after them) at n positions, which span less than the ring and stay below
 // 2^31: y[i] is the linear interpolation between the frames at and after
