@@ -139,8 +139,12 @@ LFO_WIDE void readRing(const float* r, const double* positions, int n, float* y)
         // at - size where at >= size, at + size where at < 0.
         at = _mm256_sub_epi32(at, _mm256_andnot_si256(_mm256_cmpgt_epi32(sizes, at), sizes));
         at = _mm256_add_epi32(at, _mm256_and_si256(_mm256_cmpgt_epi32(zero, at), sizes));
-        const __m256 r0 = _mm256_i32gather_ps(r, at, 4);
-        const __m256 r1 = _mm256_i32gather_ps(r + 1, at, 4);
+        // Loads one by one: gathers are slow on many processors.
+        alignas(32) int32_t k[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(k), at);
+        const __m256 r0 = _mm256_setr_ps(r[k[0]], r[k[1]], r[k[2]], r[k[3]], r[k[4]], r[k[5]], r[k[6]], r[k[7]]);
+        const __m256 r1 = _mm256_setr_ps(r[k[0] + 1], r[k[1] + 1], r[k[2] + 1], r[k[3] + 1], r[k[4] + 1],
+                                         r[k[5] + 1], r[k[6] + 1], r[k[7] + 1]);
         _mm256_storeu_ps(y + i, _mm256_add_ps(_mm256_mul_ps(r0, _mm256_sub_ps(one, f)), _mm256_mul_ps(r1, f)));
     }
     for (; i < n; ++i) {
