@@ -594,13 +594,29 @@ void lfoEnv::processSMany(lfoEnv* const* envs, float** const* bufs, int count, i
             const d2 t = target[v], st = step[v];
             double* left = track[2 * v];
             double* right = track[2 * v + 1];
+            // Mostly each pan moves a whole step every frame without reaching
+            // its target: then the steps alone, added frame after frame, give
+            // the same pans. Where a pan would reach its target, frame by
+            // frame as `closer` moves it.
+            const l2 rising = t > p, falling = t < p;
+            const d2 delta = select(rising, st, select(falling, -st, splat(0.0)));
+            const l2 moving = rising | falling;
+            d2 q = p;
             for (int i = 0; i < frames; ++i) {
-                const d2 up = min(p + st, t), down = max(p - st, t);
-                p = select(t > p, up, select(t < p, down, p));
-                left[i] = p[0];
-                right[i] = p[1];
+                q = select(moving, q + delta, q);
+                left[i] = q[0];
+                right[i] = q[1];
             }
-            pan[v] = p;
+            if (any((rising & (q > t)) | (falling & (q < t)))) {
+                for (int i = 0; i < frames; ++i) {
+                    const d2 up = min(p + st, t), down = max(p - st, t);
+                    p = select(t > p, up, select(t < p, down, p));
+                    left[i] = p[0];
+                    right[i] = p[1];
+                }
+                q = p;
+            }
+            pan[v] = q;
         }
         for (int v = 0; v < pairs; ++v)
             store(pan_ + 2 * v, pan[v]);
