@@ -598,16 +598,17 @@ void lfoEnv::processSMany(lfoEnv* const* envs, float** const* bufs, int count, i
             // its target: then the steps alone, added frame after frame, give
             // the same pans. Where a pan would reach its target, frame by
             // frame as `closer` moves it.
+            // A pan at its target adds 0, which keeps it unless it is -0.
             const l2 rising = t > p, falling = t < p;
             const d2 delta = select(rising, st, select(falling, -st, splat(0.0)));
-            const l2 moving = rising | falling;
+            const l2 negativeZero = (l2)p == (l2)splat(-0.0);
             d2 q = p;
             for (int i = 0; i < frames; ++i) {
-                q = select(moving, q + delta, q);
+                q += delta;
                 left[i] = q[0];
                 right[i] = q[1];
             }
-            if (any((rising & (q > t)) | (falling & (q < t)))) {
+            if (any((rising & (q > t)) | (falling & (q < t)) | (negativeZero & ~(rising | falling)))) {
                 for (int i = 0; i < frames; ++i) {
                     const d2 up = min(p + st, t), down = max(p - st, t);
                     p = select(t > p, up, select(t < p, down, p));
