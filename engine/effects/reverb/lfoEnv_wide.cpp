@@ -139,12 +139,29 @@ LFO_WIDE void readRing(const float* r, const double* positions, int n, float* y)
         // at - size where at >= size, at + size where at < 0.
         at = _mm256_sub_epi32(at, _mm256_andnot_si256(_mm256_cmpgt_epi32(sizes, at), sizes));
         at = _mm256_add_epi32(at, _mm256_and_si256(_mm256_cmpgt_epi32(zero, at), sizes));
-        // Loads one by one: gathers are slow on many processors.
-        alignas(32) int32_t k[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(k), at);
-        const __m256 r0 = _mm256_setr_ps(r[k[0]], r[k[1]], r[k[2]], r[k[3]], r[k[4]], r[k[5]], r[k[6]], r[k[7]]);
-        const __m256 r1 = _mm256_setr_ps(r[k[0] + 1], r[k[1] + 1], r[k[2] + 1], r[k[3] + 1], r[k[4] + 1],
-                                         r[k[5] + 1], r[k[6] + 1], r[k[7] + 1]);
+        // The eight reads mostly lie within sixteen frames from the first:
+        // those frames are loaded and the reads picked from them in
+        // registers. Else (the ring's end, a head far off its speed) one by
+        // one: gathers are slow on many processors.
+        const int k0 = _mm256_cvtsi256_si32(at);
+        const __m256i d = _mm256_sub_epi32(at, _mm256_set1_epi32(k0));
+        const __m256i outside = _mm256_or_si256(_mm256_cmpgt_epi32(d, _mm256_set1_epi32(14)),
+                                                _mm256_cmpgt_epi32(zero, d));
+        __m256 r0, r1;
+        if (k0 <= size - 15 && _mm256_testz_si256(outside, outside)) {
+            const __m256 lo = _mm256_loadu_ps(r + k0), hi = _mm256_loadu_ps(r + k0 + 8);
+            const __m256i seven = _mm256_set1_epi32(7), d1 = _mm256_add_epi32(d, _mm256_set1_epi32(1));
+            r0 = _mm256_blendv_ps(_mm256_permutevar8x32_ps(lo, d), _mm256_permutevar8x32_ps(hi, d),
+                                  _mm256_castsi256_ps(_mm256_cmpgt_epi32(d, seven)));
+            r1 = _mm256_blendv_ps(_mm256_permutevar8x32_ps(lo, d1), _mm256_permutevar8x32_ps(hi, d1),
+                                  _mm256_castsi256_ps(_mm256_cmpgt_epi32(d1, seven)));
+        } else {
+            alignas(32) int32_t k[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(k), at);
+            r0 = _mm256_setr_ps(r[k[0]], r[k[1]], r[k[2]], r[k[3]], r[k[4]], r[k[5]], r[k[6]], r[k[7]]);
+            r1 = _mm256_setr_ps(r[k[0] + 1], r[k[1] + 1], r[k[2] + 1], r[k[3] + 1], r[k[4] + 1], r[k[5] + 1],
+                                r[k[6] + 1], r[k[7] + 1]);
+        }
         _mm256_storeu_ps(y + i, _mm256_add_ps(_mm256_mul_ps(r0, _mm256_sub_ps(one, f)), _mm256_mul_ps(r1, f)));
     }
     for (; i < n; ++i) {
