@@ -53,36 +53,55 @@ LFO_WIDE void stepQuads(HeadLanes& s, int even, int count, double* const* to, in
     }
     const d4 low = _mm256_set1_pd(0.01), high = _mm256_set1_pd(0.99), near = _mm256_set1_pd(20.0);
     const f4 least = _mm_set1_ps(0.001f), one = _mm_set1_ps(1.0f);
-    for (int i = 0; i < n; ++i) {
-        const int from = (i & 1) == 0 ? 0 : even, until = (i & 1) == 0 ? even : count;
-        const d4 frame = _mm256_set1_pd(static_cast<double>(i + 1));
-        for (int v = from; v < until; ++v) {
-            Quad& h = q[v];
-            const d4 distance = h.written + frame - h.pos;
-            h.fold = _mm256_cvtpd_ps(_mm256_min_pd(_mm256_max_pd(distance / h.window, low), high));
-            const f4 a = _mm_max_ps(h.fold * h.slow, least), b = _mm_max_ps(h.fold * h.fast, least);
-            h.speed = select(h.dir, _mm256_cvtps_pd(one - a), _mm256_cvtps_pd(one + b));
-            const l4 leave = h.dir & (distance >= h.leaveAt);
-            const l4 bounce = ~h.dir & (distance < near);
-            h.dir = (h.dir & ~leave) | bounce;
-            if (_mm256_movemask_pd((__m256d)bounce) != 0) {
-                storeAt(s.slow + 4 * v, h.slow);
-                storeAt(s.fast + 4 * v, h.fast);
-                for (int j = 0; j < 4; ++j)
-                    if (bounce[j] != 0)
-                        turn(context, 4 * v + j, s);
-                h.slow = loadAt<f4>(s.slow + 4 * v);
-                h.fast = loadAt<f4>(s.fast + 4 * v);
+    // Four frames at a time: each quad's positions of the four frames are
+    // kept, then transposed into each head's four.
+    for (int i0 = 0; i0 < n; i0 += 4) {
+        const int frames = n - i0 < 4 ? n - i0 : 4;
+        d4 held[maxQuads][4];
+        for (int j = 0; j < frames; ++j) {
+            const int i = i0 + j;
+            const int from = (i & 1) == 0 ? 0 : even, until = (i & 1) == 0 ? even : count;
+            const d4 frame = _mm256_set1_pd(static_cast<double>(i + 1));
+            for (int v = from; v < until; ++v) {
+                Quad& h = q[v];
+                const d4 distance = h.written + frame - h.pos;
+                h.fold = _mm256_cvtpd_ps(_mm256_min_pd(_mm256_max_pd(distance / h.window, low), high));
+                const f4 a = _mm_max_ps(h.fold * h.slow, least), b = _mm_max_ps(h.fold * h.fast, least);
+                h.speed = select(h.dir, _mm256_cvtps_pd(one - a), _mm256_cvtps_pd(one + b));
+                const l4 leave = h.dir & (distance >= h.leaveAt);
+                const l4 bounce = ~h.dir & (distance < near);
+                h.dir = (h.dir & ~leave) | bounce;
+                if (_mm256_movemask_pd((__m256d)bounce) != 0) {
+                    storeAt(s.slow + 4 * v, h.slow);
+                    storeAt(s.fast + 4 * v, h.fast);
+                    for (int k = 0; k < 4; ++k)
+                        if (bounce[k] != 0)
+                            turn(context, 4 * v + k, s);
+                    h.slow = loadAt<f4>(s.slow + 4 * v);
+                    h.fast = loadAt<f4>(s.fast + 4 * v);
+                }
+            }
+            for (int v = 0; v < count; ++v) {
+                held[v][j] = q[v].pos;
+                q[v].pos += q[v].speed;
             }
         }
         for (int v = 0; v < count; ++v) {
             double* const* t = to + 4 * v;
-            const d4 p = q[v].pos;
-            t[0][i] = p[0];
-            t[1][i] = p[1];
-            t[2][i] = p[2];
-            t[3][i] = p[3];
-            q[v].pos = p + q[v].speed;
+            if (frames == 4) {
+                const __m256d t0 = _mm256_unpacklo_pd(held[v][0], held[v][1]);
+                const __m256d t1 = _mm256_unpackhi_pd(held[v][0], held[v][1]);
+                const __m256d t2 = _mm256_unpacklo_pd(held[v][2], held[v][3]);
+                const __m256d t3 = _mm256_unpackhi_pd(held[v][2], held[v][3]);
+                _mm256_storeu_pd(t[0] + i0, _mm256_permute2f128_pd(t0, t2, 0x20));
+                _mm256_storeu_pd(t[1] + i0, _mm256_permute2f128_pd(t1, t3, 0x20));
+                _mm256_storeu_pd(t[2] + i0, _mm256_permute2f128_pd(t0, t2, 0x31));
+                _mm256_storeu_pd(t[3] + i0, _mm256_permute2f128_pd(t1, t3, 0x31));
+            } else {
+                for (int j = 0; j < frames; ++j)
+                    for (int k = 0; k < 4; ++k)
+                        t[k][i0 + j] = held[v][j][k];
+            }
         }
     }
     for (int v = 0; v < count; ++v) {
