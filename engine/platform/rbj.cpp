@@ -54,21 +54,6 @@ void Biquad::setCoefficients(double b0, double b1, double b2, double a0, double 
     a2_ = a2 / a0;
 }
 
-void Biquad::process(int frames, float* const* buffers)
-{
-    for (int c = 0; c < channels_; ++c) {
-        float* x = buffers[c];
-        double v1 = state_[c].v1, v2 = state_[c].v2;
-        for (int i = 0; i < frames; ++i) {
-            const double w = x[i] + vsa1 - a1_ * v1 - a2_ * v2;
-            x[i] = static_cast<float>(b0_ * w + b1_ * v1 + b2_ * v2 + vsa1);
-            v2 = v1;
-            v1 = w;
-        }
-        state_[c] = {v1, v2};
-    }
-}
-
 namespace {
 
 using namespace simd;
@@ -130,6 +115,32 @@ template <int P> void sweptPairs(SweptPair* pairs, int frames, int chunk)
 }
 
 } // namespace
+
+void Biquad::process(int frames, float* const* buffers)
+{
+    if (channels_ == 2 && frames > 0) {
+        // Both channels side by side, as one chunk of a sweep that holds
+        // the filter's coefficients.
+        const Normalized k = normalized();
+        SweptPair pair{d2{state_[0].v1, state_[1].v1}, d2{state_[0].v2, state_[1].v2}, {&k, &k},
+                       {buffers[0], buffers[1]}};
+        sweptPairs<1>(&pair, frames, frames);
+        for (int c = 0; c < 2; ++c)
+            state_[c] = {pair.v1[c], pair.v2[c]};
+        return;
+    }
+    for (int c = 0; c < channels_; ++c) {
+        float* x = buffers[c];
+        double v1 = state_[c].v1, v2 = state_[c].v2;
+        for (int i = 0; i < frames; ++i) {
+            const double w = x[i] + vsa1 - a1_ * v1 - a2_ * v2;
+            x[i] = static_cast<float>(b0_ * w + b1_ * v1 + b2_ * v2 + vsa1);
+            v2 = v1;
+            v1 = w;
+        }
+        state_[c] = {v1, v2};
+    }
+}
 
 // Lanes past the last run beside it on copies of its samples.
 void Biquad::processSweptWide(const Swept* lanes, int count, int frames)
