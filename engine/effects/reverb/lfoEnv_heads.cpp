@@ -163,11 +163,10 @@ void lfoEnv::stepHeads(lfoEnv* const* envs, int count, int n, double* const* pos
                     out[k][i] = env.stepHead(h[k]);
             }
         }
-        if (simd::wide()) {
+        if (simd::wide())
             stepWide(e, h, lanes, counts, out, n);
-        } else {
+        else
             stepNarrow(e, h, lanes, counts, out, n);
-        }
         for (int k = 0; k < here; ++k)
             if (st[k].ran) {
                 e[k]->storeHead(h[k]);
@@ -181,72 +180,70 @@ void lfoEnv::stepNarrow(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads *
                         double* const* out, int n)
 {
     constexpr int kMax = maxHeads * 3;
-    {
-        HeadPair pair[kMax];
-        double* to[2 * kMax];
-        int lane[2 * kMax];
-        double unused[kFramesPerPass];
-        int pairs = 0, even = 0;
-        for (int first = 0; first < 2; ++first) {
-            for (int at = 0; at < counts[first]; at += 2) {
-                HeadPair& q = pair[pairs];
-                // An unused lane runs a head that never leaves its direction.
-                q = {splat(0.0), splat(0.0), splat(0.0), splat(1.0), splat(1e300),
-                     splat(0.0f), splat(0.0f), splat(0.0f), l2{-1, -1}};
-                for (int side = 0; side < 2; ++side) {
-                    const int slot = 2 * pairs + side;
-                    lane[slot] = at + side < counts[first] ? lanes[first][at + side] : -1;
-                    to[slot] = lane[slot] >= 0 ? out[lane[slot]] : unused;
-                    if (lane[slot] < 0)
-                        continue;
-                    const int k = lane[slot];
-                    const lfoEnv& env = *e[k];
-                    q.pos[side] = h[k].pos;
-                    q.speed[side] = h[k].speed;
-                    q.fold[side] = h[k].fold;
-                    q.w[side] = h[k].written;
-                    q.window[side] = std::max(1, env.ringLength - 4);
-                    q.leaveAt[side] = env.ringLength - 10;
-                    q.slow[side] = env.slowDepth[h[k].step];
-                    q.fast[side] = env.fastDepth[h[k].step];
-                    q.dir[side] = h[k].dir ? -1 : 0;
-                }
-                ++pairs;
-            }
-            if (first == 0)
-                even = pairs;
-        }
-        // A head that reached the writer turns back and takes the depths of
-        // its LFO's next step.
-        auto turn = [&](int v, l2 bounce, HeadPair& q) {
+    HeadPair pair[kMax];
+    double* to[2 * kMax];
+    int lane[2 * kMax];
+    double unused[kFramesPerPass];
+    int pairs = 0, even = 0;
+    for (int first = 0; first < 2; ++first) {
+        for (int at = 0; at < counts[first]; at += 2) {
+            HeadPair& q = pair[pairs];
+            // An unused lane runs a head that never leaves its direction.
+            q = {splat(0.0), splat(0.0), splat(0.0), splat(1.0), splat(1e300),
+                 splat(0.0f), splat(0.0f), splat(0.0f), l2{-1, -1}};
             for (int side = 0; side < 2; ++side) {
-                const int k = lane[2 * v + side];
-                if (bounce[side] == 0 || k < 0)
+                const int slot = 2 * pairs + side;
+                lane[slot] = at + side < counts[first] ? lanes[first][at + side] : -1;
+                to[slot] = lane[slot] >= 0 ? out[lane[slot]] : unused;
+                if (lane[slot] < 0)
                     continue;
-                lfoEnv& env = *e[k];
-                env.step = h[k].step;
-                env.nextStepOnBounce();
-                h[k].step = env.step;
-                q.slow[side] = env.slowDepth[env.step];
-                q.fast[side] = env.fastDepth[env.step];
+                const int k = lane[slot];
+                const lfoEnv& env = *e[k];
+                q.pos[side] = h[k].pos;
+                q.speed[side] = h[k].speed;
+                q.fold[side] = h[k].fold;
+                q.w[side] = h[k].written;
+                q.window[side] = std::max(1, env.ringLength - 4);
+                q.leaveAt[side] = env.ringLength - 10;
+                q.slow[side] = env.slowDepth[h[k].step];
+                q.fast[side] = env.fastDepth[h[k].step];
+                q.dir[side] = h[k].dir ? -1 : 0;
             }
-        };
-        if (pairs > 0)
-            stepPairs(pair, even, pairs, to, n, turn);
-        for (int slot = 0; slot < 2 * pairs; ++slot) {
-            const int k = lane[slot];
-            if (k < 0)
-                continue;
-            const HeadPair& q = pair[slot / 2];
-            const int side = slot & 1;
-            const int first = slot / 2 < even ? 0 : 1;
-            h[k].pos = q.pos[side];
-            h[k].speed = static_cast<float>(q.speed[side]);
-            h[k].fold = q.fold[side];
-            h[k].written += n;
-            h[k].counter = ((n - 1 - first) & 1) == 0 ? 0 : 1;
-            h[k].dir = q.dir[side] != 0 ? 1 : 0;
+            ++pairs;
         }
+        if (first == 0)
+            even = pairs;
+    }
+    // A head that reached the writer turns back and takes the depths of
+    // its LFO's next step.
+    auto turn = [&](int v, l2 bounce, HeadPair& q) {
+        for (int side = 0; side < 2; ++side) {
+            const int k = lane[2 * v + side];
+            if (bounce[side] == 0 || k < 0)
+                continue;
+            lfoEnv& env = *e[k];
+            env.step = h[k].step;
+            env.nextStepOnBounce();
+            h[k].step = env.step;
+            q.slow[side] = env.slowDepth[env.step];
+            q.fast[side] = env.fastDepth[env.step];
+        }
+    };
+    if (pairs > 0)
+        stepPairs(pair, even, pairs, to, n, turn);
+    for (int slot = 0; slot < 2 * pairs; ++slot) {
+        const int k = lane[slot];
+        if (k < 0)
+            continue;
+        const HeadPair& q = pair[slot / 2];
+        const int side = slot & 1;
+        const int first = slot / 2 < even ? 0 : 1;
+        h[k].pos = q.pos[side];
+        h[k].speed = static_cast<float>(q.speed[side]);
+        h[k].fold = q.fold[side];
+        h[k].written += n;
+        h[k].counter = ((n - 1 - first) & 1) == 0 ? 0 : 1;
+        h[k].dir = q.dir[side] != 0 ? 1 : 0;
     }
 }
 

@@ -15,19 +15,19 @@ namespace {
 COMB_WIDE inline void transpose8(__m256* r)
 {
     __m256 t[8], u[8];
-    #pragma GCC unroll 8
+#pragma GCC unroll 8
     for (int k = 0; k < 8; k += 2) {
         t[k] = _mm256_unpacklo_ps(r[k], r[k + 1]);
         t[k + 1] = _mm256_unpackhi_ps(r[k], r[k + 1]);
     }
-    #pragma GCC unroll 8
+#pragma GCC unroll 8
     for (int k = 0; k < 8; k += 4) {
         u[k] = _mm256_shuffle_ps(t[k], t[k + 2], 0x44);
         u[k + 1] = _mm256_shuffle_ps(t[k], t[k + 2], 0xEE);
         u[k + 2] = _mm256_shuffle_ps(t[k + 1], t[k + 3], 0x44);
         u[k + 3] = _mm256_shuffle_ps(t[k + 1], t[k + 3], 0xEE);
     }
-    #pragma GCC unroll 8
+#pragma GCC unroll 8
     for (int k = 0; k < 4; ++k) {
         r[k] = _mm256_permute2f128_ps(u[k], u[k + 4], 0x20);
         r[k + 4] = _mm256_permute2f128_ps(u[k], u[k + 4], 0x31);
