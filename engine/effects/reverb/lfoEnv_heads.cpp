@@ -510,11 +510,14 @@ void lfoEnv::stepStereoHeads(lfoEnv* const* envs, int count, int n, double* cons
             double p0 = s.pos[0], p1 = s.pos[1];
             double* o0 = out[k][0];
             double* o1 = out[k][1];
+            const int window = std::max(1, len - 4);
             auto head = [&](int c, double& p, double* o, int i) {
                 if (written > len && ++counter >= 10) {
                     counter = 0;
                     const double distance = written - p;
-                    s.fold[c] = env.headFold(distance, true);
+                    // headFold's triangle, here where it is called often.
+                    const double x = std::clamp(distance / window, 0.01, 0.99);
+                    s.fold[c] = static_cast<float>(x < 0.5 ? 2 * x : 2 * (1 - x));
                     const float f = s.fold[c];
                     if (s.dir[c]) {
                         speed = 1 - std::max(0.001f, f * env.slowDepth[c]);
