@@ -42,43 +42,55 @@ RBJ_WIDE inline __m128 frame(__m128 x, const Lanes& k, __m256d& v1, __m256d& v2,
 
 } // namespace
 
-// Chunk by chunk: the four lanes' four frames are transposed into one vector
-// a frame, filtered frame after frame and transposed back.
+// Chunk by chunk, every quad in turn so that their recursions overlap: the
+// four lanes' four frames are transposed into one vector a frame, filtered
+// frame after frame and transposed back.
 RBJ_WIDE void sweptQuads(SweptQuad* quads, int count, int frames)
 {
     const __m128 offset = _mm_set1_ps(vsa1);
     const __m256d after = _mm256_set1_pd(static_cast<double>(vsa1));
-    for (int v = 0; v < count; ++v) {
-        SweptQuad& q = quads[v];
-        __m256d v1 = _mm256_loadu_pd(q.v1), v2 = _mm256_loadu_pd(q.v2);
-        float* const* x = q.x;
+    constexpr int kMost = 4;
+    for (int first = 0; first < count; first += kMost) {
+        const int here = count - first < kMost ? count - first : kMost;
+        SweptQuad* qs = quads + first;
+        __m256d v1[kMost], v2[kMost];
+        for (int v = 0; v < here; ++v) {
+            v1[v] = _mm256_loadu_pd(qs[v].v1);
+            v2[v] = _mm256_loadu_pd(qs[v].v2);
+        }
         int from = 0;
-        for (int chunk = 0; from + 4 <= frames; ++chunk, from += 4) {
-            const Lanes k = coefficientsOf(q, chunk);
-            __m128 r0 = _mm_loadu_ps(x[0] + from), r1 = _mm_loadu_ps(x[1] + from);
-            __m128 r2 = _mm_loadu_ps(x[2] + from), r3 = _mm_loadu_ps(x[3] + from);
-            _MM_TRANSPOSE4_PS(r0, r1, r2, r3);
-            r0 = frame(r0, k, v1, v2, offset, after);
-            r1 = frame(r1, k, v1, v2, offset, after);
-            r2 = frame(r2, k, v1, v2, offset, after);
-            r3 = frame(r3, k, v1, v2, offset, after);
-            _MM_TRANSPOSE4_PS(r0, r1, r2, r3);
-            _mm_storeu_ps(x[0] + from, r0);
-            _mm_storeu_ps(x[1] + from, r1);
-            _mm_storeu_ps(x[2] + from, r2);
-            _mm_storeu_ps(x[3] + from, r3);
-        }
-        if (from < frames) {
-            const Lanes k = coefficientsOf(q, from / 4);
-            for (int i = from; i < frames; ++i) {
-                alignas(16) float in[4] = {x[0][i], x[1][i], x[2][i], x[3][i]}, out[4];
-                _mm_store_ps(out, frame(_mm_load_ps(in), k, v1, v2, offset, after));
-                for (int j = 0; j < 4; ++j)
-                    x[j][i] = out[j];
+        for (int chunk = 0; from + 4 <= frames; ++chunk, from += 4)
+            for (int v = 0; v < here; ++v) {
+                float* const* x = qs[v].x;
+                const Lanes k = coefficientsOf(qs[v], chunk);
+                __m128 r0 = _mm_loadu_ps(x[0] + from), r1 = _mm_loadu_ps(x[1] + from);
+                __m128 r2 = _mm_loadu_ps(x[2] + from), r3 = _mm_loadu_ps(x[3] + from);
+                _MM_TRANSPOSE4_PS(r0, r1, r2, r3);
+                r0 = frame(r0, k, v1[v], v2[v], offset, after);
+                r1 = frame(r1, k, v1[v], v2[v], offset, after);
+                r2 = frame(r2, k, v1[v], v2[v], offset, after);
+                r3 = frame(r3, k, v1[v], v2[v], offset, after);
+                _MM_TRANSPOSE4_PS(r0, r1, r2, r3);
+                _mm_storeu_ps(x[0] + from, r0);
+                _mm_storeu_ps(x[1] + from, r1);
+                _mm_storeu_ps(x[2] + from, r2);
+                _mm_storeu_ps(x[3] + from, r3);
             }
+        if (from < frames)
+            for (int v = 0; v < here; ++v) {
+                float* const* x = qs[v].x;
+                const Lanes k = coefficientsOf(qs[v], from / 4);
+                for (int i = from; i < frames; ++i) {
+                    alignas(16) float in[4] = {x[0][i], x[1][i], x[2][i], x[3][i]}, out[4];
+                    _mm_store_ps(out, frame(_mm_load_ps(in), k, v1[v], v2[v], offset, after));
+                    for (int j = 0; j < 4; ++j)
+                        x[j][i] = out[j];
+                }
+            }
+        for (int v = 0; v < here; ++v) {
+            _mm256_storeu_pd(qs[v].v1, v1[v]);
+            _mm256_storeu_pd(qs[v].v2, v2[v]);
         }
-        _mm256_storeu_pd(q.v1, v1);
-        _mm256_storeu_pd(q.v2, v2);
     }
 }
 
