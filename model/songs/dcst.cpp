@@ -28,8 +28,11 @@ Ref<Dictionary> emptyPool()
     return pool;
 }
 
+std::uint64_t poolsGeneration = 0;
+
 std::array<Ref<Dictionary>, PoolCount> emptyPools()
 {
+    ++poolsGeneration;
     std::array<Ref<Dictionary>, PoolCount> pools;
     for (Ref<Dictionary>& p : pools)
         p = emptyPool();
@@ -60,6 +63,8 @@ void renumber(Song& song, const std::array<Ref<Dictionary>, PoolCount>& old)
 }
 
 } // namespace
+
+std::uint64_t generation() { return poolsGeneration; }
 
 std::uint32_t set(int number, const QString& text)
 {
@@ -122,8 +127,10 @@ void read()
         for (int p = 0; p < PoolCount; ++p) {
             // A record of another version leaves this pool empty; the next
             // one is read from where the refused record ends.
-            if (const Ref<Dictionary> texts = writers::RDictString(stream, keysOnly))
+            if (const Ref<Dictionary> texts = writers::RDictString(stream, keysOnly)) {
                 dicts[p] = texts->Count() > 0 ? texts : emptyPool();
+                ++poolsGeneration;
+            }
             platform::YieldToNextThread();
         }
     } catch (const DamagedRecordException&) {
@@ -167,6 +174,7 @@ void cleanBeforeSave(std::int64_t mode)
 void clean(const Ref<plitli>&, std::int64_t)
 {
     std::array<Ref<Dictionary>, PoolCount> old;
+    ++poolsGeneration;
     for (int p = 0; p < PoolCount; ++p) {
         old[p] = dicts[p];
         dicts[p] = emptyPool();

@@ -26,6 +26,7 @@ class bookmarkp;
 class bookmarkpl;
 class notesCont;
 class plitlivie;
+class SearchFieldTexts;
 class songListsc;
 
 namespace platform {
@@ -148,6 +149,10 @@ public:
     void AddSearchTerms(const QString& text);
     void ClearSearchTerms() { SearchDict.reset(); }
     bool Search(const plitlivie& view);
+    // Makes the lowercased texts the field scan looks in anew. Made when the
+    // song is read and when its tags change; a search that finds them out of
+    // date makes them itself.
+    void MakeFieldTexts();
 
     // Stored loops and duration (songloops.cpp).
     void CopyLoopto(const platform::Ref<Song>& target) const;
@@ -202,6 +207,7 @@ public:
     // Lower-case word pieces (UTF-8 bytes); shared by songs that Update
     // merged.
     std::shared_ptr<QSet<QByteArray>> SearchDict;
+    std::unique_ptr<SearchFieldTexts> fieldTexts;
     bool Silentnew = false;
     platform::Ref<platform::Dictionary> sortvaluebykeydict;
     std::int64_t splitIDCounter = 0;

@@ -1,11 +1,12 @@
 // Whether a song or an entry matches the parsed search of a playlist view,
-// and the song's own search data.
+// and the song's own search data. The field scan looks in the song's
+// lowercased field texts, kept ready (searchfieldtexts.h).
 #include "model/songs/song.h"
 
 #include "app/settings/prefmo.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
-#include "model/songs/dcst.h"
+#include "model/songs/searchfieldtexts.h"
 #include "platform/thread.h"
 #include "ui/library/libfunctions.h"
 #include "ui/lists/plitlivie.h"
@@ -51,36 +52,19 @@ void Song::AddSearchTerms(const QString& text)
 
 namespace {
 
-// Byte position (from 1) of the word in the song's field f, 0 when absent;
-// pool fields go through the view's cache, keyed by the pool index.
-qsizetype position(const Song& song, const plitlivie& view, std::int64_t f, qsizetype word, const QByteArray& bytes)
+// Whether the word occurs in one of the view's fields of the song.
+bool occurs(const SearchFieldTexts& texts, const plitlivie& view, const QByteArray& word)
 {
-    if (f == 0)
-        return song.titlevalue.toLower().toUtf8().indexOf(bytes) + 1;
-    const std::uint32_t index = song.dictn[f];
-    dictmult& cache = *view.searchSameDict.at(f);
-    if (cache.hasKey(word, index))
-        return cache.value(word, index);
-    const qsizetype found = dcst::get(int(f), std::int64_t(index)).toLower().toUtf8().indexOf(bytes) + 1;
-    cache.value(word, index, found);
-    return found;
+    return texts.occurs(view.vkind, view.vkindc[0], word);
 }
 
-bool occurs(const Song& song, const plitlivie& view, qsizetype word, const QByteArray& bytes)
-{
-    for (std::int64_t f = view.vkind; f <= view.vkindc[0]; ++f) {
-        if (position(song, view, f, word, bytes) >= 1)
-            return true;
-    }
-    return false;
-}
-
-bool fieldScan(const Song& song, const plitlivie& view)
+bool fieldScan(const SearchFieldTexts& texts, const plitlivie& view)
 {
     const QList<QString>& words = view.SearchStringWordArray;
+    const QList<QByteArray>& bytes = view.SearchStringWordBytes;
     const auto excludes = [&](qsizetype i) { return view.SearchHasMinus.at(i + 1); };
     for (qsizetype i = 0; i <= view.SearchStringWordUbound; ++i) {
-        if (!words[i].isEmpty() && excludes(i) && occurs(song, view, i, words[i].toUtf8()))
+        if (!words[i].isEmpty() && excludes(i) && occurs(texts, view, bytes[i]))
             return false;
     }
     if (view.SearchHasMinus.at(0))
@@ -89,7 +73,7 @@ bool fieldScan(const Song& song, const plitlivie& view)
     for (qsizetype i = 0; i <= view.SearchStringWordUbound; ++i) {
         if (words[i].isEmpty() || excludes(i))
             continue;
-        const bool found = occurs(song, view, i, words[i].toUtf8());
+        const bool found = occurs(texts, view, bytes[i]);
         if (found && !everyWord)
             return true;
         if (!found && everyWord)
@@ -128,10 +112,15 @@ bool Song::Search(const plitlivie& view)
     // song.
     if (view.SearchStringWordUbound < 0)
         return true;
-    if (prefmo::searchMethod == 1 || prefmo::searchMethod == 2 || !SearchDict)
-        return fieldScan(*this, view);
+    if (prefmo::searchMethod == 1 || prefmo::searchMethod == 2 || !SearchDict) {
+        if (!fieldTexts || !fieldTexts->current(*this))
+            MakeFieldTexts();
+        return fieldScan(*fieldTexts, view);
+    }
     return wordDictionary(*SearchDict, view);
 }
+
+void Song::MakeFieldTexts() { fieldTexts = std::make_unique<SearchFieldTexts>(*this); }
 
 bool plit::Search(const plitlivie& view) const
 {

@@ -6,6 +6,7 @@
 
 #include "platform/ref.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -56,6 +57,8 @@ public:
     platform::Ref<plitli> playlist;
     QString SearchStringvalue;
     QList<QString> SearchStringWordArray;
+    // The same words in UTF-8, as the field scan compares them.
+    QList<QByteArray> SearchStringWordBytes;
     std::int64_t SearchStringWordUbound = -1;
     QList<bool> SearchHasMinus;
     std::array<std::int64_t, 2> SearchTypem{};

@@ -186,17 +186,20 @@ TEST_F(Search, PreparationGivesEveryThirdSongADictionary)
     EXPECT_THROW(bare.AddSearchTerms(QStringLiteral("x")), platform::MissingObjectException);
 }
 
-TEST_F(Search, SongsSharingATextShareTheCachedResult)
+TEST_F(Search, SongsSharingATextAreEachJudgedByTheirOwnTags)
 {
     plitlivie view;
     view.SearchString(QStringLiteral("R.band"));
     const Ref<Song> first = sample();
     const Ref<Song> second = sample();
     EXPECT_TRUE(first->Search(view));
-    ASSERT_TRUE(view.searchSameDict[1]->hasKey(0, first->dictn[1]));
-    // The cache answers for the pool index: a changed cache entry shows.
-    view.searchSameDict[1]->value(0, second->dictn[1], 0);
+    EXPECT_TRUE(second->Search(view));
+    // The same search text, a song's artist changed in between.
+    second->artist(QStringLiteral("Other"));
+    EXPECT_TRUE(first->Search(view));
     EXPECT_FALSE(second->Search(view));
+    second->artist(QStringLiteral("The Band"));
+    EXPECT_TRUE(second->Search(view));
 }
 
 TEST_F(Search, EntriesFollowTheirPlaylistLinks)
