@@ -315,10 +315,14 @@ void SearchSqlite(benchmark::State& state)
 const bool searchesRegistered = [] {
     for (const int songCount : {10000, 100000}) {
         for (int q = 0; q < searchCount; ++q)
-            benchmark::RegisterBenchmark("SearchLibrary", SearchLibrary)->Args({songCount, q})->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("SearchLibrary", SearchLibrary)
+                ->Args({songCount, q})
+                ->Unit(benchmark::kMillisecond);
 #if ZEMBRIO_HAVE_SQLITE
         for (int q = 0; q < searchCount; ++q)
-            benchmark::RegisterBenchmark("SearchSqlite", SearchSqlite)->Args({songCount, q})->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("SearchSqlite", SearchSqlite)
+                ->Args({songCount, q})
+                ->Unit(benchmark::kMillisecond);
 #endif
     }
     return true;

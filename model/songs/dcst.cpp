@@ -28,11 +28,9 @@ Ref<Dictionary> emptyPool()
     return pool;
 }
 
-std::uint64_t poolsGeneration = 0;
-
 std::array<Ref<Dictionary>, PoolCount> emptyPools()
 {
-    ++poolsGeneration;
+    ++detail::poolsGeneration;
     std::array<Ref<Dictionary>, PoolCount> pools;
     for (Ref<Dictionary>& p : pools)
         p = emptyPool();
@@ -63,8 +61,6 @@ void renumber(Song& song, const std::array<Ref<Dictionary>, PoolCount>& old)
 }
 
 } // namespace
-
-std::uint64_t generation() { return poolsGeneration; }
 
 std::uint32_t set(int number, const QString& text)
 {
@@ -129,7 +125,7 @@ void read()
             // one is read from where the refused record ends.
             if (const Ref<Dictionary> texts = writers::RDictString(stream, keysOnly)) {
                 dicts[p] = texts->Count() > 0 ? texts : emptyPool();
-                ++poolsGeneration;
+                ++detail::poolsGeneration;
             }
             platform::YieldToNextThread();
         }
@@ -174,7 +170,7 @@ void cleanBeforeSave(std::int64_t mode)
 void clean(const Ref<plitli>&, std::int64_t)
 {
     std::array<Ref<Dictionary>, PoolCount> old;
-    ++poolsGeneration;
+    ++detail::poolsGeneration;
     for (int p = 0; p < PoolCount; ++p) {
         old[p] = dicts[p];
         dicts[p] = emptyPool();

@@ -3,8 +3,14 @@
 #include "model/songs/dcst.h"
 #include "model/songs/song.h"
 
+#include <QByteArray>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <vector>
 
 namespace {
@@ -40,6 +46,80 @@ private:
     std::uint64_t generation = std::numeric_limits<std::uint64_t>::max();
 };
 
+class TextArena;
+TextArena& textArena();
+
+// The memory of the songs' texts, handed out one block after the other from
+// large chunks: the texts of songs read one after the other lie one after
+// the other, so that a search over a library reads them as a stream rather
+// than from all over the heap. A chunk is freed when the last of its blocks
+// is, unless it is the one being filled.
+class TextArena {
+public:
+    void* allocate(std::size_t size)
+    {
+        // Room for the chunk's address before the block.
+        size = alignment + (size + alignment - 1) / alignment * alignment;
+        if (size > chunkBytes / 4)
+            return place(newChunk(size), size);
+        if (!filling || filling->used + size > filling->capacity) {
+            Chunk* full = filling;
+            filling = newChunk(chunkBytes);
+            if (full && full->live == 0)
+                std::free(full);
+        }
+        return place(filling, size);
+    }
+
+    static void release(void* block)
+    {
+        if (!block)
+            return;
+        Chunk* const chunk = *(static_cast<Chunk**>(block) - 1);
+        if (--chunk->live == 0 && chunk != textArena().filling)
+            std::free(chunk);
+    }
+
+private:
+    static constexpr std::size_t alignment = alignof(std::max_align_t);
+    static constexpr std::size_t chunkBytes = std::size_t(256) * 1024;
+
+    struct alignas(alignof(std::max_align_t)) Chunk {
+        std::size_t capacity = 0;
+        std::size_t used = 0;
+        std::size_t live = 0;
+    };
+
+    static Chunk* newChunk(std::size_t capacity)
+    {
+        void* memory = std::malloc(sizeof(Chunk) + capacity);
+        if (!memory)
+            throw std::bad_alloc();
+        return new (memory) Chunk{capacity, 0, 0};
+    }
+
+    static void* place(Chunk* chunk, std::size_t size)
+    {
+        char* const at = reinterpret_cast<char*>(chunk + 1) + chunk->used;
+        chunk->used += size;
+        ++chunk->live;
+        // The chunk's address stands before the block, so that freeing the
+        // block finds it.
+        *reinterpret_cast<Chunk**>(at + alignment - sizeof(Chunk*)) = chunk;
+        return at + alignment;
+    }
+
+    friend TextArena& textArena();
+    Chunk* filling = nullptr;
+};
+
+// Never destroyed: songs may outlive every other static object.
+TextArena& textArena()
+{
+    static TextArena* const arena = new TextArena;
+    return *arena;
+}
+
 LowercasePools& lowercasePools()
 {
     static LowercasePools pools;
@@ -48,41 +128,35 @@ LowercasePools& lowercasePools()
 
 } // namespace
 
-SearchFieldTexts::SearchFieldTexts(const Song& song) : title(song.titlevalue), pools(dcst::generation())
+void* SearchFieldTexts::operator new(std::size_t size, std::size_t bytes) { return textArena().allocate(size + bytes); }
+void SearchFieldTexts::operator delete(void* block, std::size_t) { TextArena::release(block); }
+void SearchFieldTexts::operator delete(void* block) { TextArena::release(block); }
+
+SearchFieldTexts::SearchFieldTexts(const Song& song) : pools(dcst::generation()), title(song.titlevalue)
+{
+    std::copy(song.dictn.begin() + 1, song.dictn.begin() + FieldCount, indices.begin());
+}
+
+std::unique_ptr<SearchFieldTexts> SearchFieldTexts::make(const Song& song)
 {
     std::array<QByteArray, FieldCount> texts;
     texts[0] = song.titlevalue.toLower().toUtf8();
-    qsizetype size = texts[0].size() + FieldCount;
+    std::size_t size = std::size_t(texts[0].size()) + FieldCount;
     for (int f = 1; f < FieldCount; ++f) {
-        indices[std::size_t(f)] = song.dictn[std::size_t(f)];
-        if (indices[std::size_t(f)] != 0)
-            texts[std::size_t(f)] = lowercasePools().text(f, indices[std::size_t(f)]);
-        size += texts[std::size_t(f)].size();
+        if (const std::uint32_t index = song.dictn[std::size_t(f)])
+            texts[std::size_t(f)] = lowercasePools().text(f, index);
+        size += std::size_t(texts[std::size_t(f)].size());
     }
-    joined.reserve(size);
+    std::unique_ptr<SearchFieldTexts> made(new (size) SearchFieldTexts(song));
+    char* const out = made->bytes();
+    std::uint32_t at = 0;
     for (int f = 0; f < FieldCount; ++f) {
-        start[std::size_t(f)] = std::uint32_t(joined.size());
-        joined.append(texts[std::size_t(f)]);
-        joined.append(fieldEnd);
+        const QByteArray& text = texts[std::size_t(f)];
+        made->start[std::size_t(f)] = at;
+        std::memcpy(out + at, text.constData(), std::size_t(text.size()));
+        at += std::uint32_t(text.size());
+        out[at++] = fieldEnd;
     }
-    start[FieldCount] = std::uint32_t(joined.size());
-}
-
-bool SearchFieldTexts::current(const Song& song) const
-{
-    const QString& now = song.titlevalue;
-    return pools == dcst::generation() &&
-           std::memcmp(indices.data() + 1, song.dictn.data() + 1, (FieldCount - 1) * sizeof(std::uint32_t)) == 0 &&
-           title.size() == now.size() && (title.constData() == now.constData() || title == now);
-}
-
-bool SearchFieldTexts::occurs(std::int64_t first, std::int64_t last, QByteArrayView word) const
-{
-    first = std::max<std::int64_t>(first, 0);
-    last = std::min<std::int64_t>(last, FieldCount - 1);
-    if (first > last)
-        return false;
-    const std::uint32_t from = start[std::size_t(first)];
-    const std::size_t length = start[std::size_t(last) + 1] - from;
-    return ::memmem(joined.constData() + from, length, word.data(), std::size_t(word.size())) != nullptr;
+    made->start[FieldCount] = at;
+    return made;
 }

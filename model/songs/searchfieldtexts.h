@@ -1,28 +1,34 @@
 // The texts the field scan of a song search looks in, kept ready: the song's
 // title (field 0) and its 24 string-pool fields, each lowercased and in
-// UTF-8, one after the other in one buffer. A byte that UTF-8 never holds
-// ends each field, so a search word (UTF-8 itself) found anywhere in a run of
-// fields lies inside one of them.
+// UTF-8, one after the other. A byte that UTF-8 never holds ends each field,
+// so a search word (UTF-8 itself) found anywhere in a run of fields lies
+// inside one of them.
 //
 // The texts remember the title, the pool indices and the pools they were
 // made from; a song whose tags changed since, by whatever way, makes them
-// anew before it is searched.
+// anew before it is searched. They and their bytes share one block of
+// memory, so that a search over many songs reaches each song's texts at one
+// place.
 #pragma once
 
-#include <QByteArray>
+#include "model/songs/dcst.h"
+#include "model/songs/song.h"
+
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
-
-class Song;
+#include <cstring>
+#include <memory>
 
 class SearchFieldTexts {
 public:
     static constexpr int FieldCount = 25;
 
-    explicit SearchFieldTexts(const Song& song);
+    static std::unique_ptr<SearchFieldTexts> make(const Song& song);
 
     // Whether they were made from the song's present title, pool indices
     // and pools.
@@ -31,11 +37,92 @@ public:
     // outside 0 to 24 hold nothing.
     bool occurs(std::int64_t first, std::int64_t last, QByteArrayView word) const;
 
+    static void* operator new(std::size_t size, std::size_t bytes);
+    static void operator delete(void* block, std::size_t bytes);
+    static void operator delete(void* block);
+
 private:
-    QByteArray joined;
-    // Where field f starts in joined; the last element is joined's size.
-    std::array<std::uint32_t, FieldCount + 1> start{};
-    std::array<std::uint32_t, FieldCount> indices{};
-    QString title;
+    explicit SearchFieldTexts(const Song& song);
+    static bool contains(const char* bytes, std::size_t length, QByteArrayView word);
+    const char* bytes() const { return reinterpret_cast<const char*>(this + 1); }
+    char* bytes() { return reinterpret_cast<char*>(this + 1); }
+
     std::uint64_t pools = 0;
+    // The indices of fields 1 to 24.
+    std::array<std::uint32_t, FieldCount - 1> indices{};
+    QString title;
+    // Where field f starts among the bytes; the last element is their count.
+    std::array<std::uint32_t, FieldCount + 1> start{};
 };
+
+// Called for every song of a list at every search: kept inline and without
+// branches that depend on the texts, so that one song's work overlaps the
+// next one's memory reads.
+inline bool SearchFieldTexts::current(const Song& song) const
+{
+    std::uint32_t changed = 0;
+    for (std::size_t f = 0; f < indices.size(); ++f)
+        changed |= indices[f] ^ song.dictn[f + 1];
+    const QString& now = song.titlevalue;
+    return (changed == 0) & (pools == dcst::generation()) && title.size() == now.size() &&
+           (title.constData() == now.constData() || title == now);
+}
+
+namespace searchtexts {
+
+// How common each byte is in tag texts, higher for more common ones: blanks,
+// then letters in the order of their use in English words, digits, other
+// signs; bytes of characters outside ASCII in between.
+constexpr std::array<std::uint8_t, 256> commonness = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (std::size_t b = 0; b < 256; ++b)
+        table[b] = b >= 0x80 ? 40 : 10;
+    const char* const letters = "zqjxkvbpygfwmucldrhsnioate";
+    for (std::uint8_t i = 0; letters[i] != 0; ++i)
+        table[std::uint8_t(letters[i])] = std::uint8_t(50 + 4 * i);
+    for (char digit = '0'; digit <= '9'; ++digit)
+        table[std::uint8_t(digit)] = 45;
+    table[std::uint8_t(' ')] = 255;
+    return table;
+}();
+
+} // namespace searchtexts
+
+// Looks for the word's least common byte and compares the whole word only
+// where that byte is found: most songs hold the rare byte few times or not
+// at all.
+inline bool SearchFieldTexts::contains(const char* bytes, std::size_t length, QByteArrayView word)
+{
+    const auto n = std::size_t(word.size());
+    if (n == 0)
+        return true;
+    if (n > length)
+        return false;
+    const char* const data = word.data();
+    std::size_t rare = 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if (searchtexts::commonness[std::uint8_t(data[k])] < searchtexts::commonness[std::uint8_t(data[rare])])
+            rare = k;
+    }
+    const char* at = bytes + rare;
+    const char* const last = bytes + (length - n) + rare;
+    while (at <= last) {
+        at = static_cast<const char*>(std::memchr(at, data[rare], std::size_t(last - at) + 1));
+        if (at == nullptr)
+            return false;
+        if (std::memcmp(at - rare, data, n) == 0)
+            return true;
+        ++at;
+    }
+    return false;
+}
+
+inline bool SearchFieldTexts::occurs(std::int64_t first, std::int64_t last, QByteArrayView word) const
+{
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min<std::int64_t>(last, FieldCount - 1);
+    if (first > last)
+        return false;
+    const std::uint32_t from = start[std::size_t(first)];
+    return contains(bytes() + from, start[std::size_t(last) + 1] - from, word);
+}

@@ -168,7 +168,11 @@ public:
     std::int64_t channels = 0;
     std::int64_t clRecFlag = -1;
     std::array<QString, 10> customEntry;
+    // The field texts beside the pool indices and the title that tell
+    // whether they are still current: a search reads all three.
+    std::unique_ptr<SearchFieldTexts> fieldTexts;
     std::array<std::uint32_t, 29> dictn{};
+    QString titlevalue;
     double endtime = 0;
     std::int64_t exportFILE = 0;
     std::shared_ptr<QList<platform::Ref<platform::FolderItem>>> FileBrowserFileList;
@@ -207,7 +211,6 @@ public:
     // Lower-case word pieces (UTF-8 bytes); shared by songs that Update
     // merged.
     std::shared_ptr<QSet<QByteArray>> SearchDict;
-    std::unique_ptr<SearchFieldTexts> fieldTexts;
     bool Silentnew = false;
     platform::Ref<platform::Dictionary> sortvaluebykeydict;
     std::int64_t splitIDCounter = 0;
@@ -219,7 +222,6 @@ public:
     QString thumbname_s;
     double timev = 0;
     bool TitleOnly = false;
-    QString titlevalue;
     std::int64_t track = 0;
     std::int64_t trackco = 0;
     std::int64_t year = 0;

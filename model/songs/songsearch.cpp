@@ -120,11 +120,11 @@ bool Song::Search(const plitlivie& view)
     return wordDictionary(*SearchDict, view);
 }
 
-void Song::MakeFieldTexts() { fieldTexts = std::make_unique<SearchFieldTexts>(*this); }
+void Song::MakeFieldTexts() { fieldTexts = SearchFieldTexts::make(*this); }
 
 bool plit::Search(const plitlivie& view) const
 {
     if (PlaylistLink)
         return PlaylistLink->playlist->Search(view);
-    return song().Search(view);
+    return oso->Search(view);
 }

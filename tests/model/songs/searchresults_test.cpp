@@ -155,7 +155,8 @@ TEST_F(SearchResults, SongsAreFoundByTheirTagsAfterAChange)
     const QStringList texts = {QStringLiteral("E.band"),  QStringLiteral("R.band"),    QStringLiteral("R.new artist"),
                                QStringLiteral("jazz"),    QStringLiteral("polka"),     QStringLiteral("F.above"),
                                QStringLiteral("F.moved"), QStringLiteral("T.anthem"),  QStringLiteral("T.renamed"),
-                               QStringLiteral("merged"),  QStringLiteral("-band"),     QStringLiteral("A.polka jazz")};
+                               QStringLiteral("merged"),  QStringLiteral("-band"),     QStringLiteral("A.polka jazz"),
+                               QStringLiteral("lyrics"),  QStringLiteral("x end of")};
     struct Change {
         const char* what;
         std::function<void(const Ref<plit>&)> apply;
@@ -170,6 +171,11 @@ TEST_F(SearchResults, SongsAreFoundByTheirTagsAfterAChange)
              const Ref<Song> other = song(e->oso->path(), QStringLiteral("Merged"));
              other->artist(QStringLiteral("New Artist"));
              e->oso->Update(other, false);
+         }},
+        // Texts of more than 64 KB take a block of memory of their own.
+        {"a long comment",
+         [](const Ref<plit>& e) {
+             e->oso->Comment(QString(70000, QLatin1Char('x')) + QStringLiteral(" end of lyrics"));
          }},
         {"the pools cleaned", [](const Ref<plit>&) { dcst::clean(nullptr, 0); }},
         {"the pools read anew", [](const Ref<plit>&) { dcst::Init(); }},

@@ -62,7 +62,11 @@ platform::Ref<Song> generatedSong(int i, int count)
     const QString extension = pick(extensions, mix(n, 3));
 
     auto song = platform::New<Song>();
-    song->path(QStringLiteral("/music/%1/%2/%3 track %4.%5").arg(artistName, albumName).arg(n % 10 + 1).arg(i).arg(extension));
+    song->path(QStringLiteral("/music/%1/%2/%3 track %4.%5")
+                   .arg(artistName, albumName)
+                   .arg(n % 10 + 1)
+                   .arg(i)
+                   .arg(extension));
     song->SetTitle(pick(titleWords, mix(n, 4)) + QLatin1Char(' ') + pick(titleWords, mix(n, 5)) +
                    pick(titleEnds, mix(n, 6)));
     song->artist(artistName);
