@@ -23,7 +23,9 @@ constexpr char fieldEnd = char(0xFF);
 // Dropped when the pools are replaced.
 class LowercasePools {
 public:
-    QByteArray text(int pool, std::uint32_t index)
+    // The bytes stay where they are until the pools are replaced, however
+    // many texts are added.
+    QByteArrayView text(int pool, std::uint32_t index)
     {
         if (generation != dcst::generation()) {
             for (std::vector<QByteArray>& texts : pools)
@@ -139,9 +141,14 @@ SearchFieldTexts::SearchFieldTexts(const Song& song) : pools(dcst::generation())
 
 std::unique_ptr<SearchFieldTexts> SearchFieldTexts::make(const Song& song)
 {
-    std::array<QByteArray, FieldCount> texts;
-    texts[0] = song.titlevalue.toLower().toUtf8();
-    std::size_t size = std::size_t(texts[0].size()) + FieldCount;
+    // A title of ASCII letters alone (most are) is lowercased as its bytes
+    // are copied; any other goes through the platform's lowercasing.
+    const QString& title = song.titlevalue;
+    const bool ascii = std::all_of(title.begin(), title.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const QByteArray otherTitle = ascii ? QByteArray() : title.toLower().toUtf8();
+    std::array<QByteArrayView, FieldCount> texts;
+    texts[0] = otherTitle;
+    std::size_t size = std::size_t(ascii ? title.size() : otherTitle.size()) + FieldCount;
     for (int f = 1; f < FieldCount; ++f) {
         if (const std::uint32_t index = song.dictn[std::size_t(f)])
             texts[std::size_t(f)] = lowercasePools().text(f, index);
@@ -151,10 +158,16 @@ std::unique_ptr<SearchFieldTexts> SearchFieldTexts::make(const Song& song)
     char* const out = made->bytes();
     std::uint32_t at = 0;
     for (int f = 0; f < FieldCount; ++f) {
-        const QByteArray& text = texts[std::size_t(f)];
         made->start[std::size_t(f)] = at;
-        std::memcpy(out + at, text.constData(), std::size_t(text.size()));
-        at += std::uint32_t(text.size());
+        if (f == 0 && ascii) {
+            for (const QChar c : title) {
+                const char16_t u = c.unicode();
+                out[at++] = char(u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u);
+            }
+        } else if (const QByteArrayView text = texts[std::size_t(f)]; !text.isEmpty()) {
+            std::memcpy(out + at, text.data(), std::size_t(text.size()));
+            at += std::uint32_t(text.size());
+        }
         out[at++] = fieldEnd;
     }
     made->start[FieldCount] = at;
