@@ -64,6 +64,8 @@ public:
     std::array<std::int64_t, 2> SearchTypem{};
     std::int64_t vkind = 0;
     std::array<std::int64_t, 1> vkindc{};
+    // One cache per field, built empty with each search text. Searches no
+    // longer fill them: a song keeps its lowercased field texts ready.
     QList<platform::Ref<dictmult>> searchSameDict;
     std::int64_t Scrollpositionv = 0;
     std::int64_t HScrollposition = 0;
