@@ -18,36 +18,6 @@ namespace {
 // Never a byte of UTF-8.
 constexpr char fieldEnd = char(0xFF);
 
-// The lowercased UTF-8 of every pool text, made once per text: songs share
-// their pool texts, so that making a song's texts mostly copies bytes.
-// Dropped when the pools are replaced.
-class LowercasePools {
-public:
-    // The bytes stay where they are until the pools are replaced, however
-    // many texts are added.
-    QByteArrayView text(int pool, std::uint32_t index)
-    {
-        if (generation != dcst::generation()) {
-            for (std::vector<QByteArray>& texts : pools)
-                texts.clear();
-            generation = dcst::generation();
-        }
-        std::vector<QByteArray>& texts = pools[std::size_t(pool)];
-        if (index >= texts.size()) {
-            const qsizetype count = dcst::dicts[std::size_t(pool)]->Count();
-            if (qsizetype(index) >= count)
-                return {};
-            for (qsizetype i = qsizetype(texts.size()); i < count; ++i)
-                texts.push_back(dcst::get(pool, std::int64_t(i)).toLower().toUtf8());
-        }
-        return texts[index];
-    }
-
-private:
-    std::array<std::vector<QByteArray>, dcst::PoolCount> pools;
-    std::uint64_t generation = std::numeric_limits<std::uint64_t>::max();
-};
-
 class TextArena;
 TextArena& textArena();
 
@@ -122,13 +92,27 @@ TextArena& textArena()
     return *arena;
 }
 
-LowercasePools& lowercasePools()
+} // namespace
+
+namespace searchtexts {
+
+QByteArrayView LowercasePools::refill(int pool, std::uint32_t index)
 {
-    static LowercasePools pools;
-    return pools;
+    if (generation != dcst::generation()) {
+        for (std::vector<QByteArray>& texts : pools)
+            texts.clear();
+        generation = dcst::generation();
+    }
+    std::vector<QByteArray>& texts = pools[std::size_t(pool)];
+    const qsizetype count = dcst::dicts[std::size_t(pool)]->Count();
+    if (qsizetype(index) >= count)
+        return {};
+    for (qsizetype i = qsizetype(texts.size()); i < count; ++i)
+        texts.push_back(dcst::get(pool, std::int64_t(i)).toLower().toUtf8());
+    return texts[index];
 }
 
-} // namespace
+} // namespace searchtexts
 
 void* SearchFieldTexts::operator new(std::size_t size, std::size_t bytes) { return textArena().allocate(size + bytes); }
 void SearchFieldTexts::operator delete(void* block, std::size_t) { TextArena::release(block); }
@@ -151,7 +135,7 @@ std::unique_ptr<SearchFieldTexts> SearchFieldTexts::make(const Song& song)
     std::size_t size = std::size_t(ascii ? title.size() : otherTitle.size()) + FieldCount;
     for (int f = 1; f < FieldCount; ++f) {
         if (const std::uint32_t index = song.dictn[std::size_t(f)])
-            texts[std::size_t(f)] = lowercasePools().text(f, index);
+            texts[std::size_t(f)] = poolText(f, index);
         size += std::size_t(texts[std::size_t(f)].size());
     }
     std::unique_ptr<SearchFieldTexts> made(new (size) SearchFieldTexts(song));

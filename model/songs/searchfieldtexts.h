@@ -14,6 +14,7 @@
 #include "model/songs/dcst.h"
 #include "model/songs/song.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -22,7 +23,26 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <vector>
+
+namespace searchtexts {
+
+// The lowercased UTF-8 of every pool text, made once per text and shared by
+// the songs of that text. Dropped when the pools are replaced; the bytes of
+// a text stay where they are however many texts are added.
+struct LowercasePools {
+    // Fills the pool's texts up to the pool's end; the text at the index.
+    QByteArrayView refill(int pool, std::uint32_t index);
+
+    std::array<std::vector<QByteArray>, dcst::PoolCount> pools;
+    std::uint64_t generation = std::numeric_limits<std::uint64_t>::max();
+};
+
+inline LowercasePools lowercasePools;
+
+} // namespace searchtexts
 
 class SearchFieldTexts {
 public:
@@ -37,13 +57,18 @@ public:
     // outside 0 to 24 hold nothing.
     bool occurs(std::int64_t first, std::int64_t last, QByteArrayView word) const;
 
+    // The lowercased UTF-8 of a pool's text at the index, shared by all the
+    // songs of that text; empty for index 0 and past the pool's end.
+    static QByteArrayView poolText(int pool, std::uint32_t index);
+    // Whether the word occurs in the bytes.
+    static bool contains(const char* bytes, std::size_t length, QByteArrayView word);
+
     static void* operator new(std::size_t size, std::size_t bytes);
     static void operator delete(void* block, std::size_t bytes);
     static void operator delete(void* block);
 
 private:
     explicit SearchFieldTexts(const Song& song);
-    static bool contains(const char* bytes, std::size_t length, QByteArrayView word);
     const char* bytes() const { return reinterpret_cast<const char*>(this + 1); }
     char* bytes() { return reinterpret_cast<char*>(this + 1); }
 
@@ -55,16 +80,13 @@ private:
     std::array<std::uint32_t, FieldCount + 1> start{};
 };
 
-// Called for every song of a list at every search: kept inline and without
-// branches that depend on the texts, so that one song's work overlaps the
-// next one's memory reads.
+// Called for every song of a list at every search: kept inline and short,
+// so that one song's work overlaps the next one's memory reads.
 inline bool SearchFieldTexts::current(const Song& song) const
 {
-    std::uint32_t changed = 0;
-    for (std::size_t f = 0; f < indices.size(); ++f)
-        changed |= indices[f] ^ song.dictn[f + 1];
     const QString& now = song.titlevalue;
-    return (changed == 0) & (pools == dcst::generation()) && title.size() == now.size() &&
+    return pools == dcst::generation() &&
+           std::memcmp(indices.data(), song.dictn.data() + 1, sizeof(indices)) == 0 && title.size() == now.size() &&
            (title.constData() == now.constData() || title == now);
 }
 
@@ -115,6 +137,14 @@ inline bool SearchFieldTexts::contains(const char* bytes, std::size_t length, QB
         ++at;
     }
     return false;
+}
+
+inline QByteArrayView SearchFieldTexts::poolText(int pool, std::uint32_t index)
+{
+    searchtexts::LowercasePools& cache = searchtexts::lowercasePools;
+    if (cache.generation == dcst::generation() && index < cache.pools[std::size_t(pool)].size())
+        return cache.pools[std::size_t(pool)][index];
+    return index == 0 ? QByteArrayView() : cache.refill(pool, index);
 }
 
 inline bool SearchFieldTexts::occurs(std::int64_t first, std::int64_t last, QByteArrayView word) const

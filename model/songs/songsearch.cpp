@@ -52,19 +52,16 @@ void Song::AddSearchTerms(const QString& text)
 
 namespace {
 
-// Whether the word occurs in one of the view's fields of the song.
-bool occurs(const SearchFieldTexts& texts, const plitlivie& view, const QByteArray& word)
-{
-    return texts.occurs(view.vkind, view.vkindc[0], word);
-}
-
-bool fieldScan(const SearchFieldTexts& texts, const plitlivie& view)
+// The field scan, with occurs telling whether a word (in UTF-8) occurs in
+// one of the view's fields of the song.
+template <class Occurs>
+bool fieldScan(const plitlivie& view, const Occurs& occurs)
 {
     const QList<QString>& words = view.SearchStringWordArray;
     const QList<QByteArray>& bytes = view.SearchStringWordBytes;
     const auto excludes = [&](qsizetype i) { return view.SearchHasMinus.at(i + 1); };
     for (qsizetype i = 0; i <= view.SearchStringWordUbound; ++i) {
-        if (!words[i].isEmpty() && excludes(i) && occurs(texts, view, bytes[i]))
+        if (!words[i].isEmpty() && excludes(i) && occurs(bytes[i]))
             return false;
     }
     if (view.SearchHasMinus.at(0))
@@ -73,7 +70,7 @@ bool fieldScan(const SearchFieldTexts& texts, const plitlivie& view)
     for (qsizetype i = 0; i <= view.SearchStringWordUbound; ++i) {
         if (words[i].isEmpty() || excludes(i))
             continue;
-        const bool found = occurs(texts, view, bytes[i]);
+        const bool found = occurs(bytes[i]);
         if (found && !everyWord)
             return true;
         if (!found && everyWord)
@@ -113,9 +110,21 @@ bool Song::Search(const plitlivie& view)
     if (view.SearchStringWordUbound < 0)
         return true;
     if (prefmo::searchMethod == 1 || prefmo::searchMethod == 2 || !SearchDict) {
+        const std::int64_t field = view.vkind;
+        if (field >= 1 && field < SearchFieldTexts::FieldCount && view.vkindc[0] == field) {
+            // One pool field (the artist, the album, the folder): its text is
+            // the pool's, shared with other songs, at the song's present
+            // index.
+            const QByteArrayView text = SearchFieldTexts::poolText(int(field), dictn[std::size_t(field)]);
+            return fieldScan(view, [&](const QByteArray& word) {
+                return SearchFieldTexts::contains(text.data(), std::size_t(text.size()), word);
+            });
+        }
         if (!fieldTexts || !fieldTexts->current(*this))
             MakeFieldTexts();
-        return fieldScan(*fieldTexts, view);
+        return fieldScan(view, [&](const QByteArray& word) {
+            return fieldTexts->occurs(view.vkind, view.vkindc[0], word);
+        });
     }
     return wordDictionary(*SearchDict, view);
 }
