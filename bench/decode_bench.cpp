@@ -1,12 +1,24 @@
 // Decoding a 5-minute file completely through the decoder interface
-// (conv_create, conv_create_finish to the end) beside FFmpeg's own decoding
-// of the same file (ffmpeg -f null). Fixtures: scripts/make-test-audio.
+// (conv_create, conv_create_finish to the end: decoding, storage, level
+// analysis and overview) beside FFmpeg's libraries decoding the same file in
+// the same process to interleaved 16-bit frames, as the decoder's reader
+// asks them to. Paired rounds, medians. Fixtures: scripts/make-test-audio.
+//
+//   build/bench/decode_bench
 
-#include <cstdlib>
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libswresample/swresample.h>
+}
+
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/wholefile.h"
 #include "tests/engine/conv_support.h"
 #include "vorta.h"
 
@@ -19,7 +31,9 @@ std::string longFile(int format)
     return fixtureFolder("long") + "/long." + kFormats[format];
 }
 
-void engineDecode(benchmark::State& state)
+int decodedFrames = 0;
+
+bool engineDecode(const std::string& path)
 {
     static bool ready = [] {
         setappname("Zembrio");
@@ -29,35 +43,73 @@ void engineDecode(benchmark::State& state)
     }();
     (void)ready;
     static ConversionThreadStandIn thread;
-    const std::string path = longFile(static_cast<int>(state.range(0)));
-    int frames = 0;
-    for (auto _ : state) {
-        convs* reader = openReader(path, 0, 2);
-        if (reader == nullptr) {
-            state.SkipWithError("the file did not decode");
-            return;
-        }
-        frames = convs_durationsamples(reader);
-        conv_delete(reader);
-        conv_module_clean(-1, nullptr); // the next round decodes again
-    }
-    state.SetLabel(kFormats[state.range(0)]);
-    state.counters["frames"] = frames;
+    convs* reader = openReader(path, 0, 2);
+    if (reader == nullptr)
+        return false;
+    decodedFrames = convs_durationsamples(reader);
+    conv_delete(reader);
+    conv_module_clean(-1, nullptr); // the next round decodes again
+    return true;
 }
 
-void ffmpegDecode(benchmark::State& state)
+// The whole file to interleaved stereo 16-bit frames at its own rate.
+bool ffmpegDecode(const std::string& path)
 {
-    const std::string command =
-        "ffmpeg -nostdin -v error -threads 1 -i '" + longFile(static_cast<int>(state.range(0))) + "' -f null -";
-    for (auto _ : state)
-        if (std::system(command.c_str()) != 0) {
-            state.SkipWithError("ffmpeg failed");
-            return;
+    AVFormatContext* format = nullptr;
+    if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0)
+        return false;
+    bool ok = avformat_find_stream_info(format, nullptr) >= 0;
+    const AVCodec* codec = nullptr;
+    const int stream = ok ? av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0) : -1;
+    AVCodecContext* context = stream >= 0 ? avcodec_alloc_context3(codec) : nullptr;
+    ok = context != nullptr && avcodec_parameters_to_context(context, format->streams[stream]->codecpar) >= 0
+        && avcodec_open2(context, codec, nullptr) >= 0;
+    SwrContext* swr = nullptr;
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    std::vector<int16_t> out;
+    auto drain = [&] {
+        while (avcodec_receive_frame(context, frame) >= 0) {
+            if (swr == nullptr) {
+                AVChannelLayout stereo{};
+                av_channel_layout_default(&stereo, 2);
+                swr_alloc_set_opts2(&swr, &stereo, AV_SAMPLE_FMT_S16, frame->sample_rate, &frame->ch_layout,
+                                    static_cast<AVSampleFormat>(frame->format), frame->sample_rate, 0, nullptr);
+                swr_init(swr);
+            }
+            const int room = swr_get_out_samples(swr, frame->nb_samples);
+            out.resize(static_cast<size_t>(room) * 2);
+            auto* plane = reinterpret_cast<uint8_t*>(out.data());
+            swr_convert(swr, &plane, room, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+            benchmark::DoNotOptimize(out.data());
         }
-    state.SetLabel(kFormats[state.range(0)]);
+    };
+    while (ok && av_read_frame(format, packet) >= 0) {
+        if (packet->stream_index == stream && avcodec_send_packet(context, packet) >= 0)
+            drain();
+        av_packet_unref(packet);
+    }
+    if (ok) {
+        avcodec_send_packet(context, nullptr);
+        drain();
+    }
+    swr_free(&swr);
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&context);
+    avformat_close_input(&format);
+    return ok;
+}
+
+void Decode(benchmark::State& state)
+{
+    const int format = static_cast<int>(state.range(0));
+    const std::string path = longFile(format);
+    state.SetLabel(kFormats[format]);
+    wholefile::paired(state, 300, 5, [&] { return engineDecode(path); }, [&] { return ffmpegDecode(path); });
+    state.counters["frames"] = decodedFrames;
 }
 
 } // namespace
 
-BENCHMARK(engineDecode)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(ffmpegDecode)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(Decode)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kSecond);

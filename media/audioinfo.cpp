@@ -1,52 +1,141 @@
 #include "media/audioinfo.h"
 
-#include "app/common/module1.h"
-#include "app/common/texthelpers.h"
-#include "app/files/paths.h"
-#include "model/bridge/filemod.h"
-#include "model/songs/song.h"
-#include "ui/library/filebrowsermodule.h"
+#include "app/files/audiofiletypes.h"
+#include "app/records/bmstream.h"
+#include "media/tagnumbers.h"
+#include "platform/text.h"
 
 #include <cmath>
 
 using platform::FolderItem;
 using platform::Ref;
 
-AudioInfoBaseClass::AudioInfoBaseClass(const Ref<FolderItem>& file) : file_(file) {}
+namespace {
 
-Ref<Song> AudioInfoBaseClass::Read(const Ref<FolderItem>& file, Ref<Song> song, std::int64_t)
-{
-    file_ = file;
-    const bool fresh = !song;
-    if (fresh)
-        song = platform::New<Song>();
-    song->path(Globals::fpath(file));
+// Rows of the named fields.
+constexpr int AlbumRow = 25, ArtistRow = 54, BpmRow = 26, CommentRow = 3, ComposerRow = 27, DiscRow = 58,
+              GenreRow = 28, GroupingRow = 40, CompilationRow = 92, TitleRow = 41, TrackRow = 61, YearRow = 83;
 
-    const int mode = FileBrowserModule::filebrowserImportMode;
-    if (fresh && (mode == 1 || mode == 2)) {
-        song->setfold(file);
-        song->artist(song->par(1));
-        song->album(song->par(0));
-    } else {
-        song->filesizeSet(file->Length());
-    }
-    const QString name = file->Name();
-    // No tag gives a title yet: the file name is the title of a song that
-    // has none, and a title the song holds already stays.
-    if (song->titlevalue.isEmpty())
-        song->SetTitle(Globals::NoExtensionInName(name));
-    song->ext(Module1::namext(name));
-    return song;
-}
-
-void DurationRetrieveClass::FileInfo(const Ref<FolderItem>& file, double& duration, std::int64_t&,
-                                     const Ref<platform::Object>&)
+bool endsWithAny(const Ref<FolderItem>& file, std::initializer_list<const char*> endings)
 {
     if (!file)
-        platform::throwMissingObject();
-    int rate = int(samplerate);
-    duration = filemod::getduration(file, rate);
-    samplerate = rate;
-    if (!(duration > 0))
-        duration = 0;
+        return false;
+    const QString last = platform::Right(file->Name(), 3);
+    for (const char* ending : endings)
+        if (platform::TextEquals(last, QLatin1String(ending)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+AudioInfoBaseClass::AudioInfoBaseClass(const Ref<FolderItem>& file)
+{
+    Clear();
+    thefile = file;
+}
+
+AudioInfoBaseClass::~AudioInfoBaseClass() = default;
+
+QString AudioInfoBaseClass::text(int row) const { return QString::fromUtf8(framedata[row][0]); }
+void AudioInfoBaseClass::setText(int row, const QString& value) { framedata[row][0] = value.toUtf8(); }
+
+QString AudioInfoBaseClass::Album() const { return text(AlbumRow); }
+void AudioInfoBaseClass::Album(const QString& value) { setText(AlbumRow, value); }
+QString AudioInfoBaseClass::Artist() const { return text(ArtistRow); }
+void AudioInfoBaseClass::Artist(const QString& value) { setText(ArtistRow, value); }
+
+double AudioInfoBaseClass::BPM() const
+{
+    const double value = platform::Val(text(BpmRow));
+    return value > 1000 ? value / 100 : value;
+}
+
+void AudioInfoBaseClass::BPM(double bpm) { setText(BpmRow, QString::number(tagnumbers::truncated(std::floor(bpm)))); }
+
+QString AudioInfoBaseClass::Comment() const { return text(CommentRow); }
+
+void AudioInfoBaseClass::Comment(const QString& value)
+{
+    setText(CommentRow, value);
+    framedatalang[CommentRow][0] = "eng";
+}
+
+QString AudioInfoBaseClass::Composer() const { return text(ComposerRow); }
+QString AudioInfoBaseClass::Disc() const { return text(DiscRow); }
+void AudioInfoBaseClass::Disc(const QString& value) { setText(DiscRow, value); }
+
+QString AudioInfoBaseClass::Genre() const
+{
+    return framedata[GenreRow][0].isEmpty() ? text(NumericGenreRow) : text(GenreRow);
+}
+
+void AudioInfoBaseClass::Genre(const QString& value) { setText(GenreRow, value); }
+QString AudioInfoBaseClass::Grouping() const { return text(GroupingRow); }
+bool AudioInfoBaseClass::IsCompilation() const { return framedata[CompilationRow][0] == "1"; }
+void AudioInfoBaseClass::IsCompilation(bool flag) { framedata[CompilationRow][0] = flag ? "1" : "0"; }
+QString AudioInfoBaseClass::Title() const { return text(TitleRow); }
+void AudioInfoBaseClass::Title(const QString& value) { setText(TitleRow, value); }
+QString AudioInfoBaseClass::Track() const { return text(TrackRow); }
+void AudioInfoBaseClass::Track(const QString& value) { setText(TrackRow, value); }
+QString AudioInfoBaseClass::Year() const { return text(YearRow); }
+void AudioInfoBaseClass::Year(const QString& value) { setText(YearRow, value); }
+
+void AudioInfoBaseClass::Clear()
+{
+    framedata.assign(FrameRows, {});
+    framedatalang.assign(FrameRows, {});
+    framedatacount.fill(0);
+    apicdata.fill({});
+    tagsize = tagversion = write_tagversion = 0;
+    unknownframedata.assign(1, {});
+    unknownframeid.assign(1, {});
+    unknownframeencoding.assign(1, 0);
+    thefile = nullptr;
+}
+
+bool AudioInfoBaseClass::IsMP3() const { return endsWithAny(thefile, {"mp3", "mpg"}); }
+bool AudioInfoBaseClass::IsAAC() const { return endsWithAny(thefile, {"m4a", "m4p", "m4b", "mp4"}); }
+
+void AudioInfoBaseClass::Read()
+{
+    if (IsAAC())
+        Read_AAC();
+    else if (IsMP3())
+        Read_ID3();
+    else if (AudioFileTypes::IsAIFF(thefile))
+        Read_ID3();
+    if (ReadingDone)
+        ReadingDone();
+}
+
+void AudioInfoBaseClass::Write(bool noAlerts)
+{
+    noalertsval = noAlerts;
+    if (IsAAC())
+        Write_AAC();
+    else if (AudioFileTypes::IsAIFF(thefile))
+        Write_AIFF();
+}
+
+void AudioInfoBaseClass::reportError(const QString& message)
+{
+    if (ErrorOccured)
+        ErrorOccured(message);
+}
+
+void AudioInfoBaseClass::storeValue(int row, const QByteArray& value, int limit)
+{
+    std::int64_t& count = framedatacount[row];
+    if (count >= limit)
+        return;
+    framedata[row][count] = value;
+    ++count;
+}
+
+QByteArray AudioInfoBaseClass::Read_ClearNulls(const QByteArray& bytes)
+{
+    QByteArray cleared = bytes;
+    cleared.replace('\0', QByteArray());
+    return cleared;
 }

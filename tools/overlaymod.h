@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/ref.h"
-#include "ui/kit/pocture.h"
+#include "ui/kit/gfx/pocture.h"
 
 #include <QList>
 

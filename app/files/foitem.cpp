@@ -5,7 +5,9 @@
 #include "platform/text.h"
 #include "platform/thread.h"
 #include "ui/kit/fomodule.h"
-#include "ui/kit/pocture.h"
+#include "platform/gui/picture.h"
+#include "ui/kit/gfx/pocture.h"
+#include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/textinputstreamfo.h"
 
 #include <QFileInfo>
@@ -128,7 +130,7 @@ Ref<::Pocture> foitem::Pocture() const
         return Globals::openAsPocture(f);
     if (!stream)
         return nullptr;
-    return pocturemodule::NewPocture(QImage::fromData(stream->readAllmb()->Bytes()));
+    return pocturemodule::NewPocture(platform::Picture::FromData(stream->readAllmb()->Bytes()));
 }
 
 Ref<FolderItem> foitem::Createtemporaryfile() const

@@ -1,6 +1,6 @@
 #include "app/system/keyboardstate.h"
 
-#include <QGuiApplication>
+#include "platform/gui/keystate.h"
 
 namespace Keyboard {
 
@@ -8,19 +8,17 @@ namespace {
 
 const Modifiers* injected = nullptr;
 
-// Without a window system (no application object) no key is held.
+// The application's key-state table, which the key events of its windows
+// keep (empty without an application object).
 Modifiers current()
 {
     if (injected != nullptr)
         return *injected;
     Modifiers keys;
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-        return keys;
-    const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
-    keys.shift = held.testFlag(Qt::ShiftModifier);
-    keys.option = held.testFlag(Qt::AltModifier);
-    keys.command = held.testFlag(Qt::ControlModifier);
-    keys.control = held.testFlag(Qt::MetaModifier);
+    keys.shift = platform::KeyState::Shift();
+    keys.option = platform::KeyState::Option();
+    keys.command = platform::KeyState::Command();
+    keys.control = platform::KeyState::Control();
     return keys;
 }
 

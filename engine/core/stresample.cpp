@@ -123,6 +123,9 @@ int resa::resample(float** in, float** out, float step, int inFrames, int outLim
         const int n = stored + inFrames;
         stored = 0;
         kernel->fraction = 0.0;
+        // The cubic of a later call looks one frame back, to the last frame copied.
+        for (int c = 0; c < channels; ++c)
+            kernel->previous[c] = in[c][inFrames - 1];
         return outputCount = n;
     }
     if (step != factor) {

@@ -7,6 +7,7 @@
 // pace. Nothing here allocates.
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/common76.h"
@@ -259,8 +260,11 @@ int BC::ProcessResampler(int feed)
     if (feed != 0)
         micInputRead(mixBuffer, kStep, 0);
     if (resamplingStep != 1 || !plain) {
+        // No output limit: a step of at least 0.04 makes at most 6400 frames of
+        // the 256 fed, within the resampled buffer, and a step of exactly 1
+        // copies the input through.
         const int n = resampler->resample(mixBuffer, resampled, static_cast<float>(resamplingStep),
-                                          feed != 0 ? kStep : 0, kResampled);
+                                          feed != 0 ? kStep : 0, -1);
         brakeAdvance(n);
         return n;
     }
@@ -277,8 +281,14 @@ float BC::GetSampleRate()
     if (targetRate != currentRate) {
         if (resampler != nullptr && resampler->fresh)
             currentRate = targetRate;
-        else
-            currentRate = currentRate * 0.95f + targetRate * 0.05f;
+        else {
+            // In float the glide stalls a few steps short of its target (at
+            // 1.000000477 for a target of 1), which would keep the resampler
+            // interpolating between frames for good: within 1e-6, or where
+            // it no longer moves, it takes the target.
+            const float next = currentRate * 0.95f + targetRate * 0.05f;
+            currentRate = next == currentRate || std::fabs(next - targetRate) <= 1e-6f ? targetRate : next;
+        }
     }
     double e = s * currentRate;
     if (effRate != -1)

@@ -10,6 +10,7 @@
 #include "decode/dbpm.h"
 #include "decode/dispresample.h"
 #include "decode/filereadwrite.h"
+#include "decode/levelsums.h"
 #include "platform/audiofile_reader.h"
 
 int econv::write(int frames, int /*unused*/)
@@ -104,20 +105,20 @@ int econv::write(int frames, int /*unused*/)
 void econv::analyseLevels(const int16_t* in16, const float* inFloat, int frames)
 {
     const double scale = inFloat != nullptr ? 1.0 : 1.0 / 32767.0;
-    for (int i = 0; i < frames; ++i) {
-        double level;
-        auto sample = [&](int c) {
-            size_t k = static_cast<size_t>(i) * channels + c;
-            return inFloat != nullptr ? static_cast<double>(inFloat[k]) : static_cast<double>(in16[k]);
-        };
-        if (channels > 1 && settings_mono_autogain)
-            level = std::abs((sample(0) + sample(1)) * 0.5);
-        else if (channels > 1)
-            level = std::max(std::abs(sample(0)), std::abs(sample(1)));
+    const bool monoMix = channels > 1 && settings_mono_autogain;
+    const auto stride = static_cast<size_t>(channels);
+    for (int i = 0; i < frames;) {
+        // The frames up to the end of the window (a window that cannot end,
+        // of no length or already past it, takes everything).
+        const int open = gainWindowLength - gainWindowCount;
+        const int n = open > 0 ? std::min(frames - i, open) : frames - i;
+        if (inFloat != nullptr)
+            gainWindowSum = levelSumFloat(inFloat + i * stride, n, channels, monoMix, gainWindowSum);
         else
-            level = std::abs(sample(0));
-        gainWindowSum += level;
-        if (++gainWindowCount == gainWindowLength) {
+            gainWindowSum += levelSum16(in16 + i * stride, n, channels, monoMix);
+        gainWindowCount += n;
+        i += n;
+        if (gainWindowCount == gainWindowLength) {
             const double mean = gainWindowSum / gainWindowLength;
             if (mean > peakLevel) {
                 peakLevel = mean;

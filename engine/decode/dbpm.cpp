@@ -13,10 +13,14 @@ namespace {
 
 constexpr int kFrame = 256;
 constexpr int kHop = 64;
-constexpr int kFirstBin = 2;
-constexpr int kBins = 96;
+// Bin 1 (172 Hz at 44.1 kHz) is where a low kick drum (40..100 Hz) leaks in
+// a 256-point frame; without it a kick under sustained chords leaves no
+// onset and the chords' fluctuations set the tempo.
+constexpr int kFirstBin = 1;
+constexpr int kBins = 97;
 constexpr int kMaxPeaks = 120;
 constexpr int kMaxIntervals = 2000;
+constexpr double kOctaveFloor = 99.5;
 
 // Appends one input value to the analysis (the sum of a stereo frame).
 void feedValue(dbpm* d, float x)
@@ -25,9 +29,12 @@ void feedValue(dbpm* d, float x)
         d->rectified[d->rectifiedCount++] = std::abs(x);
     d->frame[d->windowFill++] = x;
     if (d->windowFill == kFrame) {
-        d->windowFill = 192;
-        std::memcpy(d->frame, d->frame + 64, 64 * sizeof(float));
+        // The FFT sees the newest 256 values. (Keeping three quarters of the
+        // first frame instead makes sustained tones flicker in every bin and
+        // swamps the onsets.)
         dbpm_fft(d);
+        d->windowFill = kFrame - kHop;
+        std::memmove(d->frame, d->frame + kHop, (kFrame - kHop) * sizeof(float));
     }
 }
 
@@ -197,9 +204,12 @@ double dbpm_creategrid(dbpm* d)
     }
     const int width = static_cast<int>(GetWidth(best.data(), static_cast<int>(best.size())));
     double tempo = findbpm(d, width);
-    while (tempo > 100)
+    // Folded into one octave. Its lower edge stands just below 100 BPM, by
+    // the reach of the refinement: a track at the common 100 BPM otherwise
+    // reads 100 or 200 depending on which side of the edge the grid falls.
+    while (tempo >= 2 * kOctaveFloor)
         tempo /= 2;
-    while (tempo > 0 && tempo < 100)
+    while (tempo > 0 && tempo < kOctaveFloor)
         tempo *= 2;
     return static_cast<float>(dbpm_autocorr_bpm(d, tempo));
 }

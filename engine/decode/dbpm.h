@@ -1,9 +1,10 @@
 // Tempo detection in beats per minute.
 //
 // dbpm analyses one window of audio: an onset envelope from the spectral
-// flux of 256-point frames taken every 64 samples, onset peaks, a beat
-// period clustered from the intervals between them, folded into 100..200
-// BPM and refined by an autocorrelation of the rectified signal.
+// flux (bins 1..97) of the newest 256 samples, taken every 64 samples, onset
+// peaks, a beat period clustered from the intervals between them, folded
+// into 99.5..199 BPM and refined by an autocorrelation of the rectified
+// signal.
 // dbpmmulti feeds a track window by window, folds each result into the
 // caller's range and answers once enough windows agree.
 #pragma once
@@ -26,8 +27,8 @@ struct dbpm {
     int peaks[120];
     int peakCount;
     RealFFT* fft;
-    float previousMagnitudes[96];
-    float magnitudes[96];
+    float previousMagnitudes[97];
+    float magnitudes[97];
     int envelopeCount;
     int rectifiedCount;
     bool firstFrame;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "decode/levelsums.h"
+
 namespace {
 
 constexpr float kPointsPerSecond = 551.25f;
@@ -95,19 +97,61 @@ void dispresample::write(const int16_t* frames16, int count, const float* interl
         return;
     renormKey = -1;
     const int step = halfRate ? 2 : 1;
-    for (int i = 0; i < count; i += step) {
-        float c;
-        if (planar != nullptr)
-            c = pointChannels == 2 ? std::abs(planar[0][i]) + std::abs(planar[1][i]) : std::abs(planar[0][i]);
-        else if (interleaved != nullptr)
-            c = pointChannels == 2 ? std::abs(interleaved[2 * i]) + std::abs(interleaved[2 * i + 1])
-                                   : std::abs(interleaved[i]);
-        else
-            c = level16(frames16, i);
-        addLevel(c);
-        if (pointCount.load(std::memory_order_relaxed) >= capacity)
+    // The frames' levels a buffer at a time, then the points they close.
+    constexpr int kLevels = 512;
+    float levels[kLevels];
+    for (int first = 0; first < count; first += kLevels * step) {
+        const int frames = std::min(count - first, kLevels * step);
+        if (planar != nullptr) {
+            const float* const at[2] = {planar[0] + first, pointChannels == 2 ? planar[1] + first : nullptr};
+            overviewLevelsPlanar(at, frames, step, pointChannels, levels);
+        } else if (interleaved != nullptr) {
+            overviewLevelsInterleaved(interleaved + (pointChannels == 2 ? 2 * static_cast<size_t>(first) : first),
+                                      frames, step, pointChannels, levels);
+        } else {
+            overviewLevels16(frames16 + static_cast<size_t>(first) * pointChannels, frames, step, pointChannels,
+                             levels);
+        }
+        if (!addLevels(levels, (frames + step - 1) / step))
             return;
     }
+}
+
+// Adds n frame levels: each run up to a point's boundary is summed at once,
+// and the frame on the boundary closes the point as a single frame would.
+// False once the overview is full.
+bool dispresample::addLevels(const float* levels, int n)
+{
+    const bool whole = writeFraction == std::floor(writeFraction) && framesPerPoint == std::floor(framesPerPoint);
+    for (int j = 0; j < n;) {
+        // Frames until the one that closes the point (counted as the frames
+        // themselves count, one by one, unless both counts are whole).
+        int k = 0;
+        float fraction = writeFraction, before = writeFraction;
+        if (whole) {
+            k = std::min(n - j, std::max(1, static_cast<int>(framesPerPoint - writeFraction)));
+            before = writeFraction + static_cast<float>(k - 1);
+            fraction = before + 1;
+        } else {
+            do {
+                before = fraction;
+                fraction += 1;
+                ++k;
+            } while (fraction < framesPerPoint && j + k < n);
+        }
+        if (fraction < framesPerPoint) {
+            writeSum += sumLevels(levels + j, k);
+            writeFraction = fraction;
+            return true;
+        }
+        writeSum += sumLevels(levels + j, k - 1);
+        writeFraction = before;
+        addLevel(levels[j + k - 1]);
+        j += k;
+        if (pointCount.load(std::memory_order_relaxed) >= capacity)
+            return false;
+    }
+    return true;
 }
 
 void dispresample::allocMore()

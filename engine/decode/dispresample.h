@@ -55,6 +55,7 @@ public:
 private:
     float level16(const int16_t* frames, int i) const;
     void addLevel(float c);
+    bool addLevels(const float* levels, int n);
     void refreshNorm();
     float windowMean(int i, float window, int bound) const;
     void allocMore();

@@ -12,6 +12,7 @@ extern "C" {
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -83,6 +84,25 @@ std::string AudioFileReader::pathOf(const char* location)
     return path;
 }
 
+namespace {
+
+// An allocator whose default construction leaves a value uninitialised, so
+// that resizing a sample buffer up does not first fill it with zeros.
+template <typename T> struct UninitialisedOnGrowth : std::allocator<T> {
+    template <typename U> struct rebind {
+        using other = UninitialisedOnGrowth<U>;
+    };
+    template <typename U, typename... Args> void construct(U* p, Args&&... args)
+    {
+        if constexpr (sizeof...(Args) == 0)
+            ::new (static_cast<void*>(p)) U;
+        else
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
+} // namespace
+
 struct AudioFileReader::State {
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
@@ -101,8 +121,9 @@ struct AudioFileReader::State {
     int swrFormat = -1, swrRate = 0;
     AVChannelLayout swrLayout{};
     bool demuxEnded = false, decoderFlushed = false, ended = false;
-    // Converted frames not yet handed out, from pendingStart on.
-    std::vector<int16_t> pending;
+    // Converted frames not yet handed out, from pendingStart on. Growing it
+    // leaves the new samples as they are: the resampler writes them at once.
+    std::vector<int16_t, UninitialisedOnGrowth<int16_t>> pending;
     size_t pendingStart = 0;
 
     ~State()

@@ -46,6 +46,21 @@ public:
     // Response at a frequency given as a fraction of the sample rate.
     std::complex<double> response(double normalizedFrequency) const;
 
+    // The coefficients as the recursion uses them (divided by a0), for a
+    // caller that steps between two designs.
+    struct Normalized {
+        double b0, b1, b2, a1, a2;
+    };
+    Normalized normalized() const { return {b0_, b1_, b2_, a1_, a2_}; }
+    void setNormalized(const Normalized& c)
+    {
+        b0_ = c.b0;
+        b1_ = c.b1;
+        b2_ = c.b2;
+        a1_ = c.a1;
+        a2_ = c.a2;
+    }
+
 protected:
     // Cookbook coefficients, normalised by a0 here.
     void setCoefficients(double b0, double b1, double b2, double a0, double a1, double a2);

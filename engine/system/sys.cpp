@@ -80,6 +80,7 @@ SC::~SC()
         for (int chain = 0; chain < 2; ++chain)
             for (int place = 0; place < 10; ++place)
                 removeTeTail(deck, chain, place);
+    freeFinishedTails();
 }
 
 VORTA_API SC* SoundSystem_Create(int outputDevice, int /*inputDevice*/, int deviceChannels, int mainChannel,

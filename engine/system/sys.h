@@ -138,6 +138,13 @@ struct SC {
     void transitionChainStep(int frames, const double bpm[2], const double before[2], const double after[2],
                              const int fileRate[2], bool effectOutput[2]);
     void tailStep(int frames);
+    // Takes a tail that has died away out of its place (mixer pass). A chain
+    // the application deleted while it rang is handed to finishedTails,
+    // since the audio thread frees nothing.
+    void retireTail(int deck, int chain, int place);
+    // Frees the chains handed over (conversion thread 0, the next chain
+    // export, the system's end; never the audio thread).
+    void freeFinishedTails();
 
     // ---- input (sys_input.cpp) ----
     void micStart(bool recordOnly);
@@ -218,6 +225,11 @@ struct SC {
     effChain* slotChains[kSlots][10] = {};
     effChain* transitionChains[2][2][2] = {};
     effChain* tailChains[2][2][10] = {}; // owned
+    // Deleted chains whose tails are over, waiting to be freed: the mixer
+    // pass fills an empty entry, freeFinishedTails takes entries out. As
+    // many as there are tail places.
+    static constexpr int kFinishedTails = 40;
+    std::atomic<effChain*> finishedTails[kFinishedTails] = {};
     sampler* samplers[10] = {};
     bool samplerEnabled[10] = {true, true, true, true, true, true, true, true, true, true};
     mutex* lockMix = nullptr; // M

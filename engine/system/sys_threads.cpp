@@ -269,6 +269,8 @@ void SC::convrunsub(int i)
     double measureStart = floatsec();
     double bouncedSeconds = 0;
     while (running && sleepState != 1) {
+        if (i == 0)
+            freeFinishedTails();
         const bool multiple = multipleconversionthreads_enabled;
         if (i != 0 && !multiple) {
             nap(conversionSleepNs, running);

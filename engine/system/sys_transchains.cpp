@@ -77,6 +77,9 @@ int SC::setTransEff(int set, int deck, int slot, effChain* chain, int mode)
 VORTA_API int SC_setEffChain(SC* sc, int kind, int a, int b, int c, VortaEffChain* handle, int mode)
 {
     auto* chain = static_cast<effChain*>(handle);
+    // Tails that ended since the last call are freed here, outside M: a
+    // system without its conversion threads frees them no later than this.
+    sc->freeFinishedTails();
     if (kind == 0) {
         if (a < 0 || a >= SC::kSlots || b < 0 || b >= 10)
             return 0;
@@ -144,6 +147,33 @@ void SC::tailStep(int frames)
                 chain->tails_silentResetTest(scratchBuf, frames, ch);
                 addBuf(workMain, scratchBuf, ch, frames);
                 if (chain->tailRemaining == 0)
-                    removeTeTail(deck, slot, place);
+                    retireTail(deck, slot, place);
             }
+}
+
+void SC::retireTail(int deck, int slot, int place)
+{
+    effChain*& held = tailChains[deck][slot][place];
+    effChain* chain = held;
+    if (!chain->deletePending) {
+        // Still the application's: only its tail ends. That frees nothing,
+        // since the chain keeps its own reference on each of its effects.
+        held = nullptr;
+        chain->tailCalc(1);
+        return;
+    }
+    for (std::atomic<effChain*>& entry : finishedTails)
+        if (entry.load(std::memory_order_relaxed) == nullptr) {
+            entry.store(chain, std::memory_order_release);
+            held = nullptr;
+            return;
+        }
+    // No entry free yet: the chain waits in its place for a later block.
+}
+
+void SC::freeFinishedTails()
+{
+    for (std::atomic<effChain*>& entry : finishedTails)
+        if (effChain* chain = entry.exchange(nullptr, std::memory_order_acquire))
+            chain->deleter();
 }

@@ -83,7 +83,16 @@ void accumulato::setBPM(float b)
     updateCoeffs();
 }
 
-int accumulato::getLatency() const { return static_cast<int>(inWritten - inReadPos); }
+int accumulato::getLatency() const { return static_cast<int>(static_cast<double>(inWritten) - inReadPos); }
+
+void accumulato::skipFrames(int64_t frames)
+{
+    inWritten += frames;
+    inReadPos += static_cast<double>(frames);
+    outWritten += frames;
+    highWater += frames;
+    outRead += frames;
+}
 
 void accumulato::updateCoeffs()
 {
@@ -137,7 +146,7 @@ int accumulato::outputMake()
     }
     // The rate LFO's interpolation reads one frame past the block.
     const int need = static_cast<int>(static_cast<float>(offset) + static_cast<float>(blockLen) * blockRate) + (blockRate != 1.0f ? 1 : 0) -
-                     static_cast<int>(inWritten - inReadPos);
+                     static_cast<int>(static_cast<double>(inWritten) - inReadPos);
     if (need >= 1)
         return need;
 
@@ -155,11 +164,11 @@ int accumulato::outputMake()
     }
 
     const float newGain = params[5];
-    const int base = static_cast<int>(inReadPos);
+    const int64_t base = static_cast<int64_t>(inReadPos);
     if (blockRate != 1.0f) {
         // Positions relative to the whole read position keep their fractions
         // however long the track has played.
-        double p = (inReadPos - base) + offset;
+        double p = (inReadPos - static_cast<double>(base)) + offset;
         float r = 1.0f;
         for (int i = 0; i < blockLen; ++i) {
             if (depth > 0.0f) {
@@ -168,7 +177,7 @@ int accumulato::outputMake()
             }
             const int whole = static_cast<int>(p);
             const float frac = static_cast<float>(p - whole);
-            const int i0 = (base + whole) % ringLen;
+            const int i0 = static_cast<int>((base + whole) % ringLen);
             const int i1 = (i0 + 1) % ringLen;
             const float g = newGain * gainAt(i);
             for (int c = 0; c < channels; ++c)
@@ -176,7 +185,7 @@ int accumulato::outputMake()
             p += r;
         }
     } else {
-        int idx = (base + offset) % ringLen;
+        int idx = static_cast<int>((base + offset) % ringLen);
         for (int i = 0; i < blockLen; ++i) {
             const float g = newGain * gainAt(i);
             for (int c = 0; c < channels; ++c)
@@ -199,8 +208,8 @@ int accumulato::outputMake()
         norm = 1.0f;
 
     for (int i = 0; i < blockLen; ++i) {
-        const int pos = outWritten + i;
-        const int o = pos % ringLen;
+        const int64_t pos = outWritten + i;
+        const int o = static_cast<int>(pos % ringLen);
         const bool fresh = pos >= highWater;
         const int j = backward ? blockLen - 1 - i : i;
         const float g = gainAt(i) / norm;
@@ -227,7 +236,7 @@ int accumulato::outputMake()
     return 0;
 }
 
-int accumulato::outputAvailable() const { return std::max(0, outWritten - outRead); }
+int accumulato::outputAvailable() const { return static_cast<int>(std::max<int64_t>(0, outWritten - outRead)); }
 
 int accumulato::outputPasteReplace(float** out, int n, int offset)
 {

@@ -10,6 +10,8 @@
 // constructor; nothing allocates afterwards.
 #pragma once
 
+#include <cstdint>
+
 class accumulato {
 public:
     accumulato(int rate, int channels);
@@ -26,6 +28,10 @@ public:
     void setTempo(float t);
     void setBPM(float bpm);
     int getLatency() const;
+    // Moves every frame counter and position on by `frames` (a multiple of
+    // ringLength()), as if that much had played before: for the long-play
+    // tests.
+    void skipFrames(int64_t frames);
 
     void addInput(float** in, int n);
     // Input frames needed first (> 0), or 0 when one step was made.
@@ -52,11 +58,12 @@ private:
     float* inRing[2] = {};
     float* outRing[2] = {};
     float* acc[2] = {};
+    // Frame counters run for hours: 64 bits.
     double inReadPos = 0.0;
-    int inWritten = 0;
-    int outWritten = 0;
-    int highWater = 0;
-    int outRead = 0;
+    int64_t inWritten = 0;
+    int64_t outWritten = 0;
+    int64_t highWater = 0;
+    int64_t outRead = 0;
     float bpm = 0.0f;
     float tempo = 1.0f;
     float params[11] = {};

@@ -121,7 +121,7 @@ int doublestretch::numSamplesNeeded(int) const
         requirement = maxLoopStart + 2 * maxLoopLen;
     else if (tempo > 1.0f)
         requirement = faster_samplesNeeded();
-    return std::max(0, requirement - (inWritten - inPos));
+    return static_cast<int>(std::max<int64_t>(0, requirement - (inWritten - inPos)));
 }
 
 int doublestretch::outputMake()
@@ -159,8 +159,17 @@ int doublestretch::outputPasteMuted(float**, int n, int)
 // not yet read and, when slower, the output still owed (the timing debt).
 int doublestretch::getLatency() const
 {
-    const double owed = outWritten - outRead + (tempo < 1.0f ? debt : 0.0);
-    return std::max(0, static_cast<int>(inWritten - inPos + owed * tempo));
+    const double owed = static_cast<double>(outWritten - outRead) + (tempo < 1.0f ? debt : 0.0);
+    return std::max(0, static_cast<int>(static_cast<double>(inWritten - inPos) + owed * tempo));
+}
+
+void doublestretch::skipFrames(int64_t frames)
+{
+    inWritten += frames;
+    inPos += frames;
+    validEnd += frames;
+    outWritten += frames;
+    outRead += frames;
 }
 
 float doublestretch::handover(float existing, float fresh) const
@@ -174,11 +183,11 @@ float doublestretch::handover(float existing, float fresh) const
 // after a reset, blended into the tail of a pending handover, copied
 // otherwise. A finished handover, and the first step, leave the state at
 // `settled`.
-void doublestretch::lay(float* const* src, int from, int n, float fadeIn, int settled)
+void doublestretch::lay(float* const* src, int64_t from, int n, float fadeIn, int settled)
 {
     for (int k = 0; k < n; ++k) {
-        const int at = (from + k) % R;
-        const int dst = (outWritten + k) % R;
+        const int at = static_cast<int>((from + k) % R);
+        const int dst = static_cast<int>((outWritten + k) % R);
         const bool blend = hoState == 2 && hoLength > 0 && hoCounter < hoLength;
         for (int ch = 0; ch < channels; ++ch) {
             const float v = src[ch][at];
@@ -227,7 +236,7 @@ int doublestretch::slower_findLoop()
     for (int s = 0; s < maxLoopStart && !accepted; s += startStep) {
         for (int len = minLoopLen; len < maxLoopLen; len += lengthStep) {
             const int m = std::max(1, static_cast<int>(static_cast<float>(len) * params[5]));
-            const int base = inPos + s;
+            const int64_t base = inPos + s;
             float rough = 0.0f, corr = 0.0f;
             int diffs = 0, count = 0;
             float prev = 0.0f;
@@ -342,7 +351,7 @@ int doublestretch::slower_makeLoop()
     }
     // One step's output must fit the loop buffer and the unread output ring;
     // what does not fit stays in the timing debt.
-    const int room = R - (outWritten - outRead) - start;
+    const int room = static_cast<int>(R - (outWritten - outRead) - start);
     r = std::clamp(r, 0, std::max(0, room / length));
 
     const double used = static_cast<double>(r) * length + (r > 0 ? start : 0);
@@ -352,13 +361,13 @@ int doublestretch::slower_makeLoop()
     if (r > 0) {
         for (int j = 0; j < start; ++j, ++fill)
             for (int ch = 0; ch < channels; ++ch)
-                loopBuf[ch][fill] = inRing[ch][(inPos + j) % R];
+                loopBuf[ch][fill] = inRing[ch][static_cast<int>((inPos + j) % R)];
         const int f = std::max(1, static_cast<int>(static_cast<float>(length) * params[6]));
         for (int rep = 0; rep < r; ++rep) {
             for (int j = 0; j < length; ++j, ++fill) {
                 const float w = rep == 0 ? 1.0f : std::min(1.0f, static_cast<float>(j) / static_cast<float>(f));
-                const int a = (inPos + start + j) % R;
-                const int b = (inPos + start + length + j) % R;
+                const int a = static_cast<int>((inPos + start + j) % R);
+                const int b = static_cast<int>((inPos + start + length + j) % R);
                 for (int ch = 0; ch < channels; ++ch)
                     loopBuf[ch][fill] = inRing[ch][a] * w + inRing[ch][b] * (1.0f - w);
             }
@@ -389,7 +398,7 @@ int doublestretch::faster_makeMixCorrelate()
     for (int o = 0; o < mixMaxOffset; o += mixOffsetStep) {
         float sum = 0.0f;
         for (int i = 0; i < c; ++i) {
-            const int at = outWritten + o + i;
+            const int64_t at = outWritten + o + i;
             const float a = at >= validEnd ? 0.0f : outRing[0][at % R];
             sum += agree(a, in0(inPos + i));
         }
@@ -408,9 +417,9 @@ int doublestretch::faster_makeMix()
     const int f = static_cast<int>(params[12] * static_cast<float>(mixLen));
     const bool replace = hoState == 0 || hoState == 1;
     for (int l = 0; l < n; ++l) {
-        const int at = outWritten + offset + l;
-        const int dst = at % R;
-        const int src = (inPos + l) % R;
+        const int64_t at = outWritten + offset + l;
+        const int dst = static_cast<int>(at % R);
+        const int src = static_cast<int>((inPos + l) % R);
         const float w = f > 0 ? std::min(1.0f, static_cast<float>(l) / static_cast<float>(f)) : 1.0f;
         for (int ch = 0; ch < channels; ++ch) {
             float& out = outRing[ch][dst];
@@ -423,7 +432,7 @@ int doublestretch::faster_makeMix()
     validEnd = std::max(validEnd, outWritten + offset + n);
     const int advance = std::max(1, mixLen) + offset;
     outWritten += advance;
-    inPos = static_cast<int>(inPos + advance * static_cast<double>(tempo));
+    inPos = static_cast<int64_t>(static_cast<double>(inPos) + advance * static_cast<double>(tempo));
     hoState = 2;
     hoCounter = 0;
     hoLength = f;

@@ -12,6 +12,8 @@
 // constructor; nothing allocates afterwards.
 #pragma once
 
+#include <cstdint>
+
 class doublestretch {
 public:
     static constexpr int kRing = 88200;
@@ -39,11 +41,14 @@ public:
     int faster_samplesNeeded() const;
     // Input frames still missing (> 0), or 0 when one step was made.
     int outputMake();
-    int outputAvailable() const { return outWritten - outRead; }
+    int outputAvailable() const { return static_cast<int>(outWritten - outRead); }
     int outputPasteReplace(float** out, int frames, int offset);
     int outputPasteMuted(float**, int frames, int);
     int outputPasteAddition(float**, int, int) { return 0; }
     int getLatency() const;
+    // Moves every frame counter and position on by `frames` (a multiple of
+    // kRing), as if that much had played before: for the long-play tests.
+    void skipFrames(int64_t frames);
 
     // The steps, in the order outputMake runs them.
     int bypass_make();
@@ -59,30 +64,31 @@ public:
     int loopFill() const { return loopFillFrames; }
     int mixLength() const { return mixLen; }
     double timingDebt() const { return debt; }
-    int inputPosition() const { return inPos; }
+    int64_t inputPosition() const { return inPos; }
 
 private:
     void recompute();
     int frames(float v) const { return static_cast<int>(v * static_cast<float>(sampleRate) * 0.2f); }
-    float in0(int pos) const { return inRing[0][pos % kRing]; }
+    float in0(int64_t pos) const { return inRing[0][pos % kRing]; }
     // Blends one output frame with a pending handover crossfade.
     float handover(float existing, float fresh) const;
-    void lay(float* const* src, int from, int n, float fadeIn, int settled);
+    void lay(float* const* src, int64_t from, int n, float fadeIn, int settled);
 
     int sampleRate = 44100;
     float tempo = 1.0f;
     float pitch = 1.0f;
     int channels = 1;
+    // Frame counters run for hours: 64 bits.
     float* inRing[2] = {};
-    int inWritten = 0;
+    int64_t inWritten = 0;
     int inWriteIdx = 0;
-    int inPos = 0;
+    int64_t inPos = 0;
     float* loopBuf[2] = {};
     int loopFillFrames = 0;
     float* outRing[2] = {};
-    int validEnd = 0;
-    int outWritten = 0;
-    int outRead = 0;
+    int64_t validEnd = 0;
+    int64_t outWritten = 0;
+    int64_t outRead = 0;
     bool firstBlock = true;
     int hoState = -1;
     int hoCounter = 0, hoLength = 0;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int R = dst2::kRing;
 
-inline int wrap(int pos) { return ((pos % R) + R) % R; }
+inline int wrap(int64_t pos) { return static_cast<int>(((pos % R) + R) % R); }
 
 // Fade weights after a grain's crossfade position, in 0 .. 1.
 inline float unit(float w) { return std::clamp(w, 0.0f, 1.0f); }
@@ -108,19 +108,19 @@ int dst2::nominalNeed() const
 
 int dst2::getSamplesNeeded() const
 {
-    return nominalNeed() - (inWritten - static_cast<int>(inReadPos));
+    return static_cast<int>(nominalNeed() - (inWritten - static_cast<int64_t>(inReadPos)));
 }
 
 int dst2::outputAvailable()
 {
     while (checkProcess()) {
     }
-    return std::max(0, outWrite - kHeld - outRead);
+    return static_cast<int>(std::max<int64_t>(0, outWrite - kHeld - outRead));
 }
 
 int dst2::getSamples(float** bufs, float* interleaved, int index, int n)
 {
-    const int ready = outWrite - outRead - kHeld;
+    const int ready = static_cast<int>(outWrite - outRead - kHeld);
     if (n <= 0 || ready <= 0)
         return 0;
     n = std::min(n, ready);
@@ -131,18 +131,28 @@ int dst2::getSamples(float** bufs, float* interleaved, int index, int n)
 
 int dst2::getlatency() const
 {
-    return std::max(0, static_cast<int>((inWritten - static_cast<int>(inReadPos)) + (outWrite - outRead) * effRate));
+    return std::max(0, static_cast<int>(static_cast<double>(inWritten - static_cast<int64_t>(inReadPos))
+                                        + static_cast<double>(outWrite - outRead) * effRate));
+}
+
+void dst2::skipFrames(int64_t frames)
+{
+    inWritten += frames;
+    inReadPos += static_cast<double>(frames);
+    outWrite += frames;
+    outRead += frames;
+    lastCut += frames;
 }
 
 // ---- Searches ----------------------------------------------------------------------
 
-float dst2::x(float** ring, int pos) const
+float dst2::x(float** ring, int64_t pos) const
 {
     const int i = wrap(pos);
     return channels == 1 ? ring[0][i] : ring[0][i] + ring[1][i];
 }
 
-int dst2::findfreq(float** ring, int pos, int minPeriod, int maxPeriod, int span) const
+int dst2::findfreq(float** ring, int64_t pos, int minPeriod, int maxPeriod, int span) const
 {
     int best = minPeriod;
     float bestE = -1.0f;
@@ -159,13 +169,13 @@ int dst2::findfreq(float** ring, int pos, int minPeriod, int maxPeriod, int span
     return best;
 }
 
-int dst2::dosearch0(float** ring, int pos, int range, float stepIn, int len) const
+int dst2::dosearch0(float** ring, int64_t pos, int range, float stepIn, int len) const
 {
-    const int r = pos + range;
+    const int64_t r = pos + range;
     int best = range;
     float bestS = 100000.0f;
     for (int g = 2; g < range; g += step) {
-        const int c = static_cast<int>(static_cast<float>(pos) + static_cast<float>(range) * stepIn + static_cast<float>(g));
+        const int64_t c = pos + static_cast<int>(static_cast<float>(range) * stepIn + static_cast<float>(g));
         float s = 0.0f;
         for (int t = 0; t < len; t += step)
             s += std::fabs(x(ring, c + t) - x(ring, r + t));
@@ -179,7 +189,7 @@ int dst2::dosearch0(float** ring, int pos, int range, float stepIn, int len) con
 
 int dst2::dosearch3(int span, float** ring) const
 {
-    const int from = static_cast<int>(inReadPos);
+    const int64_t from = static_cast<int64_t>(inReadPos);
     int best = -1;
     float bestS = 100000.0f;
     for (int o = 0; o < span; o += step) {
@@ -207,7 +217,7 @@ bool dst2::cut(Cut& c) const
 {
     if (getSamplesNeeded() > 0)
         return false;
-    c.start = static_cast<int>(inReadPos);
+    c.start = static_cast<int64_t>(inReadPos);
     c.blk = blockLen;
     int srch = static_cast<int>(searchRange);
     if (effRate > 1.1f) {
@@ -223,7 +233,7 @@ bool dst2::cut(Cut& c) const
     int best = 0;
     float minE = 1000000.0f;
     for (int o = 0; o < srch; o += step) {
-        const int p = c.start + std::max(0, static_cast<int>((c.blk + static_cast<float>(o)) * effRate));
+        const int64_t p = c.start + std::max(0, static_cast<int>((c.blk + static_cast<float>(o)) * effRate));
         float e = 0.0f;
         for (int t = 0; t < static_cast<int>(energyLen); t += step)
             e += std::fabs(inRing[0][wrap(p + t)]);
@@ -241,7 +251,7 @@ bool dst2::process0()
     Cut c;
     if (!cut(c))
         return false;
-    const int start = std::max(0, c.start);
+    const int64_t start = std::max<int64_t>(0, c.start);
     const float blk = c.blk;
     const int xfadeBasis = prevXfade == 0 ? static_cast<int>(blockLen + 4192.0f) : prevXfade;
     const float xLen = static_cast<float>(xfadeBasis) * xfadeFrac;
@@ -275,7 +285,7 @@ bool dst2::process0()
     const int need = std::max({total, splitB + seg + 2 * maxPeriod,
                                splitB + static_cast<int>(static_cast<float>(seg + maxPeriod) * stepIn) + 3 * maxPeriod + 1});
     if (start + need > inWritten) {
-        reach = start + need - static_cast<int>(inReadPos);
+        reach = static_cast<int>(start + need - static_cast<int64_t>(inReadPos));
         return false;
     }
     reach = 0;
@@ -294,7 +304,7 @@ bool dst2::process0()
     const double exponent = static_cast<double>(0.85f);
     int g = 0, shift = 0, next = 0;
     while (g < seg) {
-        const int pos = static_cast<int>(static_cast<float>(start + splitB) + static_cast<float>(g) * stepIn + static_cast<float>(shift));
+        const int64_t pos = start + splitB + shift + static_cast<int>(static_cast<float>(g) * stepIn);
         if (searchFlag == 1)
             next = dosearch0(inRing, pos, static_cast<int>(static_cast<float>(period) - fadeLen), stepIn, static_cast<int>(fadeLen));
         float win = 1.0f, wout = 0.0f;
@@ -317,7 +327,7 @@ bool dst2::process0()
 
     // The block over the previous block's tail. The crossfade weights end at
     // exactly 1 and 0, so no older ring content stays mixed in after it.
-    const int outPos = outWrite;
+    const int64_t outPos = outWrite;
     float a = 1.0f, fin = 1.0f, fout = 0.0f;
     for (int i = 0; i < total; ++i) {
         if (static_cast<float>(i) >= xLen) {
@@ -340,8 +350,8 @@ bool dst2::process0()
         }
     }
 
-    lastCut = static_cast<int>(static_cast<float>(start) + blk);
-    outWrite = static_cast<int>(static_cast<float>(outWrite) + blk);
+    lastCut = start + static_cast<int>(blk);
+    outWrite += static_cast<int>(blk);
     inReadPos += static_cast<double>(blk) * effRate;
     return true;
 }
@@ -351,31 +361,32 @@ bool dst2::process1()
     Cut c;
     if (!cut(c))
         return false;
-    int start = c.start;
+    int64_t start = c.start;
     const float blk = c.blk;
     const int xfadeBasis = prevXfade == 0 ? static_cast<int>(blockLen + 4192.0f) : prevXfade;
     const int total = static_cast<int>(blk + static_cast<float>(xfadeBasis) * xfadeFrac);
     const int span = searchSpan > 0.0f ? static_cast<int>(searchSpan) : 0;
     if (start + span + std::max(total, compareLen) > inWritten) {
-        reach = start + span + std::max(total, compareLen) - static_cast<int>(inReadPos);
+        reach = static_cast<int>(start + span + std::max(total, compareLen) - static_cast<int64_t>(inReadPos));
         return false;
     }
     reach = 0;
 
-    int back = 0, moved = 0;
+    int back = 0;
+    int64_t moved = 0;
     if (searchSpan > 0.0f) {
         const int g = std::min(dosearch3(span, inRing), static_cast<int>(blk - 16.0f));
         if (searchFlag == 0) {
             back = g / 2;
             start += g - back;
-            moved = std::min(back, outWrite);
+            moved = std::min<int64_t>(back, outWrite);
         } else {
-            moved = std::min(g, outWrite);
+            moved = std::min<int64_t>(g, outWrite);
         }
         outWrite -= moved;
     }
-    start = std::max(0, start);
-    const int outPos = outWrite;
+    start = std::max<int64_t>(0, start);
+    const int64_t outPos = outWrite;
     const float xIn = static_cast<float>(xfadeBasis) * fadeInFrac;
     const float xOut = static_cast<float>(xfadeBasis) * xfadeFrac;
     const float invIn = xIn > 0.0f ? 1.0f / xIn : 1.0f;
@@ -400,8 +411,8 @@ bool dst2::process1()
             outRing[ch][o] = outRing[ch][o] * fout + inRing[ch][in] * fin;
     }
 
-    lastCut = static_cast<int>(static_cast<float>(start) + blk);
-    outWrite = static_cast<int>(static_cast<float>(outWrite) + blk);
+    lastCut = start + static_cast<int>(blk);
+    outWrite += static_cast<int>(blk);
     // The output moved back by `moved` frames; the input follows by the same
     // amount at the rate, so every block keeps the tempo.
     inReadPos += static_cast<double>(blk) * effRate;

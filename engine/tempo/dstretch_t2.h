@@ -9,6 +9,8 @@
 // All buffers are made by the constructor; the steps allocate nothing.
 #pragma once
 
+#include <cstdint>
+
 class dst2 {
 public:
     static constexpr int kRing = 44100;
@@ -37,6 +39,9 @@ public:
     int outputAvailable();
     int getSamples(float** bufs, float* interleaved, int index, int n);
     int getlatency() const;
+    // Moves every frame counter and position on by `frames` (a multiple of
+    // kRing), as if that much had played before: for the long-play tests.
+    void skipFrames(int64_t frames);
 
     // One block step; whether a block was made.
     bool checkProcess();
@@ -49,16 +54,16 @@ public:
 
 private:
     struct Cut {
-        int start;
+        int64_t start;
         float blk;
     };
     void updateRatePitch() { effRate = rate * pitchFactor; }
     int nominalNeed() const;
     int stepReach() const;
     bool cut(Cut& c) const;
-    float x(float** ring, int pos) const;
-    int findfreq(float** ring, int pos, int minPeriod, int maxPeriod, int span) const;
-    int dosearch0(float** ring, int pos, int range, float stepIn, int len) const;
+    float x(float** ring, int64_t pos) const;
+    int findfreq(float** ring, int64_t pos, int minPeriod, int maxPeriod, int span) const;
+    int dosearch0(float** ring, int64_t pos, int range, float stepIn, int len) const;
     int dosearch3(int span, float** ring) const;
 
     float rate = 1.0f;
@@ -68,13 +73,15 @@ private:
     float* inRing[2] = {};
     float* grainBuf[2] = {};
     int channels = 1;
-    int inWritten = 0;
+    // Frame counters run for hours: 64 bits, and positions are moved on by
+    // whole frames, never through a float.
+    int64_t inWritten = 0;
     double inReadPos = 0.0;
-    int outWrite = 0;
-    int outRead = 0;
+    int64_t outWrite = 0;
+    int64_t outRead = 0;
     float blockLen = 1.0f;
     int compareLen = 1000;
-    int lastCut = 0;
+    int64_t lastCut = 0;
     int step = 3;
     float fadeInFrac = 0.0001f;
     float xfadeFrac = 0.0f;

@@ -2,13 +2,15 @@
 // output: frame p of channel c is ring[c][p mod length].
 #pragma once
 
+#include <cstdint>
+
 // Copies n frames of each channel of in into the rings from ring position at.
-inline void ringWrite(float* const* ring, int channels, int length, int at, float* const* in, int n)
+inline void ringWrite(float* const* ring, int channels, int length, int64_t at, float* const* in, int n)
 {
     for (int c = 0; c < channels; ++c) {
         float* r = ring[c];
         const float* src = in[c];
-        int w = at % length;
+        int w = static_cast<int>(at % length);
         for (int j = 0; j < n; ++j) {
             r[w] = src[j];
             if (++w == length)
@@ -20,12 +22,12 @@ inline void ringWrite(float* const* ring, int channels, int length, int at, floa
 // Copies n frames from ring position at into out[c][offset ...] (adding to
 // what is there when add is set), or, when out is null, interleaved into
 // interleaved[(offset + j) x channels + c].
-inline void ringRead(float* const* ring, int channels, int length, int at, float** out, float* interleaved, int offset,
+inline void ringRead(float* const* ring, int channels, int length, int64_t at, float** out, float* interleaved, int offset,
                      int n, bool add = false)
 {
     for (int c = 0; c < channels; ++c) {
         const float* r = ring[c];
-        int p = at % length;
+        int p = static_cast<int>(at % length);
         for (int j = 0; j < n; ++j) {
             if (out == nullptr)
                 interleaved[(offset + j) * channels + c] = r[p];

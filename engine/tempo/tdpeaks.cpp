@@ -51,7 +51,8 @@ tdpeaks::~tdpeaks()
 void tdpeaks::reset()
 {
     inWritten = outRead = 0;
-    inReadPos = outWritePos = scanMark = scanStart = 0.0;
+    inReadPos = outFraction = scanMark = scanStart = 0.0;
+    outWhole = 0;
     copySrc = copyOut = 0;
     highWater = -1;
     counter = -1.0f;
@@ -126,7 +127,7 @@ void tdpeaks::designFilters()
 void tdpeaks::putSamples(float** in, int n)
 {
     n = std::clamp(n, 0, R);
-    const int start = inWritten % R;
+    const int start = static_cast<int>(inWritten % R);
     if (hpAmount > 0.0f || lpAmount > 0.0f) {
         for (int done = 0; done < n;) {
             const int len = std::min(kChunk, n - done);
@@ -150,7 +151,7 @@ int tdpeaks::framesReady() const
 {
     if (armed == 0)
         return 0;
-    return std::max(0, std::min(static_cast<int>(outWritePos), copyOut) - outRead);
+    return static_cast<int>(std::max<int64_t>(0, std::min(outWhole, copyOut) - outRead));
 }
 
 int tdpeaks::outputAvailable()
@@ -173,26 +174,41 @@ int tdpeaks::getSamples(float** out, float* interleaved, int offset, int n)
 // The dry signal comes out behind the input by the pre-position as well.
 int tdpeaks::getlatency() const
 {
-    return std::max(0, static_cast<int>((inWritten - static_cast<int>(inReadPos)) + prePos + (outWritePos - outRead) * sp.speed));
+    return std::max(0, static_cast<int>(static_cast<double>(inWritten - static_cast<int64_t>(inReadPos) + prePos)
+                                        + (static_cast<double>(outWhole - outRead) + outFraction) * sp.speed));
+}
+
+void tdpeaks::skipFrames(int64_t frames)
+{
+    const double by = static_cast<double>(frames);
+    inWritten += frames;
+    inReadPos += by;
+    outWhole += frames;
+    outRead += frames;
+    highWater += frames;
+    scanMark += by;
+    scanStart += by;
+    copySrc += frames;
+    copyOut += frames;
 }
 
 // ---- Frame loop ---------------------------------------------------------------------
 
-void tdpeaks::clearTo(int p)
+void tdpeaks::clearTo(int64_t p)
 {
     if (p <= highWater)
         return;
-    const int from = std::max(highWater + 1, p - R + 1);
-    for (int f = from; f <= p; ++f)
+    const int64_t from = std::max(highWater + 1, p - R + 1);
+    for (int64_t f = from; f <= p; ++f)
         for (int ch = 0; ch < channels; ++ch)
             outRing[ch][f % R] = 0.0f;
     highWater = p;
 }
 
-void tdpeaks::addAt(int p, float left, float right)
+void tdpeaks::addAt(int64_t p, float left, float right)
 {
     clearTo(p);
-    const int o = p % R;
+    const int o = static_cast<int>(p % R);
     outRing[0][o] += left;
     if (channels == 2)
         outRing[1][o] += right;
@@ -212,23 +228,22 @@ void tdpeaks::outputFrame()
     smoothparam(wet, wetTarget, 0.025f);
     const float dry = 1.0f - dryCut;
     if (copyLevel > 0) {
-        const int s = copySrc % R;
+        const int s = static_cast<int>(copySrc % R);
         const float g = static_cast<float>(copyLevel) / kFullCopy * wet;
         addAt(copyOut, inRing[0][s] * g, channels == 2 ? inRing[1][s] * g : 0.0f);
     }
     if (dry > 0.0f) {
-        const int s = std::max(0, static_cast<int>(inReadPos - prePos)) % R;
+        const int s = static_cast<int>(std::max<int64_t>(0, static_cast<int64_t>(inReadPos - prePos)) % R);
         const float left = inRing[0][s] * dry;
         const float right = channels == 2 ? inRing[1][s] * dry : 0.0f;
-        const double p = outWritePos;
-        const int whole = static_cast<int>(p);
-        const float frac = static_cast<float>(p - whole);
+        const int64_t whole = outWhole;
+        const float frac = static_cast<float>(outFraction);
         if (sp.inverse <= 1.0f) {
             const float w0 = std::min(sp.inverse, 1.0f - frac);
             addAt(whole, left * w0, right * w0);
             addAt(whole + 1, left * (sp.inverse - w0), right * (sp.inverse - w0));
         } else {
-            const float span = static_cast<float>(p + sp.inverse - whole);
+            const float span = static_cast<float>(outFraction + sp.inverse);
             addAt(whole, left * (1.0f - frac), right * (1.0f - frac));
             for (int j = 1; j <= static_cast<int>(span); ++j) {
                 const float w = std::min(1.0f, span - static_cast<float>(j));
@@ -237,10 +252,13 @@ void tdpeaks::outputFrame()
         }
     }
     inReadPos += 1.0;
-    copyOut = copyLevel < 1 ? static_cast<int>(outWritePos) : copyOut + 1;
+    copyOut = copyLevel < 1 ? outWhole : copyOut + 1;
     ++copySrc;
-    outWritePos += sp.inverse;
-    clearTo(static_cast<int>(outWritePos));
+    outFraction += sp.inverse;
+    const double carry = std::floor(outFraction);
+    outWhole += static_cast<int64_t>(carry);
+    outFraction -= carry;
+    clearTo(outWhole);
 }
 
 bool tdpeaks::checkProcess()
@@ -248,7 +266,7 @@ bool tdpeaks::checkProcess()
     float* const* det = (hpAmount > 0.0f || lpAmount > 0.0f) ? detRing : inRing;
     if (framesReady() > 0)
         return false;
-    if (static_cast<int>(inWritten - inReadPos - 1) <= 0)
+    if (static_cast<int>(static_cast<double>(inWritten) - inReadPos - 1) <= 0)
         return false;
     const float effThreshold = threshold * trigLevel;
     for (int pass = 0;; ++pass) {
@@ -256,12 +274,12 @@ bool tdpeaks::checkProcess()
             return true;
         if (holdOff > 0)
             --holdOff;
-        if (inReadPos >= inWritten - 1 || copySrc >= inWritten - 1)
+        if (inReadPos >= static_cast<double>(inWritten - 1) || copySrc >= inWritten - 1)
             return true;
-        if (scanMark >= inWritten - 1)
+        if (scanMark >= static_cast<double>(inWritten - 1))
             return false;
 
-        const int idx = static_cast<int>(inReadPos) % R;
+        const int idx = static_cast<int>(static_cast<int64_t>(inReadPos) % R);
         const float x = channels == 2 ? std::fabs((det[0][idx] + det[1][idx]) * 0.5f) : std::fabs(det[0][idx]);
         if (x > envelope)
             envelope += attStep;
@@ -272,7 +290,7 @@ bool tdpeaks::checkProcess()
         // A copy must not fall so far behind the dry signal (at low speeds)
         // that the output ring would be overrun: it ends like an over-long
         // segment.
-        const bool tooLong = counter > kMaxSegment || outWritePos - copyOut > R / 2;
+        const bool tooLong = counter > kMaxSegment || static_cast<double>(outWhole - copyOut) + outFraction > R / 2;
         const bool skipped = tooLong || holdOff > 0 || (idle && copyLevel > 0) ||
                              (!detecting && !(armed == 1 && counter > -1.0f && copyLevel < kFullCopy));
         if (!skipped) {
@@ -291,8 +309,8 @@ bool tdpeaks::checkProcess()
                 counter = 0.0f;
                 armed = 1;
                 scanMark = inReadPos;
-                copySrc = std::max(0, static_cast<int>(inReadPos - prePos));
-                copyOut = static_cast<int>(outWritePos);
+                copySrc = std::max<int64_t>(0, static_cast<int64_t>(inReadPos - prePos));
+                copyOut = outWhole;
                 copyLevel += copyAtt;
                 continue;
             }

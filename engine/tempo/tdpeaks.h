@@ -11,6 +11,8 @@
 // afterwards.
 #pragma once
 
+#include <cstdint>
+
 #include "tempo/stretchspeed.h"
 
 namespace rbj {
@@ -44,6 +46,9 @@ public:
     int outputAvailable();
     int getSamples(float** out, float* interleaved, int offset, int n);
     int getlatency() const;
+    // Moves every frame counter and position on by `frames` (a multiple of
+    // kRing), as if that much had played before: for the long-play tests.
+    void skipFrames(int64_t frames);
 
     bool copying() const { return copyLevel > 0; }
     float lowPassCutoff() const;
@@ -55,8 +60,8 @@ private:
     bool checkProcess();
     void moveBack();
     void outputFrame();
-    void clearTo(int p);
-    void addAt(int p, float left, float right);
+    void clearTo(int64_t p);
+    void addAt(int64_t p, float left, float right);
 
     stretchSpeed sp;
     int channels = 1;
@@ -85,12 +90,16 @@ private:
     int holdOff = 0;
     int copyLevel = 0;
     float dryCut = 0.0f, wet = 0.0f;
-    int inWritten = 0;
+    // Frame counters run for hours: 64 bits. The output position moves on by
+    // fractions of a frame; its whole frames and its fraction are kept apart,
+    // so that the fraction keeps its precision however long the track plays.
+    int64_t inWritten = 0;
     double inReadPos = 0.0;
-    double outWritePos = 0.0;
-    int outRead = 0;
-    int highWater = -1;
+    int64_t outWhole = 0;
+    double outFraction = 0.0;
+    int64_t outRead = 0;
+    int64_t highWater = -1;
     double scanMark = 0.0;
     double scanStart = 0.0; // input read position of the trigger
-    int copySrc = 0, copyOut = 0;
+    int64_t copySrc = 0, copyOut = 0;
 };

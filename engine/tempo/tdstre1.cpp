@@ -87,18 +87,21 @@ void tdstre1::putSamples(float** in, int n)
     }
 }
 
-int tdstre1::getSamplesNeeded() const { return blockLen - static_cast<int>(inWritten - inReadPos); }
+int tdstre1::getSamplesNeeded() const
+{
+    return blockLen - static_cast<int>(static_cast<double>(inWritten) - inReadPos);
+}
 
 int tdstre1::outputAvailable()
 {
     while (checkProcess()) {
     }
-    return std::max(0, static_cast<int>(outWritePos - outRead));
+    return std::max(0, static_cast<int>(outWritePos - static_cast<double>(outRead)));
 }
 
 int tdstre1::getSamples(float** out, float* interleaved, int offset, int n)
 {
-    const int ready = std::max(0, static_cast<int>(outWritePos - outRead));
+    const int ready = std::max(0, static_cast<int>(outWritePos - static_cast<double>(outRead)));
     n = std::min(n, ready);
     if (n <= 0)
         return 0;
@@ -109,17 +112,27 @@ int tdstre1::getSamples(float** out, float* interleaved, int offset, int n)
 
 int tdstre1::getlatency() const
 {
-    return std::max(0, static_cast<int>((inWritten - static_cast<int>(inReadPos)) + (outWritePos - outRead) * sp.speed));
+    return std::max(0, static_cast<int>(static_cast<double>(inWritten - static_cast<int64_t>(inReadPos))
+                                        + (outWritePos - static_cast<double>(outRead)) * sp.speed));
+}
+
+void tdstre1::skipFrames(int64_t frames)
+{
+    inWritten += frames;
+    inReadPos += static_cast<double>(frames);
+    outWritePos += static_cast<double>(frames);
+    outRead += frames;
+    highWater += frames;
 }
 
 bool tdstre1::checkProcess()
 {
-    if (inWritten - inReadPos < blockLen || static_cast<int>(outWritePos - outRead) >= 1)
+    if (static_cast<double>(inWritten) - inReadPos < blockLen || static_cast<int>(outWritePos - static_cast<double>(outRead)) >= 1)
         return false;
     const int rings = channels == 2 ? 2 : 1;
-    const int outStart = static_cast<int>(outWritePos);
-    int o = outStart % kRing;
-    int in = static_cast<int>(inReadPos) % kRing;
+    const int64_t outStart = static_cast<int64_t>(outWritePos);
+    int o = static_cast<int>(outStart % kRing);
+    int in = static_cast<int>(static_cast<int64_t>(inReadPos) % kRing);
     float g = 1.0f;
     for (int i = 0; i < blockLen; ++i) {
         const float fi = static_cast<float>(i);
@@ -137,7 +150,7 @@ bool tdstre1::checkProcess()
         if (++in == kRing)
             in = 0;
     }
-    highWater = std::max(highWater, outStart + blockLen);
+    highWater = std::max<int64_t>(highWater, outStart + blockLen);
     if (nMode == 0) {
         outWritePos += inStep * sp.inverse;
         inReadPos += inStep;

@@ -7,6 +7,8 @@
 // All buffers are made by the constructor; nothing allocates afterwards.
 #pragma once
 
+#include <cstdint>
+
 #include "tempo/stretchspeed.h"
 
 class tdstre1 {
@@ -33,6 +35,9 @@ public:
     int outputAvailable();
     int getSamples(float** out, float* interleaved, int offset, int n);
     int getlatency() const;
+    // Moves every frame counter and position on by `frames` (a multiple of
+    // kRing), as if that much had played before: for the long-play tests.
+    void skipFrames(int64_t frames);
 
     int blockLength() const { return blockLen; }
     float inputStep() const { return inStep; }
@@ -55,9 +60,10 @@ private:
     int limits = 0;
     float fadeIn = 0.0f, fadeOut = 0.0f, fadeOutStart = 8.0f;
     float inStep = 4.0f;
-    int inWritten = 0;
+    // Frame counters run for hours: 64 bits.
+    int64_t inWritten = 0;
     double inReadPos = 0.0;
     double outWritePos = 0.0;
-    int outRead = 0;
-    int highWater = -1;
+    int64_t outRead = 0;
+    int64_t highWater = -1;
 };

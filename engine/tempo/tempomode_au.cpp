@@ -3,6 +3,7 @@
 // the pass copies its blocks from.
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/zeroedblock.h"
@@ -62,7 +63,8 @@ public:
 
     void setTempo(float tempo) override
     {
-        AUStretch_SetTempo(au_, static_cast<float>(std::clamp(static_cast<double>(tempo), 0.01, 4.0)));
+        speed_ = static_cast<float>(std::clamp(static_cast<double>(tempo), 0.01, 4.0));
+        AUStretch_SetTempo(au_, speed_);
     }
 
     void setPitch(float semitones) override { AUStretch_SetPitch(au_, semitones); }
@@ -99,7 +101,8 @@ public:
             if (done == frames)
                 break;
         }
-        latency_ = AUStretch_GetLatency(au_) + written_ - consumed_;
+        // The ring holds output frames, each `speed_` input frames.
+        latency_ = AUStretch_GetLatency(au_) + static_cast<int>(std::lround((written_ - consumed_) * static_cast<double>(speed_)));
     }
 
 private:
@@ -128,6 +131,7 @@ private:
     float* ring_[2] = {};
     AUStretch* au_;
     int written_ = 0, writePos_ = 0, consumed_ = 0, readPos_ = 0, latency_ = 0;
+    float speed_ = 1;  // input frames per output frame
 };
 
 } // namespace

@@ -34,7 +34,7 @@ venyyt2::venyyt2(int rate, int channelCount, int strideIn, int len, int hopIn)
     outPhase = static_cast<double*>(mallocthru(sizeof(double) * 2 * kBins, 0));
     lastPhase = zeroedFloats(2 * kBins);
     runOffset = zeroedFloats(2 * kBins);
-    readPos = zeroedFloats(2 * kBins);
+    readPos = static_cast<double*>(mallocthru(sizeof(double) * 2 * kBins, 0));
     binFreq = zeroedFloats(kBins);
     expectedAdv = zeroedFloats(kBins);
     holdLen = zeroedFloats(kBins);
@@ -104,9 +104,7 @@ void venyyt2::setfftlength(int len, int hopArg)
         binFreq[i] = static_cast<float>(i) * binHz;
         expectedAdv[i] = hopAdvPerBin * static_cast<float>(i);
         const double f = std::max(50.0, static_cast<double>(static_cast<float>(i * sampleRate) / static_cast<float>(fftLen)));
-        // A run at most as long as the history holds behind the read gate.
-        holdLen[i] = static_cast<float>(std::clamp(sampleRate / f / hop * static_cast<double>(holdFactor),
-                                                   static_cast<double>(0.1f), static_cast<double>(kMaxRun)));
+        holdLen[i] = static_cast<float>(std::max(sampleRate / f / hop * static_cast<double>(holdFactor), static_cast<double>(0.1f)));
     }
     for (int i = 0; i < fftLen; ++i)
         window[i] = static_cast<float>(0.5 - 0.5 * std::cos(static_cast<double>(kTwoPi * static_cast<float>(i) / static_cast<float>(fftLen))));
@@ -120,7 +118,8 @@ void venyyt2::reset()
         outPhase[i] = 0.0;
     zero(lastPhase, 2 * kBins);
     zero(runOffset, 2 * kBins);
-    zero(readPos, 2 * kBins);
+    for (int i = 0; i < 2 * kBins; ++i)
+        readPos[i] = 0.0;
     for (int ch = 0; ch < 2; ++ch)
         zero(outAccum[ch], kMaxLen);
     zero(magRing, 2 * kBins * kHistory);
@@ -179,7 +178,7 @@ void venyyt2::input(float** bufs, int)
 {
     if (fftLen == 0)
         return;
-    const int slot = framesAnalysed % kHistory;
+    const int slot = static_cast<int>(framesAnalysed % kHistory);
     for (int ch = 0; ch < channels; ++ch) {
         float* in = inFrame[ch];
         const float* src = bufs[ch];
@@ -228,27 +227,39 @@ int venyyt2::outputAvailable()
     return outAvail;
 }
 
-float venyyt2::mu(const float* ring, float x, int size)
+float venyyt2::mu(const float* ring, double x, int size)
 {
-    const int i = static_cast<int>(x);
-    const float f = x - static_cast<float>(i);
+    const int64_t i = static_cast<int64_t>(x);
+    const float f = static_cast<float>(x - static_cast<double>(i));
     return ring[i % size] * (1.0f - f) + ring[(i + 1) % size] * f;
+}
+
+double venyyt2::held(double p) const
+{
+    return std::max(p, static_cast<double>(framesAnalysed - kHistory));
+}
+
+void venyyt2::skipFrames(int64_t frames)
+{
+    framesAnalysed += frames;
+    for (int i = 0; i < 2 * kBins; ++i)
+        readPos[i] += static_cast<double>(frames);
 }
 
 void venyyt2::createOutput()
 {
     if (outAvail != 0 || fftLen == 0)
         return;
-    const float frames = static_cast<float>(framesAnalysed);
+    const double frames = static_cast<double>(framesAnalysed);
     for (int j = 0; j <= half; ++j)
-        if (readPos[j] + runOffset[j] + 10.0f > frames)
+        if (readPos[j] + runOffset[j] + 10.0 > frames)
             return;
 
     const float damp = static_cast<float>(
         1.0 - std::pow(0.5 * dampA + 0.5 * dampB, static_cast<double>(dampPower)) * dampScale);
     for (int ch = 0; ch < channels; ++ch) {
         zero(spectrum, fftLen);
-        float* pos = readPos + ch * kBins;
+        double* pos = readPos + ch * kBins;
         float* run = runOffset + ch * kBins;
         double* phase = outPhase + ch * kBins;
         for (int j = 0; j <= half; ++j) {
@@ -258,20 +269,20 @@ void venyyt2::createOutput()
             float m = 0.0f, f = 0.0f;
             if (!runsOn) {
                 if (wanted) {
-                    m = mu(mags, pos[j], kHistory);
-                    f = mu(freqs, pos[j], kHistory);
+                    m = mu(mags, held(pos[j]), kHistory);
+                    f = mu(freqs, held(pos[j]), kHistory);
                 }
                 pos[j] += tempo;
             } else if (holdLen[j] >= run[j] + 1.0f) {
                 if (wanted) {
-                    const float p = pos[j] + run[j];
+                    const double p = held(pos[j] + run[j]);
                     m = mu(mags, p, kHistory);
                     f = mu(freqs, p, kHistory);
                 }
                 run[j] += 1.0f;
                 if (run[j] >= holdLen[j]) {
                     run[j] -= holdLen[j];
-                    pos[j] += holdLen[j] * tempo;
+                    pos[j] += static_cast<double>(holdLen[j] * tempo);
                 }
             } else {
                 float w = holdLen[j] - std::trunc(holdLen[j]);
@@ -282,7 +293,7 @@ void venyyt2::createOutput()
                     if (s + w > 1.0f)
                         w = 1.0f - s;
                     if (wanted) {
-                        const float p = pos[j] + run[j];
+                        const double p = held(pos[j] + run[j]);
                         m += mu(mags, p, kHistory) * w;
                         f += mu(freqs, p, kHistory) * w;
                     }
@@ -290,7 +301,7 @@ void venyyt2::createOutput()
                     s += w;
                     if (run[j] >= holdLen[j]) {
                         run[j] -= holdLen[j];
-                        pos[j] += holdLen[j] * tempo;
+                        pos[j] += static_cast<double>(holdLen[j] * tempo);
                     }
                 }
             }
@@ -360,7 +371,7 @@ int venyyt2::getLatency() const
 {
     if (!primed)
         return 0;
-    const float behind = std::max(0.0f, static_cast<float>(framesAnalysed) - readPos[0]);
-    const float centres = (tempo - 1.0f) * static_cast<float>(half);
-    return std::max(0, static_cast<int>(static_cast<float>(hop) * behind + static_cast<float>(overlap) + centres));
+    const double behind = std::max(0.0, static_cast<double>(framesAnalysed) - readPos[0]);
+    const double centres = (tempo - 1.0) * half;
+    return std::max(0, static_cast<int>(hop * behind + overlap + centres));
 }

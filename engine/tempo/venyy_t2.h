@@ -12,6 +12,8 @@
 // All buffers are made by the constructor; nothing allocates afterwards.
 #pragma once
 
+#include <cstdint>
+
 class RealFFT;
 
 class venyyt2 {
@@ -19,8 +21,6 @@ public:
     static constexpr int kMaxLen = 2048;
     static constexpr int kBins = kMaxLen / 2 + 1;
     static constexpr int kHistory = 300;
-    // Longest run: the read gate keeps 10 frames, the interpolation one more.
-    static constexpr int kMaxRun = kHistory - 12;
 
     // stride: distance between the samples of one channel in the caller's
     // buffers (1 for separate channel buffers).
@@ -56,11 +56,18 @@ public:
 
     int hopSize() const { return hop; }
     int topBinIndex() const { return topBin; }
-    float overlapGain() const { return olaGain; }
+    int64_t analysedFrames() const { return framesAnalysed; }
+    // Moves the history on by `frames` analysis frames (a multiple of
+    // kHistory), every read position with it, as if that much input had been
+    // played before: for the long-play tests.
+    void skipFrames(int64_t frames);
 
 private:
     void createOutput();
-    static float mu(const float* ring, float x, int size);
+    static float mu(const float* ring, double x, int size);
+    // The position p, or the oldest frame still held when a long run has
+    // left p further behind than the history reaches.
+    double held(double p) const;
     float* bin(float* perChannel, int ch, int j) const { return perChannel + (ch * kBins + j) * kHistory; }
 
     int fftLen = 0;
@@ -99,8 +106,11 @@ private:
     float holdRange = 50.0f;
     float holdFactor = 1.0f;
     float* outAccum[2] = {};
-    int framesAnalysed = 0;
+    // Counters and positions in analysis frames, 64 bits and double: a float
+    // position would round every step to its own precision after minutes of
+    // play, and the tempo would drift.
+    int64_t framesAnalysed = 0;
     bool runsOn = true;
-    float* readPos = nullptr;   // [channel][bin]
+    double* readPos = nullptr;  // [channel][bin]
     bool primed = false;
 };

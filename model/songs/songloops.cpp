@@ -3,7 +3,7 @@
 #include "model/songs/song.h"
 
 #include "app/files/filelookup.h"
-#include "media/audioinfo.h"
+#include "media/durationretrieve.h"
 #include "model/lists/plit.h"
 #include "model/songs/bookmarks.h"
 #include "platform/thread.h"

@@ -7,7 +7,11 @@
 #include "app/settings/prefmo.h"
 #include "platform/text.h"
 #include "platform/thread.h"
-#include "ui/kit/pocture.h"
+#include "platform/gui/fonts.h"
+#include "ui/kit/gfx/grophics.h"
+#include "ui/kit/gfx/pocture.h"
+#include "ui/kit/skin/picturecreation.h"
+#include "ui/kit/skin/textdrawing.h"
 #include "ui/library/itunesdates.h"
 
 namespace {
@@ -127,11 +131,13 @@ QString Song::valbyInd(std::int64_t index) const
 
 QString Song::SimpleView(std::int64_t width) const
 {
-    const platform::Ref<Pocture> picture = Globals::DNewPocture(1, 1);
-    if (!picture)
+    // Text is measured in the window system's fonts; without one there is
+    // nothing to measure with.
+    if (!platform::fonts::Available())
         return {};
-    Grophics& graphics = *picture->Graphics();
-    graphics.TextSize = 11;
+    const platform::Ref<Pocture> picture = Globals::DNewPocture(1, 1);
+    const platform::Ref<Grophics>& graphics = picture->Grophics();
+    graphics->TextSize(11);
     QString text = Title(0);
     if (text.isEmpty())
         text = path1.section(QLatin1Char(':'), -1);

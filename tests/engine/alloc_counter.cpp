@@ -8,6 +8,8 @@
 namespace {
 std::atomic<long> allocations{0};
 std::atomic<long> releases{0};
+std::atomic<const void*> watched{nullptr};
+std::atomic<bool> watchedGone{false};
 }
 
 extern "C" {
@@ -36,8 +38,11 @@ void* __wrap_realloc(void* block, size_t size)
 
 void __wrap_free(void* block)
 {
-    if (block != nullptr)
+    if (block != nullptr) {
         releases.fetch_add(1, std::memory_order_relaxed);
+        if (block == watched.load(std::memory_order_relaxed))
+            watchedGone.store(true);
+    }
     __real_free(block);
 }
 }
@@ -84,4 +89,15 @@ long allocationCount()
 long releaseCount()
 {
     return releases.load(std::memory_order_relaxed);
+}
+
+void watchRelease(const void* block)
+{
+    watchedGone.store(false);
+    watched.store(block);
+}
+
+bool watchedReleased()
+{
+    return watchedGone.load();
 }

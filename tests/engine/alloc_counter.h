@@ -7,6 +7,10 @@
 long allocationCount();
 long releaseCount();
 
+// Watches one block: watchedReleased() tells whether it was released since.
+void watchRelease(const void* block);
+bool watchedReleased();
+
 // Allocations and releases made while it lives.
 class AllocationProbe {
 public:

@@ -11,14 +11,14 @@
 #include "system/sys.h"
 #include "vorta.h"
 
-std::string toneFile(const std::string& name, double hz, double seconds, double amplitude, bool impulse,
+std::string toneFile(const std::string& name, double hz, double seconds, double amplitude, int impulseAt,
                      double phase, int rate)
 {
     const int frames = static_cast<int>(seconds * rate);
     std::vector<int16_t> pcm(static_cast<size_t>(frames) * 2);
     for (int i = 0; i < frames; ++i) {
         double x = amplitude * std::sin(2 * M_PI * hz * i / rate + phase);
-        if (impulse && i == 0)
+        if (i == impulseAt)
             x = 1;
         pcm[2 * static_cast<size_t>(i)] = pcm[2 * static_cast<size_t>(i) + 1] =
             static_cast<int16_t>(std::lround(x * 32767));

@@ -10,10 +10,10 @@ class BC;
 struct SC;
 struct convs;
 
-// A 16-bit stereo WAV of a tone that starts at phase `phase` (radians); with
-// impulse its first frame is full scale instead. Returns its path.
+// A 16-bit stereo WAV of a tone that starts at phase `phase` (radians); frame
+// impulseAt (none when -1) is full scale instead. Returns its path.
 std::string toneFile(const std::string& name, double hz, double seconds, double amplitude = 0.5,
-                     bool impulse = false, double phase = 0, int rate = 44100);
+                     int impulseAt = -1, double phase = 0, int rate = 44100);
 
 // A stereo deck on a fully decoded reader of the file (the reader is the
 // deck's attached one and stays alive with it).

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
 
 #include "system/sys.h"
+#include "tests/support/jackserver.h"
 #include "tests/support/taskcount.h"
 #include "vorta.h"
 
@@ -24,12 +24,11 @@ inline bool waitUntil(const std::function<bool()>& done, double seconds)
 }
 
 // The device of the JACK server the test runs against ("system"), or -1.
-// Called after System_Init; a server that is busy may miss the device
-// layer's first start, so the layer is started again a few times.
-inline int jackDevice(const char* state)
+// Called after System_Init and ZEMBRIO_REQUIRE_JACK; a server that is busy
+// may miss the device layer's first start, so the layer is started again a
+// few times.
+inline int jackDevice()
 {
-    if (!std::filesystem::exists(std::string(state) + "/jackd.pid"))
-        return -1;
     for (int attempt = 0; attempt < 5; ++attempt) {
         for (int device = 0; device < System_GetNumDevices(); ++device)
             if (std::string(System_GetOutputDeviceName(device)) == "system")

@@ -200,4 +200,31 @@ std::vector<double> clickCentres(const std::vector<float>& x, float threshold, i
     return found;
 }
 
+int latencyError(const UnitRun& run, int at, double source, double tempo)
+{
+    const size_t b = static_cast<size_t>(at / run.block);
+    const double end = static_cast<double>((b + 1) * run.block);
+    const double measured = static_cast<double>(run.readAfter[b]) - (source + (end - at) * tempo);
+    return static_cast<int>(std::lround(run.latencyAfter[b] - measured));
+}
+
+std::vector<int> clickLatencyErrors(const UnitRun& run, const Signal& input, double tempo)
+{
+    const std::vector<double> in = clickCentres(input.ch[0], 0.2f);
+    const std::vector<double> at = clickCentres(run.out.ch[0], 0.2f);
+    std::vector<int> errors;
+    if (at.size() == in.size())
+        for (size_t k = 0; k < at.size(); ++k)
+            errors.push_back(latencyError(run, static_cast<int>(at[k]), in[k], tempo));
+    return errors;
+}
+
+int worstOf(const std::vector<int>& values)
+{
+    int worst = 0;
+    for (int v : values)
+        worst = std::max(worst, std::abs(v));
+    return worst;
+}
+
 } // namespace stretch

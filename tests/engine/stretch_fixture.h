@@ -72,4 +72,15 @@ std::vector<int> onsets(const std::vector<float>& x, float threshold, int gap);
 // of its energy from 10 ms before to 40 ms after its onset (frames).
 std::vector<double> clickCentres(const std::vector<float>& x, float threshold, int rate = kRate);
 
+// The reported latency after the block holding output frame `at`, less the
+// measured one: the frames read by then minus the input position of the
+// block's end, output frame `at` carrying input frame `source` and the rest
+// of the block following at the tempo.
+int latencyError(const UnitRun& run, int at, double source, double tempo);
+// latencyError of every click of `input` (clickCentres at 0.2) at the click
+// it became in the run's output; empty when the counts differ.
+std::vector<int> clickLatencyErrors(const UnitRun& run, const Signal& input, double tempo);
+// The largest magnitude among the values (0 for none).
+int worstOf(const std::vector<int>& values);
+
 } // namespace stretch

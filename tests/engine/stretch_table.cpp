@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,18 +44,18 @@ Result stretchSignal(const ModeCase& m, double tempo, Kind kind)
     return r;
 }
 
-// The reported latency after the block holding output frame `at`, against
-// the measured one: the frames read by then minus the input position of the
-// block's end, output frame `at` carrying input frame `source`.
-int latencyError(const UnitRun& run, int at, double source, double tempo)
+} // namespace
+
+namespace stretch {
+
+// As a row writes them.
+std::ostream& operator<<(std::ostream& os, const Figures& f)
 {
-    const size_t b = static_cast<size_t>(at / run.block);
-    const double end = static_cast<double>((b + 1) * run.block);
-    const double measured = static_cast<double>(run.readAfter[b]) - (source + (end - at) * tempo);
-    return static_cast<int>(std::lround(run.latencyAfter[b] - measured));
+    return os << std::fixed << std::setprecision(2) << "{" << f.hop << ", " << f.clickLatency << ", " << f.onsetLatency
+              << ", " << f.spacing << ", " << f.sineDb << ", " << f.chordDb << ", " << f.clickDb << "}";
 }
 
-} // namespace
+} // namespace stretch
 
 void StretcherTable::SetUpTestSuite()
 {
@@ -61,59 +63,76 @@ void StretcherTable::SetUpTestSuite()
     EWB_init();
 }
 
+namespace {
+
+// The margins within which a mode must meet its row's figures.
+constexpr double kDbMargin = 0.5;
+int framesBound(int measured)
+{
+    return measured + measured / 5 + 32;
+}
+
+double decibels(double ratio)
+{
+    return 20 * std::log10(ratio);
+}
+
+} // namespace
+
 TEST_P(StretcherTable, KeepPitchLevelAndTimingAtEveryTempo)
 {
     const ModeCase& m = GetParam();
-    {
-        for (double tempo : {0.8, 1.25}) {
-            for (Kind kind : {Kind::Sine, Kind::Chord, Kind::Clicks}) {
-                SCOPED_TRACE(std::string(m.parameters.name) + " at " + std::to_string(tempo) + ", "
-                             + (kind == Kind::Sine ? "sine" : kind == Kind::Chord ? "chord" : "clicks"));
-                const Result r = stretchSignal(m, tempo, kind);
-                const std::vector<float>& out = r.run.out.ch[0];
-                EXPECT_FALSE(hasNaN(r.run.out));
-
-                if (kind != Kind::Clicks) {
-                    const double expected = kSeconds / tempo * kRate;
-                    const double end =
-                        m.endShare > 0 ? m.endShare * rms(out, static_cast<int>(expected / 2) - kRate / 2, kRate) : 0.05;
-                    const Extent e = extent(out, static_cast<float>(end));
-                    ASSERT_GT(e.length(), 0);
-                    EXPECT_NEAR(e.length() / expected, 1.0, 0.02);
-                    constexpr int kWindow = 16384;
-                    const int middle = e.first + e.length() / 2 - kWindow / 2;
-                    const std::vector<double> tones = kind == Kind::Sine ? std::vector<double>{1000}
-                                                                         : std::vector<double>{kChordLow, kChordHigh};
-                    for (double hz : tones)
-                        EXPECT_NEAR(peakFrequency(out, middle, kWindow, hz * 0.9, hz * 1.1) / hz, 1.0, 0.01) << hz;
-                    const double level = rms(out, e.first + kRate / 2, kRate);
-                    const double reference = rms(r.input.ch[0], kRate / 2, kRate);
-                    EXPECT_LT(std::fabs(20 * std::log10(level / reference)), m.levelTolerance);
-                    // The burst starts with input frame 0.
-                    EXPECT_LE(std::abs(latencyError(r.run, e.first, 0, tempo)), m.hop);
-                } else {
-                    const std::vector<double> in = clickCentres(r.input.ch[0], 0.2f);
-                    const std::vector<double> at = clickCentres(out, 0.2f);
-                    ASSERT_EQ(at.size(), in.size());
-                    // The mean spacing, and the whole train's extent.
-                    const double span = at.back() - at.front();
-                    EXPECT_NEAR(span / double(at.size() - 1), 60 / kBpm / tempo * kRate, 0.005 * kRate);
-                    EXPECT_NEAR(span / ((in.back() - in.front()) / tempo), 1.0, 0.02);
-                    // The clicks keep their energy (the level of a click
-                    // train depends on its density, which the tempo changes).
-                    const double energy = std::pow(rms(out, 0, static_cast<int>(out.size())), 2) * out.size();
-                    const double reference =
-                        std::pow(rms(r.input.ch[0], 0, r.input.frames()), 2) * r.input.frames();
-                    const double db = 10 * std::log10(energy / reference);
-                    EXPECT_GT(db, -(tempo > 1 ? m.clickLossAtSpeedUp : 3.0));
-                    EXPECT_LT(db, m.clickGain);
-                    for (size_t k = 0; k < at.size(); ++k) {
-                        EXPECT_LE(std::abs(latencyError(r.run, static_cast<int>(at[k]), in[k], tempo)),
-                                  m.hop)
-                            << k;
-                    }
+    for (double tempo : {0.8, 1.25}) {
+        SCOPED_TRACE(std::string(m.parameters.name) + " at " + std::to_string(tempo));
+        const Figures& row = tempo < 1 ? m.slower : m.faster;
+        // The row itself: the latency at its clicks is right within the hop.
+        EXPECT_LE(framesBound(row.clickLatency), row.hop);
+        Figures got{row.hop, 0, 0, 0, 0, 0, 0};
+        for (Kind kind : {Kind::Sine, Kind::Chord, Kind::Clicks}) {
+            SCOPED_TRACE(kind == Kind::Sine ? "sine" : kind == Kind::Chord ? "chord" : "clicks");
+            const Result r = stretchSignal(m, tempo, kind);
+            const std::vector<float>& out = r.run.out.ch[0];
+            ASSERT_FALSE(hasNaN(r.run.out));
+            if (kind != Kind::Clicks) {
+                const double expected = kSeconds / tempo * kRate;
+                const double end =
+                    m.endShare > 0 ? m.endShare * rms(out, static_cast<int>(expected / 2) - kRate / 2, kRate) : 0.05;
+                const Extent e = extent(out, static_cast<float>(end));
+                ASSERT_GT(e.length(), 0);
+                EXPECT_NEAR(e.length() / expected, 1.0, 0.02);
+                constexpr int kWindow = 16384;
+                const int middle = e.first + e.length() / 2 - kWindow / 2;
+                const std::vector<double> tones = kind == Kind::Sine ? std::vector<double>{1000}
+                                                                     : std::vector<double>{kChordLow, kChordHigh};
+                for (double hz : tones)
+                    EXPECT_NEAR(peakFrequency(out, middle, kWindow, hz * 0.9, hz * 1.1) / hz, 1.0, 0.01) << hz;
+                const double level = decibels(rms(out, e.first + kRate / 2, kRate) / rms(r.input.ch[0], kRate / 2, kRate));
+                (kind == Kind::Sine ? got.sineDb : got.chordDb) = level;
+                // The burst starts with input frame 0.
+                got.onsetLatency = std::max(got.onsetLatency, std::abs(latencyError(r.run, e.first, 0, tempo)));
+            } else {
+                const std::vector<double> in = clickCentres(r.input.ch[0], 0.2f);
+                const std::vector<double> at = clickCentres(out, 0.2f);
+                ASSERT_EQ(at.size(), in.size());
+                // Every spacing, and the whole train's extent.
+                for (size_t k = 1; k < at.size(); ++k) {
+                    const double error = (at[k] - at[k - 1]) - (in[k] - in[k - 1]) / tempo;
+                    got.spacing = std::max(got.spacing, static_cast<int>(std::ceil(std::fabs(error))));
                 }
+                EXPECT_NEAR((at.back() - at.front()) / ((in.back() - in.front()) / tempo), 1.0, 0.02);
+                // The clicks' energy (the level of a click train depends on
+                // its density, which the tempo changes).
+                const double energy = std::pow(rms(out, 0, static_cast<int>(out.size())), 2) * out.size();
+                const double reference = std::pow(rms(r.input.ch[0], 0, r.input.frames()), 2) * r.input.frames();
+                got.clickDb = 10 * std::log10(energy / reference);
+                got.clickLatency = worstOf(clickLatencyErrors(r.run, r.input, tempo));
             }
         }
+        EXPECT_LE(got.clickLatency, framesBound(row.clickLatency)) << "measured " << got;
+        EXPECT_LE(got.onsetLatency, framesBound(row.onsetLatency)) << "measured " << got;
+        EXPECT_LE(got.spacing, framesBound(row.spacing)) << "measured " << got;
+        EXPECT_NEAR(got.sineDb, row.sineDb, kDbMargin) << "measured " << got;
+        EXPECT_NEAR(got.chordDb, row.chordDb, kDbMargin) << "measured " << got;
+        EXPECT_NEAR(got.clickDb, row.clickDb, kDbMargin) << "measured " << got;
     }
 }

@@ -1,6 +1,9 @@
 // The table of the pitch-keeping tempo modes: one row per mode, through the
 // tempo-mode unit, over tempo {0.8, 1.25} x {1 kHz sine, two-tone chord,
-// 120 BPM clicks}. A test program instantiates StretcherTable with its rows:
+// 120 BPM clicks}. Every row states what its mode measures at each tempo;
+// the test holds the mode to those figures within a small margin, so that a
+// change in how a mode sounds or keeps time fails. A test program
+// instantiates StretcherTable with its rows:
 //   INSTANTIATE_TEST_SUITE_P(Name, StretcherTable, testing::ValuesIn(rows));
 #pragma once
 
@@ -12,26 +15,27 @@
 
 namespace stretch {
 
+// What a mode measures at one tempo.
+struct Figures {
+    // The mode's hop: the median input advance of its steps (in input
+    // frames), the granularity of its reported latency. At every click the
+    // latency must be right within it.
+    int hop;
+    // The largest latency error (frames) at a click, and at the onset of the
+    // sine or the chord.
+    int clickLatency;
+    int onsetLatency;
+    // The largest error (frames) of the spacing of two consecutive clicks.
+    int spacing;
+    // The level (dB) of the sine and of the chord against the input's, and
+    // the energy (dB) of the click train against the input's.
+    double sineDb, chordDb, clickDb;
+};
+
 struct ModeCase {
     ModeParameters parameters;
-    // The longest hop of the stretcher at these settings, in input frames:
-    // how far the reported latency may be from the measured one. Mode 0
-    // renders in steps of 512; the time-domain stretchers' hop is at most
-    // their longest block (block length plus search range) at 0.8 and 1.25,
-    // the multiband one's lowest band counting twice for its half rate.
-    int hop;
-    // How much of the clicks' energy (dB) may be lost when speeding up. A
-    // time-domain stretcher skips input between its grains when it speeds
-    // up. The factory settings of "Houg MB" give its middle band, where a
-    // click lands before the transient follower has risen, grains whose
-    // fade-out covers 0.1 of their length while the input moves on by 0.25
-    // of it at tempo 1.25: part of each click is skipped (about 4.5 dB).
-    double clickLossAtSpeedUp = 3;
-    // How much the clicks' energy (dB) may grow. The block overlap stretcher
-    // ("Omitpo") overlap-adds its blocks without a search and without
-    // normalising: at its factory settings the input moves on by 0.4 of a
-    // block, so every click is laid down about 2.5 times (about +3.9 dB).
-    double clickGain = 3;
+    Figures slower;  // at tempo 0.8
+    Figures faster;  // at tempo 1.25
     // Whether the unit gets the track's BPM at the tempo before the blocks,
     // as a deck gives it: the stretchers whose blocks follow the beat.
     bool followsBeat = false;
@@ -41,8 +45,6 @@ struct ModeCase {
     // below the stretched tone; its tone ends where it falls to half its
     // level.
     double endShare = 0;
-    // How far (dB) the level of the sine and the chord may be from the input's.
-    double levelTolerance = 3;
 };
 
 inline void PrintTo(const ModeCase& m, std::ostream* os)

@@ -1,16 +1,15 @@
 // With a JACK server running, the engine lists its device and channels.
 
-#include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "platform/softlib.h"
+#include "tests/support/jackserver.h"
 #include "vorta.h"
 
 TEST(JackDevice, ListedWithFourOutputChannels)
 {
-    if (!std::filesystem::exists(ZEMBRIO_JACK_STATE "/jackd.pid"))
-        GTEST_SKIP() << "no JACK server (jackd missing or did not start)";
+    ZEMBRIO_REQUIRE_JACK();
 
     platform::SoftLibrary engine(ZEMBRIO_BUNDLE_DIR "/Frameworks/libvorta.so");
     ASSERT_EQ(VORTA_IN(engine, System_Init)(), 0);

@@ -1,9 +1,9 @@
 #include "ui/kit/mbsrep.h"
 
 #include "app/files/paths.h"
-#include "ui/kit/pocture.h"
+#include "ui/kit/gfx/pocture.h"
 
-#include <QBuffer>
+#include <QImage>
 
 #include <cmath>
 #include <cstdint>
@@ -53,19 +53,16 @@ QByteArray DoubleToExtendedStrMBSv(double value)
 
 platform::Ref<Pocture> PNGStringToPictureMBSv(const QByteArray& data, int)
 {
-    QImage picture;
-    if (!picture.loadFromData(data, "PNG"))
-        return nullptr;
-    return pocturemodule::NewPocture(picture);
+    return pocturemodule::NewPocture(QImage::fromData(data));
 }
+
+platform::Ref<Pocture> JPEGStringToPictureMBSv(const QByteArray& data, bool) { return PNGStringToPictureMBSv(data, 0); }
 
 QByteArray PictureToPNGStringMBSv(const platform::Ref<Pocture>& picture, int)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture->image.save(&buffer, "PNG");
-    return bytes;
+    if (!picture)
+        platform::throwMissingObject();
+    return picture->GetData(QStringLiteral("public.png"), 1);
 }
 
 platform::Ref<platform::FolderItem> documentsfolderMBSv(int) { return platform::SpecialFolder::Documents(); }

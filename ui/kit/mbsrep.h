@@ -34,9 +34,11 @@ platform::Ref<CFURLMBSv> NewCFURLMBSStrv(const QString& text, const platform::Re
 // 40 0E AC 44 00 00 00 00 00 00.
 QByteArray DoubleToExtendedStrMBSv(double value);
 
-// The picture of PNG bytes; nothing when they are no PNG picture. The second
-// argument plays no part.
+// The picture of image bytes, PNG or any other format the platform decodes;
+// nothing when they are no picture. The second argument plays no part.
 platform::Ref<Pocture> PNGStringToPictureMBSv(const QByteArray& data, int unused);
+// The same for JPEG bytes: any format the platform decodes.
+platform::Ref<Pocture> JPEGStringToPictureMBSv(const QByteArray& data, bool unused);
 // The picture as PNG bytes; MissingObjectException for nothing.
 QByteArray PictureToPNGStringMBSv(const platform::Ref<Pocture>& picture, int unused);
 

@@ -1,12 +1,18 @@
 // The program's light-weight control, as far as the program has it yet:
-// whether it is shown, and the two operations through which a dialog that a
-// control asked delivers its result (a control overrides them to receive it).
+// whether it is shown, its place and size, the record of its design geometry
+// that the interface zoom keeps, and the two operations through which a
+// dialog that a control asked delivers its result (a control overrides them
+// to receive it).
 #pragma once
 
 #include "platform/ref.h"
 #include "platform/variant.h"
 
 #include <QString>
+
+#include <cstdint>
+
+class sczoomoriginalproperties;
 
 class sc : public platform::Object {
 public:
@@ -27,4 +33,12 @@ public:
     virtual bool RightClick() const { return false; }
 
     bool Visible = false;
+    // Position in the content coordinates of the parent, and size; the zoomed
+    // geometry once the control has a zoom record.
+    std::int64_t lef = 0;
+    std::int64_t topp = 0;
+    std::int64_t wid = 0;
+    std::int64_t hei = 0;
+    // The design geometry, from the control's first zoom on.
+    platform::Ref<sczoomoriginalproperties> originalsp;
 };

@@ -7,6 +7,7 @@
 
 #include "core/deq.h"
 #include "core/mallocsmallards.h"
+#include "platform/rbj.h"
 
 namespace {
 
@@ -83,12 +84,17 @@ void lfoEnv::initFilter(double freqHz, double qA, double qB)
     updateFilter();
 }
 
+// The owner sets the Q again on every block; a filter that already has the
+// values is not redesigned.
 void lfoEnv::updateFilter()
 {
     if (filter == nullptr)
         return;
-    deq_setparam(filter, 0, static_cast<float>(freqSlewed));
-    deq_setparam(filter, 2, static_cast<float>(qSlewed));
+    const auto f = static_cast<float>(freqSlewed), q = static_cast<float>(qSlewed);
+    if (f != filter->targetFreq)
+        deq_setparam(filter, 0, f);
+    if (q != filter->targetQ)
+        deq_setparam(filter, 2, q);
 }
 
 void lfoEnv::setq(double x)
@@ -280,10 +286,77 @@ void lfoEnv::steer(float** in, int first, int n, bool stereo)
     }
 }
 
+// A frequency sweep: the LFO steps once per chunk and the filter follows it.
+// A design costs a sine, a cosine and a hyperbolic sine, so the filter is
+// designed exactly every kSpan chunks and on the block's last chunk; in
+// between, where the LFO moves the frequency in a straight line, the chunks
+// step the coefficients linearly from one design to the next (they differ
+// from exact designs by the square of that short step).
+void lfoEnv::sweepBlock(float** in, int n)
+{
+    constexpr int kSpan = 8;
+    constexpr int kMaxChunks = 64;
+    for (int from = 0; from < n; from += kMaxChunks * chunk) {
+        const int frames = std::min(n - from, kMaxChunks * chunk);
+        const int count = (frames + chunk - 1) / chunk;
+        float freqs[kMaxChunks];
+        for (int c = 0; c < count; ++c) {
+            advance(incChunk);
+            freqTarget = depth * value;
+            freqSlewed = closer(freqSlewed, freqTarget, freqStep);
+            freqs[c] = static_cast<float>(freqTarget + start);
+        }
+        rbj::Biquad* design = filter->design;
+        auto exact = [&](int c) {
+            deq_setparam(filter, 0, freqs[c]);
+            return design->normalized();
+        };
+        auto run = [&](int c) {
+            const int first = from + c * chunk;
+            float* chunkPtrs[2] = {in[0] + first, channels == 2 ? in[1] + first : nullptr};
+            filter->process(chunkPtrs, nullptr, std::min(chunk, n - first));
+        };
+        rbj::Biquad::Normalized a = exact(0);
+        for (int span0 = 0; span0 < count - 1;) {
+            const int end = std::min(span0 + kSpan, count - 1);
+            const rbj::Biquad::Normalized b = exact(end);
+            bool straight = true;
+            for (int c = span0 + 1; c < end && straight; ++c) {
+                const float t = static_cast<float>(c - span0) / static_cast<float>(end - span0);
+                const float line = freqs[span0] + (freqs[end] - freqs[span0]) * t;
+                straight = std::fabs(freqs[c] - line) <= 1e-5f * std::fabs(line);
+            }
+            for (int c = span0; c < end; ++c) {
+                if (c == span0) {
+                    design->setNormalized(a);
+                } else if (straight) {
+                    const double t = static_cast<double>(c - span0) / (end - span0);
+                    design->setNormalized({a.b0 + (b.b0 - a.b0) * t, a.b1 + (b.b1 - a.b1) * t,
+                                           a.b2 + (b.b2 - a.b2) * t, a.a1 + (b.a1 - a.a1) * t,
+                                           a.a2 + (b.a2 - a.a2) * t});
+                } else {
+                    exact(c);
+                }
+                run(c);
+            }
+            a = b;
+            span0 = end;
+        }
+        // The last chunk, with the filter holding the exact design of its
+        // frequency, as a frame-by-frame sweep leaves it.
+        deq_setparam(filter, 0, freqs[count - 1]);
+        run(count - 1);
+    }
+}
+
 void lfoEnv::steerBlock(float** in, int n, bool stereo)
 {
     if (bypass != 0 && filter != nullptr)
         return;
+    if (type == 4 && filter != nullptr) {
+        sweepBlock(in, n);
+        return;
+    }
     for (int first = 0; first < n; first += chunk) {
         advance(incChunk);
         steer(in, first, std::min(chunk, n - first), stereo);

@@ -124,6 +124,7 @@ private:
     void steer(float** in, int first, int n, bool stereo);
     // The block in chunks: one LFO step and one steering per chunk.
     void steerBlock(float** in, int n, bool stereo);
+    void sweepBlock(float** in, int n);
     // Lowers `written` by counterFold once it is far above it, so it never
     // overflows; ring positions do not move.
     void foldWritten()
@@ -161,5 +162,12 @@ private:
     void headSpeed(double distance, float foldValue, float slow, float fast, uint8_t& dir,
                    bool stepOnBounce);
     void foldHeads(double* positions, int count);
-    double interpolated(int c, double position) const;
+    // A read position in the ring: the sample at or before it, the one after
+    // (wrapping) and how far between them it stands.
+    struct RingPoint {
+        int first, next;
+        float fraction;
+    };
+    static RingPoint ringPoint(double position);
+    float interpolated(int c, const RingPoint& p) const;
 };

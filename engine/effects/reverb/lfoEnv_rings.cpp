@@ -23,7 +23,8 @@ void lfoEnv::writeFrame(float** in, int i)
 
 float lfoEnv::ringBack(int c, int frames) const
 {
-    int index = (writeIndex - frames) % ringCapacity;
+    // writeIndex is in 0..ringCapacity - 1 and frames in 0..ringCapacity.
+    int index = writeIndex - frames;
     if (index < 0)
         index += ringCapacity;
     return ring[c][index];
@@ -211,11 +212,24 @@ void lfoEnv::foldHeads(double* positions, int count)
     written -= counterFold;
 }
 
-double lfoEnv::interpolated(int c, double position) const
+lfoEnv::RingPoint lfoEnv::ringPoint(double position)
 {
-    auto d = static_cast<int64_t>(position);
-    auto f = static_cast<float>(position - static_cast<double>(d));
-    return ringAt(c, d) * (1 - f) + ringAt(c, d + 1) * f;
+    // d mod ringCapacity without a division: the quotient estimated by a
+    // multiplication is off by at most one, which the two corrections take.
+    const auto d = static_cast<int64_t>(position);
+    const auto quotient = static_cast<int64_t>(static_cast<double>(d) * (1.0 / ringCapacity));
+    int64_t at = d - quotient * ringCapacity;
+    if (at < 0)
+        at += ringCapacity;
+    else if (at >= ringCapacity)
+        at -= ringCapacity;
+    const int first = static_cast<int>(at);
+    return {first, first + 1 == ringCapacity ? 0 : first + 1, static_cast<float>(position - static_cast<double>(d))};
+}
+
+float lfoEnv::interpolated(int c, const RingPoint& p) const
+{
+    return ring[c][p.first] * (1 - p.fraction) + ring[c][p.next] * p.fraction;
 }
 
 void lfoEnv::processSResample2(float** in, float** out, int n)
@@ -234,8 +248,9 @@ void lfoEnv::processSResample2(float** in, float** out, int n)
             fold[0] = headFold(distance, false);
             headSpeed(distance, fold[0], slowDepth[step], fastDepth[step], direction[0], true);
         }
+        const RingPoint p = ringPoint(readPos);
         for (int c = 0; c < channels; ++c)
-            out[c][i] = static_cast<float>(interpolated(c, readPos));
+            out[c][i] = interpolated(c, p);
         readPos += readSpeed;
         foldHeads(&readPos, 1);
     }
@@ -281,7 +296,7 @@ void lfoEnv::processSResample2Stereo(float** in, float** out, int n)
                 fold[c] = headFold(distance, true);
                 headSpeed(distance, fold[c], slowDepth[c], fastDepth[c], direction[c], false);
             }
-            out[c][i] = static_cast<float>(interpolated(c, channelReadPos[c]));
+            out[c][i] = interpolated(c, ringPoint(channelReadPos[c]));
             channelReadPos[c] += readSpeed;
         }
         foldHeads(channelReadPos, channels);

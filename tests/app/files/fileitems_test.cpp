@@ -5,7 +5,8 @@
 #include "app/system/systemqueries.h"
 #include "recordtest.h"
 #include "ui/kit/fomodule.h"
-#include "ui/kit/pocture.h"
+#include "platform/gui/picture.h"
+#include "ui/kit/gfx/pocture.h"
 #include "ui/kit/textinputstreamfo.h"
 
 #include <QBuffer>
@@ -142,7 +143,7 @@ TEST(FileItems, PackedEntriesFindReadAndName)
 
     const Ref<Pocture> picture = images->Child(QStringLiteral("a.png"))->Pocture();
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->image.pixel(1, 1), qRgb(1, 2, 3));
+    EXPECT_EQ(picture->pv->image().pixel(1, 1), qRgb(1, 2, 3));
     EXPECT_FALSE(text->Pocture());
     EXPECT_FALSE(images->Pocture());
 

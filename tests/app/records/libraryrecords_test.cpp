@@ -5,6 +5,7 @@
 #include "app/records/overlayrecords.h"
 #include "app/records/records.h"
 #include "model/songs/notes.h"
+#include "platform/gui/picture.h"
 #include "tests/app/recordtest.h"
 #include "tools/overlaymod.h"
 #include "tools/wordreplacements.h"
@@ -130,7 +131,7 @@ TEST(OverlayRecord, ReadsBackOnlyWithBothPictures)
     QImage image(4, 3, QImage::Format_ARGB32);
     image.fill(Qt::red);
     auto overlay = New<overLayCont>();
-    overlay->p = New<Pocture>(image);
+    overlay->p = pocturemodule::NewPocture(image);
     overlay->ap = overlay->p;
     overlay->scale = 7;
     auto half = New<overLayCont>();
@@ -145,7 +146,7 @@ TEST(OverlayRecord, ReadsBackOnlyWithBothPictures)
     ASSERT_TRUE(read);
     EXPECT_EQ(read->scale, 7);
     ASSERT_TRUE(read->p);
-    EXPECT_EQ(read->p->image.width(), 4);
+    EXPECT_EQ(read->p->pv->image().width(), 4);
 }
 
 } // namespace

@@ -18,7 +18,8 @@
 #include "recordtest.h"
 #include "tools/tasklistsc.h"
 #include "ui/kit/devplacement.h"
-#include "ui/kit/pocture.h"
+#include "platform/gui/picture.h"
+#include "ui/kit/gfx/pocture.h"
 #include "ui/lists/columnstore.h"
 
 #include <array>
@@ -208,9 +209,9 @@ TEST(RecordFixtures, ColumnsTaskListsDictionariesDevicesPlacementsPictures)
     st = fixture("picture-667.rec");
     const Ref<Pocture> picture = writers::RPocture(st);
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->image.size(), QSize(2, 1));
-    EXPECT_EQ(picture->image.pixel(0, 0), qRgb(255, 0, 0));
-    EXPECT_EQ(picture->image.pixel(1, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(picture->pv->image().size(), QSize(2, 1));
+    EXPECT_EQ(picture->pv->image().pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(picture->pv->image().pixel(1, 0), qRgb(0, 0, 255));
     expectSentinel(st);
 
     st = fixture("folderref.rec");

@@ -2,7 +2,8 @@
 #include "app/records/records.h"
 
 #include "recordtest.h"
-#include "ui/kit/pocture.h"
+#include "platform/gui/picture.h"
+#include "ui/kit/gfx/pocture.h"
 
 #include <QImage>
 
@@ -189,8 +190,8 @@ TEST(RecordPrimitives, Pictures)
     EXPECT_FALSE(writers::RPocture(st));
     const Ref<Pocture> read = writers::RPocture(st);
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->image.size(), QSize(3, 2));
-    EXPECT_EQ(read->image.pixel(2, 1), qRgb(200, 10, 60));
+    EXPECT_EQ(read->pv->image().size(), QSize(3, 2));
+    EXPECT_EQ(read->pv->image().pixel(2, 1), qRgb(200, 10, 60));
     EXPECT_TRUE(st->Eof());
 
     // Bytes that are no PNG picture give none; the bare form reads the same.

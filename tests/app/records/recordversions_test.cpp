@@ -13,7 +13,7 @@
 #include "tools/tasklistsc.h"
 #include "ui/kit/devplacement.h"
 #include "ui/kit/mbsrep.h"
-#include "ui/kit/pocture.h"
+#include "ui/kit/gfx/pocture.h"
 #include "ui/lists/columnstore.h"
 
 #include <QImage>

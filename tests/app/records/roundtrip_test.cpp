@@ -18,7 +18,7 @@
 #include "model/songs/p662.h"
 #include "recordtest.h"
 #include "tools/tasklistsc.h"
-#include "ui/kit/pocture.h"
+#include "ui/kit/gfx/pocture.h"
 #include "ui/lists/columnstore.h"
 
 #include <QImage>

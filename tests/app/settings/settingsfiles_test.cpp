@@ -17,7 +17,8 @@
 #include "model/songs/notes.h"
 #include "settingstest.h"
 #include "tools/overlaymod.h"
-#include "ui/kit/pocture.h"
+#include "platform/gui/picture.h"
+#include "ui/kit/gfx/pocture.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -293,7 +294,7 @@ TEST_F(SettingsFiles, TheNotesAndOverlays)
     });
     QImage picture(2, 1, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    const auto pocture = New<Pocture>(picture);
+    const auto pocture = pocturemodule::NewPocture(picture);
     writeSettingsFile(QStringLiteral("overlay img"), [&pocture](const Ref<bmStream>& s) {
         s->writeint32(3);
         for (const std::int64_t version : {667, 666}) {
@@ -310,5 +311,5 @@ TEST_F(SettingsFiles, TheNotesAndOverlays)
     EXPECT_EQ(app().notescontp->notesp[0]->na, QStringLiteral("Third"));
     ASSERT_EQ(overlayMod::ov.size(), 1);
     EXPECT_EQ(overlayMod::ov[0]->scale, 1);
-    EXPECT_EQ(overlayMod::ov[0]->p->image.size(), QSize(2, 1));
+    EXPECT_EQ(overlayMod::ov[0]->p->pv->image().size(), QSize(2, 1));
 }

@@ -1,8 +1,8 @@
-// The output callback and mixer pass allocate nothing while a deck plays,
-// loops, brakes, jumps and has its equaliser, filters and effects changed.
-// The program counts heap allocations (alloc_counter.cpp) inside the
-// callback only; the fill steps between blocks run outside the count, as the
-// fill thread does.
+// The output callback and mixer pass allocate and free nothing while a deck
+// plays, loops, brakes, jumps and has its equaliser, filters and effects
+// changed. The program counts heap allocations and releases
+// (alloc_counter.cpp) inside the callback only; the fill steps between
+// blocks run outside the count, as the fill thread does.
 
 #include <cmath>
 #include <functional>
@@ -40,7 +40,7 @@ TEST(DeckAudioThread, PlayLoopEffectAndTransportChangesAllocateNothing)
         sc->slotChains[0][0] = chainOf(chain);
 
         std::vector<float> device(512 * 2);
-        long allocations = 0;
+        long allocations = 0, releases = 0;
         double loudest = 0;
         auto blocks = [&](int n) {
             for (int k = 0; k < n; ++k) {
@@ -49,6 +49,7 @@ TEST(DeckAudioThread, PlayLoopEffectAndTransportChangesAllocateNothing)
                 AllocationProbe probe;
                 portAudioCallback(nullptr, device.data(), 512, nullptr, 0, sc);
                 allocations += probe.allocations();
+                releases += probe.releases();
                 for (float v : device)
                     loudest = std::max(loudest, static_cast<double>(std::fabs(v)));
             }
@@ -82,6 +83,7 @@ TEST(DeckAudioThread, PlayLoopEffectAndTransportChangesAllocateNothing)
             blocks(60);
         }
         EXPECT_EQ(allocations, 0) << (ram ? "RAM" : "file");
+        EXPECT_EQ(releases, 0) << (ram ? "RAM" : "file");
         EXPECT_GT(loudest, 0.2) << "the deck was heard";
 
         sc->setPlayer(0, nullptr);

@@ -12,11 +12,12 @@
 
 TEST(DeckOnJack, APlayingDecksPositionAdvancesWithTheClock)
 {
+    ZEMBRIO_REQUIRE_JACK();
     ASSERT_EQ(System_Init(), 0);
-    const int device = jackDevice(ZEMBRIO_JACK_STATE);
+    const int device = jackDevice();
     if (device == -1) {
         System_Close();
-        GTEST_SKIP() << "no JACK server (jackd missing or did not start)";
+        FAIL() << "the JACK server's device \"system\" is not listed";
     }
     setDeckGlobals();
     convs* reader = decodedReader(sineFile("jack", 441, 10));

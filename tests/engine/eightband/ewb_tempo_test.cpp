@@ -20,15 +20,17 @@ using namespace stretch;
 namespace {
 
 // The factory settings give every band a splice search and a crossfade of
-// 0.38 of the grain: the longest committed step is band 0's, 7440 frames at
-// half rate (3728 band samples, 1424 of them crossfade), 4608 frames.
+// 0.38 of the grain; the hop is the median input advance of the grains of
+// the lowest bands, which run at half rate.
 //
 // Away from tempo 1 the bands' grains no longer run in step, so neighbouring
 // bands add in power rather than in phase: near a crossover corner a tone
-// loses up to 3 dB (the chord's 1000 and 1500 Hz lie either side of the
+// loses up to 3.5 dB (the chord's 1000 and 1500 Hz lie either side of the
 // 1235 Hz corner), and the 2 kHz clicks, between the 1235 and 2522 Hz
 // corners, lose about 3 dB more when speeding up than in single-band mode.
-const ModeCase kEwb{ewbDefaults(), 4608, 4.5, 3, false, 0, 4.0};
+// At 0.8, then 1.25: {hop, click latency, onset latency, click spacing,
+// sine dB, chord dB, click dB} as measured (stretch_table.h).
+const ModeCase kEwb{ewbDefaults(), {4480, 801, 281, 331, -2.35, -2.44, -2.79}, {4480, 467, 424, 98, -2.79, -3.54, -4.26}};
 
 } // namespace
 

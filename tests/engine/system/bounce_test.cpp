@@ -124,9 +124,12 @@ BounceResult automixBounce(const std::string& aFile, const std::string& bFile)
 
 TEST_F(Bounce, AnAutomixBounceHandsOverOnTheMixOutFrame)
 {
+    // B's fade-in starts from silence: the impulse lies 10 ms into its file,
+    // where the fade-in lets it through clearly.
+    constexpr int kImpulse = 441;
     const std::string a = toneFile("bounce_a", 440, 20);
-    const BounceResult withImpulse = automixBounce(a, toneFile("bounce_b", 660, 30, 0.5, true));
-    const BounceResult reference = automixBounce(a, toneFile("bounce_b0", 660, 30, 0.5, false));
+    const BounceResult withImpulse = automixBounce(a, toneFile("bounce_b", 660, 30, 0.5, kImpulse));
+    const BounceResult reference = automixBounce(a, toneFile("bounce_b0", 660, 30, 0.5));
 
     // Whole bounce blocks until the transition is done: A's read position
     // 15000 frames past the end of its fade-out (14 s), which B's fade-in of
@@ -144,8 +147,8 @@ TEST_F(Bounce, AnAutomixBounceHandsOverOnTheMixOutFrame)
     }
     EXPECT_LE(peak, 1.0f);
 
-    // The two bounces differ only by B's impulse: it lies on the mix-out
-    // frame.
+    // The two bounces differ only by B's impulse: B's file starts on the
+    // mix-out frame.
     const std::vector<float> left = leftOf(withImpulse.samples);
     const std::vector<float> other = leftOf(reference.samples);
     size_t at = 0;
@@ -158,7 +161,7 @@ TEST_F(Bounce, AnAutomixBounceHandsOverOnTheMixOutFrame)
         }
     }
     EXPECT_GT(largest, 0.0);
-    EXPECT_NEAR(static_cast<double>(at), 10.0 * kRate, 1.0);
+    EXPECT_NEAR(static_cast<double>(at), 10.0 * kRate + kImpulse, 1.0);
 
     // A at full level before its fade; no 440 Hz once it has ended (windows
     // of whole periods of both tones, so B's 660 Hz does not leak in).

@@ -29,7 +29,7 @@ protected:
         setDeckGlobals();
         // The next deck's tone starts at its peak, so its first frames sound.
         a = new Deck(deckOnFile(toneFile("handover_a", 440, 30)));
-        b = new Deck(deckOnFile(toneFile("handover_b", 1000, 30, 0.5, false, M_PI / 2)));
+        b = new Deck(deckOnFile(toneFile("handover_b", 1000, 30, 0.5, -1, M_PI / 2)));
     }
     static void TearDownTestSuite()
     {

@@ -1,8 +1,9 @@
-// The output callback and the mixer pass allocate nothing and open, read or
-// write no file while decks play, loop, have their effects and equaliser
-// changed, hand over to each other and record, and while replaced chains
-// ring out as tails. The program counts heap allocations (alloc_counter.cpp)
-// and file calls (below) made inside the callback.
+// The output callback and the mixer pass allocate nothing, free nothing and
+// open, read or write no file while decks play, loop, have their effects and
+// equaliser changed, hand over to each other and record, and while replaced
+// chains ring out as tails, also one the application deletes while it rings.
+// The program counts heap allocations and releases (alloc_counter.cpp) and
+// file calls (below) made inside the callback.
 
 #include <atomic>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "deck/player.h"
 #include "deck_support.h"
 #include "decode/conv.h"
+#include "effects/effchain.h"
 #include "mix_support.h"
 #include "soundsystem_fixture.h"
 #include "system/sys.h"
@@ -78,9 +80,18 @@ VortaEffChain* chainOf(VortaEffect*& effect)
     return chain;
 }
 
+// The tail place of deck 0, chain slot 1 that holds the chain, or -1.
+int tailPlace(SC* sc, VortaEffChain* chain)
+{
+    for (int p = 0; p < 10; ++p)
+        if (sc->tailChains[0][1][p] == static_cast<effChain*>(chain))
+            return p;
+    return -1;
+}
+
 } // namespace
 
-TEST(MixerAllocations, TheOutputCallbackAllocatesNothingAndTouchesNoFile)
+TEST(MixerAllocations, TheOutputCallbackAllocatesNothingFreesNothingAndTouchesNoFile)
 {
     ASSERT_EQ(System_Init(), 0);
     setDeckGlobals();
@@ -99,20 +110,27 @@ TEST(MixerAllocations, TheOutputCallbackAllocatesNothingAndTouchesNoFile)
     VortaEffChain* deckChain = chainOf(effects[0]);
     VortaEffChain* masterChain = chainOf(effects[1]);
     VortaEffChain* transition = chainOf(effects[2]);
+    // Echoes a quarter of a second apart that ring on for seconds.
+    UpdateEffectfParam(effects[2], 0, 0.5f);
+    UpdateEffectfParam(effects[2], 1, 0.7f);
+    UpdateEffectfParam(effects[2], 5, 1.0f);
+    UpdateEffectfParam(effects[2], 8, 0.25f);
     VortaEffChain* replacement = chainOf(effects[3]);
     SC_setEffChain(sc, 0, 0, 0, 0, deckChain, 0);
     SC_setEffChain(sc, 0, 2, 0, 0, masterChain, 0);
     SC_setEffChain(sc, 1, 0, 0, 1, transition, 0);
-    const int mixOut = 5 * kRate;
+    const int mixOut = 12 * kRate;
     SetAutomixProperties(a.player, mixOut, 2 * kRate, -1, 0, mixOut, 0, 0, 0, 0, 0);
     SetAutomixProperties(b.player, -1, 0, 2 * kRate, 0, -1, 0, 0, 0, 0, 0);
     ASSERT_TRUE(SoundSystem_RecordStart(sc, false, 0.5f));
     player_controls(a.player, 1, 0, 0, 0);
 
     std::vector<float> device(2 * kBlock);
-    long allocations = 0, calls = 0;
-    auto play = [&](int blocks) {
-        for (int k = 0; k < blocks; ++k) {
+    long allocations = 0, releases = 0, calls = 0;
+    auto* ringing = static_cast<effChain*>(transition);
+    // Blocks until `until` holds (at most `blocks`), or `blocks` blocks.
+    auto play = [&](int blocks, const std::function<bool()>& until) {
+        for (int k = 0; k < blocks && !(until && until()); ++k) {
             for (BC* player : {a.player, b.player})
                 for (int i = 0; i < 32 && player->fill(false); ++i) {
                 }
@@ -122,6 +140,7 @@ TEST(MixerAllocations, TheOutputCallbackAllocatesNothingAndTouchesNoFile)
             AllocationProbe probe;
             portAudioCallback(nullptr, device.data(), kBlock, nullptr, 0, sc);
             allocations += probe.allocations();
+            releases += probe.releases();
             calls += fileCalls - files;
         }
     };
@@ -129,6 +148,7 @@ TEST(MixerAllocations, TheOutputCallbackAllocatesNothingAndTouchesNoFile)
         const char* what;
         std::function<void()> command;
         int blocks;
+        std::function<bool()> until;  // none: all the blocks
     };
     const Step steps[] = {
         {"play", [] {}, 40},
@@ -143,15 +163,29 @@ TEST(MixerAllocations, TheOutputCallbackAllocatesNothingAndTouchesNoFile)
                  UpdateEffectfParam(effects[0], i, 0.3f);
              UpdateEffectEnabled(effects[1], false);
          }, 40},
-        {"hand-over", [] {}, 5 * kRate / kBlock},
-        {"transition chain replaced", [&] { SC_setEffChain(sc, 1, 0, 0, 1, replacement, 1); }, 60},
+        // The replaced chain rings on as a tail of what deck A played into it.
+        {"transition chain replaced", [&] { SC_setEffChain(sc, 1, 0, 0, 1, replacement, 1); }, 10},
+        {"ringing tail deleted", [&] {
+             ASSERT_NE(tailPlace(sc, transition), -1) << "the replaced chain is a tail";
+             ASSERT_GT(ringing->tailRemaining, 0);
+             ASSERT_EQ(ringing->silentFrames, 0) << "its last block sounded";
+             watchRelease(ringing);
+             effChain_del(transition);
+             DestroyEffect(effects[2]);
+             transition = nullptr;
+             effects[2] = nullptr;
+         }, 30 * kRate / kBlock, [&] { return tailPlace(sc, ringing) == -1; }},
+        {"hand-over", [] {}, 20 * kRate / kBlock, [&] { return b.player->playing(); }},
         {"roles swapped", [&] { SoundSystem_SetNowPlaying(sc, 1); }, 20},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.command();
-        play(step.blocks);
+        play(step.blocks, step.until);
+        if (step.until)
+            EXPECT_TRUE(step.until()) << "within " << step.blocks << " blocks";
         EXPECT_EQ(allocations, 0);
+        EXPECT_EQ(releases, 0);
         EXPECT_EQ(calls, 0);
     }
     EXPECT_TRUE(b.player->playing());
@@ -163,15 +197,62 @@ TEST(MixerAllocations, TheOutputCallbackAllocatesNothingAndTouchesNoFile)
     conv_delete(recording);
     SoundSystem_ClearDeckStructure(sc, 0);
     SoundSystem_ClearDeckStructure(sc, 1);
+    // Without conversion threads the next chain export frees the deleted tail.
+    EXPECT_FALSE(watchedReleased());
     SC_setEffChain(sc, 0, 0, 0, 0, nullptr, 0);
+    EXPECT_TRUE(watchedReleased());
     SC_setEffChain(sc, 0, 2, 0, 0, nullptr, 0);
     SC_setEffChain(sc, 1, 0, 0, 1, nullptr, 0);
     endSystem(sc);
-    for (VortaEffChain* chain : {deckChain, masterChain, transition, replacement})
+    for (VortaEffChain* chain : {deckChain, masterChain, replacement})
         effChain_del(chain);
     for (VortaEffect* effect : effects)
         DestroyEffect(effect);
     deleteDeck(a);
     deleteDeck(b);
+    System_Close();
+}
+
+// A chain the application deletes while its tail rings is freed by the
+// system's conversion thread once the tail has died away, within a second,
+// and never in the output callback.
+TEST(MixerAllocations, ADeletedTailIsFreedOffTheAudioThreadWithinASecond)
+{
+    ASSERT_EQ(System_Init(), 0);
+    // No stream, but the system's threads.
+    SC* sc = SoundSystem_Create(System_GetNumDevices() + 10, -1, 2, 0, -1, false, false, kBlock, kRate, 1, false,
+                                nullptr);
+    ASSERT_NE(sc, nullptr);
+    VortaEffect* effects[2];
+    VortaEffChain* ringing = chainOf(effects[0]);
+    UpdateEffectfParam(effects[0], 1, 0.7f);
+    UpdateEffectfParam(effects[0], 5, 1.0f);
+    VortaEffChain* replacement = chainOf(effects[1]);
+    SC_setEffChain(sc, 1, 0, 0, 0, ringing, 0);
+    SC_setEffChain(sc, 1, 0, 0, 0, replacement, 1);
+    auto* chain = static_cast<effChain*>(ringing);
+    ASSERT_EQ(sc->tailChains[0][0][0], chain) << "the replaced chain is a tail";
+    watchRelease(chain);
+    effChain_del(ringing);
+    DestroyEffect(effects[0]);
+
+    // Silent, the tail ends after two seconds of blocks.
+    std::vector<float> device(2 * kBlock);
+    long allocations = 0, releases = 0;
+    for (int k = 0; k < 4 * kRate / kBlock && sc->tailChains[0][0][0] != nullptr; ++k) {
+        AllocationProbe probe;
+        portAudioCallback(nullptr, device.data(), kBlock, nullptr, 0, sc);
+        allocations += probe.allocations();
+        releases += probe.releases();
+    }
+    EXPECT_EQ(sc->tailChains[0][0][0], nullptr) << "the tail ended";
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(releases, 0);
+    EXPECT_TRUE(waitUntil([] { return watchedReleased(); }, 1.0)) << "freed within a second";
+
+    SC_setEffChain(sc, 1, 0, 0, 0, nullptr, 0);
+    endSystem(sc);
+    effChain_del(replacement);
+    DestroyEffect(effects[1]);
     System_Close();
 }

@@ -146,7 +146,7 @@ TEST_F(MixStages, TheTransitionSampleStartsOnItsFrame)
 TEST_F(MixStages, FurtherDecksFollowTheirSettingsBlocks)
 {
     BC* a = deck(toneFile("further_a", 440, 5, 0));
-    BC* sample = deck(toneFile("further_s", 1000, 5, 0.5, false, M_PI / 2));
+    BC* sample = deck(toneFile("further_s", 1000, 5, 0.5, -1, M_PI / 2));
     BC* c = deck(toneFile("further_c", 660, 5));
     ASSERT_NE(a, nullptr);
     ASSERT_NE(sample, nullptr);

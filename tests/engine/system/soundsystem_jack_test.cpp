@@ -20,9 +20,9 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(System_Init(), 0);
-        device = jackDevice(ZEMBRIO_JACK_STATE);
-        if (device == -1)
-            GTEST_SKIP() << "no JACK server (jackd missing or did not start)";
+        ZEMBRIO_REQUIRE_JACK();
+        device = jackDevice();
+        ASSERT_NE(device, -1) << "the JACK server's device \"system\" is not listed";
     }
     void TearDown() override { System_Close(); }
 

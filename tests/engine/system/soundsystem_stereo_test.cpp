@@ -10,11 +10,12 @@
 
 TEST(StereoJack, AFourChannelRequestTakesTheTwoChannelFallback)
 {
+    ZEMBRIO_REQUIRE_JACK();
     ASSERT_EQ(System_Init(), 0);
-    const int device = jackDevice(ZEMBRIO_JACK_STEREO_STATE);
+    const int device = jackDevice();
     if (device == -1) {
         System_Close();
-        GTEST_SKIP() << "no two-port JACK server (jackd missing or did not start)";
+        FAIL() << "the two-port JACK server's device \"system\" is not listed";
     }
     ASSERT_EQ(System_GetOutputDeviceChannelCount(device), 2);
     SC* sc = SoundSystem_Create(device, -1, 4, 0, 2, false, false, 512, -1, 1, false, nullptr);

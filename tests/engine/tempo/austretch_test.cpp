@@ -122,3 +122,21 @@ TEST_F(TimePitch, ModeZeroLimitsTheTempoFactor)
     const double rate = (run.readAfter.back() - run.readAfter[20]) / double((run.readAfter.size() - 21) * 512);
     EXPECT_NEAR(rate, 4.0, 0.1);
 }
+
+// The latency mode 0 reports is the delay a click takes through it, within
+// one render step, also where the ring holds several steps of output (each
+// of them `tempo` input frames per frame).
+TEST_F(TimePitch, ModeZeroLatencyIsTheDelayOfAClickAtEveryTempo)
+{
+    const Signal in = padded(clicks(60, 12), 2);
+    for (float tempo : {0.5f, 1.25f, 2.0f, 3.0f}) {
+        SCOPED_TRACE(tempo);
+        tempoMode unit(kRate, 2, 0, true);
+        unit.setModen(0, 0);
+        unit.setTempo(tempo, -1, 0);
+        const UnitRun run = pull(unit, in, 512, static_cast<int>((12 / tempo + 1) * kRate));
+        const std::vector<int> errors = clickLatencyErrors(run, in, tempo);
+        ASSERT_EQ(errors.size(), 12u);
+        EXPECT_LE(worstOf(errors), 512) << testing::PrintToString(errors);
+    }
+}

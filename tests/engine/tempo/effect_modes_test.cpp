@@ -2,6 +2,7 @@
 // beat stretcher (mode 8) and the peak-triggered copy stretcher (mode 9), set
 // up with the defaults of their tempo-mode definitions.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -217,5 +218,27 @@ TEST(AccumulatingStretcher, BlockLengthFollowsTheBpmWithinItsLimits)
         s.addInput(b, c.block);
         EXPECT_EQ(s.outputMake(), 0);
         EXPECT_EQ(s.outputAvailable(), c.hop) << c.bpm;
+    }
+}
+
+// The copies start at the trigger, so a click comes out where the reported
+// latency puts it, within the mode's chunk of 512 frames: single clicks at
+// six places, at tempos 0.8 and 1.25.
+TEST(PeakTriggeredMode, TheLatencyIsTheDelayOfAClick)
+{
+    const Signal one = clicks(120, 0.3);  // a single click at 0.25 s
+    for (float tempo : {0.8f, 1.25f}) {
+        std::vector<int> errors;
+        for (double seconds : {2.0, 2.13, 2.27, 2.41, 2.6, 2.77}) {
+            Signal in = padded(sine(1000, 0), 5);
+            const int shift = static_cast<int>(seconds * kRate) - kRate / 4;
+            for (int ch = 0; ch < 2; ++ch)
+                std::copy(one.ch[ch].begin(), one.ch[ch].end(), in.ch[ch].begin() + shift);
+            const UnitRun run = runMode(peakerDefaults(), tempo, in, static_cast<int>(5 / tempo * kRate));
+            const std::vector<double> at = clickCentres(run.out.ch[0], 0.02f), from = clickCentres(in.ch[0], 0.2f);
+            ASSERT_EQ(at.size(), 1u) << tempo << ", click at " << seconds << " s";
+            errors.push_back(latencyError(run, static_cast<int>(at[0]), from[0], tempo));
+        }
+        EXPECT_LE(worstOf(errors), 512) << tempo << ": " << testing::PrintToString(errors);
     }
 }

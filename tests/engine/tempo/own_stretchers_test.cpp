@@ -3,6 +3,7 @@
 // stretcher (7) and the loop-and-mix stretcher (10).
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "tempo/doublestretch.h"
 #include "tempo/dstretch_t2.h"
 #include "tempo/tdstre1.h"
+#include "tempo/tempomode.h"
 #include "tempo/venyy_t2.h"
+#include "tempomode_params.h"
 
 using namespace stretch;
 
@@ -119,9 +122,75 @@ TEST(PhaseVocoder, HopQualityAndHistory)
     EXPECT_GT(s.getLatency(), 0);
     s.setParamI(0, 1);
     EXPECT_EQ(s.hopSize(), 256);
-    EXPECT_FLOAT_EQ(s.overlapGain(), 1.0f / 6);
     EXPECT_EQ(s.getLatency(), 0);
     EXPECT_EQ(s.inputNeeded(), 2048);
+}
+
+// A steady tone at tempo 1 comes out at its own level with either hop: the
+// overlap-add gain makes the doubled analysis magnitudes and the two Hann
+// windows of every frame add up to unity.
+TEST(PhaseVocoder, ASteadyToneKeepsItsLevelAtTempoOne)
+{
+    const Signal in = padded(sine(1000, 4), 1);
+    for (int eighth : {0, 1}) {
+        ModeParameters p = pvvppvvp2Defaults();
+        p.ints[0][0] = eighth;
+        tempoMode unit(kRate, 2, 0, true);
+        applyParameters(unit, p);
+        unit.setModen(6, 0);
+        unit.setTempo(1, -1, 0);
+        const UnitRun run = pull(unit, in, 512, 4 * kRate);
+        const double db = 20 * std::log10(rms(run.out.ch[0], kRate, 2 * kRate) / rms(in.ch[0], kRate, 2 * kRate));
+        EXPECT_LT(std::fabs(db), 0.5) << "hop of " << (eighth ? "an eighth" : "a quarter") << ": " << db << " dB";
+    }
+}
+
+// After an hour of input the read positions still advance by the tempo:
+// the input per output frame (the slope of the input position behind the
+// output, fitted over 20 s) stays within 0.01 % of it, runs on or off.
+TEST(PhaseVocoder, TempoHoldsAfterAnHourOfPlay)
+{
+    // 60 minutes of input in analysis frames of 512, a whole number of
+    // histories.
+    const int64_t hour = int64_t{60} * 60 * kRate / 512 / venyyt2::kHistory * venyyt2::kHistory;
+    const Signal in = chord(1000, 1500, 1);
+    for (int runs : {0, 1}) {
+        for (float tempo : {0.8f, 1.25f}) {
+            for (int64_t played : {int64_t{0}, hour}) {
+                SCOPED_TRACE(testing::Message() << "runs " << runs << ", tempo " << tempo << ", played " << played);
+                venyyt2 s(kRate, 1, 1, 2048, 512);
+                s.setParamI(1, runs);
+                s.settime(tempo);
+                s.skipFrames(played);
+                std::vector<float> sink(512);
+                float* out[1] = {sink.data()};
+                int64_t fed = 0, made = 0;
+                // Least squares over (output made, input position reached).
+                double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+                constexpr int64_t kSettle = 5 * kRate, kSpan = 20 * kRate;
+                while (made < kSettle + kSpan) {
+                    const int need = s.inputNeeded();
+                    if (need > 0) {
+                        float* b[1] = {const_cast<float*>(in.ch[0].data()) + fed % (in.frames() - 2048)};
+                        s.input(b, need);
+                        fed += need;
+                        continue;
+                    }
+                    made += s.output(out, s.outputAvailable(), 0);
+                    if (made >= kSettle) {
+                        const double x = static_cast<double>(made), y = static_cast<double>(fed - s.getLatency());
+                        n += 1;
+                        sx += x;
+                        sy += y;
+                        sxx += x * x;
+                        sxy += x * y;
+                    }
+                }
+                const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+                EXPECT_NEAR(slope / tempo, 1.0, 1e-4);
+            }
+        }
+    }
 }
 
 TEST(BlockOverlapStretcher, BlockGeometry)

@@ -8,18 +8,17 @@
 #include "app/system/device.h"
 #include "platform/softlib.h"
 #include "tests/support/taskcount.h"
+#include "tests/support/jackserver.h"
 #include "vorta.h"
 
 #include <chrono>
-#include <filesystem>
 #include <thread>
 
 namespace {
 
 TEST(SoundSystemOnJack, TheProgramsStartBringsTheMainSystemUpAndTheQuitEndsIt)
 {
-    if (!std::filesystem::exists(ZEMBRIO_JACK_STATE "/jackd.pid"))
-        GTEST_SKIP() << "no JACK server (jackd missing or did not start)";
+    ZEMBRIO_REQUIRE_JACK();
     platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
     freshBridge();
     VORTA(setappname)("zembrio-bridge-jack-test");

@@ -15,11 +15,11 @@
 #include "platform/softlib.h"
 #include "tests/support/wavefile.h"
 #include "ui/library/tabmodule.h"
+#include "tests/support/jackserver.h"
 #include "vorta.h"
 
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <thread>
 
 using platform::New;
@@ -37,8 +37,7 @@ double positionAfter(const Ref<ppla>& deck, std::chrono::milliseconds wait)
 
 TEST(DeckOnJack, ADeckPlaysAWaveAndItsPositionFollowsTheEngineUntilItIsUnloaded)
 {
-    if (!std::filesystem::exists(ZEMBRIO_JACK_STATE "/jackd.pid"))
-        GTEST_SKIP() << "no JACK server (jackd missing or did not start)";
+    ZEMBRIO_REQUIRE_JACK();
     platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
     freshBridge();
     songsOfWaveFiles();

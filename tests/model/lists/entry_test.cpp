@@ -163,7 +163,7 @@ TEST_F(Entries, ReadingTagsAgainNeedsTheFile)
     e->Path(Globals::fpath(file));
     e->option(QStringLiteral("TAGS"), 1);
     EXPECT_EQ(e->ext(), QStringLiteral("WAV")) << "letter case of the key aside";
-    EXPECT_EQ(e->Title(0), QStringLiteral("Kept")) << "no tag gives another title";
+    EXPECT_EQ(e->Title(0), QStringLiteral("Fresh")) << "no title tag: the file name";
     EXPECT_NEAR(e->oso->timev, 1, 1e-3);
     e->option(QStringLiteral("other"), 0);
 }

@@ -38,15 +38,18 @@ using platform::Ref;
 namespace {
 
 constexpr int kRate = 44100;
+// The second file's fade-in starts from silence: its impulse lies 10 ms in,
+// where the fade-in lets it through clearly.
+constexpr std::uint32_t kImpulse = 441;
 
 // A 16-bit stereo tone that sounds from its first frame (a cosine, so that
 // neither the recording nor the start search skips a silent frame); with
-// `impulse` its first frame is full scale.
+// `impulse` its frame kImpulse is full scale.
 Ref<platform::FolderItem> toneFile(const char* name, double hz, double seconds, bool impulse)
 {
     const std::string path = std::string(std::getenv("HOME")) + "/" + name;
     writeWave16(path, std::uint32_t(seconds * kRate), kRate, [=](std::uint32_t i) {
-        const short v = impulse && i == 0 ? short(32767) : short(std::lround(0.5 * 32767 * std::cos(2 * M_PI * hz * i / kRate)));
+        const short v = impulse && i == kImpulse ? short(32767) : short(std::lround(0.5 * 32767 * std::cos(2 * M_PI * hz * i / kRate)));
         return std::pair{v, v};
     });
     return New<platform::FolderItem>(QString::fromStdString(path));
@@ -206,8 +209,8 @@ TEST_F(AutomixOnTheEngine, TheNextDeckStartsOnTheMixOutFrame)
     EXPECT_GT(withImpulse.mixOutPoint, 10);
     EXPECT_LT(withImpulse.mixOutPoint, 20);
 
-    // The two mixes differ only by the second file's first frame: it lies on
-    // the mix-out frame.
+    // The two mixes differ only by the second file's impulse: the file starts
+    // on the mix-out frame.
     std::size_t at = 0;
     double largest = 0;
     for (std::size_t i = 0; i < withImpulse.left.size(); ++i) {
@@ -218,7 +221,7 @@ TEST_F(AutomixOnTheEngine, TheNextDeckStartsOnTheMixOutFrame)
         }
     }
     EXPECT_GT(largest, 0.0);
-    EXPECT_NEAR(double(at), std::floor(withImpulse.mixOutPoint * kRate), 1.0);
+    EXPECT_NEAR(double(at), std::floor(withImpulse.mixOutPoint * kRate) + kImpulse, 1.0);
 }
 
 } // namespace

@@ -1,0 +1,120 @@
+// Tempo detection on generated music. BpmTable prints, for 25 tracks from 70
+// to 180 BPM in five kinds of material, the tempo the project reads (in a
+// range of less than an octave around the true tempo, and in the default
+// range 80..170) beside the tempo the track was made at, and aubio's reading
+// where aubio is installed. BpmSpeed analyses a whole 150-second track
+// (every 18-second window, as the batch does when no window agrees) beside
+// aubio's tempo tool on the same file.
+//
+//   build/bench/bpm_bench
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/wholefile.h"
+#include "decode/dbpm.h"
+#include "tests/engine/bpm_tracks.h"
+#include "tests/engine/conv_support.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+
+bool haveAubio()
+{
+    static const bool have = std::system("command -v aubio > /dev/null 2>&1") == 0;
+    return have;
+}
+
+std::string writeTrack(const std::vector<int16_t>& track, const std::string& name)
+{
+    const std::string path = fixtureFolder() + "/" + name + ".wav";
+    writeWav16(path, kRate, 1, track);
+    return path;
+}
+
+// aubio's tempo of a file, 0 when it gave none.
+double aubioTempo(const std::string& path)
+{
+    const std::string command = "aubio tempo '" + path + "' 2> /dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> out(popen(command.c_str(), "r"), pclose);
+    double bpm = 0;
+    if (out == nullptr || std::fscanf(out.get(), "%lf", &bpm) != 1)
+        return 0;
+    return bpm;
+}
+
+struct Row {
+    BeatMaterial material;
+    double bpm;
+};
+
+void BpmTable(benchmark::State& state)
+{
+    const double tempos[5][5] = {{70, 92, 118, 140, 180},
+                                 {70, 100, 126, 150, 174},
+                                 {76, 96, 122, 146, 180},
+                                 {72, 100, 128, 160, 176},
+                                 {84, 110, 132, 166, 180}};
+    const BeatMaterial materials[5] = {BeatMaterial::Clicks, BeatMaterial::KickUnderChords,
+                                       BeatMaterial::KickChordChanges, BeatMaterial::KickHatSwing,
+                                       BeatMaterial::BeatlessIntro};
+    for (auto _ : state) {
+        std::printf("\n%-20s %8s %10s %8s %9s %8s\n", "material", "expected", "range", "read", "80..170", "aubio");
+        int within = 0, rows = 0;
+        for (int m = 0; m < 5; ++m)
+            for (double bpm : tempos[m]) {
+                const auto track = beatTrack(materials[m], bpm, 150, kRate);
+                const int low = static_cast<int>(bpm / 1.4), high = static_cast<int>(bpm * 1.4);
+                const float read = detectTempo(track, kRate, low, high);
+                const float standard = detectTempo(track, kRate, 80, 170);
+                double aubio = 0;
+                if (haveAubio())
+                    aubio = aubioTempo(writeTrack(track, "bpm-table"));
+                within += std::abs(read - bpm) <= 0.5;
+                ++rows;
+                char range[16];
+                std::snprintf(range, sizeof range, "%d..%d", low, high);
+                std::printf("%-20s %8.1f %10s %8.2f %9.2f %8.2f\n", beatMaterialName(materials[m]), bpm, range, read,
+                            standard, aubio);
+            }
+        std::printf("%d of %d within 0.5 BPM in their range\n\n", within, rows);
+        state.counters["within_half_bpm"] = within;
+        state.counters["tracks"] = rows;
+    }
+}
+
+void BpmSpeed(benchmark::State& state)
+{
+    const double seconds = 150;
+    const auto track = beatTrack(BeatMaterial::KickHatSwing, 122, seconds, kRate);
+    const std::string path = writeTrack(track, "bpm-speed");
+    auto ours = [&] {
+        dbpm* d = dbpm_create(kRate, 18 * kRate, 1);
+        double sum = 0;
+        const int window = 18 * kRate;
+        for (size_t at = 0; at + window <= track.size(); at += window) {
+            d->reset();
+            dbpm_filter(d, track.data() + at, 0, window);
+            sum += dbpm_complete(d);
+        }
+        benchmark::DoNotOptimize(sum);
+        dbpm_delete(d);
+        return true;
+    };
+    if (haveAubio())
+        wholefile::paired(state, seconds, 5, ours, [&] { return aubioTempo(path) > 0; });
+    else
+        wholefile::paired(state, seconds, 5, ours);
+}
+
+} // namespace
+
+BENCHMARK(BpmTable)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BpmSpeed)->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,0 +1,115 @@
+// The three reverb effect types ("Reverb" 5, "Reverb HC" 14, "Reverb Fade"
+// 16) over a whole file of 60 s of stereo programme in 128-frame blocks,
+// beside sox's reverb on the same file as a WAV (when sox is installed).
+//
+//   build/bench/reverb_bench
+//
+// ZEMBRIO_BENCH_SECONDS shortens the file (for instruction counts under
+// callgrind; bench/wholefile.h has the other settings).
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/wholefile.h"
+#include "effects/eff.h"
+#include "effects/effchain.h"
+#include "tests/engine/conv_support.h"
+#include "vorta.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kBlock = 128;
+double envOr(const char* name, double fallback)
+{
+    const char* v = std::getenv(name);
+    return v != nullptr && *v ? std::atof(v) : fallback;
+}
+
+const double kSeconds = envOr("ZEMBRIO_BENCH_SECONDS", 60);
+
+struct Audio {
+    Audio()
+    {
+        wholefile::programme(left, right, kSeconds, kRate);
+        std::vector<int16_t> pcm(left.size() * 2);
+        for (size_t i = 0; i < left.size(); ++i) {
+            pcm[2 * i] = static_cast<int16_t>(left[i] * 16000);
+            pcm[2 * i + 1] = static_cast<int16_t>(right[i] * 16000);
+        }
+        wav = fixtureFolder() + "/reverb-programme.wav";
+        writeWav16(wav, kRate, 2, pcm);
+    }
+    std::vector<float> left, right;
+    std::string wav;
+};
+
+const Audio& audio()
+{
+    static const Audio a;
+    return a;
+}
+
+// Settings about the middle of every knob, the mix at full wet.
+void configure(VortaEffect* e, int type)
+{
+    const int count = type == 14 ? 25 : type == 16 ? 14 : 10;
+    for (int i = 0; i < count; ++i)
+        UpdateEffectfParam(e, i, 0.5f);
+    UpdateEffectfParam(e, 0, 1.0f);
+}
+
+bool runReverb(int type)
+{
+    VortaEffect* e = CreateEffect(kRate, type, false);
+    configure(e, type);
+    UpdateEffectEnabled(e, true);
+    static_cast<effect*>(e)->resetA();
+    VortaEffChain* chain = effChain_new();
+    UpdateEffectChainStart(chain);
+    UpdateEffectChainIndex(chain, 0, e);
+    UpdateEffectChainStop(chain);
+    static_cast<effChain*>(chain)->setValues(2, kRate);
+    const Audio& a = audio();
+    std::vector<float> l(kBlock), r(kBlock);
+    float* ch[2] = {l.data(), r.data()};
+    for (size_t at = 0; at + kBlock <= a.left.size(); at += kBlock) {
+        std::copy_n(a.left.begin() + static_cast<long>(at), kBlock, l.begin());
+        std::copy_n(a.right.begin() + static_cast<long>(at), kBlock, r.begin());
+        doEffCont(static_cast<effChain*>(chain), ch, nullptr, kBlock);
+        benchmark::DoNotOptimize(l.data());
+    }
+    DestroyEffect(e);
+    effChain_del(chain);
+    return true;
+}
+
+bool soxReverb()
+{
+    const std::string command = "sox -q '" + audio().wav + "' -n reverb";
+    return std::system(command.c_str()) == 0;
+}
+
+bool haveSox()
+{
+    return std::system("command -v sox > /dev/null 2>&1") == 0;
+}
+
+void Reverb(benchmark::State& state)
+{
+    const int type = static_cast<int>(state.range(0));
+    state.SetLabel(type == 5 ? "Reverb" : type == 14 ? "Reverb HC" : "Reverb Fade");
+    audio();
+    if (haveSox())
+        wholefile::paired(state, kSeconds, 5, [&] { return runReverb(type); }, soxReverb);
+    else
+        wholefile::paired(state, kSeconds, 5, [&] { return runReverb(type); });
+}
+
+} // namespace
+
+BENCHMARK(Reverb)->Arg(5)->Arg(14)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond);

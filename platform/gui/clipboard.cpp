@@ -1,0 +1,37 @@
+#include "platform/gui/clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace platform::clipboard {
+
+namespace {
+
+QClipboard* board()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+}
+
+} // namespace
+
+QString Text()
+{
+    QClipboard* clipboard = board();
+    return clipboard ? clipboard->text() : QString();
+}
+
+bool TextAvailable()
+{
+    QClipboard* clipboard = board();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data != nullptr && data->hasText();
+}
+
+void SetText(const QString& text)
+{
+    if (QClipboard* clipboard = board())
+        clipboard->setText(text);
+}
+
+} // namespace platform::clipboard

@@ -1,0 +1,182 @@
+#include "platform/gui/menubar.h"
+
+#include "platform/guard.h"
+#include "platform/gui/canvas.h"
+#include "platform/gui/window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <algorithm>
+
+namespace platform {
+
+MenuItem::MenuItem(QString name, QString text, Kind itemKind)
+    : Name(std::move(name)), Text(std::move(text)), kind(itemKind)
+{
+}
+
+bool MenuItem::Action() { return handler ? handler() : false; }
+
+Ref<MenuItem> MenuItem::Item(int index) const
+{
+    return index >= 0 && index < items_.size() ? items_[index] : nullptr;
+}
+
+Ref<MenuItem> MenuItem::Child(const QString& name) const
+{
+    for (const Ref<MenuItem>& item : items_)
+        if (item->Name == name)
+            return item;
+    return nullptr;
+}
+
+void MenuItem::Append(const Ref<MenuItem>& item) { Insert(Count(), item); }
+
+void MenuItem::Insert(int index, const Ref<MenuItem>& item)
+{
+    if (!item)
+        throwMissingObject();
+    item->parent_ = Self(this);
+    items_.insert(std::clamp(index, 0, Count()), item);
+}
+
+void MenuItem::Remove(int index)
+{
+    if (index < 0 || index >= Count())
+        return;
+    items_[index]->parent_ = nullptr;
+    items_.removeAt(index);
+}
+
+void MenuItem::Remove(const Ref<MenuItem>& item) { Remove(int(items_.indexOf(item))); }
+
+void MenuItem::RemoveAll()
+{
+    for (const Ref<MenuItem>& item : items_)
+        item->parent_ = nullptr;
+    items_.clear();
+}
+
+namespace {
+
+void enableAutomatically(const Ref<MenuItem>& item)
+{
+    for (int i = 0; i < item->Count(); ++i) {
+        const Ref<MenuItem> child = item->Item(i);
+        child->Enabled = child->AutoEnable;
+        enableAutomatically(child);
+    }
+}
+
+QAction::MenuRole roleOf(MenuItem::Kind kind)
+{
+    switch (kind) {
+    case MenuItem::Kind::Quit:
+        return QAction::QuitRole;
+    case MenuItem::Kind::Preferences:
+        return QAction::PreferencesRole;
+    case MenuItem::Kind::ApplicationMenu:
+        return QAction::ApplicationSpecificRole;
+    case MenuItem::Kind::Plain:
+        break;
+    }
+    return QAction::NoRole;
+}
+
+} // namespace
+
+MenuBar::MenuBar()
+{
+    enableMenuItems = [] {
+        if (Window* front = WindowStack::Front())
+            front->EnableMenuItems();
+        if (auto* canvas = dynamic_cast<Canvas*>(QApplication::focusWidget()))
+            canvas->EnableMenuItems();
+    };
+}
+
+MenuBar::~MenuBar() = default;
+
+void MenuBar::EnableItems()
+{
+    enableAutomatically(Self(this));
+    if (enableMenuItems)
+        Guard([&] { enableMenuItems(); });
+}
+
+QMenuBar* MenuBar::View(QWidget* parent)
+{
+    if (!view_) {
+        view_ = new QMenuBar(parent);
+        UpdateView();
+    }
+    return view_;
+}
+
+void MenuBar::sync()
+{
+    for (const auto& [action, model] : actions_) {
+        const Ref<MenuItem> item = model.Get();
+        if (!action || !item)
+            continue;
+        action->setText(item->Text);
+        action->setEnabled(item->Enabled);
+        action->setVisible(item->Visible);
+        action->setCheckable(item->Checked);
+        action->setChecked(item->Checked);
+    }
+}
+
+void MenuBar::fill(QMenu* menu, const Ref<MenuItem>& item)
+{
+    for (int i = 0; i < item->Count(); ++i) {
+        const Ref<MenuItem> child = item->Item(i);
+        QAction* action = nullptr;
+        if (child->Count() > 0) {
+            QMenu* submenu = menu->addMenu(child->Text);
+            fill(submenu, child);
+            action = submenu->menuAction();
+        } else if (child->Text == QLatin1String("-")) {
+            action = menu->addSeparator();
+        } else {
+            action = menu->addAction(child->Text);
+            action->setMenuRole(roleOf(child->kind));
+            if (!child->Shortcut.isEmpty())
+                action->setShortcut(QKeySequence(child->Shortcut, QKeySequence::PortableText));
+            const WeakRef<MenuItem> chosen = child;
+            QObject::connect(action, &QAction::triggered, action, [chosen] {
+                // An item taken out of the model no longer acts, even before
+                // the view is rebuilt.
+                const Ref<MenuItem> item = chosen.Get();
+                if (item && item->Parent())
+                    Guard([&] { item->Action(); });
+            });
+        }
+        actions_.emplace_back(action, child);
+    }
+}
+
+void MenuBar::UpdateView()
+{
+    if (!view_)
+        return;
+    view_->clear();
+    actions_.clear();
+    for (int i = 0; i < Count(); ++i) {
+        const Ref<MenuItem> top = Item(i);
+        QMenu* menu = view_->addMenu(top->Text);
+        actions_.emplace_back(menu->menuAction(), top);
+        fill(menu, top);
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [this] {
+            EnableItems();
+            sync();
+        });
+    }
+    sync();
+}
+
+} // namespace platform
