@@ -3,11 +3,14 @@
 #include "app/globals/globalobjects.h"
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
+#include "app/settings/sectionfiles.h"
+#include "app/dialogs/messageboxes.h"
 #include "model/effects/effgrid.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/sourceplaylists.h"
 #include "model/songs/dcst.h"
 #include "model/songs/notes.h"
+#include "ui/kit/platform/mbsrep.h"
 
 using platform::Dictionary;
 using platform::New;
@@ -18,7 +21,7 @@ void App::AfterActivate()
 {
     using namespace Globals;
     Prefs = New<pprefs>();
-    DoubleClickTime = 16;
+    DoubleClickTime = mbsrep::GetDoubleClickIntervalMBSv();
     for (platform::Ref<Dictionary>* dict :
          {&MIDIDict, &itunestrackdict, &itunesiddict, &browserpositiondict, &BevelCacheDict, &SimulateKeyDict,
           &SongZembrioDataDict, &FolderItemToPlaylistDict, &Structures::CacheDict, &ColumnSortingDict[0],
@@ -50,7 +53,14 @@ void App::AfterRestoreDone()
     CreateDefaultFadesIfNeeded();
 }
 
-void App::QuitApp() { Globals::Prefs->Write(); }
+void App::QuitApp()
+{
+    // The old version of a file that could not be written stays; the user
+    // learns which ones kept their old settings.
+    if (!Globals::Prefs->Write())
+        Globals::MessDWait(QStringLiteral("Unable to write file") + QLatin1Char('\n')
+                           + sectionfiles::failures().join(QLatin1Char('\n')));
+}
 
 App& app()
 {

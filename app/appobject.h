@@ -5,17 +5,20 @@
 #pragma once
 
 #include "platform/ref.h"
+#include "ui/kit/platform/applicationb.h"
 
-#include <QList>
 #include <QString>
 
 #include <cstdint>
 
 class notesCont;
 
-class App {
+class App : public applicationb {
 public:
     App();
+
+    // Whether the application is the active one (applicationb).
+    bool frontMostt() const { return frontmostmbsv(); }
 
     // The start-up step after activation: makes the settings object, the
     // lookup dictionaries, the column sorting dictionaries and the grouping
@@ -47,23 +50,29 @@ public:
     // Start-up: offers to save the collected recordings; declined twice, they
     // are kept in place as WAV files.
     void unfinishedaudio_askSave();
-    // Quitting: writes the settings.
+    // Quitting: writes the settings; when a file could not be written (its
+    // old version stays), says so and names the files.
     void QuitApp();
     // Loads the song database of the settings folder (app/library/appdatabase.cpp):
     // the string pools, then the library files "song data0" to "song
     // data40" (the older lone "song data" as library 0 when there is no
     // "song data0"), each into a library of its own, in file order. A file
-    // written by a newer program is refused and left as it is.
+    // written by a newer program is refused and left as it is; its library
+    // is a placeholder that keeps the file's place and number, and the user
+    // is told once which files were left alone.
     void LoadDB();
     // Saves the song database: the string pools (cleaned first by a save of
-    // mode 1, see dcst::cleanBeforeSave) and one file per library, written
-    // as one group, so that either all of them or none replace the files
-    // before; then the files of libraries that no longer exist go. Whether
-    // it was saved.
+    // mode 1, see dcst::cleanBeforeSave, unless a refused library is there)
+    // and one file per library but the placeholders, under the numbers of
+    // playlistfiles::libraryNumbers, written as one group with the deletion
+    // of the files of libraries that no longer exist, so that either all of
+    // it or none replaces the files before. Whether it was saved.
     bool SaveDB(std::int64_t mode);
     // Reads the playlist files (app/library/appplaylists.cpp): the libraries' own
-    // playlists, top folders and searches, and the program's lists; then
-    // makes the lists that are still missing and their views.
+    // playlists, top folders and searches, and the program's lists (those of
+    // a refused library's number are left alone); then makes the lists that
+    // are still missing and their views, opens the file browser at the
+    // folder it showed last and builds the library's search data.
     void ReadPlaylists();
     // Writes the playlist files: mode 0 every file, any other mode only the
     // library playlists changed in the last 20 minutes and the program's
@@ -80,11 +89,11 @@ public:
     bool isFirstStart = false; // this start reads the factory defaults
     // Set by the last step of the start-up chain.
     bool LaunchFinished = false;
+    // Set by the application's deactivate event, cleared by its activate
+    // event.
+    bool AppLostFocus = false;
     // The application's notes.
     platform::Ref<notesCont> notescontp;
-    // The numbers of the library files that LoadDB refused (a newer
-    // program wrote them): saving neither writes nor deletes them.
-    QList<int> refusedLibraryFiles;
 };
 
 // The one application object.

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -178,8 +179,19 @@ bool BinaryStream::readExactly(char* out, qint64 count) { return readBytes(out, 
 
 QByteArray BinaryStream::Read(qint64 count)
 {
-    QByteArray bytes(std::max<qint64>(count, 0), Qt::Uninitialized);
-    bytes.truncate(readBytes(bytes.data(), bytes.size()));
+    if (closed_) {
+        fail(FileError::NotOpen);
+        return {};
+    }
+    if (count <= 0)
+        return {};
+    // Room for the bytes that remain at most: a count read from damaged data
+    // must not reserve gigabytes before the read finds nothing.
+    const qint64 available = std::clamp<qint64>(Length() - Position(), 0, count);
+    QByteArray bytes(available, Qt::Uninitialized);
+    bytes.truncate(readBytes(bytes.data(), available));
+    if (bytes.size() < count)
+        fail(FileError::EndOfFile);
     return bytes;
 }
 

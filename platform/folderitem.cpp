@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -109,6 +110,36 @@ int renameNoReplace(const QString& from, const QString& to)
     return ::rename(encoded(from).constData(), encoded(to).constData()) == 0 ? 0 : errno;
 }
 
+// Copies a file to a hidden temporary name beside the target, flushes it to
+// the disk and only then gives it the target's name, which it never takes
+// from an existing file: a copy that stops half-way leaves no half-written
+// file under the target's name. The temporary name follows the program's
+// (".ptempfile-<process>-..."), so a later writer in that folder removes a
+// copy whose process died. Returns the FileError code.
+int copyFile(const std::filesystem::path& source, const QString& to)
+{
+    namespace fs = std::filesystem;
+    static int counter = 0;
+    const QString folder = QFileInfo(to).path();
+    const QString temporary =
+        joined(folder, QStringLiteral(".ptempfile-%1-copy%2").arg(::getpid()).arg(++counter));
+    std::error_code error;
+    fs::copy_file(source, fs::path(encoded(temporary).toStdString()), fs::copy_options::none, error);
+    int code = error ? fileErrorFromErrno(error.value()) : FileError::None;
+    if (code == FileError::None) {
+        const int fd = ::open(encoded(temporary).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::fsync(fd) != 0)
+            code = FileError::IOError;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    if (code == FileError::None)
+        code = fileErrorFromErrno(renameNoReplace(temporary, to));
+    if (code != FileError::None)
+        ::unlink(encoded(temporary).constData());
+    return code;
+}
+
 // Copies a file, or a folder with everything in it, to a place where nothing
 // is yet. Returns the FileError code.
 int copyEntry(const QString& from, const QString& to)
@@ -120,13 +151,11 @@ int copyEntry(const QString& from, const QString& to)
     const auto status = fs::status(source, error);
     if (error)
         return fileErrorFromErrno(error.value());
-    if (fs::is_directory(status)) {
-        if (!fs::create_directory(target, error))
-            return error ? fileErrorFromErrno(error.value()) : FileError::DuplicateName;
-        fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
-    } else {
-        fs::copy_file(source, target, fs::copy_options::none, error);
-    }
+    if (!fs::is_directory(status))
+        return copyFile(source, to);
+    if (!fs::create_directory(target, error))
+        return error ? fileErrorFromErrno(error.value()) : FileError::DuplicateName;
+    fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
     return error ? fileErrorFromErrno(error.value()) : FileError::None;
 }
 

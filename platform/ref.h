@@ -71,6 +71,16 @@ public:
     }
 
     Ref<T> Get() const noexcept { return Ref<T>(object_.lock()); }
+    // Whether the object still lives.
+    explicit operator bool() const noexcept { return !object_.expired(); }
+
+    // Equal when they name the same living object (or both nothing).
+    template <class U>
+    friend bool operator==(const WeakRef& a, const Ref<U>& b) noexcept
+    {
+        return a.Get().get() == b.get();
+    }
+    friend bool operator==(const WeakRef& a, std::nullptr_t) noexcept { return a.object_.expired(); }
 
 private:
     std::weak_ptr<T> object_;

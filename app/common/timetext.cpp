@@ -13,15 +13,29 @@ namespace Globals {
 
 namespace {
 
+// The largest time the fields can hold: the whole seconds are a 32-bit
+// integer. Times beyond it (a damaged record's length, say) are written as
+// this one, and a time that is no number as 0.
+constexpr double largestTime = 2147483647.0;
+
+double inRange(double t) { return std::isnan(t) ? 0.0 : std::clamp(t, -largestTime, largestTime); }
+
+// A product of a time in range, truncated as a 32-bit integer where it fits
+// one, as the program computes it.
+std::int64_t truncated32(double x)
+{
+    return x >= -largestTime - 1 && x <= largestTime ? std::int64_t(std::int32_t(x)) : std::int64_t(x);
+}
+
 // The fields, each truncated as a 32-bit integer where the program computes
-// it so.
+// it so. Each takes a time already in range.
 std::int64_t wholeSeconds(double t) { return std::int32_t(t); }
 std::int64_t secondsField(double t) { return wholeSeconds(t) % 60; }
 std::int64_t totalMinutes(double t) { return std::int64_t(std::floor(t / 60)); }
 std::int64_t hours(double t) { return std::int64_t(std::floor(t / 3600)); }
 std::int64_t minutesInHour(double t) { return std::int64_t(t / 60 - 60.0 * double(hours(t))); }
-std::int64_t tenths(double t) { return std::int32_t(t * 10) % 10; }
-std::int64_t hundredths(double t) { return std::int32_t(t * 100) % 100; }
+std::int64_t tenths(double t) { return truncated32(t * 10) % 10; }
+std::int64_t hundredths(double t) { return truncated32(t * 100) % 100; }
 std::int64_t fractionTenths(double t) { return std::int64_t((t - double(wholeSeconds(t))) * 10); }
 std::int64_t fractionHundredths(double t) { return std::int64_t((t - double(wholeSeconds(t))) * 100); }
 
@@ -42,6 +56,7 @@ QString minutesLayout(double t) { return plain(totalMinutes(t)) + QLatin1Char(':
 
 QString FormatTime(double seconds, int cap)
 {
+    seconds = inRange(seconds);
     std::int64_t minutes = totalMinutes(seconds);
     if (cap != -1)
         minutes = std::min<std::int64_t>(minutes, cap);
@@ -50,6 +65,7 @@ QString FormatTime(double seconds, int cap)
 
 QString FormatTime3(double seconds)
 {
+    seconds = inRange(seconds);
     QString text = digits(std::min<std::int64_t>(totalMinutes(seconds), 999), 3) + QLatin1Char(':')
         + two(secondsField(seconds));
     if (text.startsWith(QLatin1String("00")))
@@ -61,6 +77,7 @@ QString FormatTime3(double seconds)
 
 QString FormatTimeDaysHoursMinutesSeconds(double seconds)
 {
+    seconds = inRange(seconds);
     double rest = seconds;
     std::int64_t days = 0;
     if (Prefs->Int(QStringLiteral("no duration days"), 0) != 1) {
@@ -86,6 +103,7 @@ QString FormatTimeDaysHoursMinutesSeconds(double seconds)
 
 QString FormatTimeHourIfMSif(double seconds)
 {
+    seconds = inRange(seconds);
     const auto h = std::int64_t(seconds / 3600);
     QString text = h == 0 ? QString() : plain(h) + QLatin1Char(':');
     text += plain(totalMinutes(seconds) - 60 * h) + QLatin1Char(':') + two(secondsField(seconds));
@@ -96,6 +114,7 @@ QString FormatTimeHourIfMSif(double seconds)
 
 QString FormatTimeminsec(double seconds)
 {
+    seconds = inRange(seconds);
     const std::int64_t minutes = std::min<std::int64_t>(totalMinutes(seconds), 99);
     const QString secondsText = plain(secondsField(seconds)) + QStringLiteral(" sec");
     return minutes > 0 ? plain(minutes) + QStringLiteral(" min ") + secondsText : secondsText;
@@ -103,12 +122,14 @@ QString FormatTimeminsec(double seconds)
 
 QString FormatTimeWithMS(double seconds)
 {
+    seconds = inRange(seconds);
     return two(std::min<std::int64_t>(totalMinutes(seconds), 99)) + QLatin1Char(':') + two(secondsField(seconds))
         + QLatin1Char('.') + two(hundredths(seconds));
 }
 
 QString FormatTimeWithMS1plus(double seconds)
 {
+    seconds = inRange(seconds);
     const auto h = std::int64_t(seconds / 3600);
     QString text;
     double rest = seconds;
@@ -122,6 +143,7 @@ QString FormatTimeWithMS1plus(double seconds)
 
 QString FormTimeH(double seconds, int style)
 {
+    seconds = inRange(seconds);
     const bool withTenths = style == 2 && !prefmo::uidisables[2];
     QString text = hours(seconds) == 0 && (style == 1 || style == 2) ? minutesLayout(seconds) : hoursLayout(seconds);
     if (withTenths)
@@ -131,11 +153,13 @@ QString FormTimeH(double seconds, int style)
 
 QString FormTimeH2(double seconds, int style)
 {
+    seconds = inRange(seconds);
     return style == 1 && hours(seconds) == 0 ? minutesLayout(seconds) : hoursLayout(seconds);
 }
 
 QString FormTimeH3(double seconds, int style)
 {
+    seconds = inRange(seconds);
     if (style == 1 && hours(seconds) == 0)
         return minutesLayout(seconds);
     return hoursLayout(seconds) + QLatin1Char('.') + two(fractionHundredths(seconds));
@@ -143,12 +167,14 @@ QString FormTimeH3(double seconds, int style)
 
 QString formTimeHAndMS(double seconds)
 {
+    seconds = inRange(seconds);
     return two(hours(seconds)) + QLatin1Char(':') + two(minutesInHour(seconds)) + QLatin1Char(':')
         + two(secondsField(seconds)) + QLatin1Char('.') + two(hundredths(seconds));
 }
 
 QString FormTimeHMSDigit(double seconds)
 {
+    seconds = inRange(seconds);
     const auto h = std::int64_t(seconds / 3600);
     QString text = h == 0 ? QString() : plain(h) + QLatin1Char(':');
     QString minutes = plain(minutesInHour(seconds));
@@ -159,6 +185,8 @@ QString FormTimeHMSDigit(double seconds)
 
 QString FormatTime_minutesorhours(double seconds, double referenceSeconds)
 {
+    seconds = inRange(seconds);
+    referenceSeconds = inRange(referenceSeconds);
     QString text = two(minutesInHour(seconds)) + QLatin1Char(':') + two(secondsField(seconds));
     if (hours(referenceSeconds) > 0)
         text.prepend(two(hours(seconds)) + QLatin1Char(':'));

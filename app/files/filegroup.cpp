@@ -25,7 +25,18 @@ const QString journalName = QStringLiteral(".groupcommit");
 
 bool isVisible(const QString& name) { return !name.isEmpty() && !name.startsWith(QLatin1Char('.')); }
 
-// Writes the journal of the renames in one step: it is complete or absent.
+// The folder's entries reach the disk.
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Writes the journal of the renames and deletions in one step: it is
+// complete or absent.
 bool writeJournal(const QString& folder, const QByteArray& content)
 {
     QSaveFile journal(folder + QLatin1Char('/') + journalName);
@@ -33,11 +44,7 @@ bool writeJournal(const QString& folder, const QByteArray& content)
         return false;
     if (!journal.commit())
         return false;
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    syncFolder(folder);
     return true;
 }
 
@@ -84,11 +91,45 @@ void FileGroupWriter::Fail(const QString& name)
     }
 }
 
+void FileGroupWriter::RemoveOthersOnCommit(const QStringList& alsoKeep)
+{
+    removeOthers_ = true;
+    alsoKeep_ = alsoKeep;
+}
+
+void FileGroupWriter::RemoveOnCommit(const QStringList& names) { toRemove_ += names; }
+
+QStringList FileGroupWriter::doomed() const
+{
+    QStringList candidates;
+    if (removeOthers_ && folder_ && folder_->IsFolder()) {
+        const int count = folder_->Count();
+        for (int i = 1; i <= count; ++i) {
+            const Ref<FolderItem> item = folder_->Item(i);
+            if (item && !alsoKeep_.contains(item->Name()))
+                candidates.append(item->Name());
+        }
+    }
+    for (const QString& name : toRemove_) {
+        if (!candidates.contains(name) && QFile::exists(folder_->NativePath() + QLatin1Char('/') + name))
+            candidates.append(name);
+    }
+    QStringList names;
+    for (const QString& name : candidates) {
+        bool member = false;
+        for (const auto& m : members_)
+            member = member || m->name == name;
+        if (!member && isVisible(name) && safereplace::isPlainName(name))
+            names.append(name);
+    }
+    return names;
+}
+
 bool FileGroupWriter::Commit(Policy policy)
 {
-    committed_ = true;
     replaced_.clear();
     failed_.clear();
+    removed_.clear();
     for (auto& member : members_) {
         // A folder standing at a member's name cannot be replaced by a file.
         const Ref<FolderItem> target = folder_ ? folder_->Child(member->name) : nullptr;
@@ -107,71 +148,64 @@ bool FileGroupWriter::Commit(Policy policy)
     }
     if (stageHook)
         stageHook("written", -1);
-    if (policy == Policy::AllOrNothing && !failed_.isEmpty()) {
-        for (auto& member : members_) {
-            if (member->replacement) {
-                member->replacement->Discard();
-                member->replacement = nullptr;
-                failed_.append(member->name);
+    if (!failed_.isEmpty()) {
+        if (policy == Policy::AllOrNothing) {
+            for (auto& member : members_) {
+                if (member->replacement) {
+                    member->replacement->Discard();
+                    member->replacement = nullptr;
+                    failed_.append(member->name);
+                }
             }
+            return false;
         }
-        return false;
     }
 
+    // Files that left the group go only when every member is in its place:
+    // an old file may be the only copy of what a failed member holds.
+    const QStringList deletions = failed_.isEmpty() ? doomed() : QStringList();
     QByteArray journal;
     for (const auto& member : members_) {
         if (member->replacement)
             journal += member->replacement->temporary()->Name().toUtf8() + '\t' + member->name.toUtf8() + '\n';
     }
+    // A deletion is a line without a temporary file: nothing takes the name.
+    for (const QString& name : deletions)
+        journal += '\t' + name.toUtf8() + '\n';
     const QString folder = folder_ ? folder_->NativePath() : QString();
     const bool journalled = !journal.isEmpty() && writeJournal(folder, journal);
+    const QString journalPath = folder + QLatin1Char('/') + journalName;
     int index = 0;
     for (auto& member : members_) {
         if (!member->replacement)
             continue;
-        if (member->replacement->Commit())
+        if (member->replacement->Commit()) {
             replaced_.append(member->name);
-        else
+        } else {
             failed_.append(member->name);
+            // The journal must not finish deletions for a group that is not
+            // whole: the files it would delete may hold what this member held.
+            if (journalled)
+                QFile::remove(journalPath);
+        }
         member->replacement = nullptr;
         if (stageHook)
             stageHook("renamed", index);
         ++index;
     }
-    if (journalled)
-        QFile::remove(folder + QLatin1Char('/') + journalName);
+    if (failed_.isEmpty()) {
+        int removedIndex = 0;
+        for (const QString& name : deletions) {
+            if (QFile::remove(folder + QLatin1Char('/') + name) || !QFile::exists(folder + QLatin1Char('/') + name))
+                removed_.append(name);
+            if (stageHook)
+                stageHook("removed", removedIndex);
+            ++removedIndex;
+        }
+    }
+    if (journalled && QFile::exists(journalPath)) {
+        syncFolder(folder);
+        QFile::remove(journalPath);
+    }
     return failed_.isEmpty();
-}
-
-bool FileGroupWriter::RemoveOthers(const QStringList& alsoKeep)
-{
-    if (!committed_ || anyFailed() || !folder_ || !folder_->IsFolder())
-        return false;
-    QStringList members;
-    for (const auto& member : members_)
-        members.append(member->name);
-    const int count = folder_->Count();
-    QStringList doomed;
-    for (int i = 1; i <= count; ++i) {
-        const Ref<FolderItem> item = folder_->Item(i);
-        const QString name = item ? item->Name() : QString();
-        if (isVisible(name) && !members.contains(name) && !alsoKeep.contains(name))
-            doomed.append(name);
-    }
-    return Remove(doomed);
-}
-
-bool FileGroupWriter::Remove(const QStringList& names)
-{
-    if (!committed_ || anyFailed() || !folder_ || !folder_->IsFolder())
-        return false;
-    for (const QString& name : names) {
-        bool member = false;
-        for (const auto& m : members_)
-            member = member || m->name == name;
-        if (member)
-            continue;
-        QFile::remove(folder_->NativePath() + QLatin1Char('/') + name);
-    }
-    return true;
 }

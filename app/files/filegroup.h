@@ -2,15 +2,17 @@
 // library's playlist folder, the song database with its string pools, the
 // numbered files of a settings section. Every member is written to a
 // temporary file first; only when all of them are written are they put in
-// place of their old files, and only after that are files that left the
-// group deleted.
+// place of their old files, and the files that left the group are deleted
+// in the same step.
 //
 // Nothing a failure touches is lost: a member whose file could not be
 // written keeps its old file, and while any member failed no old file of the
 // folder is deleted, since it may be the only copy of what that member
-// holds. The renames of a commit are listed in a journal first, so a writer
-// that stops half-way through them leaves a group that the next reader or
-// writer of the folder completes (safereplace::FinishInterruptedGroup).
+// holds. The renames and the deletions of a commit are listed in a journal
+// first, so a writer that stops half-way through them leaves a group that
+// the next reader or writer of the folder completes
+// (safereplace::FinishInterruptedGroup): the folder always holds the whole
+// old group or the whole new one.
 #pragma once
 
 #include "app/records/bmstream.h"
@@ -49,33 +51,42 @@ public:
     // old file stays.
     void Fail(const QString& name);
 
+    // Deletions that the commit makes with its renames, when every member
+    // was written: the folder's visible files that are not members and not
+    // in alsoKeep, or those of the names that exist and are not members.
+    void RemoveOthersOnCommit(const QStringList& alsoKeep = {});
+    void RemoveOnCommit(const QStringList& names);
+
     // Finishes every member and puts the written ones in place (under
-    // AllOrNothing only when every member was written). True when every
+    // AllOrNothing only when every member was written), deleting what the
+    // commit was asked to delete when no member failed. True when every
     // member was replaced.
     bool Commit(Policy policy);
-
-    // After a commit in which no member failed: deletes the folder's visible
-    // items that are not members and not in alsoKeep. Whether it deleted.
-    bool RemoveOthers(const QStringList& alsoKeep = {});
-    // After a commit in which no member failed: deletes those items of the
-    // folder that exist and are not members. Whether it deleted.
-    bool Remove(const QStringList& names);
 
     bool anyFailed() const { return !failed_.isEmpty(); }
     const QStringList& replaced() const { return replaced_; }
     const QStringList& failed() const { return failed_; }
+    // The files the commit deleted.
+    const QStringList& removed() const { return removed_; }
     const platform::Ref<platform::FolderItem>& folder() const { return folder_; }
 
     // Tests stop a writer at a chosen stage through this: called with
-    // "written" once every member is finished, and with "renamed" and the
-    // member's index after each rename.
+    // "written" once every member is finished, with "renamed" and the
+    // member's index after each rename, and with "removed" and the index of
+    // each deletion after it.
     static inline std::function<void(const char* stage, int index)> stageHook;
 
 private:
     struct Member;
     platform::Ref<platform::FolderItem> folder_;
     std::vector<std::unique_ptr<Member>> members_;
+    // The deletions asked for: the others (but alsoKeep), or the names.
+    bool removeOthers_ = false;
+    QStringList alsoKeep_;
+    QStringList toRemove_;
     QStringList replaced_;
     QStringList failed_;
-    bool committed_ = false;
+    QStringList removed_;
+    // The files the commit is to delete.
+    QStringList doomed() const;
 };

@@ -1,14 +1,15 @@
 #include "app/files/foitem.h"
 
+#include "app/files/safereplace.h"
 #include "app/records/bmstream.h"
 #include "app/system/systemqueries.h"
 #include "platform/text.h"
 #include "platform/thread.h"
-#include "ui/kit/fomodule.h"
+#include "ui/kit/resources/fomodule.h"
 #include "platform/gui/picture.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/picturecreation.h"
-#include "ui/kit/textinputstreamfo.h"
+#include "ui/kit/resources/textinputstreamfo.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -19,16 +20,16 @@ using platform::Ref;
 
 namespace {
 
-// Writes the bytes to a new file in place of any file there; false when the
-// file cannot be made.
+// Writes the bytes to a new file in place of any file there, through a
+// temporary file beside it, so that the target is never half written; false
+// when the file cannot be made or put in place.
 bool writeNewFile(const FolderItem& target, const QByteArray& bytes)
 {
-    const Ref<BinaryStream> out = BinaryStream::Create(target, true);
-    if (!out)
+    FileReplacement replacement(platform::New<FolderItem>(target.NativePath()));
+    if (!replacement.stream())
         return false;
-    out->Write(bytes);
-    out->Close();
-    return true;
+    replacement.stream()->Write(bytes);
+    return replacement.Commit();
 }
 
 } // namespace

@@ -93,13 +93,21 @@ bool FileReplacement::Finish()
     return true;
 }
 
-bool FileReplacement::Commit()
+bool FileReplacement::Commit(bool replace)
 {
     if (!Finish())
         return false;
-    const QString from = temporary_->NativePath();
-    const QString to = target_->NativePath();
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+    bool placed = false;
+    if (replace) {
+        placed = ::rename(QFile::encodeName(temporary_->NativePath()).constData(),
+                          QFile::encodeName(target_->NativePath()).constData())
+            == 0;
+    } else {
+        // Renaming within the folder never replaces (FolderItem::SetName).
+        temporary_->SetName(target_->Name());
+        placed = temporary_->LastErrorCode() == platform::FileError::None;
+    }
+    if (!placed) {
         Discard();
         return false;
     }
@@ -126,6 +134,12 @@ namespace safereplace {
 
 QString temporaryPrefix() { return ::temporaryPrefix; }
 
+bool isPlainName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
 void FinishInterruptedGroup(const QString& folder)
 {
     QFile journal(folder + QLatin1Char('/') + journalName);
@@ -133,14 +147,31 @@ void FinishInterruptedGroup(const QString& folder)
         return;
     const QList<QByteArray> lines = journal.readAll().split('\n');
     journal.close();
+    const auto path = [&folder](const QString& name) { return QFile::encodeName(folder + QLatin1Char('/') + name); };
+    // Renames first, then the deletions of the files that left the group.
+    // A line naming anything but plain names in this folder is ignored.
+    QStringList deletions;
+    bool whole = true;
     for (const QByteArray& line : lines) {
         const QList<QByteArray> names = line.split('\t');
-        if (names.size() != 2 || names[0].isEmpty() || names[1].isEmpty())
+        if (names.size() != 2)
             continue;
-        const QByteArray from = QFile::encodeName(folder + QLatin1Char('/') + QString::fromUtf8(names[0]));
-        const QByteArray to = QFile::encodeName(folder + QLatin1Char('/') + QString::fromUtf8(names[1]));
-        if (::access(from.constData(), F_OK) == 0)
-            ::rename(from.constData(), to.constData());
+        const QString from = QString::fromUtf8(names[0]);
+        const QString to = QString::fromUtf8(names[1]);
+        if (!isPlainName(to) || (!from.isEmpty() && !isPlainName(from)))
+            continue;
+        if (from.isEmpty()) {
+            deletions.append(to);
+            continue;
+        }
+        if (::access(path(from).constData(), F_OK) == 0)
+            ::rename(path(from).constData(), path(to).constData());
+        else if (::access(path(to).constData(), F_OK) != 0)
+            whole = false; // neither renamed nor to be renamed: the member failed
+    }
+    if (whole) {
+        for (const QString& name : deletions)
+            QFile::remove(folder + QLatin1Char('/') + name);
     }
     syncToDisk(folder, true);
     QFile::remove(journal.fileName());

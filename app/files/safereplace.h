@@ -32,9 +32,10 @@ public:
     // reported an error other than the end of the file, or the flush failed.
     bool Finish();
     // Finishes the file when that has not been done, then renames it over
-    // the target. False when the target was not replaced; the temporary file
-    // is gone either way.
-    bool Commit();
+    // the target, or, without replace, to the target's name only while
+    // nothing stands there. False when the file did not take the target's
+    // place; the temporary file is gone either way.
+    bool Commit(bool replace = true);
     // Closes and removes the temporary file; the target stays as it was.
     void Discard();
 
@@ -49,11 +50,18 @@ namespace safereplace {
 
 // The name prefix of temporary files.
 QString temporaryPrefix();
-// A group of replacements that a writer was renaming when it stopped: the
+// Whether the name names an entry of a folder itself: not empty, not "." or
+// "..", without "/".
+bool isPlainName(const QString& name);
+// A group of replacements that a writer was committing when it stopped: the
 // journal ".groupcommit" in the folder lists each temporary file with its
-// target. Renames the temporary files that are still there over their
-// targets and removes the journal, so the folder holds the whole new group.
-// Nothing happens without a journal.
+// target, and each file that left the group with no temporary file. Renames
+// the temporary files that are still there over their targets, deletes the
+// files that left the group (unless a member's file is neither renamed nor
+// there to be renamed: then the group was not whole and nothing is deleted)
+// and removes the journal, so the folder holds the whole new group. Lines
+// naming anything but plain names of this folder are ignored. Nothing
+// happens without a journal.
 void FinishInterruptedGroup(const QString& folder);
 
 } // namespace safereplace

@@ -9,8 +9,15 @@
 //
 // Files below 670 store the songs' folders in string pools 9 to 11, which
 // the songs turn into paths as they are read.
+//
+// A file of a newer version is refused and left as it is: its library keeps
+// its place in the list and its number as a placeholder (plitLibrary::
+// refusedNumber) that is never written, whose number no other library takes
+// and whose playlist files are left alone too, and the string pools, which
+// its songs index, are not cleaned while it is there.
 #include "app/appobject.h"
 
+#include "app/dialogs/messageboxes.h"
 #include "app/files/filegroup.h"
 #include "app/files/safereplace.h"
 #include "app/library/playlistfiles.h"
@@ -26,6 +33,8 @@
 #include "ui/library/libfunctions.h"
 #include "ui/library/tabmodule.h"
 
+#include <algorithm>
+
 using platform::Ref;
 
 namespace {
@@ -35,21 +44,36 @@ const QString libraryFilePrefix = QStringLiteral("song data");
 
 QString libraryFile(int number) { return libraryFilePrefix + QString::number(number); }
 
-// Reads one library file into a library of its own; false when the file was
-// refused because a newer program wrote it.
-bool readLibraryFile(const Ref<pprefFileSt>& file, int number)
+// The library a file of that number fills: library 0 is the one start-up
+// made when it is the only one, every other file gets a new library.
+const Ref<plitLibrary>& libraryForFile(int number)
 {
-    const Ref<bmStream>& stream = file->stbm();
-    const std::int64_t version = stream->readint32();
-    if (version > databaseVersion)
-        return false;
-
     QList<Ref<plitLibrary>>& libraries = tabmodule::libraries();
     if (number != 0 || libraries.size() != 1)
         libraries.append(platform::New<plitLibrary>());
     tabmodule::curlib = libraries.size() - 1;
-    const Ref<plitLibrary>& library = tabmodule::currentLibrary();
+    return tabmodule::currentLibrary();
+}
 
+// Reads one library file into a library of its own. A file a newer program
+// wrote is not read: its library becomes a placeholder that keeps the
+// file's number. False for such a file.
+bool readLibraryFile(const Ref<pprefFileSt>& file, int number, bool numbered)
+{
+    const Ref<bmStream>& stream = file->stbm();
+    const std::int64_t version = stream->readint32();
+    if (version > databaseVersion) {
+        // The lone file of older versions is never written, so its refusal
+        // holds back no number.
+        if (numbered) {
+            const Ref<plitLibrary>& placeholder = libraryForFile(number);
+            placeholder->refusedNumber = number;
+            placeholder->library->Name(libraryFile(number));
+        }
+        return false;
+    }
+
+    const Ref<plitLibrary>& library = libraryForFile(number);
     if (version >= 668) {
         library->library->Name(stream->ReadString());
         library->tmode = stream->readint32();
@@ -73,6 +97,38 @@ bool readLibraryFile(const Ref<pprefFileSt>& file, int number)
             platform::YieldToNextThread();
     }
     return true;
+}
+
+// After loading: the user works in a library of this program's, never in a
+// placeholder. When every library is one, a new empty library is added (it
+// takes the first free number), and a placeholder is never left current.
+void keepAUsableLibrary()
+{
+    QList<Ref<plitLibrary>>& libraries = tabmodule::libraries();
+    if (libraries.isEmpty())
+        return;
+    qsizetype usable = -1;
+    for (qsizetype j = 0; j < libraries.size() && usable < 0; ++j) {
+        if (!libraries[j]->refused())
+            usable = j;
+    }
+    if (usable < 0) {
+        libraries.append(platform::New<plitLibrary>());
+        usable = libraries.size() - 1;
+    }
+    if (tabmodule::curlib < 0 || tabmodule::curlib >= libraries.size() || libraries[tabmodule::curlib]->refused())
+        tabmodule::curlib = usable;
+}
+
+// Tells the user, once, which library files were left alone.
+void tellRefused(const QStringList& names)
+{
+    if (names.isEmpty())
+        return;
+    Globals::MessD(QStringLiteral("A newer version of Zembrio wrote these library files; they are left as they are, "
+                                  "with their playlists, and their libraries are not shown: ")
+                       + names.join(QStringLiteral(", ")),
+                   0);
 }
 
 void writeLibraryFile(const Ref<bmStream>& stream, const Ref<plitLibrary>& library, bool first)
@@ -107,26 +163,32 @@ void App::LoadDB()
         safereplace::FinishInterruptedGroup(settings->NativePath());
 
     dcst::read();
-    refusedLibraryFiles.clear();
+    QStringList refused;
     for (int i = 0; i <= playlistfiles::lastStoredLibrary; ++i) {
         Ref<pprefFileSt> file = writers::prefFileOpen(QString(), libraryFile(i), 1, 0);
-        // The lone file of older versions is never written, so its refusal
-        // holds back no number.
         const bool numbered = bool(file);
         if (!file && i == 0)
             file = writers::prefFileOpen(QString(), libraryFilePrefix, 1, 0);
         if (!file)
             continue;
-        if (!readLibraryFile(file, i) && numbered)
-            refusedLibraryFiles.append(i);
+        if (!readLibraryFile(file, i, numbered) && numbered)
+            refused.append(libraryFile(i));
         file->Close();
     }
+    if (!refused.isEmpty())
+        keepAUsableLibrary();
     prefmo::prefFiletemp = factory;
+    tellRefused(refused);
 }
 
 bool App::SaveDB(std::int64_t mode)
 {
-    dcst::cleanBeforeSave(mode);
+    const QList<Ref<plitLibrary>>& libraries = tabmodule::libraries();
+    // The songs of a refused library index the pools too, unseen: while one
+    // is there no entry can be shown unused, so the pools are not cleaned.
+    const bool anyRefused = std::any_of(libraries.begin(), libraries.end(),
+                                        [](const Ref<plitLibrary>& library) { return library->refused(); });
+    dcst::cleanBeforeSave(anyRefused ? 0 : mode);
     const Ref<platform::FolderItem> settings = prefmo::GetSettingsFolder(0);
     if (!settings || prefmo::prefFiletemp)
         return false;
@@ -139,27 +201,23 @@ bool App::SaveDB(std::int64_t mode)
     if (pools)
         dcst::write(pools);
 
-    QStringList written;
-    const QList<Ref<plitLibrary>>& libraries = tabmodule::libraries();
-    int number = 0;
-    for (qsizetype j = 0; j < libraries.size(); ++j, ++number) {
-        while (refusedLibraryFiles.contains(number))
-            ++number;
-        if (number > playlistfiles::lastStoredLibrary)
-            break;
-        const QString name = libraryFile(number);
-        written.append(name);
-        if (const Ref<bmStream> stream = group.Add(name))
-            writeLibraryFile(stream, libraries[j], j == 0);
+    const QList<int> numbers = playlistfiles::libraryNumbers();
+    QList<int> kept;
+    for (qsizetype j = 0; j < libraries.size(); ++j) {
+        if (numbers[j] < 0)
+            continue;
+        kept.append(numbers[j]);
+        if (libraries[j]->refused())
+            continue;
+        if (const Ref<bmStream> stream = group.Add(libraryFile(numbers[j])))
+            writeLibraryFile(stream, libraries[j], numbers[j] == 0);
     }
-    if (!group.Commit(FileGroupWriter::Policy::AllOrNothing))
-        return false;
-
+    // The files of libraries that no longer exist go with the same commit.
     QStringList stale;
     for (int k = 0; k <= playlistfiles::lastStoredLibrary; ++k) {
-        if (!written.contains(libraryFile(k)) && !refusedLibraryFiles.contains(k))
+        if (!kept.contains(k))
             stale.append(libraryFile(k));
     }
-    group.Remove(stale);
-    return true;
+    group.RemoveOnCommit(stale);
+    return group.Commit(FileGroupWriter::Policy::AllOrNothing);
 }

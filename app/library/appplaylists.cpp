@@ -22,7 +22,9 @@
 #include "model/lists/plitli.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/thread.h"
+#include "ui/library/filebrowsermodule.h"
 #include "ui/library/filebrowserplitli.h"
+#include "ui/library/libfunctions.h"
 #include "ui/library/tabmodule.h"
 #include "ui/library/topfolders.h"
 #include "ui/lists/plitlivie.h"
@@ -31,21 +33,6 @@
 
 using platform::FolderItem;
 using platform::Ref;
-
-namespace prefmo {
-
-QString alphas(const QString& text)
-{
-    QString letters;
-    for (const QChar c : text) {
-        const QChar lower = c.toLower();
-        if ((lower >= QLatin1Char('a') && lower <= QLatin1Char('z')) || lower == QChar(0xE4) || lower == QChar(0xF6))
-            letters.append(c);
-    }
-    return letters;
-}
-
-} // namespace prefmo
 
 namespace Globals {
 
@@ -66,6 +53,31 @@ QString playlistFileName(std::int64_t position, const QString& name)
 {
     return QStringLiteral("%1").arg(position, 4, 10, QLatin1Char('0')) + prefmo::alphas(name);
 }
+
+QList<int> libraryNumbers()
+{
+    const QList<Ref<plitLibrary>>& libraries = tabmodule::libraries();
+    QList<int> refused;
+    for (const Ref<plitLibrary>& library : libraries) {
+        if (library->refused())
+            refused.append(int(library->refusedNumber));
+    }
+    QList<int> numbers;
+    int next = 0;
+    for (const Ref<plitLibrary>& library : libraries) {
+        if (library->refused()) {
+            numbers.append(int(library->refusedNumber));
+            continue;
+        }
+        while (refused.contains(next))
+            ++next;
+        numbers.append(next <= lastStoredLibrary ? next : -1);
+        ++next;
+    }
+    return numbers;
+}
+
+qsizetype libraryOfNumber(int number) { return libraryNumbers().indexOf(number); }
 
 } // namespace playlistfiles
 
@@ -133,8 +145,22 @@ Ref<FolderItem> readFolder(const QString& name)
     return settingsChild(name);
 }
 
+// Whether the number is a refused library's: its files are left alone.
+bool refusedNumber(int number)
+{
+    for (const Ref<plitLibrary>& library : tabmodule::libraries()) {
+        if (library->refusedNumber == number)
+            return true;
+    }
+    return false;
+}
+
+// The files of library number `number` (the library in that place of the
+// list while no file was refused).
 void readLibrary(int number)
 {
+    if (refusedNumber(number))
+        return;
     const QString group = libraryFolder(number);
     const Ref<FolderItem> folder = readFolder(group);
     if (folder && folder->IsFolder() && !prefmo::prefFiletemp)
@@ -147,24 +173,28 @@ void readLibrary(int number)
              [&folders](const Ref<bmStream>& stream) { folders = writers::rtopfolders(stream, nullptr); });
     const Ref<topfolderscontainer> defaults = tabmodule::topfolders_init();
     QList<Ref<plitLibrary>>& libraries = tabmodule::libraries();
+    qsizetype index = libraryOfNumber(number);
     if ((folders && folders->item.size() > defaults->item.size()) || playlists > 0) {
-        while (libraries.size() <= number)
+        // New libraries take the free numbers in turn until one has this one.
+        while (index < 0) {
             libraries.append(platform::New<plitLibrary>());
-        tabmodule::curlib = number;
-        libraries[number]->topfolders = folders ? folders : defaults;
+            index = libraryOfNumber(number);
+        }
+        tabmodule::curlib = index;
+        libraries[index]->topfolders = folders ? folders : defaults;
     }
 
     for (const QString& name : entries) {
         readFile(group, name, [&](const Ref<bmStream>& stream) {
             const Ref<plitli> playlist = writers::RPlaylist(stream, false, 0);
-            if (playlist && number < libraries.size())
-                libraries[number]->playlist.append(playlist);
+            if (playlist && index >= 0)
+                libraries[index]->playlist.append(playlist);
         });
         platform::YieldToNextThread();
     }
 
-    if (number < libraries.size()) {
-        const Ref<plitLibrary>& library = libraries[number];
+    if (index >= 0) {
+        const Ref<plitLibrary>& library = libraries[index];
         readFile(appPlaylists, QStringLiteral("search") + QString::number(number),
                  [&library](const Ref<bmStream>& stream) {
                      library->searches = writers::RPlaylist(stream, false, 0);
@@ -204,9 +234,9 @@ void writeLibrary(const Ref<FolderItem>& folder, const Ref<plitLibrary>& library
         playlist->modified = 0;
         addList(group, playlistFileName(k, playlist->Name()), playlist);
     }
-    group.Commit(FileGroupWriter::Policy::EachFile);
     if (full)
-        group.RemoveOthers();
+        group.RemoveOthersOnCommit();
+    group.Commit(FileGroupWriter::Policy::EachFile);
 }
 
 } // namespace
@@ -254,8 +284,11 @@ void App::ReadPlaylists()
         Globals::DrawerListTemp = Module2::NewEditPlaylist();
         Globals::DrawerListTemp->NoPlaylistDeleting = true;
     }
+    // The file browser opens where it was last.
     Globals::filebrowserlist = Module2::NewFileBrowserPlaylist(0);
-    Globals::filebrowserlistview = platform::New<plitlivie>(Globals::filebrowserlist);
+    if (const Ref<FolderItem> last = FileBrowserModule::mawLastLocation)
+        Globals::filebrowserlist = Globals::filebrowserlist->OpenFolder(last);
+    Globals::filebrowserlistview = FileBrowserModule::GetViewStore(Globals::filebrowserlist, false);
     if (!Globals::RecentlyPlayed)
         Globals::RecentlyPlayed = Module2::NewLockedPlaylist(QString());
     Globals::RecentlyPlayed->KeepContentFolder = true;
@@ -268,6 +301,7 @@ void App::ReadPlaylists()
     PlaylistViews::RequestsPlaylistView = platform::New<plitlivie>(Globals::RequestsPlaylist);
     PlaylistViews::LastImportPlaylistView = platform::New<plitlivie>(Globals::LastImportPlaylist);
     Globals::DrawerListTempView = platform::New<plitlivie>(Globals::DrawerListTemp);
+    LibFunctions::MakeSearchStrings();
 }
 
 void App::WritePlaylists(std::int64_t mode)
@@ -281,16 +315,19 @@ void App::WritePlaylists(std::int64_t mode)
     const qsizetype current = tabmodule::curlib;
     const QList<Ref<plitLibrary>>& libraries = tabmodule::libraries();
     for (int n = 0; n <= lastStoredLibrary; ++n) {
+        // A refused library's folder and searches are left as they are.
+        if (refusedNumber(n))
+            continue;
         const Ref<FolderItem> folder = settings->Child(libraryFolder(n));
-        if (n < libraries.size()) {
-            tabmodule::curlib = n;
-            writeLibrary(folder, libraries[n], full);
-            addList(lists, QStringLiteral("search") + QString::number(n), libraries[n]->searches);
+        if (const qsizetype j = libraryOfNumber(n); j >= 0) {
+            tabmodule::curlib = j;
+            writeLibrary(folder, libraries[j], full);
+            addList(lists, QStringLiteral("search") + QString::number(n), libraries[j]->searches);
         } else if (full && folder->IsFolder()) {
             // A folder of a library that no longer exists is emptied.
             FileGroupWriter empty(folder);
+            empty.RemoveOthersOnCommit();
             empty.Commit(FileGroupWriter::Policy::EachFile);
-            empty.RemoveOthers();
         }
     }
     tabmodule::curlib = current;

@@ -4,6 +4,7 @@
 
 #include "platform/ref.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -22,9 +23,6 @@ inline platform::Ref<plitlivie> duplTempListView;
 // The modification date of the iTunes library file at its last import, in
 // total seconds; kept in library 0's file of the song database.
 inline double lastXMLdate_totalseconds = 0;
-
-// The text reduced to its letters a to z, ä and ö in either case.
-QString alphas(const QString& text);
 
 } // namespace prefmo
 
@@ -49,6 +47,12 @@ namespace playlistfiles {
 // Libraries 0 to 40 keep their files; a library of a higher index keeps its
 // playlists in memory only.
 inline constexpr int lastStoredLibrary = 40;
+// The number each library's files carry, in list order: a placeholder of a
+// refused file keeps that file's number, every other library takes the next
+// number no placeholder holds; -1 past lastStoredLibrary.
+QList<int> libraryNumbers();
+// The index of the library whose files carry the number, or -1.
+qsizetype libraryOfNumber(int number);
 // The folder of the program's own lists and the libraries' searches.
 inline const QString appPlaylists = QStringLiteral("app playlists");
 // "playlists" followed by the library index.

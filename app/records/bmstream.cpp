@@ -1,5 +1,6 @@
 #include "app/records/bmstream.h"
 
+#include "app/records/storedtext.h"
 #include "platform/byteorder.h"
 
 #include <algorithm>
@@ -270,14 +271,14 @@ QString bmStream::ReadString()
         BinaryStream& file = stream(Positionval);
         Positionval += 2;
         const std::int64_t count = file.ReadUInt16();
-        return QString::fromUtf8(Read(count));
+        return storedtext::fromStored(Read(count));
     }
     if (Positionval + 2 > datasize) {
         Positionval = datasize;
         return {};
     }
     const std::int64_t count = readValue<std::uint16_t>();
-    return QString::fromUtf8(Read(count));
+    return storedtext::fromStored(Read(count));
 }
 
 void bmStream::WriteBoolean(bool value) { writeValue<bool>(value); }
@@ -308,7 +309,7 @@ void bmStream::Write(const QByteArray& bytesToWrite)
     }
 }
 
-void bmStream::WriteString(const QString& text) { WriteString(text.toUtf8()); }
+void bmStream::WriteString(const QString& text) { WriteString(storedtext::toStored(text)); }
 
 void bmStream::WriteString(const QByteArray& raw)
 {

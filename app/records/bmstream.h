@@ -11,7 +11,8 @@
 //   in that stream's byte order; its errors are the stream's (lasterrorcode).
 //
 // Counted strings are an unsigned 16-bit byte count and the bytes, read back
-// as UTF-8; a text of more than 65,535 bytes is cut at the last whole
+// as UTF-8 (bytes that are not UTF-8 as Latin-1, written back as they were:
+// storedtext.h); a text of more than 65,535 bytes is cut at the last whole
 // character that fits.
 //
 // Every operation can be overridden; the short forms (Rbb, rnn, wss, ...)
@@ -103,7 +104,8 @@ public:
     virtual void WriteDouble(double value);
     // The bytes as they are, without a count.
     virtual void Write(const QByteArray& bytes);
-    // A counted string of the text's UTF-8 bytes, or of the bytes as they are.
+    // A counted string of the text's stored bytes (storedtext.h), or of the
+    // bytes as they are.
     virtual void WriteString(const QString& text);
     virtual void WriteString(const QByteArray& bytes);
 

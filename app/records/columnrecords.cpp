@@ -42,11 +42,11 @@ platform::Ref<ColumnStore> RColumnStore(const platform::Ref<bmStream>& stream)
         return nullptr;
     bmStream& st = *stream;
     auto set = platform::New<ColumnStore>();
-    const std::int64_t count = st.readint32();
+    const std::int64_t count = readCount(stream, columnBytes);
     for (std::int64_t c = 0; c < count; ++c) {
         requireBytes(st, columnBytes);
         auto column = platform::New<ColumnStoreItem>();
-        const std::int64_t names = st.readint32();
+        const std::int64_t names = readCount(stream, nameBytes);
         for (std::int64_t n = 0; n < names; ++n) {
             requireBytes(st, nameBytes);
             column->AddName(Globals::validatecolumnname(st.ReadString()));
@@ -73,7 +73,7 @@ void rTaskList(const platform::Ref<platform::BinaryStream>& stream, const platfo
 {
     if (checkHeader(stream, taskListVersion, taskListVersion) == 0)
         return;
-    const std::int64_t count = rnn(stream);
+    const std::int64_t count = readCount(stream, entryBytes);
     for (std::int64_t e = 0; e < count; ++e) {
         requireBytes(*stream, entryBytes);
         auto entry = platform::New<listt>();

@@ -50,12 +50,12 @@ std::optional<QList<Ref<devPlacement>>> rDevPlacementArr(const Ref<bmStream>& st
         return std::nullopt;
     bmStream& st = *stream;
     QList<Ref<devPlacement>> sets;
-    const std::int64_t count = st.readint32();
+    const std::int64_t count = readCount(stream, setBytes);
     for (std::int64_t s = 0; s < count; ++s) {
         requireBytes(st, setBytes);
         auto set = platform::New<devPlacement>();
         set->className = st.ReadString();
-        const std::int64_t items = st.readint32();
+        const std::int64_t items = readCount(stream, itemBytes);
         for (std::int64_t i = 0; i < items; ++i) {
             requireBytes(st, itemBytes);
             if (const Ref<devPlacementItem> item = rDevPlacementItem(stream))

@@ -49,8 +49,8 @@ Ref<Dictionary> readDict(const Ref<bmStream>& stream, std::int64_t kind, bool in
         return nullptr;
     bmStream& st = *stream;
     auto dict = platform::New<Dictionary>();
-    const std::int64_t count = st.readint32();
     const std::int64_t entryBytes = (integerKeys ? 4 : 2) + valueBytes(kind);
+    const std::int64_t count = readCount(stream, entryBytes);
     for (std::int64_t i = 0; i < count; ++i) {
         requireBytes(st, entryBytes);
         const Variant key = integerKeys ? Variant(st.readint32()) : Variant(st.ReadString());

@@ -42,9 +42,7 @@ platform::Ref<notesCont> rNotes(const platform::Ref<bmStream>& stream)
     if (checkHeader(stream, notesVersion, notesVersion) == 0 || !stream->ReadBoolean())
         return nullptr;
     auto list = platform::New<notesCont>();
-    const std::int64_t count = stream->readint32();
-    if (count > 0)
-        requireBytes(*stream, count * noteRecordBytes);
+    const std::int64_t count = readCount(stream, noteRecordBytes);
     for (std::int64_t i = 0; i < count; ++i) {
         const platform::Ref<notes> note = rNote(stream);
         if (!note)

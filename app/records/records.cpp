@@ -1,6 +1,7 @@
 #include "app/records/records.h"
 
-#include "ui/kit/mbsrep.h"
+#include "app/records/storedtext.h"
+#include "ui/kit/platform/mbsrep.h"
 #include "ui/kit/gfx/pocture.h"
 
 #include <QtGlobal>
@@ -138,7 +139,7 @@ std::int64_t checkHeader(const Ref<BinaryStream>& stream, std::int64_t current, 
 QString ReadString(const Ref<BinaryStream>& stream)
 {
     const qint64 count = stream->ReadUInt16();
-    return QString::fromUtf8(stream->Read(count));
+    return storedtext::fromStored(stream->Read(count));
 }
 
 QString rss(const Ref<BinaryStream>& stream) { return ReadString(stream); }
@@ -147,7 +148,7 @@ void WriteString(const Ref<BinaryStream>& stream, const QString& text)
 {
     if (!stream)
         return;
-    const QByteArray bytes = countedStringBytes(text.toUtf8());
+    const QByteArray bytes = countedStringBytes(storedtext::toStored(text));
     stream->WriteUInt16(quint16(bytes.size()));
     stream->Write(bytes);
 }
@@ -166,8 +167,8 @@ void WriteStrings(const Ref<bmStream>& stream, QStringList& strings)
         return;
     stream->writeint32(strings.size());
     for (QString& element : strings) {
-        const QByteArray bytes = countedStringBytes(element.toUtf8());
-        element = QString::fromUtf8(bytes);
+        const QByteArray bytes = countedStringBytes(storedtext::toStored(element));
+        element = storedtext::fromStored(bytes);
         stream->WriteString(bytes);
     }
 }
@@ -229,8 +230,7 @@ void WPocture(const Ref<bmStream>& stream, const Ref<Pocture>& picture)
 Ref<Pocture> RPoctureNH(const Ref<BinaryStream>& stream)
 {
     const qint32 count = stream->ReadInt32();
-    if (count < 0)
-        throw DamagedRecordException("negative picture length " + std::to_string(count));
+    requireBytes(*stream, count);
     return pictureOf(stream->Read(count));
 }
 
@@ -239,12 +239,25 @@ Ref<bmStream> bmSt(const Ref<BinaryStream>& stream) { return Module1::newbmstrea
 void requireBytes(const bmStream& stream, std::int64_t count) { requireBytesOn(stream, count); }
 void requireBytes(const BinaryStream& stream, std::int64_t count) { requireBytesOn(stream, count); }
 
+namespace {
+
+template <class Stream> std::int64_t checkedCount(const Stream& stream, std::int64_t count, std::int64_t size)
+{
+    if (count > 0)
+        requireBytes(stream, count * size);
+    return count;
+}
+
+} // namespace
+
 std::int64_t readCount(const Ref<bmStream>& stream, std::int64_t size)
 {
-    const std::int64_t count = stream->readint32();
-    if (count > 0)
-        requireBytes(*stream, count * size);
-    return count;
+    return checkedCount(*stream, stream->readint32(), size);
+}
+
+std::int64_t readCount(const Ref<BinaryStream>& stream, std::int64_t size)
+{
+    return checkedCount(*stream, stream->ReadInt32(), size);
 }
 
 } // namespace writers

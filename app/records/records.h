@@ -104,7 +104,9 @@ std::optional<platform::Date> rDate(const platform::Ref<bmStream>& stream);
 void wDate(const platform::Ref<bmStream>& stream, const std::optional<platform::Date>& date);
 
 // Pictures as PNG bytes: framed (version 667), or bare (the byte count and
-// the bytes). A count of 0, or bytes that are no PNG picture, give none.
+// the bytes). A count of 0, or bytes that are no PNG picture, give none. A
+// bare picture's count beyond the rest of the stream (or negative) raises
+// DamagedRecordException before anything is read.
 platform::Ref<Pocture> RPocture(const platform::Ref<bmStream>& stream);
 void WPocture(const platform::Ref<bmStream>& stream, const platform::Ref<Pocture>& picture);
 platform::Ref<Pocture> RPoctureNH(const platform::Ref<platform::BinaryStream>& stream);
@@ -118,8 +120,11 @@ platform::Ref<bmStream> bmSt(const platform::Ref<platform::BinaryStream>& stream
 void requireBytes(const bmStream& stream, std::int64_t count);
 void requireBytes(const platform::BinaryStream& stream, std::int64_t count);
 // An int32 count of elements of at least `size` bytes each, which the
-// stream must still hold (DamagedRecordException otherwise).
+// stream must still hold: a count the rest of the stream cannot hold raises
+// DamagedRecordException before anything is made. A negative count is
+// answered as it is and reads no element.
 std::int64_t readCount(const platform::Ref<bmStream>& stream, std::int64_t size);
+std::int64_t readCount(const platform::Ref<platform::BinaryStream>& stream, std::int64_t size);
 
 } // namespace writers
 

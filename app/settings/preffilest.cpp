@@ -6,7 +6,7 @@
 #include "app/records/records.h"
 #include "app/settings/prefmo.h"
 #include "platform/textstream.h"
-#include "ui/kit/fomodule.h"
+#include "ui/kit/resources/fomodule.h"
 
 using platform::FolderItem;
 using platform::Ref;
@@ -227,6 +227,6 @@ void pprefFileSt::Discard()
         st->Close();
     if (replacement_)
         replacement_->Discard();
-    if (mode != 0)
-        writers::LastPrefFileInfoDelete(id);
+    // A marked read that did not reach its Close (its reader failed) keeps
+    // the marker: the next start learns that this file's read did not finish.
 }

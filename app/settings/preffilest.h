@@ -41,14 +41,15 @@ public:
     pprefFileSt(platform::Ref<foitem> target, std::unique_ptr<FileReplacement> replacement,
                 platform::Ref<bmStream> stream, QString marker);
     // An open file that was never closed (its owner failed) is discarded:
-    // the old file stays and the marker goes.
+    // the old file stays, and the marker of a marked read stays too.
     ~pprefFileSt() override;
 
     // Finishes the file, once: closes the stream, puts a written file in
     // place of the old one and removes the marker of a marked read. False
     // when a written file could not be put in place (the old one stays).
     bool Close();
-    // Closes the stream without putting a written file in place.
+    // Closes the stream without putting a written file in place; the marker
+    // of a marked read stays.
     void Discard();
     const platform::Ref<bmStream>& stbm() const { return st; }
 

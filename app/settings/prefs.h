@@ -70,8 +70,10 @@ public:
     // order, then the overlays and the notes.
     void ReadContinue();
     // Every section writer into a new store, the value dictionaries and the
-    // iTunes playlists, then "ppreffs" last.
-    void Write();
+    // iTunes playlists, then "ppreffs" last. False when a file could not be
+    // put in place (sectionfiles::failures names them; their old versions
+    // stay).
+    bool Write();
     // Reads "ppreffs" into a new store; the integer under "prefversion", 0
     // when none.
     std::int64_t ReadVersion();

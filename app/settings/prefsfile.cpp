@@ -60,11 +60,10 @@ void readDict(const QString& name, Ref<Dictionary>& target, DictKind kind)
 
 void writeDicts(const QString& name, std::initializer_list<Ref<Dictionary>> dicts, DictKind kind)
 {
-    if (const Ref<pprefFileSt> file = openForWriting(name)) {
+    sectionfiles::write(name, [&](const Ref<bmStream>& stream) {
         for (const Ref<Dictionary>& dict : dicts)
-            writers::WDictString(file->stbm(), dict, kind);
-        file->Close();
-    }
+            writers::WDictString(stream, dict, kind);
+    });
 }
 
 // The interface overlays, added to the overlay list; a record that gives no
@@ -159,8 +158,9 @@ void pprefs::ReadContinue()
     readNotes();
 }
 
-void pprefs::Write()
+bool pprefs::Write()
 {
+    sectionfiles::clearFailures();
     st = platform::New<pprefFile>();
     Putfadtems();
     PutItunes();
@@ -177,12 +177,19 @@ void pprefs::Write()
     putMainAdjust();
     writeDicts();
     wiTun();
-    st->WritePref(settingsFile);
+    if (!st->WritePref(settingsFile))
+        sectionfiles::noteFailure(settingsFile);
+    return sectionfiles::failures().isEmpty();
 }
 
+// A damaged "ppreffs" answers as one without a version.
 std::int64_t pprefs::ReadVersion()
 {
     st = platform::New<pprefFile>();
-    st->ReadPref(settingsFile);
+    try {
+        st->ReadPref(settingsFile);
+    } catch (const DamagedRecordException&) {
+        st = platform::New<pprefFile>();
+    }
     return st->gin(QStringLiteral("prefversion"), 0);
 }

@@ -14,6 +14,7 @@
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
 #include "app/settings/prefsteps.h"
+#include "app/settings/sectionfiles.h"
 #include "app/system/systemqueries.h"
 #include "model/lists/itunesplaylistclass.h"
 #include "platform/thread.h"
@@ -73,8 +74,10 @@ void pprefs::wiTun()
     if (!Globals::useituneslibrary)
         return;
     const platform::Ref<pprefFileSt> file = writers::prefFileOpen(QString(), playlistsFile, 0, 0);
-    if (!file)
+    if (!file) {
+        sectionfiles::noteFailure(playlistsFile);
         return;
+    }
     bmStream& stream = *file->stbm();
     stream.writeint32(Globals::iTunesPlaylist.size());
     for (const platform::Ref<iTunesPlaylistClass>& playlist : Globals::iTunesPlaylist) {
@@ -89,5 +92,6 @@ void pprefs::wiTun()
         }
         platform::YieldToNextThread();
     }
-    file->Close();
+    if (!file->Close())
+        sectionfiles::noteFailure(playlistsFile);
 }

@@ -26,13 +26,37 @@ bool read(const QString& group, const QString& name, std::int64_t index, const B
 
 bool read(const QString& name, const Body& body) { return read(QString(), name, 0, body); }
 
+namespace {
+
+QStringList failed;
+
+QString qualified(const QString& group, const QString& name)
+{
+    return group.isEmpty() ? name : group + QLatin1Char('/') + name;
+}
+
+} // namespace
+
+const QStringList& failures() { return failed; }
+void clearFailures() { failed.clear(); }
+void noteFailure(const QString& name)
+{
+    if (!prefmo::prefFiletemp)
+        failed.append(name);
+}
+
 bool write(const QString& group, const QString& name, const Body& body)
 {
     const Ref<pprefFileSt> file = writers::prefFileOpen(group, name, 0, 0);
-    if (!file)
+    if (!file) {
+        noteFailure(qualified(group, name));
         return false;
+    }
     body(file->stbm());
-    return file->Close();
+    if (file->Close())
+        return true;
+    noteFailure(qualified(group, name));
+    return false;
 }
 
 bool write(const QString& name, const Body& body) { return write(QString(), name, body); }
@@ -64,9 +88,10 @@ QStringList writeGroup(const QString& group, const std::vector<std::pair<QString
     for (const auto& [name, body] : files)
         if (const Ref<bmStream> stream = writer.Add(name))
             body(stream);
+    writer.RemoveOthersOnCommit();
     writer.Commit(FileGroupWriter::Policy::EachFile);
-    if (!writer.anyFailed())
-        writer.RemoveOthers();
+    for (const QString& name : writer.failed())
+        noteFailure(qualified(group, name));
     return writer.replaced();
 }
 

@@ -54,4 +54,13 @@ QStringList writeGroup(const QString& group, const std::vector<std::pair<QString
 // defaults set is in force.
 void finishGroup(const QString& group);
 
+// The files that writes of the settings could not put in place since the
+// last clearFailures ("group/name" for a file of a group); their old
+// versions stay. A write refused while a factory defaults set is in force is
+// no failure. write and writeGroup note their failures themselves; other
+// writers of settings files call noteFailure.
+const QStringList& failures();
+void clearFailures();
+void noteFailure(const QString& name);
+
 } // namespace sectionfiles

@@ -13,6 +13,7 @@
 #include "app/dialogs/messageboxes.h"
 #include "app/files/fileops.h"
 #include "app/files/folders.h"
+#include "app/files/safereplace.h"
 #include "platform/binarystream.h"
 #include "platform/date.h"
 #include "platform/doevents.h"
@@ -39,6 +40,7 @@ namespace {
 
 constexpr std::int64_t kRecordingHeader = 44;
 constexpr std::int64_t kBlockFrames = 44100;
+constexpr std::int64_t kCopyBlock = 1 << 20;
 
 void failedWrite(const Ref<BinaryStream>& stream)
 {
@@ -59,8 +61,10 @@ std::int64_t readBlock(BinaryStream& in, std::vector<float>& block, std::int64_t
 }
 
 // The recording as a normalised 16-bit AIFF file at the target: two passes,
-// one block at a time, the first for the peak. False when it could not be
-// made; the target is then not left behind half written.
+// one block at a time, the first for the peak. The file is made under a
+// temporary name beside the target and takes the target's name only once it
+// is whole (never over an existing file), so neither a failure nor a kill
+// leaves it half written there. False when it could not be made.
 bool saveAs16BitAiff(const Ref<FolderItem>& source, const Ref<FolderItem>& target, std::int64_t channels)
 {
     const Ref<BinaryStream> in = BinaryStream::Open(*source, false);
@@ -68,16 +72,19 @@ bool saveAs16BitAiff(const Ref<FolderItem>& source, const Ref<FolderItem>& targe
         Globals::MessD(QStringLiteral("Unable to open temp audio file!"), 0);
         return false;
     }
-    target->SetMacType(QStringLiteral("AIFF"));
-    const Ref<BinaryStream> out = BinaryStream::Create(*target, false);
-    if (!out) {
+    FileReplacement made(target);
+    const Ref<BinaryStream>& out = made.stream();
+    if (!out || target->Exists()) {
         Globals::MessD(QStringLiteral("Unable to create file!"), 0);
         in->Close();
         return false;
     }
+    const Ref<FolderItem>& file = made.temporary();
+    file->SetMacType(QStringLiteral("AIFF"));
     // The header's room: the samples start at byte 54.
     out->Write(QByteArray(54, '\0'));
-    WriteAIFFHeader(target, OutputSampleRate, channels);
+    out->Flush();
+    WriteAIFFHeader(file, OutputSampleRate, channels);
     out->SetPosition(54);
     in->SetLittleEndian(true);
     const std::int64_t frames = std::max<std::int64_t>(0, in->Length() - kRecordingHeader) / 4 / channels;
@@ -111,29 +118,37 @@ bool saveAs16BitAiff(const Ref<FolderItem>& source, const Ref<FolderItem>& targe
         platform::DoEvents();
     }
     in->Close();
-    out->Close();
-    if (!WriteAIFFHeader(target, OutputSampleRate, channels)) {
-        target->Delete();
-        return false;
-    }
-    return true;
+    out->Flush();
+    failedWrite(out);
+    return WriteAIFFHeader(file, OutputSampleRate, channels) && made.Commit(false);
 }
 
 // The recording as a 32-bit float WAV file at the target: a copy whose
-// reserved bytes become its header. False when the copy is not complete.
+// reserved bytes become its header, made under a temporary name beside the
+// target that takes the target's name only once it is whole. False when the
+// copy is not complete.
 bool saveAsFloatWave(const Ref<FolderItem>& source, const Ref<FolderItem>& target, std::int64_t channels)
 {
-    source->CopyFileTo(*target);
-    if (source->LastErrorCode() != platform::FileError::None || !target->Exists()
-        || target->Length() != source->Length()) {
+    const Ref<BinaryStream> in = BinaryStream::Open(*source, false);
+    FileReplacement made(target);
+    const Ref<BinaryStream>& out = made.stream();
+    if (!in || !out || target->Exists()) {
         Globals::MessD(QStringLiteral("Unable to create file!"), 0);
         return false;
     }
-    if (!WriteWaveHeader(target, OutputSampleRate, channels, 1, 0)) {
-        target->Delete();
+    for (QByteArray block = in->Read(kCopyBlock); !block.isEmpty(); block = in->Read(kCopyBlock)) {
+        out->Write(block);
+        failedWrite(out);
+        platform::DoEvents();
+    }
+    in->Close();
+    out->Flush();
+    failedWrite(out);
+    if (made.temporary()->Length() != source->Length()) {
+        Globals::MessD(QStringLiteral("Unable to create file!"), 0);
         return false;
     }
-    return true;
+    return WriteWaveHeader(made.temporary(), OutputSampleRate, channels, 1, 0) && made.Commit(false);
 }
 
 // The recording kept where it is as a WAV file named "unsavedrec_...".

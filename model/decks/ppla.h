@@ -2,9 +2,13 @@
 // alternative decks and their cue players, prelisten, editor, composition,
 // recording review and sampler preview players). It opens a list entry's file
 // through a decoder instance, owns the engine players that play it in their
-// mixer slots and drives them; its owner learns what happened through the
-// event handlers in `events` and polls it for position and state. Operations
-// whose groups are not built yet are inline stubs that send nothing.
+// mixer slots and drives them: transport and cueing, start points, the
+// active loop and loop memories, tempo, rate, pitch and BPM with the deck
+// state, the mixer values and effect chains, recording, the play log and the
+// hand-over fades. Its owner learns what happened through the event handlers
+// in `events` and polls it for position and state. The deck owns its states
+// and records; those that point back at it (a state's decks, the engine
+// setting block, the play log) hold it weakly, so a dropped deck is freed.
 #pragma once
 
 #include "platform/memoryblock.h"
@@ -106,9 +110,9 @@ public:
     // The BPM of the loaded track at normal speed; 0 when it has none.
     virtual double DeckBPM() { return deckbpmv; }
     double BPM() { return DeckBPM(); }
-    // Stores the BPM in the loaded entry, takes it as the deck's and records
-    // the entry in the store of tapped BPM values; without an entry nothing
-    // happens.
+    // Stores the BPM in the loaded entry, takes it as the deck's, raises
+    // events.SaveBPM with it and records the entry in the store of tapped BPM
+    // values; without an entry nothing happens.
     void storebpm(double bpm);
     // The deck's BPM from its entry's, when it holds one.
     void UpdateBPM();
@@ -381,8 +385,6 @@ public:
     // Sets the deck's BPM, sends it, and (keep 0) moves the state's speed
     // between factors and target BPMs.
     void DeckBPM(std::int64_t keep, double bpm);
-    // Raised by storebpm with the new BPM.
-    virtual void SaveBPM(double) {}
     double lastrateset = 0;
 
     // ---- Engine settings, volume, gain, pan, headphones, equaliser ----

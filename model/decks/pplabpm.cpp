@@ -51,7 +51,8 @@ void ppla::storebpm(double bpm)
         return;
     TheItem->BPM(bpm);
     DeckBPM(0, TheItem->BPM());
-    SaveBPM(DeckBPM());
+    if (events.SaveBPM)
+        events.SaveBPM(DeckBPM());
     BPMRatingDict::Add(TheItem);
     // Scripts to iTunes are prepared but never run here, so a deck that
     // sends its BPM there writes nothing into the file either.

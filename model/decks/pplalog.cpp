@@ -20,7 +20,8 @@ constexpr std::int64_t kSampleTicks = 120;
 
 void plaLog::timer()
 {
-    ppla& deck = *p;
+    const Ref<ppla> owner = p.Get();
+    ppla& deck = *owner;
     if (platform::Ticks() - st <= kSampleTicks)
         return;
     if (deck.IsPlaying()) {
@@ -43,7 +44,7 @@ void plaLog::timer()
 
 void plaLog::finish()
 {
-    const Ref<plit> entry = p->TheItem;
+    const Ref<plit> entry = p.Get()->TheItem;
     const double need = (entry->Time(1) - entry->CuePoint(0)) * LoggingModule::LogPercentvalue * 0.8;
     if (totplayed > need) {
         entry->PlayCount(entry->PlayCount() + 1);

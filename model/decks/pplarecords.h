@@ -1,6 +1,6 @@
 // Small records a deck owns beside its states: the engine setting block,
-// the play log and the fade times of the hand-over. Each
-// points back at its deck until the deck is detached (ppla::Destruct).
+// the play log and the fade times of the hand-over. Each points back at its
+// deck, weakly, until the deck is detached (ppla::Destruct).
 #pragma once
 
 #include "model/decks/pplasettings.h"
@@ -24,7 +24,7 @@ public:
 
     std::optional<platform::Date> dat; // when forward play was last counted
     double lastpos = 0;                // -1: the deck was not playing
-    platform::Ref<ppla> p;
+    platform::WeakRef<ppla> p;         // the deck, held weakly: it holds the log
     std::int64_t st = 0;               // ticks of the last sample
     double totplayed = 0;              // seconds played since the last finish
 };

@@ -47,7 +47,8 @@ public:
     std::int64_t loopview = 0;
     std::int64_t loopviewtimer = 0;
     pplaSetting* p = nullptr;
-    platform::Ref<ppla> pla;
+    // The deck these settings belong to, held weakly: the deck holds them.
+    platform::WeakRef<ppla> pla;
     // Element 0: the deck's headphone switch.
     std::array<std::int64_t, 10> swit{};
 };

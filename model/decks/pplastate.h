@@ -157,7 +157,10 @@ public:
     // Has the deck re-send every mixer value of its state.
     void UpdateAll(const platform::Ref<ppla>& deck);
 
-    std::array<platform::Ref<ppla>, 3> ap;
+    // The decks that play this state and that its changes are told to:
+    // held weakly, since a deck holds its states (a deck, its entry and the
+    // entry's state would otherwise keep one another alive).
+    std::array<platform::WeakRef<ppla>, 3> ap;
     double bpm = 0;
     std::int64_t clMode = 0;
     QString defaultpre;
@@ -229,8 +232,8 @@ std::int64_t tempoModeDefaultType(const QString& prefix);
 template <class Call>
 void pplastate::tellDecks(Call call)
 {
-    for (const platform::Ref<ppla>& deck : ap) {
-        if (deck)
+    for (const platform::WeakRef<ppla>& link : ap) {
+        if (const platform::Ref<ppla> deck = link.Get())
             call(*deck);
     }
 }

@@ -1,6 +1,7 @@
 #include "model/tempomodes/tempomodefactorypreset.h"
 
 #include "app/files/foitem.h"
+#include "app/files/safereplace.h"
 #include "app/records/bmstream.h"
 #include "app/settings/prefmo.h"
 #include "model/tempomodes/tempomodedefine.h"
@@ -46,10 +47,11 @@ void tempomodefactorypreset::writefile() const
 {
     if (!file || !td)
         return;
-    const Ref<platform::BinaryStream> stream = platform::BinaryStream::Create(*file, true);
-    if (!stream)
+    // A temporary file beside the preset takes its place once it is whole.
+    FileReplacement replacement(file);
+    if (!replacement.stream())
         return;
-    bmStream out(stream);
+    bmStream out(replacement.stream());
     out.SetLittleEndian(true);
     out.Write(kHeader);
     out.wnn(kVersion);
@@ -65,7 +67,7 @@ void tempomodefactorypreset::writefile() const
             out.wnn(parameter->ival);
         }
     }
-    out.Close();
+    replacement.Commit();
 }
 
 bool tempomodefactorypreset::read()

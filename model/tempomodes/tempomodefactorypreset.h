@@ -24,8 +24,9 @@ class tempoModeDefine;
 
 class tempomodefactorypreset : public platform::Object {
 public:
-    // Writes td to file in place of any file there; nothing without either,
-    // or when the file cannot be made.
+    // Writes td to file in place of any file there, through a temporary file
+    // beside it that replaces it only once it is whole; nothing without
+    // either, or when the file cannot be made.
     void writefile() const;
     // Reads f into a new td and names the preset after the file; false for a
     // file that is missing, cannot be opened, lacks the header or has a

@@ -58,7 +58,8 @@ void ttransiResetList::update(std::int64_t kind, const Ref<fadtem>& templ)
     if (manual && kind != kNow)
         return;
 
-    songListsc& rows = *list;
+    const Ref<songListsc> owner = list.Get();
+    songListsc& rows = *owner;
     std::int64_t last = rows.ListCountAudioT() - 1;
     std::int64_t first = 0;
     std::int64_t bound = last;

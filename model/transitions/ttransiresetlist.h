@@ -38,7 +38,8 @@ public:
 
     // The row a full or resumed pass works at, -1 when none is pending.
     std::int64_t finishedList = 0;
-    platform::Ref<songListsc> list;
+    // The song list, held weakly: the list holds this object.
+    platform::WeakRef<songListsc> list;
     // 0: the full pass, 1: the resumed pass; 0 = no deadline.
     std::array<std::int64_t, 2> timed{0, 0};
     platform::Ref<ttransiReset> tt;

@@ -1,6 +1,7 @@
 #include "ui/library/filebrowserplitli.h"
 
 #include "app/files/audiofiletypes.h"
+#include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/volumes.h"
@@ -18,6 +19,14 @@ void filebrowserplitli::Location(const Ref<FolderItem>& folder)
         Name(QStringLiteral("Computer"));
         pathText = QStringLiteral("computer");
     }
+}
+
+Ref<filebrowserplitli> filebrowserplitli::OpenFolder(const Ref<FolderItem>& folder) const
+{
+    const Ref<filebrowserplitli> opened = Module2::NewFileBrowserPlaylist(1);
+    opened->Location(folder);
+    opened->UpdateList(false, 0);
+    return opened;
 }
 
 void filebrowserplitli::UpdateList(bool, std::int64_t mode)

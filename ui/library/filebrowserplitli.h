@@ -15,6 +15,9 @@ public:
     // Empties the listing and lists the location again; the mode holds while
     // it loads.
     void UpdateList(bool reload, std::int64_t mode);
+    // A new file-browser playlist listing the folder (nothing: the volumes);
+    // this playlist is neither read nor changed.
+    platform::Ref<filebrowserplitli> OpenFolder(const platform::Ref<platform::FolderItem>& folder) const;
 
     QString pathText;
     std::int64_t loadMode = 0;

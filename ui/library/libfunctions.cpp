@@ -1,13 +1,15 @@
 #include "ui/library/libfunctions.h"
 
 #include "app/globals/globalobjects.h"
+#include "app/settings/prefmo.h"
 #include "model/songs/bpmratingdict.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "model/lists/sourceplaylists.h"
 #include "platform/dictionary.h"
-#include "platform/clock.h"
+#include "platform/exceptions.h"
+#include "platform/thread.h"
 #include "ui/library/tabmodule.h"
 
 #include <QRandomGenerator>
@@ -17,6 +19,8 @@ using platform::Ref;
 namespace LibFunctions {
 
 namespace {
+
+constexpr std::int64_t playlistIdCount = 500000;
 
 std::int64_t newLibraryUniqueID()
 {
@@ -73,6 +77,18 @@ void RemoveTrackFromDB(const Ref<Song>& song, bool keepGroups, bool keepLibraryE
 
 void RebuildFolderStructure() {}
 
+void MakeSearchStrings()
+{
+    if (prefmo::searchMethod != 0)
+        return;
+    const Ref<plitli>& library = tabmodule::libraryPlaylist();
+    const std::int64_t last = library->Ubound();
+    for (std::int64_t i = 0; i <= last; ++i) {
+        library->Item(i)->oso->CreateSearch();
+        platform::YieldToNextThread();
+    }
+}
+
 const Ref<platform::Dictionary>& uniqueiddict()
 {
     static const Ref<platform::Dictionary> ids = platform::New<platform::Dictionary>();
@@ -81,15 +97,20 @@ const Ref<platform::Dictionary>& uniqueiddict()
 
 std::int64_t newplaylistuniqueid()
 {
-    const std::int64_t start = platform::Ticks();
-    do {
-        const auto id = std::int64_t(500000 * QRandomGenerator::global()->generateDouble());
-        if (!uniqueiddict()->HasKey(id)) {
-            uniqueiddict()->SetValue(id, true);
+    const Ref<platform::Dictionary>& ids = uniqueiddict();
+    const auto drawn = std::int64_t(playlistIdCount * QRandomGenerator::global()->generateDouble());
+    // After a collision the next free id above the drawn one (wrapping round
+    // to 0) is taken, so a nearly full table answers at once. Ids are never
+    // released: a deleted playlist's id may still be referred to.
+    for (std::int64_t step = 0; step < playlistIdCount; ++step) {
+        const std::int64_t id = (drawn + step) % playlistIdCount;
+        if (!ids->HasKey(id)) {
+            ids->SetValue(id, true);
             return id;
         }
-    } while (platform::Ticks() - start <= 120);
-    return 0;
+    }
+    throw platform::RuntimeException("every playlist id from 0 to " + std::to_string(playlistIdCount - 1)
+                                     + " is in use");
 }
 
 } // namespace LibFunctions

@@ -31,8 +31,13 @@ void RemoveTrackFromDB(const platform::Ref<Song>& song, bool keepGroups, bool ke
 // it; the option comes with the library settings, so nothing yet.
 void RebuildFolderStructure();
 
-// A random playlist id from 0 to 499,999 not handed out before in this run;
-// 0 when none is found within 2 seconds.
+// With the word-dictionary search ("search method" 0), builds the search data
+// of every song of the current library playlist; nothing otherwise.
+void MakeSearchStrings();
+
+// A playlist id from 0 to 499,999 not in use, registered in uniqueiddict: a
+// random one, or after a collision the next free one above it (wrapping
+// round). When every id is in use, RuntimeException.
 std::int64_t newplaylistuniqueid();
 // The playlist ids in use.
 const platform::Ref<platform::Dictionary>& uniqueiddict();

@@ -34,6 +34,12 @@ public:
     platform::Ref<topfolderscontainer> topfolders;
     // 1: the iTunes library.
     std::int64_t tmode = 0;
+    // The number of the song database file this library stands for when a
+    // newer program wrote that file: the file was refused and is left as it
+    // is, with its playlist files. Such a library keeps its place and its
+    // number, holds nothing and is never written. -1 for every other library.
+    std::int64_t refusedNumber = -1;
+    bool refused() const { return refusedNumber >= 0; }
 };
 
 namespace tabmodule {

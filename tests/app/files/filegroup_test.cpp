@@ -74,12 +74,13 @@ TEST_F(FileGroup, ReplacesTheMembersAndOnlyThenRemovesTheFilesThatLeftTheGroup)
 {
     FileGroupWriter group(folder);
     writeGroup(group, {QStringLiteral("0000Bob"), QStringLiteral("0001Cid")});
+    group.RemoveOthersOnCommit();
     // Nothing is in place before the commit.
     EXPECT_EQ(contentOf(at("0001Bob")), "0001Bob old");
     EXPECT_EQ(visible(path), (QStringList{"0000Ann", "0001Bob", "0002Cid"}));
 
     EXPECT_TRUE(group.Commit(FileGroupWriter::Policy::EachFile));
-    EXPECT_TRUE(group.RemoveOthers());
+    EXPECT_EQ(group.removed(), (QStringList{"0000Ann", "0001Bob", "0002Cid"}));
     EXPECT_EQ(everything(path), (QStringList{".hidden", "0000Bob", "0001Cid"}));
     EXPECT_EQ(contentOf(at("0000Bob")), newContent("0000Bob"));
     EXPECT_EQ(contentOf(at("0001Cid")), newContent("0001Cid"));
@@ -99,12 +100,13 @@ TEST_F(FileGroup, AMemberThatCannotBeWrittenLosesNothing)
         put(at("0001Bob"), "0001Bob old");
         FileGroupWriter group(folder);
         writeGroup(group, {QStringLiteral("0001Bob"), QStringLiteral("0003Dan")});
+        group.RemoveOthersOnCommit();
+        group.RemoveOnCommit({QStringLiteral("0000Ann")});
         EXPECT_FALSE(group.Commit(c.policy));
         EXPECT_TRUE(group.failed().contains(QStringLiteral("0003Dan")));
         EXPECT_EQ(contentOf(at("0001Bob")), c.bob);
         // 0000Ann and 0002Cid may hold what 0003Dan held before: they stay.
-        EXPECT_FALSE(group.RemoveOthers());
-        EXPECT_FALSE(group.Remove({QStringLiteral("0000Ann")}));
+        EXPECT_TRUE(group.removed().isEmpty());
         EXPECT_EQ(contentOf(at("0000Ann")), "0000Ann old");
         EXPECT_EQ(contentOf(at("0002Cid")), "0002Cid old");
         // No temporary file is left behind.

@@ -98,7 +98,10 @@ TEST(LibraryFileFixtures, ADatabaseFileOfANewerProgramIsRefusedAndLeftAsItIs)
               0);
     EXPECT_EQ(fileBytes(newer), before);
     EXPECT_TRUE(QFile::exists(settings() + QStringLiteral("/song data2")));
-    EXPECT_TRUE(has(loadedInChild(false), QStringLiteral("library 1 Added kind=0")));
+    // The refused file's library keeps its place as a placeholder.
+    const QStringList reloaded = loadedInChild(false);
+    EXPECT_TRUE(has(reloaded, QStringLiteral("library 1 song data1 kind=0"))) << reloaded.join('\n').toStdString();
+    EXPECT_TRUE(has(reloaded, QStringLiteral("library 2 Added kind=0")));
 }
 
 TEST(LibraryFileFixtures, EachDeckListStandsOnItsOwnAndOlderMainListsRead)

@@ -94,8 +94,8 @@ TEST(DamagedRecords, HugeCountsInFilesAndOnPlainStreams)
     writeFile(settings->Child(QStringLiteral("claims"))->NativePath(), RecordBytes().i16(1).i32(1).i32(huge).bytes);
     EXPECT_LT(secondsFor([] { EXPECT_THROW(New<pprefFile>()->ReadPref(QStringLiteral("claims")), DamagedRecordException); }),
               quickly);
-    // The marker of the read does not outlive it.
-    EXPECT_EQ(writers::LastPrefFileInfoRead(), QString());
+    // The marker of the read that did not finish names it.
+    EXPECT_EQ(writers::LastPrefFileInfoRead(), QStringLiteral("claims"));
 
     const Ref<platform::FolderItem> setup = settings->Child(QStringLiteral("claims.zhc"));
     writeFile(setup->NativePath(), RecordBytes().i32(740).i32(huge).bytes);
@@ -138,5 +138,5 @@ TEST(DamagedRecords, TruncatedFilesEndQuickly)
         }
     }
     EXPECT_LT(slowest, quickly);
-    EXPECT_EQ(writers::LastPrefFileInfoRead(), QString());
+    EXPECT_EQ(writers::LastPrefFileInfoRead(), QStringLiteral("truncated"));
 }

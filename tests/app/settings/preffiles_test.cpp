@@ -5,7 +5,7 @@
 #include "app/settings/preffilest.h"
 #include "app/settings/prefmo.h"
 #include "recordtest.h"
-#include "ui/kit/fomodule.h"
+#include "ui/kit/resources/fomodule.h"
 
 #include <QDir>
 
@@ -129,12 +129,13 @@ TEST(SettingsRecordFiles, TheMarkerNamesTheFileBeingRead)
     marked->Close();
     EXPECT_FALSE(QFile::exists(marker));
 
-    // A reader that fails (its file is dropped unclosed) removes its marker.
+    // A reader that fails (its file is dropped unclosed) leaves its marker:
+    // the read did not finish.
     {
         const Ref<pprefFileSt> failing = writers::prefFileOpen(QString(), QStringLiteral("ppreffs"), 1, 0);
         EXPECT_TRUE(QFile::exists(marker));
     }
-    EXPECT_FALSE(QFile::exists(marker));
+    EXPECT_EQ(writers::LastPrefFileInfoRead(), QStringLiteral("ppreffs"));
 }
 
 TEST(SettingsRecordFiles, GroupsCountOpenByNumberAndClean)

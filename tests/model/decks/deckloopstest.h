@@ -1,7 +1,8 @@
 // Helpers of the deck's cue, level and loop tests: a deck whose play position
 // a test sets and whose play state the stand-in engine reports, which records
 // the events it raises, on one engine player of the recording stand-in
-// engine, with an entry of a fresh song loaded.
+// engine, with an entry of a fresh song loaded; after every test no engine
+// call may have got a freed handle.
 #pragma once
 
 #include "modeltest.h"
@@ -51,6 +52,12 @@ protected:
         player = VORTA(player_create)(44100 * 60, 44100, 44100, false, false, false, 0);
         deck->phanv[0] = player;
         VortaStandin::clear();
+        VortaStandin::forgetFreedUses();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(VortaStandin::freedUses(), Log{}) << "engine calls with a freed handle";
+        ModelTest::TearDown();
     }
 
     // The engine reports the deck's players as playing or not.

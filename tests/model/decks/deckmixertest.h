@@ -1,6 +1,7 @@
 // Helpers of the deck's tempo and mixer tests: a fresh model against the
 // recording stand-in engine, decks with engine players the stand-in made,
-// and the logged calls of one export read back as numbers.
+// and the logged calls of one export read back as numbers; after every test
+// no engine call may have got a freed handle.
 #pragma once
 
 #include "app/globals/globalsettings.h"
@@ -78,9 +79,11 @@ protected:
         Globals::resetdecktempoval = false;
         Globals::IsNormalizeValue = false;
         Globals::BPMDetectionDecimal = 1;
+        VortaStandin::forgetFreedUses();
     }
     void TearDown() override
     {
+        EXPECT_EQ(VortaStandin::freedUses(), Log{}) << "engine calls with a freed handle";
         amo::syshap = {};
         amo::CueSystemAvailable = false;
         ModelTest::TearDown();

@@ -323,16 +323,13 @@ TEST_F(DeckTempo, TheDeckBpmTurnsTheStateIntoTargets)
 
 TEST_F(DeckTempo, AStoredBpmGoesToTheEntryAndTheOwner)
 {
-    class SavingDeck : public ppla {
-    public:
-        void SaveBPM(double bpm) override { saved.push_back(bpm); }
-        std::vector<double> saved;
-    };
-    auto d = New<SavingDeck>();
+    std::vector<double> saved;
+    auto d = New<ppla>();
+    d->events.SaveBPM = [&saved](double bpm) { saved.push_back(bpm); };
     d->connector = QStringLiteral("main");
     d->DefaultPlayerState = New<pplastate>(d);
     d->storebpm(125);
-    EXPECT_TRUE(d->saved.empty()) << "without an entry nothing happens";
+    EXPECT_TRUE(saved.empty()) << "without an entry nothing happens";
 
     const Ref<plit> item = entry(QStringLiteral("song"));
     d->TheItem = item;
@@ -341,7 +338,7 @@ TEST_F(DeckTempo, AStoredBpmGoesToTheEntryAndTheOwner)
     d->storebpm(125);
     EXPECT_EQ(item->BPM(), 125);
     EXPECT_EQ(d->DeckBPM(), 125);
-    EXPECT_EQ(d->saved, (std::vector<double>{125}));
+    EXPECT_EQ(saved, (std::vector<double>{125}));
     EXPECT_FALSE(item->oso->ModifiedInZembrio);
     Globals::SendBPMToiTunes = false;
     d->storebpm(126);

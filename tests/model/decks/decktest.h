@@ -47,6 +47,7 @@ protected:
         amo::syshap = {main, cue};
         amo::CueSystemAvailable = true;
         VortaStandin::clear();
+        VortaStandin::forgetFreedUses();
         VortaStandin::result("conv_getsamplerate", 44100);
         VortaStandin::result("convs_duration", 10);
     }
