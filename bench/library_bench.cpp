@@ -6,8 +6,10 @@
 //   LoadLibrary    reading them back, as the start-up does;
 //   SearchLibrary  one search text (the second argument picks it from the
 //                  table below) over every entry of the library playlist, as
-//                  the song list does while the user types: the text is set
-//                  anew for each pass, so nothing is left over from the last;
+//                  the song list does while the user types, reading ahead
+//                  with plit::PrefetchSearch as a loop over many entries
+//                  should: the text is set anew for each pass, so nothing
+//                  is left over from the last;
 //   SearchSqlite   the same search in an SQLite table in memory that holds
 //                  the same lowercased field texts, as the peer.
 //
@@ -190,8 +192,10 @@ void SearchLibrary(benchmark::State& state)
     for (auto _ : state) {
         view.SearchString(text);
         found = 0;
-        for (const platform::Ref<plit>& entry : entries)
-            found += entry->Search(view) ? 1 : 0;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            plit::PrefetchSearch(entries, i);
+            found += entries[i]->Search(view) ? 1 : 0;
+        }
     }
     state.SetLabel(text.toStdString());
     state.counters["found"] = double(found);

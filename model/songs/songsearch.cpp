@@ -131,6 +131,51 @@ bool Song::Search(const plitlivie& view)
 
 void Song::MakeFieldTexts() { fieldTexts = SearchFieldTexts::make(*this); }
 
+namespace {
+
+// How many entries ahead each read is asked for: the entry first, its song
+// once the entry has arrived, the song's texts once the song has.
+constexpr qsizetype entryAhead = 16;
+constexpr qsizetype songAhead = 8;
+constexpr qsizetype textsAhead = 4;
+// The first lines of a song's texts; the texts of the songs read after it
+// follow them, so the lines past its own are rarely wasted.
+constexpr int textsLines = 6;
+
+void prefetchRange(const void* first, const void* end)
+{
+    for (const char* at = static_cast<const char*>(first); at < end; at += 64)
+        __builtin_prefetch(at);
+    __builtin_prefetch(static_cast<const char*>(end) - 1);
+}
+
+} // namespace
+
+void plit::PrefetchSearch(const QList<Ref<plit>>& entries, qsizetype at)
+{
+    const qsizetype count = entries.size();
+    if (at + entryAhead < count) {
+        if (const plit* entry = entries[at + entryAhead].get()) {
+            __builtin_prefetch(&entry->oso);
+            __builtin_prefetch(&entry->PlaylistLink);
+        }
+    }
+    if (at + songAhead < count) {
+        const plit* entry = entries[at + songAhead].get();
+        if (const ::Song* song = entry ? entry->oso.get() : nullptr)
+            prefetchRange(&song->fieldTexts, &song->titlevalue + 1);
+    }
+    if (at + textsAhead < count) {
+        const plit* entry = entries[at + textsAhead].get();
+        const ::Song* song = entry ? entry->oso.get() : nullptr;
+        if (const SearchFieldTexts* texts = song ? song->fieldTexts.get() : nullptr) {
+            const char* const first = reinterpret_cast<const char*>(texts);
+            for (int line = 0; line < textsLines; ++line)
+                __builtin_prefetch(first + 64 * line);
+        }
+    }
+}
+
 bool plit::Search(const plitlivie& view) const
 {
     if (PlaylistLink)
