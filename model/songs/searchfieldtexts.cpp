@@ -142,7 +142,6 @@ std::unique_ptr<SearchFieldTexts> SearchFieldTexts::make(const Song& song)
     char* const out = made->bytes();
     std::uint32_t at = 0;
     for (int f = 0; f < FieldCount; ++f) {
-        made->start[std::size_t(f)] = at;
         if (f == 0 && ascii) {
             for (const QChar c : title) {
                 const char16_t u = c.unicode();
@@ -153,7 +152,23 @@ std::unique_ptr<SearchFieldTexts> SearchFieldTexts::make(const Song& song)
             at += std::uint32_t(text.size());
         }
         out[at++] = fieldEnd;
+        if (f == 0)
+            made->titleEnd = at;
     }
-    made->start[FieldCount] = at;
+    made->size = at;
     return made;
+}
+
+bool SearchFieldTexts::occursAmong(std::int64_t first, std::int64_t last, QByteArrayView word) const
+{
+    const char* const all = bytes();
+    // The byte after the end byte of the field before `field`.
+    const auto startOf = [&](std::int64_t field, std::uint32_t from, std::int64_t fromField) {
+        for (; fromField < field; ++fromField)
+            from = std::uint32_t(static_cast<const char*>(std::memchr(all + from, fieldEnd, size - from)) - all) + 1;
+        return from;
+    };
+    const std::uint32_t from = startOf(first, 0, 0);
+    const std::uint32_t to = startOf(last + 1, from, first);
+    return contains(all + from, to - from, word);
 }

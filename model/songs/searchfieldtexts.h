@@ -72,12 +72,20 @@ private:
     const char* bytes() const { return reinterpret_cast<const char*>(this + 1); }
     char* bytes() { return reinterpret_cast<char*>(this + 1); }
 
+    // Whether the word occurs in fields first to last, other than all of
+    // them or the title alone: their bounds are found by the fields' end
+    // bytes.
+    bool occursAmong(std::int64_t first, std::int64_t last, QByteArrayView word) const;
+
     std::uint64_t pools = 0;
+    // The bytes of the title with its end byte, and of all the fields: the
+    // searches look in all of them or in the title alone, so no other
+    // bounds are kept.
+    std::uint32_t titleEnd = 0;
+    std::uint32_t size = 0;
     // The indices of fields 1 to 24.
     std::array<std::uint32_t, FieldCount - 1> indices{};
     QString title;
-    // Where field f starts among the bytes; the last element is their count.
-    std::array<std::uint32_t, FieldCount + 1> start{};
 };
 
 // Called for every song of a list at every search: kept inline and short,
@@ -153,6 +161,9 @@ inline bool SearchFieldTexts::occurs(std::int64_t first, std::int64_t last, QByt
     last = std::min<std::int64_t>(last, FieldCount - 1);
     if (first > last)
         return false;
-    const std::uint32_t from = start[std::size_t(first)];
-    return contains(bytes() + from, start[std::size_t(last) + 1] - from, word);
+    if (first == 0 && last == FieldCount - 1)
+        return contains(bytes(), size, word);
+    if (first == 0 && last == 0)
+        return contains(bytes(), titleEnd, word);
+    return occursAmong(first, last, word);
 }

@@ -12,6 +12,7 @@
 #include "ui/lists/plitlivie.h"
 
 #include <functional>
+#include <string_view>
 
 using platform::New;
 using platform::Ref;
@@ -147,6 +148,36 @@ TEST_F(SearchResults, QueriesFindWhatAPlainScanFinds)
         }
         EXPECT_EQ(differing, 0) << c.text;
         EXPECT_EQ(found, c.matches) << c.text;
+    }
+}
+
+// A view's field range may be set apart from its search text: a range that
+// is neither all the fields nor the title alone finds what the plain scan
+// finds in those fields.
+TEST_F(SearchResults, FieldRangesSetOnTheViewFindWhatAPlainScanFinds)
+{
+    struct Range {
+        std::int64_t first, last;
+    };
+    const Range ranges[] = {{0, 1}, {1, 3}, {2, 13}, {12, 13}, {5, 24}, {14, 20}, {3, 0}};
+    const QList<Ref<Song>> songs = readLibrary();
+    for (const char* text : {"e", "love", "smith", "-live"}) {
+        for (const Range& range : ranges) {
+            plitlivie view;
+            view.SearchString(QString::fromUtf8(text));
+            view.vkind = range.first;
+            view.vkindc[0] = range.last;
+            int found = 0;
+            int differing = 0;
+            for (const Ref<Song>& song : songs) {
+                const bool match = song->Search(view);
+                found += match ? 1 : 0;
+                differing += match != matchesPlainly(*song, view) ? 1 : 0;
+            }
+            EXPECT_EQ(differing, 0) << text << " in " << range.first << " to " << range.last;
+            if (range.first <= range.last && std::string_view(text) == "e")
+                EXPECT_GT(found, 0) << "fields " << range.first << " to " << range.last;
+        }
     }
 }
 
