@@ -4,12 +4,15 @@
 #include "hosttest.h"
 
 #include "app/globals/globalobjects.h"
+#include "app/settings/prefmo.h"
 #include "platform/gui/window.h"
 #include "ui/kit/windows/fwindow.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/main/maw.h"
 
+#include <QApplication>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace hosttest;
 using platform::New;
@@ -71,6 +74,30 @@ TEST_F(HostInput, DirectPressesReachTheHostInContentPositions)
     EXPECT_EQ(host->downs.size(), 2u);
     EXPECT_TRUE(host->drags.empty());
     EXPECT_TRUE(host->ups.empty());
+}
+
+TEST_F(HostInput, WheelStepsAreStampedPassedOnAndReversedOnRequest)
+{
+    QWidget* canvas = shownCanvas(200, 100);
+    host->smsc_y = 7;
+    struct Case {
+        bool reverse;
+        QPoint angle; // Qt's: positive away from the user
+        std::vector<std::int64_t> expected;
+    };
+    for (const Case& c : {Case{false, QPoint(0, -360), {5, 13, 3, 0}}, Case{true, QPoint(120, -360), {5, 13, -3, 1}}}) {
+        prefmo::reversemousewheeldirection = c.reverse;
+        host->wheels.clear();
+        clock.advanceTicks(5);
+        QWheelEvent wheel(QPointF(5, 6), canvas->mapToGlobal(QPointF(5, 6)), QPoint(), c.angle, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(canvas, &wheel);
+        EXPECT_FALSE(wheel.isAccepted()); // the window gets it too
+        EXPECT_EQ(host->mousewheel_handled, platform::Ticks());
+        ASSERT_EQ(host->wheels.size(), 1u);
+        EXPECT_EQ(host->wheels[0], c.expected);
+    }
+    prefmo::reversemousewheeldirection = false;
 }
 
 TEST_F(HostInput, DoubleClicksAreTheControlsOwnWithinSixteenTicks)
