@@ -1,7 +1,9 @@
 // The control base: the interface zoom of its geometry from the stored
 // design, rows of buttons laid edge to edge again, and the sizes on
 // interface devices.
+#include "platform/exceptions.h"
 #include "platform/ref.h"
+#include "platform/variant.h"
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/gfx/zoomrecords.h"
@@ -110,4 +112,102 @@ TEST_F(Zoom, DeviceSizesScaleWithTheOutputZoom)
     EXPECT_EQ(plain->widout(), 126);
     EXPECT_EQ(plain->leftwidthout(), 136);
     EXPECT_EQ(plain->lefout(), 10);
+}
+
+namespace {
+
+// A container that records the named events its children send.
+class Collecting : public scContainer {
+public:
+    platform::Variant interfacEvents(const QString& name, const platform::Variant& value, std::int64_t kind,
+                                     std::int64_t, const Ref<sc>& control, bool read, bool write) override
+    {
+        events.push_back({name, kind, read, write, control.get()});
+        return value;
+    }
+    struct Event {
+        QString name;
+        std::int64_t kind;
+        bool read;
+        bool write;
+        sc* sender;
+    };
+    std::vector<Event> events;
+};
+
+class Focusing : public sc {
+public:
+    void GotFocus() override { ++gotFocus; }
+    int gotFocus = 0;
+};
+
+} // namespace
+
+TEST(ControlBase, TheResizeEdgeTestTakesFourPixelsOutsideTheEdge)
+{
+    auto control = New<sc>();
+    control->bounder(100, 10, 50, 20);
+    auto other = New<sc>();
+    other->bounder(0, 0, 10, 100);
+    struct Case {
+        std::int64_t x, y, side;
+        bool withOther;
+        bool expected;
+    };
+    for (const Case& c : {Case{150, 15, 1, false, true}, Case{154, 15, 1, false, true}, Case{149, 15, 1, false, false},
+                          Case{155, 15, 1, false, false}, Case{96, 10, 0, false, true}, Case{95, 10, 0, false, false},
+                          Case{150, 15, 2, false, false}, Case{150, 60, 1, false, false},
+                          Case{150, 60, 1, true, true}}) {
+        other->s_Visibleget(c.withOther);
+        EXPECT_EQ(control->CloseTo(c.x, c.y, c.side, other), c.expected) << c.x << "," << c.y << " side " << c.side;
+    }
+}
+
+TEST(ControlBase, NamedEventsGoToTheCollectingContainerOnly)
+{
+    auto box = New<Collecting>();
+    auto child = New<sc>();
+    child->ssname("level");
+    box->adder(0, child, 0, 0, true);
+    EXPECT_EQ(child->getvaluevariant(platform::Variant(std::int64_t(4))).IntegerValue(), 4);
+    child->setvaluevariant(platform::Variant(std::int64_t(5)));
+    child->MouseEnterAction();
+    ASSERT_EQ(box->events.size(), 3u);
+    EXPECT_EQ(box->events[0].kind, 0);
+    EXPECT_TRUE(box->events[0].read);
+    EXPECT_TRUE(box->events[1].write);
+    EXPECT_EQ(box->events[2].kind, 51);
+    EXPECT_FALSE(box->events[2].read || box->events[2].write);
+    EXPECT_EQ(box->events[2].sender, child.get());
+    EXPECT_EQ(box->events[2].name, QStringLiteral("level"));
+
+    auto alone = New<sc>();
+    EXPECT_TRUE(alone->interfaceEvents(platform::Variant(std::int64_t(1)), 2).IsNull());
+}
+
+TEST(ControlBase, FocusIsRaisedOnceAndADisabledControlTakesNoPress)
+{
+    auto box = New<Collecting>();
+    auto control = New<Focusing>();
+    box->adder(0, control, 0, 0, true);
+    EXPECT_THROW(control->SetFocus(), platform::MissingObjectException); // no host above the container
+    EXPECT_TRUE(control->HasFocus);
+    control->SetFocus();
+    EXPECT_EQ(control->gotFocus, 1);
+    control->LoseFocus();
+    EXPECT_FALSE(control->HasFocus);
+
+    // A press on a control in a container without a holder cannot ask
+    // for the click kind.
+    EXPECT_THROW(control->MouseDownAction(1, 1), platform::MissingObjectException);
+
+    auto free = New<sc>();
+    free->scdisabled(true);
+    free->_mousxy = {3, 3};
+    EXPECT_FALSE(free->MouseDownAction(10, 10));
+    EXPECT_EQ(free->_mousxy, (std::vector<std::int64_t>{3, 3}));
+    free->scdisabled(false);
+    free->MouseDownAction(10, 10);
+    EXPECT_EQ(free->_mousxy, (std::vector<std::int64_t>{10, 10}));
+    EXPECT_EQ(free->refreshRatemdown, 1);
 }
