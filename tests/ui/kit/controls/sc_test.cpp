@@ -211,3 +211,35 @@ TEST(ControlBase, FocusIsRaisedOnceAndADisabledControlTakesNoPress)
     EXPECT_EQ(free->_mousxy, (std::vector<std::int64_t>{10, 10}));
     EXPECT_EQ(free->refreshRatemdown, 1);
 }
+
+TEST(Container, ChildrenAreStackedAndPlacedAfterTheLastOne)
+{
+    auto box = New<scContainer>();
+    std::vector<Ref<sc>> column;
+    for (std::int64_t h : {20, 10, 15}) {
+        auto child = New<sc>();
+        child->hei = h;
+        child->wid = 30;
+        box->adder(0, child, 10, -408, true);
+        column.push_back(child);
+    }
+    EXPECT_EQ(column[0]->topp, 0);
+    EXPECT_EQ(column[1]->topp, 23);
+    EXPECT_EQ(column[2]->topp, 36);
+    EXPECT_EQ(box->addheipos, 54);
+    box->AddWidthPlus(5);
+    auto next = New<sc>();
+    box->adder(0, next, -409, 0, true); // right of the last child (edge 40), after the gap
+    EXPECT_EQ(next->lef, 48);
+    auto after = New<sc>();
+    box->adder(4, after, -12, 0, true); // 12 right of the last edge, without the extra width
+    EXPECT_EQ(after->lef, next->lef + next->wid + 12);
+    EXPECT_TRUE(after->isOnContainerPage(4));
+    EXPECT_FALSE(after->isOnContainerPage(0));
+    EXPECT_EQ(after->parentcontainer(), box);
+    EXPECT_EQ(after->parentIndex, 4);
+
+    box->adder(0, next, 0, 0, true); // twice: both entries go on removal
+    box->removescItem(next);
+    EXPECT_EQ(box->Controls.size(), 4u);
+}
