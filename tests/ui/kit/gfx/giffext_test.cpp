@@ -12,14 +12,13 @@
 #include <gtest/gtest.h>
 
 using gfxtest::at;
+using gfxtest::black;
 using gfxtest::filled;
+using gfxtest::white;
 using platform::New;
 using platform::Ref;
 
 namespace {
-
-const QRgb white = qRgb(255, 255, 255);
-const QRgb black = qRgb(0, 0, 0);
 
 // Black on its left half, white on its right.
 Ref<Pocture> halfBlack(int width, int height)
