@@ -6,8 +6,8 @@
 #include "ui/kit/gfx/grapfuncs.h"
 #include "ui/kit/gfx/grophicsbuffer.h"
 #include "ui/kit/gfx/zoomrecords.h"
-#include "ui/kit/sc.h"
-#include "ui/kit/sccontainer.h"
+#include "ui/kit/controls/sc.h"
+#include "ui/kit/controls/sccontainer.h"
 
 #include <gtest/gtest.h>
 
