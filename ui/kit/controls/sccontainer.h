@@ -63,6 +63,16 @@ public:
     void clearmemoryusede() override {}
     void skinChangedUpdatee() override;
     void guizoom2_applycontainer() override;
+    // Input routing to the children (sccontainerinput.cpp).
+    bool MouseDown(std::int64_t x, std::int64_t y, bool flag) override;
+    void MouseDrag(std::int64_t x, std::int64_t y) override;
+    void MouseUp(std::int64_t x, std::int64_t y) override;
+    void MouseMove(std::int64_t x, std::int64_t y) override;
+    void MouseExit() override;
+    bool MouseWheel(std::int64_t x, std::int64_t y, std::int64_t deltaX, std::int64_t deltaY) override;
+    bool DragOver(std::int64_t x, std::int64_t y, const platform::Ref<InternalDragItem>& item) override;
+    void DragEnter(std::int64_t x, std::int64_t y, const platform::Ref<InternalDragItem>& item) override;
+    void DragExit(std::int64_t x, std::int64_t y, const platform::Ref<InternalDragItem>& item) override;
 
     // ---- Own operations ----------------------------------------------
     virtual void adder(std::int64_t group, const platform::Ref<sc>& control, std::int64_t left, std::int64_t top,
@@ -95,6 +105,9 @@ public:
     virtual void usescontrollabels_refresh() {}
     virtual void DirtAll2();
     virtual bool Dontacceptgroupm(const platform::Ref<sc>& control);
+    // Key input addressed by name, "name: rest": when the name is this
+    // container's keyboard_name (any case), keyinpute gets the rest.
+    virtual void KeyInput(const QString& text);
 
     // ---- Events for the subclasses, in declaration order --------------
     // (The container takes the control's events of the same names itself, so
@@ -115,6 +128,18 @@ public:
     virtual void OKCancele(std::int64_t) {}
     virtual void drawcontentnotice() {}
     virtual void skinChangedUpdateeee() {}
+    // Input that no child took, and the drags over the container as a whole.
+    virtual bool mouseDown(std::int64_t, std::int64_t) { return false; }
+    virtual bool mousedownpre(std::int64_t, std::int64_t) { return false; }
+    // True ends the press that made the double click.
+    virtual bool DoubleClicke(std::int64_t, std::int64_t) { return false; }
+    virtual void mousedrag(std::int64_t, std::int64_t) {}
+    virtual void mousemove(std::int64_t, std::int64_t) {}
+    virtual void mouseExit() {}
+    virtual bool DragOverc(std::int64_t, std::int64_t, const platform::Ref<InternalDragItem>&) { return false; }
+    virtual void DragEnterc(std::int64_t, std::int64_t, const platform::Ref<InternalDragItem>&) {}
+    virtual void DragExitc(std::int64_t, std::int64_t, const platform::Ref<InternalDragItem>&) {}
+    virtual void keyinpute(const QString&) {}
 
     // ---- Fields, in declaration order --------------------------------
     std::int64_t added1 = 0;

@@ -116,6 +116,9 @@ public:
                                           std::int64_t height) override;
     virtual bool HandleTab(bool backwards);
     virtual void menuaccess(const QString& key);
+    // Drives the open menu with the pointer (native position) or the keys
+    // (rows); the drawn menus give it its behaviour.
+    virtual void menuaccess(std::int64_t x, std::int64_t y, std::int64_t rows, std::int64_t mode);
     virtual void menuaccessdisp();
     virtual void menuEditSelectAll();
     virtual std::int64_t Mode() const { return Modeval; }
@@ -144,7 +147,10 @@ public:
     virtual bool Removefocus(std::int64_t mode);
     virtual void ReOpen();
     bool RightClick() const override { return LastWasRightClick; }
-    virtual void SetCurrentDragTarget(const platform::Ref<sc>& control);
+    // Makes the control (or none) the drop target, (x, y) relative to it:
+    // the previous target gets its exit, a new one its enter, the same one
+    // a drag-over.
+    virtual void SetCurrentDragTarget(const platform::Ref<sc>& control, std::int64_t x, std::int64_t y);
     virtual void SetFocusedControl(const platform::Ref<sc>& control);
     void SetFocusUp(const platform::Ref<sc>& control) override;
     virtual void SetHeight(std::int64_t height);
@@ -347,6 +353,10 @@ public:
     platform::Ref<sc> shownMenuAt;
 
 private:
+    // The internal drag's floating picture and drop target as the pointer
+    // moves (pguimouse.cpp).
+    void followDragPicture(bool insideSource, std::int64_t x, std::int64_t y);
+    void trackDropTarget(std::int64_t x, std::int64_t y, bool repeat);
     bool locked() const { return LockDrawing || LockDrawingSecond; }
     bool inGroup(const sc& control) const;
     void stopTimer();

@@ -1,0 +1,122 @@
+// The window's one focus record and how it moves (a control's own request,
+// a press, window code, Tab), the bookkeeping of a press, and the start of
+// an internal drag with its drop target.
+#include "ui/kit/host/pgui.h"
+
+#include "platform/exceptions.h"
+#include "ui/kit/controls/internaldragitem.h"
+#include "ui/kit/skin/dragpicture.h"
+#include "ui/kit/widgets/editfieldsc.h"
+#include "ui/library/filebrowsermodule.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/main/maw.h"
+
+using platform::Ref;
+
+void pgui::SetFocusedControl(const Ref<sc>& control)
+{
+    if (control && !control->s_AcceptFocus)
+        return;
+    const Ref<sc> previous = FocusedControlp;
+    if (previous && previous != control)
+        previous->LostFocusAction();
+    if (control && control != previous)
+        control->SetFocus();
+    FocusedControlp = control;
+    songlist = nullptr;
+    if (const auto holder = std::dynamic_pointer_cast<plistertsyd>(control.shared()))
+        songlist = Ref<songListsc>(std::dynamic_pointer_cast<songListsc>(holder->Item.shared()));
+}
+
+void pgui::SetFocusUp(const Ref<sc>& control) { SetFocusedControl(control); }
+
+void pgui::ClearOtherFocus(const Ref<sc>& control)
+{
+    if (const Ref<sc> previous = FocusedControlp) {
+        previous->LoseFocus();
+        previous->Draw(nullptr, false, false);
+    }
+    FocusedControlp = control;
+}
+
+void pgui::Removefocus() { Removefocus(0); }
+
+bool pgui::Removefocus(std::int64_t mode)
+{
+    const Ref<sc> focused = FocusedControlp;
+    if (mode == 1 && platform::IsA<editfieldsc>(focused) && !FileBrowserModule::capskeyand())
+        return false;
+    if (focused)
+        focused->removeFocus();
+    return true;
+}
+
+bool pgui::HandleTab(bool)
+{
+    if (!accepttabs)
+        return false;
+    const Ref<sc> focused = FocusedControlp;
+    auto qualifies = [](const Ref<sc>& c) { return c->s_AcceptFocus && !c->s_disabledget; };
+    bool met = false;
+    for (const Ref<sc>& control : Controls) {
+        if (!met) {
+            met = focused && control == focused;
+            continue;
+        }
+        if (qualifies(control)) {
+            SetFocusedControl(control);
+            return false;
+        }
+    }
+    if (!met)
+        return false;
+    for (const Ref<sc>& control : Controls) {
+        if (qualifies(control)) {
+            SetFocusedControl(control);
+            break;
+        }
+    }
+    return false;
+}
+
+void pgui::DMouseDownReturn(bool taken) { mousedownvp = taken; }
+
+void pgui::DmouseUpReturn()
+{
+    mousedownvp = false;
+    if (refreshUIOnMouseUp > 0) {
+        const bool first = refreshUIOnMouseUp == 1;
+        refreshUIOnMouseUp = 0;
+        maw::UpdUI(first, 0, 0);
+    }
+}
+
+void pgui::StartDrag(const Ref<InternalDragItem>& item, std::int64_t x, std::int64_t y)
+{
+    if (!item)
+        platform::throwMissingObject();
+    CurrentDragItem = item;
+    if (item->NoPocture)
+        return;
+    OverStart(ProGrophics::CreateDragPocture(item, item->UseAlternativePocture), x + smsc_x + item->BaseX,
+              y + smsc_y + item->BaseY, true, false, 0);
+    UsingAlternativePocture = item->UseAlternativePocture;
+}
+
+void pgui::SetCurrentDragTarget(const Ref<sc>& control, std::int64_t x, std::int64_t y)
+{
+    const Ref<InternalDragItem> item = CurrentDragItem;
+    const Ref<sc> current = CurrentDragTarget;
+    if (current && current != control)
+        current->DragExitAction(x, y, item);
+    if (!control) {
+        CurrentDragTarget = nullptr;
+    } else if (control == current) {
+        control->DragOverAction(x, y, item);
+    } else {
+        control->DragEnterAction(x, y, item);
+        CurrentDragTarget = control;
+    }
+}
+
+void pgui::Event_DUseDragItem(const Ref<InternalDragItem>& item) { CurrentDragItem = item; }
