@@ -153,7 +153,8 @@ public:
     virtual void SetCurrentDragTarget(const platform::Ref<sc>& control, std::int64_t x, std::int64_t y);
     virtual void SetFocusedControl(const platform::Ref<sc>& control);
     void SetFocusUp(const platform::Ref<sc>& control) override;
-    virtual void SetHeight(std::int64_t height);
+    // Makes the canvas height plus 27 tall; that height.
+    virtual std::int64_t SetHeight(std::int64_t height);
     bool ShiftClick() const override { return LastModifierkey == 2; }
     // Clears both drawing locks and redraws everything.
     virtual void Show();
@@ -161,8 +162,11 @@ public:
     // Shows the drawn menu at the control; the choice goes to the menu's
     // returnto control. The drawing comes with the menus.
     virtual void ShowMenu(const platform::Ref<DMenu>& menu, const platform::Ref<sc>& control);
-    virtual void Smsc_initgen() {}
-    virtual void Smsc_upd() {}
+    // Sizes the canvas and places its window from the stored interface
+    // position, once.
+    virtual void Smsc_initgen();
+    // Takes the window's interface shift and redraws.
+    virtual void Smsc_upd();
     void StartDrag(const platform::Ref<InternalDragItem>& item, std::int64_t x, std::int64_t y) override;
     virtual void StopMenu();
     virtual void SwapOverPocture(const platform::Ref<Pocture>& picture);

@@ -21,7 +21,6 @@ void pgui::CallFilePrint() {}
 void pgui::CallFileSaveSelectedPlaylistToItunes(std::int64_t) {}
 void pgui::CallMainMenuSelection(const Ref<DMenu>& menu, const QString& text) { MainMenuSelection(menu, text); }
 void pgui::CallShortcutMainMenuSelection(const QString&) {}
-void pgui::CheckWidthHeight() {}
 
 
 bool pgui::CommandClick() const { return LastModifierkey == 1; }
@@ -55,14 +54,12 @@ void pgui::MouseCursor(const QString& controlName, platform::cursor::Shape curso
         platform::cursor::Set(*view, cursor);
 }
 
-void pgui::reducewhtoFit() {}
 void pgui::RemoveEffects() {}
 void pgui::RemoveEffects_Arr(std::vector<Ref<effe>>&) {}
 
 
 
 
-void pgui::SetHeight(std::int64_t) {}
 
 void pgui::ShowMenu(const Ref<DMenu>& menu, std::int64_t, std::int64_t) { shownMenu = menu; }
 
@@ -73,8 +70,6 @@ void pgui::ShowMenu(const Ref<DMenu>& menu, const Ref<sc>& control)
 }
 
 void pgui::StopMenu() { CurrentMenu = nullptr; }
-std::int64_t pgui::totalHeight() { return height(); }
-void pgui::SetHeightBy(std::int64_t) {}
 void pgui::pressBtn(const QString&) {}
 void pgui::uimousealtaccess() {}
 void pgui::Uidevice_Controls_visible_false() {}
