@@ -8,8 +8,6 @@
 
 using platform::Ref;
 
-void pgui::Event_DropsObj(const Ref<platform::DragItem>&, std::int64_t) {}
-bool pgui::Event_dragsOver(std::int64_t, std::int64_t, const Ref<platform::DragItem>&, std::int64_t) { return false; }
 
 std::int64_t pgui::AddEffects(std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t) { return 0; }
 std::int64_t pgui::AddEffectUnit(const Ref<effe>&, std::int64_t, std::int64_t, const Ref<effe>&) { return 0; }
