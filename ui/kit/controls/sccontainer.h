@@ -84,7 +84,17 @@ public:
     virtual void BD(const platform::Ref<giffext>& picture);
     virtual QStringList ButtonNames() const;
     virtual void Construct();
-    virtual void DevPlacementApply() {}
+    // Moves, resizes, hides and regroups the named children from the
+    // placement record of the container's key (class name and extension);
+    // nothing when two children share a name.
+    virtual void DevPlacementApply();
+    // The class name, "_wrapper_" removed.
+    virtual QString DevPlacementName() const;
+    // Captures the children into the record (mode 1: empties it).
+    virtual void writeDevPlacement(std::int64_t mode);
+    // 0 valid, 1 a blank child name (mode 11 only), 2 a shared name.
+    virtual std::int64_t Devplacementtest_validity(std::int64_t mode) const;
+    virtual void updatewidthheightif() { updatewidthheightife(); }
     virtual void DirtAll();
     virtual void DrawAll(const platform::Ref<GrophicsCustom>& context, bool flag);
     virtual void DrawAllControls(std::int64_t group, const platform::Ref<GrophicsCustom>& context, bool flag);
@@ -102,7 +112,13 @@ public:
     virtual void GrophicsUpdated() {}
     virtual void removescItem(const platform::Ref<sc>& control);
     virtual void removescItem_arr(const platform::Ref<sc>& control, std::vector<platform::Ref<sc>>& array);
-    virtual void usescontrollabels_refresh() {}
+    // The labels painted into the background come with the label painter;
+    // the subclass hears the request.
+    virtual void usescontrollabels_refresh()
+    {
+        if (usescontrollabels == 1)
+            usescontrollabels_refreshe();
+    }
     virtual void DirtAll2();
     virtual bool Dontacceptgroupm(const platform::Ref<sc>& control);
     // Key input addressed by name, "name: rest": when the name is this
@@ -140,6 +156,8 @@ public:
     virtual void DragEnterc(std::int64_t, std::int64_t, const platform::Ref<InternalDragItem>&) {}
     virtual void DragExitc(std::int64_t, std::int64_t, const platform::Ref<InternalDragItem>&) {}
     virtual void keyinpute(const QString&) {}
+    virtual void updatewidthheightife() {}
+    virtual void usescontrollabels_refreshe() {}
 
     // ---- Fields, in declaration order --------------------------------
     std::int64_t added1 = 0;

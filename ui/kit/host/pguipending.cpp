@@ -23,22 +23,6 @@ void pgui::CallShortcutMainMenuSelection(const QString&) {}
 
 bool pgui::CommandClick() const { return LastModifierkey == 1; }
 
-void pgui::DisplayBox(const QString& text, std::int64_t textSize, std::int64_t ticks)
-{
-    DisplayBoxnm(text, textSize, ticks, nullptr, 0);
-}
-
-void pgui::DisplayBoxnm(const QString& text, std::int64_t textSize, std::int64_t ticks, const Ref<sc>& control,
-                        std::int64_t mode)
-{
-    boxText = text;
-    boxTextSize = textSize;
-    boxTicks = ticks;
-    boxControl = control;
-    boxMode = mode;
-}
-
-void pgui::DisplayBoxUpd() {}
 void pgui::effectdisptoremoveclear() { effectdisptoremove.clear(); }
 void pgui::menuaccess(const QString&) {}
 void pgui::menuaccess(std::int64_t, std::int64_t, std::int64_t, std::int64_t) {}
