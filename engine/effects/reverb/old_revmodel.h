@@ -197,7 +197,7 @@ private:
     void addFiltersKind2(int m, float** pair, float** outs);
     void runFirstEnvelope(int band, int tap, float** buf, int frames);
     void runTap(int band, int j, int frames);
-    void runTaps(int band, int frames);
+    void runTaps(int band, int frames, int fromCopy);
     void stepTapHeads(int m);
     double* headPositionsOf(int tap, int band)
     {

@@ -294,12 +294,17 @@ void old_revmodel::stepTapHeads(int m)
 }
 
 // Every tap of a band, stage by stage: the delays, then the first envelopes
-// (the read heads side by side), then the second envelopes.
-void old_revmodel::runTaps(int band, int frames)
+// (the read heads side by side), then the second envelopes. The delays of the
+// first `fromCopy` channels read the block's copy (tapBuf[10]) instead of a
+// copy of it in each tap's buffer.
+void old_revmodel::runTaps(int band, int frames, int fromCopy)
 {
     const int N = stageCount[band];
-    for (int j = 0; j < N; ++j)
-        tapDelay[j][band]->process(tapBuf[j], frames, 0);
+    for (int j = 0; j < N; ++j) {
+        float** buf = tapBuf[j];
+        const float* from[2] = {fromCopy > 0 ? tapBuf[10][0] : buf[0], fromCopy > 1 ? tapBuf[10][1] : buf[1]};
+        tapDelay[j][band]->processFrom(from, buf, frames);
+    }
     if (tapAmount > 0) {
         if (detuneMode <= 1) {
             // The heads were stepped for the block (stepTapHeads).
@@ -365,7 +370,7 @@ void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, floa
                     for (int j = 1; j < N; ++j)
                         copyFrames(tapBuf[j][c], tapBuf[0][c], frames);
                 }
-            } else {
+            } else if (detuneMode == 4) {
                 for (int j = 0; j < N; ++j)
                     for (int c = 0; c < bandWidth; ++c)
                         copyFrames(tapBuf[j][c], copy[c], m);
@@ -383,7 +388,7 @@ void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, floa
             // as the passes leave it: only these run tap after tap.
             const bool tapByTap = detuneMode == 4;
             if (!tapByTap)
-                runTaps(band, frames);
+                runTaps(band, frames, band == 2 && halfRate ? 0 : bandWidth);
             for (int pass = 0; pass < passes; ++pass)
                 for (int j = 0; j < N; ++j) {
                     lfoEnv* second = tapFilter[j][band];
