@@ -594,30 +594,21 @@ void lfoEnv::processSMany(lfoEnv* const* envs, float** const* bufs, int count, i
             const d2 t = target[v], st = step[v];
             double* left = track[2 * v];
             double* right = track[2 * v + 1];
-            // Mostly each pan moves a whole step every frame without reaching
-            // its target: then the steps alone, added frame after frame, give
-            // the same pans. Where a pan would reach its target, frame by
-            // frame as `closer` moves it.
-            // A pan at its target adds 0, which keeps it unless it is -0.
+            // A pan moving toward its target adds its step frame after frame,
+            // as `closer` does, until the sum passes the target; from there
+            // on it stays at the target. A pan at its target keeps its value
+            // (adding 0 would turn -0 into 0).
             const l2 rising = t > p, falling = t < p;
             const d2 delta = select(rising, st, select(falling, -st, splat(0.0)));
-            const l2 negativeZero = (l2)p == (l2)splat(-0.0);
-            d2 q = p;
+            d2 q = p, at = p;
             for (int i = 0; i < frames; ++i) {
                 q += delta;
-                left[i] = q[0];
-                right[i] = q[1];
+                const d2 up = select(t < q, t, q), down = select(q < t, t, q);
+                at = select(rising, up, select(falling, down, p));
+                left[i] = at[0];
+                right[i] = at[1];
             }
-            if (any((rising & (q > t)) | (falling & (q < t)) | (negativeZero & ~(rising | falling)))) {
-                for (int i = 0; i < frames; ++i) {
-                    const d2 up = min(p + st, t), down = max(p - st, t);
-                    p = select(t > p, up, select(t < p, down, p));
-                    left[i] = p[0];
-                    right[i] = p[1];
-                }
-                q = p;
-            }
-            pan[v] = q;
+            pan[v] = at;
         }
         for (int v = 0; v < pairs; ++v)
             store(pan_ + 2 * v, pan[v]);

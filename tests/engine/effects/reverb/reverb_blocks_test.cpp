@@ -167,7 +167,8 @@ TEST(OldReverbCells, BlocksGiveWhatSamplesGive)
 
 // Envelopes run together (processMMany, processSMany) give what each gives on
 // its own: frequency sweeps designed every eighth chunk and about twice a
-// block, pans, a gain through a filter and a bypassed sweep.
+// block, pans (some of which reach their targets), a gain through a filter and
+// a bypassed sweep.
 TEST(LfoEnv, ManyTogetherAsEachAlone)
 {
     struct Setup {
@@ -181,6 +182,8 @@ TEST(LfoEnv, ManyTogetherAsEachAlone)
         {1, 1, 4, 5000, 60000, 0.2, false, false}, {1, 3, 4, 400, 500, 0.1, true, true},
         {2, 0, 2, 0.5, 0.6, 0.15, false, false},   {2, 0, 2, 0.32, 0.9, 0.01, false, false},
         {2, 3, 1, 0.8, 0.4, 0.2, false, false},
+        // Slow pans, which catch up with their targets and hold them.
+        {2, 0, 2, 0.5, 0.6, 4.0, false, false},   {2, 0, 2, 0.0, 1.0, 1.5, false, false},
     };
     constexpr int kEnvs = std::size(setups);
     std::vector<lfoEnv*> a, b;
