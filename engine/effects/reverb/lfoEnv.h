@@ -164,12 +164,12 @@ public:
     // the results of one after the other; the frequency sweeps among them
     // filter side by side.
     static void processMMany(lfoEnv* const* envs, float** const* bufs, int count, int n);
-    static constexpr int maxSweeps = 10;
+    static constexpr int maxSweeps = 30;
     // processS of `count` envelopes, each in place on its own buffers, with
     // the results of one after the other; the pans among them move side by
     // side.
     static void processSMany(lfoEnv* const* envs, float** const* bufs, int count, int n);
-    static constexpr int maxPans = 10;
+    static constexpr int maxPans = 30;
 
     // A ring holds ringCapacity frames and one more place, where the read
     // heads put a copy of its first frame.
