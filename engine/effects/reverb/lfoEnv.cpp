@@ -8,6 +8,8 @@
 #include "core/deq.h"
 #include "core/mallocsmallards.h"
 #include "core/simd.h"
+#include "core/widevectors.h"
+#include "effects/reverb/lfoEnv_wide.h"
 #include "platform/rbj.h"
 
 using namespace simd;
@@ -577,6 +579,18 @@ void lfoEnv::processSMany(lfoEnv* const* envs, float** const* bufs, int count, i
             pan_[k] = e.pan;
             target_[k] = e.panTarget;
             step_[k] = e.panStep;
+        }
+        if (simd::wide()) {
+            float* lefts[maxPans];
+            float* rights[maxPans];
+            for (int k = 0; k < panCount; ++k) {
+                lefts[k] = panBufs[k][0] + first;
+                rights[k] = panBufs[k][1] + first;
+            }
+            lfoWide::movePans(pan_, target_, step_, lefts, rights, panCount, frames);
+            for (int k = 0; k < panCount; ++k)
+                panning[k]->pan = pan_[k];
+            continue;
         }
         pan_[panCount] = target_[panCount] = step_[panCount] = 0;
         d2 pan[maxPans / 2], target[maxPans / 2], step[maxPans / 2];

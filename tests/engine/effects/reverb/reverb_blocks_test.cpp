@@ -165,12 +165,15 @@ TEST(OldReverbCells, BlocksGiveWhatSamplesGive)
     }
 }
 
+namespace {
+
 // Envelopes run together (processMMany, processSMany) give what each gives on
 // its own: frequency sweeps designed every eighth chunk and about twice a
 // block, pans (some of which reach their targets), a gain through a filter and
 // a bypassed sweep.
-TEST(LfoEnv, ManyTogetherAsEachAlone)
+void manyTogether(bool wide)
 {
+    const VectorWidth width(wide);
     struct Setup {
         int channels, filterKind, type;
         double start, range, stepTime;
@@ -253,4 +256,14 @@ TEST(LfoEnv, ManyTogetherAsEachAlone)
         delete e;
     for (lfoEnv* e : b)
         delete e;
+}
+
+} // namespace
+
+TEST(LfoEnv, ManyTogetherAsEachAlone)
+{
+    for (bool wide : vectorWidths()) {
+        SCOPED_TRACE(wide ? "four pans to a vector" : "two pans to a vector");
+        manyTogether(wide);
+    }
 }
