@@ -210,8 +210,10 @@ LFO_WIDE void movePans(double* pan, const double* target, const double* step, fl
         // A pan moving toward its target adds its step frame after frame
         // until the sum passes the target, and stays there; a pan at its
         // target keeps its value.
-        const l4 rising = t > p, falling = t < p;
-        const d4 delta = select(rising, st, select(falling, -st, zero));
+        // (min_pd(t, q) is t < q ? t : q, as std::min(q, t); max_pd(t, q)
+        // is t > q ? t : q, as std::max(q, t).)
+        const __m256d rising = _mm256_cmp_pd(t, p, _CMP_GT_OQ), falling = _mm256_cmp_pd(t, p, _CMP_LT_OQ);
+        const d4 delta = _mm256_blendv_pd(_mm256_blendv_pd(zero, -st, falling), st, rising);
         d4 q = p, at = p;
         for (int i0 = 0; i0 < frames; i0 += 4) {
             const int here = frames - i0 < 4 ? frames - i0 : 4;
@@ -219,8 +221,8 @@ LFO_WIDE void movePans(double* pan, const double* target, const double* step, fl
             for (int j = 0; j < 4; ++j) {
                 if (j < here) {
                     q += delta;
-                    const d4 up = select(t < q, t, q), down = select(q < t, t, q);
-                    at = select(rising, up, select(falling, down, p));
+                    const d4 up = _mm256_min_pd(t, q), down = _mm256_max_pd(t, q);
+                    at = _mm256_blendv_pd(_mm256_blendv_pd(p, down, falling), up, rising);
                 }
                 gl[j] = _mm256_cvtpd_ps(two * (one - at));
                 gr[j] = _mm256_cvtpd_ps(two * at);
