@@ -169,7 +169,7 @@ namespace {
 
 // Envelopes run together (processMMany, processSMany) give what each gives on
 // its own: frequency sweeps designed every eighth chunk and about twice a
-// block, pans (some of which reach their targets), a gain through a filter and
+// block (their LFOs two by two, an odd one alone), pans (some of which reach their targets), a gain through a filter and
 // a bypassed sweep.
 void manyTogether(bool wide)
 {
@@ -178,6 +178,7 @@ void manyTogether(bool wide)
         int channels, filterKind, type;
         double start, range, stepTime;
         bool coarse, bypassed;
+        int shape = 2; // the LFO steps' shape
     };
     const Setup setups[] = {
         {1, 3, 4, 300, 2000, 0.05, true, false}, {1, 3, 4, 50, 800, 0.3, true, false},
@@ -187,6 +188,9 @@ void manyTogether(bool wide)
         {2, 3, 1, 0.8, 0.4, 0.2, false, false},
         // Slow pans, which catch up with their targets and hold them.
         {2, 0, 2, 0.5, 0.6, 4.0, false, false},   {2, 0, 2, 0.0, 1.0, 1.5, false, false},
+        // Sweeps whose LFOs rise and fall in ramps.
+        {1, 3, 4, 300, 2000, 0.07, true, false, 0}, {1, 3, 4, 600, 900, 0.04, true, false, 1},
+        {1, 3, 4, 250, 700, 0.09, true, false},
     };
     constexpr int kEnvs = std::size(setups);
     std::vector<lfoEnv*> a, b;
@@ -197,8 +201,8 @@ void manyTogether(bool wide)
             e->start = s.start;
             e->range = s.range;
             e->stepCount = 2;
-            e->setLFOStep(0, s.stepTime, s.stepTime, 2);
-            e->setLFOStep(1, 2 * s.stepTime, 2 * s.stepTime, 2);
+            e->setLFOStep(0, s.stepTime, s.stepTime, s.shape);
+            e->setLFOStep(1, 2 * s.stepTime, 2 * s.stepTime, s.shape);
             e->coarseSweep = s.coarse;
             e->amount(1);
             if (s.filterKind != 0)
