@@ -352,10 +352,12 @@ void lfoEnv::sweepPair(lfoEnv& a, lfoEnv& b, int count, float* freqsA, float* fr
     const d2 step = pack([&](int l) { return e[l]->freqStep; });
     const d2 one = splat(1.0), two = splat(2.0), half = splat(0.5), zero = splat(0.0);
     l2 rises, falls, folds; // shapes 0, 1 and 2; another shape gives 0
+    bool onlyFolds = false;
     auto forms = [&] {
         rises = l2{s[0].form == 0 ? -1 : 0, s[1].form == 0 ? -1 : 0};
         falls = l2{s[0].form == 1 ? -1 : 0, s[1].form == 1 ? -1 : 0};
         folds = l2{s[0].form == 2 ? -1 : 0, s[1].form == 2 ? -1 : 0};
+        onlyFolds = s[0].form == 2 && s[1].form == 2;
     };
     forms();
     d2 v = pack([&](int l) { return static_cast<double>(s[l].v); });
@@ -380,7 +382,7 @@ void lfoEnv::sweepPair(lfoEnv& a, lfoEnv& b, int count, float* freqsA, float* fr
         // lfoshape below 1: x, 1 - x, and the fold (1 - x) 2 from a half on,
         // else 2 x.
         const d2 fold = select(ph >= half, (one - ph) * two, two * ph);
-        v = widen(narrow(select(rises, ph, select(falls, one - ph, select(folds, fold, zero)))));
+        v = widen(narrow(onlyFolds ? fold : select(rises, ph, select(falls, one - ph, select(folds, fold, zero)))));
         target = depth * v;
         const l2 up = target > slewed, down = target < slewed;
         slewed = select(up, min(target, slewed + step), select(down, max(target, slewed - step), slewed));
