@@ -10,6 +10,7 @@
 #include "effects/reverb/delayern.h"
 #include "effects/reverb/lfoEnv.h"
 #include "effects/reverb/old_revmodel.h"
+#include "effects/reverb/tapsum.h"
 #include "platform/rbj.h"
 
 namespace {
@@ -417,6 +418,8 @@ void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, floa
             if (toSum)
                 clearBuf(tapBuf[11], channels, frames);
 
+            TapTerm terms[2 * maxTaps];
+            int termCount = 0;
             for (int pass = 0; pass < passes; ++pass)
                 for (int j = 0; j < N; ++j) {
                     lfoEnv* second = tapFilter[j][band];
@@ -440,15 +443,15 @@ void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, floa
                             addBufS2X(dest, buf, channels, frames, 0);
                         else
                             addBufS(dest, buf, width, frames, 0);
-                    } else if (gained) {
-                        // The tap x g, added (as scaling it and adding it).
-                        float* from[2] = {buf[0], twice ? buf[0] : buf[1]};
-                        addBufGS(dest, from, twice ? channels : width, frames, g);
                     } else {
-                        float* from[2] = {buf[0], twice ? buf[0] : buf[1]};
-                        addBufS(dest, from, twice ? channels : width, frames, 0);
+                        // The tap x g, added (as scaling it and adding it);
+                        // a tap without a gain, x 1.
+                        terms[termCount++] = {{buf[0], twice ? buf[0] : buf[1]}, twice ? channels : width,
+                                              gained ? g : 1.0f};
                     }
                 }
+            if (termCount > 0)
+                addTapTerms(toSum ? tapBuf[11] : pair, terms, termCount, frames);
         }
     }
 

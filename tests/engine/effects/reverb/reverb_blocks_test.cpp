@@ -12,6 +12,7 @@
 #include "effects/reverb/delayern.h"
 #include "effects/reverb/lfoEnv.h"
 #include "effects/reverb/old_reverb_cells.h"
+#include "effects/reverb/tapsum.h"
 #include "test_signals.h"
 #include "vector_width.h"
 
@@ -269,5 +270,40 @@ TEST(LfoEnv, ManyTogetherAsEachAlone)
     for (bool wide : vectorWidths()) {
         SCOPED_TRACE(wide ? "four pans to a vector" : "two pans to a vector");
         manyTogether(wide);
+    }
+}
+
+// A band's taps added at once give what adding them one after the other
+// gives, sample for sample: one- and two-channel taps, a tap read into both
+// channels, a tap without a gain, and block lengths that leave a tail.
+TEST(TapSum, AtOnceAsTapAfterTap)
+{
+    constexpr int kTaps = 9;
+    std::vector<std::vector<float>> taps;
+    for (int k = 0; k < 2 * kTaps; ++k)
+        taps.push_back(uniformNoise(128, 31 + k, 0.7f));
+    for (bool wide : vectorWidths()) {
+        SCOPED_TRACE(wide ? "eight frames to a vector" : "term by term");
+        const VectorWidth width(wide);
+        for (int frames : {128, 61, 7}) {
+            std::vector<TapTerm> terms;
+            for (int k = 0; k < kTaps; ++k) {
+                const bool both = k % 3 == 1; // one channel read into both
+                terms.push_back({{taps[2 * k].data(), both ? taps[2 * k].data() : taps[2 * k + 1].data()},
+                                 k % 4 == 3 ? 1 : 2, k == 5 ? 1.0f : 0.37f + 0.11f * static_cast<float>(k)});
+            }
+            std::vector<float> got[2] = {uniformNoise(frames, 5, 0.3f), uniformNoise(frames, 6, 0.3f)};
+            std::vector<float> want[2] = {got[0], got[1]};
+            float* dest[2] = {got[0].data(), got[1].data()};
+            addTapTerms(dest, terms.data(), kTaps, frames);
+            for (const TapTerm& t : terms)
+                for (int c = 0; c < t.width; ++c)
+                    for (int i = 0; i < frames; ++i)
+                        want[c][static_cast<size_t>(i)] += t.from[c][i] * t.gain;
+            for (int c = 0; c < 2; ++c)
+                for (int i = 0; i < frames; ++i)
+                    ASSERT_EQ(got[c][static_cast<size_t>(i)], want[c][static_cast<size_t>(i)])
+                        << "channel " << c << ", frame " << i << " of " << frames;
+        }
     }
 }
