@@ -176,14 +176,19 @@ void old_revmodel::runCombs(float* L, float* R, int m, int S)
         copyFrames(R, out(1, 0), m);
     else if (S <= 1)
         std::fill(R, R + m, 0.0f);
+    // The sums as adding comb after comb (x 1 is x).
+    TapTerm terms[maxCombs];
+    int summed = 0;
     for (int i = 1; i < S; ++i)
-        addBufSi(L, out(0, i), m);
+        terms[summed++] = {{out(0, i), nullptr}, 1, 1.0f};
+    float* both[2] = {L, R};
+    addTapTerms(both, terms, summed, m);
     if (S > 1)
         copyFrames(R, L, m);
-    for (int i = std::max(S, 1); i < combCount; ++i) {
-        addBufSi(L, out(0, i), m);
-        addBufSi(R, out(1, i), m);
-    }
+    summed = 0;
+    for (int i = std::max(S, 1); i < combCount; ++i)
+        terms[summed++] = {{out(0, i), out(1, i)}, 2, 1.0f};
+    addTapTerms(both, terms, summed, m);
 }
 
 void old_revmodel::processAllp(float* L, float* R, float** pair, int m, bool stereo)

@@ -1,5 +1,6 @@
-// The sum of a band's taps in the older reverb: each tap's channels scaled by
-// its gain and added to the band's sum, tap after tap.
+// Sums of the older reverb's many buffers (a band's taps, the combs): each
+// buffer's channels scaled by its gain and added to the sum, one after the
+// other.
 #pragma once
 
 // One tap's share: channel c of the sum takes from[c] x gain for c below
