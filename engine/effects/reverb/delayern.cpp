@@ -70,15 +70,19 @@ namespace {
 void fromRing(const float* ring, int size, int at, float* to, int n)
 {
     const int head = std::min(n, size - at);
-    std::memcpy(to, ring + at, sizeof(float) * static_cast<size_t>(head));
-    std::memcpy(to + head, ring, sizeof(float) * static_cast<size_t>(n - head));
+    if (head > 0)
+        std::memcpy(to, ring + at, sizeof(float) * static_cast<size_t>(head));
+    if (n > head)
+        std::memcpy(to + head, ring, sizeof(float) * static_cast<size_t>(n - head));
 }
 
 void intoRing(float* ring, int size, int at, const float* from, int n)
 {
     const int head = std::min(n, size - at);
-    std::memcpy(ring + at, from, sizeof(float) * static_cast<size_t>(head));
-    std::memcpy(ring, from + head, sizeof(float) * static_cast<size_t>(n - head));
+    if (head > 0)
+        std::memcpy(ring + at, from, sizeof(float) * static_cast<size_t>(head));
+    if (n > head)
+        std::memcpy(ring, from + head, sizeof(float) * static_cast<size_t>(n - head));
 }
 
 } // namespace
@@ -94,7 +98,7 @@ void delayern::processFrom(const float* const* from, float** bufs, int n)
     if (n <= 0)
         return;
     auto pass = [&](int c, int count) {
-        if (from[c] != bufs[c])
+        if (from[c] != bufs[c] && count > 0)
             std::memcpy(bufs[c], from[c], sizeof(float) * static_cast<size_t>(count));
     };
     if (capacity <= 0) {
