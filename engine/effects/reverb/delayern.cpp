@@ -70,23 +70,42 @@ namespace {
 void fromRing(const float* ring, int size, int at, float* to, int n)
 {
     const int head = std::min(n, size - at);
-    std::memcpy(to, ring + at, sizeof(float) * static_cast<size_t>(head));
-    std::memcpy(to + head, ring, sizeof(float) * static_cast<size_t>(n - head));
+    if (head > 0)
+        std::memcpy(to, ring + at, sizeof(float) * static_cast<size_t>(head));
+    if (n > head)
+        std::memcpy(to + head, ring, sizeof(float) * static_cast<size_t>(n - head));
 }
 
 void intoRing(float* ring, int size, int at, const float* from, int n)
 {
     const int head = std::min(n, size - at);
-    std::memcpy(ring + at, from, sizeof(float) * static_cast<size_t>(head));
-    std::memcpy(ring, from + head, sizeof(float) * static_cast<size_t>(n - head));
+    if (head > 0)
+        std::memcpy(ring + at, from, sizeof(float) * static_cast<size_t>(head));
+    if (n > head)
+        std::memcpy(ring, from + head, sizeof(float) * static_cast<size_t>(n - head));
 }
 
 } // namespace
 
 void delayern::process(float** bufs, int n, int first)
 {
-    if (capacity <= 0 || n <= 0)
+    float* at[2] = {bufs[0] + first, channels == 2 ? bufs[1] + first : nullptr};
+    processFrom(at, at, n);
+}
+
+void delayern::processFrom(const float* const* from, float** bufs, int n)
+{
+    if (n <= 0)
         return;
+    auto pass = [&](int c, int count) {
+        if (from[c] != bufs[c] && count > 0)
+            std::memcpy(bufs[c], from[c], sizeof(float) * static_cast<size_t>(count));
+    };
+    if (capacity <= 0) {
+        for (int c = 0; c < channels; ++c)
+            pass(c, n);
+        return;
+    }
     // The frames that are read back: from the one that makes `written` reach
     // `delay` on. The frame loop reads each after writing its own frame, so
     // the whole block can be written first as long as it overwrites none of
@@ -94,17 +113,21 @@ void delayern::process(float** bufs, int n, int first)
     const int64_t start = std::max<int64_t>(0, delay - written);
     if (n <= capacity && written - read <= capacity - n) {
         for (int c = 0; c < channels; ++c)
-            intoRing(line[c], capacity, writeIndex, bufs[c] + first, n);
+            intoRing(line[c], capacity, writeIndex, from[c], n);
         const int count = start < n ? n - static_cast<int>(start) : 0;
-        for (int c = 0; c < channels; ++c)
-            fromRing(line[c], capacity, readIndex, bufs[c] + first + (n - count), count);
+        for (int c = 0; c < channels; ++c) {
+            pass(c, n - count); // the frames before the delay is reached
+            fromRing(line[c], capacity, readIndex, bufs[c] + (n - count), count);
+        }
         written += n;
         read += count;
         writeIndex = (writeIndex + n) % capacity;
         readIndex = (readIndex + count) % capacity;
         return;
     }
-    for (int i = first; i < first + n; ++i) {
+    for (int c = 0; c < channels; ++c)
+        pass(c, n);
+    for (int i = 0; i < n; ++i) {
         for (int c = 0; c < channels; ++c)
             line[c][writeIndex] = bufs[c][i];
         if (written >= delay) {

@@ -25,6 +25,9 @@ public:
     void setDelayf(float fraction);
     // Delays frames first .. first + n - 1 of every channel in place.
     void process(float** bufs, int n, int first);
+    // As process on bufs holding a copy of from[c] (from[c] may be bufs[c]):
+    // saves the copy where many lines delay the same input.
+    void processFrom(const float* const* from, float** bufs, int n);
     // Restarts the counters; the requested delay stays.
     void reset();
     // As reset, with the line holding `delay` frames of silence: the output

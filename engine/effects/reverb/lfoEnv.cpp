@@ -8,6 +8,8 @@
 #include "core/deq.h"
 #include "core/mallocsmallards.h"
 #include "core/simd.h"
+#include "core/widevectors.h"
+#include "effects/reverb/lfoEnv_wide.h"
 #include "platform/rbj.h"
 
 using namespace simd;
@@ -304,6 +306,99 @@ void lfoEnv::steer(float** in, int first, int n, bool stereo)
     }
 }
 
+lfoEnv::SweepLfo lfoEnv::sweepLfo() const
+{
+    return {step, static_cast<int>(shape[step]), phase[step], freqTarget, freqSlewed, value};
+}
+
+float lfoEnv::sweepChunk(SweepLfo& s)
+{
+    s.ph += incChunk[s.at];
+    if (s.ph >= 1) {
+        const double carry = s.ph - 1;
+        phase[s.at] = 0;
+        if (++s.at >= stepCount || s.at >= 8)
+            s.at = 0;
+        s.form = static_cast<int>(shape[s.at]);
+        s.ph = carry;
+    }
+    s.v = static_cast<float>(lfoshape(s.form, s.ph));
+    s.target = depth * s.v;
+    s.slewed = closer(s.slewed, s.target, freqStep);
+    return static_cast<float>(s.target + start);
+}
+
+void lfoEnv::keepSweepLfo(const SweepLfo& s)
+{
+    phase[s.at] = s.ph;
+    step = s.at;
+    value = s.v;
+    freqTarget = s.target;
+    freqSlewed = s.slewed;
+}
+
+// Two envelopes' LFOs side by side, lane by lane the arithmetic of sweepChunk;
+// a chunk in which either moves on to its next step runs sweepChunk for both.
+void lfoEnv::sweepPair(lfoEnv& a, lfoEnv& b, int count, float* freqsA, float* freqsB)
+{
+    SweepLfo s[2] = {a.sweepLfo(), b.sweepLfo()};
+    lfoEnv* e[2] = {&a, &b};
+    float* out[2] = {freqsA, freqsB};
+    auto pack = [&](auto get) { return d2{get(0), get(1)}; };
+    d2 ph = pack([&](int l) { return s[l].ph; }), target = pack([&](int l) { return s[l].target; });
+    d2 slewed = pack([&](int l) { return s[l].slewed; });
+    d2 inc = pack([&](int l) { return e[l]->incChunk[s[l].at]; });
+    const d2 depth = pack([&](int l) { return e[l]->depth; }), start = pack([&](int l) { return e[l]->start; });
+    const d2 step = pack([&](int l) { return e[l]->freqStep; });
+    const d2 one = splat(1.0), two = splat(2.0), half = splat(0.5), zero = splat(0.0);
+    l2 rises, falls, folds; // shapes 0, 1 and 2; another shape gives 0
+    bool onlyFolds = false;
+    auto forms = [&] {
+        rises = l2{s[0].form == 0 ? -1 : 0, s[1].form == 0 ? -1 : 0};
+        falls = l2{s[0].form == 1 ? -1 : 0, s[1].form == 1 ? -1 : 0};
+        folds = l2{s[0].form == 2 ? -1 : 0, s[1].form == 2 ? -1 : 0};
+        onlyFolds = s[0].form == 2 && s[1].form == 2;
+    };
+    forms();
+    d2 v = pack([&](int l) { return static_cast<double>(s[l].v); });
+    for (int c = 0; c < count; ++c) {
+        const d2 next = ph + inc;
+        if (any(next >= one)) {
+            for (int l = 0; l < 2; ++l) {
+                s[l].ph = ph[l];
+                s[l].target = target[l];
+                s[l].slewed = slewed[l];
+                out[l][c] = e[l]->sweepChunk(s[l]);
+            }
+            ph = pack([&](int l) { return s[l].ph; });
+            target = pack([&](int l) { return s[l].target; });
+            slewed = pack([&](int l) { return s[l].slewed; });
+            inc = pack([&](int l) { return e[l]->incChunk[s[l].at]; });
+            v = pack([&](int l) { return static_cast<double>(s[l].v); });
+            forms();
+            continue;
+        }
+        ph = next;
+        // lfoshape below 1: x, 1 - x, and the fold (1 - x) 2 from a half on,
+        // else 2 x.
+        const d2 fold = select(ph >= half, (one - ph) * two, two * ph);
+        v = widen(narrow(onlyFolds ? fold : select(rises, ph, select(falls, one - ph, select(folds, fold, zero)))));
+        target = depth * v;
+        const l2 up = target > slewed, down = target < slewed;
+        slewed = select(up, min(target, slewed + step), select(down, max(target, slewed - step), slewed));
+        const f4 f = narrow(target + start);
+        out[0][c] = f[0];
+        out[1][c] = f[1];
+    }
+    for (int l = 0; l < 2; ++l) {
+        s[l].ph = ph[l];
+        s[l].target = target[l];
+        s[l].slewed = slewed[l];
+        s[l].v = static_cast<float>(v[l]);
+        e[l]->keepSweepLfo(s[l]);
+    }
+}
+
 // A frequency sweep: the LFO steps once per chunk and the filter follows it.
 // A design costs a sine, a cosine and a hyperbolic sine, so the filter is
 // designed exactly every kSpan chunks and on the block's last chunk; in
@@ -311,36 +406,21 @@ void lfoEnv::steer(float** in, int first, int n, bool stereo)
 // step the coefficients linearly from one design to the next (they differ
 // from exact designs by the square of that short step). The filter is left
 // with the exact design of the last chunk.
-void lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip)
+void lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* stepped)
 {
     constexpr int kSpan = 8;
     const int count = (n + chunk - 1) / chunk;
     alignas(16) float freqs[sweepChunks];
-    // The LFO steps chunk by chunk as advance() steps it, its state in locals.
-    int at = step;
-    int form = static_cast<int>(shape[at]);
-    double ph = phase[at], target = freqTarget, slewed = freqSlewed;
-    float v = value;
-    for (int c = 0; c < count; ++c) {
-        ph += incChunk[at];
-        if (ph >= 1) {
-            const double carry = ph - 1;
-            phase[at] = 0;
-            if (++at >= stepCount || at >= 8)
-                at = 0;
-            form = static_cast<int>(shape[at]);
-            ph = carry;
-        }
-        v = static_cast<float>(lfoshape(form, ph));
-        target = depth * v;
-        slewed = closer(slewed, target, freqStep);
-        freqs[c] = static_cast<float>(target + start);
+    if (stepped != nullptr) {
+        std::copy_n(stepped, count, freqs);
+    } else {
+        // The LFO steps chunk by chunk as advance() steps it, its state in
+        // locals.
+        SweepLfo lfo = sweepLfo();
+        for (int c = 0; c < count; ++c)
+            freqs[c] = sweepChunk(lfo);
+        keepSweepLfo(lfo);
     }
-    phase[at] = ph;
-    step = at;
-    value = v;
-    freqTarget = target;
-    freqSlewed = slewed;
     designPending = false;
     if (coarseSweep && filterKind >= 3) {
         sweepWhole(count, freqs, plan);
@@ -515,6 +595,20 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
     rbj::Biquad::Swept lanes[2 * maxSweeps];
     for (int from = 0; from < n; from += sweepFrames) {
         const int frames = std::min(n - from, sweepFrames);
+        // The LFOs of the sweeps with chunks of 4, two by two.
+        alignas(16) float freqs[maxSweeps][sweepChunks];
+        bool stepped[maxSweeps] = {};
+        for (int k = 0, waiting = -1; k < count && k < maxSweeps; ++k) {
+            if (!envs[k]->sweeps() || envs[k]->chunk != 4)
+                continue;
+            if (waiting < 0) {
+                waiting = k;
+                continue;
+            }
+            sweepPair(*envs[waiting], *envs[k], (frames + 3) / 4, freqs[waiting], freqs[k]);
+            stepped[waiting] = stepped[k] = true;
+            waiting = -1;
+        }
         int swept = 0, used = 0;
         for (int k = 0; k < count; ++k) {
             lfoEnv& e = *envs[k];
@@ -524,7 +618,7 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
                 continue;
             }
             rbj::Coefficients* plan = e.plan;
-            e.sweepPlan(frames, plan, skip);
+            e.sweepPlan(frames, plan, skip, k < maxSweeps && stepped[k] ? freqs[k] : nullptr);
             const int chunks = (frames + e.chunk - 1) / e.chunk;
             if (swept == maxSweeps || e.chunk != 4 || std::find(skip, skip + chunks, true) != skip + chunks) {
                 e.sweepRun(at, frames, plan, skip);
@@ -578,6 +672,18 @@ void lfoEnv::processSMany(lfoEnv* const* envs, float** const* bufs, int count, i
             target_[k] = e.panTarget;
             step_[k] = e.panStep;
         }
+        if (simd::wide()) {
+            float* lefts[maxPans];
+            float* rights[maxPans];
+            for (int k = 0; k < panCount; ++k) {
+                lefts[k] = panBufs[k][0] + first;
+                rights[k] = panBufs[k][1] + first;
+            }
+            lfoWide::movePans(pan_, target_, step_, lefts, rights, panCount, frames);
+            for (int k = 0; k < panCount; ++k)
+                panning[k]->pan = pan_[k];
+            continue;
+        }
         pan_[panCount] = target_[panCount] = step_[panCount] = 0;
         d2 pan[maxPans / 2], target[maxPans / 2], step[maxPans / 2];
         for (int v = 0; v < pairs; ++v) {
@@ -594,30 +700,21 @@ void lfoEnv::processSMany(lfoEnv* const* envs, float** const* bufs, int count, i
             const d2 t = target[v], st = step[v];
             double* left = track[2 * v];
             double* right = track[2 * v + 1];
-            // Mostly each pan moves a whole step every frame without reaching
-            // its target: then the steps alone, added frame after frame, give
-            // the same pans. Where a pan would reach its target, frame by
-            // frame as `closer` moves it.
-            // A pan at its target adds 0, which keeps it unless it is -0.
+            // A pan moving toward its target adds its step frame after frame,
+            // as `closer` does, until the sum passes the target; from there
+            // on it stays at the target. A pan at its target keeps its value
+            // (adding 0 would turn -0 into 0).
             const l2 rising = t > p, falling = t < p;
             const d2 delta = select(rising, st, select(falling, -st, splat(0.0)));
-            const l2 negativeZero = (l2)p == (l2)splat(-0.0);
-            d2 q = p;
+            d2 q = p, at = p;
             for (int i = 0; i < frames; ++i) {
                 q += delta;
-                left[i] = q[0];
-                right[i] = q[1];
+                const d2 up = select(t < q, t, q), down = select(q < t, t, q);
+                at = select(rising, up, select(falling, down, p));
+                left[i] = at[0];
+                right[i] = at[1];
             }
-            if (any((rising & (q > t)) | (falling & (q < t)) | (negativeZero & ~(rising | falling)))) {
-                for (int i = 0; i < frames; ++i) {
-                    const d2 up = min(p + st, t), down = max(p - st, t);
-                    p = select(t > p, up, select(t < p, down, p));
-                    left[i] = p[0];
-                    right[i] = p[1];
-                }
-                q = p;
-            }
-            pan[v] = q;
+            pan[v] = at;
         }
         for (int v = 0; v < pairs; ++v)
             store(pan_ + 2 * v, pan[v]);

@@ -164,12 +164,12 @@ public:
     // the results of one after the other; the frequency sweeps among them
     // filter side by side.
     static void processMMany(lfoEnv* const* envs, float** const* bufs, int count, int n);
-    static constexpr int maxSweeps = 10;
+    static constexpr int maxSweeps = 30;
     // processS of `count` envelopes, each in place on its own buffers, with
     // the results of one after the other; the pans among them move side by
     // side.
     static void processSMany(lfoEnv* const* envs, float** const* bufs, int count, int n);
-    static constexpr int maxPans = 10;
+    static constexpr int maxPans = 30;
 
     // A ring holds ringCapacity frames and one more place, where the read
     // heads put a copy of its first frame.
@@ -212,7 +212,21 @@ private:
     static constexpr int sweepFrames = 256, sweepChunks = sweepFrames / 4;
     // The coefficients of every chunk of a sweep over n frames (at most
     // sweepFrames), and whether the filter passes the chunk unchanged.
-    void sweepPlan(int n, rbj::Coefficients* plan, bool* skip);
+    // `stepped`: the chunks' frequencies, the LFO already stepped through
+    // them (else the LFO steps here).
+    void sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* stepped = nullptr);
+    // A sweep's LFO in locals: its step, that step's shape and phase, the
+    // frequency's target and slewed value and the LFO's value.
+    struct SweepLfo {
+        int at, form;
+        double ph, target, slewed;
+        float v;
+    };
+    SweepLfo sweepLfo() const;
+    void keepSweepLfo(const SweepLfo& s);
+    // One chunk's step; returns the chunk's frequency.
+    float sweepChunk(SweepLfo& s);
+    static void sweepPair(lfoEnv& a, lfoEnv& b, int count, float* freqsA, float* freqsB);
     void sweepRun(float** in, int n, const rbj::Coefficients* plan, const bool* skip);
     void sweepWhole(int count, const float* freqs, rbj::Coefficients* plan);
     bool sweeps() const;

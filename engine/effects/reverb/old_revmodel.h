@@ -127,6 +127,10 @@ public:
     // Work buffers of taps 0 to 9; 10 holds a copy of the network's input,
     // 11 the sum of band 2.
     float* tapBuf[12][2] = {};
+    // Kind 1: every band's taps have buffers of their own, so that the taps
+    // of all bands run side by side (one allocation, bandTapMemory).
+    float* bandTap[maxBands][maxTaps][2] = {};
+    float* bandTapMemory = nullptr;
     float* monoIn = nullptr;
     // The outputs of every comb ([row][comb], a block each) and the comb
     // bank's scratch.
@@ -197,7 +201,8 @@ private:
     void addFiltersKind2(int m, float** pair, float** outs);
     void runFirstEnvelope(int band, int tap, float** buf, int frames);
     void runTap(int band, int j, int frames);
-    void runTaps(int band, int frames);
+    int bandWidthOf(int band) const;
+    void runTaps(int m);
     void stepTapHeads(int m);
     double* headPositionsOf(int tap, int band)
     {

@@ -10,6 +10,7 @@
 #include "effects/reverb/delayern.h"
 #include "effects/reverb/lfoEnv.h"
 #include "effects/reverb/old_revmodel.h"
+#include "effects/reverb/tapsum.h"
 #include "platform/rbj.h"
 
 namespace {
@@ -175,14 +176,19 @@ void old_revmodel::runCombs(float* L, float* R, int m, int S)
         copyFrames(R, out(1, 0), m);
     else if (S <= 1)
         std::fill(R, R + m, 0.0f);
+    // The sums as adding comb after comb (x 1 is x).
+    TapTerm terms[maxCombs];
+    int summed = 0;
     for (int i = 1; i < S; ++i)
-        addBufSi(L, out(0, i), m);
+        terms[summed++] = {{out(0, i), nullptr}, 1, 1.0f};
+    float* both[2] = {L, R};
+    addTapTerms(both, terms, summed, m);
     if (S > 1)
         copyFrames(R, L, m);
-    for (int i = std::max(S, 1); i < combCount; ++i) {
-        addBufSi(L, out(0, i), m);
-        addBufSi(R, out(1, i), m);
-    }
+    summed = 0;
+    for (int i = std::max(S, 1); i < combCount; ++i)
+        terms[summed++] = {{out(0, i), out(1, i)}, 2, 1.0f};
+    addTapTerms(both, terms, summed, m);
 }
 
 void old_revmodel::processAllp(float* L, float* R, float** pair, int m, bool stereo)
@@ -293,45 +299,82 @@ void old_revmodel::stepTapHeads(int m)
     }
 }
 
-// Every tap of a band, stage by stage: the delays, then the first envelopes
-// (the read heads side by side), then the second envelopes.
-void old_revmodel::runTaps(int band, int frames)
+// The channels a band's taps carry: with the all-passes after the taps, one,
+// or two in the bands beside the first that have a stereo tap.
+int old_revmodel::bandWidthOf(int band) const
 {
-    const int N = stageCount[band];
-    for (int j = 0; j < N; ++j)
-        tapDelay[j][band]->process(tapBuf[j], frames, 0);
-    if (tapAmount > 0) {
-        if (detuneMode <= 1) {
-            // The heads were stepped for the block (stepTapHeads).
-            for (int j = 0; j < N; ++j)
-                tapEnv[j][band]->readHeads(tapBuf[j], tapBuf[j], headPositionsOf(j, band), frames,
+    if (allpassFirst != 0)
+        return channels;
+    bool hasStereoTap = false;
+    for (int j = 0; j < stageCount[band]; ++j)
+        hasStereoTap |= tapFilter[j][band] != nullptr && tapFilter[j][band]->type == 2;
+    return band != 0 && hasStereoTap ? 2 : 1;
+}
+
+// Every tap of every band, each in its own buffers, stage by stage: the
+// delays (reading the block's copy, tapBuf[10], or the upsampled copy of a
+// half-rate band), then the first envelopes (the read heads side by side),
+// then the second envelopes of the bands that run as many frames together.
+void old_revmodel::runTaps(int m)
+{
+    float** copy = tapBuf[10];
+    for (int band = 0; band < bandCount; ++band) {
+        const int N = stageCount[band];
+        const int width = bandWidthOf(band);
+        const bool doubled = band == 2 && halfRate;
+        if (doubled)
+            for (int c = 0; c < width; ++c) {
+                upsampleInto(copy[c], bandTap[band][0][c], m, upBandMemory[c]);
+                for (int j = 1; j < N; ++j)
+                    copyFrames(bandTap[band][j][c], bandTap[band][0][c], 2 * m);
+            }
+        const int fromCopy = doubled ? 0 : width;
+        for (int j = 0; j < N; ++j) {
+            float** buf = bandTap[band][j];
+            const float* from[2] = {fromCopy > 0 ? copy[0] : buf[0], fromCopy > 1 ? copy[1] : buf[1]};
+            tapDelay[j][band]->processFrom(from, buf, doubled ? 2 * m : m);
+        }
+        if (tapAmount <= 0)
+            continue;
+        for (int j = 0; j < N; ++j) {
+            float** buf = bandTap[band][j];
+            if (detuneMode <= 1)
+                // The heads were stepped for the block (stepTapHeads).
+                tapEnv[j][band]->readHeads(buf, buf, headPositionsOf(j, band), doubled ? 2 * m : m,
                                            headSteps[j][band]);
-        } else {
-            for (int j = 0; j < N; ++j)
-                runFirstEnvelope(band, j, tapBuf[j], frames);
+            else
+                runFirstEnvelope(band, j, buf, doubled ? 2 * m : m);
         }
     }
     if (!filterSweepOn)
         return;
-    lfoEnv* mono[maxTaps];
-    lfoEnv* stereo[maxTaps];
-    float** monoBufs[maxTaps];
-    float** stereoBufs[maxTaps];
-    int monoCount = 0, stereoCount = 0;
-    for (int j = 0; j < N; ++j) {
-        lfoEnv* second = tapFilter[j][band];
-        if (second == nullptr)
-            continue;
-        if (second->type == 2) {
-            stereo[stereoCount] = second;
-            stereoBufs[stereoCount++] = tapBuf[j];
-        } else {
-            mono[monoCount] = second;
-            monoBufs[monoCount++] = tapBuf[j];
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool doubled = pass == 1;
+        lfoEnv* mono[maxTaps * maxBands];
+        lfoEnv* stereo[maxTaps * maxBands];
+        float** monoBufs[maxTaps * maxBands];
+        float** stereoBufs[maxTaps * maxBands];
+        int monoCount = 0, stereoCount = 0;
+        for (int band = 0; band < bandCount; ++band) {
+            if ((band == 2 && halfRate) != doubled)
+                continue;
+            for (int j = 0; j < stageCount[band]; ++j) {
+                lfoEnv* second = tapFilter[j][band];
+                if (second == nullptr)
+                    continue;
+                if (second->type == 2) {
+                    stereo[stereoCount] = second;
+                    stereoBufs[stereoCount++] = bandTap[band][j];
+                } else {
+                    mono[monoCount] = second;
+                    monoBufs[monoCount++] = bandTap[band][j];
+                }
+            }
         }
+        const int frames = doubled ? 2 * m : m;
+        lfoEnv::processSMany(stereo, stereoBufs, stereoCount, frames);
+        lfoEnv::processMMany(mono, monoBufs, monoCount, frames);
     }
-    lfoEnv::processSMany(stereo, stereoBufs, stereoCount, frames);
-    lfoEnv::processMMany(mono, monoBufs, monoCount, frames);
 }
 
 void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, float** outs)
@@ -348,24 +391,26 @@ void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, floa
         const int passes = allpassFirst == 0 && channels == 2 ? 2 : 1;
         if (tapAmount > 0 && detuneMode <= 1)
             stepTapHeads(m);
+        // Every tap reads only its own buffer, except the echo taps of
+        // detune mode 4, which read the buffer of the tap before them as the
+        // passes leave it: only these run tap after tap, band after band.
+        const bool tapByTap = detuneMode == 4;
+        if (!tapByTap)
+            runTaps(m);
         for (int band = 2; band >= 0; --band) {
             const int N = stageCount[band];
-            bool hasStereoTap = false;
-            for (int j = 0; j < N; ++j)
-                hasStereoTap |= tapFilter[j][band] != nullptr && tapFilter[j][band]->type == 2;
-            int bandWidth = channels;
-            if (allpassFirst == 0)
-                bandWidth = band != 0 && hasStereoTap ? 2 : w;
+            const int bandWidth = bandWidthOf(band);
 
             int frames = m;
             if (band == 2 && halfRate) {
                 frames = 2 * m;
-                for (int c = 0; c < bandWidth; ++c) {
-                    upsampleInto(copy[c], tapBuf[0][c], m, upBandMemory[c]);
-                    for (int j = 1; j < N; ++j)
-                        copyFrames(tapBuf[j][c], tapBuf[0][c], frames);
-                }
-            } else {
+                if (tapByTap)
+                    for (int c = 0; c < bandWidth; ++c) {
+                        upsampleInto(copy[c], tapBuf[0][c], m, upBandMemory[c]);
+                        for (int j = 1; j < N; ++j)
+                            copyFrames(tapBuf[j][c], tapBuf[0][c], frames);
+                    }
+            } else if (tapByTap) {
                 for (int j = 0; j < N; ++j)
                     for (int c = 0; c < bandWidth; ++c)
                         copyFrames(tapBuf[j][c], copy[c], m);
@@ -378,12 +423,8 @@ void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, floa
             if (toSum)
                 clearBuf(tapBuf[11], channels, frames);
 
-            // Every tap reads only its own buffer, except the echo taps of
-            // detune mode 4, which read the buffer of the tap before them
-            // as the passes leave it: only these run tap after tap.
-            const bool tapByTap = detuneMode == 4;
-            if (!tapByTap)
-                runTaps(band, frames);
+            TapTerm terms[2 * maxTaps];
+            int termCount = 0;
             for (int pass = 0; pass < passes; ++pass)
                 for (int j = 0; j < N; ++j) {
                     lfoEnv* second = tapFilter[j][band];
@@ -391,7 +432,7 @@ void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, floa
                     if (passes == 2 && (pass == 1) != stereoTap)
                         continue;
                     const int width = allpassFirst == 0 && stereoTap ? second->channels : w;
-                    float** buf = tapBuf[j];
+                    float** buf = tapByTap ? tapBuf[j] : bandTap[band][j];
                     const bool gained = !(detuneMode == 3 && (j + 1) % 3 == 0);
                     const float g = band == 0   ? band0Gain * tapGain
                                     : band == 1 ? tapGain * 1.4f
@@ -407,15 +448,15 @@ void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, floa
                             addBufS2X(dest, buf, channels, frames, 0);
                         else
                             addBufS(dest, buf, width, frames, 0);
-                    } else if (gained) {
-                        // The tap x g, added (as scaling it and adding it).
-                        float* from[2] = {buf[0], twice ? buf[0] : buf[1]};
-                        addBufGS(dest, from, twice ? channels : width, frames, g);
                     } else {
-                        float* from[2] = {buf[0], twice ? buf[0] : buf[1]};
-                        addBufS(dest, from, twice ? channels : width, frames, 0);
+                        // The tap x g, added (as scaling it and adding it);
+                        // a tap without a gain, x 1.
+                        terms[termCount++] = {{buf[0], twice ? buf[0] : buf[1]}, twice ? channels : width,
+                                              gained ? g : 1.0f};
                     }
                 }
+            if (termCount > 0)
+                addTapTerms(toSum ? tapBuf[11] : pair, terms, termCount, frames);
         }
     }
 

@@ -89,6 +89,17 @@ old_revmodel::old_revmodel(int rate, int channelCount, int kindSelector)
         headPositions = static_cast<double*>(
             mallocthru(sizeof(double) * maxTaps * maxBands * lfoEnv::headBlock, 0));
     }
+    if (modelKind == 1) {
+        bandTapMemory = fmal(maxBands * maxTaps * 2 * kBlock);
+        std::fill_n(bandTapMemory, maxBands * maxTaps * 2 * kBlock, 0.0f);
+        float* at = bandTapMemory;
+        for (auto& band : bandTap)
+            for (auto& tap : band)
+                for (float*& c : tap) {
+                    c = at;
+                    at += kBlock;
+                }
+    }
     makeNetworkObjects();
     setModel(-1);
     setwet(1);
@@ -384,6 +395,11 @@ void old_revmodel::clean()
     freethru(monoIn);
     freethru(monoOut);
     freethru(headPositions);
+    freethru(bandTapMemory);
+    bandTapMemory = nullptr;
+    for (auto& band : bandTap)
+        for (auto& tap : band)
+            tap[0] = tap[1] = nullptr;
     freethru(combOut);
     freethru(combScratch);
     monoIn = monoOut = nullptr;

@@ -12,6 +12,7 @@
 #include "effects/reverb/delayern.h"
 #include "effects/reverb/lfoEnv.h"
 #include "effects/reverb/old_reverb_cells.h"
+#include "effects/reverb/tapsum.h"
 #include "test_signals.h"
 #include "vector_width.h"
 
@@ -165,15 +166,20 @@ TEST(OldReverbCells, BlocksGiveWhatSamplesGive)
     }
 }
 
+namespace {
+
 // Envelopes run together (processMMany, processSMany) give what each gives on
 // its own: frequency sweeps designed every eighth chunk and about twice a
-// block, pans, a gain through a filter and a bypassed sweep.
-TEST(LfoEnv, ManyTogetherAsEachAlone)
+// block (their LFOs two by two, an odd one alone), pans (some of which reach their targets), a gain through a filter and
+// a bypassed sweep.
+void manyTogether(bool wide)
 {
+    const VectorWidth width(wide);
     struct Setup {
         int channels, filterKind, type;
         double start, range, stepTime;
         bool coarse, bypassed;
+        int shape = 2; // the LFO steps' shape
     };
     const Setup setups[] = {
         {1, 3, 4, 300, 2000, 0.05, true, false}, {1, 3, 4, 50, 800, 0.3, true, false},
@@ -181,6 +187,11 @@ TEST(LfoEnv, ManyTogetherAsEachAlone)
         {1, 1, 4, 5000, 60000, 0.2, false, false}, {1, 3, 4, 400, 500, 0.1, true, true},
         {2, 0, 2, 0.5, 0.6, 0.15, false, false},   {2, 0, 2, 0.32, 0.9, 0.01, false, false},
         {2, 3, 1, 0.8, 0.4, 0.2, false, false},
+        // Slow pans, which catch up with their targets and hold them.
+        {2, 0, 2, 0.5, 0.6, 4.0, false, false},   {2, 0, 2, 0.0, 1.0, 1.5, false, false},
+        // Sweeps whose LFOs rise and fall in ramps.
+        {1, 3, 4, 300, 2000, 0.07, true, false, 0}, {1, 3, 4, 600, 900, 0.04, true, false, 1},
+        {1, 3, 4, 250, 700, 0.09, true, false},
     };
     constexpr int kEnvs = std::size(setups);
     std::vector<lfoEnv*> a, b;
@@ -191,8 +202,8 @@ TEST(LfoEnv, ManyTogetherAsEachAlone)
             e->start = s.start;
             e->range = s.range;
             e->stepCount = 2;
-            e->setLFOStep(0, s.stepTime, s.stepTime, 2);
-            e->setLFOStep(1, 2 * s.stepTime, 2 * s.stepTime, 2);
+            e->setLFOStep(0, s.stepTime, s.stepTime, s.shape);
+            e->setLFOStep(1, 2 * s.stepTime, 2 * s.stepTime, s.shape);
             e->coarseSweep = s.coarse;
             e->amount(1);
             if (s.filterKind != 0)
@@ -250,4 +261,49 @@ TEST(LfoEnv, ManyTogetherAsEachAlone)
         delete e;
     for (lfoEnv* e : b)
         delete e;
+}
+
+} // namespace
+
+TEST(LfoEnv, ManyTogetherAsEachAlone)
+{
+    for (bool wide : vectorWidths()) {
+        SCOPED_TRACE(wide ? "four pans to a vector" : "two pans to a vector");
+        manyTogether(wide);
+    }
+}
+
+// A band's taps added at once give what adding them one after the other
+// gives, sample for sample: one- and two-channel taps, a tap read into both
+// channels, a tap without a gain, and block lengths that leave a tail.
+TEST(TapSum, AtOnceAsTapAfterTap)
+{
+    constexpr int kTaps = 9;
+    std::vector<std::vector<float>> taps;
+    for (int k = 0; k < 2 * kTaps; ++k)
+        taps.push_back(uniformNoise(128, 31 + k, 0.7f));
+    for (bool wide : vectorWidths()) {
+        SCOPED_TRACE(wide ? "eight frames to a vector" : "term by term");
+        const VectorWidth width(wide);
+        for (int frames : {128, 61, 7}) {
+            std::vector<TapTerm> terms;
+            for (int k = 0; k < kTaps; ++k) {
+                const bool both = k % 3 == 1; // one channel read into both
+                terms.push_back({{taps[2 * k].data(), both ? taps[2 * k].data() : taps[2 * k + 1].data()},
+                                 k % 4 == 3 ? 1 : 2, k == 5 ? 1.0f : 0.37f + 0.11f * static_cast<float>(k)});
+            }
+            std::vector<float> got[2] = {uniformNoise(frames, 5, 0.3f), uniformNoise(frames, 6, 0.3f)};
+            std::vector<float> want[2] = {got[0], got[1]};
+            float* dest[2] = {got[0].data(), got[1].data()};
+            addTapTerms(dest, terms.data(), kTaps, frames);
+            for (const TapTerm& t : terms)
+                for (int c = 0; c < t.width; ++c)
+                    for (int i = 0; i < frames; ++i)
+                        want[c][static_cast<size_t>(i)] += t.from[c][i] * t.gain;
+            for (int c = 0; c < 2; ++c)
+                for (int i = 0; i < frames; ++i)
+                    ASSERT_EQ(got[c][static_cast<size_t>(i)], want[c][static_cast<size_t>(i)])
+                        << "channel " << c << ", frame " << i << " of " << frames;
+        }
+    }
 }

@@ -87,3 +87,37 @@ TEST(Delayern, CountersPastTwoToThe31KeepTheDelay)
     for (int i = 0; i < 512; ++i)
         ASSERT_EQ(out[i], static_cast<float>(256 + i - 100)) << i;
 }
+
+// Reading from a separate input gives what delaying a copy of it in place
+// gives, through the build-up, the steady delay and a cut backlog; the
+// second channel may be delayed in place beside it.
+TEST(Delayern, FromASeparateInputAsInPlace)
+{
+    delayern inPlace(2), apart(2);
+    for (delayern* d : {&inPlace, &apart}) {
+        d->setDelayInit(300, 64);
+        d->setDelay(150, 64);
+    }
+    int next = 0;
+    for (int block = 0; block < 12; ++block) {
+        const int n = block % 3 == 0 ? 64 : 37;
+        if (block == 7)
+            for (delayern* d : {&inPlace, &apart})
+                d->setDelay(40, 64);
+        std::vector<float> input(n), a0(n), a1(n), b0(n), b1(n);
+        for (int i = 0; i < n; ++i) {
+            input[i] = static_cast<float>(next);
+            a1[i] = b1[i] = static_cast<float>(-next++);
+        }
+        a0 = input;
+        b0.assign(n, 99.0f);
+        float* a[2] = {a0.data(), a1.data()};
+        float* b[2] = {b0.data(), b1.data()};
+        inPlace.process(a, n, 0);
+        const float* from[2] = {input.data(), b1.data()};
+        apart.processFrom(from, b, n);
+        ASSERT_EQ(a0, b0) << "block " << block;
+        ASSERT_EQ(a1, b1) << "block " << block;
+        ASSERT_EQ(inPlace.written - inPlace.read, apart.written - apart.read);
+    }
+}

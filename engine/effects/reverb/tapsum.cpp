@@ -1,0 +1,68 @@
+#include "effects/reverb/tapsum.h"
+
+#include "core/widevectors.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TAPSUM_WIDE __attribute__((target("avx2")))
+#endif
+
+namespace {
+
+constexpr int kMostTerms = 32;
+
+// The terms that reach channel c.
+int termsOf(const TapTerm* terms, int count, int c, const float** from, float* gains)
+{
+    int here = 0;
+    for (int t = 0; t < count && here < kMostTerms; ++t)
+        if (c < terms[t].width) {
+            from[here] = terms[t].from[c];
+            gains[here++] = terms[t].gain;
+        }
+    return here;
+}
+
+#if defined(TAPSUM_WIDE)
+// d + x0 g0 + x1 g1 + ... in that order, eight frames at a time (a product and
+// a sum per term, no fused multiply-add, as the term-by-term loop).
+TAPSUM_WIDE void sumWide(float* d, const float* const* from, const float* gains, int here, int frames)
+{
+    int i = 0;
+    for (; i + 8 <= frames; i += 8) {
+        __m256 sum = _mm256_loadu_ps(d + i);
+        for (int t = 0; t < here; ++t)
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu_ps(from[t] + i), _mm256_set1_ps(gains[t])));
+        _mm256_storeu_ps(d + i, sum);
+    }
+    for (; i < frames; ++i) {
+        float sum = d[i];
+        for (int t = 0; t < here; ++t)
+            sum += from[t][i] * gains[t];
+        d[i] = sum;
+    }
+}
+#endif
+
+} // namespace
+
+void addTapTerms(float** dest, const TapTerm* terms, int count, int frames)
+{
+    for (int c = 0; c < 2; ++c) {
+        const float* from[kMostTerms];
+        float gains[kMostTerms];
+        const int here = termsOf(terms, count, c, from, gains);
+        if (here == 0)
+            continue;
+        float* d = dest[c];
+#if defined(TAPSUM_WIDE)
+        if (simd::wide()) {
+            sumWide(d, from, gains, here, frames);
+            continue;
+        }
+#endif
+        for (int t = 0; t < here; ++t)
+            for (int i = 0; i < frames; ++i)
+                d[i] += from[t][i] * gains[t];
+    }
+}
