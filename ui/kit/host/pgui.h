@@ -141,8 +141,12 @@ public:
     virtual void reducewhtoFit();
     virtual void RefreshAll();
     virtual void RefreshScreen() {}
-    virtual void RemoveEffects();
-    virtual void RemoveEffects_Arr(std::vector<platform::Ref<effe>>& units);
+    // Withdraws the effect displays at the start of a layout pass: their
+    // controls leave the registries and the focus, and their units are
+    // parked (mode 0) or their displays released (mode 1).
+    virtual void RemoveEffects(std::int64_t mode);
+    // Removes the effect controls (effectTag 1) from the list.
+    virtual void RemoveEffects_Arr(std::vector<platform::Ref<sc>>& list);
     virtual void Removefocus();
     virtual bool Removefocus(std::int64_t mode);
     virtual void ReOpen();
@@ -176,7 +180,9 @@ public:
     virtual void unlock();
     QWidget* windowm() override;
     virtual void SetHeightBy(std::int64_t amount);
-    virtual void pressBtn(const QString& name);
+    // Presses the visible top-level button at the index, counted from the
+    // left.
+    virtual void pressBtn(std::int64_t index);
     // Registers a control whose redraw the refresh-rate limit held back, once.
     virtual void refreshrateItemAdd(const platform::Ref<sc>& control);
     // Serves the held-back redraws, the oldest first.

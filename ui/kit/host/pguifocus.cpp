@@ -1,15 +1,22 @@
 // The window's one focus record and how it moves (a control's own request,
-// a press, window code, Tab), the bookkeeping of a press, and the start of
-// an internal drag with its drop target.
+// a press, window code, Tab), the bookkeeping of a press, a button pressed
+// by its position, and the start of an internal drag with its drop target.
 #include "ui/kit/host/pgui.h"
 
 #include "platform/exceptions.h"
+#include "platform/gui/cursor.h"
+#include "ui/kit/controls/fourmodebuttonra.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/skin/dragpicture.h"
 #include "ui/kit/widgets/editfieldsc.h"
+#include "ui/kit/widgets/genbutsc.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
+
+#include <QWidget>
+
+#include <algorithm>
 
 using platform::Ref;
 
@@ -120,3 +127,32 @@ void pgui::SetCurrentDragTarget(const Ref<sc>& control, std::int64_t x, std::int
 }
 
 void pgui::Event_DUseDragItem(const Ref<InternalDragItem>& item) { CurrentDragItem = item; }
+
+void pgui::pressBtn(std::int64_t index)
+{
+    if (!Constructed)
+        return;
+    std::vector<Ref<sc>> buttons;
+    for (const Ref<sc>& c : Controls)
+        if (c->s_Visibleget() && (platform::IsA<fourmodebuttonRA>(c) || platform::IsA<genbutsc>(c)))
+            buttons.push_back(c);
+    std::stable_sort(buttons.begin(), buttons.end(), [](const Ref<sc>& a, const Ref<sc>& b) { return a->lef < b->lef; });
+    if (index < 0 || index >= std::int64_t(buttons.size()))
+        return;
+    const Ref<sc>& button = buttons[std::size_t(index)];
+    if (auto four = std::dynamic_pointer_cast<fourmodebuttonRA>(button.shared()))
+        four->press();
+    else if (auto standard = std::dynamic_pointer_cast<genbutsc>(button.shared()))
+        standard->press();
+}
+
+void pgui::ButtonPressed(const QString& name) { buttonpressede(name); }
+
+bool pgui::CommandClick() const { return LastModifierkey == 1; }
+
+void pgui::MouseCursor(const QString& controlName, platform::cursor::Shape cursor)
+{
+    MouseCursorOwner = controlName;
+    if (QWidget* view = canvasIfMade())
+        platform::cursor::Set(*view, cursor);
+}

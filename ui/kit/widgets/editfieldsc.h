@@ -9,6 +9,10 @@
 class editfieldsc : public sc {
 public:
     editfieldsc() { s_AcceptFocus = true; }
+    // The edit verbs; the edit field's text handling gives them their work.
+    virtual void SelectAll() {}
+    virtual void Copy() {}
+    virtual void Paste() {}
 };
 
 class plistertsyd : public sc {

@@ -108,7 +108,8 @@ void windowm::keyPressEvent(QKeyEvent* event)
 {
     const QString key = platform::keys::Text(*event);
     event->accept();
-    if (key.isEmpty())
+    // A canvas with the focus has had the key already.
+    if (key.isEmpty() || dynamic_cast<canvasview*>(focusWidget()))
         return;
     const Ref<pgui> host = nativeControlHasFocus() ? nullptr : pg();
     if (host)

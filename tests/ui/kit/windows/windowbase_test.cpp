@@ -206,6 +206,12 @@ TEST_F(WindowBase, KeysAndWheelGoToTheFirstHostCanvas)
     w.setFocus();
     QTest::keyClick(&w, Qt::Key_X);
     EXPECT_EQ(log, QStringList({"focused:key:x"}));
+    // A key the focused canvas does not take is not handed to it again.
+    log.clear();
+    canvas->Removefocus();
+    canvas->canvas()->setFocus();
+    QTest::keyClick(canvas->canvas(), Qt::Key_Y);
+    EXPECT_EQ(log, QStringList({"window:keydownp:y"}));
 
     auto turn = [&w] {
         QWheelEvent e(QPointF(10, 10), w.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
