@@ -9,6 +9,7 @@
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/skin/dragpicture.h"
 #include "ui/kit/widgets/editfieldsc.h"
+#include "ui/kit/widgets/plistertsyd.h"
 #include "ui/kit/widgets/genbutsc.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/lists/songlistsc.h"

@@ -1,6 +1,6 @@
-// The kinds of control that the focus and the edit verbs tell apart, as far
-// as they go yet: the edit field, which keeps its focus while the window
-// takes it away, and the list holder, whose hosted list may be a song list.
+// The edit field, as far as the focus and the edit verbs need it: it keeps
+// its focus while the window takes it away, and takes Select All, Copy and
+// Paste.
 #pragma once
 
 #include "platform/ref.h"
@@ -13,10 +13,4 @@ public:
     virtual void SelectAll() {}
     virtual void Copy() {}
     virtual void Paste() {}
-};
-
-class plistertsyd : public sc {
-public:
-    // The hosted list.
-    platform::Ref<platform::Object> Item;
 };

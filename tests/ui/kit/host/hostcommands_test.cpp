@@ -8,6 +8,7 @@
 #include "ui/kit/controls/fourmodebuttonra.h"
 #include "ui/kit/uiclasses.h"
 #include "ui/kit/widgets/editfieldsc.h"
+#include "ui/kit/widgets/plistertsyd.h"
 #include "ui/kit/widgets/genbutsc.h"
 #include "ui/main/maw.h"
 
@@ -92,6 +93,14 @@ TEST_F(Commands, EditVerbsGoToTheFocusedControlOfAKindThatTakesThem)
     other->SetFocusUp();
     canvas->menuEditSelectAll();
     EXPECT_TRUE(log.isEmpty());
+
+    // The window's own requests do not take the focus from an edit field.
+    field->SetFocusUp();
+    EXPECT_FALSE(canvas->Removefocus(1));
+    EXPECT_EQ(canvas->focusedcontrol(), Ref<sc>(field));
+    EXPECT_TRUE(canvas->Removefocus(0));
+    EXPECT_FALSE(canvas->focusedcontrol());
+    EXPECT_FALSE(field->HasFocus);
 }
 
 TEST_F(Commands, ButtonsArePressedByTheirPlaceFromTheLeft)
