@@ -43,7 +43,8 @@ extern bool conv_unloadrightaway;
 extern int settings_loaduncompressedfilestomemory;
 extern int settings_mono_autogain;
 extern bool multipleconversionthreads_enabled;
-extern int debug_convs_created;
+// Readers alive (created minus deleted), on any thread.
+extern std::atomic<int> debug_convs_created;
 // The longest recording in frames. A recording's float file then stays below
 // 4 GiB, so the 32-bit sizes of a WAV header can describe it.
 extern const int recmaxlength;

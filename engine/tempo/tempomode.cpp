@@ -5,7 +5,7 @@
 #include "tempo/tempomode_stretcher.h"
 #include "vorta.h"
 
-int debug_tempomodes_created = 0;
+std::atomic<int> debug_tempomodes_created{0};
 double apgainsl_set = 0;
 bool fadedPause_set = false;
 
