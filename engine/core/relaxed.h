@@ -7,6 +7,7 @@
 #pragma once
 
 #include <atomic>
+#include <type_traits>
 
 template <class T>
 class Relaxed {
@@ -17,6 +18,7 @@ public:
 
     operator T() const { return v_.load(std::memory_order_relaxed); }
     T load() const { return v_.load(std::memory_order_relaxed); }
+    T operator->() const requires std::is_pointer_v<T> { return load(); }
     Relaxed& operator=(T value)
     {
         v_.store(value, std::memory_order_relaxed);

@@ -115,7 +115,7 @@ void SC::transitionChainStep(int frames, const double bpm[2], const double befor
                 const double f = static_cast<double>(done) / frames;
                 transitionParams->position = before[d] * (1 - f) + after[d] * f;
                 chain->transParams(nowPlaying ? 1 : 0, transitionParams, fileRate[d],
-                                   player != nullptr ? player->fadeInStart : 0.0, 0, 0.0f);
+                                   player != nullptr ? player->fadeInStart.load() : 0.0, 0, 0.0f);
                 if (player != nullptr)
                     player->setEffParams(chain, slot, apply);
                 chain->bypassDry(false);

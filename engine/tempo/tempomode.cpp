@@ -234,6 +234,8 @@ bool tempoMode::idleOK() const
 
 bool tempoMode::pauseDone() const
 {
+    // The application's mode change rebuilds the unit under its lock.
+    MutLock hold(mtx);
     return resetDone == 1 || mode == -1 || pauseGain == 0;
 }
 
