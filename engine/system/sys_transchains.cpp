@@ -20,10 +20,10 @@ constexpr int kStep = 64; // frames between automation evaluations
 void chainTailPhase(effChain* chain, bool ringOut)
 {
     if (!ringOut) {
-        chain->tailActive = false;
+        chain->setTailActive(false);
         chain->tailRemaining = 0;
-    } else if (!chain->tailActive) {
-        chain->tailActive = true;
+    } else if (!chain->tailActive()) {
+        chain->setTailActive(true);
         chain->tailCalc(2);
     }
 }
@@ -155,11 +155,10 @@ void SC::retireTail(int deck, int slot, int place)
 {
     effChain*& held = tailChains[deck][slot][place];
     effChain* chain = held;
-    if (!chain->deletePending) {
+    if (!chain->finishTail()) {
         // Still the application's: only its tail ends. That frees nothing,
         // since the chain keeps its own reference on each of its effects.
         held = nullptr;
-        chain->tailCalc(1);
         return;
     }
     for (std::atomic<effChain*>& entry : finishedTails)
