@@ -174,7 +174,11 @@ void tripleq::process(float** buffers, unsigned frames)
 
 void tripleq::processSub(float** buffers, unsigned frames)
 {
-    updateparams(false);
+    if (instantRequested.exchange(false, std::memory_order_acquire)) {
+        instantGain();
+    } else {
+        updateparams(false);
+    }
     const bool flat = neutral();
     const int n = static_cast<int>(frames);
     if (tripleq_bandsplit && ownsSplit) {
