@@ -10,6 +10,7 @@
 #include "model/lists/sourceplaylists.h"
 #include "model/songs/dcst.h"
 #include "model/songs/notes.h"
+#include "ui/kit/platform/mbsrep.h"
 
 using platform::Dictionary;
 using platform::New;
@@ -20,7 +21,7 @@ void App::AfterActivate()
 {
     using namespace Globals;
     Prefs = New<pprefs>();
-    DoubleClickTime = 16;
+    DoubleClickTime = mbsrep::GetDoubleClickIntervalMBSv();
     for (platform::Ref<Dictionary>* dict :
          {&MIDIDict, &itunestrackdict, &itunesiddict, &browserpositiondict, &BevelCacheDict, &SimulateKeyDict,
           &SongZembrioDataDict, &FolderItemToPlaylistDict, &Structures::CacheDict, &ColumnSortingDict[0],

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/ref.h"
+#include "ui/kit/platform/applicationb.h"
 
 #include <QString>
 
@@ -12,9 +13,12 @@
 
 class notesCont;
 
-class App {
+class App : public applicationb {
 public:
     App();
+
+    // Whether the application is the active one (applicationb).
+    bool frontMostt() const { return frontmostmbsv(); }
 
     // The start-up step after activation: makes the settings object, the
     // lookup dictionaries, the column sorting dictionaries and the grouping
@@ -85,6 +89,9 @@ public:
     bool isFirstStart = false; // this start reads the factory defaults
     // Set by the last step of the start-up chain.
     bool LaunchFinished = false;
+    // Set by the application's deactivate event, cleared by its activate
+    // event.
+    bool AppLostFocus = false;
     // The application's notes.
     platform::Ref<notesCont> notescontp;
 };

@@ -1,14 +1,21 @@
-// The mixer pass (SC::outputMake on 256-frame blocks) with 0, 2 and 5
-// playing decks, each with its equaliser at work, and the master equaliser,
-// multiband limiter, levellers and limiter on: median and 99.9th percentile
-// of the time per block beside the block's real-time length. And a 2-deck
-// automix bounce of five minutes of music-like audio (tone mixtures with
-// drum-like clicks), as rendered seconds per wall-clock second.
+// The mixer pass (SC::outputMake on blocks of 256 or 64 frames) with 0, 2
+// and 5 playing decks, each with its equaliser at work, and the master
+// equaliser, multiband limiter, levellers and limiter on: median and 99.9th
+// percentile of the time per block beside the block's real-time length. The
+// fixed cost of a block: two systems alike render the same audio, one in a
+// 256-frame block, the other in four of 64, paired in every iteration; the
+// median of (4 x t64 - t256) / 3 is what a block costs beyond its frames.
+// And a 2-deck automix bounce of five minutes of music-like audio (tone
+// mixtures with drum-like clicks), as rendered seconds per wall-clock second
+// and per second of the process's CPU time (all its threads).
+//
+//   build/bench/mix_bench --benchmark_filter=automix
 //
 // The generated files and the engine's temporary files go into a folder of
 // their own under /tmp, removed when the benchmark ends.
 
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -33,7 +40,6 @@
 namespace {
 
 constexpr int kRate = 44100;
-constexpr int kBlock = 256;
 
 using Clock = std::chrono::steady_clock;
 
@@ -87,60 +93,131 @@ std::string musicFile(const std::string& name, double seconds, double root)
     return path;
 }
 
+// A system with the master chain of the pass at work and `count` playing
+// decks on files long enough for `frames` of output.
+struct PassSystem {
+    PassSystem(int count, double frames, const std::string& tag)
+    {
+        sc = systemWithoutStream(2, 0, -1);
+        SoundSystem_SetMasterLevel(sc, 1);
+        SoundSystem_SetLimiterActive(sc, true);
+        SoundSystem_SettripleqGain(sc, 0, false, true, 0.65f);
+        SoundSystem_SettripleqGain(sc, 3, false, true, 0.4f);
+        const double seconds = frames / kRate + 5;
+        for (int d = 0; d < count; ++d) {
+            Deck deck = deckOnFile(musicFile(tag + "_" + std::to_string(d), seconds, 196 + 30 * d));
+            if (deck.player == nullptr) {
+                ok = false;
+                return;
+            }
+            SettripleqGain(deck.player, 0, false, true, 0.3f);
+            SettripleqGain(deck.player, 2, false, true, 0.7f);
+            SC_setpplaSetting(sc, kSlots[d], &settings[d]);
+            SoundSystem_SetDeckStructure(sc, kSlots[d], deck.player);
+            player_controls(deck.player, 1, 0, 0, 0);
+            decks.push_back(deck);
+        }
+        SoundSystem_SetNowPlaying(sc, 0);
+    }
+    ~PassSystem()
+    {
+        for (size_t d = 0; d < decks.size(); ++d)
+            SoundSystem_ClearDeckStructure(sc, kSlots[d]);
+        endSystem(sc);
+        for (Deck& deck : decks)
+            deleteDeck(deck);
+    }
+    // The fill thread's work, outside the measured pass.
+    void fill()
+    {
+        for (Deck& deck : decks)
+            for (int i = 0; i < 32 && deck.player->fill(false); ++i) {
+            }
+    }
+    double timedBlock(int frames)
+    {
+        const auto start = Clock::now();
+        sc->outputMake(nullptr, frames);
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+    static constexpr int kSlots[5] = {0, 1, 15, 16, 17};
+    SC* sc;
+    pplaSetting settings[5];
+    std::vector<Deck> decks;
+    bool ok = true;
+};
+
+// CPU time of every thread of the process: the bounce runs on one engine
+// thread while the others mostly sleep.
+double processSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+double quantile(std::vector<double> values, double q)
+{
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<size_t>(values.size() * q))];
+}
+
+// Arguments: decks, frames per block.
 void mixerPass(benchmark::State& state)
 {
     setUp();
     const int count = static_cast<int>(state.range(0));
-    SC* sc = systemWithoutStream(2, 0, -1);
-    SoundSystem_SetMasterLevel(sc, 1);
-    SoundSystem_SetLimiterActive(sc, true);
-    SoundSystem_SettripleqGain(sc, 0, false, true, 0.65f);
-    SoundSystem_SettripleqGain(sc, 3, false, true, 0.4f);
-    const int slots[5] = {0, 1, 15, 16, 17};
-    pplaSetting settings[5];
-    std::vector<Deck> decks;
-    for (int d = 0; d < count; ++d) {
-        Deck deck = deckOnFile(musicFile("pass_" + std::to_string(d), 65, 196 + 30 * d));
-        if (deck.player == nullptr) {
-            state.SkipWithError("a deck's file did not decode");
-            return;
-        }
-        SettripleqGain(deck.player, 0, false, true, 0.3f);
-        SettripleqGain(deck.player, 2, false, true, 0.7f);
-        SC_setpplaSetting(sc, slots[d], &settings[d]);
-        SoundSystem_SetDeckStructure(sc, slots[d], deck.player);
-        player_controls(deck.player, 1, 0, 0, 0);
-        decks.push_back(deck);
+    const int block = static_cast<int>(state.range(1));
+    PassSystem pass(count, static_cast<double>(state.max_iterations) * block, "pass");
+    if (!pass.ok) {
+        state.SkipWithError("a deck's file did not decode");
+        return;
     }
-    SoundSystem_SetNowPlaying(sc, 0);
-
     std::vector<double> times;
     for (auto _ : state) {
-        // The fill thread's work, outside the measured pass.
-        for (Deck& deck : decks)
-            for (int i = 0; i < 32 && deck.player->fill(false); ++i) {
-            }
-        const auto start = Clock::now();
-        sc->outputMake(nullptr, kBlock);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        pass.fill();
+        const double seconds = pass.timedBlock(block);
         state.SetIterationTime(seconds);
         times.push_back(seconds);
     }
-    std::sort(times.begin(), times.end());
-    const double realTime = static_cast<double>(kBlock) / kRate;
-    const double median = times[times.size() / 2];
-    const double p999 = times[std::min(times.size() - 1, times.size() * 999 / 1000)];
+    const double realTime = static_cast<double>(block) / kRate;
+    const double median = quantile(times, 0.5), p999 = quantile(times, 0.999);
     state.counters["median_us"] = median * 1e6;
     state.counters["p99.9_us"] = p999 * 1e6;
     state.counters["block_us"] = realTime * 1e6;
     state.counters["median_of_block"] = median / realTime;
     state.counters["p99.9_of_block"] = p999 / realTime;
+}
 
-    for (int d = 0; d < count; ++d)
-        SoundSystem_ClearDeckStructure(sc, slots[d]);
-    endSystem(sc);
-    for (Deck& deck : decks)
-        deleteDeck(deck);
+// Argument: decks. Each iteration renders 256 frames on each of two systems
+// alike: in one block on the first, in four blocks of 64 on the second.
+void fixedBlockCost(benchmark::State& state)
+{
+    setUp();
+    const int count = static_cast<int>(state.range(0));
+    const double frames = static_cast<double>(state.max_iterations) * 256;
+    PassSystem whole(count, frames, "whole"), quarters(count, frames, "quarters");
+    if (!whole.ok || !quarters.ok) {
+        state.SkipWithError("a deck's file did not decode");
+        return;
+    }
+    std::vector<double> fixed, t256, t64;
+    for (auto _ : state) {
+        whole.fill();
+        quarters.fill();
+        const double one = whole.timedBlock(256);
+        double four = 0;
+        for (int q = 0; q < 4; ++q)
+            four += quarters.timedBlock(64);
+        state.SetIterationTime(one + four);
+        t256.push_back(one);
+        t64.push_back(four / 4);
+        fixed.push_back((four - one) / 3);
+    }
+    state.counters["fixed_per_block_us"] = quantile(fixed, 0.5) * 1e6;
+    state.counters["median_256_us"] = quantile(t256, 0.5) * 1e6;
+    state.counters["median_64_us"] = quantile(t64, 0.5) * 1e6;
 }
 
 void automixBounce(benchmark::State& state)
@@ -167,15 +244,18 @@ void automixBounce(benchmark::State& state)
         player_controls(a.player, 1, 0, 0, 0);
 
         const auto start = Clock::now();
+        const double cpuStart = processSeconds();
         SoundSystem_SetBounceMode(sc, true);
         waitUntil([&] { return SoundSystem_TransitionDone(sc); }, 600);
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        const double cpu = processSeconds() - cpuStart;
         const float measured = SC_BounceRate(sc);
         SoundSystem_SetBounceMode(sc, false);
         const double rendered = static_cast<double>(SoundSystem_GetRecordPosition(sc)) / kRate;
         state.SetIterationTime(wall);
         state.counters["rendered_s"] = rendered;
         state.counters["rendered_s_per_s"] = rendered / wall;
+        state.counters["rendered_s_per_cpu_s"] = rendered / cpu;
         state.counters["engine_bounce_rate"] = measured;
 
         if (convs* recording = SoundSystem_RecordStop(sc))
@@ -189,5 +269,11 @@ void automixBounce(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(mixerPass)->Arg(0)->Arg(2)->Arg(5)->Iterations(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(automixBounce)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(mixerPass)
+    ->ArgNames({"decks", "frames"})
+    ->ArgsProduct({{0, 2, 5}, {256, 64}})
+    ->Iterations(20000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(fixedBlockCost)->ArgName("decks")->Arg(0)->Arg(2)->Iterations(20000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(automixBounce)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);

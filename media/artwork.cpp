@@ -5,7 +5,7 @@
 #include "app/records/bmstream.h"
 #include "platform/text.h"
 #include "platform/thread.h"
-#include "ui/kit/mbsrep.h"
+#include "ui/kit/platform/mbsrep.h"
 #include "ui/kit/gfx/pocture.h"
 
 #include <optional>

@@ -126,4 +126,13 @@ void YieldToNextThread()
         AppLock::instance().yield(*self);
 }
 
+void SleepYielding(int ms)
+{
+    const std::chrono::milliseconds time(std::max(ms, 0));
+    if (detail::Participant* self = AppLock::current())
+        AppLock::instance().sleep(*self, time, false);
+    else
+        std::this_thread::sleep_for(time);
+}
+
 } // namespace platform

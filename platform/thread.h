@@ -74,4 +74,9 @@ private:
 // Does nothing on other threads.
 void YieldToNextThread();
 
+// A pause of ms milliseconds during which the others run: a body sleeps, the
+// main thread gives the application lock up for the time, any other thread
+// just sleeps. A yield point.
+void SleepYielding(int ms);
+
 } // namespace platform

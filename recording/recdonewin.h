@@ -11,6 +11,7 @@
 #include "platform/ref.h"
 #include "ui/kit/recsettings.h"
 #include "ui/kit/sc.h"
+#include "ui/kit/widgets/dtprogressbarsc.h"
 
 #include <QList>
 #include <QString>
@@ -54,6 +55,21 @@ public:
         openWindows().removeAll(self);
     }
 
+    // Whether the window is open: built and not closed since.
+    bool isOpen() const
+    {
+        for (const platform::Ref<RecDoneWin>& window : openWindows()) {
+            if (window.get() == this)
+                return true;
+        }
+        return false;
+    }
+    // The progress bar of the processing under way, or nothing.
+    platform::Ref<dtProgressBarsc> OpenProgress() const { return progressControl; }
+    // After a failed processing run: stops the play timer and restores the
+    // window's and the editor's state, which come with the drawn window.
+    virtual void processfailed() {}
+
     // The review windows open now.
     static QList<platform::Ref<RecDoneWin>>& openWindows()
     {
@@ -61,6 +77,7 @@ public:
         return windows;
     }
 
+    platform::Ref<dtProgressBarsc> progressControl;
     // The reader the window holds, null once closed.
     convs* handle = nullptr;
     bool constructed = false;

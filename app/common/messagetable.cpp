@@ -3,7 +3,7 @@
 #include "app/files/folders.h"
 #include "app/files/foitem.h"
 #include "platform/text.h"
-#include "ui/kit/textinputstreamfo.h"
+#include "ui/kit/resources/textinputstreamfo.h"
 
 using platform::Dictionary;
 using platform::Ref;

@@ -5,7 +5,7 @@
 #include "app/files/foitem.h"
 #include "app/settings/prefmo.h"
 #include "platform/text.h"
-#include "ui/kit/textinputstreamfo.h"
+#include "ui/kit/resources/textinputstreamfo.h"
 #include "ui/lists/plitlivie.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "platform/softlib.h"
 #include "platform/thread.h"
 #include "platform/usercancel.h"
-#include "ui/kit/mbsrep.h"
+#include "ui/kit/platform/mbsrep.h"
 #include "vorta.h"
 
 #include <new>

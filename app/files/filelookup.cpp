@@ -7,7 +7,8 @@
 #include "model/songs/song.h"
 #include "platform/text.h"
 #include "platform/volumes.h"
-#include "ui/kit/mbsrep.h"
+#include "ui/kit/platform/cfurlmbsv.h"
+#include "ui/kit/platform/mbsrep.h"
 #include "ui/library/itunesrelocatemod.h"
 
 #include <QDir>

@@ -5,11 +5,11 @@
 #include "app/system/systemqueries.h"
 #include "platform/text.h"
 #include "platform/thread.h"
-#include "ui/kit/fomodule.h"
+#include "ui/kit/resources/fomodule.h"
 #include "platform/gui/picture.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/picturecreation.h"
-#include "ui/kit/textinputstreamfo.h"
+#include "ui/kit/resources/textinputstreamfo.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -34,21 +34,6 @@
 using platform::FolderItem;
 using platform::Ref;
 
-namespace prefmo {
-
-QString alphas(const QString& text)
-{
-    QString letters;
-    for (const QChar c : text) {
-        const QChar lower = c.toLower();
-        if ((lower >= QLatin1Char('a') && lower <= QLatin1Char('z')) || lower == QChar(0xE4) || lower == QChar(0xF6))
-            letters.append(c);
-    }
-    return letters;
-}
-
-} // namespace prefmo
-
 namespace Globals {
 
 Ref<plitli> Newlastimportplaylist()

@@ -24,9 +24,6 @@ inline platform::Ref<plitlivie> duplTempListView;
 // total seconds; kept in library 0's file of the song database.
 inline double lastXMLdate_totalseconds = 0;
 
-// The text reduced to its letters a to z, ä and ö in either case.
-QString alphas(const QString& text);
-
 } // namespace prefmo
 
 namespace PlaylistViews {

@@ -1,7 +1,7 @@
 #include "app/records/records.h"
 
 #include "app/records/storedtext.h"
-#include "ui/kit/mbsrep.h"
+#include "ui/kit/platform/mbsrep.h"
 #include "ui/kit/gfx/pocture.h"
 
 #include <QtGlobal>

@@ -6,7 +6,7 @@
 #include "app/records/records.h"
 #include "app/settings/prefmo.h"
 #include "platform/textstream.h"
-#include "ui/kit/fomodule.h"
+#include "ui/kit/resources/fomodule.h"
 
 using platform::FolderItem;
 using platform::Ref;

@@ -1,8 +1,10 @@
-// Settings support: the settings folder of the running version, the
-// factory-default settings groups among the resources, and the display
-// switches that the applied settings set.
+// Settings support: the settings folders
+// (app/settings/folders/settingsfolders.h), the text helpers
+// (app/common/prefmotext.h), and the values that the applied settings set.
 #pragma once
 
+#include "app/common/prefmotext.h"
+#include "app/settings/folders/settingsfolders.h"
 #include "platform/date.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
@@ -20,38 +22,11 @@ class plit;
 
 namespace prefmo {
 
-// Kind 0: the settings folder of the running program version,
-// "vers_<major>_<minor>_<patch>" inside "<user-data name> settings" in the
-// user's preferences folder; both are made when missing. Nothing for any other
-// kind, and when the system names no preferences folder.
-platform::Ref<platform::FolderItem> GetSettingsFolder(int kind);
-
-// The folder's child of that name, made as a folder when it does not exist.
-platform::Ref<foitem> childAF(const platform::Ref<foitem>& folder, const QString& name);
-
-// The folder of the factory-default settings group in force, which readers
-// of settings use in place of the settings folder; none in normal operation.
-extern platform::Ref<foitem> prefFiletemp;
-// Puts the named group in force (on), or none (off).
-void defprefreader(bool on, const QString& name);
-// A factory-default settings group: the entry of that name ("main" for the
-// empty name) in the resource folder "defaults". An entry of one child is
-// that child; otherwise its child "main1" on a screen wider than 1599
-// pixels, else "main2". None when there is no such folder or child.
-platform::Ref<foitem> prefFileTempG(const QString& name);
-
 // The two lists of grouping names the song lists offer, and the folders
 // whose applications the application-launch menu offers; none until the
 // settings are read, which always leave a list in each.
 extern std::array<platform::Ref<groupingTypeS>, 2> groupingTypesp;
 extern std::array<platform::Ref<groupingTypeS>, 1> applaunchp;
-
-// Whether the text is exactly one of the digits "0" to "9".
-bool isNum(const QString& text);
-
-// The next control identifier: the counter newscidp, raised first.
-std::int64_t newscid();
-extern std::int64_t newscidp;
 
 // Forgets which once-texts were shown, so that each shows again.
 void messBReset();
@@ -89,14 +64,6 @@ extern std::int64_t defsearpre;
 extern platform::Date pdateNow;
 void pDateNowUpdate();
 
-// The duration group of a length: its whole minutes right-aligned in three
-// places ("  5", " 42", "123"), so that groups sort as numbers.
-QString duration2Group(double seconds);
-
-// The empty text for 0; "44.1 kHz", "48 kHz", "96 kHz", "192 kHz" for those
-// rates; otherwise the kilohertz, whole or with one decimal, and " kHz".
-QString formatsamplerate(std::int64_t rate);
-
 // Mode 0: the song's location becomes the item's URL path (a folder's ending
 // in "/"), which also sets its file name. Other modes do nothing.
 void setpath(Song& song, const platform::Ref<platform::FolderItem>& item, std::int64_t mode);
@@ -128,10 +95,6 @@ std::int64_t convlistAsNumItems(std::int64_t index);
 // and sent to the main sound system once it runs.
 extern std::int64_t convlist_processspeed_index;
 void UpdateValuesaudiostartup(std::int64_t unused);
-
-// The text without every character that is not a letter a to z (either
-// case) or a digit.
-QString alphasNumsEn(const QString& text);
 
 // The three switches of the three-band waveform display: "triple wave" (1),
 // "triple wave sub" (0) and "triple wave entire" (0).

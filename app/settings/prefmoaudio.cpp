@@ -46,17 +46,6 @@ void UpdateValuesaudiostartup(std::int64_t)
     AudioModule::SC_setInt(0, 3, convlist_processspeed_index, 0);
 }
 
-QString alphasNumsEn(const QString& text)
-{
-    QString kept;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9'))
-            kept.append(c);
-    }
-    return kept;
-}
-
 bool triplewavesetting() { return Globals::Prefs->Int(QStringLiteral("triple wave"), 1) != 0; }
 bool triplewavesubsetting() { return Globals::Prefs->Int(QStringLiteral("triple wave sub"), 0) != 0; }
 bool triplewaveentiresetting() { return Globals::Prefs->Int(QStringLiteral("triple wave entire"), 0) != 0; }

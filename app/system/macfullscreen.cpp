@@ -6,7 +6,7 @@
 #include "app/records/bmstream.h"
 #include "app/records/records.h"
 #include "app/settings/prefmo.h"
-#include "ui/kit/fomodule.h"
+#include "ui/kit/resources/fomodule.h"
 #include "ui/kit/windowmod.h"
 
 using platform::Ref;

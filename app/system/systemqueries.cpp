@@ -2,7 +2,7 @@
 
 #include "platform/ref.h"
 #include "platform/volumes.h"
-#include "ui/kit/mbsrep.h"
+#include "ui/kit/platform/fixedobjects.h"
 
 #include <QSysInfo>
 #include <QVersionNumber>

@@ -235,6 +235,10 @@ VORTA_API int compLayer_setint(compLayer* comp, int n, int index, int, int value
 {
     switch (n) {
     case 0:
+        // Every part pair holds its buffers at once: a count beyond the
+        // limit is refused before anything is made or deleted.
+        if (value > VORTA_COMPOSITION_MAX_PARTS)
+            return -1;
         comp->setNParts(value);
         comp->selPart = std::max(0, std::min(value - 1, comp->selPart));
         comp->curPart = std::max(0, std::min(value - 1, comp->curPart.load()));

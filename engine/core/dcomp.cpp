@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/blockscale.h"
 #include "core/zeroedblock.h"
 #include "platform/rbj.h"
 
@@ -36,6 +37,9 @@ dcomp::dcomp(int rate, int channelCount)
         delayRing[c] = zeroedFloats(kRing);
         sideChainScratch[c] = zeroedFloats(kScratch);
     }
+    windows_.sum = zeroedFloats(kRing);
+    windows_.hot = static_cast<int*>(mallocthru(sizeof(int) * kHot, 0));
+    rise_.mean = zeroedFloats(kRise);
     dcomp_update(this);
     reset();
 }
@@ -46,6 +50,9 @@ dcomp::~dcomp()
         freethru(delayRing[c]);
         freethru(sideChainScratch[c]);
     }
+    freethru(windows_.sum);
+    freethru(windows_.hot);
+    freethru(rise_.mean);
     delete highPass;
     delete lowPass;
 }
@@ -54,6 +61,10 @@ void dcomp::reset()
 {
     written = readCount = writeIndex = readIndex = 0;
     envelope = gain = reductionMeter = 0.0f;
+    // The counts start again: no window kept is valid any more.
+    windows_.window = -1;
+    windows_.loudTo = kNoFrame;
+    rise_.window = -1;
     updateFilterParams();
 }
 
@@ -96,12 +107,14 @@ void dcomp::setvalue(int index, float value) { dcomp_setvalue(this, index, value
 void dcomp::writeRing(float** in, int first, int frames)
 {
     const int n = paths(channels);
-    for (int j = 0; j < frames; ++j) {
+    for (int done = 0; done < frames;) {
+        const int part = std::min(frames - done, kRing - writeIndex);
         for (int c = 0; c < n; ++c)
-            delayRing[c][writeIndex] = in[c][first + j];
-        writeIndex = (writeIndex + 1) % kRing;
-        ++written;
+            std::memcpy(delayRing[c] + writeIndex, in[c] + first + done, sizeof(float) * static_cast<size_t>(part));
+        writeIndex = (writeIndex + part) % kRing;
+        done += part;
     }
+    written += frames;
 }
 
 // Level of the ring frame at a position counted like readCount.
@@ -117,6 +130,12 @@ void dcomp::wrapCounts()
     if (readCount > kRing) {
         readCount -= kRing;
         written -= kRing;
+        windows_.summedTo -= kRing;
+        windows_.loudTo -= kRing;
+        windows_.lastLoud = std::max(kNoFrame, windows_.lastLoud - kRing);
+        for (int h = 0; h < windows_.hotCount; ++h)
+            windows_.hot[(windows_.hotFirst + h) % kHot] -= kRing;
+        rise_.from -= kRing;
     }
 }
 
@@ -207,6 +226,124 @@ void dcomp::processDelayed(float** in, float** sideChain, float** out, int frame
 
 // ---- Look-ahead clip limiter -----------------------------------------------------
 
+// Sum of the frame levels at position, position + stride, ... below
+// position + length.
+float dcomp::windowLevel(int position, int length) const
+{
+    float sum = 0.0f;
+    for (int k = 0; k < length; k += stride)
+        sum += ringLevel(position + k);
+    return sum;
+}
+
+// The largest power of two q for which a window of frames no louder than q
+// sums to at most 1.0: its partial sums stay at most k q exactly, so the
+// rounded ones do too.
+float dcomp::quietLevel() const
+{
+    if (stride <= 0 || peakWindow <= 0)
+        return 0.0f;
+    const double bound = static_cast<double>((peakWindow + stride - 1) / stride) * peakScale;
+    if (!(bound > 0.0))
+        return INFINITY;
+    int exponent;
+    std::frexp(1.0 / bound, &exponent);
+    return std::ldexp(1.0f, exponent - 1);
+}
+
+// Advances lastLoud over the frames written since the last call.
+void dcomp::findLoud()
+{
+    Windows& w = windows_;
+    const float quiet = w.quiet;
+    for (int from = std::max(w.loudTo, readCount); from < written;) {
+        const int at = from % kRing;
+        const int n = std::min(written - from, kRing - at);
+        const float* l = delayRing[0] + at;
+        const float* r = delayRing[channels == 2 ? 1 : 0] + at;
+        int loud = 0;
+        const int whole = n & ~3;  // (whole steps of four vectorise)
+        for (int j = 0; j < whole; ++j)
+            loud |= (std::fabs(l[j]) > quiet) | (std::fabs(r[j]) > quiet);
+        for (int j = whole; j < n; ++j)
+            loud |= (std::fabs(l[j]) > quiet) | (std::fabs(r[j]) > quiet);
+        if (loud)
+            for (int j = n - 1; j >= 0; --j)
+                if (std::fabs(l[j]) > quiet || std::fabs(r[j]) > quiet) {
+                    w.lastLoud = from + j;
+                    break;
+                }
+        from += n;
+    }
+    w.loudTo = written;
+}
+
+void dcomp::sumWindows()
+{
+    Windows& w = windows_;
+    if (w.window != peakWindow || w.step != stride || w.scale != peakScale || w.parity != (readCount & 1)
+        || w.summedTo < readCount) {
+        w.window = peakWindow;
+        w.step = stride;
+        w.scale = peakScale;
+        w.parity = readCount & 1;
+        w.summedTo = readCount;
+        w.hotCount = 0;
+        const float quiet = quietLevel();
+        if (quiet != w.quiet || w.loudTo < readCount) {
+            w.quiet = quiet;
+            w.lastLoud = kNoFrame;
+            w.loudTo = readCount;
+        }
+    }
+    findLoud();
+    while (w.hotCount > 0 && w.hot[w.hotFirst] < readCount) {
+        w.hotFirst = (w.hotFirst + 1) % kHot;
+        --w.hotCount;
+    }
+    // The scan looks at windows that start below written - peakWindow; the
+    // ones after the last loud frame are quiet.
+    const int end = written - peakWindow;
+    for (const int loud = std::min(end, w.lastLoud + 1); w.summedTo < loud; w.summedTo += 2) {
+        const float sum = windowLevel(w.summedTo, peakWindow) * peakScale;
+        w.sum[w.summedTo % kRing] = sum;
+        if (sum > 1.0f)
+            w.hot[(w.hotFirst + w.hotCount++) % kHot] = w.summedTo;
+    }
+    if (w.summedTo < end)
+        w.summedTo += (end - w.summedTo + 1) / 2 * 2;
+}
+
+// The largest mean level of the riseWindow stretches from the read point
+// (at least 0.01).
+float dcomp::loudestStretch()
+{
+    const int length = riseWindow;
+    const int limit = written - readCount - length;
+    float loudest = 0.01f;
+    if (length < kRing / kRise) {
+        for (int j = 0; j < limit; j += length)
+            loudest = std::max(loudest, windowLevel(readCount + j, length) / static_cast<float>(length));
+        return loudest;
+    }
+    RiseWindows& r = rise_;
+    const int moved = readCount - r.from;
+    if (r.window != length || r.step != stride || moved < 0 || moved % length != 0 || moved / length > r.count) {
+        r.window = length;
+        r.step = stride;
+        r.head = r.count = 0;
+    } else {
+        r.head = (r.head + moved / length) % kRise;
+        r.count -= moved / length;
+    }
+    r.from = readCount;
+    for (int j = r.count * length; j < limit; j += length)
+        r.mean[(r.head + r.count++) % kRise] = windowLevel(readCount + j, length) / static_cast<float>(length);
+    for (int m = 0; m < r.count; ++m)
+        loudest = std::max(loudest, r.mean[(r.head + m) % kRise]);
+    return loudest;
+}
+
 float dcomp::getMinLen(float level, int distance, float ceiling)
 {
     if (level <= ceiling)
@@ -244,17 +381,16 @@ void dcomp::clipLimit(float** buffers, int frames, int first)
     }
     ready = std::min(ready, frames);
 
-    // Scan the look-ahead for the window that needs the steepest descent.
+    // Of the windows in the look-ahead, the one that needs the steepest
+    // descent; only windows above 1.0 can ask for any.
+    sumWindows();
     clipStep = -1.0f;
     clipTarget = 0.9f;
     float best = 1.0f;
-    const int pending = written - readCount;
-    for (int i = 0; i < pending - peakWindow; i += 2) {
-        float sum = 0.0f;
-        for (int k = 0; k < peakWindow; k += stride)
-            sum += ringLevel(readCount + i + k);
-        sum *= peakScale;
-        const float step = getMinLen(sum, i, 1.0f);
+    for (int h = 0; h < windows_.hotCount; ++h) {
+        const int position = windows_.hot[(windows_.hotFirst + h) % kHot];
+        const float sum = windows_.sum[position % kRing];
+        const float step = getMinLen(sum, position - readCount, 1.0f);
         if (step != -1.0f && step >= clipStep) {
             clipStep = step;
             best = sum;
@@ -264,16 +400,8 @@ void dcomp::clipLimit(float** buffers, int frames, int first)
 
     // Recovery speed from the loudest stretch ahead.
     float rise = 0.0f;
-    if (clipGain < clipTarget) {
-        float loudest = 0.01f;
-        for (int j = 0; j < pending - riseWindow; j += riseWindow) {
-            float sum = 0.0f;
-            for (int k = 0; k < riseWindow; k += stride)
-                sum += ringLevel(readCount + j + k);
-            loudest = std::max(loudest, sum / static_cast<float>(riseWindow));
-        }
-        rise = releaseCoef * 0.9f / loudest;
-    }
+    if (clipGain < clipTarget)
+        rise = releaseCoef * 0.9f / loudestStretch();
 
     const double g = clipGain, t = clipTarget;
     clipStepCap = g > 2.5 * t ? 1.0f / 1024.0f : g > 1.6 * t ? 1.0f / 512.0f : 1.0f / 256.0f;
@@ -281,15 +409,27 @@ void dcomp::clipLimit(float** buffers, int frames, int first)
         clipStep = clipStepCap;
     rise = std::min(rise, 1.0f / 256.0f);
 
-    for (int j = first + missing; j < first + missing + ready; ++j) {
+    // The gain moves frame by frame until it reaches its target, then the
+    // rest goes in whole runs.
+    int j = first + missing;
+    const int end = first + missing + ready;
+    for (; j < end && clipGain != clipTarget; ++j) {
         if (clipGain > clipTarget)
             clipGain = std::max(clipGain - clipStep, clipTarget);
-        else if (clipGain < clipTarget)
+        else
             clipGain = std::min(clipGain + rise, clipTarget);
         for (int c = 0; c < Channels; ++c)
             buffers[c][j] = delayRing[c][readIndex] * clipGain;
         ++readCount;
         readIndex = (readIndex + 1) % kRing;
+    }
+    while (j < end) {
+        const int n = std::min(end - j, kRing - readIndex);
+        for (int c = 0; c < Channels; ++c)
+            scaleTo(delayRing[c] + readIndex, buffers[c] + j, clipGain, n);
+        j += n;
+        readCount += n;
+        readIndex = (readIndex + n) % kRing;
     }
     reductionMeter = std::max(0.0f, 0.9f - clipGain);
     wrapCounts();

@@ -82,6 +82,44 @@ struct dcomp {
     float getMinLen(float level, int distance, float ceiling);
 
 private:
+    // The look-ahead limiter's search keeps the scaled sum of every window
+    // it will look at again (sum, by ring position) and the windows above
+    // 1.0 (hot, oldest first), so that a block sums only the windows new to
+    // the look-ahead. Windows start at the read point's parity (the search
+    // steps by two frames); another parity, or other window settings, start
+    // them afresh. A window whose frames are all at most `quiet` cannot sum
+    // above 1.0 and is not summed: lastLoud is the last frame above it, of
+    // the frames checked up to loudTo.
+    struct Windows {
+        float* sum = nullptr;   // kRing, by ring position
+        int* hot = nullptr;     // kHot positions, a ring from hotFirst
+        int hotFirst = 0, hotCount = 0;
+        int parity = 0;         // of the positions summed
+        int summedTo = 0;       // next window start to sum, counted like readCount
+        int window = -1, step = 0;  // window -1: nothing kept
+        float scale = 0;
+        float quiet = 0;
+        int lastLoud = 0, loudTo = 0;
+    };
+    // The recovery estimate's windows, riseWindow apart from the read point,
+    // cached while the read point moves by whole windows (kRise slots).
+    struct RiseWindows {
+        float* mean = nullptr;
+        int head = 0, count = 0;
+        int from = 0;           // position of the first, counted like readCount
+        int window = -1, step = 0;  // window -1: nothing kept
+    };
+    static constexpr int kHot = kRing / 2 + 1;
+    static constexpr int kNoFrame = -(1 << 30);
+    static constexpr int kRise = 1024;
+    Windows windows_;
+    RiseWindows rise_;
+    float windowLevel(int position, int length) const;
+    void sumWindows();
+    float quietLevel() const;
+    void findLoud();
+    float loudestStretch();
+
     template <bool Expand>
     void processDelayed(float** in, float** sideChain, float** out, int frames);
     template <int Channels>

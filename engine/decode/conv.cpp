@@ -3,8 +3,11 @@
 
 #include "decode/conv.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 
 #include "core/Globals.h"
@@ -65,6 +68,13 @@ void toPlanar(const T* in, int srcChannels, int n, float scale, float** out, int
 int16_t clampShort(double v)
 {
     return static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0));
+}
+
+// Bytes of an open file, 0 when unknown.
+long long openFileSize(FILE* f)
+{
+    struct stat info {};
+    return fstat(fileno(f), &info) == 0 ? static_cast<long long>(info.st_size) : 0;
 }
 
 } // namespace
@@ -145,18 +155,24 @@ void econv::open()
         sampleRate = audioFile->sampleRate();
         sourceChannels = channels = audioFile->sourceChannels();
         channels = std::min(2, channels);
-        lengthFrames = static_cast<int>(static_cast<uint32_t>(audioFile->lengthFrames() & 0xffffffff));
+        // An unknown length, or one no frame count holds, is taken as the
+        // longest; decoding then cuts it to the frames the file really has.
+        const int64_t announced = audioFile->lengthFrames();
+        lengthFrames = announced >= 0 && announced <= INT_MAX ? static_cast<int>(announced) : INT_MAX;
         break;
     }
-    case kConvSilence:
+    case kConvSilence: {
         channels = 2;
         sampleRate = 44100;
-        lengthFrames = static_cast<int>(silenceSeconds * 44100);
+        // Only a finite, non-negative length that a frame count holds.
+        const double frames = silenceSeconds * 44100;
+        lengthFrames = std::isfinite(frames) && frames >= 0 && frames <= INT_MAX ? static_cast<int>(frames) : 0;
         sourceChannels = 2;
         readsSource = 1;
         finished = true;
         framesDecoded = framesReadable = lengthFrames;
         break;
+    }
     case kConvFloatWav:
     case kConvShortWav: {
         if (name == nullptr)
@@ -181,9 +197,12 @@ void econv::open()
             channels = 0;
             break;
         }
-        unsigned frames = dataSize / static_cast<unsigned>(channels);
-        frames >>= sourceKind == kConvFloatWav ? 2 : 1;
-        lengthFrames = static_cast<int>(frames);
+        // The header's data size, but never more than the file holds after
+        // its 44 bytes.
+        const long long held = std::max(0LL, openFileSize(f) - 44);
+        const long long bytes = std::min<long long>(dataSize, held);
+        const int bytesPerSample = sourceKind == kConvFloatWav ? 4 : 2;
+        lengthFrames = static_cast<int>(bytes / (static_cast<long long>(channels) * bytesPerSample));
         sourceChannels = channels;
         uncompressedSource = 1;
         framesReadable = lengthFrames;
@@ -195,7 +214,9 @@ void econv::open()
     if (lengthFrames < 0)
         lengthFrames = INT_MAX;
     state = 0;
-    if (channels < 1 || lengthFrames < 1) {
+    // A rate outside the supported range fails here already, so that the
+    // duration query refuses what the reader would refuse.
+    if (channels < 1 || lengthFrames < 1 || sampleRate < kConvMinRate || sampleRate > kConvMaxRate) {
         state = 1;
         return;
     }
@@ -260,7 +281,8 @@ void econv::continueOpen()
     state = 2;
     bpmAnalyser = new dbpmmulti(sampleRate, 18 * sampleRate, channels, lengthFrames);
     bpmsettings(bpmEnabled, bpmLow, bpmHigh);
-    gainWindowLength = static_cast<int>(settingValues[0] / 44100.0f * static_cast<float>(sampleRate));
+    gainWindowLength = static_cast<int>(
+        std::clamp(static_cast<double>(settingValues[0]) / 44100.0 * sampleRate, 0.0, static_cast<double>(INT_MAX)));
     if (sourceKind == kConvSilence) {
         fendt();
     } else if (sourceKind == kConvRecording) {
@@ -309,7 +331,7 @@ int econv::transfer(int frames, int frame)
     if (file == nullptr)
         return 0; // the application closed the file
     if (sourceKind == kConvRecording || (readsSource && sourceKind == kConvFloatWav))
-        return static_cast<int>(fread(floatReadBuffer, 4, samples, file) / channels);
+        return static_cast<int>(freadFloats(floatReadBuffer, samples, file) / channels);
     return static_cast<int>(fread(readBuffer, 2, samples, file) / channels);
 }
 
@@ -322,7 +344,7 @@ int econv::read(float** out, int outPos, int slot, int frames, int ringSize, boo
     const int position = readPositions[slot];
     int n = frames;
     const int readable = framesReadable.load(std::memory_order_acquire);
-    if (position + frames > readable) {
+    if (static_cast<int64_t>(position) + frames > readable) {
         if (readsSource || finished || untilReadable || sourceKind == kConvRecording) {
             n = std::max(0, readable - position);
         } else {
@@ -362,7 +384,8 @@ int econv::read2(int slot, int frames, dbpmmulti* analyser, int16_t* out16, int 
         return 0;
     const bool direct = sourceKind == kConvFloatWav || sourceKind == kConvShortWav || sourceKind == kConvSilence;
     if (!direct)
-        while (readPositions[slot] + frames > framesReadable.load() && !finished && write(kConvStep) != 0) {
+        while (static_cast<int64_t>(readPositions[slot]) + frames > framesReadable.load() && !finished
+               && write(kConvStep) != 0) {
         }
     const int n = std::max(0, std::min(frames, framesReadable.load() - readPositions[slot]));
     // Samples per delivered frame: a mono-stereo conversion changes it.
@@ -414,6 +437,9 @@ bool econv::enough(int frame) const
 bool econv::seek(int slot, int frame)
 {
     if (state != 2 || slot < 0 || slot >= kConvSlots || frame < 0 || !enough(frame))
+        return false;
+    // Once the length is known, a seek goes no further than its end.
+    if (sourceKind != kConvRecording && (finished || readsSource) && frame > framesReadable.load())
         return false;
     MutLock hold(fileMutex);
     readPositions[slot] = frame;

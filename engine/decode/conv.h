@@ -31,6 +31,11 @@ enum : int {
 };
 
 constexpr int kConvStep = 8192;          // frames per decoding or reading step
+// Sample rates a decoded file may have: above 1000 Hz, up to the highest
+// rate audio files are made at (384 kHz), so that the analysis windows
+// sized by the rate stay within their counts.
+constexpr int kConvMinRate = 1001;
+constexpr int kConvMaxRate = 384000;
 constexpr int kConvSlots = 10000;        // reader slots of one decoded file
 constexpr int kConvRefListSize = 99000;  // entries of the shared list
 constexpr int kRecRingFrames = 220500;   // recorder ring per channel

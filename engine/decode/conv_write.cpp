@@ -2,6 +2,7 @@
 // 8192 frames at a time into the storage, feeding the analyses on the way.
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -37,7 +38,13 @@ int econv::write(int frames, int /*unused*/)
         return 0;
     int left = frames;
     while (left > 0) {
-        const int step = std::min(kConvStep, left);
+        // A frame count holds no more than INT_MAX frames: the file ends there.
+        const int step = std::min({kConvStep, left, INT_MAX - framesDecoded.load()});
+        if (step <= 0) {
+            fendt();
+            closeconvhandle();
+            break;
+        }
         int got = step;
         const float* floatInput = nullptr;
         if (sourceKind == kConvFile) {
@@ -49,8 +56,8 @@ int econv::write(int frames, int /*unused*/)
                     fseeka(floatSourceFile, 44, framesDecoded.load(), channels, 4);
                     filePositionOwner = 0;
                 }
-                got = static_cast<int>(fread(floatDecodeBuffer, 4, static_cast<size_t>(step) * channels,
-                                             floatSourceFile) / channels);
+                got = static_cast<int>(freadFloats(floatDecodeBuffer, static_cast<size_t>(step) * channels,
+                                                   floatSourceFile) / channels);
             }
             if (readsSource == 0) {
                 for (int i = 0; i < got * channels; ++i)

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -277,6 +278,15 @@ void aDeleteFile(const char* path)
 int fseeka(FILE* file, int header, int64_t frame, int channels, int bytesPerSample)
 {
     return fseeko(file, static_cast<off_t>(header + frame * channels * bytesPerSample), SEEK_SET);
+}
+
+size_t freadFloats(float* out, size_t count, FILE* file)
+{
+    const size_t n = fread(out, sizeof(float), count, file);
+    for (size_t i = 0; i < n; ++i)
+        if (!std::isfinite(out[i]))
+            out[i] = 0;
+    return n;
 }
 
 int frInt(FILE* file)

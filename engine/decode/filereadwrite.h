@@ -58,6 +58,9 @@ void aDeleteFile(const char* path);
 
 // Positions file at header + frame x channels x bytesPerSample.
 int fseeka(FILE* file, int header, int64_t frame, int channels, int bytesPerSample);
+// Reads up to count float samples; a value that is no finite number (a
+// damaged float file) reads as silence. Returns the samples read.
+size_t freadFloats(float* out, size_t count, FILE* file);
 // One value in the machine's byte order (0 from an empty read).
 int frInt(FILE* file);
 unsigned frUInt(FILE* file);

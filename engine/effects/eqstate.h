@@ -27,6 +27,13 @@ struct EQSTATE {
     double splitFrequency() const;
 
     void samplet(float x, float& low, float& mid, float& high);
+    // samplet over a block.
+    void split(const float* in, float* low, float* mid, float* high, int count);
+    // samplet over a block of two channels at once, each with its own
+    // record (the left's in lane 0, the right's in lane 1 of the same
+    // arithmetic).
+    static void splitPair(EQSTATE& left, EQSTATE& right, const float* const in[2], float* const low[2],
+                          float* const mid[2], float* const high[2], int count);
     // Only the low-pass at lowFrequency, in place, without the offset.
     void samplet_lp(float* data, int count);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/blockscale.h"
 #include "core/zeroedblock.h"
 #include "effects/effchain.h"
 #include "effects/zmcompress.h"
@@ -59,11 +60,14 @@ void mbandlim::process(float** buffers, int frames)
         const int n = std::min(kChunk, frames - pos);
         float* out[2] = {buffers[0] + pos, channels == 2 ? buffers[1] + pos : nullptr};
 
-        for (int c = 0; c < channels; ++c) {
-            for (int j = 0; j < n; ++j)
-                splitEq[c].samplet(out[c][j], bandBuffer[0][c][j], bandBuffer[1][c][j], bandBuffer[2][c][j]);
-            std::fill(out[c], out[c] + n, 0.0f);
+        if (channels == 2) {
+            const float* const in[2] = {out[0], out[1]};
+            EQSTATE::splitPair(splitEq[0], splitEq[1], in, bandBuffer[0], bandBuffer[1], bandBuffer[2], n);
+        } else {
+            splitEq[0].split(out[0], bandBuffer[0][0], bandBuffer[1][0], bandBuffer[2][0], n);
         }
+        for (int c = 0; c < channels; ++c)
+            std::fill(out[c], out[c] + n, 0.0f);
 
         const bool anySolo = solo[0] || solo[1] || solo[2];
         bool fading = anySolo;
@@ -99,18 +103,18 @@ void mbandlim::process(float** buffers, int frames)
                 for (int c = 0; c < channels; ++c)
                     postEq[c].samplet_lp(band[c], n);
             runChain(bandChain[b][1]);
+            const float level = outputLevel;
             if (fading) {
                 float& fade = bandFade[b];
                 const float target = bandFadeTarget[b];
                 for (int j = 0; j < n; ++j) {
                     fade = fade < target ? std::min(target, fade + kFadeStep) : std::max(target, fade - kFadeStep);
                     for (int c = 0; c < channels; ++c)
-                        out[c][j] += band[c][j] * outputLevel * fade;
+                        out[c][j] += band[c][j] * level * fade;
                 }
             } else {
                 for (int c = 0; c < channels; ++c)
-                    for (int j = 0; j < n; ++j)
-                        out[c][j] += band[c][j] * outputLevel;
+                    addScaledTo(band[c], out[c], level, n);
             }
         }
     }

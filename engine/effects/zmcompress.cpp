@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/blockscale.h"
 #include "core/paramsense.h"
 #include "core/zeroedblock.h"
 #include "effects/effcurves.h"
@@ -42,6 +43,8 @@ zmcompress::zmcompress(int rate, int channelCount, int mode)
       sideChainPeakDecay(paramsmoothingspeed_fordifferentsamplerate(0.999935, 44101.0, 44100.0)),
       averageTime((rate / 8192.0) * 0.0005)
 {
+    scanLevel = zeroedFloats(kRing);
+    hotFrames = static_cast<int*>(mallocthru(sizeof(int) * kRing, 0));
     for (int c = 0; c < channels; ++c) {
         audioRing[c] = zeroedFloats(kRing);
         if (sideChainInput)
@@ -65,6 +68,8 @@ zmcompress::~zmcompress()
     delete highPass;
     delete lowPass;
     freethru(averageBuffer);
+    freethru(scanLevel);
+    freethru(hotFrames);
     for (int c = 0; c < 2; ++c) {
         freethru(audioRing[c]);
         freethru(detectRing[c]);
@@ -198,6 +203,9 @@ void zmcompress::reset(int)
     }
     written = writeIndex = 0;
     readCount = -totalDelay;
+    scannedTo = readCount;
+    hotCount = 0;
+    prewritten = 0;
     averageSum = 0.0;
     averageIndex = 0;
     averageFull = false;
@@ -236,7 +244,24 @@ void zmcompress::enablePostFilterInit(int type, int frequency)
 
 void zmcompress::process(float** buffers, int frames)
 {
+    // Without a filtered side-chain, the block goes into the rings and
+    // through the detector in one run, as far as its chunks will take it
+    // (when the rings hold it beside what they hold already). A detector
+    // that re-scans the look-ahead takes its frames chunk by chunk, in
+    // processt.
+    const bool keyed = sideChainFilters && (lowPassAmount > 0.03f || highPassAmount > 0.03f);
+    if (!keyed && !rescans() && prewritten == 0 && written - readCount + frames <= kRing) {
+        store(buffers, buffers, writeIndex, frames);
+        prewritten = frames;
+        if (hotThreshold != thresholdLevel)
+            findHot();
+        detectUpTo(std::min(written + frames, readCount + frames + lookaheadFrames));
+    }
     for (int pos = 0; pos < frames; pos += chunkLength) {
+        if (const int run = settledRun(buffers, pos, frames); run > 0) {
+            pos += run - chunkLength;
+            continue;
+        }
         const int n = std::min(chunkLength, frames - pos);
         float* chunk[2] = {buffers[0] + pos, channels == 2 ? buffers[1] + pos : nullptr};
         float** side = chunk;
@@ -265,63 +290,301 @@ void zmcompress::process(float** buffers, int frames)
     }
 }
 
-float zmcompress::detectLevel(int p) const
+// The detector's state, held in locals while a run of frames passes it.
+struct zmcompress::Detector {
+    explicit Detector(zmcompress& z)
+        : z(z), autoPeak(z.autoPeak), autoNorm(z.autoNorm), autoCounter(z.autoCounter), sum(z.averageSum),
+          index(z.averageIndex), full(z.averageFull), buffer(z.averageBuffer), length(z.averageLength),
+          autoLength(z.autoLevelLength), decay(z.autoDecay), inputGain(z.inputGain)
+    {
+    }
+    ~Detector()
+    {
+        z.autoPeak = autoPeak;
+        z.autoNorm = autoNorm;
+        z.autoCounter = autoCounter;
+        z.averageSum = sum;
+        z.averageIndex = index;
+        z.averageFull = full;
+    }
+    // Auto-level, then moving average, of one frame's level.
+    template <bool AutoLevel, bool Average>
+    float take(float level)
+    {
+        if (AutoLevel)
+            level = normalise(level);
+        if (Average) {
+            push(level);
+            level = mean();
+        }
+        return level;
+    }
+    float normalise(float level)
+    {
+        autoPeak = std::max(autoPeak * decay, static_cast<double>(level / inputGain));
+        if (++autoCounter >= autoLength) {
+            autoCounter = 0;
+            autoNorm = static_cast<float>(1.5 / std::max(0.001, autoPeak));
+        }
+        return level * autoNorm;
+    }
+    void push(float level)
+    {
+        if (full)
+            sum -= buffer[index];
+        buffer[index] = level;
+        sum += level;
+        if (++index == length) {
+            index = 0;
+            full = true;
+        }
+    }
+    float mean() const { return static_cast<float>(full ? sum / length : sum / index); }
+
+    zmcompress& z;
+    double autoPeak;
+    float autoNorm;
+    int autoCounter;
+    double sum;
+    int index;
+    bool full;
+    float* const buffer;
+    const int length, autoLength;
+    const double decay;
+    const float inputGain;
+};
+
+template <bool AutoLevel, bool Average, int Channels>
+void zmcompress::detectRun(int end)
 {
-    float* const* ring = sideChainInput ? detectRing : audioRing;
-    if (channels == 2)
-        return (std::fabs(ring[0][p]) + std::fabs(ring[1][p])) * 0.5f;
-    return std::fabs(ring[0][p]);
+    Detector d(*this);
+    int p = scannedTo;
+    // Before the first frame: silence.
+    const float threshold = hotThreshold;
+    for (; p < end && p < 0; ++p) {
+        const float level = d.take<AutoLevel, Average>(0.0f);
+        scanLevel[p + kRing] = level;
+        if (level > threshold)
+            hotFrames[(hotFirst + hotCount++) % kRing] = p;
+    }
+    const float* d0 = (sideChainInput ? detectRing : audioRing)[0];
+    const float* d1 = (sideChainInput ? detectRing : audioRing)[Channels - 1];
+    for (int k = p % kRing; p < end; ++p) {
+        float level = Channels == 2 ? (std::fabs(d0[k]) + std::fabs(d1[k])) * 0.5f : std::fabs(d0[k]);
+        level = d.take<AutoLevel, Average>(level);
+        scanLevel[k] = level;
+        if (level > threshold)
+            hotFrames[(hotFirst + hotCount++) % kRing] = p;
+        k = k + 1 == kRing ? 0 : k + 1;
+    }
+    scannedTo = p;
+}
+
+void zmcompress::detectUpTo(int end)
+{
+    scannedTo = std::max(scannedTo, readCount);
+    if (scannedTo >= end)
+        return;
+    const bool average = averageLength > 0;
+    if (channels == 2) {
+        if (autoLevel)
+            average ? detectRun<true, true, 2>(end) : detectRun<true, false, 2>(end);
+        else
+            average ? detectRun<false, true, 2>(end) : detectRun<false, false, 2>(end);
+    } else {
+        if (autoLevel)
+            average ? detectRun<true, true, 1>(end) : detectRun<true, false, 1>(end);
+        else
+            average ? detectRun<false, true, 1>(end) : detectRun<false, false, 1>(end);
+    }
+}
+
+void zmcompress::consider(double over, int i, bool& found)
+{
+    // The first frame above the threshold, then the steepest rise per frame.
+    if (over > 0.0) {
+        if (!found) {
+            bestOver = over;
+            bestDistance = i;
+            found = true;
+        } else if ((over / i) * bestDistance > bestOver) {
+            bestOver = over;
+            bestDistance = i;
+        }
+    }
+}
+
+template <bool AutoLevel, bool Average, int Channels>
+bool zmcompress::rescanRun(int first, int count)
+{
+    Detector d(*this);
+    const float T = thresholdLevel;
+    // A full average whose sum is at most this is below the threshold, and
+    // so is its rounding to float: it needs no division.
+    const double quiet = T * static_cast<double>(averageLength) * (1.0 - 0x1p-20);
+    const float* d0 = (sideChainInput ? detectRing : audioRing)[0];
+    const float* d1 = (sideChainInput ? detectRing : audioRing)[Channels - 1];
+    bool found = false;
+    auto step = [&](float level, int i) {
+        if (AutoLevel)
+            level = d.normalise(level);
+        if (Average) {
+            d.push(level);
+            if (d.full && d.sum <= quiet)
+                return;
+            level = d.mean();
+        }
+        consider(level - T, i, found);
+    };
+    int i = 0;
+    for (; i < count && first + i < 0; ++i)
+        step(0.0f, i);  // before the first frame: silence
+    for (int k = (first + i) % kRing; i < count; ++i, k = k + 1 == kRing ? 0 : k + 1)
+        step(Channels == 2 ? (std::fabs(d0[k]) + std::fabs(d1[k])) * 0.5f : std::fabs(d0[k]), i);
+    return found;
+}
+
+bool zmcompress::rescan(int first, int count)
+{
+    const bool average = averageLength > 0;
+    if (channels == 2) {
+        if (autoLevel)
+            return average ? rescanRun<true, true, 2>(first, count) : rescanRun<true, false, 2>(first, count);
+        return rescanRun<false, true, 2>(first, count);
+    }
+    if (autoLevel)
+        return average ? rescanRun<true, true, 1>(first, count) : rescanRun<true, false, 1>(first, count);
+    return rescanRun<false, true, 1>(first, count);
+}
+
+void zmcompress::store(float** in, float** sideChain, int at, int frames)
+{
+    const float gain = inputGain;
+    for (int done = 0; done < frames;) {
+        const int n = std::min(frames - done, kRing - at);
+        for (int c = 0; c < channels; ++c) {
+            scaleTo(in[c] + done, audioRing[c] + at, gain, n);
+            if (sideChainInput)
+                scaleTo(sideChain[c] + done, detectRing[c] + at, gain, n);
+        }
+        at = (at + n) % kRing;
+        done += n;
+    }
+}
+
+void zmcompress::findHot()
+{
+    hotThreshold = thresholdLevel;
+    hotFirst = hotCount = 0;
+    for (int p = readCount; p < scannedTo; ++p)
+        if (scanLevel[(p + kRing) % kRing] > hotThreshold)
+            hotFrames[hotCount++] = p;
+}
+
+int zmcompress::settledRun(float** buffers, int pos, int frames)
+{
+    // The gain has settled where the search finding nothing leaves it.
+    if (holdActive || dynamicsMode || rescans() || readCount < 0 || prewritten < frames - pos)
+        return 0;
+    const float T = thresholdLevel, ratio = effectiveRatio;
+    const float t = reducing() ? T : ratio * T + (1 - ratio);
+    if (levelState != t || hotThreshold != T)
+        return 0;
+    // The chunks whose scan ranges end before the next frame above the
+    // threshold find nothing.
+    while (hotCount > 0 && hotFrames[hotFirst] < readCount) {
+        hotFirst = (hotFirst + 1) % kRing;
+        --hotCount;
+    }
+    const int next = hotCount > 0 ? hotFrames[hotFirst] : written + prewritten;
+    int run = 0;
+    for (int at = pos; at < frames; at += chunkLength) {
+        const int n = std::min(chunkLength, frames - at);
+        const int first = readCount + run;
+        const int count = std::min(written + run + n - first, lookaheadFrames + n);
+        if (first + count > next)
+            break;
+        run += n;
+    }
+    if (run == 0)
+        return 0;
+
+    currentGain = reducing() ? static_cast<float>(levelState)
+                  : levelState > 0.001 ? static_cast<float>(ratio * T / levelState + (1 - ratio))
+                                       : 1.0f;
+    const float factor = currentGain * outputGain;
+    for (int done = 0, p = readCount % kRing; done < run;) {
+        const int n = std::min(run - done, kRing - p);
+        for (int c = 0; c < channels; ++c)
+            scaleTo(audioRing[c] + p, buffers[c] + pos + done, factor, n);
+        done += n;
+        p = (p + n) % kRing;
+    }
+    holdTarget = t;
+    bestOver = 0.0;
+    bestDistance = 1;
+    approachRate = releaseCoef;
+    readCount += run;
+    written += run;
+    writeIndex = (writeIndex + run) % kRing;
+    prewritten -= run;
+    wrapCounts();
+    if (postFilter) {
+        float* part[2] = {buffers[0] + pos, channels == 2 ? buffers[1] + pos : nullptr};
+        postFilter->process(part, run);
+    }
+    return run;
+}
+
+void zmcompress::wrapCounts()
+{
+    // Keep the counts bounded over long sessions: they all move by whole
+    // rings, so positions in the rings and the distances between them stay
+    // the same.
+    if (readCount > kRing) {
+        readCount -= kRing;
+        written -= kRing;
+        scannedTo -= kRing;
+        for (int h = 0; h < hotCount; ++h)
+            hotFrames[(hotFirst + h) % kRing] -= kRing;
+    }
 }
 
 void zmcompress::processt(float** in, float** out, float** sideChain, float* gainOut, int frames)
 {
-    // 1. Store the chunk.
-    for (int j = 0; j < frames; ++j) {
-        for (int c = 0; c < channels; ++c) {
-            audioRing[c][writeIndex] = in[c][j] * inputGain;
-            if (sideChainInput)
-                detectRing[c][writeIndex] = sideChain[c][j] * inputGain;
-        }
-        writeIndex = (writeIndex + 1) % kRing;
-        ++written;
-    }
+    // 1. Store the chunk (unless process has stored it already).
+    if (prewritten >= frames)
+        prewritten -= frames;
+    else
+        store(in, sideChain, writeIndex, frames);
+    writeIndex = (writeIndex + frames) % kRing;
+    written += frames;
 
     // 2. Scan the look-ahead for the steepest rise above the threshold.
     const float T = thresholdLevel, ratio = effectiveRatio;
-    int r = readCount;
-    const int count = std::min(written - r, lookaheadFrames + frames);
+    const int first = readCount;
+    const int count = std::min(written - first, lookaheadFrames + frames);
     bool found = false;
-    for (int i = 0; i < count; ++i, ++r) {
-        float level = r < 0 ? 0.0f : detectLevel(r % kRing);
-        if (autoLevel) {
-            autoPeak = std::max(autoPeak * autoDecay, static_cast<double>(level / inputGain));
-            if (++autoCounter >= autoLevelLength) {
-                autoCounter = 0;
-                autoNorm = static_cast<float>(1.5 / std::max(0.001, autoPeak));
-            }
-            level *= autoNorm;
+    if (rescans()) {
+        // Every frame of the range passes auto-level and averaging again,
+        // those of the look-ahead part once more on each later call.
+        found = rescan(first, count);
+    } else {
+        // A frame's level depends on that frame alone: the frames new to
+        // the range pass the detector, the others keep the level they got
+        // then, and only a range that holds a frame above the threshold
+        // needs the search.
+        if (hotThreshold != T)
+            findHot();
+        detectUpTo(first + count);
+        while (hotCount > 0 && hotFrames[hotFirst] < first) {
+            hotFirst = (hotFirst + 1) % kRing;
+            --hotCount;
         }
-        if (averageLength > 0) {
-            if (averageFull)
-                averageSum -= averageBuffer[averageIndex];
-            averageBuffer[averageIndex] = level;
-            averageSum += level;
-            if (++averageIndex == averageLength) {
-                averageIndex = 0;
-                averageFull = true;
-            }
-            level = static_cast<float>(averageFull ? averageSum / averageLength : averageSum / averageIndex);
-        }
-        const double over = level - T;
-        if (over > 0.0) {
-            if (!found) {
-                bestOver = over;
-                bestDistance = i;
-                found = true;
-            } else if ((over / i) * bestDistance > bestOver) {
-                bestOver = over;
-                bestDistance = i;
-            }
+        if (hotCount > 0 && hotFrames[hotFirst] < first + count) {
+            const int start = (first + kRing) % kRing;
+            for (int i = 0, k = start; i < count; ++i, k = k + 1 == kRing ? 0 : k + 1)
+                consider(scanLevel[k] - T, i, found);
         }
     }
     if (found) {
@@ -332,15 +595,20 @@ void zmcompress::processt(float** in, float** out, float** sideChain, float* gai
         approachRate = releaseCoef;
     }
 
-    // 3. Move the level state and output the delayed audio.
-    r = readCount;
-    for (int j = 0; j < frames; ++j, ++r) {
-        float t;
-        if (reducing())
-            t = bestOver > 0 ? std::max(0.0f, static_cast<float>(ratio * (T - 2.0 * bestOver / T) + (1 - ratio) * T)) : T;
-        else
-            t = bestOver > 0 ? static_cast<float>(ratio * (bestOver + T) + (1 - ratio)) : ratio * T + (1 - ratio);
-
+    // 3. Move the level state and output the delayed audio. The target is
+    // the same for the whole chunk; once the level state has reached it
+    // without a hold, the gain stays as it is to the chunk's end.
+    float t;
+    if (reducing())
+        t = bestOver > 0 ? std::max(0.0f, static_cast<float>(ratio * (T - 2.0 * bestOver / T) + (1 - ratio) * T)) : T;
+    else
+        t = bestOver > 0 ? static_cast<float>(ratio * (bestOver + T) + (1 - ratio)) : ratio * T + (1 - ratio);
+    const bool settles = !holdActive && !dynamicsMode;
+    const float inputShare = std::max(0.01f, inputGain);
+    int r = readCount;
+    int p = r < 0 ? 0 : r % kRing;
+    int j = 0;
+    for (; j < frames; ++j) {
         if (!holdActive) {
             holdTarget = t;
         } else if (rearm) {
@@ -377,20 +645,35 @@ void zmcompress::processt(float** in, float** out, float** sideChain, float* gai
             currentGain = levelState > 0.001 ? static_cast<float>(ratio * T / levelState + (1 - ratio)) : 1.0f;
         }
 
-        const int p = r < 0 ? 0 : r % kRing;
         const float factor = currentGain * outputGain;
+        const float gain = (1.0f / std::max(0.01f, currentGain)) / inputShare;
+        if (settles && levelState == holdTarget) {
+            // Nothing moves any more in this chunk.
+            if (gainOut)
+                std::fill(gainOut + j, gainOut + frames, gain);
+            for (; j < frames && r < 0; ++j, ++r)
+                for (int c = 0; c < channels; ++c)
+                    out[c][j] = 0.0f * factor;
+            while (j < frames) {
+                const int n = std::min(frames - j, kRing - p);
+                for (int c = 0; c < channels; ++c)
+                    scaleTo(audioRing[c] + p, out[c] + j, factor, n);
+                j += n;
+                r += n;
+                p = (p + n) % kRing;
+            }
+            break;
+        }
         for (int c = 0; c < channels; ++c)
             out[c][j] = (r < 0 ? 0.0f : audioRing[c][p]) * factor;
         if (gainOut)
-            gainOut[j] = (1.0f / std::max(0.01f, currentGain)) / std::max(0.01f, inputGain);
+            gainOut[j] = gain;
+        if (r >= 0)
+            p = p + 1 == kRing ? 0 : p + 1;
+        ++r;
     }
     readCount = r;
-    // Keep the counts bounded over long sessions: both move by whole rings,
-    // so positions in the ring and the distance between them stay the same.
-    if (readCount > kRing) {
-        readCount -= kRing;
-        written -= kRing;
-    }
+    wrapCounts();
     if (postFilter)
         postFilter->process(in, frames);
 }

@@ -89,6 +89,20 @@ public:
     float sideChainNorm = 1;
     int sideChainCounter = 0, sideChainNormEvery;
     double sideChainPeakDecay;
+    // Unless the scan re-runs the detector (rescans), the detector's level
+    // of every frame in the scan range, from when it first entered the
+    // range; scannedTo is the next frame to take (counted like readCount).
+    float* scanLevel = nullptr;
+    int scannedTo = 0;
+    // The frames in the scan range whose level is above hotThreshold (the
+    // threshold they were found for), oldest first: kRing positions in a
+    // ring from hotFirst.
+    int* hotFrames = nullptr;
+    int hotFirst = 0, hotCount = 0;
+    float hotThreshold = 0;
+    // Frames of the coming chunks already in the rings: process stores a
+    // whole block at once.
+    int prewritten = 0;
     splitfilther* postFilter = nullptr;
 
     // Float parameters as set.
@@ -98,6 +112,34 @@ public:
     float lowPassAmount = 0, highPassAmount = 0;
 
 private:
-    float detectLevel(int position) const;
+    struct Detector;
+    template <bool AutoLevel, bool Average, int Channels>
+    void detectRun(int end);
+    // Stores frames into the rings from ring index `at`.
+    void store(float** in, float** sideChain, int at, int frames);
+    // Passes the frames up to `end` (counted like readCount) through the
+    // detector.
+    void detectUpTo(int end);
+    // hotFrames for the current threshold.
+    void findHot();
+    // With the look-ahead on, auto-level and averaging have a memory and
+    // advance on every scan of a frame, and each chunk's scan covers the
+    // look-ahead again; without them a frame's level is its own and the
+    // scan can keep it.
+    bool rescans() const { return lookaheadFrames > 0 && (autoLevel || averageLength > 0); }
+    // The scan with the detector run over the `count` frames from `first`;
+    // true when a frame was above the threshold.
+    template <bool AutoLevel, bool Average, int Channels>
+    bool rescanRun(int first, int count);
+    bool rescan(int first, int count);
+    // Frame i of a scan, `over` above the threshold: keeps the steepest
+    // rise in bestOver and bestDistance.
+    void consider(double over, int i, bool& found);
+    // Outputs the chunks of a stored block from `pos` on while nothing
+    // would change the gain: it has settled where a search that finds
+    // nothing leaves it, and their scan ranges hold no frame above the
+    // threshold. Returns the frames done (whole chunks, or up to the end).
+    int settledRun(float** buffers, int pos, int frames);
+    void wrapCounts();
     bool reducing() const { return reduceMode != 0 && !dynamicsMode; }
 };

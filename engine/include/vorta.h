@@ -861,7 +861,8 @@ VORTA_API float du_DispValue(void* engine, int band);
  * or the next part, starts on the exact frame where the current one ends.
  * A sound system mixes a composition put into one of its slots
  * (SC_setCompLayers). Numbered setters ignore numbers they do not know; no
- * export of this section reports an error. Times arrive in seconds.
+ * export of this section reports an error but a refused part count. Times
+ * arrive in seconds.
  *
  * Rebuilding the structure of a playing composition, in this order:
  * complayer_noallocation_for_memoryobjects(c, 0, 1); compLayer_setNoOutputBusy
@@ -923,7 +924,8 @@ VORTA_API int fjxn6666(void);
  * the current part; 7 the same on its last play. */
 VORTA_API void compLayer_sub(compLayer* comp, int command);
 /* Settings 0..29 and 50 (16 and 17 take their value from index): 0 part
- * count; 1 select and make current; 2 selected layer; 3 layer count of part
+ * count (above VORTA_COMPOSITION_MAX_PARTS refused: -1, nothing changes);
+ * 1 select and make current; 2 selected layer; 3 layer count of part
  * index; 4 play mode; 5 repeat mode; 6 render repetitions; 7 render layer
  * (-1 all); 8 clip limiter; 9 to headphones; 10 part cue mode; 11 direct
  * output; 12 dry render; 13 select part; 14 reset part; 15 ring path (0, 1,
@@ -931,7 +933,7 @@ VORTA_API void compLayer_sub(compLayer* comp, int command);
  * timeline rate; 19 fade effect mode; 20 minimal smoothing; 21 layer tails;
  * 22 player automatic gain; 23 layer tempo from the part; 24 mute; 25 manual
  * mode; 26 small blocks; 27 no auto-cue; 28 metronome part sync; 29
- * metronome; 50 run the memory pass. Returns 0. */
+ * metronome; 50 run the memory pass. Returns 0, -1 for a refused count. */
 VORTA_API int compLayer_setint(compLayer* comp, int n, int index, int ignored, int value);
 /* 0 crossfader 0..1; 1 master volume; 2 jump to a fraction of the current
  * part; 3 metronome volume; 4 headphone level. */

@@ -121,6 +121,9 @@ struct AudioFileReader::State {
     int swrFormat = -1, swrRate = 0;
     AVChannelLayout swrLayout{};
     bool demuxEnded = false, decoderFlushed = false, ended = false;
+    // Damaged frames since the last good one.
+    static constexpr int kDamagedFramesInARow = 1000;
+    int damagedInARow = 0;
     // Converted frames not yet handed out, from pendingStart on. Growing it
     // leaves the new samples as they are: the resampler writes them at once.
     std::vector<int16_t, UninitialisedOnGrowth<int16_t>> pending;
@@ -205,6 +208,7 @@ struct AudioFileReader::State {
         while (!ended) {
             int status = avcodec_receive_frame(codec, frame);
             if (status == 0) {
+                damagedInARow = 0;
                 bool ok = convert(frame);
                 av_frame_unref(frame);
                 if (!ok)
@@ -216,9 +220,15 @@ struct AudioFileReader::State {
                 ended = true;
                 return;
             }
+            // A damaged frame is reported and left out; the decoder finds
+            // the next good one in the packets that follow. Only a run of
+            // errors with no frame between them, or another failure, ends
+            // the stream.
             if (status != AVERROR(EAGAIN)) {
-                ended = true;
-                return;
+                if (status != AVERROR_INVALIDDATA || ++damagedInARow > kDamagedFramesInARow) {
+                    ended = true;
+                    return;
+                }
             }
             if (demuxEnded) {
                 if (decoderFlushed) {

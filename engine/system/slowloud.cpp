@@ -36,11 +36,20 @@ void slowLoud::process(float** buffers, int frames)
 {
     if (!enabled)
         return;
-    // Block level: the largest sample value (not magnitude), at most 60.
-    double level = 0;
-    for (int c = 0; c < channels; ++c)
-        for (int i = 0; i < frames; ++i)
-            level = std::max(level, static_cast<double>(buffers[c][i]));
+    // Block level: the largest sample value (not magnitude), at most 60; a
+    // sample that is not a number is passed over. Four partial maxima keep
+    // the loop from waiting on one.
+    double part[4] = {0, 0, 0, 0};
+    for (int c = 0; c < channels; ++c) {
+        const float* x = buffers[c];
+        int i = 0;
+        for (; i + 4 <= frames; i += 4)
+            for (int k = 0; k < 4; ++k)
+                part[k] = std::max(part[k], static_cast<double>(x[i + k]));
+        for (; i < frames; ++i)
+            part[0] = std::max(part[0], static_cast<double>(x[i]));
+    }
+    double level = std::max(std::max(part[0], part[1]), std::max(part[2], part[3]));
     level = std::min(level, 60.0);
     if (level >= 0.05) {
         heldPeak = level;

@@ -321,6 +321,11 @@ struct SC {
     int currentDeckFadedOut = 0;
     Relaxed<int> inputLimiter = 0;     // setting 17
     std::atomic<int> notAskingForOutput{0};
+    // Device faults the stream callbacks were told of since the system was
+    // made: blocks the output device ran out of (underflows) and blocks of
+    // input it dropped (overflows). Read by tests and benchmarks.
+    std::atomic<uint64_t> outputUnderflows{0};
+    std::atomic<uint64_t> inputOverflows{0};
     std::atomic<int> largestBlock2{0};
     // Master-to-headphone ring, read by a linked headphone system.
     int mthWritten = 0;

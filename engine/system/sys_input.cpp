@@ -88,9 +88,11 @@ void inputBlock(SC* sc, const float* input, int frames)
 } // namespace
 
 int portAudioInputCallback(const void* input, void*, unsigned long frames, const PaStreamCallbackTimeInfo*,
-                           PaStreamCallbackFlags, void* user)
+                           PaStreamCallbackFlags flags, void* user)
 {
     auto* sc = static_cast<SC*>(user);
+    if (flags & paInputOverflow)
+        sc->inputOverflows.fetch_add(1, std::memory_order_relaxed);
     if (sc->closing)
         return paAbort;
     if (frames == 0 || input == nullptr)

@@ -46,9 +46,11 @@ void ringWrite(float** ring, int channels, int length, int& position, float** so
 } // namespace
 
 int portAudioCallback(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo*,
-                      PaStreamCallbackFlags, void* user)
+                      PaStreamCallbackFlags flags, void* user)
 {
     auto* sc = static_cast<SC*>(user);
+    if (flags & paOutputUnderflow)
+        sc->outputUnderflows.fetch_add(1, std::memory_order_relaxed);
     if (sc->closing) {
         sc->notAskingForOutput = 1;
         return paAbort;

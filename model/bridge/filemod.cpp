@@ -12,7 +12,7 @@
 #include "model/songs/song.h"
 #include "platform/softlib.h"
 #include "platform/text.h"
-#include "ui/kit/textinputstreamfo.h"
+#include "ui/kit/resources/textinputstreamfo.h"
 #include "vorta.h"
 
 #include <algorithm>

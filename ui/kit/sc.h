@@ -1,8 +1,8 @@
 // The program's light-weight control, as far as the program has it yet:
 // whether it is shown, its place and size, the record of its design geometry
-// that the interface zoom keeps, and the two operations through which a
-// dialog that a control asked delivers its result (a control overrides them
-// to receive it).
+// that the interface zoom keeps, its place among its parent's controls, and
+// the two operations through which a dialog that a control asked delivers
+// its result (a control overrides them to receive it).
 #pragma once
 
 #include "platform/ref.h"
@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+class scContainer;
 class sczoomoriginalproperties;
 
 class sc : public platform::Object {
@@ -41,4 +42,10 @@ public:
     std::int64_t hei = 0;
     // The design geometry, from the control's first zoom on.
     platform::Ref<sczoomoriginalproperties> originalsp;
+
+    // The control's index in the list of its parent (the host canvas or a
+    // container), and the container that holds it, if one does.
+    std::int64_t parentIndex = 0;
+    platform::WeakRef<scContainer> parentcontainerp;
+    platform::Ref<scContainer> parentcontainer() const { return parentcontainerp.Get(); }
 };

@@ -19,6 +19,7 @@ class fadtem;
 class plit;
 class pgui;
 class ppla;
+class windowm;
 
 namespace amo {
 extern bool IsRecording;
@@ -31,6 +32,9 @@ public:
     platform::Ref<effChainpDisplayClass> effChainp(std::int64_t index) const { return platform::At(effChainpSet, index); }
 
     platform::Ref<pgui> interf;
+    // The platform window the main window shows in, with the presentation
+    // state the full-screen switch sets; nothing until the window is built.
+    platform::Ref<windowm> window;
     std::array<platform::Ref<effChainpDisplayClass>, 3> effChainpSet;
     // The main window's MIDI dispatcher.
     platform::Ref<ZembrioMidi> MidiInput;

@@ -5,7 +5,7 @@
 #include "app/files/foitem.h"
 #include "model/lists/plitli.h"
 #include "recordtest.h"
-#include "ui/kit/fomodule.h"
+#include "ui/kit/resources/fomodule.h"
 #include "ui/lists/plitlivie.h"
 
 #include <QDir>

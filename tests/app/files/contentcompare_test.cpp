@@ -8,7 +8,7 @@
 #include "platform/exceptions.h"
 #include "platform/softlib.h"
 #include "platform/usercancel.h"
-#include "ui/kit/mbsrep.h"
+#include "ui/kit/platform/mbsrep.h"
 
 using platform::BinaryStream;
 using platform::FolderItem;

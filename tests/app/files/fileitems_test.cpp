@@ -4,10 +4,10 @@
 #include "app/records/bmstream.h"
 #include "app/system/systemqueries.h"
 #include "recordtest.h"
-#include "ui/kit/fomodule.h"
+#include "ui/kit/resources/fomodule.h"
 #include "platform/gui/picture.h"
 #include "ui/kit/gfx/pocture.h"
-#include "ui/kit/textinputstreamfo.h"
+#include "ui/kit/resources/textinputstreamfo.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -5,8 +5,8 @@
 
 #include "apptest.h"
 #include "platform/exceptions.h"
-#include "ui/kit/fomodule.h"
-#include "ui/kit/textinputstreamfo.h"
+#include "ui/kit/resources/fomodule.h"
+#include "ui/kit/resources/textinputstreamfo.h"
 
 #include <QDataStream>
 

@@ -12,7 +12,7 @@
 #include "recordtest.h"
 #include "tools/tasklistsc.h"
 #include "ui/kit/devplacement.h"
-#include "ui/kit/mbsrep.h"
+#include "ui/kit/platform/mbsrep.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/lists/columnstore.h"
 

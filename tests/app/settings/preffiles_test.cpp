@@ -5,7 +5,7 @@
 #include "app/settings/preffilest.h"
 #include "app/settings/prefmo.h"
 #include "recordtest.h"
-#include "ui/kit/fomodule.h"
+#include "ui/kit/resources/fomodule.h"
 
 #include <QDir>
 

@@ -18,7 +18,7 @@
 #include "sectiontest.h"
 #include "tools/wordusagemod.h"
 #include "ui/decks/mainadjustmodule.h"
-#include "ui/kit/fomodule.h"
+#include "ui/kit/resources/fomodule.h"
 #include "ui/library/tabclass.h"
 
 #include <QDirIterator>

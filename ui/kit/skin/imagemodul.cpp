@@ -2,7 +2,7 @@
 
 #include "app/files/folders.h"
 #include "app/files/foitem.h"
-#include "ui/kit/fomodule.h"
+#include "ui/kit/resources/fomodule.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/picturecreation.h"

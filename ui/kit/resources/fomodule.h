@@ -8,7 +8,8 @@
 // root record. A record: its version (above 100 it is refused), the byte
 // count and UTF-8 bytes of its name, a folder flag byte, then for a folder
 // the count of its child records and the records, for a file the count of
-// its bytes and the bytes.
+// its bytes and the bytes. Records carry no length of their own: a record is
+// found only by reading everything before it.
 #pragma once
 
 #include "platform/binarystream.h"
@@ -16,8 +17,10 @@
 #include "platform/ref.h"
 
 #include <QHash>
+#include <QString>
 
 #include <memory>
+#include <optional>
 
 class foitem;
 
@@ -50,16 +53,38 @@ ParentTable& parentsdict();
 // anew at every call. The empty wrapper for nothing.
 platform::Ref<foitem> newfoitem(const platform::Ref<platform::FolderItem>& file);
 
-// A file that does not exist yet in "loadtemporary" of the application's
-// folder in the user's application data folder (made when missing): the
-// first free one of "tempfile", "tempfile_2", "tempfile_3", ...; none when
-// there is no such folder.
+// A new empty file in "loadtemporary" of the application's folder in the
+// user's application data folder (both made when missing), created so that
+// no other caller can take the same name: the first free one of "tempfile",
+// "tempfile_2", "tempfile_3", ...; none when no file can be made there. The
+// first call of a run removes the copies earlier runs left.
 platform::Ref<platform::FolderItem> gettempfile();
 
 // The root entry of the packed file, or nothing when it cannot be opened,
 // does not begin with the header or its root record is refused. The file
 // stays open for the entries' read windows.
 platform::Ref<foitem> openfile(const platform::Ref<platform::FolderItem>& file);
+
+// Writing the packed file: asks for a destination folder and writes
+// "ZembrioResources" there from the source, replacing a file of that name;
+// nothing, and no message, when no folder is chosen or the file cannot be
+// made.
+void createfromfolder(const platform::Ref<platform::FolderItem>& source);
+// The record of the item, with everything below it, at the stream's
+// position. A folder's children follow in listing order, missing ones and
+// names beginning with "." left out, links taken as what they point to; a
+// folder that is already on the branch being written (a link looping back
+// up) is written as an empty folder, so the walk ends. A file that cannot be
+// opened, or too long for the 32-bit length (2 GiB or more), is written with
+// no bytes. The item skip, when given, is left out wherever it is met (the
+// packed file being written).
+void writefolderitem(const platform::Ref<platform::BinaryStream>& stream, const platform::Ref<platform::FolderItem>& item,
+                     const platform::Ref<platform::FolderItem>& skip = nullptr);
+// The text's UTF-8 byte count as an int32, then the bytes.
+void fo_writestring(platform::BinaryStream& stream, const QString& text);
+// An int32 byte count and that many bytes as UTF-8; nothing when the count is
+// negative or runs past the end (the stream then stands after the count).
+std::optional<QString> fo_readstring(platform::BinaryStream& stream);
 
 // One record with everything below it, from the stream's position; nothing
 // when it is refused. A refused child, or a count that the rest of the file

@@ -1,4 +1,4 @@
-#include "ui/kit/textinputstreamfo.h"
+#include "ui/kit/resources/textinputstreamfo.h"
 
 #include "app/files/foitem.h"
 #include "platform/binarystream.h"

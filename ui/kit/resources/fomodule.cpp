@@ -1,8 +1,12 @@
-#include "ui/kit/fomodule.h"
+#include "ui/kit/resources/fomodule.h"
 
 #include "app/appobject.h"
 #include "app/files/foitem.h"
 #include "app/system/systemqueries.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 
 namespace fomodule {
 
@@ -18,11 +22,11 @@ platform::Ref<foitem> readRecord(const platform::Ref<platform::BinaryStream>& st
     intact = false;
     if (remaining(*stream) < 4 || stream->ReadInt32() > newestRecordVersion)
         return nullptr;
-    const qint32 nameLength = stream->ReadInt32();
-    if (nameLength < 0 || nameLength > remaining(*stream))
+    std::optional<QString> name = fo_readstring(*stream);
+    if (!name)
         return nullptr;
     auto entry = platform::New<foitem>();
-    entry->name = QString::fromUtf8(stream->Read(nameLength));
+    entry->name = *std::move(name);
     if (remaining(*stream) < 5)
         return nullptr;
     entry->directory = stream->ReadUInt8() != 0;
@@ -70,6 +74,23 @@ platform::Ref<platform::FolderItem> madeFolder(const platform::Ref<platform::Fol
     return folder && folder->IsFolder() ? folder : nullptr;
 }
 
+// Copies of packed entries: "tempfile", "tempfile_2", "tempfile_3", ...
+constexpr int maxTemporaryCopies = 100000;
+
+QString temporaryName(int counter)
+{
+    return counter == 1 ? QStringLiteral("tempfile") : QStringLiteral("tempfile_%1").arg(counter);
+}
+
+void removeTemporaryCopies(const platform::FolderItem& folder)
+{
+    static const QRegularExpression copyName(QStringLiteral("^tempfile(_[0-9]+)?$"));
+    for (const QString& name : QDir(folder.NativePath()).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (copyName.match(name).hasMatch())
+            QFile::remove(folder.NativePath() + QLatin1Char('/') + name);
+    }
+}
+
 } // namespace
 
 void ParentTable::record(const platform::Ref<foitem>& child, const platform::Ref<foitem>& parent)
@@ -115,10 +136,21 @@ platform::Ref<platform::FolderItem> gettempfile()
         madeFolder(own ? own->Child(QStringLiteral("loadtemporary")) : nullptr);
     if (!folder)
         return nullptr;
-    platform::Ref<platform::FolderItem> file = folder->Child(QStringLiteral("tempfile"));
-    for (int counter = 2; file && file->Exists(); ++counter)
-        file = folder->Child(QStringLiteral("tempfile_%1").arg(counter));
-    return file;
+    static bool earlierRunsRemoved = false;
+    if (!earlierRunsRemoved) {
+        earlierRunsRemoved = true;
+        removeTemporaryCopies(*folder);
+    }
+    // The name is taken by creating the file: of two callers, one gets it.
+    for (int counter = 1; counter <= maxTemporaryCopies; ++counter) {
+        const platform::Ref<platform::FolderItem> file = folder->Child(temporaryName(counter));
+        QFile created(file->NativePath());
+        if (created.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return file;
+        if (created.error() != QFileDevice::OpenError || !file->Exists())
+            return nullptr; // not a name taken, but a folder that takes no file
+    }
+    return nullptr;
 }
 
 platform::Ref<foitem> openfile(const platform::Ref<platform::FolderItem>& file)
@@ -139,6 +171,14 @@ platform::Ref<foitem> openfile(const platform::Ref<platform::FolderItem>& file)
     if (!root)
         stream->Close();
     return root;
+}
+
+std::optional<QString> fo_readstring(platform::BinaryStream& stream)
+{
+    const qint32 length = remaining(stream) < 4 ? -1 : stream.ReadInt32();
+    if (length < 0 || length > remaining(stream))
+        return std::nullopt;
+    return QString::fromUtf8(stream.Read(length));
 }
 
 platform::Ref<foitem> readfoitem(const platform::Ref<platform::BinaryStream>& stream)

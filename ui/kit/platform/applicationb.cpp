@@ -1,0 +1,5 @@
+#include "ui/kit/platform/applicationb.h"
+
+#include "app/appobject.h"
+
+bool applicationb::frontmostmbsv() const { return !app().AppLostFocus; }

@@ -1,0 +1,126 @@
+// Wrappers of system services the rest of the program reaches under these
+// names: the main window's full-screen presentation, the user's special
+// folders, the byte-order and number conversions of AIFF recordings, picture
+// coding and scaling, a timed wait, URLs, and a family of picture, movie and
+// window operations.
+//
+// Many of them are fixed: they answer a constant, give back what they were
+// given, or do nothing, and their callers rely on exactly that (a picture
+// tool that mirrors through VMirrorMBSv leaves the picture as it was).
+#pragma once
+
+#include "platform/color.h"
+#include "platform/folderitem.h"
+#include "platform/ref.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+class CFURLMBSv;
+class CGrect;
+class Movie;
+class Pocture;
+class QWidget;
+namespace platform {
+class MemoryBlock;
+}
+
+// Types that only name results: every operation below that gives one gives
+// nothing.
+class bitmapmbsv : public platform::Object {};
+class cgimagembsv : public platform::Object {};
+class CGContextMBSv : public platform::Object {};
+
+namespace mbsrep {
+
+// Full screen, on the main window whichever window asks: records the pair
+// in the main window's uimode, then (0, 0) makes the window resizable, shows
+// the menu bar and gives the window the application's menu bar; (3, 0)
+// hides the menu bar and takes it from the window; (3, 1) does the same but
+// leaves the menu bar shown. Other pairs are only recorded.
+void SetSystemUIModeMBSv(std::int64_t mode, std::int64_t option);
+// The menu bar's height: 22.
+std::int64_t MenuBarHeightMBSv();
+// The double-click interval in ticks: 16.
+std::int64_t GetDoubleClickIntervalMBSv();
+
+// The user's folders; the domain code plays no part. Nothing where the
+// system names none.
+platform::Ref<platform::FolderItem> ApplicationSupportFolderMBSv(std::int64_t domain);
+platform::Ref<platform::FolderItem> MusicDocumentsFolderMBSv(std::int64_t domain);
+platform::Ref<platform::FolderItem> TrashFolderMBSv(std::int64_t domain);
+platform::Ref<platform::FolderItem> preferencesFolderMBSv(std::int64_t domain);
+platform::Ref<platform::FolderItem> documentsfolderMBSv(std::int64_t domain);
+
+// The 10 bytes of the number as an IEEE 754 80-bit extended-precision value,
+// most significant byte first (sign and 15-bit exponent biased by 16383,
+// then the 64-bit mantissa with its explicit leading one): 44100 is
+// 40 0E AC 44 00 00 00 00 00 00, zero ten zero bytes.
+QByteArray DoubleToExtendedStrMBSv(double value);
+// Swaps the two bytes of every 16-bit value in the length bytes from the
+// offset, in place (an odd last byte stays); the block's byte order setting
+// is left as it is. OutOfRangeException for a range outside the block.
+void SwapBytes16MBSv(platform::MemoryBlock& block, std::int64_t offset, std::int64_t length);
+// Red in the lowest byte, green in the second, blue in the third.
+std::int64_t Color2IntegerMBSv(platform::Color colour);
+
+// The picture of encoded bytes, whatever format they hold; nothing when they
+// decode to no picture. The second argument plays no part.
+platform::Ref<Pocture> PNGStringToPictureMBSv(const QByteArray& data, std::int64_t unused);
+platform::Ref<Pocture> JPEGStringToPictureMBSv(const QByteArray& data, bool unused);
+// The picture as PNG bytes; MissingObjectException for nothing.
+QByteArray PictureToPNGStringMBSv(const platform::Ref<Pocture>& picture, std::int64_t unused);
+// A new picture of exactly width × height at the source's depth (32 for
+// depth 0), the whole source stretched over it; the source stays. The flag
+// and the mode play no part.
+platform::Ref<Pocture> scaleMBSv(const platform::Ref<Pocture>& picture, std::int64_t width, std::int64_t height,
+                                 bool unusedFlag, std::int64_t unusedMode);
+platform::Ref<Pocture> scalingMBSv(const platform::Ref<Pocture>& picture, std::int64_t unusedMode, std::int64_t width,
+                                   std::int64_t height);
+
+// The file as a movie; nothing for a file that does not exist. The three
+// arguments play no part.
+platform::Ref<Movie> OpenAsMovieWithPropertiesMBS(const platform::Ref<platform::FolderItem>& file, bool, bool,
+                                                  std::int64_t);
+// A new blank 32 × 32 picture of depth 32 for a movie; nothing for none.
+platform::Ref<Pocture> PosterPoctureMBSv(const platform::Ref<Movie>& movie);
+// Asks the movie player to redraw itself wholly, background included.
+void redrawmbsv(QWidget* player);
+// Minimises the window; false.
+bool hideMeMBSv(QWidget* window);
+
+// Returns once the seconds have passed on the tick counter (60 a second),
+// letting the application's other threads run between two readings.
+void delaymbsv(double seconds);
+
+// A new URL object for the text; the base plays no part. Never nothing.
+platform::Ref<CFURLMBSv> NewCFURLMBSStrv(const QString& text, const platform::Ref<platform::FolderItem>& base);
+platform::Ref<CGrect> CGMakeRectMBSv(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height);
+
+// Fixed: each gives back the very picture it was given, unchanged.
+platform::Ref<Pocture> VMirrorMBSv(const platform::Ref<Pocture>& picture);
+platform::Ref<Pocture> HMirrorMBSv(const platform::Ref<Pocture>& picture);
+platform::Ref<Pocture> rotate90MBSv(const platform::Ref<Pocture>& picture);
+platform::Ref<Pocture> rotate180MBSv(const platform::Ref<Pocture>& picture);
+platform::Ref<Pocture> rotate270MBSv(const platform::Ref<Pocture>& picture);
+platform::Ref<Pocture> rotateMBSv(const platform::Ref<Pocture>& picture, double angle, platform::Color background);
+platform::Ref<Pocture> changecontrastmbsv(const platform::Ref<Pocture>& picture, double amount);
+platform::Ref<Pocture> changebrightnessabsoluteMBSv(const platform::Ref<Pocture>& picture, double amount);
+// Fixed: false, or nothing.
+bool hmirrorPocturembsv(const platform::Ref<Pocture>& picture);
+platform::Ref<bitmapmbsv> BitmapMBSv(const platform::Ref<Pocture>& picture);
+platform::Ref<cgimagembsv> CGCreateImageMBSv(const platform::Ref<bitmapmbsv>& a, const platform::Ref<bitmapmbsv>& b);
+platform::Ref<::CGContextMBSv> CGContextMBSv(QWidget* window);
+// Fixed: the window or movie stays as it is.
+void SetIsResizableMBSv(QWidget* window, bool flag);
+void MakeTransparentMBSv(QWidget* window);
+void SetVolumembsv(const platform::Ref<Movie>& movie, std::int64_t volume);
+void stopmbsv(const platform::Ref<Movie>& movie);
+void SetRateChangesPreservePitchMBSv(const platform::Ref<Movie>& movie, bool flag);
+// Fixed: an empty byte string, and 1.0.
+QByteArray RenderDocumentToPDFMBSv(QWidget* viewer);
+double DurationMBSv(const platform::Ref<Movie>& movie);
+
+} // namespace mbsrep

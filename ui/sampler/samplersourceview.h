@@ -1,0 +1,26 @@
+// The sampler's source waveform view, as far as the program has it yet: the
+// two operations the loading of a sample file ends with, which the loader
+// asks for through the interface task queue. The view itself comes with the
+// sampler.
+#pragma once
+
+#include "ui/kit/sc.h"
+
+#include <QString>
+
+class SamplerSourceView : public sc {
+public:
+    // Loads the sample kept under the file name in the sampler's data folder
+    // (or, with a source path, from that audio file) into the view.
+    virtual bool LoadSample(const QString& sourcePath, const QString& sampleFileName)
+    {
+        (void)sourcePath, (void)sampleFileName;
+        return false;
+    }
+    // Applies the view's fades to its first clip's data and refreshes the
+    // sampler's main view.
+    virtual void Eject() {}
+
+    // Set when the view's window takes its controls down.
+    bool closed = false;
+};
