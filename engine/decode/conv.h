@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "core/mallocsmallards.h"
+#include "core/relaxed.h"
 
 class AudioFileReader;
 class BandSplit;
@@ -138,7 +139,9 @@ struct econv {
     char tempFileRef[1024] = {};
     FILE* floatSourceFile = nullptr;
     FILE* shortSourceFile = nullptr;
-    int readPositions[kConvSlots] = {};
+    // Each slot's reader moves its position; the audio thread asks whether it
+    // reached the end meanwhile.
+    Relaxed<int> readPositions[kConvSlots] = {};
     bool bpmEnabled = false;
     int bpmLow = 0, bpmHigh = 0;
     dbpmmulti* bpmAnalyser = nullptr;
