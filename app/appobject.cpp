@@ -1,6 +1,7 @@
 #include "app/appobject.h"
 
 #include "app/globals/globalobjects.h"
+#include "app/globals/globalsettings.h"
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
 #include "app/settings/sectionfiles.h"
@@ -11,6 +12,10 @@
 #include "model/songs/dcst.h"
 #include "model/songs/notes.h"
 #include "ui/kit/platform/mbsrep.h"
+#include "ui/library/groupings/folderstructure.h"
+#include "ui/lists/plitlivie.h"
+
+#include <utility>
 
 using platform::Dictionary;
 using platform::New;
@@ -31,6 +36,19 @@ void App::AfterActivate()
     // letter case.
     for (platform::Ref<Dictionary>* dict : {&FolderTrackDict, &PlaylistTrackDict})
         *dict = New<Dictionary>(Dictionary::KeyCompare::ExactTexts);
+    // The grouping playlists, never stored: the "Folders" tree and the
+    // groupings by artist, album and genre, each of these three with its
+    // view.
+    LibFunctions::GroupPlaylistViewDict = New<Dictionary>();
+    GroupPlaylistFolderStructure = LibFunctions::NewFolderLevel();
+    GroupPlaylistFolderStructure->Name(QStringLiteral("Folders"));
+    LibFunctions::GroupPlaylistFolderStructureForView = GroupPlaylistFolderStructure;
+    for (const auto& [grouping, name] : {std::pair{&GroupPlaylistArtist, "Artist"}, std::pair{&GroupPlaylistAlbum, "Album"},
+                                         std::pair{&GroupPlaylistGenre, "Genre"}}) {
+        *grouping = Module2::NewGroupPlaylist();
+        (*grouping)->Name(QString::fromLatin1(name));
+        LibFunctions::GroupPlaylistViewDict->SetValue(*grouping, New<plitlivie>(*grouping));
+    }
 }
 
 void App::AfterRestore()
@@ -47,9 +65,14 @@ void App::AfterRestore()
 
 void App::AfterRestoreDone()
 {
+    // The settings reach the program's values first: the tabs read below
+    // keep the panels the menus offer under them.
+    prefmo::UpdateValues(0);
     Globals::Prefs->ReadContinue();
     prefmo::defprefreader(false, QString());
     effm::Init(1);
+    if (!Globals::DefaultTabsCreated)
+        CreateDefaultTabs();
     CreateDefaultFadesIfNeeded();
 }
 

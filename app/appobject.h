@@ -30,11 +30,18 @@ public:
     // effect and, when there is one, read in their place.
     void AfterRestore();
     // The second stage, once the song database and the playlists are loaded:
-    // every settings section, still from the factory defaults set when one is
-    // in effect, which is then put out of effect; then the menu list of
-    // effect names is built anew, and the factory fade templates are made
-    // where the settings hold none of the user's.
+    // the settings applied (prefmo::UpdateValues), every settings section,
+    // still from the factory defaults set when one is in effect, which is
+    // then put out of effect; then the menu list of
+    // effect names is built anew, the factory tabs are made when no tab was
+    // ever stored, and the factory fade templates where the settings hold
+    // none of the user's.
     void AfterRestoreDone();
+    // Replaces the main tabs by the four factory tabs "Auto", "Manual",
+    // "Library" and "Samples", fitted to the current screen's width, and
+    // sets tabs62created (ui/library/tabs/factorytabs.cpp). It chooses no
+    // current tab.
+    void CreateDefaultTabs();
     // Appends the eighteen factory fade templates, makes "Crossf 3s" the
     // default and sorts the list (model/transitions/factoryfades.cpp).
     void CreateDefaultFades();

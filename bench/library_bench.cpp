@@ -73,7 +73,7 @@ void buildLibrary()
         LibFunctions::AddTrackToDB(song, false, true, 0);
         songs.append(song);
     }
-    const platform::Ref<plitLibrary>& library = tabmodule::currentLibrary();
+    const platform::Ref<plitLibrary>& library = tabmodule::curlibp();
     for (int p = 0; p < playlistCount; ++p) {
         const platform::Ref<plitli> playlist = Module2::NewEditPlaylist();
         playlist->Name(QStringLiteral("Playlist %1").arg(p));

@@ -4,7 +4,7 @@
 #include "app/globals/globalsettings.h"
 #include "app/globals/interfacerefresh.h"
 #include "model/transitions/mixsettings.h"
-#include "ui/library/tabclass.h"
+#include "ui/library/tabs/tabclass.h"
 
 namespace Globals {
 

@@ -52,7 +52,7 @@ const Ref<plitLibrary>& libraryForFile(int number)
     if (number != 0 || libraries.size() != 1)
         libraries.append(platform::New<plitLibrary>());
     tabmodule::curlib = libraries.size() - 1;
-    return tabmodule::currentLibrary();
+    return tabmodule::curlibp();
 }
 
 // Reads one library file into a library of its own. A file a newer program

@@ -197,8 +197,11 @@ void readLibrary(int number)
         const Ref<plitLibrary>& library = libraries[index];
         readFile(appPlaylists, QStringLiteral("search") + QString::number(number),
                  [&library](const Ref<bmStream>& stream) {
-                     library->searches = writers::RPlaylist(stream, false, 0);
-                     library->SearchesPlaylistView = platform::New<plitlivie>(library->searches);
+                     // A refused record leaves the library its empty searches.
+                     if (const Ref<plitli> searches = writers::RPlaylist(stream, false, 0)) {
+                         library->SearchesPlaylist = searches;
+                         library->searchesPlaylistViewn();
+                     }
                  });
     }
 }
@@ -322,7 +325,7 @@ void App::WritePlaylists(std::int64_t mode)
         if (const qsizetype j = libraryOfNumber(n); j >= 0) {
             tabmodule::curlib = j;
             writeLibrary(folder, libraries[j], full);
-            addList(lists, QStringLiteral("search") + QString::number(n), libraries[j]->searches);
+            addList(lists, QStringLiteral("search") + QString::number(n), libraries[j]->SearchesPlaylist);
         } else if (full && folder->IsFolder()) {
             // A folder of a library that no longer exists is emptied.
             FileGroupWriter empty(folder);

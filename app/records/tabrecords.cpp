@@ -4,7 +4,7 @@
 #include "app/records/devicerecords.h"
 #include "app/records/dictrecords.h"
 #include "app/records/records.h"
-#include "ui/library/tabclass.h"
+#include "ui/library/tabs/tabclass.h"
 
 using platform::Ref;
 

@@ -15,7 +15,7 @@
 #include "model/effects/effepres.h"
 #include "model/effects/effm.h"
 #include "model/transitions/fadtem.h"
-#include "ui/library/tabclass.h"
+#include "ui/library/tabs/tabclass.h"
 #include "ui/lists/columnstore.h"
 
 using platform::Ref;

@@ -1,7 +1,12 @@
 #include "app/settings/prefmo.h"
 
+#include "app/appobject.h"
 #include "app/common/messagetable.h"
+#include "app/globals/globalobjects.h"
+#include "app/settings/prefs.h"
 #include "model/songs/song.h"
+
+#include <algorithm>
 
 namespace prefmo {
 
@@ -17,6 +22,16 @@ std::array<double, 2> deckzoom_dualpreference{};
 std::int64_t searchMethod = 1;
 std::int64_t defsearpre = 0;
 platform::Date pdateNow = platform::Date::Now();
+std::array<std::int64_t, 4> interfaceltwh{};
+
+bool setpguiPosIs(std::int64_t ignoreSwitch)
+{
+    if (ignoreSwitch == 0 && app().LaunchFinished && Globals::Prefs
+        && Globals::Prefs->Int(QStringLiteral("interface positioning"), 1) == 0)
+        return false;
+    return std::any_of(interfaceltwh.cbegin(), interfaceltwh.cend(),
+                       [](std::int64_t value) { return value != 0 && value != -1; });
+}
 
 std::array<platform::Ref<groupingTypeS>, 2> groupingTypesp;
 std::array<platform::Ref<groupingTypeS>, 1> applaunchp;

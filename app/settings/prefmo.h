@@ -73,6 +73,27 @@ void setpath(Song& song, const platform::Ref<platform::FolderItem>& item, std::i
 // effect automation, 3 only without a transition sample; other values as 0.
 inline std::int64_t gapfadesbehaviour = 0;
 
+// The library options (element 0 unused), filled when the settings are
+// applied and 0 until then: element 1 from "liboption1" (0), 1 keeps the
+// artist, album and genre groupings; element 2 from "liboption2" (1), 1
+// keeps the "Folders" tree.
+extern std::array<std::int64_t, 3> liboption;
+// "showolderdevicesinmenu" 1, taken when the settings are applied: the
+// twelve older panels are offered. A change empties the menu and device-tab
+// catalogues of panels, which are built anew at their next use.
+extern bool showolderdevicesinmenu;
+// Takes these from the settings (prefmolibrary.cpp); UpdateValues runs it.
+void UpdateLibraryValues();
+
+// The stored interface rectangle (left, top, width, height), all 0 until
+// the settings give one.
+extern std::array<std::int64_t, 4> interfaceltwh;
+// Whether a stored interface position is in force: once the start-up has
+// finished and while the settings exist, with ignoreSwitch 0 an "interface
+// positioning" of 0 answers false; otherwise true when an entry of
+// interfaceltwh is neither 0 nor -1.
+bool setpguiPosIs(std::int64_t ignoreSwitch);
+
 // Applies the current settings to the globals and the engine; with 0 the
 // main window is not laid out again. So far it sets the values below that
 // the engine bridge reads (app/settings/prefmoaudio.cpp).

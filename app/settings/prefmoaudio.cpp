@@ -38,6 +38,7 @@ void UpdateValues(std::int64_t)
     mawtimerallwindows = prefs.Int(QStringLiteral("ui mouse"), 0) == 1;
     convlist_processupto_asnumitems = convlistAsNumItems(prefs.Int(QStringLiteral("convlist_processupto_index"), 2));
     convlist_keepupto_asnumitems = convlistAsNumItems(prefs.Int(QStringLiteral("convlist_keepupto_index"), 3));
+    UpdateLibraryValues();
 }
 
 void UpdateValuesaudiostartup(std::int64_t)

@@ -19,7 +19,7 @@
 #include "ui/decks/bpmlib.h"
 #include "ui/dialogs/colorcodemodule.h"
 #include "ui/kit/windowmod.h"
-#include "ui/library/maintabs.h"
+#include "ui/library/tabs/maintabs.h"
 
 using namespace prefsteps;
 
@@ -134,7 +134,14 @@ const Section& generalSection()
         s.push_back(boolean(k("systemcompenabled"), amo::SystemCompEnabled));
         s.push_back(integer(k("tageditwinleft"), tageditwinleft));
         s.push_back(integer(k("tageditwintop"), tageditwintop));
-        s.push_back(integer(k("currenttab"), [] { return Currenttabval; }, SetCurrentTab));
+        // A negative stored index (never written) is only kept: the tab
+        // reader then selects the first tab.
+        s.push_back(integer(k("currenttab"), [] { return Currenttabval; }, [](std::int64_t v) {
+            if (v < 0)
+                Currenttabval = v;
+            else
+                SetCurrentTab(v);
+        }));
         s.push_back(integer(k("browserheight"), browserheight));
         s.push_back(boolean(k("syncloopstotempob1"), SyncLoopsToTempo));
         s.push_back(integer(k("applastversion"), pprefFile::ApplicationVersion,

@@ -15,8 +15,8 @@
 #include "app/settings/prefs.h"
 #include "app/settings/sectionfiles.h"
 #include "app/records/tabrecords.h"
-#include "ui/library/maintabs.h"
-#include "ui/library/tabclass.h"
+#include "ui/library/tabs/maintabs.h"
+#include "ui/library/tabs/tabclass.h"
 #include "ui/library/tabmodule.h"
 
 #include <algorithm>

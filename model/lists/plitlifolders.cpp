@@ -9,7 +9,7 @@
 #include "model/transitions/ttransi.h"
 #include "platform/clock.h"
 #include "ui/library/filebrowserplitli.h"
-#include "ui/library/libfunctions.h"
+#include "ui/library/groupings/folderstructure.h"
 #include "ui/library/sourcesext.h"
 #include "ui/library/tabmodule.h"
 #include "ui/main/mawra.h"

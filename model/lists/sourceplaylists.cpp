@@ -61,7 +61,10 @@ void Groupplitli::RemoveAll()
         return;
     for (std::int64_t i = Ubound(); i >= 0; --i)
         plitli::Remove(i);
-    Dict = platform::New<platform::Dictionary>();
+    // The new dictionary compares its keys as the old one did.
+    const bool exact = Dict && Dict->ExactTexts();
+    Dict = platform::New<platform::Dictionary>(exact ? platform::Dictionary::KeyCompare::ExactTexts
+                                                     : platform::Dictionary::KeyCompare::IgnoreCase);
 }
 
 void Groupplitli::removeEmptyGroup(const QString& key)

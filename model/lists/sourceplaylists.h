@@ -26,8 +26,9 @@ public:
 };
 
 // A grouping playlist: one entry per group, which links to the group's
-// sub-playlist, and the dictionary from each group's key (letter case aside)
-// to that sub-playlist.
+// sub-playlist, and the dictionary from each group's key to that
+// sub-playlist (tag values letter case aside, the folder names of the
+// "Folders" tree exactly).
 class Groupplitli : public plitli {
 public:
     // Cleans every group and removes the groups left empty.

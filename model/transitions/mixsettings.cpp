@@ -11,7 +11,7 @@
 #include "platform/memoryblock.h"
 #include "ui/library/playlistsaveopts.h"
 #include "app/globals/globalobjects.h"
-#include "ui/library/tabclass.h"
+#include "ui/library/tabs/tabclass.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 

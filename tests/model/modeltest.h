@@ -1,9 +1,12 @@
 // Helpers of the model's tests: a fresh model for each test (settings, string
-// pools, one empty library, no grouping or iTunes tables, the song sampler
-// off), and songs and entries made in one line.
+// pools, one empty library, the lookup dictionaries and empty grouping
+// playlists of the start-up, an empty "Last Added", the song sampler off),
+// and songs and entries made in one line.
 #pragma once
 
+#include "app/appobject.h"
 #include "app/globals/globalobjects.h"
+#include "app/library/playlistfiles.h"
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
 #include "model/lists/plit.h"
@@ -24,6 +27,10 @@ class ModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The lookup dictionaries and grouping playlists of the start-up,
+        // and "Last Added", which the library's songs feed.
+        app().AfterActivate();
+        Globals::LastImportPlaylist = Globals::Newlastimportplaylist();
         Globals::Prefs = platform::New<pprefs>();
         Globals::Prefs->InitPrefs();
         dcst::Init();

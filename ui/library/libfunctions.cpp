@@ -1,18 +1,19 @@
+// The one way a song enters a library and the one way it leaves it.
 #include "ui/library/libfunctions.h"
 
 #include "app/globals/globalobjects.h"
 #include "app/settings/prefmo.h"
-#include "model/songs/bpmratingdict.h"
+#include "app/settings/prefs.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
-#include "model/songs/song.h"
 #include "model/lists/sourceplaylists.h"
+#include "model/songs/bpmratingdict.h"
+#include "model/songs/song.h"
 #include "platform/dictionary.h"
-#include "platform/exceptions.h"
-#include "platform/thread.h"
+#include "ui/library/groupingmodule.h"
+#include "ui/library/groupings/folderstructure.h"
+#include "ui/library/groupings/groupplaylists.h"
 #include "ui/library/tabmodule.h"
-
-#include <QRandomGenerator>
 
 using platform::Ref;
 
@@ -20,97 +21,112 @@ namespace LibFunctions {
 
 namespace {
 
-constexpr std::int64_t playlistIdCount = 500000;
-
-std::int64_t newLibraryUniqueID()
+Ref<plitLibrary> targetOfAdd(std::int64_t libKind)
 {
-    static std::int64_t last = 0;
-    return ++last;
+    if (libKind == 1 && Globals::Prefs->Int(QStringLiteral("multiple libs"), 0) == 1)
+        return tabmodule::itunesLibrary();
+    return tabmodule::curlibp();
+}
+
+// The song the playlists know for the path takes the data of the one that
+// stands for it now and stands for it from here on; the song itself when the
+// playlists know none.
+Ref<Song> playlistsSong(const QString& path, const Ref<Song>& standing)
+{
+    const Ref<platform::Dictionary>& known = Globals::PlaylistTrackDict;
+    if (!known->HasKey(path))
+        return standing;
+    const Ref<Song> song = known->Value(path).ObjectValue<Song>();
+    if (song != standing)
+        song->Update(standing, true);
+    song->Missing = false;
+    return song;
+}
+
+// A new library entry for the song: into the library playlist, the
+// groupings, the folder tree and, unless noLastAdded, "Last Added".
+void addEntry(const Ref<plitLibrary>& target, const Ref<Song>& song, bool noLastAdded)
+{
+    auto entry = platform::New<plit>(song);
+    const Ref<plitli>& library = target->library;
+    library->filesadded = 1;
+    library->itemvalue.append(entry);
+    if (prefmo::liboption[1] == 1) {
+        AddToGroupPlaylist(Globals::GroupPlaylistArtist, 1, entry, Globals::GroupPlaylistArtist);
+        AddToGroupPlaylist(Globals::GroupPlaylistAlbum, 2, entry, Globals::GroupPlaylistAlbum);
+        AddToGroupPlaylist(Globals::GroupPlaylistGenre, 3, entry, Globals::GroupPlaylistGenre);
+    }
+    if (prefmo::liboption[2] == 1) {
+        const Ref<Groupplitli>& folders = Globals::GroupPlaylistFolderStructure;
+        AddToFolderStructurePlaylist(folders, entry, entry->Path(), folders);
+    }
+    if (!noLastAdded)
+        Globals::LastImportPlaylist->AddItem(entry, false, false);
 }
 
 } // namespace
 
-bool AddTrackToDB(const Ref<Song>& song, bool, bool, std::int64_t)
+bool AddTrackToDB(const Ref<Song>& song, bool noLists, bool noLastAdded, std::int64_t libKind)
 {
+    song->LibraryUniqueID = GroupingModule::lastUniqueIdp();
     const QString path = song->path();
     if (path.isEmpty())
         return false;
-    song->LibraryUniqueID = newLibraryUniqueID();
-    const Ref<platform::Dictionary>& tracks = tabmodule::trackdict();
-    const Ref<platform::Dictionary>& playlistSongs = Globals::PlaylistTrackDict;
-    Ref<Song> kept;
+    const Ref<plitLibrary> target = targetOfAdd(libKind);
+    const Ref<platform::Dictionary>& tracks = target->trackdict;
+    Ref<Song> standing = song;
+    bool known = false;
     if (tracks->HasKey(path)) {
-        kept = tracks->Value(path).ObjectValue<Song>();
-        kept->Update(song, false);
-    } else if (playlistSongs && playlistSongs->HasKey(path)) {
-        kept = playlistSongs->Value(path).ObjectValue<Song>();
-        kept->Update(song, true);
-        kept->Missing = false;
-    } else {
-        kept = song;
-        tabmodule::libraryPlaylist()->AddItem(platform::New<plit>(song), false, false);
+        standing = tracks->Value(path).ObjectValue<Song>();
+        if (standing != song)
+            standing->Update(song, false);
+        known = true;
+    } else if (!noLists) {
+        // The song the playlists already know for the path becomes the
+        // library's before its entry is made, so that the library entry,
+        // its copies in the groupings and "Last Added", and the playlists'
+        // entries share one song.
+        standing = playlistsSong(path, standing);
+        addEntry(target, standing, noLastAdded);
+        known = true;
     }
-    tracks->SetValue(path, kept);
-    kept->Stored = true;
-    BPMRatingDict::Check(kept);
+    if (known) {
+        standing = playlistsSong(path, standing);
+        standing->Stored = true;
+        Globals::itunesiddict->SetValue(standing->itunesid, standing);
+    }
+    BPMRatingDict::Check(standing);
+    tracks->SetValue(path, standing);
     return true;
 }
 
-void RemoveTrackFromDB(const Ref<Song>& song, bool keepGroups, bool keepLibraryEntry, std::int64_t)
+void RemoveTrackFromDB(const Ref<Song>& song, bool noLists, bool keepLibraryEntry, std::int64_t libKind)
 {
-    const Ref<platform::Dictionary>& tracks = tabmodule::trackdict();
+    if (!song)
+        return;
+    const Ref<plitLibrary> target = libKind == 1 ? tabmodule::itunesLibrary() : tabmodule::curlibp();
+    const Ref<platform::Dictionary>& tracks = target->trackdict;
     const QString path = song->path();
     if (!tracks->HasKey(path))
         return;
     tracks->Remove(path);
     if (!keepLibraryEntry)
-        tabmodule::libraryPlaylist()->Remove(song, true);
-    if (!keepGroups) {
-        const std::pair<const Ref<Groupplitli>*, std::int64_t> groupings[] = {
-            {&Globals::GroupPlaylistArtist, 1}, {&Globals::GroupPlaylistAlbum, 2}, {&Globals::GroupPlaylistGenre, 3}};
-        for (const auto& [grouping, kind] : groupings) {
-            if (*grouping)
-                (*grouping)->RemoveSub(song, kind);
-        }
+        target->library->Remove(song, true);
+    if (!noLists) {
+        Globals::GroupPlaylistArtist->RemoveSub(song, 1);
+        Globals::GroupPlaylistAlbum->RemoveSub(song, 2);
+        Globals::GroupPlaylistGenre->RemoveSub(song, 3);
     }
 }
 
-void RebuildFolderStructure() {}
-
-void MakeSearchStrings()
+void AfterImport()
 {
-    if (prefmo::searchMethod != 0)
-        return;
-    const Ref<plitli>& library = tabmodule::libraryPlaylist();
-    const std::int64_t last = library->Ubound();
-    for (std::int64_t i = 0; i <= last; ++i) {
-        library->Item(i)->oso->CreateSearch();
-        platform::YieldToNextThread();
-    }
+    SortGroupPlaylist(Globals::GroupPlaylistArtist);
+    SortGroupPlaylist(Globals::GroupPlaylistAlbum);
+    SortGroupPlaylist(Globals::GroupPlaylistGenre);
+    findTrackCounts();
 }
 
-const Ref<platform::Dictionary>& uniqueiddict()
-{
-    static const Ref<platform::Dictionary> ids = platform::New<platform::Dictionary>();
-    return ids;
-}
-
-std::int64_t newplaylistuniqueid()
-{
-    const Ref<platform::Dictionary>& ids = uniqueiddict();
-    const auto drawn = std::int64_t(playlistIdCount * QRandomGenerator::global()->generateDouble());
-    // After a collision the next free id above the drawn one (wrapping round
-    // to 0) is taken, so a nearly full table answers at once. Ids are never
-    // released: a deleted playlist's id may still be referred to.
-    for (std::int64_t step = 0; step < playlistIdCount; ++step) {
-        const std::int64_t id = (drawn + step) % playlistIdCount;
-        if (!ids->HasKey(id)) {
-            ids->SetValue(id, true);
-            return id;
-        }
-    }
-    throw platform::RuntimeException("every playlist id from 0 to " + std::to_string(playlistIdCount - 1)
-                                     + " is in use");
-}
+void findTrackCounts() {}
 
 } // namespace LibFunctions

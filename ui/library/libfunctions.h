@@ -1,6 +1,8 @@
-// The library's database functions: adding a song to the current library and
-// taking it out, the ids of playlists, and the preparation counter of the
-// songs' search data.
+// The library's database functions: the one way a song enters a library and
+// the one way it leaves it (libfunctions.cpp), the library-wide passes and
+// the ids of playlists (librarypasses.cpp), and the preparation counter of
+// the songs' search data. The grouping playlists they feed are in
+// ui/library/groupings/.
 #pragma once
 
 #include "platform/dictionary.h"
@@ -9,27 +11,40 @@
 #include <cstdint>
 
 class Song;
+class plitli;
 
 namespace LibFunctions {
 
-// Adds the song to the current library (a song without a path is not
-// added: false). The song gets a new library id. A library song of the same
-// path takes the song's data (Song::Update) and stays the library's; a song
-// the playlists know for that path takes it with force and is no longer
-// missing; otherwise a new entry for the song goes into the library
-// playlist. The track dictionary then maps the path to the library's song,
-// which is marked stored and given the tapped BPM and rating the store
-// holds for it. The flags and the mode are not used yet.
-bool AddTrackToDB(const platform::Ref<Song>& song, bool first, bool second, std::int64_t mode);
-// Takes the song out of the current library's track dictionary (which 1:
-// the iTunes library's, not kept apart yet), unless its path is not there;
-// with keepLibraryEntry false also its last entry of the library playlist,
-// with keepGroups false also its entries of the artist, album and genre
-// groupings.
-void RemoveTrackFromDB(const platform::Ref<Song>& song, bool keepGroups, bool keepLibraryEntry, std::int64_t which);
-// Rebuilds the folder-structure grouping when the library option asks for
-// it; the option comes with the library settings, so nothing yet.
-void RebuildFolderStructure();
+// Adds the song to the current library, or with libKind 1 while "multiple
+// libs" is 1 to the iTunes library; false only for a song without a path.
+// The song takes a new library id first, in every case. A song of a path the
+// library holds refreshes the library's song from it (Song::Update) and is
+// dropped. Otherwise, unless noLists, a new entry joins the library playlist,
+// the artist, album and genre groupings ("liboption1" 1), the "Folders" tree
+// ("liboption2" 1) and, unless noLastAdded, "Last Added"; where the playlists
+// already know a song of that path, that song takes the new one's data and
+// stands for it in all of these. With noLists a new song only enters the
+// track dictionary. The track dictionary then maps the path to the song that
+// stands for it, which gets the tapped BPM and rating the store holds.
+bool AddTrackToDB(const platform::Ref<Song>& song, bool noLists, bool noLastAdded, std::int64_t libKind);
+// Takes the song out of the current library (libKind 1: the iTunes library)
+// when its track dictionary holds the song's path: out of the dictionary,
+// unless keepLibraryEntry the song's last entry out of the library playlist,
+// and unless noLists out of the artist, album and genre groupings. "Folders"
+// and "Last Added" keep their entries. Nothing for no song.
+void RemoveTrackFromDB(const platform::Ref<Song>& song, bool noLists, bool keepLibraryEntry, std::int64_t libKind);
+// The end of an import: the artist, album and genre groupings are sorted.
+void AfterImport();
+// A hook left empty.
+void findTrackCounts();
+
+// Adds to the current library the song of every entry of its playlists and
+// of the program's own lists whose path the library does not hold (after
+// reading the entry's tags anew); "Last Added" ends holding exactly those.
+// Then the groupings are sorted, the shown "Folders" level is found, the
+// library playlist is opened in the source list and the lists shown anew,
+// the library list with "Last Added".
+void fromPlayliststoLibrary();
 
 // With the word-dictionary search ("search method" 0), builds the search data
 // of every song of the current library playlist; nothing otherwise.
@@ -41,6 +56,11 @@ void MakeSearchStrings();
 std::int64_t newplaylistuniqueid();
 // The playlist ids in use.
 const platform::Ref<platform::Dictionary>& uniqueiddict();
+
+// False for the three special playlists of the current library, told apart
+// by identity: "Last Added", the library playlist and its searches; true for
+// every other playlist.
+bool notinitems_noteditableplaylistoruserfolder(const platform::Ref<plitli>& playlist);
 
 // The counter of Song::CreateSearch: every third song prepared gets a word
 // dictionary.

@@ -1,5 +1,5 @@
 // The main window's library panel, as far as the program has one yet: its
-// strip of playlist tabs.
+// strip of playlist tabs; and emptying "Last Added" where it is shown.
 #pragma once
 
 #include "platform/ref.h"
@@ -16,3 +16,11 @@ namespace mawra {
 inline platform::Ref<LibraryContainer> libraryarea;
 
 } // namespace mawra
+
+namespace MoreGlobals {
+
+// Empties "Last Added"; the library list and the drawer list read their
+// rows again when they show it.
+void lastimportplaylistClear();
+
+} // namespace MoreGlobals

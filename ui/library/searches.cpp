@@ -14,7 +14,7 @@ namespace Globals {
 
 void AddToSearchesPlaylist(const QString& text)
 {
-    const Ref<plitli>& searches = tabmodule::currentLibrary()->searches;
+    const Ref<plitli>& searches = tabmodule::curlibp()->SearchesPlaylist;
     for (std::int64_t i = searches->Ubound(); i >= 0; --i) {
         // A search text is no file: an earlier search matches whatever its
         // letter case.

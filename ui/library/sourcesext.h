@@ -1,12 +1,28 @@
-// The source list's extension object, as far as the program has one yet.
+// The top-folder controller of the sources panel: which top folder of the
+// current library the playlist source list shows, the program's own top
+// folders, and the stamp of the last playlist change.
 #pragma once
 
 #include "platform/ref.h"
+
+#include <QString>
 
 #include <cstdint>
 
 class sourcesext : public platform::Object {
 public:
+    // The program's own top folders, in order: "All Playlists", "Not In Any"
+    // and the separator "-"; the empty text beyond.
+    static QString programitems(std::int64_t index);
+    static std::int64_t programitems_count() { return 3; }
+
+    // Sets the current top folder, then clamps it to the top folders of the
+    // current library.
+    void setcurrenttopfolder(std::int64_t index);
+
+    // The index of the current library's top folder whose playlists the
+    // source list shows.
+    std::int64_t currenttopfolder = 0;
     // Ticks of the last playlist change stamp: the source list's order of
     // recently changed playlists may have changed since it last looked.
     std::int64_t lastmodifiedchanged = 0;

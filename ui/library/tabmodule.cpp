@@ -1,22 +1,43 @@
 #include "ui/library/tabmodule.h"
-#include "ui/library/maintabs.h"
 
 #include "model/lists/playlistkinds.h"
+#include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
-#include "ui/library/topfolders.h"
-#include "platform/dictionary.h"
 #include "platform/checked.h"
+#include "platform/dictionary.h"
+#include "ui/library/topfolders.h"
+#include "ui/lists/plitlivie.h"
 
-#include <algorithm>
-
+using platform::New;
 using platform::Ref;
 
 plitLibrary::plitLibrary()
-    : library(Module2::NewLibraryPlaylist()), trackdict(platform::New<platform::Dictionary>(platform::Dictionary::KeyCompare::ExactTexts)),
-      searches(Module2::NewEditPlaylist()), topfolders(tabmodule::topfolders_init())
+    : library(Module2::NewLibraryPlaylist()), libview(New<plitlivie>(library)),
+      trackdict(New<platform::Dictionary>(platform::Dictionary::KeyCompare::ExactTexts)),
+      SearchesPlaylist(Module2::NewEditPlaylist()), topfolders(tabmodule::topfolders_init())
 {
-    searches->Name(QStringLiteral("Searches"));
+    library->Name(QStringLiteral("Library"));
+    SearchesPlaylist->Name(QStringLiteral("Searches"));
+    SearchesPlaylistView = New<plitlivie>(SearchesPlaylist);
+}
+
+void plitLibrary::searchesPlaylistViewn() { SearchesPlaylistView = New<plitlivie>(SearchesPlaylist); }
+
+void plitLibrary::topfolders_setItunesIndicateNotUsable()
+{
+    topfolders->item.clear();
+    topfolders->item.append(New<topfolder>(QStringLiteral("Playlists"), topfolder::programType));
+}
+
+void plitLibrary::trackdict_refresh()
+{
+    trackdict = New<platform::Dictionary>(platform::Dictionary::KeyCompare::ExactTexts);
+    for (const Ref<plit>& entry : library->itemvalue) {
+        if (!entry)
+            platform::throwMissingObject();
+        trackdict->SetValue(entry->Path(), entry->oso);
+    }
 }
 
 namespace tabmodule {
@@ -25,34 +46,48 @@ qsizetype curlib = 0;
 
 QList<Ref<plitLibrary>>& libraries()
 {
-    static QList<Ref<plitLibrary>> all{platform::New<plitLibrary>()};
+    static QList<Ref<plitLibrary>> all{New<plitLibrary>()};
     return all;
 }
 
-const Ref<plitLibrary>& currentLibrary()
+const Ref<plitLibrary>& curlibp()
 {
-    QList<Ref<plitLibrary>>& all = libraries();
-    if (curlib < 0 || curlib >= all.size())
-        platform::throwMissingObject();
-    const Ref<plitLibrary>& current = all[curlib];
+    const Ref<plitLibrary>& current = platform::At(libraries(), curlib);
     if (!current)
         platform::throwMissingObject();
     return current;
 }
 
-const Ref<plitli>& libraryPlaylist() { return currentLibrary()->library; }
+const Ref<plitli>& libraryPlaylist() { return curlibp()->library; }
+const Ref<plitlivie>& libraryPlaylistView() { return curlibp()->libview; }
+const Ref<platform::Dictionary>& trackdict() { return curlibp()->trackdict; }
+const Ref<plitli>& SearchesPlaylist() { return curlibp()->SearchesPlaylist; }
+const Ref<plitlivie>& SearchesPlaylistView() { return curlibp()->SearchesPlaylistView; }
 
-const Ref<platform::Dictionary>& trackdict() { return currentLibrary()->trackdict; }
+const Ref<plitli>& playlist(std::int64_t index) { return platform::At(curlibp()->playlist, index); }
+std::int64_t uboundPlaylist() { return curlibp()->playlist.size() - 1; }
+std::int64_t playlistcount() { return curlibp()->playlist.size(); }
 
-const Ref<plitli>& playlist(std::int64_t index) { return platform::At(currentLibrary()->playlist, index); }
+void playlistAppend(const Ref<plitli>& playlist)
+{
+    curlibp()->playlist.append(playlist);
+    playlist->modified_for_recent_set();
+}
 
-std::int64_t uboundPlaylist() { return currentLibrary()->playlist.size() - 1; }
+void PlaylistRemove(std::int64_t index)
+{
+    QList<Ref<plitli>>& playlists = curlibp()->playlist;
+    platform::At(playlists, index);
+    playlists.removeAt(qsizetype(index));
+}
+
+const Ref<plitlivie>& playlistViewvalue(std::int64_t index) { return platform::At(curlibp()->playlistviewvalue, index); }
 
 Ref<plitli> getparentPlitli(const Ref<plitli>& playlist)
 {
     if (playlist->ParentFolderID == 0)
         return nullptr;
-    for (const Ref<plitli>& candidate : currentLibrary()->playlist) {
+    for (const Ref<plitli>& candidate : curlibp()->playlist) {
         if (candidate && candidate->UniqueID == playlist->ParentFolderID)
             return candidate;
     }
@@ -75,12 +110,6 @@ Ref<Song> trackdicts_value(const QString& key)
             return library->trackdict->Value(key).ObjectValue<Song>();
     }
     return nullptr;
-}
-
-void tabwinApply(std::int64_t index)
-{
-    if (!Globals::MainTabs.isEmpty())
-        Globals::SetCurrentTab(std::min<std::int64_t>(index, Globals::MainTabs.size() - 1));
 }
 
 } // namespace tabmodule

@@ -29,9 +29,25 @@ public:
     QList<platform::Ref<topfolder>> item;
 };
 
+class plitli;
+
 namespace tabmodule {
 
-// A new list holding the program's own top folders.
+// A new list holding the program's own top folders, all of type 100.
 platform::Ref<topfolderscontainer> topfolders_init();
+
+// Following a playlist shown elsewhere (topfolderselection.cpp): with
+// "multiple libs" 1 the library holding the playlist becomes current (the
+// iTunes library for an iTunes playlist; of several holding it, the last),
+// then in every case the top folder is chosen that lists it.
+void SameLibasPlaylist(const platform::Ref<plitli>& playlist);
+// The current top folder becomes the one that lists the playlist: its user
+// folder, or "Not In Any" for a playlist in none, unless "All Playlists",
+// which lists every playlist, is current. Nothing for a library playlist.
+void Sametopfolderasplaylist(const platform::Ref<plitli>& playlist);
+// With mode 100, every playlist inside the folder, at any depth, takes the
+// folder's top folder. A folder met twice on the way (a damaged cycle of
+// parent ids) is not entered again.
+void playlist_applytofoldercontents(const platform::Ref<plitli>& folder, std::int64_t mode);
 
 } // namespace tabmodule

@@ -31,6 +31,18 @@ public:
 class ColumnStore : public platform::Object {
 public:
     void Add(const platform::Ref<ColumnStoreItem>& item) { Column.append(item); }
+    // A new set of new items with the same column ids and widths.
+    platform::Ref<ColumnStore> Duplicate() const
+    {
+        auto copy = platform::New<ColumnStore>();
+        for (const platform::Ref<ColumnStoreItem>& item : Column) {
+            auto column = platform::New<ColumnStoreItem>();
+            column->names = item->names;
+            column->Width = item->Width;
+            copy->Add(column);
+        }
+        return copy;
+    }
     qsizetype Count() const { return Column.size(); }
 
     QList<platform::Ref<ColumnStoreItem>> Column;

@@ -30,6 +30,12 @@ public:
     platform::Ref<::plit> AudioItem(std::int64_t row, std::int64_t) const;
     // Reads the rows from the playlist again.
     void Load(std::int64_t) { ++loads; }
+    // Shows the view's playlist.
+    void LoadPlaylist(const platform::Ref<plitlivie>& view, std::int64_t)
+    {
+        Current = view;
+        ++loads;
+    }
     // The vertical scroll position, limited to 0 and above.
     void scrollposition(bool, std::int64_t position) { Scrollposition = position < 0 ? 0 : position; }
     // Tells the list's owner that its playlist changed.

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 
+class MainTabPanelsc;
 class ZembrioMidi;
 class fadtem;
 class plit;
@@ -38,6 +39,8 @@ public:
     std::array<platform::Ref<effChainpDisplayClass>, 3> effChainpSet;
     // The main window's MIDI dispatcher.
     platform::Ref<ZembrioMidi> MidiInput;
+    // The strip of main tabs (ui/library/tabs/maintabpanelsc.h).
+    platform::Ref<MainTabPanelsc> MainTabPanel;
 
     // The record button of the main controls panel shows whether the output
     // is recorded.

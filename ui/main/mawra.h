@@ -69,9 +69,10 @@ inline void ViewValue(const QString& label, const QString& value)
     ViewValueTicks = platform::Ticks();
 }
 
-// The main song list (or nothing) and the drawer list.
+// The main song list (or nothing), the drawer list and the requests list.
 inline platform::Ref<songListsc> tlist;
 inline platform::Ref<songListsc> drawerlist;
+inline platform::Ref<songListsc> requestsbox;
 // The source list's extension object, while the main window exists.
 inline platform::Ref<sourcesext> sourcesextp;
 // The main window's transition view.

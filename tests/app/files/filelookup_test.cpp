@@ -2,8 +2,11 @@
 // tracks, file-browser entries, POSIX paths and display texts.
 #include "app/files/filelookup.h"
 
+#include "app/appobject.h"
 #include "app/files/paths.h"
+#include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
+#include "app/library/playlistfiles.h"
 #include "app/system/systemqueries.h"
 #include "apptest.h"
 #include "model/bridge/filemod.h"
@@ -34,6 +37,10 @@ class TrackFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The dictionaries and lists a song added to the library goes to.
+        app().AfterActivate();
+        Globals::Prefs->InitPrefs();
+        Globals::LastImportPlaylist = Globals::Newlastimportplaylist();
         folder = emptyFolder(QStringLiteral("Music Library"));
         track = folder->Child(QStringLiteral("Side A – ü #1.mp3"));
         writeFile(track->NativePath(), "mp3");

@@ -61,7 +61,7 @@
 #include "platform/memoryblock.h"
 #include "tools/overlaymod.h"
 #include "tools/tasklistsc.h"
-#include "ui/library/maintabs.h"
+#include "ui/library/tabs/maintabs.h"
 #include "ui/library/playlistsaveopts.h"
 #include "ui/library/tabmodule.h"
 

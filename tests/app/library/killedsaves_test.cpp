@@ -18,8 +18,8 @@
 #include "tests/app/library/librarytest.h"
 #include "tests/app/settingstest.h"
 #include "ui/library/libfunctions.h"
-#include "ui/library/maintabs.h"
-#include "ui/library/tabclass.h"
+#include "ui/library/tabs/maintabs.h"
+#include "ui/library/tabs/tabclass.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -59,7 +59,7 @@ void buildState(int state)
     for (int l = 0; l < libraries; ++l) {
         tabmodule::libraries().append(New<plitLibrary>());
         tabmodule::curlib = l;
-        const Ref<plitLibrary>& library = tabmodule::currentLibrary();
+        const Ref<plitLibrary>& library = tabmodule::curlibp();
         library->library->Name(QStringLiteral("Library %1 of state %2").arg(l).arg(state));
         QList<Ref<Song>> songs;
         for (int s = 0; s < 3; ++s) {

@@ -51,7 +51,7 @@ void buildProgram()
         if (l > 0)
             tabmodule::libraries().append(New<plitLibrary>());
         tabmodule::curlib = l;
-        const Ref<plitLibrary>& library = tabmodule::currentLibrary();
+        const Ref<plitLibrary>& library = tabmodule::curlibp();
         library->library->Name(QStringLiteral("Library %1").arg(l));
         library->tmode = l;
         library->newfilescheck.append(New<platform::FolderItem>(QDir::homePath()));
@@ -74,8 +74,8 @@ void buildProgram()
         friday->plainpreset[2][3] = New<effepres>(20);
         friday->plainpreset[2][3]->nname = QStringLiteral("Sweep");
         library->playlist = {folder, friday, newPlaylist(QStringLiteral("Warm-up"), {songs[l][0]})};
-        library->searches->itemvalue.append(New<plit>(New<Song>(true)));
-        library->searches->itemvalue[0]->oso->path1 = QStringLiteral("search %1").arg(l);
+        library->SearchesPlaylist->itemvalue.append(New<plit>(New<Song>(true)));
+        library->SearchesPlaylist->itemvalue[0]->oso->path1 = QStringLiteral("search %1").arg(l);
     }
     tabmodule::curlib = 0;
     Globals::MasterPlaylist->itemvalue.append(New<plit>(songs[0][2]));

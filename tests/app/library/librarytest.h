@@ -91,7 +91,7 @@ inline QStringList programText()
             lines.append(QStringLiteral("  playlist ") + playlistText(playlist));
         for (const platform::Ref<topfolder>& folder : library->topfolders->item)
             lines.append(QStringLiteral("  top %1:%2").arg(folder->name).arg(folder->type));
-        lines.append(QStringLiteral("  searches ") + playlistText(library->searches));
+        lines.append(QStringLiteral("  searches ") + playlistText(library->SearchesPlaylist));
     }
     for (const auto& [name, list] :
          {std::pair{"mp", Globals::MasterPlaylist}, std::pair{"req", Globals::RequestsPlaylist},

@@ -43,7 +43,7 @@ void buildTwoLibraries()
         if (l > 0)
             tabmodule::libraries().append(New<plitLibrary>());
         tabmodule::curlib = l;
-        const Ref<plitLibrary>& library = tabmodule::currentLibrary();
+        const Ref<plitLibrary>& library = tabmodule::curlibp();
         library->library->Name(QStringLiteral("Library %1").arg(l));
         QList<Ref<Song>> songs;
         for (int s = 0; s < 4; ++s) {
@@ -60,8 +60,8 @@ void buildTwoLibraries()
         for (int p = 0; p < 5; ++p)
             library->playlist.append(playlistOf(QStringLiteral("Set %1 of %2").arg(QChar('A' + p)).arg(l),
                                                 {songs[p % 4], songs[(p + 1) % 4]}));
-        library->searches->itemvalue.append(New<plit>(New<Song>(true)));
-        library->searches->itemvalue[0]->oso->path1 = QStringLiteral("search %1").arg(l);
+        library->SearchesPlaylist->itemvalue.append(New<plit>(New<Song>(true)));
+        library->SearchesPlaylist->itemvalue[0]->oso->path1 = QStringLiteral("search %1").arg(l);
     }
     tabmodule::curlib = 0;
 }

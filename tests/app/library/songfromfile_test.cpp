@@ -1,7 +1,10 @@
 // Songs and list entries made from files.
 #include "app/library/songfromfile.h"
 
+#include "app/appobject.h"
 #include "app/files/paths.h"
+#include "app/globals/globalobjects.h"
+#include "app/library/playlistfiles.h"
 #include "apptest.h"
 #include "model/bridge/filemod.h"
 #include "model/lists/plit.h"
@@ -20,6 +23,10 @@ class SongsFromFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The dictionaries and lists a song added to the library goes to.
+        app().AfterActivate();
+        Globals::Prefs->InitPrefs();
+        Globals::LastImportPlaylist = Globals::Newlastimportplaylist();
         folder = emptyFolder(QStringLiteral("songs"));
         filemod::fileExtensionsmac = {"mp3"};
         filemod::fileExtensionsImage = {"png"};

@@ -3,7 +3,7 @@
 #include "app/records/records.h"
 #include "app/records/tabrecords.h"
 #include "tests/app/recordtest.h"
-#include "ui/library/tabclass.h"
+#include "ui/library/tabs/tabclass.h"
 #include "ui/lists/columnstore.h"
 
 using platform::New;

@@ -19,7 +19,7 @@
 #include "tools/wordusagemod.h"
 #include "ui/decks/mainadjustmodule.h"
 #include "ui/kit/resources/fomodule.h"
-#include "ui/library/tabclass.h"
+#include "ui/library/tabs/tabclass.h"
 
 #include <QDirIterator>
 #include <QMap>

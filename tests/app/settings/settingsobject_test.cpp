@@ -10,7 +10,7 @@
 #include "model/transitions/playbackoptions.h"
 #include "platform/exceptions.h"
 #include "ui/library/playlistsaveopts.h"
-#include "ui/library/tabclass.h"
+#include "ui/library/tabs/tabclass.h"
 
 #include <vector>
 

@@ -29,7 +29,7 @@
 #include "ui/library/itunesfiles.h"
 #include "ui/library/logmodule.h"
 #include "ui/library/playlistsaveopts.h"
-#include "ui/library/tabclass.h"
+#include "ui/library/tabs/tabclass.h"
 #include "ui/library/watchedfolders.h"
 
 #include <QElapsedTimer>

@@ -23,7 +23,7 @@
 #include "model/transitions/transitionrotation.h"
 #include "pictures/picmod.h"
 #include "settingstest.h"
-#include "ui/library/tabclass.h"
+#include "ui/library/tabs/tabclass.h"
 #include "ui/decks/bpmlib.h"
 #include "ui/dialogs/colorcodemodule.h"
 #include "ui/kit/sessiondate.h"

@@ -8,7 +8,7 @@
 #include "app/settings/prefs.h"
 #include "app/settings/sectionfiles.h"
 #include "sectiontest.h"
-#include "ui/library/tabclass.h"
+#include "ui/library/tabs/tabclass.h"
 
 using Globals::Prefs;
 using platform::New;

@@ -6,7 +6,7 @@
 #include "app/globals/globalobjects.h"
 #include "platform/exceptions.h"
 #include "model/bridge/pconv.h"
-#include "ui/library/tabclass.h"
+#include "ui/library/tabs/tabclass.h"
 
 using platform::New;
 using platform::Ref;
@@ -76,6 +76,7 @@ TEST_F(DeckLevels, TheSpectrumAnalysisRunsOnlyWhileTheTabShowsIt)
 {
     deck->UpdateSpectrum();
     auto tab = New<TabClass>();
+    tab->Constructor(false);
     Globals::ctab = tab;
     deck->UpdateSpectrum();
     // A sub-tab of a device-tab panel shows the spectrum, then the tab itself.

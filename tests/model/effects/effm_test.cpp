@@ -18,7 +18,7 @@
 #include "ui/effects/effedisp.h"
 #include "ui/effects/effpresetin.h"
 #include "ui/kit/dmenu.h"
-#include "ui/library/tabclass.h"
+#include "ui/library/tabs/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"
 #include "ui/transitions/transeffdisp.h"

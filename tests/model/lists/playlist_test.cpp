@@ -236,7 +236,7 @@ TEST_F(Playlists, FoldersGatherThePlaylistsInsideThem)
     const Ref<plitli> b = listOf({"b1"});
     a->ParentFolderID = g->ParentFolderID = f->UniqueID;
     b->ParentFolderID = g->UniqueID;
-    tabmodule::currentLibrary()->playlist = {f, a, g, b};
+    tabmodule::curlibp()->playlist = {f, a, g, b};
 
     f->UpdateFolderContent(nullptr);
     EXPECT_EQ(titles(f), QList<QString>({"a1", "a2", "b1"}));
@@ -253,7 +253,7 @@ TEST_F(Playlists, FoldersGatherThePlaylistsInsideThem)
     EXPECT_TRUE(g->IsOpen);
     EXPECT_FALSE(f->IsOpen) << "the direct parent only";
 
-    const Ref<plitLibrary>& library = tabmodule::currentLibrary();
+    const Ref<plitLibrary>& library = tabmodule::curlibp();
     f->newlastmodified();
     EXPECT_EQ(f->lastmodified_and_folders(library), 0) << "a folder's own stamp does not count";
     b->lastmodified = Date(2024, 3, 1);

@@ -223,7 +223,7 @@ TEST_F(Search, SearchingTheLibraryRemembersTheText)
     view.Scrollpositionv = 40;
     view.SearchString(QStringLiteral("A.Some Words"));
     view.SearchString(QStringLiteral("a.some words"));
-    const Ref<plitli>& searches = tabmodule::currentLibrary()->searches;
+    const Ref<plitli>& searches = tabmodule::curlibp()->SearchesPlaylist;
     ASSERT_EQ(searches->Ubound(), 0) << "the same text once";
     EXPECT_EQ(searches->Item(0)->searchLink, 1);
     EXPECT_EQ(searches->Item(0)->Title(0), QStringLiteral("some words"));

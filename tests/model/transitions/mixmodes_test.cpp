@@ -10,7 +10,7 @@
 #include "model/transitions/mixsettings.h"
 #include "platform/memoryblock.h"
 #include "tests/app/settingstest.h"
-#include "ui/library/tabclass.h"
+#include "ui/library/tabs/tabclass.h"
 
 #include <cstring>
 

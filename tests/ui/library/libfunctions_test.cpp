@@ -1,0 +1,235 @@
+// A song enters a library by one road and leaves it by another: one song per
+// path, fed to the library playlist, the groupings, "Folders" and "Last
+// Added"; and the passes over the whole library.
+#include "tests/ui/library/librarytabstest.h"
+
+#include "ui/library/groupingmodule.h"
+#include "ui/library/groupings/groupplaylists.h"
+#include "ui/library/libfunctions.h"
+
+using platform::New;
+using platform::Ref;
+
+namespace {
+
+class LibraryRoad : public LibraryTabsTest {
+protected:
+    void SetUp() override
+    {
+        LibraryTabsTest::SetUp();
+        prefmo::liboption = {0, 1, 1};
+    }
+    static const Ref<plitli>& library() { return tabmodule::libraryPlaylist(); }
+    static const Ref<platform::Dictionary>& tracks() { return tabmodule::trackdict(); }
+};
+
+TEST_F(LibraryRoad, OnePathAddedTwiceIsOneSongWithTheLaterTags)
+{
+    const Ref<Song> first = song(QStringLiteral("/m/x.mp3"), QStringLiteral("Old Artist"));
+    const Ref<Song> second = song(QStringLiteral("/m/x.mp3"), QStringLiteral("New Artist"));
+    EXPECT_TRUE(LibFunctions::AddTrackToDB(first, false, false, 0));
+    EXPECT_TRUE(LibFunctions::AddTrackToDB(second, false, false, 0));
+
+    ASSERT_EQ(library()->itemvalue.size(), 1);
+    EXPECT_EQ(library()->itemvalue[0]->oso, first);
+    EXPECT_EQ(tracks()->Count(), 1);
+    EXPECT_EQ(tracks()->Value(QStringLiteral("/m/x.mp3")).ObjectValue<Song>(), first);
+    EXPECT_EQ(first->artist(), QStringLiteral("New Artist"));
+    EXPECT_TRUE(first->Stored);
+    EXPECT_EQ(Globals::LastImportPlaylist->itemvalue.size(), 1);
+    EXPECT_EQ(Globals::LastImportPlaylist->itemvalue[0]->oso, first) << "a copy on the same song";
+    EXPECT_EQ(group(Globals::GroupPlaylistArtist, QStringLiteral("Old Artist"))->itemvalue.size(), 1);
+    EXPECT_FALSE(group(Globals::GroupPlaylistArtist, QStringLiteral("New Artist"))) << "a known path feeds no list";
+}
+
+TEST_F(LibraryRoad, PathsThatDifferOnlyInLetterCaseAreTwoSongs)
+{
+    EXPECT_TRUE(LibFunctions::AddTrackToDB(song(QStringLiteral("/m/A.mp3")), false, false, 0));
+    EXPECT_TRUE(LibFunctions::AddTrackToDB(song(QStringLiteral("/m/a.mp3")), false, false, 0));
+    EXPECT_EQ(library()->itemvalue.size(), 2);
+    EXPECT_EQ(tracks()->Count(), 2);
+    EXPECT_NE(tabmodule::trackdicts_value(QStringLiteral("/m/A.mp3")), tabmodule::trackdicts_value(QStringLiteral("/m/a.mp3")));
+    EXPECT_FALSE(tabmodule::trackdicts_haskey(QStringLiteral("/M/A.MP3")));
+    EXPECT_FALSE(tabmodule::trackdicts_value(QStringLiteral("/M/A.MP3")));
+}
+
+TEST_F(LibraryRoad, AnEmptyPathIsRefusedAfterTheCounterMoved)
+{
+    GroupingModule::LastUniqueID = 40;
+    const Ref<Song> bare = song(QString());
+    EXPECT_FALSE(LibFunctions::AddTrackToDB(bare, false, false, 0));
+    EXPECT_EQ(bare->LibraryUniqueID, 40);
+    EXPECT_EQ(GroupingModule::LastUniqueID, 41);
+    EXPECT_EQ(tracks()->Count(), 0);
+    EXPECT_TRUE(library()->itemvalue.isEmpty());
+    EXPECT_TRUE(Globals::LastImportPlaylist->itemvalue.isEmpty());
+}
+
+TEST_F(LibraryRoad, WithoutListsANewSongEntersOnlyTheTrackDictionary)
+{
+    const Ref<Song> ipod = song(QStringLiteral("/ipod/t.mp3"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"));
+    EXPECT_TRUE(LibFunctions::AddTrackToDB(ipod, true, false, 0));
+    EXPECT_EQ(tracks()->Value(QStringLiteral("/ipod/t.mp3")).ObjectValue<Song>(), ipod);
+    EXPECT_TRUE(library()->itemvalue.isEmpty());
+    EXPECT_TRUE(Globals::LastImportPlaylist->itemvalue.isEmpty());
+    EXPECT_EQ(Globals::GroupPlaylistArtist->Ubound(), -1);
+    EXPECT_EQ(Globals::GroupPlaylistFolderStructure->Ubound(), -1);
+    EXPECT_FALSE(ipod->Stored);
+}
+
+TEST_F(LibraryRoad, NoLastAddedAndTheDefaultOptionsLeaveTheirListsAlone)
+{
+    prefmo::UpdateLibraryValues(); // "liboption1" 0, "liboption2" 1
+    ASSERT_EQ(prefmo::liboption[1], 0);
+    ASSERT_EQ(prefmo::liboption[2], 1);
+    EXPECT_TRUE(LibFunctions::AddTrackToDB(song(QStringLiteral("file://localhost/m/y.mp3"), QStringLiteral("A")), false, true, 0));
+    EXPECT_EQ(library()->itemvalue.size(), 1);
+    EXPECT_TRUE(Globals::LastImportPlaylist->itemvalue.isEmpty());
+    EXPECT_EQ(Globals::GroupPlaylistArtist->Ubound(), -1);
+    EXPECT_EQ(titles(Globals::GroupPlaylistFolderStructure), QList<QString>{QStringLiteral("• m")});
+}
+
+// A path the playlists already know: the playlists' song becomes the
+// library's, in the track dictionary and in the new library entry alike.
+TEST_F(LibraryRoad, ASongThePlaylistsKnowBecomesTheLibrarySongWithItsEntry)
+{
+    const QString path = QStringLiteral("/m/known.mp3");
+    const Ref<Song> known = song(path, QStringLiteral("Stale"));
+    known->Missing = true;
+    Globals::PlaylistTrackDict->SetValue(path, known);
+    const Ref<Song> scanned = song(path, QStringLiteral("Fresh"));
+    scanned->itunesid = 77;
+
+    EXPECT_TRUE(LibFunctions::AddTrackToDB(scanned, false, false, 0));
+    ASSERT_EQ(library()->itemvalue.size(), 1);
+    EXPECT_EQ(library()->itemvalue[0]->oso, known);
+    EXPECT_EQ(tracks()->Value(path).ObjectValue<Song>(), known);
+    EXPECT_EQ(known->artist(), QStringLiteral("Fresh"));
+    EXPECT_FALSE(known->Missing);
+    EXPECT_TRUE(known->Stored);
+    EXPECT_EQ(Globals::itunesiddict->Value(std::int64_t(77)).ObjectValue<Song>(), known);
+    EXPECT_EQ(Globals::LastImportPlaylist->itemvalue[0]->oso, known);
+    EXPECT_EQ(group(Globals::GroupPlaylistArtist, QStringLiteral("Fresh"))->itemvalue[0]->oso, known);
+
+    // Taken out through its library row, the one song leaves every list.
+    library()->Remove(std::int64_t(0));
+    EXPECT_FALSE(tracks()->HasKey(path));
+    EXPECT_FALSE(group(Globals::GroupPlaylistArtist, QStringLiteral("Fresh")));
+}
+
+TEST_F(LibraryRoad, TheITunesKindGoesToTheITunesLibraryOnlyWithSeveralLibraries)
+{
+    const Ref<Song> first = song(QStringLiteral("/it/1.m4a"));
+    EXPECT_TRUE(LibFunctions::AddTrackToDB(first, false, true, 1));
+    EXPECT_EQ(tabmodule::libraries().size(), 1);
+    EXPECT_TRUE(tracks()->HasKey(QStringLiteral("/it/1.m4a")));
+
+    Globals::Prefs->SetInt(QStringLiteral("multiple libs"), 1);
+    EXPECT_TRUE(LibFunctions::AddTrackToDB(song(QStringLiteral("/it/2.m4a")), false, true, 1));
+    ASSERT_EQ(libraryNames(), (QList<QString>{QStringLiteral("iTunes"), QStringLiteral("Library")}));
+    EXPECT_EQ(tabmodule::libraryPlaylist()->Name(), QStringLiteral("Library")) << "the current library stays";
+    const Ref<plitLibrary> itunes = tabmodule::itunesLibrary();
+    EXPECT_TRUE(itunes->trackdict->HasKey(QStringLiteral("/it/2.m4a")));
+    EXPECT_FALSE(tracks()->HasKey(QStringLiteral("/it/2.m4a")));
+
+    LibFunctions::RemoveTrackFromDB(itunes->library->itemvalue[0]->oso, false, false, 1);
+    EXPECT_TRUE(itunes->library->itemvalue.isEmpty());
+    EXPECT_EQ(itunes->trackdict->Count(), 0);
+}
+
+TEST_F(LibraryRoad, RemovingLeavesFoldersAndLastAddedAndOnRequestTheLibraryEntry)
+{
+    const Ref<Song> gone = song(QStringLiteral("file://localhost/m/a/z.mp3"), QStringLiteral("Art"), QStringLiteral("Alb"),
+                                QStringLiteral("Gen"));
+    const Ref<Song> stays = song(QStringLiteral("file://localhost/m/b/w.mp3"), QStringLiteral("Art"));
+    LibFunctions::AddTrackToDB(gone, false, false, 0);
+    LibFunctions::AddTrackToDB(stays, false, false, 0);
+
+    LibFunctions::RemoveTrackFromDB(gone, false, true, 0);
+    EXPECT_FALSE(tracks()->HasKey(gone->path()));
+    EXPECT_EQ(library()->itemvalue.size(), 2) << "keepLibraryEntry";
+    EXPECT_EQ(group(Globals::GroupPlaylistArtist, QStringLiteral("Art"))->itemvalue.size(), 1);
+    EXPECT_FALSE(group(Globals::GroupPlaylistAlbum, QStringLiteral("Alb")));
+    EXPECT_FALSE(group(Globals::GroupPlaylistGenre, QStringLiteral("Gen")));
+    EXPECT_EQ(titles(Globals::GroupPlaylistGenre), QList<QString>{QStringLiteral("• ")}) << "the other song's empty genre";
+    EXPECT_EQ(Globals::LastImportPlaylist->itemvalue.size(), 2);
+    const Ref<plitli> folderM = group(Globals::GroupPlaylistFolderStructure, QStringLiteral("m"));
+    EXPECT_EQ(group(platform::Cast<Groupplitli>(folderM), QStringLiteral("a"))->itemvalue.size(), 1);
+
+    LibFunctions::RemoveTrackFromDB(stays, true, false, 0);
+    EXPECT_EQ(library()->itemvalue.size(), 1) << "its library entry goes";
+    EXPECT_EQ(group(Globals::GroupPlaylistArtist, QStringLiteral("Art"))->itemvalue.size(), 1) << "noLists";
+
+    // A song the library does not hold asks no grouping to remove anything.
+    const Ref<Song> stranger = song(QStringLiteral("file://localhost/m/b/w.mp3"), QStringLiteral("Art"));
+    LibFunctions::RemoveTrackFromDB(stranger, false, false, 0);
+    EXPECT_EQ(group(Globals::GroupPlaylistArtist, QStringLiteral("Art"))->itemvalue.size(), 1);
+    LibFunctions::RemoveTrackFromDB(nullptr, false, false, 0);
+}
+
+TEST_F(LibraryRoad, AfterAnImportTheGroupingsAreSortedTheAside)
+{
+    for (const char* artist : {"Zed", "The Abc", "Beta"})
+        LibFunctions::AddTrackToDB(song(QStringLiteral("/m/%1.mp3").arg(artist), QString::fromLatin1(artist)), false, false, 0);
+    LibFunctions::AfterImport();
+    EXPECT_EQ(titles(Globals::GroupPlaylistArtist),
+              (QList<QString>{QStringLiteral("• The Abc"), QStringLiteral("• Beta"), QStringLiteral("• Zed")}));
+}
+
+// The pass that adds the songs of every playlist: each missing song once,
+// "Last Added" holding just those, the library list showing it.
+TEST_F(LibraryRoad, ThePlaylistPassAddsEachMissingSongOnce)
+{
+    withSourcesPanel();
+    mawra::tlist = New<songListsc>();
+    mawra::sublist = New<songListsc>();
+    const Ref<Song> old = song(QStringLiteral("/m/old.mp3"));
+    LibFunctions::AddTrackToDB(old, false, false, 0);
+    Globals::LastImportPlaylist->AddItem(New<plit>(old), false, false);
+
+    auto mine = New<plitli>();
+    mine->itemvalue = {New<plit>(old), New<plit>(song(QStringLiteral("/m/new.mp3")))};
+    auto other = New<plitli>();
+    other->itemvalue = {New<plit>(song(QStringLiteral("/m/new.mp3")))};
+    tabmodule::playlistAppend(mine);
+    tabmodule::playlistAppend(other);
+    Globals::MasterPlaylist->itemvalue = {New<plit>(song(QStringLiteral("/m/master.mp3")))};
+    mawra::sublist->Current = New<plitlivie>(Globals::MasterPlaylist);
+    playbackOptions::deckaltPlist[3] = New<plitli>();
+    playbackOptions::deckaltPlist[3]->itemvalue = {New<plit>(song(QStringLiteral("/m/deck.mp3")))};
+
+    LibFunctions::fromPlayliststoLibrary();
+    EXPECT_EQ(tracks()->Count(), 4);
+    EXPECT_EQ(library()->itemvalue.size(), 4);
+    QList<QString> added;
+    for (const Ref<plit>& entry : Globals::LastImportPlaylist->itemvalue)
+        added.append(entry->Path());
+    EXPECT_EQ(added, (QList<QString>{QStringLiteral("/m/new.mp3"), QStringLiteral("/m/master.mp3"), QStringLiteral("/m/deck.mp3")}));
+    EXPECT_TRUE(library()->IsOpen);
+    EXPECT_EQ(mawra::tlist->Current, PlaylistViews::LastImportPlaylistView);
+    EXPECT_EQ(mawra::playlistmenuc->loads, 1);
+    EXPECT_EQ(mawra::sublist->loads, 1);
+
+    // A second pass finds nothing to add and leaves "Last Added" empty.
+    LibFunctions::fromPlayliststoLibrary();
+    EXPECT_EQ(library()->itemvalue.size(), 4);
+    EXPECT_TRUE(Globals::LastImportPlaylist->itemvalue.isEmpty());
+}
+
+TEST_F(LibraryRoad, TheSpecialPlaylistsAreToldApartByIdentity)
+{
+    auto lookalike = New<plitli>();
+    lookalike->Name(library()->Name());
+    lookalike->itemvalue = library()->itemvalue;
+    const std::vector<std::pair<Ref<plitli>, bool>> cases = {
+        {Globals::LastImportPlaylist, false},
+        {library(), false},
+        {tabmodule::SearchesPlaylist(), false},
+        {lookalike, true},
+        {New<plitli>(), true},
+    };
+    for (const auto& [playlist, ordinary] : cases)
+        EXPECT_EQ(LibFunctions::notinitems_noteditableplaylistoruserfolder(playlist), ordinary) << playlist->Name().toStdString();
+}
+
+} // namespace

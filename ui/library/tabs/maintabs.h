@@ -1,0 +1,46 @@
+// The current main tab and its sub-tabs, switching the main window's tab
+// strip, and what the tab editors keep between their commands.
+#pragma once
+
+#include "app/globals/globalobjects.h"
+#include "app/globals/globalsettings.h"
+#include "platform/dictionary.h"
+#include "platform/ref.h"
+#include "ui/library/tabs/tabclass.h"
+
+#include <cstdint>
+
+class ColumnStore;
+
+namespace Globals {
+
+// The current main tab's index.
+inline std::int64_t CurrentTab() { return Currenttabval; }
+// Stores the index; when it is not past the last of MainTabs the tab there
+// becomes ctab (a negative index raises OutOfRangeException after the index
+// is stored), else ctab stays.
+void SetCurrentTab(std::int64_t index);
+// The selected sub-tab of panel 0 or 1 of the current tab.
+void CurrentDeviceTab(std::int64_t panel, std::int64_t index);
+
+} // namespace Globals
+
+namespace tabmodule {
+
+// Device name to the fade level of its collapse animation; made when the
+// application opens.
+extern platform::Ref<platform::Dictionary> CollapseDeviceFadeDict;
+// What the list-columns editor copied: a column set, or a whole tab.
+extern platform::Ref<ColumnStore> copiedcolumns;
+extern platform::Ref<TabClass> copiedTab;
+
+// Switches the main tab strip to the tab showing the library with the most
+// room (the fewest panels; of equals the later tab); nothing when no tab
+// shows the library.
+void setToLibTab();
+// Shows the edited main tabs: the strip is reloaded; an index other than -1
+// makes the tab there (at most the last) current and the strip's selection
+// the index itself; then the main window is laid out.
+void tabwinApply(std::int64_t index);
+
+} // namespace tabmodule
