@@ -1,6 +1,10 @@
 // The master bus's equaliser, clip limiter and multiband limiter on 256-frame
 // stereo blocks at 44100 Hz. Besides the time per block, "rt_percent" gives the
-// time as a percentage of the block's duration (5.8 ms).
+// time as a percentage of the block's duration (5.8 ms). The multiband limiter
+// as the sound system runs it (its band compressors at their construction
+// defaults) and with working settings is also timed at 64 and 256 frames with
+// the band compressors' detector resting while it can find nothing and with the
+// plain detector, in the same run.
 //
 //   build/bench/dynamics_bench
 
@@ -15,6 +19,7 @@
 #include "core/dcomp.h"
 #include "core/deq.h"
 #include "effects/mbandlim.h"
+#include "effects/zmcompress.h"
 
 namespace {
 
@@ -176,5 +181,37 @@ void BM_Multiband(benchmark::State& state)
     });
 }
 BENCHMARK(BM_Multiband);
+
+// Arguments: frames per block, 1 for the resting detector or 0 for the plain
+// one, and 0 for the band compressors at their construction defaults (as the
+// sound system runs the limiter) or 1 for the settings above.
+void BM_MultibandDetector(benchmark::State& state)
+{
+    const int frames = static_cast<int>(state.range(0));
+    mbandlim multiband(kRate, 2);
+    multiband.outputLevel = 0.7f;
+    if (state.range(2) != 0)
+        setUpMultiband(multiband);
+    for (zmcompress* z : multiband.bandCompressor)
+        z->detectorRests = state.range(1) != 0;
+    const Programme& p = programme();
+    std::vector<float> left(frames), right(frames);
+    float* ch[2] = {left.data(), right.data()};
+    int pos = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        std::copy_n(p.left.begin() + pos, frames, left.begin());
+        std::copy_n(p.right.begin() + pos, frames, right.begin());
+        pos = (pos + frames) % (kSource - frames);
+        multiband.process(ch, frames);
+        benchmark::DoNotOptimize(left[0]);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double perBlock = seconds / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["rt_percent"] = 100.0 * perBlock / (static_cast<double>(frames) / kRate);
+}
+BENCHMARK(BM_MultibandDetector)
+    ->ArgNames({"frames", "rests", "working"})
+    ->ArgsProduct({{64, 256}, {0, 1}, {0, 1}});
 
 } // namespace

@@ -1,8 +1,20 @@
-// Saving and loading the song database and the playlist files of a library
-// of 100,000 generated songs with 200 playlists of 500 entries each, in a
-// settings folder below a temporary HOME. The counters give the bytes of
-// the song database ("songs dict" and "song data0") and of the playlist
-// folder.
+// The song database and the playlist files of a generated library (the song
+// count is the first argument: 10,000 and 100,000 songs, with 200 playlists
+// of 500 entries each), in a settings folder below a temporary HOME:
+//
+//   SaveLibrary    writing the song database and the playlist files;
+//   LoadLibrary    reading them back, as the start-up does;
+//   SearchLibrary  one search text (the second argument picks it from the
+//                  table below) over every entry of the library playlist, as
+//                  the song list does while the user types, reading ahead
+//                  with plit::PrefetchSearch as a loop over many entries
+//                  should: the text is set anew for each pass, so nothing
+//                  is left over from the last;
+//   SearchSqlite   the same search in an SQLite table in memory that holds
+//                  the same lowercased field texts, as the peer.
+//
+// The counters give the bytes of the song database ("songs dict" and "song
+// data0") and of the playlist folder, and the songs each search finds.
 #include "app/appobject.h"
 #include "app/globals/globalobjects.h"
 #include "app/settings/prefmo.h"
@@ -12,8 +24,10 @@
 #include "model/lists/plitli.h"
 #include "model/songs/dcst.h"
 #include "model/songs/song.h"
+#include "tests/model/songs/songgenerator.h"
 #include "ui/library/libfunctions.h"
 #include "ui/library/tabmodule.h"
+#include "ui/lists/plitlivie.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -21,15 +35,28 @@
 
 #include <benchmark/benchmark.h>
 
+#if ZEMBRIO_HAVE_SQLITE
+#include <sqlite3.h>
+#endif
+
 #include <cstdlib>
-#include <sys/stat.h>
+#include <memory>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
-constexpr int songCount = 100000;
 constexpr int playlistCount = 200;
 constexpr int entriesPerPlaylist = 500;
+
+// Search texts: plain words, every-word and any-word kinds, the field
+// prefixes, a quoted phrase, exclusions, accented letters, a text found in
+// nearly every song and one found in none (every field is scanned).
+const char* const searches[] = {
+    "love", "E.love night", "A.blues jazz", "\"night train\"", "-live -remix", "love -remix",
+    "R.quartet", "T.live", "F.müller", "L.greatest", "café", "e", "zzz",
+};
+constexpr int searchCount = int(std::size(searches));
 
 // Every folder the program writes lies below a temporary HOME.
 const bool temporaryHome = [] {
@@ -56,20 +83,13 @@ void freshState()
     Globals::MasterPlaylist = Module2::NewLivePlaylist();
 }
 
-void buildLibrary()
+void buildLibrary(int songCount)
 {
     freshState();
     QList<platform::Ref<Song>> songs;
     songs.reserve(songCount);
     for (int i = 0; i < songCount; ++i) {
-        auto song = platform::New<Song>();
-        song->path(QStringLiteral("/music/artist %1/album %2/track %3.mp3").arg(i / 100).arg(i / 10).arg(i));
-        song->titlevalue = QStringLiteral("Track number %1").arg(i);
-        song->artist(QStringLiteral("Artist %1").arg(i / 100));
-        song->album(QStringLiteral("Album %1").arg(i / 10));
-        song->genre(QStringLiteral("Genre %1").arg(i % 40));
-        song->bpm = 90 + i % 60;
-        song->timev = 180 + i % 120;
+        platform::Ref<Song> song = generatedSong(i, songCount);
         LibFunctions::AddTrackToDB(song, false, true, 0);
         songs.append(song);
     }
@@ -81,6 +101,33 @@ void buildLibrary()
             playlist->itemvalue.append(platform::New<plit>(songs[(p * 7919 + e * 104729) % songCount]));
         library->playlist.append(playlist);
     }
+}
+
+void saveLibrary()
+{
+    app().SaveDB(0);
+    app().WritePlaylists(0);
+}
+
+// The library as the start-up leaves it: built, saved, and read back into a
+// fresh program state. Kept between the benchmarks of one song count.
+void loadedLibrary(int songCount)
+{
+    static int loaded = 0;
+    if (loaded == songCount)
+        return;
+    buildLibrary(songCount);
+    saveLibrary();
+    freshState();
+    app().LoadDB();
+    app().ReadPlaylists();
+    loaded = songCount;
+}
+
+bool loadedWhole(int songCount)
+{
+    return tabmodule::libraries()[0]->library->itemvalue.size() == songCount &&
+           tabmodule::libraries()[0]->playlist.size() == playlistCount;
 }
 
 double bytesBelow(const QString& path)
@@ -104,33 +151,185 @@ void fileCounters(benchmark::State& state)
 
 void SaveLibrary(benchmark::State& state)
 {
-    buildLibrary();
-    for (auto _ : state) {
-        app().SaveDB(0);
-        app().WritePlaylists(0);
-    }
+    buildLibrary(int(state.range(0)));
+    for (auto _ : state)
+        saveLibrary();
     fileCounters(state);
 }
-BENCHMARK(SaveLibrary)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SaveLibrary)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void LoadLibrary(benchmark::State& state)
 {
-    buildLibrary();
-    app().SaveDB(0);
-    app().WritePlaylists(0);
-    std::size_t songs = 0;
+    const int songCount = int(state.range(0));
+    buildLibrary(songCount);
+    saveLibrary();
     for (auto _ : state) {
         state.PauseTiming();
         freshState();
         state.ResumeTiming();
         app().LoadDB();
         app().ReadPlaylists();
-        songs = std::size_t(tabmodule::libraries()[0]->library->itemvalue.size());
     }
-    if (songs != std::size_t(songCount) || tabmodule::libraries()[0]->playlist.size() != playlistCount)
+    if (!loadedWhole(songCount))
         state.SkipWithError("the library did not load whole");
     fileCounters(state);
 }
-BENCHMARK(LoadLibrary)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LoadLibrary)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void SearchLibrary(benchmark::State& state)
+{
+    const int songCount = int(state.range(0));
+    const QString text = QString::fromUtf8(searches[state.range(1)]);
+    loadedLibrary(songCount);
+    if (!loadedWhole(songCount)) {
+        state.SkipWithError("the library did not load whole");
+        return;
+    }
+    prefmo::searchMethod = 1;
+    const QList<platform::Ref<plit>>& entries = tabmodule::libraryPlaylist()->itemvalue;
+    plitlivie view;
+    std::int64_t found = 0;
+    for (auto _ : state) {
+        view.SearchString(text);
+        found = 0;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            plit::PrefetchSearch(entries, i);
+            found += entries[i]->Search(view) ? 1 : 0;
+        }
+    }
+    state.SetLabel(text.toStdString());
+    state.counters["found"] = double(found);
+}
+
+#if ZEMBRIO_HAVE_SQLITE
+
+// The peer: one row per song with the same lowercased field texts, the
+// title, artist, album and folder-above columns for the prefixed kinds and
+// all 25 fields joined (with a byte no word holds) for the others. A word
+// occurs where instr() finds it.
+class SqliteLibrary {
+public:
+    explicit SqliteLibrary(const QList<platform::Ref<plit>>& entries)
+    {
+        sqlite3_open(":memory:", &db);
+        sqlite3_exec(db, "CREATE TABLE songs(f0 TEXT, f1 TEXT, f2 TEXT, f13 TEXT, every TEXT)", nullptr, nullptr,
+                     nullptr);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO songs VALUES(?, ?, ?, ?, ?)", -1, &insert, nullptr);
+        for (const platform::Ref<plit>& entry : entries) {
+            const Song& song = *entry->oso;
+            QList<QByteArray> fields;
+            for (int f = 0; f < dcst::PoolCount; ++f)
+                fields.append((f == 0 ? song.titlevalue : dcst::get(f, song)).toLower().toUtf8());
+            const QByteArray every = fields.join('\x1f');
+            int column = 1;
+            for (const QByteArray& text : {fields[0], fields[1], fields[2], fields[13], every})
+                sqlite3_bind_text(insert, column++, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    ~SqliteLibrary() { sqlite3_close(db); }
+    SqliteLibrary(const SqliteLibrary&) = delete;
+    SqliteLibrary& operator=(const SqliteLibrary&) = delete;
+
+    // The statement that counts the songs the view's parsed search finds,
+    // with its words bound.
+    sqlite3_stmt* prepare(const plitlivie& view, QList<QByteArray>& bound) const
+    {
+        const char* column = view.vkind == view.vkindc[0] ? (view.vkind == 0   ? "f0"
+                                                             : view.vkind == 1 ? "f1"
+                                                             : view.vkind == 2 ? "f2"
+                                                                               : "f13")
+                                                          : "every";
+        std::string excluded = "1";
+        std::string included;
+        const bool everyWord = view.SearchTypem[1] != 0;
+        bound.clear();
+        for (qsizetype i = 0; i <= view.SearchStringWordUbound; ++i) {
+            if (view.SearchStringWordArray[i].isEmpty())
+                continue;
+            bound.append(view.SearchStringWordArray[i].toUtf8());
+            const std::string test = std::string("instr(") + column + ", ?" + std::to_string(bound.size()) + ")";
+            if (view.SearchHasMinus[i + 1]) {
+                excluded += " AND " + test + " = 0";
+            } else {
+                included += (included.empty() ? "" : everyWord ? " AND " : " OR ") + test + " > 0";
+            }
+        }
+        if (view.SearchHasMinus[0] || view.SearchStringWordUbound < 0)
+            included = "1";
+        else if (included.empty())
+            included = everyWord ? "1" : "0";
+        const std::string sql = "SELECT count(*) FROM songs WHERE " + excluded + " AND (" + included + ")";
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
+        for (qsizetype b = 0; b < bound.size(); ++b)
+            sqlite3_bind_text(statement, int(b + 1), bound[b].constData(), int(bound[b].size()), SQLITE_STATIC);
+        return statement;
+    }
+
+private:
+    sqlite3* db = nullptr;
+};
+
+void SearchSqlite(benchmark::State& state)
+{
+    const int songCount = int(state.range(0));
+    const QString text = QString::fromUtf8(searches[state.range(1)]);
+    loadedLibrary(songCount);
+    if (!loadedWhole(songCount)) {
+        state.SkipWithError("the library did not load whole");
+        return;
+    }
+    const QList<platform::Ref<plit>>& entries = tabmodule::libraryPlaylist()->itemvalue;
+    static std::unique_ptr<SqliteLibrary> table;
+    static int tableCount = 0;
+    if (tableCount != songCount) {
+        table = std::make_unique<SqliteLibrary>(entries);
+        tableCount = songCount;
+    }
+    plitlivie view;
+    view.SearchString(text);
+    QList<QByteArray> bound;
+    std::int64_t found = 0;
+    for (auto _ : state) {
+        sqlite3_stmt* statement = table->prepare(view, bound);
+        sqlite3_step(statement);
+        found = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    // The peer must find what the program finds.
+    prefmo::searchMethod = 1;
+    std::int64_t ours = 0;
+    for (const platform::Ref<plit>& entry : entries)
+        ours += entry->Search(view) ? 1 : 0;
+    if (ours != found)
+        state.SkipWithError("the peer found another number of songs");
+    state.SetLabel(text.toStdString());
+    state.counters["found"] = double(found);
+}
+#endif
+
+// The searches of one song count run together, the peer's after the
+// program's, so that each library is built and loaded once.
+const bool searchesRegistered = [] {
+    for (const int songCount : {10000, 100000}) {
+        for (int q = 0; q < searchCount; ++q)
+            benchmark::RegisterBenchmark("SearchLibrary", SearchLibrary)
+                ->Args({songCount, q})
+                ->Unit(benchmark::kMillisecond);
+#if ZEMBRIO_HAVE_SQLITE
+        for (int q = 0; q < searchCount; ++q)
+            benchmark::RegisterBenchmark("SearchSqlite", SearchSqlite)
+                ->Args({songCount, q})
+                ->Unit(benchmark::kMillisecond);
+#endif
+    }
+    return true;
+}();
 
 } // namespace

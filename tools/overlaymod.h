@@ -22,4 +22,12 @@ inline QList<platform::Ref<overLayCont>> ov;
 // 1 once the user changed the overlays in this run: only then are they saved.
 inline std::int64_t overlayvisited = 0;
 
+// A darkened copy, opaque, of the picture's size: each pixel of hue H,
+// saturation S and value V becomes hue H, saturation S^(1 + 0.7 d) and
+// value max(0, V^(2 - a) - d); n plays no part. None for none.
+platform::Ref<Pocture> darken(const platform::Ref<Pocture>& picture, double a, std::int64_t n, double d);
+// The skin's darkening of a level: darken with a = 1 - level / 18 and, above
+// level 5, d = (level - 5) / 5 x 0.7 (else 0).
+platform::Ref<Pocture> darkeni(const platform::Ref<Pocture>& picture, std::int64_t level);
+
 } // namespace overlayMod

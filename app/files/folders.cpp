@@ -6,7 +6,7 @@
 #include "app/settings/prefmo.h"
 #include "app/system/desktop.h"
 #include "platform/softlib.h"
-#include "ui/kit/skin/imagemodul.h"
+#include "ui/kit/skinmanager/skinsources.h"
 
 #include <QUrl>
 

@@ -184,6 +184,8 @@ Ref<Song> RSong(const Ref<bmStream>& stream, std::int64_t mode)
         song->notesv = rNotes(stream);
     if (v >= 684)
         song->artworkID = st.Readint64();
+    // The texts the search scans, ready before the first search.
+    song->MakeFieldTexts();
     return song;
 }
 

@@ -31,6 +31,10 @@ extern std::array<platform::Ref<groupingTypeS>, 1> applaunchp;
 // Forgets which once-texts were shown, so that each shows again.
 void messBReset();
 
+// Digit displays draw their digits as text in the "digits font" rather than
+// from the skin's digit pictures: the setting "digits as string" equal to 1.
+inline bool drawdigitsasstring = false;
+
 // Display switches, all off until settings are applied: 0 no meters, 1 no
 // effect meters, 2 no tenths of seconds in the time displays ("no ms").
 extern std::array<bool, 10> uidisables;

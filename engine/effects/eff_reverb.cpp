@@ -60,15 +60,29 @@ void addWet(effect& e, float** ch, int frames, float m, const float* gains, EQST
         if (m > 0.5f)
             for (int i = 0; i < frames; ++i)
                 out[i] *= d;
-        if (flat || eq == nullptr) {
+        if (flat || eq == nullptr)
             for (int i = 0; i < frames; ++i)
                 out[i] += wet[i] * gains[0];
-        } else {
-            for (int i = 0; i < frames; ++i) {
-                float low, mid, high;
-                eq[c].samplet(wet[i], low, mid, high);
-                out[i] += low * gains[0] + mid * gains[1] + high * gains[2];
-            }
+    }
+    if (flat || eq == nullptr)
+        return;
+    // The bands of both channels' wet signals at once, a piece at a time.
+    constexpr int kPiece = 128;
+    float bands[3][2][kPiece];
+    for (int at = 0; at < frames; at += kPiece) {
+        const int n = std::min(kPiece, frames - at);
+        const float* wet[2] = {e.wetBuffers[0] + at, e.channels == 2 ? e.wetBuffers[1] + at : nullptr};
+        float* low[2] = {bands[0][0], bands[0][1]};
+        float* mid[2] = {bands[1][0], bands[1][1]};
+        float* high[2] = {bands[2][0], bands[2][1]};
+        if (e.channels == 2)
+            EQSTATE::splitPair(eq[0], eq[1], wet, low, mid, high, n);
+        else
+            eq[0].split(wet[0], low[0], mid[0], high[0], n);
+        for (int c = 0; c < e.channels; ++c) {
+            float* out = ch[c] + at;
+            for (int i = 0; i < n; ++i)
+                out[i] += low[c][i] * gains[0] + mid[c][i] * gains[1] + high[c][i] * gains[2];
         }
     }
 }

@@ -45,6 +45,7 @@ zmcompress::zmcompress(int rate, int channelCount, int mode)
 {
     scanLevel = zeroedFloats(kRing);
     hotFrames = static_cast<int*>(mallocthru(sizeof(int) * kRing, 0));
+    blockLevel = zeroedFloats(kRing / kBlock);
     for (int c = 0; c < channels; ++c) {
         audioRing[c] = zeroedFloats(kRing);
         if (sideChainInput)
@@ -70,6 +71,7 @@ zmcompress::~zmcompress()
     freethru(averageBuffer);
     freethru(scanLevel);
     freethru(hotFrames);
+    freethru(blockLevel);
     for (int c = 0; c < 2; ++c) {
         freethru(audioRing[c]);
         freethru(detectRing[c]);
@@ -209,6 +211,9 @@ void zmcompress::reset(int)
     averageSum = 0.0;
     averageIndex = 0;
     averageFull = false;
+    restSteps = 0;
+    pending.count = 0;
+    quietPushes = kAverage;
 }
 
 float zmcompress::reduction() const
@@ -244,18 +249,23 @@ void zmcompress::enablePostFilterInit(int type, int frequency)
 
 void zmcompress::process(float** buffers, int frames)
 {
-    // Without a filtered side-chain, the block goes into the rings and
-    // through the detector in one run, as far as its chunks will take it
-    // (when the rings hold it beside what they hold already). A detector
-    // that re-scans the look-ahead takes its frames chunk by chunk, in
-    // processt.
+    // Without a filtered side-chain, the block goes into the rings at once
+    // (when they hold it beside what they hold already) and, unless the
+    // detector re-scans the look-ahead chunk by chunk, through the detector
+    // in one run, as far as its chunks will take it.
     const bool keyed = sideChainFilters && (lowPassAmount > 0.03f || highPassAmount > 0.03f);
-    if (!keyed && !rescans() && prewritten == 0 && written - readCount + frames <= kRing) {
+    if (!keyed && prewritten == 0 && written - readCount + frames <= kRing) {
+        const bool rescanning = rescans();
+        if (!rescanning)
+            wake();
+        beforeStore(frames);
         store(buffers, buffers, writeIndex, frames);
         prewritten = frames;
-        if (hotThreshold != thresholdLevel)
-            findHot();
-        detectUpTo(std::min(written + frames, readCount + frames + lookaheadFrames));
+        if (!rescanning) {
+            if (hotThreshold != thresholdLevel)
+                findHot();
+            detectUpTo(std::min(written + frames, readCount + frames + lookaheadFrames));
+        }
     }
     for (int pos = 0; pos < frames; pos += chunkLength) {
         if (const int run = settledRun(buffers, pos, frames); run > 0) {
@@ -385,6 +395,9 @@ void zmcompress::detectUpTo(int end)
     scannedTo = std::max(scannedTo, readCount);
     if (scannedTo >= end)
         return;
+    // The moving average takes levels that the rest does not follow: it
+    // counts its quiet levels again before it next rests.
+    quietLevel = -1.0f;
     const bool average = averageLength > 0;
     if (channels == 2) {
         if (autoLevel)
@@ -425,10 +438,14 @@ bool zmcompress::rescanRun(int first, int count)
     const float* d0 = (sideChainInput ? detectRing : audioRing)[0];
     const float* d1 = (sideChainInput ? detectRing : audioRing)[Channels - 1];
     bool found = false;
+    // The last step that pushed a level above quietLevel.
+    const float loudLevel = quietLevel;
+    int loud = -1;
     auto step = [&](float level, int i) {
         if (AutoLevel)
             level = d.normalise(level);
         if (Average) {
+            loud = level > loudLevel ? i : loud;
             d.push(level);
             if (d.full && d.sum <= quiet)
                 return;
@@ -441,6 +458,8 @@ bool zmcompress::rescanRun(int first, int count)
         step(0.0f, i);  // before the first frame: silence
     for (int k = (first + i) % kRing; i < count; ++i, k = k + 1 == kRing ? 0 : k + 1)
         step(Channels == 2 ? (std::fabs(d0[k]) + std::fabs(d1[k])) * 0.5f : std::fabs(d0[k]), i);
+    if (Average)
+        quietPushes = loud < 0 ? std::min(kAverage, quietPushes + count) : count - 1 - loud;
     return found;
 }
 
@@ -467,6 +486,7 @@ void zmcompress::store(float** in, float** sideChain, int at, int frames)
             if (sideChainInput)
                 scaleTo(sideChain[c] + done, detectRing[c] + at, gain, n);
         }
+        noteLevels(at, n);
         at = (at + n) % kRing;
         done += n;
     }
@@ -484,25 +504,29 @@ void zmcompress::findHot()
 int zmcompress::settledRun(float** buffers, int pos, int frames)
 {
     // The gain has settled where the search finding nothing leaves it.
-    if (holdActive || dynamicsMode || rescans() || readCount < 0 || prewritten < frames - pos)
+    if (holdActive || dynamicsMode || readCount < 0 || prewritten < frames - pos)
         return 0;
     const float T = thresholdLevel, ratio = effectiveRatio;
     const float t = reducing() ? T : ratio * T + (1 - ratio);
-    if (levelState != t || hotThreshold != T)
+    const bool rescanning = rescans();
+    if (levelState != t || (!rescanning && hotThreshold != T))
         return 0;
     // The chunks whose scan ranges end before the next frame above the
-    // threshold find nothing.
-    while (hotCount > 0 && hotFrames[hotFirst] < readCount) {
-        hotFirst = (hotFirst + 1) % kRing;
-        --hotCount;
+    // threshold find nothing; a re-scanning detector finds nothing in the
+    // chunks over which it rests.
+    if (!rescanning) {
+        while (hotCount > 0 && hotFrames[hotFirst] < readCount) {
+            hotFirst = (hotFirst + 1) % kRing;
+            --hotCount;
+        }
     }
-    const int next = hotCount > 0 ? hotFrames[hotFirst] : written + prewritten;
+    const int next = !rescanning && hotCount > 0 ? hotFrames[hotFirst] : written + prewritten;
     int run = 0;
     for (int at = pos; at < frames; at += chunkLength) {
         const int n = std::min(chunkLength, frames - at);
         const int first = readCount + run;
         const int count = std::min(written + run + n - first, lookaheadFrames + n);
-        if (first + count > next)
+        if (rescanning ? !rest(first, count) : first + count > next)
             break;
         run += n;
     }
@@ -542,6 +566,9 @@ void zmcompress::wrapCounts()
     // rings, so positions in the rings and the distances between them stay
     // the same.
     if (readCount > kRing) {
+        // A skipped scan's frames would be counted as before the first frame.
+        if (pending.count > 0)
+            flushPending();
         readCount -= kRing;
         written -= kRing;
         scannedTo -= kRing;
@@ -553,10 +580,12 @@ void zmcompress::wrapCounts()
 void zmcompress::processt(float** in, float** out, float** sideChain, float* gainOut, int frames)
 {
     // 1. Store the chunk (unless process has stored it already).
-    if (prewritten >= frames)
+    if (prewritten >= frames) {
         prewritten -= frames;
-    else
+    } else {
+        beforeStore(frames);
         store(in, sideChain, writeIndex, frames);
+    }
     writeIndex = (writeIndex + frames) % kRing;
     written += frames;
 
@@ -567,9 +596,15 @@ void zmcompress::processt(float** in, float** out, float** sideChain, float* gai
     bool found = false;
     if (rescans()) {
         // Every frame of the range passes auto-level and averaging again,
-        // those of the look-ahead part once more on each later call.
-        found = rescan(first, count);
+        // those of the look-ahead part once more on each later call; unless
+        // nothing in the range can pass the threshold, and the detector
+        // rests.
+        if (!rest(first, count)) {
+            wake();
+            found = rescan(first, count);
+        }
     } else {
+        wake();
         // A frame's level depends on that frame alone: the frames new to
         // the range pass the detector, the others keep the level they got
         // then, and only a range that holds a frame above the threshold

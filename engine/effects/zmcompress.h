@@ -47,6 +47,11 @@ public:
     // One chunk: sideChain may be null without a side-chain input; gainOut
     // (per frame) may be null.
     void processt(float** in, float** out, float** sideChain, float* gainOut, int frames);
+    // Brings a resting detector up to date: autoPeak, autoNorm, autoCounter
+    // and the moving average are then what the skipped scans would have
+    // left, up to rounding. Processing calls it when the detector must look
+    // again; a reader of those fields calls it first.
+    void wake();
 
     int sampleRate, channels;
     bool sideChainInput, sideChainFilters;
@@ -103,6 +108,11 @@ public:
     // Frames of the coming chunks already in the rings: process stores a
     // whole block at once.
     int prewritten = 0;
+    // While no level of a re-scanned range can pass the threshold, the
+    // detector rests instead of running every step (zmcompress_rest.cpp).
+    // false: every scan runs it step by step, the plain form that the rest
+    // is checked against.
+    bool detectorRests = true;
     splitfilther* postFilter = nullptr;
 
     // Float parameters as set.
@@ -141,5 +151,50 @@ private:
     // threshold. Returns the frames done (whole chunks, or up to the end).
     int settledRun(float** buffers, int pos, int frames);
     void wrapCounts();
+
+    // The detector at rest. restSteps: the detector steps skipped since its
+    // fields were last up to date; restPeak: the auto-level peak after them.
+    long long restSteps = 0;
+    double restPeak = 1;
+    // The latest skipped scan whose levels are not yet in averageBuffer:
+    // its first frame, its frames, the average's index and the rest's step
+    // count when it began.
+    struct Skipped {
+        int first = 0, count = 0, index = 0;
+        long long step = 0;
+    };
+    Skipped pending;
+    // How many of the newest levels pushed into the moving average are at
+    // or below quietLevel (kAverage: all of them).
+    int quietPushes = kAverage;
+    float quietLevel = 0;
+    // The largest frame level of each block of kBlock frames in the rings
+    // (kRing / kBlock blocks), noted as the frames are stored.
+    static constexpr int kBlock = 16;
+    static_assert(kRing % kBlock == 0);
+    float* blockLevel = nullptr;
+    double decayFactor = 1;  // autoDecay to the power decayCount
+    int decayCount = 0;
+    // true when the scan of `count` frames from `first` can find nothing
+    // over the threshold; the detector then skips it.
+    bool rest(int first, int count);
+    // At least the largest frame level from `first` to `end` (counted like
+    // readCount): the largest of the blocks that hold them.
+    float rangeLevel(int first, int end) const;
+    // Notes the levels of the `frames` frames stored from ring index `at`.
+    void noteLevels(int at, int frames);
+    // A frame's level before auto-level and averaging, as the scan reads it.
+    float frameLevel(int frame) const;
+    // Writes the levels of the pending skipped scan into averageBuffer.
+    void flushPending();
+    // Before `frames` frames are stored after those in the rings: writes
+    // the pending skipped scan's levels if the store would overwrite its
+    // frames.
+    void beforeStore(int frames);
+    // The auto-level factor that the skipped step `step` applied.
+    float normAt(long long step) const;
+    // quietPushes for the level `quiet`, from the window.
+    void countQuiet(float quiet);
+
     bool reducing() const { return reduceMode != 0 && !dynamicsMode; }
 };

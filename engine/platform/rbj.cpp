@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "core/denormal.h"
+#include "core/simd.h"
+#include "core/widevectors.h"
+#include "platform/rbj_wide.h"
 
 namespace rbj {
 
@@ -51,8 +54,81 @@ void Biquad::setCoefficients(double b0, double b1, double b2, double a0, double 
     a2_ = a2 / a0;
 }
 
+namespace {
+
+using namespace simd;
+
+// Two swept channels in the lanes of one vector.
+struct SweptPair {
+    d2 v1, v2;
+    const Biquad::Normalized* c[2];
+    float* x[2];
+};
+
+template <int P> void sweptPairs(SweptPair* pairs, int frames, int chunk)
+{
+    d2 v1[P], v2[P];
+    float *x0[P], *x1[P];
+    const Biquad::Normalized *c0[P], *c1[P];
+#pragma GCC unroll 4
+    for (int v = 0; v < P; ++v) {
+        v1[v] = pairs[v].v1;
+        v2[v] = pairs[v].v2;
+        x0[v] = pairs[v].x[0];
+        x1[v] = pairs[v].x[1];
+        c0[v] = pairs[v].c[0];
+        c1[v] = pairs[v].c[1];
+    }
+    const f2 offset = {vsa1, vsa1};
+    const d2 after = splat(static_cast<double>(vsa1));
+    for (int from = 0, k = 0; from < frames; from += chunk, ++k) {
+        const int to = from + chunk < frames ? from + chunk : frames;
+        d2 b0[P], b1[P], b2[P], a1[P], a2[P];
+#pragma GCC unroll 4
+        for (int v = 0; v < P; ++v) {
+            const Biquad::Normalized &l = c0[v][k], &r = c1[v][k];
+            b0[v] = d2{l.b0, r.b0};
+            b1[v] = d2{l.b1, r.b1};
+            b2[v] = d2{l.b2, r.b2};
+            a1[v] = d2{l.a1, r.a1};
+            a2[v] = d2{l.a2, r.a2};
+        }
+        for (int i = from; i < to; ++i) {
+#pragma GCC unroll 4
+            for (int v = 0; v < P; ++v) {
+                // The input and the offset add in single precision.
+                const f2 in = f2{x0[v][i], x1[v][i]} + offset;
+                const d2 w = __builtin_convertvector(in, d2) - a1[v] * v1[v] - a2[v] * v2[v];
+                const f2 y = __builtin_convertvector(b0[v] * w + b1[v] * v1[v] + b2[v] * v2[v] + after, f2);
+                x0[v][i] = y[0];
+                x1[v][i] = y[1];
+                v2[v] = v1[v];
+                v1[v] = w;
+            }
+        }
+    }
+#pragma GCC unroll 4
+    for (int v = 0; v < P; ++v) {
+        pairs[v].v1 = v1[v];
+        pairs[v].v2 = v2[v];
+    }
+}
+
+} // namespace
+
 void Biquad::process(int frames, float* const* buffers)
 {
+    if (channels_ == 2 && frames > 0) {
+        // Both channels side by side, as one chunk of a sweep that holds
+        // the filter's coefficients.
+        const Normalized k = normalized();
+        SweptPair pair{d2{state_[0].v1, state_[1].v1}, d2{state_[0].v2, state_[1].v2}, {&k, &k},
+                       {buffers[0], buffers[1]}};
+        sweptPairs<1>(&pair, frames, frames);
+        for (int c = 0; c < 2; ++c)
+            state_[c] = {pair.v1[c], pair.v2[c]};
+        return;
+    }
     for (int c = 0; c < channels_; ++c) {
         float* x = buffers[c];
         double v1 = state_[c].v1, v2 = state_[c].v2;
@@ -63,6 +139,92 @@ void Biquad::process(int frames, float* const* buffers)
             v1 = w;
         }
         state_[c] = {v1, v2};
+    }
+}
+
+// Lanes past the last run beside it on copies of its samples.
+void Biquad::processSweptWide(const Swept* lanes, int count, int frames)
+{
+    constexpr int kQuads = 4;
+    float spare[3][256];
+    for (int first = 0; first < count; first += 4 * kQuads) {
+        const int lanesHere = std::min(count - first, 4 * kQuads);
+        const int quads = (lanesHere + 3) / 4;
+        rbjWide::SweptQuad quad[kQuads];
+        int spares = 0;
+        for (int v = 0; v < quads; ++v)
+            for (int lane = 0; lane < 4; ++lane) {
+                const int k = std::min(first + 4 * v + lane, first + lanesHere - 1);
+                const Swept& s = lanes[k];
+                const State& st = s.filter->state_[s.channel];
+                quad[v].v1[lane] = st.v1;
+                quad[v].v2[lane] = st.v2;
+                quad[v].c[lane] = s.coefficients;
+                quad[v].x[lane] = s.samples;
+                if (first + 4 * v + lane != k) {
+                    std::copy_n(s.samples, std::min(frames, 256), spare[spares]);
+                    quad[v].x[lane] = spare[spares++];
+                }
+            }
+        rbjWide::sweptQuads(quad, quads, frames);
+        for (int v = 0; v < quads; ++v)
+            for (int lane = 0; lane < 4; ++lane) {
+                const int k = first + 4 * v + lane;
+                if (k >= first + lanesHere)
+                    continue;
+                State& st = lanes[k].filter->state_[lanes[k].channel];
+                st.v1 = quad[v].v1[lane];
+                st.v2 = quad[v].v2[lane];
+            }
+    }
+}
+
+void Biquad::processSwept(const Swept* lanes, int count, int frames, int chunk)
+{
+    if (chunk == 4 && frames <= 256 && simd::wide()) {
+        processSweptWide(lanes, count, frames);
+        return;
+    }
+    constexpr int kPairs = 4;
+    // An odd lane out runs beside a copy of itself on a scratch block.
+    float spare[256];
+    for (int first = 0; first < count; first += 2 * kPairs) {
+        const int lanesHere = std::min(count - first, 2 * kPairs);
+        SweptPair pair[kPairs];
+        const int pairs = (lanesHere + 1) / 2;
+        for (int v = 0; v < pairs; ++v)
+            for (int lane = 0; lane < 2; ++lane) {
+                const int k = std::min(first + 2 * v + lane, first + lanesHere - 1);
+                const Swept& s = lanes[k];
+                const State& st = s.filter->state_[s.channel];
+                pair[v].v1[lane] = st.v1;
+                pair[v].v2[lane] = st.v2;
+                pair[v].c[lane] = s.coefficients;
+                pair[v].x[lane] = s.samples;
+                if (first + 2 * v + lane != k) {
+                    std::copy_n(s.samples, std::min(frames, 256), spare);
+                    pair[v].x[lane] = spare;
+                }
+            }
+        for (int v = 0; v < pairs;) {
+            const int take = std::min(pairs - v, kPairs);
+            switch (take) {
+            case 4: sweptPairs<4>(pair + v, frames, chunk); break;
+            case 3: sweptPairs<3>(pair + v, frames, chunk); break;
+            case 2: sweptPairs<2>(pair + v, frames, chunk); break;
+            default: sweptPairs<1>(pair + v, frames, chunk); break;
+            }
+            v += take;
+        }
+        for (int v = 0; v < pairs; ++v)
+            for (int lane = 0; lane < 2; ++lane) {
+                const int k = first + 2 * v + lane;
+                if (k >= first + lanesHere)
+                    continue;
+                State& st = lanes[k].filter->state_[lanes[k].channel];
+                st.v1 = pair[v].v1[lane];
+                st.v2 = pair[v].v2[lane];
+            }
     }
 }
 

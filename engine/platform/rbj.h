@@ -33,6 +33,11 @@
 
 namespace rbj {
 
+// The coefficients as the recursion uses them (divided by a0).
+struct Coefficients {
+    double b0, b1, b2, a1, a2;
+};
+
 class Biquad {
 public:
     // channels: 2 for a two-channel filter; anything else makes a one-channel one.
@@ -46,11 +51,8 @@ public:
     // Response at a frequency given as a fraction of the sample rate.
     std::complex<double> response(double normalizedFrequency) const;
 
-    // The coefficients as the recursion uses them (divided by a0), for a
-    // caller that steps between two designs.
-    struct Normalized {
-        double b0, b1, b2, a1, a2;
-    };
+    // The coefficients, for a caller that steps between two designs.
+    using Normalized = Coefficients;
     Normalized normalized() const { return {b0_, b1_, b2_, a1_, a2_}; }
     void setNormalized(const Normalized& c)
     {
@@ -61,6 +63,19 @@ public:
         a2_ = c.a2;
     }
 
+    // One channel of a filter whose coefficients change every `chunk`
+    // frames: chunk c runs with coefficients[c]; the filter's own
+    // coefficients are not used.
+    struct Swept {
+        Biquad* filter;
+        int channel;
+        float* samples;
+        const Normalized* coefficients;
+    };
+    // Runs the channels side by side over `frames` frames, with the results
+    // of running each one chunk after chunk with process().
+    static void processSwept(const Swept* lanes, int count, int frames, int chunk);
+
 protected:
     // Cookbook coefficients, normalised by a0 here.
     void setCoefficients(double b0, double b1, double b2, double a0, double a1, double a2);
@@ -69,6 +84,8 @@ private:
     struct State {
         double v1 = 0.0, v2 = 0.0;
     };
+    // processSwept four lanes to a 256-bit vector, in chunks of 4 frames.
+    static void processSweptWide(const Swept* lanes, int count, int frames);
     int channels_;
     double b0_ = 1.0, b1_ = 0.0, b2_ = 0.0, a1_ = 0.0, a2_ = 0.0;
     State state_[2];

@@ -158,6 +158,7 @@ void plit::Modify()
 {
     song().ModifiedInZembrio = true;
     song().CreateSearch();
+    song().MakeFieldTexts();
 }
 
 void plit::option(const QString& key, std::int64_t value)
@@ -170,6 +171,7 @@ void plit::option(const QString& key, std::int64_t value)
     AudioInfoBaseClass reader(nullptr);
     reader.Read(file, oso, value);
     song().CreateSearch();
+    song().MakeFieldTexts();
     song().FindTime(1, nullptr);
 }
 

@@ -133,6 +133,13 @@ public:
     platform::Ref<ttransi> transi() const { return transiv; }
     // Whether the entry matches the view's search (songsearch.cpp).
     bool Search(const plitlivie& view) const;
+    // Called before the search of entry `at` of a list: asks the memory for
+    // what the searches of the next entries will read (the entry, its song,
+    // the song's field texts), so that a search over a long list need not
+    // wait for each of them in turn. It reads only the pointers to them and
+    // changes nothing; entries without a song and missing entries are
+    // passed over.
+    static void PrefetchSearch(const QList<platform::Ref<plit>>& entries, qsizetype at);
 
     // Copies (plitdup.cpp).
     platform::Ref<plit> Duplicate(const QString& text) const;

@@ -184,6 +184,7 @@ bool plitli::Search(const plitlivie& view)
         const Ref<plit> entry = Item(i);
         if (!entry)
             platform::throwMissingObject();
+        plit::PrefetchSearch(itemvalue, i);
         if (entry->Search(view))
             return true;
         platform::YieldToNextThread();

@@ -30,6 +30,7 @@ Ref<Dictionary> emptyPool()
 
 std::array<Ref<Dictionary>, PoolCount> emptyPools()
 {
+    ++detail::poolsGeneration;
     std::array<Ref<Dictionary>, PoolCount> pools;
     for (Ref<Dictionary>& p : pools)
         p = emptyPool();
@@ -122,8 +123,10 @@ void read()
         for (int p = 0; p < PoolCount; ++p) {
             // A record of another version leaves this pool empty; the next
             // one is read from where the refused record ends.
-            if (const Ref<Dictionary> texts = writers::RDictString(stream, keysOnly))
+            if (const Ref<Dictionary> texts = writers::RDictString(stream, keysOnly)) {
                 dicts[p] = texts->Count() > 0 ? texts : emptyPool();
+                ++detail::poolsGeneration;
+            }
             platform::YieldToNextThread();
         }
     } catch (const DamagedRecordException&) {
@@ -167,6 +170,7 @@ void cleanBeforeSave(std::int64_t mode)
 void clean(const Ref<plitli>&, std::int64_t)
 {
     std::array<Ref<Dictionary>, PoolCount> old;
+    ++detail::poolsGeneration;
     for (int p = 0; p < PoolCount; ++p) {
         old[p] = dicts[p];
         dicts[p] = emptyPool();

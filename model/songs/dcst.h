@@ -30,6 +30,14 @@ extern std::array<platform::Ref<platform::Dictionary>, PoolCount> dicts;
 // until Load runs.
 extern std::array<int, ColumnCount> columnremap;
 
+// A number that changes whenever the pools are replaced (Init, read,
+// clean), so that texts copied out of them can tell that they are out of
+// date. Appending a text does not change it: an index keeps its text.
+namespace detail {
+inline std::uint64_t poolsGeneration = 0;
+} // namespace detail
+inline std::uint64_t generation() { return detail::poolsGeneration; }
+
 // The index of the text in the pool, the text appended when it is new; 0 for
 // the empty text. A pool outside 0 to 24 raises OutOfRangeException.
 std::uint32_t set(int pool, const QString& text);

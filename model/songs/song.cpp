@@ -4,6 +4,7 @@
 #include "model/songs/bookmarks.h"
 #include "model/songs/dcst.h"
 #include "model/songs/notes.h"
+#include "model/songs/searchfieldtexts.h"
 
 using platform::Ref;
 

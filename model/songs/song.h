@@ -26,6 +26,7 @@ class bookmarkp;
 class bookmarkpl;
 class notesCont;
 class plitlivie;
+class SearchFieldTexts;
 class songListsc;
 
 namespace platform {
@@ -148,6 +149,10 @@ public:
     void AddSearchTerms(const QString& text);
     void ClearSearchTerms() { SearchDict.reset(); }
     bool Search(const plitlivie& view);
+    // Makes the lowercased texts the field scan looks in anew. Made when the
+    // song is read and when its tags change; a search that finds them out of
+    // date makes them itself.
+    void MakeFieldTexts();
 
     // Stored loops and duration (songloops.cpp).
     void CopyLoopto(const platform::Ref<Song>& target) const;
@@ -163,7 +168,11 @@ public:
     std::int64_t channels = 0;
     std::int64_t clRecFlag = -1;
     std::array<QString, 10> customEntry;
+    // The field texts beside the pool indices and the title that tell
+    // whether they are still current: a search reads all three.
+    std::unique_ptr<SearchFieldTexts> fieldTexts;
     std::array<std::uint32_t, 29> dictn{};
+    QString titlevalue;
     double endtime = 0;
     std::int64_t exportFILE = 0;
     std::shared_ptr<QList<platform::Ref<platform::FolderItem>>> FileBrowserFileList;
@@ -213,7 +222,6 @@ public:
     QString thumbname_s;
     double timev = 0;
     bool TitleOnly = false;
-    QString titlevalue;
     std::int64_t track = 0;
     std::int64_t trackco = 0;
     std::int64_t year = 0;

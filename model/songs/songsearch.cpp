@@ -1,11 +1,12 @@
 // Whether a song or an entry matches the parsed search of a playlist view,
-// and the song's own search data.
+// and the song's own search data. The field scan looks in the song's
+// lowercased field texts, kept ready (searchfieldtexts.h).
 #include "model/songs/song.h"
 
 #include "app/settings/prefmo.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
-#include "model/songs/dcst.h"
+#include "model/songs/searchfieldtexts.h"
 #include "platform/thread.h"
 #include "ui/library/libfunctions.h"
 #include "ui/lists/plitlivie.h"
@@ -51,36 +52,16 @@ void Song::AddSearchTerms(const QString& text)
 
 namespace {
 
-// Byte position (from 1) of the word in the song's field f, 0 when absent;
-// pool fields go through the view's cache, keyed by the pool index.
-qsizetype position(const Song& song, const plitlivie& view, std::int64_t f, qsizetype word, const QByteArray& bytes)
-{
-    if (f == 0)
-        return song.titlevalue.toLower().toUtf8().indexOf(bytes) + 1;
-    const std::uint32_t index = song.dictn[f];
-    dictmult& cache = *view.searchSameDict.at(f);
-    if (cache.hasKey(word, index))
-        return cache.value(word, index);
-    const qsizetype found = dcst::get(int(f), std::int64_t(index)).toLower().toUtf8().indexOf(bytes) + 1;
-    cache.value(word, index, found);
-    return found;
-}
-
-bool occurs(const Song& song, const plitlivie& view, qsizetype word, const QByteArray& bytes)
-{
-    for (std::int64_t f = view.vkind; f <= view.vkindc[0]; ++f) {
-        if (position(song, view, f, word, bytes) >= 1)
-            return true;
-    }
-    return false;
-}
-
-bool fieldScan(const Song& song, const plitlivie& view)
+// The field scan, with occurs telling whether a word (in UTF-8) occurs in
+// one of the view's fields of the song.
+template <class Occurs>
+bool fieldScan(const plitlivie& view, const Occurs& occurs)
 {
     const QList<QString>& words = view.SearchStringWordArray;
+    const QList<QByteArray>& bytes = view.SearchStringWordBytes;
     const auto excludes = [&](qsizetype i) { return view.SearchHasMinus.at(i + 1); };
     for (qsizetype i = 0; i <= view.SearchStringWordUbound; ++i) {
-        if (!words[i].isEmpty() && excludes(i) && occurs(song, view, i, words[i].toUtf8()))
+        if (!words[i].isEmpty() && excludes(i) && occurs(bytes[i]))
             return false;
     }
     if (view.SearchHasMinus.at(0))
@@ -89,7 +70,7 @@ bool fieldScan(const Song& song, const plitlivie& view)
     for (qsizetype i = 0; i <= view.SearchStringWordUbound; ++i) {
         if (words[i].isEmpty() || excludes(i))
             continue;
-        const bool found = occurs(song, view, i, words[i].toUtf8());
+        const bool found = occurs(bytes[i]);
         if (found && !everyWord)
             return true;
         if (!found && everyWord)
@@ -128,14 +109,76 @@ bool Song::Search(const plitlivie& view)
     // song.
     if (view.SearchStringWordUbound < 0)
         return true;
-    if (prefmo::searchMethod == 1 || prefmo::searchMethod == 2 || !SearchDict)
-        return fieldScan(*this, view);
+    if (prefmo::searchMethod == 1 || prefmo::searchMethod == 2 || !SearchDict) {
+        const std::int64_t field = view.vkind;
+        if (field >= 1 && field < SearchFieldTexts::FieldCount && view.vkindc[0] == field) {
+            // One pool field (the artist, the album, the folder): its text is
+            // the pool's, shared with other songs, at the song's present
+            // index.
+            const QByteArrayView text = SearchFieldTexts::poolText(int(field), dictn[std::size_t(field)]);
+            return fieldScan(view, [&](const QByteArray& word) {
+                return SearchFieldTexts::contains(text.data(), std::size_t(text.size()), word);
+            });
+        }
+        if (!fieldTexts || !fieldTexts->current(*this))
+            MakeFieldTexts();
+        return fieldScan(view, [&](const QByteArray& word) {
+            return fieldTexts->occurs(view.vkind, view.vkindc[0], word);
+        });
+    }
     return wordDictionary(*SearchDict, view);
+}
+
+void Song::MakeFieldTexts() { fieldTexts = SearchFieldTexts::make(*this); }
+
+namespace {
+
+// How many entries ahead each read is asked for: the entry first, its song
+// once the entry has arrived, the song's texts once the song has.
+constexpr qsizetype entryAhead = 16;
+constexpr qsizetype songAhead = 8;
+constexpr qsizetype textsAhead = 4;
+// The first lines of a song's texts; the texts of the songs read after it
+// follow them, so the lines past its own are rarely wasted.
+constexpr int textsLines = 6;
+
+void prefetchRange(const void* first, const void* end)
+{
+    for (const char* at = static_cast<const char*>(first); at < end; at += 64)
+        __builtin_prefetch(at);
+    __builtin_prefetch(static_cast<const char*>(end) - 1);
+}
+
+} // namespace
+
+void plit::PrefetchSearch(const QList<Ref<plit>>& entries, qsizetype at)
+{
+    const qsizetype count = entries.size();
+    if (at + entryAhead < count) {
+        if (const plit* entry = entries[at + entryAhead].get()) {
+            __builtin_prefetch(&entry->oso);
+            __builtin_prefetch(&entry->PlaylistLink);
+        }
+    }
+    if (at + songAhead < count) {
+        const plit* entry = entries[at + songAhead].get();
+        if (const ::Song* song = entry ? entry->oso.get() : nullptr)
+            prefetchRange(&song->fieldTexts, &song->titlevalue + 1);
+    }
+    if (at + textsAhead < count) {
+        const plit* entry = entries[at + textsAhead].get();
+        const ::Song* song = entry ? entry->oso.get() : nullptr;
+        if (const SearchFieldTexts* texts = song ? song->fieldTexts.get() : nullptr) {
+            const char* const first = reinterpret_cast<const char*>(texts);
+            for (int line = 0; line < textsLines; ++line)
+                __builtin_prefetch(first + 64 * line);
+        }
+    }
 }
 
 bool plit::Search(const plitlivie& view) const
 {
     if (PlaylistLink)
         return PlaylistLink->playlist->Search(view);
-    return song().Search(view);
+    return oso->Search(view);
 }

@@ -3,13 +3,23 @@
 #pragma once
 
 #include "platform/color.h"
+#include "platform/ref.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
 
+class giffext;
+class Pocture;
+
 namespace ColorCodeModule {
+
+// The whole picture (a skin picture's composed picture) filled with the
+// colour in place, its mask keeping the shape; the same object comes back.
+// Missing-object failure for no picture.
+platform::Ref<Pocture> Colorize(platform::Color colour, const platform::Ref<Pocture>& picture);
+platform::Ref<giffext> Colorize(platform::Color colour, const platform::Ref<giffext>& picture);
 
 inline std::int64_t NumColorCodes = 0;
 // [role 0..3][code 0..9]

@@ -32,8 +32,13 @@ public:
     // Whether the click the control is handling is a right-click (or one
     // with the Control key).
     virtual bool RightClick() const { return false; }
+    // Lays the control out again after its place or size was set.
+    virtual void repositionresize() {}
 
     bool Visible = false;
+    // The control's name within its panel, and its group there.
+    QString s_name;
+    std::int64_t groupa = 0;
     // Position in the content coordinates of the parent, and size; the zoomed
     // geometry once the control has a zoom record.
     std::int64_t lef = 0;

@@ -21,6 +21,7 @@ Ref<plitlivie> plitlivie::Duplicate() const
     auto copy = platform::New<plitlivie>(playlist);
     copy->SearchStringvalue = SearchStringvalue;
     copy->SearchStringWordArray = SearchStringWordArray;
+    copy->SearchStringWordBytes = SearchStringWordBytes;
     copy->SearchStringWordUbound = SearchStringWordUbound;
     copy->SearchHasMinus = SearchHasMinus;
     copy->SearchTypem = SearchTypem;
@@ -77,6 +78,7 @@ void plitlivie::SearchString(const QString& text)
 {
     SearchStringvalue = text;
     SearchStringWordArray.clear();
+    SearchStringWordBytes.clear();
     SearchHasMinus.clear();
     SearchStringWordUbound = -1;
     if (text.isEmpty())
@@ -134,6 +136,7 @@ void plitlivie::SearchString(const QString& text)
             everyExcludes = false;
         }
         SearchStringWordArray.append(word);
+        SearchStringWordBytes.append(word.toUtf8());
     }
     SearchHasMinus[0] = everyExcludes;
 

@@ -6,6 +6,7 @@
 
 #include "platform/ref.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -56,11 +57,15 @@ public:
     platform::Ref<plitli> playlist;
     QString SearchStringvalue;
     QList<QString> SearchStringWordArray;
+    // The same words in UTF-8, as the field scan compares them.
+    QList<QByteArray> SearchStringWordBytes;
     std::int64_t SearchStringWordUbound = -1;
     QList<bool> SearchHasMinus;
     std::array<std::int64_t, 2> SearchTypem{};
     std::int64_t vkind = 0;
     std::array<std::int64_t, 1> vkindc{};
+    // One cache per field, built empty with each search text. Searches no
+    // longer fill them: a song keeps its lowercased field texts ready.
     QList<platform::Ref<dictmult>> searchSameDict;
     std::int64_t Scrollpositionv = 0;
     std::int64_t HScrollposition = 0;

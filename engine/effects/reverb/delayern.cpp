@@ -1,5 +1,8 @@
 #include "effects/reverb/delayern.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/mallocsmallards.h"
 
 delayern::delayern(int channelCount) : channels(channelCount == 2 ? 2 : 1) {}
@@ -60,10 +63,47 @@ void delayern::setDelayf(float fraction)
     cutBacklog(d);
 }
 
+namespace {
+
+// Copies n samples from a ring of `size` from position `at` on (wrapping), or
+// into it.
+void fromRing(const float* ring, int size, int at, float* to, int n)
+{
+    const int head = std::min(n, size - at);
+    std::memcpy(to, ring + at, sizeof(float) * static_cast<size_t>(head));
+    std::memcpy(to + head, ring, sizeof(float) * static_cast<size_t>(n - head));
+}
+
+void intoRing(float* ring, int size, int at, const float* from, int n)
+{
+    const int head = std::min(n, size - at);
+    std::memcpy(ring + at, from, sizeof(float) * static_cast<size_t>(head));
+    std::memcpy(ring, from + head, sizeof(float) * static_cast<size_t>(n - head));
+}
+
+} // namespace
+
 void delayern::process(float** bufs, int n, int first)
 {
-    if (capacity <= 0)
+    if (capacity <= 0 || n <= 0)
         return;
+    // The frames that are read back: from the one that makes `written` reach
+    // `delay` on. The frame loop reads each after writing its own frame, so
+    // the whole block can be written first as long as it overwrites none of
+    // the frames still to be read.
+    const int64_t start = std::max<int64_t>(0, delay - written);
+    if (n <= capacity && written - read <= capacity - n) {
+        for (int c = 0; c < channels; ++c)
+            intoRing(line[c], capacity, writeIndex, bufs[c] + first, n);
+        const int count = start < n ? n - static_cast<int>(start) : 0;
+        for (int c = 0; c < channels; ++c)
+            fromRing(line[c], capacity, readIndex, bufs[c] + first + (n - count), count);
+        written += n;
+        read += count;
+        writeIndex = (writeIndex + n) % capacity;
+        readIndex = (readIndex + count) % capacity;
+        return;
+    }
     for (int i = first; i < first + n; ++i) {
         for (int c = 0; c < channels; ++c)
             line[c][writeIndex] = bufs[c][i];

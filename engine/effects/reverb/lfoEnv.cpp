@@ -7,7 +7,10 @@
 
 #include "core/deq.h"
 #include "core/mallocsmallards.h"
+#include "core/simd.h"
 #include "platform/rbj.h"
+
+using namespace simd;
 
 namespace {
 
@@ -35,16 +38,37 @@ double perSample(double seconds, int sampleRate)
     return seconds > 0 ? 1.0 / (seconds * sampleRate) : 0.0;
 }
 
+// |x| in each lane.
+f4 magnitude(f4 x)
+{
+    return (f4)((i4)x & splat(0x7fffffff));
+}
+
+// Five filter coefficients in three pairs of lanes, for stepping them.
+struct Coeffs5 {
+    d2 x, y, z; // b0 b1, b2 a1, a2 and 0
+    static Coeffs5 of(const rbj::Coefficients& c)
+    {
+        return {d2{c.b0, c.b1}, d2{c.b2, c.a1}, d2{c.a2, 0}};
+    }
+    void put(rbj::Coefficients& c) const { c = {x[0], x[1], y[0], y[1], z[0]}; }
+    Coeffs5 operator+(const Coeffs5& o) const { return {x + o.x, y + o.y, z + o.z}; }
+    Coeffs5 operator-(const Coeffs5& o) const { return {x - o.x, y - o.y, z - o.z}; }
+    Coeffs5 operator*(double k) const { return {x * k, y * k, z * k}; }
+};
+
 } // namespace
 
 lfoEnv::lfoEnv(int rate, int channelCount, int kind)
     : sampleRate(rate), channels(channelCount == 2 ? 2 : 1), builtChannels(channels),
       filterKind(kind)
 {
-    if (filterKind >= 1 && filterKind <= 5)
+    if (filterKind >= 1 && filterKind <= 5) {
         filter = deq_create(sampleRate, deqKind(filterKind), channels, false, 0);
-    else
+        plan = new rbj::Coefficients[sweepChunks + 1];
+    } else {
         filterKind = 0;
+    }
     chunk = filter != nullptr ? 4 : 16;
     double r = static_cast<float>(sampleRate / 44100.0);
     freqStep = 0.01 * r;
@@ -59,6 +83,7 @@ lfoEnv::~lfoEnv()
         freethru(r);
     if (filter != nullptr)
         deq_freethru(filter);
+    delete[] plan;
 }
 
 void lfoEnv::renew(int channelCount)
@@ -72,7 +97,7 @@ void lfoEnv::allocateRings()
 {
     for (int c = 0; c < builtChannels; ++c)
         if (ring[c] == nullptr)
-            ring[c] = fmal(ringCapacity);
+            ring[c] = fmal(ringCapacity + 1);
 }
 
 void lfoEnv::initFilter(double freqHz, double qA, double qB)
@@ -85,16 +110,36 @@ void lfoEnv::initFilter(double freqHz, double qA, double qB)
 }
 
 // The owner sets the Q again on every block; a filter that already has the
-// values is not redesigned.
+// values is not redesigned. A frequency sweep designs its filter for every
+// chunk it runs, so there the values are only taken, and the design is made
+// when something runs the filter as it stands.
 void lfoEnv::updateFilter()
 {
     if (filter == nullptr)
         return;
     const auto f = static_cast<float>(freqSlewed), q = static_cast<float>(qSlewed);
+    if (type == 4) {
+        if (f != filter->targetFreq || q != filter->targetQ) {
+            filter->targetFreq = filter->currentFreq = f;
+            filter->targetQ = filter->currentQ = q;
+            filter->currentGain = filter->targetGain;
+            designPending = true;
+        }
+        return;
+    }
+    designNow();
     if (f != filter->targetFreq)
         deq_setparam(filter, 0, f);
     if (q != filter->targetQ)
         deq_setparam(filter, 2, q);
+}
+
+void lfoEnv::designNow()
+{
+    if (designPending) {
+        UpdateParametersSet(filter);
+        designPending = false;
+    }
 }
 
 void lfoEnv::setq(double x)
@@ -193,41 +238,13 @@ void lfoEnv::reset()
     readPos = 0;
     written = 0;
     writeIndex = 0;
-    if (filter != nullptr)
+    if (filter != nullptr) {
         filter->reset();
+        designPending = false;
+    }
+    sweepCarry = false;
     freqSlewed = freqTarget;
     qSlewed = qTarget;
-}
-
-double lfoEnv::lfoshape(int stepShape, double x)
-{
-    switch (stepShape) {
-    case 0:
-        return x;
-    case 1:
-        return 1 - x;
-    case 2:
-        if (x > 1)
-            return x - 1;
-        if (x >= 0.5)
-            return (1 - x) * 2;
-        return 2 * x;
-    default:
-        return 0;
-    }
-}
-
-void lfoEnv::advance(const double* increments)
-{
-    phase[step] += increments[step];
-    if (phase[step] >= 1) {
-        double carry = phase[step] - 1;
-        phase[step] = 0;
-        if (++step >= stepCount || step >= 8)
-            step = 0;
-        phase[step] = carry;
-    }
-    value = static_cast<float>(lfoshape(static_cast<int>(shape[step]), phase[step]));
 }
 
 void lfoEnv::steer(float** in, int first, int n, bool stereo)
@@ -281,6 +298,7 @@ void lfoEnv::steer(float** in, int first, int n, bool stereo)
         break;
     }
     if (filter != nullptr) {
+        designNow();
         float* chunkPtrs[2] = {in[0] + first, channels == 2 ? in[1] + first : nullptr};
         filter->process(chunkPtrs, nullptr, n);
     }
@@ -291,61 +309,335 @@ void lfoEnv::steer(float** in, int first, int n, bool stereo)
 // designed exactly every kSpan chunks and on the block's last chunk; in
 // between, where the LFO moves the frequency in a straight line, the chunks
 // step the coefficients linearly from one design to the next (they differ
-// from exact designs by the square of that short step).
-void lfoEnv::sweepBlock(float** in, int n)
+// from exact designs by the square of that short step). The filter is left
+// with the exact design of the last chunk.
+void lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip)
 {
     constexpr int kSpan = 8;
-    constexpr int kMaxChunks = 64;
-    for (int from = 0; from < n; from += kMaxChunks * chunk) {
-        const int frames = std::min(n - from, kMaxChunks * chunk);
-        const int count = (frames + chunk - 1) / chunk;
-        float freqs[kMaxChunks];
-        for (int c = 0; c < count; ++c) {
-            advance(incChunk);
-            freqTarget = depth * value;
-            freqSlewed = closer(freqSlewed, freqTarget, freqStep);
-            freqs[c] = static_cast<float>(freqTarget + start);
+    const int count = (n + chunk - 1) / chunk;
+    alignas(16) float freqs[sweepChunks];
+    // The LFO steps chunk by chunk as advance() steps it, its state in locals.
+    int at = step;
+    int form = static_cast<int>(shape[at]);
+    double ph = phase[at], target = freqTarget, slewed = freqSlewed;
+    float v = value;
+    for (int c = 0; c < count; ++c) {
+        ph += incChunk[at];
+        if (ph >= 1) {
+            const double carry = ph - 1;
+            phase[at] = 0;
+            if (++at >= stepCount || at >= 8)
+                at = 0;
+            form = static_cast<int>(shape[at]);
+            ph = carry;
         }
-        rbj::Biquad* design = filter->design;
-        auto exact = [&](int c) {
-            deq_setparam(filter, 0, freqs[c]);
-            return design->normalized();
-        };
-        auto run = [&](int c) {
-            const int first = from + c * chunk;
-            float* chunkPtrs[2] = {in[0] + first, channels == 2 ? in[1] + first : nullptr};
-            filter->process(chunkPtrs, nullptr, std::min(chunk, n - first));
-        };
-        rbj::Biquad::Normalized a = exact(0);
-        for (int span0 = 0; span0 < count - 1;) {
-            const int end = std::min(span0 + kSpan, count - 1);
-            const rbj::Biquad::Normalized b = exact(end);
-            bool straight = true;
-            for (int c = span0 + 1; c < end && straight; ++c) {
-                const float t = static_cast<float>(c - span0) / static_cast<float>(end - span0);
-                const float line = freqs[span0] + (freqs[end] - freqs[span0]) * t;
-                straight = std::fabs(freqs[c] - line) <= 1e-5f * std::fabs(line);
+        v = static_cast<float>(lfoshape(form, ph));
+        target = depth * v;
+        slewed = closer(slewed, target, freqStep);
+        freqs[c] = static_cast<float>(target + start);
+    }
+    phase[at] = ph;
+    step = at;
+    value = v;
+    freqTarget = target;
+    freqSlewed = slewed;
+    designPending = false;
+    if (coarseSweep && filterKind >= 3) {
+        sweepWhole(count, freqs, plan);
+        std::fill(skip, skip + count, false);
+        return;
+    }
+    rbj::Biquad* design = filter->design;
+    int held = -1;
+    auto exact = [&](int c) {
+        deq_setparam(filter, 0, freqs[c]);
+        held = c;
+        return design->normalized();
+    };
+    rbj::Biquad::Normalized a = exact(0);
+    for (int span0 = 0; span0 < count - 1;) {
+        const int end = std::min(span0 + kSpan, count - 1);
+        const rbj::Biquad::Normalized b = exact(end);
+        bool straight = true;
+        for (int c = span0 + 1; c < end && straight; ++c) {
+            const float t = static_cast<float>(c - span0) / static_cast<float>(end - span0);
+            const float line = freqs[span0] + (freqs[end] - freqs[span0]) * t;
+            straight = std::fabs(freqs[c] - line) <= 1e-5f * std::fabs(line);
+        }
+        for (int c = span0; c < end; ++c) {
+            if (c == span0) {
+                plan[c] = a;
+            } else if (straight) {
+                const double t = static_cast<double>(c - span0) / (end - span0);
+                plan[c] = {a.b0 + (b.b0 - a.b0) * t, a.b1 + (b.b1 - a.b1) * t, a.b2 + (b.b2 - a.b2) * t,
+                           a.a1 + (b.a1 - a.a1) * t, a.a2 + (b.a2 - a.a2) * t};
+            } else {
+                plan[c] = exact(c);
             }
-            for (int c = span0; c < end; ++c) {
-                if (c == span0) {
-                    design->setNormalized(a);
-                } else if (straight) {
-                    const double t = static_cast<double>(c - span0) / (end - span0);
-                    design->setNormalized({a.b0 + (b.b0 - a.b0) * t, a.b1 + (b.b1 - a.b1) * t,
-                                           a.b2 + (b.b2 - a.b2) * t, a.a1 + (b.a1 - a.a1) * t,
-                                           a.a2 + (b.a2 - a.a2) * t});
-                } else {
-                    exact(c);
+            // A chunk is passed unchanged while the last design made says so.
+            skip[c] = filter->bypass;
+        }
+        a = b;
+        span0 = end;
+    }
+    // The last chunk, with the filter holding the exact design of its
+    // frequency, as a frame-by-frame sweep leaves it.
+    plan[count - 1] = held == count - 1 ? a : exact(count - 1);
+    skip[count - 1] = filter->bypass;
+}
+
+// A sweep designed about twice a block: the filter is designed exactly for the
+// block's last chunk, and the chunks before it lie on the stretch from the
+// last design of the block before (or from an exact design of the block's
+// first chunk). Where the frequencies of a stretch lie on a line, its
+// coefficients follow the parabola through its two ends and an exact design of
+// its middle (a short stretch: the line between its ends); a stretch where
+// the LFO turns is split at its middle, designed there, and its halves taken
+// the same way. For a filter that never passes a chunk unchanged.
+void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan)
+{
+    constexpr int kLine = 8;
+    rbj::Biquad* design = filter->design;
+    auto exact = [&](float f) {
+        deq_setparam(filter, 0, f);
+        return design->normalized();
+    };
+    const rbj::Coefficients last = exact(freqs[count - 1]);
+    const deq ending = *filter;
+    rbj::Coefficients& carry = plan[sweepChunks];
+    int from = 0;
+    float fromFreq = freqs[0];
+    rbj::Coefficients fromDesign = last;
+    if (sweepCarry && carryQ == filter->currentQ) {
+        from = -1;
+        fromFreq = carryFreq;
+        fromDesign = carry;
+    } else if (count > 1) {
+        fromDesign = exact(freqs[0]);
+        plan[0] = fromDesign;
+    }
+    plan[count - 1] = last;
+    auto fill = [&](auto&& self, int s, float fs, const rbj::Coefficients& a, int e, float fe,
+                    const rbj::Coefficients& b) -> void {
+        if (e - s <= 1)
+            return;
+        const float fstep = (fe - fs) / static_cast<float>(e - s);
+        bool straight = true;
+        int c = s + 1;
+        // Four chunks at a time, then one by one.
+        const f4 ramp = {1, 2, 3, 4}, fs4 = splat(fs), fstep4 = splat(fstep);
+        for (; c + 4 <= e && straight; c += 4) {
+            const f4 line = fs4 + fstep4 * (splat(static_cast<float>(c - s - 1)) + ramp);
+            const f4 off = load<f4>(freqs + c) - line;
+            const i4 far = magnitude(off) > splat(1e-5f) * magnitude(line);
+            straight = (far[0] | far[1] | far[2] | far[3]) == 0;
+        }
+        for (; c < e && straight; ++c) {
+            const float line = fs + fstep * static_cast<float>(c - s);
+            straight = std::fabs(freqs[c] - line) <= 1e-5f * std::fabs(line);
+        }
+        const double step = 1.0 / (e - s);
+        if (straight && e - s <= kLine) {
+            // The line from a to b, a chunk's step added chunk after chunk.
+            Coeffs5 f = Coeffs5::of(a);
+            const Coeffs5 d = (Coeffs5::of(b) - f) * step;
+            for (int c = s + 1; c < e; ++c) {
+                f = f + d;
+                f.put(plan[c]);
+            }
+            return;
+        }
+        const int mid = s + (e - s) / 2;
+        const rbj::Coefficients m = plan[mid] = exact(freqs[mid]);
+        if (!straight) {
+            self(self, s, fs, a, mid, freqs[mid], m);
+            self(self, mid, freqs[mid], m, e, fe, b);
+            return;
+        }
+        // The parabola through a (t = 0), m (t = tm) and b (t = 1) as
+        // a + t (p + t q).
+        const double tm = (mid - s) * step;
+        const double ka = 1 / tm, km = 1 / (tm * (tm - 1)), kb = 1 / (1 - tm);
+        auto linear = [&](double va, double vm, double vb) { return -va * (1 + tm) * ka - vm * km - vb * tm * kb; };
+        auto square = [&](double va, double vm, double vb) { return va * ka + vm * km + vb * kb; };
+        const rbj::Coefficients p = {linear(a.b0, m.b0, b.b0), linear(a.b1, m.b1, b.b1), linear(a.b2, m.b2, b.b2),
+                                     linear(a.a1, m.a1, b.a1), linear(a.a2, m.a2, b.a2)};
+        const rbj::Coefficients q = {square(a.b0, m.b0, b.b0), square(a.b1, m.b1, b.b1), square(a.b2, m.b2, b.b2),
+                                     square(a.a1, m.a1, b.a1), square(a.a2, m.a2, b.a2)};
+        // a + t (p + t q) at t = step, 2 step, ... by its first and second
+        // differences.
+        Coeffs5 f = Coeffs5::of(a);
+        const Coeffs5 qq = Coeffs5::of(q) * (step * step);
+        Coeffs5 d = Coeffs5::of(p) * step + qq;
+        const Coeffs5 dd = qq + qq;
+        for (int c = s + 1; c < e; ++c) {
+            f = f + d;
+            d = d + dd;
+            if (c != mid)
+                f.put(plan[c]);
+        }
+    };
+    fill(fill, from, fromFreq, fromDesign, count - 1, freqs[count - 1], last);
+    // The filter ends as the design of the last chunk leaves it.
+    *filter = ending;
+    design->setNormalized(last);
+    carry = last;
+    carryFreq = freqs[count - 1];
+    carryQ = filter->currentQ;
+    sweepCarry = true;
+}
+
+// The sweep of one envelope, chunk by chunk through its filter.
+void lfoEnv::sweepRun(float** in, int n, const rbj::Coefficients* plan, const bool* skip)
+{
+    rbj::Biquad* design = filter->design;
+    const int count = (n + chunk - 1) / chunk;
+    for (int c = 0; c < count; ++c) {
+        if (skip[c])
+            continue;
+        design->setNormalized(plan[c]);
+        const int first = c * chunk;
+        float* chunkPtrs[2] = {in[0] + first, channels == 2 ? in[1] + first : nullptr};
+        design->process(std::min(chunk, n - first), chunkPtrs);
+    }
+    design->setNormalized(plan[count - 1]);
+    filter->fresh = false;
+}
+
+bool lfoEnv::sweeps() const
+{
+    return type == 4 && filter != nullptr && bypass == 0;
+}
+
+void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, int n)
+{
+    bool skip[sweepChunks];
+    rbj::Biquad::Swept lanes[2 * maxSweeps];
+    for (int from = 0; from < n; from += sweepFrames) {
+        const int frames = std::min(n - from, sweepFrames);
+        int swept = 0, used = 0;
+        for (int k = 0; k < count; ++k) {
+            lfoEnv& e = *envs[k];
+            float* at[2] = {bufs[k][0] + from, e.channels == 2 ? bufs[k][1] + from : nullptr};
+            if (!e.sweeps()) {
+                e.steerBlock(at, frames, false);
+                continue;
+            }
+            rbj::Coefficients* plan = e.plan;
+            e.sweepPlan(frames, plan, skip);
+            const int chunks = (frames + e.chunk - 1) / e.chunk;
+            if (swept == maxSweeps || e.chunk != 4 || std::find(skip, skip + chunks, true) != skip + chunks) {
+                e.sweepRun(at, frames, plan, skip);
+                continue;
+            }
+            for (int c = 0; c < e.filter->design->channels(); ++c)
+                lanes[used++] = {e.filter->design, c, at[c], plan};
+            e.filter->fresh = false;
+            ++swept;
+        }
+        rbj::Biquad::processSwept(lanes, used, frames, 4);
+    }
+}
+
+bool lfoEnv::pans() const
+{
+    return type == 2 && channels == 2 && filter == nullptr;
+}
+
+// The pan envelopes among them move their pans side by side: per chunk the
+// LFO steps and every pan moves toward its target sample by sample, then each
+// chunk of each envelope takes its gains.
+void lfoEnv::processSMany(lfoEnv* const* envs, float** const* bufs, int count, int n)
+{
+    lfoEnv* panning[maxPans];
+    float* const* panBufs[maxPans];
+    int panCount = 0;
+    for (int k = 0; k < count; ++k) {
+        if (envs[k]->pans() && panCount < maxPans) {
+            panning[panCount] = envs[k];
+            panBufs[panCount++] = bufs[k];
+        } else {
+            envs[k]->processS(bufs[k], bufs[k], n);
+        }
+    }
+    if (panCount == 0)
+        return;
+    // Two pans to a vector: each moves toward its target by at most its step
+    // a sample, as `closer` moves it, and the pans of the chunk are kept; then
+    // each envelope's frames take their gains from them.
+    const int chunkFrames = std::min(panning[0]->chunk, 16);
+    const int pairs = (panCount + 1) / 2;
+    for (int first = 0; first < n; first += chunkFrames) {
+        const int frames = std::min(chunkFrames, n - first);
+        alignas(16) double pan_[maxPans + 1], target_[maxPans + 1], step_[maxPans + 1];
+        for (int k = 0; k < panCount; ++k) {
+            lfoEnv& e = *panning[k];
+            e.advance(e.incChunk);
+            e.panTarget = e.start / 2 + e.value * (1 - e.start / 2);
+            pan_[k] = e.pan;
+            target_[k] = e.panTarget;
+            step_[k] = e.panStep;
+        }
+        pan_[panCount] = target_[panCount] = step_[panCount] = 0;
+        d2 pan[maxPans / 2], target[maxPans / 2], step[maxPans / 2];
+        for (int v = 0; v < pairs; ++v) {
+            pan[v] = load<d2>(pan_ + 2 * v);
+            target[v] = load<d2>(target_ + 2 * v);
+            step[v] = load<d2>(step_ + 2 * v);
+        }
+        // The pans of every frame, per envelope.
+        alignas(16) double track[maxPans + 1][16];
+        // Each pair's pans in registers through the chunk; the pairs'
+        // chains overlap.
+        for (int v = 0; v < pairs; ++v) {
+            d2 p = pan[v];
+            const d2 t = target[v], st = step[v];
+            double* left = track[2 * v];
+            double* right = track[2 * v + 1];
+            // Mostly each pan moves a whole step every frame without reaching
+            // its target: then the steps alone, added frame after frame, give
+            // the same pans. Where a pan would reach its target, frame by
+            // frame as `closer` moves it.
+            // A pan at its target adds 0, which keeps it unless it is -0.
+            const l2 rising = t > p, falling = t < p;
+            const d2 delta = select(rising, st, select(falling, -st, splat(0.0)));
+            const l2 negativeZero = (l2)p == (l2)splat(-0.0);
+            d2 q = p;
+            for (int i = 0; i < frames; ++i) {
+                q += delta;
+                left[i] = q[0];
+                right[i] = q[1];
+            }
+            if (any((rising & (q > t)) | (falling & (q < t)) | (negativeZero & ~(rising | falling)))) {
+                for (int i = 0; i < frames; ++i) {
+                    const d2 up = min(p + st, t), down = max(p - st, t);
+                    p = select(t > p, up, select(t < p, down, p));
+                    left[i] = p[0];
+                    right[i] = p[1];
                 }
-                run(c);
+                q = p;
             }
-            a = b;
-            span0 = end;
+            pan[v] = q;
         }
-        // The last chunk, with the filter holding the exact design of its
-        // frequency, as a frame-by-frame sweep leaves it.
-        deq_setparam(filter, 0, freqs[count - 1]);
-        run(count - 1);
+        for (int v = 0; v < pairs; ++v)
+            store(pan_ + 2 * v, pan[v]);
+        for (int k = 0; k < panCount; ++k) {
+            panning[k]->pan = pan_[k];
+            const double* t = track[k];
+            float* left = panBufs[k][0] + first;
+            float* right = panBufs[k][1] + first;
+            int i = 0;
+            for (; i + 2 <= frames; i += 2) {
+                const d2 p = load<d2>(t + i);
+                store(left + i, load<f2>(left + i) * __builtin_convertvector(2 * (1 - p), f2));
+                store(right + i, load<f2>(right + i) * __builtin_convertvector(2 * p, f2));
+            }
+            for (; i < frames; ++i) {
+                const double p = t[i];
+                left[i] *= static_cast<float>(2 * (1 - p));
+                right[i] *= static_cast<float>(2 * p);
+            }
+        }
     }
 }
 
@@ -353,8 +645,10 @@ void lfoEnv::steerBlock(float** in, int n, bool stereo)
 {
     if (bypass != 0 && filter != nullptr)
         return;
-    if (type == 4 && filter != nullptr) {
-        sweepBlock(in, n);
+    if (sweeps()) {
+        lfoEnv* self = this;
+        float** bufs[1] = {in};
+        processMMany(&self, bufs, 1, n);
         return;
     }
     for (int first = 0; first < n; first += chunk) {

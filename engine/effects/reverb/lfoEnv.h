@@ -9,6 +9,9 @@
 #include <cstdint>
 
 struct deq;
+namespace rbj {
+struct Coefficients;
+}
 
 // The settings and running state of an envelope: everything but its sample
 // rate, channels, filter and rings, with the values construction gives them.
@@ -56,6 +59,15 @@ struct lfoEnvState {
     float bypass = 0;
     // initResample made (or cleared) the rings for this configuration.
     bool ringActive = false;
+    // The filter took values it has not been designed for yet.
+    bool designPending = false;
+    // A frequency sweep designs its filter exactly about twice a block
+    // instead of every eighth chunk (set by the owner).
+    bool coarseSweep = false;
+    // A sweep in whole blocks: the design of the last chunk of the block
+    // before, at carryFreq and carryQ, when sweepCarry.
+    bool sweepCarry = false;
+    float carryFreq = 0, carryQ = 0;
 };
 
 class lfoEnv : public lfoEnvState {
@@ -77,6 +89,7 @@ public:
 
     void initFilter(double freq, double qA, double qB);
     void updateFilter();
+    void designNow();
     void setq(double x);
     void setstart(double x);
     void amount(double x);
@@ -87,7 +100,23 @@ public:
     void initrsfreq(int k, double x);
     void initResample(int base);
     void reset();
-    static double lfoshape(int shape, double x);
+    static double lfoshape(int shape, double x)
+    {
+        switch (shape) {
+        case 0:
+            return x;
+        case 1:
+            return 1 - x;
+        case 2:
+            if (x > 1)
+                return x - 1;
+            if (x >= 0.5)
+                return (1 - x) * 2;
+            return 2 * x;
+        default:
+            return 0;
+        }
+    }
 
     // Gain, pan and filter steering, in place on in[0] (and in[1]).
     void processM(float** in, float** out, int n);
@@ -104,7 +133,46 @@ public:
     void processSResample2(float** in, float** out, int n);
     void processSResample2Dit(float** in, float** out, int n);
     void processSResample2Stereo(float** in, float** out, int n);
+    // processSResample2 of `count` envelopes, each in place on its own
+    // buffers bufs[k], with the same results as one after the other.
+    // `positions` holds count x headBlock values.
+    static void processSResample2Many(lfoEnv* const* envs, float** const* bufs, int count, int n,
+                                      double* positions);
+    static constexpr int headBlock = 128;
+    // processSResample2 in two steps, for an owner of many envelopes:
+    // stepHeads steps the read heads of `count` envelopes over n frames (at
+    // most headBlock) side by side, envelope k's read positions into
+    // positions[k]; readHeads then writes one envelope's block into its ring
+    // and reads it back at them.
+    struct HeadSteps {
+        int writtenBefore;
+        bool folded; // the counters were lowered within the block
+        bool ran;    // the envelope has a ring
+    };
+    static void stepHeads(lfoEnv* const* envs, int count, int n, double* const* positions, HeadSteps* steps);
+    void readHeads(float** in, float** out, const double* positions, int n, const HeadSteps& steps);
+    // The same for processSResample2Stereo, whose two channels have heads of
+    // their own: envelope k's into positions[k][0] and positions[k][1].
+    static void stepStereoHeads(lfoEnv* const* envs, int count, int n, double* const (*positions)[2],
+                                HeadSteps* steps);
+    void readStereoHeads(float** in, float** out, double* const* positions, int n, const HeadSteps& steps)
+    {
+        readRings(in, out, positions, n, steps, false);
+    }
+    static constexpr int maxHeads = 10;
+    // processM of `count` envelopes, each in place on its own buffers, with
+    // the results of one after the other; the frequency sweeps among them
+    // filter side by side.
+    static void processMMany(lfoEnv* const* envs, float** const* bufs, int count, int n);
+    static constexpr int maxSweeps = 10;
+    // processS of `count` envelopes, each in place on its own buffers, with
+    // the results of one after the other; the pans among them move side by
+    // side.
+    static void processSMany(lfoEnv* const* envs, float** const* bufs, int count, int n);
+    static constexpr int maxPans = 10;
 
+    // A ring holds ringCapacity frames and one more place, where the read
+    // heads put a copy of its first frame.
     static constexpr int ringCapacity = 20000;
     // The ring counters are lowered by this multiple of the ring size to keep
     // them, and the read positions built from them, small and exact.
@@ -115,16 +183,40 @@ public:
     int builtChannels;
     int filterKind;
     deq* filter = nullptr;
+    // The coefficients of a sweep's chunks (with a filter); the last entry
+    // holds the design a whole-block sweep ends on.
+    rbj::Coefficients* plan = nullptr;
     int chunk;
     double freqStep, gainStep, qStep, panStep;
     float* ring[2] = {nullptr, nullptr};
 
 private:
-    void advance(const double* increments);
+    // One LFO step: the phase moves on, carrying into the next step.
+    void advance(const double* increments)
+    {
+        phase[step] += increments[step];
+        if (phase[step] >= 1) {
+            double carry = phase[step] - 1;
+            phase[step] = 0;
+            if (++step >= stepCount || step >= 8)
+                step = 0;
+            phase[step] = carry;
+        }
+        value = static_cast<float>(lfoshape(static_cast<int>(shape[step]), phase[step]));
+    }
     void steer(float** in, int first, int n, bool stereo);
     // The block in chunks: one LFO step and one steering per chunk.
     void steerBlock(float** in, int n, bool stereo);
-    void sweepBlock(float** in, int n);
+    // A sweep runs in passes of at most sweepFrames frames, sweepChunks
+    // chunks of 4 (the chunk of an envelope with a filter).
+    static constexpr int sweepFrames = 256, sweepChunks = sweepFrames / 4;
+    // The coefficients of every chunk of a sweep over n frames (at most
+    // sweepFrames), and whether the filter passes the chunk unchanged.
+    void sweepPlan(int n, rbj::Coefficients* plan, bool* skip);
+    void sweepRun(float** in, int n, const rbj::Coefficients* plan, const bool* skip);
+    void sweepWhole(int count, const float* freqs, rbj::Coefficients* plan);
+    bool sweeps() const;
+    bool pans() const;
     // Lowers `written` by counterFold once it is far above it, so it never
     // overflows; ring positions do not move.
     void foldWritten()
@@ -170,4 +262,23 @@ private:
     };
     static RingPoint ringPoint(double position);
     float interpolated(int c, const RingPoint& p) const;
+    // The read head of processSResample2 while its positions are stepped.
+    struct Head {
+        double pos;
+        float speed, fold;
+        int written, counter, step;
+        uint8_t dir;
+        bool folded; // the counters were lowered
+    };
+    static void stepNarrow(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads * 3], const int* counts,
+                           double* const* out, int n);
+    static void stepWide(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads * 3], const int* counts,
+                         double* const* out, int n);
+    void loadHead(Head& h) const;
+    void storeHead(const Head& h);
+    double stepHead(Head& h);
+    bool steadyHead(const Head& h, int n) const;
+    struct StereoHeads;
+    void readRings(float** in, float** out, const double* const* positions, int n, const HeadSteps& steps,
+                   bool plusZero);
 };

@@ -232,30 +232,6 @@ float lfoEnv::interpolated(int c, const RingPoint& p) const
     return ring[c][p.first] * (1 - p.fraction) + ring[c][p.next] * p.fraction;
 }
 
-void lfoEnv::processSResample2(float** in, float** out, int n)
-{
-    if (!hasRing())
-        return;
-    for (int i = 0; i < n; ++i) {
-        for (int c = 0; c < channels; ++c) {
-            float echo = echoOn ? echoGain * ringBack(c, ringLength) : 0.0f;
-            ring[c][writeIndex] = in[c][i] + echo;
-        }
-        commitFrame(false);
-        if (written > ringLength && ++speedCounter >= 2) {
-            speedCounter = 0;
-            double distance = written - readPos;
-            fold[0] = headFold(distance, false);
-            headSpeed(distance, fold[0], slowDepth[step], fastDepth[step], direction[0], true);
-        }
-        const RingPoint p = ringPoint(readPos);
-        for (int c = 0; c < channels; ++c)
-            out[c][i] = interpolated(c, p);
-        readPos += readSpeed;
-        foldHeads(&readPos, 1);
-    }
-}
-
 void lfoEnv::processSResample2Dit(float** in, float** out, int n)
 {
     if (!hasRing())
@@ -279,26 +255,5 @@ void lfoEnv::processSResample2Dit(float** in, float** out, int n)
         }
         readPos += readSpeed;
         foldHeads(&readPos, 1);
-    }
-}
-
-void lfoEnv::processSResample2Stereo(float** in, float** out, int n)
-{
-    if (!hasRing())
-        return;
-    for (int i = 0; i < n; ++i) {
-        writeFrame(in, i);
-        commitFrame(false);
-        for (int c = 0; c < channels; ++c) {
-            if (written > ringLength && ++speedCounter >= 10) {
-                speedCounter = 0;
-                double distance = written - channelReadPos[c];
-                fold[c] = headFold(distance, true);
-                headSpeed(distance, fold[c], slowDepth[c], fastDepth[c], direction[c], false);
-            }
-            out[c][i] = interpolated(c, ringPoint(channelReadPos[c]));
-            channelReadPos[c] += readSpeed;
-        }
-        foldHeads(channelReadPos, channels);
     }
 }

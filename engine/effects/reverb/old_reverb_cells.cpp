@@ -3,6 +3,15 @@
 #include <algorithm>
 
 #include "core/mallocsmallards.h"
+#include "core/simd.h"
+#include "core/widevectors.h"
+#include "effects/reverb/old_comb_wide.h"
+
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
+using namespace simd;
 
 old_delaycell::~old_delaycell()
 {
@@ -38,17 +47,75 @@ void old_delaycell::setbuffersize(float f)
         mute();
 }
 
+void old_allpass::processRun(float* x, int n)
+{
+    const f4 gain = splat(feedback);
+    for (int at = 0; at < n;) {
+        const int s = std::min(n - at, length - pos);
+        float* line = buffer + pos;
+        float* v = x + at;
+        const float lastTap = filled ? line[s - 1] : 0.0f;
+        int i = 0;
+        if (filled) {
+            for (; i + 4 <= s; i += 4) {
+                const f4 tapped = load<f4>(line + i), in = load<f4>(v + i);
+                store(line + i, in + tapped * gain);
+                store(v + i, tapped - in);
+            }
+            for (; i < s; ++i) {
+                const float tapped = line[i], in = v[i];
+                line[i] = in + tapped * feedback;
+                v[i] = tapped - in;
+            }
+        } else {
+            // A line not yet written through reads silence.
+            for (; i < s; ++i) {
+                const float in = v[i];
+                line[i] = in + 0.0f * feedback;
+                v[i] = 0.0f - in;
+            }
+        }
+        lastOutput = lastTap;
+        at += s;
+        pos += s;
+        if (pos >= length) {
+            pos = 0;
+            filled = true;
+        }
+    }
+}
+
 void old_allpass::processbf(const float* in, float* out, int n)
 {
-    for (int i = 0; i < n; ++i)
-        out[i] = process(in[i]);
+    if (out != in)
+        std::copy_n(in, n, out);
+    processRun(out, n);
 }
 
 void old_allpass::processbfva(float* const* in, float* const* out, int n)
 {
+    float both[2 * maxBlock];
+    for (int from = 0; from < n; from += maxBlock) {
+        const int frames = std::min(maxBlock, n - from);
+        interleave(in[0] + from, in[1] + from, both, frames);
+        processRun(both, 2 * frames);
+        deinterleave(both, out[0] + from, out[1] + from, frames);
+    }
+}
+
+void old_allpass::interleave(const float* a, const float* b, float* both, int n)
+{
     for (int i = 0; i < n; ++i) {
-        out[0][i] = process(in[0][i]);
-        out[1][i] = process(in[1][i]);
+        both[2 * i] = a[i];
+        both[2 * i + 1] = b[i];
+    }
+}
+
+void old_allpass::deinterleave(const float* both, float* a, float* b, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        a[i] = both[2 * i];
+        b[i] = both[2 * i + 1];
     }
 }
 
@@ -87,5 +154,182 @@ void old_comb::processbf1b(const float* in, float* out, int n)
     for (int i = 0; i < n; ++i) {
         step(in[i]);
         out[i] = lastOutput;
+    }
+}
+
+namespace {
+
+// Copies of a few samples, inline.
+void copyFloats(const float* from, float* to, int n)
+{
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+        store(to + i, load<f4>(from + i));
+    for (; i < n; ++i)
+        to[i] = from[i];
+}
+
+} // namespace
+
+void old_comb::processMany(old_comb* const* combs, int count, const float* in, float* const* outs, int n,
+                           float* scratch)
+{
+    // Combs shorter than this run alone, sample by sample; the others run in
+    // two groups: lines of a block or more, whose block is one run, and
+    // shorter ones.
+    constexpr int kShortest = 8;
+    if (n <= 0)
+        return;
+    old_comb* groups[2][maxTogether];
+    float* groupOuts[2][maxTogether];
+    float* groupScratch[2][maxTogether];
+    int sizes[2] = {0, 0};
+    auto flush = [&](int g) {
+        runTogether(groups[g], sizes[g], in, groupOuts[g], groupScratch[g], n);
+        sizes[g] = 0;
+    };
+    for (int k = 0; k < count; ++k) {
+        old_comb& comb = *combs[k];
+        if (comb.length < kShortest) {
+            comb.processbf1(in, outs[k], n);
+            continue;
+        }
+        const int g = comb.length >= n ? 0 : 1;
+        groups[g][sizes[g]] = &comb;
+        groupOuts[g][sizes[g]] = outs[k];
+        groupScratch[g][sizes[g]++] = scratch + static_cast<size_t>(k) * maxBlock;
+        if (sizes[g] == maxTogether)
+            flush(g);
+    }
+    for (int g = 0; g < 2; ++g)
+        if (sizes[g] > 0)
+            flush(g);
+}
+
+void old_comb::runTogether(old_comb* const* c, int lanes, const float* in, float* const* outs,
+                           float* const* scratch, int n)
+{
+    constexpr int kLanes = maxTogether;
+    {
+        float* o[kLanes];
+        float* w[kLanes];
+        int run = n;
+        for (int k = 0; k < lanes; ++k) {
+            o[k] = outs[k];
+            w[k] = scratch[k];
+            run = std::min(run, c[k]->length);
+        }
+        // Runs of whole vectors of frames: any run no longer than the
+        // shortest line will do.
+        if (run >= 8)
+            run -= run % 8;
+        // The damping recursions four combs to a vector; unused lanes run on
+        // silence into a spare block.
+        constexpr int kGroups = kLanes / 4;
+        const int groups = (lanes + 3) / 4;
+        float silence[maxBlock] = {}, spare[maxBlock];
+        float store_[kLanes] = {}, d1_[kLanes] = {}, d2_[kLanes] = {}, feedback_[kLanes] = {};
+        for (int k = 0; k < lanes; ++k) {
+            store_[k] = c[k]->filterStore;
+            d1_[k] = c[k]->damp1;
+            d2_[k] = c[k]->damp2;
+            feedback_[k] = c[k]->feedback;
+        }
+        // Eight combs to a vector where the processor has them.
+        const bool wide = simd::wide();
+        const int wideGroups = (lanes + 7) / 8;
+        for (int k = lanes; k < (wide ? 8 * wideGroups : 4 * groups); ++k) {
+            o[k] = silence;
+            w[k] = spare;
+        }
+        f4 damped[kGroups], d1[kGroups], d2[kGroups], feedback[kGroups];
+        for (int g = 0; g < groups; ++g) {
+            damped[g] = load<f4>(store_ + 4 * g);
+            d1[g] = load<f4>(d1_ + 4 * g);
+            d2[g] = load<f4>(d2_ + 4 * g);
+            feedback[g] = load<f4>(feedback_ + 4 * g);
+        }
+        // Runs of at most the shortest line: what a comb reads in a run was
+        // written before it.
+        for (int from = 0; from < n; from += run) {
+            const int s = std::min(run, n - from);
+            // The taps: silence up to the end of a line not yet written
+            // through, then what the line holds.
+            for (int k = 0; k < lanes; ++k) {
+                const old_comb& comb = *c[k];
+                const int head = std::min(s, comb.length - comb.pos);
+                if (comb.filled)
+                    copyFloats(comb.buffer + comb.pos, o[k] + from, head);
+                else
+                    std::fill_n(o[k] + from, head, 0.0f);
+                copyFloats(comb.buffer, o[k] + from + head, s - head);
+            }
+            int i = from;
+            if (wide) {
+                combWide::dampedRun(o, w, in, from, s, wideGroups, store_, d1_, d2_, feedback_);
+                i = from + s;
+            }
+#if defined(__SSE2__)
+            // Four frames at a time: each comb's four taps transposed into
+            // one vector a frame, the recursions frame after frame, the four
+            // written frames transposed back.
+            for (; i + 4 <= from + s; i += 4) {
+                const f4 x4 = load<f4>(in + i);
+                for (int g = 0; g < groups; ++g) {
+                    float* const* og = o + 4 * g;
+                    float* const* wg = w + 4 * g;
+                    __m128 t0 = _mm_loadu_ps(og[0] + i), t1 = _mm_loadu_ps(og[1] + i);
+                    __m128 t2 = _mm_loadu_ps(og[2] + i), t3 = _mm_loadu_ps(og[3] + i);
+                    _MM_TRANSPOSE4_PS(t0, t1, t2, t3);
+                    const f4 tapped[4] = {t0, t1, t2, t3};
+                    f4 written[4];
+#pragma GCC unroll 4
+                    for (int j = 0; j < 4; ++j) {
+                        damped[g] = tapped[j] * d2[g] + damped[g] * d1[g];
+                        written[j] = splat(x4[j]) + damped[g] * feedback[g];
+                    }
+                    __m128 u0 = written[0], u1 = written[1], u2 = written[2], u3 = written[3];
+                    _MM_TRANSPOSE4_PS(u0, u1, u2, u3);
+                    _mm_storeu_ps(wg[0] + i, u0);
+                    _mm_storeu_ps(wg[1] + i, u1);
+                    _mm_storeu_ps(wg[2] + i, u2);
+                    _mm_storeu_ps(wg[3] + i, u3);
+                }
+            }
+#endif
+            for (; i < from + s; ++i) {
+                const f4 x = splat(in[i]);
+                for (int g = 0; g < groups; ++g) {
+                    float* const* og = o + 4 * g;
+                    float* const* wg = w + 4 * g;
+                    const f4 tapped = {og[0][i], og[1][i], og[2][i], og[3][i]};
+                    damped[g] = tapped * d2[g] + damped[g] * d1[g];
+                    const f4 written = x + damped[g] * feedback[g];
+                    wg[0][i] = written[0];
+                    wg[1][i] = written[1];
+                    wg[2][i] = written[2];
+                    wg[3][i] = written[3];
+                }
+            }
+            for (int k = 0; k < lanes; ++k) {
+                old_comb& comb = *c[k];
+                const int head = std::min(s, comb.length - comb.pos);
+                // Sample by sample: the run was just stored so.
+                std::copy_n(w[k] + from, head, comb.buffer + comb.pos);
+                std::copy_n(w[k] + from + head, s - head, comb.buffer);
+                comb.pos += s;
+                if (comb.pos >= comb.length) {
+                    comb.pos -= comb.length;
+                    comb.filled = true;
+                }
+            }
+        }
+        if (!wide)
+            for (int g = 0; g < groups; ++g)
+                store(store_ + 4 * g, damped[g]);
+        for (int k = 0; k < lanes; ++k) {
+            c[k]->filterStore = store_[k];
+            c[k]->lastOutput = o[k][n - 1];
+        }
     }
 }

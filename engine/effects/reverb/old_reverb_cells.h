@@ -8,6 +8,9 @@
 // What both cells share: the line, its active length and the clear flag.
 class old_delaycell {
 public:
+    // The longest block the block paths take at once.
+    static constexpr int maxBlock = 128;
+
     old_delaycell() = default;
     ~old_delaycell();
     old_delaycell(const old_delaycell&) = delete;
@@ -66,6 +69,13 @@ public:
     // Left and right samples of each frame pass one line in turn, so the line
     // holds interleaved samples and delays by half its length in frames.
     void processbfva(float* const* in, float* const* out, int n);
+    // process on each of n samples in place, in order; the samples are taken
+    // in runs that the line does not wrap within and that are no longer than
+    // the line, so each run's taps are read before the run is written.
+    void processRun(float* x, int n);
+    // Two channels of n frames into one sequence of frames and back.
+    static void interleave(const float* a, const float* b, float* both, int n);
+    static void deinterleave(const float* both, float* a, float* b, int n);
     // As processbfva with the mono input entering twice; the second result is
     // written.
     void processbfvaM(const float* in, float* out, int n);
@@ -93,12 +103,22 @@ public:
     // Block-held taps: the line is read once per block, written every sample.
     void processbfr(const float* in, float* acc, int n);
     void processbf1b(const float* in, float* out, int n);
+    // processbf1 of `count` combs on one input, comb k into outs[k], with
+    // the results of one after the other. The block is taken in runs no
+    // longer than the shortest line, so that each comb reads a run before it
+    // writes it, and the damping recursions of the combs run side by side;
+    // `scratch` holds count x maxBlock samples, n is at most maxBlock.
+    static void processMany(old_comb* const* combs, int count, const float* in, float* const* outs, int n,
+                            float* scratch);
+    static constexpr int maxTogether = 24;
 
     float filterStore = 0;
     float damp1 = 0;
     float damp2 = 1;
 
 private:
+    static void runTogether(old_comb* const* combs, int count, const float* in, float* const* outs,
+                            float* const* scratch, int n);
     void step(float x)
     {
         filterStore = lastOutput * damp2 + filterStore * damp1;

@@ -7,10 +7,10 @@
 // kind 0 (the reverb tempo mode) no taps. Blocks are at most 128 frames.
 #pragma once
 
+#include "effects/reverb/lfoEnv.h"
 #include "effects/reverb/old_reverb_cells.h"
 
 class delayern;
-class lfoEnv;
 struct old_revpreset;
 namespace rbj {
 class HighPass;
@@ -128,6 +128,14 @@ public:
     // 11 the sum of band 2.
     float* tapBuf[12][2] = {};
     float* monoIn = nullptr;
+    // The outputs of every comb ([row][comb], a block each) and the comb
+    // bank's scratch.
+    float* combOut = nullptr;
+    float* combScratch = nullptr;
+    // The read positions of every tap's head for the block, and what
+    // stepping them found.
+    double* headPositions = nullptr;
+    lfoEnv::HeadSteps headSteps[maxTaps][maxBands] = {};
     float* monoOut = nullptr;
     float* halfOut[2] = {nullptr, nullptr};
     rbj::HighPass* toneFilter = nullptr;
@@ -181,11 +189,20 @@ private:
     void setModulationAmounts(float v);
     void setModulationSpeed(float v);
 
+    void runCombs(float* L, float* R, int m, int S);
+    void runCombsHeld(float* L, float* R, int m, int S);
     void processAllp(float* L, float* R, float** pair, int m, bool stereo);
     void addFilters(float* L, float* R, int m, float** pair, float** outs);
     void addFiltersKind1(float* L, float* R, int m, float** pair, float** outs);
     void addFiltersKind2(int m, float** pair, float** outs);
     void runFirstEnvelope(int band, int tap, float** buf, int frames);
+    void runTap(int band, int j, int frames);
+    void runTaps(int band, int frames);
+    void stepTapHeads(int m);
+    double* headPositionsOf(int tap, int band)
+    {
+        return headPositions + (band * maxTaps + tap) * lfoEnv::headBlock;
+    }
     // One frame through both comb rows and all-pass chains.
     void stereoFrame(float x, float& a, float& b);
     void downsamplebf(int n);

@@ -76,36 +76,11 @@ void old_revmodel::processreplaceS(float* inL, float* inR, float* outL, float* o
     // The comb bank: the first sharedCombs combs feed both channels from one
     // sum, the others run per channel.
     const int S = std::min(sharedCombs, combCount);
-    if (combCount > 0) {
-        const bool heldFirst = detuneMode == 1 && allpassFirst == 1;
-        auto first = [&](old_comb& comb, float* out) {
-            if (heldFirst)
-                comb.processbf1b(monoIn, out, m);
-            else
-                comb.processbf1(monoIn, out, m);
-        };
-        first(combs[0][0], L);
-        if (S == 1 && channelState == 2)
-            first(combs[1][0], R);
-        else if (S <= 1)
-            std::fill(R, R + m, 0.0f); // R only collects the right-hand combs
-        for (int i = 1; i < S; ++i)
-            combs[0][i].processbf(monoIn, L, m);
-        if (S > 1)
-            copyFrames(R, L, m);
-        for (int i = std::max(S, 1); i < combCount; ++i) {
-            if (detuneMode == 1 && allpassFirst == 0) {
-                combs[0][i].processbfr(monoIn, L, m);
-                combs[1][i].processbf(monoIn, R, m);
-            } else if (detuneMode == 1 && i % 2 == 1) {
-                combs[0][i].processbfr(monoIn, L, m);
-                combs[1][i].processbfr(monoIn, R, m);
-            } else {
-                combs[0][i].processbf(monoIn, L, m);
-                combs[1][i].processbf(monoIn, R, m);
-            }
-        }
-    } else {
+    if (combCount > 0 && detuneMode != 1)
+        runCombs(L, R, m, S);
+    else if (combCount > 0)
+        runCombsHeld(L, R, m, S);
+    else {
         std::fill(L, L + m, 0.0f);
         std::fill(R, R + m, 0.0f);
     }
@@ -142,17 +117,89 @@ void old_revmodel::processreplaceS(float* inL, float* inR, float* outL, float* o
         copyFrames(outPair[1], outPair[0], n);
 }
 
+// The comb bank with block-held combs (detune mode 1), comb after comb.
+void old_revmodel::runCombsHeld(float* L, float* R, int m, int S)
+{
+    const bool heldFirst = allpassFirst == 1;
+    auto first = [&](old_comb& comb, float* out) {
+        if (heldFirst)
+            comb.processbf1b(monoIn, out, m);
+        else
+            comb.processbf1(monoIn, out, m);
+    };
+    first(combs[0][0], L);
+    if (S == 1 && channelState == 2)
+        first(combs[1][0], R);
+    else if (S <= 1)
+        std::fill(R, R + m, 0.0f); // R only collects the right-hand combs
+    for (int i = 1; i < S; ++i)
+        combs[0][i].processbf(monoIn, L, m);
+    if (S > 1)
+        copyFrames(R, L, m);
+    for (int i = std::max(S, 1); i < combCount; ++i) {
+        if (allpassFirst == 0) {
+            combs[0][i].processbfr(monoIn, L, m);
+            combs[1][i].processbf(monoIn, R, m);
+        } else if (i % 2 == 1) {
+            combs[0][i].processbfr(monoIn, L, m);
+            combs[1][i].processbfr(monoIn, R, m);
+        } else {
+            combs[0][i].processbf(monoIn, L, m);
+            combs[1][i].processbf(monoIn, R, m);
+        }
+    }
+}
+
+// The comb bank: every comb in use runs on the same input at once, then the
+// outputs are summed in the order comb after comb would add them.
+void old_revmodel::runCombs(float* L, float* R, int m, int S)
+{
+    old_comb* run[2 * maxCombs] = {};
+    float* outs[2 * maxCombs] = {};
+    int count = 0;
+    const bool right0 = S == 1 && channelState == 2;
+    auto add = [&](int row, int i) {
+        run[count] = &combs[row][i];
+        outs[count] = combOut + static_cast<size_t>(row * maxCombs + i) * maxBlock;
+        ++count;
+    };
+    for (int i = 0; i < combCount; ++i) {
+        add(0, i);
+        if ((i == 0 && right0) || i >= std::max(S, 1))
+            add(1, i);
+    }
+    old_comb::processMany(run, count, monoIn, outs, m, combScratch);
+    auto out = [&](int row, int i) { return combOut + static_cast<size_t>(row * maxCombs + i) * maxBlock; };
+    copyFrames(L, out(0, 0), m);
+    if (right0)
+        copyFrames(R, out(1, 0), m);
+    else if (S <= 1)
+        std::fill(R, R + m, 0.0f);
+    for (int i = 1; i < S; ++i)
+        addBufSi(L, out(0, i), m);
+    if (S > 1)
+        copyFrames(R, L, m);
+    for (int i = std::max(S, 1); i < combCount; ++i) {
+        addBufSi(L, out(0, i), m);
+        addBufSi(R, out(1, i), m);
+    }
+}
+
 void old_revmodel::processAllp(float* L, float* R, float** pair, int m, bool stereo)
 {
     if ((allpassLayout == 0 || allpassLayout == -1) && channels == 2) {
+        // One line per position for both channels, their frames in turn.
+        float both[2 * maxBlock];
+        old_allpass::interleave(pair[0], pair[1], both, m);
         for (int i = 0; i < allpassCount; ++i)
-            allpasses[0][i].processbfva(pair, pair, m);
+            allpasses[0][i].processRun(both, 2 * m);
+        old_allpass::deinterleave(both, pair[0], pair[1], m);
         return;
     }
     for (int i = 0; i < allpassCount; ++i) {
-        allpasses[0][i].processbf(L, L, m);
+        allpasses[0][i].processRun(L, m);
         if (stereo && channels == 2)
-            allpasses[1][i].processbf(R, R, m);
+            allpasses[1][i].processRun(R, m);
     }
 }
 
@@ -199,6 +246,94 @@ void old_revmodel::runFirstEnvelope(int band, int tap, float** buf, int frames)
     }
 }
 
+// One tap of kind 1: its delay, its first envelope and its second.
+void old_revmodel::runTap(int band, int j, int frames)
+{
+    float** buf = tapBuf[j];
+    tapDelay[j][band]->process(buf, frames, 0);
+    if (tapAmount > 0)
+        runFirstEnvelope(band, j, buf, frames);
+    lfoEnv* second = tapFilter[j][band];
+    if (filterSweepOn && second != nullptr) {
+        if (second->type == 2)
+            second->processS(buf, buf, frames);
+        else
+            second->processM(buf, buf, frames);
+    }
+}
+
+// The read heads of every tap of kind 1 in detune modes 0 and 1 step side by
+// side for the block, those of the bands that run m frames together.
+void old_revmodel::stepTapHeads(int m)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        lfoEnv* heads[maxTaps * maxBands];
+        double* positions[maxTaps * maxBands];
+        lfoEnv::HeadSteps steps[maxTaps * maxBands];
+        int count = 0;
+        const bool doubled = pass == 1;
+        for (int band = 0; band < bandCount; ++band) {
+            if ((band == 2 && halfRate) != doubled)
+                continue;
+            for (int j = 0; j < stageCount[band]; ++j) {
+                heads[count] = tapEnv[j][band];
+                positions[count++] = headPositionsOf(j, band);
+            }
+        }
+        if (count == 0)
+            continue;
+        lfoEnv::stepHeads(heads, count, doubled ? 2 * m : m, positions, steps);
+        count = 0;
+        for (int band = 0; band < bandCount; ++band) {
+            if ((band == 2 && halfRate) != doubled)
+                continue;
+            for (int j = 0; j < stageCount[band]; ++j)
+                headSteps[j][band] = steps[count++];
+        }
+    }
+}
+
+// Every tap of a band, stage by stage: the delays, then the first envelopes
+// (the read heads side by side), then the second envelopes.
+void old_revmodel::runTaps(int band, int frames)
+{
+    const int N = stageCount[band];
+    for (int j = 0; j < N; ++j)
+        tapDelay[j][band]->process(tapBuf[j], frames, 0);
+    if (tapAmount > 0) {
+        if (detuneMode <= 1) {
+            // The heads were stepped for the block (stepTapHeads).
+            for (int j = 0; j < N; ++j)
+                tapEnv[j][band]->readHeads(tapBuf[j], tapBuf[j], headPositionsOf(j, band), frames,
+                                           headSteps[j][band]);
+        } else {
+            for (int j = 0; j < N; ++j)
+                runFirstEnvelope(band, j, tapBuf[j], frames);
+        }
+    }
+    if (!filterSweepOn)
+        return;
+    lfoEnv* mono[maxTaps];
+    lfoEnv* stereo[maxTaps];
+    float** monoBufs[maxTaps];
+    float** stereoBufs[maxTaps];
+    int monoCount = 0, stereoCount = 0;
+    for (int j = 0; j < N; ++j) {
+        lfoEnv* second = tapFilter[j][band];
+        if (second == nullptr)
+            continue;
+        if (second->type == 2) {
+            stereo[stereoCount] = second;
+            stereoBufs[stereoCount++] = tapBuf[j];
+        } else {
+            mono[monoCount] = second;
+            monoBufs[monoCount++] = tapBuf[j];
+        }
+    }
+    lfoEnv::processSMany(stereo, stereoBufs, stereoCount, frames);
+    lfoEnv::processMMany(mono, monoBufs, monoCount, frames);
+}
+
 void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, float** outs)
 {
     const int w = allpassFirst == 0 ? 1 : channels;
@@ -211,6 +346,8 @@ void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, floa
 
     if (tapLevel > 0) {
         const int passes = allpassFirst == 0 && channels == 2 ? 2 : 1;
+        if (tapAmount > 0 && detuneMode <= 1)
+            stepTapHeads(m);
         for (int band = 2; band >= 0; --band) {
             const int N = stageCount[band];
             bool hasStereoTap = false;
@@ -241,6 +378,12 @@ void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, floa
             if (toSum)
                 clearBuf(tapBuf[11], channels, frames);
 
+            // Every tap reads only its own buffer, except the echo taps of
+            // detune mode 4, which read the buffer of the tap before them
+            // as the passes leave it: only these run tap after tap.
+            const bool tapByTap = detuneMode == 4;
+            if (!tapByTap)
+                runTaps(band, frames);
             for (int pass = 0; pass < passes; ++pass)
                 for (int j = 0; j < N; ++j) {
                     lfoEnv* second = tapFilter[j][band];
@@ -249,26 +392,29 @@ void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, floa
                         continue;
                     const int width = allpassFirst == 0 && stereoTap ? second->channels : w;
                     float** buf = tapBuf[j];
-                    tapDelay[j][band]->process(buf, frames, 0);
-                    if (tapAmount > 0)
-                        runFirstEnvelope(band, j, buf, frames);
-                    if (filterSweepOn && second != nullptr) {
-                        if (stereoTap)
-                            second->processS(buf, buf, frames);
-                        else
-                            second->processM(buf, buf, frames);
-                    }
-                    if (!(detuneMode == 3 && (j + 1) % 3 == 0)) {
-                        float g = band == 0   ? band0Gain * tapGain
-                                  : band == 1 ? tapGain * 1.4f
-                                              : band2Gain * tapGain;
-                        applyGainS(buf, width, frames, g);
-                    }
+                    const bool gained = !(detuneMode == 3 && (j + 1) % 3 == 0);
+                    const float g = band == 0   ? band0Gain * tapGain
+                                    : band == 1 ? tapGain * 1.4f
+                                                : band2Gain * tapGain;
                     float** dest = toSum ? tapBuf[11] : pair;
-                    if (passes == 2 && !stereoTap)
-                        addBufS2X(dest, buf, channels, frames, 0);
-                    else
-                        addBufS(dest, buf, width, frames, 0);
+                    const bool twice = passes == 2 && !stereoTap;
+                    if (tapByTap) {
+                        // Later taps may read this one's buffer as scaled.
+                        runTap(band, j, frames);
+                        if (gained)
+                            applyGainS(buf, width, frames, g);
+                        if (twice)
+                            addBufS2X(dest, buf, channels, frames, 0);
+                        else
+                            addBufS(dest, buf, width, frames, 0);
+                    } else if (gained) {
+                        // The tap x g, added (as scaling it and adding it).
+                        float* from[2] = {buf[0], twice ? buf[0] : buf[1]};
+                        addBufGS(dest, from, twice ? channels : width, frames, g);
+                    } else {
+                        float* from[2] = {buf[0], twice ? buf[0] : buf[1]};
+                        addBufS(dest, from, twice ? channels : width, frames, 0);
+                    }
                 }
         }
     }
@@ -299,10 +445,33 @@ void old_revmodel::addFiltersKind2(int m, float** pair, float** outs)
             for (int c = 0; c < channels; ++c)
                 copyFrames(tapBuf[j][c], pair[c], m);
         applyGainS(pair, channels, m, directScale);
+        // The read heads of all taps step side by side for the block.
+        // (The second channel's positions take the second band's place.)
+        lfoEnv* heads[maxTaps];
+        double* positions[maxTaps][2];
+        double* monoPositions[maxTaps];
+        lfoEnv::HeadSteps steps[maxTaps];
+        const bool stepped = tapAmount > 0 && m <= lfoEnv::headBlock;
+        if (stepped) {
+            for (int j = 0; j < N; ++j) {
+                heads[j] = tapEnv[j][0];
+                positions[j][0] = monoPositions[j] = headPositionsOf(j, 0);
+                positions[j][1] = headPositionsOf(j, 1);
+            }
+            if (channels == 2)
+                lfoEnv::stepStereoHeads(heads, N, m, positions, steps);
+            else
+                lfoEnv::stepHeads(heads, N, m, monoPositions, steps);
+        }
         for (int j = 0; j < N; ++j) {
             float** buf = tapBuf[j];
             tapDelay[j][0]->process(buf, m, 0);
-            if (tapAmount > 0) {
+            if (stepped) {
+                if (channels == 2)
+                    tapEnv[j][0]->readStereoHeads(buf, buf, positions[j], m, steps[j]);
+                else
+                    tapEnv[j][0]->readHeads(buf, buf, positions[j][0], m, steps[j]);
+            } else if (tapAmount > 0) {
                 if (channels == 2)
                     tapEnv[j][0]->processSResample2Stereo(buf, buf, m);
                 else

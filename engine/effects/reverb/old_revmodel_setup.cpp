@@ -61,6 +61,8 @@ old_revmodel::old_revmodel(int rate, int channelCount, int kindSelector)
     : sampleRate(rate), channels(channelCount == 2 ? 2 : 1), channelState(channels)
 {
     monoIn = fmal(kBlock);
+    combOut = fmal(2 * maxCombs * kBlock);
+    combScratch = fmal(2 * maxCombs * kBlock);
     if (channels == 1)
         monoOut = fmal(kBlock);
     // The half-rate outputs are made here rather than when the economy level
@@ -80,10 +82,13 @@ old_revmodel::old_revmodel(int rate, int channelCount, int kindSelector)
         allpassFirst = 1;
         quality = 1;
     }
-    if (modelKind != 0)
+    if (modelKind != 0) {
         for (auto& buf : tapBuf)
             for (int c = 0; c < channels; ++c)
                 buf[c] = fmal(kBlock);
+        headPositions = static_cast<double*>(
+            mallocthru(sizeof(double) * maxTaps * maxBands * lfoEnv::headBlock, 0));
+    }
     makeNetworkObjects();
     setModel(-1);
     setwet(1);
@@ -298,6 +303,7 @@ void old_revmodel::buildTaps(float shapeV, const float* headFactor)
                     f->range = sweepDepth[b] * (q + 0.4) * 0.6;
                 }
                 f->start = f->startLow;
+                f->coarseSweep = true;
                 f->initFilter(400, qHigh[b], qLow[b]);
             } else {
                 f = tapPan[j][b];
@@ -377,7 +383,12 @@ void old_revmodel::clean()
 {
     freethru(monoIn);
     freethru(monoOut);
+    freethru(headPositions);
+    freethru(combOut);
+    freethru(combScratch);
     monoIn = monoOut = nullptr;
+    headPositions = nullptr;
+    combOut = combScratch = nullptr;
     for (float*& h : halfOut) {
         freethru(h);
         h = nullptr;

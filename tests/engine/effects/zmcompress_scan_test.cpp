@@ -144,39 +144,48 @@ TEST(CompressorScan, TheDetectorRunsAsAPlainScanOfTheWholeRangeOnEveryChunk)
         {"neither", 2, 0, 0.14f, 0.0032f, false, 0.0f, 1.0f, 0.1f},
     };
     const MasterMaterial m = masterMaterial(kRate, 6);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        zmcompress z(kRate, c.channels, c.mode);
-        z.setParamI(1, c.lookahead > 0);
-        z.setParamF(4, c.lookahead);
-        z.setParamI(3, c.autoLevel);
-        for (auto [index, value] : {std::pair{0, c.attack}, {8, c.averaging}, {5, c.inputGain}, {2, c.threshold}})
-            z.setParamF(index, value);
-        ReferenceScan ref(z);
-        const int blocks[] = {z.chunkLength, 37, 1, 300, 2 * z.chunkLength + 3};
-        int found = 0, pos = 0;
-        std::vector<float> left, right;
-        for (int b = 0; pos < m.frames() && !HasFailure(); ++b) {
-            const int n = std::min(blocks[b % 5], m.frames() - pos);
-            left.assign(m.left.begin() + pos, m.left.begin() + pos + n);
-            right.assign(m.right.begin() + pos, m.right.begin() + pos + n);
-            for (int at = 0; at < n; at += z.chunkLength)
-                ref.chunk(left.data() + at, right.data() + at, std::min(z.chunkLength, n - at));
-            float* ch[2] = {left.data(), right.data()};
-            z.process(ch, n);
-            pos += n;
-            SCOPED_TRACE(testing::Message() << "block ending at frame " << pos);
-            EXPECT_EQ(z.autoPeak, ref.autoPeak);
-            EXPECT_EQ(z.autoNorm, ref.autoNorm);
-            EXPECT_EQ(z.autoCounter, ref.autoCounter);
-            EXPECT_EQ(z.averageSum, ref.averageSum);
-            EXPECT_EQ(z.averageIndex, ref.averageIndex);
-            EXPECT_EQ(z.averageFull, ref.averageFull);
-            EXPECT_EQ(z.bestOver, ref.bestOver);
-            EXPECT_EQ(z.bestDistance, ref.bestDistance);
-            found += ref.bestOver > 0;
+    // The plain detector gives the reference's very values; one that rests
+    // while nothing can pass the threshold gives them up to rounding.
+    for (const bool rests : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (rests ? ", resting detector" : ", plain detector"));
+            zmcompress z(kRate, c.channels, c.mode);
+            z.detectorRests = rests;
+            z.setParamI(1, c.lookahead > 0);
+            z.setParamF(4, c.lookahead);
+            z.setParamI(3, c.autoLevel);
+            for (auto [index, value] : {std::pair{0, c.attack}, {8, c.averaging}, {5, c.inputGain}, {2, c.threshold}})
+                z.setParamF(index, value);
+            ReferenceScan ref(z);
+            const int blocks[] = {z.chunkLength, 37, 1, 300, 2 * z.chunkLength + 3};
+            int found = 0, pos = 0;
+            std::vector<float> left, right;
+            for (int b = 0; pos < m.frames() && !HasFailure(); ++b) {
+                const int n = std::min(blocks[b % 5], m.frames() - pos);
+                left.assign(m.left.begin() + pos, m.left.begin() + pos + n);
+                right.assign(m.right.begin() + pos, m.right.begin() + pos + n);
+                for (int at = 0; at < n; at += z.chunkLength)
+                    ref.chunk(left.data() + at, right.data() + at, std::min(z.chunkLength, n - at));
+                float* ch[2] = {left.data(), right.data()};
+                z.process(ch, n);
+                pos += n;
+                SCOPED_TRACE(testing::Message() << "block ending at frame " << pos);
+                z.wake();
+                // Relative tolerances of the rebuilt doubles and of values
+                // rounded to float from them.
+                const double near = rests ? 1e-9 : 0.0, floatNear = rests ? 1e-6 : 0.0;
+                EXPECT_NEAR(z.autoPeak, ref.autoPeak, near * ref.autoPeak);
+                EXPECT_NEAR(z.autoNorm, ref.autoNorm, floatNear * ref.autoNorm);
+                EXPECT_EQ(z.autoCounter, ref.autoCounter);
+                EXPECT_NEAR(z.averageSum, ref.averageSum, near * (1 + ref.averageSum));
+                EXPECT_EQ(z.averageIndex, ref.averageIndex);
+                EXPECT_EQ(z.averageFull, ref.averageFull);
+                EXPECT_NEAR(z.bestOver, ref.bestOver, floatNear);
+                EXPECT_EQ(z.bestDistance, ref.bestDistance);
+                found += ref.bestOver > 0;
+            }
+            EXPECT_GT(found, 20);  // the material crosses the threshold
         }
-        EXPECT_GT(found, 20);  // the material crosses the threshold
     }
 }
 
@@ -194,6 +203,7 @@ TEST(CompressorScan, EachChunkAdvancesTheAutoLevelOverItsWholeScanRange)
         signal[1000] = 2.0f;
         std::vector<double> peaks;
         m.feed(signal, [&](int readBefore) {
+            m.z.wake();
             if (readBefore > 1000)
                 peaks.push_back(m.z.autoPeak);
         });

@@ -186,17 +186,20 @@ TEST_F(Search, PreparationGivesEveryThirdSongADictionary)
     EXPECT_THROW(bare.AddSearchTerms(QStringLiteral("x")), platform::MissingObjectException);
 }
 
-TEST_F(Search, SongsSharingATextShareTheCachedResult)
+TEST_F(Search, SongsSharingATextAreEachJudgedByTheirOwnTags)
 {
     plitlivie view;
     view.SearchString(QStringLiteral("R.band"));
     const Ref<Song> first = sample();
     const Ref<Song> second = sample();
     EXPECT_TRUE(first->Search(view));
-    ASSERT_TRUE(view.searchSameDict[1]->hasKey(0, first->dictn[1]));
-    // The cache answers for the pool index: a changed cache entry shows.
-    view.searchSameDict[1]->value(0, second->dictn[1], 0);
+    EXPECT_TRUE(second->Search(view));
+    // The same search text, a song's artist changed in between.
+    second->artist(QStringLiteral("Other"));
+    EXPECT_TRUE(first->Search(view));
     EXPECT_FALSE(second->Search(view));
+    second->artist(QStringLiteral("The Band"));
+    EXPECT_TRUE(second->Search(view));
 }
 
 TEST_F(Search, EntriesFollowTheirPlaylistLinks)
@@ -215,6 +218,36 @@ TEST_F(Search, EntriesFollowTheirPlaylistLinks)
 
     auto playlist = New<plitli>();
     EXPECT_FALSE(playlist->Search(view));
+}
+
+// A playlist's search reads ahead of the entry it tests; link entries,
+// entries without a song and missing entries ahead of it must neither stop
+// it nor change its answer.
+TEST_F(Search, APlaylistSearchIsNotDisturbedByTheEntriesAheadOfIt)
+{
+    auto playlist = New<plitli>();
+    QList<Ref<plit>>& entries = playlist->itemvalue;
+    for (int i = 0; i < 3; ++i)
+        entries.append(entry(QStringLiteral("Other %1").arg(i)));
+    entries.append(New<plit>(sample()));
+    for (int i = 0; i < 6; ++i) {
+        entries.append(entry(QStringLiteral("Group")));
+        entries.last()->PlaylistLink = New<plitlivie>(New<plitli>());
+    }
+    entries.append(New<plit>());
+    entries.append(Ref<plit>());
+    for (int i = 0; i < 12; ++i)
+        entries.append(i == 5 ? Ref<plit>() : entry(QStringLiteral("Other %1").arg(i)));
+    prefmo::searchMethod = 1;
+
+    plitlivie view;
+    view.SearchString(QStringLiteral("jazz"));
+    EXPECT_TRUE(playlist->Search(view)) << "the fourth entry matches";
+    view.SearchString(QStringLiteral("other"));
+    EXPECT_TRUE(playlist->Search(view)) << "the first entry matches";
+    view.SearchString(QStringLiteral("nowhere"));
+    EXPECT_THROW(playlist->Search(view), platform::MissingObjectException)
+        << "the entry without a song is reached";
 }
 
 TEST_F(Search, SearchingTheLibraryRemembersTheText)

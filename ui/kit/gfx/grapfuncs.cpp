@@ -4,7 +4,7 @@
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/fills.h"
-#include "ui/kit/skin/imagemodul.h"
+#include "ui/kit/skinmanager/picturebuffers.h"
 
 namespace grapfuncs {
 

@@ -5,7 +5,8 @@
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
-#include "ui/kit/skin/imagemodul.h"
+#include "ui/kit/skinmanager/picturebuffers.h"
+#include "ui/kit/skinmanager/skinlookup.h"
 
 namespace Globals {
 

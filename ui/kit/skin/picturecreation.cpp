@@ -3,7 +3,7 @@
 #include "platform/gui/picture.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
-#include "ui/kit/skin/imagemodul.h"
+#include "ui/kit/skinmanager/initprefs.h"
 
 #include <algorithm>
 

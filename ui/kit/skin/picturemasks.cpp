@@ -5,7 +5,7 @@
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/fills.h"
-#include "ui/kit/skin/imagemodul.h"
+#include "ui/kit/skinmanager/picturebuffers.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/progrophics.h"
 

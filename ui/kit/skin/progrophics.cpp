@@ -10,6 +10,17 @@ double guizoom2 = 0;
 double GUIzoom = 1.25;
 platform::Ref<images_scaled> imagesscaledp;
 
+bool guizoom2_set(double value)
+{
+    const bool changed = value != guizoom2;
+    guizoom2 = value;
+    return changed;
+}
+
+double WithGUIZoom(double value) { return value * guizoom2; }
+
+double WithoutGUIZoom(double value) { return guizoom2 == 0 ? value : value / guizoom2; }
+
 double noGUIZoom(double value) { return value / GUIzoom; }
 
 namespace {

@@ -21,6 +21,14 @@ extern double GUIzoom;
 // The store of stretched pictures, made at start-up.
 extern platform::Ref<images_scaled> imagesscaledp;
 
+// Sets the interface zoom (the settings pass gives it "resizedevicesf2");
+// whether it changed, in which case the caller has the main canvas laid out
+// again.
+bool guizoom2_set(double value);
+// An unzoomed length zoomed, and a zoomed one unzoomed (unchanged while the
+// zoom is still 0, before the settings are first applied); nothing rounds.
+double WithGUIZoom(double value);
+double WithoutGUIZoom(double value);
 // The value divided by GUIzoom.
 double noGUIZoom(double value);
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "effect_fixture.h"
+#include "reverb_programme.h"
 
 namespace {
 
@@ -32,20 +33,6 @@ const Config kConfigs[] = {
 };
 // clang-format on
 
-// Bass, a chord with a beat and clicks at 120 BPM; the right channel differs.
-void programme(std::vector<float>& l, std::vector<float>& r)
-{
-    for (size_t i = 0; i < l.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double beat = std::fmod(t * 2.0, 1.0);
-        const double click = beat < 0.01 ? 0.5 * std::sin(2 * M_PI * 2000 * t) : 0;
-        const double tone = 0.4 * std::sin(2 * M_PI * 55 * t) * (beat < 0.3 ? 1.0 : 0.5)
-            + 0.15 * (std::sin(2 * M_PI * 440 * t) + std::sin(2 * M_PI * 554.4 * t) + std::sin(2 * M_PI * 659.3 * t));
-        l[i] = static_cast<float>(tone + click);
-        r[i] = static_cast<float>(0.9 * tone + click);
-    }
-}
-
 // Levels in dB of every segment of the reverb's output.
 std::vector<std::array<double, 2>> levels(int type, int detune)
 {
@@ -63,7 +50,7 @@ std::vector<std::array<double, 2>> levels(int type, int detune)
     switchOnNow(e);
     VortaEffChain* chain = chainWith({e});
     std::vector<float> l(static_cast<size_t>(kSegment) * kSegments), r(l.size());
-    programme(l, r);
+    reverbProgramme(l, r);
     std::vector<std::array<double, 2>> out(kSegments, {0.0, 0.0});
     Block b(kBlock);
     for (size_t at = 0; at + kBlock <= l.size(); at += kBlock) {

@@ -3,7 +3,7 @@
 #include "tests/ui/kit/gfxtest.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/skin/colorize.h"
-#include "ui/kit/skin/imagemodul.h"
+#include "ui/kit/skinmanager/skinlookup.h"
 
 #include <QColor>
 

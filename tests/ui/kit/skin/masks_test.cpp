@@ -6,7 +6,8 @@
 #include "tests/ui/kit/gfxtest.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/skin/fills.h"
-#include "ui/kit/skin/imagemodul.h"
+#include "ui/kit/skinmanager/initprefs.h"
+#include "ui/kit/skinmanager/picturebuffers.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/picturemasks.h"
 

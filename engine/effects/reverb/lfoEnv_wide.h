@@ -1,0 +1,46 @@
+// The read heads' kernels in 256-bit vectors, for processors with AVX2 (see
+// core/widevectors.h): four heads to a vector instead of two, eight reads to a
+// gather.
+#pragma once
+
+#include <cstdint>
+
+namespace lfoWide {
+
+// Steady read heads in quads, as their structure of arrays: lane 4v + j is
+// head j of quad v; quads [0, even) recompute their speeds on the even frames,
+// [even, count) on the odd ones. Every lane of a quad in use is set (an
+// unused lane runs a head that never turns).
+constexpr int maxQuads = 9;
+struct HeadLanes {
+    alignas(32) double pos[4 * maxQuads];
+    alignas(32) double speed[4 * maxQuads];
+    alignas(32) double written[4 * maxQuads];
+    alignas(32) double window[4 * maxQuads];
+    alignas(32) double leaveAt[4 * maxQuads];
+    alignas(32) int64_t dir[4 * maxQuads]; // all bits set: falling behind
+    alignas(16) float fold[4 * maxQuads];
+    alignas(16) float slow[4 * maxQuads];
+    alignas(16) float fast[4 * maxQuads];
+};
+
+// Lane `lane` reached the writer and turned: its owner moves its LFO on and
+// puts the new depths into slow[lane] and fast[lane].
+using Turn = void (*)(void* context, int lane, HeadLanes& lanes);
+
+// Steps the heads n frames; lane l writes its read positions to to[l].
+void stepQuads(HeadLanes& lanes, int even, int count, double* const* to, int n, Turn turn, void* context);
+
+// Whether every read lies between the frame just written and the oldest frame
+// a whole block of n leaves in the ring: the head's distances behind the writer
+// (writtenBefore + i + 1 - positions[i]) all above 1 and at most the ring less
+// n.
+bool readsInRing(const double* positions, int n, int writtenBefore);
+
+// Reads a ring of lfoEnv::ringCapacity frames (and a copy of its first
+// after them) at n positions, which span less than the ring and stay below
+// 2^31: y[i] is the linear interpolation between the frames at and after
+// positions[i].
+void readRing(const float* r, const double* positions, int n, float* y);
+
+} // namespace lfoWide

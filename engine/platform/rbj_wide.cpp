@@ -1,0 +1,103 @@
+#include "platform/rbj_wide.h"
+
+#include "core/denormal.h"
+#include "platform/rbj.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define RBJ_WIDE __attribute__((target("avx2")))
+#endif
+
+namespace rbjWide {
+
+#if defined(RBJ_WIDE)
+
+namespace {
+
+struct Lanes {
+    __m256d b0, b1, b2, a1, a2;
+};
+
+RBJ_WIDE inline Lanes coefficientsOf(const SweptQuad& q, int chunk)
+{
+    const rbj::Coefficients &c0 = q.c[0][chunk], &c1 = q.c[1][chunk], &c2 = q.c[2][chunk], &c3 = q.c[3][chunk];
+    return {_mm256_setr_pd(c0.b0, c1.b0, c2.b0, c3.b0), _mm256_setr_pd(c0.b1, c1.b1, c2.b1, c3.b1),
+            _mm256_setr_pd(c0.b2, c1.b2, c2.b2, c3.b2), _mm256_setr_pd(c0.a1, c1.a1, c2.a1, c3.a1),
+            _mm256_setr_pd(c0.a2, c1.a2, c2.a2, c3.a2)};
+}
+
+// One frame of the four lanes: the input and the offset add in single
+// precision, the recursion in double.
+RBJ_WIDE inline __m128 frame(__m128 x, const Lanes& k, __m256d& v1, __m256d& v2, __m128 offset, __m256d after)
+{
+    const __m256d in = _mm256_cvtps_pd(_mm_add_ps(x, offset));
+    const __m256d w = _mm256_sub_pd(_mm256_sub_pd(in, _mm256_mul_pd(k.a1, v1)), _mm256_mul_pd(k.a2, v2));
+    const __m256d y = _mm256_add_pd(
+        _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(k.b0, w), _mm256_mul_pd(k.b1, v1)), _mm256_mul_pd(k.b2, v2)),
+        after);
+    v2 = v1;
+    v1 = w;
+    return _mm256_cvtpd_ps(y);
+}
+
+} // namespace
+
+// Chunk by chunk, every quad in turn so that their recursions overlap: the
+// four lanes' four frames are transposed into one vector a frame, filtered
+// frame after frame and transposed back.
+RBJ_WIDE void sweptQuads(SweptQuad* quads, int count, int frames)
+{
+    const __m128 offset = _mm_set1_ps(vsa1);
+    const __m256d after = _mm256_set1_pd(static_cast<double>(vsa1));
+    constexpr int kMost = 4;
+    for (int first = 0; first < count; first += kMost) {
+        const int here = count - first < kMost ? count - first : kMost;
+        SweptQuad* qs = quads + first;
+        __m256d v1[kMost], v2[kMost];
+        for (int v = 0; v < here; ++v) {
+            v1[v] = _mm256_loadu_pd(qs[v].v1);
+            v2[v] = _mm256_loadu_pd(qs[v].v2);
+        }
+        int from = 0;
+        for (int chunk = 0; from + 4 <= frames; ++chunk, from += 4)
+            for (int v = 0; v < here; ++v) {
+                float* const* x = qs[v].x;
+                const Lanes k = coefficientsOf(qs[v], chunk);
+                __m128 r0 = _mm_loadu_ps(x[0] + from), r1 = _mm_loadu_ps(x[1] + from);
+                __m128 r2 = _mm_loadu_ps(x[2] + from), r3 = _mm_loadu_ps(x[3] + from);
+                _MM_TRANSPOSE4_PS(r0, r1, r2, r3);
+                r0 = frame(r0, k, v1[v], v2[v], offset, after);
+                r1 = frame(r1, k, v1[v], v2[v], offset, after);
+                r2 = frame(r2, k, v1[v], v2[v], offset, after);
+                r3 = frame(r3, k, v1[v], v2[v], offset, after);
+                _MM_TRANSPOSE4_PS(r0, r1, r2, r3);
+                _mm_storeu_ps(x[0] + from, r0);
+                _mm_storeu_ps(x[1] + from, r1);
+                _mm_storeu_ps(x[2] + from, r2);
+                _mm_storeu_ps(x[3] + from, r3);
+            }
+        if (from < frames)
+            for (int v = 0; v < here; ++v) {
+                float* const* x = qs[v].x;
+                const Lanes k = coefficientsOf(qs[v], from / 4);
+                for (int i = from; i < frames; ++i) {
+                    alignas(16) float in[4] = {x[0][i], x[1][i], x[2][i], x[3][i]}, out[4];
+                    _mm_store_ps(out, frame(_mm_load_ps(in), k, v1[v], v2[v], offset, after));
+                    for (int j = 0; j < 4; ++j)
+                        x[j][i] = out[j];
+                }
+            }
+        for (int v = 0; v < here; ++v) {
+            _mm256_storeu_pd(qs[v].v1, v1[v]);
+            _mm256_storeu_pd(qs[v].v2, v2[v]);
+        }
+    }
+}
+
+#else
+
+void sweptQuads(SweptQuad*, int, int) {}
+
+#endif
+
+} // namespace rbjWide

@@ -1,0 +1,22 @@
+// Swept biquads four channels to a 256-bit vector (AVX2, see
+// core/widevectors.h), the operations of Biquad::processSwept lane by lane.
+#pragma once
+
+namespace rbj {
+struct Coefficients;
+}
+
+namespace rbjWide {
+
+// Four channels of swept filters: lane j runs samples x[j] in place with the
+// coefficients c[j][k] for chunk k of 4 frames, from the states v1[j], v2[j],
+// which it leaves as it ends.
+struct SweptQuad {
+    double v1[4], v2[4];
+    const rbj::Coefficients* c[4];
+    float* x[4];
+};
+
+void sweptQuads(SweptQuad* quads, int count, int frames);
+
+} // namespace rbjWide

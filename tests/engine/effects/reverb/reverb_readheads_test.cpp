@@ -1,0 +1,276 @@
+// The read heads of the reverb taps' envelopes, stepped side by side and
+// read back a block at a time, give what the heads give frame by frame: the
+// one head of processSResample2 and the two of processSResample2Stereo.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "effects/reverb/lfoEnv.h"
+#include "test_signals.h"
+#include "vector_width.h"
+
+namespace {
+
+// The read head frame by frame: the frame is written, the speed recomputed
+// every second frame once the ring holds more than its window, the output read
+// between the two ring samples around the position, the position advanced.
+void frameByFrame(lfoEnv& e, float** in, float** out, int n)
+{
+    const int cap = lfoEnv::ringCapacity;
+    for (int i = 0; i < n; ++i) {
+        for (int c = 0; c < e.channels; ++c) {
+            int back = e.writeIndex - e.ringLength;
+            float echo = e.echoOn ? e.echoGain * e.ring[c][back < 0 ? back + cap : back] : 0.0f;
+            e.ring[c][e.writeIndex] = in[c][i] + echo;
+        }
+        ++e.written;
+        e.writeIndex = (e.writeIndex + 1) % cap;
+        if (e.written > e.ringLength && ++e.speedCounter >= 2) {
+            e.speedCounter = 0;
+            const double distance = e.written - e.readPos;
+            const float fold =
+                static_cast<float>(std::clamp(distance / std::max(1, e.ringLength - 4), 0.01, 0.99));
+            e.fold[0] = fold;
+            if (e.direction[0]) {
+                e.readSpeed = 1 - std::max(0.001f, fold * e.slowDepth[e.step]);
+                if (distance >= e.ringLength - 10)
+                    e.direction[0] = 0;
+            } else {
+                e.readSpeed = 1 + std::max(0.001f, fold * e.fastDepth[e.step]);
+                if (distance < 20) {
+                    e.direction[0] = 1;
+                    e.phase[e.step] = 0;
+                    if (++e.step >= e.stepCount || e.step >= 8)
+                        e.step = 0;
+                    e.phase[e.step] = 0;
+                }
+            }
+        }
+        const auto d = static_cast<int64_t>(e.readPos);
+        const int at = static_cast<int>(d % cap), next = at + 1 == cap ? 0 : at + 1;
+        const auto f = static_cast<float>(e.readPos - static_cast<double>(d));
+        for (int c = 0; c < e.channels; ++c)
+            out[c][i] = e.ring[c][at] * (1 - f) + e.ring[c][next] * f;
+        e.readPos += e.readSpeed;
+        if (e.readPos > lfoEnv::counterFold) {
+            e.readPos -= lfoEnv::counterFold;
+            e.written -= lfoEnv::counterFold;
+        }
+    }
+}
+
+// processSResample2Stereo frame by frame: the frame is written, then each
+// channel's head in turn reads between the two ring samples around its
+// position and advances by the one speed, which is recomputed from the head
+// whose turn it is every tenth channel-frame.
+void frameByFrameStereo(lfoEnv& e, float** in, float** out, int n)
+{
+    const int cap = lfoEnv::ringCapacity;
+    for (int i = 0; i < n; ++i) {
+        for (int c = 0; c < e.channels; ++c)
+            e.ring[c][e.writeIndex] = in[c][i];
+        ++e.written;
+        e.writeIndex = (e.writeIndex + 1) % cap;
+        for (int c = 0; c < e.channels; ++c) {
+            if (e.written > e.ringLength && ++e.speedCounter >= 10) {
+                e.speedCounter = 0;
+                const double distance = e.written - e.channelReadPos[c];
+                double p = std::clamp(distance / std::max(1, e.ringLength - 4), 0.01, 0.99);
+                p = p < 0.5 ? 2 * p : 2 * (1 - p);
+                const auto fold = static_cast<float>(p);
+                e.fold[c] = fold;
+                if (e.direction[c]) {
+                    e.readSpeed = 1 - std::max(0.001f, fold * e.slowDepth[c]);
+                    if (distance >= e.ringLength - 10)
+                        e.direction[c] = 0;
+                } else {
+                    e.readSpeed = 1 + std::max(0.001f, fold * e.fastDepth[c]);
+                    if (distance < 20)
+                        e.direction[c] = 1;
+                }
+            }
+            const auto d = static_cast<int64_t>(e.channelReadPos[c]);
+            const int at = static_cast<int>(d % cap), next = at + 1 == cap ? 0 : at + 1;
+            const auto f = static_cast<float>(e.channelReadPos[c] - static_cast<double>(d));
+            out[c][i] = e.ring[c][at] * (1 - f) + e.ring[c][next] * f;
+            e.channelReadPos[c] += e.readSpeed;
+        }
+        bool all = true;
+        for (int c = 0; c < e.channels; ++c)
+            all &= e.channelReadPos[c] > lfoEnv::counterFold;
+        if (all) {
+            for (int c = 0; c < e.channels; ++c)
+                e.channelReadPos[c] -= lfoEnv::counterFold;
+            e.written -= lfoEnv::counterFold;
+        }
+    }
+}
+
+struct Head {
+    int channels;
+    double range;   // with the ring base 11000: the window
+    float slow, fast; // read-head depths of the two LFO steps
+    bool echo;
+};
+
+void setUp(lfoEnv& e, const Head& h)
+{
+    e.type = 3;
+    e.range = h.range;
+    e.stepCount = 2;
+    e.setLFOStep(0, 0.4, 0.4, 0);
+    e.setLFOStep(1, 0.2, 0.2, 0);
+    e.initResample(11000);
+    e.amount(1);
+    e.initrsfreq(0, h.slow);
+    e.initrsfreq(1, h.fast);
+    e.echoOn = h.echo;
+    e.echoGain = 0.9f;
+    e.reset();
+}
+
+// Side by side in two-head or in four-head vectors.
+void sideBySide(bool wide)
+{
+    const VectorWidth width(wide);
+    // Windows from the shortest (2 frames) to most of the ring, slow and
+    // deep heads that bounce often, two channels, an echo; enough heads for
+    // full and part-filled vectors of either width.
+    const Head heads[] = {
+        {1, 0.3, 0.2f, 0.2f, false},   {2, 0.5, 0.3f, 0.1f, false},  {1, 0.0001, 0.2f, 0.2f, false},
+        {1, 0.002, 0.9f, 0.9f, false}, {2, 1.6, 0.05f, 0.5f, false}, {1, 0.9, 0.9f, 0.9f, true},
+        {1, 0.02, 0.7f, 0.8f, false},  {1, 0.4, 0.1f, 0.6f, false},  {2, 0.01, 0.9f, 0.3f, false},
+        {1, 0.07, 0.5f, 0.9f, false},  {2, 0.05, 0.6f, 0.7f, false},
+    };
+    constexpr int kHeads = std::size(heads);
+    std::vector<lfoEnv*> a, b;
+    for (const Head& h : heads) {
+        a.push_back(new lfoEnv(44100, h.channels, 0));
+        b.push_back(new lfoEnv(44100, h.channels, 0));
+        setUp(*a.back(), h);
+        setUp(*b.back(), h);
+    }
+    // Lift the counters of the last head close to where they are lowered.
+    for (lfoEnv* e : {a.back(), b.back()}) {
+        const int lift = (lfoEnv::counterFold - 3000) / lfoEnv::ringCapacity * lfoEnv::ringCapacity;
+        e->written += lift;
+        e->readPos += lift;
+    }
+    std::vector<std::vector<float>> ina(2 * kHeads, std::vector<float>(128)), inb = ina;
+    std::vector<float*> pa(2 * kHeads), pb(2 * kHeads);
+    std::vector<float**> bufs(kHeads);
+    for (int k = 0; k < 2 * kHeads; ++k) {
+        pa[k] = ina[k].data();
+        pb[k] = inb[k].data();
+    }
+    for (int k = 0; k < kHeads; ++k)
+        bufs[k] = &pa[2 * k];
+    std::vector<double> positions(kHeads * lfoEnv::headBlock);
+    const int sizes[] = {128, 128, 77, 1, 128, 64, 3};
+    int done = 0;
+    for (int block = 0; done < 20 * 44100; ++block) {
+        const int n = sizes[block % std::size(sizes)];
+        for (int k = 0; k < 2 * kHeads; ++k) {
+            const std::vector<float> noise = uniformNoise(n, 1000 * block + k, 0.5f);
+            std::copy(noise.begin(), noise.end(), ina[k].begin());
+            std::copy(noise.begin(), noise.end(), inb[k].begin());
+        }
+        lfoEnv::processSResample2Many(a.data(), bufs.data(), kHeads, n, positions.data());
+        for (int k = 0; k < kHeads; ++k)
+            frameByFrame(*b[k], &pb[2 * k], &pb[2 * k], n);
+        for (int k = 0; k < kHeads; ++k)
+            for (int c = 0; c < heads[k].channels; ++c)
+                for (int i = 0; i < n; ++i)
+                    ASSERT_EQ(ina[2 * k + c][i], inb[2 * k + c][i])
+                        << "head " << k << ", channel " << c << ", frame " << done + i;
+        done += n;
+    }
+    for (int k = 0; k < kHeads; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(a[k]->readPos, b[k]->readPos);
+        EXPECT_EQ(a[k]->written, b[k]->written);
+        EXPECT_EQ(a[k]->step, b[k]->step);
+        EXPECT_EQ(a[k]->direction[0], b[k]->direction[0]);
+        EXPECT_EQ(a[k]->speedCounter, b[k]->speedCounter);
+    }
+    EXPECT_LT(a.back()->written, lfoEnv::counterFold) << "the lifted head was lowered";
+    for (lfoEnv* e : a)
+        delete e;
+    for (lfoEnv* e : b)
+        delete e;
+}
+
+} // namespace
+
+TEST(ReverbReadHeads, SideBySideAsFrameByFrame)
+{
+    for (bool wide : vectorWidths()) {
+        SCOPED_TRACE(wide ? "four to a vector" : "two to a vector");
+        sideBySide(wide);
+    }
+}
+
+TEST(ReverbReadHeads, TwoHeadsSideBySideAsFrameByFrame)
+{
+    const Head heads[] = {
+        {2, 0.3, 0.2f, 0.2f, false}, {2, 0.0001, 0.5f, 0.6f, false}, {2, 1.6, 0.05f, 0.5f, false},
+        {2, 0.05, 0.9f, 0.9f, false}, {1, 0.5, 0.3f, 0.3f, false},
+    };
+    constexpr int kHeads = std::size(heads);
+    std::vector<lfoEnv*> a, b;
+    for (const Head& h : heads) {
+        a.push_back(new lfoEnv(44100, h.channels, 0));
+        b.push_back(new lfoEnv(44100, h.channels, 0));
+        setUp(*a.back(), h);
+        setUp(*b.back(), h);
+    }
+    for (lfoEnv* e : {a.back(), b.back()}) {
+        const int lift = (lfoEnv::counterFold - 3000) / lfoEnv::ringCapacity * lfoEnv::ringCapacity;
+        e->written += lift;
+        e->channelReadPos[0] += lift;
+    }
+    std::vector<std::vector<float>> ina(2 * kHeads, std::vector<float>(128)), inb = ina;
+    std::vector<std::vector<double>> scratch(2 * kHeads, std::vector<double>(lfoEnv::headBlock));
+    double* positions[kHeads][2];
+    for (int k = 0; k < kHeads; ++k) {
+        positions[k][0] = scratch[2 * k].data();
+        positions[k][1] = scratch[2 * k + 1].data();
+    }
+    const int sizes[] = {128, 128, 77, 1, 128, 64, 3};
+    int done = 0;
+    for (int block = 0; done < 20 * 44100; ++block) {
+        const int n = sizes[block % std::size(sizes)];
+        for (int k = 0; k < 2 * kHeads; ++k) {
+            const std::vector<float> noise = uniformNoise(n, 1000 * block + k, 0.5f);
+            std::copy(noise.begin(), noise.end(), ina[k].begin());
+            std::copy(noise.begin(), noise.end(), inb[k].begin());
+        }
+        std::vector<lfoEnv::HeadSteps> steps(kHeads);
+        lfoEnv::stepStereoHeads(a.data(), kHeads, n, positions, steps.data());
+        for (int k = 0; k < kHeads; ++k) {
+            float* pa[2] = {ina[2 * k].data(), ina[2 * k + 1].data()};
+            float* pb[2] = {inb[2 * k].data(), inb[2 * k + 1].data()};
+            a[k]->readStereoHeads(pa, pa, positions[k], n, steps[k]);
+            frameByFrameStereo(*b[k], pb, pb, n);
+            for (int c = 0; c < heads[k].channels; ++c)
+                for (int i = 0; i < n; ++i)
+                    ASSERT_EQ(pa[c][i], pb[c][i]) << "head " << k << ", channel " << c << ", frame " << done + i;
+        }
+        done += n;
+    }
+    for (int k = 0; k < kHeads; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(a[k]->channelReadPos[0], b[k]->channelReadPos[0]);
+        EXPECT_EQ(a[k]->channelReadPos[1], b[k]->channelReadPos[1]);
+        EXPECT_EQ(a[k]->written, b[k]->written);
+        EXPECT_EQ(a[k]->speedCounter, b[k]->speedCounter);
+    }
+    EXPECT_LT(a.back()->written, lfoEnv::counterFold) << "the lifted head was lowered";
+    for (lfoEnv* e : a)
+        delete e;
+    for (lfoEnv* e : b)
+        delete e;
+}

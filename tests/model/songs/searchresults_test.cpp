@@ -1,0 +1,233 @@
+// The field scan over a generated library: every query of a table finds, song
+// by song, what a plain scan of the songs' lowercased field texts finds, and
+// as many songs as it found before the songs kept their texts ready; songs
+// whose tags change afterwards are found by their new texts only.
+#include "model/songs/song.h"
+
+#include "app/records/bmstream.h"
+#include "app/records/songrecords.h"
+#include "modeltest.h"
+#include "platform/memoryblock.h"
+#include "songgenerator.h"
+#include "ui/lists/plitlivie.h"
+
+#include <functional>
+#include <string_view>
+
+using platform::New;
+using platform::Ref;
+
+namespace {
+
+class SearchResults : public ModelTest {};
+
+constexpr int librarySize = 3000;
+
+// The scan as written out plainly: each field's text lowercased anew for
+// every word.
+bool occursPlainly(const Song& song, const plitlivie& view, const QString& word)
+{
+    const QByteArray bytes = word.toUtf8();
+    for (std::int64_t f = view.vkind; f <= view.vkindc[0]; ++f) {
+        const QString text = f == 0 ? song.titlevalue : dcst::get(int(f), std::int64_t(song.dictn[f]));
+        if (text.toLower().toUtf8().contains(bytes))
+            return true;
+    }
+    return false;
+}
+
+bool matchesPlainly(const Song& song, const plitlivie& view)
+{
+    const QList<QString>& words = view.SearchStringWordArray;
+    const bool everyWord = view.SearchTypem[1] != 0;
+    if (view.SearchStringWordUbound < 0)
+        return true;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (!words[i].isEmpty() && view.SearchHasMinus[i + 1] && occursPlainly(song, view, words[i]))
+            return false;
+    }
+    if (view.SearchHasMinus[0])
+        return true;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (words[i].isEmpty() || view.SearchHasMinus[i + 1])
+            continue;
+        const bool found = occursPlainly(song, view, words[i]);
+        if (found != everyWord)
+            return found;
+    }
+    return everyWord;
+}
+
+// The generated songs as the song database gives them back: written as
+// records and read again.
+QList<Ref<Song>> readLibrary()
+{
+    auto out = New<bmStream>(New<platform::MemoryBlock>(0));
+    out->Resizable = true;
+    for (int i = 0; i < librarySize; ++i)
+        writers::WSong(out, generatedSong(i, librarySize), 0);
+    out->Finish();
+    const auto in = New<bmStream>(New<platform::MemoryBlock>(out->data->Bytes()));
+    QList<Ref<Song>> songs;
+    for (int i = 0; i < librarySize; ++i)
+        songs.append(writers::RSong(in, 0));
+    return songs;
+}
+
+// Compares the song's search with the plain scan for each text.
+void expectPlainResults(Song& song, const QStringList& texts, const char* when)
+{
+    for (const QString& text : texts) {
+        plitlivie view;
+        view.SearchString(text);
+        EXPECT_EQ(song.Search(view), matchesPlainly(song, view)) << when << ": " << text.toStdString();
+    }
+}
+
+} // namespace
+
+TEST_F(SearchResults, QueriesFindWhatAPlainScanFinds)
+{
+    struct Case {
+        const char* text;
+        int matches; // songs of the generated library found
+    };
+    const Case cases[] = {
+        {"", librarySize},
+        {"love", 278},
+        {"E.love night", 56},
+        {"A.blues jazz", 300},
+        {"night train", 48},
+        {"\"night train\"", 15},
+        {"\"train (live)\"", 7},
+        {"-live", 2442},
+        {"-live -remix", 2034},
+        {"love -remix", 246},
+        {"A.-blues ", 0},
+        {"A.-blues jazz", 160},
+        {"café", 242},
+        {"CAFÉ", 242},
+        {"cafe", 0},
+        {"été", 242},
+        {"björk", 180},
+        {"R.quartet", 280},
+        {"RR.smith jones", 900},
+        {"R.love", 0},
+        {"T.live", 237},
+        {"TT.remix edit", 467},
+        {"T.smith", 0},
+        {"F.müller", 90},
+        {"FF.trio ensemble", 420},
+        {"F.greatest", 0},
+        {"L.greatest", 360},
+        {"LL.vol. début", 930},
+        {"320 flac", 313},
+        {"19", 2331},
+        {"e", 2980},
+        {"crate", 60},
+        {"vocal", 131},
+        {"vinyl", 516},
+        {"peak time", 769},
+        {"1/2", 177},
+        {"music", 3000},
+        {"zzz", 0},
+        {"ock", 494},
+        {"r&b", 120},
+        {"plain  text", 0},
+    };
+    const QList<Ref<Song>> songs = readLibrary();
+    for (const Case& c : cases) {
+        plitlivie view;
+        view.SearchString(QString::fromUtf8(c.text));
+        int found = 0;
+        int differing = 0;
+        for (const Ref<Song>& song : songs) {
+            const bool match = song->Search(view);
+            found += match ? 1 : 0;
+            differing += match != matchesPlainly(*song, view) ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0) << c.text;
+        EXPECT_EQ(found, c.matches) << c.text;
+    }
+}
+
+// A view's field range may be set apart from its search text: a range that
+// is neither all the fields nor the title alone finds what the plain scan
+// finds in those fields.
+TEST_F(SearchResults, FieldRangesSetOnTheViewFindWhatAPlainScanFinds)
+{
+    struct Range {
+        std::int64_t first, last;
+    };
+    const Range ranges[] = {{0, 1}, {1, 3}, {2, 13}, {12, 13}, {5, 24}, {14, 20}, {3, 0}};
+    const QList<Ref<Song>> songs = readLibrary();
+    for (const char* text : {"e", "love", "smith", "-live"}) {
+        for (const Range& range : ranges) {
+            plitlivie view;
+            view.SearchString(QString::fromUtf8(text));
+            view.vkind = range.first;
+            view.vkindc[0] = range.last;
+            int found = 0;
+            int differing = 0;
+            for (const Ref<Song>& song : songs) {
+                const bool match = song->Search(view);
+                found += match ? 1 : 0;
+                differing += match != matchesPlainly(*song, view) ? 1 : 0;
+            }
+            EXPECT_EQ(differing, 0) << text << " in " << range.first << " to " << range.last;
+            if (range.first <= range.last && std::string_view(text) == "e")
+                EXPECT_GT(found, 0) << "fields " << range.first << " to " << range.last;
+        }
+    }
+}
+
+TEST_F(SearchResults, SongsAreFoundByTheirTagsAfterAChange)
+{
+    const QStringList texts = {QStringLiteral("E.band"),  QStringLiteral("R.band"),    QStringLiteral("R.new artist"),
+                               QStringLiteral("jazz"),    QStringLiteral("polka"),     QStringLiteral("F.above"),
+                               QStringLiteral("F.moved"), QStringLiteral("T.anthem"),  QStringLiteral("T.renamed"),
+                               QStringLiteral("merged"),  QStringLiteral("-band"),     QStringLiteral("A.polka jazz"),
+                               QStringLiteral("lyrics"),  QStringLiteral("x end of")};
+    struct Change {
+        const char* what;
+        std::function<void(const Ref<plit>&)> apply;
+    };
+    const Change changes[] = {
+        {"a tag edit", [](const Ref<plit>& e) { e->oso->artist(QStringLiteral("New Artist")); e->Modify(); }},
+        {"a tag set alone", [](const Ref<plit>& e) { e->oso->genre(QStringLiteral("Polka")); }},
+        {"a folder set", [](const Ref<plit>& e) { e->oso->par(1, QStringLiteral("Moved")); }},
+        {"a new title", [](const Ref<plit>& e) { e->oso->SetTitle(QStringLiteral("Renamed")); }},
+        {"a merge",
+         [](const Ref<plit>& e) {
+             const Ref<Song> other = song(e->oso->path(), QStringLiteral("Merged"));
+             other->artist(QStringLiteral("New Artist"));
+             e->oso->Update(other, false);
+         }},
+        // Texts of more than 64 KB take a block of memory of their own.
+        {"a long comment",
+         [](const Ref<plit>& e) {
+             e->oso->Comment(QString(70000, QLatin1Char('x')) + QStringLiteral(" end of lyrics"));
+         }},
+        {"the pools cleaned", [](const Ref<plit>&) { dcst::clean(nullptr, 0); }},
+        {"the pools read anew", [](const Ref<plit>&) { dcst::Init(); }},
+    };
+    for (const Change& change : changes) {
+        // A library of two songs and pools with texts no song uses, so that
+        // the cleaning renumbers the songs' texts.
+        dcst::Init();
+        for (int pool : {1, 3, 13})
+            dcst::set(pool, QStringLiteral("Unused"));
+        tabmodule::libraries() = {New<plitLibrary>()};
+        const Ref<plitli> library = tabmodule::libraryPlaylist();
+        const Ref<plit> first = entry(QStringLiteral("Other"));
+        first->oso->artist(QStringLiteral("Someone"));
+        const Ref<plit> e = entry(QStringLiteral("Rock Anthem"), QStringLiteral("/m/Above/Holding/rock.mp3"));
+        e->oso->artist(QStringLiteral("Band"));
+        e->oso->genre(QStringLiteral("Jazz"));
+        e->oso->par(1, QStringLiteral("Above"));
+        library->itemvalue = {first, e};
+        expectPlainResults(*e->oso, texts, "before");
+        change.apply(e);
+        expectPlainResults(*e->oso, texts, change.what);
+    }
+}

@@ -1,0 +1,62 @@
+#include "ui/dialogs/colormods.h"
+
+#include "app/globals/skincolors.h"
+#include "platform/numbers.h"
+
+using platform::Color;
+
+namespace Colormods {
+
+Color getbackcolor;
+Color getbackcolordarker;
+Color getdisplaycolor;
+Color getdisplaycolorselect;
+Color getdisplaycolormid;
+Color gettextcolor;
+Color getTextColorH;
+Color selectedtextcolor;
+
+namespace {
+
+Color skin(int index) { return MoreGlobals::ListColors[index]; }
+
+std::uint8_t mixed(std::uint8_t a, std::uint8_t b, double weight)
+{
+    return std::uint8_t(platform::Trunc(double(a) * weight + double(b) * (1 - weight)));
+}
+
+} // namespace
+
+void LoadColors()
+{
+    getbackcolor = skin(3);
+    getbackcolordarker = skin(3);
+    getdisplaycolor = skin(0);
+    getdisplaycolorselect = skin(1);
+    getdisplaycolormid = JoinColors(skin(0), skin(1));
+    gettextcolor = skin(6);
+    getTextColorH = JoinColors(skin(6), skin(0));
+    selectedtextcolor = skin(8);
+}
+
+Color GetDisplayColortc() { return skin(0); }
+Color GetBackColortc() { return skin(3); }
+Color windowbackgroundcolor() { return skin(17); }
+Color wavegridcolor() { return skin(19); }
+Color wavegridcolorb() { return skin(20); }
+Color devicebk() { return skin(21); }
+
+Color JoinColors(Color a, Color b)
+{
+    return {std::uint8_t((a.red + b.red) / 2), std::uint8_t((a.green + b.green) / 2),
+            std::uint8_t((a.blue + b.blue) / 2), 0};
+}
+
+Color JoinColors(Color a, Color b, double weight)
+{
+    return {mixed(a.red, b.red, weight), mixed(a.green, b.green, weight), mixed(a.blue, b.blue, weight), 0};
+}
+
+Color Mix2Colors(Color a, Color b, double weight) { return JoinColors(a, b, weight); }
+
+} // namespace Colormods

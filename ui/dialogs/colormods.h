@@ -1,0 +1,41 @@
+// The colours the colour editor keeps copied from the skin colours, as far
+// as the program has them yet, and its colour mixing. The copies follow the
+// skin colour list only when LoadColors runs: a skin change runs it first.
+#pragma once
+
+#include "platform/color.h"
+
+#include <cstdint>
+
+namespace Colormods {
+
+// Set by LoadColors: skin colour 3 (both), 0, 1, the mean of 0 and 1, 6,
+// the mean of 6 and 0, and 8.
+extern platform::Color getbackcolor;
+extern platform::Color getbackcolordarker;
+extern platform::Color getdisplaycolor;
+extern platform::Color getdisplaycolorselect;
+extern platform::Color getdisplaycolormid;
+extern platform::Color gettextcolor;
+extern platform::Color getTextColorH;
+extern platform::Color selectedtextcolor;
+
+void LoadColors();
+
+// 21: the last entry "Colors.txt" and the built-in colours cover.
+constexpr std::int64_t colorsUb() { return 21; }
+// Skin colours 0, 3, 17, 19, 20 and 21, read now.
+platform::Color GetDisplayColortc();
+platform::Color GetBackColortc();
+platform::Color windowbackgroundcolor();
+platform::Color wavegridcolor();
+platform::Color wavegridcolorb();
+platform::Color devicebk();
+
+// Each channel (a + b) / 2, truncated.
+platform::Color JoinColors(platform::Color a, platform::Color b);
+// Each channel a x weight + b x (1 - weight), truncated.
+platform::Color JoinColors(platform::Color a, platform::Color b, double weight);
+platform::Color Mix2Colors(platform::Color a, platform::Color b, double weight);
+
+} // namespace Colormods
