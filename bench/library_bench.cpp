@@ -130,6 +130,18 @@ bool loadedWhole(int songCount)
            tabmodule::libraries()[0]->playlist.size() == playlistCount;
 }
 
+// Loads the library of the benchmark's song count for a search; false, with
+// the benchmark marked skipped, when it did not load whole.
+bool searchableLibrary(benchmark::State& state)
+{
+    const int songCount = int(state.range(0));
+    loadedLibrary(songCount);
+    if (loadedWhole(songCount))
+        return true;
+    state.SkipWithError("the library did not load whole");
+    return false;
+}
+
 double bytesBelow(const QString& path)
 {
     double bytes = 0;
@@ -178,13 +190,9 @@ BENCHMARK(LoadLibrary)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->
 
 void SearchLibrary(benchmark::State& state)
 {
-    const int songCount = int(state.range(0));
     const QString text = QString::fromUtf8(searches[state.range(1)]);
-    loadedLibrary(songCount);
-    if (!loadedWhole(songCount)) {
-        state.SkipWithError("the library did not load whole");
+    if (!searchableLibrary(state))
         return;
-    }
     prefmo::searchMethod = 1;
     const QList<platform::Ref<plit>>& entries = tabmodule::libraryPlaylist()->itemvalue;
     plitlivie view;
@@ -278,13 +286,10 @@ private:
 
 void SearchSqlite(benchmark::State& state)
 {
-    const int songCount = int(state.range(0));
     const QString text = QString::fromUtf8(searches[state.range(1)]);
-    loadedLibrary(songCount);
-    if (!loadedWhole(songCount)) {
-        state.SkipWithError("the library did not load whole");
+    if (!searchableLibrary(state))
         return;
-    }
+    const int songCount = int(state.range(0));
     const QList<platform::Ref<plit>>& entries = tabmodule::libraryPlaylist()->itemvalue;
     static std::unique_ptr<SqliteLibrary> table;
     static int tableCount = 0;

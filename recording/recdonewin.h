@@ -10,7 +10,7 @@
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 #include "ui/kit/recsettings.h"
-#include "ui/kit/sc.h"
+#include "ui/kit/controls/sc.h"
 #include "ui/kit/widgets/dtprogressbarsc.h"
 
 #include <QList>

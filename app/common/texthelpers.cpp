@@ -1,7 +1,7 @@
 #include "app/common/texthelpers.h"
 
 #include "platform/text.h"
-#include "ui/kit/sc.h"
+#include "ui/kit/controls/sc.h"
 
 using platform::Len;
 

@@ -4,7 +4,7 @@
 #include "app/settings/prefs.h"
 #include "platform/text.h"
 #include "ui/kit/actioncontainer.h"
-#include "ui/kit/sc.h"
+#include "ui/kit/controls/sc.h"
 
 using platform::Ref;
 

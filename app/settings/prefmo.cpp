@@ -6,7 +6,6 @@
 #include "app/settings/prefs.h"
 #include "model/songs/song.h"
 
-#include <algorithm>
 
 namespace prefmo {
 
@@ -45,5 +44,17 @@ void setpath(Song& song, const platform::Ref<platform::FolderItem>& item, std::i
     if (mode == 0)
         song.path(item->URLPath());
 }
+
+double Grophicsrefreshrate = 0;
+std::int64_t Grophicsrefreshratet = 0;
+bool reversemousewheeldirection = false;
+
+void SetGrophicsrefreshrate(double seconds)
+{
+    Grophicsrefreshrate = seconds;
+    Grophicsrefreshratet = std::int64_t(seconds * 60.0);
+}
+
+void uimouser(std::int64_t&, std::int64_t&) {}
 
 } // namespace prefmo

@@ -142,4 +142,15 @@ extern QList<OpenFailedReport> openfailedwin;
 extern QList<platform::Ref<plit>> openfailedignoreSet;
 void openFailedwinAdd(bool missing, const platform::Ref<plit>& entry, std::int64_t kind, std::int64_t limit);
 
+// The drawing-rate limit, from the setting "Grophics refresh rate": seconds,
+// and the same in ticks (truncated, times 60); 0, the default, turns it off.
+extern double Grophicsrefreshrate;
+extern std::int64_t Grophicsrefreshratet;
+void SetGrophicsrefreshrate(double seconds);
+// Whether wheel steps change sign before they reach the controls.
+extern bool reversemousewheeldirection;
+// The pointer offset transform of the main window's canvas; no offsets are
+// configured, so positions pass unchanged.
+void uimouser(std::int64_t& x, std::int64_t& y);
+
 } // namespace prefmo

@@ -12,7 +12,7 @@
 #include "platform/softlib.h"
 #include "recording/recdonewin.h"
 #include "ui/kit/dmenu.h"
-#include "ui/kit/pgui.h"
+#include "ui/kit/host/pgui.h"
 #include "ui/kit/recsettings.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"

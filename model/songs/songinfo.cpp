@@ -7,7 +7,7 @@
 #include "model/songs/dcst.h"
 #include "model/songs/song.h"
 #include "platform/text.h"
-#include "ui/kit/pgui.h"
+#include "ui/kit/host/pgui.h"
 #include "ui/lists/columns.h"
 #include "ui/main/maw.h"
 

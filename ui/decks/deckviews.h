@@ -4,7 +4,7 @@
 // what the deck tells them changes nothing.
 #pragma once
 
-#include "ui/kit/sc.h"
+#include "ui/kit/controls/sc.h"
 
 class plit;
 class ppla;
@@ -13,8 +13,6 @@ class wavec : public sc {
 public:
     // The deck was unloaded.
     virtual void plaResetted() {}
-    // Marks the view for redrawing.
-    virtual void Refresh() {}
 };
 
 class deckaltviewsc : public sc {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/ref.h"
-#include "ui/kit/sc.h"
+#include "ui/kit/controls/sc.h"
 
 #include <QString>
 

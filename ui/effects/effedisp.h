@@ -7,7 +7,7 @@
 #include "platform/ref.h"
 #include "ui/kit/effectmeter.h"
 #include "ui/kit/knob28ra.h"
-#include "ui/kit/sc.h"
+#include "ui/kit/controls/sc.h"
 
 #include <QString>
 

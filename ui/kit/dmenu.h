@@ -8,8 +8,10 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
+class Pocture;
 class sc;
 
 class DMenuItem : public platform::Object {
@@ -37,4 +39,30 @@ public:
     std::vector<platform::Ref<DMenuItem>> items;
     // The control the choice is delivered to.
     platform::Ref<sc> returnto;
+
+    // Where the menu shows on its canvas (canvas pixels).
+    std::int64_t left = 0;
+    std::int64_t top = 0;
+    // Scrolling: set while the menu moved and its picture must be built
+    // again; keybscroll while the keyboard scrolls it; the open submenu.
+    bool scrollset = false;
+    bool keybscroll = false;
+    platform::Ref<DMenu> submenu;
+    // Scrolls by the amount at the pointer position x (-1: the last one,
+    // -2: none); the last call is kept until the menu drawing takes it.
+    virtual void setScroll(std::int64_t x, std::int64_t amount)
+    {
+        lastScroll = {x, amount};
+    }
+    std::vector<std::int64_t> lastScroll;
+    // Whether a submenu is selected.
+    virtual bool SelectedSubMenu() const { return false; }
+    // The menu's picture, built into the picture given (or a new one); the
+    // drawing comes with the drawn menus. Clears scrollset.
+    virtual platform::Ref<Pocture> Build(const platform::Ref<Pocture>& picture, std::int64_t, std::int64_t,
+                                         std::int64_t)
+    {
+        scrollset = false;
+        return picture;
+    }
 };

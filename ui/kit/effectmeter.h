@@ -2,7 +2,7 @@
 // it yet: the value it shows.
 #pragma once
 
-#include "ui/kit/sc.h"
+#include "ui/kit/controls/sc.h"
 
 class EffectmeterHorizontalsc : public sc {
 public:

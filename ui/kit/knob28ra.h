@@ -2,7 +2,7 @@
 // within 0 to 1, and the hook that reports a new value.
 #pragma once
 
-#include "ui/kit/sc.h"
+#include "ui/kit/controls/sc.h"
 
 #include <algorithm>
 #include <functional>

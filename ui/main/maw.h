@@ -76,6 +76,11 @@ public:
     static void AddToRecentPlit(const platform::Ref<plit>& entry, const platform::Date& played);
     // The prelisten deck; nothing until the main window builds it.
     inline static platform::Ref<ppla> PreviewPlayer;
+
+    // Pointer input of the main window (kind: 0 move, 1 press, 2 release,
+    // 3 drag; modifiers of a press: 0x100 Command, 0x200 Shift): stamps
+    // lastmousedowntime and records it in the host canvas's input queue.
+    void HandleWinMouse(std::int64_t x, std::int64_t y, std::int64_t kind, bool right, std::int64_t modifiers = 0);
 };
 
 namespace Globals {

@@ -9,7 +9,7 @@
 #include "platform/checked.h"
 #include "platform/clock.h"
 #include "platform/ref.h"
-#include "ui/kit/sc.h"
+#include "ui/kit/controls/sc.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 // sampler.
 #pragma once
 
-#include "ui/kit/sc.h"
+#include "ui/kit/controls/sc.h"
 
 #include <QString>
 

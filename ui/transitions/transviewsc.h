@@ -2,7 +2,7 @@
 // asked to show, and whether its content is valid.
 #pragma once
 
-#include "ui/kit/sc.h"
+#include "ui/kit/controls/sc.h"
 
 #include <cstdint>
 

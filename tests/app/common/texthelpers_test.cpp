@@ -2,7 +2,7 @@
 #include "app/common/texthelpers.h"
 
 #include "apptest.h"
-#include "ui/kit/sc.h"
+#include "ui/kit/controls/sc.h"
 
 using namespace Globals;
 using namespace MoreGlobals;

@@ -5,7 +5,7 @@
 #include "app/dialogs/scriptedwindows.h"
 #include "app/settings/prefs.h"
 #include "apptest.h"
-#include "ui/kit/sc.h"
+#include "ui/kit/controls/sc.h"
 
 using platform::New;
 using platform::Ref;

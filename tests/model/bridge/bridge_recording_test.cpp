@@ -7,7 +7,7 @@
 #include "recording/recdonewin.h"
 #include "tests/support/vorta_standin.h"
 #include "ui/kit/dmenu.h"
-#include "ui/kit/pgui.h"
+#include "ui/kit/host/pgui.h"
 #include "ui/kit/recsettings.h"
 #include "ui/main/maw.h"
 

@@ -249,7 +249,7 @@ TEST_F(EffectChain, ReleasingDetachesTheEffectsAndKeepsAShownPanelsLink)
 {
     Ref<effChain> chain = chainOf(2);
     const Ref<effe> shown = chain->Eff[0], hidden = chain->Eff[1];
-    shown->Display()->Visible = true;
+    shown->Display()->s_Visiblegetp = true;
     const Ref<effedisp> hiddenPanel = hidden->Display();
     chain->releas(0);
     EXPECT_EQ(chain->han[0], nullptr);

@@ -326,11 +326,11 @@ TEST_F(EffectUnit, AChangedParameterShowsInThePanelOfItsChainOrInTheMixer)
     chain->UpdateEffects({unit});
     auto panel = New<effChainpDisplayClass>();
     panel->chain = chain;
-    panel->Visible = true;
+    panel->s_Visiblegetp = true;
     Globals::mainWindow = New<maw>();
     Globals::mainWindow->effChainpSet[1] = panel;
     mawra::cfmixerp = New<sc>();
-    mawra::cfmixerp->Visible = true;
+    mawra::cfmixerp->s_Visiblegetp = true;
 
     // Nothing is shown before the effects model is initialised.
     unit->fParam(2, 0.125);
@@ -342,7 +342,7 @@ TEST_F(EffectUnit, AChangedParameterShowsInThePanelOfItsChainOrInTheMixer)
     EXPECT_TRUE(mawra::ViewValueLabel.isEmpty());
 
     // A hidden panel leaves it to the mixer.
-    panel->Visible = false;
+    panel->s_Visiblegetp = false;
     unit->fParam(2, 0.5);
     EXPECT_EQ(mawra::ViewValueLabel, QStringLiteral("Low Gain"));
     EXPECT_EQ(mawra::ViewValueText, QStringLiteral("50"));

@@ -15,7 +15,7 @@
 #include "model/lists/sourceplaylists.h"
 #include "model/transitions/ttransi.h"
 #include "modeltest.h"
-#include "ui/kit/pgui.h"
+#include "ui/kit/host/pgui.h"
 #include "platform/clock.h"
 #include "ui/library/filebrowserplitli.h"
 #include "ui/library/sourcesext.h"

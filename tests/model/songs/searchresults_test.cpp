@@ -58,6 +58,24 @@ bool matchesPlainly(const Song& song, const plitlivie& view)
     return everyWord;
 }
 
+// How many songs the view finds, and at how many its answer differs from the
+// plain scan's.
+struct Tally {
+    int found = 0;
+    int differing = 0;
+};
+
+Tally tally(const QList<Ref<Song>>& songs, const plitlivie& view)
+{
+    Tally result;
+    for (const Ref<Song>& song : songs) {
+        const bool match = song->Search(view);
+        result.found += match ? 1 : 0;
+        result.differing += match != matchesPlainly(*song, view) ? 1 : 0;
+    }
+    return result;
+}
+
 // The generated songs as the song database gives them back: written as
 // records and read again.
 QList<Ref<Song>> readLibrary()
@@ -139,15 +157,9 @@ TEST_F(SearchResults, QueriesFindWhatAPlainScanFinds)
     for (const Case& c : cases) {
         plitlivie view;
         view.SearchString(QString::fromUtf8(c.text));
-        int found = 0;
-        int differing = 0;
-        for (const Ref<Song>& song : songs) {
-            const bool match = song->Search(view);
-            found += match ? 1 : 0;
-            differing += match != matchesPlainly(*song, view) ? 1 : 0;
-        }
-        EXPECT_EQ(differing, 0) << c.text;
-        EXPECT_EQ(found, c.matches) << c.text;
+        const Tally t = tally(songs, view);
+        EXPECT_EQ(t.differing, 0) << c.text;
+        EXPECT_EQ(t.found, c.matches) << c.text;
     }
 }
 
@@ -167,16 +179,11 @@ TEST_F(SearchResults, FieldRangesSetOnTheViewFindWhatAPlainScanFinds)
             view.SearchString(QString::fromUtf8(text));
             view.vkind = range.first;
             view.vkindc[0] = range.last;
-            int found = 0;
-            int differing = 0;
-            for (const Ref<Song>& song : songs) {
-                const bool match = song->Search(view);
-                found += match ? 1 : 0;
-                differing += match != matchesPlainly(*song, view) ? 1 : 0;
+            const Tally t = tally(songs, view);
+            EXPECT_EQ(t.differing, 0) << text << " in " << range.first << " to " << range.last;
+            if (range.first <= range.last && std::string_view(text) == "e") {
+                EXPECT_GT(t.found, 0) << "fields " << range.first << " to " << range.last;
             }
-            EXPECT_EQ(differing, 0) << text << " in " << range.first << " to " << range.last;
-            if (range.first <= range.last && std::string_view(text) == "e")
-                EXPECT_GT(found, 0) << "fields " << range.first << " to " << range.last;
         }
     }
 }

@@ -16,6 +16,9 @@
 
 namespace gfxtest {
 
+inline const QRgb white = qRgb(255, 255, 255);
+inline const QRgb black = qRgb(0, 0, 0);
+
 inline platform::Ref<Pocture> filled(std::int64_t width, std::int64_t height, QRgb colour)
 {
     auto picture = platform::New<Pocture>(width, height, 32);

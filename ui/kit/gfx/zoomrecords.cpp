@@ -3,8 +3,8 @@
 #include "platform/numbers.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
-#include "ui/kit/sc.h"
-#include "ui/kit/sccontainer.h"
+#include "ui/kit/controls/sc.h"
+#include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/skin/picturecreation.h"
 
 sczoomoriginalproperties::sczoomoriginalproperties(const platform::Ref<sc>& control)

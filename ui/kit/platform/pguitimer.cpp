@@ -1,7 +1,7 @@
 #include "ui/kit/platform/pguitimer.h"
 
 #include "platform/scopeexit.h"
-#include "ui/kit/pgui.h"
+#include "ui/kit/host/pgui.h"
 
 void pguitimer::init()
 {

@@ -8,8 +8,8 @@
 #include "platform/gui/keystate.h"
 #include "platform/text.h"
 #include "ui/kit/devplacement.h"
-#include "ui/kit/sc.h"
-#include "ui/kit/sccontainer.h"
+#include "ui/kit/controls/sc.h"
+#include "ui/kit/controls/sccontainer.h"
 
 #include <algorithm>
 
@@ -96,7 +96,7 @@ Ref<devPlacementItem> devPlacementItemFor(const devPlacement& entry, const QStri
 
 void devPlacementPlace(sc& control, const devPlacementItem& item)
 {
-    control.groupa = item.group;
+    control.group = item.group;
     control.lef = std::max<std::int64_t>(0, item.l);
     control.topp = std::max<std::int64_t>(0, item.t);
     if (item.vis == 0)

@@ -6,20 +6,19 @@
 #include "ui/kit/gfx/grapfuncs.h"
 #include "ui/kit/gfx/grophicsbuffer.h"
 #include "ui/kit/gfx/zoomrecords.h"
-#include "ui/kit/sc.h"
-#include "ui/kit/sccontainer.h"
+#include "ui/kit/controls/sc.h"
+#include "ui/kit/controls/sccontainer.h"
 
 #include <gtest/gtest.h>
 
 using gfxtest::at;
+using gfxtest::black;
 using gfxtest::filled;
+using gfxtest::white;
 using platform::New;
 using platform::Ref;
 
 namespace {
-
-const QRgb white = qRgb(255, 255, 255);
-const QRgb black = qRgb(0, 0, 0);
 
 // Black on its left half, white on its right.
 Ref<Pocture> halfBlack(int width, int height)

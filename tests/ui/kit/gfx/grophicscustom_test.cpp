@@ -11,15 +11,14 @@
 #include <gtest/gtest.h>
 
 using gfxtest::at;
+using gfxtest::black;
 using gfxtest::filled;
 using gfxtest::inked;
+using gfxtest::white;
 using platform::New;
 using platform::Ref;
 
 namespace {
-
-const QRgb white = qRgb(255, 255, 255);
-const QRgb black = qRgb(0, 0, 0);
 
 struct Context {
     explicit Context(int width = 200, int height = 100) : picture(filled(width, height, white))

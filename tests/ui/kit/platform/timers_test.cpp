@@ -2,10 +2,10 @@
 // timer from its construction to its take-down, timers that open a modal
 // loop inside their own action, and the registrations of animated controls.
 #include "tests/support/guiapp.h"
-#include "ui/kit/pgui.h"
+#include "ui/kit/host/pgui.h"
 #include "ui/kit/platform/pguitimer.h"
 #include "ui/kit/platform/timedhooks.h"
-#include "ui/kit/sccontainer.h"
+#include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/windows/timertimer.h"
 
 #include <QEventLoop>
@@ -182,7 +182,7 @@ TEST(HostCanvasTimer, AnimatedControlsAreRegisteredOnce)
     container->parentIndex = 2;
     auto inside = New<sc>();
     inside->parentIndex = 7;
-    inside->parentcontainerp = container;
+    inside->setParent(platform::Ref<scParent>(container));
     for (const Ref<sc>& control : {onCanvas, inside, onCanvas, inside})
         host.refreshrateItemAdd(control);
     ASSERT_EQ(host.refreshRateItems.size(), 2);

@@ -14,15 +14,14 @@
 #include <gtest/gtest.h>
 
 using gfxtest::at;
+using gfxtest::black;
 using gfxtest::filled;
 using gfxtest::opacity;
+using gfxtest::white;
 using platform::New;
 using platform::Ref;
 
 namespace {
-
-const QRgb white = qRgb(255, 255, 255);
-const QRgb black = qRgb(0, 0, 0);
 
 QImage overWhite(const Ref<Pocture>& picture)
 {

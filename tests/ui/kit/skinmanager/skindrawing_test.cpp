@@ -22,13 +22,12 @@
 #include <gtest/gtest.h>
 
 using gfxtest::filled;
+using gfxtest::white;
 using platform::Color;
 using platform::New;
 using platform::Ref;
 
 namespace {
-
-const QRgb white = qRgb(255, 255, 255);
 
 // A cell wholly in the colour, so that what is drawn shows its room exactly.
 Ref<giffext> solid(int width, int height, QRgb colour)

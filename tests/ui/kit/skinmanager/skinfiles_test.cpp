@@ -6,7 +6,7 @@
 #include "tests/platform/qstring_printer.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/kit/devplacement.h"
-#include "ui/kit/sc.h"
+#include "ui/kit/controls/sc.h"
 #include "ui/kit/skinmanager/devplacements.h"
 
 #include <QByteArray>
@@ -267,7 +267,7 @@ TEST(PanelPlacements, RecordsOfOtherVersionsAreSkipped)
     EXPECT_EQ(control.lef, 6000) << "hidden";
     EXPECT_EQ(control.wid, 30) << "width 1 leaves the size";
     EXPECT_EQ(control.hei, 40);
-    EXPECT_EQ(control.groupa, 7);
+    EXPECT_EQ(control.group, 7);
 }
 
 TEST(PanelPlacements, ShortFilesKeepWhatWasReadAndOtherVersionsGiveNothing)

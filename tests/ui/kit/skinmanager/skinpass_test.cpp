@@ -99,7 +99,7 @@ std::vector<QSize> allSizes()
 
 TEST(SkinPass, FillsEveryPictureAtItsSizeForBothSets)
 {
-    for (const QString set : {QStringLiteral("1_grey"), QStringLiteral("2_White")}) {
+    for (const QString& set : {QStringLiteral("1_grey"), QStringLiteral("2_White")}) {
         SCOPED_TRACE(set.toStdString());
         skintest::freshSkin(set);
         Globals::BevelCacheDict = platform::New<platform::Dictionary>();
@@ -195,7 +195,7 @@ TEST(SkinPass, StartUpFallsBackFromABrokenUserSet)
     }
     QFile::copy(copy.images() + QStringLiteral("/2_White/Colors.txt"), mine + QStringLiteral("/../Colors.txt"));
     const QString bevel = copy.images() + QStringLiteral("/masks/masks/dbeveltop.png");
-    for (const QString set : {QStringLiteral("1_grey"), QStringLiteral("2_White")})
+    for (const QString& set : {QStringLiteral("1_grey"), QStringLiteral("2_White")})
         ASSERT_TRUE(QFile::copy(bevel, copy.images() + QLatin1Char('/') + set + QStringLiteral("/images/dbeveltop.png")));
     ASSERT_TRUE(QFile::remove(bevel));
     QFile broken(mine + QStringLiteral("/dbeveltop.png"));
@@ -280,6 +280,7 @@ TEST(SkinPass, PictureSetsTakeTheSkinColours)
     const Ref<Pocture> letter = ProGrophics::DPDeckLetter[0]->p();
     for (int y = 0; y < letter->height(); ++y)
         for (int x = 0; x < letter->width(); ++x)
-            if (gfxtest::opacity(letter, x, y) == 255)
+            if (gfxtest::opacity(letter, x, y) == 255) {
                 EXPECT_EQ(gfxtest::at(letter, x, y) & 0xFFFFFF, 0xB4B4B4u) << x << "," << y;
+            }
 }

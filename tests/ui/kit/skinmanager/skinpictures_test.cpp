@@ -17,14 +17,13 @@
 #include <gtest/gtest.h>
 
 using gfxtest::at;
+using gfxtest::black;
 using gfxtest::filled;
+using gfxtest::white;
 using platform::Color;
 using platform::Ref;
 
 namespace {
-
-const QRgb white = qRgb(255, 255, 255);
-const QRgb black = qRgb(0, 0, 0);
 
 // The picture drawn through its mask over a ground of the colour.
 QImage over(const Ref<Pocture>& picture, QRgb ground)
