@@ -3,6 +3,7 @@
 #   make test   install what is missing, build, run every test
 # SANITIZE=1 builds everything with AddressSanitizer and UBSan in build-asan/.
 # TSAN=1 builds everything with ThreadSanitizer in build-tsan/.
+# LABELS=<regex> runs only the tests whose CTest labels match it.
 
 ifeq ($(SANITIZE),1)
 BUILD ?= build-asan
@@ -34,7 +35,7 @@ run: build
 	$(BUILD)/Zembrio/bin/Zembrio
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(if $(LABELS),-L '$(LABELS)')
 
 clean:
 	rm -rf $(BUILD)

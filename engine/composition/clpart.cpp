@@ -4,6 +4,8 @@
 #include "composition/clpart.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "composition/complayer.h"
 #include "composition/compvocoder.h"
@@ -114,9 +116,38 @@ bool clPart::active() const
 
 // ---- Pairs ------------------------------------------------------------------------
 
+namespace {
+
+bool locksBefore(const clPart* a, const clPart* b)
+{
+    if (a->pair != b->pair)
+        return std::less<const clPartAB*>()(a->pair, b->pair);
+    return a->halfIndex < b->halfIndex;
+}
+
+} // namespace
+
+void lockHalves(clPart* a, clPart* b)
+{
+    if (!locksBefore(a, b))
+        std::swap(a, b);
+    a->partmutlo();
+    b->partmutlo();
+}
+
+void unlockHalves(clPart* a, clPart* b)
+{
+    a->partmutun();
+    b->partmutun();
+}
+
 clPartAB::clPartAB(int channelCount, int rate)
     : parts{new clPart(channelCount, rate), new clPart(channelCount, rate)}
 {
+    for (int i = 0; i < 2; ++i) {
+        parts[i]->pair = this;
+        parts[i]->halfIndex = i;
+    }
     parts[0]->activate(true);
     parts[1]->activate(false);
 }

@@ -6,17 +6,27 @@
 // Operations whose names end in _wmut take the half's own lock (partLock)
 // around the operation without the suffix and do nothing while the half is
 // being given players (busy). Locks taken here come after the composition's
-// (see complayer.h).
+// (see complayer.h); two halves' locks are taken in one order everywhere
+// (lockHalves).
+//
+// A half's players change only while it is busy, and each entry of players
+// changes under partLock. busy is set under the composition's outputLock as
+// well: a block render holds that lock throughout, so a half it finds idle
+// keeps its players until the block ends, and the render may read them
+// without the half's lock.
 #pragma once
 
+#include <atomic>
 #include <vector>
 
 #include "core/mallocsmallards.h"
+#include "core/relaxed.h"
 
 class BC;
 class effChain;
 class effContInStepsParams;
 class vun;
+struct clPartAB;
 struct clStreamInfo;
 struct compLayer;
 struct compVocoder;
@@ -73,6 +83,10 @@ struct clPart {
     void isActiveForOutput(int half, int far);
     void clearBuffers(int half);
     void setPlayers(bool release, int half, int far);
+    // The memory pass's release of a distant half: not resident, its buffers
+    // and players given back, busy meanwhile when it held players.
+    void releasePlayers(int half);
+    bool hasPlayers() const;
     bool fill();
     bool fill_wmut();
     int write();
@@ -127,12 +141,13 @@ struct clPart {
     // ---- flags ----
     int disabled = 0;
     bool isCue = false;
-    bool busy = false;
+    std::atomic<bool> busy{false};
     int resident = 0;
     bool isCurrent = false;
     bool cued = false;
-    int allPlaying = -1;
-    int anyPlaying = 0;
+    // Written by each block of the half, read by the part sequencing.
+    Relaxed<int> allPlaying = -1;
+    Relaxed<int> anyPlaying = 0;
     int autoCueTicks = 0;
     int selectedLayer = 0;
     bool aboutToDelete = false;
@@ -154,10 +169,21 @@ struct clPart {
     mutex* partLock;
     mutex* fxLock;
     mutex* mainLock = nullptr;
+    // The pair this half belongs to and its place in it (0 or 1): the order
+    // in which two halves' locks are taken.
+    const clPartAB* pair = nullptr;
+    int halfIndex = 0;
 
 private:
+    // busy on (under the composition's outputLock and partLock) or off.
+    void setBusy(bool on);
     double layerBpm(int layer) const;
 };
+
+// Takes the locks of two distinct halves in the one order every thread uses:
+// by pair, and within a pair the first half before the second.
+void lockHalves(clPart* a, clPart* b);
+void unlockHalves(clPart* a, clPart* b);
 
 struct clPartAB {
     clPartAB(int channelCount, int rate);

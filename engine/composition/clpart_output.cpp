@@ -32,10 +32,9 @@ void clearFrames(float** buffers, int channels, int start, int frames)
 
 void clPart::outputW_wmut(float** dest, int frames, int offset, bool flag)
 {
-    if (busy)
-        return;
     partmutlo_playback();
-    outputW(dest, frames, offset, flag);
+    if (!busy)
+        outputW(dest, frames, offset, flag);
     partmutun_playback();
 }
 

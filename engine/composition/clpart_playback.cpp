@@ -60,9 +60,25 @@ void clPart::clearBuffers(int which)
     setPlayers(true, which, 0);
 }
 
+void clPart::setBusy(bool on)
+{
+    if (on && owner != nullptr) {
+        // Under outputLock: no block render is between its look at busy and
+        // its use of the players.
+        MutLock output(owner->outputLock);
+        MutLock hold(partLock);
+        busy = true;
+        return;
+    }
+    MutLock hold(partLock);
+    busy = on;
+}
+
 void clPart::setPlayers(bool release, int which, int far)
 {
     if (release) {
+        // The caller holds partLock, and no block render touches the half:
+        // it is busy, or the whole composition's output is.
         for (int i = 0; i < nLayers; ++i) {
             if (layers[i]->streamInfo == nullptr || players[i] == nullptr)
                 continue;
@@ -72,13 +88,18 @@ void clPart::setPlayers(bool release, int which, int far)
         }
         return;
     }
-    partmutlo();
-    busy = true;
-    partmutun();
+    bool wanted = false;
+    for (int i = 0; i < nLayers; ++i)
+        wanted = wanted || (layers[i]->streamInfo != nullptr && players[i] == nullptr);
+    if (!wanted)
+        return;
+    setBusy(true);
     for (int i = 0; i < nLayers; ++i) {
         clStreamInfo* info = layers[i]->streamInfo;
         if (info == nullptr || players[i] != nullptr)
             continue;
+        // Opened before it is shown: no other thread sees the player until
+        // it is the layer's.
         BC* player = owner->getFreePlayer(info, which, far);
         if (player != nullptr) {
             info->outputRate = owner->timelineRate;
@@ -86,11 +107,31 @@ void clPart::setPlayers(bool release, int which, int far)
             // It has produced no output yet: idle until a block renders it.
             player->silent = 1;
         }
+        MutLock hold(partLock);
         players[i] = player;
     }
+    setBusy(false);
+}
+
+bool clPart::hasPlayers() const
+{
+    for (const BC* player : players)
+        if (player != nullptr)
+            return true;
+    return false;
+}
+
+void clPart::releasePlayers(int which)
+{
+    const bool had = hasPlayers();
+    if (had)
+        setBusy(true);
     partmutlo();
-    busy = false;
+    resident = 0;
+    clearBuffers(which);
     partmutun();
+    if (had)
+        setBusy(false);
 }
 
 bool clPart::fill()
@@ -106,6 +147,7 @@ bool clPart::fill()
 
 bool clPart::fill_wmut()
 {
+    // The fill pass and the memory pass exclude each other (fillLock).
     return busy ? false : fill();
 }
 
@@ -172,10 +214,9 @@ void clPart::cue(int mode, float fade, clPart* other, bool resetPasses)
 
 void clPart::cue_wmut(int mode, float fade, clPart* other, bool resetPasses, bool unlessCued)
 {
-    if ((cued && unlessCued) || busy)
-        return;
     partmutlo();
-    cue(mode, fade, other, resetPasses);
+    if (!(cued && unlessCued) && !busy)
+        cue(mode, fade, other, resetPasses);
     partmutun();
 }
 
@@ -291,12 +332,11 @@ void clPart::playPause_wmut(bool stopOnly)
 
 void clPart::setLayersActiveIfNot_wmut()
 {
-    if (busy)
-        return;
     partmutlo();
-    for (BC* player : players)
-        if (player != nullptr)
-            player->active = true;
+    if (!busy)
+        for (BC* player : players)
+            if (player != nullptr)
+                player->active = true;
     partmutun();
 }
 

@@ -153,7 +153,7 @@ struct compLayer {
     int selPart = 0;
     std::atomic<int> curPart{0};
     int partCueMode = 0;
-    int prevPart = 0;
+    std::atomic<int> prevPart{0};
     int channels;
     int sampleRate;
     metronome* metro;
@@ -192,7 +192,9 @@ struct compLayer {
     effChain* masterChain = nullptr;
     mutex* ringLock;
     int wideLatency = 0;
-    int writeCount = 0;
+    // Write passes since the memory pass; the block render zeroes it when
+    // the current part changes.
+    std::atomic<int> writeCount{0};
     mbandlim* multibandLimiter;
     int renderNoFile = 0;
     int renderMaxFrames = 0;

@@ -37,13 +37,12 @@ void compLayer::memoryObjects()
         for (int which = 0; which < 2; ++which) {
             clPart* h = pair->parts[which];
             if (keep) {
+                h->partmutlo();
                 h->resident = 1;
+                h->partmutun();
                 h->isActiveForOutput(which, pool);
             } else {
-                h->partmutlo();
-                h->resident = 0;
-                h->clearBuffers(which);
-                h->partmutun();
+                h->releasePlayers(which);
             }
         }
     }
@@ -91,10 +90,17 @@ int compLayer::fill()
 
 int compLayer::write()
 {
-    if (writeCount == 0)
+    int count = writeCount;
+    if (count == 0) {
+        const int at = curPart;
         memoryObjects();
-    if (++writeCount >= 100)
-        writeCount = 0;
+        // The current part moved during the pass: due again at once.
+        if (curPart != at)
+            count = -1;
+    }
+    // Counts on unless the block render zeroed the count meanwhile.
+    if (count >= 0)
+        writeCount.compare_exchange_strong(count, count + 1 >= 100 ? 0 : count + 1);
     mutlo(writeLock);
     int result = 0;
     for (clPartAB* pair : parts)

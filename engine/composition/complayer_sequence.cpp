@@ -63,7 +63,7 @@ bool compLayer::isPlayingAnyFromSystem()
 
 void compLayer::setCurPart(int index, int step, int locked)
 {
-    prevPart = curPart;
+    prevPart = curPart.load();
     if (index != -1) {
         curPart = index;
     } else if (!(rendering && renderModeSetting != 0)) {
@@ -125,11 +125,9 @@ int compLayer::testStartNext_wmut(clPart* next, clPart* cur, int frames, bool to
 {
     if (next == nullptr)
         return 0;
-    next->partmutlo();
-    cur->partmutlo();
+    lockHalves(next, cur);
     const int offset = testStartNext(next, cur, frames, toNext);
-    cur->partmutun();
-    next->partmutun();
+    unlockHalves(next, cur);
     return offset;
 }
 
@@ -145,8 +143,7 @@ void compLayer::testThisDone(clPartAB* pair, bool advance)
     const int over = cur->counterLat() - (cur->len() + fadeOut);
     clPart* first = pair->parts[0];
     clPart* second = pair->parts[1];
-    first->partmutlo();
-    second->partmutlo();
+    lockHalves(first, second);
     if (over > 0) {
         if (cur->partChain != nullptr) {
             cur->partChain->fadeOut = 1;
@@ -191,8 +188,7 @@ void compLayer::testThisDone(clPartAB* pair, bool advance)
             }
         }
     }
-    first->partmutun();
-    second->partmutun();
+    unlockHalves(first, second);
 }
 
 void compLayer::partsOutput(float** destination, int frames)
@@ -216,7 +212,9 @@ void compLayer::partsOutput(float** destination, int frames)
     }
     bool first = true;
     // The current part first, then the others by index (index 0 takes the
-    // current part's place).
+    // current part's place). A half that is being given players (busy) is
+    // left alone: busy does not come on while this block renders, so the
+    // players of an idle half stay as they are until it ends.
     for (int k = 0; k < n; ++k) {
         const int index = k == 0 ? current : (k == current ? 0 : k);
         clPartAB* pair = parts[index];
@@ -226,38 +224,46 @@ void compLayer::partsOutput(float** destination, int frames)
                                || a->hasEffTails() || b->hasEffTails();
         if (!processed)
             continue;
-        if (repeatMode(a) == 1 && !overOffset(b, a, frames)) {
+        const bool idle = !a->busy && !b->busy;
+        if (idle && repeatMode(a) == 1 && !overOffset(b, a, frames)) {
+            lockHalves(a, b);
             b->activate(false);
             a->activate(true);
-            if (b->paused(0))
-                b->cue_wmut(0, 0, nullptr, false, true);
+            if (b->paused(0) && !b->cued)
+                b->cue(0, 0, nullptr, false);
+            unlockHalves(a, b);
         }
         a->isCurrent = true;
         a->outputW_wmut(destination, frames, 0, first);
         first = false;
+        if (!idle)
+            continue;
         if (manualMode != 0) {
-            if (a->isPlayingAll(-1, 0))
+            a->partmutlo();
+            const bool all = a->isPlayingAll(-1, 0);
+            a->partmutun();
+            if (all)
                 testThisDone(pair, false);
             continue;
         }
         if (repeatMode(a) == 1 && a->anyPlaying != 0) {
-            pair->parts[0]->partmutlo();
-            pair->parts[1]->partmutlo();
+            lockHalves(a, b);
             testStartNext(b, a, frames, false);
-            pair->parts[0]->partmutun();
-            pair->parts[1]->partmutun();
-            if (!b->paused(0))
+            const bool started = !b->paused(0);
+            unlockHalves(a, b);
+            if (started)
                 testThisDone(pair, false);
         }
         b->isCurrent = false;
         b->outputW_wmut(destination, frames, 0, false);
         const bool lastPlay = a->nPlays == 1 || a->repeatIndex >= a->nPlays - 1;
+        // The move on waits while the next part is given players.
         if ((playMode() == 1 || rendering) && repeatMode(nullptr) != 1 && index == current && lastPlay
-            && a->allPlaying == 1) {
+            && a->allPlaying == 1 && !(next != nullptr && next->busy)) {
             if (next != nullptr && !overOffset(next, cur, frames))
                 next->cue_wmut(0, 0, nullptr, true, false);
             testStartNext_wmut(next, cur, frames, true);
-            if (next == nullptr || !next->paused(0))
+            if (next == nullptr || !next->paused_wmut(0))
                 testThisDone(pair, true);
         }
     }

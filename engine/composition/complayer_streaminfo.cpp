@@ -103,8 +103,8 @@ void clStreamInfo::BPMSet(double x)
         bpm = 0;
         return;
     }
-    const double tempoRatio = bpm != 0 ? tv(real[18]) : real[17];
-    const double rateRatio = bpm != 0 ? tv(real[21]) : real[20];
+    const double tempoRatio = bpm != 0 ? tv(real[18]) : real[17].load();
+    const double rateRatio = bpm != 0 ? tv(real[21]) : real[20].load();
     bpm = x;
     real[17] = real[20] = 1;
     real[18] = tb(tempoRatio);
@@ -160,8 +160,8 @@ void clStreamInfo::setValues_TRP(BC* player, int)
 {
     if (!opened)
         return;
-    double tempo = bpm != 0 ? tv(targetTempo()) : (real[17] == 0 ? 1 : real[17]);
-    double rate = bpm != 0 ? tv(targetRate()) : (real[20] == 0 ? 1 : real[20]);
+    double tempo = bpm != 0 ? tv(targetTempo()) : (real[17] == 0 ? 1 : real[17].load());
+    double rate = bpm != 0 ? tv(targetRate()) : (real[20] == 0 ? 1 : real[20].load());
     if (integer[26] != 0) {
         if (converter == nullptr)
             return;
@@ -207,7 +207,8 @@ void clStreamInfo::setValues(BC* player, int mode, int)
         const float q = static_cast<float>(real[4] * real[4] * 23.5 + 0.5);
         SetLowpassParameters(player, integer[5] == 0, static_cast<float>(real[3]), q);
         SetHighpassParameters(player, integer[5] == 1, static_cast<float>(real[3]), q);
-        const double g = real[6] <= 0.5 ? real[6] : 0.5 + 2 * (real[6] - 0.5);
+        const double g6 = real[6];
+        const double g = g6 <= 0.5 ? g6 : 0.5 + 2 * (g6 - 0.5);
         SetGain(player, 0, static_cast<float>(3 * g));
         SetDeckPan(player, immediate, static_cast<float>(real[8]));
         BC_setfval(player, 3, static_cast<float>(real[9]));

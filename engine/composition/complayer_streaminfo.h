@@ -5,6 +5,8 @@
 // cues or renders it. The application creates, fills and owns the record.
 #pragma once
 
+#include "core/relaxed.h"
+
 class BC;
 struct compLayer;
 struct convs;
@@ -36,15 +38,18 @@ struct clStreamInfo {
     void timer();
     bool tempomode_haspitch() const;
 
-    double real[kParams] = {};
-    int integer[kParams] = {};
-    double bpm = 0;
-    double tempoReal[kTempoRows][kTempoReals] = {};
-    int tempoInt[kTempoRows][kTempoInts] = {};
-    bool opened = false;
+    // The application writes the parameters while the mixer reads them, and
+    // both halves of a part (their players on two threads) share the record:
+    // each value is read and written on its own.
+    Relaxed<double> real[kParams];
+    Relaxed<int> integer[kParams];
+    Relaxed<double> bpm = 0;
+    Relaxed<double> tempoReal[kTempoRows][kTempoReals];
+    Relaxed<int> tempoInt[kTempoRows][kTempoInts];
+    Relaxed<bool> opened = false;
     convs* converter = nullptr;
-    int outputRate = 44100;
-    bool pitchAsRate = false;
+    Relaxed<int> outputRate = 44100;
+    Relaxed<bool> pitchAsRate = false;
 
 private:
     double tv(double x) const;

@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "core/mallocsmallards.h"
+#include "core/relaxed.h"
 
 struct SC;
 struct compLayer;
@@ -219,19 +220,21 @@ public:
     void micInputRead(float** dst, int frames, int first);
 
     // ---- members ----
-    float jumpFadeStep;
+    Relaxed<float> jumpFadeStep;
     float playInFadeStep;
     float playOutFadeStep;
     float shortFadeInStep;
     float shortFadeOutStep;
     convs* attachedReader = nullptr;  // not owned
     float loopCrossfadeFraction = 0.1f;
-    int displayPosition = 0;
+    Relaxed<int> displayPosition = 0;
     mplayeritem* items[3] = {};
-    mplayeritem* current = nullptr;
-    mplayeritem* previous = nullptr;
-    mplayeritem* spare = nullptr;
-    bool monoOutput = false;
+    // The items' roles change under the player mutex; the state questions
+    // read them without it.
+    Relaxed<mplayeritem*> current = nullptr;
+    Relaxed<mplayeritem*> previous = nullptr;
+    Relaxed<mplayeritem*> spare = nullptr;
+    Relaxed<bool> monoOutput = false;
     int currentIndex = 1;
     int idleFrames = 0;
     bool freeInPool = false;
@@ -242,16 +245,16 @@ public:
     bool plain;
     mutex* mtx;
     int framesWanted = 0;
-    float currentRate = 1;
+    Relaxed<float> currentRate = 1;
     bool itemBufferMode = false;
     bool bypass = false;
     tempoMode* tempoUnit = nullptr;
     int loopShiftRequest = 0;
     int loopHalveRequest = 0;
     int loopDoubleRequest = 0;
-    double fadeInStart = 0;    // seconds of the file
-    double resamplingStep = 0; // file frames per output frame in the last block
-    double fileBPM = 0;
+    Relaxed<double> fadeInStart = 0;    // seconds of the file
+    Relaxed<double> resamplingStep = 0; // file frames per output frame in the last block
+    Relaxed<double> fileBPM = 0;
     // Tempo-control effect factors, -1 = unset.
     float effRate = -1;
     float effTempo = -1;
@@ -260,10 +263,10 @@ public:
     float effParams[kEffectParams];
     bool autogainOff = false;
     // Silent gates A and B: points (file frames, -1 off), targets, gains.
-    int gatePoint[2] = {-1, -1};
+    Relaxed<int> gatePoint[2] = {-1, -1};
     double gateTarget[2] = {1, 1};
     double gateGain[2] = {1, 1};
-    double gateStep = 0.01;
+    Relaxed<double> gateStep = 0.01;
     uint64_t renderedTotal = 0;
     uint64_t readCursor[2] = {};
     EQfreqsSTRUCT* spectrum = nullptr;
@@ -288,7 +291,7 @@ public:
     resa* resampler = nullptr;
     float* resampled[2] = {};
     float* mixBuffer[2] = {};
-    bool braking = false;
+    Relaxed<bool> braking = false;
     int brakeCounter = 0;
     int brakeLength = 0;
     float gainTarget = 1;
@@ -322,19 +325,20 @@ public:
     float pan = 0.5f;
     float panTarget = 0.5f;
     int panCounter = 0;
-    float targetRate = 1;
+    Relaxed<float> targetRate = 1;
     float lastAutomixGain = 0;
     int channels;
     int allocatedChannels = 0;
     int allocRate = 0;
     bool allocated = false;
-    bool tempoOn = false;
-    float tempo = 1;
-    float appliedTempo = 1;
+    // Set by the application (SetTempo), read once per pass.
+    Relaxed<bool> tempoOn = false;
+    Relaxed<float> tempo = 1;
+    Relaxed<float> appliedTempo = 1;
     bool tempoIdle = false;
     bool loopPause = false;
     bool wasPaused = true;
-    float pitch = 0;
+    Relaxed<float> pitch = 0;
     float appliedPitch = 0;
     uint64_t passFrames = 0;
     uint64_t passOffset = 0;
@@ -349,16 +353,16 @@ public:
     compLayer* poolOwner = nullptr;
     pplaSetting* slotSettings = nullptr;
     int tempoLatency = 0;
-    bool active = true;
+    Relaxed<bool> active = true;
     // Composition voices: the voice belongs to the current half of its part;
     // the application started it itself (player_controls_play), which every
     // _controls call undoes.
     bool activeHalf = false;
-    bool startedDirectly = false;
+    Relaxed<bool> startedDirectly = false;
     int channelMode = 0;
     bool direct;
-    bool reverse = false;
-    int silent = 0;
+    Relaxed<bool> reverse = false;
+    Relaxed<int> silent = 0;
     float loopListStarts[kLoopList] = {};
     float loopListLengths[kLoopList] = {};
     int loopListIndex = 0;
@@ -370,8 +374,8 @@ public:
     int bounceStop = 0;
     int skipCount = 0;
     bool noAutomixInReverse = false;
-    int positionLatency = 0;
-    int externalLatency = 0;
+    Relaxed<int> positionLatency = 0;
+    Relaxed<int> externalLatency = 0;
     effChain* effChains[10] = {};
     int effChainCount = 0;
     econv* recording = nullptr;

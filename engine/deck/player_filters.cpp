@@ -162,7 +162,7 @@ void BC::outputEffects(float** buffers, int frames, int offset)
         if (chain == nullptr)
             continue;
         chain->setBPM(bpmr());
-        chain->tailActive = false;
+        chain->setTailActive(false);
         chain->tailRemaining = 0;
         if (!chain->noInput) {
             doEffCont(chain, block, nullptr, frames);

@@ -35,7 +35,12 @@ int BC::output(float** dst, unsigned frames, int offset, bool secondReader)
         skipCount -= static_cast<int>(frames);
         return static_cast<int>(frames);
     }
-    if (paused() && framesSincePause >= pauseddelay_set && tempoPauseDone()) {
+    bool idle;
+    {
+        MutLock hold(mtx);
+        idle = paused() && framesSincePause >= pauseddelay_set && tempoPauseDone();
+    }
+    if (idle) {
         silent = 1;
         if (mic.ringLength > 0) {
             mic.read = mic.written;
@@ -287,7 +292,8 @@ float BC::GetSampleRate()
             // interpolating between frames for good: within 1e-6, or where
             // it no longer moves, it takes the target.
             const float next = currentRate * 0.95f + targetRate * 0.05f;
-            currentRate = next == currentRate || std::fabs(next - targetRate) <= 1e-6f ? targetRate : next;
+            const float target = targetRate;
+            currentRate = next == currentRate || std::fabs(next - target) <= 1e-6f ? target : next;
         }
     }
     double e = s * currentRate;
@@ -309,7 +315,8 @@ float BC::lastsettempo() const
 {
     if (!tempoOn)
         return 1;
-    return std::max(0.01f, effTempo != -1 ? tempo * effTempo : tempo);
+    const float t = tempo;
+    return std::max(0.01f, effTempo != -1 ? t * effTempo : t);
 }
 
 double BC::bpmr() const
@@ -320,5 +327,6 @@ double BC::bpmr() const
 
 double BC::rater() const
 {
-    return tempoOn ? resamplingStep * lastsettempo() : resamplingStep;
+    const double step = resamplingStep;
+    return tempoOn ? step * lastsettempo() : step;
 }

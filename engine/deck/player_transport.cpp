@@ -19,7 +19,7 @@ void BC::_controls(int play, int position, int itemLoop, int reverseArg, float f
     const bool forced = fadeSeconds < 0;
     fadeSeconds = std::fabs(fadeSeconds);
     const float e = fadeSeconds != 0 ? static_cast<float>(1.0 / (static_cast<double>(fileRate) * fadeSeconds))
-                                     : jumpFadeStep;
+                                     : jumpFadeStep.load();
     if ((play != 0 || itemLoop > 0) && brakeLength != 0) {
         brakeLength = 0;
         brakeCounter = 0;

@@ -120,23 +120,27 @@ int mplayeritem::fill(bool flag, int maxFrames, bool lockHeld)
 {
     if (externalBufferMode != 0 && externalBufferPresent == 0)
         return 0;
+    // The transport's state is read, and what the ring holds is published,
+    // under the player's mutex; the reading itself runs without it.
+    auto lock = [&] {
+        if (!lockHeld)
+            mutlo(owner->mtx);
+    };
+    auto unlock = [&] {
+        if (!lockHeld)
+            mutun(owner->mtx);
+    };
+    lock();
     if (recompute != 0) {
         recompute = 0;
         keepBehind = static_cast<int>(ringLength * (reverse ? 0.8 : 0.25));
     }
+    int b = filledUpTo;
+    int c = reseek != 0 || itemLoopLength > 0 ? startPosition.load() : position - keepBehind;
+    unlock();
     econv* file = fileOf(reader);
     if (file == nullptr || (file->sourceKind == kConvRecording && !file->finished))
         return 0;
-
-    int b, c;
-    {
-        if (!lockHeld)
-            mutlo(owner->mtx);
-        b = filledUpTo;
-        c = reseek != 0 || itemLoopLength > 0 ? startPosition : position - keepBehind;
-        if (!lockHeld)
-            mutun(owner->mtx);
-    }
     c = std::max(0, c);
     if ((reseek != 0 || b < c || b > c + ringLength) && c < file->framesReadable.load()) {
         if (!reader->seek(c))
@@ -158,13 +162,17 @@ int mplayeritem::fill(bool flag, int maxFrames, bool lockHeld)
         const int got = reader->read(ring, b, space, ringLength, flag);
         shortRead = file->starved != 0;
         if (got > 0) {
+            lock();
             filledUpTo = b + got;
             validStart = std::max(fillStart, filledUpTo - ringLength);
+            unlock();
             const double threshold = std::max(2205.0, ringLength * static_cast<double>(PLAYERBUFFERING[1]));
             return b - c <= threshold || file->readsSource == 1 ? 1 : 2;
         }
     }
+    lock();
     filledUpTo = b;
+    unlock();
     return 0;
 }
 
@@ -174,7 +182,7 @@ bool mplayeritem::filledenough() const
     if (file == nullptr || file->sourceKind == kConvSilence)
         return true;
     const int p = position;
-    const int s = itemLoopLength > 0 ? startPosition : p;
+    const int s = itemLoopLength > 0 ? startPosition.load() : p;
     if (p < 0)
         return true;
     if (file->usesRam == 1 && !reverse)
@@ -212,9 +220,9 @@ bool mplayeritem::output(float** dst, int& frames, int offset)
             // A ring left over from another position is refilled from where
             // the fill would seek to; an item loop is filled up to the
             // frames it plays now, not only its first block.
-            const int low = itemLoopLength > 0 ? startPosition : std::max(0, position - keepBehind);
+            const int low = itemLoopLength > 0 ? startPosition.load() : std::max(0, position - keepBehind);
             const int have = filledUpTo < low || filledUpTo > low + ringLength ? low : filledUpTo;
-            const int need = std::clamp(frames + std::max(0, position) - have, 0, kFillStep);
+            const int need = std::clamp(frames + std::max(0, position.load()) - have, 0, kFillStep);
             if (need == 0 || fill(false, need, true) == 0)
                 break;
             econv* own = fileOf(reader);
@@ -392,18 +400,25 @@ bool BC::fill(bool flag)
     // render; filling them here as well would run two reads on one reader.
     econv* attached = fileOf(attachedReader);
     const bool selfFilling = attached != nullptr && attached->usesRam == 1;
-    bool worked = false;
-    for (mplayeritem* item : items) {
-        bool wanted;
-        if (selfFilling && !item->reverse)
-            wanted = false;
-        else if (item == current || (item == spare && activeLoopLength != 0))
-            wanted = true;
-        else
-            wanted = !item->empty() || item->starting;
-        if (wanted && item->fill(flag) != 0)
-            worked = true;
+    // Which items want reading is the transport's state: asked under the
+    // player's mutex, taken inside the fill mutex.
+    bool wanted[3] = {};
+    {
+        MutLock state(mtx);
+        for (int i = 0; i < 3; ++i) {
+            const mplayeritem* item = items[i];
+            if (selfFilling && !item->reverse)
+                wanted[i] = false;
+            else if (item == current || (item == spare && activeLoopLength != 0))
+                wanted[i] = true;
+            else
+                wanted[i] = !item->empty() || item->starting;
+        }
     }
+    bool worked = false;
+    for (int i = 0; i < 3; ++i)
+        if (wanted[i] && items[i]->fill(flag) != 0)
+            worked = true;
     if (econv* rec = recording)
         while (rec->rectofile(true))
             worked = true;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/mallocsmallards.h"
+#include "core/relaxed.h"
 
 class BC;
 struct convs;
@@ -47,33 +48,37 @@ public:
 
     int loopCrossfade = 512;
     BC* owner;
+    // What the ring holds: written by the fill under the player's mutex, read
+    // by the render pass under it.
     int filledUpTo = 0;
     int fillStart = 0;
     int validStart = 0;
-    int startPosition = 0;
-    int position = 0;
+    // The transport state: changed under the player's mutex (the render pass,
+    // BC::_controls), asked without it by the state questions.
+    Relaxed<int> startPosition = 0;
+    Relaxed<int> position = 0;
     int ringIndex = 0;
     int startOffset = 0;
-    int waitCount = 0;
+    Relaxed<int> waitCount = 0;
     int ringLength = 0;
-    int itemLoopLength = 0;
-    bool play = false;
-    bool starting = false;
+    Relaxed<int> itemLoopLength = 0;
+    Relaxed<bool> play = false;
+    Relaxed<bool> starting = false;
     double fadeStep = 0;
     int keepBehind = 0;
     int ringLengthCopy = 0;
     int recompute = 0;
-    bool stop = true;
-    double fadeLevel = 0;
-    bool reverse = false;
-    bool settled = true;
+    Relaxed<bool> stop = true;
+    Relaxed<double> fadeLevel = 0;
+    Relaxed<bool> reverse = false;
+    Relaxed<bool> settled = true;
     float* ring[2] = {};
     convs* reader = nullptr;
     bool prelisten = false;
     int channels = 2;
-    bool shortRead = false;
+    Relaxed<bool> shortRead = false;
     unsigned externalBufferMode = 0;
-    int reseek = 0;
+    Relaxed<int> reseek = 0;
     int externalBufferPresent = 0;
     mutex* itemMutex = nullptr;
 

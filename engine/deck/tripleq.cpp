@@ -116,10 +116,12 @@ bool tripleq::neutral() const
 void tripleq::updateparams(bool force)
 {
     const float step = ownsSplit ? 1.0f : 0.07f;
-    auto band = [&](float& current, float target, int type) {
+    auto band = [&](Relaxed<float>& applied, float target, int type) {
+        float current = applied;
         if (!force && current == target)
             return;
         smoothparam(current, target, step);
+        applied = current;
         const float db = bandDb(current);
         for (int f : kStageFilters[type])
             deq_setparam(filters[f], 1, db * mix[f]);
@@ -172,7 +174,11 @@ void tripleq::process(float** buffers, unsigned frames)
 
 void tripleq::processSub(float** buffers, unsigned frames)
 {
-    updateparams(false);
+    if (instantRequested.exchange(false, std::memory_order_acquire)) {
+        instantGain();
+    } else {
+        updateparams(false);
+    }
     const bool flat = neutral();
     const int n = static_cast<int>(frames);
     if (tripleq_bandsplit && ownsSplit) {

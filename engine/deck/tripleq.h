@@ -12,6 +12,10 @@
 // changes). An equaliser has no lock: its owner serialises every call.
 #pragma once
 
+#include <atomic>
+
+#include "core/relaxed.h"
+
 class BandSplit;
 struct deq;
 
@@ -36,9 +40,14 @@ struct tripleq {
     int bandCount = 3;
     float mix[8] = {};
     BandSplit* split = nullptr;
-    // Control values set by the owner, and the values applied.
-    float targetLow = 0.5f, targetHigh = 0.5f, targetMidLow = 0.5f, targetMidHigh = 0.5f;
-    float currentMidLow = 0.5f, currentMidHigh = 0.5f, currentLow = 0.5f, currentHigh = 0.5f;
+    // Control values set by the owner, and the values applied. The master
+    // bus's setter takes no lock: each is a value of its own.
+    Relaxed<float> targetLow = 0.5f, targetHigh = 0.5f, targetMidLow = 0.5f, targetMidHigh = 0.5f;
+    Relaxed<float> currentMidLow = 0.5f, currentMidHigh = 0.5f, currentLow = 0.5f, currentHigh = 0.5f;
+    // Set by an owner that does not serialise with the processing (the
+    // master bus's setter) after it stored the targets: the next block takes
+    // it in one step and jumps to them.
+    std::atomic<bool> instantRequested{false};
     int channels = 2;
     int designsSeen = -1;
     bool ownsSplit = false;

@@ -21,7 +21,7 @@ int tripledisplay_enabled = 0;
 bool conv_unloadrightaway = false;
 int settings_loaduncompressedfilestomemory = 0;
 int settings_mono_autogain = 0;
-int debug_convs_created = 0;
+std::atomic<int> debug_convs_created{0};
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "core/mallocsmallards.h"
+#include "core/relaxed.h"
 
 class AudioFileReader;
 class BandSplit;
@@ -48,7 +49,8 @@ extern bool conv_unloadrightaway;
 extern int settings_loaduncompressedfilestomemory;
 extern int settings_mono_autogain;
 extern bool multipleconversionthreads_enabled;
-extern int debug_convs_created;
+// Readers alive (created minus deleted), on any thread.
+extern std::atomic<int> debug_convs_created;
 // The longest recording in frames. A recording's float file then stays below
 // 4 GiB, so the 32-bit sizes of a WAV header can describe it.
 extern const int recmaxlength;
@@ -137,7 +139,9 @@ struct econv {
     char tempFileRef[1024] = {};
     FILE* floatSourceFile = nullptr;
     FILE* shortSourceFile = nullptr;
-    int readPositions[kConvSlots] = {};
+    // Each slot's reader moves its position; the audio thread asks whether it
+    // reached the end meanwhile.
+    Relaxed<int> readPositions[kConvSlots] = {};
     bool bpmEnabled = false;
     int bpmLow = 0, bpmHigh = 0;
     dbpmmulti* bpmAnalyser = nullptr;

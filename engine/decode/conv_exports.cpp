@@ -158,7 +158,7 @@ VORTA_API int debug_convs_set(int which)
 
 VORTA_API int debug_convs_get(int which)
 {
-    return which == 0 ? debug_convs_created : 0;
+    return which == 0 ? debug_convs_created.load() : 0;
 }
 
 // A temporary file name (no file is made); the caller frees the block.

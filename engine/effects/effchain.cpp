@@ -241,9 +241,38 @@ void effChain::endTail()
     for (int i = 0; i < effectCount; ++i)
         if (effects[i] != nullptr)
             effects[i]->endTail();
-    tailActive = false;
     tailRemaining = 0;
     tailMax = 0;
+    setTailActive(false);
+}
+
+void effChain::setTailActive(bool on)
+{
+    if (on)
+        tailState.fetch_or(kTailRinging);
+    else
+        tailState.fetch_and(~kTailRinging);
+}
+
+bool effChain::deferDeletion()
+{
+    unsigned state = tailState.load();
+    while ((state & kTailRinging) != 0)
+        if (tailState.compare_exchange_weak(state, state | kDeletePending))
+            return true;
+    return false;
+}
+
+bool effChain::finishTail()
+{
+    for (int i = 0; i < effectCount; ++i)
+        if (effects[i] != nullptr)
+            effects[i]->endTail();
+    tailRemaining = 0;
+    tailMax = 0;
+    // The last touch: once the tail no longer rings, effChain_del frees the
+    // chain at once.
+    return (tailState.fetch_and(~kTailRinging) & kDeletePending) != 0;
 }
 
 bool effChain::tailCalc(int mode)
@@ -263,7 +292,7 @@ bool effChain::tailCalc(int mode)
         tailRemaining = t;
     tailMax = t;
     if (mode == 0)
-        tailActive = true;
+        setTailActive(true);
     return true;
 }
 
@@ -297,8 +326,7 @@ void effChain::tails_silentResetTest(float** buffers, int frames, int channelCou
 
 void effChain::deleter()
 {
-    tailCalc(1);
-    if (deletePending) {
+    if (finishTail()) {
         clear();
         delete this;
     }
@@ -359,11 +387,9 @@ VORTA_API int effChain_del(VortaEffChain* handle)
     if (handle == nullptr)
         return 0;
     effChain* chain = chainOf(handle);
-    if (chain->tailActive) {
-        // The engine finishes the deletion when the tail is over (deleter).
-        chain->deletePending = true;
+    // A ringing tail is freed by the engine when it is over (deleter).
+    if (chain->deferDeletion())
         return 0;
-    }
     chain->clear();
     delete chain;
     return 0;

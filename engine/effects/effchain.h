@@ -3,6 +3,8 @@
 // tails that outlast the input, a gain fade and stepwise automation.
 #pragma once
 
+#include <atomic>
+
 #include "core/mallocsmallards.h"
 #include "vorta.h"
 
@@ -53,6 +55,21 @@ public:
     // Ends the tail and, when a deletion was deferred, destroys the chain.
     void deleter();
 
+    // Whether the tail rings, and whether the application deleted the chain
+    // while it rang, are one word: effChain_del and the end of a tail each
+    // change it in one step, so exactly one of them frees the chain.
+    bool tailActive() const { return (tailState.load() & kTailRinging) != 0; }
+    bool deletePending() const { return (tailState.load() & kDeletePending) != 0; }
+    void setTailActive(bool on);
+    // The application's deletion: true when the chain's tail rings, and the
+    // engine frees it once the tail has ended; false when the caller frees
+    // it now.
+    bool deferDeletion();
+    // Ends the tail. True when the application deleted the chain while it
+    // rang (the caller frees it); when false, the chain is the
+    // application's again and the caller must not touch it any more.
+    bool finishTail();
+
     // Automation (transpoints.cpp).
     void transParams(int row, effContInStepsParams* params, int length, double offset, int mode,
                      float blend);
@@ -67,8 +84,9 @@ public:
     int silentFrames = 0;
     int freshReset = 1;
     bool skipDry = false;
-    bool tailActive = false;
-    bool deletePending = false;
+    static constexpr unsigned kTailRinging = 1;
+    static constexpr unsigned kDeletePending = 2;
+    std::atomic<unsigned> tailState{0};
     int resetRequested = 0;
     int fineSteps = 0;
     int tailRemaining = 0;

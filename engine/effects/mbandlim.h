@@ -10,6 +10,7 @@
 // Nothing allocates after construction.
 #pragma once
 
+#include "core/relaxed.h"
 #include "effects/eqstate.h"
 
 class effChain;
@@ -42,7 +43,7 @@ struct mbandlim {
     int lowCrossover = 880, highCrossover = 2600;
     int pendingLow = 880, pendingHigh = 2600;
     int sampleRate, channels;
-    float outputLevel = 0.7f;
+    Relaxed<float> outputLevel = 0.7f;  // the application sets it while the mixer pass runs
     EQSTATE splitEq[2];
     EQSTATE postEq[2];
     float* bandBuffer[3][2] = {};

@@ -17,6 +17,7 @@
 // locked); its owner serialises every call.
 #pragma once
 
+#include <atomic>
 #include "eightband/ewfader.h"
 
 class BC;
@@ -32,7 +33,8 @@ class zmcompress;
 extern int TwoBandsInsteadOfFour;
 extern int MonoProcessing;
 // Live engines: +1 per construction, -1 per destruction.
-extern int debug_ew_created;
+// Eight-band engines alive (created minus deleted), on any thread.
+extern std::atomic<int> debug_ew_created;
 // flag 0 clears the live-engine counter. Returns 0.
 int ew_debug_set(int flag);
 int ew_debug_get(int unused);

@@ -11,7 +11,7 @@
 
 int TwoBandsInsteadOfFour = 0;
 int MonoProcessing = 0;
-int debug_ew_created = 0;
+std::atomic<int> debug_ew_created{0};
 eweqcorsetupcont* eweqcorsetupcontp = nullptr;
 
 int ew_debug_set(int flag)

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "core/relaxed.h"
+
 struct dcomp;
 
 struct MicStruct {
@@ -19,12 +21,12 @@ struct MicStruct {
     bool singleChannelInput = false; // the input stream has one channel
     bool stageFlag = false;          // the microphone sounded in the last block
     int fadeIn = 0;                  // frames of fade-in left
-    int fadeOutRemaining = 0;
+    Relaxed<int> fadeOutRemaining = 0;  // the application starts the fade-out
     dcomp* limiter = nullptr;
     int channels = 2;
     bool recordOnly = false;
     std::atomic<bool> running{false};
-    double gainTarget = 0;
+    Relaxed<double> gainTarget = 0;     // set by the application
     double gain = 0;
 };
 

@@ -3,13 +3,17 @@
 // slot player's output limiter.
 #pragma once
 
+#include "core/relaxed.h"
+
+// The application's setters write the targets and switches without a lock
+// while the mixer pass reads them.
 struct pplaSetting {
-    double gainATarget = 1;
-    double gainBTarget = 1;
+    Relaxed<double> gainATarget = 1;
+    Relaxed<double> gainBTarget = 1;
     double gainA = 1;
     double gainB = 1;
-    double gainCTarget = 0;
+    Relaxed<double> gainCTarget = 0;
     double gainC = 0;
-    int limiterOn = 0;
-    int switch2 = 0;
+    Relaxed<int> limiterOn = 0;
+    Relaxed<int> switch2 = 0;
 };

@@ -2,6 +2,8 @@
 // rises above the long-term level, and brings it back slowly.
 #pragma once
 
+#include "core/relaxed.h"
+
 class slowLoud {
 public:
     slowLoud(int sampleRate, int channels);
@@ -17,7 +19,7 @@ public:
     double fastReleaseTime = 1;
     double slowRiseTime = 5;
     double slowFallTime = 4;
-    bool enabled = true;
+    Relaxed<bool> enabled = true;  // set by the application while the mixer pass runs
     int channels;
     int sampleRate;
     double floorLevel = 0; // 0: no floor

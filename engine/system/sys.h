@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "core/mallocsmallards.h"
+#include "core/relaxed.h"
 #include "vorta.h"
 
 struct PaStreamCallbackTimeInfo;
@@ -182,17 +183,23 @@ struct SC {
     float* auxBus[2] = {};
     SimpleSound simpleSounds[10];
     float* headphoneBus[2] = {};
-    double talkoverTarget = 1, talkoverGain = 1;
-    double masterTarget = 0, masterGain = 0;
+    // Targets and switches that the application's setters write without a
+    // lock and the mixer pass reads once per block are Relaxed.
+    Relaxed<double> talkoverTarget = 1;
+    double talkoverGain = 1;
+    Relaxed<double> masterTarget = 0;
+    double masterGain = 0;
     double headphoneTarget = 0, headphoneGain = 0;
     double crossfaderTarget[17] = {}, crossfaderGain[17] = {};
-    double cueActive[17] = {}, cueGain[17] = {};
-    double masterToHeadphone = 0, masterToHeadphoneGain = 0;
+    Relaxed<double> cueActive[17];
+    double cueGain[17] = {};
+    Relaxed<double> masterToHeadphone = 0;
+    double masterToHeadphoneGain = 0;
     bool splitMode = false;
     dcomp* busLimiter[2] = {};
     dcomp* headphoneLimiter = nullptr;
     int simpleSoundPlaying = 0; // 1 while a simple sound plays in this block
-    bool limiterActive = false;
+    Relaxed<bool> limiterActive = false;
     bool externalMixer = false;
     vun* masterMeter = nullptr;
     vun* headphoneMeter = nullptr;
@@ -212,14 +219,14 @@ struct SC {
     float previewSoloGain[2] = {1, 1};
     tripleq* masterEq[2] = {};
     int pauseAfterCurrentSong = 0;
-    int inputParameter = 0;
+    Relaxed<int> inputParameter = 0;
     float* clipHigh = nullptr;
     float* clipLow = nullptr;
     effContInStepsParams* transitionParams = nullptr;
     dcomp* masterCompressor[2] = {};
     bool compressorActive = false;
     dcomp* sideChainCompressor[10][2] = {};
-    bool sideChainOn[10] = {};
+    Relaxed<bool> sideChainOn[10];
     SamplerItem* previewItem = nullptr;
     TransitionSampler* transitionSampler = nullptr;
     effChain* slotChains[kSlots][10] = {};
@@ -231,9 +238,9 @@ struct SC {
     static constexpr int kFinishedTails = 40;
     std::atomic<effChain*> finishedTails[kFinishedTails] = {};
     sampler* samplers[10] = {};
-    bool samplerEnabled[10] = {true, true, true, true, true, true, true, true, true, true};
+    Relaxed<bool> samplerEnabled[10] = {true, true, true, true, true, true, true, true, true, true};
     mutex* lockMix = nullptr; // M
-    bool headphoneToMain = false;
+    Relaxed<bool> headphoneToMain = false;
     std::atomic<bool> closing{false};
     // Offset play, per pair (0: main slots 0 and 1, 1: preview slots 2, 3).
     int offsetTarget[2] = {0, 0};
@@ -242,10 +249,10 @@ struct SC {
     int offsetStart[2] = {0, 0};
     bool offsetOneShot[2] = {};
     std::atomic<bool> works{false};
-    bool monoMic = false;
+    Relaxed<bool> monoMic = false;
     int busChannels = 2;
     bool inputOpen = false;
-    bool reduced = false;
+    Relaxed<bool> reduced = false;
     mbandlim* masterMultiband[2] = {};
     bool headphoneOnly = false;
     bool borrowsLocks = false; // W0-W2 and F belong to the main system
@@ -265,16 +272,18 @@ struct SC {
     mutex* bounceLock = nullptr;
     std::atomic<bool> bouncing{false};
     std::atomic<bool> bounceOutput{false};
-    float bounceRate = 0;
-    bool bounceLocked = false;
-    int mixMode = 0;  // setting 0
-    int setting4 = 0;
+    Relaxed<float> bounceRate = 0;
+    // Changed under the bounce lock; the conversion thread's first look is
+    // without it.
+    Relaxed<bool> bounceLocked = false;
+    Relaxed<int> mixMode = 0;  // setting 0
+    Relaxed<int> setting4 = 0;
     std::atomic<bool> fullSpeedBackground{false};
     std::atomic<bool> fastConversion{false};
-    int setting3 = 0;
+    Relaxed<int> setting3 = 0;
     std::atomic<int> lastDecoded{-1};
     int conversionPeriodMs = 20;
-    int setting7 = 0;
+    Relaxed<int> setting7 = 0;
     std::atomic<bool> closeToTransition{false};
     std::atomic<int> slowDownDivisor{1};
     std::atomic<int> slowDownCounter{0};
@@ -290,8 +299,8 @@ struct SC {
     float* outAux[2] = {};
     int conversionThreadsEnabled = 0;
     compLayer* compLayers[3] = {};
-    int setting12 = 0, setting13 = 0;
-    float floatSetting1 = 0, floatSetting2 = 0;
+    Relaxed<int> setting12 = 0, setting13 = 0;
+    Relaxed<float> floatSetting1 = 0, floatSetting2 = 0;
     std::atomic<long> conversionSleepNs{20'000'000};
     std::atomic<bool> transitionDoneFlag{false};
     slowLoud* levellers[3] = {};
@@ -308,9 +317,9 @@ struct SC {
     int lowMark = 0;
     std::atomic<int> target{0};
     std::atomic<int> framesRendering{0};
-    int micInPass = 1;        // setting 16
+    Relaxed<int> micInPass = 1;        // setting 16
     int currentDeckFadedOut = 0;
-    int inputLimiter = 0;     // setting 17
+    Relaxed<int> inputLimiter = 0;     // setting 17
     std::atomic<int> notAskingForOutput{0};
     // Device faults the stream callbacks were told of since the system was
     // made: blocks the output device ran out of (underflows) and blocks of

@@ -254,8 +254,10 @@ VORTA_API void SoundSystem_SettripleqGain(SC* sc, int band, bool neutral, bool i
         case 3: eq->targetHigh = target; break;
         default: break;
         }
+        // The mixer pass runs the equaliser meanwhile: it jumps at its next
+        // block.
         if (instant)
-            eq->instantGain();
+            eq->instantRequested.store(true, std::memory_order_release);
     }
 }
 

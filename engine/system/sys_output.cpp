@@ -460,7 +460,7 @@ bool SC::hasTails()
                 if (held != nullptr)
                     return true;
     auto ringing = [](effChain* chain) {
-        return chain != nullptr && chain->tailActive && chain->tailMax > 0;
+        return chain != nullptr && chain->tailActive() && chain->tailMax > 0;
     };
     for (auto& deck : transitionChains[0])
         for (effChain* chain : deck)

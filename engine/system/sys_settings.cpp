@@ -45,10 +45,13 @@ void SC::setInt(int number, int value, int value2)
         setting7 = value;
         break;
     case 8:
-    case 9:
+    case 9: {
+        // A new crossover redesigns filters the mixer pass runs: under M.
+        MutLock hold(lockMix);
         for (mbandlim* limiter : masterMultiband)
             limiter->setting(number - 8, value);
         break;
+    }
     case 10:
         headphoneToMain = value != 0;
         break;

@@ -20,10 +20,10 @@ constexpr int kStep = 64; // frames between automation evaluations
 void chainTailPhase(effChain* chain, bool ringOut)
 {
     if (!ringOut) {
-        chain->tailActive = false;
+        chain->setTailActive(false);
         chain->tailRemaining = 0;
-    } else if (!chain->tailActive) {
-        chain->tailActive = true;
+    } else if (!chain->tailActive()) {
+        chain->setTailActive(true);
         chain->tailCalc(2);
     }
 }
@@ -115,7 +115,7 @@ void SC::transitionChainStep(int frames, const double bpm[2], const double befor
                 const double f = static_cast<double>(done) / frames;
                 transitionParams->position = before[d] * (1 - f) + after[d] * f;
                 chain->transParams(nowPlaying ? 1 : 0, transitionParams, fileRate[d],
-                                   player != nullptr ? player->fadeInStart : 0.0, 0, 0.0f);
+                                   player != nullptr ? player->fadeInStart.load() : 0.0, 0, 0.0f);
                 if (player != nullptr)
                     player->setEffParams(chain, slot, apply);
                 chain->bypassDry(false);
@@ -155,11 +155,10 @@ void SC::retireTail(int deck, int slot, int place)
 {
     effChain*& held = tailChains[deck][slot][place];
     effChain* chain = held;
-    if (!chain->deletePending) {
+    if (!chain->finishTail()) {
         // Still the application's: only its tail ends. That frees nothing,
         // since the chain keeps its own reference on each of its effects.
         held = nullptr;
-        chain->tailCalc(1);
         return;
     }
     for (std::atomic<effChain*>& entry : finishedTails)

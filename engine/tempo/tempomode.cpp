@@ -5,7 +5,7 @@
 #include "tempo/tempomode_stretcher.h"
 #include "vorta.h"
 
-int debug_tempomodes_created = 0;
+std::atomic<int> debug_tempomodes_created{0};
 double apgainsl_set = 0;
 bool fadedPause_set = false;
 
@@ -234,6 +234,8 @@ bool tempoMode::idleOK() const
 
 bool tempoMode::pauseDone() const
 {
+    // The application's mode change rebuilds the unit under its lock.
+    MutLock hold(mtx);
     return resetDone == 1 || mode == -1 || pauseGain == 0;
 }
 

@@ -20,7 +20,7 @@ class BC;
 class tempoStretcher;
 
 // Number of units alive.
-extern int debug_tempomodes_created;
+extern std::atomic<int> debug_tempomodes_created;
 // Pause fade: change of the pause gain per frame.
 extern double apgainsl_set;
 // Faded-pause option.

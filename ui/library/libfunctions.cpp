@@ -100,8 +100,11 @@ bool AddTrackToDB(const Ref<Song>& song, bool noLists, bool noLastAdded, std::in
     return true;
 }
 
-void RemoveTrackFromDB(const Ref<Song>& song, bool noLists, bool keepLibraryEntry, std::int64_t libKind)
+void RemoveTrackFromDB(const Ref<Song>& given, bool noLists, bool keepLibraryEntry, std::int64_t libKind)
 {
+    // The caller's reference may be the library entry's own, which removing
+    // the entry frees: the song is held until the removal is done.
+    const Ref<Song> song = given;
     if (!song)
         return;
     const Ref<plitLibrary> target = libKind == 1 ? tabmodule::itunesLibrary() : tabmodule::curlibp();

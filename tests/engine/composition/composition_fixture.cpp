@@ -149,7 +149,7 @@ void Composition::build(const std::vector<PartPlan>& parts)
     compLayer_setint(comp, 50, 0, 0, 0);  // the memory pass hands out players
 }
 
-Recorded Composition::render(int mode, int repeats, int cancelAfterMs)
+Recorded Composition::render(int mode, int repeats, double cancelAfterSeconds)
 {
     compLayer_setint(comp, 6, 0, 0, repeats);
     compLayer_setint(comp, 7, 0, 0, -1);
@@ -160,7 +160,7 @@ Recorded Composition::render(int mode, int repeats, int cancelAfterMs)
     bool cancelled = false;
     while (compLayer_getint(comp, 3, 0, 0, 0) != 0) {
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
-        if (cancelAfterMs >= 0 && ms.count() >= cancelAfterMs) {
+        if (cancelAfterSeconds >= 0 && clRender_Progress(comp, 2, -1, -1) >= cancelAfterSeconds) {
             clRender_cancel(comp);
             cancelled = true;
             break;

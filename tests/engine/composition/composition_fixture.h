@@ -45,8 +45,9 @@ public:
     void build(const std::vector<PartPlan>& parts);
     clPart* half(int part, int which) const;
     // Renders in the given mode and hands the recording over; with
-    // cancelAfterMs >= 0 the render is cancelled after that many ms.
-    Recorded render(int mode, int repeats = 1, int cancelAfterMs = -1);
+    // cancelAfterSeconds >= 0 the render is cancelled once it has stored
+    // that many seconds, however fast the machine renders.
+    Recorded render(int mode, int repeats = 1, double cancelAfterSeconds = -1);
 
     compLayer* comp;
     int rate;

@@ -119,8 +119,9 @@ TEST(CompositionRender, CancelHandsOverThePartialRecordingAndRendersLeaveNoThrea
     const std::string a = markedToneFile("long-a", 220, 70, 0.25);
     Composition c;
     c.build({{60, 1, 0, 0, {a}}});
-    Recorded partial = c.render(1, 1, 5);
-    EXPECT_GT(partial.frames(), 0u) << "the frames stored so far";
+    // Cancelled once a second is stored: what was stored by then comes back.
+    Recorded partial = c.render(1, 1, 1.0);
+    EXPECT_GE(partial.frames(), 1u * kRate) << "the frames stored so far";
     EXPECT_LT(partial.frames(), 60u * kRate);
     EXPECT_EQ(compLayer_getint(c.comp, 3, 0, 0, 0), 0);
     EXPECT_EQ(compLayer_getint(c.comp, 0, 0, 0, 0), 0) << "the parts were reset";

@@ -127,7 +127,7 @@ TEST_F(Equaliser, BandSplitKillsABandAtZeroAndTriplesItAtOne)
     struct Case {
         const char* what;
         int count;  // tripleq_count when built (0: never set)
-        float tripleq::*target;
+        Relaxed<float> tripleq::*target;
         float value;
         double hz;
         double lowestDb, highestDb;

@@ -105,6 +105,13 @@ long readToEnd(convs* reader, int channels)
 // Decoded frames go to temporary files, so what the process holds more is
 // the file's working state and what its header made the engine allocate.
 constexpr size_t kWorkingState = 48u << 20;
+#if defined(__SANITIZE_THREAD__)
+// ThreadSanitizer's calloc writes every page it hands out, so the resident
+// size counts what was reserved, not what was used: no measure there.
+constexpr bool kResidentMeasures = false;
+#else
+constexpr bool kResidentMeasures = true;
+#endif
 
 // What is wrong with how the engine took one case; empty when nothing.
 std::string problems(const DamagedCase& c)
@@ -153,7 +160,7 @@ std::string problems(const DamagedCase& c)
               + std::to_string(c.maxFrames));
     const size_t residentNow = residentBytes();
     const size_t grown = residentNow > residentBefore ? residentNow - residentBefore : 0;
-    if (grown > kWorkingState + static_cast<size_t>(fileSize(c.path)))
+    if (kResidentMeasures && grown > kWorkingState + static_cast<size_t>(fileSize(c.path)))
         fault("the process grew by " + std::to_string(grown >> 20) + " MiB");
 
     // Seeks stay within the length; a refused seek leaves the position.

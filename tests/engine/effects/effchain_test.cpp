@@ -167,14 +167,14 @@ TEST(EffectChain, ChainAndEffectsReleasedDuringATailAreFreedByTheDeleter)
     VortaEffChain* handle = chainWith({e});
     effChain* chain = chainOf(handle);
     ASSERT_TRUE(chain->tailCalc(0));
-    EXPECT_TRUE(chain->tailActive);
+    EXPECT_TRUE(chain->tailActive());
     {
         AllocationProbe probe;
         DestroyEffect(e);
         EXPECT_EQ(effChain_del(handle), 0);
         EXPECT_EQ(probe.releases(), 0) << "nothing is freed while the tail rings";
     }
-    EXPECT_TRUE(chain->deletePending);
+    EXPECT_TRUE(chain->deletePending());
     EXPECT_EQ(effectOf(e)->deferredDelete, 1);
     for (int i = 0; i < 4; ++i) {
         Block b(512, 0.25f, 0.25f);

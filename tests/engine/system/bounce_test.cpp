@@ -260,8 +260,10 @@ TEST_F(Bounce, TheOutputRecordingHoldsTheLevelThatWasPlayed)
 
 // The bounce controls take the bounce lock before any other lock of the
 // system, as conversion thread 0 does for its recorder flush: switching a
-// bounce on and off again and again for three seconds, while the thread
-// passes every 5 ms, never deadlocks.
+// bounce on and off again and again, at least 200 times and for at least
+// three seconds, while the thread passes every 5 ms, never deadlocks. A
+// round that does not end within 20 s is a deadlock; a slow machine only
+// takes longer.
 TEST_F(Bounce, TheBounceControlsNeverDeadlockWithTheConversionThread)
 {
     SC* sc = bounceSystem();
@@ -278,16 +280,18 @@ TEST_F(Bounce, TheBounceControlsNeverDeadlockWithTheConversionThread)
             ++rounds;
         }
     });
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    stop = true;
-    const int before = rounds;
-    if (!waitUntil([&] { return rounds > before; }, 20)) {
-        ADD_FAILURE() << "deadlock after " << before << " rounds";
-        std::fflush(nullptr);
-        std::_Exit(1);
+    const auto began = std::chrono::steady_clock::now();
+    for (int seen = -1; rounds < 200 || std::chrono::steady_clock::now() - began < std::chrono::seconds(3);) {
+        seen = rounds;
+        if (!waitUntil([&] { return rounds > seen; }, 20)) {
+            ADD_FAILURE() << "deadlock after " << seen << " rounds";
+            std::fflush(nullptr);
+            std::_Exit(1);
+        }
     }
+    stop = true;
     control.join();
-    EXPECT_GT(rounds.load(), 100);
+    EXPECT_GE(rounds.load(), 200);
     SoundSystem_Close(sc);
     SoundSystem_CloseEnd(sc);
 }

@@ -197,7 +197,7 @@ TEST_F(MixStages, MasterChainsRunAtTheirPoints)
         std::string which;
         sc->currentDeckFadedOut = 1; // keeps their tails counting down
         for (effChain& chain : chains) {
-            chain.tailActive = true;
+            chain.setTailActive(true);
             chain.tailRemaining = 10000;
         }
         sc->workMain[0] = sc->mainBus[0];
@@ -215,7 +215,7 @@ TEST_F(MixStages, MasterChainsRunAtTheirPoints)
     // Without a faded-out deck the chains keep no tail.
     sc->currentDeckFadedOut = 0;
     sc->mainEffects(0, kBlock, 0, 0);
-    EXPECT_FALSE(chains[0].tailActive);
+    EXPECT_FALSE(chains[0].tailActive());
     EXPECT_EQ(chains[0].tailRemaining, 0);
     for (int b = 0; b < 10; ++b)
         SC_setEffChain(sc, 0, 2, b, 0, nullptr, 0);
@@ -299,7 +299,7 @@ TEST_F(MixStages, ReplacedChainsRingOutAsTails)
     for (int p = 0; p < 10; ++p) {
         tails[p] = new effChain;
         tails[p]->tailRemaining = 100000 + (p == 6 ? -50000 : p);
-        tails[p]->deletePending = true; // released by the application
+        tails[p]->tailState = effChain::kDeletePending; // released by the application
         sc->tailChains[1][0][p] = tails[p];
     }
     VortaEffChain* ringing = effChain_new();
@@ -314,7 +314,7 @@ TEST_F(MixStages, ReplacedChainsRingOutAsTails)
     SC_setEffChain(sc, 1, 0, 1, 0, next, 1);
     auto* old = static_cast<effChain*>(ringing);
     EXPECT_EQ(sc->tailChains[1][0][6], old);
-    EXPECT_TRUE(old->tailActive);
+    EXPECT_TRUE(old->tailActive());
     EXPECT_GT(old->tailRemaining, 0);
     for (int p = 0; p < 10; ++p) {
         if (p != 6) {
@@ -336,7 +336,7 @@ TEST_F(MixStages, ReplacedChainsRingOutAsTails)
     sc->stopTails(0);
     effChain* quiet = new effChain;
     quiet->tailRemaining = 10 * kRate;
-    quiet->deletePending = true;
+    quiet->tailState = effChain::kDeletePending;
     sc->tailChains[0][1][3] = quiet;
     sc->workMain[0] = sc->mainBus[0];
     sc->workMain[1] = sc->mainBus[1];

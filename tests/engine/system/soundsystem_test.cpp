@@ -99,7 +99,7 @@ TEST_F(SoundSystem, IntegerFloatAndPointerSettings)
     EXPECT_EQ(sc->slowDownDivisor, 3);
     EXPECT_EQ(sc->slowDownCounter, 0);
 
-    struct Stored { int number; const int* member; };
+    struct Stored { int number; const Relaxed<int>* member; };
     const Stored stored[] = {{0, &sc->mixMode}, {4, &sc->setting4}, {7, &sc->setting7},
                              {12, &sc->setting12}, {13, &sc->setting13}, {16, &sc->micInPass},
                              {17, &sc->inputLimiter}};

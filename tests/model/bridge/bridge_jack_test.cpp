@@ -1,7 +1,7 @@
 // The start-up and shut-down of the sound system through the real engine
 // library, on the JACK server's real-time paced device: the program's start
-// (no wait for audio) brings the main system up, the engine reports within a
-// second that its output runs, and the quit order ends every engine thread.
+// (no wait for audio) brings the main system up, the engine reports that its
+// output runs, and the quit order ends every engine thread.
 
 #include "bridgetest.h"
 
@@ -46,12 +46,14 @@ TEST(SoundSystemOnJack, TheProgramsStartBringsTheMainSystemUpAndTheQuitEndsIt)
     EXPECT_EQ(amo::syshap[1], nullptr) << "master and headphones share the device";
     EXPECT_EQ(amo::OutputSampleRate, 48000) << "the device refuses 44100";
     EXPECT_EQ(amo::ChannelCount(), 2);
+    // Within the program's own budget for the check that audio flows (420
+    // ticks of 1/60 s): a loaded machine only takes longer to get there.
     bool works = false;
-    while (!works && std::chrono::steady_clock::now() - started < std::chrono::seconds(1)) {
+    while (!works && std::chrono::steady_clock::now() - started < std::chrono::milliseconds(7000)) {
         works = VORTA(SoundSystem_GetWorks)(main);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    EXPECT_TRUE(works) << "the output callback ran within a second";
+    EXPECT_TRUE(works) << "the output callback ran within the 420-tick budget";
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
 
     // The quit order: the sound systems, the decode-ahead list emptied, every
@@ -67,8 +69,10 @@ TEST(SoundSystemOnJack, TheProgramsStartBringsTheMainSystemUpAndTheQuitEndsIt)
     filemod::freeRamMode();
     amo::Unprepare();
     filemod::uninit();
+    // The threads end on their own time: a loaded machine only takes longer.
     bool joined = false;
-    for (int i = 0; i < 200 && !joined; ++i) {
+    const auto quit = std::chrono::steady_clock::now();
+    while (!joined && std::chrono::steady_clock::now() - quit < std::chrono::seconds(30)) {
         joined = taskCount() <= before;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

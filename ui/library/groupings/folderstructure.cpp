@@ -43,7 +43,8 @@ Ref<Groupplitli> folderLevel(const Ref<Groupplitli>& level, const QString& key, 
     return folder;
 }
 
-// The views of the levels below the level leave the registry, which would
+// The views of the levels below the level leave the registry, and each of
+// those levels lets go of its parent, whose dictionary holds it: either would
 // otherwise keep every tree a rebuild discards.
 void forgetLevels(const Ref<Groupplitli>& level)
 {
@@ -54,6 +55,7 @@ void forgetLevels(const Ref<Groupplitli>& level)
         forgetLevels(folder);
         if (GroupPlaylistViewDict->HasKey(folder))
             GroupPlaylistViewDict->Remove(folder);
+        folder->Parent = nullptr;
     }
 }
 

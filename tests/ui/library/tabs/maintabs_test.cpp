@@ -33,7 +33,9 @@ TEST_F(MainTabs, TheLibraryTabWithTheFewestPanelsWinsTheLaterOfEquals)
         {{tab("a", true, 102), tab("b", false, 0)}, {}},
     };
     for (const auto& c : cases) {
-        strip->changes.clear();
+        // A fresh list rather than a cleared one: Qt compares a cleared list,
+        // which keeps its buffer, with an empty one through memcmp on null.
+        strip->changes = {};
         Globals::MainTabs = c.tabs;
         tabmodule::setToLibTab();
         EXPECT_EQ(strip->changes, c.changes) << c.tabs.size();
