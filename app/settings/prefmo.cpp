@@ -32,6 +32,13 @@ bool setpguiPosIs(std::int64_t ignoreSwitch)
                        [](std::int64_t value) { return value != 0 && value != -1; });
 }
 
+std::int64_t interfacepositioning()
+{
+    if (!Globals::Prefs)
+        return 0;
+    return Globals::Prefs->Int(QStringLiteral("interface positioning"), 1);
+}
+
 std::array<platform::Ref<groupingTypeS>, 2> groupingTypesp;
 std::array<platform::Ref<groupingTypeS>, 1> applaunchp;
 

@@ -97,6 +97,8 @@ extern std::array<std::int64_t, 4> interfaceltwh;
 // positioning" of 0 answers false; otherwise true when an entry of
 // interfaceltwh is neither 0 nor -1.
 bool setpguiPosIs(std::int64_t ignoreSwitch);
+// The setting "interface positioning" (1 when unset); 0 without settings.
+std::int64_t interfacepositioning();
 
 // Applies the current settings to the globals and the engine; with 0 the
 // main window is not laid out again. So far it sets the values below that

@@ -12,6 +12,8 @@ class ActionContainer {
 public:
     ActionContainer() = default;
     explicit ActionContainer(QString action) : Action(std::move(action)) {}
+    // The action with its first value in slot 0.
+    ActionContainer(QString action, platform::Variant value) : Action(std::move(action)) { Value[0] = std::move(value); }
 
     QString Action;
     // Positional values 0 to 10, all nothing until the poster sets them.

@@ -43,6 +43,8 @@ public:
     // Where the menu shows on its canvas (canvas pixels).
     std::int64_t left = 0;
     std::int64_t top = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
     // Scrolling: set while the menu moved and its picture must be built
     // again; keybscroll while the keyboard scrolls it; the open submenu.
     bool scrollset = false;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "platform/folderitem.h"
+#include "platform/gui/keys.h"
+#include "platform/gui/keystate.h"
 #include "platform/ref.h"
 
 #include <QList>
@@ -19,6 +21,14 @@ class plitlivie;
 class QWidget;
 
 namespace FileBrowserModule {
+
+// The setting "caps lock allows": Caps Lock does not hold back the keys.
+inline bool capslockallows = false;
+// Caps Lock is down and the setting "caps lock allows" is off.
+inline bool capskeyand()
+{
+    return platform::KeyState::IsVirtualKeyDown(platform::keys::CapsLockKeyCode) && !capslockallows;
+}
 
 // The setting "file all file types import": 1 lets every file whose name
 // does not begin with "." count as a supported audio file.

@@ -3,6 +3,12 @@
 // noKeybShortcut is 1.
 #pragma once
 
+#include "platform/variant.h"
 #include "ui/kit/controls/sc.h"
 
-class fourmodebuttonRA : public sc {};
+class fourmodebuttonRA : public sc {
+public:
+    // Pressed by its position: its interface event under its own name with
+    // value 0 and code 34.
+    virtual void press() { interfaceEvents(s_name, platform::Variant(std::int64_t(0)), 34); }
+};

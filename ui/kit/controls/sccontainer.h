@@ -63,6 +63,16 @@ public:
     void clearmemoryusede() override {}
     void skinChangedUpdatee() override;
     void guizoom2_applycontainer() override;
+    // Input routing to the children (sccontainerinput.cpp).
+    bool MouseDown(std::int64_t x, std::int64_t y, bool flag) override;
+    void MouseDrag(std::int64_t x, std::int64_t y) override;
+    void MouseUp(std::int64_t x, std::int64_t y) override;
+    void MouseMove(std::int64_t x, std::int64_t y) override;
+    void MouseExit() override;
+    bool MouseWheel(std::int64_t x, std::int64_t y, std::int64_t deltaX, std::int64_t deltaY) override;
+    bool DragOver(std::int64_t x, std::int64_t y, const platform::Ref<InternalDragItem>& item) override;
+    void DragEnter(std::int64_t x, std::int64_t y, const platform::Ref<InternalDragItem>& item) override;
+    void DragExit(std::int64_t x, std::int64_t y, const platform::Ref<InternalDragItem>& item) override;
 
     // ---- Own operations ----------------------------------------------
     virtual void adder(std::int64_t group, const platform::Ref<sc>& control, std::int64_t left, std::int64_t top,
@@ -74,7 +84,17 @@ public:
     virtual void BD(const platform::Ref<giffext>& picture);
     virtual QStringList ButtonNames() const;
     virtual void Construct();
-    virtual void DevPlacementApply() {}
+    // Moves, resizes, hides and regroups the named children from the
+    // placement record of the container's key (class name and extension);
+    // nothing when two children share a name.
+    virtual void DevPlacementApply();
+    // The class name, "_wrapper_" removed.
+    virtual QString DevPlacementName() const;
+    // Captures the children into the record (mode 1: empties it).
+    virtual void writeDevPlacement(std::int64_t mode);
+    // 0 valid, 1 a blank child name (mode 11 only), 2 a shared name.
+    virtual std::int64_t Devplacementtest_validity(std::int64_t mode) const;
+    virtual void updatewidthheightif() { updatewidthheightife(); }
     virtual void DirtAll();
     virtual void DrawAll(const platform::Ref<GrophicsCustom>& context, bool flag);
     virtual void DrawAllControls(std::int64_t group, const platform::Ref<GrophicsCustom>& context, bool flag);
@@ -92,9 +112,18 @@ public:
     virtual void GrophicsUpdated() {}
     virtual void removescItem(const platform::Ref<sc>& control);
     virtual void removescItem_arr(const platform::Ref<sc>& control, std::vector<platform::Ref<sc>>& array);
-    virtual void usescontrollabels_refresh() {}
+    // The labels painted into the background come with the label painter;
+    // the subclass hears the request.
+    virtual void usescontrollabels_refresh()
+    {
+        if (usescontrollabels == 1)
+            usescontrollabels_refreshe();
+    }
     virtual void DirtAll2();
     virtual bool Dontacceptgroupm(const platform::Ref<sc>& control);
+    // Key input addressed by name, "name: rest": when the name is this
+    // container's keyboard_name (any case), keyinpute gets the rest.
+    virtual void KeyInput(const QString& text);
 
     // ---- Events for the subclasses, in declaration order --------------
     // (The container takes the control's events of the same names itself, so
@@ -115,6 +144,20 @@ public:
     virtual void OKCancele(std::int64_t) {}
     virtual void drawcontentnotice() {}
     virtual void skinChangedUpdateeee() {}
+    // Input that no child took, and the drags over the container as a whole.
+    virtual bool mouseDown(std::int64_t, std::int64_t) { return false; }
+    virtual bool mousedownpre(std::int64_t, std::int64_t) { return false; }
+    // True ends the press that made the double click.
+    virtual bool DoubleClicke(std::int64_t, std::int64_t) { return false; }
+    virtual void mousedrag(std::int64_t, std::int64_t) {}
+    virtual void mousemove(std::int64_t, std::int64_t) {}
+    virtual void mouseExit() {}
+    virtual bool DragOverc(std::int64_t, std::int64_t, const platform::Ref<InternalDragItem>&) { return false; }
+    virtual void DragEnterc(std::int64_t, std::int64_t, const platform::Ref<InternalDragItem>&) {}
+    virtual void DragExitc(std::int64_t, std::int64_t, const platform::Ref<InternalDragItem>&) {}
+    virtual void keyinpute(const QString&) {}
+    virtual void updatewidthheightife() {}
+    virtual void usescontrollabels_refreshe() {}
 
     // ---- Fields, in declaration order --------------------------------
     std::int64_t added1 = 0;

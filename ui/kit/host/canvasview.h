@@ -10,6 +10,8 @@ public:
     explicit canvasview(canvasbanvas* owner) : owner_(owner) {}
     // The object is going: no event reaches it any more.
     void detach() { owner_ = nullptr; }
+    // The base canvas the widget shows, or nothing once it has gone.
+    canvasbanvas* owner() const { return owner_; }
 
     void Open() override;
     bool MouseDown(int x, int y) override;

@@ -116,6 +116,9 @@ public:
                                           std::int64_t height) override;
     virtual bool HandleTab(bool backwards);
     virtual void menuaccess(const QString& key);
+    // Drives the open menu with the pointer (native position) or the keys
+    // (rows); the drawn menus give it its behaviour.
+    virtual void menuaccess(std::int64_t x, std::int64_t y, std::int64_t rows, std::int64_t mode);
     virtual void menuaccessdisp();
     virtual void menuEditSelectAll();
     virtual std::int64_t Mode() const { return Modeval; }
@@ -138,16 +141,24 @@ public:
     virtual void reducewhtoFit();
     virtual void RefreshAll();
     virtual void RefreshScreen() {}
-    virtual void RemoveEffects();
-    virtual void RemoveEffects_Arr(std::vector<platform::Ref<effe>>& units);
+    // Withdraws the effect displays at the start of a layout pass: their
+    // controls leave the registries and the focus, and their units are
+    // parked (mode 0) or their displays released (mode 1).
+    virtual void RemoveEffects(std::int64_t mode);
+    // Removes the effect controls (effectTag 1) from the list.
+    virtual void RemoveEffects_Arr(std::vector<platform::Ref<sc>>& list);
     virtual void Removefocus();
     virtual bool Removefocus(std::int64_t mode);
     virtual void ReOpen();
     bool RightClick() const override { return LastWasRightClick; }
-    virtual void SetCurrentDragTarget(const platform::Ref<sc>& control);
+    // Makes the control (or none) the drop target, (x, y) relative to it:
+    // the previous target gets its exit, a new one its enter, the same one
+    // a drag-over.
+    virtual void SetCurrentDragTarget(const platform::Ref<sc>& control, std::int64_t x, std::int64_t y);
     virtual void SetFocusedControl(const platform::Ref<sc>& control);
     void SetFocusUp(const platform::Ref<sc>& control) override;
-    virtual void SetHeight(std::int64_t height);
+    // Makes the canvas height plus 27 tall; that height.
+    virtual std::int64_t SetHeight(std::int64_t height);
     bool ShiftClick() const override { return LastModifierkey == 2; }
     // Clears both drawing locks and redraws everything.
     virtual void Show();
@@ -155,8 +166,11 @@ public:
     // Shows the drawn menu at the control; the choice goes to the menu's
     // returnto control. The drawing comes with the menus.
     virtual void ShowMenu(const platform::Ref<DMenu>& menu, const platform::Ref<sc>& control);
-    virtual void Smsc_initgen() {}
-    virtual void Smsc_upd() {}
+    // Sizes the canvas and places its window from the stored interface
+    // position, once.
+    virtual void Smsc_initgen();
+    // Takes the window's interface shift and redraws.
+    virtual void Smsc_upd();
     void StartDrag(const platform::Ref<InternalDragItem>& item, std::int64_t x, std::int64_t y) override;
     virtual void StopMenu();
     virtual void SwapOverPocture(const platform::Ref<Pocture>& picture);
@@ -166,7 +180,9 @@ public:
     virtual void unlock();
     QWidget* windowm() override;
     virtual void SetHeightBy(std::int64_t amount);
-    virtual void pressBtn(const QString& name);
+    // Presses the visible top-level button at the index, counted from the
+    // left.
+    virtual void pressBtn(std::int64_t index);
     // Registers a control whose redraw the refresh-rate limit held back, once.
     virtual void refreshrateItemAdd(const platform::Ref<sc>& control);
     // Serves the held-back redraws, the oldest first.
@@ -347,6 +363,10 @@ public:
     platform::Ref<sc> shownMenuAt;
 
 private:
+    // The internal drag's floating picture and drop target as the pointer
+    // moves (pguimouse.cpp).
+    void followDragPicture(bool insideSource, std::int64_t x, std::int64_t y);
+    void trackDropTarget(std::int64_t x, std::int64_t y, bool repeat);
     bool locked() const { return LockDrawing || LockDrawingSecond; }
     bool inGroup(const sc& control) const;
     void stopTimer();

@@ -6,7 +6,7 @@
 
 #include <QMenuBar>
 
-windowm::windowm(int frame, QWidget* parent) : platform::Window(frame, parent) {}
+windowm::windowm(int frame, QWidget* parent) : platform::Window(frame, parent) { pguipos(); }
 
 windowm::~windowm() = default;
 
@@ -47,4 +47,8 @@ void windowm::showMenuBarView()
         menuBarView_->setVisible(menuBarVisible_);
 }
 
-void windowm::EnableMenuItems() { cocoamodule::enableEditItems(); }
+void windowm::EnableMenuItems()
+{
+    cocoamodule::enableEditItems();
+    EnableMenuItemsEvent();
+}

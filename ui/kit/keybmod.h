@@ -1,0 +1,13 @@
+// The keyboard shortcut module's state shared with the canvases.
+#pragma once
+
+#include <cstdint>
+
+namespace keybmod {
+
+// The tick count of the last Return typed in a window other than the main
+// window, 0 for none: the main window's key poller holds back its own key
+// handling until more than 29 ticks have passed since it.
+inline std::int64_t delayuntilnextmawkeydown = 0;
+
+} // namespace keybmod
