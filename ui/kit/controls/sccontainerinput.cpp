@@ -21,6 +21,21 @@ bool holds(const sc& child, std::int64_t x, std::int64_t y)
 
 std::int64_t unzoomed(std::int64_t v) { return platform::Trunc(ProGrophics::noGUIZoom(double(v))); }
 
+// A point of the container in the child's own coordinates; the children of a
+// zoomed device's container get unzoomed positions.
+struct Local {
+    std::int64_t x, y;
+};
+
+Local inChild(const sc& child, std::int64_t x, std::int64_t y, bool zoomedDevice)
+{
+    const std::int64_t lx = x - child.lefout();
+    const std::int64_t ly = y - child.toppout();
+    if (zoomedDevice)
+        return {unzoomed(lx), unzoomed(ly)};
+    return {lx, ly};
+}
+
 } // namespace
 
 bool scContainer::MouseDown(std::int64_t x, std::int64_t y, bool)
@@ -57,13 +72,8 @@ void scContainer::MouseDrag(std::int64_t x, std::int64_t y)
         mousedrag(x, y);
     if (mousedownmode == 1 || !dragcontrol)
         return;
-    std::int64_t lx = x - dragcontrol->lefout();
-    std::int64_t ly = y - dragcontrol->toppout();
-    if (isUIdevicev) {
-        lx = unzoomed(lx);
-        ly = unzoomed(ly);
-    }
-    dragcontrol->MouseDragAction(lx, ly);
+    const Local at = inChild(*dragcontrol, x, y, isUIdevicev);
+    dragcontrol->MouseDragAction(at.x, at.y);
 }
 
 void scContainer::MouseUp(std::int64_t x, std::int64_t y)
@@ -74,13 +84,8 @@ void scContainer::MouseUp(std::int64_t x, std::int64_t y)
     }
     if (!dragcontrol)
         return;
-    std::int64_t lx = x - dragcontrol->lefout();
-    std::int64_t ly = y - dragcontrol->toppout();
-    if (isUIdevicev) {
-        lx = unzoomed(lx);
-        ly = unzoomed(ly);
-    }
-    dragcontrol->MouseUpAction(lx, ly);
+    const Local at = inChild(*dragcontrol, x, y, isUIdevicev);
+    dragcontrol->MouseUpAction(at.x, at.y);
 }
 
 void scContainer::MouseMove(std::int64_t x, std::int64_t y)
@@ -95,13 +100,8 @@ void scContainer::MouseMove(std::int64_t x, std::int64_t y)
         if (Dontacceptgroupm(child))
             continue;
         if (child == mousemovecontrol) {
-            std::int64_t lx = x - child->lefout();
-            std::int64_t ly = y - child->toppout();
-            if (isUIdevicev) {
-                lx = unzoomed(lx);
-                ly = unzoomed(ly);
-            }
-            child->MouseMoveAction(lx, ly);
+            const Local at = inChild(*child, x, y, isUIdevicev);
+            child->MouseMoveAction(at.x, at.y);
         } else {
             if (mousemovecontrol)
                 mousemovecontrol->MouseExitAction();

@@ -211,6 +211,11 @@ void pgui::Destruct(std::int64_t mode)
         else
             control->Destruct();
     }
+    forgetControls();
+}
+
+void pgui::forgetControls()
+{
     stopTimer();
     if (uimousealtp)
         uimousealtp->resolveLostAllocations();
@@ -225,18 +230,10 @@ void pgui::Destruct(std::int64_t mode)
 void pgui::DestructCleanOnly(std::int64_t)
 {
     Constructed = false;
-    stopTimer();
-    if (uimousealtp)
-        uimousealtp->resolveLostAllocations();
     for (const Ref<sc>& control : Controls)
         if (control->parent.Get().get() == static_cast<scParent*>(this))
             control->parent = nullptr;
-    Controls.clear();
-    MouseWheelControls.clear();
-    AcceptDropControls.clear();
-    LastMouseMoveControl = nullptr;
-    dragcontrol = nullptr;
-    ConstantKeyInput = nullptr;
+    forgetControls();
 }
 
 void pgui::Event_drawalle(const Ref<platform::Graphics>&)

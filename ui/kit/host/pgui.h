@@ -370,5 +370,7 @@ private:
     bool locked() const { return LockDrawing || LockDrawingSecond; }
     bool inGroup(const sc& control) const;
     void stopTimer();
+    // Stops the timer and lets go of every registered control (Destruct).
+    void forgetControls();
     platform::Ref<pgui> self();
 };
