@@ -31,13 +31,13 @@ int callback(SC* sc, float* device, unsigned long frames)
 
 TEST_F(SoundSystem, WithoutAUsableFormatItNeverWorksAndStillEndsEveryThread)
 {
-    const int before = taskCount();
+    const std::set<long> before = taskIds();
     // A device that does not exist, and the default rate: every fallback is
     // tried and refused.
     SC* sc = SoundSystem_Create(System_GetNumDevices() + 10, -1, 4, 0, 2, false, false, 512, -1, 1, false,
                                 nullptr);
     ASSERT_NE(sc, nullptr);
-    EXPECT_EQ(taskCount(), before + 5) << "fill, pre-render and three conversion threads";
+    EXPECT_EQ(tasksStartedSince(before), 5) << "fill, pre-render and three conversion threads";
     EXPECT_NE(SoundSystem_DriverStart(sc), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(SoundSystem_GetWorks(sc));
@@ -47,7 +47,7 @@ TEST_F(SoundSystem, WithoutAUsableFormatItNeverWorksAndStillEndsEveryThread)
     EXPECT_EQ(SoundSystem_Close(sc), 0);
     EXPECT_EQ(SC_notAskingForOutput(sc), 1);
     EXPECT_EQ(SoundSystem_CloseEnd(sc), 0);
-    EXPECT_EQ(taskCount(), before);
+    EXPECT_EQ(tasksStartedSince(before), 0);
 }
 
 TEST_F(SoundSystem, ABufferedTargetIsAFractionOfTheRateInWholeChunks)
@@ -303,21 +303,22 @@ TEST_F(SoundSystem, FifteenSecondsOfSilenceSendTheSystemToSleep)
 
 TEST_F(SoundSystem, SleepEndsTheThreadsAndWakingStartsEachOnce)
 {
-    const int before = taskCount();
+    const std::set<long> before = taskIds();
     SC* sc = SoundSystem_Create(System_GetNumDevices() + 10, -1, 2, 0, -1, false, false, 512, 44100, 1, false,
                                 nullptr);
-    ASSERT_EQ(taskCount(), before + 5);
+    ASSERT_EQ(tasksStartedSince(before), 5);
     SC_setInt(sc, 11, 1, 0);
-    EXPECT_TRUE(waitUntil([&] { return taskCount() == before; }, 2.0)) << taskCount() - before << " left";
+    EXPECT_TRUE(waitUntil([&] { return tasksStartedSince(before) == 0; }, 2.0))
+        << tasksStartedSince(before) << " left";
     EXPECT_FALSE(sc->fillRunning);
     EXPECT_FALSE(sc->dspbRunning);
     SC_setInt(sc, 11, 0, 0);
     EXPECT_EQ(SC_getInt(sc, 1, 0), 0);
-    EXPECT_EQ(taskCount(), before + 5);
+    EXPECT_EQ(tasksStartedSince(before), 5);
     SC_setInt(sc, 11, 0, 0); // waking a running system starts nothing more
-    EXPECT_EQ(taskCount(), before + 5);
+    EXPECT_EQ(tasksStartedSince(before), 5);
     endSystem(sc);
-    EXPECT_EQ(taskCount(), before);
+    EXPECT_EQ(tasksStartedSince(before), 0);
 }
 
 TEST_F(SoundSystem, SimpleSoundsTakeTheFirstFreeSlot)
