@@ -132,6 +132,42 @@ void setUp(lfoEnv& e, const Head& h)
     e.reset();
 }
 
+// Two equal sets of heads: one for the block path under test, one for the
+// frame by frame reference.
+struct HeadSets {
+    std::vector<lfoEnv*> a, b;
+
+    template <std::size_t N>
+    explicit HeadSets(const Head (&heads)[N])
+    {
+        for (const Head& h : heads) {
+            a.push_back(new lfoEnv(44100, h.channels, 0));
+            b.push_back(new lfoEnv(44100, h.channels, 0));
+            setUp(*a.back(), h);
+            setUp(*b.back(), h);
+        }
+    }
+    ~HeadSets()
+    {
+        for (lfoEnv* e : a)
+            delete e;
+        for (lfoEnv* e : b)
+            delete e;
+    }
+    HeadSets(const HeadSets&) = delete;
+    HeadSets& operator=(const HeadSets&) = delete;
+};
+
+// The same noise of block `block` into both sets' first n frames.
+void fillBoth(std::vector<std::vector<float>>& ina, std::vector<std::vector<float>>& inb, int n, int block)
+{
+    for (std::size_t k = 0; k < ina.size(); ++k) {
+        const std::vector<float> noise = uniformNoise(n, 1000 * block + int(k), 0.5f);
+        std::copy(noise.begin(), noise.end(), ina[k].begin());
+        std::copy(noise.begin(), noise.end(), inb[k].begin());
+    }
+}
+
 // Side by side in two-head or in four-head vectors.
 void sideBySide(bool wide)
 {
@@ -146,13 +182,9 @@ void sideBySide(bool wide)
         {1, 0.07, 0.5f, 0.9f, false},  {2, 0.05, 0.6f, 0.7f, false},
     };
     constexpr int kHeads = std::size(heads);
-    std::vector<lfoEnv*> a, b;
-    for (const Head& h : heads) {
-        a.push_back(new lfoEnv(44100, h.channels, 0));
-        b.push_back(new lfoEnv(44100, h.channels, 0));
-        setUp(*a.back(), h);
-        setUp(*b.back(), h);
-    }
+    HeadSets sets(heads);
+    std::vector<lfoEnv*>& a = sets.a;
+    std::vector<lfoEnv*>& b = sets.b;
     // Lift the counters of the last head close to where they are lowered.
     for (lfoEnv* e : {a.back(), b.back()}) {
         const int lift = (lfoEnv::counterFold - 3000) / lfoEnv::ringCapacity * lfoEnv::ringCapacity;
@@ -173,11 +205,7 @@ void sideBySide(bool wide)
     int done = 0;
     for (int block = 0; done < 20 * 44100; ++block) {
         const int n = sizes[block % std::size(sizes)];
-        for (int k = 0; k < 2 * kHeads; ++k) {
-            const std::vector<float> noise = uniformNoise(n, 1000 * block + k, 0.5f);
-            std::copy(noise.begin(), noise.end(), ina[k].begin());
-            std::copy(noise.begin(), noise.end(), inb[k].begin());
-        }
+        fillBoth(ina, inb, n, block);
         lfoEnv::processSResample2Many(a.data(), bufs.data(), kHeads, n, positions.data());
         for (int k = 0; k < kHeads; ++k)
             frameByFrame(*b[k], &pb[2 * k], &pb[2 * k], n);
@@ -197,10 +225,6 @@ void sideBySide(bool wide)
         EXPECT_EQ(a[k]->speedCounter, b[k]->speedCounter);
     }
     EXPECT_LT(a.back()->written, lfoEnv::counterFold) << "the lifted head was lowered";
-    for (lfoEnv* e : a)
-        delete e;
-    for (lfoEnv* e : b)
-        delete e;
 }
 
 } // namespace
@@ -220,13 +244,9 @@ TEST(ReverbReadHeads, TwoHeadsSideBySideAsFrameByFrame)
         {2, 0.05, 0.9f, 0.9f, false}, {1, 0.5, 0.3f, 0.3f, false},
     };
     constexpr int kHeads = std::size(heads);
-    std::vector<lfoEnv*> a, b;
-    for (const Head& h : heads) {
-        a.push_back(new lfoEnv(44100, h.channels, 0));
-        b.push_back(new lfoEnv(44100, h.channels, 0));
-        setUp(*a.back(), h);
-        setUp(*b.back(), h);
-    }
+    HeadSets sets(heads);
+    std::vector<lfoEnv*>& a = sets.a;
+    std::vector<lfoEnv*>& b = sets.b;
     for (lfoEnv* e : {a.back(), b.back()}) {
         const int lift = (lfoEnv::counterFold - 3000) / lfoEnv::ringCapacity * lfoEnv::ringCapacity;
         e->written += lift;
@@ -243,11 +263,7 @@ TEST(ReverbReadHeads, TwoHeadsSideBySideAsFrameByFrame)
     int done = 0;
     for (int block = 0; done < 20 * 44100; ++block) {
         const int n = sizes[block % std::size(sizes)];
-        for (int k = 0; k < 2 * kHeads; ++k) {
-            const std::vector<float> noise = uniformNoise(n, 1000 * block + k, 0.5f);
-            std::copy(noise.begin(), noise.end(), ina[k].begin());
-            std::copy(noise.begin(), noise.end(), inb[k].begin());
-        }
+        fillBoth(ina, inb, n, block);
         std::vector<lfoEnv::HeadSteps> steps(kHeads);
         lfoEnv::stepStereoHeads(a.data(), kHeads, n, positions, steps.data());
         for (int k = 0; k < kHeads; ++k) {
@@ -269,8 +285,4 @@ TEST(ReverbReadHeads, TwoHeadsSideBySideAsFrameByFrame)
         EXPECT_EQ(a[k]->speedCounter, b[k]->speedCounter);
     }
     EXPECT_LT(a.back()->written, lfoEnv::counterFold) << "the lifted head was lowered";
-    for (lfoEnv* e : a)
-        delete e;
-    for (lfoEnv* e : b)
-        delete e;
 }
