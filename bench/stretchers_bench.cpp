@@ -15,12 +15,12 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <rubberband/RubberBandStretcher.h>
 #ifdef ZEMBRIO_HAVE_SOUNDTOUCH
 #include <soundtouch/SoundTouch.h>
 #endif
 
 #include "bench/blocktiming.h"
+#include "bench/rubberband_peer.h"
 #include "tempo/tempomode.h"
 #include "tests/engine/tempomode_params.h"
 #include "vorta.h"
@@ -94,29 +94,11 @@ void TempoMode(benchmark::State& state)
 
 void RubberBandStretch(benchmark::State& state)
 {
-    using RubberBand::RubberBandStretcher;
     const bool finer = state.range(0) == 3;
     const double tempo = static_cast<double>(state.range(1)) / 100;
-    RubberBandStretcher s(kRate, 2,
-                          RubberBandStretcher::OptionProcessRealTime
-                              | (finer ? RubberBandStretcher::OptionEngineFiner : RubberBandStretcher::OptionEngineFaster),
-                          1.0 / tempo, 1.0);
-    s.setMaxProcessSize(kBlock);
+    RubberBandPeer peer(kRate, kBlock, finer, tempo);
     Loop loop;
-    std::vector<float> in[2] = {std::vector<float>(kBlock), std::vector<float>(kBlock)};
-    std::vector<float> out[2] = {std::vector<float>(kBlock), std::vector<float>(kBlock)};
-    float* ins[2] = {in[0].data(), in[1].data()};
-    float* outs[2] = {out[0].data(), out[1].data()};
-    auto block = [&] {
-        while (s.available() < kBlock) {
-            const int n = std::max(1, std::min(kBlock, static_cast<int>(s.getSamplesRequired())));
-            loop.read(ins, n);
-            s.process(ins, static_cast<size_t>(n), false);
-        }
-        s.retrieve(outs, kBlock);
-        benchmark::DoNotOptimize(out[0].data());
-    };
-    timeBlocks(state, kBlock, kRate, block);
+    timeBlocks(state, kBlock, kRate, [&] { peer.block(loop); });
 }
 
 #ifdef ZEMBRIO_HAVE_SOUNDTOUCH

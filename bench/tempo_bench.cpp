@@ -11,11 +11,11 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <rubberband/RubberBandStretcher.h>
 #ifdef ZEMBRIO_HAVE_SOUNDTOUCH
 #include <soundtouch/SoundTouch.h>
 #endif
 
+#include "bench/rubberband_peer.h"
 #include "bench/wholefile.h"
 #include "tempo/tempomode.h"
 #include "tests/engine/tempomode_params.h"
@@ -75,26 +75,10 @@ bool tempoModeRun(int mode)
 
 bool rubberBandRun(bool finer)
 {
-    using RubberBand::RubberBandStretcher;
-    RubberBandStretcher s(kRate, 2,
-                          RubberBandStretcher::OptionProcessRealTime
-                              | (finer ? RubberBandStretcher::OptionEngineFiner : RubberBandStretcher::OptionEngineFaster),
-                          1.0 / kTempo, 1.0);
-    s.setMaxProcessSize(kBlock);
+    RubberBandPeer peer(kRate, kBlock, finer, kTempo);
     Source source;
-    std::vector<float> in[2] = {std::vector<float>(kBlock), std::vector<float>(kBlock)};
-    std::vector<float> out[2] = {std::vector<float>(kBlock), std::vector<float>(kBlock)};
-    float* ins[2] = {in[0].data(), in[1].data()};
-    float* outs[2] = {out[0].data(), out[1].data()};
-    while (!source.done()) {
-        while (s.available() < kBlock) {
-            const int n = std::max(1, std::min(kBlock, static_cast<int>(s.getSamplesRequired())));
-            source.read(ins, n);
-            s.process(ins, static_cast<size_t>(n), false);
-        }
-        s.retrieve(outs, kBlock);
-        benchmark::DoNotOptimize(out[0].data());
-    }
+    while (!source.done())
+        peer.block(source);
     return true;
 }
 
