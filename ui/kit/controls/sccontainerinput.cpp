@@ -4,6 +4,8 @@
 // subclass's events. Hit rectangles include their right and bottom edges.
 #include "ui/kit/controls/sccontainer.h"
 
+#include "ui/kit/controls/localpoint.h"
+
 #include "app/globals/globalobjects.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
@@ -17,23 +19,6 @@ bool holds(const sc& child, std::int64_t x, std::int64_t y)
 {
     return child.lefout() <= x && x <= child.lefout() + child.widout() && child.toppout() <= y &&
            y <= child.toppout() + child.heiout();
-}
-
-std::int64_t unzoomed(std::int64_t v) { return platform::Trunc(ProGrophics::noGUIZoom(double(v))); }
-
-// A point of the container in the child's own coordinates; the children of a
-// zoomed device's container get unzoomed positions.
-struct Local {
-    std::int64_t x, y;
-};
-
-Local inChild(const sc& child, std::int64_t x, std::int64_t y, bool zoomedDevice)
-{
-    const std::int64_t lx = x - child.lefout();
-    const std::int64_t ly = y - child.toppout();
-    if (zoomedDevice)
-        return {unzoomed(lx), unzoomed(ly)};
-    return {lx, ly};
 }
 
 } // namespace
@@ -72,7 +57,7 @@ void scContainer::MouseDrag(std::int64_t x, std::int64_t y)
         mousedrag(x, y);
     if (mousedownmode == 1 || !dragcontrol)
         return;
-    const Local at = inChild(*dragcontrol, x, y, isUIdevicev);
+    const LocalPoint at = localPoint(x, y, dragcontrol->lefout(), dragcontrol->toppout(), isUIdevicev);
     dragcontrol->MouseDragAction(at.x, at.y);
 }
 
@@ -84,7 +69,7 @@ void scContainer::MouseUp(std::int64_t x, std::int64_t y)
     }
     if (!dragcontrol)
         return;
-    const Local at = inChild(*dragcontrol, x, y, isUIdevicev);
+    const LocalPoint at = localPoint(x, y, dragcontrol->lefout(), dragcontrol->toppout(), isUIdevicev);
     dragcontrol->MouseUpAction(at.x, at.y);
 }
 
@@ -100,7 +85,7 @@ void scContainer::MouseMove(std::int64_t x, std::int64_t y)
         if (Dontacceptgroupm(child))
             continue;
         if (child == mousemovecontrol) {
-            const Local at = inChild(*child, x, y, isUIdevicev);
+            const LocalPoint at = localPoint(x, y, child->lefout(), child->toppout(), isUIdevicev);
             child->MouseMoveAction(at.x, at.y);
         } else {
             if (mousemovecontrol)

@@ -11,6 +11,7 @@
 #include "platform/gui/keystate.h"
 #include "platform/numbers.h"
 #include "ui/kit/controls/internaldragitem.h"
+#include "ui/kit/controls/localpoint.h"
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/dmenu.h"
 #include "ui/kit/skin/dragpicture.h"
@@ -35,7 +36,6 @@ bool holds(const sc& c, std::int64_t x, std::int64_t y)
     return holds(c.lefout(), c.toppout(), c.widout(), c.heiout(), x, y);
 }
 
-std::int64_t unzoomed(std::int64_t v) { return platform::Trunc(ProGrophics::noGUIZoom(double(v))); }
 
 Ref<scContainer> asContainer(const Ref<sc>& control)
 {
@@ -171,13 +171,8 @@ void pgui::Event_DMouseDrag(std::int64_t x, std::int64_t y, bool afterItem)
         if (const Ref<sc> control = dragcontrol) {
             if (CurrentMenu && !control->AcceptMouseActionsWhileOnMenu)
                 return;
-            std::int64_t lx = x - control->lefout();
-            std::int64_t ly = y - control->toppout();
-            if (control->isOnUIDevice) {
-                lx = unzoomed(lx);
-                ly = unzoomed(ly);
-            }
-            control->MouseDragAction(lx, ly);
+            const LocalPoint at = localPoint(x, y, control->lefout(), control->toppout(), control->isOnUIDevice);
+            control->MouseDragAction(at.x, at.y);
         }
         if (CurrentMenu)
             return;
@@ -214,13 +209,8 @@ void pgui::Event_DMouseDragRepeat(std::int64_t x, std::int64_t y)
         if (CurrentMenu && !control->AcceptMouseActionsWhileOnMenu)
             return;
         if (control->AcceptRepeatMouseDrag) {
-            std::int64_t lx = x - control->lefout();
-            std::int64_t ly = y - control->toppout();
-            if (control->isOnUIDevice) {
-                lx = unzoomed(lx);
-                ly = unzoomed(ly);
-            }
-            control->MouseDragAction(lx, ly);
+            const LocalPoint at = localPoint(x, y, control->lefout(), control->toppout(), control->isOnUIDevice);
+            control->MouseDragAction(at.x, at.y);
         }
     }
     if (CurrentMenu || !CurrentDragItem)
@@ -280,13 +270,8 @@ void pgui::trackDropTarget(std::int64_t x, std::int64_t y, bool repeat)
         if (control == CurrentDragTarget) {
             if (repeat && !control->AcceptRepeatMouseDrag)
                 return;
-            std::int64_t lx = x - left;
-            std::int64_t ly = y - top;
-            if (control->isOnUIDevice) {
-                lx = unzoomed(lx);
-                ly = unzoomed(ly);
-            }
-            control->DragOverAction(lx, ly, CurrentDragItem);
+            const LocalPoint at = localPoint(x, y, left, top, control->isOnUIDevice);
+            control->DragOverAction(at.x, at.y, CurrentDragItem);
         } else {
             SetCurrentDragTarget(control, x - control->lefout(), y - control->toppout());
         }
@@ -364,12 +349,7 @@ void pgui::Event_DmouseWheel(std::int64_t x, std::int64_t y, std::int64_t deltaY
         }
         if (!holds(left, top, control->widout(), control->heiout(), x, y))
             continue;
-        std::int64_t lx = x - left;
-        std::int64_t ly = y - top;
-        if (!control->isContainer()) {
-            lx = unzoomed(lx);
-            ly = unzoomed(ly);
-        }
-        control->MouseWheelAction(lx, ly, deltaX, deltaY);
+        const LocalPoint at = localPoint(x, y, left, top, !control->isContainer());
+        control->MouseWheelAction(at.x, at.y, deltaX, deltaY);
     }
 }
