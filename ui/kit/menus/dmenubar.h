@@ -25,6 +25,9 @@ class Pocture;
 
 class DMenuBar : public sc {
 public:
+    // The bar follows the pointer while its menu is open.
+    DMenuBar() { AcceptMouseActionsWhileOnMenu = true; }
+
     // ---- Events of sc ----------------------------------------------------
     bool ContentChanged() override { return true; }
     void DrawContent(const platform::Ref<GrophicsCustom>& g, bool, std::int64_t) override;

@@ -154,6 +154,7 @@ protected:
         main->adder(0, bar, 0, 0, false, false);
         window->mawMenuBar = bar;
         bar->owner = window;
+        bar->Draw(nullptr, false, false);
         view = main->canvas();
     }
     // The middle of title i on the canvas.
@@ -161,7 +162,16 @@ protected:
     {
         return QPoint(int(bar->ItemLeft[i] + bar->ItemWidth[i] / 2), int(bar->hei / 2));
     }
+    // Command and Shift on S (key code 1) for "__File Menu: Close".
+    static void registerCloseShortcut()
+    {
+        keybmod::ksd1 = New<platform::Dictionary>();
+        keybmod::ksd1->SetValue(platform::Variant(QStringLiteral("__File Menu: Close")),
+                                platform::Variant(New<KeyShortcutContainer>(0x01, false, true, false, true)));
+    }
     QImage screen() const { return main->dbpv->pv->image(); }
+    // A pixel of title i's left margin, near the bar's top.
+    platform::Color margin(int i) const { return hosttest::at(screen(), int(bar->ItemLeft[i] + 4), 2); }
     static bool close(platform::Color a, platform::Color b, int tolerance = 24)
     {
         return std::abs(a.red - b.red) <= tolerance && std::abs(a.green - b.green) <= tolerance
@@ -197,6 +207,7 @@ TEST_F(MenuBar, TitlesAreBoldCellsOfTwentyPixelsMoreThanTheirTextTouchingFromThe
 TEST_F(MenuBar, PressOpensTheTitlesMenuBelowItAndSlidingSwitchesMenus)
 {
     makeBar();
+    registerCloseShortcut();
     // The very first press, on title 0, opens its menu below the bar (the
     // host keeps a menu at least 4 pixels from the left edge).
     QTest::mousePress(view, Qt::LeftButton, {}, titleAt(0));
@@ -224,15 +235,16 @@ TEST_F(MenuBar, PressOpensTheTitlesMenuBelowItAndSlidingSwitchesMenus)
     EXPECT_EQ(main->CurrentMenu->name, "File");
     EXPECT_EQ(bar->SelectedItem, 1);
 
+    // The entry of a registered shortcut shows it.
+    EXPECT_EQ(main->CurrentMenu->Items[1]->ShortcutDisplay(), QString(QChar(0x21E7)) + QChar(0x2318) + "S");
     // The release drops the bar's own highlight; the open menu keeps its
     // title highlighted in the picture.
     bar->MouseUp(titleAt(1).x(), 3);
     EXPECT_EQ(bar->SelectedItem, -1);
     EXPECT_EQ(bar->lastselecteditemb, 1);
-    bar->Draw(nullptr, false, false);
-    const QPoint file = titleAt(1);
-    EXPECT_TRUE(close(hosttest::at(screen(), file.x(), 1), imageModul::MenuColor_BackSel()));
-    EXPECT_TRUE(close(hosttest::at(screen(), titleAt(3).x(), 1), imageModul::MenuColor_Back()));
+    bar->Clock("12:34");
+    EXPECT_TRUE(close(margin(1), imageModul::MenuColor_BackSel()));
+    EXPECT_TRUE(close(margin(3), imageModul::MenuColor_Back()));
     guitest::saveScreen("ui-menus", "menubar-open", screen());
 
     // Without a button, sliding along the bar still switches while a bar
@@ -367,7 +379,7 @@ TEST_F(MenuBar, FlashHighlightsTheCommandsTitleUntilUnflashed)
     }
     // "File" is drawn highlighted.
     bar->FlashMenu("__File Menu");
-    EXPECT_TRUE(close(hosttest::at(screen(), titleAt(1).x(), 1), imageModul::MenuColor_BackSel()));
+    EXPECT_TRUE(close(margin(1), imageModul::MenuColor_BackSel()));
     // An unknown name only clears the flash time.
     bar->FlashMenu("Nothing");
     EXPECT_EQ(bar->FlashMenuTicks, 0);
@@ -382,7 +394,7 @@ TEST_F(MenuBar, FlashHighlightsTheCommandsTitleUntilUnflashed)
     bar->UnflashMenu();
     EXPECT_EQ(bar->SelectedItem, -1);
     EXPECT_EQ(bar->FlashMenuTicks, 0);
-    EXPECT_TRUE(close(hosttest::at(screen(), titleAt(2).x(), 1), imageModul::MenuColor_Back()));
+    EXPECT_TRUE(close(margin(2), imageModul::MenuColor_Back()));
 }
 
 TEST_F(MenuBar, AShortcutOfAMenuCommandFlashesItsTitle)
@@ -479,9 +491,7 @@ TEST_F(MenuBar, PlatformMenuBarGetsEightMenusRefillingFiveOfThem)
 TEST_F(MenuBar, HandedMenusBecomeThePlatformMenuBarsMenus)
 {
     makeBar();
-    keybmod::ksd1 = New<platform::Dictionary>();
-    keybmod::ksd1->SetValue(platform::Variant(QStringLiteral("__File Menu: Close")),
-                            platform::Variant(New<KeyShortcutContainer>(0x01, false, true, false, true)));
+    registerCloseShortcut();
     window->Updatemenubar();
 
     platform::MenuBar& model = *MacMenu::instance();
