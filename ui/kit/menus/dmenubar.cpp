@@ -44,15 +44,17 @@ bool DMenuBar::barMenuShown() const
 
 bool DMenuBar::MouseDown(std::int64_t x, std::int64_t y, bool)
 {
-    Started = true;
     wrclick = 0;
     if (!RightClick()) {
+        Started = true;
         MouseAction(x, y);
         return true;
     }
     // The right-click menu: every title with its menu as a submenu. The
     // submenus count as bar menus for the host (large_) without keeping a
-    // title highlighted (Large).
+    // title highlighted (Large). It starts no interaction: closed without a
+    // bar menu open it reports no close, so nothing would end one, and a
+    // flash highlight would stay for good.
     wrclick = 1;
     auto all = platform::New<DMenu>();
     all->name = QStringLiteral("all menus");

@@ -361,6 +361,20 @@ TEST_F(MenuBar, RightClickOpensAllMenusWithTheTenTitlesAsSubmenus)
     guitest::saveScreen("ui-menus", "menubar-allmenus", screen());
 }
 
+TEST_F(MenuBar, AFlashAfterTheMenuOfAllMenusWasCancelledStillGoes)
+{
+    makeBar();
+    QTest::mousePress(view, Qt::RightButton, {}, titleAt(3));
+    QTest::mouseRelease(view, Qt::RightButton, {}, titleAt(3));
+    ASSERT_TRUE(main->CurrentMenu);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Escape);
+    ASSERT_FALSE(main->CurrentMenu);
+    bar->FlashMenu("__View Menu");
+    bar->UnflashMenu();
+    EXPECT_EQ(bar->SelectedItem, -1);
+}
+
 TEST_F(MenuBar, FlashHighlightsTheCommandsTitleUntilUnflashed)
 {
     makeBar();
