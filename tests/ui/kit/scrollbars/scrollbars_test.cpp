@@ -278,15 +278,17 @@ TEST_F(ScrollBars, ArrowsStepAndRepeatAfter26ThenEvery4Ticks)
 TEST_F(ScrollBars, ATrackPressGlidesTowardThePointerAndStopsOnIt)
 {
     makeCanvas(200, 340);
-    auto bar = vbar(10, 10, 300);
+    auto bar = vbar(10, 10, 303);
     bar->MaximumTotal(1000);
     bar->MaximumVisible(10);
     // A maximum of twice the glide's span puts a target of 2 (y - centre of
-    // the bar at the top) under the pointer.
+    // the bar at the top) under the pointer; a span that is a power of two
+    // keeps the quotient exact.
     const std::int64_t span = bar->BarMaxHeight() - bar->BarHeight() - bar->BarMinY();
+    ASSERT_EQ(span, 256);
     bar->Maximum(2 * span);
     ASSERT_EQ(bar->BarHeight() % 2, 0);
-    ASSERT_EQ(std::int64_t(std::ceil(double(bar->Maximum()) / 300 * 2.5)), 5) << "a step of 5";
+    ASSERT_EQ(std::int64_t(std::ceil(double(bar->Maximum()) / 303 * 2.5)), 5) << "a step of 5";
     const std::int64_t centre = bar->BarMinY() + bar->BarHeight() / 2;
     bar->AcceptRepeatMouseDrag = true;
 
@@ -392,9 +394,12 @@ TEST_F(ScrollBars, TheBarStaysWithinItsTravelAndGrabsBothBars)
     // the narrow bar's empty track there.
     EXPECT_NE(image.pixel(int(wide->lef + 150), int(wide->topp) + 7),
               image.pixel(int(narrow->lef + 150), int(narrow->topp) + 7));
-    // The held arrow is drawn pressed.
-    EXPECT_NE(image.pixel(int(held->lef) + 7, int(held->topp + 150 - 22)),
-              image.pixel(int(middle->lef) + 7, int(middle->topp + 150 - 22)));
+    // The held arrow is drawn pressed: its rows differ from the other's.
+    EXPECT_NE(image.copy(int(held->lef), int(held->topp + 150 - 30), int(held->wid), 15),
+              image.copy(int(middle->lef), int(middle->topp + 150 - 30), int(middle->wid), 15));
+    EXPECT_EQ(image.copy(int(tall->lef), int(tall->topp + 150 - 15), int(tall->wid), 15),
+              image.copy(int(middle->lef), int(middle->topp + 150 - 15), int(middle->wid), 15))
+        << "the down arrows alike";
     EXPECT_TRUE(guitest::saveScreen("ui-menus", "scrollbars", canvas->canvas()->grab().toImage()));
 }
 
