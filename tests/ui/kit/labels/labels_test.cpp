@@ -21,6 +21,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 using platform::Color;
 using platform::New;
 using platform::Ref;
@@ -237,6 +239,34 @@ TEST_F(Labels, ASmallLabelReportsItsPressAndDragsItsEntry)
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(25, 105));
     EXPECT_FALSE(onHost->dragstarted);
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(25, 105));
+}
+
+TEST_F(Labels, ASmallLabelTakesTheColourOfItsMode)
+{
+    MoreGlobals::ListColors[17] = Color{40, 40, 40};
+    struct Case {
+        const char* mode;
+        std::function<void(slabelsc&)> set;
+        Color colour;
+    };
+    const Case cases[] = {
+        {"display selection", [](slabelsc& l) { l.DefaultColor = true; }, selection},
+        {"icon", [](slabelsc& l) { l.IconColorb = true; }, icon},
+        {"mix of 17 and 15", [](slabelsc& l) { l.iconcolori = 2; },
+         Colormods::JoinColors(MoreGlobals::ListColors[17], icon)},
+        {"its own", [](slabelsc& l) { l.TextColor(Color{0, 150, 200}); }, Color{0, 150, 200}},
+    };
+    for (const Case& c : cases) {
+        slabelsc label;
+        label.TextValue = QStringLiteral("MW");
+        label.TextSize = 18;
+        label.wid = 60;
+        label.hei = 30;
+        c.set(label);
+        Recorder r(60, 30);
+        label.DrawContent(r.context, false, -1);
+        EXPECT_TRUE(holds(r.picture->pv->image(), QRect(0, 0, 60, 30), c.colour)) << c.mode;
+    }
 }
 
 TEST_F(Labels, AProgressLabelShowsItsLeftPartInSwappedColours)

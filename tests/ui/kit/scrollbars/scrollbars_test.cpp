@@ -241,6 +241,22 @@ TEST_F(ScrollBars, ArrowsStepAndRepeatAfter26ThenEvery4Ticks)
     release(bar, 5, upArrow);
     EXPECT_FALSE(bar->UpButtonDownValue);
 
+    // The row where the arrows meet is the up arrow's; at 0 the up arrow
+    // keeps 0 but reports it and shows pressed until the release.
+    bar->ValueDraw(0);
+    bar->values.clear();
+    const std::int64_t meet = 200 - 15;
+    press(bar, 5, meet);
+    EXPECT_TRUE(bar->UpButtonDownValue);
+    EXPECT_EQ(bar->values, std::vector<std::int64_t>{0});
+    release(bar, 5, meet);
+    EXPECT_FALSE(bar->UpButtonDownValue);
+    press(bar, 5, meet + 1);
+    EXPECT_TRUE(bar->DownButtonDownValue);
+    EXPECT_EQ(bar->values, (std::vector<std::int64_t>{0, 1}));
+    release(bar, 5, meet + 1);
+    bar->ValueDraw(46);
+
     // The down arrow the same way; without repeats accepted a held button
     // stands still however long it is held.
     bar->AcceptRepeatMouseDrag = false;
