@@ -129,7 +129,7 @@ bool holds(const QImage& image, const QRect& area, Color colour)
 
 TEST_F(Labels, ASmallLabelIsNamedAndSizedByItsBoldTenPixelText)
 {
-    for (const QString text : {QStringLiteral("T"), QStringLiteral("Click and drag to swap places")}) {
+    for (const QString& text : {QStringLiteral("T"), QStringLiteral("Click and drag to swap places")}) {
         const auto label = New<slabelsc>(text);
         const Ref<Grophics> bold10 = measuring(10, true);
         EXPECT_EQ(label->s_name, text + "_slabel");
@@ -176,8 +176,9 @@ TEST_F(Labels, ASmallLabelCutsItsTextFromTheEndAtItsEdge)
         EXPECT_TRUE(text.startsWith(t.text)) << c.align;
         // What is drawn fits, one more character would not.
         EXPECT_LE(bold10->StringWidth(t.text) + t.x, label->wid) << c.align;
-        if (t.text != text)
+        if (t.text != text) {
             EXPECT_GT(bold10->StringWidth(text.left(t.text.size() + 1)) + t.x, label->wid) << c.align;
+        }
     }
     // Left-aligned shows the beginning, right-aligned all of it from the
     // left of the label.
@@ -344,8 +345,9 @@ TEST_F(Labels, AProgressLabelTakesItsTextFromItsContainer)
         label->DrawContent(r.context, false, -1);
         ASSERT_EQ(r.graphics->texts.size(), 1u);
         EXPECT_EQ(r.graphics->texts[0].text, c.drawn);
-        if (c.leftPlus3)
+        if (c.leftPlus3) {
             EXPECT_EQ(r.graphics->texts[0].x, 3) << "in from a filled background";
+        }
         EXPECT_EQ(r.picture->pv->image().pixel(40, 0), rgb(MoreGlobals::ListColors[4]));
     }
     // Unchanged text (in any case) needs no redraw; another does.

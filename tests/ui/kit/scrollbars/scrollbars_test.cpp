@@ -156,11 +156,12 @@ template <class Bar> void valueModel(bool vertical)
     bar->MaximumVisible(500.7);
     EXPECT_EQ(bar->MaximumVisible(), vertical ? 100 : 500) << "only the vertical bar caps what it answers";
 
-    if (vertical)
+    if (vertical) {
         EXPECT_EQ(box->heard, (QStringList{"bar:3:0", "bar:3:0", "bar:3:40", "bar:3:3", "bar:3:2", "bar:3:2",
                                            "bar:3:10", "bar:3:11"}));
-    else
+    } else {
         EXPECT_TRUE(box->heard.isEmpty()) << "the horizontal bar reports only to ValueChanged";
+    }
 }
 
 } // namespace
