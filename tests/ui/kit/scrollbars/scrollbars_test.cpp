@@ -438,3 +438,19 @@ TEST_F(ScrollBars, TheBarTakesTheListColourAtTheNextDrawing)
     EXPECT_NE(after, before);
     EXPECT_GT(qGreen(after), qRed(after)) << "tinted toward the new list colour";
 }
+
+TEST_F(ScrollBars, ABarLongerThanItsPictureIsCutThere)
+{
+    makeCanvas(60, 1420);
+    auto bar = vbar(10, 10, 1400);
+    bar->Maximum(10);
+    bar->MaximumTotal(100);
+    bar->MaximumVisible(100);
+    ASSERT_GT(bar->BarHeight(), 1200 + 20);
+    const QImage image = drawn();
+    const int x = int(bar->lef) + 7;
+    const int top = int(bar->topp + bar->BarMinY());
+    // Bar above row 1200 of the bar, track below it down to the arrows.
+    EXPECT_NE(image.pixel(x, top + 1100), image.pixel(x, top + 1210));
+    EXPECT_EQ(image.pixel(x, top + 1210), image.pixel(x, top + 1300));
+}
