@@ -334,3 +334,65 @@ TEST_F(MenuHosting, AMainMenuShortcutFlashesItsTitleAndChoosesTheItem)
     menuHost->CallShortcutMainMenuSelection(QStringLiteral("__Edit Menu: Select All"));
     EXPECT_TRUE(menuHost->log.isEmpty()) << menuHost->log.join(",").toStdString();
 }
+
+TEST_F(MenuHosting, ArrowsEnterAndLeaveASubmenuAndReturnChoosesInIt)
+{
+    makeMenuHost(600, 400);
+    auto sub = menuOf({"s0", "s1", "s2"}, "sub");
+    auto menu = menuOf({"a", "more", "c"});
+    menu->Items[1]->SubMenu = sub;
+    menuHost->ShowMenu(menu, 20, 20);
+    const std::int64_t ownWidth = menu->width;
+    QWidget* view = menuHost->canvas();
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Down);
+    ASSERT_EQ(menu->submenu, sub);
+    EXPECT_EQ(menuHost->OverPocture->width(), ownWidth + sub->width) << "the menu shows with its submenu";
+    EXPECT_TRUE(menuHost->lastwassubmenu);
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_TRUE(menu->submenukeyenterv);
+    EXPECT_EQ(sub->SelectedItem(), 0);
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(sub->SelectedItem(), 1);
+    menuHost->DrawAll(nullptr, false, 0);
+    EXPECT_TRUE(guitest::saveScreen("ui-menus", "menu-submenu-by-keys", screen()));
+    QTest::keyClick(view, Qt::Key_Left);
+    EXPECT_FALSE(menu->submenukeyenterv);
+    EXPECT_EQ(sub->SelectedItem(), -1);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_TRUE(menu->submenukeyenterv) << "Return enters a submenu not yet entered";
+    EXPECT_EQ(sub->SelectedItem(), 0);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_FALSE(menuHost->CurrentMenu);
+    EXPECT_EQ(menuHost->log, QStringList({"selection:m:sub"}));
+
+    // Leaving the entry hides the submenu: the smaller picture again.
+    menuHost->log.clear();
+    menu->SelectedItem(-1);
+    sub->SelectedItem(-1);
+    menu->submenukeyenterv = false;
+    menuHost->ShowMenu(menu, 20, 20);
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_FALSE(menu->submenu);
+    EXPECT_FALSE(menuHost->lastwassubmenu);
+    EXPECT_EQ(menuHost->OverPocture->width(), ownWidth);
+    // Right on a context menu with nothing to enter is an ordinary key.
+    EXPECT_FALSE(menuHost->Event_KeyDown(QString(QChar(29))));
+    EXPECT_TRUE(menuHost->CurrentMenu);
+}
+
+TEST_F(MenuHosting, AMenuAtAControlOpensAtThePointerInIt)
+{
+    makeMenuHost(600, 400);
+    auto control = filled(platform::Color{9, 9, 9}, 100, 50, 80, 40);
+    menuHost->adder(0, control, 100, 50, false, false);
+    menuHost->Event_DMouseDown(130, 65);
+    menuHost->Event_DMouseUp(130, 65, false);
+    auto menu = menuOf({"a", "b"});
+    menuHost->ShowMenu(menu, control);
+    EXPECT_EQ(menu->left, 100 + control->x_alt());
+    EXPECT_EQ(menu->top, 50 + control->y_alt());
+    EXPECT_EQ(control->x_alt(), 30);
+}

@@ -3,8 +3,10 @@
 // strip, the scroll decision, the joined submenu and the shortcut texts.
 #include "menutest.h"
 
+#include "app/globals/globalsettings.h"
 #include "input/keyshortcutcontainer.h"
 #include "ui/kit/keybmod.h"
+#include "ui/kit/skin/textdrawing.h"
 
 using menutest::menuOf;
 using menutest::mix;
@@ -187,4 +189,67 @@ TEST_F(MenuPicture, EntriesFindTheirShortcutsInTheRegistry)
     EXPECT_EQ(menu->Items[1]->ShortcutDisplay(), QString::fromUtf8("\u2303\u2325W"));
     EXPECT_EQ(menu->Items[2]->ShortcutDisplay(), QString());
     EXPECT_EQ(menu->Items[3]->ShortcutDisplay(), QString()) << "no registry, no shortcut";
+}
+
+TEST_F(MenuPicture, AMenuBarMenuHasSquareTopCornersAndAShortcutColumn)
+{
+    keybmod::ksd1 = New<platform::Dictionary>();
+    keybmod::ksd1->SetValue(QStringLiteral("__File Menu: Close"),
+                            platform::Variant(New<KeyShortcutContainer>(0x01, false, true, false, true)));
+    const auto make = [](bool large) {
+        auto menu = New<DMenu>();
+        menu->name = QStringLiteral("File");
+        menu->Large = large;
+        menu->AddItem(QStringLiteral("New Playlist"), QString());
+        menu->AddItem(QStringLiteral("Close"), QString());
+        return menu;
+    };
+    auto bar = make(true);
+    auto context = make(false);
+    keybmod::ksd1 = nullptr;
+    const Ref<Pocture> barPicture = bar->Build(nullptr, 0, 0, 1);
+    const Ref<Pocture> contextPicture = context->Build(nullptr, 0, 0, 1);
+    ASSERT_TRUE(barPicture && contextPicture);
+    const auto opacity = [](const Ref<Pocture>& p, int x, int y) {
+        return 255 - qGray(p->mask()->pv->image().pixel(x, y));
+    };
+    EXPECT_GT(opacity(barPicture, 0, 0), 200) << "square top corner";
+    EXPECT_LT(opacity(contextPicture, 0, 0), 50) << "rounded top corner";
+    EXPECT_LT(opacity(barPicture, 0, int(barPicture->height()) - 1), 50) << "rounded bottom corner";
+    // The shortcut column adds the shortcut's width and a gap of 26; the
+    // entries' own widths are measured at the menu bar's text size.
+    auto measure = New<Pocture>(20, 20, 32);
+    measure->Grophics()->TextFont(Globals::ListTextFont);
+    measure->Grophics()->TextSize(prefmo::menubartextsize());
+    const auto w = [&](const QString& t) { return std::int64_t(Globals::strWid(measure->Grophics(), t, 0)); };
+    const std::int64_t E = std::max(w("New Playlist"), w("Close")) + w(QString::fromUtf8("\u21E7\u2318S")) + 26;
+    EXPECT_EQ(barPicture->width(), E + 18 + 16);
+    EXPECT_TRUE(guitest::saveScreen("ui-menus", "menu-bar-menu", shown(barPicture)));
+}
+
+TEST_F(MenuPicture, ASubmenuTallerThanTheRoomMovesUpAndThenPushesTheColumnDown)
+{
+    const std::int64_t R = menuOf({"x"})->RowHeight();
+    auto sub = New<DMenu>();
+    for (int i = 0; i < 6; ++i)
+        sub->AddItem("s" + QString::number(i), QString());
+    auto menu = menuOf({"a", "b", "more"});
+    menu->Items[2]->SubMenu = sub;
+    menu->maxwidthdraw = 1000;
+    menu->SelectedItem(2);
+    const std::int64_t subHeight = 6 * R + 16;
+    const std::int64_t entryTop = 8 + 2 * R;
+    struct Case {
+        std::int64_t room, submenuTop, excess;
+    };
+    for (const Case& c : {Case{entryTop + subHeight + 5, entryTop, 0}, Case{subHeight + 10, 10, 0},
+                          Case{subHeight - 12, 0, 12}}) {
+        menu->submenuselectednnv = 0;
+        const Ref<Pocture> joined = menu->Build(nullptr, c.room, 0, 0);
+        ASSERT_TRUE(joined);
+        EXPECT_EQ(menu->submenutop, c.submenuTop) << "room " << c.room;
+        EXPECT_EQ(menu->topm, c.excess) << "room " << c.room;
+        EXPECT_EQ(menu->submenularger, c.excess) << "room " << c.room;
+        EXPECT_EQ(joined->height(), std::max(menu->height + c.excess, subHeight + c.submenuTop));
+    }
 }
