@@ -266,6 +266,32 @@ TEST_F(MenuBar, PressOpensTheTitlesMenuBelowItAndSlidingSwitchesMenus)
     EXPECT_EQ(bar->SelectedItem, -1);
 }
 
+TEST_F(MenuBar, FadeOverlaysFollowTheSkinColoursAfterAReopen)
+{
+    makeBar();
+    const Ref<Pocture> fill = bar->headingfill;
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(fill->width(), bar->wid);
+    EXPECT_EQ(fill->height(), bar->hei);
+    // Kept between paints; fill colour 0.7 of the menu text and 0.3 of the
+    // menu background, the highlighted one the menu text.
+    MoreGlobals::ListColors[12] = {0x00, 0x80, 0x00};
+    bar->Draw(nullptr, false, false);
+    EXPECT_EQ(bar->headingfill, fill);
+    bar->Reopen();
+    EXPECT_FALSE(bar->headingfill);
+    bar->Draw(nullptr, false, false);
+    ASSERT_TRUE(bar->headingfill);
+    EXPECT_NE(bar->headingfill, fill);
+    const platform::Color mixed{std::uint8_t(0.3 * 0xE0), std::uint8_t(0.7 * 0x80 + 0.3 * 0xE0),
+                                std::uint8_t(0.3 * 0xD8)};
+    EXPECT_TRUE(close(hosttest::at(bar->headingfill->pv->image(), 0, 0), mixed, 2));
+    EXPECT_TRUE(close(hosttest::at(bar->headingfillselected->pv->image(), 0, 0), {0x00, 0x80, 0x00}, 2));
+    // Its mask is the skin's fade: clear at the top, denser at the bottom.
+    const QImage mask = bar->headingfill->pv->Mask()->image();
+    EXPECT_GT(qGray(mask.pixel(0, 0)), qGray(mask.pixel(0, int(bar->hei) - 1)));
+}
+
 TEST_F(MenuBar, WithoutAnAnswerThePressOnlyMovesTheHighlight)
 {
     makeBar();
