@@ -4,6 +4,7 @@
 // the platform menu bar.
 #include "app/globals/globalsettings.h"
 #include "app/settings/menutextsizes.h"
+#include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
 #include "input/keyshortcutcontainer.h"
 #include "platform/gui/menubar.h"
@@ -202,6 +203,32 @@ TEST_F(MenuBar, TitlesAreBoldCellsOfTwentyPixelsMoreThanTheirTextTouchingFromThe
         EXPECT_EQ(bar->ItemWidth[i], scratch->Grophics()->StringWidth(titles[i]) + 20);
         x += bar->ItemWidth[i];
     }
+}
+
+TEST_F(MenuBar, TheSettingsPassTakesTheMenuBarTextSize)
+{
+    const std::int64_t saved = prefmo::menubartextsizev;
+    auto measuredRow = [](std::int64_t size) {
+        auto scratch = New<Pocture>(50, 50, 32);
+        scratch->Grophics()->TextFont(Globals::ListTextFont);
+        scratch->Grophics()->TextSize(size);
+        return platform::Trunc(double(scratch->Grophics()->TextHeight()) * 1.2);
+    };
+    struct Case {
+        bool stored;
+        std::int64_t size;
+    };
+    for (const Case c : {Case{true, 18}, Case{false, 12}}) {
+        SCOPED_TRACE(c.size);
+        Globals::Prefs = New<pprefs>();
+        Globals::Prefs->InitPrefs();
+        if (c.stored)
+            Globals::Prefs->SetInt("menubartextsize", c.size);
+        prefmo::UpdateValues(0);
+        EXPECT_EQ(prefmo::menubartextsize(), c.size);
+        EXPECT_EQ(prefmo::menubartextsize_rowheight(), measuredRow(c.size));
+    }
+    prefmo::menubartextsizev = saved;
 }
 
 TEST_F(MenuBar, PressOpensTheTitlesMenuBelowItAndSlidingSwitchesMenus)
