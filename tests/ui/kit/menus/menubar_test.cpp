@@ -6,6 +6,7 @@
 #include "app/settings/menutextsizes.h"
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
+#include "input/keychar.h"
 #include "input/keyshortcutcontainer.h"
 #include "platform/gui/menubar.h"
 #include "platform/numbers.h"
@@ -593,6 +594,23 @@ TEST_F(MenuBar, HandedMenusBecomeThePlatformMenuBarsMenus)
     window->Updatemenubar();
     EXPECT_EQ(model.Menu("Edit")->Item(0), editFirst);
     EXPECT_EQ(model.Count(), 8);
+}
+
+TEST(MenuShortcuts, KeyNamesByKeyCode)
+{
+    struct Case {
+        std::int64_t code;
+        QString name;
+    };
+    const Case cases[] = {
+        {0x01, "S"},       {0x00, "A"},      {0x1D, "0"},      {0x5C, "N9"},       {36, "Return"},
+        {76, "Enter"},     {51, "Backspace"}, {117, "Delete"}, {116, "Page Up"},   {121, "Page Down"},
+        {30, QString(QChar(0x00A8))},        {50, "'"},        {123, "Left"},      {-1, ""},
+    };
+    for (const Case& c : cases) {
+        KeyShortcutContainer key(c.code, true, true, true, true);
+        EXPECT_EQ(Globals::KeyChar(key, true), c.name) << c.code;
+    }
 }
 
 TEST(MenuBarMirror, PortableShortcutTexts)
