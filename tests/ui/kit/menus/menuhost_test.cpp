@@ -396,3 +396,31 @@ TEST_F(MenuHosting, AMenuAtAControlOpensAtThePointerInIt)
     EXPECT_EQ(menu->top, 50 + control->y_alt());
     EXPECT_EQ(control->x_alt(), 30);
 }
+
+TEST_F(MenuHosting, AMenuMovesUpWhileItsSubmenuNeedsTheRoomAndBackAfterwards)
+{
+    makeMenuHost(400, 200);
+    const std::int64_t R = menuOf({"x"})->RowHeight();
+    auto sub = tall(8);
+    auto menu = menuOf({"a", "b", "more"});
+    menu->Items[2]->SubMenu = sub;
+    menuHost->ShowMenu(menu, 20, 120);
+    ASSERT_EQ(menu->top, 120);
+    QWidget* view = menuHost->canvas();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(view, Qt::Key_Down);
+    ASSERT_EQ(menu->submenu, sub);
+    // The submenu needs more than the 70 pixels below the menu's top.
+    const std::int64_t excess = (8 * R + 16) - (200 - 120 - 10);
+    EXPECT_EQ(menu->top, 120 - excess);
+    EXPECT_EQ(menu->ltopm, excess);
+    EXPECT_EQ(menu->submenularger, excess);
+    EXPECT_EQ(menuHost->OverLastY, menu->top);
+    menuHost->DrawAll(nullptr, false, 0);
+    EXPECT_TRUE(guitest::saveScreen("ui-menus", "menu-moved-up-for-submenu", screen()));
+    QTest::keyClick(view, Qt::Key_Up);
+    EXPECT_EQ(menu->top, 120);
+    EXPECT_EQ(menu->ltopm, 0);
+    EXPECT_FALSE(menu->submenu);
+    EXPECT_EQ(menuHost->OverPocture->height(), menu->height);
+}
