@@ -3,6 +3,8 @@
 #include "app/globals/skincolors.h"
 #include "platform/numbers.h"
 
+#include <algorithm>
+
 using platform::Color;
 
 namespace Colormods {
@@ -45,6 +47,7 @@ Color windowbackgroundcolor() { return skin(17); }
 Color wavegridcolor() { return skin(19); }
 Color wavegridcolorb() { return skin(20); }
 Color devicebk() { return skin(21); }
+Color DispTextColor() { return skin(1); }
 
 Color JoinColors(Color a, Color b)
 {
@@ -58,5 +61,14 @@ Color JoinColors(Color a, Color b, double weight)
 }
 
 Color Mix2Colors(Color a, Color b, double weight) { return JoinColors(a, b, weight); }
+
+Color MixColors(Color a, Color b, double weightA, double weightB)
+{
+    auto channel = [&](std::uint8_t x, std::uint8_t y) {
+        const std::int64_t v = platform::Trunc(double(x) * weightA + double(y) * weightB);
+        return std::uint8_t(std::clamp<std::int64_t>(v, 0, 255));
+    };
+    return {channel(a.red, b.red), channel(a.green, b.green), channel(a.blue, b.blue), 0};
+}
 
 } // namespace Colormods

@@ -1,15 +1,12 @@
-// The host canvas's operations that the drawn menus, the standard button
-// rows, the window bar and the drawn pointer give their behaviour: for now
-// they keep what they are given and draw nothing.
+// The host canvas's operations that the drawn menus and the drawn pointer
+// give their behaviour: for now they keep what they are given and draw
+// nothing.
 #include "ui/kit/host/pgui.h"
 
 #include "ui/kit/controls/sc.h"
 
 using platform::Ref;
 
-void pgui::AddThreeButtons() {}
-void pgui::AddTwoButtons() {}
-void pgui::AddWindBar() {}
 void pgui::CallMainMenuSelection(const Ref<DMenu>& menu, const QString& text) { MainMenuSelection(menu, text); }
 void pgui::CallShortcutMainMenuSelection(const QString&) {}
 
