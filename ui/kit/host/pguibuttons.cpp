@@ -15,25 +15,25 @@ constexpr std::int64_t buttonWidth = 86;
 constexpr std::int64_t buttonHeight = 20;
 constexpr std::int64_t windowBarHeight = 16;
 
-// Makes the buttons into the slots (a third slot is added on demand), then
+// Makes the buttons into the row (a third slot is added on demand), then
 // places them from the right: every top from the height of slot 0, each
 // button the margin left of the one placed before it.
 void addButtonRow(pgui& canvas, const QStringList& labels, std::int64_t margin)
 {
-    std::vector<Ref<genbutsc>>& slots = canvas.twobuttons;
-    if (slots.size() < std::size_t(labels.size()))
-        slots.resize(std::size_t(labels.size()));
+    std::vector<Ref<genbutsc>>& row = canvas.twobuttons;
+    if (row.size() < std::size_t(labels.size()))
+        row.resize(std::size_t(labels.size()));
     for (qsizetype i = 0; i < labels.size(); ++i) {
         auto button = platform::New<genbutsc>();
         button->wid = buttonWidth;
         button->hei = buttonHeight;
         button->Labeli = labels[i];
-        slots[std::size_t(i)] = button;
+        row[std::size_t(i)] = button;
     }
-    const std::int64_t top = canvas.height() - slots[0]->hei - margin;
+    const std::int64_t top = canvas.height() - row[0]->hei - margin;
     std::int64_t right = canvas.width();
     for (qsizetype i = 0; i < labels.size(); ++i) {
-        const Ref<genbutsc>& button = slots[std::size_t(i)];
+        const Ref<genbutsc>& button = row[std::size_t(i)];
         canvas.adder(0, button, right - button->wid - margin, top, false, false);
         right = button->lef;
     }

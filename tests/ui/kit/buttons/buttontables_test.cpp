@@ -52,21 +52,21 @@ TEST_F(Tables, TwoModePressesSendNineWithinTheDoubleClickInterval)
         SCOPED_TRACE(c.gap);
         auto button = New<twomodebuttonRA>(20, 10, "t");
         auto panel = inPanel(button);
-        EXPECT_TRUE(button->MouseDownAction(3, 4));
+        EXPECT_TRUE(button->MouseDown(3, 4, false));
         EXPECT_EQ(panel->reports, QStringList({"t:2:3"}));
-        button->MouseUpAction(3, 4);
+        button->MouseUp(3, 4);
         panel->reports.clear();
         clock.advanceTicks(c.gap);
-        button->MouseDownAction(3, 4);
+        button->MouseDown(3, 4, false);
         EXPECT_EQ(panel->reports, c.second);
-        button->MouseUpAction(3, 4);
+        button->MouseUp(3, 4);
         clock.advanceTicks(100);
     }
     // A third quick press sends 9 again.
     auto button = New<twomodebuttonRA>(20, 10, "t");
     auto panel = inPanel(button);
     for (int i = 0; i < 3; ++i) {
-        button->MouseDownAction(1, 1);
+        button->MouseDown(1, 1, false);
         clock.advanceTicks(5);
     }
     EXPECT_EQ(panel->reports, QStringList({"t:2:1", "t:9:1", "t:2:1", "t:9:1", "t:2:1"}));
@@ -104,9 +104,9 @@ TEST_F(Tables, ReleasesAndDragsReportByTheirEdges)
             button = four;
         }
         auto panel = inPanel(button);
-        button->MouseDownAction(2, 2);
+        button->MouseDown(2, 2, false);
         panel->reports.clear();
-        button->MouseUpAction(c.x, c.y);
+        button->MouseUp(c.x, c.y);
         EXPECT_EQ(panel->reports, c.release);
     }
 
@@ -120,12 +120,12 @@ TEST_F(Tables, ReleasesAndDragsReportByTheirEdges)
     auto panel = inPanel(four);
     std::vector<bool> downDuringReports;
     panel->onReport = [&](const Ref<sc>&) { downDuringReports.push_back(four->down); };
-    four->MouseDownAction(7, 3);
-    four->MouseDragAction(30, 12);
+    four->MouseDown(7, 3, false);
+    four->MouseDrag(30, 12);
     const bool onEdge = four->down;
-    four->MouseDragAction(31, 3);
+    four->MouseDrag(31, 3);
     const bool outside = four->down;
-    four->MouseUpAction(10, 3);
+    four->MouseUp(10, 3);
     EXPECT_EQ(panel->reports, QStringList({"f:2:0", "f:25:30", "f:25:31", "f:6:10", "f:33:10"}));
     EXPECT_TRUE(onEdge);
     EXPECT_FALSE(outside);
@@ -198,10 +198,10 @@ TEST_F(Tables, LooksFollowTheContainersValue)
         EXPECT_TRUE(b->ContentChanged());
         EXPECT_EQ(drawn(*b, 10, 5).pixel(5, 2), bands[1]);
         panel->value = false;
-        b->MouseDownAction(1, 1);
+        b->MouseDown(1, 1, false);
         EXPECT_TRUE(b->ContentChanged());
         EXPECT_EQ(drawn(*b, 10, 5).pixel(5, 2), bands[1]);
-        b->MouseUpAction(1, 1);
+        b->MouseUp(1, 1);
         EXPECT_EQ(drawn(*b, 10, 5).pixel(5, 2), bands[0]);
     }
     // Skinned look: the icon in the text colour of the look, colour 17 when
@@ -258,7 +258,7 @@ TEST_F(Tables, FourModeLabelsAndTheBackgroundsOfTheLooks)
         const QImage image = drawn(*b, 42, 21);
         ASSERT_TRUE(b->compPic[c.look]) << c.look;
         EXPECT_EQ(b->compPic[c.look]->width(), 42);
-        EXPECT_FALSE(boxOf(image, c.text).isEmpty()) << c.look;
+        EXPECT_FALSE(boxOfTint(image, c.text).isEmpty()) << c.look;
         // The ends are shaped, the middle is opaque.
         EXPECT_EQ(255 - qGray(b->compPic[c.look]->pv->Mask()->image().pixel(21, 10)), 255);
         EXPECT_LT(255 - qGray(b->compPic[c.look]->pv->Mask()->image().pixel(0, 0)), 255);
@@ -271,9 +271,10 @@ TEST_F(Tables, FourModeLabelsAndTheBackgroundsOfTheLooks)
     // The pressed label sits one pixel lower.
     panel->value = false;
     b->down = false;
-    const QRect up = boxOf(drawn(*b, 42, 21), iconColour);
+    const QRect up = boxOfTint(drawn(*b, 42, 21), iconColour);
     b->down = true;
-    const QRect pressed = boxOf(drawn(*b, 42, 21), iconColour);
+    const QRect pressed = boxOfTint(drawn(*b, 42, 21), iconColour);
+    ASSERT_FALSE(up.isEmpty());
     EXPECT_EQ(pressed, up.translated(0, 1));
 
     // With labelChanges the label is asked and the button always redraws.

@@ -8,14 +8,18 @@
 #include "../host/inputtest.h"
 
 #include "app/globals/globalobjects.h"
+#include "platform/numbers.h"
+#include "tests/ui/kit/gfxtest.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/picturecreation.h"
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 
+#include <cstdlib>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -36,6 +40,21 @@ inline QRect boxOf(const QImage& image, platform::Color colour)
         for (int x = 0; x < image.width(); ++x)
             if ((image.pixel(x, y) & 0xFFFFFF) == (rgb(colour) & 0xFFFFFF))
                 box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The box around every pixel tinted towards the colour: text drawn with
+// smoothing on a grey face keeps the text colour's hue where it shows.
+inline QRect boxOfTint(const QImage& image, platform::Color colour)
+{
+    const int hue = QColor(rgb(colour)).hsvHue();
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c(image.pixel(x, y));
+            if (c.hsvSaturation() > 60 && std::abs(c.hsvHue() - hue) < 15)
+                box |= QRect(x, y, 1, 1);
+        }
     return box;
 }
 

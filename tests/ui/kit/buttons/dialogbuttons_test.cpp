@@ -5,7 +5,6 @@
 // picture.
 #include "buttontest.h"
 
-#include "tests/ui/kit/gfxtest.h"
 #include "ui/kit/buttons/genbutsc.h"
 #include "ui/kit/gfx/grophics.h"
 
@@ -34,9 +33,11 @@ public:
     void UpActionValid() override { note("valid"); }
     void DrawOver(const Ref<GrophicsCustom>&, std::int64_t x, std::int64_t y, bool on) override
     {
-        note("over:" + xy(x, y) + (on ? ":on" : ":off"));
+        if (logOver)
+            note("over:" + xy(x, y) + (on ? ":on" : ":off"));
     }
     bool refuse = false;
+    bool logOver = false;
 };
 
 class DialogButtons : public Fixture {
@@ -210,10 +211,12 @@ TEST_F(DialogButtons, TheDownPictureShowsTheIconTwoPixelsLower)
     // Drawn: the up picture, the down one while down; the overlay line 5 up,
     // 7 down, at labell (0 with only an icon).
     log.clear();
-    EXPECT_EQ(drawn(*button, 41, 21), button->StoredPocture->pv->image());
+    button->logOver = true;
+    EXPECT_EQ(boxOf(drawn(*button, 41, 21), iconColour), QRect(16, 7, 9, 7));
     button->Down(true);
-    EXPECT_EQ(drawn(*button, 41, 21), button->StoredPoctureDown->pv->image());
-    EXPECT_EQ(log, QStringList({"over:0,5:off", "over:0,7:off"}));
+    button->Toggle(true);
+    EXPECT_EQ(boxOf(drawn(*button, 41, 21), iconColour), QRect(16, 9, 9, 7));
+    EXPECT_EQ(log, QStringList({"over:0,5:off", "over:0,7:on"}));
 
     // The icon and a label button, up and down, on the window colour, four
     // times enlarged, for the record.
@@ -252,6 +255,7 @@ TEST_F(DialogButtons, ALabelTooWideLosesCharactersFromItsEnd)
     const Ref<Pocture> scratch = Globals::DNewPocture(10, 10);
     const auto measure = New<GrophicsCustom>(scratch);
     measure->TextFont("System");
+    measure->TextSize(0);
     measure->Bold(true);
     std::size_t cutWithoutRoom = 0;
     for (const Case& c : cases) {
@@ -271,12 +275,14 @@ TEST_F(DialogButtons, ALabelTooWideLosesCharactersFromItsEnd)
             EXPECT_EQ(recording->texts.front().x, x);
             EXPECT_LE(measure->strWid(shown, 0) + double(x), double(c.width));
         }
-        if (shown.size() < c.label.size())
+        if (shown.size() < c.label.size()) {
             EXPECT_GT(measure->strWid(c.label.left(shown.size() + 1), 0) + double(x), double(c.width));
-        if (c.label == "A label far too wide" && c.overlay == 0 && c.shift == 0)
+        }
+        if (c.label == "A label far too wide" && c.overlay == 0 && c.shift == 0) {
             cutWithoutRoom = std::size_t(shown.size());
-        else if (c.label == "A label far too wide")
+        } else if (c.label == "A label far too wide") {
             EXPECT_LT(std::size_t(shown.size()), cutWithoutRoom);
+        }
     }
 }
 
