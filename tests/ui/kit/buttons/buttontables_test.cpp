@@ -262,7 +262,7 @@ TEST_F(Tables, FourModeLabelsAndTheBackgroundsOfTheLooks)
         // The ends are shaped, the middle is opaque.
         EXPECT_EQ(255 - qGray(b->compPic[c.look]->pv->Mask()->image().pixel(21, 10)), 255);
         EXPECT_LT(255 - qGray(b->compPic[c.look]->pv->Mask()->image().pixel(0, 0)), 255);
-        painter.drawImage(x, 5, b->compPic[c.look]->pv->Composed());
+        painter.drawImage(x, 5, drawn(*b, 42, 21, qRgb(0x30, 0x30, 0x30)));
         x += 52;
     }
     painter.end();

@@ -65,14 +65,14 @@ TEST_F(FocusRings, AColourChangeAndTheSkinRebuildGiveNewRingsInTheNewColour)
     }
 
     // The rings as a focused control shows them, for the record.
-    QImage record(10 + 38 + 10 + 28 + 10 + 62 + 10 + 62 + 10 + 23 + 10 + 169 + 10, 164, QImage::Format_RGB32);
+    QImage record(10 + 38 + 10 + 28 + 10 + 62 + 10 + 62 + 10 + 23 + 10 + 169 + 10, 196, QImage::Format_RGB32);
     record.fill(qRgb(0x28, 0x28, 0x30));
     {
         QPainter painter(&record);
         int x = 10;
         for (const Ring& r : rings()) {
             if (r.size == QSize(120, 22)) {
-                painter.drawImage(10, 130, (*r.picture)->pv->Composed());
+                painter.drawImage(10, 164, (*r.picture)->pv->Composed());
                 continue;
             }
             painter.drawImage(x, 10, (*r.picture)->pv->Composed());
