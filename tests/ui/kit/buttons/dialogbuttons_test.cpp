@@ -367,3 +367,18 @@ TEST_F(DialogButtons, AFailedBuildKeepsTheLastGoodPictureAndTriesAgain)
     EXPECT_GE(icon.left(), named->labell + 10);
     EXPECT_LE(icon.right(), named->labell + 10 + 13);
 }
+
+TEST_F(DialogButtons, AReopenAfterAColourChangeShowsTheNewIconColour)
+{
+    makeDialog(400, 300)->AddTwoButtons("Copy", "Cancel");
+    const Ref<genbutsc> copy = dialog->twobuttons[0];
+    const QRect area(int(copy->lef), int(copy->topp), 86, 20);
+    ASSERT_FALSE(boxOfTint(shown().copy(area), iconColour).isEmpty());
+
+    const platform::Color changed{0x20, 0xD0, 0xE0, 0};
+    MoreGlobals::ListColors[15] = changed;
+    dialog->DirtAll();
+    const QImage after = shown().copy(area);
+    EXPECT_TRUE(boxOfTint(after, iconColour).isEmpty());
+    EXPECT_FALSE(boxOfTint(after, changed).isEmpty());
+}
