@@ -114,8 +114,8 @@ protected:
     void TearDown() override
     {
         Globals::DoubleClickTime = savedDoubleClick;
-        inputtest::Fixture::TearDown();
         skintest::freshSkin();
+        inputtest::Fixture::TearDown();
     }
     // The control in a panel that takes its reports, without a host.
     template <class T> platform::Ref<Panel> inPanel(const platform::Ref<T>& control)
