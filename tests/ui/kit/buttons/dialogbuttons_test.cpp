@@ -101,6 +101,8 @@ TEST_F(DialogButtons, RowsSitInTheBottomRightCornerFirstLabelRightmost)
         }
     };
     check({{"Copy", 304, 270}, {"Cancel", 208, 270}});
+    // As the dialogs build themselves: the buttons, then the window bar.
+    dialog->AddWindBar();
     guitest::saveScreen("ui-menus", "dialog-two-buttons", shown());
     dialog->Destruct(0);
 
@@ -381,4 +383,54 @@ TEST_F(DialogButtons, AReopenAfterAColourChangeShowsTheNewIconColour)
     const QImage after = shown().copy(area);
     EXPECT_TRUE(boxOfTint(after, iconColour).isEmpty());
     EXPECT_FALSE(boxOfTint(after, changed).isEmpty());
+}
+
+TEST_F(DialogButtons, TheEndMasksFollowSingleButtonAndTheSidesAndTheLedLightsWithTheToggle)
+{
+    struct Case {
+        bool single, left, right;
+        bool leftShaped, rightShaped;
+    };
+    const Case cases[] = {
+        {true, false, false, true, true},
+        {true, true, true, true, true},
+        {false, false, false, false, false},
+        {false, true, false, true, false},
+        {false, false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.single) + std::to_string(c.left) + std::to_string(c.right));
+        auto b = logged(50, 20);
+        b->singlebuttonv = c.single;
+        b->LeftSide = c.left;
+        b->RightSide = c.right;
+        b->Createb();
+        for (const Ref<Pocture>& p : {b->StoredPocture, b->StoredPoctureDown}) {
+            EXPECT_EQ(gfxtest::opacity(p, 0, 0) < 255, c.leftShaped);
+            EXPECT_EQ(gfxtest::opacity(p, 49, 0) < 255, c.rightShaped);
+            EXPECT_EQ(gfxtest::opacity(p, 25, 10), 255);
+        }
+    }
+
+    // The LED at labell + led_leftpx, line + led_toppx, lit with the toggle.
+    auto b = logged(60, 20);
+    b->Labeli = "A";
+    b->overlw = 12;
+    b->led_enabled = true;
+    b->led_hue = 0.33;
+    b->led_leftpx = 1;
+    b->led_toppx = 0;
+    b->OpenAction();
+    const QImage dark = drawn(*b, 60, 20);
+    b->Toggle(true);
+    const QImage lit = drawn(*b, 60, 20);
+    QRect changed;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (dark.pixel(x, y) != lit.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_GE(changed.left(), b->labell + 1);
+    EXPECT_GE(changed.top(), 5);
+    EXPECT_LT(changed.right(), b->labell + 12);
 }
