@@ -3,8 +3,6 @@
 #include "app/globals/skincolors.h"
 #include "platform/numbers.h"
 
-#include <algorithm>
-
 using platform::Color;
 
 namespace Colormods {
@@ -62,11 +60,11 @@ Color JoinColors(Color a, Color b, double weight)
 
 Color Mix2Colors(Color a, Color b, double weight) { return JoinColors(a, b, weight); }
 
-Color MixColors(Color a, Color b, double weightA, double weightB)
+Color MixColors(Color a, Color b, double f1, double f2)
 {
-    auto channel = [&](std::uint8_t x, std::uint8_t y) {
-        const std::int64_t v = platform::Trunc(double(x) * weightA + double(y) * weightB);
-        return std::uint8_t(std::clamp<std::int64_t>(v, 0, 255));
+    const auto channel = [&](std::uint8_t x, std::uint8_t y) {
+        const double v = platform::Trunc(double(x) * f1 + double(y) * f2);
+        return std::uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
     };
     return {channel(a.red, b.red), channel(a.green, b.green), channel(a.blue, b.blue), 0};
 }

@@ -39,7 +39,7 @@ platform::Color JoinColors(platform::Color a, platform::Color b);
 // Each channel a x weight + b x (1 - weight), truncated.
 platform::Color JoinColors(platform::Color a, platform::Color b, double weight);
 platform::Color Mix2Colors(platform::Color a, platform::Color b, double weight);
-// Each channel a x weightA + b x weightB, truncated and kept within 0 to 255.
-platform::Color MixColors(platform::Color a, platform::Color b, double weightA, double weightB);
+// Each channel a x f1 + b x f2, truncated and kept within 0 to 255.
+platform::Color MixColors(platform::Color a, platform::Color b, double f1, double f2);
 
 } // namespace Colormods
