@@ -45,6 +45,7 @@ Color windowbackgroundcolor() { return skin(17); }
 Color wavegridcolor() { return skin(19); }
 Color wavegridcolorb() { return skin(20); }
 Color devicebk() { return skin(21); }
+Color DispTextColor() { return skin(1); }
 
 Color JoinColors(Color a, Color b)
 {

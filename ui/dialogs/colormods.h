@@ -31,6 +31,8 @@ platform::Color windowbackgroundcolor();
 platform::Color wavegridcolor();
 platform::Color wavegridcolorb();
 platform::Color devicebk();
+// Skin colour 1, the display text colour, read now.
+platform::Color DispTextColor();
 
 // Each channel (a + b) / 2, truncated.
 platform::Color JoinColors(platform::Color a, platform::Color b);

@@ -65,8 +65,12 @@ public:
     virtual void adder(const platform::Ref<sc>& control);
     virtual void adderLT(const platform::Ref<sc>& control, std::int64_t& left, std::int64_t top, std::int64_t gap);
     virtual void AddItem(const platform::Ref<sc>& control, std::int64_t kind, std::int64_t x, std::int64_t y);
-    virtual void AddThreeButtons();
-    virtual void AddTwoButtons();
+    // The standard dialog buttons, 86 x 20, in a row in the bottom-right
+    // corner, the first label rightmost; three buttons sit 5 pixels from the
+    // edges and apart, two sit 10.
+    virtual void AddThreeButtons(const QString& first, const QString& second, const QString& third);
+    virtual void AddTwoButtons(const QString& first, const QString& second);
+    // A window bar 16 high across the canvas's current width, at the top.
     virtual void AddWindBar();
     virtual void bdhue(std::int64_t startColumn);
     void ButtonPressed(const QString& name) override;
