@@ -1,5 +1,9 @@
 #include "effects/reverb/lfoEnv_wide.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "effects/reverb/lfoEnv.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -16,12 +20,6 @@ namespace {
 using d4 = double __attribute__((vector_size(32)));
 using l4 = int64_t __attribute__((vector_size(32)));
 using f4 = float __attribute__((vector_size(16)));
-
-struct Quad {
-    d4 pos, speed, written, window, leaveAt;
-    l4 dir;
-    f4 fold, slow, fast;
-};
 
 template <typename V, typename T> LFO_WIDE inline V loadAt(const T* p)
 {
@@ -40,78 +38,150 @@ LFO_WIDE inline d4 select(l4 mask, d4 a, d4 b)
     return (d4)((mask & (l4)a) | (~mask & (l4)b));
 }
 
-} // namespace
-
-LFO_WIDE void stepQuads(HeadLanes& s, int even, int count, double* const* to, int n, Turn turn, void* context)
+// One recomputation of a quad's speeds at the frame whose writer count is
+// w (the quad's count plus the frame number): the operations of the 128-bit
+// path lane by lane. A lane that reached the writer turns, and its owner gives
+// it the depths of its LFO's next step.
+LFO_WIDE __attribute__((always_inline)) inline void recompute(d4 pos, d4& speed, l4& dir, f4& fold, f4& slow,
+                                                              f4& fast, d4 w, d4 window, d4 leaveAt, HeadLanes& s,
+                                                              int lane0, Turn turn, void* context)
 {
-    Quad q[maxQuads];
-    for (int v = 0; v < count; ++v) {
-        const int l = 4 * v;
-        q[v] = {loadAt<d4>(s.pos + l),     loadAt<d4>(s.speed + l),   loadAt<d4>(s.written + l),
-                loadAt<d4>(s.window + l),  loadAt<d4>(s.leaveAt + l), loadAt<l4>(s.dir + l),
-                loadAt<f4>(s.fold + l),    loadAt<f4>(s.slow + l),    loadAt<f4>(s.fast + l)};
-    }
     const d4 low = _mm256_set1_pd(0.01), high = _mm256_set1_pd(0.99), near = _mm256_set1_pd(20.0);
     const f4 least = _mm_set1_ps(0.001f), one = _mm_set1_ps(1.0f);
-    // Four frames at a time: each quad's positions of the four frames are
-    // kept, then transposed into each head's four.
-    for (int i0 = 0; i0 < n; i0 += 4) {
-        const int frames = n - i0 < 4 ? n - i0 : 4;
-        d4 held[maxQuads][4];
-        for (int j = 0; j < frames; ++j) {
-            const int i = i0 + j;
-            const int from = (i & 1) == 0 ? 0 : even, until = (i & 1) == 0 ? even : count;
-            const d4 frame = _mm256_set1_pd(static_cast<double>(i + 1));
-            for (int v = from; v < until; ++v) {
-                Quad& h = q[v];
-                const d4 distance = h.written + frame - h.pos;
-                h.fold = _mm256_cvtpd_ps(_mm256_min_pd(_mm256_max_pd(distance / h.window, low), high));
-                const f4 a = _mm_max_ps(h.fold * h.slow, least), b = _mm_max_ps(h.fold * h.fast, least);
-                h.speed = select(h.dir, _mm256_cvtps_pd(one - a), _mm256_cvtps_pd(one + b));
-                const l4 leave = h.dir & (distance >= h.leaveAt);
-                const l4 bounce = ~h.dir & (distance < near);
-                h.dir = (h.dir & ~leave) | bounce;
-                if (_mm256_movemask_pd((__m256d)bounce) != 0) {
-                    storeAt(s.slow + 4 * v, h.slow);
-                    storeAt(s.fast + 4 * v, h.fast);
-                    for (int k = 0; k < 4; ++k)
-                        if (bounce[k] != 0)
-                            turn(context, 4 * v + k, s);
-                    h.slow = loadAt<f4>(s.slow + 4 * v);
-                    h.fast = loadAt<f4>(s.fast + 4 * v);
-                }
-            }
-            for (int v = 0; v < count; ++v) {
-                held[v][j] = q[v].pos;
-                q[v].pos += q[v].speed;
-            }
-        }
-        for (int v = 0; v < count; ++v) {
-            double* const* t = to + 4 * v;
-            if (frames == 4) {
-                const __m256d t0 = _mm256_unpacklo_pd(held[v][0], held[v][1]);
-                const __m256d t1 = _mm256_unpackhi_pd(held[v][0], held[v][1]);
-                const __m256d t2 = _mm256_unpacklo_pd(held[v][2], held[v][3]);
-                const __m256d t3 = _mm256_unpackhi_pd(held[v][2], held[v][3]);
-                _mm256_storeu_pd(t[0] + i0, _mm256_permute2f128_pd(t0, t2, 0x20));
-                _mm256_storeu_pd(t[1] + i0, _mm256_permute2f128_pd(t1, t3, 0x20));
-                _mm256_storeu_pd(t[2] + i0, _mm256_permute2f128_pd(t0, t2, 0x31));
-                _mm256_storeu_pd(t[3] + i0, _mm256_permute2f128_pd(t1, t3, 0x31));
-            } else {
-                for (int j = 0; j < frames; ++j)
-                    for (int k = 0; k < 4; ++k)
-                        t[k][i0 + j] = held[v][j][k];
-            }
+    const d4 distance = w - pos;
+    fold = _mm256_cvtpd_ps(_mm256_min_pd(_mm256_max_pd(distance / window, low), high));
+    const f4 a = _mm_max_ps(fold * slow, least), b = _mm_max_ps(fold * fast, least);
+    speed = select(dir, _mm256_cvtps_pd(one - a), _mm256_cvtps_pd(one + b));
+    const l4 leave = dir & (distance >= leaveAt);
+    const l4 bounce = ~dir & (distance < near);
+    dir = (dir & ~leave) | bounce;
+    if (__builtin_expect(_mm256_movemask_pd((__m256d)bounce) != 0, 0)) {
+        storeAt(s.slow + lane0, slow);
+        storeAt(s.fast + lane0, fast);
+        for (int k = 0; k < 4; ++k)
+            if (bounce[k] != 0)
+                turn(context, lane0 + k, s);
+        slow = loadAt<f4>(s.slow + lane0);
+        fast = loadAt<f4>(s.fast + lane0);
+    }
+}
+
+constexpr int kFrames = lfoEnv::headBlock;
+constexpr int kGroup = 6;
+
+// K quads side by side through the whole block, their state in registers:
+// quads [0, E) recompute their speeds on the even frames, [E, K) on the odd
+// ones. Quad k's position of frame i goes to track[k * kFrames + i].
+template <int K, int E>
+LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, int n, Turn turn, void* context)
+{
+    d4 pos[K], speed[K], written[K], window[K], leaveAt[K];
+    l4 dir[K];
+    f4 fold[K], slow[K], fast[K];
+#pragma GCC unroll 8
+    for (int k = 0; k < K; ++k) {
+        const int l = 4 * (v0 + k);
+        pos[k] = loadAt<d4>(s.pos + l);
+        speed[k] = loadAt<d4>(s.speed + l);
+        written[k] = loadAt<d4>(s.written + l);
+        window[k] = loadAt<d4>(s.window + l);
+        leaveAt[k] = loadAt<d4>(s.leaveAt + l);
+        dir[k] = loadAt<l4>(s.dir + l);
+        fold[k] = loadAt<f4>(s.fold + l);
+        slow[k] = loadAt<f4>(s.slow + l);
+        fast[k] = loadAt<f4>(s.fast + l);
+    }
+    int i = 0;
+    for (; i + 2 <= n; i += 2) {
+        const d4 f0 = _mm256_set1_pd(static_cast<double>(i + 1)), f1 = _mm256_set1_pd(static_cast<double>(i + 2));
+#pragma GCC unroll 8
+        for (int k = 0; k < K; ++k) {
+            const int l = 4 * (v0 + k);
+            if (k < E)
+                recompute(pos[k], speed[k], dir[k], fold[k], slow[k], fast[k], written[k] + f0, window[k],
+                          leaveAt[k], s, l, turn, context);
+            track[k * kFrames + i] = pos[k];
+            pos[k] += speed[k];
+            if (k >= E)
+                recompute(pos[k], speed[k], dir[k], fold[k], slow[k], fast[k], written[k] + f1, window[k],
+                          leaveAt[k], s, l, turn, context);
+            track[k * kFrames + i + 1] = pos[k];
+            pos[k] += speed[k];
         }
     }
-    for (int v = 0; v < count; ++v) {
-        const int l = 4 * v;
-        storeAt(s.pos + l, q[v].pos);
-        storeAt(s.speed + l, q[v].speed);
-        storeAt(s.dir + l, q[v].dir);
-        storeAt(s.fold + l, q[v].fold);
-        storeAt(s.slow + l, q[v].slow);
-        storeAt(s.fast + l, q[v].fast);
+    if (i < n) {
+        const d4 f0 = _mm256_set1_pd(static_cast<double>(i + 1));
+#pragma GCC unroll 8
+        for (int k = 0; k < K; ++k) {
+            if (k < E)
+                recompute(pos[k], speed[k], dir[k], fold[k], slow[k], fast[k], written[k] + f0, window[k],
+                          leaveAt[k], s, 4 * (v0 + k), turn, context);
+            track[k * kFrames + i] = pos[k];
+            pos[k] += speed[k];
+        }
+    }
+#pragma GCC unroll 8
+    for (int k = 0; k < K; ++k) {
+        const int l = 4 * (v0 + k);
+        storeAt(s.pos + l, pos[k]);
+        storeAt(s.speed + l, speed[k]);
+        storeAt(s.dir + l, dir[k]);
+        storeAt(s.fold + l, fold[k]);
+        storeAt(s.slow + l, slow[k]);
+        storeAt(s.fast + l, fast[k]);
+    }
+}
+
+using GroupStep = void (*)(HeadLanes&, int, d4*, int, Turn, void*);
+
+template <int K, int... E> constexpr auto groupRow(std::integer_sequence<int, E...>)
+{
+    return std::array<GroupStep, kGroup + 1>{stepGroup<K, E>...};
+}
+
+// stepGroup<K, E> at [K - 1][E].
+template <int... K> constexpr auto groupTable(std::integer_sequence<int, K...>)
+{
+    return std::array<std::array<GroupStep, kGroup + 1>, kGroup>{
+        groupRow<K + 1>(std::make_integer_sequence<int, K + 2>{})...};
+}
+
+const auto kGroupSteps = groupTable(std::make_integer_sequence<int, kGroup>{});
+
+} // namespace
+
+// Each quad's positions, frame after frame, as four heads' rows.
+LFO_WIDE static void transposeQuad(const d4* held, double* const* t, int n)
+{
+    int i0 = 0;
+    for (; i0 + 4 <= n; i0 += 4) {
+        const __m256d t0 = _mm256_unpacklo_pd(held[i0], held[i0 + 1]);
+        const __m256d t1 = _mm256_unpackhi_pd(held[i0], held[i0 + 1]);
+        const __m256d t2 = _mm256_unpacklo_pd(held[i0 + 2], held[i0 + 3]);
+        const __m256d t3 = _mm256_unpackhi_pd(held[i0 + 2], held[i0 + 3]);
+        _mm256_storeu_pd(t[0] + i0, _mm256_permute2f128_pd(t0, t2, 0x20));
+        _mm256_storeu_pd(t[1] + i0, _mm256_permute2f128_pd(t1, t3, 0x20));
+        _mm256_storeu_pd(t[2] + i0, _mm256_permute2f128_pd(t0, t2, 0x31));
+        _mm256_storeu_pd(t[3] + i0, _mm256_permute2f128_pd(t1, t3, 0x31));
+    }
+    for (; i0 < n; ++i0)
+        for (int k = 0; k < 4; ++k)
+            t[k][i0] = held[i0][k];
+}
+
+// The quads in groups of at most kGroup, as evenly as possible, each group
+// through the whole block before the next.
+LFO_WIDE void stepQuads(HeadLanes& s, int even, int count, double* const* to, int n, Turn turn, void* context)
+{
+    alignas(32) d4 track[kGroup * kFrames];
+    const int groups = (count + kGroup - 1) / kGroup;
+    for (int g = 0, v0 = 0; g < groups; ++g) {
+        const int size = (count - v0) / (groups - g);
+        const int evens = std::clamp(even - v0, 0, size);
+        kGroupSteps[size - 1][evens](s, v0, track, n, turn, context);
+        for (int k = 0; k < size; ++k)
+            transposeQuad(track + k * kFrames, to + 4 * (v0 + k), n);
+        v0 += size;
     }
 }
 
