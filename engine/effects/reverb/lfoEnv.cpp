@@ -595,19 +595,32 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
     rbj::Biquad::Swept lanes[2 * maxSweeps];
     for (int from = 0; from < n; from += sweepFrames) {
         const int frames = std::min(n - from, sweepFrames);
-        // The LFOs of the sweeps with chunks of 4, two by two.
+        // The LFOs of the sweeps with chunks of 4, four by four where the
+        // processor has AVX2, then two by two.
         alignas(16) float freqs[maxSweeps][sweepChunks];
         bool stepped[maxSweeps] = {};
-        for (int k = 0, waiting = -1; k < count && k < maxSweeps; ++k) {
-            if (!envs[k]->sweeps() || envs[k]->chunk != 4)
-                continue;
-            if (waiting < 0) {
-                waiting = k;
-                continue;
+        int ready[maxSweeps];
+        int readyCount = 0;
+        for (int k = 0; k < count && k < maxSweeps; ++k)
+            if (envs[k]->sweeps() && envs[k]->chunk == 4)
+                ready[readyCount++] = k;
+        const int lfoChunks = (frames + 3) / 4;
+        int at = 0;
+        if (simd::wide())
+            for (; at + 4 <= readyCount; at += 4) {
+                lfoEnv* four[4];
+                float* to[4];
+                for (int l = 0; l < 4; ++l) {
+                    four[l] = envs[ready[at + l]];
+                    to[l] = freqs[ready[at + l]];
+                    stepped[ready[at + l]] = true;
+                }
+                sweepQuad(four, lfoChunks, to);
             }
-            sweepPair(*envs[waiting], *envs[k], (frames + 3) / 4, freqs[waiting], freqs[k]);
-            stepped[waiting] = stepped[k] = true;
-            waiting = -1;
+        for (; at + 2 <= readyCount; at += 2) {
+            const int k0 = ready[at], k1 = ready[at + 1];
+            sweepPair(*envs[k0], *envs[k1], lfoChunks, freqs[k0], freqs[k1]);
+            stepped[k0] = stepped[k1] = true;
         }
         int swept = 0, used = 0;
         for (int k = 0; k < count; ++k) {

@@ -227,6 +227,9 @@ private:
     // One chunk's step; returns the chunk's frequency.
     float sweepChunk(SweepLfo& s);
     static void sweepPair(lfoEnv& a, lfoEnv& b, int count, float* freqsA, float* freqsB);
+    // The same for four envelopes e[0..3], four to a 256-bit vector (on
+    // processors with AVX2; lfoEnv_wide.cpp).
+    static void sweepQuad(lfoEnv* const* e, int count, float* const* freqs);
     void sweepRun(float** in, int n, const rbj::Coefficients* plan, const bool* skip);
     void sweepWhole(int count, const float* freqs, rbj::Coefficients* plan);
     bool sweeps() const;

@@ -340,3 +340,101 @@ void movePans(double*, const double*, const double*, float* const*, float* const
 #endif
 
 } // namespace lfoWide
+
+#if defined(LFO_WIDE)
+
+using lfoWide::d4;
+using lfoWide::l4;
+using lfoWide::loadAt;
+using lfoWide::select;
+using lfoWide::storeAt;
+
+// sweepPair's arithmetic in four lanes; a chunk in which any of the four
+// moves on to its next step runs sweepChunk for all of them.
+LFO_WIDE void lfoEnv::sweepQuad(lfoEnv* const* e, int count, float* const* out)
+{
+    SweepLfo s[4];
+    alignas(32) double ph_[4], target_[4], slewed_[4], inc_[4], v_[4], depth_[4], start_[4], step_[4];
+    alignas(32) int64_t rises_[4], falls_[4], folds_[4];
+    for (int l = 0; l < 4; ++l) {
+        s[l] = e[l]->sweepLfo();
+        depth_[l] = e[l]->depth;
+        start_[l] = e[l]->start;
+        step_[l] = e[l]->freqStep;
+    }
+    d4 ph, target, slewed, inc, v;
+    l4 rises, falls, folds; // shapes 0, 1 and 2; another shape gives 0
+    bool onlyFolds = false;
+    // The lanes from the LFOs' states.
+    auto unpack = [&] {
+        for (int l = 0; l < 4; ++l) {
+            ph_[l] = s[l].ph;
+            target_[l] = s[l].target;
+            slewed_[l] = s[l].slewed;
+            inc_[l] = e[l]->incChunk[s[l].at];
+            v_[l] = static_cast<double>(s[l].v);
+            rises_[l] = s[l].form == 0 ? -1 : 0;
+            falls_[l] = s[l].form == 1 ? -1 : 0;
+            folds_[l] = s[l].form == 2 ? -1 : 0;
+        }
+        onlyFolds = s[0].form == 2 && s[1].form == 2 && s[2].form == 2 && s[3].form == 2;
+    };
+    unpack();
+    ph = loadAt<d4>(ph_), target = loadAt<d4>(target_), slewed = loadAt<d4>(slewed_);
+    inc = loadAt<d4>(inc_), v = loadAt<d4>(v_);
+    rises = loadAt<l4>(rises_), falls = loadAt<l4>(falls_), folds = loadAt<l4>(folds_);
+    const d4 depth = loadAt<d4>(depth_), start = loadAt<d4>(start_), step = loadAt<d4>(step_);
+    const d4 one = _mm256_set1_pd(1.0), two = _mm256_set1_pd(2.0), half = _mm256_set1_pd(0.5);
+    const d4 zero = _mm256_setzero_pd();
+    for (int c = 0; c < count; ++c) {
+        const d4 next = ph + inc;
+        if (_mm256_movemask_pd(_mm256_cmp_pd(next, one, _CMP_GE_OQ)) != 0) {
+            storeAt(ph_, ph);
+            storeAt(target_, target);
+            storeAt(slewed_, slewed);
+            for (int l = 0; l < 4; ++l) {
+                s[l].ph = ph_[l];
+                s[l].target = target_[l];
+                s[l].slewed = slewed_[l];
+                out[l][c] = e[l]->sweepChunk(s[l]);
+            }
+            unpack();
+            ph = loadAt<d4>(ph_), target = loadAt<d4>(target_), slewed = loadAt<d4>(slewed_);
+            inc = loadAt<d4>(inc_), v = loadAt<d4>(v_);
+            rises = loadAt<l4>(rises_), falls = loadAt<l4>(falls_), folds = loadAt<l4>(folds_);
+            continue;
+        }
+        ph = next;
+        // lfoshape below 1: x, 1 - x, and the fold (1 - x) 2 from a half on,
+        // else 2 x.
+        const d4 fold = select((l4)_mm256_cmp_pd(ph, half, _CMP_GE_OQ), (one - ph) * two, two * ph);
+        const d4 shaped = onlyFolds ? fold : select(rises, ph, select(falls, one - ph, select(folds, fold, zero)));
+        v = _mm256_cvtps_pd(_mm256_cvtpd_ps(shaped));
+        target = depth * v;
+        const l4 up = (l4)_mm256_cmp_pd(target, slewed, _CMP_GT_OQ);
+        const l4 down = (l4)_mm256_cmp_pd(target, slewed, _CMP_LT_OQ);
+        slewed = select(up, _mm256_min_pd(target, slewed + step),
+                        select(down, _mm256_max_pd(target, slewed - step), slewed));
+        alignas(16) float f[4];
+        _mm_store_ps(f, _mm256_cvtpd_ps(target + start));
+        for (int l = 0; l < 4; ++l)
+            out[l][c] = f[l];
+    }
+    storeAt(ph_, ph);
+    storeAt(target_, target);
+    storeAt(slewed_, slewed);
+    storeAt(v_, v);
+    for (int l = 0; l < 4; ++l) {
+        s[l].ph = ph_[l];
+        s[l].target = target_[l];
+        s[l].slewed = slewed_[l];
+        s[l].v = static_cast<float>(v_[l]);
+        e[l]->keepSweepLfo(s[l]);
+    }
+}
+
+#else
+
+void lfoEnv::sweepQuad(lfoEnv* const*, int, float* const*) {}
+
+#endif

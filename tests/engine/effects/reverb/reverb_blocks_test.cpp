@@ -170,8 +170,9 @@ namespace {
 
 // Envelopes run together (processMMany, processSMany) give what each gives on
 // its own: frequency sweeps designed every eighth chunk and about twice a
-// block (their LFOs two by two, an odd one alone), pans (some of which reach their targets), a gain through a filter and
-// a bypassed sweep.
+// block (their LFOs four by four on processors with AVX2, then two by two, an
+// odd one alone), pans (some of which reach their targets), a gain through a
+// filter and a bypassed sweep.
 void manyTogether(bool wide)
 {
     const VectorWidth width(wide);
