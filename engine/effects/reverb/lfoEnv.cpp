@@ -406,7 +406,7 @@ void lfoEnv::sweepPair(lfoEnv& a, lfoEnv& b, int count, float* freqsA, float* fr
 // step the coefficients linearly from one design to the next (they differ
 // from exact designs by the square of that short step). The filter is left
 // with the exact design of the last chunk.
-void lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* stepped)
+bool lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* stepped)
 {
     constexpr int kSpan = 8;
     const int count = (n + chunk - 1) / chunk;
@@ -425,7 +425,7 @@ void lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* 
     if (coarseSweep && filterKind >= 3) {
         sweepWhole(count, freqs, plan);
         std::fill(skip, skip + count, false);
-        return;
+        return false;
     }
     rbj::Biquad* design = filter->design;
     int held = -1;
@@ -464,6 +464,7 @@ void lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* 
     // frequency, as a frame-by-frame sweep leaves it.
     plan[count - 1] = held == count - 1 ? a : exact(count - 1);
     skip[count - 1] = filter->bypass;
+    return std::find(skip, skip + count, true) != skip + count;
 }
 
 // A sweep designed about twice a block: the filter is designed exactly for the
@@ -631,9 +632,8 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
                 continue;
             }
             rbj::Coefficients* plan = e.plan;
-            e.sweepPlan(frames, plan, skip, k < maxSweeps && stepped[k] ? freqs[k] : nullptr);
-            const int chunks = (frames + e.chunk - 1) / e.chunk;
-            if (swept == maxSweeps || e.chunk != 4 || std::find(skip, skip + chunks, true) != skip + chunks) {
+            const bool skips = e.sweepPlan(frames, plan, skip, k < maxSweeps && stepped[k] ? freqs[k] : nullptr);
+            if (swept == maxSweeps || e.chunk != 4 || skips) {
                 e.sweepRun(at, frames, plan, skip);
                 continue;
             }

@@ -148,6 +148,10 @@ public:
         int writtenBefore;
         bool folded; // the counters were lowered within the block
         bool ran;    // the envelope has a ring
+        // The stepping found whether every read lies where the block can be
+        // written first (inRing), so the reads need no check of their own.
+        bool checked = false;
+        bool inRing = false;
     };
     static void stepHeads(lfoEnv* const* envs, int count, int n, double* const* positions, HeadSteps* steps);
     void readHeads(float** in, float** out, const double* positions, int n, const HeadSteps& steps);
@@ -213,8 +217,8 @@ private:
     // The coefficients of every chunk of a sweep over n frames (at most
     // sweepFrames), and whether the filter passes the chunk unchanged.
     // `stepped`: the chunks' frequencies, the LFO already stepped through
-    // them (else the LFO steps here).
-    void sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* stepped = nullptr);
+    // them (else the LFO steps here). Returns whether any chunk is skipped.
+    bool sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* stepped = nullptr);
     // A sweep's LFO in locals: its step, that step's shape and phase, the
     // frequency's target and slewed value and the LFO's value.
     struct SweepLfo {
@@ -290,7 +294,7 @@ private:
     static void stepNarrow(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads * 3], const int* counts,
                            double* const* out, int n);
     static void stepWide(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads * 3], const int* counts,
-                         double* const* out, int n);
+                         double* const* out, int n, HeadSteps* steps);
     void loadHead(Head& h) const;
     void storeHead(const Head& h);
     double stepHead(Head& h);

@@ -164,7 +164,7 @@ void lfoEnv::stepHeads(lfoEnv* const* envs, int count, int n, double* const* pos
             }
         }
         if (simd::wide())
-            stepWide(e, h, lanes, counts, out, n);
+            stepWide(e, h, lanes, counts, out, n, st);
         else
             stepNarrow(e, h, lanes, counts, out, n);
         for (int k = 0; k < here; ++k)
@@ -249,7 +249,7 @@ void lfoEnv::stepNarrow(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads *
 
 // The steady heads four to a vector.
 void lfoEnv::stepWide(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads * 3], const int* counts,
-                      double* const* out, int n)
+                      double* const* out, int n, HeadSteps* steps)
 {
     lfoWide::HeadLanes q;
     double* to[4 * lfoWide::maxQuads];
@@ -321,6 +321,9 @@ void lfoEnv::stepWide(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads * 3
         h[k].written += n;
         h[k].counter = ((n - 1 - first) & 1) == 0 ? 0 : 1;
         h[k].dir = q.dir[slot] != 0 ? 1 : 0;
+        // readsInRing's test on the distances the stepping found.
+        steps[k].checked = true;
+        steps[k].inRing = q.nearest[slot] > 1 && q.furthest[slot] <= ringCapacity - n;
     }
 }
 
@@ -396,7 +399,9 @@ void lfoEnv::readRings(float** in, float** out, const double* const* positions, 
     const bool wide = simd::wide();
     bool blockwise = !steps.folded && !echoOn;
     for (int c = 0; c < channels && blockwise; ++c)
-        if (c == 0 || positions[c] != positions[0])
+        if (c == 0 && steps.checked)
+            blockwise = steps.inRing;
+        else if (c == 0 || positions[c] != positions[0])
             blockwise = wide ? lfoWide::readsInRing(positions[c], n, steps.writtenBefore)
                              : readsInRing(positions[c], n, steps.writtenBefore);
     if (!blockwise) {

@@ -38,17 +38,16 @@ LFO_WIDE inline d4 select(l4 mask, d4 a, d4 b)
     return (d4)((mask & (l4)a) | (~mask & (l4)b));
 }
 
-// One recomputation of a quad's speeds at the frame whose writer count is
-// w (the quad's count plus the frame number): the operations of the 128-bit
-// path lane by lane. A lane that reached the writer turns, and its owner gives
-// it the depths of its LFO's next step.
-LFO_WIDE __attribute__((always_inline)) inline void recompute(d4 pos, d4& speed, l4& dir, f4& fold, f4& slow,
-                                                              f4& fast, d4 w, d4 window, d4 leaveAt, HeadLanes& s,
+// One recomputation of a quad's speeds from the heads' distances behind the
+// writer: the operations of the 128-bit path lane by lane. A lane that
+// reached the writer turns, and its owner gives it the depths of its LFO's
+// next step.
+LFO_WIDE __attribute__((always_inline)) inline void recompute(d4 distance, d4& speed, l4& dir, f4& fold, f4& slow,
+                                                              f4& fast, d4 window, d4 leaveAt, HeadLanes& s,
                                                               int lane0, Turn turn, void* context)
 {
     const d4 low = _mm256_set1_pd(0.01), high = _mm256_set1_pd(0.99), near = _mm256_set1_pd(20.0);
     const f4 least = _mm_set1_ps(0.001f), one = _mm_set1_ps(1.0f);
-    const d4 distance = w - pos;
     fold = _mm256_cvtpd_ps(_mm256_min_pd(_mm256_max_pd(distance / window, low), high));
     const f4 a = _mm_max_ps(fold * slow, least), b = _mm_max_ps(fold * fast, least);
     speed = select(dir, _mm256_cvtps_pd(one - a), _mm256_cvtps_pd(one + b));
@@ -75,9 +74,10 @@ constexpr int kGroup = 6;
 template <int K, int E>
 LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, int n, Turn turn, void* context)
 {
-    d4 pos[K], speed[K], written[K], window[K], leaveAt[K];
+    d4 pos[K], speed[K], written[K], window[K], leaveAt[K], nearest[K], furthest[K];
     l4 dir[K];
     f4 fold[K], slow[K], fast[K];
+    const d4 farthest = _mm256_set1_pd(static_cast<double>(lfoEnv::ringCapacity - n));
 #pragma GCC unroll 8
     for (int k = 0; k < K; ++k) {
         const int l = 4 * (v0 + k);
@@ -90,36 +90,38 @@ LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, int n, Turn turn, void*
         fold[k] = loadAt<f4>(s.fold + l);
         slow[k] = loadAt<f4>(s.slow + l);
         fast[k] = loadAt<f4>(s.fast + l);
+        nearest[k] = farthest;
+        furthest[k] = _mm256_set1_pd(1.0);
     }
+    // Frame i of quad k: its distance behind the writer, the speeds where
+    // they change on this frame, the position kept and stepped.
+#define LFO_FRAME(k, i, f, changes)                                                                               \
+    do {                                                                                                         \
+        const d4 distance = written[k] + (f) - pos[k];                                                           \
+        nearest[k] = _mm256_min_pd(nearest[k], distance);                                                        \
+        furthest[k] = _mm256_max_pd(furthest[k], distance);                                                      \
+        if (changes)                                                                                             \
+            recompute(distance, speed[k], dir[k], fold[k], slow[k], fast[k], window[k], leaveAt[k], s,           \
+                      4 * (v0 + (k)), turn, context);                                                            \
+        track[(k) * kFrames + (i)] = pos[k];                                                                     \
+        pos[k] += speed[k];                                                                                      \
+    } while (false)
     int i = 0;
     for (; i + 2 <= n; i += 2) {
         const d4 f0 = _mm256_set1_pd(static_cast<double>(i + 1)), f1 = _mm256_set1_pd(static_cast<double>(i + 2));
 #pragma GCC unroll 8
         for (int k = 0; k < K; ++k) {
-            const int l = 4 * (v0 + k);
-            if (k < E)
-                recompute(pos[k], speed[k], dir[k], fold[k], slow[k], fast[k], written[k] + f0, window[k],
-                          leaveAt[k], s, l, turn, context);
-            track[k * kFrames + i] = pos[k];
-            pos[k] += speed[k];
-            if (k >= E)
-                recompute(pos[k], speed[k], dir[k], fold[k], slow[k], fast[k], written[k] + f1, window[k],
-                          leaveAt[k], s, l, turn, context);
-            track[k * kFrames + i + 1] = pos[k];
-            pos[k] += speed[k];
+            LFO_FRAME(k, i, f0, k < E);
+            LFO_FRAME(k, i + 1, f1, k >= E);
         }
     }
     if (i < n) {
         const d4 f0 = _mm256_set1_pd(static_cast<double>(i + 1));
 #pragma GCC unroll 8
-        for (int k = 0; k < K; ++k) {
-            if (k < E)
-                recompute(pos[k], speed[k], dir[k], fold[k], slow[k], fast[k], written[k] + f0, window[k],
-                          leaveAt[k], s, 4 * (v0 + k), turn, context);
-            track[k * kFrames + i] = pos[k];
-            pos[k] += speed[k];
-        }
+        for (int k = 0; k < K; ++k)
+            LFO_FRAME(k, i, f0, k < E);
     }
+#undef LFO_FRAME
 #pragma GCC unroll 8
     for (int k = 0; k < K; ++k) {
         const int l = 4 * (v0 + k);
@@ -129,6 +131,8 @@ LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, int n, Turn turn, void*
         storeAt(s.fold + l, fold[k]);
         storeAt(s.slow + l, slow[k]);
         storeAt(s.fast + l, fast[k]);
+        storeAt(s.nearest + l, nearest[k]);
+        storeAt(s.furthest + l, furthest[k]);
     }
 }
 

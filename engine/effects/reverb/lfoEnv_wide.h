@@ -22,6 +22,11 @@ struct HeadLanes {
     alignas(16) float fold[4 * maxQuads];
     alignas(16) float slow[4 * maxQuads];
     alignas(16) float fast[4 * maxQuads];
+    // Out: the least and the greatest distance of a read behind the writer
+    // (writer count + frame - position) in the block, as readsInRing finds
+    // them.
+    alignas(32) double nearest[4 * maxQuads];
+    alignas(32) double furthest[4 * maxQuads];
 };
 
 // Lane `lane` reached the writer and turned: its owner moves its LFO on and
