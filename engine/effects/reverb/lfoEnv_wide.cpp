@@ -268,63 +268,47 @@ LFO_WIDE void readRing(const float* r, const double* positions, int n, float* y)
 }
 
 
+// Pan after pan: the pan's frames step one by one in a scalar chain (the
+// pans' chains overlap), then its gains scale its frames four at a time.
 LFO_WIDE void movePans(double* pan, const double* target, const double* step, float* const* left,
                        float* const* right, int count, int frames)
 {
-    const d4 zero = _mm256_setzero_pd(), one = _mm256_set1_pd(1.0), two = _mm256_set1_pd(2.0);
-    for (int first = 0; first < count; first += 4) {
-        const int lanes = count - first < 4 ? count - first : 4;
-        alignas(32) double p0[4] = {}, t0[4] = {}, s0[4] = {};
-        for (int k = 0; k < lanes; ++k) {
-            p0[k] = pan[first + k];
-            t0[k] = target[first + k];
-            s0[k] = step[first + k];
-        }
-        const d4 p = loadAt<d4>(p0), t = loadAt<d4>(t0), st = loadAt<d4>(s0);
+    const d4 one = _mm256_set1_pd(1.0), two = _mm256_set1_pd(2.0);
+    for (int k = 0; k < count; ++k) {
+        const double p = pan[k], t = target[k];
+        alignas(32) double track[16];
         // A pan moving toward its target adds its step frame after frame
         // until the sum passes the target, and stays there; a pan at its
-        // target keeps its value.
-        // (min_pd(t, q) is t < q ? t : q, as std::min(q, t); max_pd(t, q)
-        // is t > q ? t : q, as std::max(q, t).)
-        const __m256d rising = _mm256_cmp_pd(t, p, _CMP_GT_OQ), falling = _mm256_cmp_pd(t, p, _CMP_LT_OQ);
-        const d4 delta = _mm256_blendv_pd(_mm256_blendv_pd(zero, -st, falling), st, rising);
-        d4 q = p, at = p;
-        for (int i0 = 0; i0 < frames; i0 += 4) {
-            const int here = frames - i0 < 4 ? frames - i0 : 4;
-            __m128 gl[4], gr[4];
-            for (int j = 0; j < 4; ++j) {
-                if (j < here) {
-                    q += delta;
-                    const d4 up = _mm256_min_pd(t, q), down = _mm256_max_pd(t, q);
-                    at = _mm256_blendv_pd(_mm256_blendv_pd(p, down, falling), up, rising);
-                }
-                gl[j] = _mm256_cvtpd_ps(two * (one - at));
-                gr[j] = _mm256_cvtpd_ps(two * at);
+        // target keeps its value (adding 0 would turn -0 into 0).
+        if (t > p) {
+            double q = p;
+            for (int i = 0; i < frames; ++i) {
+                q += step[k];
+                track[i] = t < q ? t : q;
             }
-            // Frames by lanes to lanes by frames: gl[k] holds pan k's gains.
-            _MM_TRANSPOSE4_PS(gl[0], gl[1], gl[2], gl[3]);
-            _MM_TRANSPOSE4_PS(gr[0], gr[1], gr[2], gr[3]);
-            for (int k = 0; k < lanes; ++k) {
-                float* l = left[first + k] + i0;
-                float* r = right[first + k] + i0;
-                if (here == 4) {
-                    _mm_storeu_ps(l, _mm_mul_ps(_mm_loadu_ps(l), gl[k]));
-                    _mm_storeu_ps(r, _mm_mul_ps(_mm_loadu_ps(r), gr[k]));
-                } else {
-                    alignas(16) float a[4], b[4];
-                    _mm_store_ps(a, gl[k]);
-                    _mm_store_ps(b, gr[k]);
-                    for (int j = 0; j < here; ++j) {
-                        l[j] *= a[j];
-                        r[j] *= b[j];
-                    }
-                }
+        } else if (t < p) {
+            double q = p;
+            for (int i = 0; i < frames; ++i) {
+                q -= step[k];
+                track[i] = t > q ? t : q;
             }
+        } else {
+            for (int i = 0; i < frames; ++i)
+                track[i] = p;
         }
-        alignas(32) double out[4];
-        storeAt(out, at);
-        for (int k = 0; k < lanes; ++k)
-            pan[first + k] = out[k];
+        float* l = left[k];
+        float* r = right[k];
+        int i = 0;
+        for (; i + 4 <= frames; i += 4) {
+            const d4 at = loadAt<d4>(track + i);
+            _mm_storeu_ps(l + i, _mm_mul_ps(_mm_loadu_ps(l + i), _mm256_cvtpd_ps(two * (one - at))));
+            _mm_storeu_ps(r + i, _mm_mul_ps(_mm_loadu_ps(r + i), _mm256_cvtpd_ps(two * at)));
+        }
+        for (; i < frames; ++i) {
+            l[i] *= static_cast<float>(2 * (1 - track[i]));
+            r[i] *= static_cast<float>(2 * track[i]);
+        }
+        pan[k] = frames > 0 ? track[frames - 1] : p;
     }
 }
 

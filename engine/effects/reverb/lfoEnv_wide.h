@@ -48,11 +48,11 @@ bool readsInRing(const double* positions, int n, int writtenBefore);
 // positions[i].
 void readRing(const float* r, const double* positions, int n, float* y);
 
-// Moves `count` pans over one chunk of `frames` frames (at most 16), four to a
-// vector: pan k steps toward target[k] by step[k] a frame, as
-// lfoEnv::processSMany moves it, and frame i of its channels takes the gains
-// 2 (1 - pan) (left[k]) and 2 pan (right[k]). pan[k] is left at the chunk's
-// last pan.
+// Moves `count` pans over one chunk of `frames` frames (at most 16), each
+// pan's frames four to a vector: pan k steps toward target[k] by step[k] a
+// frame, as lfoEnv::processSMany moves it, and frame i of its channels takes
+// the gains 2 (1 - pan) (left[k]) and 2 pan (right[k]). pan[k] is left at the
+// chunk's last pan.
 void movePans(double* pan, const double* target, const double* step, float* const* left, float* const* right,
               int count, int frames);
 

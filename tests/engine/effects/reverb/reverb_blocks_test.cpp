@@ -269,7 +269,7 @@ void manyTogether(bool wide)
 TEST(LfoEnv, ManyTogetherAsEachAlone)
 {
     for (bool wide : vectorWidths()) {
-        SCOPED_TRACE(wide ? "four pans to a vector" : "two pans to a vector");
+        SCOPED_TRACE(wide ? "256-bit vectors" : "two pans to a vector");
         manyTogether(wide);
     }
 }
