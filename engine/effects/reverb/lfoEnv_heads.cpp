@@ -432,10 +432,16 @@ void lfoEnv::readRings(float** in, float** out, const double* const* positions, 
         float* r = ring[c];
         const float* x = in[c];
         if (plusZero) {
-            for (int i = 0; i < head; ++i)
-                r[start + i] = x[i] + 0.0f;
-            for (int i = head; i < n; ++i)
-                r[i - head] = x[i] + 0.0f;
+            // x + 0, four frames to a vector.
+            auto plus0 = [](float* to, const float* from, int count) {
+                int i = 0;
+                for (; i + 4 <= count; i += 4)
+                    store(to + i, load<f4>(from + i) + 0.0f);
+                for (; i < count; ++i)
+                    to[i] = from[i] + 0.0f;
+            };
+            plus0(r + start, x, head);
+            plus0(r, x + head, n - head);
         } else {
             std::copy_n(x, head, r + start);
             std::copy_n(x + head, n - head, r);
