@@ -551,6 +551,13 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan)
         const Coeffs5 qq = Coeffs5::of(q) * (step * step);
         Coeffs5 d = Coeffs5::of(p) * step + qq;
         const Coeffs5 dd = qq + qq;
+        if (simd::wide()) {
+            const double f0[5] = {f.x[0], f.x[1], f.y[0], f.y[1], f.z[0]};
+            const double d0[5] = {d.x[0], d.x[1], d.y[0], d.y[1], d.z[0]};
+            const double dd0[5] = {dd.x[0], dd.x[1], dd.y[0], dd.y[1], dd.z[0]};
+            lfoWide::stepParabola(f0, d0, dd0, plan + s + 1, e - s - 1, mid - s - 1);
+            return;
+        }
         for (int c = s + 1; c < e; ++c) {
             f = f + d;
             d = d + dd;

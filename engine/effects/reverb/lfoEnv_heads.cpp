@@ -440,8 +440,13 @@ void lfoEnv::readRings(float** in, float** out, const double* const* positions, 
                 for (; i < count; ++i)
                     to[i] = from[i] + 0.0f;
             };
-            plus0(r + start, x, head);
-            plus0(r, x + head, n - head);
+            if (wide) {
+                lfoWide::plusZero(r + start, x, head);
+                lfoWide::plusZero(r, x + head, n - head);
+            } else {
+                plus0(r + start, x, head);
+                plus0(r, x + head, n - head);
+            }
         } else {
             std::copy_n(x, head, r + start);
             std::copy_n(x + head, n - head, r);

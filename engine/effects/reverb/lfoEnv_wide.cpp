@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "effects/reverb/lfoEnv.h"
+#include "platform/rbj.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -312,7 +313,43 @@ LFO_WIDE void movePans(double* pan, const double* target, const double* step, fl
     }
 }
 
+// b0 b1 b2 a1 in one vector, a2 beside it.
+LFO_WIDE void stepParabola(const double* c0, const double* d0, const double* dd, rbj::Coefficients* plan, int count,
+                           int keep)
+{
+    static_assert(sizeof(rbj::Coefficients) == 5 * sizeof(double));
+    d4 c = loadAt<d4>(c0), d = loadAt<d4>(d0);
+    const d4 step = loadAt<d4>(dd);
+    double ca2 = c0[4], da2 = d0[4];
+    const double step4 = dd[4];
+    for (int j = 0; j < count; ++j) {
+        c += d;
+        ca2 += da2;
+        d += step;
+        da2 += step4;
+        if (j != keep) {
+            auto* to = reinterpret_cast<double*>(plan + j);
+            storeAt(to, c);
+            to[4] = ca2;
+        }
+    }
+}
+
+LFO_WIDE void plusZero(float* to, const float* from, int count)
+{
+    const __m256 zero = _mm256_setzero_ps();
+    int i = 0;
+    for (; i + 8 <= count; i += 8)
+        _mm256_storeu_ps(to + i, _mm256_add_ps(_mm256_loadu_ps(from + i), zero));
+    for (; i < count; ++i)
+        to[i] = from[i] + 0.0f;
+}
+
 #else
+
+void stepParabola(const double*, const double*, const double*, rbj::Coefficients*, int, int) {}
+
+void plusZero(float*, const float*, int) {}
 
 void stepQuads(HeadLanes&, int, int, double* const*, int, Turn, void*) {}
 

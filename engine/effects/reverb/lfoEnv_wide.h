@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace rbj {
+struct Coefficients;
+}
+
 namespace lfoWide {
 
 // Steady read heads in quads, as their structure of arrays: lane 4v + j is
@@ -55,5 +59,15 @@ void readRing(const float* r, const double* positions, int n, float* y);
 // chunk's last pan.
 void movePans(double* pan, const double* target, const double* step, float* const* left, float* const* right,
               int count, int frames);
+
+// The coefficients (b0 b1 b2 a1 a2) of `count` chunks stepped by first and
+// second differences as lfoEnv::sweepWhole steps them in pairs of lanes:
+// chunk j takes c += d, then d += dd, from c = c0 and d = d0; every chunk but
+// `keep` is stored into plan[j].
+void stepParabola(const double* c0, const double* d0, const double* dd, rbj::Coefficients* plan, int count,
+                  int keep);
+
+// Frames of a read head's ring: to[i] = from[i] + 0 (which stores -0 as 0).
+void plusZero(float* to, const float* from, int count);
 
 } // namespace lfoWide
