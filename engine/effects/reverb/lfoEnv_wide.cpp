@@ -317,7 +317,7 @@ LFO_WIDE void movePans(double* pan, const double* target, const double* step, fl
 LFO_WIDE void stepParabola(const double* c0, const double* d0, const double* dd, rbj::Coefficients* plan, int count,
                            int keep)
 {
-    static_assert(sizeof(rbj::Coefficients) == 5 * sizeof(double));
+    static_assert(sizeof(rbj::Coefficients) == 5 * sizeof(double), "five coefficients in a row");
     d4 c = loadAt<d4>(c0), d = loadAt<d4>(d0);
     const d4 step = loadAt<d4>(dd);
     double ca2 = c0[4], da2 = d0[4];
@@ -328,9 +328,8 @@ LFO_WIDE void stepParabola(const double* c0, const double* d0, const double* dd,
         d += step;
         da2 += step4;
         if (j != keep) {
-            auto* to = reinterpret_cast<double*>(plan + j);
-            storeAt(to, c);
-            to[4] = ca2;
+            storeAt(&plan[j].b0, c); // b0, b1, b2 and a1
+            plan[j].a2 = ca2;
         }
     }
 }
