@@ -155,6 +155,8 @@ public:
     };
     static void stepHeads(lfoEnv* const* envs, int count, int n, double* const* positions, HeadSteps* steps);
     void readHeads(float** in, float** out, const double* positions, int n, const HeadSteps& steps);
+    // Fetches into the caches the ring frames readHeads writes and reads.
+    void prefetchHeads(const double* positions, int n) const;
     // The same for processSResample2Stereo, whose two channels have heads of
     // their own: envelope k's into positions[k][0] and positions[k][1].
     static void stepStereoHeads(lfoEnv* const* envs, int count, int n, double* const (*positions)[2],

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/prefetch.h"
 #include "core/simd.h"
 #include "core/widevectors.h"
 #include "effects/reverb/lfoEnv.h"
@@ -333,6 +334,21 @@ void lfoEnv::readHeads(float** in, float** out, const double* positions, int n, 
 {
     const double* each[2] = {positions, positions};
     readRings(in, out, each, n, steps, true);
+}
+
+void lfoEnv::prefetchHeads(const double* positions, int n) const
+{
+    if (!hasRing() || n <= 0)
+        return;
+    const auto first = static_cast<int64_t>(positions[0]);
+    const auto span = static_cast<int64_t>(positions[n - 1]) - first + 2;
+    if (first < 0 || span <= 0)
+        return;
+    for (int c = 0; c < channels; ++c) {
+        prefetchRing(ring[c], ringCapacity, writeIndex, n, true);
+        prefetchRing(ring[c], ringCapacity, static_cast<int>(first % ringCapacity),
+                     static_cast<int>(std::min<int64_t>(span, ringCapacity)), false);
+    }
 }
 
 // The ring positions of reads: the frame index modulo the ring from one
