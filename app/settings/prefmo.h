@@ -31,6 +31,10 @@ extern std::array<platform::Ref<groupingTypeS>, 1> applaunchp;
 // Forgets which once-texts were shown, so that each shows again.
 void messBReset();
 
+// The font name of the setting "device font", in which labels that ask for
+// it draw; "Geneva" until the settings are applied.
+inline QString devicefont = QStringLiteral("Geneva");
+
 // Digit displays draw their digits as text in the "digits font" rather than
 // from the skin's digit pictures: the setting "digits as string" equal to 1.
 inline bool drawdigitsasstring = false;

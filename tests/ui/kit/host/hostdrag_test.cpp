@@ -14,6 +14,7 @@
 #include "ui/kit/skin/picturesets.h"
 #include "ui/kit/skin/textdrawing.h"
 #include "ui/kit/skinmanager/skincolours.h"
+#include "tests/support/guiapp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,13 +32,6 @@ using platform::Ref;
 namespace {
 
 const platform::Color boxColour{0x20, 0x90, 0x40};
-
-QString screens()
-{
-    const QString dir = QStringLiteral(ZEMBRIO_SOURCE_DIR "/build/screens/ui-input");
-    QDir().mkpath(dir);
-    return dir;
-}
 
 Ref<giffext> solid(int w, int h, platform::Color colour)
 {
@@ -228,7 +222,7 @@ TEST_F(Drags, InternalDragFollowsThePointerWithItsPicture)
     EXPECT_EQ(canvas->OverLastX, 165);
     EXPECT_EQ(canvas->OverLastY, 132);
     const QImage shown = view->grab().toImage();
-    shown.save(screens() + "/internal-drag.png");
+    EXPECT_TRUE(guitest::saveScreen("ui-input", "internal-drag", shown));
     // The several-entries box is on the screen where it was put.
     EXPECT_EQ(at(shown, 166, 133), boxColour);
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(175, 112));
@@ -261,7 +255,7 @@ TEST_F(Drags, DragPictureBoxes)
         const Ref<Pocture> picture = ProGrophics::CreateDragPocture(item, false);
         ASSERT_EQ(picture->width(), c.width) << c.name;
         const QImage image = picture->pv->image();
-        image.save(screens() + "/drag-" + c.name + ".png");
+        EXPECT_TRUE(guitest::saveScreen("ui-input", QStringLiteral("drag-") + c.name, image));
         // The text: pixels not of the box, between the 3-pixel margins.
         int first = -1;
         int last = -1;

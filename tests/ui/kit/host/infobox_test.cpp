@@ -1,8 +1,7 @@
 // The info box on a shown canvas: where it is centred, how it is drawn, and
 // when its time is up; grabs to build/screens/ui-input/.
 #include "inputtest.h"
-
-#include <QDir>
+#include "tests/support/guiapp.h"
 
 using namespace inputtest;
 using hosttest::at;
@@ -30,8 +29,7 @@ TEST_F(InfoBox, OneLineAtFourteenPointsIsCentredInTheUpperMiddle)
     EXPECT_EQ(canvas->OverLastX, 200 - w / 2);
     EXPECT_EQ(canvas->OverLastY, 75 - h / 2);
     const QImage shown = canvas->canvas()->grab().toImage();
-    QDir().mkpath(QStringLiteral(ZEMBRIO_SOURCE_DIR "/build/screens/ui-input"));
-    shown.save(QStringLiteral(ZEMBRIO_SOURCE_DIR "/build/screens/ui-input/infobox.png"));
+    EXPECT_TRUE(guitest::saveScreen("ui-input", "infobox", shown));
     // Framed in skin colour 1, filled with colour 0, drawn over the canvas
     // through its grey mask.
     const platform::Color frame = at(shown, int(canvas->OverLastX), int(canvas->OverLastY + h / 2));
