@@ -1,6 +1,7 @@
 // What applying the settings gives the engine bridge, and the reports of
 // audio files that failed to open.
 #include "app/files/filelookup.h"
+#include "app/settings/menutextsizes.h"
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
 #include "model/bridge/audiomodule.h"
@@ -38,6 +39,7 @@ void UpdateValues(std::int64_t)
     mawtimerallwindows = prefs.Int(QStringLiteral("ui mouse"), 0) == 1;
     convlist_processupto_asnumitems = convlistAsNumItems(prefs.Int(QStringLiteral("convlist_processupto_index"), 2));
     convlist_keepupto_asnumitems = convlistAsNumItems(prefs.Int(QStringLiteral("convlist_keepupto_index"), 3));
+    menubartextsizev = prefs.Int(QStringLiteral("menubartextsize"), 12);
     UpdateLibraryValues();
 }
 

@@ -11,7 +11,7 @@
 #include "model/songs/song.h"
 #include "platform/softlib.h"
 #include "recording/recdonewin.h"
-#include "ui/kit/dmenu.h"
+#include "ui/kit/menus/dmenu.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/recsettings.h"
 #include "ui/main/maw.h"
@@ -38,7 +38,7 @@ void showRecordMenu(const Ref<sc>& source)
     auto menu = New<DMenu>();
     for (const char* item : {"Save as AIFF to...", "Save as AIFF", "Save as AAC", "Discard"})
         menu->AddItem(QString::fromUtf8(item), QString());
-    menu->returnto = mawra::ltrecbutton;
+    menu->returnto(mawra::ltrecbutton);
     if (Globals::mainWindow && Globals::mainWindow->interf)
         Globals::mainWindow->interf->ShowMenu(menu, source);
 }

@@ -5,7 +5,7 @@
 #include "platform/text.h"
 #include "ui/effects/effedisp.h"
 #include "ui/effects/effparamdefine.h"
-#include "ui/kit/dmenu.h"
+#include "ui/kit/menus/dmenu.h"
 
 #include <array>
 

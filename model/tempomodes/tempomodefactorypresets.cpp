@@ -8,7 +8,7 @@
 #include "model/tempomodes/tempomodefactorypreset.h"
 #include "platform/folderitem.h"
 #include "platform/text.h"
-#include "ui/kit/dmenu.h"
+#include "ui/kit/menus/dmenu.h"
 
 using platform::FolderItem;
 using platform::Ref;

@@ -7,7 +7,7 @@
 #include "platform/checked.h"
 #include "platform/text.h"
 #include "ui/decks/mainadjustmodule.h"
-#include "ui/kit/dmenu.h"
+#include "ui/kit/menus/dmenu.h"
 
 using platform::Ref;
 

@@ -45,6 +45,7 @@ Color windowbackgroundcolor() { return skin(17); }
 Color wavegridcolor() { return skin(19); }
 Color wavegridcolorb() { return skin(20); }
 Color devicebk() { return skin(21); }
+Color DispTextColor() { return skin(1); }
 
 Color JoinColors(Color a, Color b)
 {
@@ -58,5 +59,14 @@ Color JoinColors(Color a, Color b, double weight)
 }
 
 Color Mix2Colors(Color a, Color b, double weight) { return JoinColors(a, b, weight); }
+
+Color MixColors(Color a, Color b, double f1, double f2)
+{
+    const auto channel = [&](std::uint8_t x, std::uint8_t y) {
+        const double v = platform::Trunc(double(x) * f1 + double(y) * f2);
+        return std::uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
+    };
+    return {channel(a.red, b.red), channel(a.green, b.green), channel(a.blue, b.blue), 0};
+}
 
 } // namespace Colormods

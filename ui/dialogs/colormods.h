@@ -31,11 +31,15 @@ platform::Color windowbackgroundcolor();
 platform::Color wavegridcolor();
 platform::Color wavegridcolorb();
 platform::Color devicebk();
+// Skin colour 1, the display text colour, read now.
+platform::Color DispTextColor();
 
 // Each channel (a + b) / 2, truncated.
 platform::Color JoinColors(platform::Color a, platform::Color b);
 // Each channel a x weight + b x (1 - weight), truncated.
 platform::Color JoinColors(platform::Color a, platform::Color b, double weight);
 platform::Color Mix2Colors(platform::Color a, platform::Color b, double weight);
+// Each channel a x f1 + b x f2, truncated and kept within 0 to 255.
+platform::Color MixColors(platform::Color a, platform::Color b, double f1, double f2);
 
 } // namespace Colormods

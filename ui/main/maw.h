@@ -14,6 +14,8 @@
 #include <array>
 #include <cstdint>
 
+class DMenu;
+class DMenuBar;
 class MainTabPanelsc;
 class ZembrioMidi;
 class fadtem;
@@ -41,6 +43,20 @@ public:
     platform::Ref<ZembrioMidi> MidiInput;
     // The strip of main tabs (ui/library/tabs/maintabpanelsc.h).
     platform::Ref<MainTabPanelsc> MainTabPanel;
+    // The in-window menu bar (ui/kit/menus/dmenubar.h); nothing until the
+    // window builds it.
+    platform::Ref<DMenuBar> mawMenuBar;
+
+    // The menu bar's side of the window (mawmenubar.cpp). The bar's menus
+    // handed over for the platform menu bar go into the program's menu bar
+    // model; a choice there reaches the host canvas as a main-menu choice.
+    void mawMenuBar_UpdateMacOSXEvent(const QString& title, const platform::Ref<DMenu>& menu);
+    // The bar hands its menus over and the platform menu bar shows them.
+    void Updatemenubar();
+    // A keyboard shortcut ran a command of the title's menu.
+    void interf_FlashMenu(const QString& title);
+    // A menu opened from the bar closed.
+    void interf_MainMenuClosed();
 
     // The record button of the main controls panel shows whether the output
     // is recorded.

@@ -6,15 +6,24 @@
 
 #include "recording/recdonewin.h"
 #include "tests/support/vorta_standin.h"
-#include "ui/kit/dmenu.h"
+#include "ui/kit/menus/dmenu.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/recsettings.h"
 #include "ui/main/maw.h"
 
+using platform::Cast;
 using platform::New;
 using platform::Ref;
 
 namespace {
+
+// Keeps the menu the record button asks for instead of drawing it.
+class MenuRecordingHost : public pgui {
+public:
+    using pgui::ShowMenu;
+    void ShowMenu(const Ref<DMenu>& menu, const Ref<sc>&) override { shown = menu; }
+    Ref<DMenu> shown;
+};
 
 class RightClicked : public sc {
 public:
@@ -30,7 +39,7 @@ protected:
         Globals::HoldRec = false;
         Globals::RecAutoMarkersThreshold = 0.5;
         Globals::mainWindow = New<maw>();
-        Globals::mainWindow->interf = New<pgui>();
+        Globals::mainWindow->interf = New<MenuRecordingHost>();
         mawra::ltrecbutton = New<sc>();
     }
     void TearDown() override
@@ -90,12 +99,12 @@ TEST_F(OutputRecording, TheToggleStartsASeriesOrStopsIntoTheReviewWindow)
     VortaStandin::result("SoundSystem_GetRecordPosition", 44100);
     amo::RecStart(0, New<RightClicked>());
     EXPECT_TRUE(amo::IsRecording);
-    const Ref<DMenu>& menu = Globals::mainWindow->interf->shownMenu;
+    const Ref<DMenu> menu = Cast<MenuRecordingHost>(Globals::mainWindow->interf)->shown;
     ASSERT_TRUE(menu);
-    ASSERT_EQ(menu->items.size(), 4u);
-    EXPECT_EQ(menu->items[0]->Text, QStringLiteral("Save as AIFF to..."));
-    EXPECT_EQ(menu->items[3]->Text, QStringLiteral("Discard"));
-    EXPECT_EQ(menu->returnto, mawra::ltrecbutton);
+    ASSERT_EQ(menu->Items.size(), 4u);
+    EXPECT_EQ(menu->Items[0]->text, QStringLiteral("Save as AIFF to..."));
+    EXPECT_EQ(menu->Items[3]->text, QStringLiteral("Discard"));
+    EXPECT_EQ(menu->returnto(), mawra::ltrecbutton);
     EXPECT_NEAR(amo::GetRecPosition(), 1.0, 1e-12);
     amo::RecStart(0, nullptr);
     EXPECT_FALSE(amo::IsRecording);

@@ -17,7 +17,7 @@
 #include "tests/support/vorta_standin.h"
 #include "ui/effects/effedisp.h"
 #include "ui/effects/effpresetin.h"
-#include "ui/kit/dmenu.h"
+#include "ui/kit/menus/dmenu.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"
@@ -108,15 +108,15 @@ TEST_F(EffectsModule, TheMenuListAndTheTypeConversions)
 
     DMenu menu;
     effm::addEffects(menu, QStringLiteral("Add "));
-    ASSERT_EQ(menu.items.size(), 16u);
+    ASSERT_EQ(menu.Items.size(), 16u);
     std::set<std::int64_t> tags;
-    for (const Ref<DMenuItem>& item : menu.items) {
-        EXPECT_NE(item->Text, QStringLiteral("Add Empty"));
+    for (const Ref<DMenuitem>& item : menu.Items) {
+        EXPECT_NE(item->text, QStringLiteral("Add Empty"));
         tags.insert(item->Tag.IntegerValue());
-        if (item->Text == QStringLiteral("Add Common")) {
+        if (item->text == QStringLiteral("Add Common")) {
             EXPECT_EQ(item->Tag.IntegerValue(), 1);
         }
-        if (item->Text == QStringLiteral("Add EQ")) {
+        if (item->text == QStringLiteral("Add EQ")) {
             EXPECT_EQ(item->Tag.IntegerValue(), 7);
         }
     }

@@ -11,7 +11,7 @@
 #include "model/tempomodes/tempomodefactorypreset.h"
 #include "model/tempomodes/tempomodefactorypresets.h"
 #include "tests/app/apptest.h"
-#include "ui/kit/dmenu.h"
+#include "ui/kit/menus/dmenu.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -28,9 +28,9 @@ QStringList menuOf(const tempomodefactorypresets& catalogue, std::int64_t type)
     DMenu menu;
     catalogue.addtomenu(menu, type);
     QStringList texts;
-    for (const Ref<DMenuItem>& item : menu.items) {
+    for (const Ref<DMenuitem>& item : menu.Items) {
         EXPECT_EQ(item->Tag.StringValue(), "");
-        texts.append(item->Text);
+        texts.append(item->text);
     }
     return texts;
 }

@@ -9,7 +9,7 @@
 #include "platform/exceptions.h"
 #include "tests/platform/qstring_printer.h"
 #include "ui/decks/mainadjustmodule.h"
-#include "ui/kit/dmenu.h"
+#include "ui/kit/menus/dmenu.h"
 
 #include <gtest/gtest.h>
 
@@ -129,12 +129,12 @@ TEST_F(TempoModeSetup, TypeMenuChecksTheTypeInEffect)
     const auto checkedOf = [&] {
         DMenu menu;
         s->addtoMenu(menu);
-        EXPECT_EQ(menu.items.size(), 10u);
-        EXPECT_EQ(menu.items[8]->Text, "Accumulato (FX)");
-        EXPECT_EQ(menu.items[8]->Tag.StringValue(), "");
+        EXPECT_EQ(menu.Items.size(), 10u);
+        EXPECT_EQ(menu.Items[8]->text, "Accumulato (FX)");
+        EXPECT_EQ(menu.Items[8]->Tag.StringValue(), "");
         qsizetype checked = -1;
-        for (size_t i = 0; i < menu.items.size(); ++i) {
-            if (menu.items[i]->Checked) {
+        for (size_t i = 0; i < menu.Items.size(); ++i) {
+            if (menu.Items[i]->Checked) {
                 EXPECT_EQ(checked, -1) << "one item checked";
                 checked = qsizetype(i);
             }

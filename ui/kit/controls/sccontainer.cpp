@@ -2,7 +2,7 @@
 // position, the named events passed upward, buttons and its life cycle.
 #include "ui/kit/controls/sccontainer.h"
 
-#include "ui/kit/controls/fourmodebuttonra.h"
+#include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/host/pgui.h"

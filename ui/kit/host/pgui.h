@@ -65,15 +65,23 @@ public:
     virtual void adder(const platform::Ref<sc>& control);
     virtual void adderLT(const platform::Ref<sc>& control, std::int64_t& left, std::int64_t top, std::int64_t gap);
     virtual void AddItem(const platform::Ref<sc>& control, std::int64_t kind, std::int64_t x, std::int64_t y);
-    virtual void AddThreeButtons();
-    virtual void AddTwoButtons();
+    // The standard dialog buttons, 86 x 20, in a row in the bottom-right
+    // corner, the first label rightmost; three buttons sit 5 pixels from the
+    // edges and apart, two sit 10.
+    virtual void AddThreeButtons(const QString& first, const QString& second, const QString& third);
+    virtual void AddTwoButtons(const QString& first, const QString& second);
+    // A window bar 16 high across the canvas's current width, at the top.
     virtual void AddWindBar();
     virtual void bdhue(std::int64_t startColumn);
     void ButtonPressed(const QString& name) override;
     virtual void CallFilePrint();
     virtual void CallFileSaveSelectedPlaylistToItunes(std::int64_t n);
-    virtual void CallMainMenuSelection(const platform::Ref<DMenu>& menu, const QString& text);
-    virtual void CallShortcutMainMenuSelection(const QString& text);
+    // A main-menu choice from outside the canvas: MainMenuSelection(menu, "").
+    virtual void CallMainMenuSelection(const platform::Ref<DMenu>& menu);
+    // A main-menu item reached by its shortcut, "title: item": with the main
+    // window in front FlashMenu(title) and MainMenuSelection(none, item);
+    // with another program window in front only its select-all.
+    virtual void CallShortcutMainMenuSelection(const QString& shortcut);
     virtual void CheckWidthHeight();
     void ClearOtherFocus(const platform::Ref<sc>& control) override;
     bool CommandClick() const override;
@@ -115,10 +123,12 @@ public:
     platform::Ref<GrophicsCustom> GetArea(std::int64_t left, std::int64_t top, std::int64_t width,
                                           std::int64_t height) override;
     virtual bool HandleTab(bool backwards);
-    virtual void menuaccess(const QString& key);
-    // Drives the open menu with the pointer (native position) or the keys
-    // (rows); the drawn menus give it its behaviour.
-    virtual void menuaccess(std::int64_t x, std::int64_t y, std::int64_t rows, std::int64_t mode);
+    // Moves the open menu's highlight: key 0 follows the pointer at (x, y)
+    // (drawing coordinates), 1 and -1 step down and up; mode -100 is a move
+    // with no button down. Redraws what changed.
+    virtual void menuaccess(std::int64_t x, std::int64_t y, std::int64_t key, std::int64_t mode);
+    // Redraws the open menu when its highlight, its submenu's highlight or
+    // its scroll position changed.
     virtual void menuaccessdisp();
     virtual void menuEditSelectAll();
     virtual std::int64_t Mode() const { return Modeval; }
@@ -162,9 +172,12 @@ public:
     bool ShiftClick() const override { return LastModifierkey == 2; }
     // Clears both drawing locks and redraws everything.
     virtual void Show();
+    // Opens the menu with its top-left corner at (x, y) (host coordinates),
+    // closing an open one silently first; none only closes. At most one menu
+    // is open; it is the overlay picture.
     virtual void ShowMenu(const platform::Ref<DMenu>& menu, std::int64_t x, std::int64_t y);
-    // Shows the drawn menu at the control; the choice goes to the menu's
-    // returnto control. The drawing comes with the menus.
+    // Opens the menu at the control: a pop-up list's top-left corner, or the
+    // last pointer position inside any other control.
     virtual void ShowMenu(const platform::Ref<DMenu>& menu, const platform::Ref<sc>& control);
     // Sizes the canvas and places its window from the stored interface
     // position, once.
@@ -172,7 +185,10 @@ public:
     // Takes the window's interface shift and redraws.
     virtual void Smsc_upd();
     void StartDrag(const platform::Ref<InternalDragItem>& item, std::int64_t x, std::int64_t y) override;
-    virtual void StopMenu();
+    // Closes the open menu and delivers its choice; replacing (another menu
+    // opens) delivers nothing and raises nothing, cancelled delivers nothing
+    // but still raises MainMenuClosed for a main menu.
+    virtual void StopMenu(bool replacing, bool cancelled);
     virtual void SwapOverPocture(const platform::Ref<Pocture>& picture);
     // The periodic work, every 100 ms from the timer with 0 and 0.
     virtual void Timer(std::int64_t kind, std::int64_t amount);
@@ -241,6 +257,10 @@ public:
     virtual void returnPressed() {}
     virtual bool mousedownfalse(std::int64_t, std::int64_t) { return false; }
     virtual bool mousedown_nocontrolsclicked() { return false; }
+    // The in-window menu bar's KeybOpen: opens the main menu next to the
+    // named one (direction 1 right, -1 left) in place of the open one;
+    // whether a menu bar took the key. None here.
+    virtual bool KeybOpenMenuBar(const QString&, std::int64_t) { return false; }
 
     // ---- Fields, in declaration order --------------------------------
     std::vector<platform::Ref<sc>> AcceptDropControls;
@@ -352,15 +372,12 @@ public:
     std::int64_t OverPocture_swapped = 0;
     bool withoutresizeelement = false;
 
-    // The information box's text and the menu shown last, as kept until the
-    // info box and the menus draw them.
+    // The information box's text, as kept until the info box draws it.
     QString boxText;
     std::int64_t boxTextSize = 0;
     std::int64_t boxTicks = 0;
     platform::Ref<sc> boxControl;
     std::int64_t boxMode = 0;
-    platform::Ref<DMenu> shownMenu;
-    platform::Ref<sc> shownMenuAt;
 
 private:
     // The internal drag's floating picture and drop target as the pointer
@@ -368,6 +385,9 @@ private:
     void followDragPicture(bool insideSource, std::int64_t x, std::int64_t y);
     void trackDropTarget(std::int64_t x, std::int64_t y, bool repeat);
     bool locked() const { return LockDrawing || LockDrawingSecond; }
+    // An arrow, Return or Escape while a menu is open; whether it took the
+    // key (pguikeys.cpp).
+    bool menuKey(int code);
     bool inGroup(const sc& control) const;
     void stopTimer();
     // Stops the timer and lets go of every registered control (Destruct).

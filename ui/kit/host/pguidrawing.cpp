@@ -12,7 +12,7 @@
 #include "platform/gui/colorhsv.h"
 #include "platform/gui/picture.h"
 #include "ui/kit/controls/sccontainer.h"
-#include "ui/kit/dmenu.h"
+#include "ui/kit/menus/dmenu.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"

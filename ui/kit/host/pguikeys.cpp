@@ -4,7 +4,7 @@
 #include "ui/kit/host/pgui.h"
 
 #include "platform/clock.h"
-#include "ui/kit/dmenu.h"
+#include "ui/kit/menus/dmenu.h"
 #include "ui/kit/keybmod.h"
 #include "ui/kit/windows/fwindow.h"
 #include "ui/kit/windows/windowm.h"
@@ -19,6 +19,8 @@ int code(const QString& key) { return key.isEmpty() ? -1 : key.at(0).unicode(); 
 constexpr int Tab = 9;
 constexpr int Return = 13;
 constexpr int Escape = 27;
+constexpr int Left = 28;
+constexpr int Right = 29;
 constexpr int Up = 30;
 constexpr int Down = 31;
 
@@ -43,17 +45,8 @@ bool pgui::Event_KeyDown(const QString& key)
     if (c == Escape)
         escPressed();
     keydown(key);
-    if (CurrentMenu) {
-        // The drawn menus add their submenus and the menu bar's neighbours.
-        if (c == Escape || c == Return) {
-            StopMenu();
-            return true;
-        }
-        if (c == Down || c == Up) {
-            menuaccess(0, 0, c == Down ? 1 : -1, 0);
-            return true;
-        }
-    }
+    if (CurrentMenu && menuKey(c))
+        return true;
     if (c == Tab && HandleTab(false))
         return true;
     if (const Ref<sc> all = ConstantKeyInput)
@@ -65,6 +58,54 @@ bool pgui::Event_KeyDown(const QString& key)
         return true;
     }
     keydownp(key);
+    return false;
+}
+
+bool pgui::menuKey(int c)
+{
+    const Ref<DMenu> menu = CurrentMenu;
+    switch (c) {
+    case Escape:
+        menu->SelectedItem(-1);
+        StopMenu(false, false);
+        return true;
+    case Return:
+        if (menu->submenu && !menu->submenukeyenterv) {
+            menu->submenukeyenter();
+            menuaccessdisp();
+        } else {
+            StopMenu(false, false);
+        }
+        return true;
+    case Down:
+    case Up:
+        menuaccess(0, 0, c == Down ? 1 : -1, 0);
+        return true;
+    case Left:
+    case Right:
+        break;
+    default:
+        return false;
+    }
+    // Right and left enter and leave a submenu on their side (the two swap
+    // when the submenu is drawn on the left); without one to enter or leave
+    // a main menu hands over to its neighbour in the menu bar.
+    const bool towardsSubmenu = (c == Right) != menu->menuOnLeft;
+    if (const Ref<DMenu> sub = menu->submenu) {
+        if (towardsSubmenu && !menu->submenukeyenterv) {
+            menu->submenukeyenter();
+            menuaccessdisp();
+            return true;
+        }
+        if (!towardsSubmenu && menu->submenukeyenterv) {
+            menu->submenukeyenterv = false;
+            sub->SelectedItem(-1);
+            menuaccessdisp();
+            return true;
+        }
+    }
+    if (menu->largeb())
+        return KeybOpenMenuBar(menu->name, c == Right ? 1 : -1);
     return false;
 }
 

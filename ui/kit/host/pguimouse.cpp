@@ -13,7 +13,7 @@
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/controls/localpoint.h"
 #include "ui/kit/controls/sccontainer.h"
-#include "ui/kit/dmenu.h"
+#include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skin/dragpicture.h"
 #include "ui/kit/skin/progrophics.h"
 
@@ -134,8 +134,20 @@ void pgui::Event_DMouseUp(std::int64_t x, std::int64_t y, bool dropRelease)
             DmouseUpReturn();
             return;
         }
-        if (CurrentMenu)
-            StopMenu();
+        // A release on the item highlighted when the menu was first drawn,
+        // within the double-click time of opening, leaves the menu open (the
+        // press that opened it); any other release chooses or cancels.
+        if (const Ref<DMenu> menu = CurrentMenu) {
+            // The platform sends no drags while the button is held still; a
+            // menu that has not yet followed the pointer takes the release
+            // point as that drag would have given it.
+            if (menustartitem == -2)
+                menuaccess(lefS(x), TopS(y), 0, 0);
+            const bool startItem = menu->SelectedItem() == menustartitem &&
+                                   platform::Ticks() - menuopenticks <= Globals::DoubleClickTime;
+            if (!startItem)
+                StopMenu(false, false);
+        }
         mousedownv = false;
         if (menuonly) {
             DmouseUpReturn();
@@ -330,7 +342,7 @@ void pgui::Event_DmouseWheel(std::int64_t x, std::int64_t y, std::int64_t deltaY
         const bool overMenu = holds(menu->left, menu->top, menu->width, menu->height, latx, laty);
         if (overOverlay || overMenu) {
             Timer(1, deltaY);
-            menuaccess(lastx, lasty, 0, 0);
+            menuaccess(lefS(latx), TopS(laty), 0, 0);
             return;
         }
     }

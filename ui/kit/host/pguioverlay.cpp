@@ -5,7 +5,7 @@
 // overlay mode, which shows one group of controls alone.
 #include "ui/kit/host/pgui.h"
 
-#include "ui/kit/dmenu.h"
+#include "ui/kit/menus/dmenu.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skinmanager/picturebuffers.h"

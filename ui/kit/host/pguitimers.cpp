@@ -4,7 +4,7 @@
 
 #include "platform/clock.h"
 #include "ui/kit/controls/sccontainer.h"
-#include "ui/kit/dmenu.h"
+#include "ui/kit/menus/dmenu.h"
 #include "ui/kit/platform/pguitimer.h"
 
 using platform::Ref;

@@ -1,12 +1,14 @@
 #include "ui/kit/widgets/focuspics.h"
 
-#include "app/globals/skincolors.h"
+#include "ui/dialogs/colormods.h"
+#include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
+#include "ui/kit/skin/fills.h"
 #include "ui/kit/skin/picturecreation.h"
-#include "ui/kit/skin/picturerecipes.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 
-using imageModul::giffe;
+#include <QString>
+
 using platform::Ref;
 
 namespace focuspics {
@@ -21,25 +23,35 @@ Ref<Pocture> HorizontalSliderfocus120;
 
 namespace {
 
-Ref<Pocture> ring(std::int64_t width, std::int64_t height, const Ref<giffext>& shape)
+// A new picture of the size in the ring colour, the shape drawn at (0, 0)
+// at its own size into its mask: what lies past the picture's edge is cut
+// off.
+void ring(Ref<Pocture>& slot, std::int64_t width, std::int64_t height, const Ref<Pocture>& shape)
 {
-    const Ref<Pocture> picture = Globals::DNewPocture(width, height);
-    ProGrophics::recipes::fill(picture, MoreGlobals::ListColors[1]);
-    ProGrophics::recipes::maskWith(picture, shape);
-    return picture;
+    slot = Globals::DNewPocture(width, height);
+    slot = fillfocus(slot);
+    if (shape)
+        slot->mask()->Grophics()->DrawPicture(shape, 0, 0, -10000, -10000, 0, 0, -10000, -10000);
 }
 
 } // namespace
 
+Ref<Pocture> fillfocus(const Ref<Pocture>& picture)
+{
+    picture->Grophics()->ForeColor(Colormods::DispTextColor());
+    Globals::FillEntire(picture);
+    return picture;
+}
+
 void CreateFocusPics()
 {
-    roundfocusring38 = ring(38, 38, giffe(QStringLiteral("roundfocusring38")));
-    roundfocusring28 = ring(28, 28, giffe(QStringLiteral("roundfocusring28")));
-    volsliderfocus = ring(62, 144, giffe(QStringLiteral("volsliderfocusring")));
-    pitchsliderfocus = ring(62, 144, giffe(QStringLiteral("pitchsliderfocusring")));
-    filtersliderfocus = ring(23, 119, giffe(QStringLiteral("flitersliderfocusring")));
-    HorizontalSliderfocus = ring(169, 22, giffe(QStringLiteral("horizontalsliderfocusring")));
-    HorizontalSliderfocus120 = ring(120, 22, giffe(QStringLiteral("horizontalsliderfocusring120")));
+    ring(roundfocusring38, 38, 38, imageModul::giff(QStringLiteral("roundfocusring38")));
+    ring(roundfocusring28, 28, 28, imageModul::giff(QStringLiteral("roundfocusring28")));
+    ring(volsliderfocus, 62, 144, imageModul::giff(QStringLiteral("volsliderfocusring")));
+    ring(pitchsliderfocus, 62, 144, imageModul::giff(QStringLiteral("pitchsliderfocusring")));
+    ring(filtersliderfocus, 23, 119, imageModul::giff(QStringLiteral("flitersliderfocusring")));
+    ring(HorizontalSliderfocus, 169, 22, imageModul::giff(QStringLiteral("horizontalsliderfocusring")));
+    ring(HorizontalSliderfocus120, 120, 22, imageModul::giff(QStringLiteral("horizontalsliderfocusring120")));
 }
 
 } // namespace focuspics

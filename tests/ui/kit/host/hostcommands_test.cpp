@@ -5,11 +5,11 @@
 
 #include "model/effects/effe.h"
 #include "ui/effects/effedisp.h"
-#include "ui/kit/controls/fourmodebuttonra.h"
+#include "ui/kit/buttons/fourmodebuttonra.h"
+#include "ui/kit/buttons/genbutsc.h"
 #include "ui/kit/uiclasses.h"
 #include "ui/kit/widgets/editfieldsc.h"
 #include "ui/kit/widgets/plistertsyd.h"
-#include "ui/kit/widgets/genbutsc.h"
 #include "ui/main/maw.h"
 
 using namespace inputtest;
@@ -39,11 +39,7 @@ public:
 class Button : public genbutsc {
 public:
     explicit Button(QString n) { s_name = std::move(n); }
-    bool MouseDown(std::int64_t x, std::int64_t y, bool) override
-    {
-        note(s_name + ":down:" + xy(x, y));
-        return true;
-    }
+    void MouseDown(std::int64_t x, std::int64_t y) override { note(s_name + ":down:" + xy(x, y)); }
     void UpActionValid() override { note(s_name + ":valid"); }
 };
 

@@ -2,7 +2,7 @@
 // of both places, and taken away leaving the canvas as it was.
 #include "hosttest.h"
 
-#include "ui/kit/dmenu.h"
+#include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skin/picturecreation.h"
 
 using namespace hosttest;
