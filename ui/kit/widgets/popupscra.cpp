@@ -30,6 +30,12 @@ constexpr std::int64_t own = -10000;
 
 PopupscRA::PopupscRA() { hei = 18; }
 
+void PopupscRA::Constructor()
+{
+    hei = 18;
+    sc::Constructor();
+}
+
 Variant PopupscRA::ask(std::int64_t code, const Variant& value) { return interfaceEvents(s_name, value, code); }
 
 // ---- Rows and index -----------------------------------------------------------

@@ -18,6 +18,9 @@ class PopupscRA : public sc {
 public:
     PopupscRA();
 
+    // Height 18, then the base's constructor.
+    void Constructor() override;
+
     // ---- Handlers of the base events --------------------------------
     bool ContentChanged() override { return true; }
     void DrawContent(const platform::Ref<GrophicsCustom>& g, bool flag, std::int64_t n) override;

@@ -247,3 +247,45 @@ TEST_F(LabelsAndPopups, GrabsOfLabelsAndPopUps)
     ASSERT_TRUE(guitest::saveScreen(QStringLiteral("ui-text"), QStringLiteral("labelspopups"), image));
     EXPECT_EQ(popup->Text(), "Product");
 }
+
+TEST_F(LabelsAndPopups, ADirectPopUpOpensItsMenuWhereItsHolderSays)
+{
+    struct Case {
+        const char* what;
+        bool inContainer;
+        std::int64_t option;
+        std::int64_t left, top;
+    };
+    // The popup stands at (10, 10) in a container at (20, 30), or at
+    // (40, 60) on the canvas; no caption, so lastlw is 0.
+    for (const Case& c : {Case{"on the canvas", false, 0, 40 - 11, 60 - 6},
+                          Case{"in a container", true, 0, 10 - 11 < 4 ? 4 : 10 - 11, 30 + 10 - 6},
+                          Case{"in a container, newer", true, 2017, 20 + 10, 30 + 10}}) {
+        makeCanvas(400, 300);
+        auto owner = New<Owner>();
+        owner->wid = 200;
+        owner->hei = 100;
+        auto popup = New<PopupscRA>();
+        popup->s_name = QStringLiteral("mode");
+        popup->wid = 120;
+        popup->AddRow(QStringLiteral("One"), false);
+        popup->AddRow(QStringLiteral("Two"), false);
+        popup->AddRow(QStringLiteral("Three"), false);
+        popup->directlistn = true;
+        popup->directlistn_option = c.option;
+        if (c.inContainer) {
+            owner->adder(0, popup, 10, 10, false);
+            canvas->adder(0, owner, 20, 30, false, false);
+        } else {
+            canvas->adder(0, popup, 40, 60, false, false);
+        }
+        popup->MouseDown(5, 5, false);
+        ASSERT_TRUE(popup->themenu) << c.what;
+        EXPECT_EQ(canvas->CurrentMenu, popup->themenu) << c.what;
+        EXPECT_EQ(popup->themenu->left, c.left) << c.what;
+        EXPECT_EQ(popup->themenu->top, c.top) << c.what;
+        canvas->StopMenu(false, false);
+        canvas->Destruct(0);
+        canvas = nullptr;
+    }
+}
