@@ -301,3 +301,48 @@ TEST_F(Editing, TheWheelIsNeverTaken)
     const auto f = placeField();
     EXPECT_FALSE(f->MouseWheel(5, 5, 0, 3));
 }
+
+TEST_F(Editing, KeysTheFieldLeavesToItsHostAndItsOwner)
+{
+    class Owned : public Field {
+    public:
+        bool KeyDownev(const QString& key) override { return key == "q"; }
+    };
+    auto f = New<Owned>();
+    f->wid = 200;
+    f->hei = 22;
+    f->Text(0, QStringLiteral("one two three"));
+    f->SelStart(false, 5);
+    struct Case {
+        int code;
+        bool handled;
+    };
+    // Tab, Up, Down, Enter, Home, End, Page Up, Page Down, Delete.
+    for (const Case c : {Case{9, false}, Case{30, false}, Case{31, false}, Case{3, false}, Case{1, false},
+                         Case{4, false}, Case{11, false}, Case{12, false}, Case{127, false}})
+        EXPECT_EQ(f->KeyDown(QString(QChar(c.code))), c.handled) << c.code;
+    EXPECT_TRUE(f->KeyDown(QStringLiteral("q")));
+    EXPECT_EQ(f->Text(), "one two three") << "the owner took q";
+
+    // Option moves by words; Backspace at 0 changes nothing but still reports.
+    hold(false, false, true);
+    EXPECT_TRUE(f->KeyDown(QString(QChar(29))));
+    EXPECT_EQ(f->SelStart(), 7);
+    EXPECT_TRUE(f->KeyDown(QString(QChar(28))));
+    EXPECT_EQ(f->SelStart(), 4);
+    release();
+    f->SelStart(false, 0);
+    const int before = f->changes;
+    EXPECT_TRUE(f->KeyDown(QString(QChar(8))));
+    EXPECT_EQ(f->Text(), "one two three");
+    EXPECT_EQ(f->changes, before + 1);
+
+    // Paste of an empty clipboard deletes the selection.
+    platform::clipboard::SetText(QString());
+    f->SelStart(false, 3);
+    f->SelLength(false, 4);
+    f->Paste();
+    EXPECT_EQ(f->Text(), "one three");
+    EXPECT_EQ(f->SelStart(), 3);
+    EXPECT_EQ(f->SelLength(), 0);
+}
