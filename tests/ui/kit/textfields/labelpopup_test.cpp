@@ -1,13 +1,17 @@
 // The one-line label (its width from its text, its cut for each alignment,
 // its press and its drag) and the pop-up button, whose index lives with its
 // owner (empty lists, answers past the last row, two-row toggling, the menu
-// it builds and the main window's choice step).
+// it builds, where a direct menu opens, the scaled arrow strip and the main
+// window's choice step).
 #include "textfieldtest.h"
 
 #include "tests/ui/kit/gfxtest.h"
 
+#include "app/globals/skincolors.h"
+#include "app/settings/menutextsizes.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
+#include "ui/kit/gfx/pocture.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skin/picturecreation.h"
@@ -288,4 +292,29 @@ TEST_F(LabelsAndPopups, ADirectPopUpOpensItsMenuWhereItsHolderSays)
         canvas->Destruct(0);
         canvas = nullptr;
     }
+}
+
+TEST_F(LabelsAndPopups, AScaledPopUpWidensItsArrowStripWithTheMenuTextSize)
+{
+    const std::int64_t pinned = prefmo::cmenutextsizev;
+    MoreGlobals::ListColors[10] = platform::Color{0, 0, 200};
+    MoreGlobals::ListColors[12] = platform::Color{250, 250, 0};
+    const platform::Color strip = Colormods::Mix2Colors(MoreGlobals::ListColors[10], MoreGlobals::ListColors[12], 0.8);
+    for (const std::int64_t size : {11, 22}) {
+        prefmo::cmenutextsizev = size;
+        auto popup = New<PopupscRA>();
+        popup->wid = 160;
+        popup->hei = 40;
+        popup->scaling_enabled = true;
+        const Ref<Pocture> picture = Globals::DNewPocture(popup->wid, popup->hei);
+        popup->DrawContent(New<GrophicsCustom>(picture), false, 0);
+        const QImage box = popup->mainp->pv->image();
+        const int width = int(20 * size / 11);
+        const auto isStrip = [&](int x) {
+            return (box.pixel(x, 1) & 0xFFFFFF) == (qRgb(strip.red, strip.green, strip.blue) & 0xFFFFFF);
+        };
+        EXPECT_TRUE(isStrip(160 - width)) << size;
+        EXPECT_FALSE(isStrip(160 - width - 1)) << size;
+    }
+    prefmo::cmenutextsizev = pinned;
 }
