@@ -346,3 +346,17 @@ TEST_F(Editing, KeysTheFieldLeavesToItsHostAndItsOwner)
     EXPECT_EQ(f->SelStart(), 3);
     EXPECT_EQ(f->SelLength(), 0);
 }
+
+TEST_F(Editing, TheWindowsSelectAllReachesTheFocusedFieldButNotCopy)
+{
+    const auto f = placeField();
+    f->Text(0, QStringLiteral("abcd"));
+    f->SetFocus();
+    f->SelStart(false, 2);
+    platform::clipboard::SetText(QStringLiteral("before"));
+    canvas->menucopy();
+    EXPECT_EQ(platform::clipboard::Text(), "before") << "copy and paste work by keyboard only";
+    canvas->menuEditSelectAll();
+    EXPECT_EQ(f->SelStart(), 0);
+    EXPECT_EQ(f->SelLength(), 4);
+}
