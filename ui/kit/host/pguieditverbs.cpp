@@ -3,7 +3,7 @@
 #include "ui/kit/host/pgui.h"
 
 #include "ui/kit/widgets/editfieldsc.h"
-#include "ui/kit/widgets/plistertsyd.h"
+#include "ui/lists/plistertsyd.h"
 
 using platform::Ref;
 
