@@ -5,6 +5,8 @@
 #include "platform/dictionary.h"
 #include "platform/ref.h"
 
+#include <QString>
+
 #include <cstdint>
 
 namespace keybmod {
@@ -22,5 +24,13 @@ inline std::int64_t deckselectkeybactive = 0;
 // names compared without regard to case; none until the shortcuts are
 // loaded. Menu entries look up "__" + menu name + " Menu: " + entry name.
 inline platform::Ref<platform::Dictionary> ksd1;
+
+// False for Return (13), Enter (3), Backspace (8) and Escape (27), by the
+// key's first character code; true for every other key.
+inline bool notcommonmodkey(const QString& key)
+{
+    const int code = key.isEmpty() ? -1 : key.at(0).unicode();
+    return code != 13 && code != 3 && code != 8 && code != 27;
+}
 
 } // namespace keybmod

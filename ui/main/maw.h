@@ -4,6 +4,7 @@
 // of it, which is kept with the class until there is a window to ask.
 #pragma once
 
+#include "input/zembriokeycodeclass.h"
 #include "platform/checked.h"
 #include "platform/date.h"
 #include "platform/ref.h"
@@ -41,6 +42,9 @@ public:
     std::array<platform::Ref<effChainpDisplayClass>, 3> effChainpSet;
     // The main window's MIDI dispatcher.
     platform::Ref<ZembrioMidi> MidiInput;
+    // The main window's key poller; the text fields ask it whether a key is
+    // a shortcut.
+    platform::Ref<ZembrioKeyCodeClass> KeyInput = platform::New<ZembrioKeyCodeClass>();
     // The strip of main tabs (ui/library/tabs/maintabpanelsc.h).
     platform::Ref<MainTabPanelsc> MainTabPanel;
     // The in-window menu bar (ui/kit/menus/dmenubar.h); nothing until the

@@ -2,6 +2,7 @@
 // control when it is of a kind that takes them.
 #include "ui/kit/host/pgui.h"
 
+#include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
 #include "ui/kit/widgets/editfieldsc.h"
 #include "ui/lists/plistertsyd.h"
 
@@ -14,6 +15,11 @@ Ref<editfieldsc> asField(const Ref<sc>& c)
     return Ref<editfieldsc>(std::dynamic_pointer_cast<editfieldsc>(c.shared()));
 }
 
+Ref<ZembrioGeneralEditfieldsc> asGeneralField(const Ref<sc>& c)
+{
+    return Ref<ZembrioGeneralEditfieldsc>(std::dynamic_pointer_cast<ZembrioGeneralEditfieldsc>(c.shared()));
+}
+
 } // namespace
 
 void pgui::menuEditSelectAll()
@@ -21,20 +27,28 @@ void pgui::menuEditSelectAll()
     const Ref<sc> focused = focusedcontrol();
     if (const Ref<editfieldsc> field = asField(focused))
         field->SelectAll();
+    else if (const Ref<ZembrioGeneralEditfieldsc> general = asGeneralField(focused))
+        general->SelectAll();
     else if (platform::IsA<plistertsyd>(focused))
         focused->EditSelectAllMenuItemAction();
 }
 
 void pgui::menucopy()
 {
-    if (const Ref<editfieldsc> field = asField(focusedcontrol()))
+    const Ref<sc> focused = focusedcontrol();
+    if (const Ref<editfieldsc> field = asField(focused))
         field->Copy();
+    else if (const Ref<ZembrioGeneralEditfieldsc> general = asGeneralField(focused))
+        general->Copy();
 }
 
 void pgui::menupaste()
 {
-    if (const Ref<editfieldsc> field = asField(focusedcontrol()))
+    const Ref<sc> focused = focusedcontrol();
+    if (const Ref<editfieldsc> field = asField(focused))
         field->Paste();
+    else if (const Ref<ZembrioGeneralEditfieldsc> general = asGeneralField(focused))
+        general->Paste();
 }
 
 void pgui::CallFilePrint()

@@ -1,0 +1,95 @@
+// Shared pieces of the edit field tests: a general field that writes down
+// its events, the list text font's width of one character as the map
+// counts it, and a fixture on the generated skin with a manual clock.
+#pragma once
+
+#include "tests/ui/kit/host/inputtest.h"
+#include "tests/ui/kit/skinmanager/skintest.h"
+
+#include "app/globals/globalobjects.h"
+#include "app/globals/globalsettings.h"
+#include "app/system/keyboardstate.h"
+#include "platform/text.h"
+#include "ui/dialogs/colormods.h"
+#include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
+#include "ui/kit/skin/picturecreation.h"
+#include "ui/kit/skin/textdrawing.h"
+#include "ui/kit/skinmanager/skinchange.h"
+
+#include <QStringList>
+
+namespace edittest {
+
+class Field : public ZembrioGeneralEditfieldsc {
+public:
+    bool ReturnActionHandled() override
+    {
+        heard.append("return");
+        return takeReturn;
+    }
+    bool EscActionHandled() override
+    {
+        heard.append("esc");
+        return false;
+    }
+    bool keyDown(const QString& key) override
+    {
+        heard.append("key:" + QString::number(key.isEmpty() ? -1 : key.at(0).unicode()));
+        return false;
+    }
+    void gotFocus() override { heard.append("got"); }
+    void lostFocus() override { heard.append("lost"); }
+    void TextChanged(const QString& text) override { heard.append("text:" + text); }
+
+    bool takeReturn = false;
+    QStringList heard;
+};
+
+// The map's width of one character: its width in the list text font at 12,
+// plus one, truncated.
+inline std::int64_t charWidth(const QString& c)
+{
+    const platform::Ref<Grophics> g = Globals::DNewPocture(4, 4)->Grophics();
+    g->TextFont(Globals::ListTextFont);
+    g->TextSize(12);
+    return std::int64_t(Globals::strWid(g, c, 0) + 1);
+}
+
+inline platform::Ref<Field> field(std::int64_t w, std::int64_t h, const QString& text = {})
+{
+    auto f = platform::New<Field>();
+    f->wid = w;
+    f->hei = h;
+    f->s_AcceptFocus = true;
+    if (!text.isEmpty())
+        f->Text(text);
+    f->heard.clear();
+    return f;
+}
+
+class Fixture : public inputtest::Fixture {
+protected:
+    void SetUp() override
+    {
+        inputtest::Fixture::SetUp();
+        skintest::freshSkin();
+        imageModul::UpdateSkin();
+        Colormods::LoadColors();
+        savedDoubleClick = Globals::DoubleClickTime;
+        Globals::DoubleClickTime = 16;
+        savedFocusCount = Globals::TextAreaHasFocus;
+        Globals::TextAreaHasFocus = 0;
+    }
+    void TearDown() override
+    {
+        Keyboard::SetInjectedModifiers(nullptr);
+        inputtest::Fixture::TearDown();
+        Globals::DoubleClickTime = savedDoubleClick;
+        Globals::TextAreaHasFocus = savedFocusCount;
+    }
+
+    std::int64_t savedDoubleClick = 0;
+    std::int64_t savedFocusCount = 0;
+};
+
+} // namespace edittest

@@ -1,0 +1,94 @@
+// The general edit field's cached pictures: the frame, shaded with a white
+// highlight from the top and a shadow over its lower half, and the rounded
+// text background, both built from skin colours and two fade ramps.
+#include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
+
+#include "platform/exceptions.h"
+#include "platform/gui/colorhsv.h"
+#include "ui/dialogs/colormods.h"
+#include "ui/kit/gfx/grophics.h"
+#include "ui/kit/gfx/pocture.h"
+#include "ui/kit/skin/fills.h"
+#include "ui/kit/skin/picturecreation.h"
+#include "ui/kit/skin/progrophics.h"
+#include "ui/kit/skinmanager/skincolours.h"
+#include "ui/kit/skinmanager/skinlookup.h"
+
+using platform::Color;
+using platform::Ref;
+
+namespace {
+
+const Color white{255, 255, 255};
+const Color black{0, 0, 0};
+
+Ref<Pocture> ramp(const QString& name)
+{
+    const Ref<Pocture> picture = imageModul::giff(name);
+    if (!picture)
+        throw platform::MissingObjectException("skin picture " + name.toStdString());
+    return picture;
+}
+
+// The upper (or lower) half of the ramp, by whole rows, stretched over the
+// picture's whole mask.
+void rampIntoMask(const Ref<Pocture>& picture, const QString& name, bool lowerHalf)
+{
+    const Ref<Pocture> source = ramp(name);
+    const std::int64_t half = source->height() / 2;
+    const Ref<Grophics> mask = picture->mask()->Grophics();
+    mask->DrawPicture(source, 0, 0, picture->width(), picture->height(), 0, lowerHalf ? half : 0, source->width(),
+                      half);
+}
+
+// The mask white, then one rounded rectangle over the whole picture.
+void roundMask(const Ref<Pocture>& picture, std::int64_t corner, Color inside)
+{
+    const Ref<Grophics> mask = picture->mask()->Grophics();
+    Globals::FillEntire(mask, white);
+    mask->ForeColor(inside);
+    ProGrophics::FillRoundRectTC(mask, 0, 0, mask->Width(), mask->Height(), corner, 0, 0);
+}
+
+} // namespace
+
+void ZembrioGeneralEditfieldsc::CreateBackground()
+{
+    p = Globals::DNewPocture(wid, hei);
+    if (!p)
+        return;
+    Globals::FillEntire(p->Grophics(), NoOuterRing ? Colormods::getbackcolor : Colormods::getbackcolordarker);
+    const Ref<Pocture> top = Globals::DNewPocture(p->width(), p->height());
+    const Ref<Pocture> bottom = Globals::DNewPocture(p->width(), p->height() / 2);
+    Globals::FillEntire(top->Grophics(), white);
+    rampIntoMask(top, QStringLiteral("queuetopfade"), false);
+    Globals::FillEntire(bottom->Grophics(), black);
+    rampIntoMask(bottom, QStringLiteral("dqueuebottomfade"), true);
+    p->Grophics()->DrawPicture(top, 0, 0, -10000, -10000, 0, 0, -10000, -10000);
+    p->Grophics()->DrawPicture(bottom, 0, hei - bottom->height(), -10000, -10000, 0, 0, -10000, -10000);
+    if (NoOuterRing)
+        roundMask(p, 3, Color{189, 189, 189});
+    else
+        roundMask(p, 12, black);
+}
+
+void ZembrioGeneralEditfieldsc::CreateTextBackground(std::int64_t textHeight)
+{
+    if (TextBackground && LastBackColor == Colormods::getbackcolor && LastTextHeight == textHeight
+        && lastwidth == wid)
+        return;
+    LastBackColor = Colormods::getbackcolor;
+    LastTextHeight = textHeight;
+    lastwidth = wid;
+    TextBackground = Globals::DNewPocture(wid - 5, std::int64_t(double(hei) / 3.0 * 2.0));
+    if (!TextBackground || !p)
+        return;
+    Globals::FillEntire(TextBackground->Grophics(), Colormods::getbackcolor);
+    const Ref<Pocture> shade = Globals::DNewPocture(TextBackground->width(), TextBackground->height() / 2);
+    const double grey = imageModul::FindOppositeDarknessValue(MoreGlobals::backvalue());
+    Globals::FillEntire(shade->Grophics(), platform::HSV(0, 0, grey));
+    rampIntoMask(shade, QStringLiteral("dqueuebottomfade"), true);
+    TextBackground->Grophics()->DrawPicture(shade, 0, TextBackground->height() - shade->height(), -10000, -10000, 0,
+                                            0, -10000, -10000);
+    roundMask(TextBackground, 12, black);
+}

@@ -1,0 +1,228 @@
+// The general edit field's text model: the character map with its
+// horizontal scroll, the selection setters and the editing operations.
+#include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
+
+#include "app/globals/globalsettings.h"
+#include "platform/exceptions.h"
+#include "platform/text.h"
+#include "ui/kit/gfx/grophics.h"
+#include "ui/kit/gfx/pocture.h"
+#include "ui/kit/skin/picturecreation.h"
+#include "ui/kit/skin/textdrawing.h"
+
+#include <algorithm>
+
+namespace {
+
+// The characters of the text, one code point each.
+QStringList codePoints(const QString& text)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype step = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        out.append(text.mid(i, step));
+        i += step;
+    }
+    return out;
+}
+
+bool isSpaceAt(const QStringList& characters, std::int64_t k)
+{
+    return k >= 0 && k < characters.size() && characters.at(k) == QLatin1String(" ");
+}
+
+} // namespace
+
+ZembrioGeneralEditfieldsc::~ZembrioGeneralEditfieldsc()
+{
+    if (mehasfocus)
+        --Globals::TextAreaHasFocus;
+}
+
+void ZembrioGeneralEditfieldsc::destructor()
+{
+    // The count follows the focus once, whether the field is taken apart
+    // before it is freed or only freed.
+    if (mehasfocus) {
+        mehasfocus = false;
+        --Globals::TextAreaHasFocus;
+    }
+}
+
+QString ZembrioGeneralEditfieldsc::Charold(std::int64_t k) const { return platform::Mid(TextValue, k, 1); }
+
+std::int64_t ZembrioGeneralEditfieldsc::NumCharsold() const { return platform::Len(TextValue); }
+
+std::int64_t ZembrioGeneralEditfieldsc::numchars() const { return characters.size(); }
+
+std::int64_t ZembrioGeneralEditfieldsc::CharMap(std::int64_t k) const
+{
+    if (k < 0 || CharMapValue.empty())
+        return 0;
+    if (k >= std::int64_t(CharMapValue.size()))
+        return CharMapValue.back();
+    return CharMapValue[std::size_t(k)];
+}
+
+void ZembrioGeneralEditfieldsc::CharMap(std::int64_t k, std::int64_t x)
+{
+    if (k < 0)
+        throw platform::OutOfRangeException("character map index " + std::to_string(k));
+    if (k >= std::int64_t(CharMapValue.size()))
+        CharMapValue.resize(std::size_t(k) + 1, 0);
+    CharMapValue[std::size_t(k)] = x;
+    LastMap = k;
+}
+
+void ZembrioGeneralEditfieldsc::CreateMap()
+{
+    QStringList entries;
+    if (!TextValue.isEmpty())
+        entries = QStringList{QString()} + codePoints(TextValue);
+    if (!temp) {
+        tempp = Globals::DNewPocture(4, 4);
+        temp = tempp->Grophics();
+    }
+    temp->TextFont(Globals::ListTextFont);
+    temp->TextSize(12);
+
+    std::vector<std::int64_t> lefts;
+    std::vector<std::int64_t> widths;
+    std::int64_t u = 0;
+    std::int64_t overflow = 0;
+    for (const QString& entry : entries) {
+        const auto w = std::int64_t(Globals::strWid(temp, entry, 0) + 1);
+        lefts.push_back(u);
+        widths.push_back(w);
+        if (u + w + 5 > wid - 5)
+            overflow = u + w + 10 - wid;
+        u += w;
+    }
+    // Scroll left by whole characters until the end fits; a field too narrow
+    // for any of it scrolls to the last character's left edge.
+    std::size_t first = 0;
+    if (overflow > 0)
+        while (overflow > 0 && first < widths.size())
+            overflow -= widths[first++];
+    scrollposition = 0;
+    if (!entries.isEmpty())
+        scrollposition = lefts[std::min(first, lefts.size() - 1)];
+
+    characters = entries;
+    CharMapValue.clear();
+    for (const std::int64_t left : lefts)
+        CharMapValue.push_back(5 + left);
+    CharMapValue.push_back(5 + u);
+}
+
+std::int64_t ZembrioGeneralEditfieldsc::SelStart() const { return std::clamp<std::int64_t>(SelStartValue, 0, numchars()); }
+
+void ZembrioGeneralEditfieldsc::SelStart(bool quiet, std::int64_t value)
+{
+    SelStartValue = std::clamp<std::int64_t>(value, 0, platform::Len(TextValue));
+    NoBlink();
+    if (!quiet)
+        SetModified();
+}
+
+std::int64_t ZembrioGeneralEditfieldsc::SelLength() const { return std::max<std::int64_t>(SelLengthValue, 0); }
+
+void ZembrioGeneralEditfieldsc::SelLength(bool quiet, std::int64_t value)
+{
+    // A stale caret past the end leaves no room: the length is 0.
+    const std::int64_t room = platform::Len(TextValue) - SelStart();
+    SelLengthValue = std::max<std::int64_t>(0, std::min(value, room));
+    NoBlink();
+    if (!quiet)
+        SetModified();
+}
+
+void ZembrioGeneralEditfieldsc::SetModified()
+{
+    Modified = true;
+    Draw(nullptr, false, false);
+}
+
+void ZembrioGeneralEditfieldsc::OverwriteSelText(const QString& s)
+{
+    const std::int64_t p = SelStart();
+    const std::int64_t length = SelLength();
+    const QString next = platform::Left(TextValue, p) + s + platform::Mid(TextValue, p + length + 1);
+    TextValue = next;
+    SelStart(true, p + platform::Len(s));
+    SelLength(true, 0);
+    Text(next);
+}
+
+void ZembrioGeneralEditfieldsc::DeleteSelText()
+{
+    const std::int64_t p = SelStart();
+    const std::int64_t length = SelLength();
+    QString left = platform::Left(TextValue, p);
+    const QString right = platform::Mid(TextValue, p + length + 1);
+    if (length == 0 && !left.isEmpty()) {
+        SelStart(false, p - 1);
+        left = platform::Left(left, platform::Len(left) - 1);
+    }
+    SelLength(false, 0);
+    Text(left + right);
+}
+
+std::int64_t ZembrioGeneralEditfieldsc::NextSpace(std::int64_t position) const
+{
+    const std::int64_t n = platform::Len(TextValue);
+    if (position == n)
+        return position;
+    for (std::int64_t k = position + 2; k <= n; ++k)
+        if (isSpaceAt(characters, k) && !isSpaceAt(characters, k - 1))
+            return k - 1;
+    return numchars();
+}
+
+std::int64_t ZembrioGeneralEditfieldsc::PreviousSpace(std::int64_t position) const
+{
+    if (position == 0)
+        return 0;
+    for (std::int64_t k = position - 1; k >= 1; --k)
+        if (isSpaceAt(characters, k) && !isSpaceAt(characters, k + 1))
+            return k;
+    return 0;
+}
+
+std::int64_t ZembrioGeneralEditfieldsc::FindCharByX(std::int64_t x) const
+{
+    const std::int64_t count = numchars();
+    if (count <= 0)
+        return 0;
+    std::int64_t best = 1000;
+    std::int64_t result = 0;
+    for (std::int64_t i = 1; i <= count + 1; ++i) {
+        const std::int64_t d = std::abs(CharMap(i) - x);
+        best = std::min(best, d);
+        if (d == best)
+            result = i;
+    }
+    return result;
+}
+
+void ZembrioGeneralEditfieldsc::Text(const QString& value)
+{
+    TextValue = value;
+    TextChanged(value);
+    CreateMap();
+    SetModified();
+}
+
+void ZembrioGeneralEditfieldsc::Settext(const QString& value)
+{
+    Text(value);
+    SelStart(false, 0);
+    SelLength(false, platform::Len(value));
+}
+
+void ZembrioGeneralEditfieldsc::Clear()
+{
+    Text(QString());
+    SelStart(false, 0);
+    SelLength(false, 0);
+}
