@@ -1,7 +1,7 @@
 #include "ui/kit/lists/plainlistsc.h"
 
 #include "app/dialogs/messageboxes.h"
-#include "app/system/keyboardstate.h"
+#include "input/keytests.h"
 #include "platform/numbers.h"
 #include "tools/wordusagemod.h"
 #include "ui/kit/gfx/grophicscustom.h"
@@ -14,11 +14,8 @@ using platform::Ref;
 
 namespace {
 
-constexpr int Backspace = 8;
-constexpr int Up = 30;
-constexpr int Down = 31;
-
-int code(const QString& key) { return key.isEmpty() ? -1 : key.at(0).unicode(); }
+constexpr int keyUp = 30;
+constexpr int keyDown = 31;
 
 } // namespace
 
@@ -208,19 +205,19 @@ void plainListsc::typedIntoFocusRow()
 
 bool plainListsc::KeyDown(const QString& key)
 {
-    const int c = code(key);
-    if (c == Up) {
+    const int c = Globals::KeyCharCode(key);
+    if (c == keyUp) {
         listn(listn() - 1);
         return false;
     }
-    if (c == Down) {
+    if (c == keyDown) {
         listn(listn() + 1);
         return false;
     }
     if (nolistn() || !typed)
         return false;
-    if (c == Backspace) {
-        if (Keyboard::AsyncShiftKey()) {
+    if (Globals::IsBackSpace(key)) {
+        if (Globals::KeyboardShiftKey()) {
             if (Globals::messAsker(QStringLiteral("Remove entry?"), QString(), QString(), QString(), 0) == 1)
                 remover(listnp);
             Draw(nullptr, false, false);

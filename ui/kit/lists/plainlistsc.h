@@ -32,6 +32,9 @@ public:
 
 class plainListsc : public sc {
 public:
+    // Takes the wheel.
+    plainListsc() { AccepMouseWheel = true; }
+
     // ---- The base operation it replaces, and its handlers ------------
     // Empties the rows; focus, scroll position and typing stay.
     void Clear() override;

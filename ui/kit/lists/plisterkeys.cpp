@@ -7,30 +7,25 @@
 #include "ui/kit/lists/plister.h"
 
 #include "app/common/texthelpers.h"
-#include "app/system/keyboardstate.h"
+#include "input/keytests.h"
 #include "platform/clock.h"
+#include "ui/kit/keybmod.h"
 
 namespace {
 
-constexpr int keyBackspace = 8;
-constexpr int keyEnter = 3;
-constexpr int keyReturn = 13;
-constexpr int keyEscape = 27;
 constexpr int keyLeft = 28;
 constexpr int keyRight = 29;
 constexpr int keyUp = 30;
 constexpr int keyDown = 31;
-
-int code(const QString& key) { return key.isEmpty() ? -1 : key.at(0).unicode(); }
 
 // Keys typed within this many ticks of the last one extend the prefix.
 constexpr std::int64_t typingPause = 90;
 
 } // namespace
 
-bool plister::cCommandKey() const { return Keyboard::AsyncCommandKey(); }
+bool plister::cCommandKey() const { return Globals::KeyboardCommandKey(); }
 
-bool plister::cShiftKey() const { return Keyboard::AsyncShiftKey(); }
+bool plister::cShiftKey() const { return Globals::KeyboardShiftKey(); }
 
 void plister::enableOptions(std::int64_t option)
 {
@@ -58,7 +53,7 @@ bool plister::Event_KeyDown(const QString& key)
     if (ignorearrows)
         return false;
     const bool command = cCommandKey();
-    const int c = code(key);
+    const int c = Globals::KeyCharCode(key);
     if ((c == keyUp || c == keyDown) && !command) {
         if (ListCount() == 0)
             return false;
@@ -82,7 +77,7 @@ bool plister::Event_KeyDown(const QString& key)
         SelectionHasChanged();
         return true;
     }
-    if (keys_setlistn_enabled == 1 && c != keyReturn && c != keyEnter && c != keyBackspace && c != keyEscape) {
+    if (keys_setlistn_enabled == 1 && keybmod::notcommonmodkey(key)) {
         const bool arrow = c == keyUp || c == keyDown || c == keyLeft || c == keyRight;
         if (!arrow) {
             if (platform::Ticks() - keydel > typingPause)

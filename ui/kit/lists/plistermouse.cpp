@@ -10,6 +10,7 @@
 #include "app/globals/globalobjects.h"
 #include "app/settings/prefmo.h"
 #include "app/system/keyboardstate.h"
+#include "input/keytests.h"
 #include "platform/clock.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/host/pgui.h"
@@ -213,7 +214,7 @@ std::int64_t plister::Scrollspeed(std::int64_t steps) const
 bool plister::Event_MouseWheel(std::int64_t, std::int64_t, std::int64_t deltaX, std::int64_t deltaY)
 {
     const Ref<plisterScrollBarHorizontal> hbar = HScrollBar;
-    if (hbar && hbar->s_Visibleget() && Keyboard::AsyncShiftKey() && Keyboard::AsyncControlKey() && deltaX == 0) {
+    if (hbar && hbar->s_Visibleget() && Globals::KeyboardShiftKey() && Keyboard::AsyncControlKey() && deltaX == 0) {
         HScrollPosition(true, std::max<std::int64_t>(
                                   0, std::min(HScrollPosition() + wheelPixels * deltaY, hbar->Maximum())));
         return false;
