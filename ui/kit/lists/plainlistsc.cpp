@@ -17,6 +17,12 @@ namespace {
 constexpr int keyUp = 30;
 constexpr int keyDown = 31;
 
+bool typesNothing(const QString& key)
+{
+    const int c = Globals::KeyCharCode(key);
+    return c < 32 || c == 127;
+}
+
 } // namespace
 
 plainlistrow::plainlistrow(const plainListsc& list, const QString& text0, const QString& text1, const QString& text2,
@@ -228,6 +234,11 @@ bool plainListsc::KeyDown(const QString& key)
         return false;
     }
     if (editcol < 0 || editcol >= std::int64_t(Modes.size()) || Modes[std::size_t(editcol)] != 1)
+        return false;
+    // Keys that type no character (Return, Escape, Tab, the other arrows,
+    // Delete, Home, End, the page keys) would leave invisible control
+    // characters in the cell: they edit nothing.
+    if (typesNothing(key))
         return false;
     typed->add(key);
     typedIntoFocusRow();

@@ -118,6 +118,11 @@ TEST_F(PlainList, TypingReplacesTheEditColumnOfTheFocusRow)
     key(Qt::Key_Down);
     key(Qt::Key_Backspace);
     EXPECT_EQ(column(1), (QStringList{"ALPHA", "x", ""}));
+    // Keys that type no character leave the cell alone.
+    key(Qt::Key_X);
+    for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Left, Qt::Key_Delete, Qt::Key_Home})
+        key(k);
+    EXPECT_EQ(column(1), (QStringList{"ALPHA", "x", "x"}));
     // A column that is not editable takes no typing.
     list->editcol = 0;
     key(Qt::Key_Z);
