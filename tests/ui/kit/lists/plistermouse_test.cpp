@@ -180,3 +180,23 @@ TEST_F(ListMouse, TheWheelScrollsByTheUsersSpeedAndLeavesTheEventToNobody)
     wheel(rowPoint(2), 3);
     EXPECT_EQ(list->ScrollPosition(), 3);
 }
+
+TEST_F(ListMouse, ShiftAndControlTurnTheWheelSidewaysWithinTheColumns)
+{
+    makeList(50, 150);
+    list->HScrollPosition(false, 15);
+    QTest::keyPress(canvas->canvas(), Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyPress(canvas->canvas(), Qt::Key_Meta, Qt::ShiftModifier | Qt::MetaModifier);
+    // Two steps back from 15 pixels stop at 0; four forward go 40 pixels.
+    wheel(rowPoint(1), -2);
+    EXPECT_EQ(list->HScrollPosition(), 0);
+    wheel(rowPoint(1), 4);
+    EXPECT_EQ(list->HScrollPosition(), 40);
+    EXPECT_EQ(list->ScrollPosition(), 0);
+    QTest::keyRelease(canvas->canvas(), Qt::Key_Meta, Qt::ShiftModifier);
+    QTest::keyRelease(canvas->canvas(), Qt::Key_Shift, {});
+    // Without them the same wheel scrolls rows.
+    wheel(rowPoint(1), 4);
+    EXPECT_EQ(list->ScrollPosition(), 4);
+    EXPECT_EQ(list->HScrollPosition(), 40);
+}

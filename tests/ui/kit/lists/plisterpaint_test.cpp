@@ -12,6 +12,13 @@ namespace {
 
 class ListPaint : public Fixture {};
 
+// Wants the drop line while a drag is over it.
+class Dropping : public TestList {
+public:
+    bool ShowDragreorderLine() override { return wanted; }
+    bool wanted = true;
+};
+
 bool sameColour(Color a, Color b) { return a.red == b.red && a.green == b.green && a.blue == b.blue; }
 
 Color pixel(const QImage& image, int x, int y) { return hosttest::at(image, x, y); }
@@ -127,4 +134,27 @@ TEST_F(ListPaint, APaintedListShowsRowsSelectionFocusRowAndItsBar)
     EXPECT_GT(lightPixels(image, QRect(x0 + 2, rowTop(5) + 2, 60, 12), 200), 10);
     // The bar right of the list is drawn, not the canvas background.
     EXPECT_FALSE(sameColour(pixel(image, x0 + 300 + 5, y0 + 20), hosttest::background));
+}
+
+TEST_F(ListPaint, TheDropLineStandsAtTheTopOfTheDropRowOnlyWhenAsked)
+{
+    makeList(40);
+    auto dropping = New<Dropping>();
+    dropping->texts = list->texts;
+    dropping->DefaultRowHeight(-1, 16);
+    host->SetItem(dropping);
+    dropping->ListCount(40);
+    dropping->UpdateColumns(columns({100, 50, 80}), 1);
+    list = dropping;
+    dropping->ScrollPosition(false, 3);
+    dropping->ShowDropRow = true;
+    dropping->DropRow = 5;
+    const int x = int(host->lef) + 60;
+    const int y = int(host->topp) + 2 * 16;
+    EXPECT_TRUE(sameColour(pixel(drawn(), x, y + 1), listText));
+    dropping->wanted = false;
+    EXPECT_TRUE(sameColour(pixel(drawn(), x, y + 1), stripe));
+    dropping->wanted = true;
+    dropping->ShowDropRow = false;
+    EXPECT_TRUE(sameColour(pixel(drawn(), x, y + 1), stripe));
 }
