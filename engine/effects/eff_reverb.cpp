@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/simd.h"
 #include "effects/eff.h"
 #include "effects/effcurves.h"
 #include "effects/efftypes.h"
@@ -57,12 +58,23 @@ void addWet(effect& e, float** ch, int frames, float m, const float* gains, EQST
     for (int c = 0; c < e.channels; ++c) {
         float* out = ch[c];
         const float* wet = e.wetBuffers[c];
-        if (m > 0.5f)
-            for (int i = 0; i < frames; ++i)
+        // Four frames to a vector (the compiler leaves these loops scalar,
+        // for out and wet might overlap).
+        if (m > 0.5f) {
+            int i = 0;
+            for (; i + 4 <= frames; i += 4)
+                simd::store(out + i, simd::load<simd::f4>(out + i) * d);
+            for (; i < frames; ++i)
                 out[i] *= d;
-        if (flat || eq == nullptr)
-            for (int i = 0; i < frames; ++i)
-                out[i] += wet[i] * gains[0];
+        }
+        if (flat || eq == nullptr) {
+            const float g = gains[0];
+            int i = 0;
+            for (; i + 4 <= frames; i += 4)
+                simd::store(out + i, simd::load<simd::f4>(out + i) + simd::load<simd::f4>(wet + i) * g);
+            for (; i < frames; ++i)
+                out[i] += wet[i] * g;
+        }
     }
     if (flat || eq == nullptr)
         return;

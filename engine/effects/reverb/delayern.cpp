@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/mallocsmallards.h"
+#include "core/prefetch.h"
 
 delayern::delayern(int channelCount) : channels(channelCount == 2 ? 2 : 1) {}
 
@@ -140,6 +141,14 @@ void delayern::processFrom(const float* const* from, float** bufs, int n)
         if (++writeIndex >= capacity)
             writeIndex = 0;
         ++written;
+    }
+}
+
+void delayern::prefetch(int n) const
+{
+    for (int c = 0; c < channels; ++c) {
+        prefetchRing(line[c], capacity, writeIndex, n, true);
+        prefetchRing(line[c], capacity, readIndex, n, false);
     }
 }
 

@@ -28,6 +28,9 @@ public:
     // As process on bufs holding a copy of from[c] (from[c] may be bufs[c]):
     // saves the copy where many lines delay the same input.
     void processFrom(const float* const* from, float** bufs, int n);
+    // Fetches into the caches the frames the next n processed frames write
+    // and read.
+    void prefetch(int n) const;
     // Restarts the counters; the requested delay stays.
     void reset();
     // As reset, with the line holding `delay` frames of silence: the output

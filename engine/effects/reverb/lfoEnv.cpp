@@ -406,7 +406,7 @@ void lfoEnv::sweepPair(lfoEnv& a, lfoEnv& b, int count, float* freqsA, float* fr
 // step the coefficients linearly from one design to the next (they differ
 // from exact designs by the square of that short step). The filter is left
 // with the exact design of the last chunk.
-void lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* stepped)
+bool lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* stepped)
 {
     constexpr int kSpan = 8;
     const int count = (n + chunk - 1) / chunk;
@@ -425,7 +425,7 @@ void lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* 
     if (coarseSweep && filterKind >= 3) {
         sweepWhole(count, freqs, plan);
         std::fill(skip, skip + count, false);
-        return;
+        return false;
     }
     rbj::Biquad* design = filter->design;
     int held = -1;
@@ -464,6 +464,7 @@ void lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* 
     // frequency, as a frame-by-frame sweep leaves it.
     plan[count - 1] = held == count - 1 ? a : exact(count - 1);
     skip[count - 1] = filter->bypass;
+    return std::find(skip, skip + count, true) != skip + count;
 }
 
 // A sweep designed about twice a block: the filter is designed exactly for the
@@ -550,6 +551,13 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan)
         const Coeffs5 qq = Coeffs5::of(q) * (step * step);
         Coeffs5 d = Coeffs5::of(p) * step + qq;
         const Coeffs5 dd = qq + qq;
+        if (simd::wide()) {
+            const double f0[5] = {f.x[0], f.x[1], f.y[0], f.y[1], f.z[0]};
+            const double d0[5] = {d.x[0], d.x[1], d.y[0], d.y[1], d.z[0]};
+            const double dd0[5] = {dd.x[0], dd.x[1], dd.y[0], dd.y[1], dd.z[0]};
+            lfoWide::stepParabola(f0, d0, dd0, plan + s + 1, e - s - 1, mid - s - 1);
+            return;
+        }
         for (int c = s + 1; c < e; ++c) {
             f = f + d;
             d = d + dd;
@@ -595,19 +603,32 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
     rbj::Biquad::Swept lanes[2 * maxSweeps];
     for (int from = 0; from < n; from += sweepFrames) {
         const int frames = std::min(n - from, sweepFrames);
-        // The LFOs of the sweeps with chunks of 4, two by two.
+        // The LFOs of the sweeps with chunks of 4, four by four where the
+        // processor has AVX2, then two by two.
         alignas(16) float freqs[maxSweeps][sweepChunks];
         bool stepped[maxSweeps] = {};
-        for (int k = 0, waiting = -1; k < count && k < maxSweeps; ++k) {
-            if (!envs[k]->sweeps() || envs[k]->chunk != 4)
-                continue;
-            if (waiting < 0) {
-                waiting = k;
-                continue;
+        int ready[maxSweeps];
+        int readyCount = 0;
+        for (int k = 0; k < count && k < maxSweeps; ++k)
+            if (envs[k]->sweeps() && envs[k]->chunk == 4)
+                ready[readyCount++] = k;
+        const int lfoChunks = (frames + 3) / 4;
+        int at = 0;
+        if (simd::wide())
+            for (; at + 4 <= readyCount; at += 4) {
+                lfoEnv* four[4];
+                float* to[4];
+                for (int l = 0; l < 4; ++l) {
+                    four[l] = envs[ready[at + l]];
+                    to[l] = freqs[ready[at + l]];
+                    stepped[ready[at + l]] = true;
+                }
+                sweepQuad(four, lfoChunks, to);
             }
-            sweepPair(*envs[waiting], *envs[k], (frames + 3) / 4, freqs[waiting], freqs[k]);
-            stepped[waiting] = stepped[k] = true;
-            waiting = -1;
+        for (; at + 2 <= readyCount; at += 2) {
+            const int k0 = ready[at], k1 = ready[at + 1];
+            sweepPair(*envs[k0], *envs[k1], lfoChunks, freqs[k0], freqs[k1]);
+            stepped[k0] = stepped[k1] = true;
         }
         int swept = 0, used = 0;
         for (int k = 0; k < count; ++k) {
@@ -618,9 +639,8 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
                 continue;
             }
             rbj::Coefficients* plan = e.plan;
-            e.sweepPlan(frames, plan, skip, k < maxSweeps && stepped[k] ? freqs[k] : nullptr);
-            const int chunks = (frames + e.chunk - 1) / e.chunk;
-            if (swept == maxSweeps || e.chunk != 4 || std::find(skip, skip + chunks, true) != skip + chunks) {
+            const bool skips = e.sweepPlan(frames, plan, skip, k < maxSweeps && stepped[k] ? freqs[k] : nullptr);
+            if (swept == maxSweeps || e.chunk != 4 || skips) {
                 e.sweepRun(at, frames, plan, skip);
                 continue;
             }

@@ -148,9 +148,15 @@ public:
         int writtenBefore;
         bool folded; // the counters were lowered within the block
         bool ran;    // the envelope has a ring
+        // The stepping found whether every read lies where the block can be
+        // written first (inRing), so the reads need no check of their own.
+        bool checked = false;
+        bool inRing = false;
     };
     static void stepHeads(lfoEnv* const* envs, int count, int n, double* const* positions, HeadSteps* steps);
     void readHeads(float** in, float** out, const double* positions, int n, const HeadSteps& steps);
+    // Fetches into the caches the ring frames readHeads writes and reads.
+    void prefetchHeads(const double* positions, int n) const;
     // The same for processSResample2Stereo, whose two channels have heads of
     // their own: envelope k's into positions[k][0] and positions[k][1].
     static void stepStereoHeads(lfoEnv* const* envs, int count, int n, double* const (*positions)[2],
@@ -213,8 +219,8 @@ private:
     // The coefficients of every chunk of a sweep over n frames (at most
     // sweepFrames), and whether the filter passes the chunk unchanged.
     // `stepped`: the chunks' frequencies, the LFO already stepped through
-    // them (else the LFO steps here).
-    void sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* stepped = nullptr);
+    // them (else the LFO steps here). Returns whether any chunk is skipped.
+    bool sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* stepped = nullptr);
     // A sweep's LFO in locals: its step, that step's shape and phase, the
     // frequency's target and slewed value and the LFO's value.
     struct SweepLfo {
@@ -227,6 +233,9 @@ private:
     // One chunk's step; returns the chunk's frequency.
     float sweepChunk(SweepLfo& s);
     static void sweepPair(lfoEnv& a, lfoEnv& b, int count, float* freqsA, float* freqsB);
+    // The same for four envelopes e[0..3], four to a 256-bit vector (on
+    // processors with AVX2; lfoEnv_wide.cpp).
+    static void sweepQuad(lfoEnv* const* e, int count, float* const* freqs);
     void sweepRun(float** in, int n, const rbj::Coefficients* plan, const bool* skip);
     void sweepWhole(int count, const float* freqs, rbj::Coefficients* plan);
     bool sweeps() const;
@@ -287,7 +296,7 @@ private:
     static void stepNarrow(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads * 3], const int* counts,
                            double* const* out, int n);
     static void stepWide(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads * 3], const int* counts,
-                         double* const* out, int n);
+                         double* const* out, int n, HeadSteps* steps);
     void loadHead(Head& h) const;
     void storeHead(const Head& h);
     double stepHead(Head& h);

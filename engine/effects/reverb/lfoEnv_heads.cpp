@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/prefetch.h"
 #include "core/simd.h"
 #include "core/widevectors.h"
 #include "effects/reverb/lfoEnv.h"
@@ -164,7 +165,7 @@ void lfoEnv::stepHeads(lfoEnv* const* envs, int count, int n, double* const* pos
             }
         }
         if (simd::wide())
-            stepWide(e, h, lanes, counts, out, n);
+            stepWide(e, h, lanes, counts, out, n, st);
         else
             stepNarrow(e, h, lanes, counts, out, n);
         for (int k = 0; k < here; ++k)
@@ -249,7 +250,7 @@ void lfoEnv::stepNarrow(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads *
 
 // The steady heads four to a vector.
 void lfoEnv::stepWide(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads * 3], const int* counts,
-                      double* const* out, int n)
+                      double* const* out, int n, HeadSteps* steps)
 {
     lfoWide::HeadLanes q;
     double* to[4 * lfoWide::maxQuads];
@@ -321,6 +322,9 @@ void lfoEnv::stepWide(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads * 3
         h[k].written += n;
         h[k].counter = ((n - 1 - first) & 1) == 0 ? 0 : 1;
         h[k].dir = q.dir[slot] != 0 ? 1 : 0;
+        // readsInRing's test on the distances the stepping found.
+        steps[k].checked = true;
+        steps[k].inRing = q.nearest[slot] > 1 && q.furthest[slot] <= ringCapacity - n;
     }
 }
 
@@ -330,6 +334,21 @@ void lfoEnv::readHeads(float** in, float** out, const double* positions, int n, 
 {
     const double* each[2] = {positions, positions};
     readRings(in, out, each, n, steps, true);
+}
+
+void lfoEnv::prefetchHeads(const double* positions, int n) const
+{
+    if (!hasRing() || n <= 0)
+        return;
+    const auto first = static_cast<int64_t>(positions[0]);
+    const auto span = static_cast<int64_t>(positions[n - 1]) - first + 2;
+    if (first < 0 || span <= 0)
+        return;
+    for (int c = 0; c < channels; ++c) {
+        prefetchRing(ring[c], ringCapacity, writeIndex, n, true);
+        prefetchRing(ring[c], ringCapacity, static_cast<int>(first % ringCapacity),
+                     static_cast<int>(std::min<int64_t>(span, ringCapacity)), false);
+    }
 }
 
 // The ring positions of reads: the frame index modulo the ring from one
@@ -396,7 +415,9 @@ void lfoEnv::readRings(float** in, float** out, const double* const* positions, 
     const bool wide = simd::wide();
     bool blockwise = !steps.folded && !echoOn;
     for (int c = 0; c < channels && blockwise; ++c)
-        if (c == 0 || positions[c] != positions[0])
+        if (c == 0 && steps.checked)
+            blockwise = steps.inRing;
+        else if (c == 0 || positions[c] != positions[0])
             blockwise = wide ? lfoWide::readsInRing(positions[c], n, steps.writtenBefore)
                              : readsInRing(positions[c], n, steps.writtenBefore);
     if (!blockwise) {
@@ -427,10 +448,21 @@ void lfoEnv::readRings(float** in, float** out, const double* const* positions, 
         float* r = ring[c];
         const float* x = in[c];
         if (plusZero) {
-            for (int i = 0; i < head; ++i)
-                r[start + i] = x[i] + 0.0f;
-            for (int i = head; i < n; ++i)
-                r[i - head] = x[i] + 0.0f;
+            // x + 0, four frames to a vector.
+            auto plus0 = [](float* to, const float* from, int count) {
+                int i = 0;
+                for (; i + 4 <= count; i += 4)
+                    store(to + i, load<f4>(from + i) + 0.0f);
+                for (; i < count; ++i)
+                    to[i] = from[i] + 0.0f;
+            };
+            if (wide) {
+                lfoWide::plusZero(r + start, x, head);
+                lfoWide::plusZero(r, x + head, n - head);
+            } else {
+                plus0(r + start, x, head);
+                plus0(r, x + head, n - head);
+            }
         } else {
             std::copy_n(x, head, r + start);
             std::copy_n(x + head, n - head, r);

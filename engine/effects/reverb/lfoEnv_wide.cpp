@@ -1,6 +1,11 @@
 #include "effects/reverb/lfoEnv_wide.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "effects/reverb/lfoEnv.h"
+#include "platform/rbj.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -16,12 +21,6 @@ namespace {
 using d4 = double __attribute__((vector_size(32)));
 using l4 = int64_t __attribute__((vector_size(32)));
 using f4 = float __attribute__((vector_size(16)));
-
-struct Quad {
-    d4 pos, speed, written, window, leaveAt;
-    l4 dir;
-    f4 fold, slow, fast;
-};
 
 template <typename V, typename T> LFO_WIDE inline V loadAt(const T* p)
 {
@@ -40,78 +39,154 @@ LFO_WIDE inline d4 select(l4 mask, d4 a, d4 b)
     return (d4)((mask & (l4)a) | (~mask & (l4)b));
 }
 
-} // namespace
-
-LFO_WIDE void stepQuads(HeadLanes& s, int even, int count, double* const* to, int n, Turn turn, void* context)
+// One recomputation of a quad's speeds from the heads' distances behind the
+// writer: the operations of the 128-bit path lane by lane. A lane that
+// reached the writer turns, and its owner gives it the depths of its LFO's
+// next step.
+LFO_WIDE __attribute__((always_inline)) inline void recompute(d4 distance, d4& speed, l4& dir, f4& fold, f4& slow,
+                                                              f4& fast, d4 window, d4 leaveAt, HeadLanes& s,
+                                                              int lane0, Turn turn, void* context)
 {
-    Quad q[maxQuads];
-    for (int v = 0; v < count; ++v) {
-        const int l = 4 * v;
-        q[v] = {loadAt<d4>(s.pos + l),     loadAt<d4>(s.speed + l),   loadAt<d4>(s.written + l),
-                loadAt<d4>(s.window + l),  loadAt<d4>(s.leaveAt + l), loadAt<l4>(s.dir + l),
-                loadAt<f4>(s.fold + l),    loadAt<f4>(s.slow + l),    loadAt<f4>(s.fast + l)};
-    }
     const d4 low = _mm256_set1_pd(0.01), high = _mm256_set1_pd(0.99), near = _mm256_set1_pd(20.0);
     const f4 least = _mm_set1_ps(0.001f), one = _mm_set1_ps(1.0f);
-    // Four frames at a time: each quad's positions of the four frames are
-    // kept, then transposed into each head's four.
-    for (int i0 = 0; i0 < n; i0 += 4) {
-        const int frames = n - i0 < 4 ? n - i0 : 4;
-        d4 held[maxQuads][4];
-        for (int j = 0; j < frames; ++j) {
-            const int i = i0 + j;
-            const int from = (i & 1) == 0 ? 0 : even, until = (i & 1) == 0 ? even : count;
-            const d4 frame = _mm256_set1_pd(static_cast<double>(i + 1));
-            for (int v = from; v < until; ++v) {
-                Quad& h = q[v];
-                const d4 distance = h.written + frame - h.pos;
-                h.fold = _mm256_cvtpd_ps(_mm256_min_pd(_mm256_max_pd(distance / h.window, low), high));
-                const f4 a = _mm_max_ps(h.fold * h.slow, least), b = _mm_max_ps(h.fold * h.fast, least);
-                h.speed = select(h.dir, _mm256_cvtps_pd(one - a), _mm256_cvtps_pd(one + b));
-                const l4 leave = h.dir & (distance >= h.leaveAt);
-                const l4 bounce = ~h.dir & (distance < near);
-                h.dir = (h.dir & ~leave) | bounce;
-                if (_mm256_movemask_pd((__m256d)bounce) != 0) {
-                    storeAt(s.slow + 4 * v, h.slow);
-                    storeAt(s.fast + 4 * v, h.fast);
-                    for (int k = 0; k < 4; ++k)
-                        if (bounce[k] != 0)
-                            turn(context, 4 * v + k, s);
-                    h.slow = loadAt<f4>(s.slow + 4 * v);
-                    h.fast = loadAt<f4>(s.fast + 4 * v);
-                }
-            }
-            for (int v = 0; v < count; ++v) {
-                held[v][j] = q[v].pos;
-                q[v].pos += q[v].speed;
-            }
-        }
-        for (int v = 0; v < count; ++v) {
-            double* const* t = to + 4 * v;
-            if (frames == 4) {
-                const __m256d t0 = _mm256_unpacklo_pd(held[v][0], held[v][1]);
-                const __m256d t1 = _mm256_unpackhi_pd(held[v][0], held[v][1]);
-                const __m256d t2 = _mm256_unpacklo_pd(held[v][2], held[v][3]);
-                const __m256d t3 = _mm256_unpackhi_pd(held[v][2], held[v][3]);
-                _mm256_storeu_pd(t[0] + i0, _mm256_permute2f128_pd(t0, t2, 0x20));
-                _mm256_storeu_pd(t[1] + i0, _mm256_permute2f128_pd(t1, t3, 0x20));
-                _mm256_storeu_pd(t[2] + i0, _mm256_permute2f128_pd(t0, t2, 0x31));
-                _mm256_storeu_pd(t[3] + i0, _mm256_permute2f128_pd(t1, t3, 0x31));
-            } else {
-                for (int j = 0; j < frames; ++j)
-                    for (int k = 0; k < 4; ++k)
-                        t[k][i0 + j] = held[v][j][k];
-            }
+    fold = _mm256_cvtpd_ps(_mm256_min_pd(_mm256_max_pd(distance / window, low), high));
+    const f4 a = _mm_max_ps(fold * slow, least), b = _mm_max_ps(fold * fast, least);
+    speed = select(dir, _mm256_cvtps_pd(one - a), _mm256_cvtps_pd(one + b));
+    const l4 leave = dir & (distance >= leaveAt);
+    const l4 bounce = ~dir & (distance < near);
+    dir = (dir & ~leave) | bounce;
+    if (__builtin_expect(_mm256_movemask_pd((__m256d)bounce) != 0, 0)) {
+        storeAt(s.slow + lane0, slow);
+        storeAt(s.fast + lane0, fast);
+        for (int k = 0; k < 4; ++k)
+            if (bounce[k] != 0)
+                turn(context, lane0 + k, s);
+        slow = loadAt<f4>(s.slow + lane0);
+        fast = loadAt<f4>(s.fast + lane0);
+    }
+}
+
+constexpr int kFrames = lfoEnv::headBlock;
+constexpr int kGroup = 6;
+
+// K quads side by side through the whole block, their state in registers:
+// quads [0, E) recompute their speeds on the even frames, [E, K) on the odd
+// ones. Quad k's position of frame i goes to track[k * kFrames + i].
+template <int K, int E>
+LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, int n, Turn turn, void* context)
+{
+    d4 pos[K], speed[K], written[K], window[K], leaveAt[K], nearest[K], furthest[K];
+    l4 dir[K];
+    f4 fold[K], slow[K], fast[K];
+    const d4 farthest = _mm256_set1_pd(static_cast<double>(lfoEnv::ringCapacity - n));
+#pragma GCC unroll 8
+    for (int k = 0; k < K; ++k) {
+        const int l = 4 * (v0 + k);
+        pos[k] = loadAt<d4>(s.pos + l);
+        speed[k] = loadAt<d4>(s.speed + l);
+        written[k] = loadAt<d4>(s.written + l);
+        window[k] = loadAt<d4>(s.window + l);
+        leaveAt[k] = loadAt<d4>(s.leaveAt + l);
+        dir[k] = loadAt<l4>(s.dir + l);
+        fold[k] = loadAt<f4>(s.fold + l);
+        slow[k] = loadAt<f4>(s.slow + l);
+        fast[k] = loadAt<f4>(s.fast + l);
+        nearest[k] = farthest;
+        furthest[k] = _mm256_set1_pd(1.0);
+    }
+    // Frame i of quad k: its distance behind the writer, the speeds where
+    // they change on this frame, the position kept and stepped.
+#define LFO_FRAME(k, i, f, changes)                                                                               \
+    do {                                                                                                         \
+        const d4 distance = written[k] + (f) - pos[k];                                                           \
+        nearest[k] = _mm256_min_pd(nearest[k], distance);                                                        \
+        furthest[k] = _mm256_max_pd(furthest[k], distance);                                                      \
+        if (changes)                                                                                             \
+            recompute(distance, speed[k], dir[k], fold[k], slow[k], fast[k], window[k], leaveAt[k], s,           \
+                      4 * (v0 + (k)), turn, context);                                                            \
+        track[(k) * kFrames + (i)] = pos[k];                                                                     \
+        pos[k] += speed[k];                                                                                      \
+    } while (false)
+    int i = 0;
+    for (; i + 2 <= n; i += 2) {
+        const d4 f0 = _mm256_set1_pd(static_cast<double>(i + 1)), f1 = _mm256_set1_pd(static_cast<double>(i + 2));
+#pragma GCC unroll 8
+        for (int k = 0; k < K; ++k) {
+            LFO_FRAME(k, i, f0, k < E);
+            LFO_FRAME(k, i + 1, f1, k >= E);
         }
     }
-    for (int v = 0; v < count; ++v) {
-        const int l = 4 * v;
-        storeAt(s.pos + l, q[v].pos);
-        storeAt(s.speed + l, q[v].speed);
-        storeAt(s.dir + l, q[v].dir);
-        storeAt(s.fold + l, q[v].fold);
-        storeAt(s.slow + l, q[v].slow);
-        storeAt(s.fast + l, q[v].fast);
+    if (i < n) {
+        const d4 f0 = _mm256_set1_pd(static_cast<double>(i + 1));
+#pragma GCC unroll 8
+        for (int k = 0; k < K; ++k)
+            LFO_FRAME(k, i, f0, k < E);
+    }
+#undef LFO_FRAME
+#pragma GCC unroll 8
+    for (int k = 0; k < K; ++k) {
+        const int l = 4 * (v0 + k);
+        storeAt(s.pos + l, pos[k]);
+        storeAt(s.speed + l, speed[k]);
+        storeAt(s.dir + l, dir[k]);
+        storeAt(s.fold + l, fold[k]);
+        storeAt(s.slow + l, slow[k]);
+        storeAt(s.fast + l, fast[k]);
+        storeAt(s.nearest + l, nearest[k]);
+        storeAt(s.furthest + l, furthest[k]);
+    }
+}
+
+using GroupStep = void (*)(HeadLanes&, int, d4*, int, Turn, void*);
+
+template <int K, int... E> constexpr auto groupRow(std::integer_sequence<int, E...>)
+{
+    return std::array<GroupStep, kGroup + 1>{stepGroup<K, E>...};
+}
+
+// stepGroup<K, E> at [K - 1][E].
+template <int... K> constexpr auto groupTable(std::integer_sequence<int, K...>)
+{
+    return std::array<std::array<GroupStep, kGroup + 1>, kGroup>{
+        groupRow<K + 1>(std::make_integer_sequence<int, K + 2>{})...};
+}
+
+const auto kGroupSteps = groupTable(std::make_integer_sequence<int, kGroup>{});
+
+} // namespace
+
+// Each quad's positions, frame after frame, as four heads' rows.
+LFO_WIDE static void transposeQuad(const d4* held, double* const* t, int n)
+{
+    int i0 = 0;
+    for (; i0 + 4 <= n; i0 += 4) {
+        const __m256d t0 = _mm256_unpacklo_pd(held[i0], held[i0 + 1]);
+        const __m256d t1 = _mm256_unpackhi_pd(held[i0], held[i0 + 1]);
+        const __m256d t2 = _mm256_unpacklo_pd(held[i0 + 2], held[i0 + 3]);
+        const __m256d t3 = _mm256_unpackhi_pd(held[i0 + 2], held[i0 + 3]);
+        _mm256_storeu_pd(t[0] + i0, _mm256_permute2f128_pd(t0, t2, 0x20));
+        _mm256_storeu_pd(t[1] + i0, _mm256_permute2f128_pd(t1, t3, 0x20));
+        _mm256_storeu_pd(t[2] + i0, _mm256_permute2f128_pd(t0, t2, 0x31));
+        _mm256_storeu_pd(t[3] + i0, _mm256_permute2f128_pd(t1, t3, 0x31));
+    }
+    for (; i0 < n; ++i0)
+        for (int k = 0; k < 4; ++k)
+            t[k][i0] = held[i0][k];
+}
+
+// The quads in groups of at most kGroup, as evenly as possible, each group
+// through the whole block before the next.
+LFO_WIDE void stepQuads(HeadLanes& s, int even, int count, double* const* to, int n, Turn turn, void* context)
+{
+    alignas(32) d4 track[kGroup * kFrames];
+    const int groups = (count + kGroup - 1) / kGroup;
+    for (int g = 0, v0 = 0; g < groups; ++g) {
+        const int size = (count - v0) / (groups - g);
+        const int evens = std::clamp(even - v0, 0, size);
+        kGroupSteps[size - 1][evens](s, v0, track, n, turn, context);
+        for (int k = 0; k < size; ++k)
+            transposeQuad(track + k * kFrames, to + 4 * (v0 + k), n);
+        v0 += size;
     }
 }
 
@@ -194,67 +269,86 @@ LFO_WIDE void readRing(const float* r, const double* positions, int n, float* y)
 }
 
 
+// Pan after pan: the pan's frames step one by one in a scalar chain (the
+// pans' chains overlap), then its gains scale its frames four at a time.
 LFO_WIDE void movePans(double* pan, const double* target, const double* step, float* const* left,
                        float* const* right, int count, int frames)
 {
-    const d4 zero = _mm256_setzero_pd(), one = _mm256_set1_pd(1.0), two = _mm256_set1_pd(2.0);
-    for (int first = 0; first < count; first += 4) {
-        const int lanes = count - first < 4 ? count - first : 4;
-        alignas(32) double p0[4] = {}, t0[4] = {}, s0[4] = {};
-        for (int k = 0; k < lanes; ++k) {
-            p0[k] = pan[first + k];
-            t0[k] = target[first + k];
-            s0[k] = step[first + k];
-        }
-        const d4 p = loadAt<d4>(p0), t = loadAt<d4>(t0), st = loadAt<d4>(s0);
+    const d4 one = _mm256_set1_pd(1.0), two = _mm256_set1_pd(2.0);
+    for (int k = 0; k < count; ++k) {
+        const double p = pan[k], t = target[k];
+        alignas(32) double track[16];
         // A pan moving toward its target adds its step frame after frame
         // until the sum passes the target, and stays there; a pan at its
-        // target keeps its value.
-        // (min_pd(t, q) is t < q ? t : q, as std::min(q, t); max_pd(t, q)
-        // is t > q ? t : q, as std::max(q, t).)
-        const __m256d rising = _mm256_cmp_pd(t, p, _CMP_GT_OQ), falling = _mm256_cmp_pd(t, p, _CMP_LT_OQ);
-        const d4 delta = _mm256_blendv_pd(_mm256_blendv_pd(zero, -st, falling), st, rising);
-        d4 q = p, at = p;
-        for (int i0 = 0; i0 < frames; i0 += 4) {
-            const int here = frames - i0 < 4 ? frames - i0 : 4;
-            __m128 gl[4], gr[4];
-            for (int j = 0; j < 4; ++j) {
-                if (j < here) {
-                    q += delta;
-                    const d4 up = _mm256_min_pd(t, q), down = _mm256_max_pd(t, q);
-                    at = _mm256_blendv_pd(_mm256_blendv_pd(p, down, falling), up, rising);
-                }
-                gl[j] = _mm256_cvtpd_ps(two * (one - at));
-                gr[j] = _mm256_cvtpd_ps(two * at);
+        // target keeps its value (adding 0 would turn -0 into 0).
+        if (t > p) {
+            double q = p;
+            for (int i = 0; i < frames; ++i) {
+                q += step[k];
+                track[i] = t < q ? t : q;
             }
-            // Frames by lanes to lanes by frames: gl[k] holds pan k's gains.
-            _MM_TRANSPOSE4_PS(gl[0], gl[1], gl[2], gl[3]);
-            _MM_TRANSPOSE4_PS(gr[0], gr[1], gr[2], gr[3]);
-            for (int k = 0; k < lanes; ++k) {
-                float* l = left[first + k] + i0;
-                float* r = right[first + k] + i0;
-                if (here == 4) {
-                    _mm_storeu_ps(l, _mm_mul_ps(_mm_loadu_ps(l), gl[k]));
-                    _mm_storeu_ps(r, _mm_mul_ps(_mm_loadu_ps(r), gr[k]));
-                } else {
-                    alignas(16) float a[4], b[4];
-                    _mm_store_ps(a, gl[k]);
-                    _mm_store_ps(b, gr[k]);
-                    for (int j = 0; j < here; ++j) {
-                        l[j] *= a[j];
-                        r[j] *= b[j];
-                    }
-                }
+        } else if (t < p) {
+            double q = p;
+            for (int i = 0; i < frames; ++i) {
+                q -= step[k];
+                track[i] = t > q ? t : q;
             }
+        } else {
+            for (int i = 0; i < frames; ++i)
+                track[i] = p;
         }
-        alignas(32) double out[4];
-        storeAt(out, at);
-        for (int k = 0; k < lanes; ++k)
-            pan[first + k] = out[k];
+        float* l = left[k];
+        float* r = right[k];
+        int i = 0;
+        for (; i + 4 <= frames; i += 4) {
+            const d4 at = loadAt<d4>(track + i);
+            _mm_storeu_ps(l + i, _mm_mul_ps(_mm_loadu_ps(l + i), _mm256_cvtpd_ps(two * (one - at))));
+            _mm_storeu_ps(r + i, _mm_mul_ps(_mm_loadu_ps(r + i), _mm256_cvtpd_ps(two * at)));
+        }
+        for (; i < frames; ++i) {
+            l[i] *= static_cast<float>(2 * (1 - track[i]));
+            r[i] *= static_cast<float>(2 * track[i]);
+        }
+        pan[k] = frames > 0 ? track[frames - 1] : p;
     }
 }
 
+// b0 b1 b2 a1 in one vector, a2 beside it.
+LFO_WIDE void stepParabola(const double* c0, const double* d0, const double* dd, rbj::Coefficients* plan, int count,
+                           int keep)
+{
+    static_assert(sizeof(rbj::Coefficients) == 5 * sizeof(double), "five coefficients in a row");
+    d4 c = loadAt<d4>(c0), d = loadAt<d4>(d0);
+    const d4 step = loadAt<d4>(dd);
+    double ca2 = c0[4], da2 = d0[4];
+    const double step4 = dd[4];
+    for (int j = 0; j < count; ++j) {
+        c += d;
+        ca2 += da2;
+        d += step;
+        da2 += step4;
+        if (j != keep) {
+            storeAt(&plan[j].b0, c); // b0, b1, b2 and a1
+            plan[j].a2 = ca2;
+        }
+    }
+}
+
+LFO_WIDE void plusZero(float* to, const float* from, int count)
+{
+    const __m256 zero = _mm256_setzero_ps();
+    int i = 0;
+    for (; i + 8 <= count; i += 8)
+        _mm256_storeu_ps(to + i, _mm256_add_ps(_mm256_loadu_ps(from + i), zero));
+    for (; i < count; ++i)
+        to[i] = from[i] + 0.0f;
+}
+
 #else
+
+void stepParabola(const double*, const double*, const double*, rbj::Coefficients*, int, int) {}
+
+void plusZero(float*, const float*, int) {}
 
 void stepQuads(HeadLanes&, int, int, double* const*, int, Turn, void*) {}
 
@@ -270,3 +364,101 @@ void movePans(double*, const double*, const double*, float* const*, float* const
 #endif
 
 } // namespace lfoWide
+
+#if defined(LFO_WIDE)
+
+using lfoWide::d4;
+using lfoWide::l4;
+using lfoWide::loadAt;
+using lfoWide::select;
+using lfoWide::storeAt;
+
+// sweepPair's arithmetic in four lanes; a chunk in which any of the four
+// moves on to its next step runs sweepChunk for all of them.
+LFO_WIDE void lfoEnv::sweepQuad(lfoEnv* const* e, int count, float* const* out)
+{
+    SweepLfo s[4];
+    alignas(32) double ph_[4], target_[4], slewed_[4], inc_[4], v_[4], depth_[4], start_[4], step_[4];
+    alignas(32) int64_t rises_[4], falls_[4], folds_[4];
+    for (int l = 0; l < 4; ++l) {
+        s[l] = e[l]->sweepLfo();
+        depth_[l] = e[l]->depth;
+        start_[l] = e[l]->start;
+        step_[l] = e[l]->freqStep;
+    }
+    d4 ph, target, slewed, inc, v;
+    l4 rises, falls, folds; // shapes 0, 1 and 2; another shape gives 0
+    bool onlyFolds = false;
+    // The lanes from the LFOs' states.
+    auto unpack = [&] {
+        for (int l = 0; l < 4; ++l) {
+            ph_[l] = s[l].ph;
+            target_[l] = s[l].target;
+            slewed_[l] = s[l].slewed;
+            inc_[l] = e[l]->incChunk[s[l].at];
+            v_[l] = static_cast<double>(s[l].v);
+            rises_[l] = s[l].form == 0 ? -1 : 0;
+            falls_[l] = s[l].form == 1 ? -1 : 0;
+            folds_[l] = s[l].form == 2 ? -1 : 0;
+        }
+        onlyFolds = s[0].form == 2 && s[1].form == 2 && s[2].form == 2 && s[3].form == 2;
+    };
+    unpack();
+    ph = loadAt<d4>(ph_), target = loadAt<d4>(target_), slewed = loadAt<d4>(slewed_);
+    inc = loadAt<d4>(inc_), v = loadAt<d4>(v_);
+    rises = loadAt<l4>(rises_), falls = loadAt<l4>(falls_), folds = loadAt<l4>(folds_);
+    const d4 depth = loadAt<d4>(depth_), start = loadAt<d4>(start_), step = loadAt<d4>(step_);
+    const d4 one = _mm256_set1_pd(1.0), two = _mm256_set1_pd(2.0), half = _mm256_set1_pd(0.5);
+    const d4 zero = _mm256_setzero_pd();
+    for (int c = 0; c < count; ++c) {
+        const d4 next = ph + inc;
+        if (_mm256_movemask_pd(_mm256_cmp_pd(next, one, _CMP_GE_OQ)) != 0) {
+            storeAt(ph_, ph);
+            storeAt(target_, target);
+            storeAt(slewed_, slewed);
+            for (int l = 0; l < 4; ++l) {
+                s[l].ph = ph_[l];
+                s[l].target = target_[l];
+                s[l].slewed = slewed_[l];
+                out[l][c] = e[l]->sweepChunk(s[l]);
+            }
+            unpack();
+            ph = loadAt<d4>(ph_), target = loadAt<d4>(target_), slewed = loadAt<d4>(slewed_);
+            inc = loadAt<d4>(inc_), v = loadAt<d4>(v_);
+            rises = loadAt<l4>(rises_), falls = loadAt<l4>(falls_), folds = loadAt<l4>(folds_);
+            continue;
+        }
+        ph = next;
+        // lfoshape below 1: x, 1 - x, and the fold (1 - x) 2 from a half on,
+        // else 2 x.
+        const d4 fold = select((l4)_mm256_cmp_pd(ph, half, _CMP_GE_OQ), (one - ph) * two, two * ph);
+        const d4 shaped = onlyFolds ? fold : select(rises, ph, select(falls, one - ph, select(folds, fold, zero)));
+        v = _mm256_cvtps_pd(_mm256_cvtpd_ps(shaped));
+        target = depth * v;
+        const l4 up = (l4)_mm256_cmp_pd(target, slewed, _CMP_GT_OQ);
+        const l4 down = (l4)_mm256_cmp_pd(target, slewed, _CMP_LT_OQ);
+        slewed = select(up, _mm256_min_pd(target, slewed + step),
+                        select(down, _mm256_max_pd(target, slewed - step), slewed));
+        alignas(16) float f[4];
+        _mm_store_ps(f, _mm256_cvtpd_ps(target + start));
+        for (int l = 0; l < 4; ++l)
+            out[l][c] = f[l];
+    }
+    storeAt(ph_, ph);
+    storeAt(target_, target);
+    storeAt(slewed_, slewed);
+    storeAt(v_, v);
+    for (int l = 0; l < 4; ++l) {
+        s[l].ph = ph_[l];
+        s[l].target = target_[l];
+        s[l].slewed = slewed_[l];
+        s[l].v = static_cast<float>(v_[l]);
+        e[l]->keepSweepLfo(s[l]);
+    }
+}
+
+#else
+
+void lfoEnv::sweepQuad(lfoEnv* const*, int, float* const*) {}
+
+#endif

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace rbj {
+struct Coefficients;
+}
+
 namespace lfoWide {
 
 // Steady read heads in quads, as their structure of arrays: lane 4v + j is
@@ -22,6 +26,11 @@ struct HeadLanes {
     alignas(16) float fold[4 * maxQuads];
     alignas(16) float slow[4 * maxQuads];
     alignas(16) float fast[4 * maxQuads];
+    // Out: the least and the greatest distance of a read behind the writer
+    // (writer count + frame - position) in the block, as readsInRing finds
+    // them.
+    alignas(32) double nearest[4 * maxQuads];
+    alignas(32) double furthest[4 * maxQuads];
 };
 
 // Lane `lane` reached the writer and turned: its owner moves its LFO on and
@@ -43,12 +52,22 @@ bool readsInRing(const double* positions, int n, int writtenBefore);
 // positions[i].
 void readRing(const float* r, const double* positions, int n, float* y);
 
-// Moves `count` pans over one chunk of `frames` frames (at most 16), four to a
-// vector: pan k steps toward target[k] by step[k] a frame, as
-// lfoEnv::processSMany moves it, and frame i of its channels takes the gains
-// 2 (1 - pan) (left[k]) and 2 pan (right[k]). pan[k] is left at the chunk's
-// last pan.
+// Moves `count` pans over one chunk of `frames` frames (at most 16), each
+// pan's frames four to a vector: pan k steps toward target[k] by step[k] a
+// frame, as lfoEnv::processSMany moves it, and frame i of its channels takes
+// the gains 2 (1 - pan) (left[k]) and 2 pan (right[k]). pan[k] is left at the
+// chunk's last pan.
 void movePans(double* pan, const double* target, const double* step, float* const* left, float* const* right,
               int count, int frames);
+
+// The coefficients (b0 b1 b2 a1 a2) of `count` chunks stepped by first and
+// second differences as lfoEnv::sweepWhole steps them in pairs of lanes:
+// chunk j takes c += d, then d += dd, from c = c0 and d = d0; every chunk but
+// `keep` is stored into plan[j].
+void stepParabola(const double* c0, const double* d0, const double* dd, rbj::Coefficients* plan, int count,
+                  int keep);
+
+// Frames of a read head's ring: to[i] = from[i] + 0 (which stores -0 as 0).
+void plusZero(float* to, const float* from, int count);
 
 } // namespace lfoWide

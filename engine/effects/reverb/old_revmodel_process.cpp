@@ -329,6 +329,9 @@ void old_revmodel::runTaps(int m)
                     copyFrames(bandTap[band][j][c], bandTap[band][0][c], 2 * m);
             }
         const int fromCopy = doubled ? 0 : width;
+        // The band's rings into the caches before its taps run through them.
+        for (int j = 0; j < N; ++j)
+            tapDelay[j][band]->prefetch(doubled ? 2 * m : m);
         for (int j = 0; j < N; ++j) {
             float** buf = bandTap[band][j];
             const float* from[2] = {fromCopy > 0 ? copy[0] : buf[0], fromCopy > 1 ? copy[1] : buf[1]};
@@ -336,6 +339,9 @@ void old_revmodel::runTaps(int m)
         }
         if (tapAmount <= 0)
             continue;
+        if (detuneMode <= 1)
+            for (int j = 0; j < N; ++j)
+                tapEnv[j][band]->prefetchHeads(headPositionsOf(j, band), doubled ? 2 * m : m);
         for (int j = 0; j < N; ++j) {
             float** buf = bandTap[band][j];
             if (detuneMode <= 1)

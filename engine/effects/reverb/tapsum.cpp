@@ -29,6 +29,24 @@ int termsOf(const TapTerm* terms, int count, int c, const float** from, float* g
 TAPSUM_WIDE void sumWide(float* d, const float* const* from, const float* gains, int here, int frames)
 {
     int i = 0;
+    // Thirty-two frames at a time, so that each term's gain and samples are
+    // fetched once for four vectors.
+    for (; i + 32 <= frames; i += 32) {
+        __m256 s0 = _mm256_loadu_ps(d + i), s1 = _mm256_loadu_ps(d + i + 8);
+        __m256 s2 = _mm256_loadu_ps(d + i + 16), s3 = _mm256_loadu_ps(d + i + 24);
+        for (int t = 0; t < here; ++t) {
+            const float* x = from[t] + i;
+            const __m256 g = _mm256_set1_ps(gains[t]);
+            s0 = _mm256_add_ps(s0, _mm256_mul_ps(_mm256_loadu_ps(x), g));
+            s1 = _mm256_add_ps(s1, _mm256_mul_ps(_mm256_loadu_ps(x + 8), g));
+            s2 = _mm256_add_ps(s2, _mm256_mul_ps(_mm256_loadu_ps(x + 16), g));
+            s3 = _mm256_add_ps(s3, _mm256_mul_ps(_mm256_loadu_ps(x + 24), g));
+        }
+        _mm256_storeu_ps(d + i, s0);
+        _mm256_storeu_ps(d + i + 8, s1);
+        _mm256_storeu_ps(d + i + 16, s2);
+        _mm256_storeu_ps(d + i + 24, s3);
+    }
     for (; i + 8 <= frames; i += 8) {
         __m256 sum = _mm256_loadu_ps(d + i);
         for (int t = 0; t < here; ++t)

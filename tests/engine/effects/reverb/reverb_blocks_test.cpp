@@ -170,8 +170,9 @@ namespace {
 
 // Envelopes run together (processMMany, processSMany) give what each gives on
 // its own: frequency sweeps designed every eighth chunk and about twice a
-// block (their LFOs two by two, an odd one alone), pans (some of which reach their targets), a gain through a filter and
-// a bypassed sweep.
+// block (their LFOs four by four on processors with AVX2, then two by two, an
+// odd one alone), pans (some of which reach their targets), a gain through a
+// filter and a bypassed sweep.
 void manyTogether(bool wide)
 {
     const VectorWidth width(wide);
@@ -268,7 +269,7 @@ void manyTogether(bool wide)
 TEST(LfoEnv, ManyTogetherAsEachAlone)
 {
     for (bool wide : vectorWidths()) {
-        SCOPED_TRACE(wide ? "four pans to a vector" : "two pans to a vector");
+        SCOPED_TRACE(wide ? "256-bit vectors" : "two pans to a vector");
         manyTogether(wide);
     }
 }

@@ -4,6 +4,7 @@
 // with a design about twice a block (the older reverb's taps).
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "core/deq.h"
 #include "effects/reverb/lfoEnv.h"
 #include "test_signals.h"
+#include "vector_width.h"
 
 namespace {
 
@@ -34,6 +36,20 @@ void sweepSetUp(lfoEnv& env, const Sweep& s, bool coarse)
     env.coarseSweep = coarse;
     env.initFilter(s.start, s.q, s.q);
     env.reset();
+}
+
+// Three seconds of noise through the sweep, a block of 128 frames at a time.
+std::vector<float> sweptBlocks(const Sweep& s, bool coarse)
+{
+    const int frames = 3 * 44100;
+    std::vector<float> blocks = uniformNoise(frames, 5, 0.5f);
+    lfoEnv a(44100, 1, 3);
+    sweepSetUp(a, s, coarse);
+    for (int at = 0; at < frames; at += 128) {
+        float* p[1] = {blocks.data() + at};
+        a.processM(p, p, std::min(128, frames - at));
+    }
+    return blocks;
 }
 
 // Error of block-wise processing against chunk by chunk, in dB below the
@@ -87,4 +103,24 @@ TEST(ReverbSweep, BlocksFollowTheExactDesignOfEveryChunk)
         EXPECT_LT(twiceABlock, c.bound);
         EXPECT_LT(twiceABlock, everyEighth) << "designs twice a block follow at least as closely";
     }
+}
+
+TEST(ReverbSweep, EveryVectorWidthGivesTheSameSamples)
+{
+    const Sweep sweeps[] = {{"slow and wide", 600, 4000, 0.25, 1.0}, {"fast and narrow", 30, 8000, 0.02, 0.3}};
+    for (const Sweep& s : sweeps)
+        for (bool coarse : {false, true}) {
+            SCOPED_TRACE(std::string(s.name) + (coarse ? ", designed twice a block" : ", every eighth chunk"));
+            std::vector<float> narrow;
+            {
+                const VectorWidth width(false);
+                narrow = sweptBlocks(s, coarse);
+            }
+            for (bool wide : vectorWidths()) {
+                const VectorWidth width(wide);
+                const std::vector<float> got = sweptBlocks(s, coarse);
+                for (size_t i = 0; i < got.size(); ++i)
+                    ASSERT_EQ(got[i], narrow[i]) << "frame " << i << (wide ? ", 256-bit" : ", 128-bit");
+            }
+        }
 }
