@@ -200,3 +200,22 @@ TEST_F(ListMouse, ShiftAndControlTurnTheWheelSidewaysWithinTheColumns)
     EXPECT_EQ(list->ScrollPosition(), 4);
     EXPECT_EQ(list->HScrollPosition(), 40);
 }
+
+TEST_F(ListMouse, AListThatSelectsOnReleaseLeavesThePressAlone)
+{
+    makeList(100);
+    list->SelectOnMouseUp = true;
+    list->select({1, 2});
+    list->events.clear();
+    press(rowPoint(4));
+    EXPECT_EQ(list->selection(), (Rows{1, 2}));
+    // The drag rectangle starts at the pressed row.
+    EXPECT_EQ(list->DragItemTop, host->topp + 4 * 16);
+    release(rowPoint(4));
+    EXPECT_EQ(list->selection(), Rows{4});
+    EXPECT_EQ(list->events.count(QStringLiteral("Change")), 1);
+    // Releasing on a row of the selection reduces it to that row.
+    list->select({5, 6});
+    click(rowPoint(5));
+    EXPECT_EQ(list->selection(), Rows{5});
+}
