@@ -1,10 +1,14 @@
 // The key tests on key texts, the modifier keys read now, the virtual key
-// codes of key names and the key poller's shortcut test.
+// codes of key names, Caps Lock and the key poller's shortcut test.
 #include "input/keytests.h"
 #include "input/zembriokeycodeclass.h"
+#include "platform/gui/keystate.h"
 #include "ui/kit/keybmod.h"
+#include "ui/library/filebrowsermodule.h"
 
 #include <QString>
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -84,4 +88,30 @@ TEST(KeyTests, PollerFindsAShortcutWithTheModifiersHeldNow)
     poller->testkeycode = 0x28;
     EXPECT_EQ(poller->Update(1), 0) << "k has no Shift shortcut";
     Keyboard::SetInjectedModifiers(nullptr);
+}
+
+TEST(KeyTests, CapsLockFromTheKeyStateTableAndTheShortcutItHoldsBack)
+{
+    // Caps Lock is virtual key 57 in the key-state table, fed by the key
+    // events any widget receives.
+    platform::KeyState::Install();
+    QWidget widget;
+    FileBrowserModule::capslockallows = false;
+    EXPECT_FALSE(FileBrowserModule::capskeyand());
+    QTest::keyPress(&widget, Qt::Key_CapsLock);
+    EXPECT_TRUE(FileBrowserModule::capskeyand());
+    FileBrowserModule::capslockallows = true;
+    EXPECT_FALSE(FileBrowserModule::capskeyand()) << "the setting lets keys through";
+    FileBrowserModule::capslockallows = false;
+
+    // The field's question to the poller: a modifier-less shortcut on k
+    // takes k, not j.
+    auto poller = New<ZembrioKeyCodeClass>();
+    poller->keys.append(New<KeyShortcutContainer>(MoreGlobals::CharToKeyCode("k"), false, false, false, false));
+    poller->testkeycode = MoreGlobals::CharToKeyCode("k");
+    EXPECT_EQ(poller->Update(1), 1);
+    poller->testkeycode = MoreGlobals::CharToKeyCode("j");
+    EXPECT_EQ(poller->Update(1), 0);
+    QTest::keyRelease(&widget, Qt::Key_CapsLock);
+    EXPECT_FALSE(FileBrowserModule::capskeyand());
 }
