@@ -155,6 +155,9 @@ extern std::int64_t Grophicsrefreshratet;
 void SetGrophicsrefreshrate(double seconds);
 // Whether wheel steps change sign before they reach the controls.
 extern bool reversemousewheeldirection;
+// The user's "list scroll speed" (1 until settings are applied): wheel
+// steps of the lists that allow it are multiplied by it.
+inline std::int64_t listscrollspeed = 1;
 // The pointer offset transform of the main window's canvas; no offsets are
 // configured, so positions pass unchanged.
 void uimouser(std::int64_t& x, std::int64_t& y);

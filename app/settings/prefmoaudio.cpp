@@ -40,6 +40,7 @@ void UpdateValues(std::int64_t)
     convlist_processupto_asnumitems = convlistAsNumItems(prefs.Int(QStringLiteral("convlist_processupto_index"), 2));
     convlist_keepupto_asnumitems = convlistAsNumItems(prefs.Int(QStringLiteral("convlist_keepupto_index"), 3));
     menubartextsizev = prefs.Int(QStringLiteral("menubartextsize"), 12);
+    listscrollspeed = prefs.Int(QStringLiteral("list scroll speed"), 1);
     UpdateLibraryValues();
 }
 

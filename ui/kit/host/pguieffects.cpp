@@ -5,7 +5,7 @@
 
 #include "model/effects/effe.h"
 #include "ui/effects/effedisp.h"
-#include "ui/kit/widgets/plistertsyd.h"
+#include "ui/lists/plistertsyd.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "ui/kit/buttons/genbutsc.h"
 #include "ui/kit/uiclasses.h"
 #include "ui/kit/widgets/editfieldsc.h"
-#include "ui/kit/widgets/plistertsyd.h"
+#include "ui/lists/plistertsyd.h"
 #include "ui/main/maw.h"
 
 using namespace inputtest;

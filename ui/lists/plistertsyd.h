@@ -1,0 +1,76 @@
+// The host control of one list: it sits in the window's control tree, owns
+// the list's vertical and horizontal scroll bars, adopts a list and passes
+// every event it receives on to it. With no list held it does nothing.
+//
+// The bars are controls of their own beside the host: the vertical one
+// right of it, the horizontal one below it (PlaceBars); the owner of the
+// host adds them to the same canvas or container (AddTo does all three).
+#pragma once
+
+#include "platform/ref.h"
+#include "ui/kit/controls/sc.h"
+
+class pgui;
+class plisterScrollBarHorizontal;
+class plisterScrollBarsc;
+class plisterSuper;
+class scContainer;
+
+class plistertsyd : public sc {
+public:
+    plistertsyd();
+    ~plistertsyd() override;
+
+    // Adopts the list: its owner and scroll bars become this host's, the
+    // bars and the list are brought up to date and told the focus state. A
+    // list held before loses its links.
+    void SetItem(const platform::Ref<plisterSuper>& list);
+    // The bars' places beside the host's rectangle.
+    void PlaceBars();
+    // Adds the host at (left, top) and its bars beside it.
+    void AddTo(const platform::Ref<pgui>& canvas, std::int64_t left, std::int64_t top);
+    void AddTo(const platform::Ref<scContainer>& container, std::int64_t left, std::int64_t top);
+    // The bars moved: the list scrolls.
+    void ScrollPosition(std::int64_t v);
+    void ScrollPositionH(std::int64_t v);
+    void DrawAll();
+    void UpdateScrollbar();
+
+    // ---- Handlers of the base events, passed on to the list -----------
+    void actione(std::int64_t code, const platform::Variant& v1, const platform::Variant& v2,
+                 const platform::Variant& v3, const platform::Variant& v4) override;
+    bool ContentChanged() override { return true; }
+    void Cut() override;
+    void DeselectAll() override;
+    void DragEnter(std::int64_t x, std::int64_t y, const platform::Ref<InternalDragItem>& item) override;
+    void DragExit(std::int64_t x, std::int64_t y, const platform::Ref<InternalDragItem>& item) override;
+    bool DragOver(std::int64_t x, std::int64_t y, const platform::Ref<InternalDragItem>& item) override;
+    void DrawContent(const platform::Ref<GrophicsCustom>& g, bool flag, std::int64_t n) override;
+    void DropObject(const platform::Ref<InternalDragItem>& item) override;
+    void EditCopyMenuItem() override;
+    void EditPasteMenuItem() override;
+    void EditSelectAllMenuItem() override;
+    void FilePrint() override;
+    void FileSaveSelectedPlaylisttoITunesMenuItem(std::int64_t n) override;
+    void GotFocus() override;
+    bool KeyDown(const QString& key) override;
+    void LostFocus() override;
+    bool MouseDown(std::int64_t x, std::int64_t y, bool flag) override;
+    void MouseDrag(std::int64_t x, std::int64_t y) override;
+    void MouseEnter() override;
+    void MouseMove(std::int64_t x, std::int64_t y) override;
+    void MouseUp(std::int64_t x, std::int64_t y) override;
+    bool MouseWheel(std::int64_t x, std::int64_t y, std::int64_t deltaX, std::int64_t deltaY) override;
+    void Open() override;
+    void resized() override;
+    void s_EnableMenuItems() override;
+
+    // The hosted list.
+    platform::Ref<plisterSuper> Item;
+    platform::Ref<plisterScrollBarsc> ScrollBar;
+    platform::Ref<plisterScrollBarHorizontal> HScrollBar;
+    // Set when a list is adopted, cleared at each press; while set, the
+    // release is not passed on.
+    bool itemchanged = false;
+    bool gotfocusb = false;
+};
