@@ -30,7 +30,7 @@ std::uint8_t mixed(std::uint8_t a, std::uint8_t b, double weight)
 void LoadColors()
 {
     getbackcolor = skin(3);
-    getbackcolordarker = skin(3);
+    getbackcolordarker = GetBackColorDarkertc();
     getdisplaycolor = skin(0);
     getdisplaycolorselect = skin(1);
     getdisplaycolormid = JoinColors(skin(0), skin(1));
@@ -46,6 +46,7 @@ Color wavegridcolor() { return skin(19); }
 Color wavegridcolorb() { return skin(20); }
 Color devicebk() { return skin(21); }
 Color DispTextColor() { return skin(1); }
+Color GetBackColorDarkertc() { return skin(3); }
 
 Color JoinColors(Color a, Color b)
 {

@@ -33,6 +33,8 @@ platform::Color wavegridcolorb();
 platform::Color devicebk();
 // Skin colour 1, the display text colour, read now.
 platform::Color DispTextColor();
+// Skin colour 3 read now, from which LoadColors caches getbackcolordarker.
+platform::Color GetBackColorDarkertc();
 
 // Each channel (a + b) / 2, truncated.
 platform::Color JoinColors(platform::Color a, platform::Color b);

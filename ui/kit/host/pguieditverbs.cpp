@@ -3,6 +3,7 @@
 #include "ui/kit/host/pgui.h"
 
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
+#include "ui/kit/textfields/zembrioeditfieldsc.h"
 #include "ui/kit/widgets/editfieldsc.h"
 #include "ui/lists/plistertsyd.h"
 
@@ -29,7 +30,7 @@ void pgui::menuEditSelectAll()
         field->SelectAll();
     else if (const Ref<ZembrioGeneralEditfieldsc> general = asGeneralField(focused))
         general->SelectAll();
-    else if (platform::IsA<plistertsyd>(focused))
+    else if (platform::IsA<plistertsyd>(focused) || platform::IsA<ZembrioEditfieldsc>(focused))
         focused->EditSelectAllMenuItemAction();
 }
 

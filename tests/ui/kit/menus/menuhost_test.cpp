@@ -21,6 +21,14 @@ using platform::Ref;
 
 namespace {
 
+// A pop-up button that keeps the row it is told (its owner would).
+class ChosenRow : public PopupscRA {
+public:
+    void listn(std::int64_t row) override { chosen = row; }
+    using PopupscRA::listn;
+    std::int64_t chosen = -1;
+};
+
 class MenuHosting : public menutest::Fixture {
 protected:
     void TearDown() override
@@ -137,7 +145,7 @@ TEST_F(MenuHosting, APopUpListOfTheOtherKindTakesTheRowOnlyWithItsOption)
     makeMenuHost(600, 400);
     for (const std::int64_t option : {2017, 1}) {
         menuHost->log.clear();
-        auto list = New<PopupscRA>();
+        auto list = New<ChosenRow>();
         list->directlistn = true;
         list->directlistn_option = option;
         auto menu = menuOf({"a", "b", "c"});
@@ -145,7 +153,7 @@ TEST_F(MenuHosting, APopUpListOfTheOtherKindTakesTheRowOnlyWithItsOption)
         menuHost->ShowMenu(menu, 20, 20);
         menu->SelectedItem(2);
         menuHost->StopMenu(false, false);
-        EXPECT_EQ(list->listn(), option == 2017 ? 2 : -1);
+        EXPECT_EQ(list->chosen, option == 2017 ? 2 : -1);
         EXPECT_EQ(menuHost->log, option == 2017 ? QStringList() : QStringList({"selection:m:none"}));
     }
 }
