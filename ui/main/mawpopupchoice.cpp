@@ -7,9 +7,12 @@ namespace mawmenus {
 
 bool interf_MenuSelection_popup(const platform::Ref<DMenu>& menu)
 {
-    if (!menu || !menu->popperra)
+    if (!menu)
         return false;
-    menu->popperra->listn(menu->SelectedItem());
+    const platform::Ref<PopupscRA> popup = menu->popperra.Get();
+    if (!popup)
+        return false;
+    popup->listn(menu->SelectedItem());
     return true;
 }
 

@@ -87,8 +87,9 @@ void pgui::StopMenu(bool replacing, bool cancelled)
             M->popper->listn(M->SelectedItem());
         } else if (const Ref<sc> to = M->returnto()) {
             to->MenuSelection(M);
-        } else if (M->popperra && M->popperra->directlistn && M->popperra->directlistn_option == 2017) {
-            M->popperra->listn(M->SelectedItem());
+        } else if (const Ref<PopupscRA> popup = M->popperra.Get();
+                   popup && popup->directlistn && popup->directlistn_option == 2017) {
+            popup->listn(M->SelectedItem());
         } else {
             MenuSelection(M, nullptr);
         }

@@ -183,7 +183,9 @@ public:
     std::vector<platform::Ref<platform::MenuItem>> parentchild;
     platform::Ref<platform::MenuItem> parentmenu;
     platform::Ref<Popupsc> popper;
-    platform::Ref<PopupscRA> popperra;
+    // The pop-up button the menu was built for; a way back that does not
+    // keep the button alive (the button holds its menu).
+    platform::WeakRef<PopupscRA> popperra;
     platform::Ref<sc> returnTov;
     bool scrolling = false;
     std::int64_t scrollpos = 0;

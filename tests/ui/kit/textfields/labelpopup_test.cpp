@@ -211,7 +211,7 @@ TEST_F(LabelsAndPopups, APressBuildsTheMenuAndTheMainWindowSetsTheChoice)
     ASSERT_EQ(menu->CoUNT(), 5) << "three rows, a separator, one command";
     EXPECT_EQ(menu->Items[1]->Tag.IntegerValue(), 1);
     EXPECT_EQ(menu->FixedWidth, 150 - 0 - 9);
-    EXPECT_EQ(menu->popperra, popup);
+    EXPECT_EQ(menu->popperra.Get(), popup);
     EXPECT_NE(std::find(owner->heard.begin(), owner->heard.end(), 2), owner->heard.end()) << "the owner shows it";
     EXPECT_NE(std::find(owner->heard.begin(), owner->heard.end(), 52), owner->heard.end());
 
