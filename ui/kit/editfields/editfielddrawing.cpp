@@ -137,3 +137,8 @@ void editfieldsc::Update()
         SetModified();
     }
 }
+
+bool editfieldsc::ContentChanged()
+{
+    return Modified || mehasfocus != lastfocus || Enabledval != lastenabled || Lockedval != lastlocked;
+}

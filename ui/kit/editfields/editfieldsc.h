@@ -25,6 +25,9 @@ public:
     ~editfieldsc() override;
 
     // ---- Handlers of the base's events --------------------------------
+    // The host redraws the field when it changed, or its focus, Enabled or
+    // Locked differ from what was drawn last.
+    bool ContentChanged() override;
     void DrawContent(const platform::Ref<GrophicsCustom>& g, bool flag, std::int64_t n) override;
     void destructor() override;
 
