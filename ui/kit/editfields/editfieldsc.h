@@ -28,7 +28,19 @@ public:
     // The host redraws the field when it changed, or its focus, Enabled or
     // Locked differ from what was drawn last.
     bool ContentChanged() override;
+    void Disabled() override;
     void DrawContent(const platform::Ref<GrophicsCustom>& g, bool flag, std::int64_t n) override;
+    void EditCopyMenuItem() override { Copy(); }
+    void EditPasteMenuItem() override { Paste(); }
+    void EditSelectAllMenuItem() override { SelectAll(); }
+    void GotFocus() override;
+    bool KeyDown(const QString& key) override;
+    void LostFocus() override;
+    bool MouseDown(std::int64_t x, std::int64_t y, bool flag) override;
+    void MouseDrag(std::int64_t x, std::int64_t y) override;
+    void MouseUp(std::int64_t x, std::int64_t y) override;
+    void Open() override;
+    void s_EnableMenuItems() override {}
     void destructor() override;
 
     // ---- Operations ---------------------------------------------------
@@ -92,6 +104,14 @@ public:
     void Clear() override;
 
     // ---- Events for the controls derived from the field ----------------
+    // Return, Escape and Tab: true when the key was handled.
+    virtual bool ReturnActionHandled() { return false; }
+    virtual bool EscActionHandled() { return false; }
+    virtual bool TabActionHandled() { return false; }
+    // Every key the field does not take first; true when it was handled.
+    virtual bool keyDown(const QString&) { return false; }
+    virtual void gotFocus() {}
+    virtual void lostFocus() {}
     // After the text changed, unless notifications are held back.
     virtual void TextChanged1() {}
 
