@@ -19,6 +19,7 @@
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/textdrawing.h"
 #include "ui/kit/skinmanager/skincolours.h"
+#include "ui/kit/skinmanager/skinlookup.h"
 
 using editfieldramps::rampIntoMask;
 using editfieldramps::roundMask;
@@ -141,4 +142,25 @@ void editfieldsc::Update()
 bool editfieldsc::ContentChanged()
 {
     return Modified || mehasfocus != lastfocus || Enabledval != lastenabled || Lockedval != lastlocked;
+}
+
+std::int64_t editfieldsc::ClearButtonWidth() const
+{
+    const Ref<Pocture> icon = imageModul::giff(QStringLiteral("clearicon"));
+    return icon ? icon->width() : 0;
+}
+
+std::int64_t editfieldsc::ClearButtonTop() const
+{
+    return std::int64_t((double(hei) - double(ClearButtonWidth())) / 2.0);
+}
+
+std::int64_t editfieldsc::ClearButtonLeft() const { return wid - 5 + ClearButtonTop(); }
+
+void editfieldsc::ClearActive(bool value)
+{
+    if (value == ClearActiveValue)
+        return;
+    ClearActiveValue = value;
+    SetModified();
 }

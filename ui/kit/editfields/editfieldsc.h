@@ -57,6 +57,11 @@ public:
     virtual std::int64_t CharMap(std::int64_t k) const;
     // Entry k = x, the map first extended with zeros to reach k.
     virtual void CharMap(std::int64_t k, std::int64_t x);
+    // The clear area at the right end; this field draws and presses none.
+    virtual void ClearActive(bool value);
+    virtual std::int64_t ClearButtonLeft() const;
+    virtual std::int64_t ClearButtonTop() const;
+    virtual std::int64_t ClearButtonWidth() const;
     virtual void ClearSelection();
     virtual void Copy();
     // The frame and its faint copy for the disabled field, for the width

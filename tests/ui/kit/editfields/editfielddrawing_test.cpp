@@ -226,3 +226,16 @@ TEST_F(EditFieldDrawing, UpdateBlinksAFocusedFieldAfterThirtyTicks)
     EXPECT_FALSE(f->Modified);
     EXPECT_EQ(f->BlinkCursorTicks, platform::Ticks());
 }
+
+TEST_F(EditFieldDrawing, TheClearAreaIsCentredAtTheRightEnd)
+{
+    const auto f = edit(120, 22, "ab");
+    ASSERT_EQ(f->ClearButtonWidth(), 14);
+    EXPECT_EQ(f->ClearButtonTop(), 4);
+    EXPECT_EQ(f->ClearButtonLeft(), 119);
+    f->Modified = false;
+    f->ClearActive(false);
+    EXPECT_FALSE(f->Modified) << "no change, no redraw";
+    f->ClearActive(true);
+    EXPECT_TRUE(f->Modified);
+}
