@@ -3,52 +3,25 @@
 // text background, both built from skin colours and two fade ramps.
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
 
-#include "platform/exceptions.h"
+#include "ui/kit/editfields/editfieldramps.h"
+
 #include "platform/gui/colorhsv.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/fills.h"
 #include "ui/kit/skin/picturecreation.h"
-#include "ui/kit/skin/progrophics.h"
 #include "ui/kit/skinmanager/skincolours.h"
-#include "ui/kit/skinmanager/skinlookup.h"
 
 using platform::Color;
+using editfieldramps::rampIntoMask;
+using editfieldramps::roundMask;
 using platform::Ref;
 
 namespace {
 
 const Color white{255, 255, 255};
 const Color black{0, 0, 0};
-
-Ref<Pocture> ramp(const QString& name)
-{
-    const Ref<Pocture> picture = imageModul::giff(name);
-    if (!picture)
-        throw platform::MissingObjectException("skin picture " + name.toStdString());
-    return picture;
-}
-
-// The upper (or lower) half of the ramp, by whole rows, stretched over the
-// picture's whole mask.
-void rampIntoMask(const Ref<Pocture>& picture, const QString& name, bool lowerHalf)
-{
-    const Ref<Pocture> source = ramp(name);
-    const std::int64_t half = source->height() / 2;
-    const Ref<Grophics> mask = picture->mask()->Grophics();
-    mask->DrawPicture(source, 0, 0, picture->width(), picture->height(), 0, lowerHalf ? half : 0, source->width(),
-                      half);
-}
-
-// The mask white, then one rounded rectangle over the whole picture.
-void roundMask(const Ref<Pocture>& picture, std::int64_t corner, Color inside)
-{
-    const Ref<Grophics> mask = picture->mask()->Grophics();
-    Globals::FillEntire(mask, white);
-    mask->ForeColor(inside);
-    ProGrophics::FillRoundRectTC(mask, 0, 0, mask->Width(), mask->Height(), corner, 0, 0);
-}
 
 } // namespace
 

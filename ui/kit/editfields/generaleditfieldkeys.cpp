@@ -3,6 +3,8 @@
 // typed text; and the clipboard verbs.
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
 
+#include "ui/kit/editfields/editfieldarrows.h"
+
 #include "app/system/keyboardstate.h"
 #include "input/keytests.h"
 #include "platform/gui/clipboard.h"
@@ -41,61 +43,9 @@ bool ZembrioGeneralEditfieldsc::KeyDown(const QString& key)
     return true;
 }
 
-void ZembrioGeneralEditfieldsc::arrowLeft()
-{
-    if (Globals::KeyboardShiftKey()) {
-        if (InitialSelStartValue == -1)
-            InitialSelStartValue = SelStartValue + SelLength();
-        if (InitialSelStartValue < SelStart() + SelLength()) {
-            SelLength(false, SelLength() - 1);
-        } else {
-            const std::int64_t s = SelStart();
-            SelStart(false, s - 1);
-            SelLength(false, SelLength() + std::min<std::int64_t>(s, 1));
-        }
-        return;
-    }
-    InitialSelStartValue = -1;
-    if (Globals::KeyboardCommandKey()) {
-        SelStart(false, 0);
-        SelLength(false, 0);
-    } else if (Keyboard::AsyncOptionKey()) {
-        SelStart(false, PreviousSpace(SelStart()));
-        SelLength(false, 0);
-    } else if (SelLength() > 0) {
-        SelLength(false, 0);
-    } else {
-        SelStart(false, SelStart() - 1);
-    }
-}
+void ZembrioGeneralEditfieldsc::arrowLeft() { editfieldarrows::left(*this); }
 
-void ZembrioGeneralEditfieldsc::arrowRight()
-{
-    if (Globals::KeyboardShiftKey()) {
-        if (InitialSelStartValue == -1)
-            InitialSelStartValue = SelStartValue;
-        if (SelStart() < InitialSelStartValue) {
-            SelStart(false, SelStart() + 1);
-            SelLength(false, SelLength() - 1);
-        } else {
-            SelLength(false, SelLength() + 1);
-        }
-        return;
-    }
-    InitialSelStartValue = -1;
-    if (Globals::KeyboardCommandKey()) {
-        SelStart(false, numchars());
-        SelLength(false, 0);
-    } else if (Keyboard::AsyncOptionKey()) {
-        SelStart(false, NextSpace(SelStart()));
-        SelLength(false, 0);
-    } else if (SelLength() > 0) {
-        SelStart(false, SelStart() + SelLength());
-        SelLength(false, 0);
-    } else {
-        SelStart(false, SelStart() + 1);
-    }
-}
+void ZembrioGeneralEditfieldsc::arrowRight() { editfieldarrows::right(*this, numchars()); }
 
 void ZembrioGeneralEditfieldsc::Copy()
 {

@@ -2,6 +2,8 @@
 // horizontal scroll, the selection setters and the editing operations.
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
 
+#include "ui/kit/editfields/editfieldtext.h"
+
 #include "app/globals/globalsettings.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"
@@ -12,26 +14,7 @@
 
 #include <algorithm>
 
-namespace {
-
-// The characters of the text, one code point each.
-QStringList codePoints(const QString& text)
-{
-    QStringList out;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype step = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        out.append(text.mid(i, step));
-        i += step;
-    }
-    return out;
-}
-
-bool isSpaceAt(const QStringList& characters, std::int64_t k)
-{
-    return k >= 0 && k < characters.size() && characters.at(k) == QLatin1String(" ");
-}
-
-} // namespace
+using editfieldtext::codePoints;
 
 ZembrioGeneralEditfieldsc::~ZembrioGeneralEditfieldsc()
 {
@@ -170,39 +153,17 @@ void ZembrioGeneralEditfieldsc::DeleteSelText()
 
 std::int64_t ZembrioGeneralEditfieldsc::NextSpace(std::int64_t position) const
 {
-    const std::int64_t n = platform::Len(TextValue);
-    if (position == n)
-        return position;
-    for (std::int64_t k = position + 2; k <= n; ++k)
-        if (isSpaceAt(characters, k) && !isSpaceAt(characters, k - 1))
-            return k - 1;
-    return numchars();
+    return editfieldtext::nextSpace(characters, position, platform::Len(TextValue), numchars());
 }
 
 std::int64_t ZembrioGeneralEditfieldsc::PreviousSpace(std::int64_t position) const
 {
-    if (position == 0)
-        return 0;
-    for (std::int64_t k = position - 1; k >= 1; --k)
-        if (isSpaceAt(characters, k) && !isSpaceAt(characters, k + 1))
-            return k;
-    return 0;
+    return editfieldtext::previousSpace(characters, position);
 }
 
 std::int64_t ZembrioGeneralEditfieldsc::FindCharByX(std::int64_t x) const
 {
-    const std::int64_t count = numchars();
-    if (count <= 0)
-        return 0;
-    std::int64_t best = 1000;
-    std::int64_t result = 0;
-    for (std::int64_t i = 1; i <= count + 1; ++i) {
-        const std::int64_t d = std::abs(CharMap(i) - x);
-        best = std::min(best, d);
-        if (d == best)
-            result = i;
-    }
-    return result;
+    return editfieldtext::nearestBoundary(numchars(), x, [this](std::int64_t i) { return CharMap(i); });
 }
 
 void ZembrioGeneralEditfieldsc::Text(const QString& value)

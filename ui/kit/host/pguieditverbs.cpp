@@ -4,7 +4,7 @@
 
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
 #include "ui/kit/textfields/zembrioeditfieldsc.h"
-#include "ui/kit/widgets/editfieldsc.h"
+#include "ui/kit/editfields/editfieldsc.h"
 #include "ui/lists/plistertsyd.h"
 
 using platform::Ref;

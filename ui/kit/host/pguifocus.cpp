@@ -9,7 +9,7 @@
 #include "ui/kit/buttons/genbutsc.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/skin/dragpicture.h"
-#include "ui/kit/widgets/editfieldsc.h"
+#include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/lists/plistersuper.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/library/filebrowsermodule.h"

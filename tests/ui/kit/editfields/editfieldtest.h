@@ -1,6 +1,6 @@
-// Shared pieces of the edit field tests: a general field that writes down
-// its events, the list text font's width of one character as the map
-// counts it, and a fixture on the generated skin with a manual clock.
+// Shared pieces of the edit field tests: a general field and an edit field
+// that write down their events, the list text font's width of one
+// character as the map counts it, and a fixture on the generated skin with a manual clock.
 #pragma once
 
 #include "tests/ui/kit/host/inputtest.h"
@@ -10,7 +10,9 @@
 #include "app/globals/globalsettings.h"
 #include "app/system/keyboardstate.h"
 #include "platform/text.h"
+#include "platform/variant.h"
 #include "ui/dialogs/colormods.h"
+#include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/textdrawing.h"
@@ -61,6 +63,33 @@ inline platform::Ref<Field> field(std::int64_t w, std::int64_t h, const QString&
     f->wid = w;
     f->hei = h;
     f->s_AcceptFocus = true;
+    if (!text.isEmpty())
+        f->Text(text);
+    f->heard.clear();
+    return f;
+}
+
+// An edit field that writes down its change notifications and the
+// interface events it sends.
+class Edit : public editfieldsc {
+public:
+    using editfieldsc::interfaceEvents;
+    void TextChanged1() override { heard.append("changed:" + TextValue); }
+    platform::Variant interfaceEvents(const QString& name, const platform::Variant& value, std::int64_t code) override
+    {
+        heard.append("event:" + name + ":" + QString::number(code));
+        return editfieldsc::interfaceEvents(name, value, code);
+    }
+
+    QStringList heard;
+};
+
+inline platform::Ref<Edit> edit(std::int64_t w, std::int64_t h, const QString& text = {})
+{
+    auto f = platform::New<Edit>();
+    f->wid = w;
+    f->hei = h;
+    f->s_name = QStringLiteral("edit");
     if (!text.isEmpty())
         f->Text(text);
     f->heard.clear();

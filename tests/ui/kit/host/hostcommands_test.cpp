@@ -8,7 +8,7 @@
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/buttons/genbutsc.h"
 #include "ui/kit/uiclasses.h"
-#include "ui/kit/widgets/editfieldsc.h"
+#include "ui/kit/editfields/editfieldsc.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/main/maw.h"
 
