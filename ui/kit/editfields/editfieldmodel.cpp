@@ -11,6 +11,7 @@
 #include "platform/gui/clipboard.h"
 #include "platform/text.h"
 #include "platform/variant.h"
+#include "ui/kit/editfields/editfieldselection.h"
 #include "ui/kit/editfields/editfieldtext.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
@@ -107,30 +108,9 @@ void editfieldsc::SetModified()
     Draw(nullptr, false, false);
 }
 
-void editfieldsc::OverwriteSelText(const QString& s)
-{
-    const std::int64_t p = SelStart();
-    const std::int64_t length = SelLength();
-    const QString next = platform::Left(TextValue, p) + s + platform::Mid(TextValue, p + length + 1);
-    TextValue = next;
-    SelStart(true, p + platform::Len(s));
-    SelLength(true, 0);
-    Text(next);
-}
+void editfieldsc::OverwriteSelText(const QString& s) { editfieldselection::overwrite(*this, s); }
 
-void editfieldsc::DeleteSelText()
-{
-    const std::int64_t p = SelStart();
-    const std::int64_t length = SelLength();
-    QString left = platform::Left(TextValue, p);
-    const QString right = platform::Mid(TextValue, p + length + 1);
-    if (length == 0 && !left.isEmpty()) {
-        SelStart(false, p - 1);
-        left = platform::Left(left, platform::Len(left) - 1);
-    }
-    SelLength(false, 0);
-    Text(left + right);
-}
+void editfieldsc::DeleteSelText() { editfieldselection::remove(*this); }
 
 std::int64_t editfieldsc::NextSpace(std::int64_t position) const
 {

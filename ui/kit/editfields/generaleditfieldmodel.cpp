@@ -2,6 +2,7 @@
 // horizontal scroll, the selection setters and the editing operations.
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
 
+#include "ui/kit/editfields/editfieldselection.h"
 #include "ui/kit/editfields/editfieldtext.h"
 
 #include "app/globals/globalsettings.h"
@@ -126,30 +127,9 @@ void ZembrioGeneralEditfieldsc::SetModified()
     Draw(nullptr, false, false);
 }
 
-void ZembrioGeneralEditfieldsc::OverwriteSelText(const QString& s)
-{
-    const std::int64_t p = SelStart();
-    const std::int64_t length = SelLength();
-    const QString next = platform::Left(TextValue, p) + s + platform::Mid(TextValue, p + length + 1);
-    TextValue = next;
-    SelStart(true, p + platform::Len(s));
-    SelLength(true, 0);
-    Text(next);
-}
+void ZembrioGeneralEditfieldsc::OverwriteSelText(const QString& s) { editfieldselection::overwrite(*this, s); }
 
-void ZembrioGeneralEditfieldsc::DeleteSelText()
-{
-    const std::int64_t p = SelStart();
-    const std::int64_t length = SelLength();
-    QString left = platform::Left(TextValue, p);
-    const QString right = platform::Mid(TextValue, p + length + 1);
-    if (length == 0 && !left.isEmpty()) {
-        SelStart(false, p - 1);
-        left = platform::Left(left, platform::Len(left) - 1);
-    }
-    SelLength(false, 0);
-    Text(left + right);
-}
+void ZembrioGeneralEditfieldsc::DeleteSelText() { editfieldselection::remove(*this); }
 
 std::int64_t ZembrioGeneralEditfieldsc::NextSpace(std::int64_t position) const
 {
