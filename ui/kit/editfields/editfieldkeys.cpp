@@ -7,6 +7,7 @@
 #include "input/keytests.h"
 #include "input/zembriokeycodeclass.h"
 #include "ui/kit/editfields/editfieldarrows.h"
+#include "ui/kit/editfields/editfieldselection.h"
 #include "ui/kit/keybmod.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/main/maw.h"
@@ -33,18 +34,8 @@ bool editfieldsc::KeyDown(const QString& key)
     }
     if (code == 9 && TabActionHandled())
         return true;
-    if (MoreGlobals::IsSelectAll(key)) {
-        SelectAll();
+    if (editfieldselection::clipboardKey(*this, key))
         return true;
-    }
-    if (MoreGlobals::IsPasteMenu(key)) {
-        Paste();
-        return true;
-    }
-    if (MoreGlobals::IsCopyMenu(key)) {
-        Copy();
-        return true;
-    }
     // Every other Command key belongs to the menus.
     if (Globals::KeyboardCommandKey())
         return false;

@@ -1,8 +1,10 @@
-// The two editing steps both edit fields share, written once over either
-// field's own selection and text setters: typing over the selection, and
-// deleting it (or, with no selection, the character before the caret).
+// The editing steps the edit fields share, written once over each field's
+// own selection and text setters: typing over the selection, deleting it
+// (or, with no selection, the character before the caret), and the three
+// clipboard keys a field takes itself.
 #pragma once
 
+#include "input/keytests.h"
 #include "platform/text.h"
 
 #include <QString>
@@ -36,6 +38,24 @@ template <class Field> void remove(Field& field)
     }
     field.SelLength(false, 0);
     field.Text(left + right);
+}
+
+// Select all, paste and copy by their keys; whether the key was one of them.
+template <class Field> bool clipboardKey(Field& field, const QString& key)
+{
+    if (MoreGlobals::IsSelectAll(key)) {
+        field.SelectAll();
+        return true;
+    }
+    if (MoreGlobals::IsPasteMenu(key)) {
+        field.Paste();
+        return true;
+    }
+    if (MoreGlobals::IsCopyMenu(key)) {
+        field.Copy();
+        return true;
+    }
+    return false;
 }
 
 } // namespace editfieldselection

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/gui/clipboard.h"
 #include "platform/text.h"
+#include "ui/kit/editfields/editfieldselection.h"
 #include "ui/kit/keybmod.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skinmanager/skinlookup.h"
@@ -360,18 +361,8 @@ bool ZembrioEditfieldsc::KeyDown(const QString& key)
         DeleteSelText();
         return true;
     }
-    if (MoreGlobals::IsSelectAll(key)) {
-        SelectAll();
+    if (editfieldselection::clipboardKey(*this, key))
         return true;
-    }
-    if (MoreGlobals::IsPasteMenu(key)) {
-        Paste();
-        return true;
-    }
-    if (MoreGlobals::IsCopyMenu(key)) {
-        Copy();
-        return true;
-    }
     if (Keyboard::AsyncCommandKey() && code != 28 && code != 29)
         return false;
     if (code == 28 || code == 29) {
