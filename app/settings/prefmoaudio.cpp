@@ -41,6 +41,7 @@ void UpdateValues(std::int64_t)
     convlist_keepupto_asnumitems = convlistAsNumItems(prefs.Int(QStringLiteral("convlist_keepupto_index"), 3));
     menubartextsizev = prefs.Int(QStringLiteral("menubartextsize"), 12);
     listscrollspeed = prefs.Int(QStringLiteral("list scroll speed"), 1);
+    UpdateUIDisables();
     UpdateLibraryValues();
 }
 

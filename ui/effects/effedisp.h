@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/ref.h"
-#include "ui/kit/effectmeter.h"
+#include "ui/kit/values/meters/effectmeterhorizontalsc.h"
 #include "ui/kit/knob28ra.h"
 #include "ui/kit/controls/sc.h"
 
