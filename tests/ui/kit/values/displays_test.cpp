@@ -149,6 +149,7 @@ TEST_F(Displays, ADigitDisplayReportsDragsAlongTheirAxisThroughTheCanvas)
     // neither at the press nor for the drag after it.
     owner->mayDrag = false;
     EXPECT_FALSE(display->MouseDownAction(10, 8));
+    display->MouseDragAction(15, 38);
     clock.advanceTicks(60);
     press(30, 28);
     move(35, 58);
@@ -256,7 +257,7 @@ TEST_F(Displays, TheTimelineSeeksAcrossTheRailAndIgnoresTheOwnerWhileDragged)
     EXPECT_FALSE(t->ContentChanged());
     const std::vector<int> row = textColumns(end, 9); // below the rail
     ASSERT_FALSE(row.empty());
-    EXPECT_GE(row.back(), 196);
+    EXPECT_EQ((row.front() + row.back()) / 2, 196 + 5) << "the diamond's middle, 11 wide, drawn at 196";
     EXPECT_LE(row.back(), 207);
     int markerTop = 12;
     for (int y = 0; y < 12 && markerTop == 12; ++y)

@@ -6,6 +6,7 @@
 
 #include "app/globals/globalobjects.h"
 #include "app/settings/prefs.h"
+#include "ui/kit/gfx/zoomrecords.h"
 #include "ui/kit/values/meters/effectmeterhorizontalsc.h"
 #include "ui/kit/values/meters/limiterminivumetersc.h"
 #include "ui/kit/values/meters/vumeterhorizontalsc.h"
@@ -318,4 +319,42 @@ TEST_F(Meters, GrabOfTheMetersAtSeveralLevels)
     EXPECT_GT(litRows(image, held, markRow, markRow + 3), 0);
     EXPECT_EQ(litRows(image, 10 + 6 * 18 + 5, 10, 22), 12);
     EXPECT_EQ(litRows(image, 10 + 5 * 18 + 5, 10, 22), 4);
+}
+
+TEST_F(Meters, TheLimiterMeterGrowsFromItsRightEdgeAtItsZoom)
+{
+    struct Case {
+        double scale; // 0: no zoom record
+        double value;
+        int width, height, lit;
+    };
+    for (const Case& c : {Case{0, 0.5, 32, 8, 16}, Case{0, 1.0, 32, 8, 32}, Case{0, 0, 32, 8, 0},
+                          Case{1.5, 0.25, 48, 12, 12}, Case{1.5, 2.0, 48, 12, 48}}) {
+        SCOPED_TRACE(std::to_string(c.scale) + " " + std::to_string(c.value));
+        auto l = New<limiterminivumetersc>();
+        l->Constructor();
+        if (c.scale > 0) {
+            l->originalsp = New<sczoomoriginalproperties>(l);
+            l->originalsp->scale = c.scale;
+        }
+        l->Value(c.value);
+        const QImage image = drawn(*l, 64, 16);
+        const int row = c.height / 2;
+        int leftmost = 64, rightmost = -1;
+        for (int x = 0; x < 64; ++x)
+            if (lit(image, x, row)) {
+                leftmost = std::min(leftmost, x);
+                rightmost = std::max(rightmost, x);
+            }
+        if (c.lit == 0) {
+            EXPECT_EQ(rightmost, -1);
+            continue;
+        }
+        EXPECT_GE(leftmost, c.width - c.lit);
+        EXPECT_LE(leftmost, c.width - c.lit + 2);
+        EXPECT_GE(rightmost, c.width - 3) << "the bar reaches the right edge";
+        EXPECT_LT(rightmost, c.width);
+        EXPECT_FALSE(lit(image, c.width / 2, c.height + 1)) << "nothing below the meter's height";
+        EXPECT_EQ(l->lastintvalue, std::int64_t(c.width * c.value));
+    }
 }

@@ -49,7 +49,8 @@ bool DigitDisplayscRA::MouseDown(std::int64_t x, std::int64_t y, bool)
 
 void DigitDisplayscRA::MouseDrag(std::int64_t x, std::int64_t y)
 {
-    // The host passes drags on after a refused press too; they are ignored.
+    // Drags may follow a refused press (the host sends them to the pressed
+    // control whatever it answered); they are ignored.
     if (!pressTaken)
         return;
     MouseDragger(x, y);

@@ -64,8 +64,8 @@ bool TimelineSC::MouseDown(std::int64_t x, std::int64_t, bool)
     return true;
 }
 
-// The host passes drags and the release on after a refused press too; a
-// timeline without a deck ignores them.
+// Drags and the release may follow a refused press (the host sends them to
+// the pressed control whatever it answered); without a deck they are ignored.
 void TimelineSC::MouseDrag(std::int64_t x, std::int64_t)
 {
     if (pla)

@@ -1,6 +1,7 @@
 #include "ui/kit/values/meters/limiterminivumetersc.h"
 
 #include "platform/numbers.h"
+#include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/zoomrecords.h"
 #include "ui/kit/skin/picturesets.h"
@@ -53,7 +54,14 @@ void limiterminivumetersc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::
     const std::int64_t w = drawnWidth();
     const std::int64_t h = drawnHeight();
     const std::int64_t lit = Trunc(double(w) * std::min(1.0, valueval));
-    if (lit > 0)
-        g->DrawPicture(ProGrophics::DPLimiterVU, w - lit, 0, lit, h, 1.0, w - lit, 0, lit, h, false);
+    const Ref<giffext>& bar = ProGrophics::DPLimiterVU;
+    if (lit > 0 && bar && w > 0 && h > 0) {
+        // The shared picture keeps the skin's size at every zoom: the lit
+        // columns take the same share of it, so that a zoomed meter does not
+        // read past its right edge.
+        const std::int64_t pw = bar->width();
+        const std::int64_t sourceWidth = Trunc(double(lit) * double(pw) / double(w));
+        g->DrawPicture(bar, w - lit, 0, lit, h, 1.0, pw - sourceWidth, 0, sourceWidth, bar->height(), false);
+    }
     lastintvalue = Trunc(double(w) * valueval);
 }
