@@ -20,6 +20,12 @@ DigitDisplayscRA::DigitDisplayscRA() : xorydragp(platform::New<XorYdrag>()) {}
 
 DigitDisplayscRA::~DigitDisplayscRA() = default;
 
+void DigitDisplayscRA::Constructor()
+{
+    sc::Constructor();
+    xorydragp = platform::New<XorYdrag>();
+}
+
 QString DigitDisplayscRA::GetValue() { return interfaceEvents(s_name, Variant(std::int64_t(0)), askText).StringValue(); }
 
 bool DigitDisplayscRA::ContentChanged() { return GetValue() != lastvalue; }

@@ -18,6 +18,8 @@ class DigitDisplayscRA : public sc {
 public:
     DigitDisplayscRA();
     ~DigitDisplayscRA() override;
+    // The base's, then a new drag decider.
+    void Constructor() override;
 
     // ---- Handlers of the base events --------------------------------
     bool ContentChanged() override;
