@@ -103,7 +103,8 @@ TEST(XorYdrag, TheAxisFollowsTheLargerMovement)
         // the whole drag sideways travelled more, over the last twelve steps
         // downward did.
         {"old steps are forgotten",
-         {{4, 0}, {0, 0}, {4, 0}, {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8}, {0, 9}, {0, 10}},
+         {{4, 0}, {0, 0}, {4, 0}, {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8}, {0, 9},
+          {0, 10}},
          -10},
         {"but not before",
          {{4, 0}, {0, 0}, {4, 0}, {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8}, {0, 9}},

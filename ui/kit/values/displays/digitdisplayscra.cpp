@@ -26,7 +26,10 @@ void DigitDisplayscRA::Constructor()
     xorydragp = platform::New<XorYdrag>();
 }
 
-QString DigitDisplayscRA::GetValue() { return interfaceEvents(s_name, Variant(std::int64_t(0)), askText).StringValue(); }
+QString DigitDisplayscRA::GetValue()
+{
+    return interfaceEvents(s_name, Variant(std::int64_t(0)), askText).StringValue();
+}
 
 bool DigitDisplayscRA::ContentChanged() { return GetValue() != lastvalue; }
 

@@ -88,7 +88,8 @@ void vumetersc::makePictures()
 bool vumetersc::ContentChanged()
 {
     const double v1 = double(vupartheight1());
-    return ForceRedraw || std::floor(v1 * Peak) != double(lastintpeak) || std::floor(v1 * valueval) != double(lastintvalue)
+    return ForceRedraw || std::floor(v1 * Peak) != double(lastintpeak)
+           || std::floor(v1 * valueval) != double(lastintvalue)
            || meterlevels::peakDue(Peak, LastPeakTicks);
 }
 
@@ -110,8 +111,8 @@ void vumetersc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
     rows(g, dpvu2, wid, empty, lit, top + empty);
 
     if (hasBorder) {
-        const Ref<Pocture> border =
-            imageModul::giffAsIcon(QStringLiteral("cvubord"), MoreGlobals::listColorsm(meterColour, windowColour, 0.45));
+        const platform::Color tint = MoreGlobals::listColorsm(meterColour, windowColour, 0.45);
+        const Ref<Pocture> border = imageModul::giffAsIcon(QStringLiteral("cvubord"), tint);
         g->DrawPicture(border, 0, top, wid, hei - top, 1.0, 0, 0, -10000, -10000, false, true);
     }
 
