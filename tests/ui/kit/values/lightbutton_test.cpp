@@ -174,13 +174,14 @@ TEST_F(LightButton, LedsSitWhereTheOwnerPutsThemAndFollowThePress)
 
     // -1 hides the single LED; a pair shows both, A 2 higher, B 3 lower.
     b->ledleft = -1;
-    EXPECT_EQ(drawnOn(*b, qRgb(0, 0, 0)), drawnOn(*New<Light>(), qRgb(0, 0, 0)));
+    EXPECT_EQ(drawnOn(*b, qRgb(0, 0, 0)), drawnOn(*button(false), qRgb(0, 0, 0)));
     b->ledleft = 8;
     b->DoubleLed = true;
     b->ValueValA = true;
     b->ValueValB = false;
     const QImage pair = drawnOn(*b, qRgb(0, 0, 0));
-    EXPECT_GT(brightness(pair, 15, 9), brightness(pair, 15, 14 + 3) + 40) << "A lit above, B unlit below";
+    // A's disc spans rows 2 to 15, B's 7 to 20, B drawn over A.
+    EXPECT_GT(brightness(pair, 15, 4), brightness(pair, 15, 18) + 40) << "A lit above, B unlit below";
 
     // With ledinbutton the LED moves 2 right and down while pressed.
     b->DoubleLed = false;
@@ -241,7 +242,7 @@ TEST_F(LightButton, AButtonWithoutAFaceStripDrawsNoFaceInAnyState)
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x) {
                     const bool inIcon = x >= p && x < p + 4 && y >= p && y < p + 4;
-                    ASSERT_EQ(at(image, x, y), inIcon ? buttontest::iconColour : Color{0, 0, 0}) << x << "," << y;
+                    ASSERT_EQ(at(image, x, y), (inIcon ? buttontest::iconColour : Color{0, 0, 0})) << x << "," << y;
                 }
         }
 }
@@ -278,9 +279,9 @@ TEST_F(LightButton, GrabsOfTheButtonsOnACanvasWithLedsAndBlinkFrames)
     canvas->adder(0, owner, 0, 0, false, false);
     canvas->DrawAll(nullptr, false, 0);
     const QImage states = grab(canvas, 0, 0, 260, 40);
-    EXPECT_EQ(at(states, 20, 25), frameColours[1]) << "the pressed button";
-    EXPECT_EQ(at(states, 140, 25), frameColours[2]) << "phase 2 lights";
-    EXPECT_EQ(at(states, 170, 25), frameColours[0]) << "phase 1 darkens";
+    EXPECT_EQ(at(states, 50, 19), frameColours[1]) << "the pressed button";
+    EXPECT_EQ(at(states, 140, 19), frameColours[2]) << "phase 2 lights";
+    EXPECT_EQ(at(states, 170, 19), frameColours[0]) << "phase 1 darkens";
     save(QStringLiteral("lightbutton-canvas"), states.scaled(states.size() * 3));
 
     // The blinking an owner's timer drives: phases 2, 1, 2, 0 in turn.
