@@ -27,7 +27,10 @@ public:
             pic = strip(20, 18);
             picmask = solidMask(20, 18);
         }
-        ledleft = -1;
+        // The host opens a button again when it opens the button's
+        // container; the LED's place is set here each time.
+        ledleft = ledAt.x();
+        ledtop = ledAt.y();
     }
     void action() override { note("action"); }
     void UpAction() override { note("up"); }
@@ -35,6 +38,7 @@ public:
     void ValueChanged() override { note("changed"); }
     void Drawed(bool lit) override { note(lit ? "drawed:1" : "drawed:0"); }
     bool withStrip = true;
+    QPoint ledAt{-1, -1};
 };
 
 class LightButton : public buttontest::Fixture {
@@ -258,10 +262,9 @@ TEST_F(LightButton, GrabsOfTheButtonsOnACanvasWithLedsAndBlinkFrames)
         auto b = New<Light>();
         b->wid = 20;
         b->hei = 18;
-        owner->adder(0, b, 10 + i * 30, 10, false);
-        b->ledleft = 3;
-        b->ledtop = 2;
+        b->ledAt = QPoint(3, 2);
         b->smallled = true;
+        owner->adder(0, b, 10 + i * 30, 10, false);
         row.push_back(b);
     }
     row[1]->DownValue = true;
@@ -279,9 +282,9 @@ TEST_F(LightButton, GrabsOfTheButtonsOnACanvasWithLedsAndBlinkFrames)
     canvas->adder(0, owner, 0, 0, false, false);
     canvas->DrawAll(nullptr, false, 0);
     const QImage states = grab(canvas, 0, 0, 260, 40);
-    EXPECT_EQ(at(states, 50, 19), frameColours[1]) << "the pressed button";
-    EXPECT_EQ(at(states, 140, 19), frameColours[2]) << "phase 2 lights";
-    EXPECT_EQ(at(states, 170, 19), frameColours[0]) << "phase 1 darkens";
+    EXPECT_EQ(at(states, 56, 24), frameColours[1]) << "the pressed button";
+    EXPECT_EQ(at(states, 146, 24), frameColours[2]) << "phase 2 lights";
+    EXPECT_EQ(at(states, 176, 24), frameColours[0]) << "phase 1 darkens";
     save(QStringLiteral("lightbutton-canvas"), states.scaled(states.size() * 3));
 
     // The blinking an owner's timer drives: phases 2, 1, 2, 0 in turn.
