@@ -158,3 +158,17 @@ TEST_F(FilterModeSelect, EachHalfShowsItsFrameAndTheReleaseLeavesTheActiveOneLit
         clock.advanceTicks(60);
     }
 }
+
+TEST_F(FilterModeSelect, TheCrossfaderSliderHandsItsOwnerAValueWithinZeroToOne)
+{
+    const Ref<crossfadersliderra>& slider = mixer->crossfaderslider;
+    for (const auto& [given, stored, unbounded] :
+         {std::tuple{1.7, 1.0, 1.7}, std::tuple{-0.2, 0.0, -0.2}, std::tuple{0.4, 0.4, 0.4}}) {
+        slider->notbounds01 = false;
+        slider->value(given);
+        EXPECT_DOUBLE_EQ(slider->value(), stored) << given;
+        slider->notbounds01 = true;
+        slider->value(given);
+        EXPECT_DOUBLE_EQ(slider->value(), unbounded) << given;
+    }
+}

@@ -214,18 +214,46 @@ TEST_F(LightButton, TheIconTakesTheIconColourMovesWhenPressedAndIsRetinted)
     EXPECT_EQ(b->IconWithColorColor, other);
 }
 
-TEST_F(LightButton, WithoutAFaceMaskTheFaceIsTransparentSaveForTheLedHole)
+TEST_F(LightButton, TheMaskIsTheOwnersFaceMaskWithTheLedsShapeUnlessTheLedSitsInside)
 {
+    // In the mask black lets the face through, white hides it.
+    struct Case {
+        bool faceMask, smallled, ledinbutton, ledWithin;
+        QPoint led;
+        bool faceAtCorner, faceUnderLed;
+    };
+    const Case cases[] = {
+        {true, false, false, false, {3, 2}, true, true},
+        {false, false, false, false, {3, 2}, false, true}, // the LED's shape is cut in
+        {false, true, false, false, {3, 2}, false, false},
+        {false, false, true, false, {3, 2}, false, false},
+        {false, false, false, true, {3, 2}, false, false},
+        {false, false, false, false, {-1, 2}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.faceMask) + std::to_string(c.smallled) + std::to_string(c.ledinbutton) +
+                     std::to_string(c.ledWithin) + " led " + std::to_string(c.led.x()));
+        auto b = button();
+        if (!c.faceMask)
+            b->picmask = nullptr;
+        b->smallled = c.smallled;
+        b->ledinbutton = c.ledinbutton;
+        b->LedWithin = c.ledWithin;
+        b->ledleft = c.led.x();
+        b->ledtop = c.led.y();
+        const QImage mask = b->RealMask()->pv->image();
+        EXPECT_EQ(mask.size(), QSize(20, 18));
+        EXPECT_EQ(qGray(mask.pixel(18, 16)) < 128, c.faceAtCorner);
+        EXPECT_EQ(qGray(mask.pixel(10, 9)) < 128, c.faceUnderLed) << "the LED's centre";
+        EXPECT_EQ(b->RealMask(), b->RealMask()) << "built once";
+    }
+
+    // Without a face mask the face stays hidden where no LED shape lets it
+    // through; the background shows.
     auto b = button();
     b->picmask = nullptr;
-    b->ledleft = 3;
-    b->ledtop = 2;
-    b->ledinbutton = false;
-    const QImage image = drawnOn(*b, qRgb(0, 0, 0));
-    EXPECT_EQ(at(image, 18, 16), (Color{0, 0, 0})) << "no mask: no face";
-    // Under the LED's disc the "ledmask" shape lets the face through where
-    // the LED picture is transparent; the corner of its box stays clear.
-    EXPECT_EQ(at(image, 3, 2), (Color{0, 0, 0}));
+    b->ledleft = -1;
+    EXPECT_EQ(at(drawnOn(*b, qRgb(0, 0, 0)), 10, 9), (Color{0, 0, 0}));
 }
 
 // Without a face strip no state draws a face and nothing divides by the
