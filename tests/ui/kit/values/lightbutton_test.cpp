@@ -113,7 +113,7 @@ TEST_F(LightButton, EachStateDrawsItsFrameAndBlinkPhasesForceTheLight)
         {false, 2, false, 2}, {false, 2, true, 3}, {true, 1, false, 0}, {true, 1, true, 1},
         {true, 3, false, 2},  {false, 3, false, 0},
     };
-    QImage record(4 * 24, int(std::size(cases)) * 22, QImage::Format_RGB32);
+    QImage record(24, int(std::size(cases)) * 22, QImage::Format_RGB32);
     record.fill(Qt::white);
     QPainter painter(&record);
     int row = 0;
