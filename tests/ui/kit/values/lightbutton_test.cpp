@@ -187,6 +187,13 @@ TEST_F(LightButton, LedsSitWhereTheOwnerPutsThemAndFollowThePress)
     // A's disc spans rows 2 to 15, B's 7 to 20, B drawn over A.
     EXPECT_GT(brightness(pair, 15, 4), brightness(pair, 15, 18) + 40) << "A lit above, B unlit below";
 
+    // A pair is drawn even at -1.
+    b->ledleft = -1;
+    b->ledtop = -1;
+    EXPECT_NE(drawnOn(*b, qRgb(0, 0, 0)), drawnOn(*button(false), qRgb(0, 0, 0)));
+    b->ledleft = 8;
+    b->ledtop = 4;
+
     // With ledinbutton the LED moves 2 right and down while pressed.
     b->DoubleLed = false;
     b->ValueVal = true;
