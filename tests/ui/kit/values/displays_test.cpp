@@ -1,7 +1,7 @@
 // The drag axis decider, the digit display driven by QTest through a host
 // canvas, the deck timeline with a deck of a chosen duration and the status
 // bar, on the generated skin, with grabs of each.
-#include "valuestest.h"
+#include "meterstest.h"
 
 #include "model/bridge/pconv.h"
 #include "model/decks/ppla.h"
@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-using namespace valuestest;
+using namespace meterstest;
 using platform::New;
 using platform::Ref;
 

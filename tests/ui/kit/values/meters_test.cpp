@@ -2,7 +2,7 @@
 // and overdrive strip light for a value, the held peak and its clearing,
 // which settings freeze which meters, when a value set redraws, and a grab
 // of every meter at several levels.
-#include "valuestest.h"
+#include "meterstest.h"
 
 #include "app/globals/globalobjects.h"
 #include "app/settings/prefs.h"
@@ -14,7 +14,7 @@
 
 #include <QColor>
 
-using namespace valuestest;
+using namespace meterstest;
 using platform::New;
 using platform::Ref;
 

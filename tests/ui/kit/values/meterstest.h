@@ -1,4 +1,4 @@
-// Shared pieces of the value control tests: a fixture on the generated skin
+// Shared pieces of the meter and display tests: a fixture on the generated skin
 // with its shared pictures made in known colours and a manual clock; an
 // owner panel that writes down the reports of its controls and answers their
 // questions; a control drawn through its own DrawContent.
@@ -17,7 +17,7 @@
 #include <QImage>
 #include <QStringList>
 
-namespace valuestest {
+namespace meterstest {
 
 inline const platform::Color meterColour{0x20, 0xC0, 0x30}; // skin colour 18
 inline const platform::Color textColour{0xE0, 0x30, 0x20};  // skin colour 1
@@ -83,4 +83,4 @@ protected:
     std::array<bool, 10> savedDisables{};
 };
 
-} // namespace valuestest
+} // namespace meterstest
