@@ -111,8 +111,9 @@ TEST_F(Meters, BarAndOverdriveStripFollowTheValue)
         // segment of the first row it may light.
         const int top = firstLitRow(vi, 5, 16, 122);
         EXPECT_GE(top, c.barTop);
-        if (c.barTop < 122)
+        if (c.barTop < 122) {
             EXPECT_LT(top, c.barTop + 4);
+        }
         EXPECT_EQ(litRows(vi, 5, 0, 16), c.overdriveRows);
         EXPECT_EQ(litRows(vi, 5, 12 - c.overdriveRows, 12), c.overdriveRows) << "the strip grows up from row 12";
 
