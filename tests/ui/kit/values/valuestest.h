@@ -13,20 +13,59 @@
 #include "app/system/keyboardstate.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
+#include "platform/gui/picture.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
+#include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/gfx/pocture.h"
 #include "ui/kit/keybmod.h"
+#include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/values/base/valuetempsetsc.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 namespace valuestest {
 
 using inputtest::note;
+
+inline const platform::Color textColour{0x20, 0xC0, 0xF0}; // skin colour 1: focus rings, labels
+inline const platform::Color mainColour{0x50, 0x18, 0x18}; // skin colour 0: label areas
+inline const platform::Color iconColour{0xE0, 0x10, 0x90}; // skin colour 15
+inline QRgb rgb(platform::Color c) { return qRgb(c.red, c.green, c.blue); }
+
+// The box around every pixel that is not of the background colour.
+inline QRect boxNot(const QImage& image, QRgb background)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+// The number of pixels of exactly that colour.
+inline int countOf(const QImage& image, platform::Color colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += (image.pixel(x, y) & 0xFFFFFF) == (rgb(colour) & 0xFFFFFF);
+    return n;
+}
+// The control drawn by its own DrawContent onto a white picture of its size.
+inline QImage drawn(sc& control)
+{
+    const platform::Ref<Pocture> target = Globals::DNewPocture(control.wid, control.hei);
+    target->pv->ModifiableImage().fill(qRgb(255, 255, 255));
+    control.DrawContent(platform::New<GrophicsCustom>(target), false, -1);
+    return target->pv->image();
+}
 
 // A value control that keeps its value and logs the base's events.
 class Probe : public valuetempsetsc {
@@ -104,6 +143,9 @@ protected:
     {
         inputtest::Fixture::SetUp();
         skintest::freshSkin();
+        MoreGlobals::ListColors[0] = mainColour;
+        MoreGlobals::ListColors[1] = textColour;
+        MoreGlobals::ListColors[15] = iconColour;
         imageModul::UpdateSkin();
         Keyboard::SetInjectedModifiers(&keys);
         keybmod::destsc.clear();
@@ -158,6 +200,12 @@ protected:
         ASSERT_GE(l, 0) << length.toStdString();
         menu->submenu->SelectedItem(l);
         Globals::mainWindow->interf->StopMenu(false, false);
+    }
+    // The canvas as drawn now.
+    QImage canvasImage()
+    {
+        canvas->DrawAll(nullptr, false, 0);
+        return canvas->dbpv->pv->image();
     }
     // One pass of the fader list after the clock moved on by that many
     // seconds.
