@@ -155,11 +155,29 @@ TEST_F(ValueBase, TheMenuOffersValueOnlyAfterAMoveAndWaitFadeInOnlyWithADeck)
     QTest::mousePress(canvas->canvas(), Qt::RightButton, Qt::AltModifier, QPoint(20, 40));
     const Ref<DMenu> first = fadeMenu();
     ASSERT_TRUE(first);
+    EXPECT_EQ(first->left, 20) << "at the press, in the main canvas";
+    EXPECT_EQ(first->top, 40);
     EXPECT_EQ(p->altmode1, 0);
     QTest::mouseRelease(canvas->canvas(), Qt::RightButton, Qt::AltModifier, QPoint(20, 40));
     keys.option = false;
     EXPECT_EQ(fadeMenu(), first);
     EXPECT_TRUE(log.filter("mousedown").isEmpty());
+    canvas->StopMenu(false, true);
+
+    // A control in another window opens its menu on the main canvas too.
+    auto window = New<inputtest::Canvas>();
+    window->canvas()->resize(100, 100);
+    window->Construct();
+    window->unlock();
+    auto elsewhere = New<Dragged>();
+    window->adder(0, elsewhere, 5, 5, false, false);
+    keys.option = true;
+    elsewhere->MouseDownAction(3, 3);
+    elsewhere->MouseUpAction(3, 3);
+    keys.option = false;
+    EXPECT_TRUE(fadeMenu());
+    EXPECT_FALSE(window->CurrentMenu);
+    window->Destruct(0);
 }
 
 TEST_F(ValueBase, FadesFollowTheClockLinearlyAndLeaveTheListAtTheirTarget)
