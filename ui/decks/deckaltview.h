@@ -1,13 +1,5 @@
-// An alternative deck view, as far as the program has one yet: the deck it
-// shows.
+// The alternative deck view. It has one definition, with the deck's other
+// views.
 #pragma once
 
-#include "platform/ref.h"
-#include "ui/kit/controls/sc.h"
-
-class ppla;
-
-class deckaltviewsc : public sc {
-public:
-    platform::Ref<ppla> pla;
-};
+#include "ui/decks/deckviews.h"

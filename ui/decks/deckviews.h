@@ -7,6 +7,7 @@
 #include "ui/kit/controls/sc.h"
 
 class plit;
+class smalltimedisplaysc;
 class ppla;
 
 class wavec : public sc {
@@ -31,9 +32,16 @@ public:
     // The view's player and its cue player.
     platform::Ref<ppla> pla;
     platform::Ref<ppla> placue;
+    // The tempo percent readout beside the view's pitch slider.
+    platform::Ref<smalltimedisplaysc> percent;
 };
 
-class PlayerContainer : public sc {};
+// A deck's player panel, as far as the program has one yet.
+class PlayerContainer : public sc {
+public:
+    // The tempo percent readout beside the panel's pitch slider.
+    platform::Ref<smalltimedisplaysc> percent;
+};
 
 // The control container of a video window.
 class movcont : public sc {
