@@ -41,10 +41,12 @@ bool pitchslidersc::bending() const { return lshift1set && shiftHeld(); }
 
 bool pitchslidersc::mousedown(std::int64_t, std::int64_t y, bool)
 {
+    held = false;
     if (shiftHeld()) {
         // The bend starts at neutral, and reading the position now gives
         // the bend, so the knob stands at the centre.
         lshift1set = true;
+        held = true;
         StartValue = 0.5;
         starty = y;
         if (pla1)
@@ -58,6 +60,7 @@ bool pitchslidersc::mousedown(std::int64_t, std::int64_t y, bool)
     }
     const std::int64_t top = ValueToPixel();
     if (top < y && y < top + GrabBand) {
+        held = true;
         starty = y;
         StartValue = value();
         return true;
@@ -67,6 +70,8 @@ bool pitchslidersc::mousedown(std::int64_t, std::int64_t y, bool)
 
 void pitchslidersc::MouseDrag(std::int64_t, std::int64_t y)
 {
+    if (!held)
+        return;
     double d = double(y - starty);
     if (shiftHeld())
         d *= shiftkey_moreless_precise;
@@ -81,6 +86,7 @@ void pitchslidersc::mouseup(std::int64_t, std::int64_t)
         pla1->RateDual();
     }
     lshift1set = false;
+    held = false;
     upaction();
     ExtTimedUpdate(1);
     if (lshift1) {

@@ -91,5 +91,9 @@ public:
 private:
     // A Shift press runs and Shift is still held: the slider moves the bend.
     bool bending() const;
+    // The current press took hold of the knob or started a bend, so the
+    // drag start above belongs to it; other drags (after an Option press
+    // beside the knob) change nothing.
+    bool held = false;
     void redraw() { Draw(nullptr, false, false); }
 };
