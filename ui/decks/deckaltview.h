@@ -1,6 +1,7 @@
 // The alternative deck view, as far as the program has one yet: its player
-// and cue player, what the deck tells it about its file, and its faders
-// (the volume, filter and pitch sliders), which the view binds to its deck.
+// and cue player, what the deck tells it about its file, its faders (the
+// volume, filter and pitch sliders), which the view binds to its deck, and
+// the tempo percent readout.
 #pragma once
 
 #include "platform/ref.h"
@@ -12,6 +13,7 @@ class FilterSlidersc;
 class pitchslidersc;
 class plit;
 class ppla;
+class smalltimedisplaysc;
 class volumeslidersc;
 
 class deckaltviewsc : public sc {
@@ -35,4 +37,6 @@ public:
     platform::Ref<volumeslidersc> vol;
     platform::Ref<FilterSlidersc> filt;
     platform::Ref<pitchslidersc> pit;
+    // The tempo percent readout beside the pitch slider.
+    platform::Ref<smalltimedisplaysc> percent;
 };

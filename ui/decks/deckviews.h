@@ -8,6 +8,7 @@
 #include "ui/kit/controls/sc.h"
 
 class plit;
+class smalltimedisplaysc;
 class ppla;
 
 class wavec : public sc {
@@ -16,7 +17,12 @@ public:
     virtual void plaResetted() {}
 };
 
-class PlayerContainer : public sc {};
+// A deck's player panel, as far as the program has one yet.
+class PlayerContainer : public sc {
+public:
+    // The tempo percent readout beside the panel's pitch slider.
+    platform::Ref<smalltimedisplaysc> percent;
+};
 
 // The control container of a video window.
 class movcont : public sc {
