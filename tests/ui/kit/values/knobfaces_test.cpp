@@ -164,3 +164,33 @@ TEST_F(KnobFaces, TheInnerRingShowsTheValueFoldedByItsSweeps)
                 nearTop += turn(px, py, 14) > 0.4 && turn(px, py, 14) < 0.5;
     EXPECT_GT(nearTop, 0);
 }
+
+TEST_F(KnobFaces, ASkinRebuildAfterAKnobDrewKeepsTheDarkRingWhole)
+{
+    // An empty face leaves the shared ring mask with nothing lit; the dark
+    // rings are cut from that same mask when the skin's colours are built
+    // again.
+    auto k = small(QStringLiteral("k"), 10, 10, 0);
+    auto big = large(QStringLiteral("big"), 50, 10, 0);
+    screen();
+    MoreGlobals::ListColors[18] = platform::Color{0xE0, 0x60, 0x20};
+    imageModul::UpdateSkin();
+    owner->values["k"] = 0.5;
+    owner->values["big"] = 0.5;
+    const QImage image = screen();
+    guitest::saveScreen("ui-values", "knobs-after-skin-rebuild", image.copy(0, 0, 100, 50).scaled(300, 150));
+    // The unlit right half of each ring shows the dark ring, not the ground.
+    for (const auto& [origin, size] : {std::pair{QPoint(10, 10), 28}, std::pair{QPoint(50, 10), 38}}) {
+        int dark = 0, bare = 0;
+        const double c = size / 2.0;
+        for (int y = 0; y < size; ++y)
+            for (int x = int(c) + 2; x < size; ++x) {
+                const double r = radius(x, y, c);
+                if (r < c * 0.7 || r > c * 0.85)
+                    continue;
+                (image.pixel(origin.x() + x, origin.y() + y) == image.pixel(0, 0) ? bare : dark)++;
+            }
+        EXPECT_GT(dark, 0) << size;
+        EXPECT_EQ(bare, 0) << size;
+    }
+}

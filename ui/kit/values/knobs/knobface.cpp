@@ -79,12 +79,18 @@ void shapeRingMask(const Ref<Pocture>& ringmask, const Points& points, bool lit,
 }
 
 // The light picture's mask: cleared, then the shaped ring mask drawn in.
+// The ring mask's own mask is made opaque again afterwards: the skin cuts
+// the dark rings from the same picture when it rebuilds its colours, and a
+// wedge left in it would cut them too.
 void shapeLight(const Ref<Pocture>& light, const Ref<Pocture>& ringmask, std::int64_t W, std::int64_t H)
 {
     const Ref<Grophics> m = light->mask()->Grophics();
     m->ForeColor(white);
     m->FillRect(0, 0, W, H);
     drawWhole(*m, ringmask);
+    const Ref<Grophics> ringOwn = ringmask->mask()->Grophics();
+    ringOwn->ForeColor(black);
+    ringOwn->FillRect(0, 0, W, H);
 }
 
 double far(double, std::int64_t) { return 400; }
