@@ -22,7 +22,8 @@
 namespace knobtest {
 
 inline const platform::Color meterColour{0xF0, 0x70, 0x10}; // skin colour 18: the lit ring's hue
-inline const QRgb ground = qRgb(0x24, 0x28, 0x34);
+inline const platform::Color textColour{0x20, 0x40, 0xF0}; // skin colour 1: the focus ring
+inline const platform::Color iconColour{0xE0, 0x10, 0x90}; // skin colour 15: letter and dot
 
 // Answers code 0 and 24 with the knob's value, 13 with the reset value,
 // 7 and 54 with their flags; stores what code 2 and 10 send; writes every
@@ -79,6 +80,8 @@ protected:
     {
         inputtest::Fixture::SetUp();
         skintest::freshSkin();
+        MoreGlobals::ListColors[1] = textColour;
+        MoreGlobals::ListColors[15] = iconColour;
         MoreGlobals::ListColors[18] = meterColour;
         imageModul::UpdateSkin();
         owner = platform::New<Owner>();
