@@ -194,3 +194,30 @@ TEST_F(KnobFaces, ASkinRebuildAfterAKnobDrewKeepsTheDarkRingWhole)
         EXPECT_EQ(bare, 0) << size;
     }
 }
+
+TEST_F(KnobFaces, TheLargeKnobsColouredBackgroundIsBuiltOnceAndAnewAfterASkinChange)
+{
+    auto knob = large(QStringLiteral("bk"), 10, 10, 0.3);
+    knob->displaycoloredbk = true;
+    screen();
+    const Ref<Pocture> first = knob->displaycoloredbk_dp[0];
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->width(), 38);
+    // The text colour, shown through the ring at most at a fifth of its
+    // strength (where the art is black).
+    EXPECT_EQ(first->pv->Pixel(19, 2), textColour);
+    const int ringGrey = qGray(first->pv->Mask()->image().pixel(19, 3));
+    EXPECT_GE(ringGrey, 203);
+    EXPECT_LT(ringGrey, 255);
+    EXPECT_EQ(qGray(first->pv->Mask()->image().pixel(19, 19)), 255) << "nothing in the middle";
+    screen();
+    EXPECT_EQ(knob->displaycoloredbk_dp[0], first) << "kept between drawings";
+
+    const platform::Color changed{0xF0, 0xC0, 0x20, 0};
+    MoreGlobals::ListColors[1] = changed;
+    knob->skinChangedUpdatee();
+    screen();
+    ASSERT_TRUE(knob->displaycoloredbk_dp[0]);
+    EXPECT_NE(knob->displaycoloredbk_dp[0], first);
+    EXPECT_EQ(knob->displaycoloredbk_dp[0]->pv->Pixel(19, 2), changed);
+}
