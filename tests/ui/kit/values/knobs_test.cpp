@@ -263,3 +263,22 @@ TEST_F(Knobs, TheMainWindowsControllerStepMovesTheFocusedKnob)
     window->SetControlValue(-1);
     EXPECT_EQ(owner->values["small"], 0);
 }
+
+TEST_F(Knobs, WithOptionHeldTheSmallKnobShowsItsTemporaryValueAndLeavesTheRealOne)
+{
+    auto knob = small(QStringLiteral("opt"), 100, 150, 0);
+    QTest::keyPress(canvas->canvas(), Qt::Key_Alt);
+    press(knob, 14, 14);
+    QTest::keyRelease(canvas->canvas(), Qt::Key_Alt);
+    moveTo(knob, 14 + 65, 14);
+    EXPECT_EQ(owner->values["opt"], 0) << "the real value stays";
+    EXPECT_NEAR(knob->valuet(), 0.25, 1e-9);
+    const QImage during = screen();
+    const Wedge w = litIn(during, {100, 150}, 28, 0, 0.25);
+    EXPECT_EQ(w.outside, 0);
+    EXPECT_GT(w.inside, 10) << "the face shows the temporary value";
+    release(knob, 14 + 65, 14);
+    EXPECT_EQ(owner->values["opt"], 0);
+    const Wedge after = litIn(screen(), {100, 150}, 28, 0, 1);
+    EXPECT_EQ(after.inside + after.edge, 0) << "and shows the real one again";
+}
