@@ -121,6 +121,10 @@ public:
     // 3 drag; modifiers of a press: 0x100 Command, 0x200 Shift): stamps
     // lastmousedowntime and records it in the host canvas's input queue.
     void HandleWinMouse(std::int64_t x, std::int64_t y, std::int64_t kind, bool right, std::int64_t modifiers = 0);
+
+    // A relative controller step for the control that has the focus on the
+    // main canvas (mawcontrolvalue.cpp): the knobs add it to their value.
+    void SetControlValue(double step);
 };
 
 namespace Globals {
