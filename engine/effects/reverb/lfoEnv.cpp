@@ -215,6 +215,8 @@ void lfoEnv::initResample(int base)
     for (int c = 0; c < builtChannels; ++c)
         std::memset(ring[c], 0, sizeof(float) * ringCapacity);
     ringActive = true;
+    // The cleared ring agrees with no delay line.
+    lineRun = ringStale = 0;
     resampleBase = base;
     ringLength = std::clamp(static_cast<int>(base * range), 1, ringCapacity);
     ringSpan = ringLength - 1;
@@ -245,6 +247,7 @@ void lfoEnv::reset()
         designPending = false;
     }
     sweepCarry = false;
+    lineRun = ringStale = 0;
     freqSlewed = freqTarget;
     qSlewed = qTarget;
 }

@@ -256,6 +256,8 @@ void old_revmodel::runFirstEnvelope(int band, int tap, float** buf, int frames)
 void old_revmodel::runTap(int band, int j, int frames)
 {
     float** buf = tapBuf[j];
+    tapEnv[j][band]->restoreFromLine(*tapDelay[j][band]);
+    tapEnv[j][band]->noteLineBlock(*tapDelay[j][band], false, frames);
     tapDelay[j][band]->process(buf, frames, 0);
     if (tapAmount > 0)
         runFirstEnvelope(band, j, buf, frames);
@@ -329,27 +331,50 @@ void old_revmodel::runTaps(int m)
                     copyFrames(bandTap[band][j][c], bandTap[band][0][c], 2 * m);
             }
         const int fromCopy = doubled ? 0 : width;
+        const int frames = doubled ? 2 * m : m;
+        // The heads were stepped for the block (stepTapHeads).
+        const bool heads = tapAmount > 0 && detuneMode <= 1;
         // The band's rings into the caches before its taps run through them.
-        for (int j = 0; j < N; ++j)
-            tapDelay[j][band]->prefetch(doubled ? 2 * m : m);
+        bool fetched[maxTaps];
+        for (int j = 0; j < N; ++j) {
+            fetched[j] = heads && tapEnv[j][band]->prefetchFromLine(*tapDelay[j][band], headPositionsOf(j, band), frames);
+            if (!fetched[j])
+                tapDelay[j][band]->prefetch(frames);
+        }
+        // A tap whose heads read its delay line's ring runs at once; the
+        // others' delays run first.
+        bool fromLine[maxTaps], whole[maxTaps];
         for (int j = 0; j < N; ++j) {
             float** buf = bandTap[band][j];
             const float* from[2] = {fromCopy > 0 ? copy[0] : buf[0], fromCopy > 1 ? copy[1] : buf[1]};
-            tapDelay[j][band]->processFrom(from, buf, doubled ? 2 * m : m);
+            delayern& delay = *tapDelay[j][band];
+            lfoEnv& first = *tapEnv[j][band];
+            fromLine[j] =
+                heads && first.readHeadsFromLine(delay, from, buf, headPositionsOf(j, band), frames, headSteps[j][band]);
+            if (fromLine[j])
+                continue;
+            first.restoreFromLine(delay);
+            whole[j] = heads && headSteps[j][band].ran && lfoEnv::lineReadsWhole(delay, frames);
+            delay.processFrom(from, buf, frames);
         }
-        if (tapAmount <= 0)
+        if (tapAmount <= 0) {
+            for (int j = 0; j < N; ++j)
+                tapEnv[j][band]->noteLineBlock(*tapDelay[j][band], false, frames);
             continue;
+        }
         if (detuneMode <= 1)
             for (int j = 0; j < N; ++j)
-                tapEnv[j][band]->prefetchHeads(headPositionsOf(j, band), doubled ? 2 * m : m);
+                if (!fromLine[j] && !fetched[j])
+                    tapEnv[j][band]->prefetchHeads(headPositionsOf(j, band), frames);
         for (int j = 0; j < N; ++j) {
+            if (fromLine[j])
+                continue;
             float** buf = bandTap[band][j];
             if (detuneMode <= 1)
-                // The heads were stepped for the block (stepTapHeads).
-                tapEnv[j][band]->readHeads(buf, buf, headPositionsOf(j, band), doubled ? 2 * m : m,
-                                           headSteps[j][band]);
+                tapEnv[j][band]->readHeads(buf, buf, headPositionsOf(j, band), frames, headSteps[j][band]);
             else
-                runFirstEnvelope(band, j, buf, doubled ? 2 * m : m);
+                runFirstEnvelope(band, j, buf, frames);
+            tapEnv[j][band]->noteLineBlock(*tapDelay[j][band], whole[j], frames);
         }
     }
     if (!filterSweepOn)
