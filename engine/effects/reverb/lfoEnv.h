@@ -167,29 +167,27 @@ public:
     void readHeads(float** in, float** out, const double* positions, int n, const HeadSteps& steps);
     // Fetches into the caches the ring frames readHeads writes and reads.
     void prefetchHeads(const double* positions, int n) const;
-    // A tap: `line` delays from[c] and readHeads reads its output back. The
-    // heads read what the line outputs, which its own ring holds too: where
-    // the line runs with a steady backlog and its ring still holds every frame
-    // the block's reads reach, the line writes its block and the heads read
-    // from its ring (neither the line's output nor this ring's block is
-    // written); the result is that of processFrom and readHeads. Returns
-    // false, having changed nothing, where that cannot be done.
-    bool readHeadsFromLine(delayern& line, const float* const* from, float** out, const double* positions,
-                           int n, const HeadSteps& steps);
-    // Whether the line's next n frames are all read from its ring, at the
-    // backlog it has (none passes undelayed).
-    static bool lineReadsWhole(const delayern& line, int n);
-    // After line.processFrom and readHeads of a block of n frames: keeps
-    // count of how many of the latest frames of the two rings agree. `whole`:
-    // lineReadsWhole before the block.
+    // A tap: `line` delays from[c] into out[c] (processFrom) and readHeads
+    // reads that back in place, the heads stepped for the block. The heads
+    // read what the line outputs, which the line's ring holds too: where the
+    // line runs with a steady backlog and its ring still holds every frame
+    // the block's reads reach, the line only writes its block and the heads
+    // read from its ring, so that neither the line's output nor this ring's
+    // block is written. This ring then lacks those frames, and they are
+    // written into it before anything else reads it (restoreFromLine).
+    void readHeadsThrough(delayern& line, const float* const* from, float** out, const double* positions, int n,
+                          const HeadSteps& steps);
+    // Before line.processFrom without the heads (or with another envelope):
+    // writes into this ring the frames it lacks. With noteLineBlock(line,
+    // false, n) after it, so that the heads read from the line again only
+    // once the two rings agree anew.
+    void restoreFromLine(const delayern& line);
     void noteLineBlock(const delayern& line, bool whole, int n);
     // Fetches into the caches the line's frames that readHeadsFromLine would
     // write and read, where it likely reads from the line (the last block
     // did); returns whether it did.
     bool prefetchFromLine(const delayern& line, const double* positions, int n) const;
-    // Writes into this ring the frames the heads last read from the line's
-    // ring instead; to be called before the line runs on by another way.
-    void restoreFromLine(const delayern& line);
+
     // The same for processSResample2Stereo, whose two channels have heads of
     // their own: envelope k's into positions[k][0] and positions[k][1].
     static void stepStereoHeads(lfoEnv* const* envs, int count, int n, double* const (*positions)[2],
@@ -230,6 +228,13 @@ public:
     float* ring[2] = {nullptr, nullptr};
 
 private:
+    // readHeadsThrough from the line's ring; false, having changed nothing,
+    // where that cannot be done.
+    bool readHeadsFromLine(delayern& line, const float* const* from, float** out, const double* positions,
+                           int n, const HeadSteps& steps);
+    // Whether the line's next n frames are all read from its ring, at the
+    // backlog it has (none passes undelayed).
+    static bool lineReadsWhole(const delayern& line, int n);
     // One LFO step: the phase moves on, carrying into the next step.
     void advance(const double* increments)
     {

@@ -512,6 +512,20 @@ bool lfoEnv::lineReadsWhole(const delayern& line, int n)
     return C > 0 && n <= C && line.written - line.read <= C - n && line.written >= line.delay;
 }
 
+void lfoEnv::readHeadsThrough(delayern& line, const float* const* from, float** out, const double* positions,
+                              int n, const HeadSteps& steps)
+{
+    if (readHeadsFromLine(line, from, out, positions, n, steps))
+        return;
+    restoreFromLine(line);
+    const bool whole = steps.ran && lineReadsWhole(line, n);
+    line.processFrom(from, out, n);
+    readHeads(out, out, positions, n, steps);
+    noteLineBlock(line, whole, n);
+}
+
+// Counts the latest frames the two rings agree on: the line's output frames
+// that this ring holds (or, read from the line, would hold) in the same order.
 void lfoEnv::noteLineBlock(const delayern& line, bool whole, int n)
 {
     if (!whole) {

@@ -313,10 +313,10 @@ int old_revmodel::bandWidthOf(int band) const
     return band != 0 && hasStereoTap ? 2 : 1;
 }
 
-// Every tap of every band, each in its own buffers, stage by stage: the
-// delays (reading the block's copy, tapBuf[10], or the upsampled copy of a
-// half-rate band), then the first envelopes (the read heads side by side),
-// then the second envelopes of the bands that run as many frames together.
+// Every tap of every band, each in its own buffers: the delays (reading the
+// block's copy, tapBuf[10], or the upsampled copy of a half-rate band) with
+// the first envelopes (the read heads stepped side by side before), then the
+// second envelopes of the bands that run as many frames together.
 void old_revmodel::runTaps(int m)
 {
     float** copy = tapBuf[10];
@@ -335,46 +335,26 @@ void old_revmodel::runTaps(int m)
         // The heads were stepped for the block (stepTapHeads).
         const bool heads = tapAmount > 0 && detuneMode <= 1;
         // The band's rings into the caches before its taps run through them.
-        bool fetched[maxTaps];
-        for (int j = 0; j < N; ++j) {
-            fetched[j] = heads && tapEnv[j][band]->prefetchFromLine(*tapDelay[j][band], headPositionsOf(j, band), frames);
-            if (!fetched[j])
+        for (int j = 0; j < N; ++j)
+            if (!heads || !tapEnv[j][band]->prefetchFromLine(*tapDelay[j][band], headPositionsOf(j, band), frames)) {
                 tapDelay[j][band]->prefetch(frames);
-        }
-        // A tap whose heads read its delay line's ring runs at once; the
-        // others' delays run first.
-        bool fromLine[maxTaps], whole[maxTaps];
+                if (heads)
+                    tapEnv[j][band]->prefetchHeads(headPositionsOf(j, band), frames);
+            }
         for (int j = 0; j < N; ++j) {
             float** buf = bandTap[band][j];
             const float* from[2] = {fromCopy > 0 ? copy[0] : buf[0], fromCopy > 1 ? copy[1] : buf[1]};
             delayern& delay = *tapDelay[j][band];
             lfoEnv& first = *tapEnv[j][band];
-            fromLine[j] =
-                heads && first.readHeadsFromLine(delay, from, buf, headPositionsOf(j, band), frames, headSteps[j][band]);
-            if (fromLine[j])
+            if (heads) {
+                first.readHeadsThrough(delay, from, buf, headPositionsOf(j, band), frames, headSteps[j][band]);
                 continue;
+            }
             first.restoreFromLine(delay);
-            whole[j] = heads && headSteps[j][band].ran && lfoEnv::lineReadsWhole(delay, frames);
+            first.noteLineBlock(delay, false, frames);
             delay.processFrom(from, buf, frames);
-        }
-        if (tapAmount <= 0) {
-            for (int j = 0; j < N; ++j)
-                tapEnv[j][band]->noteLineBlock(*tapDelay[j][band], false, frames);
-            continue;
-        }
-        if (detuneMode <= 1)
-            for (int j = 0; j < N; ++j)
-                if (!fromLine[j] && !fetched[j])
-                    tapEnv[j][band]->prefetchHeads(headPositionsOf(j, band), frames);
-        for (int j = 0; j < N; ++j) {
-            if (fromLine[j])
-                continue;
-            float** buf = bandTap[band][j];
-            if (detuneMode <= 1)
-                tapEnv[j][band]->readHeads(buf, buf, headPositionsOf(j, band), frames, headSteps[j][band]);
-            else
+            if (tapAmount > 0)
                 runFirstEnvelope(band, j, buf, frames);
-            tapEnv[j][band]->noteLineBlock(*tapDelay[j][band], whole[j], frames);
         }
     }
     if (!filterSweepOn)
