@@ -226,8 +226,14 @@ public:
     int chunk;
     double freqStep, gainStep, qStep, panStep;
     float* ring[2] = {nullptr, nullptr};
+    // The rings hold nothing but zeros (as reset and initResample leave
+    // them), so that clearing them again can be left out. Whatever writes
+    // into the rings clears this.
+    bool ringClean = false;
 
 private:
+    // Sets every frame of the rings to zero, unless they are clean.
+    void clearRings();
     // readHeadsThrough from the line's ring; false, having changed nothing,
     // where that cannot be done.
     bool readHeadsFromLine(delayern& line, const float* const* from, float** out, const double* positions,

@@ -437,6 +437,7 @@ void lfoEnv::readRings(float** in, float** out, const double* const* positions, 
 {
     if (!steps.ran)
         return;
+    ringClean = false;
     const bool wide = simd::wide();
     bool blockwise = !steps.folded && !echoOn;
     for (int c = 0; c < channels && blockwise; ++c)
@@ -568,6 +569,7 @@ void lfoEnv::restoreFromLine(const delayern& line)
         return;
     const int count = std::min(ringStale, ringCapacity);
     const int C = line.capacity;
+    ringClean = false;
     for (int c = 0; c < channels; ++c) {
         float* r = ring[c];
         const float* from = line.line[c];
