@@ -11,6 +11,7 @@
 #include "composition/complayerview.h"
 #include "model/effects/effepres.h"
 #include "model/songs/notes.h"
+#include "platform/clock.h"
 
 #include <array>
 
@@ -99,6 +100,23 @@ public:
         return fold.at(0);
     }
     std::int64_t nfolds() const { return std::int64_t(fold.size()); }
+    // After a tempo change of the deck that plays the composition: refreshes
+    // the current part's length and the editor's view. Mode 1 refreshes at
+    // once, mode 0 only when 41 ticks have passed since the last refresh,
+    // mode -1 forgets the last refresh. The part lengths and the view come
+    // with the composition editor; so far a refresh records its time.
+    void pitchAdjustedTimer(std::int64_t mode)
+    {
+        if (mode == -1) {
+            pitchAdjustedTicks = 0;
+            return;
+        }
+        const std::int64_t now = platform::Ticks();
+        if (mode == 0 && now - pitchAdjustedTicks < 41)
+            return;
+        pitchAdjustedTicks = now;
+        ++pitchAdjustedRefreshes;
+    }
 
     QString name = QStringLiteral("Untitled");
     std::int64_t playmodev = 0;
@@ -127,4 +145,8 @@ public:
     platform::Ref<notesCont> notes = platform::New<notesCont>();
     platform::Ref<clext> clextp = platform::New<clext>();
     platform::Ref<clFX> clfxp = platform::New<clFX>();
+    // The tick of the last refresh after a tempo change (0: none), and how
+    // many there were.
+    std::int64_t pitchAdjustedTicks = 0;
+    std::int64_t pitchAdjustedRefreshes = 0;
 };

@@ -8,6 +8,8 @@
 
 #include <QList>
 
+class sc;
+
 class ZembrioMidi : public platform::Object {
 public:
     void AddToQueue(const platform::Ref<MidiMessage>& message) { queue.append(message); }
@@ -21,11 +23,18 @@ public:
     inline static platform::Ref<ZembrioMidi> MidiInput;
 };
 
-// The status byte and the "on" data byte of controller LED messages, which
-// the controller set-up loader reads (176 and 127 when its status is 0).
 namespace midiMod {
 
+// The status byte and the "on" data byte of controller LED messages, which
+// the controller set-up loader reads (176 and 127 when its status is 0).
 inline std::int64_t ledstatus = 0;
 inline std::int64_t ledvalue = 127;
+
+// The control last offered for a temporary MIDI knob (Shift and a secondary
+// click on a value control); held weakly, so the offer never keeps a closed
+// panel's control alive. The knob's input reaches it as MidiKnob and
+// MidiKnobAdd once the MIDI dispatcher binds a knob to it.
+inline platform::WeakRef<sc> tempKnobControl;
+inline void tempKnobAssign(const platform::Ref<sc>& control) { tempKnobControl = control; }
 
 } // namespace midiMod

@@ -158,6 +158,14 @@ extern bool reversemousewheeldirection;
 // The user's "list scroll speed" (1 until settings are applied): wheel
 // steps of the lists that allow it are multiplied by it.
 inline std::int64_t listscrollspeed = 1;
+// The pitch and tempo slider's equal slow-down and speed-up: the setting
+// "tempoequalupdownint" equal to 1 (0 when not stored). Off, the slider's
+// factor is linear in its position.
+inline bool equaltemposlowspeedup = false;
+// How the tempo readout beside the slider shows a speed: 0 percent, 1
+// factor, 2 inverse factor; the setting "tempopercentdisplaymode" (1 when
+// not stored).
+inline std::int64_t tempopercentdisplaymode = 1;
 // The pointer offset transform of the main window's canvas; no offsets are
 // configured, so positions pass unchanged.
 void uimouser(std::int64_t& x, std::int64_t& y);

@@ -41,6 +41,8 @@ void UpdateValues(std::int64_t)
     convlist_keepupto_asnumitems = convlistAsNumItems(prefs.Int(QStringLiteral("convlist_keepupto_index"), 3));
     menubartextsizev = prefs.Int(QStringLiteral("menubartextsize"), 12);
     listscrollspeed = prefs.Int(QStringLiteral("list scroll speed"), 1);
+    equaltemposlowspeedup = prefs.Int(QStringLiteral("tempoequalupdownint"), 0) == 1;
+    tempopercentdisplaymode = prefs.Int(QStringLiteral("tempopercentdisplaymode"), 1);
     UpdateLibraryValues();
 }
 

@@ -196,6 +196,12 @@ void icon(QPainter& p, const QRectF& b, const QString& name, const QColor& ink)
     } else if (name == QLatin1String("leftright")) {
         p.drawPolygon(triangle(QRectF(b.left(), b.top() + 0.5, w * 0.45, h - 1), QStringLiteral("left")));
         p.drawPolygon(triangle(QRectF(b.right() - w * 0.45, b.top() + 0.5, w * 0.45, h - 1), QStringLiteral("right")));
+    } else if (name == QLatin1String("updown")) {
+        // Down on the left half, up on the right half, each a third as wide
+        // as the face and centred in its half.
+        const double t = w / 3;
+        p.drawPolygon(triangle(QRectF(b.left() + w / 4 - t / 2, c.y() - t / 3, t, t * 2 / 3), QStringLiteral("down")));
+        p.drawPolygon(triangle(QRectF(b.right() - w / 4 - t / 2, c.y() - t / 3, t, t * 2 / 3), QStringLiteral("up")));
     } else if (name == QLatin1String("pointer")) {
         QPolygonF a;
         a << QPointF(b.left() + 1, b.top() + 1) << QPointF(b.left() + 1, b.bottom() - 3)

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/softlib.h"
 #include "ui/decks/bpmlib.h"
+#include "ui/decks/deckcontrols.h"
 #include "vorta.h"
 
 #include <cmath>
@@ -64,6 +65,9 @@ void ppla::Destruct()
     wave = nullptr;
     if (plalogp)
         plalogp->p = nullptr;
+    // The deck's own slider refers back to it.
+    if (cont_pitch)
+        cont_pitch->pla1 = nullptr;
 }
 
 void ppla::prepareDeletenewer()

@@ -26,6 +26,7 @@ class Loopsc;
 class PlayerContainer;
 class Song;
 class bookmarkpl;
+class bpmdisplaysc;
 class compvidwin;
 class converterSettings;
 class deckaltviewsc;
@@ -247,6 +248,8 @@ public:
     platform::Ref<wavec> wave;
     platform::Ref<deckaltviewsc> cont_bkalt;
     platform::Ref<PlayerContainer> cont_bk;
+    // The deck's BPM readout, or none.
+    platform::Ref<bpmdisplaysc> cont_bpmdisp;
     platform::Ref<edittextwin> notesw;
     platform::Ref<compvidwin> videowin;
     double samplerate = 44100;

@@ -202,7 +202,8 @@ void ppla::Constanttempocheck()
 void ppla::cont_pitchCreate()
 {
     cont_pitch = platform::New<pitchslidersc>();
-    cont_pitch->pla = platform::Self(this);
+    cont_pitch->Constructor();
+    cont_pitch->pla1 = platform::Self(this);
 }
 
 void ppla::tempoModeUpdate()

@@ -232,7 +232,7 @@ void effe::mainvalue(std::int64_t k, double value)
 {
     const std::int64_t index = mainind(k);
     if (k == 0 && Displayp && index == 0) {
-        Displayp->dw->SetValue(value);
+        Displayp->dw->value(value);
         return;
     }
     fParam(index, value);
@@ -243,7 +243,7 @@ void effe::mainvalue(std::int64_t k, double value)
 void effe::midiknobvalue(std::int64_t index, double value)
 {
     if (index == 0 && Displayp) {
-        Displayp->dw->SetValue(value);
+        Displayp->dw->value(value);
         return;
     }
     fParam(index, value);

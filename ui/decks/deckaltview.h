@@ -1,13 +1,42 @@
-// An alternative deck view, as far as the program has one yet: the deck it
-// shows.
+// The alternative deck view, as far as the program has one yet: its player
+// and cue player, what the deck tells it about its file, its faders (the
+// volume, filter and pitch sliders), which the view binds to its deck, and
+// the tempo percent readout.
 #pragma once
 
 #include "platform/ref.h"
 #include "ui/kit/controls/sc.h"
 
+#include <cstdint>
+
+class FilterSlidersc;
+class pitchslidersc;
+class plit;
 class ppla;
+class smalltimedisplaysc;
+class volumeslidersc;
 
 class deckaltviewsc : public sc {
 public:
+    virtual void fileopened() {}
+    virtual void Updateplayer() {}
+    // Loads the entry onto the view's player (mode 1 the main player, 0 the
+    // current one): an entry whose file exists is the player's from then
+    // on; one that does not is reported to the open-failed list (unless
+    // ignored), the view's players are unloaded, and the answer is false.
+    virtual bool Openfile(const platform::Ref<plit>& entry, std::int64_t mode, bool flag);
+    // Unloads the view's players.
+    virtual void Reset(std::int64_t mode);
+    virtual void UpdateGUIElement(std::int64_t) {}
+
+    // The view's player and its cue player.
     platform::Ref<ppla> pla;
+    platform::Ref<ppla> placue;
+
+    // The view's volume and filter faders and its pitch and tempo slider.
+    platform::Ref<volumeslidersc> vol;
+    platform::Ref<FilterSlidersc> filt;
+    platform::Ref<pitchslidersc> pit;
+    // The tempo percent readout beside the pitch slider.
+    platform::Ref<smalltimedisplaysc> percent;
 };

@@ -1,24 +1,16 @@
-// The controls of a deck that the deck state and tempo sync redraw, as far
-// as the program has them yet: the pitch and tempo slider, the tempo-mode
-// control, the tempo modifiers panel and the loop panel. The deck panels fill
-// them in; until then a redraw does nothing.
+// The controls of a deck that the deck state and tempo sync redraw: the
+// pitch and tempo slider, and, as far as the program has them yet, the
+// tempo-mode control, the tempo modifiers panel and the loop panel. The deck
+// panels fill those in; until then a redraw of them does nothing.
 #pragma once
 
 #include "platform/ref.h"
 #include "ui/kit/controls/sc.h"
+#include "ui/kit/values/sliders/pitchslidersc.h"
 
 #include <cstdint>
 
 class ppla;
-
-// Shows the deck state's current tempo, rate or pitch.
-class pitchslidersc : public sc {
-public:
-    virtual void upd() {}
-
-    // The deck whose state the slider shows.
-    platform::Ref<ppla> pla;
-};
 
 class TempoControlModeClasssc : public sc {
 public:

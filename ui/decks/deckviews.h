@@ -1,12 +1,14 @@
 // The views a deck tells about its file, as far as the program has them yet:
-// the waveform view, the alternative deck view, the deck's player panel, its
-// notes window and its video window. The deck panels fill them in; until then
-// what the deck tells them changes nothing.
+// the waveform view, the alternative deck view (deckaltview.h), the deck's
+// player panel, its notes window and its video window. The deck panels fill
+// them in; until then what the deck tells them changes nothing.
 #pragma once
 
+#include "ui/decks/deckaltview.h"
 #include "ui/kit/controls/sc.h"
 
 class plit;
+class smalltimedisplaysc;
 class ppla;
 
 class wavec : public sc {
@@ -15,25 +17,12 @@ public:
     virtual void plaResetted() {}
 };
 
-class deckaltviewsc : public sc {
+// A deck's player panel, as far as the program has one yet.
+class PlayerContainer : public sc {
 public:
-    virtual void fileopened() {}
-    virtual void Updateplayer() {}
-    // Loads the entry onto the view's player (mode 1 the main player, 0 the
-    // current one): an entry whose file exists is the player's from then
-    // on; one that does not is reported to the open-failed list (unless
-    // ignored), the view's players are unloaded, and the answer is false.
-    virtual bool Openfile(const platform::Ref<plit>& entry, std::int64_t mode, bool flag);
-    // Unloads the view's players.
-    virtual void Reset(std::int64_t mode);
-    virtual void UpdateGUIElement(std::int64_t) {}
-
-    // The view's player and its cue player.
-    platform::Ref<ppla> pla;
-    platform::Ref<ppla> placue;
+    // The tempo percent readout beside the panel's pitch slider.
+    platform::Ref<smalltimedisplaysc> percent;
 };
-
-class PlayerContainer : public sc {};
 
 // The control container of a video window.
 class movcont : public sc {

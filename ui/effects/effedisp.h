@@ -6,8 +6,8 @@
 
 #include "platform/ref.h"
 #include "ui/kit/effectmeter.h"
-#include "ui/kit/knob28ra.h"
 #include "ui/kit/controls/sc.h"
+#include "ui/kit/values/knobs/knob28ra.h"
 
 #include <QString>
 
@@ -19,8 +19,8 @@ class effedisp : public sc {
 public:
     explicit effedisp(QString panelClass) : className(std::move(panelClass)) {}
 
-    // Builds the panel's controls: the "Dry/Wet" knob sets float parameter 0
-    // of the unit.
+    // Builds the panel's controls: the "Dry/Wet" knob shows and sets float
+    // parameter 0 of the unit.
     virtual void Construct();
     // Lets the panel release its own resources before it is dropped.
     virtual void prepareDelete() {}

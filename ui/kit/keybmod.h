@@ -8,6 +8,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
+
+class valuetempsetsc;
 
 namespace keybmod {
 
@@ -32,5 +35,16 @@ inline bool notcommonmodkey(const QString& key)
     const int code = key.isEmpty() ? -1 : key.at(0).unicode();
     return code != 13 && code != 3 && code != 8 && code != 27;
 }
+
+// The running fades of value controls, served by destsc_upd from the main
+// window's periodic pass; a control appends itself when its fade starts.
+inline std::vector<platform::Ref<valuetempsetsc>> destsc;
+
+// Serves the fader list once, from the last entry to the first: an entry
+// with no fade left is removed; a waiting entry ends the pass (the entries
+// before it wait for the next one); the others take one step, and those
+// whose time has run out (their target reached) leave the list.
+// (ui/kit/values/base/faderlist.cpp)
+void destsc_upd();
 
 } // namespace keybmod

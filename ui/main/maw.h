@@ -14,7 +14,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
+class CollapseDevicesc;
 class DMenu;
 class DMenuBar;
 class MainTabPanelsc;
@@ -23,6 +25,7 @@ class fadtem;
 class plit;
 class pgui;
 class ppla;
+class TabClass;
 class windowm;
 
 namespace amo {
@@ -89,8 +92,25 @@ public:
     static void StartPlaylist() {}
     static void StopPlaylist(bool, std::int64_t) {}
     static void AutoLoad(bool) {}
-    // The main window's layout pass; nothing to lay out until it exists.
-    static void UpdUI(bool, std::int64_t, std::int64_t) {}
+    // The main window's layout pass; nothing to lay out until it exists,
+    // so it only counts the requests.
+    inline static std::int64_t UpdUICount = 0;
+    static void UpdUI(bool, std::int64_t, std::int64_t) { ++UpdUICount; }
+
+    // The bars above the collapsible devices (mawcollapse.cpp): a pool of 36
+    // made once, 1024 x 18, handed out by the layout pass in order.
+    std::vector<platform::Ref<CollapseDevicesc>> CollapseDevice;
+    void CollapseDeviceCreate();
+    // The bar at that place in the pool given to the device of the tab: its
+    // tab, its title and its height (18 at the interface zoom); nothing past
+    // the pool. The layout leaves the device itself out when the tab has it
+    // collapsed. Counted in UpdUIAddDevCount.
+    platform::Ref<CollapseDevicesc> UpdUIAddDev(const platform::Ref<TabClass>& tab, const QString& device,
+                                                std::int64_t poolIndex);
+    inline static std::int64_t UpdUIAddDevCount = 0;
+    // The collapse fades of the periodic pass: each bar's entry in the fade
+    // dictionary falls by 0.05 (not below 0) and its arrows show it.
+    void FastTimer_CollapseFades();
     // Logs a counted play: a new entry for the same song at the top of the
     // current play-log session (model/songs/recentplays.cpp).
     static void AddToRecentPlit(const platform::Ref<plit>& entry, const platform::Date& played);
@@ -101,6 +121,10 @@ public:
     // 3 drag; modifiers of a press: 0x100 Command, 0x200 Shift): stamps
     // lastmousedowntime and records it in the host canvas's input queue.
     void HandleWinMouse(std::int64_t x, std::int64_t y, std::int64_t kind, bool right, std::int64_t modifiers = 0);
+
+    // A relative controller step for the control that has the focus on the
+    // main canvas (mawcontrolvalue.cpp): the knobs add it to their value.
+    void SetControlValue(double step);
 };
 
 namespace Globals {

@@ -4,6 +4,7 @@
 
 #include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
+#include "input/zembriomidi.h"
 #include "platform/clock.h"
 #include "platform/gui/keystate.h"
 #include "platform/numbers.h"
@@ -32,9 +33,12 @@ bool sc::MouseDownAction(std::int64_t x, std::int64_t y)
         return false;
     x = unzoom(*this, x, false);
     y = unzoom(*this, y, false);
-    // The temporary MIDI knob assignment is offered by the MIDI control.
-    if (RightClick() && platform::KeyState::Shift() && eMidiKnobSet())
+    // Shift and a secondary click offer the control for a temporary MIDI
+    // knob instead of pressing it.
+    if (RightClick() && platform::KeyState::Shift() && eMidiKnobSet()) {
+        midiMod::tempKnobAssign(platform::Self(this));
         return false;
+    }
     const std::int64_t now = platform::Ticks();
     if (now - lastclic <= Globals::DoubleClickTime && doubleClick(x, y)) {
         lastclic = 0;

@@ -1,0 +1,165 @@
+#include "ui/kit/values/knobs/knob28ra.h"
+
+#include "input/keytests.h"
+#include "platform/numbers.h"
+#include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/gfx/pocture.h"
+#include "ui/kit/skin/picturesets.h"
+#include "ui/kit/skinmanager/skincolours.h"
+#include "ui/kit/values/knobs/knobdrag.h"
+#include "ui/kit/values/knobs/knobface.h"
+
+#include <algorithm>
+
+using platform::Ref;
+using platform::Variant;
+
+namespace {
+
+const Variant zero{std::int64_t(0)};
+
+} // namespace
+
+void knob28RA::Constructor()
+{
+    wid = 28;
+    hei = 28;
+}
+
+void knob28RA::Constructor(const QString& name)
+{
+    s_name = name;
+    Constructor();
+}
+
+void knob28RA::Constructor(const QString& name, const QString& letter, bool middle)
+{
+    Constructor(name);
+    char_ = letter;
+    if (middle)
+        resetval_ = 0.5;
+    MiddlePoint = middle;
+}
+
+void knob28RA::Middlepointset(bool flag)
+{
+    MiddlePoint = flag;
+    resetval_ = flag ? 0.5 : 0;
+}
+
+// ---- Value --------------------------------------------------------------
+
+double knob28RA::getvaluet() { return interfaceEvents(zero, 0).DoubleValue(); }
+
+void knob28RA::setvaluet(double x)
+{
+    interfaceEvents(Variant(std::max(0.0, std::min(1.0, x))), 2);
+    Draw(nullptr, false, false);
+}
+
+void knob28RA::Reset()
+{
+    if (resetval_ != -1)
+        valuet(resetval_);
+    else
+        valuet_user(interfaceEvents(zero, 13).DoubleValue());
+}
+
+// ---- Mouse --------------------------------------------------------------
+
+bool knob28RA::mousedown(std::int64_t x, std::int64_t y, bool)
+{
+    interfaceEvents(zero, 8);
+    if (!HasFocus)
+        SetFocus();
+    if (norightclick == 0 && RightClick()) {
+        Reset();
+        return false;
+    }
+    startx = x;
+    starty = y;
+    StartValue = value();
+    return true;
+}
+
+void knob28RA::MouseDrag(std::int64_t x, std::int64_t y)
+{
+    const knobdrag::Step step = knobdrag::step(x - startx, y - starty);
+    if (step.axis != LastMode && LastMode >= 1) {
+        startx = x;
+        starty = y;
+        LastMode = 0;
+        StartValue = value();
+        return;
+    }
+    // Shift is read now, so pressing it mid-drag rescales the whole distance.
+    const double scale = Globals::KeyboardShiftKey() ? 0.1 : 1.0;
+    valuet_user(StartValue + scale * double(step.change) / 260);
+    LastMode = step.axis;
+}
+
+// ---- Drawing ------------------------------------------------------------
+
+void knob28RA::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
+{
+    if (ask_if_middlepoint)
+        Middlepointset(interfaceEvents(zero, 54).DoubleValue() == 1);
+    if (!char_.isEmpty())
+        g->DrawPicture(ProGrophics::dp28knobdark, 0, 0, -10000, -10000, 1.0, 0, 0, -10000, -10000, false);
+    if (MiddlePoint)
+        DrawMiddlePoint(g);
+    else
+        DrawNormal(g);
+    if (CombThree >= 1)
+        DrawInner(g);
+    if (HasFocus)
+        knobface::DrawFocusRing(g, knobface::Small());
+    if (interfaceEvents(zero, 7).DoubleValue() == 1) {
+        g->ForeColor(imageModul::iconColor());
+        g->filloval(11, 11, 6, 6);
+    }
+    if (!char_.isEmpty()) {
+        g->ForeColor(imageModul::iconColor());
+        g->TextSize(12);
+        g->TextFont(QStringLiteral("System"));
+        const std::int64_t w = platform::Trunc(g->strWid(char_, 0));
+        const std::int64_t x = platform::Trunc(double(Diwid() - w) / 2 - 1);
+        g->DrawStrTC(char_, 0, x, g->TextHYC(Dihei(), false, 1.0));
+    }
+}
+
+void knob28RA::DrawMiddlePoint(const Ref<GrophicsCustom>& g)
+{
+    if (valuet() > 0.5)
+        DrawMiddlePointRight(g);
+    else
+        DrawMiddlePointLeft(g);
+}
+
+void knob28RA::DrawMiddlePointLeft(const Ref<GrophicsCustom>& g)
+{
+    shown = valuet();
+    Draw_draw(g, knobface::MiddlePointLeftPoints(knobface::Small(), shown, Diwid(), Dihei()), true);
+}
+
+void knob28RA::DrawMiddlePointRight(const Ref<GrophicsCustom>& g)
+{
+    shown = valuet();
+    Draw_draw(g, knobface::MiddlePointRightPoints(knobface::Small(), shown, Diwid(), Dihei()), true);
+}
+
+void knob28RA::DrawNormal(const Ref<GrophicsCustom>& g)
+{
+    shown = valuet();
+    Draw_draw(g, knobface::NormalPoints(knobface::Small(), shown, wid, hei), false);
+}
+
+void knob28RA::Draw_draw(const Ref<GrophicsCustom>& g, const std::vector<std::int64_t>& points, bool middle)
+{
+    knobface::Draw_draw(g, knobface::Small(), points, middle, shown, Diwid(), Dihei(), pointsp);
+}
+
+void knob28RA::DrawInner(const Ref<GrophicsCustom>& g)
+{
+    knobface::DrawInner(g, knobface::InnerFraction(valuet(), CombThree, combthreerev == 1));
+}
