@@ -9,13 +9,18 @@
 // or has already overwritten, or the counters were lowered within the block,
 // that head writes and reads frame by frame as before. Either way every
 // operation is the one of the frame-by-frame loop.
+//
+// The heads of a reverb tap read what the tap's delay line outputs, which the
+// line's ring holds as well; where it still holds every frame a block reads,
+// the heads read it there (readHeadsThrough), and their own ring is only
+// written where they have to read it again.
 #include <algorithm>
 #include <cstring>
 
 #include "core/prefetch.h"
-#include "effects/reverb/delayern.h"
 #include "core/simd.h"
 #include "core/widevectors.h"
+#include "effects/reverb/delayern.h"
 #include "effects/reverb/lfoEnv.h"
 #include "effects/reverb/lfoEnv_wide.h"
 
@@ -353,9 +358,10 @@ void lfoEnv::prefetchHeads(const double* positions, int n) const
     }
 }
 
-// The ring positions of reads: the frame index modulo the ring from one
-// division for the block (the reads span less than the ring). The positions
-// stay below 2^31 here: the counters are lowered well before.
+// The ring positions of reads in a ring of `size` frames where position p
+// lies at frame floor(p) - base, or that less or plus the size (the reads
+// span less than the ring), and their fractions. The positions stay below
+// 2^31 here: the counters are lowered well before.
 static void ringIndices(const double* positions, int n, int size, int base, int32_t* first, float* fraction)
 {
     int i = 0;
@@ -383,8 +389,8 @@ static void ringIndices(const double* positions, int n, int size, int base, int3
     }
 }
 
-// Whether every read lies between the frame just written and the oldest frame
-// the whole block leaves in the ring, so the block can be written first.
+// The same in an envelope's ring: the frame index modulo the ring, from one
+// division for the block.
 static void ringIndices(const double* positions, int n, int32_t* first, float* fraction)
 {
     constexpr int size = lfoEnv::ringCapacity;
@@ -411,6 +417,8 @@ static void interpolate(const float* r, const int32_t* at, const float* fr, int 
     }
 }
 
+// Whether every read lies between the frame just written and the oldest frame
+// the whole block leaves in the ring, so the block can be written first.
 static bool readsInRing(const double* positions, int n, int writtenBefore)
 {
     const double farthest = lfoEnv::ringCapacity - n;
