@@ -581,12 +581,18 @@ void lfoEnv::restoreFromLine(const delayern& line)
     for (int c = 0; c < channels; ++c) {
         float* r = ring[c];
         const float* from = line.line[c];
+        // Back from the ends, in runs that neither ring wraps within.
         int to = lineHeadAt, at = lineAt;
-        for (int i = 0; i < count; ++i) {
-            to = to == 0 ? ringCapacity - 1 : to - 1;
-            at = at == 0 ? C - 1 : at - 1;
+        for (int left = count; left > 0;) {
+            to = to == 0 ? ringCapacity : to;
+            at = at == 0 ? C : at;
+            const int run = std::min({left, to, at});
+            to -= run;
+            at -= run;
+            left -= run;
             // As readHeads writes its frames: x + 0.
-            r[to] = from[at] + 0.0f;
+            for (int i = 0; i < run; ++i)
+                r[to + i] = from[at + i] + 0.0f;
         }
         r[ringCapacity] = r[0];
     }
