@@ -21,7 +21,7 @@ void delayern::setDelayInit(int maxDelayFrames, int extra)
     capacity = maxDelayFrames + extra;
     if (capacity < 1)
         capacity = 1;
-    reserve(capacity);
+    reserve(capacity + 1);
 }
 
 void delayern::reserve(int frames)
@@ -142,6 +142,19 @@ void delayern::processFrom(const float* const* from, float** bufs, int n)
             writeIndex = 0;
         ++written;
     }
+}
+
+void delayern::writeBlock(const float* const* from, int n)
+{
+    for (int c = 0; c < channels; ++c) {
+        intoRing(line[c], capacity, writeIndex, from[c], n);
+        if (ringFrames[c] > capacity)
+            line[c][capacity] = line[c][0];
+    }
+    written += n;
+    read += n;
+    writeIndex = (writeIndex + n) % capacity;
+    readIndex = (readIndex + n) % capacity;
 }
 
 void delayern::prefetch(int n) const

@@ -15,7 +15,8 @@ public:
     delayern& operator=(const delayern&) = delete;
 
     // Resets the counters and gives each channel a ring of maxDelay + extra
-    // frames; a ring of that size reserved before is reused.
+    // frames and one more place; a ring of that size reserved before is
+    // reused.
     void setDelayInit(int maxDelay, int extra);
     // Makes each channel's ring hold at least `frames` frames.
     void reserve(int frames);
@@ -28,6 +29,11 @@ public:
     // As process on bufs holding a copy of from[c] (from[c] may be bufs[c]):
     // saves the copy where many lines delay the same input.
     void processFrom(const float* const* from, float** bufs, int n);
+    // As processFrom where every one of the n frames is read back from the
+    // ring (the backlog stays), without copying them out: the caller reads
+    // them from the ring itself. A copy of the ring's first frame stands after
+    // its last, where the ring has room for it.
+    void writeBlock(const float* const* from, int n);
     // Fetches into the caches the frames the next n processed frames write
     // and read.
     void prefetch(int n) const;

@@ -95,6 +95,16 @@ void lfoEnv::renew(int channelCount)
         channels = std::clamp(channelCount, 1, builtChannels);
 }
 
+void lfoEnv::clearRings()
+{
+    if (ringClean)
+        return;
+    for (int c = 0; c < builtChannels; ++c)
+        if (ring[c] != nullptr)
+            std::memset(ring[c], 0, sizeof(float) * (ringCapacity + 1));
+    ringClean = true;
+}
+
 void lfoEnv::allocateRings()
 {
     for (int c = 0; c < builtChannels; ++c)
@@ -212,9 +222,10 @@ void lfoEnv::initrsfreq(int k, double x)
 void lfoEnv::initResample(int base)
 {
     allocateRings();
-    for (int c = 0; c < builtChannels; ++c)
-        std::memset(ring[c], 0, sizeof(float) * ringCapacity);
+    clearRings();
     ringActive = true;
+    // The cleared ring agrees with no delay line.
+    lineRun = ringStale = 0;
     resampleBase = base;
     ringLength = std::clamp(static_cast<int>(base * range), 1, ringCapacity);
     ringSpan = ringLength - 1;
@@ -222,9 +233,8 @@ void lfoEnv::initResample(int base)
 
 void lfoEnv::reset()
 {
+    clearRings();
     for (int c = 0; c < builtChannels; ++c) {
-        if (ring[c] != nullptr)
-            std::memset(ring[c], 0, sizeof(float) * ringCapacity);
         lastIn[c] = lastOut[c] = follower[c] = lowpass[c] = 0;
         std::fill(std::begin(history[c]), std::end(history[c]), 0.0f);
         channelReadPos[c] = 0;
@@ -245,6 +255,7 @@ void lfoEnv::reset()
         designPending = false;
     }
     sweepCarry = false;
+    lineRun = ringStale = 0;
     freqSlewed = freqTarget;
     qSlewed = qTarget;
 }

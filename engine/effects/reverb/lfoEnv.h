@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class delayern;
 struct deq;
 namespace rbj {
 struct Coefficients;
@@ -68,6 +69,13 @@ struct lfoEnvState {
     // before, at carryFreq and carryQ, when sweepCarry.
     bool sweepCarry = false;
     float carryFreq = 0, carryQ = 0;
+    // The read heads over a tap's delay line (readHeadsFromLine): the latest
+    // lineRun frames of this ring, up to ring index lineHeadAt, are those of
+    // the line's ring up to its index lineAt; the latest ringStale of them
+    // were read from there and never written into this ring.
+    int lineRun = 0;
+    int lineHeadAt = 0, lineAt = 0;
+    int ringStale = 0;
 };
 
 class lfoEnv : public lfoEnvState {
@@ -152,11 +160,34 @@ public:
         // written first (inRing), so the reads need no check of their own.
         bool checked = false;
         bool inRing = false;
+        // With checked: the greatest distance of a read behind the writer.
+        double furthest = 0;
     };
     static void stepHeads(lfoEnv* const* envs, int count, int n, double* const* positions, HeadSteps* steps);
     void readHeads(float** in, float** out, const double* positions, int n, const HeadSteps& steps);
     // Fetches into the caches the ring frames readHeads writes and reads.
     void prefetchHeads(const double* positions, int n) const;
+    // A tap: `line` delays from[c] into out[c] (processFrom) and readHeads
+    // reads that back in place, the heads stepped for the block. The heads
+    // read what the line outputs, which the line's ring holds too: where the
+    // line runs with a steady backlog and its ring still holds every frame
+    // the block's reads reach, the line only writes its block and the heads
+    // read from its ring, so that neither the line's output nor this ring's
+    // block is written. This ring then lacks those frames, and they are
+    // written into it before anything else reads it (restoreFromLine).
+    void readHeadsThrough(delayern& line, const float* const* from, float** out, const double* positions, int n,
+                          const HeadSteps& steps);
+    // Before line.processFrom without the heads (or with another envelope):
+    // writes into this ring the frames it lacks. With noteLineBlock(line,
+    // false, n) after it, so that the heads read from the line again only
+    // once the two rings agree anew.
+    void restoreFromLine(const delayern& line);
+    void noteLineBlock(const delayern& line, bool whole, int n);
+    // Fetches into the caches the line's frames that readHeadsFromLine would
+    // write and read, where it likely reads from the line (the last block
+    // did); returns whether it did.
+    bool prefetchFromLine(const delayern& line, const double* positions, int n) const;
+
     // The same for processSResample2Stereo, whose two channels have heads of
     // their own: envelope k's into positions[k][0] and positions[k][1].
     static void stepStereoHeads(lfoEnv* const* envs, int count, int n, double* const (*positions)[2],
@@ -195,8 +226,21 @@ public:
     int chunk;
     double freqStep, gainStep, qStep, panStep;
     float* ring[2] = {nullptr, nullptr};
+    // The rings hold nothing but zeros (as reset and initResample leave
+    // them), so that clearing them again can be left out. Whatever writes
+    // into the rings clears this.
+    bool ringClean = false;
 
 private:
+    // Sets every frame of the rings to zero, unless they are clean.
+    void clearRings();
+    // readHeadsThrough from the line's ring; false, having changed nothing,
+    // where that cannot be done.
+    bool readHeadsFromLine(delayern& line, const float* const* from, float** out, const double* positions,
+                           int n, const HeadSteps& steps);
+    // Whether the line's next n frames are all read from its ring, at the
+    // backlog it has (none passes undelayed).
+    static bool lineReadsWhole(const delayern& line, int n);
     // One LFO step: the phase moves on, carrying into the next step.
     void advance(const double* increments)
     {

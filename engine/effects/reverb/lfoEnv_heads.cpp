@@ -9,12 +9,18 @@
 // or has already overwritten, or the counters were lowered within the block,
 // that head writes and reads frame by frame as before. Either way every
 // operation is the one of the frame-by-frame loop.
+//
+// The heads of a reverb tap read what the tap's delay line outputs, which the
+// line's ring holds as well; where it still holds every frame a block reads,
+// the heads read it there (readHeadsThrough), and their own ring is only
+// written where they have to read it again.
 #include <algorithm>
 #include <cstring>
 
 #include "core/prefetch.h"
 #include "core/simd.h"
 #include "core/widevectors.h"
+#include "effects/reverb/delayern.h"
 #include "effects/reverb/lfoEnv.h"
 #include "effects/reverb/lfoEnv_wide.h"
 
@@ -325,6 +331,7 @@ void lfoEnv::stepWide(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads * 3
         // readsInRing's test on the distances the stepping found.
         steps[k].checked = true;
         steps[k].inRing = q.nearest[slot] > 1 && q.furthest[slot] <= ringCapacity - n;
+        steps[k].furthest = q.furthest[slot];
     }
 }
 
@@ -351,14 +358,12 @@ void lfoEnv::prefetchHeads(const double* positions, int n) const
     }
 }
 
-// The ring positions of reads: the frame index modulo the ring from one
-// division for the block (the reads span less than the ring). The positions
-// stay below 2^31 here: the counters are lowered well before.
-static void ringIndices(const double* positions, int n, int32_t* first, float* fraction)
+// The ring positions of reads in a ring of `size` frames where position p
+// lies at frame floor(p) - base, or that less or plus the size (the reads
+// span less than the ring), and their fractions. The positions stay below
+// 2^31 here: the counters are lowered well before.
+static void ringIndices(const double* positions, int n, int size, int base, int32_t* first, float* fraction)
 {
-    constexpr int size = lfoEnv::ringCapacity;
-    const int d0 = static_cast<int>(positions[0]);
-    const int base = d0 - d0 % size;
     int i = 0;
 #if defined(__SSE2__)
     const __m128i sizes = _mm_set1_epi32(size), bases = _mm_set1_epi32(base), zero = _mm_setzero_si128();
@@ -381,6 +386,34 @@ static void ringIndices(const double* positions, int n, int32_t* first, float* f
         int at = d - base;
         at = at >= size ? at - size : at;
         first[i] = at < 0 ? at + size : at;
+    }
+}
+
+// The same in an envelope's ring: the frame index modulo the ring, from one
+// division for the block.
+static void ringIndices(const double* positions, int n, int32_t* first, float* fraction)
+{
+    constexpr int size = lfoEnv::ringCapacity;
+    const int d0 = static_cast<int>(positions[0]);
+    ringIndices(positions, n, size, d0 - d0 % size, first, fraction);
+}
+
+// Linear interpolation between the ring frames at[i] and at[i] + 1, four
+// frames to a vector.
+static void interpolate(const float* r, const int32_t* at, const float* fr, int n, float* y)
+{
+    const f4 one = splat(1.0f);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const i4 a = load<i4>(at + i);
+        const f4 f = load<f4>(fr + i);
+        const f4 r0 = {r[a[0]], r[a[1]], r[a[2]], r[a[3]]};
+        const f4 r1 = {r[a[0] + 1], r[a[1] + 1], r[a[2] + 1], r[a[3] + 1]};
+        store(y + i, r0 * (one - f) + r1 * f);
+    }
+    for (; i < n; ++i) {
+        const float f = fr[i];
+        y[i] = r[at[i]] * (1 - f) + r[at[i] + 1] * f;
     }
 }
 
@@ -412,6 +445,7 @@ void lfoEnv::readRings(float** in, float** out, const double* const* positions, 
 {
     if (!steps.ran)
         return;
+    ringClean = false;
     const bool wide = simd::wide();
     bool blockwise = !steps.folded && !echoOn;
     for (int c = 0; c < channels && blockwise; ++c)
@@ -471,29 +505,163 @@ void lfoEnv::readRings(float** in, float** out, const double* const* positions, 
         r[ringCapacity] = r[0];
     }
     writeIndex = start + n >= ringCapacity ? start + n - ringCapacity : start + n;
-    const f4 one = splat(1.0f);
     for (int c = 0; c < channels; ++c) {
-        const float* r = ring[c];
-        const int32_t* at = first[apart ? c : 0];
-        const float* fr = fraction[apart ? c : 0];
-        float* y = out[c];
-        if (wide) {
-            lfoWide::readRing(r, positions[apart ? c : 0], n, y);
-            continue;
-        }
-        int i = 0;
-        for (; i + 4 <= n; i += 4) {
-            const i4 a = load<i4>(at + i);
-            const f4 f = load<f4>(fr + i);
-            const f4 r0 = {r[a[0]], r[a[1]], r[a[2]], r[a[3]]};
-            const f4 r1 = {r[a[0] + 1], r[a[1] + 1], r[a[2] + 1], r[a[3] + 1]};
-            store(y + i, r0 * (one - f) + r1 * f);
-        }
-        for (; i < n; ++i) {
-            const float f = fr[i];
-            y[i] = r[at[i]] * (1 - f) + r[at[i] + 1] * f;
-        }
+        if (wide)
+            lfoWide::readRing(ring[c], positions[apart ? c : 0], n, out[c]);
+        else
+            interpolate(ring[c], first[apart ? c : 0], fraction[apart ? c : 0], n, out[c]);
     }
+}
+
+// ---- Read heads over a tap's delay line ----------------------------------------
+
+bool lfoEnv::lineReadsWhole(const delayern& line, int n)
+{
+    const int C = line.capacity;
+    return C > 0 && n <= C && line.written - line.read <= C - n && line.written >= line.delay;
+}
+
+void lfoEnv::readHeadsThrough(delayern& line, const float* const* from, float** out, const double* positions,
+                              int n, const HeadSteps& steps)
+{
+    if (readHeadsFromLine(line, from, out, positions, n, steps))
+        return;
+    restoreFromLine(line);
+    const bool whole = steps.ran && lineReadsWhole(line, n);
+    line.processFrom(from, out, n);
+    readHeads(out, out, positions, n, steps);
+    noteLineBlock(line, whole, n);
+}
+
+// Counts the latest frames the two rings agree on: the line's output frames
+// that this ring holds (or, read from the line, would hold) in the same order.
+void lfoEnv::noteLineBlock(const delayern& line, bool whole, int n)
+{
+    if (!whole) {
+        lineRun = 0;
+        return;
+    }
+    const int C = line.capacity;
+    const int headFrom = (writeIndex - n % ringCapacity + ringCapacity) % ringCapacity;
+    const int lineFrom = (line.readIndex - n % C + C) % C;
+    const bool goesOn = lineRun > 0 && lineHeadAt == headFrom && lineAt == lineFrom;
+    lineRun = goesOn ? std::min(lineRun + n, 1 << 30) : n;
+    lineHeadAt = writeIndex;
+    lineAt = line.readIndex;
+}
+
+bool lfoEnv::prefetchFromLine(const delayern& line, const double* positions, int n) const
+{
+    if (ringStale <= 0 || lineHeadAt != writeIndex || lineAt != line.readIndex || !hasRing() || n <= 0)
+        return false;
+    const int C = line.capacity;
+    const auto first = static_cast<int64_t>(positions[0]);
+    const auto span = static_cast<int64_t>(positions[n - 1]) - first + 2;
+    if (span <= 0 || span > C)
+        return false;
+    // As readHeadsFromLine maps the heads' frames to the line's.
+    const int64_t end = static_cast<int64_t>(written);
+    int64_t at = (static_cast<int64_t>(line.readIndex) + n - (end - first)) % C;
+    if (at < 0)
+        at += C;
+    for (int c = 0; c < line.channels; ++c) {
+        prefetchRing(line.line[c], C, line.writeIndex, n, true);
+        prefetchRing(line.line[c], C, static_cast<int>(at), static_cast<int>(span), false);
+    }
+    return true;
+}
+
+void lfoEnv::restoreFromLine(const delayern& line)
+{
+    if (ringStale <= 0)
+        return;
+    const int count = std::min(ringStale, ringCapacity);
+    const int C = line.capacity;
+    ringClean = false;
+    for (int c = 0; c < channels; ++c) {
+        float* r = ring[c];
+        const float* from = line.line[c];
+        // Back from the ends, in runs that neither ring wraps within.
+        int to = lineHeadAt, at = lineAt;
+        for (int left = count; left > 0;) {
+            to = to == 0 ? ringCapacity : to;
+            at = at == 0 ? C : at;
+            const int run = std::min({left, to, at});
+            to -= run;
+            at -= run;
+            left -= run;
+            // As readHeads writes its frames: x + 0.
+            for (int i = 0; i < run; ++i)
+                r[to + i] = from[at + i] + 0.0f;
+        }
+        r[ringCapacity] = r[0];
+    }
+    ringStale = 0;
+}
+
+bool lfoEnv::readHeadsFromLine(delayern& line, const float* const* from, float** out, const double* positions,
+                               int n, const HeadSteps& steps)
+{
+    if (!steps.ran || steps.folded || echoOn || n <= 0 || line.channels != channels || !lineReadsWhole(line, n))
+        return false;
+    const int C = line.capacity;
+    for (int c = 0; c < channels; ++c)
+        if (line.ringFrames[c] <= C)
+            return false; // no room for the copy of the first frame
+    const int64_t backlog = line.written - line.read;
+    // The line's ring must be able to give back every frame this ring would
+    // hold, should the heads have to read from this ring again.
+    if (backlog + ringCapacity > C)
+        return false;
+    const bool wide = simd::wide();
+    double furthest = steps.furthest;
+    if (!steps.checked) {
+        if (!(wide ? lfoWide::readsInRing(positions, n, steps.writtenBefore)
+                   : readsInRing(positions, n, steps.writtenBefore)))
+            return false;
+        furthest = 0;
+        for (int i = 0; i < n; ++i)
+            furthest = std::max(furthest, static_cast<double>(steps.writtenBefore + i + 1) - positions[i]);
+    } else if (!steps.inRing) {
+        return false;
+    }
+    const bool goesOn = lineRun > 0 && lineHeadAt == writeIndex && lineAt == line.readIndex;
+    const int64_t run = goesOn ? static_cast<int64_t>(lineRun) + n : n;
+    // The oldest frame read, counted back from the block's last (1): a read
+    // at distance d behind the writer at frame i reads frames no further back
+    // than d + n - 1 - i from the block's end, and one more for the whole
+    // frame at or before it.
+    const double oldest = furthest + n;
+    if (oldest > static_cast<double>(run) || oldest > static_cast<double>(C - backlog))
+        return false;
+    if (!goesOn)
+        restoreFromLine(line); // those frames came from the line as it ran before
+
+    line.writeBlock(from, n);
+    writeIndex = (writeIndex + n) % ringCapacity;
+    // Head frame k (writtenBefore + n the block's end) is the line's frame
+    // readIndex - (end - k), modulo its ring.
+    const int64_t end = static_cast<int64_t>(steps.writtenBefore) + n;
+    const int d0 = static_cast<int>(positions[0]);
+    int64_t at0 = (static_cast<int64_t>(line.readIndex) - (end - d0)) % C;
+    if (at0 < 0)
+        at0 += C;
+    const int base = d0 - static_cast<int>(at0);
+    if (wide) {
+        for (int c = 0; c < channels; ++c)
+            lfoWide::readRing(line.line[c], C, base, positions, n, out[c]);
+    } else {
+        alignas(16) int32_t first[kFramesPerPass + 3];
+        alignas(16) float fraction[kFramesPerPass + 3];
+        ringIndices(positions, n, C, base, first, fraction);
+        for (int c = 0; c < channels; ++c)
+            interpolate(line.line[c], first, fraction, n, out[c]);
+    }
+    lineRun = static_cast<int>(std::min<int64_t>(run, 1 << 30));
+    lineHeadAt = writeIndex;
+    lineAt = line.readIndex;
+    ringStale = std::min(ringStale + n, ringCapacity);
+    return true;
 }
 
 // ---- Two read heads per envelope (processSResample2Stereo) --------------------

@@ -17,6 +17,7 @@ float sweepCoefficient(double hz)
 
 void lfoEnv::writeFrame(float** in, int i)
 {
+    ringClean = false;
     for (int c = 0; c < channels; ++c)
         ring[c][writeIndex] = in[c][i];
 }
@@ -53,6 +54,7 @@ void lfoEnv::ringLoop(float** in, int chans, int n, int startAfter, int lag, Wri
 {
     if (!hasRing())
         return;
+    ringClean = false;
     for (int i = 0; i < n; ++i) {
         advance(incSample);
         for (int c = 0; c < chans; ++c)
@@ -236,6 +238,7 @@ void lfoEnv::processSResample2Dit(float** in, float** out, int n)
 {
     if (!hasRing())
         return;
+    ringClean = false;
     for (int i = 0; i < n; ++i) {
         for (int c = 0; c < channels; ++c)
             ring[c][writeIndex] = in[c][i] + 0.95f * ringBack(c, ringLength);

@@ -216,9 +216,12 @@ LFO_WIDE bool readsInRing(const double* positions, int n, int writtenBefore)
 // fraction past it, as the 128-bit path finds them.
 LFO_WIDE void readRing(const float* r, const double* positions, int n, float* y)
 {
-    constexpr int size = lfoEnv::ringCapacity;
     const int d0 = static_cast<int>(positions[0]);
-    const int base = d0 - d0 % size;
+    readRing(r, lfoEnv::ringCapacity, d0 - d0 % lfoEnv::ringCapacity, positions, n, y);
+}
+
+LFO_WIDE void readRing(const float* r, int size, int base, const double* positions, int n, float* y)
+{
     const __m256 one = _mm256_set1_ps(1.0f);
     const __m256i sizes = _mm256_set1_epi32(size), bases = _mm256_set1_epi32(base);
     const __m256i zero = _mm256_setzero_si256();
@@ -358,6 +361,8 @@ bool readsInRing(const double*, int, int)
 }
 
 void readRing(const float*, const double*, int, float*) {}
+
+void readRing(const float*, int, int, const double*, int, float*) {}
 
 void movePans(double*, const double*, const double*, float* const*, float* const*, int, int) {}
 

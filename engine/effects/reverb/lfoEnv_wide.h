@@ -51,6 +51,10 @@ bool readsInRing(const double* positions, int n, int writtenBefore);
 // 2^31: y[i] is the linear interpolation between the frames at and after
 // positions[i].
 void readRing(const float* r, const double* positions, int n, float* y);
+// The same for a ring of `size` frames (and the copy of its first after them)
+// in which the read at position p lies at frame floor(p) - base, or that less
+// or plus the size.
+void readRing(const float* r, int size, int base, const double* positions, int n, float* y);
 
 // Moves `count` pans over one chunk of `frames` frames (at most 16), each
 // pan's frames four to a vector: pan k steps toward target[k] by step[k] a

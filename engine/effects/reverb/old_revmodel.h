@@ -24,6 +24,9 @@ public:
     static constexpr int maxAllpasses = 12;
     static constexpr int maxTaps = 10;
     static constexpr int maxBands = 3;
+    // A tap's delay line holds a block beyond its delay, and the frames of
+    // its read heads' ring, so that the heads can read them from the line.
+    static constexpr int tapLineExtra = maxBlock + lfoEnv::ringCapacity;
 
     // kindSelector 1 makes kind 1, 0 kind 2, anything else kind 0.
     old_revmodel(int sampleRate, int channels, int kindSelector);

@@ -256,6 +256,8 @@ void old_revmodel::runFirstEnvelope(int band, int tap, float** buf, int frames)
 void old_revmodel::runTap(int band, int j, int frames)
 {
     float** buf = tapBuf[j];
+    tapEnv[j][band]->restoreFromLine(*tapDelay[j][band]);
+    tapEnv[j][band]->noteLineBlock(*tapDelay[j][band], false, frames);
     tapDelay[j][band]->process(buf, frames, 0);
     if (tapAmount > 0)
         runFirstEnvelope(band, j, buf, frames);
@@ -311,10 +313,10 @@ int old_revmodel::bandWidthOf(int band) const
     return band != 0 && hasStereoTap ? 2 : 1;
 }
 
-// Every tap of every band, each in its own buffers, stage by stage: the
-// delays (reading the block's copy, tapBuf[10], or the upsampled copy of a
-// half-rate band), then the first envelopes (the read heads side by side),
-// then the second envelopes of the bands that run as many frames together.
+// Every tap of every band, each in its own buffers: the delays (reading the
+// block's copy, tapBuf[10], or the upsampled copy of a half-rate band) with
+// the first envelopes (the read heads stepped side by side before), then the
+// second envelopes of the bands that run as many frames together.
 void old_revmodel::runTaps(int m)
 {
     float** copy = tapBuf[10];
@@ -329,27 +331,30 @@ void old_revmodel::runTaps(int m)
                     copyFrames(bandTap[band][j][c], bandTap[band][0][c], 2 * m);
             }
         const int fromCopy = doubled ? 0 : width;
+        const int frames = doubled ? 2 * m : m;
+        // The heads were stepped for the block (stepTapHeads).
+        const bool heads = tapAmount > 0 && detuneMode <= 1;
         // The band's rings into the caches before its taps run through them.
         for (int j = 0; j < N; ++j)
-            tapDelay[j][band]->prefetch(doubled ? 2 * m : m);
+            if (!heads || !tapEnv[j][band]->prefetchFromLine(*tapDelay[j][band], headPositionsOf(j, band), frames)) {
+                tapDelay[j][band]->prefetch(frames);
+                if (heads)
+                    tapEnv[j][band]->prefetchHeads(headPositionsOf(j, band), frames);
+            }
         for (int j = 0; j < N; ++j) {
             float** buf = bandTap[band][j];
             const float* from[2] = {fromCopy > 0 ? copy[0] : buf[0], fromCopy > 1 ? copy[1] : buf[1]};
-            tapDelay[j][band]->processFrom(from, buf, doubled ? 2 * m : m);
-        }
-        if (tapAmount <= 0)
-            continue;
-        if (detuneMode <= 1)
-            for (int j = 0; j < N; ++j)
-                tapEnv[j][band]->prefetchHeads(headPositionsOf(j, band), doubled ? 2 * m : m);
-        for (int j = 0; j < N; ++j) {
-            float** buf = bandTap[band][j];
-            if (detuneMode <= 1)
-                // The heads were stepped for the block (stepTapHeads).
-                tapEnv[j][band]->readHeads(buf, buf, headPositionsOf(j, band), doubled ? 2 * m : m,
-                                           headSteps[j][band]);
-            else
-                runFirstEnvelope(band, j, buf, doubled ? 2 * m : m);
+            delayern& delay = *tapDelay[j][band];
+            lfoEnv& first = *tapEnv[j][band];
+            if (heads) {
+                first.readHeadsThrough(delay, from, buf, headPositionsOf(j, band), frames, headSteps[j][band]);
+                continue;
+            }
+            first.restoreFromLine(delay);
+            first.noteLineBlock(delay, false, frames);
+            delay.processFrom(from, buf, frames);
+            if (tapAmount > 0)
+                runFirstEnvelope(band, j, buf, frames);
         }
     }
     if (!filterSweepOn)

@@ -121,6 +121,7 @@ void old_revmodel::makeNetworkObjects()
     int combMax[maxCombs] = {};
     int allpassMax[maxAllpasses] = {};
     int delayMax[maxTaps][maxBands] = {};
+    const int lineExtra = kind1 ? tapLineExtra : maxBlock;
     for (int p = 0; p < 3; ++p) {
         const old_revpreset& pr = *old_revpresetFor(kind1, p);
         int tuning[maxCombs + 1];
@@ -137,7 +138,7 @@ void old_revmodel::makeNetworkObjects()
                 int bd = bandDelayFor(pr.bandDelay[b], sampleRate, q, b);
                 tapSlots = std::max(tapSlots, stages);
                 for (int j = 0; j < stages; ++j)
-                    delayMax[j][b] = std::max(delayMax[j][b], tapDelayFrames(bd, j, stages) + 128);
+                    delayMax[j][b] = std::max(delayMax[j][b], tapDelayFrames(bd, j, stages) + lineExtra + 1);
             }
     }
     for (int row = 0; row < 2; ++row)
@@ -277,7 +278,7 @@ void old_revmodel::buildTaps(float shapeV, const float* headFactor)
             delayern* delay = tapDelay[j][b];
             int d = tapDelayFrames(bandDelay[b], j, stages);
             delay->channels = c;
-            delay->setDelayInit(d, 128);
+            delay->setDelayInit(d, modelKind == 1 ? tapLineExtra : maxBlock);
             delay->setDelay(d, 0);
 
             lfoEnv* e = tapEnv[j][b];

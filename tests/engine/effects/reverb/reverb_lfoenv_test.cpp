@@ -160,6 +160,82 @@ TEST(LfoEnv, RingCountersNearTwoToThe31)
     }
 }
 
+// The ring processors after a reset (and after initResample, or a second
+// reset with nothing run between) give what they give after silence: the
+// reset rings hold nothing of what was heard before.
+TEST(LfoEnv, ResetRingsHoldSilence)
+{
+    using Process = void (lfoEnv::*)(float**, float**, int);
+    // The echoes and combs read their rings a window back from the first
+    // frame on.
+    struct Case { const char* name; Process run; bool echo; };
+    const Case cases[] = {
+        {"MResample", &lfoEnv::processMResample, false}, {"SResample", &lfoEnv::processSResample, false},
+        {"LP", &lfoEnv::processSResampleLP, false},      {"LPHP", &lfoEnv::processSResampleLPHP, false},
+        {"HP", &lfoEnv::processSResampleHP, false},      {"HPLow", &lfoEnv::processSResampleHPLow, false},
+        {"Noise", &lfoEnv::processSResampleNoise, false}, {"2", &lfoEnv::processSResample2, false},
+        {"2, echoes", &lfoEnv::processSResample2, true}, {"2Dit", &lfoEnv::processSResample2Dit, false},
+        {"2Stereo", &lfoEnv::processSResample2Stereo, false},
+    };
+    enum Restart { kReset, kResetAndResample, kResetTwice };
+    for (const Case& c : cases)
+        for (Restart restart : {kReset, kResetAndResample, kResetTwice}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", restart " << restart);
+            // `heard` runs noise and `quiet` silence, then both restart.
+            lfoEnv heard(44100, 2, 0), quiet(44100, 2, 0);
+            for (lfoEnv* env : {&heard, &quiet}) {
+                env->type = 3;
+                env->range = 0.5;
+                env->stepCount = 2;
+                env->setLFOStep(0, 0.3, 0.3, 2);
+                env->setLFOStep(1, 0.2, 0.2, 0);
+                env->freq(0.3);
+                env->initResample(6000);
+                env->amount(1);
+                env->initrsfreq(0, 0.5);
+                env->initrsfreq(1, 0.4);
+                env->echoOn = c.echo;
+                env->echoGain = 0.9f;
+                env->reset();
+            }
+            std::vector<float> l(128), r(128), ql(128), qr(128);
+            float* p[2] = {l.data(), r.data()};
+            float* q[2] = {ql.data(), qr.data()};
+            // Fills the buffers in place: p and q point into them.
+            auto fill = [](std::vector<float>& to, const std::vector<float>& from) {
+                std::copy(from.begin(), from.end(), to.begin());
+            };
+            // Past the whole ring.
+            for (int k = 0; k < 200; ++k) {
+                fill(l, uniformNoise(128, 1 + k, 0.5f));
+                fill(r, uniformNoise(128, 100 + k, 0.5f));
+                std::fill(ql.begin(), ql.end(), 0.0f);
+                std::fill(qr.begin(), qr.end(), 0.0f);
+                (heard.*c.run)(p, p, 128);
+                (quiet.*c.run)(q, q, 128);
+            }
+            for (lfoEnv* env : {&heard, &quiet}) {
+                env->reset();
+                if (restart == kResetAndResample)
+                    env->initResample(6000);
+                if (restart == kResetTwice)
+                    env->reset();
+            }
+            for (int k = 0; k < 60; ++k) {
+                fill(l, uniformNoise(128, 300 + k, 0.5f));
+                fill(r, uniformNoise(128, 400 + k, 0.5f));
+                fill(ql, l);
+                fill(qr, r);
+                (heard.*c.run)(p, p, 128);
+                (quiet.*c.run)(q, q, 128);
+                for (int i = 0; i < 128; ++i) {
+                    ASSERT_EQ(l[i], ql[i]) << "block " << k << ", frame " << i;
+                    ASSERT_EQ(r[i], qr[i]) << "block " << k << ", frame " << i;
+                }
+            }
+        }
+}
+
 TEST(LfoEnv, RenewKeepsRingsAndForgetsSettings)
 {
     lfoEnv env(48000, 2, 0);

@@ -1,14 +1,19 @@
 // The read heads of the reverb taps' envelopes, stepped side by side and
 // read back a block at a time, give what the heads give frame by frame: the
-// one head of processSResample2 and the two of processSResample2Stereo.
+// one head of processSResample2 and the two of processSResample2Stereo. A
+// tap's heads reading its delay line's ring give what they give reading the
+// line's output back from their own ring.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "effects/reverb/delayern.h"
 #include "effects/reverb/lfoEnv.h"
+#include "effects/reverb/old_revmodel.h"
 #include "test_signals.h"
 #include "vector_width.h"
 
@@ -285,4 +290,133 @@ TEST(ReverbReadHeads, TwoHeadsSideBySideAsFrameByFrame)
         EXPECT_EQ(a[k]->speedCounter, b[k]->speedCounter);
     }
     EXPECT_LT(a.back()->written, lfoEnv::counterFold) << "the lifted head was lowered";
+}
+
+namespace {
+
+// A tap: its delay line and its envelope's read heads.
+struct Tap {
+    int channels;
+    int delay;
+    int extra;       // the line's room beyond its delay
+    double range;    // the heads' window, as in Head
+    float slow, fast;
+};
+
+// A tap's line and heads, twice: `a` runs readHeadsThrough, `b` the line's
+// processFrom and then readHeads on its output.
+struct TapPair {
+    delayern lineA, lineB;
+    lfoEnv a, b;
+    explicit TapPair(const Tap& t)
+        : lineA(t.channels), lineB(t.channels), a(44100, t.channels, 0), b(44100, t.channels, 0)
+    {
+        for (delayern* line : {&lineA, &lineB}) {
+            line->setDelayInit(t.delay, t.extra);
+            line->setDelay(t.delay, 0);
+        }
+        for (lfoEnv* e : {&a, &b})
+            setUp(*e, {t.channels, t.range, t.slow, t.fast, false});
+    }
+};
+
+void throughTheLine(bool wide)
+{
+    const VectorWidth width(wide);
+    constexpr int kLine = old_revmodel::tapLineExtra;
+    // Delays from none to longer than a block, windows from a few frames to
+    // most of the ring, both channel counts, and a line without the room to
+    // hold the heads' frames.
+    const Tap taps[] = {
+        {1, 300, kLine, 0.3, 0.2f, 0.2f},  {2, 1000, kLine, 0.5, 0.3f, 0.1f}, {1, 0, kLine, 0.05, 0.6f, 0.7f},
+        {1, 4000, kLine, 1.6, 0.05f, 0.5f}, {2, 77, kLine, 0.002, 0.9f, 0.9f}, {1, 500, 128, 0.4, 0.1f, 0.6f},
+    };
+    constexpr int kTaps = std::size(taps);
+    std::vector<std::unique_ptr<TapPair>> pairs;
+    for (const Tap& t : taps)
+        pairs.push_back(std::make_unique<TapPair>(t));
+    // Lift the heads' counters of the second tap close to where they are lowered.
+    for (lfoEnv* e : {&pairs[1]->a, &pairs[1]->b}) {
+        const int lift = (lfoEnv::counterFold - 200000) / lfoEnv::ringCapacity * lfoEnv::ringCapacity;
+        e->written += lift;
+        e->readPos += lift;
+    }
+    std::vector<double> pa(lfoEnv::headBlock), pb(lfoEnv::headBlock);
+    std::vector<float> in[2] = {std::vector<float>(128), std::vector<float>(128)};
+    std::vector<float> outA[2] = {in[0], in[0]}, outB[2] = {in[0], in[0]};
+    int fromLine[kTaps] = {}, restored[kTaps] = {};
+    const int sizes[] = {128, 128, 77, 1, 128, 64, 3};
+    int done = 0;
+    for (int block = 0; done < 12 * 44100; ++block) {
+        const int n = sizes[block % std::size(sizes)];
+        for (int c = 0; c < 2; ++c) {
+            const std::vector<float> noise = uniformNoise(n, 7000 * block + c, 0.5f);
+            std::copy(noise.begin(), noise.end(), in[c].begin());
+        }
+        // The lines' backlogs cut, and the lines restarted (passing their
+        // first frames undelayed again), while the heads run on.
+        const bool cut = block % 900 == 450, restart = block % 900 == 800;
+        for (int k = 0; k < kTaps; ++k) {
+            SCOPED_TRACE(k);
+            TapPair& p = *pairs[static_cast<size_t>(k)];
+            for (delayern* line : {&p.lineA, &p.lineB}) {
+                if (cut)
+                    line->setDelay(line->delay / 2, 0);
+                if (restart) {
+                    line->setDelay(taps[k].delay, 0);
+                    line->reset();
+                }
+            }
+            lfoEnv* ea = &p.a;
+            lfoEnv* eb = &p.b;
+            double* toA = pa.data();
+            double* toB = pb.data();
+            lfoEnv::HeadSteps sa, sb;
+            lfoEnv::stepHeads(&ea, 1, n, &toA, &sa);
+            lfoEnv::stepHeads(&eb, 1, n, &toB, &sb);
+            const float* from[2] = {in[0].data(), in[1].data()};
+            float* a[2] = {outA[0].data(), outA[1].data()};
+            float* b[2] = {outB[0].data(), outB[1].data()};
+            const int staleBefore = p.a.ringStale;
+            p.a.readHeadsThrough(p.lineA, from, a, toA, n, sa);
+            p.lineB.processFrom(from, b, n);
+            p.b.readHeads(b, b, toB, n, sb);
+            fromLine[k] += p.a.ringStale > staleBefore;
+            restored[k] += staleBefore > 0 && p.a.ringStale == 0;
+            for (int c = 0; c < taps[k].channels; ++c)
+                for (int i = 0; i < n; ++i)
+                    ASSERT_EQ(a[c][i], b[c][i]) << "channel " << c << ", frame " << done + i;
+        }
+        done += n;
+    }
+    for (int k = 0; k < kTaps; ++k) {
+        SCOPED_TRACE(k);
+        TapPair& p = *pairs[static_cast<size_t>(k)];
+        if (taps[k].extra == kLine) {
+            EXPECT_GT(fromLine[k], 1000) << "the heads read from the line";
+            EXPECT_GT(restored[k], 0) << "the heads' ring was written again";
+        } else {
+            EXPECT_EQ(fromLine[k], 0) << "the line cannot hold the heads' frames";
+        }
+        // The heads' ring, written back, holds what the other's holds.
+        p.a.restoreFromLine(p.lineA);
+        for (int c = 0; c < taps[k].channels; ++c)
+            for (int f = 0; f <= lfoEnv::ringCapacity; ++f)
+                ASSERT_EQ(p.a.ring[c][f], p.b.ring[c][f]) << "channel " << c << ", ring frame " << f;
+        EXPECT_EQ(p.a.readPos, p.b.readPos);
+        EXPECT_EQ(p.a.written, p.b.written);
+        EXPECT_EQ(p.a.writeIndex, p.b.writeIndex);
+        EXPECT_EQ(p.lineA.read, p.lineB.read);
+    }
+    EXPECT_LT(pairs[1]->a.written, lfoEnv::counterFold) << "the lifted heads were lowered";
+}
+
+} // namespace
+
+TEST(ReverbReadHeads, ThroughTheDelayLineAsItsOutputReadBack)
+{
+    for (bool wide : vectorWidths()) {
+        SCOPED_TRACE(wide ? "four to a vector" : "two to a vector");
+        throughTheLine(wide);
+    }
 }
