@@ -68,6 +68,7 @@ void edittextwin::Construct()
         RevisionCaption->wid = windowWidth - 2 * margin;
         RevisionCaption->hei = 18;
         RevisionCaption->TextSize = 11;
+        RevisionCaption->IconColorb = true;
         interf->adder(0, RevisionCaption, margin, 20, false, false);
 
         RevisionField = New<RevisionFieldsc>();

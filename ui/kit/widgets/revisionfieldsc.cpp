@@ -60,7 +60,8 @@ void RevisionFieldsc::CreateRows(const QString& text)
     rowb.clear();
     const Ref<Pocture> scratch = Globals::DNewPocture(50, 50);
     const Ref<Grophics> g = scratch->Grophics();
-    g->TextSize(tsize);
+    createrows_size = notesMode() ? notesTextSize() : tsize;
+    g->TextSize(createrows_size);
     g->TextFont(tfont.isEmpty() ? QStringLiteral("System") : tfont);
     g->Bold(bold);
     createrows_wid = wid;

@@ -52,7 +52,8 @@ public:
 
     // ---- Operations ---------------------------------------------------
     // Breaks the text into rows and rowb at the current width and keeps it in
-    // inputorig; neither scrolls nor redraws.
+    // inputorig; neither scrolls nor redraws. Notes are measured at the size
+    // they are drawn in ("notes text size"), other texts at tsize.
     virtual void CreateRows(const QString& text);
     // Rows at least partly visible: ceil(hei / krowHeight).
     std::int64_t MaxVisible() const;
@@ -123,6 +124,8 @@ public:
     platform::Ref<Pocture> invertpixelsmode_bd;
 
 private:
+    // The text size the rows were built at.
+    std::int64_t createrows_size = 0;
     // ScrollPositionv's bounds applied to a step.
     std::int64_t boundedStep(std::int64_t step) const;
     // A new repeating timer of that period for this view, replacing the old.

@@ -49,7 +49,8 @@ void RevisionFieldsc::drawHeader(const Ref<GrophicsCustom>& g, std::int64_t d) c
 
 void RevisionFieldsc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
 {
-    if (createrows_wid != wid)
+    // Rows built for another width, or notes for another size, are rebuilt.
+    if (createrows_wid != wid || (notesMode() && createrows_size != notesTextSize()))
         Text(inputorig, false);
     const std::int64_t d = boundedStep(ScrollPositionv);
     const bool header = !anim.isEmpty() && animd;

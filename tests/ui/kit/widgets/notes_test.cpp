@@ -295,6 +295,7 @@ TEST_F(Notes, ClearCopyPasteSizesAndClose)
     EXPECT_EQ(notesTextSize(), 18);
     for (const Drawn& t : drawnTexts(*v))
         EXPECT_EQ(t.size, 18);
+    EXPECT_EQ(v->krowHeight, measuring(18)->TextHeight()) << "rebuilt at the drawn size";
     const Ref<DMenu> m = menu();
     EXPECT_TRUE(m->Items[std::size_t(entries(m).indexOf("Size 3"))]->Checked);
     EXPECT_FALSE(m->Items[std::size_t(entries(m).indexOf("Size 1"))]->Checked);

@@ -233,6 +233,9 @@ TEST_F(TextView, TheWheelScrollsDownForPositiveStepsThroughTheHost)
     turn(120);
     EXPECT_LT(v->ScrollPositionv, down);
 
+    // Scrolled to the end: rows 31 to 39 below the top edge.
+    app().Launched = true;
+    v->ScrollPosition(100000);
     guitest::saveScreen(QStringLiteral("ui-widgets"), QStringLiteral("textview-scrolled"), canvasImage());
 }
 
