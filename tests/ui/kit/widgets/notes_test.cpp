@@ -304,7 +304,7 @@ TEST_F(Notes, ClearCopyPasteSizesAndClose)
 
     // Tab opens the menu and changes nothing; Escape and "Close" hide.
     const QString before = v->inputorig;
-    v->KeyDownAction(QString(QChar(9)));
+    QTest::keyClick(surface(), Qt::Key_Tab);
     EXPECT_TRUE(window->interf->CurrentMenu);
     EXPECT_EQ(v->inputorig, before);
     window->interf->StopMenu(false, true);

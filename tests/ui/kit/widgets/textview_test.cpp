@@ -10,6 +10,7 @@
 #include "ui/kit/widgets/revfieldtimer.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QWheelEvent>
 
@@ -295,6 +296,10 @@ Ref<platform::FolderItem> frames(int n)
             frame.setPixel(x, 6, qRgb(0, 0, 0));
         frame.save(folder + QStringLiteral("/f%1.png").arg(i));
     }
+    // Not a picture: skipped.
+    QFile other(folder + QStringLiteral("/readme.txt"));
+    other.open(QIODevice::WriteOnly);
+    other.write("no picture");
     return New<platform::FolderItem>(folder);
 }
 
@@ -322,6 +327,21 @@ TEST_F(TextView, TheAnimationRunsBackAndForthOnOneTimerThatEndsWithTheView)
     }
     EXPECT_EQ(steps, (std::vector<std::int64_t>{1, 2, 3, 4, 0, 1}));
     EXPECT_EQ(v->animupdset, 1);
+
+    // After a step the next drawing paints only the header; the one after
+    // it the rows too, the first nine pixels below the header.
+    app().Launched = true;
+    v->SetRows(numbered(5));
+    EXPECT_TRUE(drawnTexts(*v).empty());
+    EXPECT_EQ(v->animupdset, 0);
+    const std::vector<Drawn> texts = drawnTexts(*v);
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[0].text, "Row 0");
+    EXPECT_GT(texts[0].y, 12 + 9);
+    EXPECT_LT(texts[0].y, 12 + 9 + 16);
+    // A wheel turn blanks the composed header.
+    v->MouseWheel(0, 0, 0, 1);
+    EXPECT_EQ(countIn(v->animd->pv->image(), displayColour, QRect(0, 0, 24, 12)), 24 * 12);
 
     // A second Setanim: one timer, the former one stopped.
     const Ref<revfieldtimer> first = v->timerp;
