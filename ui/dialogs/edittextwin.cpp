@@ -46,8 +46,11 @@ edittextwin::edittextwin() = default;
 
 edittextwin::~edittextwin()
 {
+    // The canvas goes before the window that holds its widget.
     if (interf)
         interf->Destruct(0);
+    interf = nullptr;
+    win.reset();
 }
 
 void edittextwin::Construct()
