@@ -96,6 +96,9 @@ public:
     bool isFirstStart = false; // this start reads the factory defaults
     // Set by the last step of the start-up chain.
     bool LaunchFinished = false;
+    // Set once the audio set-up is through, before the interface is built;
+    // until then text views draw in the window colours.
+    bool Launched = false;
     // Set by the application's deactivate event, cleared by its activate
     // event.
     bool AppLostFocus = false;

@@ -1,10 +1,12 @@
 // The views a deck tells about its file, as far as the program has them yet:
 // the waveform view, the alternative deck view (deckaltview.h), the deck's
-// player panel, its notes window and its video window. The deck panels fill
+// player panel and its video window (its notes window is
+// ui/dialogs/edittextwin.h). The deck panels fill
 // them in; until then what the deck tells them changes nothing.
 #pragma once
 
 #include "ui/decks/deckaltview.h"
+#include "ui/dialogs/edittextwin.h"
 #include "ui/kit/controls/sc.h"
 
 class plit;
@@ -49,8 +51,3 @@ public:
     platform::Ref<movp> mp;
 };
 
-class edittextwin : public platform::Object {
-public:
-    // Hides the window.
-    virtual void Closer() {}
-};

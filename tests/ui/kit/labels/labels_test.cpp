@@ -447,9 +447,10 @@ TEST_F(Labels, AMultiLineLabelBreaksItsTextToItsWidth)
     QStringList words;
     for (const QString& row : rows) {
         EXPECT_LE(g->StringWidth(row), 120 - 8) << row.toStdString();
-        EXPECT_FALSE(row.contains("  "));
         words << row;
     }
+    // A run of blanks stays as typed; only the blank at a break is dropped.
+    EXPECT_TRUE(rows.join(' ').contains("and  runs"));
     EXPECT_TRUE(rows.contains(QString())) << "an empty line is an empty row";
     EXPECT_EQ(rows.back(), "Done");
     EXPECT_TRUE(label->rv->rowb.back());

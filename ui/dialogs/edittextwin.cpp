@@ -1,0 +1,141 @@
+#include "ui/dialogs/edittextwin.h"
+
+#include "model/songs/notes.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/labels/labelsc.h"
+#include "ui/kit/scrollbars/zembrioscrollbarsc.h"
+#include "ui/kit/widgets/revisionfieldsc.h"
+#include "ui/kit/windows/windowm.h"
+
+using platform::New;
+using platform::Ref;
+
+namespace {
+
+constexpr int windowWidth = 420;
+constexpr int windowHeight = 320;
+constexpr std::int64_t margin = 8;
+constexpr std::int64_t barWidth = 18;
+constexpr std::int64_t viewTop = 40;
+
+// The platform window of a notes window; closing it only hides it.
+class notesFrame : public windowm {
+public:
+    bool CancelClose() override
+    {
+        hide();
+        return true;
+    }
+    platform::WeakRef<edittextwin> owner;
+};
+
+// The window's scroll bar: a position it is given scrolls the view.
+class notesScrollbar : public ZembrioScrollbarsc {
+public:
+    void ValueChanged(std::int64_t value) override
+    {
+        if (const Ref<RevisionFieldsc> field = view.Get())
+            field->ScrollPosition(value);
+    }
+    platform::WeakRef<RevisionFieldsc> view;
+};
+
+} // namespace
+
+edittextwin::edittextwin() = default;
+
+edittextwin::~edittextwin()
+{
+    // The canvas goes before the window that holds its widget.
+    if (interf)
+        interf->Destruct(0);
+    interf = nullptr;
+    win.reset();
+}
+
+void edittextwin::Construct()
+{
+    if (!win) {
+        auto frame = std::make_unique<notesFrame>();
+        frame->owner = platform::Self(this);
+        frame->resize(windowWidth, windowHeight);
+        win = std::move(frame);
+        interf = New<pgui>();
+        interf->canvas()->setParent(win.get());
+        interf->canvas()->resize(windowWidth, windowHeight);
+        interf->Construct();
+        interf->AddWindBar();
+
+        RevisionCaption = New<labelsc>();
+        RevisionCaption->s_name = QStringLiteral("notescaption");
+        RevisionCaption->wid = windowWidth - 2 * margin;
+        RevisionCaption->hei = 18;
+        RevisionCaption->TextSize = 11;
+        RevisionCaption->IconColorb = true;
+        interf->adder(0, RevisionCaption, margin, 20, false, false);
+
+        RevisionField = New<RevisionFieldsc>();
+        RevisionField->s_name = QStringLiteral("notesfield");
+        RevisionField->s_AcceptFocus = true;
+        RevisionField->wid = windowWidth - 2 * margin - barWidth;
+        RevisionField->hei = windowHeight - viewTop;
+        interf->adder(0, RevisionField, margin, viewTop, false, false);
+
+        auto bar = New<notesScrollbar>();
+        bar->s_name = QStringLiteral("notesbar");
+        bar->view = RevisionField;
+        FieldScrollbar = bar;
+        FieldScrollbar->wid = barWidth;
+        FieldScrollbar->hei = RevisionField->hei;
+        interf->adder(0, FieldScrollbar, margin + RevisionField->wid, viewTop, false, false);
+
+        // The window's bar follows the view, as the view would keep its own.
+        const platform::WeakRef<RevisionFieldsc> weakView = RevisionField;
+        const platform::WeakRef<ZembrioScrollbarsc> weakBar = FieldScrollbar;
+        RevisionField->UpdateScrollbar = [weakView, weakBar](std::int64_t visible, std::int64_t total,
+                                                             std::int64_t position) {
+            const Ref<RevisionFieldsc> view = weakView.Get();
+            const Ref<ZembrioScrollbarsc> scroll = weakBar.Get();
+            if (!view || !scroll)
+                return;
+            view->LockScrollPosition = true;
+            scroll->MaximumTotal(total);
+            scroll->Maximum(std::max<std::int64_t>(0, total - visible));
+            scroll->MaximumVisible(double(visible));
+            scroll->Value(double(position));
+            view->LockScrollPosition = false;
+        };
+        interf->unlock();
+    }
+    RevisionCaption->Text(QString());
+    RevisionField->tsize = 13;
+    RevisionField->caption = RevisionCaption;
+    RevisionField->ScrollPosition(0);
+    RevisionField->notesContp = cont;
+    RevisionField->Opened();
+    RevisionField->hei = windowHeight - RevisionField->topp;
+    RevisionField->SetFocus();
+}
+
+void edittextwin::Show()
+{
+    if (win)
+        win->show();
+}
+
+void edittextwin::Closer()
+{
+    if (win)
+        win->hide();
+}
+
+bool edittextwin::IsVisible() const { return win && win->isVisible(); }
+
+Ref<edittextwin> edittextwin::ofCanvas(const Ref<pgui>& canvas)
+{
+    if (!canvas)
+        return nullptr;
+    if (auto* frame = dynamic_cast<notesFrame*>(canvas->windowm()))
+        return frame->owner.Get();
+    return nullptr;
+}
