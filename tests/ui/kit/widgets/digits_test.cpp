@@ -201,7 +201,7 @@ TEST_F(Digits, DraggingTheSmallDisplayStepsItsDecksTempoOrPitch)
     EXPECT_DOUBLE_EQ(b.deck->OutputTempo(), 1.0) << "one pixel changes nothing";
     move(32, 28);
     EXPECT_NEAR(b.deck->OutputTempo(), 1.001, 1e-12) << "the second pixel applies two steps of 0.0005";
-    EXPECT_EQ(d->Digits(), "+.1") << "passed back through the pitch slider";
+    EXPECT_NEAR(d->Digits_f(), 0.001, 1e-9) << "passed back through the pitch slider";
     move(22, 28);
     EXPECT_NEAR(d->tempbpm, 0.996, 1e-12) << "8 pixels left of the press";
     release(22, 28);
@@ -225,7 +225,9 @@ TEST_F(Digits, DraggingTheSmallDisplayStepsItsDecksTempoOrPitch)
     // Two presses within the double-click time ask the owner.
     clock.advanceTicks(60);
     owner->takesDoubleClick = true;
-    click(30, 28);
+    press(30, 28);
+    release(30, 28);
+    clock.advanceTicks(16);
     press(30, 28);
     release(30, 28);
     EXPECT_EQ(owner->reports, QStringList({"percent:9:0"}));

@@ -7,6 +7,7 @@
 
 #include "../host/inputtest.h"
 
+#include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
 #include "app/globals/skincolors.h"
 #include "app/settings/prefmo.h"
@@ -99,6 +100,8 @@ protected:
         Globals::Prefs = platform::New<pprefs>();
         Globals::Prefs->InitPrefs();
         savedDecimals = Globals::BPMDetectionDecimal;
+        savedDoubleClick = Globals::DoubleClickTime;
+        Globals::DoubleClickTime = 16;
         skintest::freshSkin();
         MoreGlobals::ListColors[0] = displayColour;
         MoreGlobals::ListColors[1] = textColour;
@@ -116,6 +119,7 @@ protected:
         prefmo::tempopercentdisplaymode = 1;
         prefmo::tempopercentwithdecimals = 2;
         Globals::BPMDetectionDecimal = savedDecimals;
+        Globals::DoubleClickTime = savedDoubleClick;
         Globals::Prefs = savedPrefs;
         skintest::freshSkin();
         inputtest::Fixture::TearDown();
@@ -146,6 +150,7 @@ protected:
     Keyboard::Modifiers keys;
     platform::Ref<pprefs> savedPrefs;
     std::int64_t savedDecimals = 0;
+    std::int64_t savedDoubleClick = 0;
 };
 
 } // namespace widgetstest
