@@ -56,6 +56,19 @@ inline int columnsWith(const QImage& image, platform::Color c)
     return n;
 }
 
+// The pixels of both images that differ in colour (alpha aside); -1 for
+// images of different sizes.
+inline int differing(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF) ? 1 : 0;
+    return n;
+}
+
 // The control drawn by its own DrawContent onto a picture of that size,
 // filled first with the background.
 inline QImage drawn(sc& control, std::int64_t width, std::int64_t height, QRgb background = qRgb(0, 0, 0))
