@@ -49,6 +49,10 @@ TEST_F(Checks, AClickTogglesTheCheckBoxAndReportsItOnce)
     box->wid = 14;
     box->hei = 14;
     canvas->adder(0, box, 20, 20, false, false);
+    auto unchecked = New<CheckBox>(); // beside it in the grab
+    unchecked->wid = 14;
+    unchecked->hei = 14;
+    canvas->adder(0, unchecked, 50, 20, false, false);
 
     click(27, 27);
     EXPECT_TRUE(box->Value());

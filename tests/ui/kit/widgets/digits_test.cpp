@@ -119,6 +119,17 @@ TEST_F(Digits, TheSmallDisplayFormatsTempoRateAndPitchValues)
     d->Digits_f(-1000);
     EXPECT_EQ(d->Digits(), "");
     EXPECT_EQ(d->Digits_f(), -1000);
+
+    // The decimals that follow the settings come from "tempopercentwithdecimals".
+    prefmo::tempopercentwithdecimals = 1;
+    prefmo::UpdateValues(0);
+    EXPECT_EQ(prefmo::tempopercentwithdecimals, 2) << "2 when not stored";
+    Globals::Prefs->SetInt(QStringLiteral("tempopercentwithdecimals"), 0);
+    prefmo::UpdateValues(0);
+    prefmo::tempopercentdisplaymode = 0; // the settings made it 1
+    d->numdecimals_prefselect = 100;
+    d->Digits_f(0.0525);
+    EXPECT_EQ(d->Digits(), "+5");
 }
 
 TEST_F(Digits, DisplaysRedrawOnlyWhatChangedAndDrawTheirDigits)
