@@ -79,7 +79,8 @@ TEST_F(Checks, ARadioButtonReportsEveryClickAndTheOwnerKeepsTheGroup)
     makeCanvas(200, 60);
     auto first = New<Radio>();
     auto second = New<Radio>();
-    for (const auto& [radio, text, top] : {std::tuple{first, "iTunes library", 10}, std::tuple{second, "Manually", 32}}) {
+    for (const auto& [radio, text, top] :
+         {std::tuple{first, "From the library", 10}, std::tuple{second, "Manually", 32}}) {
         radio->wid = 150;
         radio->hei = 18;
         radio->Text = QString::fromUtf8(text);
@@ -104,7 +105,8 @@ TEST_F(Checks, ARadioButtonReportsEveryClickAndTheOwnerKeepsTheGroup)
 
     const QImage after = canvasImage();
     EXPECT_FALSE(first->ContentChanged());
-    EXPECT_EQ(differing(after.copy(10, 10, 150, 18), before.copy(10, 10, 150, 18)), 0) << "the first back to unselected";
+    EXPECT_EQ(differing(after.copy(10, 10, 150, 18), before.copy(10, 10, 150, 18)), 0)
+        << "the first back to unselected";
     EXPECT_GT(differing(after.copy(10, 32, 150, 18), before.copy(10, 32, 150, 18)), 10) << "the second selected";
     EXPECT_GT(countOf(after.copy(10, 34, 14, 14), iconColour), 10) << "the selected icon in the icon colour";
     EXPECT_GT(countOf(after.copy(31, 10, 100, 18), iconColour), 10) << "the label at x 21";
