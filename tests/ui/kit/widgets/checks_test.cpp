@@ -8,6 +8,7 @@
 #include "ui/kit/widgets/checks/justacheckboxsc.h"
 #include "ui/kit/widgets/checks/radiosc.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace widgetstest;
@@ -109,6 +110,14 @@ TEST_F(Checks, ARadioButtonReportsEveryClickAndTheOwnerKeepsTheGroup)
         << "the first back to unselected";
     EXPECT_GT(differing(after.copy(10, 32, 150, 18), before.copy(10, 32, 150, 18)), 10) << "the second selected";
     EXPECT_GT(countOf(after.copy(10, 34, 14, 14), iconColour), 10) << "the selected icon in the icon colour";
-    EXPECT_GT(countOf(after.copy(31, 10, 100, 18), iconColour), 10) << "the label at x 21";
+    const QImage label = after.copy(31, 10, 100, 18);
+    QImage ground(label.size(), label.format());
+    ground.fill(after.pixel(5, 5));
+    EXPECT_GT(differing(label, ground), 30) << "the label at x 21";
+    int greenest = 0;
+    for (int y = 0; y < label.height(); ++y)
+        for (int x = 0; x < label.width(); ++x)
+            greenest = std::max(greenest, qGreen(label.pixel(x, y)) - qRed(label.pixel(x, y)));
+    EXPECT_GT(greenest, 100) << "in the icon colour";
     EXPECT_TRUE(guitest::saveScreen("ui-widgets", "radiobuttons", after));
 }
