@@ -43,8 +43,8 @@ bool smalltimedisplaysc::MouseDown(std::int64_t x, std::int64_t y, bool)
     xorydragp->init(x, y);
     if (!pla)
         return false;
-    const platform::Ref<pplastate> state = pla->pst();
-    startbpm = state && state->viewmodev == 2 ? double(state->pitchv) / 10 : pla->OutputTempo();
+    // The pitch is kept in tenths.
+    startbpm = pitchView(*pla) ? double(pla->pst()->pitchv) / 10 : pla->OutputTempo();
     tempbpm = startbpm;
     dragging1 = true;
     return true;

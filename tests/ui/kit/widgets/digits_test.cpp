@@ -233,6 +233,18 @@ TEST_F(Digits, DraggingTheSmallDisplayStepsItsDecksTempoOrPitch)
     EXPECT_NEAR(d->ups.back(), 1.5 - 2 * 0.0005 * 15, 1e-12);
     EXPECT_EQ(b.state().pitchv, 14);
 
+    // Shift scales the step by the display's factor.
+    clock.advanceTicks(60);
+    b.state().viewmodev = 0;
+    d->shiftkey_morelessprecise = 0.1;
+    keys.shift = true;
+    const double before = b.deck->OutputTempo();
+    press(30, 28);
+    move(40, 28);
+    release(40, 28);
+    keys.shift = false;
+    EXPECT_NEAR(b.deck->OutputTempo(), before + 10 * 0.0005 * 0.1, 1e-12);
+
     // Two presses within the double-click time ask the owner.
     clock.advanceTicks(60);
     owner->takesDoubleClick = true;
