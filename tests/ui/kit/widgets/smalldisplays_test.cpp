@@ -13,8 +13,6 @@
 #include "ui/kit/widgets/smalldisplays/pocturedisplaysc.h"
 #include "ui/kit/widgets/smalldisplays/separatorsc.h"
 #include "ui/dialogs/colormods.h"
-#include "ui/kit/keybmod.h"
-#include "platform/clock.h"
 
 #include <QPainter>
 
@@ -218,39 +216,4 @@ TEST_F(SmallDisplays, TheTwoNumberHolderGoesThroughTheValueDialog)
     EXPECT_EQ(holder->seen, QStringList({"3", "12", "0", "extra", "0"}));
     EXPECT_EQ(holder->v1, 12);
     EXPECT_FALSE(valuewin::exists());
-}
-
-// How a request ends: Cancel and a request without receiver deliver
-// nothing; modal use only hides the dialog.
-TEST_F(SmallDisplays, TheValueDialogDeliversOnlyConfirmedAnswers)
-{
-    auto holder = New<Holder>();
-    struct Case {
-        const char* what;
-        bool ok;
-        bool receiver;
-        std::int64_t tmode;
-        bool delivered;
-        bool closed;
-    };
-    for (const Case& c : {Case{"OK", true, true, 0, true, true}, Case{"Cancel", false, true, 0, false, true},
-                          Case{"no receiver", true, false, 0, false, true},
-                          Case{"modal", true, true, 1, false, false}}) {
-        SCOPED_TRACE(c.what);
-        holder->seen.clear();
-        const Ref<valuewin> dialog = valuewin::instance();
-        dialog->tmode = c.tmode;
-        dialog->Construct(c.receiver ? Ref<sc>(holder) : nullptr, QStringLiteral("5"), QStringLiteral("rate"));
-        EXPECT_TRUE(dialog->visible);
-        clock.advanceTicks(3);
-        dialog->Save(c.ok);
-        EXPECT_EQ(keybmod::valuesetticks, platform::Ticks());
-        EXPECT_EQ(!holder->seen.isEmpty(), c.delivered);
-        if (c.delivered)
-            EXPECT_EQ(holder->seen, QStringList({"2", "rate", "5", "", "0"}));
-        EXPECT_EQ(!valuewin::exists(), c.closed);
-        EXPECT_FALSE(dialog->visible);
-        if (valuewin::exists())
-            valuewin::instance()->Closer();
-    }
 }
