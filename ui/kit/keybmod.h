@@ -22,6 +22,9 @@ inline std::int64_t delayuntilnextmawkeydown = 0;
 // Selected", else 0; the keyboard shortcuts recompute it when the user's
 // shortcuts are cleaned.
 inline std::int64_t deckselectkeybactive = 0;
+// The tick count at which the value dialog last ended, 0 for never: the
+// shortcut editor ignores keys for 40 ticks after it.
+inline std::int64_t valuesetticks = 0;
 
 // The keyboard shortcut registry: action name -> KeyShortcutContainer,
 // names compared without regard to case; none until the shortcuts are

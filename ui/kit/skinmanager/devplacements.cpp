@@ -10,6 +10,7 @@
 #include "ui/kit/devplacement.h"
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/controls/sccontainer.h"
+#include "ui/kit/widgets/smalldisplays/devplacementhoo.h"
 
 #include <algorithm>
 
@@ -20,6 +21,7 @@ namespace imageModul {
 QList<Ref<devPlacement>> devPlacementp;
 bool devPlacementMode = false;
 Ref<scContainer> devPLacementLastMouseDownSCContainer;
+Ref<devplacementhoo> devplacementhp;
 
 namespace {
 
@@ -57,6 +59,7 @@ void readList(const Ref<bmStream>& stream, QList<Ref<devPlacement>>& list)
 
 void readDevPlacements()
 {
+    devplacementhp = platform::New<devplacementhoo>();
     devPlacementp.clear();
     const Ref<foitem> resource = Globals::inResources(QStringLiteral("devplacement.stt"));
     if (!resource)

@@ -12,12 +12,15 @@
 
 class devPlacement;
 class devPlacementItem;
+class devplacementhoo;
 class sc;
 class scContainer;
 
 namespace imageModul {
 
 extern QList<platform::Ref<devPlacement>> devPlacementp;
+// The holder of two numbers for the value dialog, made anew by each reading.
+extern platform::Ref<devplacementhoo> devplacementhp;
 // Placement editing is on (switched by the placement editor).
 extern bool devPlacementMode;
 // The panel the placement editor's restore command acts on; nothing sets it.
