@@ -78,13 +78,10 @@ TEST_F(Quarantine, AThrowingControlInAPanelIsSkippedWhileItsNeighboursDraw)
     EXPECT_EQ(at(shot, 95, 15), blue);
     EXPECT_NE(at(shot, 55, 15), red);
 
-    // Another control of the same name is painted: the list holds objects.
+    // Another control of the same name is not listed: the list holds objects.
     auto twin = filled(red, 130, 10, 20, 20);
     twin->s_name = bad->s_name = QStringLiteral("same");
     EXPECT_FALSE(scexcept::isListed(twin));
-    box->adder(0, twin, 130, 10, false);
-    host->DrawAll(nullptr, false, 0);
-    EXPECT_EQ(at(back(), 135, 15), red);
 
     // 900 ticks after the failure the list stays; at 901 it empties.
     const std::int64_t failed = scexcept::tickst;

@@ -7,6 +7,7 @@
 
 #include "app/dialogs/dialogwindows.h"
 #include "app/dialogs/scriptedwindows.h"
+#include "app/settings/prefs.h"
 #include "composition/complayer.h"
 #include "model/lists/plitli.h"
 #include "model/transitions/playbackoptions.h"
@@ -65,6 +66,9 @@ protected:
     void SetUp() override
     {
         buttontest::Fixture::SetUp();
+        savedPrefs = Globals::Prefs;
+        Globals::Prefs = New<pprefs>();
+        Globals::Prefs->InitPrefs();
         previousWindows = SetWindows(&windows);
         saved = {mawra::sublist, mawra::requestsbox};
         mawra::sublist = listWith(New<LockedList>(), 2);
@@ -95,6 +99,7 @@ protected:
         sampmo::Main = savedSamplers;
         sampmo::lastsampler = savedLast;
         SetWindows(previousWindows);
+        Globals::Prefs = savedPrefs;
         buttontest::Fixture::TearDown();
     }
     static Ref<songListsc> listWith(const Ref<songListsc>& list, int rows)
@@ -152,9 +157,10 @@ protected:
         QTest::mouseMove(view, over);
         QTest::mouseRelease(view, Qt::LeftButton, {}, over);
         EXPECT_FALSE(canvas->CurrentDragItem);
-        canvas->removescItem(source);
+        canvas->RemovescItem(source);
     }
 
+    Ref<pprefs> savedPrefs;
     ScriptedWindows windows;
     DialogWindows* previousWindows = nullptr;
     std::array<Ref<songListsc>, 2> saved;

@@ -7,6 +7,7 @@
 #include "app/globals/globalobjects.h"
 #include "model/decks/ppla.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
+#include "ui/kit/gfx/giffext.h"
 #include "ui/kit/keybmod.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/widgets/panels/pplaconts.h"
@@ -151,6 +152,7 @@ TEST_F(ViewOptions, KeybMovesTheShortcutDeckBetweenTheMainDecks)
 
     // Out of the deck-select mode the button draws nothing.
     keybmod::deckselectkeybactive = 0;
+    keyb->setDirt();
     canvas->DrawAll(nullptr, false, 0);
     const QImage hidden = grab(canvas, 0, StripTop, 400, 40);
     EXPECT_NE(hidden.copy(79, 8, int(keyb->wid), int(keyb->hei)), lit.copy(79, 8, int(keyb->wid), int(keyb->hei)));
