@@ -79,9 +79,10 @@ protected:
         keybmod::deckselectkeybactive = savedSelect;
         buttontest::Fixture::TearDown();
     }
-    Ref<Strip> strip(std::int64_t deck)
+    // On a canvas high enough for the menu below the strip.
+    Ref<Strip> strip(std::int64_t deck, int canvasHeight = 60)
     {
-        makeCanvas(420, 60);
+        makeCanvas(420, canvasHeight);
         Globals::mainWindow->interf = canvas;
         auto s = New<Strip>();
         s->wid = 400;
@@ -180,7 +181,7 @@ TEST_F(ViewOptions, TheRightDecksStripAndAStripWithoutADeck)
 
 TEST_F(ViewOptions, ARightClickOpensTheSixOptionsOfTheTab)
 {
-    const Ref<Strip> s = strip(0);
+    const Ref<Strip> s = strip(0, 200);
     click(QPoint(300, 20));
     EXPECT_FALSE(canvas->CurrentMenu) << "a left click opens nothing";
 
