@@ -7,6 +7,9 @@
 #include "app/settings/prefmo.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
+#include "ui/kit/values/sliders/filterslidersc.h"
+#include "ui/kit/values/sliders/pitchslidersc.h"
+#include "ui/kit/values/sliders/volumeslidersc.h"
 
 #include <algorithm>
 
@@ -48,6 +51,16 @@ void deckaltviewsc::OpenFileEs(const std::vector<Ref<plit>>& entries, std::int64
             listEntries.insert(listEntries.begin(), *entry);
     listSelected = rowOf(first);
     Openfile(first, mode, false);
+}
+
+void deckaltviewsc::SetPlaExt(const Ref<ppla>& deck)
+{
+    if (vol)
+        vol->pla1 = deck;
+    if (filt)
+        filt->pla1 = deck;
+    if (pit)
+        pit->pla1 = deck;
 }
 
 void deckaltviewsc::Reset(std::int64_t)
