@@ -13,6 +13,8 @@
 #include "model/transitions/playbackoptions.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
+#include "ui/kit/devplacement.h"
+#include "ui/kit/skinmanager/devplacements.h"
 #include "ui/kit/widgets/panels/droptargsc.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
@@ -177,7 +179,21 @@ protected:
 
 TEST_F(DropTarget, FourteenButtonsInOneRowAsWideAsTheirLabels)
 {
+    // A placement record of the skin for the strip is not applied.
+    const QList<Ref<devPlacement>> savedPlacements = imageModul::devPlacementp;
+    auto record = New<devPlacement>();
+    record->className = QStringLiteral("droptargsc");
+    auto moved = New<devPlacementItem>();
+    moved->sn = QStringLiteral("Left");
+    moved->l = 500;
+    moved->t = 1;
+    moved->w = 90;
+    moved->h = 20;
+    moved->vis = 1;
+    record->item.append(moved);
+    imageModul::devPlacementp = {record};
     const Ref<droptargsc> panel = strip();
+    imageModul::devPlacementp = savedPlacements;
     EXPECT_EQ(panel->wid, 1024);
     EXPECT_EQ(panel->hei, 44);
     EXPECT_EQ(panel->nodevplacement, 1);
