@@ -41,9 +41,10 @@ public:
     bool Openfile(const Ref<plit>& entry, std::int64_t, bool) override
     {
         opened.push_back(entry);
-        return true;
+        return opens;
     }
     std::vector<Ref<plit>> opened;
+    bool opens = true;
 };
 
 // Starts a drag of its payload at its first drag.
@@ -358,4 +359,24 @@ TEST_F(DropTarget, ADragWithoutEntriesChangesNothing)
                                                            0, nullptr, false, false);
     EXPECT_EQ(answer.IntegerValue(), 0);
     EXPECT_FALSE(answer.IsNull());
+}
+
+TEST_F(DropTarget, ASingleEntryJoinsTheDeckListOnlyWhenItOpened)
+{
+    const Ref<droptargsc> panel = strip();
+    const auto one = entries(1);
+    decks[0]->opens = false;
+    dragOnto(panel, "Deck C", one);
+    EXPECT_EQ(decks[0]->opened, one);
+    EXPECT_TRUE(decks[0]->listEntries.empty());
+    decks[0]->opens = true;
+    dragOnto(panel, "Deck C", one);
+    dragOnto(panel, "Deck C", one);
+    EXPECT_EQ(decks[0]->listEntries, one) << "listed once";
+    EXPECT_EQ(decks[0]->listSelected, 0);
+    // Of several, those listed already keep their rows.
+    const auto two = entries(2);
+    dragOnto(panel, "Deck C", {two[0], one[0], two[1]});
+    EXPECT_EQ(decks[0]->listEntries, (std::vector<Ref<plit>>{two[0], two[1], one[0]}));
+    EXPECT_EQ(decks[0]->listSelected, 0);
 }
