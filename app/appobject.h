@@ -12,6 +12,9 @@
 #include <cstdint>
 
 class notesCont;
+namespace platform {
+class Timer;
+}
 
 class App : public applicationb {
 public:
@@ -104,6 +107,15 @@ public:
     bool AppLostFocus = false;
     // The application's notes.
     platform::Ref<notesCont> notescontp;
+
+    // The one deferred event (app/lifecycle/timedevent.cpp): starts the
+    // one-shot timer anew under the name, replacing an event still waiting;
+    // when it fires, the name chooses what runs ("wref_list": the control
+    // registry's pass).
+    void timedEvent(const QString& name, std::int64_t periodMs);
+    void eventTimert_Action();
+    platform::Ref<platform::Timer> eventTimert;
+    QString eventTimerName;
 };
 
 // The one application object.

@@ -75,6 +75,7 @@ public:
     {
         fold.push_back(platform::New<clFolder>());
         effItemNew();
+        view->clp = this;
     }
 
     void playmode(std::int64_t value)
@@ -149,4 +150,28 @@ public:
     // many there were.
     std::int64_t pitchAdjustedTicks = 0;
     std::int64_t pitchAdjustedRefreshes = 0;
+
+    // Each entry becomes a new layer of the first part of the current
+    // folder, made when the folder has none.
+    void addLayers(const std::vector<platform::Ref<plit>>& entries)
+    {
+        const platform::Ref<clFolder>& folder = CurFold();
+        if (folder->part.empty()) {
+            folder->part.push_back(platform::New<compLayerPart>());
+            folder->part.back()->clp = this;
+        }
+        compLayerPart& part = *folder->part.front();
+        for (const platform::Ref<plit>& entry : entries) {
+            auto layer = platform::New<complayerLayer>();
+            layer->cp = &part;
+            layer->item = entry;
+            part.layer.push_back(layer);
+        }
+    }
 };
+
+inline void complayerview::OpenFile(const platform::Ref<plit>& entry)
+{
+    if (entry && clp)
+        clp->addLayers({entry->CompDupl()});
+}

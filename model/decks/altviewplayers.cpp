@@ -11,6 +11,8 @@
 #include "ui/kit/values/sliders/pitchslidersc.h"
 #include "ui/kit/values/sliders/volumeslidersc.h"
 
+#include <algorithm>
+
 using platform::Ref;
 
 bool deckaltviewsc::Openfile(const Ref<plit>& entry, std::int64_t, bool)
@@ -25,6 +27,30 @@ bool deckaltviewsc::Openfile(const Ref<plit>& entry, std::int64_t, bool)
         pla->Reset(false);
     pla->OpenFile(file, entry, nullptr);
     return true;
+}
+
+void deckaltviewsc::OpenFileEs(const std::vector<Ref<plit>>& entries, std::int64_t mode)
+{
+    if (entries.empty() || !entries.front())
+        return;
+    const auto rowOf = [this](const Ref<plit>& entry) -> std::int64_t {
+        const auto found = std::find(listEntries.begin(), listEntries.end(), entry);
+        return found == listEntries.end() ? -1 : std::int64_t(found - listEntries.begin());
+    };
+    const Ref<plit>& first = entries.front();
+    if (entries.size() == 1) {
+        if (!Openfile(first, mode, false))
+            return;
+        if (rowOf(first) < 0)
+            listEntries.insert(listEntries.begin(), first);
+        listSelected = rowOf(first);
+        return;
+    }
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+        if (*entry && rowOf(*entry) < 0)
+            listEntries.insert(listEntries.begin(), *entry);
+    listSelected = rowOf(first);
+    Openfile(first, mode, false);
 }
 
 void deckaltviewsc::SetPlaExt(const Ref<ppla>& deck)

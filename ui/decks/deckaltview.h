@@ -8,6 +8,7 @@
 #include "ui/kit/controls/sc.h"
 
 #include <cstdint>
+#include <vector>
 
 class FilterSlidersc;
 class pitchslidersc;
@@ -25,6 +26,11 @@ public:
     // on; one that does not is reported to the open-failed list (unless
     // ignored), the view's players are unloaded, and the answer is false.
     virtual bool Openfile(const platform::Ref<plit>& entry, std::int64_t mode, bool flag);
+    // Loads entries onto the deck (model/decks/altviewplayers.cpp): those
+    // not yet in the view's list go to its top in their order, the first
+    // entry's row is selected and the entry opened; a single entry is
+    // opened first and joins the list only when it opened.
+    virtual void OpenFileEs(const std::vector<platform::Ref<plit>>& entries, std::int64_t mode);
     // Unloads the view's players.
     virtual void Reset(std::int64_t mode);
     virtual void UpdateGUIElement(std::int64_t) {}
@@ -39,6 +45,10 @@ public:
     platform::Ref<volumeslidersc> vol;
     platform::Ref<FilterSlidersc> filt;
     platform::Ref<pitchslidersc> pit;
+    // The view's own list of entries, and its selected row (-1 none).
+    std::vector<platform::Ref<plit>> listEntries;
+    std::int64_t listSelected = -1;
+
     // The tempo percent readout beside the pitch slider.
     platform::Ref<smalltimedisplaysc> percent;
 };

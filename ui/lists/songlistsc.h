@@ -15,6 +15,7 @@
 #include <QSet>
 
 #include <cstdint>
+#include <vector>
 
 class filebrowserplitli;
 class plit;
@@ -55,6 +56,14 @@ public:
     // last audio row.
     platform::Ref<::plit> AudioItemT(std::int64_t row, std::int64_t which) const;
     std::int64_t ListCountAudioT() const;
+    // Inserts the entries (copies, in their order) into the list's playlist
+    // before the row (songlistinsert.cpp). A row above LockedRow moves down
+    // to it unless keepRow; clearFirst empties the playlist first. The
+    // selection becomes the inserted rows and the list is read again.
+    void bInsertRows(std::int64_t row, const std::vector<platform::Ref<::plit>>& entries, bool keepRow, bool,
+                     bool, bool clearFirst);
+    // The first row that may change; the rows above it stay where they are.
+    virtual std::int64_t LockedRow() const { return 0; }
     // Schedules the list's time event n (0 recomputes the running times and
     // redraws) `delay` ticks from now. The list control fills it in.
     virtual void TimeEvent(std::int64_t n, std::int64_t delay) { (void)n, (void)delay; }

@@ -14,9 +14,12 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CollapseDevicesc;
+class carbevModv;
+class pplaconts;
 class DMenu;
 class DMenuBar;
 class MainTabPanelsc;
@@ -116,6 +119,26 @@ public:
     static void AddToRecentPlit(const platform::Ref<plit>& entry, const platform::Date& played);
     // The prelisten deck; nothing until the main window builds it.
     inline static platform::Ref<ppla> PreviewPlayer;
+
+    // The slow periodic pass (mawslowtimer.cpp), as far as it goes yet: the
+    // drawing quarantine's clean-up and the wave-deck strips' key-select
+    // buttons.
+    void SlowTimer_Action();
+    // The strips under the two main decks' player views; nothing until the
+    // window builds them.
+    std::array<platform::Ref<pplaconts>, 2> wavedeckbottoms;
+    // The window mouse listener, whose events the window handles.
+    platform::Ref<carbevModv> mouslisten;
+
+    // The user's load of an entry onto on-screen deck 0 (left) or 1 (right)
+    // (mawdeckload.cpp): without automatic mixing a copy of the entry goes
+    // to the deck's player through LoadTrackAsUser; while automatic mixing
+    // runs the decks are the mix's, and nothing is loaded.
+    void DeckSongLoad(std::int64_t deck, const platform::Ref<plit>& entry);
+    // Loads the entry onto the deck player of that number. Until the main
+    // window's loading exists it records the request.
+    void LoadTrackAsUser(std::int64_t player, const platform::Ref<plit>& entry);
+    std::vector<std::pair<std::int64_t, platform::Ref<plit>>> userLoads;
 
     // Pointer input of the main window (kind: 0 move, 1 press, 2 release,
     // 3 drag; modifiers of a press: 0x100 Command, 0x200 Shift): stamps

@@ -49,6 +49,13 @@ inline std::array<std::int64_t, 2> PlayerStateGUI{0, 1};
 // The player bound to interface deck slot 0 or 1.
 inline platform::Ref<ppla> GuiPlayer(std::int64_t slot) { return deckPlayer(platform::At(PlayerStateGUI, slot)); }
 
+// The deck that the "Selected Deck" key actions address: 0 left, 1 right,
+// 3 and 4 the prelisten players, 5 to 9 decks C to G, 10 to 12 the
+// composition editors.
+inline std::int64_t SwitchDeckKeysv = 0;
+// The player of on-screen deck 0 or 1, by its deck number.
+inline std::int64_t TrueIndex(std::int64_t slot) { return platform::At(PlayerStateGUI, slot); }
+
 // The crossfader mixer panel and the main adjust panel.
 inline platform::Ref<sc> cfmixerp;
 inline platform::Ref<sc> mainadjustp;

@@ -14,6 +14,8 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class SamplerClipClass : public platform::Object {
 public:
@@ -30,6 +32,23 @@ public:
     double pitch = 0;
     std::int64_t samplerate = 44100;
     double tempo = 1;
+};
+
+class plit;
+class ppla;
+
+// A sampler's panel, as far as the program has one yet: the loads it was
+// asked for, kept until the sample editor exists to load them.
+class SamplerDisplayClass : public platform::Object {
+public:
+    // Loads the entry's audio into the slot (-1: the selected slot),
+    // optionally from a deck.
+    void LoadFile(std::int64_t slot, const platform::Ref<plit>& entry, const platform::Ref<ppla>& deck)
+    {
+        (void)deck;
+        loads.emplace_back(slot, entry);
+    }
+    std::vector<std::pair<std::int64_t, platform::Ref<plit>>> loads;
 };
 
 class SamplerClass : public platform::Object {
@@ -53,6 +72,10 @@ public:
     std::int64_t ind = 0;
     sampler* handle = nullptr;
     bool headphonesv = false;
+    // The bank's panel.
+    platform::Ref<SamplerDisplayClass> display = platform::New<SamplerDisplayClass>();
+    // Set to 1 after a load from the drop-target strip.
+    std::int64_t editorsetflag1 = 0;
 };
 
 namespace sampmo {
@@ -60,5 +83,7 @@ namespace sampmo {
 // The samplers of the banks 0 to 9; an element is nothing until its bank is
 // built.
 inline std::array<platform::Ref<SamplerClass>, 10> Main;
+// The sampler whose panel was pressed last; nothing until one is.
+inline platform::Ref<SamplerClass> lastsampler;
 
 } // namespace sampmo

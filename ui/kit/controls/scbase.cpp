@@ -10,6 +10,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/skinmanager/skinlookup.h"
+#include "ui/kit/widgets/scexcept.h"
 
 #include <algorithm>
 
@@ -238,6 +239,7 @@ void sc::writedevplacement() {}
 
 void sc::Constructor()
 {
+    scexcept::wref_add(platform::Self(this));
     scid = prefmo::newscid();
     sc_constructore();
 }

@@ -22,7 +22,8 @@ bool quarantineLast()
         return false;
     if (!isListed(lastsc))
         list.push_back(lastsc);
-    tickst = platform::Ticks();
+    // 0 means no clean-up pending, so a failure in the first tick stamps 1.
+    tickst = std::max<std::int64_t>(platform::Ticks(), 1);
     // The mark is spent: a later failure outside painting must not list it again.
     lastsc = nullptr;
     return true;
@@ -30,8 +31,14 @@ bool quarantineLast()
 
 void clean()
 {
-    if (!list.empty() && platform::Ticks() - tickst >= 901)
+    if (tickst > 0 && platform::Ticks() - tickst > 900) {
+        tickst = 0;
         list.clear();
+    }
 }
+
+void wref_add(const platform::Ref<sc>&) {}
+
+void wref_list() {}
 
 } // namespace scexcept

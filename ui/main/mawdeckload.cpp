@@ -1,0 +1,17 @@
+// The main window's user load of an entry onto one of the two main decks.
+#include "ui/main/maw.h"
+
+#include "model/lists/plit.h"
+#include "model/transitions/mixsettings.h"
+#include "ui/main/mawra.h"
+
+using platform::Ref;
+
+void maw::DeckSongLoad(std::int64_t deck, const Ref<plit>& entry)
+{
+    if (!entry || Globals::mmoAS())
+        return;
+    LoadTrackAsUser(mawra::TrueIndex(deck), entry->Duplicate(QString()));
+}
+
+void maw::LoadTrackAsUser(std::int64_t player, const Ref<plit>& entry) { userLoads.emplace_back(player, entry); }
