@@ -42,6 +42,14 @@ std::int64_t interfacepositioning()
 std::array<platform::Ref<groupingTypeS>, 2> groupingTypesp;
 std::array<platform::Ref<groupingTypeS>, 1> applaunchp;
 
+void UpdateUIDisables()
+{
+    const pprefs& prefs = *Globals::Prefs;
+    uidisables[0] = prefs.Int(QStringLiteral("no meters"), 0) == 1;
+    uidisables[1] = prefs.Int(QStringLiteral("no eff meters"), 0) == 1;
+    uidisables[2] = prefs.Int(QStringLiteral("no ms"), 0) == 1;
+}
+
 void messBReset() { Globals::messShownDict = platform::New<platform::Dictionary>(); }
 
 void pDateNowUpdate() { pdateNow = platform::Date::Now(); }

@@ -42,6 +42,9 @@ inline bool drawdigitsasstring = false;
 // Display switches, all off until settings are applied: 0 no meters, 1 no
 // effect meters, 2 no tenths of seconds in the time displays ("no ms").
 extern std::array<bool, 10> uidisables;
+// Takes them from the settings "no meters", "no eff meters" and "no ms"
+// (each on when it is 1); UpdateValues runs it.
+void UpdateUIDisables();
 
 // The number of sampler banks: the setting "num samplers" (3 when not
 // stored), taken whenever the value dictionaries are read.

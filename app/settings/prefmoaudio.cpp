@@ -43,6 +43,7 @@ void UpdateValues(std::int64_t)
     listscrollspeed = prefs.Int(QStringLiteral("list scroll speed"), 1);
     equaltemposlowspeedup = prefs.Int(QStringLiteral("tempoequalupdownint"), 0) == 1;
     tempopercentdisplaymode = prefs.Int(QStringLiteral("tempopercentdisplaymode"), 1);
+    UpdateUIDisables();
     UpdateLibraryValues();
 }
 

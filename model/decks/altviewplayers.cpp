@@ -7,6 +7,9 @@
 #include "app/settings/prefmo.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
+#include "ui/kit/values/sliders/filterslidersc.h"
+#include "ui/kit/values/sliders/pitchslidersc.h"
+#include "ui/kit/values/sliders/volumeslidersc.h"
 
 using platform::Ref;
 
@@ -22,6 +25,16 @@ bool deckaltviewsc::Openfile(const Ref<plit>& entry, std::int64_t, bool)
         pla->Reset(false);
     pla->OpenFile(file, entry, nullptr);
     return true;
+}
+
+void deckaltviewsc::SetPlaExt(const Ref<ppla>& deck)
+{
+    if (vol)
+        vol->pla1 = deck;
+    if (filt)
+        filt->pla1 = deck;
+    if (pit)
+        pit->pla1 = deck;
 }
 
 void deckaltviewsc::Reset(std::int64_t)

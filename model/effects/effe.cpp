@@ -309,7 +309,7 @@ void effe::UpdateLevelMeter()
         return;
     const double level = GetLevel(0);
     if (panel->meter)
-        panel->meter->Value = level;
+        panel->meter->Value(level);
     panel->timer();
 }
 

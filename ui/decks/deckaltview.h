@@ -28,6 +28,8 @@ public:
     // Unloads the view's players.
     virtual void Reset(std::int64_t mode);
     virtual void UpdateGUIElement(std::int64_t) {}
+    // Binds the view's faders and pitch slider to the deck it is given.
+    void SetPlaExt(const platform::Ref<ppla>& deck);
 
     // The view's player and its cue player.
     platform::Ref<ppla> pla;

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "platform/ref.h"
-#include "ui/kit/effectmeter.h"
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/values/knobs/knob28ra.h"
+#include "ui/kit/values/meters/effectmeterhorizontalsc.h"
 
 #include <QString>
 

@@ -5,7 +5,9 @@
 // press and release events, and the handles and focus rings as drawn.
 #include "valuestest.h"
 
+#include "ui/decks/deckaltview.h"
 #include "ui/kit/values/sliders/filterslidersc.h"
+#include "ui/kit/values/sliders/pitchslidersc.h"
 #include "ui/kit/values/sliders/volumeslidersc.h"
 
 using namespace valuestest;
@@ -257,4 +259,23 @@ TEST_F(Faders, TheHandlesAreDrawnByTheValueWithTheFocusRingWhenFocused)
         for (int x = 0; x < 260; ++x)
             record.setPixel(x, y, x < 200 ? first.pixel(x, y) : second.pixel(x - 200, y));
     EXPECT_TRUE(guitest::saveScreen("ui-values", "faders", record));
+}
+
+TEST_F(Faders, TheAlternativeDeckViewBindsItsFadersAndPitchSliderToItsDeck)
+{
+    auto deck = makeDeck();
+    auto view = New<deckaltviewsc>();
+    view->SetPlaExt(deck) /* nothing held yet: nothing to bind, no failure */;
+    view->vol = New<volumeslidersc>();
+    view->filt = New<FilterSlidersc>();
+    view->pit = New<pitchslidersc>();
+    view->SetPlaExt(deck);
+    EXPECT_EQ(view->vol->pla1, deck);
+    EXPECT_EQ(view->filt->pla1, deck);
+    EXPECT_EQ(view->pit->pla1, deck);
+    view->vol->Valuev(0.4);
+    EXPECT_DOUBLE_EQ(deck->pst()->volumeval, 0.4) << "the bound fader sets its deck";
+    view->SetPlaExt(nullptr);
+    EXPECT_FALSE(view->vol->pla1);
+    EXPECT_FALSE(view->pit->pla1);
 }
