@@ -4,6 +4,8 @@
 // the owner's events, and the large main-window knob's container codes.
 #include "widgetknobtest.h"
 
+#include "app/system/keyboardstate.h"
+
 using namespace knobtest;
 using namespace widgetknobtest;
 using platform::New;
@@ -217,4 +219,26 @@ TEST_F(KnobMouse, ThePanelKnobIsMadeOnlyAtItsSize)
     EXPECT_EQ(knob->hei, 38);
     EXPECT_EQ(knob->scid, 0) << "no control id";
     EXPECT_TRUE(knob->noevents) << "the value lives with the container";
+}
+
+TEST_F(KnobMouse, WithOptionHeldThePanelKnobTurnsATemporaryValueAndTellsItsContainer)
+{
+    Keyboard::Modifiers keys;
+    keys.option = true;
+    Keyboard::SetInjectedModifiers(&keys);
+    auto knob = platform::Cast<knob38RA>(place(Which::Panel, "t", 100, 100, 0.2));
+    press(knob, 19, 19);
+    moveTo(knob, 19 + 130, 19);
+    EXPECT_DOUBLE_EQ(knob->valuet(), 0.7) << "the temporary value turns";
+    EXPECT_DOUBLE_EQ(owner->values["t"], 0.2) << "the stored value stays";
+    EXPECT_TRUE(owner->asked.contains("t:41:0.2")) << owner->asked.join(' ').toStdString();
+    const QImage image = screen();
+    guitest::saveScreen("ui-widgets", "knob-temporary-value", image.copy(96, 96, 46, 46).scaled(184, 184));
+    const Wedge w = litIn(image, {100, 100}, 38, 0, 0.7);
+    EXPECT_EQ(w.outside, 0);
+    EXPECT_GT(litIn(image, {100, 100}, 38, 0.3, 0.7).inside, 0) << "the face shows the temporary value";
+    keys.option = false;
+    release(knob, 19 + 130, 19);
+    Keyboard::SetInjectedModifiers(nullptr);
+    EXPECT_DOUBLE_EQ(knob->valuet(), 0.2) << "the release ends the temporary setting";
 }
