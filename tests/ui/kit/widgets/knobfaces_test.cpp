@@ -26,6 +26,8 @@ struct Face {
 const Face faces[] = {
     {false, 0, 0, 0},       {false, 0.25, 0, 0.25},  {false, 1, 0, 1},     {true, 0.5, 0.5, 0.5},
     {true, 0.25, 0.25, 0.5}, {true, 0.75, 0.5, 0.75}, {true, 0, 0, 0.5},    {true, 1, 0.5, 1},
+    // Near the middle the large window knob's pointer stays close to the face.
+    {true, 0.4, 0.4, 0.5},   {true, 0.6, 0.5, 0.6},
 };
 
 class WidgetKnobFaces : public Fixture {
@@ -33,7 +35,7 @@ protected:
     void SetUp() override
     {
         Fixture::SetUp();
-        makeCanvas(420, 160);
+        makeCanvas(520, 160);
     }
     // One knob of each face in a row at y, 48 pixels apart.
     template <class Knob> std::vector<Ref<sc>> row(std::int64_t y, int side)
