@@ -172,6 +172,13 @@ TEST_F(Slider, TheRailAndThumbAreDrawnAtTheirPlacesAndTheRailFollowsTheWidth)
     EXPECT_GT(rail, 100);
     EXPECT_GT(groove, 100);
 
+    // The redraw test compares the thumb's pixel offset only.
+    EXPECT_FALSE(s->ContentChanged());
+    s->ValueInternal = 0.252;
+    EXPECT_FALSE(s->ContentChanged()) << "the same pixel";
+    s->ValueInternal = 0.26;
+    EXPECT_TRUE(s->ContentChanged());
+
     const Ref<Pocture> rail1 = s->Background;
     const Ref<Pocture> thumb1 = s->SliderPic;
     EXPECT_EQ(rail1->width(), 186);
