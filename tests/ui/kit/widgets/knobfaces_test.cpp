@@ -79,6 +79,25 @@ void expectWedges(const QImage& image, const std::vector<Ref<sc>>& knobs, int si
         }
         EXPECT_NEAR(double(w.inside + w.edge) / full, share, 0.06) << "the arc covers its share of the ring";
     }
+    // At 1 the whole ring is lit: between the innermost and the outermost
+    // lit radius no ring pixel is left unlit (the unlit ones are the dark
+    // ring's soft rims).
+    const double c = size / 2.0;
+    double rmin = size, rmax = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (lit(image.pixel(origin(2).x() + x, origin(2).y() + y))) {
+                rmin = std::min(rmin, radius(x, y, c));
+                rmax = std::max(rmax, radius(x, y, c));
+            }
+    int gaps = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double r = radius(x, y, c);
+            gaps += r > rmin + 1 && r < rmax - 1 && !lit(image.pixel(origin(2).x() + x, origin(2).y() + y));
+        }
+    EXPECT_GT(rmax - rmin, 3) << kind;
+    EXPECT_EQ(gaps, 0) << kind << ": unlit ring pixels at 1";
     // The dark ring is there where nothing is lit.
     int ring = 0;
     for (int y = 0; y < size; ++y)
