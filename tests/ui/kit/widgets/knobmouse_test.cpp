@@ -148,6 +148,16 @@ TEST_F(KnobMouse, TheSmallKnobsEventsComeInOrderAndTheOwnersSetRaisesOnlyAction)
     EXPECT_FALSE(knob->down);
     EXPECT_EQ(knob->events, QStringList({"Started", "Action:0.6", "PhysicalChange:0.6", "Ended"}));
 
+    // A locked press keeps the previous anchor: the drag goes on from it.
+    knob->events.clear();
+    knob->lock = true;
+    press(knob, 14, 20);
+    moveTo(knob, 14 + 26, 20);
+    release(knob, 14 + 26, 20);
+    EXPECT_DOUBLE_EQ(knob->Val, 0.6);
+    EXPECT_EQ(knob->events, QStringList({"Started", "Action:0.6", "PhysicalChange:0.6", "Ended"}));
+    knob->lock = false;
+
     knob->events.clear();
     knob->valueuser(0.3);
     knob->value(0.9);

@@ -20,6 +20,7 @@ template <class Knob> class Logged : public Knob {
 public:
     void Action(double v) override { events << "Action:" + QString::number(v); }
     void PhysicalChange(double v) override { events << "PhysicalChange:" + QString::number(v); }
+    bool LockControl() override { return lock; }
     double ResetValue() override
     {
         events << QStringLiteral("ResetValue");
@@ -33,6 +34,7 @@ public:
     }
     QStringList events;
     std::optional<double> reset;
+    bool lock = false;
     int redraws = 0;
 };
 
