@@ -11,7 +11,7 @@
 #include "platform/ref.h"
 #include "ui/kit/recsettings.h"
 #include "ui/kit/controls/sc.h"
-#include "ui/kit/widgets/dtprogressbarsc.h"
+#include "ui/kit/widgets/bars/dtprogressbarsc.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "ui/library/faddwin.h"
 
 #include "platform/clock.h"
-#include "ui/kit/widgets/dtprogressbarsc.h"
+#include "ui/kit/widgets/bars/dtprogressbarsc.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "app/dialogs/messageboxes.h"
 #include "platform/thread.h"
 #include "recording/recdonewin.h"
-#include "ui/kit/widgets/dtprogressbarsc.h"
+#include "ui/kit/widgets/bars/dtprogressbarsc.h"
 #include "ui/library/faddwin.h"
 #include "ui/library/filecopierwin.h"
 #include "ui/sampler/samplersourceview.h"

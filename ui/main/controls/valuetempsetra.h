@@ -1,22 +1,26 @@
-// The skinned value slider of the main window's panels, as far as the
-// program has it yet: its value lives with the container that holds it,
-// which answers code 0 with it and takes a new one with code 2.
+// The value control base of the main window's panels: the design of
+// valuetempsetsc (temporary Option value, fade menu, MIDI input), with the
+// value kept by the container that holds the control. The container answers
+// code 0 with the value, takes a new one with code 2 and hears of a change
+// the user made with code 41.
 #pragma once
 
-#include "app/common/numbertext.h"
-#include "ui/kit/controls/sc.h"
+#include "ui/kit/values/base/valuetempsetsc.h"
 
-class valuetempsetra : public sc {
+class valuetempsetra : public valuetempsetsc {
 public:
-    // The container's value.
-    double value() { return interfaceEvents(s_name, platform::Variant(std::int64_t(0)), 0).DoubleValue(); }
-    // Hands the value (0 to 1 unless notbounds01) to the container, then
-    // redraws.
-    void value(double x)
-    {
-        interfaceEvents(s_name, platform::Variant(notbounds01 ? x : Module2::clip01(x)), 2);
-        Draw(nullptr, false, false);
-    }
+    valuetempsetra();
 
-    bool notbounds01 = false;
+    // ---- Handlers of the base events -----------------------------------
+    // The container's value.
+    double getvaluet() override;
+    // Hands the value to the container.
+    void setvaluet(double x) override;
+
+    // ---- Operations --------------------------------------------------------
+    using valuetempsetsc::valuet;
+    // As the base's; a temporary value also tells the container that the
+    // user changed it (code 41, with the stored value) before
+    // valuetempchanged.
+    void valuet(double x) override;
 };

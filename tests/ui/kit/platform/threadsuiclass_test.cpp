@@ -6,7 +6,7 @@
 #include "recording/recdonewin.h"
 #include "tests/platform/qstring_printer.h"
 #include "ui/kit/platform/threadsuiclass.h"
-#include "ui/kit/widgets/dtprogressbarsc.h"
+#include "ui/kit/widgets/bars/dtprogressbarsc.h"
 #include "ui/library/faddwin.h"
 #include "ui/library/filecopierwin.h"
 #include "ui/sampler/samplersourceview.h"

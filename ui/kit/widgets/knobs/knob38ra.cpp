@@ -1,0 +1,108 @@
+#include "ui/kit/widgets/knobs/knob38ra.h"
+
+#include "app/globals/skincolors.h"
+#include "input/keytests.h"
+#include "platform/numbers.h"
+#include "ui/dialogs/colormods.h"
+#include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/skinmanager/skincolours.h"
+#include "ui/kit/widgets/knobs/knobgeometry.h"
+#include "ui/kit/widgets/knobs/knobturn.h"
+
+using platform::Ref;
+using platform::Variant;
+
+void knob38RA::Constructor()
+{
+    wid = 38;
+    hei = 38;
+}
+
+// ---- Mouse --------------------------------------------------------------
+
+bool knob38RA::MouseDownLive(std::int64_t x, std::int64_t y, bool)
+{
+    interfaceEvents(Variant(std::int64_t(0)), 8);
+    if (!HasFocus)
+        SetFocus();
+    if (RightClick()) {
+        Reset();
+        return false;
+    }
+    startx = x;
+    starty = y;
+    StartValue = value();
+    down = true;
+    return true;
+}
+
+void knob38RA::MouseDrag(std::int64_t x, std::int64_t y)
+{
+    const knobturn::Turn turn = knobturn::step(x, y, startx, starty, LastMode);
+    if (turn.reanchored) {
+        StartValue = value();
+        return;
+    }
+    const double scale = Globals::KeyboardShiftKey() ? 0.1 : 1.0;
+    valuet_user(StartValue + scale * turn.change);
+    LastMode = turn.axis;
+}
+
+// ---- Value --------------------------------------------------------------
+
+void knob38RA::Reset()
+{
+    const double to = resetval_ != 0 ? resetval_ : interfaceEvents(Variant(std::int64_t(0)), 13).DoubleValue();
+    valuet_user(to);
+}
+
+// ---- Drawing ------------------------------------------------------------
+
+void knob38RA::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
+{
+    if (MiddlePoint)
+        DrawMiddlePoint(g);
+    else
+        DrawNormal(g);
+    if (HasFocus)
+        knobface::DrawFocusRing(g, knobgeometry::knob38ra());
+    if (char_.isEmpty())
+        return;
+    g->ForeColor(Colormods::JoinColors(imageModul::iconColor(), MoreGlobals::ListColors[17]));
+    g->TextSize(13);
+    g->TextFont(QStringLiteral("System"));
+    const std::int64_t w = platform::Trunc(g->strWid(char_, 0));
+    const std::int64_t x = platform::Trunc(double(Diwid() - w) / 2);
+    g->DrawStrTC(char_, 0, x, g->TextHYC(Dihei(), false, 1.0));
+}
+
+void knob38RA::DrawMiddlePoint(const Ref<GrophicsCustom>& g)
+{
+    if (valuet() > 0.5)
+        DrawMiddlePointRight(g);
+    else
+        DrawMiddlePointLeft(g);
+}
+
+void knob38RA::DrawMiddlePointLeft(const Ref<GrophicsCustom>& g)
+{
+    shown = valuet();
+    Draw_draw(g, knobface::MiddlePointLeftPoints(knobgeometry::knob38ra(), shown, Diwid(), Dihei()), true);
+}
+
+void knob38RA::DrawMiddlePointRight(const Ref<GrophicsCustom>& g)
+{
+    shown = valuet();
+    Draw_draw(g, knobface::MiddlePointRightPoints(knobgeometry::knob38ra(), shown, Diwid(), Dihei()), true);
+}
+
+void knob38RA::DrawNormal(const Ref<GrophicsCustom>& g)
+{
+    shown = valuet();
+    Draw_draw(g, knobface::NormalPoints(knobgeometry::knob38ra(), shown, wid, hei), false);
+}
+
+void knob38RA::Draw_draw(const Ref<GrophicsCustom>& g, const std::vector<std::int64_t>& points, bool centred)
+{
+    knobface::Draw_draw(g, knobgeometry::knob38ra(), points, centred, shown, Diwid(), Dihei(), pointsp);
+}
