@@ -254,6 +254,11 @@ TEST_F(Digits, DraggingTheSmallDisplayStepsItsDecksTempoOrPitch)
     press(30, 28);
     release(30, 28);
     EXPECT_EQ(owner->reports, QStringList({"percent:9:0"}));
+
+    // The deck holds its slider and its panel's display, which hold the deck:
+    // tearing the deck down and dropping the panel lets them all go.
+    b.deck->Destruct();
+    b.deck->cont_bk = nullptr;
 }
 
 TEST_F(Digits, TheBpmDisplayShowsTheOwnersBpmWithOneDecimal)
