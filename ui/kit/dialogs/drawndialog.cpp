@@ -138,9 +138,12 @@ void DrawnDialog::ConstructCanvas()
 
 void DrawnDialog::Caption(const Ref<genbutsc>& button, const QString& caption) const
 {
-    if (Main->Constructed)
+    if (Main->Constructed) {
         button->ReLabel(caption);
-    else
+        // The new pictures show at once.
+        button->iconchanged = true;
+        button->Draw(nullptr, false, false);
+    } else
         button->Labeli = caption;
 }
 
