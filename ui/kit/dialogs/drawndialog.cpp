@@ -130,7 +130,9 @@ windowm* DrawnDialog::window() const { return win_; }
 void DrawnDialog::ConstructCanvas()
 {
     Main->bd = ProGrophics::CreateDisplayBackground(Width(), Height(), true);
-    Main->Construct();
+    // A dialog taken over by a new request keeps the canvas it has built.
+    if (!Main->Constructed)
+        Main->Construct();
     Main->canvas()->setFocus();
     Main->unlock();
     Main->DrawAll(nullptr, false, 0);

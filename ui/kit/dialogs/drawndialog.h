@@ -40,7 +40,8 @@ public:
     void SetSize(int width, int height);
     windowm* window() const;
 
-    // The layout step's end: background picture, build, focus, unlock, draw.
+    // The layout step's end: background picture, build (once), focus,
+    // unlock, draw.
     void ConstructCanvas();
     // A button's caption: set before the canvas is built, rendered again
     // through ReLabel once the button is on it.
