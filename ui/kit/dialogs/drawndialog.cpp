@@ -212,6 +212,9 @@ void DrawnDialog::CloseWindow()
     windowHidden();
     window->owner = nullptr;
     win_ = nullptr;
+    // The close may come from inside one of the canvas's own events: the
+    // canvas lives on until its window goes, after the event.
+    QObject::connect(window, &QObject::destroyed, [canvas = Main] {});
     window->deleteLater();
     if (whenClosed)
         std::exchange(whenClosed, nullptr)(this);
