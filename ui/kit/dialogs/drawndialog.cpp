@@ -133,6 +133,12 @@ void DrawnDialog::ConstructCanvas()
     // A dialog taken over by a new request keeps the canvas it has built.
     if (!Main->Constructed)
         Main->Construct();
+    // A layout that grew the window would leave a bare strip below the
+    // picture: the picture grows with it.
+    if (Main->bd->width() < Width() || Main->bd->height() < Height()) {
+        Main->bd = ProGrophics::CreateDisplayBackground(Width(), Height(), true);
+        Main->backgroundPocture = Main->bd;
+    }
     Main->canvas()->setFocus();
     Main->unlock();
     Main->DrawAll(nullptr, false, 0);

@@ -41,7 +41,8 @@ public:
     windowm* window() const;
 
     // The layout step's end: background picture, build (once), focus,
-    // unlock, draw.
+    // unlock, draw. A picture smaller than the window the layout left is
+    // made again at the window's size.
     void ConstructCanvas();
     // A button's caption: set before the canvas is built, rendered again
     // through ReLabel once the button is on it.

@@ -77,7 +77,7 @@ TEST_F(EntryDialogs, TheValueDialogsTwoLayouts)
         EXPECT_EQ(w.pg()->canvas()->size(), QSize(350, c.height));
         EXPECT_EQ(w.minimumSize(), w.maximumSize());
         EXPECT_EQ(w.pg()->bd->width(), 350);
-        EXPECT_EQ(w.pg()->bd->height(), 98) << "made before the layout step";
+        EXPECT_EQ(w.pg()->bd->height(), c.height) << "the background covers the grown window";
         EXPECT_EQ(rectOf(dialog->donebutton), QRect(144, c.buttonTop, 106, 22));
         EXPECT_EQ(rectOf(dialog->cancelbutton), QRect(33, c.buttonTop, 106, 22));
         EXPECT_EQ(rectOf(dialog->NameField), QRect(10, 34, 240, 20));
@@ -88,6 +88,7 @@ TEST_F(EntryDialogs, TheValueDialogsTwoLayouts)
         const platform::Color back = at(image, 345, 5);
         EXPECT_NE(at(image, 144 + 5, c.buttonTop + 11), back) << "OK is drawn";
         EXPECT_NE(at(image, 33 + 5, c.buttonTop + 11), back) << "Cancel is drawn";
+        EXPECT_EQ(at(image, 345, c.height - 3), back) << "no bare strip at the bottom";
         dialog->Closer();
         EXPECT_FALSE(valuewin::exists());
     }
