@@ -6,6 +6,7 @@
 
 #include "app/dialogs/namedialogs.h"
 #include "app/dialogs/valueask.h"
+#include "platform/timer.h"
 #include "ui/kit/actioncontainer.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/dialogs/dialogfield.h"
@@ -328,4 +329,40 @@ TEST_F(EntryDialogs, AnAnswerForATornDownControlIsDropped)
         EXPECT_FALSE(valuewin::exists());
         EXPECT_FALSE(namewinSkin::exists());
     }
+}
+
+// The shared instances: hiding keeps the value dialog with its properties
+// and its caret timer running; a second name request takes over the open
+// dialog, and the first is never answered.
+TEST_F(EntryDialogs, SharedInstancesLiveUntilTheyClose)
+{
+    const Ref<valuewin> dialog = valuewin::instance();
+    EXPECT_EQ(dialog->Timer1->Period(), 222);
+    EXPECT_EQ(dialog->Timer1->Mode(), platform::TimerMode::Multiple);
+    dialog->tmode = 1;
+    dialog->Construct(nullptr, QStringLiteral("5"), QStringLiteral("rate"));
+    key(*dialog->window(), Qt::Key_Return);
+    EXPECT_FALSE(dialog->IsVisible()) << "modal use only hides";
+    ASSERT_TRUE(valuewin::exists());
+    EXPECT_EQ(valuewin::instance(), dialog) << "a hidden dialog is reused";
+    EXPECT_EQ(dialog->tmode, 1);
+    EXPECT_EQ(dialog->Timer1->Mode(), platform::TimerMode::Multiple) << "its timer runs while hidden";
+    dialog->Closer();
+    EXPECT_FALSE(valuewin::exists());
+    EXPECT_EQ(valuewin::instance()->tmode, 0) << "a fresh one after the close";
+
+    const auto first = New<Receiver>(heard);
+    const auto second = New<Receiver>(heard);
+    for (const auto& [receiver, action] : {std::pair{first, "newtopfolder"}, std::pair{second, "renametopfolder"}}) {
+        const Ref<namewinSkin> name = namewinSkin::instance();
+        name->Construct();
+        name->Preset(QStringLiteral("Top"));
+        name->action = QString::fromLatin1(action);
+        name->returnto(receiver);
+        name->ShowModeless();
+    }
+    windowm& w = *namewinSkin::instance()->window();
+    EXPECT_EQ(w.pg()->Controls.size(), 3u) << "the canvas is built once";
+    key(w, Qt::Key_Return);
+    EXPECT_EQ(*heard, QStringList({"54", "renametopfolder", "Top", "", "0"})) << "only the second request is answered";
 }
