@@ -142,3 +142,18 @@ TEST_F(ConfirmationDialog, TheModalConfirmationAnswersItsRecord)
     whenShown([&](windowm& w) { clickAt(w, 144 + 53, 97); });
     EXPECT_FALSE(Globals::ConfirmModal("Replace the tempo mode?", "Keep", "Replace"));
 }
+
+// Once the main window's action buffer is installed, posted commands go to
+// it and no longer to the windows the drawn ones replaced.
+TEST_F(ConfirmationDialog, PostedCommandsReachTheInstalledActionBuffer)
+{
+    QStringList executed;
+    drawn.actionBuffer = [&executed](const ActionContainer& command) {
+        executed << command.Action << command.Value[0].StringValue();
+    };
+    const Ref<areyousurewinskin> dialog = askRemove();
+    key(*dialog->window(), Qt::Key_Return);
+    EXPECT_EQ(executed, QStringList({"removelibrary", platform::Variant(true).StringValue()}));
+    EXPECT_TRUE(scripted.actions.isEmpty());
+    drawn.actionBuffer = nullptr;
+}
