@@ -5,7 +5,7 @@
 #include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
 #include "platform/variant.h"
-#include "ui/kit/sessiondate.h"
+#include "ui/kit/windows/sessiondate.h"
 #include "ui/library/logmodule.h"
 
 using platform::Variant;

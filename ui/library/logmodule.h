@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/ref.h"
-#include "ui/kit/sessiondate.h"
+#include "ui/kit/windows/sessiondate.h"
 
 #include <QList>
 

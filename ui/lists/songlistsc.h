@@ -20,6 +20,7 @@
 class filebrowserplitli;
 class plit;
 class ttransiResetList;
+class UndoStateClass;
 
 class songListsc : public platform::Object {
 public:
@@ -67,6 +68,10 @@ public:
     // Schedules the list's time event n (0 recomputes the running times and
     // redraws) `delay` ticks from now. The list control fills it in.
     virtual void TimeEvent(std::int64_t n, std::int64_t delay) { (void)n, (void)delay; }
+    // One state back (undo) or forward (redo) among the saved states. So far
+    // only the index moves; the rows are rebuilt from the state once the list
+    // stores its states.
+    void UndoStateLoad(bool redo) { UndoStateIndex += redo ? -1 : 1; }
 
     // The view shown, or nothing.
     platform::Ref<plitlivie> Current;
@@ -78,6 +83,10 @@ public:
     // How often the rows were read again and the owner told of a change.
     std::int64_t loads = 0;
     std::int64_t playlistChanges = 0;
+    // The saved states of the rows, oldest first, and how many states back
+    // from the newest the list stands (0: the newest).
+    std::vector<platform::Ref<UndoStateClass>> UndoState;
+    std::int64_t UndoStateIndex = 0;
     // The selected rows.
     QSet<std::int64_t> selection;
     // The first row that counts; the rows above it have been played.

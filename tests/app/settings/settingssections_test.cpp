@@ -24,7 +24,7 @@
 #include "settingstest.h"
 #include "ui/decks/bpmlib.h"
 #include "ui/dialogs/colorcodemodule.h"
-#include "ui/kit/sessiondate.h"
+#include "ui/kit/windows/sessiondate.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/itunesfiles.h"
 #include "ui/library/logmodule.h"

@@ -26,7 +26,7 @@
 #include "ui/library/tabs/tabclass.h"
 #include "ui/decks/bpmlib.h"
 #include "ui/dialogs/colorcodemodule.h"
-#include "ui/kit/sessiondate.h"
+#include "ui/kit/windows/sessiondate.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/logmodule.h"
 
