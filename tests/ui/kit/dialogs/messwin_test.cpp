@@ -26,6 +26,7 @@ protected:
         Globals::messDict = {New<platform::Dictionary>(), New<platform::Dictionary>()};
         Globals::messShownDict = New<platform::Dictionary>();
         MoreGlobals::ListColors[2] = onceColour;
+        MoreGlobals::ListColors[17] = windowColour;
     }
     void TearDown() override
     {
@@ -36,6 +37,7 @@ protected:
     static messWin* message() { return dynamic_cast<messWin*>(front()); }
 
     const platform::Color onceColour{0xE0, 0x40, 0x40};
+    const platform::Color windowColour{0x2C, 0x2C, 0x34};
     std::array<Ref<platform::Dictionary>, 2> savedTables;
     Ref<platform::Dictionary> savedShown;
 };
