@@ -7,6 +7,7 @@
 #include "ui/kit/dialogs/shareddialog.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/labels/labelsc.h"
+#include "ui/kit/platform/usercancelkeys.h"
 #include "ui/library/filebrowsermodule.h"
 
 using platform::Ref;
@@ -48,6 +49,8 @@ waitWin::waitWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
     ajast = platform::New<platform::Timer>();
     ajast->SetPeriod(timerPeriod);
     ajast->SetActionHandler([this](platform::Timer&) { ajast_Action(); });
+    // The main-thread openers ask the held keys between their steps.
+    usercancelkeys::Install();
 }
 
 waitWin::~waitWin() { ajast->SetMode(platform::TimerMode::Off); }

@@ -10,6 +10,7 @@
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/dialogs/waitwin.h"
 #include "ui/kit/labels/labelsc.h"
+#include "platform/usercancel.h"
 #include "ui/library/filebrowsermodule.h"
 
 #include <optional>
@@ -124,4 +125,25 @@ TEST_F(WaitDialog, MainThreadFormShowsTheHintAndNoButton)
         EXPECT_FALSE(FileBrowserModule::waitwinopen);
     }
     EXPECT_TRUE(engineSwitches().empty());
+}
+
+// "Cmd and ." is Ctrl and period held: the openers' cancel test is true
+// while both are down, not for the period alone.
+TEST_F(WaitDialog, CtrlAndPeriodHeldCancelsTheOpenersLoop)
+{
+    const Ref<waitWin> dialog = waitWin::instance();
+    dialog->Construct(QStringLiteral("File Copy... "), 1);
+    dialog->ShowModeless();
+    QWidget* canvas = canvasOf(*dialog->window());
+    EXPECT_FALSE(platform::UserCancelled());
+    QTest::keyPress(canvas, Qt::Key_Period);
+    EXPECT_FALSE(platform::UserCancelled());
+    QTest::keyRelease(canvas, Qt::Key_Period);
+    QTest::keyPress(canvas, Qt::Key_Control);
+    QTest::keyPress(canvas, Qt::Key_Period, Qt::ControlModifier);
+    EXPECT_TRUE(platform::UserCancelled());
+    QTest::keyRelease(canvas, Qt::Key_Period, Qt::ControlModifier);
+    QTest::keyRelease(canvas, Qt::Key_Control);
+    EXPECT_FALSE(platform::UserCancelled());
+    dialog->Closer(0);
 }
