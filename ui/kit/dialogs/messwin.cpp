@@ -2,6 +2,7 @@
 
 #include "app/dialogs/dialogwindows.h"
 #include "platform/timer.h"
+#include "ui/kit/windowmod.h"
 
 #include <QColor>
 #include <QFont>
@@ -60,7 +61,9 @@ messWin::messWin(const Ref<MessageWindow>& record) : windowm(2), record_(record)
     if (record->autohidesecs > 0)
         autohidetimer->SetMode(platform::TimerMode::Multiple);
 
-    pguipos();
+    // Centred on the screen, whatever interface position is stored.
+    const windowmod::Screen screen = windowmod::CurrentScreen();
+    move(screen.left + (screen.width - width()) / 2, screen.top + (screen.height - height()) / 2);
 }
 
 messWin::~messWin()

@@ -11,6 +11,7 @@
 #include "ui/kit/skin/displays.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/widgets/smalldisplays/fitpocturetothis.h"
+#include "ui/kit/windowmod.h"
 #include "ui/kit/windows/dwindowbar.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/main/maw.h"
@@ -67,7 +68,9 @@ QuitWin::QuitWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
     yesbutton = platform::New<dialogbutton>(QStringLiteral("Yes"), 1);
     yesbutton->s_name = QStringLiteral("yesbutton");
     yesbutton->clicked = [this](dialogbutton&) { Yes(); };
-    window()->pguipos();
+    // Centred on the screen, whatever interface position is stored.
+    const windowmod::Screen screen = windowmod::CurrentScreen();
+    window()->move(screen.left + (screen.width - Width()) / 2, screen.top + (screen.height - Height()) / 2);
 }
 
 void QuitWin::Construct()

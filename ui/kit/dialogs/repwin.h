@@ -18,6 +18,12 @@ class Timer;
 namespace prefmo {
 // True while the note window is open.
 inline bool repwinopen = false;
+// Run when the main window is activated and from its housekeeping: with the
+// main window in front, shows the note for the first editing window open
+// (shortcut editor, MIDI learn, recording in the editor) unless the note
+// shows it already; gives a skinned window in front other than the main
+// window the focus when it has not got it. (ui/kit/dialogs/repwinsetup.cpp)
+void setupfloatingwindtimer();
 } // namespace prefmo
 
 class repwin : public windowm {

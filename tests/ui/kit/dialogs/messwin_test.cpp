@@ -78,14 +78,15 @@ TEST_F(MessageWindows, UntimedStayUntilAKeyTimedCloseAfterTheirSeconds)
 }
 
 // What the window shows: the text in the skin's icon colour on its window
-// colour, left and top in the label's area, the window 457 x 217; a press on
-// it closes it.
+// colour, left and top in the label's area, the window 457 x 217 centred on
+// the screen; a press on it closes it.
 TEST_F(MessageWindows, ShowsTheTextOnTheWindowColourAndClosesOnAPress)
 {
     Globals::MessD(QStringLiteral("Unable to create file!"), 0);
     QPointer<messWin> window = message();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->size(), QSize(457, 217));
+    EXPECT_EQ(window->pos(), QPoint((1440 - 457) / 2, (900 - 217) / 2));
     EXPECT_EQ(window->Label1->text(), QStringLiteral("Unable to create file!"));
     EXPECT_EQ(window->Label1->geometry(), QRect(16, 15, 424, 184));
     const QImage image = shown(*window);

@@ -7,6 +7,7 @@
 #include "recording/recdonewin.h"
 #include "ui/kit/dialogs/repwin.h"
 #include "ui/kit/keybmod.h"
+#include "ui/main/maw.h"
 #include "ui/kit/windows/fwindow.h"
 
 #include <QLabel>
@@ -129,4 +130,46 @@ TEST_F(NoteWindow, PressBringsTheEditorForwardAndTheTimerClosesTheNote)
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(Globals::fwindow(0), editor);
     EXPECT_TRUE(guitest::waitUntil([&] { return !note; }, 1000));
+}
+
+// The opener: with the main window in front the note shows for the first
+// editing window open, in the order shortcut editor, MIDI learn, recording;
+// an open note of that mode is left as it is; with another window in front
+// nothing shows.
+TEST_F(NoteWindow, OpenerShowsTheNoteForTheFirstEditingWindowOpen)
+{
+    const Ref<maw> savedMain = Globals::mainWindow;
+    Globals::mainWindow = platform::New<maw>();
+    Globals::mainWindow->window = platform::New<windowm>();
+    windowm* main = Globals::mainWindow->window.get();
+    main->show();
+    main->BringToFront();
+
+    keybmod::midiwinopen = true;
+    amo::IsRecordingEditor = true;
+    prefmo::setupfloatingwindtimer();
+    ASSERT_TRUE(repwin::current());
+    EXPECT_EQ(repwin::current()->lb1->text(), QStringLiteral("Controller Edit"));
+    EXPECT_EQ(repwin::current()->mode, 1);
+
+    keybmod::shortwinopen = true;
+    prefmo::setupfloatingwindtimer();
+    EXPECT_EQ(repwin::current()->lb1->text(), QStringLiteral("Keyb Edit"));
+    repwin::current()->lb1->setText(QStringLiteral("unchanged"));
+    prefmo::setupfloatingwindtimer();
+    EXPECT_EQ(repwin::current()->lb1->text(), QStringLiteral("unchanged"));
+
+    keybmod::shortwinopen = keybmod::midiwinopen = false;
+    prefmo::setupfloatingwindtimer();
+    EXPECT_EQ(repwin::current()->lb1->text(), QStringLiteral("Recorded Audio"));
+    repwin::current()->close();
+    ASSERT_TRUE(guitest::waitUntil([] { return !repwin::current(); }));
+
+    other->show();
+    other->BringToFront();
+    prefmo::setupfloatingwindtimer();
+    EXPECT_FALSE(repwin::current());
+
+    main->hide();
+    Globals::mainWindow = savedMain;
 }

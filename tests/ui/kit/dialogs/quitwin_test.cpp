@@ -44,6 +44,7 @@ TEST_F(QuitConfirmation, LayoutAndTexts)
 {
     const Ref<QuitWin> dialog = open();
     EXPECT_EQ(dialog->window()->size(), QSize(442, 155));
+    EXPECT_EQ(dialog->window()->pos(), QPoint((1440 - 442) / 2, (900 - 155) / 2));
     EXPECT_EQ(QRect(int(dialog->cancelbutton->lef), int(dialog->cancelbutton->topp), int(dialog->cancelbutton->wid),
                     int(dialog->cancelbutton->hei)),
               QRect(210, 123, 106, 22));
