@@ -109,3 +109,16 @@ TEST_F(Countdown, EscapeOrAGoneControlTellsNothing)
             host->Destruct(0);
     }
 }
+
+// A countdown over before it starts tells its control at once and closes
+// without building its canvas.
+TEST_F(Countdown, ACountdownAlreadyOverTellsAtOnce)
+{
+    const Ref<Asker> asker = placedAsker();
+    const Ref<delaywin> countdown = delaywin::Open();
+    countdown->Construct(0, QStringLiteral("web"), asker, 1);
+    EXPECT_TRUE(countdown->IsClosed());
+    EXPECT_FALSE(countdown->Main->Constructed);
+    EXPECT_EQ(asker->told, QStringList({"web:1"}));
+    host->Destruct(0);
+}
