@@ -15,6 +15,8 @@
 #include "ui/library/groupings/folderstructure.h"
 #include "ui/lists/plitlivie.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 using platform::Dictionary;
@@ -89,4 +91,12 @@ App& app()
 {
     static App application;
     return application;
+}
+
+void App::RequestQuit()
+{
+    if (quitRequest)
+        quitRequest();
+    else
+        QCoreApplication::quit();
 }

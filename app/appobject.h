@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class notesCont;
 namespace platform {
@@ -107,6 +108,14 @@ public:
     bool AppLostFocus = false;
     // The application's notes.
     platform::Ref<notesCont> notescontp;
+
+    // The user confirmed quitting in the quit confirmation.
+    bool quitconfirmed = false;
+    // Asks the platform to quit again: runs quitRequest when one is given
+    // (the application's close request puts its own in place), else ends
+    // the main event loop.
+    void RequestQuit();
+    std::function<void()> quitRequest;
 
     // The one deferred event (app/lifecycle/timedevent.cpp): starts the
     // one-shot timer anew under the name, replacing an event still waiting;

@@ -14,9 +14,14 @@
 #include "ui/kit/widgets/bars/dtprogressbarsc.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
+
+namespace platform {
+class Window;
+}
 
 class RecDoneWin : public platform::Object {
 public:
@@ -78,6 +83,8 @@ public:
     }
 
     platform::Ref<dtProgressBarsc> progressControl;
+    // The drawn window, once the review window has one.
+    QPointer<platform::Window> window;
     // The reader the window holds, null once closed.
     convs* handle = nullptr;
     bool constructed = false;

@@ -5,12 +5,17 @@
 #include "platform/dictionary.h"
 #include "platform/ref.h"
 
+#include <QPointer>
+
 #include <QString>
 
 #include <cstdint>
 #include <vector>
 
 class valuetempsetsc;
+namespace platform {
+class Window;
+}
 
 namespace keybmod {
 
@@ -38,6 +43,14 @@ inline bool notcommonmodkey(const QString& key)
     const int code = key.isEmpty() ? -1 : key.at(0).unicode();
     return code != 13 && code != 3 && code != 8 && code != 27;
 }
+
+// The keyboard shortcut editor and the MIDI learn window, as far as the
+// program has them: whether each is open and its window, which the note
+// window brings to the front.
+inline bool shortwinopen = false;
+inline bool midiwinopen = false;
+inline QPointer<platform::Window> shortwin;
+inline QPointer<platform::Window> MidiWin;
 
 // The running fades of value controls, served by destsc_upd from the main
 // window's periodic pass; a control appends itself when its fade starts.

@@ -22,6 +22,10 @@ class QWidget;
 
 namespace FileBrowserModule {
 
+// True while the wait dialog is open: set when it is prepared, cleared when
+// it closes.
+inline bool waitwinopen = false;
+
 // The setting "caps lock allows": Caps Lock does not hold back the keys.
 inline bool capslockallows = false;
 // Caps Lock is down and the setting "caps lock allows" is off.
