@@ -66,7 +66,12 @@ public:
 
 class Frame : public windowm {
 public:
-    explicit Frame(int frame) : windowm(frame) {}
+    // Frame 2, the modal-dialog frame, is application modal.
+    explicit Frame(int frame) : windowm(frame)
+    {
+        if (frame == 2)
+            setWindowModality(Qt::ApplicationModal);
+    }
     bool keyDown(const QString& key) override
     {
         if (onKey)
