@@ -63,6 +63,9 @@ void textListEdit::layout()
     win = std::make_unique<dialogparts::Frame>(2);
     win->setFixedSize(windowWidth, windowHeight);
     win->setWindowTitle(QStringLiteral("Effect Presets"));
+    // The dialog frame without application modality: the name dialog that
+    // renames a row opens while the editor is up and must take its input.
+    win->setWindowModality(Qt::NonModal);
     win->onClosing = [this] { teardown(); };
 
     Main = New<dialogparts::Canvas>();

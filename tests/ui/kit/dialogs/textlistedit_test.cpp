@@ -221,3 +221,18 @@ TEST_F(TextListEditor, DoneHandsTheRowsToTheControlThatAsked)
     EXPECT_EQ(asker->got2, QStringList({"second"}));
     EXPECT_EQ(asker->gotId, QStringLiteral("presets"));
 }
+
+TEST_F(TextListEditor, ADoubleClickOnARowRenamesIt)
+{
+    open({"b", "c", "d"});
+    const qsizetype before = scripted.nameWindows.size();
+    clock.advanceTicks(60);
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, rowAt(1));
+    clock.advanceTicks(5);
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, rowAt(1));
+    ASSERT_EQ(scripted.nameWindows.size(), before + 1);
+    EXPECT_EQ(scripted.nameWindows.last()->text, QStringLiteral("c"));
+    scripted.nameWindows.last()->text = QStringLiteral("a");
+    scripted.nameWindows.last()->Answer(true);
+    EXPECT_EQ(ed()->rowsA, QStringList({"a", "b", "d"}));
+}
