@@ -2,19 +2,28 @@
 
 namespace dialogparts {
 
-void closeLater(const platform::Ref<platform::Object>& owner, Frame* frame, const platform::Ref<pgui>& canvas)
+void releaseLater(const platform::Ref<platform::Object>& owner, std::unique_ptr<Frame>& frame)
+{
+    Frame* window = frame.release();
+    if (!window)
+        return;
+    window->onClosing = nullptr;
+    window->onKey = nullptr;
+    QObject::connect(window, &QObject::destroyed, [owner] {});
+    window->deleteLater();
+}
+
+void closeLater(const platform::Ref<platform::Object>& owner, std::unique_ptr<Frame>& frame,
+                const platform::Ref<pgui>& canvas)
 {
     if (canvas) {
         canvas->Destruct(0);
         canvas->focusedcontrol(nullptr);
     }
-    if (!frame)
-        return;
-    frame->onClosing = nullptr;
-    frame->onKey = nullptr;
-    frame->close();
-    QObject::connect(frame, &QObject::destroyed, [owner] {});
-    frame->deleteLater();
+    Frame* window = frame.get();
+    releaseLater(owner, frame);
+    if (window)
+        window->close();
 }
 
 } // namespace dialogparts

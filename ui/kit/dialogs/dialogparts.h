@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace dialogparts {
 
@@ -72,18 +73,19 @@ public:
         if (frame == 2)
             setWindowModality(Qt::ApplicationModal);
     }
+    // The hooks run from copies: closing clears them while they run.
     bool keyDown(const QString& key) override
     {
-        if (onKey)
-            onKey(key);
+        if (const auto hook = onKey)
+            hook(key);
         return false;
     }
     // The platform's own close (the program quitting, say) tears the
     // canvas down as the window's own closing does.
     bool cancelClose(bool) override
     {
-        if (onClosing)
-            onClosing();
+        if (const auto hook = onClosing)
+            hook();
         return false;
     }
     std::function<void(const QString&)> onKey;
@@ -93,6 +95,10 @@ public:
 // Tears the canvas down, closes the frame and deletes it once the event
 // that asked is over; the window object stays alive until then, so the
 // canvas's own handler can still return through it.
-void closeLater(const platform::Ref<platform::Object>& owner, Frame* frame, const platform::Ref<pgui>& canvas);
+void closeLater(const platform::Ref<platform::Object>& owner, std::unique_ptr<Frame>& frame,
+                const platform::Ref<pgui>& canvas);
+// The same for a frame the platform is closing already: it is let go and
+// deleted once its close is over.
+void releaseLater(const platform::Ref<platform::Object>& owner, std::unique_ptr<Frame>& frame);
 
 } // namespace dialogparts

@@ -56,9 +56,14 @@ void openfailedwin::layout()
     win->setFixedSize(windowWidth, windowHeight);
     win->setWindowTitle(QStringLiteral("Zembrio"));
     win->pguipos();
+    // Closed by the platform: the entries go as with OK.
     win->onClosing = [this] {
         constructed = false;
         Main->Destruct(0);
+        const Ref<openfailedwin> self = platform::Self(this);
+        if (shared().get() == this)
+            shared() = nullptr;
+        dialogparts::releaseLater(self, win);
     };
     if (Globals::hideOSB)
         win->SetMenuBarVisible(false);
@@ -125,6 +130,8 @@ void openfailedwin::Main_keydown(const QString& key)
 
 void openfailedwin::Add(bool notFound, const QString& path, std::int64_t code, std::int64_t newMode)
 {
+    if (!win)
+        return;
     if (err.size() == 1 && paths[0] == path)
         return;
     mode = newMode;
@@ -150,6 +157,8 @@ void openfailedwin::Add(bool notFound, const QString& path, std::int64_t code, s
 
 void openfailedwin::load(std::int64_t index)
 {
+    if (!win)
+        return;
     const std::int64_t count = err.size();
     ind = std::max<std::int64_t>(std::min<std::int64_t>(index, count - 1), 0);
     bb[1]->s_visible(false, count >= 2);
@@ -184,11 +193,13 @@ void openfailedwin::Construct()
 
 void openfailedwin::Closewin()
 {
+    if (!win)
+        return;
     constructed = false;
     const Ref<openfailedwin> self = platform::Self(this);
     if (shared().get() == this)
         shared() = nullptr;
-    dialogparts::closeLater(self, win.release(), Main);
+    dialogparts::closeLater(self, win, Main);
 }
 
 void openfailedwin::bb_UpActionValid(int index)

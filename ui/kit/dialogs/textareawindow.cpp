@@ -68,7 +68,9 @@ void TextAreaWindow::layout()
     win->onKey = [this](const QString&) { Closer(); };
     win->onClosing = [this] {
         Main->Destruct(0);
-        openWindows().removeAll(platform::Self(this));
+        const Ref<TextAreaWindow> self = platform::Self(this);
+        openWindows().removeAll(self);
+        dialogparts::releaseLater(self, win);
     };
 
     Main = New<dialogparts::Canvas>();
@@ -169,7 +171,9 @@ void TextAreaWindow::RevisionField_UpdateScrollbar(std::int64_t visible, std::in
 
 void TextAreaWindow::Closer()
 {
+    if (!win)
+        return;
     const Ref<TextAreaWindow> self = platform::Self(this);
     openWindows().removeAll(self);
-    dialogparts::closeLater(self, win.release(), Main);
+    dialogparts::closeLater(self, win, Main);
 }

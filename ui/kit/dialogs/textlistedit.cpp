@@ -66,7 +66,15 @@ void textListEdit::layout()
     // The dialog frame without application modality: the name dialog that
     // renames a row opens while the editor is up and must take its input.
     win->setWindowModality(Qt::NonModal);
-    win->onClosing = [this] { teardown(); };
+    // Closed by the platform (the program quitting, say): the edits are
+    // dropped and the next opening starts afresh.
+    win->onClosing = [this] {
+        teardown();
+        const Ref<textListEdit> self = platform::Self(this);
+        if (shared().get() == this)
+            shared() = nullptr;
+        dialogparts::releaseLater(self, win);
+    };
 
     Main = New<dialogparts::Canvas>();
     Main->canvas()->setParent(win.get());
@@ -194,6 +202,8 @@ void textListEdit::Deletebtn()
 
 void textListEdit::Closer()
 {
+    if (!win)
+        return;
     if (returnto) {
         returnto->editedTextRows(rowsA, rowsB, id);
     } else if (id == QLatin1String("gtype") && idint >= 0 && idint < std::int64_t(prefmo::groupingTypesp.size())) {
@@ -208,7 +218,7 @@ void textListEdit::Closer()
     if (shared().get() == this)
         shared() = nullptr;
     teardown();
-    dialogparts::closeLater(self, win.release(), nullptr);
+    dialogparts::closeLater(self, win, nullptr);
 }
 
 void textListEdit::teardown()

@@ -19,6 +19,7 @@
 #include "ui/kit/windows/windowm.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
 
 namespace listdialogs {

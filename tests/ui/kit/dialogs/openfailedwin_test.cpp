@@ -182,3 +182,16 @@ TEST_F(OpenFailed, InstalledReportsFromTheSettingsReachTheWindow)
     EXPECT_EQ(win()->pathtext->TextValue, QStringLiteral("/deck/a.mp3"));
     EXPECT_EQ(win()->errortext->TextValue, "File Not Found" + suffix);
 }
+
+TEST_F(OpenFailed, ClosedByThePlatformItLetsGoOfItsEntries)
+{
+    win()->Add(true, QStringLiteral("/a.mp3"), 0, 0);
+    win()->Add(true, QStringLiteral("/b.mp3"), 0, 0);
+    QPointer<QWidget> shown = win()->window();
+    ASSERT_TRUE(shown->close());
+    EXPECT_FALSE(openfailedwin::exists());
+    settle();
+    EXPECT_TRUE(shown.isNull());
+    win()->Add(true, QStringLiteral("/c.mp3"), 0, 0);
+    EXPECT_EQ(win()->err.size(), 1);
+}

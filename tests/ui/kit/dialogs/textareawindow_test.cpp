@@ -196,3 +196,15 @@ TEST_F(TextArea, TheScrollBarFollowsTheViewAndMovesIt)
     EXPECT_EQ(bar->Value(), 40);
     guitest::saveScreen(listdialogs::label, QStringLiteral("textarea-scrolled"), grab(w->window()));
 }
+
+TEST_F(TextArea, ClosedByThePlatformItGoesAway)
+{
+    auto record = New<textareawin>();
+    record->text = sample;
+    const Ref<TextAreaWindow> w = TextAreaWindow::Open(record);
+    QPointer<QWidget> shown = w->window();
+    ASSERT_TRUE(shown->close());
+    EXPECT_EQ(TextAreaWindow::OpenCount(), 0);
+    settle();
+    EXPECT_TRUE(shown.isNull());
+}

@@ -236,3 +236,18 @@ TEST_F(TextListEditor, ADoubleClickOnARowRenamesIt)
     scripted.nameWindows.last()->Answer(true);
     EXPECT_EQ(ed()->rowsA, QStringList({"a", "b", "d"}));
 }
+
+TEST_F(TextListEditor, ClosedByThePlatformItDropsItsEditsAndTheNextOpeningStartsAfresh)
+{
+    open({"b", "c", "d"});
+    pickRow(0);
+    click(canvas(), *ed()->deletebutton);
+    QPointer<QWidget> shown = ed()->window();
+    ASSERT_TRUE(shown->close());
+    EXPECT_FALSE(textListEdit::exists());
+    settle();
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_EQ(stored(), QStringList({"b", "c", "d"}));
+    open({"b", "c", "d"});
+    EXPECT_EQ(ed()->rowsA, QStringList({"b", "c", "d"})) << "a fresh editor, not the old rows appended";
+}
