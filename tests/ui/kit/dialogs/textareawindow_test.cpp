@@ -39,6 +39,8 @@ protected:
     void SetUp() override
     {
         listdialogs::Fixture::SetUp();
+        // A dark window colour, as skins give it, under the view's light text.
+        MoreGlobals::ListColors[17] = platform::Color{0x30, 0x30, 0x34};
         drawnPrevious = SetWindows(&drawn);
     }
     void TearDown() override
