@@ -1,4 +1,4 @@
-// Small pieces the list and text windows are built from: a host canvas, a
+// The parts the list and text windows are built from: a host canvas, a
 // button and a window frame that hand their events to the window object
 // that made them, and the frame's teardown. Each hook is optional; a
 // window that sets none gets the base's behaviour.

@@ -1,4 +1,4 @@
-// Shared pieces of the list and text window tests: the generated skin, a
+// Shared parts of the list and text window tests: the generated skin, a
 // manual clock, one injected 1440 x 900 screen and pointer, fresh settings
 // and scripted dialog windows to answer the name dialog; clicks and keys
 // through QTest on a window's host canvas; grabs of the whole window.
