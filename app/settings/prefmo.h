@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class foitem;
 class groupingTypeS;
@@ -150,6 +151,10 @@ struct OpenFailedReport {
 extern QList<OpenFailedReport> openfailedwin;
 extern QList<platform::Ref<plit>> openfailedignoreSet;
 void openFailedwinAdd(bool missing, const platform::Ref<plit>& entry, std::int64_t kind, std::int64_t limit);
+// Shows a report that was not left out in the open-failed window, once the
+// interface has installed the window (nothing until then).
+extern std::function<void(bool missing, const QString& path, std::int64_t kind, std::int64_t limit)>
+    openFailedwinShow;
 
 // The drawing-rate limit, from the setting "Grophics refresh rate": seconds,
 // and the same in ticks (truncated, times 60); 0, the default, turns it off.

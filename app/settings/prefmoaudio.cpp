@@ -16,6 +16,7 @@ std::int64_t convlist_keepupto_asnumitems = 25;
 std::int64_t convlist_processspeed_index = 0;
 QList<OpenFailedReport> openfailedwin;
 QList<platform::Ref<plit>> openfailedignoreSet;
+std::function<void(bool, const QString&, std::int64_t, std::int64_t)> openFailedwinShow;
 
 std::int64_t convlistAsNumItems(std::int64_t index)
 {
@@ -62,7 +63,10 @@ void openFailedwinAdd(bool missing, const platform::Ref<plit>& entry, std::int64
 {
     if (openfailedignoreSet.contains(entry))
         return;
-    openfailedwin.append({FileLookupModule::DisplayURL(entry), missing, kind, limit});
+    const QString path = FileLookupModule::DisplayURL(entry);
+    openfailedwin.append({path, missing, kind, limit});
+    if (openFailedwinShow)
+        openFailedwinShow(missing, path, kind, limit);
 }
 
 } // namespace prefmo

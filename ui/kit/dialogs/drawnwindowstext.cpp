@@ -1,4 +1,5 @@
 #include "ui/kit/dialogs/drawnwindows.h"
 
-// The text area window is not drawn yet.
-void DrawnWindows::OpenTextWindow(const platform::Ref<textareawin>& window) { fallback().OpenTextWindow(window); }
+#include "ui/kit/dialogs/textareawindow.h"
+
+void DrawnWindows::OpenTextWindow(const platform::Ref<textareawin>& window) { TextAreaWindow::Open(window); }
