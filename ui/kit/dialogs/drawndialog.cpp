@@ -1,0 +1,194 @@
+#include "ui/kit/dialogs/drawndialog.h"
+
+#include "ui/kit/buttons/genbutsc.h"
+#include "ui/kit/gfx/pocture.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/skin/displays.h"
+#include "ui/kit/windows/windowm.h"
+
+#include <QEventLoop>
+#include <QHideEvent>
+
+using platform::Ref;
+
+namespace {
+
+int frameOf(DialogFrame frame)
+{
+    switch (frame) {
+    case DialogFrame::PlainBox:
+        return 4;
+    case DialogFrame::Floating:
+        return 3;
+    case DialogFrame::Modal:
+        break;
+    }
+    return 2;
+}
+
+} // namespace
+
+// The canvas of a dialog: hands its adders and key events to the dialog,
+// which is kept alive while it handles them.
+class dialogcanvas : public pgui {
+public:
+    bool adders() override
+    {
+        if (!owner)
+            return false;
+        const Ref<DrawnDialog> keep = platform::Self(owner);
+        return owner->adders();
+    }
+    void keydown(const QString& key) override
+    {
+        if (!owner)
+            return;
+        const Ref<DrawnDialog> keep = platform::Self(owner);
+        owner->keydown(key);
+    }
+    DrawnDialog* owner = nullptr;
+};
+
+// The window of a dialog: tells the dialog when it is hidden and when the
+// platform asks it to close.
+class dialogframe : public windowm {
+public:
+    explicit dialogframe(int frame) : windowm(frame) {}
+    bool cancelClose(bool) override
+    {
+        if (!owner || owner->closed_)
+            return false;
+        const Ref<DrawnDialog> keep = platform::Self(owner);
+        closing = true;
+        owner->closeRequested();
+        closing = false;
+        return !owner->closed_;
+    }
+    DrawnDialog* owner = nullptr;
+    bool closing = false;
+
+protected:
+    void hideEvent(QHideEvent* event) override
+    {
+        windowm::hideEvent(event);
+        if (owner && !event->spontaneous())
+            owner->windowHidden();
+    }
+};
+
+DrawnDialog::DrawnDialog(int width, int height, DialogFrame frame)
+{
+    auto* window = new dialogframe(frameOf(frame));
+    window->owner = this;
+    window->setWindowTitle(QStringLiteral("Zembrio"));
+    if (frame == DialogFrame::Modal)
+        window->setWindowModality(Qt::ApplicationModal);
+    win_ = window;
+    auto canvas = platform::New<dialogcanvas>();
+    canvas->owner = this;
+    Main = canvas;
+    Main->LockDrawing = true;
+    Main->LockDrawingSecond = true;
+    Main->canvas()->setParent(win_);
+    Main->canvas()->move(0, 0);
+    SetSize(width, height);
+}
+
+DrawnDialog::~DrawnDialog()
+{
+    if (auto* canvas = dynamic_cast<dialogcanvas*>(Main.get()))
+        canvas->owner = nullptr;
+    if (!closed_ && Main)
+        Main->Destruct(0);
+    if (auto* window = static_cast<dialogframe*>(win_)) {
+        window->owner = nullptr;
+        delete window;
+    }
+}
+
+int DrawnDialog::Width() const { return win_ ? win_->width() : 0; }
+
+int DrawnDialog::Height() const { return win_ ? win_->height() : 0; }
+
+void DrawnDialog::SetSize(int width, int height)
+{
+    if (!win_)
+        return;
+    win_->setFixedSize(width, height);
+    Main->canvas()->resize(width, height);
+}
+
+windowm* DrawnDialog::window() const { return win_; }
+
+void DrawnDialog::ConstructCanvas()
+{
+    Main->bd = ProGrophics::CreateDisplayBackground(Width(), Height(), true);
+    Main->Construct();
+    Main->canvas()->setFocus();
+    Main->unlock();
+    Main->DrawAll(nullptr, false, 0);
+}
+
+void DrawnDialog::Caption(const Ref<genbutsc>& button, const QString& caption) const
+{
+    if (Main->Constructed)
+        button->ReLabel(caption);
+    else
+        button->Labeli = caption;
+}
+
+void DrawnDialog::RunModal()
+{
+    if (!win_ || closed_)
+        return;
+    const Ref<DrawnDialog> keep = platform::Self(this);
+    win_->show();
+    win_->BringToFront();
+    if (!win_->isVisible() || closed_)
+        return;
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    loop.exec();
+    modalLoop_ = nullptr;
+}
+
+void DrawnDialog::ShowModeless()
+{
+    if (!win_ || closed_)
+        return;
+    win_->show();
+    win_->BringToFront();
+}
+
+void DrawnDialog::Hide()
+{
+    if (win_)
+        win_->hide();
+}
+
+bool DrawnDialog::IsVisible() const { return win_ && !closed_ && win_->isVisible(); }
+
+void DrawnDialog::windowHidden()
+{
+    if (modalLoop_)
+        modalLoop_->quit();
+}
+
+void DrawnDialog::CloseWindow()
+{
+    if (closed_)
+        return;
+    const Ref<DrawnDialog> keep = platform::Self(this);
+    closed_ = true;
+    Main->Destruct(0);
+    auto* window = static_cast<dialogframe*>(win_);
+    if (!window->closing)
+        window->close();
+    window->hide();
+    windowHidden();
+    window->owner = nullptr;
+    win_ = nullptr;
+    window->deleteLater();
+    if (whenClosed)
+        std::exchange(whenClosed, nullptr)(this);
+}

@@ -1,0 +1,3 @@
+#include "ui/kit/dialogs/drawnwindows.h"
+
+void DrawnWindows::AskConfirmation(ConfirmWindow& window) { fallback().AskConfirmation(window); }
