@@ -39,7 +39,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 
 using platform::New;
 using platform::Ref;
@@ -331,6 +333,41 @@ TEST_F(AppWindows, AboutWindowClosesOnAPressNoControlTakes)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(about->window()));
     EXPECT_EQ(about->FieldScrollbar->Maximum(), 0);
     QTest::mouseClick(about->Main->canvas(), Qt::LeftButton, {}, QPoint(790, 425));
+    EXPECT_FALSE(AboutWin::exists());
+}
+
+TEST_F(AppWindows, AboutWheelAndScrollBarMoveTogetherAndTheBarKeepsTheWindowOpen)
+{
+    QStringList lines;
+    for (int i = 1; i <= 60; ++i)
+        lines.append(QStringLiteral("Credit line %1").arg(i));
+    const QByteArray credits = lines.join('\n').toUtf8();
+    CreditsBundle bundle(&credits);
+    const Ref<AboutWin> about = AboutWin::instance();
+    about->Construct();
+    about->ShowModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(about->window()));
+    const std::int64_t total = about->aboutviewerp->TextHeight();
+    ASSERT_GT(total, 434);
+    EXPECT_EQ(about->FieldScrollbar->Maximum(), total - 434);
+    EXPECT_EQ(about->FieldScrollbar->Value(), 0);
+
+    // Three wheel steps down over the text: 30 pixels, and the bar follows.
+    const QPoint over(300, 200);
+    QWheelEvent wheel(QPointF(over), QPointF(about->Main->canvas()->mapToGlobal(over)), QPoint(0, 0),
+                      QPoint(0, -360), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(about->Main->canvas(), &wheel);
+    EXPECT_EQ(about->aboutviewerp->ScrollPosition(), 30);
+    EXPECT_EQ(about->FieldScrollbar->Value(), 30);
+
+    // The bar moves the text back and forth and takes its presses.
+    about->FieldScrollbar->Value(120.0);
+    EXPECT_EQ(about->aboutviewerp->ScrollPosition(), 120);
+    QTest::mouseClick(about->Main->canvas(), Qt::LeftButton, {}, QPoint(790, 400));
+    EXPECT_TRUE(AboutWin::exists());
+    about->Main->DrawAll(nullptr, false, 0);
+    guitest::saveScreen(label, "about_scrolled", grab(about->window()));
+    about->Closer();
     EXPECT_FALSE(AboutWin::exists());
 }
 
