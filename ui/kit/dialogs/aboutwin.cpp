@@ -9,6 +9,7 @@
 #include "ui/kit/scrollbars/zembrioscrollbarsc.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skinmanager/skinlookup.h"
+#include "ui/kit/windowmod.h"
 #include "ui/kit/windows/windowm.h"
 
 #include <QWidget>
@@ -76,6 +77,8 @@ AboutWin::AboutWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal
     canvas->canvas()->move(0, 0);
     Main = canvas;
     SetSize(windowWidth, windowHeight);
+    const windowmod::Screen screen = windowmod::CurrentScreen();
+    window()->move(screen.left + (screen.width - windowWidth) / 2, screen.top + (screen.height - windowHeight) / 2);
 
     aboutviewerp = New<aboutviewer>();
     aboutviewerp->s_name = QStringLiteral("aboutviewerp");

@@ -293,6 +293,9 @@ TEST_F(AppWindows, AboutWindowShowsItsTextAndClosesOnReturnEnterEscapeOnly)
     about->ShowModeless();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(about->window()));
     EXPECT_EQ(about->window()->size(), QSize(800, 434));
+    const windowmod::Screen screen = windowmod::CurrentScreen();
+    EXPECT_EQ(about->window()->pos(),
+              QPoint(screen.left + (screen.width - 800) / 2, screen.top + (screen.height - 434) / 2));
     EXPECT_EQ(about->aboutviewerp->wid, 782);
     EXPECT_EQ(about->aboutviewerp->hei, 434);
     EXPECT_EQ(about->FieldScrollbar->lef, 782);
