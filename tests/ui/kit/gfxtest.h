@@ -1,11 +1,15 @@
 // Helpers of the interface kit's drawing tests: pictures of one colour,
 // reading their pixels, and a graphics wrapper that writes down the texts it
-// draws with the text size of the moment.
+// draws with the text size of the moment; a control drawn by its own
+// DrawContent onto a picture.
 #pragma once
 
 #include "platform/gui/picture.h"
+#include "ui/kit/controls/sc.h"
+#include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
+#include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/progrophics.h"
 
 #include <QImage>
@@ -24,6 +28,16 @@ inline platform::Ref<Pocture> filled(std::int64_t width, std::int64_t height, QR
     auto picture = platform::New<Pocture>(width, height, 32);
     picture->pv->ModifiableImage().fill(colour);
     return picture;
+}
+
+// The control drawn by its own DrawContent onto a picture of the size given,
+// filled first with the background.
+inline QImage drawn(sc& control, std::int64_t width, std::int64_t height, QRgb background = qRgb(255, 255, 255))
+{
+    const platform::Ref<Pocture> target = Globals::DNewPocture(width, height);
+    target->pv->ModifiableImage().fill(background);
+    control.DrawContent(platform::New<GrophicsCustom>(target), false, -1);
+    return target->pv->image();
 }
 
 inline const QImage& pixelsOf(const platform::Ref<Pocture>& picture) { return picture->pv->image(); }

@@ -58,15 +58,7 @@ inline QRect boxOfTint(const QImage& image, platform::Color colour)
     return box;
 }
 
-// The control drawn by its own DrawContent onto a picture of its size, white
-// or of the background colour given.
-inline QImage drawn(sc& control, std::int64_t width, std::int64_t height, QRgb background = qRgb(255, 255, 255))
-{
-    const platform::Ref<Pocture> target = Globals::DNewPocture(width, height);
-    target->pv->ModifiableImage().fill(background);
-    control.DrawContent(platform::New<GrophicsCustom>(target), false, -1);
-    return target->pv->image();
-}
+using gfxtest::drawn;
 
 // A picture of the size, black where the shape is (a one-colour glyph).
 inline platform::Ref<Pocture> glyph(std::int64_t width, std::int64_t height)

@@ -8,6 +8,7 @@
 
 #include "app/globals/skincolors.h"
 #include "app/settings/prefmo.h"
+#include "tests/ui/kit/gfxtest.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
@@ -29,15 +30,7 @@ inline bool is(const QImage& image, int x, int y, platform::Color c)
     return (image.pixel(x, y) & 0xFFFFFF) == (rgb(c) & 0xFFFFFF);
 }
 
-// The control drawn by its own DrawContent onto a picture of the size given,
-// filled first with the background.
-inline QImage drawn(sc& control, std::int64_t width, std::int64_t height, QRgb background = qRgb(255, 255, 255))
-{
-    const platform::Ref<Pocture> target = Globals::DNewPocture(width, height);
-    target->pv->ModifiableImage().fill(background);
-    control.DrawContent(platform::New<GrophicsCustom>(target), false, -1);
-    return target->pv->image();
-}
+using gfxtest::drawn;
 
 // Writes down each report as "name:code:value"; answers code 0 with `text`,
 // code 8 with `mayDrag` and code 9 with `doubleClickTaken`.

@@ -14,6 +14,7 @@
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "platform/gui/picture.h"
+#include "tests/ui/kit/gfxtest.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
@@ -59,13 +60,7 @@ inline int countOf(const QImage& image, platform::Color colour)
     return n;
 }
 // The control drawn by its own DrawContent onto a white picture of its size.
-inline QImage drawn(sc& control)
-{
-    const platform::Ref<Pocture> target = Globals::DNewPocture(control.wid, control.hei);
-    target->pv->ModifiableImage().fill(qRgb(255, 255, 255));
-    control.DrawContent(platform::New<GrophicsCustom>(target), false, -1);
-    return target->pv->image();
-}
+inline QImage drawn(sc& control) { return gfxtest::drawn(control, control.wid, control.hei); }
 
 // A value control that keeps its value and logs the base's events.
 class Probe : public valuetempsetsc {

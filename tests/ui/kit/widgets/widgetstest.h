@@ -14,6 +14,7 @@
 #include "app/settings/prefs.h"
 #include "app/system/keyboardstate.h"
 #include "tests/support/guiapp.h"
+#include "tests/ui/kit/gfxtest.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
@@ -73,10 +74,7 @@ inline int differing(const QImage& a, const QImage& b)
 // filled first with the background.
 inline QImage drawn(sc& control, std::int64_t width, std::int64_t height, QRgb background = qRgb(0, 0, 0))
 {
-    const platform::Ref<Pocture> target = Globals::DNewPocture(width, height);
-    target->pv->ModifiableImage().fill(background);
-    control.DrawContent(platform::New<GrophicsCustom>(target), false, -1);
-    return target->pv->image();
+    return gfxtest::drawn(control, width, height, background);
 }
 
 // Answers code 0 with `value` (code 35 with `takesSecondary`, 9 with

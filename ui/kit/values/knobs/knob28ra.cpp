@@ -106,10 +106,8 @@ void knob28RA::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
         Middlepointset(interfaceEvents(zero, 54).DoubleValue() == 1);
     if (!char_.isEmpty())
         g->DrawPicture(ProGrophics::dp28knobdark, 0, 0, -10000, -10000, 1.0, 0, 0, -10000, -10000, false);
-    if (MiddlePoint)
-        DrawMiddlePoint(g);
-    else
-        DrawNormal(g);
+    shown = valuet();
+    knobface::DrawWedge(g, knobface::Small(), shown, MiddlePoint, wid, hei, Diwid(), Dihei(), pointsp);
     if (CombThree >= 1)
         DrawInner(g);
     if (HasFocus)
@@ -126,37 +124,6 @@ void knob28RA::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
         const std::int64_t x = platform::Trunc(double(Diwid() - w) / 2 - 1);
         g->DrawStrTC(char_, 0, x, g->TextHYC(Dihei(), false, 1.0));
     }
-}
-
-void knob28RA::DrawMiddlePoint(const Ref<GrophicsCustom>& g)
-{
-    if (valuet() > 0.5)
-        DrawMiddlePointRight(g);
-    else
-        DrawMiddlePointLeft(g);
-}
-
-void knob28RA::DrawMiddlePointLeft(const Ref<GrophicsCustom>& g)
-{
-    shown = valuet();
-    Draw_draw(g, knobface::MiddlePointLeftPoints(knobface::Small(), shown, Diwid(), Dihei()), true);
-}
-
-void knob28RA::DrawMiddlePointRight(const Ref<GrophicsCustom>& g)
-{
-    shown = valuet();
-    Draw_draw(g, knobface::MiddlePointRightPoints(knobface::Small(), shown, Diwid(), Dihei()), true);
-}
-
-void knob28RA::DrawNormal(const Ref<GrophicsCustom>& g)
-{
-    shown = valuet();
-    Draw_draw(g, knobface::NormalPoints(knobface::Small(), shown, wid, hei), false);
-}
-
-void knob28RA::Draw_draw(const Ref<GrophicsCustom>& g, const std::vector<std::int64_t>& points, bool middle)
-{
-    knobface::Draw_draw(g, knobface::Small(), points, middle, shown, Diwid(), Dihei(), pointsp);
 }
 
 void knob28RA::DrawInner(const Ref<GrophicsCustom>& g)

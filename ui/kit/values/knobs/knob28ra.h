@@ -34,17 +34,12 @@ public:
     void Constructor(const QString& name);
     void Constructor(const QString& name, const QString& letter, bool middle);
     void DrawInner(const platform::Ref<GrophicsCustom>& g);
-    void DrawMiddlePoint(const platform::Ref<GrophicsCustom>& g);
-    void DrawMiddlePointLeft(const platform::Ref<GrophicsCustom>& g);
-    void DrawMiddlePointRight(const platform::Ref<GrophicsCustom>& g);
-    void DrawNormal(const platform::Ref<GrophicsCustom>& g);
     // Middle-point mode on or off, with the reset value 0.5 or 0.
     void Middlepointset(bool flag);
     // resetval_ when set; otherwise the container's reset value as a user
     // change.
     void Reset();
     void Resetvalue(double x) { resetval_ = x; }
-    void Draw_draw(const platform::Ref<GrophicsCustom>& g, const std::vector<std::int64_t>& points, bool middle);
 
     // ---- Properties ---------------------------------------------------
     // The short label (a letter) drawn in the middle; empty for none.

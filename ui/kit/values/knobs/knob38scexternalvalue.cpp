@@ -67,45 +67,12 @@ void Knob38scExternalValue::DrawContent(const Ref<GrophicsCustom>& g, bool, std:
             displaycoloredbk_create();
         g->DrawPicture(displaycoloredbk_dp[0], 0, 0, -10000, -10000, 1.0, 0, 0, -10000, -10000, false, false);
     }
-    if (MiddlePoint)
-        DrawMiddlePoint(g);
-    else
-        DrawNormal(g);
+    shown = Value();
+    knobface::DrawWedge(g, knobface::Large(), shown, MiddlePoint, wid, hei, Diwid(), Dihei(), pointsp);
     if (HasFocus)
         knobface::DrawFocusRing(g, knobface::Large());
 }
 
-void Knob38scExternalValue::DrawMiddlePoint(const Ref<GrophicsCustom>& g)
-{
-    if (Value() > 0.5)
-        DrawMiddlePointRight(g);
-    else
-        DrawMiddlePointLeft(g);
-}
-
-void Knob38scExternalValue::DrawMiddlePointLeft(const Ref<GrophicsCustom>& g)
-{
-    shown = Value();
-    Draw_draw(g, knobface::MiddlePointLeftPoints(knobface::Large(), shown, Diwid(), Dihei()), true);
-}
-
-void Knob38scExternalValue::DrawMiddlePointRight(const Ref<GrophicsCustom>& g)
-{
-    shown = Value();
-    Draw_draw(g, knobface::MiddlePointRightPoints(knobface::Large(), shown, Diwid(), Dihei()), true);
-}
-
-void Knob38scExternalValue::DrawNormal(const Ref<GrophicsCustom>& g)
-{
-    shown = Value();
-    Draw_draw(g, knobface::NormalPoints(knobface::Large(), shown, wid, hei), false);
-}
-
-void Knob38scExternalValue::Draw_draw(const Ref<GrophicsCustom>& g, const std::vector<std::int64_t>& points,
-                                      bool middle)
-{
-    knobface::Draw_draw(g, knobface::Large(), points, middle, shown, Diwid(), Dihei(), pointsp);
-}
 
 // ---- Knob38ParentEvent -----------------------------------------------
 

@@ -30,10 +30,6 @@ public:
     void skinChangedUpdatee() override;
 
     // ---- Operations ---------------------------------------------------
-    void DrawMiddlePoint(const platform::Ref<GrophicsCustom>& g);
-    void DrawMiddlePointLeft(const platform::Ref<GrophicsCustom>& g);
-    void DrawMiddlePointRight(const platform::Ref<GrophicsCustom>& g);
-    void DrawNormal(const platform::Ref<GrophicsCustom>& g);
     // Sets the owner's reset value (0 without one); no PhysicalChange.
     void Reset();
     // The owner's value, 0 when it does not answer.
@@ -47,7 +43,6 @@ public:
     // "dknobamountdarkmi" picture cut by the ring mask, weakened by the
     // opacity grey.
     void displaycoloredbk_create();
-    void Draw_draw(const platform::Ref<GrophicsCustom>& g, const std::vector<std::int64_t>& points, bool middle);
 
     // ---- Events for the owner -----------------------------------------
     virtual void Action(double) {}

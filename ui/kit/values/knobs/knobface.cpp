@@ -208,4 +208,15 @@ void DrawFocusRing(const Ref<GrophicsCustom>& g, const Geometry& geometry)
     drawAt(g, *geometry.focusring, 0, 0);
 }
 
+void DrawWedge(const Ref<GrophicsCustom>& g, const Geometry& geometry, double shown, bool middlePoint, std::int64_t w,
+               std::int64_t h, std::int64_t W, std::int64_t H, Ref<Pocture>& lightPicture)
+{
+    if (!middlePoint)
+        Draw_draw(g, geometry, NormalPoints(geometry, shown, w, h), false, shown, W, H, lightPicture);
+    else if (shown > 0.5)
+        Draw_draw(g, geometry, MiddlePointRightPoints(geometry, shown, W, H), true, shown, W, H, lightPicture);
+    else
+        Draw_draw(g, geometry, MiddlePointLeftPoints(geometry, shown, W, H), true, shown, W, H, lightPicture);
+}
+
 } // namespace knobface

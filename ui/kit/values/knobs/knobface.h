@@ -57,6 +57,12 @@ Points MiddlePointRightPoints(const Geometry& geometry, double value, std::int64
 void Draw_draw(const platform::Ref<GrophicsCustom>& g, const Geometry& geometry, const Points& points, bool middle,
                double value, std::int64_t W, std::int64_t H, platform::Ref<Pocture>& lightPicture);
 
+// Draws the face for the value shown, as every knob does: in middle-point
+// mode the wedge from the top to the value's side (W x H the design size),
+// otherwise the normal wedge (w x h the current size).
+void DrawWedge(const platform::Ref<GrophicsCustom>& g, const Geometry& geometry, double shown, bool middlePoint,
+               std::int64_t w, std::int64_t h, std::int64_t W, std::int64_t H, platform::Ref<Pocture>& lightPicture);
+
 // The fraction the small knob's inner ring shows: the value (or 1 - value
 // when reversed) times the sweep count, folded back into 0..1.
 double InnerFraction(double value, std::int64_t sweeps, bool reversed);

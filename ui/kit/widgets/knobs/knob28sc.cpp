@@ -65,41 +65,9 @@ void knob28sc::valueuser(double x)
 
 void knob28sc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
 {
-    if (MiddlePoint)
-        DrawMiddlePoint(g);
-    else
-        DrawNormal(g);
+    shown = valuet();
+    knobface::DrawWedge(g, knobgeometry::knob28(), shown, MiddlePoint, wid, hei, Diwid(), Dihei(), pointsp);
     if (HasFocus || alwaysfocusview == 1)
         knobface::DrawFocusRing(g, knobgeometry::knob28());
 }
 
-void knob28sc::DrawMiddlePoint(const Ref<GrophicsCustom>& g)
-{
-    if (valuet() > 0.5)
-        DrawMiddlePointRight(g);
-    else
-        DrawMiddlePointLeft(g);
-}
-
-void knob28sc::DrawMiddlePointLeft(const Ref<GrophicsCustom>& g)
-{
-    shown = valuet();
-    Draw_draw(g, knobface::MiddlePointLeftPoints(knobgeometry::knob28(), shown, Diwid(), Dihei()), true);
-}
-
-void knob28sc::DrawMiddlePointRight(const Ref<GrophicsCustom>& g)
-{
-    shown = valuet();
-    Draw_draw(g, knobface::MiddlePointRightPoints(knobgeometry::knob28(), shown, Diwid(), Dihei()), true);
-}
-
-void knob28sc::DrawNormal(const Ref<GrophicsCustom>& g)
-{
-    shown = valuet();
-    Draw_draw(g, knobface::NormalPoints(knobgeometry::knob28(), shown, wid, hei), false);
-}
-
-void knob28sc::Draw_draw(const Ref<GrophicsCustom>& g, const std::vector<std::int64_t>& points, bool centred)
-{
-    knobface::Draw_draw(g, knobgeometry::knob28(), points, centred, shown, Diwid(), Dihei(), pointsp);
-}

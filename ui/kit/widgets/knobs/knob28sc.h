@@ -23,15 +23,10 @@ public:
     void ValueChanged(bool, bool) override { Action(value()); }
 
     // ---- Operations ---------------------------------------------------
-    void DrawMiddlePoint(const platform::Ref<GrophicsCustom>& g);
-    void DrawMiddlePointLeft(const platform::Ref<GrophicsCustom>& g);
-    void DrawMiddlePointRight(const platform::Ref<GrophicsCustom>& g);
-    void DrawNormal(const platform::Ref<GrophicsCustom>& g);
     // The stored value to ResetValue's answer, then PhysicalChange (valuet).
     void Reset();
     // The stored value set as the user would: Action, then PhysicalChange.
     void valueuser(double x);
-    void Draw_draw(const platform::Ref<GrophicsCustom>& g, const std::vector<std::int64_t>& points, bool centred);
 
     // ---- Events for the owner -----------------------------------------
     virtual void Action(double) {}

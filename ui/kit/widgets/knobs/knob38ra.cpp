@@ -60,10 +60,8 @@ void knob38RA::Reset()
 
 void knob38RA::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
 {
-    if (MiddlePoint)
-        DrawMiddlePoint(g);
-    else
-        DrawNormal(g);
+    shown = valuet();
+    knobface::DrawWedge(g, knobgeometry::knob38ra(), shown, MiddlePoint, wid, hei, Diwid(), Dihei(), pointsp);
     if (HasFocus)
         knobface::DrawFocusRing(g, knobgeometry::knob38ra());
     if (char_.isEmpty())
@@ -76,33 +74,3 @@ void knob38RA::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
     g->DrawStrTC(char_, 0, x, g->TextHYC(Dihei(), false, 1.0));
 }
 
-void knob38RA::DrawMiddlePoint(const Ref<GrophicsCustom>& g)
-{
-    if (valuet() > 0.5)
-        DrawMiddlePointRight(g);
-    else
-        DrawMiddlePointLeft(g);
-}
-
-void knob38RA::DrawMiddlePointLeft(const Ref<GrophicsCustom>& g)
-{
-    shown = valuet();
-    Draw_draw(g, knobface::MiddlePointLeftPoints(knobgeometry::knob38ra(), shown, Diwid(), Dihei()), true);
-}
-
-void knob38RA::DrawMiddlePointRight(const Ref<GrophicsCustom>& g)
-{
-    shown = valuet();
-    Draw_draw(g, knobface::MiddlePointRightPoints(knobgeometry::knob38ra(), shown, Diwid(), Dihei()), true);
-}
-
-void knob38RA::DrawNormal(const Ref<GrophicsCustom>& g)
-{
-    shown = valuet();
-    Draw_draw(g, knobface::NormalPoints(knobgeometry::knob38ra(), shown, wid, hei), false);
-}
-
-void knob38RA::Draw_draw(const Ref<GrophicsCustom>& g, const std::vector<std::int64_t>& points, bool centred)
-{
-    knobface::Draw_draw(g, knobgeometry::knob38ra(), points, centred, shown, Diwid(), Dihei(), pointsp);
-}

@@ -26,15 +26,10 @@ public:
     void mouseup(std::int64_t, std::int64_t) override { down = false; }
 
     // ---- Operations ---------------------------------------------------
-    void DrawMiddlePoint(const platform::Ref<GrophicsCustom>& g);
-    void DrawMiddlePointLeft(const platform::Ref<GrophicsCustom>& g);
-    void DrawMiddlePointRight(const platform::Ref<GrophicsCustom>& g);
-    void DrawNormal(const platform::Ref<GrophicsCustom>& g);
     // resetval_, or the container's answer to code 13 when it is 0, set as
     // the user's change.
     void Reset();
     void Resetvalue(double x) { resetval_ = x; }
-    void Draw_draw(const platform::Ref<GrophicsCustom>& g, const std::vector<std::int64_t>& points, bool centred);
 
     // ---- Properties ---------------------------------------------------
     // The caption drawn in the middle; empty for none.

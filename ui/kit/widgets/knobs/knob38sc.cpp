@@ -54,41 +54,9 @@ void Knob38sc::Reset()
 
 void Knob38sc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
 {
-    if (MiddlePoint)
-        DrawMiddlePoint(g);
-    else
-        DrawNormal(g);
+    shown = valuet();
+    knobface::DrawWedge(g, knobgeometry::knob38(), shown, MiddlePoint, wid, hei, Diwid(), Dihei(), pointsp);
     if (HasFocus || alwaysfocusview == 1)
         knobface::DrawFocusRing(g, knobgeometry::knob38());
 }
 
-void Knob38sc::DrawMiddlePoint(const Ref<GrophicsCustom>& g)
-{
-    if (valuet() > 0.5)
-        DrawMiddlePointRight(g);
-    else
-        DrawMiddlePointLeft(g);
-}
-
-void Knob38sc::DrawMiddlePointLeft(const Ref<GrophicsCustom>& g)
-{
-    shown = valuet();
-    Draw_draw(g, knobface::MiddlePointLeftPoints(knobgeometry::knob38(), shown, Diwid(), Dihei()), true);
-}
-
-void Knob38sc::DrawMiddlePointRight(const Ref<GrophicsCustom>& g)
-{
-    shown = valuet();
-    Draw_draw(g, knobface::MiddlePointRightPoints(knobgeometry::knob38(), shown, Diwid(), Dihei()), true);
-}
-
-void Knob38sc::DrawNormal(const Ref<GrophicsCustom>& g)
-{
-    shown = valuet();
-    Draw_draw(g, knobface::NormalPoints(knobgeometry::knob38(), shown, wid, hei), false);
-}
-
-void Knob38sc::Draw_draw(const Ref<GrophicsCustom>& g, const std::vector<std::int64_t>& points, bool centred)
-{
-    knobface::Draw_draw(g, knobgeometry::knob38(), points, centred, shown, Diwid(), Dihei(), pointsp);
-}

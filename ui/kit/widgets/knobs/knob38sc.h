@@ -22,13 +22,8 @@ public:
     void ValueChanged(bool, bool) override;
 
     // ---- Operations ---------------------------------------------------
-    void DrawMiddlePoint(const platform::Ref<GrophicsCustom>& g);
-    void DrawMiddlePointLeft(const platform::Ref<GrophicsCustom>& g);
-    void DrawMiddlePointRight(const platform::Ref<GrophicsCustom>& g);
-    void DrawNormal(const platform::Ref<GrophicsCustom>& g);
     // The stored value to ResetValue's answer, then PhysicalChange (value).
     void Reset();
-    void Draw_draw(const platform::Ref<GrophicsCustom>& g, const std::vector<std::int64_t>& points, bool centred);
 
     // ---- Events for the owner -----------------------------------------
     virtual void Action(double) {}
