@@ -79,7 +79,9 @@ public:
 // and Escape do not.
 class NameWindow : public platform::Object {
 public:
-    enum Kind { Large, Small }; // with the label "Name", or the field alone
+    // With the label "Name", the field alone, or the value dialog's field
+    // (a modal value request: Cancel keeps the text).
+    enum Kind { Large, Small, Value };
 
     void Answer(bool confirmed);
     bool IsOpen() const { return open; }

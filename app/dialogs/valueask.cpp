@@ -8,7 +8,7 @@ namespace prefmo {
 QString valueAsk(const QString& text)
 {
     auto window = platform::New<NameWindow>();
-    window->kind = NameWindow::Small;
+    window->kind = NameWindow::Value;
     window->text = text;
     window->selLength = platform::Len(text);
     window->modal = true;

@@ -1,6 +1,7 @@
 #include "ui/kit/dialogs/drawndialog.h"
 
 #include "ui/kit/buttons/genbutsc.h"
+#include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skin/displays.h"
@@ -68,6 +69,12 @@ public:
     bool closing = false;
 
 protected:
+    // A dialog hidden or closed on purpose is not brought back.
+    void bringBack() override
+    {
+        if (owner && !owner->closed_ && owner->shown_)
+            windowm::bringBack();
+    }
     void hideEvent(QHideEvent* event) override
     {
         windowm::hideEvent(event);
@@ -123,7 +130,9 @@ windowm* DrawnDialog::window() const { return win_; }
 void DrawnDialog::ConstructCanvas()
 {
     Main->bd = ProGrophics::CreateDisplayBackground(Width(), Height(), true);
-    Main->Construct();
+    // A dialog taken over by a new request keeps the canvas it has built.
+    if (!Main->Constructed)
+        Main->Construct();
     Main->canvas()->setFocus();
     Main->unlock();
     Main->DrawAll(nullptr, false, 0);
@@ -131,10 +140,21 @@ void DrawnDialog::ConstructCanvas()
 
 void DrawnDialog::Caption(const Ref<genbutsc>& button, const QString& caption) const
 {
-    if (Main->Constructed)
+    if (Main->Constructed) {
         button->ReLabel(caption);
-    else
+        // The new pictures show at once.
+        button->iconchanged = true;
+        button->Draw(nullptr, false, false);
+    } else
         button->Labeli = caption;
+}
+
+void DrawnDialog::OnClick(const Ref<dialogbutton>& button, std::function<void()> handler)
+{
+    button->clicked = [this, handler = std::move(handler)](dialogbutton&) {
+        const Ref<DrawnDialog> keep = platform::Self(this);
+        handler();
+    };
 }
 
 void DrawnDialog::RunModal()
@@ -142,6 +162,7 @@ void DrawnDialog::RunModal()
     if (!win_ || closed_)
         return;
     const Ref<DrawnDialog> keep = platform::Self(this);
+    shown_ = true;
     win_->show();
     win_->BringToFront();
     if (!win_->isVisible() || closed_)
@@ -156,12 +177,14 @@ void DrawnDialog::ShowModeless()
 {
     if (!win_ || closed_)
         return;
+    shown_ = true;
     win_->show();
     win_->BringToFront();
 }
 
 void DrawnDialog::Hide()
 {
+    shown_ = false;
     if (win_)
         win_->hide();
 }
@@ -180,6 +203,7 @@ void DrawnDialog::CloseWindow()
         return;
     const Ref<DrawnDialog> keep = platform::Self(this);
     closed_ = true;
+    shown_ = false;
     Main->Destruct(0);
     auto* window = static_cast<dialogframe*>(win_);
     if (!window->closing)

@@ -17,6 +17,7 @@
 #include <functional>
 
 class QEventLoop;
+class dialogbutton;
 class genbutsc;
 class pgui;
 class windowm;
@@ -39,11 +40,15 @@ public:
     void SetSize(int width, int height);
     windowm* window() const;
 
-    // The layout step's end: background picture, build, focus, unlock, draw.
+    // The layout step's end: background picture, build (once), focus,
+    // unlock, draw.
     void ConstructCanvas();
     // A button's caption: set before the canvas is built, rendered again
     // through ReLabel once the button is on it.
     void Caption(const platform::Ref<genbutsc>& button, const QString& caption) const;
+    // Attaches the handler to the button's click; the dialog stays alive
+    // while it runs, also when the handler closes it.
+    void OnClick(const platform::Ref<dialogbutton>& button, std::function<void()> handler);
 
     // Shows the window modally and returns once it is hidden or closed.
     void RunModal();
@@ -86,4 +91,5 @@ private:
     windowm* win_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;
     bool closed_ = false;
+    bool shown_ = false; // shown by the dialog and not hidden since
 };

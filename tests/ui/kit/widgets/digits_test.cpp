@@ -373,13 +373,13 @@ TEST_F(Digits, ABpmTypedIntoTheValueDialogIsAppliedWhenItIsANumber)
         EXPECT_EQ(d->lclic, 0);
         ASSERT_TRUE(valuewin::exists());
         const Ref<valuewin> dialog = valuewin::instance();
-        EXPECT_TRUE(dialog->visible);
-        EXPECT_EQ(dialog->returnTo.get(), d.get());
-        EXPECT_EQ(dialog->text, " 95.5");
+        EXPECT_TRUE(dialog->IsVisible());
+        EXPECT_EQ(dialog->returnTo.Get().get(), d.get());
+        EXPECT_EQ(dialog->NameField->Text(), " 95.5");
         EXPECT_EQ(dialog->action1, "");
         owner->reports.clear(); // the first press's release applied 95.5 again
 
-        dialog->text = c.typed;
+        dialog->NameField->Text(c.typed);
         dialog->Save(true);
         EXPECT_FALSE(valuewin::exists()) << "confirming closes the dialog";
         EXPECT_EQ(keybmod::valuesetticks, platform::Ticks());

@@ -207,11 +207,11 @@ TEST_F(SmallDisplays, TheTwoNumberHolderGoesThroughTheValueDialog)
     dialog->addit = platform::Variant(QStringLiteral("extra"));
     dialog->Constructhoo(holder);
     EXPECT_EQ(dialog->mode, 1);
-    EXPECT_EQ(dialog->text, "12");
-    EXPECT_EQ(dialog->text2, "-3");
-    EXPECT_FALSE(dialog->visible) << "its opener shows it";
-    dialog->text = QStringLiteral("12abc");
-    dialog->text2.clear();
+    EXPECT_EQ(dialog->NameField->Text(), "12");
+    EXPECT_EQ(dialog->NameField2->Text(), "-3");
+    EXPECT_FALSE(dialog->IsVisible()) << "its opener shows it";
+    dialog->NameField->Text(QStringLiteral("12abc"));
+    dialog->NameField2->Text(QString());
     dialog->Save(true);
     EXPECT_EQ(holder->seen, QStringList({"3", "12", "0", "extra", "0"}));
     EXPECT_EQ(holder->v1, 12);

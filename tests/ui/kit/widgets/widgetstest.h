@@ -20,7 +20,8 @@
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skinmanager/skinchange.h"
-#include "ui/kit/windows/valuewin.h"
+#include "ui/kit/dialogs/dialogfield.h"
+#include "ui/kit/dialogs/valuewin.h"
 
 #include <QImage>
 #include <QStringList>

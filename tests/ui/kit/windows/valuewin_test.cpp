@@ -48,7 +48,7 @@ TEST_F(ValueDialog, OnlyConfirmedAnswersAreDelivered)
         const Ref<valuewin> dialog = valuewin::instance();
         dialog->tmode = c.tmode;
         dialog->Construct(c.receiver ? Ref<sc>(holder) : nullptr, QStringLiteral("5"), QStringLiteral("rate"));
-        EXPECT_TRUE(dialog->visible);
+        EXPECT_TRUE(dialog->IsVisible());
         clock.advanceTicks(3);
         dialog->Save(c.ok);
         EXPECT_EQ(keybmod::valuesetticks, platform::Ticks());
@@ -56,7 +56,7 @@ TEST_F(ValueDialog, OnlyConfirmedAnswersAreDelivered)
         if (c.delivered)
             EXPECT_EQ(holder->seen, QStringList({"2", "rate", "5", "", "0", "return", "rate", "5"}));
         EXPECT_EQ(!valuewin::exists(), c.closed);
-        EXPECT_FALSE(dialog->visible);
+        EXPECT_FALSE(dialog->IsVisible());
         if (valuewin::exists())
             valuewin::instance()->Closer();
     }

@@ -9,7 +9,7 @@
 #include "platform/variant.h"
 #include "ui/effects/xorydrag.h"
 #include "ui/kit/skinmanager/digitdrawing.h"
-#include "ui/kit/windows/valuewin.h"
+#include "ui/kit/dialogs/valuewin.h"
 
 #include <algorithm>
 #include <cstdlib>
