@@ -51,8 +51,8 @@ updatewin::updatewin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Mod
     AlertText->TextFontValue = QStringLiteral("System");
     AlertText->TextSize = 14;
     AlertText->TextValue = QStringLiteral("Name");
-    donebutton->clicked = [this](dialogbutton&) { Save(true); };
-    cancelbutton->clicked = [this](dialogbutton&) { Save(false); };
+    OnClick(donebutton, [this] { Save(true); });
+    OnClick(cancelbutton, [this] { Save(false); });
 }
 
 Ref<updatewin> updatewin::instance() { return holder().instance(); }
