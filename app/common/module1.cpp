@@ -8,6 +8,9 @@
 #include "ui/kit/resources/textinputstreamfo.h"
 #include "ui/lists/plitlivie.h"
 
+#include <QFile>
+
+#include <algorithm>
 #include <cmath>
 
 using platform::Len;
@@ -108,6 +111,29 @@ QString gettextfile_text(const QString& name)
     const QString text = QString::fromUtf8(reader->readAll());
     reader->Close();
     return text;
+}
+
+QString gettextfile_text(const QString& name, qint64 maxBytes)
+{
+    const Ref<foitem> texts = Globals::inResources(QStringLiteral("texts"));
+    if (!texts || maxBytes <= 0)
+        return {};
+    const Ref<foitem> file = texts->Child(name + QStringLiteral(".txt"));
+    if (!file->exists)
+        return {};
+    if (file->mode == 1) {
+        if (!file->f)
+            return {};
+        QFile disk(file->f->NativePath());
+        if (!disk.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(disk.read(maxBytes));
+    }
+    if (!file->stream)
+        return {};
+    // A window over the packed entry's first bytes only.
+    const fostream head(file->stream->st, file->stream->start, std::min(file->stream->length, maxBytes));
+    return QString::fromUtf8(head.readall());
 }
 
 Ref<platform::FolderItem> SpecialFolder_Documents()

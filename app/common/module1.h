@@ -40,6 +40,8 @@ double valuef_fromstr(const QString& s);
 // The text of the resource "texts/<name>.txt", as UTF-8; the empty text when
 // there is no such resource.
 QString gettextfile_text(const QString& name);
+// The same, reading no more than the first maxBytes bytes of the file.
+QString gettextfile_text(const QString& name, qint64 maxBytes);
 
 // The user's Documents folder; when the system names none, "Documents" beside
 // the application, made when missing.

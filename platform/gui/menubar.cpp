@@ -145,8 +145,13 @@ void MenuBar::fill(QMenu* menu, const Ref<MenuItem>& item)
         } else {
             action = menu->addAction(child->Text);
             action->setMenuRole(roleOf(child->kind));
-            if (!child->Shortcut.isEmpty())
+            if (!child->Shortcut.isEmpty()) {
                 action->setShortcut(QKeySequence(child->Shortcut, QKeySequence::PortableText));
+                // Added to the window too, the shortcut acts while the window
+                // hides its menu bar.
+                if (QWidget* window = view_->parentWidget())
+                    window->addAction(action);
+            }
             const WeakRef<MenuItem> chosen = child;
             QObject::connect(action, &QAction::triggered, action, [chosen] {
                 // An item taken out of the model no longer acts, even before

@@ -78,7 +78,8 @@ public:
     // A QMenuBar showing the model, made once (owned by the parent widget).
     QMenuBar* View(QWidget* parent);
     // Builds the view's menus and actions anew from the model (their
-    // shortcuts act from then on, without the menu showing).
+    // shortcuts act from then on, without the menu showing, and also while
+    // the window hides the view).
     void UpdateView();
     // Runs the enabling pass: automatic items on, others off, then the hook.
     void EnableItems();

@@ -61,6 +61,9 @@ public:
     // handed over for the platform menu bar go into the program's menu bar
     // model; a choice there reaches the host canvas as a main-menu choice.
     void mawMenuBar_UpdateMacOSXEvent(const QString& title, const platform::Ref<DMenu>& menu);
+    // A choice in the platform menu bar, as a one-entry drawn menu: the host
+    // canvas dispatches it like a choice in the drawn menu bar.
+    void Osxmenu(const platform::Ref<DMenu>& menu);
     // The bar hands its menus over and the platform menu bar shows them.
     void Updatemenubar();
     // A keyboard shortcut ran a command of the title's menu.

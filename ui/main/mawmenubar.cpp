@@ -4,18 +4,22 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/menus/dmenubar.h"
 #include "ui/kit/menus/menubarmirror.h"
+#include "ui/kit/platform/cocoamodule.h"
 #include "ui/kit/windows/macmenu.h"
 
 using platform::Ref;
 
 void maw::mawMenuBar_UpdateMacOSXEvent(const QString& title, const Ref<DMenu>& menu)
 {
-    const platform::WeakRef<pgui> canvas = interf;
-    menubarmirror::Copy(*MacMenu::instance(), title, menu, [canvas](const Ref<DMenu>& drawn, std::int64_t index) {
-        drawn->SelectedItem(index);
-        if (const Ref<pgui> host = canvas.Get())
-            host->CallMainMenuSelection(drawn);
-    });
+    menubarmirror::Copy(*MacMenu::instance(), title, menu);
+    if (title == QLatin1String("Edit"))
+        cocoamodule::takeEditItems(MacMenu::instance());
+}
+
+void maw::Osxmenu(const Ref<DMenu>& menu)
+{
+    if (interf)
+        interf->CallMainMenuSelection(menu);
 }
 
 void maw::Updatemenubar()

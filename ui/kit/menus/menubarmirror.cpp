@@ -1,7 +1,9 @@
 #include "ui/kit/menus/menubarmirror.h"
 
 #include "platform/gui/menubar.h"
+#include "tools/textreplace.h"
 #include "ui/kit/menus/dmenu.h"
+#include "ui/kit/windows/dmenuitemosx.h"
 
 #include <QHash>
 #include <QStringList>
@@ -13,22 +15,23 @@ namespace menubarmirror {
 
 namespace {
 
-// The drawn bar's title order, which the model's menus follow.
-const QStringList& titleOrder()
+// The model's menu order.
+const QStringList& menuOrder()
 {
-    static const QStringList order = {"Zembrio", "File", "Edit", "Tabs", "Main List", "Mix",
-                                      "Decks",   "Devices", "View", "Help"};
+    static const QStringList order = {"FileMenu",    "EditMenu",    "TabsMenu", "MainListMenu", "MixMenu",
+                                      "DecksMenu",   "DevicesMenu", "ViewMenu", "SupportHelp"};
     return order;
 }
 
 Ref<MenuItem> menuOf(platform::MenuBar& bar, const QString& title)
 {
-    if (Ref<MenuItem> found = bar.Menu(title))
+    const QString name = MenuName(title);
+    if (Ref<MenuItem> found = bar.Menu(name))
         return found;
-    auto made = platform::New<MenuItem>(title, title);
-    const qsizetype rank = titleOrder().indexOf(title);
+    auto made = platform::New<MenuItem>(name, title);
+    const qsizetype rank = menuOrder().indexOf(name);
     int at = 0;
-    while (at < bar.Count() && titleOrder().indexOf(bar.Item(at)->Name) <= rank)
+    while (at < bar.Count() && menuOrder().indexOf(bar.Item(at)->Name) <= rank)
         ++at;
     bar.Insert(at, made);
     return made;
@@ -46,18 +49,32 @@ QString portableKey(const QString& key)
     return names.value(key, key);
 }
 
-void copyEntries(const Ref<MenuItem>& into, const Ref<DMenu>& menu, const Chosen& chosen)
+// Whether the menu's items can be rewritten in place: as many as the
+// entries, and all of them mirrored ones.
+bool reusable(const Ref<MenuItem>& into, std::int64_t entries)
 {
-    if (into->Count() != menu->CoUNT()) {
+    if (into->Count() != entries)
+        return false;
+    for (int i = 0; i < into->Count(); ++i)
+        if (!platform::IsA<DmenuItemOSX>(into->Item(i)))
+            return false;
+    return true;
+}
+
+void copyEntries(const Ref<MenuItem>& into, const Ref<DMenu>& menu, const QString& menuname)
+{
+    if (!reusable(into, menu->CoUNT())) {
         into->RemoveAll();
         for (std::int64_t i = 0; i < menu->CoUNT(); ++i)
-            into->Append(platform::New<MenuItem>());
+            into->Append(platform::New<DmenuItemOSX>(menu->Items[std::size_t(i)], menuname));
     }
     menu->parentmenu = into;
     menu->parentchild.clear();
     for (std::int64_t i = 0; i < menu->CoUNT(); ++i) {
         const Ref<DMenuitem>& entry = menu->Items[std::size_t(i)];
-        const Ref<MenuItem> item = into->Item(int(i));
+        const Ref<DmenuItemOSX> item = platform::Cast<DmenuItemOSX>(into->Item(int(i)));
+        item->item = entry;
+        item->menuname = menuname;
         item->Name = entry->Separator ? QStringLiteral("-") : entry->text;
         item->Text = entry->Separator ? QStringLiteral("-") : entry->text;
         item->Checked = entry->Checked;
@@ -65,19 +82,10 @@ void copyEntries(const Ref<MenuItem>& into, const Ref<DMenu>& menu, const Chosen
         item->AutoEnable = !entry->Disabled;
         item->Shortcut = PortableShortcut(entry->isCommand, entry->isControl, entry->isAlt, entry->isShift,
                                           entry->shortcut);
-        if (entry->SubMenu) {
-            copyEntries(item, entry->SubMenu, chosen);
-        } else {
+        if (entry->SubMenu)
+            copyEntries(item, entry->SubMenu, entry->SubMenu->name.isEmpty() ? menuname : entry->SubMenu->name);
+        else
             item->RemoveAll();
-            const platform::WeakRef<DMenu> owner = menu;
-            item->handler = [owner, i, chosen] {
-                const Ref<DMenu> drawn = owner.Get();
-                if (!drawn || !chosen)
-                    return false;
-                chosen(drawn, i);
-                return true;
-            };
-        }
         menu->parentchild.push_back(item);
     }
 }
@@ -100,11 +108,20 @@ QString PortableShortcut(bool command, bool control, bool option, bool shift, co
     return text + portableKey(key);
 }
 
-void Copy(platform::MenuBar& bar, const QString& title, const Ref<DMenu>& menu, const Chosen& chosen)
+QString MenuName(const QString& title)
+{
+    QString name = title;
+    name.remove(QLatin1Char(' '));
+    return name + QStringLiteral("Menu");
+}
+
+void Copy(platform::MenuBar& bar, const QString& title, const Ref<DMenu>& menu)
 {
     if (!menu)
         return;
-    copyEntries(menuOf(bar, title), menu, chosen);
+    const Ref<MenuItem> into = menuOf(bar, title);
+    into->Text = QStringLiteral("&") + textReplace::replace(title, 0, 0);
+    copyEntries(into, menu, title);
 }
 
 } // namespace menubarmirror

@@ -1,15 +1,13 @@
 // The drawn bar menus copied into the platform menu bar model: each menu
-// handed over by the in-window menu bar becomes the model's menu of its
-// title, with the entries' texts, enabled states, check marks, keyboard
-// shortcuts and submenus.
+// handed over by the in-window menu bar fills the model's menu named after
+// its title (blanks removed, then "Menu": "Main List" fills "MainListMenu")
+// with one platform item per entry, carrying the entry's text, enabled
+// state, check mark, keyboard shortcut and submenu.
 #pragma once
 
 #include "platform/ref.h"
 
 #include <QString>
-
-#include <cstdint>
-#include <functional>
 
 class DMenu;
 namespace platform {
@@ -18,15 +16,16 @@ class MenuBar;
 
 namespace menubarmirror {
 
-// What a choice in the platform menu does: the drawn menu and the chosen
-// entry's index.
-using Chosen = std::function<void(const platform::Ref<DMenu>&, std::int64_t)>;
+// The model's menu name for a drawn menu's title.
+QString MenuName(const QString& title);
 
-// Copies the menu into the model's menu of that title (made, in the bar's
-// title order, when there is none; its items made anew when their number
-// differs from the menu's entries) and writes the model's menu and items
-// into the menu's parentmenu and parentchild. Nothing for no menu.
-void Copy(platform::MenuBar& bar, const QString& title, const platform::Ref<DMenu>& menu, const Chosen& chosen);
+// Copies the menu into the model's menu for that title (made, in the bar's
+// order, when there is none), captioned "&" and the title: its items are
+// made anew as DmenuItemOSX (each choice goes to the front window, see
+// there) unless it already holds mirrored items, as many as the entries,
+// which are then rewritten in place. Writes the model's menu and items into
+// the menu's parentmenu and parentchild. Nothing for no menu.
+void Copy(platform::MenuBar& bar, const QString& title, const platform::Ref<DMenu>& menu);
 
 // Qt's portable shortcut text of an entry's shortcut ("Ctrl+Shift+S" for
 // Command and Shift on S): Command is Ctrl, Control is Meta, Option is Alt.

@@ -1,4 +1,7 @@
-// The application's main menu bar: one model for the whole program.
+// The application's platform menu bar: one model for the whole program, a
+// fixed skeleton of nine menus. The first eight ("FileMenu" ... "ViewMenu")
+// are refilled from the drawn menu bar by its mirroring; "SupportHelp"
+// keeps its seven fixed items, which the application object handles by name.
 #pragma once
 
 #include "platform/gui/menubar.h"
@@ -6,6 +9,22 @@
 
 class MacMenu : public platform::MenuBar {
 public:
-    // The one instance, made on first use.
+    // The one instance, made on first use with its nine menus.
     static const platform::Ref<MacMenu>& instance();
+    // Builds the nine menus (Untitled0 to Untitled8): the model's items need
+    // the bar already shared, so this runs right after it is made.
+    void Build();
+
+private:
+    // Each appends one top-level menu, in this order.
+    void Untitled0();
+    void Untitled1();
+    void Untitled2();
+    void Untitled3();
+    void Untitled4();
+    void Untitled5();
+    void Untitled6();
+    void Untitled7();
+    void Untitled8();
+    platform::Ref<platform::MenuItem> addMenu(const QString& name, const QString& caption);
 };

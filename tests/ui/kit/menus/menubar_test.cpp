@@ -16,6 +16,7 @@
 #include "ui/kit/menus/menubarmirror.h"
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/kit/windows/macmenu.h"
+#include "ui/kit/windows/windowm.h"
 #include "ui/main/maw.h"
 
 #include "tests/ui/kit/host/inputtest.h"
@@ -566,9 +567,12 @@ TEST_F(MenuBar, HandedMenusBecomeThePlatformMenuBarsMenus)
     QStringList order;
     for (int i = 0; i < model.Count(); ++i)
         order.append(model.Item(i)->Name);
-    EXPECT_EQ(order, QStringList({"File", "Edit", "Tabs", "Main List", "Mix", "Decks", "Devices", "View"}));
-    const Ref<platform::MenuItem> file = model.Menu("File");
+    EXPECT_EQ(order, QStringList({"FileMenu", "EditMenu", "TabsMenu", "MainListMenu", "MixMenu", "DecksMenu",
+                                  "DevicesMenu", "ViewMenu"}));
+    const Ref<platform::MenuItem> file = model.Menu("FileMenu");
     ASSERT_TRUE(file);
+    EXPECT_EQ(file->Text, "&File");
+    EXPECT_EQ(model.Menu("MainListMenu")->Text, "&Main List");
     ASSERT_EQ(file->Count(), 4);
     EXPECT_EQ(file->Item(0)->Text, "File one");
     EXPECT_EQ(file->Item(1)->Text, "Close");
@@ -583,16 +587,29 @@ TEST_F(MenuBar, HandedMenusBecomeThePlatformMenuBarsMenus)
     EXPECT_EQ(bar->temp[0]->Items[1]->ShortcutDisplay(), QString(QChar(0x21E7)) + QChar(0x2318) + "S");
     EXPECT_EQ(bar->temp[0]->Items[0]->ShortcutDisplay(), "");
 
-    // A choice in the platform menu reaches the canvas as a main-menu choice.
-    EXPECT_TRUE(file->Item(0)->Action());
+    // With the main window in front, a choice in the platform menu reaches
+    // the canvas as a main-menu choice of a one-entry menu of that name.
+    window->window = New<windowm>();
+    window->window->resize(200, 100);
+    window->window->show();
+    window->window->BringToFront();
+    Globals::mainWindow = window;
+    EXPECT_FALSE(file->Item(1)->Action());
+    Globals::mainWindow = nullptr;
+    window->window = nullptr;
     ASSERT_EQ(main->selections.size(), 1u);
-    EXPECT_EQ(main->selections[0].first, bar->temp[0]);
-    EXPECT_EQ(bar->temp[0]->SelectedItem(), 0);
+    const Ref<DMenu> chosen = main->selections[0].first;
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->name, "File");
+    ASSERT_EQ(chosen->Items.size(), 1u);
+    EXPECT_EQ(chosen->Items[0], bar->temp[0]->Items[1]);
+    EXPECT_EQ(chosen->SelectedItem(), 0);
+    EXPECT_EQ(chosen->text(), "Close");
 
     // A second pass keeps the refilled menus' platform items.
-    const Ref<platform::MenuItem> editFirst = model.Menu("Edit")->Item(0);
+    const Ref<platform::MenuItem> editFirst = model.Menu("EditMenu")->Item(0);
     window->Updatemenubar();
-    EXPECT_EQ(model.Menu("Edit")->Item(0), editFirst);
+    EXPECT_EQ(model.Menu("EditMenu")->Item(0), editFirst);
     EXPECT_EQ(model.Count(), 8);
 }
 

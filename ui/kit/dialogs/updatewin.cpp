@@ -1,0 +1,88 @@
+#include "ui/kit/dialogs/updatewin.h"
+
+#include "app/settings/prefs.h"
+#include "app/system/desktop.h"
+#include "ui/kit/dialogs/dialogbuttons.h"
+#include "ui/kit/dialogs/shareddialog.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/labels/labelscmultiline.h"
+#include "ui/kit/skin/displays.h"
+
+#include <QUrl>
+#include <QWidget>
+
+using platform::New;
+using platform::Ref;
+
+namespace {
+
+constexpr int windowWidth = 430;
+constexpr int windowHeight = 150;
+
+SharedDialog<updatewin>& holder()
+{
+    static SharedDialog<updatewin> shared;
+    return shared;
+}
+
+// The download page, when the setting holds an address the browser may be
+// given: an http or https address with a host.
+QUrl downloadPage()
+{
+    if (!Globals::Prefs)
+        return {};
+    const QUrl url(Globals::Prefs->Str(QStringLiteral("download page address"), QString()).trimmed(),
+                   QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return {};
+    return url;
+}
+
+} // namespace
+
+updatewin::updatewin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
+{
+    donebutton = New<dialogbutton>(QStringLiteral("Yes"));
+    cancelbutton = New<dialogbutton>(QStringLiteral("No"));
+    AlertText = New<labelscMultiLine>();
+    AlertText->wid = 402;
+    AlertText->hei = 95;
+    AlertText->TextFontValue = QStringLiteral("System");
+    AlertText->TextSize = 14;
+    AlertText->TextValue = QStringLiteral("Name");
+    OnClick(donebutton, [this] { Save(true); });
+    OnClick(cancelbutton, [this] { Save(false); });
+}
+
+Ref<updatewin> updatewin::instance() { return holder().instance(); }
+
+bool updatewin::exists() { return holder().exists(); }
+
+bool updatewin::adders()
+{
+    Main->adder(0, AlertText, 16, 16, false, false);
+    dialogbuttons::placeBottomRight(*Main, {donebutton, cancelbutton}, Width(), Height());
+    return false;
+}
+
+void updatewin::Construct()
+{
+    Main->bd = ProGrophics::CreateDisplayBackground(Width(), Height(), true);
+    Main->Construct();
+    Main->canvas()->setFocus();
+    AlertText->Text(QStringLiteral("A newer version of Zembrio is available. Would you like to download it?"));
+    Main->unlock();
+    Main->DrawAll(nullptr, false, 0);
+}
+
+void updatewin::Save(bool download)
+{
+    const Ref<updatewin> keep = platform::Self(this);
+    if (download) {
+        const QUrl page = downloadPage();
+        if (!page.isEmpty())
+            Globals::OpenURL(page);
+    }
+    CloseWindow();
+}
