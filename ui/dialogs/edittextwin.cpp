@@ -3,7 +3,7 @@
 #include "model/songs/notes.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/labels/labelsc.h"
-#include "ui/kit/scrollbars/zembrioscrollbarsc.h"
+#include "ui/kit/scrollbars/viewscrollbar.h"
 #include "ui/kit/widgets/revisionfieldsc.h"
 #include "ui/kit/windows/windowm.h"
 
@@ -27,17 +27,6 @@ public:
         return true;
     }
     platform::WeakRef<edittextwin> owner;
-};
-
-// The window's scroll bar: a position it is given scrolls the view.
-class notesScrollbar : public ZembrioScrollbarsc {
-public:
-    void ValueChanged(std::int64_t value) override
-    {
-        if (const Ref<RevisionFieldsc> field = view.Get())
-            field->ScrollPosition(value);
-    }
-    platform::WeakRef<RevisionFieldsc> view;
 };
 
 } // namespace
@@ -81,7 +70,7 @@ void edittextwin::Construct()
         RevisionField->hei = windowHeight - viewTop;
         interf->adder(0, RevisionField, margin, viewTop, false, false);
 
-        auto bar = New<notesScrollbar>();
+        auto bar = New<ViewScrollbar<RevisionFieldsc>>();
         bar->s_name = QStringLiteral("notesbar");
         bar->view = RevisionField;
         FieldScrollbar = bar;
@@ -90,21 +79,7 @@ void edittextwin::Construct()
         interf->adder(0, FieldScrollbar, margin + RevisionField->wid, viewTop, false, false);
 
         // The window's bar follows the view, as the view would keep its own.
-        const platform::WeakRef<RevisionFieldsc> weakView = RevisionField;
-        const platform::WeakRef<ZembrioScrollbarsc> weakBar = FieldScrollbar;
-        RevisionField->UpdateScrollbar = [weakView, weakBar](std::int64_t visible, std::int64_t total,
-                                                             std::int64_t position) {
-            const Ref<RevisionFieldsc> view = weakView.Get();
-            const Ref<ZembrioScrollbarsc> scroll = weakBar.Get();
-            if (!view || !scroll)
-                return;
-            view->LockScrollPosition = true;
-            scroll->MaximumTotal(total);
-            scroll->Maximum(std::max<std::int64_t>(0, total - visible));
-            scroll->MaximumVisible(double(visible));
-            scroll->Value(double(position));
-            view->LockScrollPosition = false;
-        };
+        bindViewScrollbar(RevisionField, FieldScrollbar);
         interf->unlock();
     }
     RevisionCaption->Text(QString());

@@ -6,7 +6,7 @@
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/dialogs/shareddialog.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/kit/scrollbars/zembrioscrollbarsc.h"
+#include "ui/kit/scrollbars/viewscrollbar.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/windowmod.h"
@@ -52,16 +52,6 @@ public:
 };
 
 // The scroll bar moves the text.
-class aboutscrollbar : public ZembrioScrollbarsc {
-public:
-    void ValueChanged(std::int64_t value) override
-    {
-        if (const Ref<aboutviewer> view = viewer.Get())
-            view->ScrollPosition(value);
-    }
-    platform::WeakRef<aboutviewer> viewer;
-};
-
 } // namespace
 
 AboutWin::AboutWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
@@ -84,29 +74,13 @@ AboutWin::AboutWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal
     aboutviewerp->s_name = QStringLiteral("aboutviewerp");
     aboutviewerp->wid = 472;
     aboutviewerp->hei = 610;
-    auto bar = New<aboutscrollbar>();
+    auto bar = New<ViewScrollbar<aboutviewer>>();
     bar->s_name = QStringLiteral("FieldScrollbar");
-    bar->viewer = aboutviewerp;
+    bar->view = aboutviewerp;
     bar->wid = barWidth;
     bar->hei = 610;
     FieldScrollbar = bar;
-
-    const platform::WeakRef<aboutviewer> weakView = aboutviewerp;
-    const platform::WeakRef<ZembrioScrollbarsc> weakBar = FieldScrollbar;
-    aboutviewerp->UpdateScrollbar = [weakView, weakBar](std::int64_t visible, std::int64_t total,
-                                                        std::int64_t position) {
-        const Ref<aboutviewer> view = weakView.Get();
-        const Ref<ZembrioScrollbarsc> scroll = weakBar.Get();
-        if (!view || !scroll)
-            return;
-        // The bar's own report of the new value reaches the locked viewer.
-        view->LockScrollPosition = true;
-        scroll->MaximumTotal(total);
-        scroll->Maximum(std::max<std::int64_t>(0, total - visible));
-        scroll->MaximumVisible(double(visible));
-        scroll->Value(double(position));
-        view->LockScrollPosition = false;
-    };
+    bindViewScrollbar(aboutviewerp, FieldScrollbar);
 }
 
 Ref<AboutWin> AboutWin::instance() { return holder().instance(); }

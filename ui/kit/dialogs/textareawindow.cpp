@@ -5,7 +5,7 @@
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/kit/scrollbars/zembrioscrollbarsc.h"
+#include "ui/kit/scrollbars/viewscrollbar.h"
 #include "ui/kit/skinmanager/picturebuffers.h"
 #include "ui/kit/widgets/revisionfieldsc.h"
 #include "ui/kit/windows/dwindowbar.h"
@@ -23,18 +23,6 @@ QList<Ref<TextAreaWindow>>& openWindows()
     static QList<Ref<TextAreaWindow>> windows;
     return windows;
 }
-
-// A value the user gives the bar scrolls the view; the view ignores it while
-// it is itself updating the bar.
-class FieldBar : public ZembrioScrollbarsc {
-public:
-    void ValueChanged(std::int64_t value) override
-    {
-        if (const Ref<RevisionFieldsc> field = view.Get())
-            field->ScrollPosition(value);
-    }
-    platform::WeakRef<RevisionFieldsc> view;
-};
 
 } // namespace
 
@@ -100,7 +88,7 @@ void TextAreaWindow::layout()
     RevisionField->tsize = 11;
     RevisionField->AccepMouseWheel = true;
 
-    auto bar = New<FieldBar>();
+    auto bar = New<ViewScrollbar<RevisionFieldsc>>();
     bar->view = RevisionField;
     bar->wid = 18;
     bar->hei = 592;
@@ -161,12 +149,7 @@ void TextAreaWindow::Main_MenuSelection(const Ref<DMenu>& menu)
 
 void TextAreaWindow::RevisionField_UpdateScrollbar(std::int64_t visible, std::int64_t total, std::int64_t position)
 {
-    RevisionField->LockScrollPosition = true;
-    FieldScrollbar->MaximumTotal(total);
-    FieldScrollbar->Maximum(std::max<std::int64_t>(0, total - visible));
-    FieldScrollbar->MaximumVisible(double(visible));
-    FieldScrollbar->Value(double(position));
-    RevisionField->LockScrollPosition = false;
+    followView(*RevisionField, *FieldScrollbar, visible, total, position);
 }
 
 void TextAreaWindow::Closer()
