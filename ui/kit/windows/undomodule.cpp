@@ -92,8 +92,10 @@ void undoStoreClp(const platform::Ref<UndoDocument>& comp, const QString& label)
         comp->undoStore(label, 0);
 }
 
-bool mUndoLoad(const platform::Ref<UndoObj>& step, bool redo)
+bool mUndoLoad(platform::Ref<UndoObj> step, bool redo)
 {
+    // The step is held here: storing the state shown first may grow or trim
+    // the list the caller took it from.
     if (!step->clp)
         return true;
     QString label = step->name;

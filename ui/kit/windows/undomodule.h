@@ -69,7 +69,7 @@ void mAddUndo(const platform::Ref<UndoObj>& step);
 void mUndoClip();
 // Asks "Undo: …?" or "Redo: …?" unless "comp confirm undo" is 0, then has
 // the composition reopen itself from the step; false when declined.
-bool mUndoLoad(const platform::Ref<UndoObj>& step, bool redo);
+bool mUndoLoad(platform::Ref<UndoObj> step, bool redo);
 
 // Song lists, each with its own states.
 bool UndoAvailable(const songListsc& list);
