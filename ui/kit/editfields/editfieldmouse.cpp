@@ -2,6 +2,7 @@
 // selection, the double click and the first click that select all, the
 // shared focus count, and the states that opening and disabling reset.
 #include "ui/kit/editfields/editfieldsc.h"
+#include "ui/kit/editfields/editfieldselection.h"
 
 #include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
@@ -24,21 +25,7 @@ bool editfieldsc::MouseDown(std::int64_t x, std::int64_t y, bool)
         return false;
     }
     const std::int64_t position = FindCharByX(x) - 1;
-    if (Globals::KeyboardShiftKey()) {
-        const std::int64_t s = SelStart();
-        const std::int64_t e = SelStart() + SelLength();
-        InitialSelStartValue = s > position ? e : s;
-        const std::int64_t start = std::min(s, position);
-        SelStart(true, start);
-        SelLength(false, std::max(e, position) - start);
-    } else {
-        InitialSelStartValue = position;
-        SelLength(true, 0);
-        SelStart(false, position);
-    }
-    LastClickTicks = platform::Ticks();
-    LastX = x;
-    LastY = y;
+    editfieldselection::placeCaret(*this, position, x, y);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // shift-click and drag selection, the double click that selects all, the
 // clear area at the right end, the shared focus count and the blink.
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
+#include "ui/kit/editfields/editfieldselection.h"
 
 #include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
@@ -35,21 +36,7 @@ bool ZembrioGeneralEditfieldsc::MouseDown(std::int64_t x, std::int64_t y, bool)
 
 void ZembrioGeneralEditfieldsc::placeCaret(std::int64_t position, std::int64_t x, std::int64_t y)
 {
-    if (Globals::KeyboardShiftKey()) {
-        const std::int64_t s = SelStart();
-        const std::int64_t e = SelStart() + SelLength();
-        InitialSelStartValue = s > position ? e : s;
-        const std::int64_t start = std::min(s, position);
-        SelStart(true, start);
-        SelLength(false, std::max(e, position) - start);
-    } else {
-        InitialSelStartValue = position;
-        SelLength(true, 0);
-        SelStart(false, position);
-    }
-    LastClickTicks = platform::Ticks();
-    LastX = x;
-    LastY = y;
+    editfieldselection::placeCaret(*this, position, x, y);
 }
 
 void ZembrioGeneralEditfieldsc::MouseDrag(std::int64_t x, std::int64_t y)

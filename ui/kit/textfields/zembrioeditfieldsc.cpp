@@ -395,20 +395,7 @@ bool ZembrioEditfieldsc::MouseDown(std::int64_t x, std::int64_t y, bool)
         return true;
     }
     const std::int64_t c = FindCharByX(x) - 1;
-    if (Globals::KeyboardShiftKey()) {
-        const std::int64_t s = SelStart();
-        const std::int64_t e = s + SelLength();
-        InitialSelStartValue = c < s ? e : s;
-        SelStart(true, std::min(s, c));
-        SelLength(false, std::max(e, c) - std::min(s, c));
-    } else {
-        InitialSelStartValue = c;
-        SelLength(true, 0);
-        SelStart(false, c);
-    }
-    LastClickTicks = platform::Ticks();
-    LastX = x;
-    LastY = y;
+    editfieldselection::placeCaret(*this, c, x, y);
     downv = 1;
     return true;
 }
