@@ -16,6 +16,7 @@ class plit;
 class ppla;
 class smalltimedisplaysc;
 class volumeslidersc;
+class wavec;
 
 class deckaltviewsc : public sc {
 public:
@@ -51,4 +52,6 @@ public:
 
     // The tempo percent readout beside the pitch slider.
     platform::Ref<smalltimedisplaysc> percent;
+    // The view's wave view; nothing until the view builds it.
+    platform::Ref<wavec> wave;
 };

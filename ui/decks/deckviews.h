@@ -17,6 +17,9 @@ class wavec : public sc {
 public:
     // The deck was unloaded.
     virtual void plaResetted() {}
+    // Makes the view's wave picture anew from its current settings (the
+    // width of the played part among them); the wave panels draw it.
+    virtual void CreateWavePocture() {}
 };
 
 // A deck's player panel, as far as the program has one yet.

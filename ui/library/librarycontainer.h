@@ -5,9 +5,13 @@
 #include "platform/ref.h"
 #include "ui/library/ptabviesc.h"
 
+class wavec;
+
 class LibraryContainer : public platform::Object {
 public:
     platform::Ref<ptabviesc> LibraryTabs = platform::New<ptabviesc>();
+    // The panel's wave view; nothing until the panel builds it.
+    platform::Ref<wavec> waver;
 };
 
 namespace mawra {
