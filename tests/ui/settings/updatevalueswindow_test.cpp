@@ -219,7 +219,8 @@ TEST_F(MainWindowPass, ThePointerPictureComesFromTheSkin)
         EXPECT_GT(covered, 0);
         EXPECT_LT(covered, art.width() * art.height());
     }
-    EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-settings"), QStringLiteral("pointer_pictures"), sheet));
+    EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-settings"), QStringLiteral("pointer_pictures"),
+                                   sheet.scaled(sheet.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 
     // Without the drawn pointer the picture stays as it was.
     const Ref<Pocture> kept = prefmo::uimousep;
