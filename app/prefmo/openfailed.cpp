@@ -1,5 +1,6 @@
 #include "app/prefmo/openfailed.h"
 
+#include "app/files/paths.h"
 #include "model/lists/plit.h"
 
 namespace prefmo {
@@ -12,7 +13,9 @@ void openFailedwinAdd(bool missing, const platform::Ref<plit>& entry, std::int64
 {
     if (openfailedignore->HasKey(platform::Variant(entry)))
         return;
-    const QString path = entry->PathDisp();
+    // The stored location, not the file system's path: a missing file,
+    // the commonest report, has no file system path to show.
+    const QString path = Globals::pathDisp(entry->Path());
     openfailedwin.append({path, missing, kind, limit});
     if (openFailedwinShow)
         openFailedwinShow(missing, path, kind, limit);

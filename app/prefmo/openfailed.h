@@ -17,8 +17,8 @@ class plit;
 
 namespace prefmo {
 
-// A report as the open-failed window lists it: the entry's path as lists
-// show it ("%20" as blanks), whether the file was missing, the decoding
+// A report as the open-failed window lists it: the entry's location with
+// every "%20" shown as a blank, whether the file was missing, the decoding
 // code and the mode (1: the caller's count of failures passed 199, and the
 // mix mode went to manual).
 struct OpenFailedReport {
