@@ -4,6 +4,7 @@
 #include "app/common/messagetable.h"
 #include "model/songs/song.h"
 #include "platform/dictionary.h"
+#include "platform/folderitem.h"
 #include "platform/softlib.h"
 #include "vorta.h"
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "platform/date.h"
-#include "platform/folderitem.h"
 #include "platform/ref.h"
 
 #include <cstdint>
@@ -13,6 +12,9 @@
 class plit;
 class ppla;
 class Song;
+namespace platform {
+class FolderItem;
+}
 
 namespace prefmo {
 
