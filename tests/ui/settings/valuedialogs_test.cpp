@@ -147,21 +147,23 @@ TEST_F(ValueDialogs, ValueAskwaitDeliversToTheControlBeforeItReturns)
         SCOPED_TRACE(c.what);
         heard->clear();
         const auto asker = New<Asker>(heard);
-        bool modal = false;
+        bool returned = false;
+        bool answeredWhileWaiting = false;
         whenShown([&](windowm& w) {
             const Ref<valuewin> dialog = valuewin::instance();
             EXPECT_EQ(dialog->nametitle->TextValue, "Rate");
             EXPECT_EQ(dialog->action1, "edit value");
             EXPECT_EQ(dialog->tmode, 0);
-            modal = heard->isEmpty();
             if (std::string_view(c.what) == "done")
                 grab(QStringLiteral("valueaskwait-caption"), w);
             type(w, "12.5");
             c.end(*this, w);
+            answeredWhileWaiting = !returned;
         });
         prefmo::valueAskwait(QStringLiteral("120"), QStringLiteral("edit value"), c.control ? asker : nullptr,
                              Variant(std::int64_t(3)), QStringLiteral("Rate"));
-        EXPECT_TRUE(modal) << "the call waited for the dialog";
+        returned = true;
+        EXPECT_TRUE(answeredWhileWaiting) << "the call waited for the dialog";
         EXPECT_EQ(*heard, c.delivered);
         EXPECT_FALSE(valuewin::exists());
     }
