@@ -1,7 +1,6 @@
 // What applying the settings gives the engine bridge: the decoding pace the
-// audio start-up sends, the conversion-list sizes, the three-band waveform
-// switches; and the reports of audio files that failed to open.
-#include "app/files/filelookup.h"
+// audio start-up sends, the conversion-list sizes and the three-band
+// waveform switches.
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
 #include "model/bridge/amo.h"
@@ -17,9 +16,6 @@ std::int64_t convlist_keepupto_index = 0;
 std::int64_t convlist_processupto_asnumitems = 0;
 std::int64_t convlist_keepupto_asnumitems = 0;
 std::int64_t convlist_processspeed_index = 0;
-QList<OpenFailedReport> openfailedwin;
-QList<platform::Ref<plit>> openfailedignoreSet;
-std::function<void(bool, const QString&, std::int64_t, std::int64_t)> openFailedwinShow;
 
 std::int64_t updatevalues_conv_indextonumitems(std::int64_t index)
 {
@@ -64,15 +60,5 @@ void triplewavesubsetting(bool on) { storeTripleWave("triple wave sub", on); }
 void triplewaveentiresetting(bool on) { storeTripleWave("triple wave entire", on); }
 
 void multiplefolderDSPprocessing() {}
-
-void openFailedwinAdd(bool missing, const platform::Ref<plit>& entry, std::int64_t kind, std::int64_t limit)
-{
-    if (openfailedignoreSet.contains(entry))
-        return;
-    const QString path = FileLookupModule::DisplayURL(entry);
-    openfailedwin.append({path, missing, kind, limit});
-    if (openFailedwinShow)
-        openFailedwinShow(missing, path, kind, limit);
-}
 
 } // namespace prefmo
