@@ -5,6 +5,9 @@
 
 #include "composition/complayer.h"
 #include "input/keyshortcutcontainer.h"
+#include "platform/gui/menubar.h"
+#include "ui/kit/windows/macmenu.h"
+#include "ui/main/mawmenubarc.h"
 
 #include <functional>
 
@@ -302,4 +305,31 @@ TEST_F(MenuCatalogue, ItemsShowTheKeyOfTheirActionName)
         // The fade item has no shortcut name: its two captions are two actions.
         EXPECT_EQ(list->Items[16]->shortcut.isEmpty(), playing);
     }
+}
+
+// The main window's menu bar asks the catalogue through the window: the
+// platform menu bar gets "View" without "Interface Position", and the menus
+// the bar keeps are refilled in place on the next pass.
+TEST_F(MenuCatalogue, TheMainWindowsBarTakesItsMenusFromTheCatalogue)
+{
+    prefmo::interfaceltwh = {10, 10, 800, 600};
+    auto window = New<maw>();
+    auto bar = New<mawMenuBarc>(window);
+    window->mawMenuBar = bar;
+    EXPECT_EQ(captions(bar->GetMenu(QStringLiteral("Help"), nullptr, 0, 0)),
+              QStringList({"Guides", "License Agreement", "Zembrio Website"}));
+    EXPECT_EQ(bar->GetMenu(QStringLiteral("View"), nullptr, 0, 0)->CoUNT(), 43);
+
+    window->Updatemenubar();
+    EXPECT_EQ(bar->temp[4]->CoUNT(), 42) << "the platform menu bar's View";
+    EXPECT_EQ(rows(bar->temp[7]), QStringList({"Auto", "Manual*", "Library"}));
+    const Ref<platform::MenuItem> view = MacMenu::instance()->Menu("ViewMenu");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->Count(), 42);
+    const Ref<DMenu> edit = bar->temp[1];
+    Globals::ctab = Globals::MainTabs[2];
+    window->Updatemenubar();
+    EXPECT_EQ(bar->temp[1], edit) << "refilled, not replaced";
+    EXPECT_EQ(rows(bar->temp[7]), QStringList({"Auto", "Manual", "Library*"}));
+    MacMenu::instance()->RemoveAll();
 }
