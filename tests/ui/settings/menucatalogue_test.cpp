@@ -67,6 +67,17 @@ TEST_F(MenuCatalogue, ARefillKeepsTheFirstItemObjectsAndTrimsOrAppends)
         EXPECT_EQ(eight->Items[std::size_t(i)], eightItems[std::size_t(i)]) << i;
     EXPECT_EQ(eight->Items[0]->text, "Hide All Devices");
     EXPECT_EQ(eight->Items[9]->text, "Transition Editor Sample");
+
+    // An item with a shortcut name past the kept items is appended too, and
+    // looks its key up under that name.
+    keybmod::ksd1->SetValue(platform::Variant(QStringLiteral("__Mix Menu: Start/Stop Recording")),
+                            platform::Variant(New<KeyShortcutContainer>(0x0F, false, false, false, true)));
+    const Ref<DMenu> three = menuOf(3);
+    three->name = QStringLiteral("Mix");
+    prefmo::getMenu(QStringLiteral("Mix"), three, 0, 0);
+    ASSERT_EQ(three->CoUNT(), 25);
+    EXPECT_EQ(three->Items[3]->text, "Start Recording");
+    EXPECT_FALSE(three->Items[3]->shortcut.isEmpty());
 }
 
 // A refilled menu reads exactly like one built new in the same state: no
