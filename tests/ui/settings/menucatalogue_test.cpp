@@ -114,7 +114,7 @@ TEST_F(MenuCatalogue, ARefilledMenuShowsNothingOfItsFormerRows)
          [&] { groups({"Main"}); }},
         {"Decks", [] { keybmod::deckselectkeybactive = 1; }, [] { keybmod::deckselectkeybactive = 0; }},
         {"File", [] { Globals::ctab->ShowLibrarySub[5] = true; },
-         [] { Globals::ctab->ShowLibrarySub[5] = false; app().terminalsp->commands = {"-", "Trace Mix"}; }},
+         [] { Globals::ctab->ShowLibrarySub[5] = false; app().terminalsp->commands = {"Trace Mix", "-"}; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
