@@ -61,6 +61,10 @@ public:
     // handed over for the platform menu bar go into the program's menu bar
     // model; a choice there reaches the host canvas as a main-menu choice.
     void mawMenuBar_UpdateMacOSXEvent(const QString& title, const platform::Ref<DMenu>& menu);
+    // The bar's request for a title's menu, passed to the menu catalogue
+    // (prefmo::getMenu) unchanged.
+    platform::Ref<DMenu> mawMenuBar_GetMenu(const QString& title, const platform::Ref<DMenu>& menu,
+                                            std::int64_t forShortcuts, std::int64_t forSystemMenuBar);
     // A choice in the platform menu bar, as a one-entry drawn menu: the host
     // canvas dispatches it like a choice in the drawn menu bar.
     void Osxmenu(const platform::Ref<DMenu>& menu);
