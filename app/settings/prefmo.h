@@ -177,8 +177,5 @@ inline std::int64_t tempopercentdisplaymode = 1;
 // The decimals of tempo percent readouts that follow the settings: the
 // setting "tempopercentwithdecimals" (2 when not stored; 0, 1 or 2 offered).
 inline std::int64_t tempopercentwithdecimals = 2;
-// The pointer offset transform of the main window's canvas; no offsets are
-// configured, so positions pass unchanged.
-void uimouser(std::int64_t& x, std::int64_t& y);
 
 } // namespace prefmo
