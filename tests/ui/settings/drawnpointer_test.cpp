@@ -245,3 +245,31 @@ TEST_F(DrawnPointer, ADialogInFrontGetsThePointerWithoutOffsets)
     dialog->hide();
     dialogCanvas->Destruct(0);
 }
+
+// The skin's own pointer with its mask over a panel: the panel shows through
+// around the pointer's shape, the shape stands at the shifted place.
+TEST_F(DrawnPointer, TheSkinPointerShowsOverAPanel)
+{
+    prefmo::uimousep = imageModul::giff(QStringLiteral("curs"), QStringLiteral("curs_mask"));
+    ASSERT_TRUE(prefmo::uimousep);
+    const Color panelColour{200, 200, 40};
+    auto panel = hosttest::Fixture::filled(panelColour, 50, 20, 300, 120);
+    canvas->adder(0, panel, 50, 20, false, false);
+    canvas->DrawAll(nullptr, false, 0);
+
+    settings(1, 10, 0, 5, 0);
+    pointerAt(100, 50);
+    prefmo::uimouserDraw(canvas, 0);
+    const QImage shown = screen();
+    EXPECT_TRUE(guitest::saveScreen("ui-settings", "pointer-skin", shown.copy(50, 20, 300, 120).scaled(900, 360)));
+    int covered = 0;
+    for (int y = 50; y < 50 + int(prefmo::uimousep->height()); ++y)
+        for (int x = 115; x < 115 + int(prefmo::uimousep->width()); ++x)
+            covered += at(shown, x, y) != panelColour;
+    EXPECT_GT(covered, 20) << "no pointer shape at the shifted place";
+    EXPECT_LT(covered, int(prefmo::uimousep->width() * prefmo::uimousep->height())) << "the mask is lost";
+    for (int y = 40; y < 90; ++y)
+        for (int x = 60; x < 114; ++x)
+            ASSERT_EQ(at(shown, x, y), panelColour) << x << "," << y;
+    canvas->OverStop(false);
+}
