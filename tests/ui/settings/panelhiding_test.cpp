@@ -1,7 +1,9 @@
 // Hiding the main window's top-level panels by the pointer: four stacked
 // panels on the main canvas, which sits 40 pixels below the window's top,
-// with the pointer in the second one; each case runs a row of key actions
-// from a fresh start and names the panels left showing.
+// with the pointer in the second one (30 pixels above its bottom, closer
+// than the canvas is to the window's top) or on the edge of two; each case
+// runs a row of key actions from a fresh start and names the panels left
+// showing.
 #include "pointertest.h"
 
 #include "app/prefmo/panelhiding.h"
@@ -52,18 +54,22 @@ TEST_F(PanelHiding, KeyActionsHideAndShowThePanelsAroundThePointerRow)
     struct Case {
         const char* what;
         std::vector<std::int64_t> types;
+        int row;
         QString showing;
         std::int64_t layouts;
     };
     for (const Case& c : {
-             Case{"above", {0}, "BCD", 1},
-             Case{"above again shows all", {0, 0}, "ABCD", 2},
-             Case{"below", {2}, "AB", 1},
-             Case{"above and below", {3}, "B", 1},
-             Case{"reset all", {3, 1}, "ABCD", 2},
-             Case{"above, below, previous", {0, 2, 4}, "BCD", 3},
-             Case{"previous before any step", {4}, "ABCD", 0},
-             Case{"an unknown type acts as a second press", {0, 9}, "ABCD", 2},
+             Case{"above", {0}, 170, "BCD", 1},
+             Case{"above again shows all", {0, 0}, 170, "ABCD", 2},
+             Case{"below", {2}, 170, "AB", 1},
+             Case{"above and below", {3}, 170, "B", 1},
+             Case{"above from the edge of two panels", {0}, 200, "BCD", 1},
+             Case{"below from the edge of two panels", {2}, 200, "ABC", 1},
+             Case{"around the edge of two panels", {3}, 200, "BC", 1},
+             Case{"reset all", {3, 1}, 170, "ABCD", 2},
+             Case{"above, below, previous", {0, 2, 4}, 170, "BCD", 3},
+             Case{"previous before any step", {4}, 170, "ABCD", 0},
+             Case{"an unknown type acts as a second press", {0, 9}, 170, "ABCD", 2},
          }) {
         SCOPED_TRACE(c.what);
         prefmo::showhidedevicesabovecursordict = nullptr;
@@ -71,7 +77,7 @@ TEST_F(PanelHiding, KeyActionsHideAndShowThePanelsAroundThePointerRow)
         maw::UpdUI(false, 0, 0);
         ASSERT_EQ(showing(), "ABCD");
         maw::UpdUICount = 0;
-        pointerAt(10, 150);
+        pointerAt(10, c.row);
         for (std::int64_t type : c.types)
             prefmo::showhidedevicesabovecursor(type);
         EXPECT_EQ(showing(), c.showing);
