@@ -4,10 +4,13 @@
 // layout pass leaves out every panel in the hidden set (maw::updUItestifhidden).
 #pragma once
 
-#include "platform/dictionary.h"
 #include "platform/ref.h"
 
 #include <cstdint>
+
+namespace platform {
+class Dictionary;
+}
 
 namespace prefmo {
 

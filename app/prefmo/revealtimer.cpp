@@ -1,6 +1,7 @@
 #include "app/prefmo/revealtimer.h"
 
 #include "app/files/fileops.h"
+#include "platform/folderitem.h"
 
 namespace prefmo {
 

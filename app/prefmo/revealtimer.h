@@ -3,8 +3,11 @@
 // the chooser's own event handling.
 #pragma once
 
-#include "platform/folderitem.h"
 #include "platform/ref.h"
+
+namespace platform {
+class FolderItem;
+}
 
 namespace prefmo {
 

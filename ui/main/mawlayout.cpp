@@ -3,6 +3,7 @@
 #include "ui/main/maw.h"
 
 #include "app/prefmo/panelhiding.h"
+#include "platform/dictionary.h"
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/host/pgui.h"
 

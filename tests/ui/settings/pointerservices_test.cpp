@@ -10,6 +10,7 @@
 #include "app/prefmo/revealtimer.h"
 #include "app/settings/prefs.h"
 #include "app/system/desktop.h"
+#include "platform/folderitem.h"
 #include "recording/micrecwin.h"
 #include "ui/kit/dialogs/repwin.h"
 #include "ui/kit/keybmod.h"
