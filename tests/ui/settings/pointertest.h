@@ -1,7 +1,7 @@
 // Shared pieces of the pointer tests: a main window of known size whose
 // skin canvas sits below a strip of the window, in front and in queued
-// input mode as the program runs it, and a pointer position the test sets
-// in canvas coordinates.
+// input mode as the program runs it, and the system pointer moved by QTest
+// to a place of a canvas.
 #pragma once
 
 #include "../kit/menus/menutest.h"
@@ -45,7 +45,6 @@ protected:
     }
     void TearDown() override
     {
-        platform::cursor::SetPositionSource({});
         prefmo::uimousev = savedPointer;
         prefmo::uimousep = savedPicture;
         app().AppLostFocus = false;
@@ -79,12 +78,8 @@ protected:
         main->window->BringToFront();
         ASSERT_EQ(Globals::fwindow(0), main->window.get());
     }
-    // The system pointer at that place of the widget.
-    static void pointerAt(QWidget* widget, int x, int y)
-    {
-        const QPoint global = widget->mapToGlobal(QPoint(x, y));
-        platform::cursor::SetPositionSource([global] { return global; });
-    }
+    // The system pointer moved by QTest to that place of the widget.
+    static void pointerAt(QWidget* widget, int x, int y) { QTest::mouseMove(widget, QPoint(x, y)); }
     void pointerAt(int x, int y) { pointerAt(canvas->canvas(), x, y); }
 
     QImage screen() const { return canvas->dbpv->pv->image(); }
