@@ -151,8 +151,5 @@ inline std::int64_t tempopercentwithdecimals = 2;
 // How the main playlist follows a selection: the setting "main playlist
 // navi" (0 when not stored); 1 navigates on select while Caps Lock is down.
 inline std::int64_t mainplaylistnavi = 0;
-// The pointer offset transform of the main window's canvas; no offsets are
-// configured, so positions pass unchanged.
-void uimouser(std::int64_t& x, std::int64_t& y);
 
 } // namespace prefmo

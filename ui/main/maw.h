@@ -27,6 +27,7 @@ class ZembrioMidi;
 class fadtem;
 class plit;
 class pgui;
+class sc;
 class ppla;
 class TabClass;
 class windowm;
@@ -102,10 +103,18 @@ public:
     static void StartPlaylist() {}
     static void StopPlaylist(bool, std::int64_t) {}
     static void AutoLoad(bool) {}
-    // The main window's layout pass; nothing to lay out until it exists,
-    // so it only counts the requests.
+    // The main window's layout pass (mawlayout.cpp), as far as it goes yet:
+    // it counts the requests and, on the main window's canvas, hides the
+    // top-level panels the user hid by the pointer and shows again those it
+    // hid that are no longer in that set. The placement of the panels comes
+    // with the layout itself.
     inline static std::int64_t UpdUICount = 0;
-    static void UpdUI(bool, std::int64_t, std::int64_t) { ++UpdUICount; }
+    static void UpdUI(bool, std::int64_t, std::int64_t);
+    // Whether the user hid the control by the pointer: its scid is in the
+    // hidden set of panel hiding (app/prefmo/panelhiding.h). False for none.
+    static bool updUItestifhidden(const platform::Ref<sc>& control);
+    // The panels the layout pass has hidden, to show them again.
+    std::vector<platform::Ref<sc>> updUIhidden;
 
     // The bars above the collapsible devices (mawcollapse.cpp): a pool of 36
     // made once, 1024 x 18, handed out by the layout pass in order.
@@ -128,8 +137,8 @@ public:
     inline static platform::Ref<ppla> PreviewPlayer;
 
     // The slow periodic pass (mawslowtimer.cpp), as far as it goes yet: the
-    // drawing quarantine's clean-up and the wave-deck strips' key-select
-    // buttons.
+    // drawing quarantine's clean-up, the wave-deck strips' key-select
+    // buttons and a folder queued to be shown in the file manager.
     void SlowTimer_Action();
     // The strips under the two main decks' player views; nothing until the
     // window builds them.
