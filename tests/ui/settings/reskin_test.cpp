@@ -3,11 +3,13 @@
 // skin has no "b" variant and the deck display sits at (112, 4); the mixer
 // keeps its deck B background when the skin lacks one; the number of
 // sampler panels shown gets the sampler background; panels not built are
-// skipped; the panels that keep skin pictures are asked to rebuild them.
+// skipped; the panels that keep skin pictures are asked to rebuild them;
+// on the main window's canvas the decks draw what the pass gave them.
 #include "app/settings/prefmo.h"
 #include "composition/complayerview.h"
 #include "model/transitions/playbackoptions.h"
 #include "tests/support/guiapp.h"
+#include "tests/ui/kit/host/hosttest.h"
 #include "tests/ui/kit/gfxtest.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/decks/cfmixersc.h"
@@ -27,6 +29,7 @@
 #include "ui/library/locationicons.h"
 #include "ui/library/playlistcontainer.h"
 #include "ui/lists/sourcelistbox.h"
+#include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 #include "ui/main/playingsonginfosc.h"
 #include "ui/sampler/samplerclass.h"
@@ -145,6 +148,11 @@ TEST_F(Reskin, InvertedFlagFollowsTheSetsName)
         EXPECT_EQ(imageModul::skininverted, c.inverted) << c.set;
         ASSERT_TRUE(imageModul::HuedPocturesDict) << c.set;
         EXPECT_EQ(imageModul::HuedPocturesDict->Count(), 0) << c.set << ": the tinted pictures are dropped";
+        if (set == QStringLiteral("2_White")) {
+            ASSERT_TRUE(mawra::playerbackground[0]->BD());
+            guitest::saveScreen(label, QStringLiteral("reskin_deck_a_white"),
+                                mawra::playerbackground[0]->BD()->pv()->pv->image());
+        }
     }
 }
 
@@ -394,6 +402,65 @@ TEST_F(Reskin, PanelsThatKeepSkinPicturesAreAskedToRebuildThem)
         }
     for (const auto& view : playbackOptions::deckaltview)
         EXPECT_EQ(view->lpp->BD(), imageModul::giffe(QStringLiteral("nvloopert")));
+}
+
+// A deck panel that counts what the canvas asks of it after a skin change.
+class CountingDeck : public PlayerContainer {
+public:
+    void skinChangedUpdatee() override { ++skinChanges; }
+    void GrophicsUpdated() override { ++pictureUpdates; }
+    int skinChanges = 0;
+    int pictureUpdates = 0;
+};
+
+class ReskinOnCanvas : public hosttest::Fixture {
+protected:
+    void TearDown() override
+    {
+        mawra::playerbackground = {};
+        Globals::mainWindow = nullptr;
+        hosttest::Fixture::TearDown();
+    }
+};
+
+TEST_F(ReskinOnCanvas, BothDecksShowTheFirstBackgroundWithoutTheBVariant)
+{
+    skintest::SkinCopy copy;
+    copy.remove(QStringLiteral("full_nvdeckb"));
+    makeHost(980, 200);
+    std::array<Ref<CountingDeck>, 2> decks{New<CountingDeck>(), New<CountingDeck>()};
+    for (int i = 0; i < 2; ++i) {
+        decks[i]->bounder(500 * i, 0, 480, 200);
+        host->adder(2, decks[i], 500 * i, 0, false, false);
+        mawra::playerbackground[i] = decks[i];
+    }
+    Globals::mainWindow = New<maw>();
+    Globals::mainWindow->interf = host;
+
+    skintest::freshSkin();
+    imageModul::UpdateSkin();
+    imageModul::Updatemaw();
+    for (const auto& deck : decks) {
+        EXPECT_EQ(deck->skinChanges, 1);
+        EXPECT_EQ(deck->pictureUpdates, 1);
+    }
+
+    host->Currentgroup(2);
+    host->DrawAll(nullptr, false, 0);
+    const QImage canvas = back();
+    guitest::saveScreen(label, QStringLiteral("reskin_decks_canvas_without_b"), canvas);
+    const QImage file = skinFile(copy.images(), QStringLiteral("1_grey"), QStringLiteral("full_nvdeck"));
+    for (const QPoint inDeck : {QPoint(112, 42), QPoint(228, 4), QPoint(344, 42), QPoint(228, 79)}) {
+        for (int deck = 0; deck < 2; ++deck) {
+            const QPoint onCanvas = inDeck + QPoint(500 * deck, 0);
+            EXPECT_NE(canvas.pixel(onCanvas), file.pixel(inDeck)) << "the display, deck " << deck;
+            EXPECT_EQ(canvas.pixel(onCanvas), canvas.pixel(inDeck)) << "deck B as deck A";
+        }
+    }
+    for (const QPoint outside : {QPoint(111, 42), QPoint(345, 42), QPoint(228, 3), QPoint(228, 80), QPoint(30, 180)}) {
+        EXPECT_EQ(canvas.pixel(outside), file.pixel(outside)) << outside.x() << "," << outside.y();
+        EXPECT_EQ(canvas.pixel(outside + QPoint(500, 0)), file.pixel(outside)) << outside.x() << "," << outside.y();
+    }
 }
 
 } // namespace
