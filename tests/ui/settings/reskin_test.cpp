@@ -23,6 +23,7 @@
 #include "ui/kit/skinmanager/mainreskin.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/textfields/searchfieldsc.h"
+#include "ui/kit/widgets/panels/droptargsc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/alphabetcanvasclasssc.h"
 #include "ui/library/librarycontainer.h"
@@ -34,6 +35,10 @@
 #include "ui/main/playingsonginfosc.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplereditorsc.h"
+#include "ui/transitions/offsetplaysc.h"
+#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/transitioneditormaw.h"
+#include "ui/transitions/transitionnavigatorsc.h"
 #include "ui/transitions/transviewsc.h"
 
 #include <QImage>
@@ -108,6 +113,12 @@ protected:
         playbackOptions::deckaltview_transitionsampleprelisten = {};
         playbackOptions::deckaltviewcomp = {};
         playbackOptions::complview = {};
+        playbackOptions::deckloopview = {};
+        playbackOptions::loopViewAlt = {};
+        playbackOptions::loopViewComp = {};
+        playbackOptions::droptargview = nullptr;
+        mawra::transitionbackground = nullptr;
+        Globals::mainWindow = nullptr;
         prefmo::numSamplers = savedSamplers;
     }
 
@@ -364,8 +375,57 @@ TEST_F(Reskin, PanelsThatKeepSkinPicturesAreAskedToRebuildThem)
     auto composition = New<complayerview>();
     composition->plaview = altView();
     playbackOptions::complview[1] = composition;
+    for (auto& strip : playbackOptions::deckloopview)
+        strip = New<splitterViewsc>();
+    playbackOptions::loopViewAlt[4] = New<Loopsc>();
+    playbackOptions::loopViewComp[2] = New<Loopsc>();
+    playbackOptions::droptargview = New<droptargsc>();
+    mawra::transitionbackground = New<transitioneditormaw>();
+    const Ref<maw> window = New<maw>();
+    for (auto& panel : window->effChainpSet)
+        panel = New<effChainpDisplayClass>();
+    window->pTransEff = New<transEffDisp>();
+    window->TransitionNavigator = New<TransitionNavigatorSC>();
+    for (auto& panel : window->SpectrumBackground)
+        panel = New<scContainer>();
+    window->OffsetPlay = New<OffsetPlaysc>();
+    Globals::mainWindow = window;
 
     reskin();
+    Globals::mainWindow = nullptr;
+
+    const auto cached = [](const char* name) { return imageModul::giffe(QString::fromLatin1(name)); };
+    for (const auto& panel : window->effChainpSet)
+        EXPECT_EQ(panel->BD(), cached("ef_bk"));
+    EXPECT_EQ(window->pTransEff->BD(), cached("transfxgm"));
+    EXPECT_EQ(window->TransitionNavigator->BD(), cached("nvtransitionnavigator"));
+    for (const auto& panel : window->SpectrumBackground)
+        EXPECT_EQ(panel->BD(), cached("nvspectrum"));
+    EXPECT_EQ(window->OffsetPlay->skinRebuilds, 2);
+    EXPECT_EQ(mawra::transitionbackground->BD(), cached("nvtransition"));
+    EXPECT_EQ(playbackOptions::droptargview->BD(), cached("nvdropdest"));
+    for (const auto& strip : playbackOptions::deckloopview)
+        EXPECT_EQ(strip->BD(), cached("nvlooper"));
+    EXPECT_EQ(playbackOptions::loopViewAlt[4]->BD(), cached("nvlooper"));
+    EXPECT_EQ(playbackOptions::loopViewComp[2]->BD(), cached("nvlooper"));
+
+    // What the pass draws into the shared pictures, against their files.
+    const auto file = [](const char* name) {
+        return skinFile(bundleImages, QStringLiteral("1_grey"), QString::fromLatin1(name));
+    };
+    const QImage effects = file("ef_bk");
+    EXPECT_NE(at(cached("ef_bk"), 678 + 45, 2 + 12), effects.pixel(678 + 45, 2 + 12)) << "the effects display";
+    EXPECT_EQ(at(cached("ef_bk"), 677, 2 + 12), effects.pixel(677, 2 + 12));
+    const QImage alt = file("nvdeckalt");
+    EXPECT_NE(at(cached("nvdeckalt"), 3 + 215, 120 + 40), alt.pixel(3 + 215, 120 + 40)) << "the display box";
+    EXPECT_EQ(at(cached("nvdeckalt"), 3 + 215, 119), alt.pixel(3 + 215, 119));
+    const QImage editorFile = file("sampler_editorbk");
+    for (const QPoint filledAt : {QPoint(5, 2), QPoint(1018, 70), QPoint(5, 86), QPoint(1018, 112)})
+        EXPECT_EQ(at(cached("sampler_editorbk"), filledAt.x(), filledAt.y()) & 0xffffff,
+                  qRgb(MoreGlobals::ListColors[0].red, MoreGlobals::ListColors[0].green,
+                       MoreGlobals::ListColors[0].blue) & 0xffffff)
+            << filledAt.x() << "," << filledAt.y();
+    EXPECT_EQ(at(cached("sampler_editorbk"), 500, 78), editorFile.pixel(500, 78)) << "between the two areas";
 
     EXPECT_EQ(mawra::fadeview->skinRebuilds, 2);
     EXPECT_EQ(mawra::fadeview->smpPlay->BD(), imageModul::giffe(QStringLiteral("nvtransitionsmp")));
