@@ -184,8 +184,8 @@ void effectAndLoopBackgrounds()
     const Ref<giffext> effects = present(giffe(QStringLiteral("ef_bk")));
     CreateTimePics();
     if (effects) {
-        effects->Grophics()->DrawPicture(display(90, 25, giffe(QStringLiteral("ctransitionsamplerknobdisplaylightmask"))),
-                                         678, 2, own, own, 0, 0, own, own);
+        const Ref<Pocture> field = display(90, 25, giffe(QStringLiteral("ctransitionsamplerknobdisplaylightmask")));
+        effects->Grophics()->DrawPicture(field, 678, 2, own, own, 0, 0, own, own);
         if (const Ref<maw> window = mainWindow())
             each(window->effChainpSet, [&](const auto& panel) { panel->BD(effects); });
     }
@@ -248,7 +248,8 @@ void singleBackgrounds()
     const Ref<maw> window = mainWindow();
     if (window)
         setBD(window->pTransEff, present(giffe(QStringLiteral("transfxgm"))));
-    each(mawra::wavedeckbottom, [](const auto& strip) { setBD(strip, present(giffe(QStringLiteral("nvwavedeckbot")))); });
+    const Ref<giffext> waveDeck = present(giffe(QStringLiteral("nvwavedeckbot")));
+    each(mawra::wavedeckbottom, [&](const auto& strip) { setBD(strip, waveDeck); });
     if (window)
         setBD(window->TransitionNavigator, present(giffe(QStringLiteral("nvtransitionnavigator"))));
     setBD(mawra::transitionbackground, present(giffe(QStringLiteral("nvtransition"))));
@@ -290,8 +291,10 @@ void mixerBackgrounds()
     if (master && masterB)
         master->bkB = masterB;
 
-    if (const Ref<maw> window = mainWindow())
-        each(window->SpectrumBackground, [](const auto& panel) { setBD(panel, present(giffe(QStringLiteral("nvspectrum")))); });
+    if (const Ref<maw> window = mainWindow()) {
+        const Ref<giffext> spectrum = present(giffe(QStringLiteral("nvspectrum")));
+        each(window->SpectrumBackground, [&](const auto& panel) { setBD(panel, spectrum); });
+    }
 
     if (const Ref<giffext> tools = present(giffe(QStringLiteral("nvtools")))) {
         const Ref<Pocture> field = Globals::DNewPocture(68, 22);
