@@ -296,7 +296,9 @@ TEST_F(Reskin, MixerKeepsItsDeckBBackgroundWhenTheSkinLacksOne)
 
 TEST_F(Reskin, TheShownSamplerPanelsGetTheSamplerBackground)
 {
-    for (const std::int64_t shown : {0, 1, 4}) {
+    // A stored number past the ten banks shows all ten and reaches no panel
+    // beyond them.
+    for (const std::int64_t shown : {0, 1, 4, 12}) {
         for (Ref<SamplerDisplayClass>& panel : sampmo::disp)
             panel = New<SamplerDisplayClass>();
         prefmo::numSamplers = shown;
