@@ -19,6 +19,7 @@
 #include "ui/decks/playerjogwheelra.h"
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/kit/gfx/giffext.h"
+#include "ui/kit/lists/plister.h"
 #include "ui/kit/skin/picturesets.h"
 #include "ui/kit/skinmanager/mainreskin.h"
 #include "ui/kit/skinmanager/skinchange.h"
@@ -342,6 +343,13 @@ TEST_F(Reskin, PanelsNotBuiltAreSkippedAndAMissingBackgroundChangesNothing)
     TearDown();
     EXPECT_NO_THROW(reskin()) << "no panel built yet";
     SetUp();
+
+    // The window's platform controls: only the lists are asked to redraw.
+    const Ref<maw> window = New<maw>();
+    window->platformControls = {New<platform::Object>(), New<plister>()};
+    Globals::mainWindow = window;
+    EXPECT_NO_THROW(reskin()) << "a window without canvas, with a list that is not placed";
+    Globals::mainWindow = nullptr;
 
     skintest::SkinCopy copy;
     copy.remove(QStringLiteral("nvtools"));
