@@ -20,7 +20,6 @@ double fileendminus = 0;
 std::array<double, 2> deckzoom_dualpreference{};
 std::int64_t searchMethod = 1;
 std::int64_t defsearpre = 0;
-platform::Date pdateNow = platform::Date::Now();
 std::array<std::int64_t, 4> interfaceltwh{};
 
 bool setpguiPosIs(std::int64_t ignoreSwitch)
@@ -48,16 +47,6 @@ void UpdateUIDisables()
     uidisables[0] = prefs.Int(QStringLiteral("no meters"), 0) == 1;
     uidisables[1] = prefs.Int(QStringLiteral("no eff meters"), 0) == 1;
     uidisables[2] = prefs.Int(QStringLiteral("no ms"), 0) == 1;
-}
-
-void messBReset() { Globals::messShownDict = platform::New<platform::Dictionary>(); }
-
-void pDateNowUpdate() { pdateNow = platform::Date::Now(); }
-
-void setpath(Song& song, const platform::Ref<platform::FolderItem>& item, std::int64_t mode)
-{
-    if (mode == 0)
-        song.path(item->URLPath());
 }
 
 double Grophicsrefreshrate = 0;
