@@ -23,6 +23,8 @@ class pplaconts;
 class DMenu;
 class DMenuBar;
 class MainTabPanelsc;
+class OffsetPlaysc;
+class TransitionNavigatorSC;
 class ZembrioMidi;
 class fadtem;
 class plit;
@@ -30,6 +32,7 @@ class pgui;
 class sc;
 class ppla;
 class TabClass;
+class transEffDisp;
 class windowm;
 
 namespace amo {
@@ -47,6 +50,16 @@ public:
     // state the full-screen switch sets; nothing until the window is built.
     platform::Ref<windowm> window;
     std::array<platform::Ref<effChainpDisplayClass>, 3> effChainpSet;
+    // The transition effects panel, the transition navigator, the two
+    // spectrum panels and the offset player view; nothing until the window
+    // builds its panels.
+    platform::Ref<transEffDisp> pTransEff;
+    platform::Ref<TransitionNavigatorSC> TransitionNavigator;
+    std::array<platform::Ref<scContainer>, 2> SpectrumBackground;
+    platform::Ref<OffsetPlaysc> OffsetPlay;
+    // The window's platform controls beside its canvas, in the window's
+    // order (the owner-drawn lists among them).
+    std::vector<platform::Ref<platform::Object>> platformControls;
     // The main window's MIDI dispatcher.
     platform::Ref<ZembrioMidi> MidiInput;
     // The main window's key poller; the text fields ask it whether a key is
