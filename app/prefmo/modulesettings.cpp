@@ -11,7 +11,6 @@ std::int64_t autoheaddisab = 0;
 std::int64_t browserwCounts = 0;
 std::int64_t capskeyallowskeys = 0;
 std::int64_t compstaticwaves = 0;
-std::int64_t mainplaylistnavi = 0;
 std::array<std::int64_t, 5> decktimeshide{};
 bool interfaceposition_enabledw = false;
 std::int64_t librarytabs_textsize = 0;

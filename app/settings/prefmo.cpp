@@ -59,6 +59,4 @@ void SetGrophicsrefreshrate(double seconds)
     Grophicsrefreshratet = std::int64_t(seconds * 60.0);
 }
 
-void uimouser(std::int64_t&, std::int64_t&) {}
-
 } // namespace prefmo

@@ -131,15 +131,13 @@ std::int64_t updatevalues_conv_indextonumitems(std::int64_t index);
 // current"); the automatic headphone output off ("auto head disab", 1 with
 // split output); the column browser's counts ("show browser list with
 // counts"); Caps Lock lets keys through in the file browser ("caps lock
-// allows"); static waves in the alternative deck views ("comp wave static");
-// the main playlist's navigation ("main playlist navi").
+// allows"); static waves in the alternative deck views ("comp wave static").
 extern std::int64_t afterplayliststop;
 extern std::int64_t autoclearcurrent;
 extern std::int64_t autoheaddisab;
 extern std::int64_t browserwCounts;
 extern std::int64_t capskeyallowskeys;
 extern std::int64_t compstaticwaves;
-extern std::int64_t mainplaylistnavi;
 // The time fields the displays hide: 0 "hidedecktimes" as stored, 1 to 3
 // the three fields it names (1, 2, 3 one each; 4 the first two, 5 the first
 // and third, 6 all), 4 "hidemixerinfo".
@@ -214,8 +212,8 @@ inline std::int64_t tempopercentdisplaymode = 0;
 // The decimals of tempo percent readouts that follow the settings: the
 // setting "tempopercentwithdecimals" (2 when not stored; 0, 1 or 2 offered).
 inline std::int64_t tempopercentwithdecimals = 0;
-// The pointer offset transform of the main window's canvas; no offsets are
-// configured, so positions pass unchanged.
-void uimouser(std::int64_t& x, std::int64_t& y);
+// How the main playlist follows a selection: the setting "main playlist
+// navi" (0 when not stored); 1 navigates on select while Caps Lock is down.
+inline std::int64_t mainplaylistnavi = 0;
 
 } // namespace prefmo
