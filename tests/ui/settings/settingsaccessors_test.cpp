@@ -9,6 +9,9 @@
 #include "app/settings/prefs.h"
 #include "app/settings/uimouse.h"
 #include "app/system/keyboardstate.h"
+#include "model/bridge/amo.h"
+#include "platform/softlib.h"
+#include "vorta.h"
 #include "platform/exceptions.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
@@ -167,4 +170,25 @@ TEST_F(SettingsAccessors, TheCommandKeyIsReadWhenAsked)
     keys.command = true;
     EXPECT_TRUE(prefmo::menukey());
     Keyboard::SetInjectedModifiers(nullptr);
+}
+
+// The pass once a sound system runs, on the engine library of the bundle:
+// every sound-system setting reaches the running system (pre-rendering on
+// takes the engine's mixer lock) and the system keeps running.
+TEST_F(SettingsAccessors, ThePassAfterTheAudioStartsRunsOnTheEngine)
+{
+    ASSERT_EQ(VORTA(System_Init)(), 0);
+    SC* system = VORTA(SoundSystem_Create)(VORTA(System_GetNumDevices)() + 10, -1, 2, 0, -1, false, false, 512, 44100,
+                                           0, false, nullptr);
+    ASSERT_NE(system, nullptr);
+    amo::syshap = {system, nullptr};
+    prefs().SetInt(QStringLiteral("audio double buffer 2"), 1);
+    prefs().SetInt(QStringLiteral("thread sleep"), 3);
+    EXPECT_NO_THROW(prefmo::UpdateValues(0));
+    EXPECT_NO_THROW(prefmo::UpdateValues(0));
+    EXPECT_EQ(VORTA(SC_getInt)(system, 1, 0), 0) << "awake";
+    amo::syshap = {};
+    VORTA(SoundSystem_Close)(system);
+    VORTA(SoundSystem_CloseEnd)(system);
+    VORTA(System_Close)();
 }
