@@ -1,8 +1,11 @@
 // The composition editor's module state.
 #pragma once
 
+#include "app/settings/prefs.h"
 #include "composition/complayerprefs.h"
 #include "platform/ref.h"
+#include "platform/softlib.h"
+#include "vorta.h"
 
 class compLayer;
 
@@ -23,5 +26,18 @@ inline platform::Ref<compLayer> compLayerGetVisible(bool choose)
 // analyzer's settings; made with their initial values before the settings
 // are read.
 inline platform::Ref<complayerprefs> complayerprefsp;
+
+// The engine's debugging switch of its composition playback locking.
+inline bool debug_trylock_enable = false;
+
+// Sends the composition engine's global settings, in this order: the wide
+// buffer off (0, whatever "comp widebuffer len" holds, so the normal block
+// of 512 frames stays), "comp skip muted" (1) and the locking switch.
+inline void GlobalSettings()
+{
+    VORTA(setCompLayer_globalSetting)(0, 0, 0);
+    VORTA(setCompLayer_globalSetting)(1, 0, int(Globals::Prefs->Int(QStringLiteral("comp skip muted"), 1)));
+    VORTA(setCompLayer_globalSetting)(10, 0, debug_trylock_enable ? 1 : 0);
+}
 
 } // namespace complayermod

@@ -18,7 +18,7 @@ double forwardstepsecspreview = 0;
 double repositionCrossfade = 0;
 double fileendminus = 0;
 std::array<double, 2> deckzoom_dualpreference{};
-std::int64_t searchMethod = 1;
+std::int64_t searchMethod = 0;
 std::int64_t defsearpre = 0;
 std::array<std::int64_t, 4> interfaceltwh{};
 

@@ -1,19 +1,23 @@
-// What applying the settings gives the engine bridge.
-#include "app/settings/menutextsizes.h"
+// What applying the settings gives the engine bridge: the decoding pace the
+// audio start-up sends, the conversion-list sizes and the three-band
+// waveform switches.
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
+#include "model/bridge/amo.h"
 #include "model/bridge/audiomodule.h"
 
 namespace prefmo {
 
-double masterlevelamp = 2;
-bool appsleeping = true;
+double masterlevelamp = 0;
+bool appsleeping = false;
 bool mawtimerallwindows = false;
-std::int64_t convlist_processupto_asnumitems = 10;
-std::int64_t convlist_keepupto_asnumitems = 25;
+std::int64_t convlist_processupto_index = 0;
+std::int64_t convlist_keepupto_index = 0;
+std::int64_t convlist_processupto_asnumitems = 0;
+std::int64_t convlist_keepupto_asnumitems = 0;
 std::int64_t convlist_processspeed_index = 0;
 
-std::int64_t convlistAsNumItems(std::int64_t index)
+std::int64_t updatevalues_conv_indextonumitems(std::int64_t index)
 {
     switch (index) {
     case 1: return 5;
@@ -27,31 +31,34 @@ std::int64_t convlistAsNumItems(std::int64_t index)
     }
 }
 
-void UpdateValues(std::int64_t)
-{
-    const pprefs& prefs = *Globals::Prefs;
-    masterlevelamp = prefs.Float(QStringLiteral("master level"), 2);
-    appsleeping = prefs.Int(QStringLiteral("sleep app"), 0) == 0;
-    mawtimerallwindows = prefs.Int(QStringLiteral("ui mouse"), 0) == 1;
-    convlist_processupto_asnumitems = convlistAsNumItems(prefs.Int(QStringLiteral("convlist_processupto_index"), 2));
-    convlist_keepupto_asnumitems = convlistAsNumItems(prefs.Int(QStringLiteral("convlist_keepupto_index"), 3));
-    menubartextsizev = prefs.Int(QStringLiteral("menubartextsize"), 12);
-    listscrollspeed = prefs.Int(QStringLiteral("list scroll speed"), 1);
-    equaltemposlowspeedup = prefs.Int(QStringLiteral("tempoequalupdownint"), 0) == 1;
-    tempopercentdisplaymode = prefs.Int(QStringLiteral("tempopercentdisplaymode"), 1);
-    tempopercentwithdecimals = prefs.Int(QStringLiteral("tempopercentwithdecimals"), 2);
-    UpdateUIDisables();
-    UpdateLibraryValues();
-}
-
 void UpdateValuesaudiostartup(std::int64_t)
 {
     convlist_processspeed_index = Globals::Prefs->Int(QStringLiteral("convlist_processspeed_index"), 0);
     AudioModule::SC_setInt(0, 3, convlist_processspeed_index, 0);
 }
 
-bool triplewavesetting() { return Globals::Prefs->Int(QStringLiteral("triple wave"), 1) != 0; }
-bool triplewavesubsetting() { return Globals::Prefs->Int(QStringLiteral("triple wave sub"), 0) != 0; }
-bool triplewaveentiresetting() { return Globals::Prefs->Int(QStringLiteral("triple wave entire"), 0) != 0; }
+namespace {
+
+bool tripleWaveOn(const char* key, std::int64_t fallback)
+{
+    return Globals::Prefs->Int(QLatin1String(key), fallback) == 1;
+}
+
+void storeTripleWave(const char* key, bool on)
+{
+    Globals::Prefs->SetInt(QLatin1String(key), on ? 1 : 0);
+    amo::UpdateSystemEQPreferences();
+}
+
+} // namespace
+
+bool triplewavesetting() { return tripleWaveOn("triple wave", 1); }
+bool triplewavesubsetting() { return tripleWaveOn("triple wave sub", 0); }
+bool triplewaveentiresetting() { return tripleWaveOn("triple wave entire", 0); }
+void triplewavesetting(bool on) { storeTripleWave("triple wave", on); }
+void triplewavesubsetting(bool on) { storeTripleWave("triple wave sub", on); }
+void triplewaveentiresetting(bool on) { storeTripleWave("triple wave entire", on); }
+
+void multiplefolderDSPprocessing() {}
 
 } // namespace prefmo

@@ -6,7 +6,7 @@
 
 namespace prefmo {
 
-std::array<std::int64_t, 3> liboption{};
+std::array<std::int64_t, 5> liboption{};
 bool showolderdevicesinmenu = false;
 
 void UpdateLibraryValues()

@@ -18,6 +18,7 @@ class ppla;
 class smalltimedisplaysc;
 class splitterViewsc;
 class volumeslidersc;
+class wavec;
 
 class deckaltviewsc : public scContainer {
 public:
@@ -53,6 +54,8 @@ public:
 
     // The tempo percent readout beside the pitch slider.
     platform::Ref<smalltimedisplaysc> percent;
+    // The view's wave view; nothing until the view builds it.
+    platform::Ref<wavec> wave;
 
     // The backgrounds for a view that shows deck A and one that shows deck
     // B, and the view's two strips; the re-skin pass sets them.

@@ -20,8 +20,9 @@ class wavec : public sc {
 public:
     // The deck was unloaded.
     virtual void plaResetted() {}
-    // Makes its waveform picture again from the current skin; the view comes
-    // with the library panel.
+    // Makes its waveform picture again from its current settings (the width
+    // of the played part among them) and the current skin; the view comes
+    // with the library and deck panels.
     virtual void CreateWavePocture() {}
 };
 

@@ -37,6 +37,9 @@ inline bool capskeyand()
 // The setting "file all file types import": 1 lets every file whose name
 // does not begin with "." count as a supported audio file.
 inline int importAnyfile = 0;
+// Re-reads the file browser's listing options; the browser's listing takes
+// them from the settings itself until it keeps copies of them.
+inline void updateopts() {}
 // How songs are made from files (the setting "filebrowser modepop"):
 // 0 "Normal", 1 "Skip Tags", 2 "Skip Tags and Duration", 3 "Skip Duration".
 inline int filebrowserImportMode = 0;

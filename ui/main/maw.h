@@ -32,6 +32,7 @@ class pgui;
 class sc;
 class ppla;
 class TabClass;
+class wavec;
 class transEffDisp;
 class windowm;
 
@@ -46,6 +47,8 @@ public:
     platform::Ref<effChainpDisplayClass> effChainp(std::int64_t index) const { return platform::At(effChainpSet, index); }
 
     platform::Ref<pgui> interf;
+    // The transition editor's wave view; nothing until the window builds it.
+    platform::Ref<wavec> EditorWave;
     // The platform window the main window shows in, with the presentation
     // state the full-screen switch sets; nothing until the window is built.
     platform::Ref<windowm> window;

@@ -26,6 +26,7 @@ class songListsc;
 class sourcesext;
 class transitioneditormaw;
 class transViewsc;
+class wavec;
 class wavedeckbottomsc;
 
 namespace mawra {
@@ -50,6 +51,8 @@ inline platform::Ref<ppla> previewPlayer(std::int64_t index)
 
 // The transition editor's deck; nothing until the main window builds it.
 inline platform::Ref<ppla> editorplayer;
+// The two horizontal wave views; nothing until the main window builds them.
+inline std::array<platform::Ref<wavec>, 2> horizontalwave;
 
 // The deck numbers shown as interface deck A (slot 0) and B (slot 1).
 inline std::array<std::int64_t, 2> PlayerStateGUI{0, 1};

@@ -15,6 +15,7 @@
 #include "platform/memoryblock.h"
 #include "tests/model/effectstest.h"
 #include "tests/support/vorta_standin.h"
+#include "ui/kit/windowmod.h"
 
 using platform::New;
 using platform::Ref;
@@ -30,10 +31,14 @@ protected:
         main = VORTA(SoundSystem_Create)(0, 0, 2, 0, 0, false, false, 512, 44100, 0, false, nullptr);
         headphones = VORTA(SoundSystem_Create)(0, 0, 2, 0, 0, false, false, 512, 44100, 0, false, main);
         amo::syshap = {main, headphones};
+        // A mode switch with the main window there applies the settings
+        // again, which reads the screen.
+        windowmod::SetScreenSource([] { return std::vector<windowmod::Screen>{{0, 0, 1440, 900, 0, 0, 1440, 900}}; });
         VortaStandin::clear();
     }
     void TearDown() override
     {
+        windowmod::SetScreenSource({});
         amo::syshap = {};
         amo::TransitionSampleData = nullptr;
         TransitionTest::TearDown();
@@ -100,8 +105,12 @@ TEST_F(HandOverEngine, TheSoundSystemsFollowTheMixMode)
     EXPECT_TRUE(VortaStandin::calls({"SC_"}).empty()) << "no main window yet: a starting system takes the mode";
     mainList({});
     Globals::SetMixMode(true, 1);
-    EXPECT_EQ(VortaStandin::calls({"SC_"}), (std::vector<std::string>{VortaStandin::line("SC_setInt", main, 0, 1, 0),
-                                                                      VortaStandin::line("SC_setInt", headphones, 0, 1, 0)}));
+    std::vector<std::string> modeCalls;
+    for (const std::string& call : VortaStandin::calls({"SC_setInt"}))
+        if (call.find(", 0, ") != std::string::npos && call.find(", 0, ") == call.find(','))
+            modeCalls.push_back(call);
+    EXPECT_EQ(modeCalls, (std::vector<std::string>{VortaStandin::line("SC_setInt", main, 0, 1, 0),
+                                                   VortaStandin::line("SC_setInt", headphones, 0, 1, 0)}));
 
     // Offset play: cleared while a mode hands over by itself, else set.
     VortaStandin::clear();

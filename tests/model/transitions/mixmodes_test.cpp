@@ -10,6 +10,7 @@
 #include "model/transitions/mixsettings.h"
 #include "platform/memoryblock.h"
 #include "tests/app/settingstest.h"
+#include "ui/kit/windowmod.h"
 #include "ui/library/tabs/tabclass.h"
 
 #include <cstring>
@@ -25,6 +26,7 @@ protected:
     {
         Globals::setInterfaceRefreshHook(nullptr);
         Globals::ctab = nullptr;
+        windowmod::SetScreenSource({});
         TransitionTest::TearDown();
     }
 };
@@ -185,6 +187,10 @@ TEST_F(MixModes, TheModeValueAndItsPredicates)
 
 TEST_F(MixModes, SwitchingTheModeReachesTheInterfaceOnlyOnceTheMainWindowIsThere)
 {
+    // A switch with the main window there applies the settings again, which
+    // reads the screen and tells the engine.
+    EngineBound engine;
+    windowmod::SetScreenSource([] { return std::vector<windowmod::Screen>{{0, 0, 1440, 900, 0, 0, 1440, 900}}; });
     std::vector<Globals::InterfaceRefresh> asked;
     Globals::setInterfaceRefreshHook([&asked](Globals::InterfaceRefresh what) { asked.push_back(what); });
     Globals::SetMixMode(false, 2);

@@ -209,7 +209,6 @@ TEST_F(MenuBar, TitlesAreBoldCellsOfTwentyPixelsMoreThanTheirTextTouchingFromThe
 
 TEST_F(MenuBar, TheSettingsPassTakesTheMenuBarTextSize)
 {
-    const std::int64_t saved = prefmo::menubartextsizev;
     auto measuredRow = [](std::int64_t size) {
         auto scratch = New<Pocture>(50, 50, 32);
         scratch->Grophics()->TextFont(Globals::ListTextFont);
@@ -230,7 +229,6 @@ TEST_F(MenuBar, TheSettingsPassTakesTheMenuBarTextSize)
         EXPECT_EQ(prefmo::menubartextsize(), c.size);
         EXPECT_EQ(prefmo::menubartextsize_rowheight(), measuredRow(c.size));
     }
-    prefmo::menubartextsizev = saved;
 }
 
 TEST_F(MenuBar, PressOpensTheTitlesMenuBelowItAndSlidingSwitchesMenus)

@@ -54,12 +54,12 @@ TEST_F(MenuPicture, TextSeparatorTextFollowsTheRowHeightAndPinsAtSixteen)
     // The one size at which the font's row height is 16.
     std::int64_t pinned = 0;
     for (std::int64_t size = 8; size <= 24 && pinned == 0; ++size) {
-        prefmo::cmenutextsizev = size;
+        Globals::Prefs->SetInt(QStringLiteral("cmenutextsize"), size);
         if (menuOf({"x"})->RowHeight() == 16)
             pinned = size;
     }
     ASSERT_NE(pinned, 0) << "no text size gives a row height of 16";
-    prefmo::cmenutextsizev = pinned;
+    Globals::Prefs->SetInt(QStringLiteral("cmenutextsize"), pinned);
     auto menu = menuOf({"Open", "-", "Close"});
     const Ref<Pocture> picture = menu->Build(nullptr, 0, 0, 1);
     ASSERT_TRUE(picture);
@@ -76,7 +76,7 @@ TEST_F(MenuPicture, AFixedWidthSetsThePictureWidth)
         std::int64_t size, fixed, width;
     };
     for (const Case& c : {Case{11, 200, 200}, Case{22, 200, 400}, Case{11, 0, 0}}) {
-        prefmo::cmenutextsizev = c.size;
+        Globals::Prefs->SetInt(QStringLiteral("cmenutextsize"), c.size);
         auto menu = menuOf({"a", "bb"});
         menu->FixedWidth = c.fixed;
         const Ref<Pocture> picture = menu->Build(nullptr, 0, 0, 1);

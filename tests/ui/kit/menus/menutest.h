@@ -9,6 +9,7 @@
 
 #include "app/globals/globalobjects.h"
 #include "app/settings/menutextsizes.h"
+#include "app/settings/prefs.h"
 #include "ui/kit/menus/dmenu.h"
 
 #include <QString>
@@ -81,13 +82,15 @@ protected:
         MoreGlobals::ListColors[13] = menuTextSel;
         savedDoubleClick = Globals::DoubleClickTime;
         Globals::DoubleClickTime = 16;
-        savedSizes = {prefmo::cmenutextsizev, prefmo::menubartextsizev};
+        // The menu text sizes come from a settings object of the test's own.
+        savedPrefs = Globals::Prefs;
+        Globals::Prefs = platform::New<pprefs>();
+        Globals::Prefs->InitPrefs();
     }
     void TearDown() override
     {
         Globals::DoubleClickTime = savedDoubleClick;
-        prefmo::cmenutextsizev = savedSizes[0];
-        prefmo::menubartextsizev = savedSizes[1];
+        Globals::Prefs = savedPrefs;
         if (menuHost)
             menuHost->Destruct(0);
         hosttest::Fixture::TearDown();
@@ -105,7 +108,7 @@ protected:
 
     platform::Ref<MenuHost> menuHost;
     std::int64_t savedDoubleClick = 0;
-    std::array<std::int64_t, 2> savedSizes{};
+    platform::Ref<pprefs> savedPrefs;
 };
 
 } // namespace menutest

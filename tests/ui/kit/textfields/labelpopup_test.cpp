@@ -9,6 +9,7 @@
 
 #include "app/globals/skincolors.h"
 #include "app/settings/menutextsizes.h"
+#include "app/settings/prefs.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "ui/kit/gfx/pocture.h"
@@ -296,12 +297,14 @@ TEST_F(LabelsAndPopups, ADirectPopUpOpensItsMenuWhereItsHolderSays)
 
 TEST_F(LabelsAndPopups, AScaledPopUpWidensItsArrowStripWithTheMenuTextSize)
 {
-    const std::int64_t pinned = prefmo::cmenutextsizev;
+    const Ref<pprefs> saved = Globals::Prefs;
+    Globals::Prefs = New<pprefs>();
+    Globals::Prefs->InitPrefs();
     MoreGlobals::ListColors[10] = platform::Color{0, 0, 200};
     MoreGlobals::ListColors[12] = platform::Color{250, 250, 0};
     const platform::Color strip = Colormods::Mix2Colors(MoreGlobals::ListColors[10], MoreGlobals::ListColors[12], 0.8);
     for (const std::int64_t size : {11, 22}) {
-        prefmo::cmenutextsizev = size;
+        Globals::Prefs->SetInt(QStringLiteral("cmenutextsize"), size);
         auto popup = New<PopupscRA>();
         popup->wid = 160;
         popup->hei = 40;
@@ -316,5 +319,5 @@ TEST_F(LabelsAndPopups, AScaledPopUpWidensItsArrowStripWithTheMenuTextSize)
         EXPECT_TRUE(isStrip(160 - width)) << size;
         EXPECT_FALSE(isStrip(160 - width - 1)) << size;
     }
-    prefmo::cmenutextsizev = pinned;
+    Globals::Prefs = saved;
 }
