@@ -50,6 +50,7 @@ void old_delaycell::setbuffersize(float f)
 void old_allpass::processRun(float* x, int n)
 {
     const f4 gain = splat(feedback);
+    const bool wide = simd::wide();
     for (int at = 0; at < n;) {
         const int s = std::min(n - at, length - pos);
         float* line = buffer + pos;
@@ -57,6 +58,8 @@ void old_allpass::processRun(float* x, int n)
         const float lastTap = filled ? line[s - 1] : 0.0f;
         int i = 0;
         if (filled) {
+            if (wide)
+                i = combWide::allpassRun(line, v, s, feedback);
             for (; i + 4 <= s; i += 4) {
                 const f4 tapped = load<f4>(line + i), in = load<f4>(v + i);
                 store(line + i, in + tapped * gain);
