@@ -268,8 +268,21 @@ void old_comb::runTogether(old_comb* const* c, int lanes, const float* in, float
                 copyFloats(comb.buffer, o[k] + from + head, s - head);
             }
             int i = from;
+            // A comb whose run does not wrap around its line takes the run
+            // straight into its line (its taps were copied out above).
+            bool direct[kLanes] = {};
             if (wide) {
-                combWide::dampedRun(o, w, in, from, s, wideGroups, store_, d1_, d2_, feedback_);
+                float* os[kLanes];
+                float* ws[kLanes];
+                for (int k = 0; k < 8 * wideGroups; ++k) {
+                    os[k] = o[k] + from;
+                    ws[k] = w[k] + from;
+                    if (k < lanes && c[k]->length - c[k]->pos >= s) {
+                        direct[k] = true;
+                        ws[k] = c[k]->buffer + c[k]->pos;
+                    }
+                }
+                combWide::dampedRun(os, ws, in + from, 0, s, wideGroups, store_, d1_, d2_, feedback_);
                 i = from + s;
             }
 #if defined(__SSE2__)
@@ -318,8 +331,10 @@ void old_comb::runTogether(old_comb* const* c, int lanes, const float* in, float
                 old_comb& comb = *c[k];
                 const int head = std::min(s, comb.length - comb.pos);
                 // Sample by sample: the run was just stored so.
-                std::copy_n(w[k] + from, head, comb.buffer + comb.pos);
-                std::copy_n(w[k] + from + head, s - head, comb.buffer);
+                if (!direct[k]) {
+                    std::copy_n(w[k] + from, head, comb.buffer + comb.pos);
+                    std::copy_n(w[k] + from + head, s - head, comb.buffer);
+                }
                 comb.pos += s;
                 if (comb.pos >= comb.length) {
                     comb.pos -= comb.length;
