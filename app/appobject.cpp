@@ -11,6 +11,7 @@
 #include "model/lists/sourceplaylists.h"
 #include "model/songs/dcst.h"
 #include "model/songs/notes.h"
+#include "tools/terminals.h"
 #include "ui/kit/platform/mbsrep.h"
 #include "ui/library/groupings/folderstructure.h"
 #include "ui/lists/plitlivie.h"
@@ -22,7 +23,7 @@
 using platform::Dictionary;
 using platform::New;
 
-App::App() : notescontp(New<notesCont>()) {}
+App::App() : notescontp(New<notesCont>()), terminalsp(New<terminals>()) {}
 
 void App::AfterActivate()
 {

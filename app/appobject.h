@@ -13,6 +13,7 @@
 #include <functional>
 
 class notesCont;
+class terminals;
 namespace platform {
 class Timer;
 }
@@ -108,6 +109,8 @@ public:
     bool AppLostFocus = false;
     // The application's notes.
     platform::Ref<notesCont> notescontp;
+    // The developer command list the File menu offers.
+    platform::Ref<terminals> terminalsp;
 
     // The user confirmed quitting in the quit confirmation.
     bool quitconfirmed = false;

@@ -120,6 +120,9 @@ public:
     }
 
     QString name = QStringLiteral("Untitled");
+    // True while the document records (the editor's record operations set
+    // it); the record-to-new-file window does not open meanwhile.
+    bool isrec = false;
     std::int64_t playmodev = 0;
     std::int64_t repeatmodev = 0;
     std::int64_t stopAllOnPartChange = 1;

@@ -1,16 +1,19 @@
 // A composition editor view, as far as the program has one yet: the effect
-// panel of its layers, its lists of folders, parts and files, and the
-// composition it shows.
+// panel of its layers, its lists of folders, parts and files, the
+// composition it shows, and its deck view; its background and the deck
+// view's strips come from the re-skin pass.
 #pragma once
 
 #include "composition/complayerlist.h"
 #include "platform/ref.h"
+#include "ui/kit/controls/sccontainer.h"
 #include "ui/transitions/transeffdisp.h"
 
 class compLayer;
+class deckaltviewsc;
 class plit;
 
-class complayerview : public platform::Object {
+class complayerview : public scContainer {
 public:
     // Adds a composition copy of the entry to the composition as a new
     // layer; nothing for no entry or no composition (complayer.h).
@@ -20,6 +23,8 @@ public:
     platform::Ref<compLayerList> foldlist = platform::New<compLayerList>();
     platform::Ref<compLayerList> partlist = platform::New<compLayerList>();
     platform::Ref<compLayerList> filelist = platform::New<compLayerList>();
+    // The view's deck; nothing until the view builds it.
+    platform::Ref<deckaltviewsc> plaview;
     // The composition shown; it owns the view.
     compLayer* clp = nullptr;
 };

@@ -29,6 +29,8 @@ namespace midiMod {
 // the controller set-up loader reads (176 and 127 when its status is 0).
 inline std::int64_t ledstatus = 0;
 inline std::int64_t ledvalue = 127;
+// 1 while a controller binding selects the deck the deck keys act on.
+inline std::int64_t deckselectkeybactivemidi = 0;
 
 // The control last offered for a temporary MIDI knob (Shift and a secondary
 // click on a value control); held weakly, so the offer never keeps a closed

@@ -73,6 +73,13 @@ Ref<TextOutputStream> TextOutputStream::Append(const FolderItem& item)
     return Ref<TextOutputStream>(std::shared_ptr<TextOutputStream>(new TextOutputStream(std::move(stream))));
 }
 
+Ref<TextOutputStream> TextOutputStream::On(Ref<BinaryStream> stream)
+{
+    if (!stream)
+        throwMissingObject();
+    return Ref<TextOutputStream>(std::shared_ptr<TextOutputStream>(new TextOutputStream(std::move(stream))));
+}
+
 TextOutputStream::TextOutputStream(Ref<BinaryStream> stream) : stream_(std::move(stream)) {}
 
 TextOutputStream::~TextOutputStream() = default;

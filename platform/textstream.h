@@ -43,6 +43,9 @@ public:
     static Ref<TextOutputStream> Create(const FolderItem& item);
     // Writes at the end of the file, which is created when missing.
     static Ref<TextOutputStream> Append(const FolderItem& item);
+    // Writes onto a stream that is open already (a replacement file's, a
+    // memory block's); closing the writer closes the stream.
+    static Ref<TextOutputStream> On(Ref<BinaryStream> stream);
     ~TextOutputStream();
 
     void Write(const QString& text);

@@ -6,6 +6,8 @@
 #include "ui/kit/gfx/pocture.h"
 
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 
 #include <cstdint>
 
@@ -21,6 +23,10 @@ namespace overlayMod {
 inline QList<platform::Ref<overLayCont>> ov;
 // 1 once the user changed the overlays in this run: only then are they saved.
 inline std::int64_t overlayvisited = 0;
+// 1 while the overlay window is open, and that window (nothing while it is
+// closed); the overlay window itself sets both.
+inline std::int64_t overlaywinopen = 0;
+inline QPointer<QWidget> overlaywin;
 
 // A darkened copy, opaque, of the picture's size: each pixel of hue H,
 // saturation S and value V becomes hue H, saturation S^(1 + 0.7 d) and

@@ -20,7 +20,6 @@ double fileendminus = 0;
 std::array<double, 2> deckzoom_dualpreference{};
 std::int64_t searchMethod = 1;
 std::int64_t defsearpre = 0;
-platform::Date pdateNow = platform::Date::Now();
 std::array<std::int64_t, 4> interfaceltwh{};
 
 bool setpguiPosIs(std::int64_t ignoreSwitch)
@@ -50,16 +49,6 @@ void UpdateUIDisables()
     uidisables[2] = prefs.Int(QStringLiteral("no ms"), 0) == 1;
 }
 
-void messBReset() { Globals::messShownDict = platform::New<platform::Dictionary>(); }
-
-void pDateNowUpdate() { pdateNow = platform::Date::Now(); }
-
-void setpath(Song& song, const platform::Ref<platform::FolderItem>& item, std::int64_t mode)
-{
-    if (mode == 0)
-        song.path(item->URLPath());
-}
-
 double Grophicsrefreshrate = 0;
 std::int64_t Grophicsrefreshratet = 0;
 bool reversemousewheeldirection = false;
@@ -69,7 +58,5 @@ void SetGrophicsrefreshrate(double seconds)
     Grophicsrefreshrate = seconds;
     Grophicsrefreshratet = std::int64_t(seconds * 60.0);
 }
-
-void uimouser(std::int64_t&, std::int64_t&) {}
 
 } // namespace prefmo

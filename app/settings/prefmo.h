@@ -4,6 +4,8 @@
 #pragma once
 
 #include "app/common/prefmotext.h"
+#include "app/prefmo/openfailed.h"
+#include "app/prefmo/smallservices.h"
 #include "app/settings/folders/settingsfolders.h"
 #include "platform/date.h"
 #include "platform/folderitem.h"
@@ -28,9 +30,6 @@ namespace prefmo {
 // settings are read, which always leave a list in each.
 extern std::array<platform::Ref<groupingTypeS>, 2> groupingTypesp;
 extern std::array<platform::Ref<groupingTypeS>, 1> applaunchp;
-
-// Forgets which once-texts were shown, so that each shows again.
-void messBReset();
 
 // The font name of the setting "device font", in which labels that ask for
 // it draw; "Geneva" until the settings are applied.
@@ -70,15 +69,6 @@ extern std::array<double, 2> deckzoom_dualpreference;
 extern std::int64_t searchMethod;
 // The search kind of a search text without prefix ("default search pre").
 extern std::int64_t defsearpre;
-
-// The application's current date, refreshed at start-up and by the main
-// window's housekeeping.
-extern platform::Date pdateNow;
-void pDateNowUpdate();
-
-// Mode 0: the song's location becomes the item's URL path (a folder's ending
-// in "/"), which also sets its file name. Other modes do nothing.
-void setpath(Song& song, const platform::Ref<platform::FolderItem>& item, std::int64_t mode);
 
 // When a gapped transition counts as gapped for the end and start search of
 // its entries: 0 never, 1 always, 2 only without a transition sample and
@@ -137,25 +127,6 @@ bool triplewavesetting();
 bool triplewavesubsetting();
 bool triplewaveentiresetting();
 
-// An entry whose audio file failed to open, as the open-failed window lists
-// it: its displayed path, whether the file was missing, the decoding kind
-// and whether the report came with the mix mode switched to manual.
-struct OpenFailedReport {
-    QString path;
-    bool missing = false;
-    std::int64_t kind = 0;
-    std::int64_t limit = 0;
-};
-// The reports for the open-failed window, and the entries the user left out
-// of them.
-extern QList<OpenFailedReport> openfailedwin;
-extern QList<platform::Ref<plit>> openfailedignoreSet;
-void openFailedwinAdd(bool missing, const platform::Ref<plit>& entry, std::int64_t kind, std::int64_t limit);
-// Shows a report that was not left out in the open-failed window, once the
-// interface has installed the window (nothing until then).
-extern std::function<void(bool missing, const QString& path, std::int64_t kind, std::int64_t limit)>
-    openFailedwinShow;
-
 // The drawing-rate limit, from the setting "Grophics refresh rate": seconds,
 // and the same in ticks (truncated, times 60); 0, the default, turns it off.
 extern double Grophicsrefreshrate;
@@ -177,8 +148,8 @@ inline std::int64_t tempopercentdisplaymode = 1;
 // The decimals of tempo percent readouts that follow the settings: the
 // setting "tempopercentwithdecimals" (2 when not stored; 0, 1 or 2 offered).
 inline std::int64_t tempopercentwithdecimals = 2;
-// The pointer offset transform of the main window's canvas; no offsets are
-// configured, so positions pass unchanged.
-void uimouser(std::int64_t& x, std::int64_t& y);
+// How the main playlist follows a selection: the setting "main playlist
+// navi" (0 when not stored); 1 navigates on select while Caps Lock is down.
+inline std::int64_t mainplaylistnavi = 0;
 
 } // namespace prefmo

@@ -1,6 +1,4 @@
-// What applying the settings gives the engine bridge, and the reports of
-// audio files that failed to open.
-#include "app/files/filelookup.h"
+// What applying the settings gives the engine bridge.
 #include "app/settings/menutextsizes.h"
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
@@ -14,9 +12,6 @@ bool mawtimerallwindows = false;
 std::int64_t convlist_processupto_asnumitems = 10;
 std::int64_t convlist_keepupto_asnumitems = 25;
 std::int64_t convlist_processspeed_index = 0;
-QList<OpenFailedReport> openfailedwin;
-QList<platform::Ref<plit>> openfailedignoreSet;
-std::function<void(bool, const QString&, std::int64_t, std::int64_t)> openFailedwinShow;
 
 std::int64_t convlistAsNumItems(std::int64_t index)
 {
@@ -58,15 +53,5 @@ void UpdateValuesaudiostartup(std::int64_t)
 bool triplewavesetting() { return Globals::Prefs->Int(QStringLiteral("triple wave"), 1) != 0; }
 bool triplewavesubsetting() { return Globals::Prefs->Int(QStringLiteral("triple wave sub"), 0) != 0; }
 bool triplewaveentiresetting() { return Globals::Prefs->Int(QStringLiteral("triple wave entire"), 0) != 0; }
-
-void openFailedwinAdd(bool missing, const platform::Ref<plit>& entry, std::int64_t kind, std::int64_t limit)
-{
-    if (openfailedignoreSet.contains(entry))
-        return;
-    const QString path = FileLookupModule::DisplayURL(entry);
-    openfailedwin.append({path, missing, kind, limit});
-    if (openFailedwinShow)
-        openFailedwinShow(missing, path, kind, limit);
-}
 
 } // namespace prefmo

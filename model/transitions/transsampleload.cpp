@@ -43,12 +43,6 @@ bool usable(const Ref<plit>& entry, std::size_t k)
     return entry->smp[k] && entry->smpPlay[k][0] != -1 && entry->smpPlay[k][1] != 0;
 }
 
-void ignoreFailed(const Ref<plit>& sample)
-{
-    if (!prefmo::openfailedignoreSet.contains(sample))
-        prefmo::openfailedignoreSet.append(sample);
-}
-
 // The samples of the playing entry and their chains at the slot the coming
 // transition uses.
 void loadPlaying(const Ref<plit>& entry, std::size_t slot)
@@ -59,7 +53,7 @@ void loadPlaying(const Ref<plit>& entry, std::size_t slot)
         const Ref<plit>& sample = entry->smp[k];
         deckaltviewsc& view = *playbackOptions::deckaltview.at(3 + k);
         if (view.pla->TheItem != sample && !view.Openfile(sample, 1, true))
-            ignoreFailed(sample);
+            prefmo::openfailedignoreSet(sample);
         const Ref<effepres>& preset = sample->Effp[9];
         if (!preset)
             continue;
@@ -87,7 +81,7 @@ bool loadPreview()
         if (sample && held != sample) {
             changed = view.Openfile(sample, 0, true);
             if (!changed)
-                ignoreFailed(sample);
+                prefmo::openfailedignoreSet(sample);
         } else if (!sample && held) {
             view.Reset(0);
             changed = true;

@@ -1,13 +1,15 @@
 // The crossfader mixer panel, as far as the program has it yet: it holds its
 // crossfader slider's value and counts each time a value set on the slider
 // has it apply the crossfader to the decks, which the mixer's own code will
-// do.
+// do; and its two backgrounds, which the re-skin pass sets.
 #pragma once
 
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/main/controls/valuetempsetra.h"
 
 #include <cstdint>
+
+class giffext;
 
 class crossfadersliderra : public valuetempsetra {};
 
@@ -27,7 +29,20 @@ public:
         return {};
     }
 
+    // Lays out the mixer's equaliser again (mode 1: even when nothing
+    // changed); the layout comes with the mixer, until then the requests
+    // are counted.
+    virtual void updateequalizer(std::int64_t mode)
+    {
+        (void)mode;
+        ++equalizerUpdates;
+    }
+
     platform::Ref<crossfadersliderra> crossfaderslider;
+    // The backgrounds while the mixer shows deck A and deck B.
+    platform::Ref<giffext> bkA;
+    platform::Ref<giffext> bkB;
+    std::int64_t equalizerUpdates = 0;
     double crossfadervalue = 0.5;
     std::int64_t crossfaderApplied = 0;
 };

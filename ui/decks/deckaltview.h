@@ -5,19 +5,21 @@
 #pragma once
 
 #include "platform/ref.h"
-#include "ui/kit/controls/sc.h"
+#include "ui/kit/controls/sccontainer.h"
 
 #include <cstdint>
 #include <vector>
 
 class FilterSlidersc;
+class giffext;
 class pitchslidersc;
 class plit;
 class ppla;
 class smalltimedisplaysc;
+class splitterViewsc;
 class volumeslidersc;
 
-class deckaltviewsc : public sc {
+class deckaltviewsc : public scContainer {
 public:
     virtual void fileopened() {}
     virtual void Updateplayer() {}
@@ -51,4 +53,20 @@ public:
 
     // The tempo percent readout beside the pitch slider.
     platform::Ref<smalltimedisplaysc> percent;
+
+    // The backgrounds for a view that shows deck A and one that shows deck
+    // B, and the view's two strips; the re-skin pass sets them.
+    platform::Ref<giffext> bkA;
+    platform::Ref<giffext> bkB;
+    platform::Ref<splitterViewsc> bm;
+    platform::Ref<splitterViewsc> lpp;
+    // Lays out the view's equaliser again (mode 1: even when nothing
+    // changed). The layout comes with the view's equaliser; until then the
+    // requests are counted.
+    virtual void updateequalizer(std::int64_t mode)
+    {
+        (void)mode;
+        ++equalizerUpdates;
+    }
+    std::int64_t equalizerUpdates = 0;
 };

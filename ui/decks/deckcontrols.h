@@ -6,6 +6,7 @@
 
 #include "platform/ref.h"
 #include "ui/kit/controls/sc.h"
+#include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
 
 #include <cstdint>
@@ -23,9 +24,9 @@ public:
     virtual void DrawAllControls2() {}
 };
 
-class Loopsc : public sc {
+// The loop panel: a container whose background the re-skin pass sets.
+class Loopsc : public scContainer {
 public:
-    virtual void DrawAllControls2() {}
     // Shows the deck's current loop memory again.
     virtual void update() {}
     // 1 once the loop end was edited in loop cue mode.

@@ -8,22 +8,34 @@
 #include "ui/decks/deckaltview.h"
 #include "ui/dialogs/edittextwin.h"
 #include "ui/kit/controls/sc.h"
+#include "ui/kit/controls/sccontainer.h"
 
+class PlayerJogWheelra;
 class plit;
 class smalltimedisplaysc;
+class splitterViewsc;
 class ppla;
 
 class wavec : public sc {
 public:
     // The deck was unloaded.
     virtual void plaResetted() {}
+    // Makes its waveform picture again from the current skin; the view comes
+    // with the library panel.
+    virtual void CreateWavePocture() {}
 };
 
-// A deck's player panel, as far as the program has one yet.
-class PlayerContainer : public sc {
+// A deck's player panel, as far as the program has one yet: its background
+// and its two strips come from the re-skin pass.
+class PlayerContainer : public scContainer {
 public:
     // The tempo percent readout beside the panel's pitch slider.
     platform::Ref<smalltimedisplaysc> percent;
+    // The deck's two strips and its jog wheel; nothing until the panel
+    // builds them.
+    platform::Ref<splitterViewsc> bm;
+    platform::Ref<splitterViewsc> lpp;
+    platform::Ref<PlayerJogWheelra> jog;
 };
 
 // The control container of a video window.

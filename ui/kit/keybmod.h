@@ -5,6 +5,7 @@
 #include "platform/dictionary.h"
 #include "platform/ref.h"
 
+#include <QList>
 #include <QPointer>
 
 #include <QString>
@@ -13,6 +14,14 @@
 #include <vector>
 
 class valuetempsetsc;
+
+// A group of keyboard shortcuts the user switches between; `na` is the name
+// the Edit menu lists it by.
+class ksdict : public platform::Object {
+public:
+    QString na;
+};
+
 namespace platform {
 class Window;
 }
@@ -27,6 +36,16 @@ inline std::int64_t delayuntilnextmawkeydown = 0;
 // Selected", else 0; the keyboard shortcuts recompute it when the user's
 // shortcuts are cleaned.
 inline std::int64_t deckselectkeybactive = 0;
+// The shortcut groups, the first being the main group, and the index of the
+// group in use; a single group until the user makes more.
+inline QList<platform::Ref<ksdict>> ksdi;
+inline std::int64_t curShGroup = 0;
+// Letter i (0-based) of "A,B,C,D,E,F,G,H,I,J,K,L,M", the deck letters of
+// the deck keys; empty outside them.
+inline QString alphaindex(std::int64_t i)
+{
+    return i >= 0 && i < 13 ? QString(QChar(u'A' + char16_t(i))) : QString();
+}
 // The tick count at which the value dialog last ended, 0 for never: the
 // shortcut editor ignores keys for 40 ticks after it.
 inline std::int64_t valuesetticks = 0;

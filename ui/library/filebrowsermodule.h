@@ -50,6 +50,10 @@ inline QList<platform::Ref<platform::FolderItem>> SingleLocations;
 inline platform::Ref<platform::FolderItem> LastLocation;
 inline platform::Ref<platform::FolderItem> mawLastLocation;
 inline platform::Ref<platform::FolderItem> LastSingleLocation;
+// The folder or file last confirmed in the single-location chooser
+// (ui/library/singlefilebrowserwin.h), which the "copy to" and "move to"
+// actions work on; nothing until the first confirmation.
+inline platform::Ref<platform::FolderItem> SingleLocation;
 
 // The stored view of the folder playlist's location, made when there is
 // none: one view, with its sort, search and scroll state, per folder path

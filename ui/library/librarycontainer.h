@@ -1,13 +1,23 @@
 // The main window's library panel, as far as the program has one yet: its
-// strip of playlist tabs; and emptying "Last Added" where it is shown.
+// strip of playlist tabs, its letter bar, search field and waveform view,
+// which a skin change asks to rebuild their pictures; and emptying "Last
+// Added" where it is shown.
 #pragma once
 
 #include "platform/ref.h"
 #include "ui/library/ptabviesc.h"
 
+class AlphabetCanvasClasssc;
+class searchfieldsc;
+class wavec;
+
 class LibraryContainer : public platform::Object {
 public:
     platform::Ref<ptabviesc> LibraryTabs = platform::New<ptabviesc>();
+    // Nothing until the panel builds them.
+    platform::Ref<AlphabetCanvasClasssc> Alphabets;
+    platform::Ref<searchfieldsc> SearchField;
+    platform::Ref<wavec> waver;
 };
 
 namespace mawra {

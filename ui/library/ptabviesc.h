@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class Pocture;
+
 class ptabviesc : public platform::Object {
 public:
     void ADd(const platform::Ref<plitlivie>& view) { tcon.append(view); }
@@ -17,4 +19,11 @@ public:
 
     // One playlist view per tab, in tab order.
     QList<platform::Ref<plitlivie>> tcon;
+    // The tab pieces and buttons drawn from the skin, kept between paints;
+    // none makes the tabs draw them again.
+    platform::Ref<Pocture> StoredLeft;
+    platform::Ref<Pocture> StoredMiddle;
+    platform::Ref<Pocture> StoredRight;
+    platform::Ref<Pocture> ClearButton;
+    platform::Ref<Pocture> PlusButton;
 };

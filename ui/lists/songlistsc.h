@@ -89,6 +89,8 @@ public:
     std::int64_t UndoStateIndex = 0;
     // The selected rows.
     QSet<std::int64_t> selection;
+    // Whether the list has the keyboard focus; the list control keeps it.
+    bool HasFocus = false;
     // The first row that counts; the rows above it have been played.
     std::int64_t rTopRow = 0;
     // The navigation row among the audio rows.

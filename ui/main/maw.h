@@ -23,12 +23,16 @@ class pplaconts;
 class DMenu;
 class DMenuBar;
 class MainTabPanelsc;
+class OffsetPlaysc;
+class TransitionNavigatorSC;
 class ZembrioMidi;
 class fadtem;
 class plit;
 class pgui;
+class sc;
 class ppla;
 class TabClass;
+class transEffDisp;
 class windowm;
 
 namespace amo {
@@ -46,6 +50,16 @@ public:
     // state the full-screen switch sets; nothing until the window is built.
     platform::Ref<windowm> window;
     std::array<platform::Ref<effChainpDisplayClass>, 3> effChainpSet;
+    // The transition effects panel, the transition navigator, the two
+    // spectrum panels and the offset player view; nothing until the window
+    // builds its panels.
+    platform::Ref<transEffDisp> pTransEff;
+    platform::Ref<TransitionNavigatorSC> TransitionNavigator;
+    std::array<platform::Ref<scContainer>, 2> SpectrumBackground;
+    platform::Ref<OffsetPlaysc> OffsetPlay;
+    // The window's platform controls beside its canvas, in the window's
+    // order (the owner-drawn lists among them).
+    std::vector<platform::Ref<platform::Object>> platformControls;
     // The main window's MIDI dispatcher.
     platform::Ref<ZembrioMidi> MidiInput;
     // The main window's key poller; the text fields ask it whether a key is
@@ -61,6 +75,10 @@ public:
     // handed over for the platform menu bar go into the program's menu bar
     // model; a choice there reaches the host canvas as a main-menu choice.
     void mawMenuBar_UpdateMacOSXEvent(const QString& title, const platform::Ref<DMenu>& menu);
+    // The bar's request for a title's menu, passed to the menu catalogue
+    // (prefmo::getMenu) unchanged.
+    platform::Ref<DMenu> mawMenuBar_GetMenu(const QString& title, const platform::Ref<DMenu>& menu,
+                                            std::int64_t forShortcuts, std::int64_t forSystemMenuBar);
     // A choice in the platform menu bar, as a one-entry drawn menu: the host
     // canvas dispatches it like a choice in the drawn menu bar.
     void Osxmenu(const platform::Ref<DMenu>& menu);
@@ -98,10 +116,18 @@ public:
     static void StartPlaylist() {}
     static void StopPlaylist(bool, std::int64_t) {}
     static void AutoLoad(bool) {}
-    // The main window's layout pass; nothing to lay out until it exists,
-    // so it only counts the requests.
+    // The main window's layout pass (mawlayout.cpp), as far as it goes yet:
+    // it counts the requests and, on the main window's canvas, hides the
+    // top-level panels the user hid by the pointer and shows again those it
+    // hid that are no longer in that set. The placement of the panels comes
+    // with the layout itself.
     inline static std::int64_t UpdUICount = 0;
-    static void UpdUI(bool, std::int64_t, std::int64_t) { ++UpdUICount; }
+    static void UpdUI(bool, std::int64_t, std::int64_t);
+    // Whether the user hid the control by the pointer: its scid is in the
+    // hidden set of panel hiding (app/prefmo/panelhiding.h). False for none.
+    static bool updUItestifhidden(const platform::Ref<sc>& control);
+    // The panels the layout pass has hidden, to show them again.
+    std::vector<platform::Ref<sc>> updUIhidden;
 
     // The bars above the collapsible devices (mawcollapse.cpp): a pool of 36
     // made once, 1024 x 18, handed out by the layout pass in order.
@@ -124,8 +150,8 @@ public:
     inline static platform::Ref<ppla> PreviewPlayer;
 
     // The slow periodic pass (mawslowtimer.cpp), as far as it goes yet: the
-    // drawing quarantine's clean-up and the wave-deck strips' key-select
-    // buttons.
+    // drawing quarantine's clean-up, the wave-deck strips' key-select
+    // buttons and a folder queued to be shown in the file manager.
     void SlowTimer_Action();
     // The strips under the two main decks' player views; nothing until the
     // window builds them.

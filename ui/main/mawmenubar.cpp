@@ -1,5 +1,6 @@
 #include "ui/main/maw.h"
 
+#include "app/prefmo/menucatalogue.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/menus/dmenubar.h"
@@ -14,6 +15,12 @@ void maw::mawMenuBar_UpdateMacOSXEvent(const QString& title, const Ref<DMenu>& m
     menubarmirror::Copy(*MacMenu::instance(), title, menu);
     if (title == QLatin1String("Edit"))
         cocoamodule::takeEditItems(MacMenu::instance());
+}
+
+Ref<DMenu> maw::mawMenuBar_GetMenu(const QString& title, const Ref<DMenu>& menu, std::int64_t forShortcuts,
+                                   std::int64_t forSystemMenuBar)
+{
+    return prefmo::getMenu(title, menu, forShortcuts, forSystemMenuBar);
 }
 
 void maw::Osxmenu(const Ref<DMenu>& menu)

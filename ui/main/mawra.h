@@ -2,7 +2,8 @@
 // program has them yet: the deck players and the two transition preview
 // players, the decks shown as interface decks A and B, the song lists, the
 // two mixer panels whose visibility the effects read, the value read-out of
-// the crossfader mixer, the source list's extension and the transition view.
+// the crossfader mixer, the source list's extension and the transition view;
+// and the panels whose backgrounds the re-skin pass sets.
 #pragma once
 
 #include "model/decks/ppla.h"
@@ -17,9 +18,15 @@
 #include <array>
 #include <cstdint>
 
+class PlayerContainer;
+class PlaylistContainer;
+class playingsonginfosc;
+class samplereditorsc;
 class songListsc;
 class sourcesext;
+class transitioneditormaw;
 class transViewsc;
+class wavedeckbottomsc;
 
 namespace mawra {
 
@@ -84,5 +91,16 @@ inline platform::Ref<songListsc> requestsbox;
 inline platform::Ref<sourcesext> sourcesextp;
 // The main window's transition view.
 inline platform::Ref<transViewsc> fadeview;
+
+// The panels of the main window, nothing until the window builds them: the
+// player panels of on-screen decks A and B, the now-playing panel, the
+// playlist area, the sampler editor, the wave deck strips under decks A and
+// B, and the transition editor.
+inline std::array<platform::Ref<PlayerContainer>, 2> playerbackground;
+inline platform::Ref<playingsonginfosc> playingsonginfo;
+inline platform::Ref<PlaylistContainer> playlistarea;
+inline platform::Ref<samplereditorsc> samplereditor;
+inline std::array<platform::Ref<wavedeckbottomsc>, 2> wavedeckbottom;
+inline platform::Ref<transitioneditormaw> transitionbackground;
 
 } // namespace mawra

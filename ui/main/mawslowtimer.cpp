@@ -1,6 +1,7 @@
 // The main window's slow periodic pass.
 #include "ui/main/maw.h"
 
+#include "app/prefmo/revealtimer.h"
 #include "ui/kit/widgets/panels/pplaconts.h"
 #include "ui/kit/widgets/scexcept.h"
 
@@ -10,4 +11,5 @@ void maw::SlowTimer_Action()
     for (const platform::Ref<pplaconts>& strip : wavedeckbottoms)
         if (strip)
             strip->timer();
+    prefmo::timer();
 }

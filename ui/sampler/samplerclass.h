@@ -8,6 +8,7 @@
 #include "platform/memoryblock.h"
 #include "platform/ref.h"
 #include "platform/softlib.h"
+#include "ui/kit/controls/sccontainer.h"
 #include "vorta.h"
 
 #include <QString>
@@ -38,8 +39,9 @@ class plit;
 class ppla;
 
 // A sampler's panel, as far as the program has one yet: the loads it was
-// asked for, kept until the sample editor exists to load them.
-class SamplerDisplayClass : public platform::Object {
+// asked for, kept until the sample editor exists to load them; its
+// background comes from the re-skin pass.
+class SamplerDisplayClass : public scContainer {
 public:
     // Loads the entry's audio into the slot (-1: the selected slot),
     // optionally from a deck.
@@ -83,6 +85,10 @@ namespace sampmo {
 // The samplers of the banks 0 to 9; an element is nothing until its bank is
 // built.
 inline std::array<platform::Ref<SamplerClass>, 10> Main;
+// The sampler panels of the main window, by bank; the first
+// prefmo::numSamplers are shown. An element is nothing until its panel is
+// built.
+inline std::array<platform::Ref<SamplerDisplayClass>, 10> disp;
 // The sampler whose panel was pressed last; nothing until one is.
 inline platform::Ref<SamplerClass> lastsampler;
 

@@ -20,6 +20,10 @@ public:
     // Applies the view's fades to its first clip's data and refreshes the
     // sampler's main view.
     virtual void Eject() {}
+    // Makes the wave picture again from the current skin; the drawing comes
+    // with the view, until then the requests are counted.
+    virtual void CreateWavePocture() { ++skinRebuilds; }
+    std::int64_t skinRebuilds = 0;
 
     // Set when the view's window takes its controls down.
     bool closed = false;

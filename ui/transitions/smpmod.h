@@ -1,9 +1,11 @@
 // The transition sample module, as far as the program has it yet: the
 // counter that numbers effect presets, and the transition sample view with
-// its waveform and the prelisten player it is bound to.
+// its waveform and the prelisten player it is bound to; the view's
+// background comes from the re-skin pass.
 #pragma once
 
 #include "platform/ref.h"
+#include "ui/kit/controls/sccontainer.h"
 
 #include <cstdint>
 
@@ -23,10 +25,16 @@ inline std::int64_t presetidcountern() { return ++presetidcounter; }
 class smpPlayWavesc : public platform::Object {
 public:
     virtual void Reset() {}
+    // Make the waveform's background and its wave picture again from the
+    // current skin; the drawing comes with the waveform, until then the
+    // requests are counted.
+    virtual void CreateWaveBackground() { ++skinRebuilds; }
+    virtual void CreateWavePocture() { ++skinRebuilds; }
     std::int64_t sind = 0;
+    std::int64_t skinRebuilds = 0;
 };
 
-class smpPlayViewsc : public platform::Object {
+class smpPlayViewsc : public scContainer {
 public:
     // The prelisten player of the sample shown.
     platform::Ref<ppla> pla;

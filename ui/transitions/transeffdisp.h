@@ -1,14 +1,15 @@
 // The transition effects panel, as far as the program has it yet: the chain
-// it currently shows.
+// it currently shows; its background comes from the re-skin pass.
 #pragma once
 
 #include "platform/ref.h"
+#include "ui/kit/controls/sccontainer.h"
 
 #include <cstdint>
 
 class effChain;
 
-class transEffDisp : public platform::Object {
+class transEffDisp : public scContainer {
 public:
     // The chain of the index, deck and part the panel shows (-1 for deck or
     // part: the panel's current one).

@@ -1,8 +1,10 @@
 // The transition view, as far as the program has one yet: what it was last
-// asked to show, and whether its content is valid.
+// asked to show, whether its content is valid, its transition-sample panel,
+// and the requests to make its waveform pictures again at a skin change.
 #pragma once
 
 #include "ui/kit/controls/sc.h"
+#include "ui/transitions/smpmod.h"
 
 #include <cstdint>
 
@@ -22,4 +24,13 @@ public:
     std::int64_t redraws = 0;
     // Not 0 while the view's content is valid.
     std::int64_t ContentOKv = 0;
+
+    // The background and the wave picture of the view, made again from the
+    // current skin; the drawing comes with the view, until then the
+    // requests are counted.
+    virtual void CreateWaveBackground() { ++skinRebuilds; }
+    virtual void CreateWavePocture() { ++skinRebuilds; }
+    std::int64_t skinRebuilds = 0;
+    // The transition-sample panel; nothing until the view builds it.
+    platform::Ref<smpmod::smpPlayViewsc> smpPlay;
 };

@@ -598,8 +598,8 @@ TEST_F(TransitionSamples, TheLoadPassFillsThePlayersAndTheirChainsOnce)
     Globals::TransSampleLoadTimer();
     Globals::TransSampleLoadTimer();
     EXPECT_EQ(prefmo::openfailedwin.size(), 1);
-    EXPECT_TRUE(prefmo::openfailedignoreSet.contains(missing));
-    prefmo::openfailedignoreSet.clear();
+    EXPECT_TRUE(prefmo::openfailedignore->HasKey(platform::Variant(missing)));
+    prefmo::openfailedignoreClear();
     mawra::sublist = nullptr;
 }
 

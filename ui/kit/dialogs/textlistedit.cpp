@@ -228,19 +228,3 @@ void textListEdit::teardown()
     List->owner = nullptr;
     ListView->ScrollBar->Owner = nullptr;
 }
-
-namespace prefmo {
-
-void editGroupingTypes(std::int64_t index)
-{
-    const Ref<textListEdit> editor = textListEdit::instance();
-    editor->id = QStringLiteral("gtype");
-    editor->idint = index;
-    if (index >= 0 && index < std::int64_t(groupingTypesp.size()) && groupingTypesp[std::size_t(index)])
-        editor->rowsA.append(groupingTypesp[std::size_t(index)]->types);
-    editor->returnto = nullptr;
-    editor->Construct();
-    editor->window()->show();
-}
-
-} // namespace prefmo

@@ -84,8 +84,3 @@ private:
 
     std::unique_ptr<dialogparts::Frame> win;
 };
-
-namespace prefmo {
-// Opens the editor on grouping-type list 0 ("Type 1") or 1 ("Type 2").
-void editGroupingTypes(std::int64_t index);
-} // namespace prefmo

@@ -1,6 +1,7 @@
 #include "ui/kit/host/mousedcanvas.h"
 
 #include "app/appobject.h"
+#include "app/prefmo/drawnpointer.h"
 #include "app/settings/prefmo.h"
 #include "platform/clock.h"
 #include "platform/gui/canvas.h"

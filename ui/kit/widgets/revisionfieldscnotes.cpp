@@ -3,7 +3,7 @@
 #include "ui/kit/widgets/revisionfieldsc.h"
 
 #include "app/dialogs/messageboxes.h"
-#include "app/settings/notestextfile.h"
+#include "app/prefmo/notesexport.h"
 #include "app/settings/prefs.h"
 #include "model/songs/notes.h"
 #include "platform/text.h"

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/gui/keys.h"
 #include "platform/numbers.h"
+#include "ui/kit/dialogs/repwin.h"
 #include "ui/kit/host/canvasview.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windowmod.h"
@@ -62,6 +63,10 @@ void windowm::Opened() { Open(); }
 void windowm::Activated()
 {
     activate();
+    // Back in the main window with an editing window still open, the note
+    // window names that editor.
+    if (Globals::mainWindow && Globals::mainWindow->window.get() == this)
+        prefmo::setupfloatingwindtimer();
     // The activation that the guard's own bring-back causes does not arm
     // the guard again, so two windows cannot keep fetching each other back.
     if (bringingBack_) {

@@ -1,0 +1,11 @@
+#include "app/common/helppage.h"
+
+#include "app/system/desktop.h"
+
+#include <QUrl>
+
+namespace Module1 {
+
+void ShowhelpWWW() { Globals::OpenURL(QUrl(QStringLiteral(ZEMBRIO_WEB_HOST "/documentation.html"))); }
+
+} // namespace Module1

@@ -1,0 +1,10 @@
+// The program's online documentation page.
+#pragma once
+
+namespace Module1 {
+
+// Opens the page in the default web browser: "documentation.html" on the
+// product's web site (the build setting ZEMBRIO_WEB_HOST).
+void ShowhelpWWW();
+
+} // namespace Module1

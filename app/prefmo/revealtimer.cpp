@@ -1,0 +1,17 @@
+#include "app/prefmo/revealtimer.h"
+
+#include "app/files/fileops.h"
+#include "platform/folderitem.h"
+
+namespace prefmo {
+
+void timer()
+{
+    if (!foldtoreveal)
+        return;
+    const platform::Ref<platform::FolderItem> item = foldtoreveal;
+    foldtoreveal = nullptr;
+    Globals::Reveal(item, false);
+}
+
+} // namespace prefmo

@@ -1,0 +1,14 @@
+// The library panel's letter bar, as far as the program has it yet: the
+// requests to make its letter pictures again from the skin, counted until
+// its drawing exists.
+#pragma once
+
+#include "ui/kit/controls/sc.h"
+
+#include <cstdint>
+
+class AlphabetCanvasClasssc : public sc {
+public:
+    virtual void CreatePics() { ++skinRebuilds; }
+    std::int64_t skinRebuilds = 0;
+};

@@ -1,0 +1,65 @@
+#include "ui/library/singlefilebrowserwin.h"
+
+#include "app/dialogs/dialogwindows.h"
+#include "platform/timer.h"
+#include "ui/kit/actioncontainer.h"
+#include "ui/library/filebrowsermodule.h"
+
+using platform::FolderItem;
+using platform::Ref;
+
+namespace {
+
+Ref<SingleFileBrowserWin>& shared()
+{
+    static Ref<SingleFileBrowserWin> chooser;
+    return chooser;
+}
+
+} // namespace
+
+Ref<SingleFileBrowserWin> SingleFileBrowserWin::instance()
+{
+    if (!shared())
+        shared() = platform::New<SingleFileBrowserWin>();
+    return shared();
+}
+
+bool SingleFileBrowserWin::exists() { return bool(shared()); }
+
+SingleFileBrowserWin::SingleFileBrowserWin() : opener(platform::New<platform::Timer>())
+{
+    opener->SetPeriod(0);
+    opener->SetActionHandler([this](platform::Timer&) { run(); });
+}
+
+SingleFileBrowserWin::~SingleFileBrowserWin() { opener->SetMode(platform::TimerMode::Off); }
+
+void SingleFileBrowserWin::Construct(std::int64_t chosenForm)
+{
+    form = chosenForm;
+    confirmCaption = form == 2 ? QStringLiteral("Save") : QStringLiteral("Select");
+}
+
+void SingleFileBrowserWin::Show() { opener->SetMode(platform::TimerMode::Single); }
+
+void SingleFileBrowserWin::run()
+{
+    const Ref<SingleFileBrowserWin> self = platform::Self(this);
+    const Ref<FolderItem> chosen = FileBrowserModule::UIselectFolder(
+        FileBrowserModule::LastSingleLocation, confirmCaption, form == 2 ? 2 : 1, QString(), 0, nullptr);
+    if (shared() == self)
+        shared() = nullptr;
+    Confirm(chosen);
+}
+
+void SingleFileBrowserWin::Confirm(const Ref<FolderItem>& chosen)
+{
+    if (!chosen || action.isEmpty())
+        return;
+    FileBrowserModule::LastSingleLocation = form == 2 ? chosen->Parent() : chosen;
+    if (action == QLatin1String("returnto"))
+        return;
+    FileBrowserModule::SingleLocation = chosen;
+    Windows().PostAction(ActionContainer(action, platform::Variant(platform::Self(this))));
+}

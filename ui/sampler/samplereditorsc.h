@@ -1,0 +1,25 @@
+// The sampler editor panel of the main window, as far as the program has it
+// yet: a container whose background the re-skin pass sets, its source
+// waveform view and its timeline.
+#pragma once
+
+#include "platform/ref.h"
+#include "ui/kit/controls/sccontainer.h"
+#include "ui/sampler/samplersourceview.h"
+
+#include <cstdint>
+
+// The sampler editor's timeline; its drawing comes with the editor.
+class RemixerTimeline : public sc {
+public:
+    // Makes the wave picture again from the current skin; until the drawing
+    // exists the requests are counted.
+    virtual void CreateWavePocture() { ++skinRebuilds; }
+    std::int64_t skinRebuilds = 0;
+};
+
+class samplereditorsc : public scContainer {
+public:
+    platform::Ref<SamplerSourceView> samplersource;
+    platform::Ref<RemixerTimeline> samplertimeline;
+};
