@@ -48,6 +48,7 @@ inline d2 select(l2 mask, d2 a, d2 b) { return (d2)((mask & (l2)a) | (~mask & (l
 inline d2 max(d2 a, d2 b) { return _mm_max_pd(a, b); }
 inline d2 min(d2 a, d2 b) { return _mm_min_pd(a, b); }
 inline bool any(l2 mask) { return _mm_movemask_pd(_mm_castsi128_pd(__m128i(mask))) != 0; }
+inline bool any(i4 mask) { return _mm_movemask_ps(_mm_castsi128_ps(__m128i(mask))) != 0; }
 inline f4 max(f4 a, f4 b) { return _mm_max_ps(a, b); }
 // Two doubles rounded to floats in lanes 0 and 1 (2 and 3 are 0), and the
 // floats of lanes 0 and 1 widened.
@@ -57,6 +58,7 @@ inline d2 widen(f4 x) { return _mm_cvtps_pd(x); }
 inline d2 max(d2 a, d2 b) { return select(a > b, a, b); }
 inline d2 min(d2 a, d2 b) { return select(a < b, a, b); }
 inline bool any(l2 mask) { return (mask[0] | mask[1]) != 0; }
+inline bool any(i4 mask) { return (mask[0] | mask[1] | mask[2] | mask[3]) != 0; }
 inline f4 max(f4 a, f4 b) { return select(a > b, a, b); }
 inline f4 narrow(d2 x) { return f4{static_cast<float>(x[0]), static_cast<float>(x[1]), 0, 0}; }
 inline d2 widen(f4 x) { return d2{x[0], x[1]}; }

@@ -516,13 +516,14 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan)
         const float fstep = (fe - fs) / static_cast<float>(e - s);
         bool straight = true;
         int c = s + 1;
-        // Four chunks at a time, then one by one.
-        const f4 ramp = {1, 2, 3, 4}, fs4 = splat(fs), fstep4 = splat(fstep);
-        for (; c + 4 <= e && straight; c += 4) {
-            const f4 line = fs4 + fstep4 * (splat(static_cast<float>(c - s - 1)) + ramp);
+        // Four chunks at a time, then one by one; `ramp` holds the chunks'
+        // whole distances from s.
+        const f4 fs4 = splat(fs), fstep4 = splat(fstep), four = splat(4.0f);
+        f4 ramp = {1, 2, 3, 4};
+        for (; c + 4 <= e && straight; c += 4, ramp += four) {
+            const f4 line = fs4 + fstep4 * ramp;
             const f4 off = load<f4>(freqs + c) - line;
-            const i4 far = magnitude(off) > splat(1e-5f) * magnitude(line);
-            straight = (far[0] | far[1] | far[2] | far[3]) == 0;
+            straight = !any(magnitude(off) > splat(1e-5f) * magnitude(line));
         }
         for (; c < e && straight; ++c) {
             const float line = fs + fstep * static_cast<float>(c - s);

@@ -15,6 +15,7 @@
 // the heads read it there (readHeadsThrough), and their own ring is only
 // written where they have to read it again.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/prefetch.h"
@@ -648,8 +649,18 @@ bool lfoEnv::readHeadsFromLine(delayern& line, const float* const* from, float**
         at0 += C;
     const int base = d0 - static_cast<int>(at0);
     if (wide) {
+        // Every read lies between furthest frames behind the block's first
+        // and the block's last frame (one frame more each way for rounding):
+        // where those frames do not straddle the ring's end, no read needs
+        // folding back into the ring.
+        const int64_t lowest =
+            static_cast<int64_t>(steps.writtenBefore) - static_cast<int64_t>(std::ceil(furthest)) - 1;
+        const bool within = lowest >= base && end - base <= C - 1;
         for (int c = 0; c < channels; ++c)
-            lfoWide::readRing(line.line[c], C, base, positions, n, out[c]);
+            if (within)
+                lfoWide::readRingWithin(line.line[c], C, base, positions, n, out[c]);
+            else
+                lfoWide::readRing(line.line[c], C, base, positions, n, out[c]);
     } else {
         alignas(16) int32_t first[kFramesPerPass + 3];
         alignas(16) float fraction[kFramesPerPass + 3];

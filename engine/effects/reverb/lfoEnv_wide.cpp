@@ -220,7 +220,12 @@ LFO_WIDE void readRing(const float* r, const double* positions, int n, float* y)
     readRing(r, lfoEnv::ringCapacity, d0 - d0 % lfoEnv::ringCapacity, positions, n, y);
 }
 
-LFO_WIDE void readRing(const float* r, int size, int base, const double* positions, int n, float* y)
+namespace {
+
+// readRing's loop; without Fold the caller has found that every read lies
+// within the ring.
+template <bool Fold>
+LFO_WIDE inline void readRingFrom(const float* r, int size, int base, const double* positions, int n, float* y)
 {
     const __m256 one = _mm256_set1_ps(1.0f);
     const __m256i sizes = _mm256_set1_epi32(size), bases = _mm256_set1_epi32(base);
@@ -234,8 +239,10 @@ LFO_WIDE void readRing(const float* r, int size, int base, const double* positio
         const __m256 f = _mm256_insertf128_ps(_mm256_castps128_ps256(flo), fhi, 1);
         __m256i at = _mm256_sub_epi32(_mm256_inserti128_si256(_mm256_castsi128_si256(dlo), dhi, 1), bases);
         // at - size where at >= size, at + size where at < 0.
-        at = _mm256_sub_epi32(at, _mm256_andnot_si256(_mm256_cmpgt_epi32(sizes, at), sizes));
-        at = _mm256_add_epi32(at, _mm256_and_si256(_mm256_cmpgt_epi32(zero, at), sizes));
+        if (Fold) {
+            at = _mm256_sub_epi32(at, _mm256_andnot_si256(_mm256_cmpgt_epi32(sizes, at), sizes));
+            at = _mm256_add_epi32(at, _mm256_and_si256(_mm256_cmpgt_epi32(zero, at), sizes));
+        }
         // The eight reads mostly lie within sixteen frames from the first:
         // those frames are loaded and the reads picked from them in
         // registers. Else (the ring's end, a head far off its speed) one by
@@ -265,10 +272,24 @@ LFO_WIDE void readRing(const float* r, int size, int base, const double* positio
         const int d = static_cast<int>(positions[i]);
         const auto f = static_cast<float>(positions[i] - static_cast<double>(d));
         int at = d - base;
-        at = at >= size ? at - size : at;
-        at = at < 0 ? at + size : at;
+        if (Fold) {
+            at = at >= size ? at - size : at;
+            at = at < 0 ? at + size : at;
+        }
         y[i] = r[at] * (1 - f) + r[at + 1] * f;
     }
+}
+
+} // namespace
+
+LFO_WIDE void readRing(const float* r, int size, int base, const double* positions, int n, float* y)
+{
+    readRingFrom<true>(r, size, base, positions, n, y);
+}
+
+LFO_WIDE void readRingWithin(const float* r, int size, int base, const double* positions, int n, float* y)
+{
+    readRingFrom<false>(r, size, base, positions, n, y);
 }
 
 
@@ -363,6 +384,8 @@ bool readsInRing(const double*, int, int)
 void readRing(const float*, const double*, int, float*) {}
 
 void readRing(const float*, int, int, const double*, int, float*) {}
+
+void readRingWithin(const float*, int, int, const double*, int, float*) {}
 
 void movePans(double*, const double*, const double*, float* const*, float* const*, int, int) {}
 

@@ -55,6 +55,9 @@ void readRing(const float* r, const double* positions, int n, float* y);
 // in which the read at position p lies at frame floor(p) - base, or that less
 // or plus the size.
 void readRing(const float* r, int size, int base, const double* positions, int n, float* y);
+// The same where every read lies at frame floor(p) - base of [0, size), so
+// that no read needs folding back into the ring.
+void readRingWithin(const float* r, int size, int base, const double* positions, int n, float* y);
 
 // Moves `count` pans over one chunk of `frames` frames (at most 16), each
 // pan's frames four to a vector: pan k steps toward target[k] by step[k] a

@@ -108,7 +108,24 @@ COMB_WIDE void dampedRun(float* const* o, float* const* w, const float* in, int 
     }
 }
 
+COMB_WIDE int allpassRun(float* line, float* x, int s, float gain)
+{
+    const __m256 g = _mm256_set1_ps(gain);
+    int i = 0;
+    for (; i + 8 <= s; i += 8) {
+        const __m256 tapped = _mm256_loadu_ps(line + i), in = _mm256_loadu_ps(x + i);
+        _mm256_storeu_ps(line + i, _mm256_add_ps(in, _mm256_mul_ps(tapped, g)));
+        _mm256_storeu_ps(x + i, _mm256_sub_ps(tapped, in));
+    }
+    return i;
+}
+
 #else
+
+int allpassRun(float*, float*, int, float)
+{
+    return 0;
+}
 
 void dampedRun(float* const*, float* const*, const float*, int, int, int, float*, const float*, const float*,
                const float*)

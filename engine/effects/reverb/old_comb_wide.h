@@ -1,6 +1,6 @@
 // The damping recursions of the older reverb's combs eight combs to a 256-bit
 // vector (AVX2, see core/widevectors.h), the same operations lane by lane as
-// the four-comb kernel.
+// the four-comb kernel; and the all-pass lines eight frames to a vector.
 #pragma once
 
 namespace combWide {
@@ -10,5 +10,10 @@ namespace combWide {
 // + damped x d1[k]; damped[k] carries the state in and out.
 void dampedRun(float* const* o, float* const* w, const float* in, int from, int s, int groups, float* damped,
                const float* d1, const float* d2, const float* feedback);
+
+// The first frames of an all-pass run, eight at a time: each frame writes x
+// + tap x gain into the line and leaves tap - x in x. Returns how many frames
+// it took (a multiple of eight, at most s); the caller runs the rest.
+int allpassRun(float* line, float* x, int s, float gain);
 
 } // namespace combWide

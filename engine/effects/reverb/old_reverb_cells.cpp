@@ -50,6 +50,7 @@ void old_delaycell::setbuffersize(float f)
 void old_allpass::processRun(float* x, int n)
 {
     const f4 gain = splat(feedback);
+    const bool wide = simd::wide();
     for (int at = 0; at < n;) {
         const int s = std::min(n - at, length - pos);
         float* line = buffer + pos;
@@ -57,6 +58,8 @@ void old_allpass::processRun(float* x, int n)
         const float lastTap = filled ? line[s - 1] : 0.0f;
         int i = 0;
         if (filled) {
+            if (wide)
+                i = combWide::allpassRun(line, v, s, feedback);
             for (; i + 4 <= s; i += 4) {
                 const f4 tapped = load<f4>(line + i), in = load<f4>(v + i);
                 store(line + i, in + tapped * gain);
@@ -265,8 +268,21 @@ void old_comb::runTogether(old_comb* const* c, int lanes, const float* in, float
                 copyFloats(comb.buffer, o[k] + from + head, s - head);
             }
             int i = from;
+            // A comb whose run does not wrap around its line takes the run
+            // straight into its line (its taps were copied out above).
+            bool direct[kLanes] = {};
             if (wide) {
-                combWide::dampedRun(o, w, in, from, s, wideGroups, store_, d1_, d2_, feedback_);
+                float* os[kLanes];
+                float* ws[kLanes];
+                for (int k = 0; k < 8 * wideGroups; ++k) {
+                    os[k] = o[k] + from;
+                    ws[k] = w[k] + from;
+                    if (k < lanes && c[k]->length - c[k]->pos >= s) {
+                        direct[k] = true;
+                        ws[k] = c[k]->buffer + c[k]->pos;
+                    }
+                }
+                combWide::dampedRun(os, ws, in + from, 0, s, wideGroups, store_, d1_, d2_, feedback_);
                 i = from + s;
             }
 #if defined(__SSE2__)
@@ -315,8 +331,10 @@ void old_comb::runTogether(old_comb* const* c, int lanes, const float* in, float
                 old_comb& comb = *c[k];
                 const int head = std::min(s, comb.length - comb.pos);
                 // Sample by sample: the run was just stored so.
-                std::copy_n(w[k] + from, head, comb.buffer + comb.pos);
-                std::copy_n(w[k] + from + head, s - head, comb.buffer);
+                if (!direct[k]) {
+                    std::copy_n(w[k] + from, head, comb.buffer + comb.pos);
+                    std::copy_n(w[k] + from + head, s - head, comb.buffer);
+                }
                 comb.pos += s;
                 if (comb.pos >= comb.length) {
                     comb.pos -= comb.length;
