@@ -3,6 +3,7 @@
 #include "app/appobject.h"
 
 #include "app/dialogs/messageboxes.h"
+#include "app/globals/globalsettings.h"
 #include "composition/complayer.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/audiomodule.h"
