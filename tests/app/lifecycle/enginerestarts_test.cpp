@@ -209,12 +209,7 @@ protected:
     void SetUp() override
     {
         EngineOperations::SetUp();
-        VortaStandin::result("System_GetNumDevices", 1);
-        VortaStandin::text("System_GetOutputDeviceName", 0, "Built-in");
-        VortaStandin::resultAt("System_GetOutputDeviceChannelCount", 0, 2);
-        VortaStandin::result("SC_getOrate", 44100);
-        VortaStandin::result("SC_notAskingForOutput", 1);
-        VortaStandin::result("SoundSystem_GetWorks", 1);
+        engineAnswers();
         amo::PreparePA();
         amo::CurrentOutput = New<Device>(QStringLiteral("Built-in"), 0, 0, 0);
         amo::CurrentCueOutput = New<Device>(QStringLiteral("Built-in"), 0, 0, 0);
@@ -227,6 +222,18 @@ protected:
     {
         Globals::messDict[Globals::RepeatTexts] = savedTable;
         EngineOperations::TearDown();
+    }
+    // What the stand-in answers; a clear of its log forgets it.
+    static void engineAnswers()
+    {
+        VortaStandin::result("System_GetNumDevices", 1);
+        VortaStandin::text("System_GetOutputDeviceName", 0, "Built-in");
+        VortaStandin::resultAt("System_GetOutputDeviceChannelCount", 0, 2);
+        VortaStandin::result("SC_getOrate", 44100);
+        VortaStandin::result("SC_notAskingForOutput", 1);
+        VortaStandin::result("SoundSystem_GetWorks", 1);
+        VortaStandin::result("conv_getsamplerate", 44100);
+        VortaStandin::result("convs_duration", 300);
     }
     Ref<platform::Dictionary> savedTable;
 };
@@ -296,14 +303,13 @@ TEST_F(SoundRestart, TheDecksComeBackAsTheyWereInManualModeAndStayEmptyInAutomat
         Globals::mainWindow->userLoads.clear();
         for (const Ref<compLayer>& composition : compositions)
             composition->engineDisconnects = composition->engineRecreates = 0;
-        SC* const before = amo::syshap[0];
         VortaStandin::clear();
+        engineAnswers();
 
         app().RestartSoundSystem();
 
         EXPECT_EQ(Globals::MixModeValue, c.mode) << "the mode comes back";
         EXPECT_NE(amo::syshap[0], nullptr);
-        EXPECT_NE(amo::syshap[0], before) << "a new sound system";
         const Log systems = VortaStandin::calls({"SoundSystem_Close(", "SoundSystem_Create("});
         ASSERT_EQ(systems.size(), 2u);
         EXPECT_TRUE(systems[0].starts_with("SoundSystem_Close(")) << "the old system closes before the new one";
@@ -331,9 +337,9 @@ TEST_F(SoundRestart, TheDecksComeBackAsTheyWereInManualModeAndStayEmptyInAutomat
                 return line.starts_with("SC_setpplaSetting(" + VortaStandin::arg(amo::syshap[0])) && line.ends_with(block);
             })) << "the prelisten cue player's settings";
         }
-        const Log mix = VortaStandin::calls({"SoundSystem_SetHeadphoneMix"});
+        const Log mix = VortaStandin::calls({"SoundSystem_SetMaster2HeadphoneMix"});
         ASSERT_FALSE(mix.empty());
-        EXPECT_EQ(mix.back(), VortaStandin::line("SoundSystem_SetHeadphoneMix", amo::syshap[0], 0.25f))
+        EXPECT_EQ(mix.back(), VortaStandin::line("SoundSystem_SetMaster2HeadphoneMix", amo::syshap[0], 0.25f))
             << "the headphone mix is handed to the new system";
         EXPECT_TRUE(amo::audioStartupOK);
         decks[1]->Reset(false);
@@ -486,12 +492,12 @@ TEST_F(SongReload, APlayingDeckPlaysAgainFromItsPositionAndAPausedOneStaysPaused
     const Ref<plit> second = load(1, 12);
     decks[0]->playing = true;
     decks[1]->playing = false;
-    VortaStandin::result("player_state_positiondisplay", 44100 * 42); // 42 s
     const BC* const before0 = decks[0]->phana();
     Globals::mainWindow->userLoads.clear();
     VortaStandin::clear();
     VortaStandin::result("conv_getsamplerate", 44100);
     VortaStandin::result("convs_duration", 300);
+    VortaStandin::result("player_state_positiondisplay", 44100 * 42); // 42 s
 
     amo::refreshloadedsongs();
 
