@@ -243,33 +243,51 @@ TEST_F(SoundRestart, TheQuestionStepRefusesWithAReviewWindowOpenAndAsksOnlyForAP
     struct Case {
         const char* what;
         bool reviewOpen;
+        bool recording;
+        int recordedFrames;
         bool deck0Plays, deck1Plays;
         std::optional<ScriptedWindows::Reply> answer;
         bool result;
-        bool asked;
+        const char* question; // nothing: none asked
+        bool discarded;
+        std::int64_t preventRec;
     };
+    const char* const restart = "Restart the sound system now?";
+    const char* const discard = "Recording needs to be stopped for new settings, discard recorded audio output?";
     const Case cases[] = {
-        {"review window open", true, true, false, std::nullopt, false, false},
-        {"nothing plays", false, false, false, std::nullopt, true, false},
-        {"deck 1 plays, yes", false, false, true, ScriptedWindows::PressReturn(), true, true},
-        {"deck 0 plays, no", false, true, false, ScriptedWindows::PressEscape(), false, true},
+        {"review window open", true, true, 44100, true, false, std::nullopt, false, nullptr, false, 0},
+        {"nothing plays", false, false, 0, false, false, std::nullopt, true, nullptr, false, 0},
+        {"deck 1 plays, yes", false, false, 0, false, true, ScriptedWindows::PressReturn(), true, restart, false, 0},
+        {"deck 0 plays, no", false, false, 0, true, false, ScriptedWindows::PressEscape(), false, restart, false, 0},
+        {"recording without audio yet", false, true, 0, false, false, std::nullopt, true, nullptr, true, 0},
+        {"recording with audio, no", false, true, 44100, false, false, ScriptedWindows::PressEscape(), false, discard,
+         false, 0},
+        {"recording with audio, yes", false, true, 44100, false, false, ScriptedWindows::PressReturn(), true, discard,
+         true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         windows.messages.clear();
         windows.questions.clear();
         amo::IsRecordingEditor = c.reviewOpen;
+        amo::IsRecording = c.recording;
+        amo::preventRec = 0;
         decks[0]->playing = c.deck0Plays;
         decks[1]->playing = c.deck1Plays;
         if (c.answer)
             windows.Script(*c.answer);
         VortaStandin::clear();
+        VortaStandin::result("SoundSystem_GetRecordPosition", c.recordedFrames);
 
         EXPECT_EQ(app().RestartSoundSystemAsk(), c.result);
 
-        EXPECT_EQ(windows.questions.size(), c.asked ? 1 : 0);
-        if (c.asked)
-            EXPECT_EQ(windows.questions[0].message, QStringLiteral("Restart the sound system now?"));
+        EXPECT_EQ(windows.questions.size(), c.question ? 1 : 0);
+        if (c.question && !windows.questions.isEmpty())
+            EXPECT_EQ(windows.questions[0].message, QString::fromUtf8(c.question));
+        EXPECT_EQ(amo::IsRecording, c.recording && !c.discarded);
+        EXPECT_EQ(VortaStandin::calls({"SoundSystem_RecordStop"}).size(), c.discarded ? 1u : 0u);
+        EXPECT_FALSE(amo::IsRecordingEditor && !c.reviewOpen) << "a discarded recording opens no review window";
+        EXPECT_EQ(amo::preventRec, c.preventRec);
         if (c.reviewOpen) {
             ASSERT_EQ(windows.messages.size(), 1);
             EXPECT_EQ(windows.messages[0]->text,
@@ -280,7 +298,8 @@ TEST_F(SoundRestart, TheQuestionStepRefusesWithAReviewWindowOpenAndAsksOnlyForAP
         }
         EXPECT_TRUE(VortaStandin::calls({"SoundSystem_Close", "SoundSystem_Create"}).empty());
     }
-    amo::IsRecordingEditor = false;
+    amo::IsRecordingEditor = amo::IsRecording = false;
+    amo::preventRec = 0;
 }
 
 TEST_F(SoundRestart, TheDecksComeBackAsTheyWereInManualModeAndStayEmptyInAutomaticMode)
