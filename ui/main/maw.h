@@ -156,8 +156,10 @@ public:
 
     // The slow periodic pass (mawslowtimer.cpp), as far as it goes yet: the
     // drawing quarantine's clean-up, the wave-deck strips' key-select
-    // buttons and a folder queued to be shown in the file manager.
+    // buttons, a folder queued to be shown in the file manager, and the idle
+    // sleep's check once more than 10 ticks have passed since the last one.
     void SlowTimer_Action();
+    std::int64_t lastSleepCheck = 0;
     // The strips under the two main decks' player views; nothing until the
     // window builds them.
     std::array<platform::Ref<pplaconts>, 2> wavedeckbottoms;
