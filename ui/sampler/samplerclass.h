@@ -1,7 +1,7 @@
 // The sampler banks and their clips, as far as the program has them yet:
 // each bank's engine sampler and headphone switch, which the sound systems
-// are given when they start, and the clip fields that a transition-sample
-// preview reads. The banks' clips, panels and playing come with the sampler.
+// are given when they start, its numeric parameters (the crossfade among
+// them), and the clip fields that a transition-sample preview reads. The banks' clips, panels and playing come with the sampler.
 #pragma once
 
 #include "model/bridge/amo.h"

@@ -366,6 +366,25 @@ TEST_F(SoundRestart, TheDecksComeBackAsTheyWereInManualModeAndStayEmptyInAutomat
     }
 }
 
+TEST_F(SoundRestart, TheInputSideAloneStopsTheSamplerRecordingAndTheMicrophoneAndReopensTheInput)
+{
+    amo::Startup(true, 0);
+    SC* const main = amo::syshap[0];
+    ASSERT_NE(main, nullptr);
+    amo::IsMic = true;
+    VortaStandin::clear();
+    engineAnswers();
+
+    app().RestartSoundSystemInput();
+
+    EXPECT_EQ(mawra::samplereditor->samplersource->recordingStops, 1);
+    EXPECT_FALSE(amo::IsMic);
+    const Log input = VortaStandin::calls({"SoundSystem_StartInput", "SoundSystem_Close", "SoundSystem_Create"});
+    ASSERT_EQ(input.size(), 1u) << "the output side stays";
+    EXPECT_TRUE(input[0].starts_with("SoundSystem_StartInput(" + VortaStandin::arg(main)));
+    amo::Shutdown();
+}
+
 // ---- Idle sleep --------------------------------------------------------------
 
 class IdleSleep : public EngineOperations {
