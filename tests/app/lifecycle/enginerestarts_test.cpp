@@ -21,7 +21,8 @@
 
 #include <QCoreApplication>
 
-#include <memory>
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 using platform::New;
