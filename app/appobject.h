@@ -120,7 +120,7 @@ public:
     void RequestQuit();
     std::function<void()> quitRequest;
 
-    // ---- Restarting the sound system (app/soundsystemrestart.cpp) --------
+    // ---- Restarting the sound system (app/lifecycle/soundsystemrestart.cpp) --------
     // Whether the sound systems may be restarted now: not while a recording's
     // review window is open; a running recording is given up (asking first
     // when it holds audio, and refusing on any answer but "Yes"); a playing
