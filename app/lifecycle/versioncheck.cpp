@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 #include <memory>
 
@@ -107,6 +108,9 @@ void VersionCheckClass::get(const QString& pathAndQuery, std::function<void(QByt
     // A redirect could lead anywhere; the answer must come from the server.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = network_->get(request);
+    // The whole request has the time-out, also a server that keeps sending
+    // a trickle.
+    QTimer::singleShot(versioncheck::timeoutMs, reply, [reply] { reply->abort(); });
     connect(reply, &QNetworkReply::finished, this, [this, reply, answer = std::move(answer)] {
         // A failed request, an error page or a late answer reads as empty.
         const bool ok = reply->error() == QNetworkReply::NoError

@@ -20,6 +20,7 @@
 
 #include "tests/platform/qstring_printer.h"
 #include "tests/support/guiapp.h"
+#include "tests/ui/kit/host/hosttest.h"
 
 #include <QDate>
 #include <QDir>
@@ -62,7 +63,9 @@ class CountingCanvas : public pgui {
 public:
     void DrawAll(const Ref<::Grophics>& target, bool flag, std::int64_t screenMode) override
     {
-        ++redraws;
+        // The full redraw that repaints the canvas, not the platform's paints.
+        if (!target && screenMode == 0)
+            ++redraws;
         pgui::DrawAll(target, flag, screenMode);
     }
     int redraws = 0;
@@ -277,7 +280,18 @@ TEST_F(CrashLog, AFailureInATimerAfterStartUpClosesTheDialogInFrontAndTheProgram
     QPalette palette = main->window->palette();
     palette.setColor(QPalette::Window, QColor(40, 90, 160));
     main->window->setPalette(palette);
+    // Its canvas fills it, with two controls on it.
     auto canvas = New<CountingCanvas>();
+    canvas->canvas()->setParent(main->window.get());
+    canvas->canvas()->resize(240, 160);
+    canvas->Construct();
+    canvas->unlock();
+    const platform::Color green{0, 180, 60}, orange{230, 120, 0};
+    for (const auto& [colour, left] : {std::pair{green, 20}, std::pair{orange, 130}}) {
+        auto control = New<hosttest::Filled>(colour);
+        control->bounder(left, 40, 90, 80);
+        canvas->adder(0, control, left, 40, false, false);
+    }
     main->interf = canvas;
     Globals::mainWindow = main;
     mawra::samplereditor = New<samplereditorsc>();
@@ -300,6 +314,7 @@ TEST_F(CrashLog, AFailureInATimerAfterStartUpClosesTheDialogInFrontAndTheProgram
     app().LaunchFinished = true;
     prefmo::quitmode = 0;
 
+    canvas->redraws = 0;
     platform::Timer failing;
     failing.SetPeriod(10);
     failing.SetActionHandler([](platform::Timer&) { throw std::out_of_range("row 9 of 3"); });
@@ -326,8 +341,11 @@ TEST_F(CrashLog, AFailureInATimerAfterStartUpClosesTheDialogInFrontAndTheProgram
     const int end = expectReport(lines, next, version, {"std::out_of_range", "row 9 of 3"});
     EXPECT_EQ(lines.mid(end), QStringList{QString()});
 
-    EXPECT_TRUE(guitest::saveScreen(QStringLiteral("app-lifecycle"), QStringLiteral("crash-recovered-main-window"),
-                                    main->window->grab().toImage()));
+    // The redrawn canvas shows both controls in the main window.
+    const QImage shot = main->window->grab().toImage();
+    EXPECT_TRUE(guitest::saveScreen(QStringLiteral("app-lifecycle"), QStringLiteral("crash-recovered-main-window"), shot));
+    EXPECT_EQ(QColor(shot.pixel(60, 80)), QColor(green.red, green.green, green.blue));
+    EXPECT_EQ(QColor(shot.pixel(170, 80)), QColor(orange.red, orange.green, orange.blue));
     main->window->close();
 }
 
