@@ -33,8 +33,11 @@ public:
         EXPECT_EQ(menu->SelectedItem(), 0);
         EXPECT_TRUE(item.isEmpty());
         actions.append(menu->Items[0]->text);
+        if (act)
+            maw::HelpMenuAction(menu->Items[0]->text);
     }
     QStringList actions;
+    bool act = false;
 };
 
 class HelpMenu : public ::testing::Test {
@@ -95,6 +98,55 @@ TEST_F(HelpMenu, ThePlatformMenusItemsHandTheDrawnMenusActionsToTheMainWindow)
     EXPECT_EQ(item(QStringLiteral("HelpCheckForUpdate"))->Text, QStringLiteral("Check For Update..."));
     EXPECT_TRUE(windows.textWindows.isEmpty());
     EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(HelpMenu, AChoiceInThePlatformMenuDoesWhatTheSameChoiceInTheDrawnMenuDoes)
+{
+    // The dispatcher acts on the actions it is handed, as the main window's
+    // does.
+    dispatcher->act = true;
+    HttpStub server;
+    server.body = "";
+    Globals::Prefs->SetStr(QStringLiteral("update server address"), server.address());
+    const auto observed = [&] {
+        QStringList seen;
+        for (const QUrl& url : opened)
+            seen << QStringLiteral("url ") + url.toString();
+        for (const Ref<textareawin>& w : windows.textWindows)
+            seen << QStringLiteral("text window ") + w->title;
+        for (const Ref<MessageWindow>& m : windows.messages)
+            seen << QStringLiteral("message ") + m->text;
+        opened.clear();
+        windows.textWindows.clear();
+        windows.messages.clear();
+        return seen;
+    };
+    const struct {
+        const char* item;
+        const char* action;
+        int requests;
+    } cases[] = {
+        {"HelpCheckForUpdate", "Check for Update...", 1},
+        {"HelpDocumentation", "Guides", 0},
+        {"HelpZembrioWebsite", "Zembrio Website", 0},
+        {"HelpLicenseAgreement", "License Agreement", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        observed();
+        server.requests.clear();
+        item(QString::fromLatin1(c.item))->Action();
+        guitest::waitUntil([&] { return server.requests.size() == c.requests; });
+        QTest::qWait(c.requests ? 100 : 0);
+        const QStringList fromPlatformMenu = observed();
+        EXPECT_FALSE(fromPlatformMenu.isEmpty());
+        ASSERT_TRUE(maw::HelpMenuAction(QString::fromLatin1(c.action)));
+        guitest::waitUntil([&] { return server.requests.size() == 2 * c.requests; });
+        QTest::qWait(c.requests ? 100 : 0);
+        EXPECT_EQ(observed(), fromPlatformMenu);
+    }
+    EXPECT_FALSE(maw::HelpMenuAction(QStringLiteral("Check For Update...")))
+        << "the platform menu's caption is no action";
 }
 
 TEST_F(HelpMenu, TheHandlersThatActThemselves)
