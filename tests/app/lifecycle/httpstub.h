@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QHostAddress>
 #include <QStringList>
 #include <QTcpServer>
@@ -31,19 +32,19 @@ public:
 private:
     void serve(QTcpSocket* socket)
     {
-        auto* received = new QByteArray;
-        connect(socket, &QTcpSocket::disconnected, socket, [socket, received] {
-            delete received;
+        connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+            received.remove(socket);
             socket->deleteLater();
         });
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket, received] {
-            *received += socket->readAll();
-            const qsizetype end = received->indexOf("\r\n\r\n");
-            if (end < 0 || received->isEmpty())
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+            QByteArray& in = received[socket];
+            in += socket->readAll();
+            const qsizetype end = in.indexOf("\r\n\r\n");
+            if (end < 0)
                 return;
-            requests.append(QString::fromLatin1(received->left(received->indexOf("\r\n"))));
-            requestBodies.append(received->mid(end + 4));
-            received->clear();
+            requests.append(QString::fromLatin1(in.left(in.indexOf("\r\n"))));
+            requestBodies.append(in.mid(end + 4));
+            in.clear();
             const QByteArray reply = "HTTP/1.1 " + QByteArray::number(status) + " Whatever\r\nContent-Length: "
                                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
             QTimer::singleShot(delayMs, socket, [socket, reply] {
@@ -53,5 +54,6 @@ private:
         });
     }
 
+    QHash<QTcpSocket*, QByteArray> received;
     QTcpServer server;
 };
