@@ -13,6 +13,7 @@
 #include "platform/timer.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/keybmod.h"
+#include "ui/kit/windows/fwindow.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
@@ -346,6 +347,14 @@ TEST_F(CrashLog, AFailureInATimerAfterStartUpClosesTheDialogInFrontAndTheProgram
     EXPECT_TRUE(guitest::saveScreen(QStringLiteral("app-lifecycle"), QStringLiteral("crash-recovered-main-window"), shot));
     EXPECT_EQ(QColor(shot.pixel(60, 80)), QColor(green.red, green.green, green.blue));
     EXPECT_EQ(QColor(shot.pixel(170, 80)), QColor(orange.red, orange.green, orange.blue));
+
+    // With the main window in front nothing is closed.
+    main->window->BringToFront();
+    ASSERT_EQ(Globals::fwindow(0), main->window.get());
+    EXPECT_TRUE(app().Event_UnhandledException(thrown([] { throw std::runtime_error("third"); })));
+    QTest::qWait(20);
+    EXPECT_TRUE(main->window->isVisible());
+    EXPECT_EQ(canvas->redraws, 2);
     main->window->close();
 }
 
