@@ -163,7 +163,8 @@ public:
     bool quitAppRunning = false;
 
     // Copies the running version's settings folder into a folder the user
-    // chooses; refused ("baset") where that folder holds a settings root.
+    // chooses and says so ("baset"); refused where that folder holds a
+    // settings root.
     void BackupSettings();
     // Deletes the settings root but every "Playlists" in it, then reveals the
     // running version's folder, made anew.

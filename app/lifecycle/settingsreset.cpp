@@ -114,10 +114,11 @@ void App::BackupSettings()
     const Ref<FolderItem> destination = chooser->showmodal();
     if (!destination)
         return;
+    // A folder that holds a settings root is refused. "baset" tells that a
+    // backup was written, so it is shown only once the copy is made.
     const Ref<FolderItem> existing = destination->Child(appname1 + QStringLiteral(" settings"));
-    if (existing && existing->Exists()) {
-        Globals::MessageboxUi(QStringLiteral("baset"));
+    if (existing && existing->Exists())
         return;
-    }
     prefmo::CopyFileOrFolder(prefmo::GetSettingsFolder(0), destination, 0);
+    Globals::MessageboxUi(QStringLiteral("baset"));
 }
