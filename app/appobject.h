@@ -69,10 +69,11 @@ public:
     // Event_CancelClose once a quit goes ahead: the MIDI devices, the
     // settings and every file of the settings folder, the sound systems, the
     // decoders, the samplers, the playlist backups and the "temp" folder, in
-    // that order; at last the whole settings root when quitmode is 1. When
-    // the settings could not be written (their old version stays), says so
-    // and names the files.
+    // that order; at last the whole settings root when quitmode is 1.
     void QuitApp();
+    // The shut-down's write of the settings: when a file could not be
+    // written (its old version stays), says so and names the files.
+    void writePrefsAtQuit();
     // Loads the song database of the settings folder (app/library/appdatabase.cpp):
     // the string pools, then the library files "song data0" to "song
     // data40" (the older lone "song data" as library 0 when there is no

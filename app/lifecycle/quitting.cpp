@@ -99,11 +99,7 @@ void App::QuitApp()
     const Ref<maw> main = Globals::mainWindow;
     if (main)
         main->PrepareToClosef();
-    // The old version of a file that could not be written stays; the user
-    // learns which ones kept their old settings.
-    if (!Globals::Prefs->Write())
-        Globals::MessDWait(QStringLiteral("Unable to write file") + QLatin1Char('\n')
-                           + sectionfiles::failures().join(QLatin1Char('\n')));
+    writePrefsAtQuit();
     SaveFiles(1);
     amo::Shutdown();
     if (main) {
@@ -131,6 +127,15 @@ void App::QuitApp()
             DeleteFolder(root, 1, QString());
     }
     quitAppRunning = false;
+}
+
+void App::writePrefsAtQuit()
+{
+    // The old version of a file that could not be written stays; the user
+    // learns which ones kept their old settings.
+    if (!Globals::Prefs->Write())
+        Globals::MessDWait(QStringLiteral("Unable to write file") + QLatin1Char('\n')
+                           + sectionfiles::failures().join(QLatin1Char('\n')));
 }
 
 void App::SaveFiles(std::int64_t mode)
