@@ -230,12 +230,14 @@ TEST_F(Quitting, TheShutDownRunsInItsOrder)
     const std::size_t systems = firstCall(log, "conv_module_setsys(null)");
     const std::size_t converters = firstCall(log, "convthread_close");
     const std::size_t ram = firstCall(log, "conv_freeRamMode");
+    const std::size_t devices = firstCall(log, "System_Close");
     const std::size_t uninit = firstCall(log, "conv_module_uninit");
     ASSERT_LT(uninit, log.size()) << ::testing::PrintToString(log);
     EXPECT_LT(midi, systems);
     EXPECT_LT(systems, converters);
     EXPECT_LT(converters, ram);
-    EXPECT_LT(ram, uninit);
+    EXPECT_LT(ram, devices);
+    EXPECT_LT(devices, uninit);
     for (const char* file : {"ppreffs", "initprefs.pref", "macfullscreen.pref", "song data0"})
         EXPECT_TRUE(QFileInfo::exists(settingsPath(QString::fromLatin1(file)))) << file;
     EXPECT_FALSE(QFileInfo::exists(QDir::homePath() + QStringLiteral("/.local/share/Nicecast/NowPlaying.txt")));
