@@ -17,6 +17,8 @@
 #include "model/lists/plit.h"
 #include "model/songs/bpmratingdict.h"
 #include "model/songs/song.h"
+#include "recording/recdonewin.h"
+#include "ui/kit/recsettings.h"
 #include "platform/clock.h"
 #include "tests/platform/scratch.h"
 #include "tests/support/vorta_standin.h"
@@ -212,6 +214,38 @@ TEST_F(Quitting, AReviewWindowCancelsAndAFailedStartQuitsAtOnce)
     EXPECT_FALSE(app().Event_CancelClose());
     EXPECT_FALSE(QuitWin::exists());
     EXPECT_FALSE(QFileInfo::exists(bpmFile()));
+}
+
+// A running recording is stopped by the quit; when its review window opens
+// the quit is cancelled (automatic recording blocked from then on), and a
+// request once the window is closed goes ahead.
+TEST_F(Quitting, ARecordingStopsAndItsReviewWindowCancelsTheQuit)
+{
+    amo::syshap[0] = VORTA(SoundSystem_Create)(0, -1, 2, 0, 0, false, false, 0, -1, 1, false, nullptr);
+    amo::precsetting = platform::New<recSettings>();
+    Globals::HoldRec = true;
+    VortaStandin::result("SoundSystem_RecordStart", 1);
+    amo::RecStart(0, nullptr);
+    ASSERT_TRUE(amo::IsRecording);
+    VortaStandin::result("SoundSystem_GetRecordPosition", 44100);
+
+    EXPECT_TRUE(app().Event_CancelClose());
+    EXPECT_FALSE(amo::IsRecording);
+    EXPECT_TRUE(amo::IsRecordingEditor);
+    ASSERT_TRUE(amo::recdonewin1);
+    EXPECT_TRUE(amo::recdonewin1->QuitOnClose);
+    EXPECT_EQ(amo::preventRec, 1);
+    EXPECT_FALSE(windowm::quittingv);
+
+    EXPECT_TRUE(app().Event_CancelClose()) << "the review window is still open";
+    amo::recdonewin1->Close();
+    EXPECT_FALSE(app().Event_CancelClose());
+    EXPECT_TRUE(windowm::quittingv);
+
+    RecDoneWin::openWindows().clear();
+    amo::precsetting = nullptr;
+    amo::syshap = {};
+    Globals::HoldRec = false;
 }
 
 // The shut-down's order: the MIDI devices close first, every settings file
