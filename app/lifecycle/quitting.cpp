@@ -63,8 +63,10 @@ bool App::Event_CancelClose()
     // Written on every request that gets this far, also one then cancelled.
     BPMRatingDict::WriteDict();
     if (Globals::ConfirmQuit && !quitconfirmed) {
+        // A question already shown is brought to the front, not built again.
         const Ref<QuitWin> question = QuitWin::instance();
-        question->Construct();
+        if (!question->IsVisible())
+            question->Construct();
         question->ShowModeless();
         return true;
     }

@@ -177,12 +177,17 @@ TEST_F(Quitting, TheQuestionAsksOnceAndYesQuitsWithoutAskingAgain)
     EXPECT_TRUE(QFileInfo::exists(bpmFile())) << "written before the question";
     EXPECT_FALSE(windowm::quittingv);
     EXPECT_TRUE(guitest::saveScreen(QStringLiteral("app-lifecycle"), QStringLiteral("quit_question"), shown(*dialog->window())));
+    // A second request while it is shown keeps the one question.
+    app().RequestQuit();
+    EXPECT_EQ(QuitWin::instance(), dialog);
+    EXPECT_TRUE(dialog->IsVisible());
+    EXPECT_EQ(quits, 0);
 
     click(*dialog, dialog->cancelbutton);
     EXPECT_TRUE(dialog->IsClosed());
     EXPECT_FALSE(app().quitconfirmed);
     EXPECT_EQ(quits, 0);
-    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(requests, 2);
     EXPECT_FALSE(windowm::quittingv) << "the program runs on";
 
     app().RequestQuit();
@@ -191,7 +196,7 @@ TEST_F(Quitting, TheQuestionAsksOnceAndYesQuitsWithoutAskingAgain)
     ASSERT_TRUE(dialog->IsVisible()) << "asked again after a Cancel";
     click(*dialog, dialog->yesbutton);
     EXPECT_TRUE(app().quitconfirmed);
-    EXPECT_EQ(requests, 3);
+    EXPECT_EQ(requests, 4);
     EXPECT_EQ(quits, 1);
     EXPECT_FALSE(dialog->IsVisible()) << "no second question";
     EXPECT_TRUE(windowm::quittingv);
