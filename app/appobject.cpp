@@ -4,15 +4,12 @@
 #include "app/globals/globalsettings.h"
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
-#include "app/settings/sectionfiles.h"
-#include "app/dialogs/messageboxes.h"
 #include "model/effects/effgrid.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/sourceplaylists.h"
 #include "model/songs/dcst.h"
 #include "model/songs/notes.h"
 #include "tools/terminals.h"
-#include "ui/kit/platform/mbsrep.h"
 #include "ui/library/groupings/folderstructure.h"
 #include "ui/lists/plitlivie.h"
 
@@ -29,7 +26,7 @@ void App::AfterActivate()
 {
     using namespace Globals;
     Prefs = New<pprefs>();
-    DoubleClickTime = mbsrep::GetDoubleClickIntervalMBSv();
+    GetDoubleClickTime();
     for (platform::Ref<Dictionary>* dict :
          {&MIDIDict, &itunestrackdict, &itunesiddict, &browserpositiondict, &BevelCacheDict, &SimulateKeyDict,
           &SongZembrioDataDict, &FolderItemToPlaylistDict, &Structures::CacheDict, &ColumnSortingDict[0],
@@ -77,15 +74,6 @@ void App::AfterRestoreDone()
     if (!Globals::DefaultTabsCreated)
         CreateDefaultTabs();
     CreateDefaultFadesIfNeeded();
-}
-
-void App::QuitApp()
-{
-    // The old version of a file that could not be written stays; the user
-    // learns which ones kept their old settings.
-    if (!Globals::Prefs->Write())
-        Globals::MessDWait(QStringLiteral("Unable to write file") + QLatin1Char('\n')
-                           + sectionfiles::failures().join(QLatin1Char('\n')));
 }
 
 App& app()

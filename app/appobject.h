@@ -4,6 +4,7 @@
 // settings, and whether the start-up has finished.
 #pragma once
 
+#include "platform/color.h"
 #include "platform/ref.h"
 #include "ui/kit/platform/applicationb.h"
 
@@ -13,10 +14,12 @@
 #include <exception>
 #include <functional>
 
+class edittextwin;
 class notesCont;
 class terminals;
 namespace platform {
 class MenuItem;
+class FolderItem;
 class Timer;
 }
 
@@ -64,9 +67,15 @@ public:
     // Start-up: offers to save the collected recordings; declined twice, they
     // are kept in place as WAV files.
     void unfinishedaudio_askSave();
-    // Quitting: writes the settings; when a file could not be written (its
-    // old version stays), says so and names the files.
+    // The shut-down sequence (app/lifecycle/quitting.cpp), run by
+    // Event_CancelClose once a quit goes ahead: the MIDI devices, the
+    // settings and every file of the settings folder, the sound systems, the
+    // decoders, the samplers, the playlist backups and the "temp" folder, in
+    // that order; at last the whole settings root when quitmode is 1.
     void QuitApp();
+    // The shut-down's write of the settings: when a file could not be
+    // written (its old version stays), says so and names the files.
+    void writePrefsAtQuit();
     // Loads the song database of the settings folder (app/library/appdatabase.cpp):
     // the string pools, then the library files "song data0" to "song
     // data40" (the older lone "song data" as library 0 when there is no
@@ -185,6 +194,62 @@ public:
     // Gives every item of the menu tree that carries one of the handlers'
     // item names its handler.
     void InstallHelpMenuHandlers(platform::MenuItem& menu);
+    // ---- Quitting and saving, the settings folders as a whole, small
+    // services (app/lifecycle/quitting.cpp, settingsreset.cpp,
+    // appservices.cpp) ----
+    // The application's close request asks this first: true cancels the
+    // quit, false lets it go ahead (after QuitApp has run when the start-up
+    // had finished). Asks "Confirm Quit" first while "confirmquit" is on and
+    // the quit is not yet confirmed.
+    bool Event_CancelClose();
+    // Saves every file of the settings folder; nothing before Launched. The
+    // mode goes on to SaveDB.
+    void SaveFiles(std::int64_t mode);
+    // Writes the tapped-BPM and rating file.
+    void Savefiles_additional();
+    // Quits while the start-up still runs (the licence declined): disarms the
+    // launch guard, sets Quitting and asks to quit; nothing is saved.
+    void PreQuit();
+    // Disarms the launch guard (mode 1): "launching.txt" in the running
+    // version's folder is removed. Answers 0.
+    std::int64_t launchModeFile(std::int64_t mode);
+    // Set by PreQuit and QuitApp: other parts skip interface work.
+    bool Quitting = false;
+    // Set while QuitApp runs: closing the main window then raises no new
+    // quit question.
+    bool quitAppRunning = false;
+
+    // Copies the running version's settings folder into a folder the user
+    // chooses and says so ("baset"); refused where that folder holds a
+    // settings root.
+    void BackupSettings();
+    // Deletes the settings root but every "Playlists" in it, then reveals the
+    // running version's folder, made anew.
+    void RestoreAllDefaults();
+    // Deletes the folder's items, the last first, and then the folder: mode 0
+    // spares items named "Playlists", a keep name spares items of that name
+    // (both at any depth, letter case ignored, with the folders holding
+    // them). Links are removed as links; what they point to is never
+    // touched.
+    void DeleteFolder(const platform::Ref<platform::FolderItem>& folder, std::int64_t mode, const QString& keepName);
+
+    // Makes the effect parameter definitions anew and has them load.
+    void ReadSetupDicts();
+    // Removes the now-playing file at quit, when this run wrote it.
+    void CleanNiceCastInfo();
+    // Sets the double-click interval, 16 ticks.
+    void GetDoubleClickTime();
+    // Centres the notes window on the current screen and shows it.
+    void Notes();
+    platform::Ref<edittextwin> notesp;
+    // Has no effect: the template fades it would make are made elsewhere.
+    void FactorySettings();
+    // The first named colour whose name is the item's (letter case ignored),
+    // from 0; -1 for none.
+    std::int64_t FindColorIndex(const platform::Ref<platform::FolderItem>& item) const;
+    // UserPickedColor becomes that colour, or F3F3F3 when there is none.
+    void FindUserColor(const platform::Ref<platform::FolderItem>& item);
+    platform::Color UserPickedColor;
 };
 
 // The one application object.

@@ -92,6 +92,13 @@ public:
     void limiter(std::int64_t value) { limiterv = value; }
     void isCueSet(std::int64_t value) { isCuev = value; }
     void effItemNew() { effItem = platform::New<plit>(platform::New<Song>()); effItem->pstCreateIf(); }
+    // Whether the document may close (mode 1: the program quits). A
+    // composition keeps no unsaved state yet, so it always may.
+    bool ConfirmClose(std::int64_t mode) const
+    {
+        (void)mode;
+        return true;
+    }
     // The first selected folder, else folder 0.
     const platform::Ref<clFolder>& CurFold() const
     {

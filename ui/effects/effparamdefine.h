@@ -66,6 +66,10 @@ public:
     // The definition of the effect type's name.
     platform::Ref<effParamDefineItem> effectbyindex(std::int64_t type) const { return effectbyname(effm::effName(type)); }
 
+    // Reads the definitions from the resource "dict.txt", appending to item;
+    // the reader comes with the effect panels, so the set stays empty.
+    void load() {}
+
     std::vector<platform::Ref<effParamDefineItem>> item;
     platform::Ref<effParamDefineItem> blank = platform::New<effParamDefineItem>();
 };

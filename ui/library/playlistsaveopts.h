@@ -16,6 +16,9 @@ public:
     // With CopyAudioFilesMode 1, an entry whose file name the document's
     // audio folder (or the given folder) holds is pointed at that copy.
     void updatePath(const platform::Ref<plit>& entry, const platform::Ref<platform::FolderItem>& folder);
+    // Whether the main list may close; it keeps no unsaved document state
+    // yet, so it always may.
+    bool ConfirmClose() const { return true; }
 
     bool mainMode = true; // the default main list, not a saved document
     // 1: the document keeps copies of its audio files in its audio folder.

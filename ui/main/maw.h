@@ -210,6 +210,11 @@ public:
     // lastmousedowntime and records it in the host canvas's input queue.
     void HandleWinMouse(std::int64_t x, std::int64_t y, std::int64_t kind, bool right, std::int64_t modifiers = 0);
 
+    // Quitting (mawclose.cpp): the first step before the settings are
+    // written, the second once the sound systems are down. The window has
+    // no timers, threads or decks of its own yet, so neither has work.
+    void PrepareToClosef();
+    void PrepareToClose();
     // A relative controller step for the control that has the focus on the
     // main canvas (mawcontrolvalue.cpp): the knobs add it to their value.
     void SetControlValue(double step);

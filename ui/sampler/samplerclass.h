@@ -88,6 +88,14 @@ public:
     }
     // Whether a clip of the bank plays; none does until the bank has clips.
     bool IsPlayingAny() const { return false; }
+    // At quit: releases the bank's slots; the bank holds no clips yet.
+    void Destruct() {}
+    // Saves the bank's slots (count of them) to its data folder, or to the
+    // folder given, when they are loaded into memory; none is yet.
+    void Write(const platform::Ref<platform::FolderItem>& folder, std::int64_t count, std::int64_t mode)
+    {
+        (void)folder, (void)count, (void)mode;
+    }
 
     std::int64_t ind = 0;
     sampler* handle = nullptr;

@@ -49,7 +49,7 @@ protected:
             EXPECT_FALSE(Prefs->Write());
             EXPECT_TRUE(sectionfiles::failures().contains(QStringLiteral("ppreffs")))
                 << sectionfiles::failures().join(' ').toStdString();
-            app().QuitApp();
+            app().writePrefsAtQuit();
             ASSERT_EQ(windows.modalMessages.size(), 1);
             const QString shown = windows.modalMessages[0]->text;
             EXPECT_TRUE(shown.startsWith(QStringLiteral("Unable to write file\n"))) << shown.toStdString();
@@ -93,7 +93,7 @@ TEST_F(SettingsSaveFailures, QuittingWithoutAFailureShowsNothing)
     inFreshProcess("good quit", [] {
         ScriptedWindows windows;
         DialogWindows* previous = SetWindows(&windows);
-        app().QuitApp();
+        app().writePrefsAtQuit();
         EXPECT_TRUE(windows.modalMessages.isEmpty());
         EXPECT_TRUE(sectionfiles::failures().isEmpty());
         SetWindows(previous);

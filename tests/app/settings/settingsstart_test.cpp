@@ -108,7 +108,7 @@ TEST(SettingsStart, FirstStartWithoutAFactoryDefaultsSet)
         EXPECT_EQ(Prefs->ss()->ValueDict->Count(), 0);
         expectBuiltInDefaults();
         EXPECT_TRUE(PlaylistAtTop()) << "a screen 1440 pixels wide";
-        app().QuitApp();
+        app().writePrefsAtQuit();
         expectSettingsFilesWritten();
     });
 }
@@ -140,7 +140,7 @@ TEST(SettingsStart, FirstStartWithTheFactoryDefaultsSet)
             EXPECT_FALSE(prefmo::prefFiletemp);
             expectBuiltInDefaults();
             EXPECT_EQ(PlaylistAtTop(), screen.playlistAtTop);
-            app().QuitApp();
+            app().writePrefsAtQuit();
             expectSettingsFilesWritten();
         });
         EXPECT_EQ(fileBytes(group + QStringLiteral("/ppreffs")), shipped) << "the set is never written";
@@ -356,7 +356,7 @@ TEST(SettingsStart, ASecondStartReadsBackEverySectionInTwoStages)
         for (const std::vector<Row>* table : {&rows, &dictionaries})
             for (const Row& row : *table)
                 row.set();
-        app().QuitApp();
+        app().writePrefsAtQuit();
     });
     inFreshProcess("second start", [&] {
         app().AfterActivate();

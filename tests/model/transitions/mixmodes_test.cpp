@@ -98,7 +98,7 @@ TEST(FactoryFadeTemplates, AFreshStartHasTheFactorySet)
             EXPECT_FALSE(t.rtrans) << row.name;
             EXPECT_TRUE(t.gro.isEmpty()) << row.name;
         }
-        app().QuitApp();
+        app().writePrefsAtQuit();
     });
     // The next start finds no stored templates of the user's and makes the
     // set again, without doubling it.
@@ -337,7 +337,7 @@ TEST(MixModeSettings, TheModeAndTheSwitchesPersist)
         amixModule::SongSamplerstarttime = 30;
         TransitionRotationmodule::IsTransitionRotation = true;
         TransitionRotationmodule::TransitionRotationArray = {QStringLiteral("Gap 1s"), QStringLiteral("Crossf 3s")};
-        app().QuitApp();
+        app().writePrefsAtQuit();
     });
     inFreshProcess("second start", [] {
         startUp();

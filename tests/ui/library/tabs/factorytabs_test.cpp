@@ -238,7 +238,7 @@ TEST_F(FactoryTabs, AFirstStartBuildsTheSetAndTheNextReadsItBack)
         startUp();
         EXPECT_EQ(tabNames(), (QList<QString>{"Auto", "Manual", "Library", "Samples"}));
         Globals::MainTabs[3]->Name = QStringLiteral("Samples Renamed");
-        app().QuitApp();
+        app().writePrefsAtQuit();
     });
     inFreshProcess("second start", [] {
         startUp();

@@ -1,0 +1,76 @@
+// Small services of the application object: the effect parameter
+// definitions at start-up, the now-playing file's removal at quit, the
+// double-click interval, the notes window and the named colour look-ups.
+#include "app/appobject.h"
+
+#include "app/globals/globalobjects.h"
+#include "app/globals/globalsettings.h"
+#include "app/system/device.h"
+#include "model/effects/efftypes.h"
+#include "platform/folderitem.h"
+#include "platform/text.h"
+#include "ui/dialogs/edittextwin.h"
+#include "ui/effects/effparamdefine.h"
+#include "ui/kit/platform/mbsrep.h"
+#include "ui/kit/windows/windowm.h"
+
+using platform::FolderItem;
+using platform::Ref;
+
+void App::ReadSetupDicts()
+{
+    effm::effparamdefinep = platform::New<effParamDefine>();
+    effm::effparamdefinep->load();
+}
+
+void App::CleanNiceCastInfo()
+{
+    // A file this run did not write is not ours to remove.
+    if (!Globals::NiceCastInfoWritten)
+        return;
+    const Ref<FolderItem> support = mbsrep::ApplicationSupportFolderMBSv(0);
+    const Ref<FolderItem> folder = support ? support->Child(QStringLiteral("Nicecast")) : nullptr;
+    if (!folder)
+        return;
+    // Made when missing, as the writer makes it.
+    if (!folder->Exists())
+        folder->CreateAsFolder();
+    const Ref<FolderItem> file = folder->Child(QStringLiteral("NowPlaying.txt"));
+    if (file && file->Exists())
+        file->Delete();
+    Globals::NiceCastInfoWritten = false;
+}
+
+void App::GetDoubleClickTime() { Globals::DoubleClickTime = mbsrep::GetDoubleClickIntervalMBSv(); }
+
+void App::Notes()
+{
+    if (!notesp)
+        return;
+    if (windowm* window = notesp->window())
+        window->pguipos();
+    notesp->Show();
+}
+
+// The template fades are made by CreateDefaultFadesIfNeeded; the step this
+// would run makes none.
+void App::FactorySettings() {}
+
+std::int64_t App::FindColorIndex(const Ref<FolderItem>& item) const
+{
+    if (!item)
+        return -1;
+    const QString name = item->Name();
+    for (qsizetype index = 0; index < Globals::LastColors.size(); ++index) {
+        const Ref<ColorStore>& colour = Globals::LastColors[index];
+        if (colour && platform::TextEquals(colour->Name, name))
+            return index;
+    }
+    return -1;
+}
+
+void App::FindUserColor(const Ref<FolderItem>& item)
+{
+    const std::int64_t index = FindColorIndex(item);
+    UserPickedColor = index >= 0 ? Globals::LastColors[index]->Value : platform::Color::FromInteger(0xF3F3F3);
+}

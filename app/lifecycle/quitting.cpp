@@ -1,0 +1,167 @@
+// Quitting: the close request's decision, the shut-down sequence, the save
+// of every settings file, and the quit while the start-up still runs.
+#include "app/appobject.h"
+
+#include "app/dialogs/messageboxes.h"
+#include "app/files/folders.h"
+#include "app/globals/globalsettings.h"
+#include "app/library/playlistbackups.h"
+#include "app/lifecycle/folderdeletion.h"
+#include "app/settings/folders/settingsfolders.h"
+#include "app/settings/prefmo.h"
+#include "app/settings/prefs.h"
+#include "app/settings/sectionfiles.h"
+#include "app/system/macfullscreen.h"
+#include "composition/complayer.h"
+#include "composition/complayerview.h"
+#include "model/bridge/amo.h"
+#include "model/bridge/filemod.h"
+#include "model/bridge/pmidimodule.h"
+#include "model/songs/bpmratingdict.h"
+#include "model/transitions/playbackoptions.h"
+#include "platform/folderitem.h"
+#include "ui/kit/dialogs/quitwin.h"
+#include "ui/kit/skinmanager/initprefs.h"
+#include "ui/kit/windows/windowm.h"
+#include "ui/library/playlistsaveopts.h"
+#include "ui/main/maw.h"
+#include "ui/sampler/samplerclass.h"
+
+#include <algorithm>
+
+using platform::FolderItem;
+using platform::Ref;
+
+namespace {
+
+// The settings folder's "temp": its first 20 items at most go, the last of
+// them first, then the folder itself where nothing is left in it.
+void cleanTemporaryFolder()
+{
+    const Ref<FolderItem> temp = Globals::GetSettingsFolderTemporary();
+    if (!temp)
+        return;
+    const int count = std::min(temp->Count(), 20);
+    for (int index = count; index >= 1; --index) {
+        if (const Ref<FolderItem> item = temp->Item(index))
+            lifecycle::deleteItem(item);
+    }
+    if (temp->Exists())
+        temp->Delete();
+}
+
+} // namespace
+
+bool App::Event_CancelClose()
+{
+    // The main window closed by the shut-down itself.
+    if (quitAppRunning)
+        return false;
+    // A failure before start-up finished was logged: nothing more is done.
+    if (prefmo::quitmode == 2)
+        return false;
+    // Written on every request that gets this far, also one then cancelled.
+    BPMRatingDict::WriteDict();
+    if (Globals::ConfirmQuit && !quitconfirmed) {
+        // A question already shown is brought to the front, not built again.
+        const Ref<QuitWin> question = QuitWin::instance();
+        if (!question->IsVisible())
+            question->Construct();
+        question->ShowModeless();
+        return true;
+    }
+    if (amo::IsRecordingEditor)
+        return true;
+    amo::preventRec = 1;
+    if (amo::IsRecording) {
+        amo::RecStop(true, false, 0, 0);
+        // The review window opened: the user deals with the recording first.
+        if (amo::IsRecordingEditor)
+            return true;
+    }
+    windowm::quittingv = true;
+    if (!Launched)
+        return false;
+    for (const Ref<complayerview>& view : playbackOptions::complview) {
+        if (view && view->clp && !view->clp->ConfirmClose(1))
+            return true;
+    }
+    if (playbackOptions::saveOpts && !playbackOptions::saveOpts->ConfirmClose())
+        return true;
+    QuitApp();
+    return false;
+}
+
+void App::QuitApp()
+{
+    quitAppRunning = true;
+    pMidiModule::Close();
+    pMidiModule::SendToIndex = 0;
+    Quitting = true;
+    const Ref<maw> main = Globals::mainWindow;
+    if (main)
+        main->PrepareToClosef();
+    writePrefsAtQuit();
+    SaveFiles(1);
+    amo::Shutdown();
+    if (main) {
+        main->PrepareToClose();
+        if (main->window)
+            main->window->close();
+    }
+    CleanNiceCastInfo();
+    filemod::UpdateConverterList(true, 0);
+    filemod::ClearOld(0);
+    filemod::dispose();
+    filemod::freeRamMode();
+    amo::Unprepare();
+    filemod::uninit();
+    for (const Ref<SamplerClass>& sampler : sampmo::Main) {
+        if (sampler)
+            sampler->Destruct();
+    }
+    backups::playlistBackupsDelete();
+    cleanTemporaryFolder();
+    // The artwork store keeps no stream open yet.
+    if (prefmo::quitmode == 1) {
+        const Ref<FolderItem> root = prefmo::GetSettingsFolder(2);
+        if (root && root->Exists())
+            DeleteFolder(root, 1, QString());
+    }
+    quitAppRunning = false;
+}
+
+void App::writePrefsAtQuit()
+{
+    // The old version of a file that could not be written stays; the user
+    // learns which ones kept their old settings.
+    if (!Globals::Prefs->Write())
+        Globals::MessDWait(QStringLiteral("Unable to write file") + QLatin1Char('\n')
+                           + sectionfiles::failures().join(QLatin1Char('\n')));
+}
+
+void App::SaveFiles(std::int64_t mode)
+{
+    if (!Launched)
+        return;
+    imageModul::initPrefs(1);
+    // The relocated iTunes tracks are written with the iTunes library reader.
+    WritePlaylists(0);
+    SaveDB(mode);
+    Globals::Prefs->Write();
+    macfullscreenmodule::writetodisk();
+    // The artwork index and the developer task list have no files yet.
+    for (std::int64_t bank = 0; bank < std::min<std::int64_t>(prefmo::numSamplers, 10); ++bank) {
+        if (const Ref<SamplerClass>& sampler = sampmo::Main[std::size_t(bank)])
+            sampler->Write(nullptr, 40, 0);
+    }
+}
+
+void App::Savefiles_additional() { BPMRatingDict::WriteDict(); }
+
+void App::PreQuit()
+{
+    launchModeFile(1);
+    Quitting = true;
+    RequestQuit();
+}
