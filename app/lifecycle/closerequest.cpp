@@ -1,0 +1,22 @@
+// The application's close request, made by the menus' Quit and the main
+// window's close: unless the close is cancelled, the files are saved and the
+// event loop ends with status 0.
+#include "app/appobject.h"
+
+#include "ui/kit/windows/windowm.h"
+
+#include <QCoreApplication>
+
+bool App::Event_CancelClose() { return false; }
+
+void App::CloseRequest()
+{
+    if (Event_CancelClose())
+        return;
+    windowm::quittingv = true;
+    SaveDB(0);
+    WritePlaylists(0);
+    QuitApp();
+    launchModeFile(1);
+    QCoreApplication::exit(0);
+}
