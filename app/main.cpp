@@ -8,6 +8,9 @@
 #include "platform/guard.h"
 #include "ui/kit/dialogs/drawnwindows.h"
 #include "ui/kit/dialogs/openfailedwin.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/windows/windowm.h"
+#include "ui/main/maw.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -54,5 +57,13 @@ int main(int argc, char** argv)
             zembrio.Event_Deactivate();
     });
     QTimer::singleShot(0, [&zembrio] { zembrio.Event_Open(); });
-    return application.exec();
+    const int status = application.exec();
+    // The windows go while the application still exists.
+    if (const platform::Ref<maw> main = Globals::mainWindow) {
+        Globals::mainWindow = nullptr;
+        if (main->interf)
+            main->interf->Destruct(0);
+        main->window = nullptr;
+    }
+    return status;
 }

@@ -3,6 +3,7 @@
 // event loop ends with status 0.
 #include "app/appobject.h"
 
+#include "ui/kit/skinmanager/initprefs.h"
 #include "ui/kit/windows/windowm.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@ void App::CloseRequest()
     windowm::quittingv = true;
     SaveDB(0);
     WritePlaylists(0);
+    imageModul::initPrefs(1);
     QuitApp();
     launchModeFile(1);
     QCoreApplication::exit(0);

@@ -5,6 +5,7 @@
 
 #include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
+#include "app/library/playlistfiles.h"
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
 #include "model/bridge/amo.h"
@@ -18,7 +19,9 @@
 #include "ui/kit/uiclasses.h"
 #include "ui/library/itunesfiles.h"
 #include "ui/library/libfunctions.h"
+#include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
+#include "ui/main/mawra.h"
 
 #include <QTimer>
 
@@ -36,6 +39,14 @@ void App::AfterFileImportThread()
     imageModul::lockedm1 = 1;
     Globals::mainWindow = platform::New<maw>();
     Globals::mainWindow->Construct();
+    for (const auto& [list, view] :
+         {std::pair{&mawra::sublist, PlaylistViews::MasterPlaylistView},
+          std::pair{&mawra::requestsbox, PlaylistViews::RequestsPlaylistView},
+          std::pair{&mawra::drawerlist, Globals::DrawerListTempView}}) {
+        if (!*list)
+            *list = platform::New<songListsc>();
+        (*list)->LoadPlaylist(view, -1);
+    }
     opening = false;
     imageModul::lockedm1 = 0;
 
