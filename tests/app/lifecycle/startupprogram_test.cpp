@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -35,6 +36,23 @@ QRgb skinColour17()
     const QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'));
     const QStringList fields = lines.value(18).split(QLatin1Char(','));
     return qRgb(fields.value(0).toInt(), fields.value(1).toInt(), fields.value(2).toInt());
+}
+
+// Most of the grab below the menu bar is the skin's window colour.
+::testing::AssertionResult mostlyColour(const QImage& image, QRgb colour)
+{
+    if (image.isNull())
+        return ::testing::AssertionFailure() << "no grab";
+    int matching = 0, all = 0;
+    for (int y = 40; y < image.height(); y += 7) {
+        for (int x = 0; x < image.width(); x += 7) {
+            ++all;
+            matching += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        }
+    }
+    if (all > 0 && matching * 10 >= all * 9)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << matching << " of " << all << " samples in colour " << std::hex << colour;
 }
 
 class StartupProgram : public ::testing::Test {
@@ -82,10 +100,6 @@ protected:
     ::testing::AssertionResult endsWith(int status, int milliseconds = 15000)
     {
         if (!process.waitForFinished(milliseconds)) {
-            QProcess gdb;
-            gdb.start(QStringLiteral("gdb"), {QStringLiteral("-p"), QString::number(process.processId()), QStringLiteral("-batch"), QStringLiteral("-ex"), QStringLiteral("thread apply 1 bt 30")});
-            gdb.waitForFinished(30000);
-            fprintf(stderr, "%s\n", gdb.readAll().constData());
             process.kill();
             process.waitForFinished(3000);
             return ::testing::AssertionFailure() << "still running; output:\n"
@@ -103,18 +117,28 @@ protected:
         return settingsRoot() + QLatin1Char('/') + versionFolder + QLatin1Char('/') + name;
     }
 
-    // The main window, shown within 10 s; its grab saved under the name.
+    // The main window, shown within 10 s in the skin's window colour; its
+    // grab saved under the name. The launch backdrop of a later start has the
+    // same title and frame until the start closes it, so the main window is
+    // the one window of that title that remains.
     unsigned long shownWindow(const QString& grabName)
     {
-        const unsigned long window = x.waitForWindow(QStringLiteral("Zembrio"), 10000);
-        if (!window)
-            return 0;
-        // The first paint follows the mapping.
-        QThread::msleep(500);
-        const QImage image = x.grab(window);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QImage image;
+        unsigned long window = 0;
+        while (elapsed.elapsed() < 10000) {
+            QThread::msleep(200);
+            window = x.findWindow(QStringLiteral("Zembrio"));
+            if (!window || x.countWindows(QStringLiteral("Zembrio")) != 1)
+                continue;
+            image = x.grab(window);
+            if (mostlyColour(image, skinColour17()))
+                break;
+        }
         guitest::saveScreen(QStringLiteral("app-lifecycle"), grabName, image);
         lastGrab = image;
-        return window;
+        return elapsed.elapsed() < 10000 ? window : 0;
     }
 
     // Opens the application menu at the bar's first title and chooses its
@@ -138,8 +162,6 @@ protected:
         ASSERT_GT(bottom, 40) << "no menu below the bar";
         // The last row sits above the menu's lower margin.
         x.click(window, 30, bottom - 15);
-        QThread::msleep(1500);
-        guitest::saveScreen(QStringLiteral("app-lifecycle"), QStringLiteral("debug-after"), x.grab(x.findWindow(QStringLiteral("Zembrio"))));
     }
 
     xtest::Session x;
@@ -148,21 +170,6 @@ protected:
     QProcess process;
     QImage lastGrab;
 };
-
-// Most of the grab below the menu bar is the skin's window colour.
-bool mostlyColour(const QImage& image, QRgb colour)
-{
-    if (image.isNull())
-        return false;
-    int matching = 0, all = 0;
-    for (int y = 40; y < image.height(); y += 7) {
-        for (int x = 0; x < image.width(); x += 7) {
-            ++all;
-            matching += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
-        }
-    }
-    return all > 0 && matching * 10 >= all * 9;
-}
 
 TEST_F(StartupProgram, FirstStartShowsTheWindowAndQuitFromTheMenuSavesEverything)
 {

@@ -8,6 +8,8 @@
 #include <X11/Xutil.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace xtest {
 
@@ -82,27 +84,43 @@ QString Session::title(unsigned long window) const
     return text;
 }
 
-unsigned long Session::findWindow(const QString& wanted) const
+namespace {
+
+// The mapped windows of that title with their areas.
+std::vector<std::pair<Window, long>> titled(const Session& session, Display* display, const QString& wanted)
 {
-    if (!display_)
-        return 0;
-    Display* display = dpy(display_);
+    std::vector<std::pair<Window, long>> found;
     XSync(display, False);
-    Window best = 0;
-    long bestArea = 0;
     eachWindow(display, DefaultRootWindow(display), [&](Window window) {
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
             return;
-        if (title(window) != wanted)
-            return;
-        const long area = long(attributes.width) * attributes.height;
+        if (session.title(window) == wanted)
+            found.emplace_back(window, long(attributes.width) * attributes.height);
+    });
+    return found;
+}
+
+} // namespace
+
+unsigned long Session::findWindow(const QString& wanted) const
+{
+    if (!display_)
+        return 0;
+    Window best = 0;
+    long bestArea = 0;
+    for (const auto& [window, area] : titled(*this, dpy(display_), wanted)) {
         if (area > bestArea) {
             best = window;
             bestArea = area;
         }
-    });
+    }
     return best;
+}
+
+int Session::countWindows(const QString& wanted) const
+{
+    return display_ ? int(titled(*this, dpy(display_), wanted).size()) : 0;
 }
 
 unsigned long Session::waitForWindow(const QString& wanted, int milliseconds) const

@@ -24,8 +24,10 @@ public:
     // ":N", for the program's DISPLAY.
     QString displayName() const { return name_; }
 
-    // The largest mapped top-level window with that title; 0 for none.
+    // The largest mapped window with that title; 0 for none.
     unsigned long findWindow(const QString& title) const;
+    // How many mapped windows have that title.
+    int countWindows(const QString& title) const;
     // Waits up to the time for such a window; 0 when none came.
     unsigned long waitForWindow(const QString& title, int milliseconds) const;
     QString title(unsigned long window) const;
