@@ -5,3 +5,4 @@ zembrio_add_test(app_startup_program_tests LABELS app-lifecycle
   SOURCES startupprogram_test.cpp xsession.cpp
   LIBS gui_test_main zapp X11::X11)
 add_dependencies(app_startup_program_tests Zembrio vorta zembrio_resources)
+zembrio_add_test(app_startup_tests LABELS app-lifecycle SOURCES startupsteps_test.cpp LIBS zapp)
