@@ -55,6 +55,13 @@ QRgb skinColour17()
     return ::testing::AssertionFailure() << matching << " of " << all << " samples in colour " << std::hex << colour;
 }
 
+void writeText(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
 class StartupProgram : public ::testing::Test {
 protected:
     void SetUp() override
@@ -196,6 +203,21 @@ TEST_F(StartupProgram, FirstStartShowsTheWindowAndQuitFromTheMenuSavesEverything
     ASSERT_TRUE(endsWith(0));
     for (const char* name : {"ppreffs", "song data0", "app playlists/mp", "initprefs.pref"})
         EXPECT_TRUE(QFile::exists(settings(QString::fromLatin1(name)))) << name;
+}
+
+TEST_F(StartupProgram, ANameFileBesideTheBundleNamesTheUserData)
+{
+    const QString program = makeBundle(true);
+    writeText(work->filePath(QStringLiteral("apps/user data folder name.txt")), "<name>My Copy!</name>");
+    start(program);
+    const unsigned long window = shownWindow(QStringLiteral("program-named-copy"));
+    ASSERT_NE(window, 0u) << "no window within 10 s; output:\n" << process.readAll().toStdString();
+    const QDir config(home + QStringLiteral("/.config"));
+    EXPECT_TRUE(config.exists(QStringLiteral("ZMB My Copy settings/") + versionFolder));
+    EXPECT_FALSE(config.exists(QStringLiteral("zembrixx settings")));
+    x.requestClose(window);
+    ASSERT_TRUE(endsWith(0));
+    EXPECT_TRUE(config.exists(QStringLiteral("ZMB My Copy settings/") + versionFolder + QStringLiteral("/ppreffs")));
 }
 
 TEST_F(StartupProgram, WithoutItsEngineTheProgramEndsWithStatusOneBeforeWritingAnything)
