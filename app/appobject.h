@@ -169,6 +169,21 @@ public:
     platform::Date AppStartDate;
     platform::Date ainterfClock;
 
+    // ---- Restarting the sound system (app/soundsystemrestart.cpp) --------
+    // Whether the sound systems may be restarted now: not while a recording's
+    // review window is open; a running recording is given up (asking first
+    // when it holds audio, and refusing on any answer but "Yes"); a playing
+    // main deck asks the "sysrestart" question.
+    bool RestartSoundSystemAsk();
+    // Takes every object that holds engine players or compositions out of
+    // the engine, shuts the sound systems down, starts them again from the
+    // current settings and puts the objects back; the mix mode is manual
+    // meanwhile, and in manual mode the main decks get their entries again.
+    void RestartSoundSystem();
+    // Restarts the input side only, after the input device or its buffer
+    // size changed.
+    void RestartSoundSystemInput();
+
     // The one deferred event (app/lifecycle/timedevent.cpp): starts the
     // one-shot timer anew under the name, replacing an event still waiting;
     // when it fires, the name chooses what runs ("wref_list": the control

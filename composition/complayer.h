@@ -101,6 +101,20 @@ public:
         return fold.at(0);
     }
     std::int64_t nfolds() const { return std::int64_t(fold.size()); }
+    // The number of parts in the current folder.
+    std::int64_t PartCount() const { return std::int64_t(CurFold()->part.size()); }
+    // Detaching the composition from the sound systems before they close,
+    // and making its engine objects again once they run; the engine
+    // composition comes with the editor, until then the requests are
+    // counted.
+    void Cp_disconn(std::int64_t flag)
+    {
+        (void)flag;
+        ++engineDisconnects;
+    }
+    void Recreate() { ++engineRecreates; }
+    std::int64_t engineDisconnects = 0;
+    std::int64_t engineRecreates = 0;
     // After a tempo change of the deck that plays the composition: refreshes
     // the current part's length and the editor's view. Mode 1 refreshes at
     // once, mode 0 only when 41 ticks have passed since the last refresh,

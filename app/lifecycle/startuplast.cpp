@@ -63,10 +63,8 @@ void App::AfterFileImportThread()
 void App::AfterAudioSetupWin(bool restart)
 {
     imageModul::lockedm1 = 1;
-    if (restart) {
-        amo::Shutdown();
-        amo::Startup(true, 0);
-    }
+    if (restart)
+        RestartSoundSystem();
     const platform::Ref<maw> main = Globals::mainWindow;
     main->Ready();
     Launched = true;

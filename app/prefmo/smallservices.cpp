@@ -33,8 +33,11 @@ bool alreadyOpenInPpla(const platform::Ref<plit>&, const platform::Ref<ppla>&) {
 
 void cp_debug_cstring()
 {
-    const char* text = VORTA(debug_cstring_test)();
+    // The text is copied at once and its block given back to the engine,
+    // which allocated it; the program never frees engine memory itself.
+    char* text = VORTA(debug_cstring_test)();
     const QString copied = QString::fromUtf8(text);
+    VORTA(debug_cstring_release)(text);
     (void)copied;
 }
 

@@ -39,9 +39,8 @@ void showhelplocalORWWW();
 // False: a deck that asks before opening a file always opens it anew.
 bool alreadyOpenInPpla(const platform::Ref<plit>& entry, const platform::Ref<ppla>& deck);
 
-// Calls the engine's debug_cstring_test and copies its text at once. The
-// engine offers no call to release that block, and the application never
-// frees engine memory itself, so the block stays with the engine.
+// Calls the engine's debug_cstring_test, copies its text at once and gives
+// the block back through the engine's debug_cstring_release.
 // FunctionNotFoundException when the engine or the export is missing.
 void cp_debug_cstring();
 

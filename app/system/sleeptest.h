@@ -1,9 +1,7 @@
-// The idle sleep: after a minute (3600 ticks) in which nothing is in use,
-// each sound system is told to fall asleep once its output has been silent
-// for 15 seconds; the first use wakes it at once. So far it watches the
-// decks, the transition previews, the samplers, the microphone, and the
-// prelisten and editor players; the main window's slower timer and its
-// stopped worker threads come with the main window.
+// The idle sleep: after a minute (3600 ticks) in which nothing is in use, the
+// main window's periodic timer slows from 39 ms to 390 ms, its three worker
+// threads stop, and each sound system is told to fall asleep once its output
+// has been silent for 15 seconds; the first use undoes all of it at once.
 #pragma once
 
 #include <cstdint>

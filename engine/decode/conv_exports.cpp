@@ -176,6 +176,12 @@ VORTA_API char* debug_cstring_test(void)
     return text;
 }
 
+VORTA_API void debug_cstring_release(char* text)
+{
+    if (text != nullptr)
+        freethru(text);
+}
+
 // ------------------------------------------------------------ readers
 
 VORTA_API convs* conv_createInstance(void)

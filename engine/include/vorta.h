@@ -395,8 +395,11 @@ VORTA_API int convrun_debug_get(int which);
 VORTA_API void SetTripleDisplayValue(int which, int value);
 VORTA_API int debug_convs_set(int which);
 VORTA_API int debug_convs_get(int which);
-/* A temporary file name in a new 1024-byte block (no file is made). */
+/* A temporary file name in a new 1024-byte block (no file is made); the
+ * caller gives the block back with debug_cstring_release. */
 VORTA_API char* debug_cstring_test(void);
+/* Frees a block debug_cstring_test returned; null is ignored. */
+VORTA_API void debug_cstring_release(char* text);
 
 /* Readers. The order: conv_createInstance, conv_setParamInt, conv_create,
  * settings, conv_create_finish (mode 0/1: opened, 2: decoded to the end,

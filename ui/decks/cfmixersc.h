@@ -1,9 +1,11 @@
 // The crossfader mixer panel, as far as the program has it yet: it holds its
 // crossfader slider's value and counts each time a value set on the slider
 // has it apply the crossfader to the decks, which the mixer's own code will
-// do; and its two backgrounds, which the re-skin pass sets.
+// do; its master slider reads and sets the system level; and its two
+// backgrounds, which the re-skin pass sets.
 #pragma once
 
+#include "model/bridge/audiomodule.h"
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/main/controls/valuetempsetra.h"
 
@@ -12,12 +14,21 @@
 class giffext;
 
 class crossfadersliderra : public valuetempsetra {};
+// The master level slider: its value is the system level.
+class volumesliderra : public valuetempsetra {};
 
 class cfmixersc : public scContainer {
 public:
     platform::Variant interfacEvents(const QString& name, const platform::Variant& value, std::int64_t code,
                                      std::int64_t, const platform::Ref<sc>&, bool, bool) override
     {
+        if (masterslider && name == masterslider->s_name) {
+            if (code == 0)
+                return platform::Variant(AudioModule::SystemLevel());
+            if (code == 2)
+                AudioModule::SystemLevel(value.DoubleValue());
+            return {};
+        }
         if (!crossfaderslider || name != crossfaderslider->s_name)
             return {};
         if (code == 0)
@@ -39,6 +50,7 @@ public:
     }
 
     platform::Ref<crossfadersliderra> crossfaderslider;
+    platform::Ref<volumesliderra> masterslider;
     // The backgrounds while the mixer shows deck A and deck B.
     platform::Ref<giffext> bkA;
     platform::Ref<giffext> bkB;

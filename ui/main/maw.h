@@ -35,6 +35,8 @@ class TabClass;
 class wavec;
 class transEffDisp;
 class windowm;
+class blankthread;
+class timertimer;
 
 namespace amo {
 extern bool IsRecording;
@@ -171,8 +173,10 @@ public:
 
     // The slow periodic pass (mawslowtimer.cpp), as far as it goes yet: the
     // drawing quarantine's clean-up, the wave-deck strips' key-select
-    // buttons and a folder queued to be shown in the file manager.
+    // buttons, a folder queued to be shown in the file manager, and the idle
+    // sleep's check once more than 10 ticks have passed since the last one.
     void SlowTimer_Action();
+    std::int64_t lastSleepCheck = 0;
     // The strips under the two main decks' player views; nothing until the
     // window builds them.
     std::array<platform::Ref<pplaconts>, 2> wavedeckbottoms;
@@ -184,10 +188,34 @@ public:
     // to the deck's player through LoadTrackAsUser; while automatic mixing
     // runs the decks are the mix's, and nothing is loaded.
     void DeckSongLoad(std::int64_t deck, const platform::Ref<plit>& entry);
-    // Loads the entry onto the deck player of that number. Until the main
-    // window's loading exists it records the request.
+    // Loads the entry onto the deck player of that number: its file is
+    // opened on the deck, unloading what the deck held, and the request is
+    // recorded; an entry whose file is not found leaves the deck as it is.
+    // The window's own loading (lists of entries, labels) comes with it.
     void LoadTrackAsUser(std::int64_t player, const platform::Ref<plit>& entry);
     std::vector<std::pair<std::int64_t, platform::Ref<plit>>> userLoads;
+
+    // ---- Letting go of audio, and the window at rest (mawclearaudio.cpp) --
+    // Unloads main deck 0 or 1: its player is reset (the flag goes on to
+    // ppla::Reset); its waveform, panel and labels come with the window.
+    void ClearDeck(std::int64_t deck, bool flag);
+    // Resets the prelisten player.
+    void ClearPreview();
+    // Resets the editor player.
+    void ClearSubPreview();
+    // Every player of the window lets go of its file: the main decks, the
+    // transition previews, the prelisten and editor players, the sampler
+    // editor's preview player and the players of decks C to G.
+    void PreparetoCloseCleanAudio();
+    // The window's periodic timer, repeating every 39 ms while the program
+    // is in use and every 390 ms while it rests.
+    platform::Ref<timertimer> mactimer;
+    // The window's three worker threads, stopped while the program rests:
+    // the script queue, the sampler editor's source view updates and the
+    // pending library jobs.
+    platform::Ref<blankthread> iTunesScripts;
+    platform::Ref<blankthread> ProcessThread;
+    platform::Ref<blankthread> rtThread;
 
     // Pointer input of the main window (kind: 0 move, 1 press, 2 release,
     // 3 drag; modifiers of a press: 0x100 Command, 0x200 Shift): stamps

@@ -2,6 +2,8 @@
 #include "ui/main/maw.h"
 
 #include "app/prefmo/revealtimer.h"
+#include "app/system/sleeptest.h"
+#include "platform/clock.h"
 #include "ui/kit/widgets/panels/pplaconts.h"
 #include "ui/kit/widgets/scexcept.h"
 
@@ -12,4 +14,9 @@ void maw::SlowTimer_Action()
         if (strip)
             strip->timer();
     prefmo::timer();
+    // The idle check, at most every 10 ticks.
+    if (platform::Ticks() - lastSleepCheck > 10) {
+        lastSleepCheck = platform::Ticks();
+        Globals::sleepTest(0);
+    }
 }

@@ -1,10 +1,11 @@
 // The sampler banks and their clips, as far as the program has them yet:
 // each bank's engine sampler and headphone switch, which the sound systems
-// are given when they start, and the clip fields that a transition-sample
-// preview reads. The banks' clips, panels and playing come with the sampler.
+// are given when they start, its numeric parameters (the crossfade among
+// them), and the clip fields that a transition-sample preview reads. The banks' clips, panels and playing come with the sampler.
 #pragma once
 
 #include "model/bridge/amo.h"
+#include "platform/checked.h"
 #include "platform/memoryblock.h"
 #include "platform/ref.h"
 #include "platform/softlib.h"
@@ -55,7 +56,24 @@ public:
 
 class SamplerClass : public platform::Object {
 public:
-    explicit SamplerClass(std::int64_t index) : ind(index) {}
+    // The crossfade of every bank starts in the middle.
+    explicit SamplerClass(std::int64_t index) : ind(index)
+    {
+        for (auto& row : fvalTable)
+            row[1] = 0.5;
+    }
+
+    // The sampler's numeric parameters by bank (row) and parameter number;
+    // parameter 1 is the crossfade, 0.5 in the middle.
+    double fvalv(std::int64_t bank, std::int64_t parameter) { return platform::At(platform::At(fvalTable, bank), parameter); }
+    // Stores the parameter and sends it to the engine sampler.
+    void fvalL(std::int64_t bank, std::int64_t parameter, double value)
+    {
+        platform::At(platform::At(fvalTable, bank), parameter) = value;
+        if (handle != nullptr)
+            VORTA(samp_setFV)(handle, int(bank), int(parameter), float(value));
+    }
+    std::array<std::array<double, 16>, 10> fvalTable{};
 
     // Puts the bank's engine sampler into its slot of every running sound
     // system; nothing while the bank has none.

@@ -18,8 +18,12 @@ public:
     std::int64_t skinRebuilds = 0;
 };
 
+class ppla;
+
 class samplereditorsc : public scContainer {
 public:
+    // The editor's preview player; nothing until the editor builds it.
+    platform::Ref<ppla> samplerpreviewplayer;
     platform::Ref<SamplerSourceView> samplersource;
     platform::Ref<RemixerTimeline> samplertimeline;
 };

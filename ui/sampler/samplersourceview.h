@@ -25,6 +25,12 @@ public:
     virtual void CreateWavePocture() { ++skinRebuilds; }
     std::int64_t skinRebuilds = 0;
 
+    // Stops a recording from the microphone into the view and keeps what was
+    // recorded; the view records nothing until the sampler editor exists, so
+    // the requests are counted.
+    virtual void StopRecording() { ++recordingStops; }
+    std::int64_t recordingStops = 0;
+
     // Set when the view's window takes its controls down.
     bool closed = false;
 };

@@ -1,0 +1,142 @@
+// Restarting the sound systems while the program runs, so that changed audio
+// settings reach the engine.
+#include "app/appobject.h"
+
+#include "app/dialogs/messageboxes.h"
+#include "app/globals/globalsettings.h"
+#include "composition/complayer.h"
+#include "model/bridge/amo.h"
+#include "model/bridge/audiomodule.h"
+#include "model/decks/ppla.h"
+#include "model/lists/plit.h"
+#include "model/transitions/mixsettings.h"
+#include "model/transitions/playbackoptions.h"
+#include "ui/decks/deckaltview.h"
+#include "ui/main/maw.h"
+#include "ui/main/mawra.h"
+#include "ui/sampler/samplereditorsc.h"
+
+#include <array>
+
+using platform::Ref;
+
+namespace {
+
+// The objects are all there once the main window is built; one that is
+// missing is skipped.
+void reset(const Ref<ppla>& player)
+{
+    if (player)
+        player->Reset(false);
+}
+
+void updateSettings(const Ref<ppla>& player)
+{
+    if (player)
+        player->updateSettings();
+}
+
+template <class Views, class Action> void eachView(const Views& views, Action action)
+{
+    for (const Ref<deckaltviewsc>& view : views)
+        if (view)
+            action(*view);
+}
+
+template <class Action> void eachComposition(Action action)
+{
+    for (const Ref<complayerview>& view : playbackOptions::complview)
+        if (view && view->clp)
+            action(*view->clp);
+}
+
+void stopSamplerSourceRecording()
+{
+    if (mawra::samplereditor && mawra::samplereditor->samplersource)
+        mawra::samplereditor->samplersource->StopRecording();
+}
+
+} // namespace
+
+bool App::RestartSoundSystemAsk()
+{
+    if (amo::IsRecordingEditor) {
+        Globals::MessD(QStringLiteral("audio settings are not changed: close recorded audio window first"), 0);
+        return false;
+    }
+    if (amo::IsRecording) {
+        if (amo::GetRecPosition() > 0) {
+            if (Globals::messAsker(
+                    QStringLiteral("Recording needs to be stopped for new settings, discard recorded audio output?"),
+                    QString(), QString(), QString(), 0) != 1)
+                return false;
+            amo::preventRec = 1;
+        }
+        amo::RecStopOpt(4);
+    }
+    const Ref<ppla> deck0 = mawra::deckPlayer(0);
+    const Ref<ppla> deck1 = mawra::deckPlayer(1);
+    if ((deck0 && deck0->IsPlaying()) || (deck1 && deck1->IsPlaying()))
+        return Globals::MessAsk(QStringLiteral("sysrestart")) == 1;
+    return true;
+}
+
+void App::RestartSoundSystem()
+{
+    const std::int64_t mode = Globals::MixModeValue;
+    Globals::SetMixMode(false, 0);
+    std::array<Ref<plit>, 2> entries;
+    for (std::int64_t deck = 0; deck < 2; ++deck)
+        if (const Ref<ppla> player = mawra::deckPlayer(deck))
+            entries[std::size_t(deck)] = player->TheItem;
+
+    const Ref<maw> window = Globals::mainWindow;
+    if (window) {
+        window->ClearDeck(0, false);
+        window->ClearDeck(1, false);
+    }
+    reset(mawra::transitionpreview[0]);
+    reset(mawra::transitionpreview[1]);
+    if (mawra::samplereditor)
+        reset(mawra::samplereditor->samplerpreviewplayer);
+    if (window) {
+        window->ClearPreview();
+        window->ClearSubPreview();
+    }
+    amo::MicStop();
+    eachComposition([](compLayer& composition) { composition.Cp_disconn(0); });
+    stopSamplerSourceRecording();
+    amo::RecStop(true, false, 0, 0);
+    eachView(playbackOptions::deckaltview, [](deckaltviewsc& view) { view.Reset(1); });
+    eachView(playbackOptions::deckaltview_transitionsampleprelisten, [](deckaltviewsc& view) { view.Reset(1); });
+    amo::stopTails();
+
+    amo::Shutdown();
+    amo::Startup(false, 0);
+
+    eachComposition([](compLayer& composition) { composition.Recreate(); });
+    Globals::SetMixMode(false, mode);
+    for (std::int64_t deck = 0; deck < 2; ++deck)
+        if (const Ref<ppla> player = mawra::deckPlayer(deck))
+            player->updateChain(0);
+    updateSettings(mawra::deckPlayer(0));
+    updateSettings(mawra::deckPlayer(1));
+    eachView(playbackOptions::deckaltview, [](deckaltviewsc& view) { updateSettings(view.pla); });
+    eachView(playbackOptions::deckaltview, [](deckaltviewsc& view) { updateSettings(view.placue); });
+    eachView(playbackOptions::deckaltview_transitionsampleprelisten,
+             [](deckaltviewsc& view) { updateSettings(view.placue); });
+    if (Globals::mmoMan() && window) {
+        for (std::int64_t deck = 0; deck < 2; ++deck)
+            if (entries[std::size_t(deck)])
+                window->LoadTrackAsUser(deck, entries[std::size_t(deck)]);
+    }
+    AudioModule::HeadphoneMix(AudioModule::HeadphoneMix());
+    amo::playSimpleSound(QStringLiteral("sound restarted"), 0, false, false);
+}
+
+void App::RestartSoundSystemInput()
+{
+    stopSamplerSourceRecording();
+    amo::MicStop();
+    amo::RestartInput();
+}
