@@ -11,11 +11,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 
 class notesCont;
 class terminals;
 namespace platform {
+class MenuItem;
 class Timer;
 }
 
@@ -169,7 +171,7 @@ public:
     platform::Date AppStartDate;
     platform::Date ainterfClock;
 
-    // ---- Restarting the sound system (app/soundsystemrestart.cpp) --------
+    // ---- Restarting the sound system (app/lifecycle/soundsystemrestart.cpp) --------
     // Whether the sound systems may be restarted now: not while a recording's
     // review window is open; a running recording is given up (asking first
     // when it holds audio, and refusing on any answer but "Yes"); a playing
@@ -192,6 +194,46 @@ public:
     void eventTimert_Action();
     platform::Ref<platform::Timer> eventTimert;
     QString eventTimerName;
+
+    // The crash log (app/lifecycle/unhandledexception.cpp): writes the crash
+    // report to the desktop log; before LaunchFinished it quits without
+    // saving (false: the platform ends with status 1), afterwards it repairs
+    // the interface and answers true.
+    bool Event_UnhandledException(std::exception_ptr exception);
+    // Appends the text and a line end to "ExceptionLog" in the settings
+    // folder.
+    void WriteLog(const QString& text);
+
+    // The online version check (app/lifecycle/appupdatecheck.cpp). Mode 1
+    // shows the running version's status text; any other mode checks for an
+    // update and says "There is no update available" when there is none.
+    void CheckVersion(std::int64_t mode);
+    // Checks for an update: when the server offers one, the newer-version
+    // notice shows. answered gets whether one was offered, once the answer
+    // is in; nothing else is said.
+    void CheckVersionNoFalseMessage(std::function<void(bool)> answered = {});
+    // The last start-up step's check: with "isautoupdate" on and more than
+    // 8640 minutes since the minutes stored under "las up ch", renews them
+    // and checks silently; whether it checked.
+    bool AutomaticVersionCheck();
+    // "." and the patch level when it is above 0, else "".
+    QString AppBugVersion() const;
+
+    // The Help menu of the platform menu bar (app/lifecycle/helpmenu.cpp):
+    // each handler answers whether the choice was handled.
+    bool _HelpCheckForUpdate_Action();
+    bool _HelpZembrioWebsite_Action();
+    bool _SupportAboutZembrio_Action();
+    bool _SupportPreferences_Action();
+    bool _HelpDocumentation_Action();
+    bool _HelpLicenseAgreement_Action();
+    bool _HelpWhatsNew_Action();
+    bool _HelpVersionStatusOnline_Action();
+    bool _HelpHelpWWW_Action();
+    bool _HelpHelp_Action();
+    // Gives every item of the menu tree that carries one of the handlers'
+    // item names its handler.
+    void InstallHelpMenuHandlers(platform::MenuItem& menu);
 };
 
 // The one application object.

@@ -38,12 +38,7 @@ int main(int argc, char** argv)
     ZembrioApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // A failure before the start has finished ends the program with status
-    // 1; afterwards the program runs on.
-    platform::SetUnhandledExceptionHandler([](std::exception_ptr exception) {
-        const bool goOn = applifecycle::UnhandledException(exception);
-        return goOn && app().LaunchFinished;
-    });
+    applifecycle::InstallUnhandledExceptionHandler();
     static DrawnWindows windows;
     SetWindows(&windows);
     openfailedwin::Install();

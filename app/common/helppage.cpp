@@ -8,4 +8,6 @@ namespace Module1 {
 
 void ShowhelpWWW() { Globals::OpenURL(QUrl(QStringLiteral(ZEMBRIO_WEB_HOST "/documentation.html"))); }
 
+void ShowHomePage() { Globals::OpenURL(QUrl(QStringLiteral(ZEMBRIO_WEB_HOST "/"))); }
+
 } // namespace Module1

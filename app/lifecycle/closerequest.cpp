@@ -3,6 +3,7 @@
 // event loop ends with status 0.
 #include "app/appobject.h"
 
+#include "app/settings/prefmo.h"
 #include "ui/kit/skinmanager/initprefs.h"
 #include "ui/kit/windows/windowm.h"
 
@@ -12,6 +13,12 @@ bool App::Event_CancelClose() { return false; }
 
 void App::CloseRequest()
 {
+    // Quit mode 2 ends the program at once, saving nothing (a failed
+    // start-up).
+    if (prefmo::quitmode == 2) {
+        QCoreApplication::exit(1);
+        return;
+    }
     if (Event_CancelClose())
         return;
     windowm::quittingv = true;

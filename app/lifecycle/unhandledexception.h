@@ -1,13 +1,14 @@
-// The application's unhandled-exception handler: an exception that escapes
-// the painting of a control puts that control in quarantine (it is skipped
-// by every draw until the clean-up), and the program goes on.
+// The application's unhandled-exception handler (App::Event_UnhandledException,
+// app/lifecycle/unhandledexception.cpp): every failure leaves a crash report
+// in the desktop log. During start-up the program then quits without saving;
+// afterwards the interface is repaired and the program goes on.
 #pragma once
 
 #include <exception>
 
 namespace applifecycle {
 
-// Always answers true: the event loop goes on.
+// The application object's handler: true when the program goes on.
 bool UnhandledException(std::exception_ptr exception);
 // Makes UnhandledException the handler of the guard.
 void InstallUnhandledExceptionHandler();

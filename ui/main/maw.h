@@ -87,6 +87,11 @@ public:
     // A choice in the platform menu bar, as a one-entry drawn menu: the host
     // canvas dispatches it like a choice in the drawn menu bar.
     void Osxmenu(const platform::Ref<DMenu>& menu);
+    // The menu dispatcher's Help and application menu actions
+    // (mawhelpactions.cpp): "Check for Update...", "Version Status...
+    // (Online)", "Zembrio Website", "Guides", "License Agreement" and "About
+    // Zembrio"; whether the text was one of them.
+    static bool HelpMenuAction(const QString& action);
     // The bar hands its menus over and the platform menu bar shows them.
     void Updatemenubar();
     // A keyboard shortcut ran a command of the title's menu.

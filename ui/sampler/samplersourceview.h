@@ -33,4 +33,7 @@ public:
 
     // Set when the view's window takes its controls down.
     bool closed = false;
+    // Set while a sample file loads into the view; a failure during the load
+    // leaves it set, so the crash handler clears it.
+    bool LoadingMode = false;
 };

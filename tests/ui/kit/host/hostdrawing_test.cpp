@@ -3,6 +3,7 @@
 // the repaint requests, the refresh-rate limit and the drawing quarantine.
 #include "hosttest.h"
 
+#include "app/appobject.h"
 #include "app/lifecycle/unhandledexception.h"
 #include "app/settings/prefmo.h"
 #include "platform/guard.h"
@@ -211,6 +212,8 @@ TEST_F(HostDrawing, RefreshRateLimitHoldsBackAndTheTimerServes)
 
 TEST_F(HostDrawing, AControlWhosePaintingFailsIsQuarantinedAndTheOthersPaint)
 {
+    // After start-up the handler repairs and lets the program go on.
+    app().LaunchFinished = true;
     const auto previous = platform::SetUnhandledExceptionHandler([](std::exception_ptr e) {
         ++handled;
         return applifecycle::UnhandledException(e);
@@ -254,4 +257,5 @@ TEST_F(HostDrawing, AControlWhosePaintingFailsIsQuarantinedAndTheOthersPaint)
     host->DrawAll(nullptr, false, 0);
     EXPECT_EQ(at(back(), 55, 15), red);
     platform::SetUnhandledExceptionHandler(previous);
+    app().LaunchFinished = false;
 }

@@ -4,6 +4,7 @@
 // clean-up 901 ticks later; the listener's press tracking.
 #include "../host/hosttest.h"
 
+#include "app/appobject.h"
 #include "app/lifecycle/unhandledexception.h"
 #include "platform/guard.h"
 #include "ui/kit/widgets/scexcept.h"
@@ -27,6 +28,8 @@ protected:
         scexcept::list.clear();
         scexcept::tickst = 0;
         scexcept::lastsc = nullptr;
+        // After start-up the handler repairs and lets the program go on.
+        app().LaunchFinished = true;
         previous = platform::SetUnhandledExceptionHandler([](std::exception_ptr e) {
             ++handled;
             return applifecycle::UnhandledException(e);
@@ -36,6 +39,7 @@ protected:
     void TearDown() override
     {
         platform::SetUnhandledExceptionHandler(previous);
+        app().LaunchFinished = false;
         scexcept::list.clear();
         scexcept::tickst = 0;
         Fixture::TearDown();
