@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/color.h"
+#include "platform/date.h"
 #include "platform/ref.h"
 #include "ui/kit/platform/applicationb.h"
 
@@ -131,6 +132,52 @@ public:
     void RequestQuit();
     std::function<void()> quitRequest;
 
+    // ---- Start-up (app/lifecycle/startup*.cpp, launchguard.cpp) --------
+    // The start-up chain, one step ending in the next: the open event,
+    // AfterOpen, AfterActivate, AfterRestore, the data and settings of
+    // AfterRestoreDone, AfterLicenseAgreement (from the licence window's
+    // Agree when it was never accepted), AfterAgreementDone,
+    // AfterFileImportThread, and AfterAudioSetupWin (from the audio set-up
+    // window's Done on a first start), which shows the main window.
+    void Event_Open();
+    void AfterOpen();
+    void AfterActivate(bool unused);
+    void AfterRestore(bool clear);
+    // AfterRestoreDone as the chain runs it: the launch backdrop, the song
+    // database and the playlists first, then the settings' second stage,
+    // then the licence agreement.
+    void StartupLoad();
+    void AfterLicenseAgreement();
+    void AfterAgreementDone();
+    void AfterFileImportThread();
+    void AfterAudioSetupWin(bool restart);
+    // The platform's application events: focus in, focus out, a document
+    // opened with the program (ignored).
+    void Event_Activate() { AppLostFocus = false; }
+    void Event_Deactivate() { AppLostFocus = true; }
+    void Event_OpenDocument(const QString& path) { (void)path; }
+    // Mode 0 arms the launch guard and answers 1 when it was armed already
+    // (the last start did not finish); mode 1 disarms it.
+    std::int64_t launchModeFile(std::int64_t mode);
+    // Chooses the user data folder name, hands it to the engine and keeps it
+    // in appname1.
+    void Appnamecustom();
+    // The question after a start that did not finish: Continue, Show (the
+    // version's settings folder) or Delete User Data (the settings root, once
+    // confirmed).
+    void FailedLaunchQuestion();
+    // The close request of the application, made by the menus' Quit and the
+    // main window's close: Event_CancelClose decides, QuitApp saves, then
+    // the event loop ends with status 0.
+    void CloseRequest();
+    bool opening = false;  // the start-up chain runs
+    bool NoFocus = false;
+    bool launcheddone = false; // the main window is shown
+    bool afterfileimportentered = false;
+    std::int64_t AppStartTicks = 0;
+    platform::Date AppStartDate;
+    platform::Date ainterfClock;
+
     // ---- Restarting the sound system (app/lifecycle/soundsystemrestart.cpp) --------
     // Whether the sound systems may be restarted now: not while a recording's
     // review window is open; a running recording is given up (asking first
@@ -210,9 +257,6 @@ public:
     // Quits while the start-up still runs (the licence declined): disarms the
     // launch guard, sets Quitting and asks to quit; nothing is saved.
     void PreQuit();
-    // Disarms the launch guard (mode 1): "launching.txt" in the running
-    // version's folder is removed. Answers 0.
-    std::int64_t launchModeFile(std::int64_t mode);
     // Set by PreQuit and QuitApp: other parts skip interface work.
     bool Quitting = false;
     // Set while QuitApp runs: closing the main window then raises no new

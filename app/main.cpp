@@ -1,34 +1,64 @@
-// Zembrio's entry point. Until the start-up chain exists it checks the engine:
-// binds it, lists the output devices and ends it.
+// Zembrio's entry point: the application whose events all enter the program
+// through the guard, the drawn dialogs, and the open event, posted so that
+// the start-up chain runs inside the event loop.
 
-#include <cstdio>
+#include "app/appobject.h"
+#include "app/dialogs/dialogwindows.h"
+#include "app/lifecycle/unhandledexception.h"
+#include "platform/guard.h"
+#include "ui/kit/dialogs/drawnwindows.h"
+#include "ui/kit/dialogs/openfailedwin.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/windows/windowm.h"
+#include "ui/main/maw.h"
 
-#include "platform/softlib.h"
-#include "vorta.h"
+#include <QApplication>
+#include <QTimer>
 
-int main()
-{
-    try {
-        int error = VORTA(System_Init)();
-        if (error != 0)
-            std::fprintf(stderr, "Zembrio: the audio device layer did not start (error %d)\n", error);
-        int count = VORTA(System_GetNumDevices)();
-        std::printf("Output devices:\n");
-        int listed = 0;
-        for (int device = 0; device < count; ++device) {
-            const char* name = VORTA(System_GetOutputDeviceName)(device);
-            if (*name == '\0')
-                continue;
-            std::printf("  %d: %s (%d output channels)\n", device, name,
-                        VORTA(System_GetOutputDeviceChannelCount)(device));
-            ++listed;
-        }
-        if (listed == 0)
-            std::printf("  (none)\n");
-        VORTA(System_Close)();
-        return 0;
-    } catch (const platform::FunctionNotFoundException& e) {
-        std::fprintf(stderr, "Zembrio: %s\n", e.what());
-        return 1;
+namespace {
+
+// Every event handler runs through the guard: an exception it lets out goes
+// to the unhandled-exception handler instead of through Qt.
+class ZembrioApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        bool handled = false;
+        platform::Guard([&] { handled = QApplication::notify(receiver, event); });
+        return handled;
     }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ZembrioApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    applifecycle::InstallUnhandledExceptionHandler();
+    static DrawnWindows windows;
+    SetWindows(&windows);
+    openfailedwin::Install();
+
+    App& zembrio = app();
+    zembrio.quitRequest = [&zembrio] { zembrio.CloseRequest(); };
+    QObject::connect(&application, &QGuiApplication::applicationStateChanged, [&zembrio](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            zembrio.Event_Activate();
+        else
+            zembrio.Event_Deactivate();
+    });
+    QTimer::singleShot(0, [&zembrio] { zembrio.Event_Open(); });
+    const int status = application.exec();
+    // The windows go while the application still exists.
+    if (const platform::Ref<maw> main = Globals::mainWindow) {
+        Globals::mainWindow = nullptr;
+        if (main->interf)
+            main->interf->Destruct(0);
+        main->window = nullptr;
+    }
+    return status;
 }

@@ -99,6 +99,23 @@ public:
     // A menu opened from the bar closed.
     void interf_MainMenuClosed();
 
+    // ---- The window itself (mawwindow.cpp) ---------------------------------
+    // Builds the window hidden, off every screen (left edge 7000), in skin
+    // colour 17, titled "Zembrio", with the host canvas interf filling it and
+    // the drawn menu bar across its top, filled by the menu catalogue.
+    void Construct();
+    // The menu bar handed to the platform menu bar, the focus on the canvas.
+    void Ready();
+    // Puts the window at its saved frame (kept on the current screen) and
+    // shows it.
+    void DoneLoading();
+    // Draws the canvas.
+    void ShowGrophics();
+    // Quitting: stops the window's timer. Nothing else to tear down yet.
+    void PrepareToClosef() {}
+    void PrepareToClose() {}
+    bool isdone = false;
+
     // The record button of the main controls panel shows whether the output
     // is recorded.
     inline static bool recordButtonLit = false;

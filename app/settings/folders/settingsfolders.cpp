@@ -10,6 +10,7 @@
 #include "ui/kit/resources/fomodule.h"
 #include "ui/kit/windowmod.h"
 
+#include <QDir>
 #include <QStringList>
 
 namespace prefmo {
@@ -71,6 +72,10 @@ platform::Ref<platform::FolderItem> GetSettingsFolder(int kind)
         const platform::Ref<platform::FolderItem> older = preferences->Child(QStringLiteral("Zembrio settings"));
         return older && older->Exists() ? older : nullptr;
     }
+    // A new account may have no preferences folder yet; without it nothing
+    // could be saved.
+    if (!preferences->Exists())
+        QDir().mkpath(preferences->NativePath());
     const platform::Ref<platform::FolderItem> root = madeFolder(preferences->Child(app().appname1 + QStringLiteral(" settings")));
     if (!root || kind != 0)
         return root;

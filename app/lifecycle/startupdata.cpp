@@ -1,0 +1,67 @@
+// The start-up after the settings are read: the launch backdrop, the song
+// database and the playlists, the rest of the settings, the licence
+// agreement; then the sound system, the skin and the file browsers' default
+// folders.
+#include "app/appobject.h"
+
+#include "app/common/module1.h"
+#include "app/globals/globalaccessors.h"
+#include "app/globals/globalobjects.h"
+#include "app/globals/globalsettings.h"
+#include "app/globals/skincolors.h"
+#include "app/settings/prefs.h"
+#include "model/bridge/amo.h"
+#include "model/lists/playlistkinds.h"
+#include "platform/folderitem.h"
+#include "ui/dialogs/lagwin.h"
+#include "ui/kit/dialogs/launchbk.h"
+#include "ui/kit/skinmanager/skinchange.h"
+#include "ui/library/filebrowsermodule.h"
+#include "ui/library/tabmodule.h"
+
+void App::StartupLoad()
+{
+    // The backdrop stands in for the main window while the data loads; a
+    // first start has no window frame to show it at.
+    if (!isFirstStart)
+        LaunchBk::instance()->ShowAtStart();
+    LoadDB();
+    Globals::MasterPlaylist = Module2::NewLivePlaylist();
+    ReadPlaylists();
+    tabmodule::curlib = 0;
+    AfterRestoreDone();
+    FileBrowserModule::filebrowserImportMode = int(Globals::Prefs->Int(QStringLiteral("filebrowser modepop"), 0));
+    if (Globals::LicenseAgreementShown()) {
+        AfterLicenseAgreement();
+        return;
+    }
+    // The chain waits for the agreement.
+    lagwin::ConstructForStartup([this] { AfterLicenseAgreement(); });
+}
+
+void App::AfterLicenseAgreement()
+{
+    lagwin::Closer();
+    AfterAgreementDone();
+}
+
+void App::AfterAgreementDone()
+{
+    ainterfClock = platform::Date::Now();
+    // The start does not wait for the sound systems to report that audio
+    // flows; the audio set-up of a first start restarts them.
+    amo::PreparePA();
+    amo::Startup(true, 0);
+    imageModul::UpdateSkinAtStartup();
+    using namespace FileBrowserModule;
+    for (QList<platform::Ref<platform::FolderItem>>* list : {&Locations, &mawLocations, &SingleLocations}) {
+        if (!list->isEmpty())
+            continue;
+        // The empty entry stands for the top level, "Computer".
+        list->append(nullptr);
+        list->append(platform::SpecialFolder::Desktop());
+        list->append(Module1::SpecialFolder_Documents());
+        list->append(platform::SpecialFolder::Music());
+    }
+    AfterFileImportThread();
+}

@@ -1,0 +1,117 @@
+// The first steps of the start-up chain: the open event gives the engine its
+// global settings, chooses the user data folder name, reads the start-up
+// files and checks the launch guard; AfterOpen, AfterActivate and
+// AfterRestore make the shared objects and read the settings.
+#include "app/appobject.h"
+
+#include "app/common/messagetable.h"
+#include "app/globals/globalobjects.h"
+#include "composition/effectdefaultstore.h"
+#include "app/dialogs/messageboxes.h"
+#include "app/globals/skincolors.h"
+#include "app/prefmo/smallservices.h"
+#include "app/settings/folders/settingsfolders.h"
+#include "app/settings/prefmo.h"
+#include "app/settings/prefs.h"
+#include "app/system/macfullscreen.h"
+#include "app/system/systemqueries.h"
+#include "model/bridge/amo.h"
+#include "model/bridge/filemod.h"
+#include "model/effects/effengine.h"
+#include "model/effects/effgrid.h"
+#include "model/effects/efftypes.h"
+#include "model/songs/bpmratingdict.h"
+#include "model/tempomodes/tempomodefactorypresets.h"
+#include "platform/gui/keystate.h"
+#include "platform/softlib.h"
+#include "platform/clock.h"
+#include "ui/dialogs/colormods.h"
+#include "ui/effects/effparamdefine.h"
+#include "ui/kit/platform/threadsuiclass.h"
+#include "ui/kit/platform/timedhooks.h"
+#include "ui/kit/uiclasses.h"
+#include "ui/kit/windows/carbapp.h"
+#include "ui/kit/skinmanager/devplacements.h"
+#include "ui/kit/skinmanager/initprefs.h"
+#include "ui/sampler/samplerclass.h"
+#include "vorta.h"
+
+#include <QGuiApplication>
+
+void App::Event_Open()
+{
+    wlogm11::capskey1s = wlogm11::wCapskey();
+    // The first engine call: without the engine the start ends here, before
+    // a settings folder or a launch guard exists.
+    amo::cp_bandsplit_init_global();
+    amo::cp_setEQPrefs(1);
+    Globals::mousewheeltimedp = platform::New<mousewheeltimed>();
+    Globals::threadsuip = platform::New<threadsuiclass>();
+    prefmo::tempomodefactorypresetsp = platform::New<tempomodefactorypresets>();
+    Globals::uiclassesp = platform::New<UIclasses>();
+    Globals::macOsVersionSet();
+    // Play-in and play-out fades of the decks, the pause gain ramp, no faded
+    // pause.
+    VORTA(setBCGlobalSetting)(0, 0.02f);
+    VORTA(setBCGlobalSetting)(1, 0.04f);
+    VORTA(tempoModeGlobalSetting)(0, 0.25f);
+    VORTA(tempoModeGlobalSetting)(1, 0.0f);
+    Globals::effectdefaultstorep = platform::New<effectdefaultstore>();
+    effm::effparamdefinep = platform::New<effParamDefine>();
+    imageModul::readDevPlacements();
+
+    Appnamecustom();
+    prefmo::SettingsMove();
+    filemod::readFilePrefs();
+    imageModul::initPrefs(0);
+    Colormods::getbackcolor = MoreGlobals::ListColors[3];
+    if (launchModeFile(0) == 1)
+        FailedLaunchQuestion();
+
+    Globals::MessInit();
+    prefmo::pDateNowUpdate();
+    filemod::init();
+    filemod::setsys(0);
+    BPMRatingDict::ReadDict();
+    ClearAnyOldAudioData();
+    unfinishedaudio_askSave();
+    macfullscreenmodule::readfromdisk();
+    Globals::carb = platform::New<carbapp>();
+    effm::cp_setGlobalEffectPreference(0, 0, 0, 0, 0.0);
+    effm::cp_EWB_init();
+    wlogm11::capskey1s = wlogm11::wCapskey();
+    AfterOpen();
+}
+
+void App::AfterOpen() { AfterActivate(false); }
+
+void App::AfterActivate(bool)
+{
+    for (std::size_t bank = 0; bank < sampmo::Main.size(); ++bank)
+        sampmo::Main[bank] = platform::New<SamplerClass>(std::int64_t(bank));
+    effm::Init(0);
+    AfterActivate();
+    AppStartTicks = platform::Ticks();
+    AppStartDate = platform::Date::Now();
+    // The program ends only through its close request.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    NoFocus = false;
+    opening = true;
+    bool clear = false;
+    if (platform::KeyState::Control())
+        clear = Globals::messAsker(QStringLiteral("Clear user data and launch with default settings?"),
+                                   QStringLiteral("Cancel"), QStringLiteral("Clear"), QString(), 0)
+                == 1;
+    AfterRestore(clear);
+}
+
+void App::AfterRestore(bool clear)
+{
+    // Until the settings can be restored to their factory state, a clear
+    // start reads the factory settings in place of the user's.
+    if (clear)
+        CleanStart = true;
+    AfterRestore();
+    prefmo::tempomodefactorypresetsp->readAll();
+    StartupLoad();
+}

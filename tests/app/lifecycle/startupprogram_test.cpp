@@ -1,0 +1,231 @@
+// The program itself, started from a copy of the bundle on a private X
+// server with a fresh home folder: its window comes up titled "Zembrio" in
+// the skin's window colour, the launch guard is gone once it is up, Quit in
+// the drawn menu bar or the window's close end it with status 0 and leave
+// the settings, the song database and the playlists; a bundle without its
+// engine ends with status 1 before anything is written.
+#include "tests/app/lifecycle/xsession.h"
+#include "tests/support/guiapp.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace {
+
+const QString versionFolder = QStringLiteral("vers_%1_%2_%3")
+                                  .arg(ZEMBRIO_VERSION_MAJOR)
+                                  .arg(ZEMBRIO_VERSION_MINOR)
+                                  .arg(ZEMBRIO_VERSION_PATCH);
+
+// The default skin's window background, entry 17 of its colour list (the
+// line after the header holds entry 0).
+QRgb skinColour17()
+{
+    QFile file(QStringLiteral(ZEMBRIO_BUNDLE_DIR "/Resources/images/1_grey/Colors.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList fields = lines.value(18).split(QLatin1Char(','));
+    return qRgb(fields.value(0).toInt(), fields.value(1).toInt(), fields.value(2).toInt());
+}
+
+// Most of the grab below the menu bar is the skin's window colour.
+::testing::AssertionResult mostlyColour(const QImage& image, QRgb colour)
+{
+    if (image.isNull())
+        return ::testing::AssertionFailure() << "no grab";
+    int matching = 0, all = 0;
+    for (int y = 40; y < image.height(); y += 7) {
+        for (int x = 0; x < image.width(); x += 7) {
+            ++all;
+            matching += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        }
+    }
+    if (all > 0 && matching * 10 >= all * 9)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << matching << " of " << all << " samples in colour " << std::hex << colour;
+}
+
+void writeText(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+class StartupProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(x.ok()) << "no private X server";
+        // Beside the build's bundle, so the program can be a hard link.
+        work = std::make_unique<QTemporaryDir>(QStringLiteral(ZEMBRIO_BUNDLE_DIR "/../lifecycle-XXXXXX"));
+        ASSERT_TRUE(work->isValid());
+        home = work->filePath(QStringLiteral("home"));
+        QDir().mkpath(home);
+    }
+
+    // A bundle in the work folder: the program and, unless left out, the
+    // engine library's folder; the resources are the build's.
+    QString makeBundle(bool withEngine)
+    {
+        const QString bundle = work->filePath(QStringLiteral("apps/Zembrio"));
+        QDir().mkpath(bundle + QStringLiteral("/bin"));
+        const QString program = bundle + QStringLiteral("/bin/Zembrio");
+        if (::link(ZEMBRIO_BUNDLE_DIR "/bin/Zembrio", program.toLocal8Bit().constData()) != 0)
+            QFile::copy(QStringLiteral(ZEMBRIO_BUNDLE_DIR "/bin/Zembrio"), program);
+        QFile::link(QStringLiteral(ZEMBRIO_BUNDLE_DIR "/Resources"), bundle + QStringLiteral("/Resources"));
+        if (withEngine)
+            QFile::link(QStringLiteral(ZEMBRIO_BUNDLE_DIR "/Frameworks"), bundle + QStringLiteral("/Frameworks"));
+        return program;
+    }
+
+    void start(const QString& program)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        env.insert(QStringLiteral("DISPLAY"), x.displayName());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, {});
+        ASSERT_TRUE(process.waitForStarted(5000));
+    }
+
+    // Whether the program ended within the time with that status.
+    ::testing::AssertionResult endsWith(int status, int milliseconds = 15000)
+    {
+        if (!process.waitForFinished(milliseconds)) {
+            process.kill();
+            process.waitForFinished(3000);
+            return ::testing::AssertionFailure() << "still running; output:\n"
+                                                 << process.readAll().toStdString();
+        }
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != status)
+            return ::testing::AssertionFailure() << "ended with " << process.exitCode() << "; output:\n"
+                                                 << process.readAll().toStdString();
+        return ::testing::AssertionSuccess();
+    }
+
+    QString settingsRoot() const { return home + QStringLiteral("/.config/zembrixx settings"); }
+    QString settings(const QString& name) const
+    {
+        return settingsRoot() + QLatin1Char('/') + versionFolder + QLatin1Char('/') + name;
+    }
+
+    // The main window, shown within 10 s in the skin's window colour; its
+    // grab saved under the name. The launch backdrop of a later start has the
+    // same title and frame until the start closes it, so the main window is
+    // the one window of that title that remains.
+    unsigned long shownWindow(const QString& grabName)
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QImage image;
+        unsigned long window = 0;
+        while (elapsed.elapsed() < 10000) {
+            QThread::msleep(200);
+            window = x.findWindow(QStringLiteral("Zembrio"));
+            if (!window || x.countWindows(QStringLiteral("Zembrio")) != 1)
+                continue;
+            image = x.grab(window);
+            if (mostlyColour(image, skinColour17()))
+                break;
+        }
+        guitest::saveScreen(QStringLiteral("app-lifecycle"), grabName, image);
+        lastGrab = image;
+        return elapsed.elapsed() < 10000 ? window : 0;
+    }
+
+    // Opens the application menu at the bar's first title and chooses its
+    // last entry, "Quit", which the menu shows at its bottom.
+    void chooseQuit(unsigned long window)
+    {
+        x.click(window, 12, 8);
+        QThread::msleep(300);
+        const QImage open = x.grab(window);
+        guitest::saveScreen(QStringLiteral("app-lifecycle"), QStringLiteral("program-menu-open"), open);
+        // The menu is the block below the bar that is not window colour, down
+        // the column a little inside its left edge.
+        const QRgb background = skinColour17();
+        int bottom = 0;
+        for (int y = 20; y < open.height(); ++y) {
+            if (open.pixel(20, y) != background)
+                bottom = y;
+            else if (bottom && y - bottom > 8)
+                break;
+        }
+        ASSERT_GT(bottom, 40) << "no menu below the bar";
+        // The last row sits above the menu's lower margin.
+        x.click(window, 30, bottom - 15);
+    }
+
+    xtest::Session x;
+    std::unique_ptr<QTemporaryDir> work;
+    QString home;
+    QProcess process;
+    QImage lastGrab;
+};
+
+TEST_F(StartupProgram, FirstStartShowsTheWindowAndQuitFromTheMenuSavesEverything)
+{
+    const QString program = makeBundle(true);
+    start(program);
+    const unsigned long window = shownWindow(QStringLiteral("program-first-start"));
+    ASSERT_NE(window, 0u) << "no window within 10 s; output:\n" << process.readAll().toStdString();
+    EXPECT_EQ(x.title(window), QStringLiteral("Zembrio"));
+    EXPECT_TRUE(mostlyColour(lastGrab, skinColour17()));
+    EXPECT_FALSE(QFile::exists(settings(QStringLiteral("launching.txt"))));
+
+    chooseQuit(window);
+    ASSERT_TRUE(endsWith(0));
+    for (const char* name : {"ppreffs", "song data0", "app playlists/mp", "initprefs.pref"})
+        EXPECT_TRUE(QFile::exists(settings(QString::fromLatin1(name)))) << name;
+    EXPECT_FALSE(QFile::exists(settings(QStringLiteral("launching.txt"))));
+
+    // The second start reads them back and ends on the window's close.
+    start(program);
+    const unsigned long again = shownWindow(QStringLiteral("program-second-start"));
+    ASSERT_NE(again, 0u) << "no window at the second start; output:\n" << process.readAll().toStdString();
+    EXPECT_TRUE(mostlyColour(lastGrab, skinColour17()));
+    x.requestClose(again);
+    ASSERT_TRUE(endsWith(0));
+    for (const char* name : {"ppreffs", "song data0", "app playlists/mp", "initprefs.pref"})
+        EXPECT_TRUE(QFile::exists(settings(QString::fromLatin1(name)))) << name;
+}
+
+TEST_F(StartupProgram, ANameFileBesideTheBundleNamesTheUserData)
+{
+    const QString program = makeBundle(true);
+    writeText(work->filePath(QStringLiteral("apps/user data folder name.txt")), "<name>My Copy!</name>");
+    start(program);
+    const unsigned long window = shownWindow(QStringLiteral("program-named-copy"));
+    ASSERT_NE(window, 0u) << "no window within 10 s; output:\n" << process.readAll().toStdString();
+    const QDir config(home + QStringLiteral("/.config"));
+    EXPECT_TRUE(config.exists(QStringLiteral("ZMB My Copy settings/") + versionFolder));
+    EXPECT_FALSE(config.exists(QStringLiteral("zembrixx settings")));
+    x.requestClose(window);
+    ASSERT_TRUE(endsWith(0));
+    EXPECT_TRUE(config.exists(QStringLiteral("ZMB My Copy settings/") + versionFolder + QStringLiteral("/ppreffs")));
+}
+
+TEST_F(StartupProgram, WithoutItsEngineTheProgramEndsWithStatusOneBeforeWritingAnything)
+{
+    start(makeBundle(false));
+    EXPECT_TRUE(endsWith(1));
+    EXPECT_FALSE(QDir(settingsRoot()).exists());
+    EXPECT_FALSE(QDir(home + QStringLiteral("/.config")).exists(QStringLiteral("zembrixx settings")));
+}
+
+} // namespace

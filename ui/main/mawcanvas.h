@@ -1,0 +1,23 @@
+// The main window's host canvas: the drawn menu bar's events go to the
+// window's menu bar, a menu choice to the application's commands.
+#pragma once
+
+#include "platform/ref.h"
+#include "ui/kit/host/pgui.h"
+
+class maw;
+
+class mawcanvas : public pgui {
+public:
+    explicit mawcanvas(const platform::Ref<maw>& window);
+
+    void FlashMenu(const QString& title) override;
+    // "Quit" makes the application's close request; the other commands come
+    // with their windows.
+    void MainMenuSelection(const platform::Ref<DMenu>& menu, const QString& text) override;
+    bool KeybOpenMenuBar(const QString& name, std::int64_t direction) override;
+    void MainMenuClosed() override;
+
+private:
+    platform::WeakRef<maw> owner;
+};

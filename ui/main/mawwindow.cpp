@@ -1,0 +1,104 @@
+// The main window as a platform window: built hidden during the start-up,
+// shown at its saved frame at the end of it. Its close is the application's
+// close request.
+#include "ui/main/maw.h"
+
+#include "app/appobject.h"
+#include "app/globals/skincolors.h"
+#include "app/settings/menutextsizes.h"
+#include "app/system/macfullscreen.h"
+#include "ui/kit/gfx/grophics.h"
+#include "ui/kit/gfx/pocture.h"
+#include "ui/kit/skin/picturecreation.h"
+#include "ui/kit/windowmod.h"
+#include "ui/kit/windows/windowm.h"
+#include "ui/main/mawcanvas.h"
+#include "ui/main/mawmenubarc.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+using platform::Ref;
+
+namespace {
+
+// The top-level window: closing it asks the application to quit, which
+// closes it in turn once the quit goes ahead.
+class mawwindow : public windowm {
+public:
+    bool cancelClose(bool quitting) override
+    {
+        if (quitting || app().quitconfirmed)
+            return false;
+        QTimer::singleShot(0, [] { app().CloseRequest(); });
+        return true;
+    }
+};
+
+// A picture of the window's size in the window background colour.
+Ref<Pocture> background(int width, int height)
+{
+    const Ref<Pocture> picture = Globals::DNewPocture(std::max(width, 1), std::max(height, 1));
+    picture->Grophics()->ForeColor(MoreGlobals::ListColors[17]);
+    picture->Grophics()->FillRect(0, 0, picture->width(), picture->height());
+    return picture;
+}
+
+} // namespace
+
+void maw::Construct()
+{
+    const Ref<maw> self = platform::Self(this);
+    window = platform::New<mawwindow>();
+    window->setWindowTitle(QStringLiteral("Zembrio"));
+    const int width = int(std::max<std::int64_t>(macfullscreenmodule::mawwidth, 320));
+    const int height = int(std::max<std::int64_t>(macfullscreenmodule::mawheight, 240));
+    window->resize(width, height);
+    window->move(7000, 0);
+
+    auto canvas = platform::New<mawcanvas>(self);
+    interf = canvas;
+    interf->LockDrawing = true;
+    interf->canvas()->setParent(window.get());
+    interf->canvas()->move(0, 0);
+    interf->canvas()->resize(width, height);
+    interf->bd = background(width, height);
+    interf->backgroundPocture = interf->bd;
+    interf->Construct();
+
+    auto bar = platform::New<mawMenuBarc>(self);
+    bar->s_name = QStringLiteral("mawMenuBar");
+    bar->wid = width;
+    bar->hei = prefmo::menubartextsize_rowheight();
+    bar->Construct();
+    interf->adder(0, bar, 0, 0, false, false);
+    mawMenuBar = bar;
+    Globals::mainWindow = self;
+}
+
+void maw::Ready() { Updatemenubar(); }
+
+void maw::DoneLoading()
+{
+    const windowmod::Screen screen = windowmod::CurrentScreen();
+    // The saved frame counts from the screen's origin; at least part of the
+    // window stays on the screen.
+    const int left = std::min(screen.left + screen.width - 50,
+                              std::max(screen.left + 10, int(screen.left + macfullscreenmodule::mawleft)));
+    const int top =
+        std::min(screen.top + screen.height - 70, std::max(screen.top, int(screen.top + macfullscreenmodule::mawtop)));
+    window->move(left, top);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void maw::ShowGrophics()
+{
+    interf->unlock();
+    interf->canvas()->setFocus();
+    interf->DrawAll(nullptr, false, 0);
+    if (mawMenuBar)
+        mawMenuBar->Draw(nullptr, false, false);
+}
