@@ -111,9 +111,6 @@ public:
     void DoneLoading();
     // Draws the canvas.
     void ShowGrophics();
-    // Quitting: stops the window's timer. Nothing else to tear down yet.
-    void PrepareToClosef() {}
-    void PrepareToClose() {}
     bool isdone = false;
 
     // The record button of the main controls panel shows whether the output
