@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QThread>
 
+#include <cstdio>
+
 namespace {
 
 bool isReviewWindow(platform::Window* window)
@@ -79,6 +81,9 @@ bool App::Event_UnhandledException(std::exception_ptr exception)
     const QString report = crashreport::Build(exception);
     if (!LaunchFinished) {
         logmod::logtofile(report, 0);
+        // Nothing is on screen yet: whoever started the program also reads
+        // why it ended.
+        std::fprintf(stderr, "Zembrio could not start:\n%s\n", report.toLocal8Bit().constData());
         // Quit mode 2 lets the close request end the program at once,
         // without asking and without saving anything.
         prefmo::quitmode = 2;
