@@ -6,6 +6,7 @@
 #include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
 #include "app/library/playlistfiles.h"
+#include "app/settings/loggingmodule.h"
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
 #include "model/bridge/amo.h"
@@ -48,6 +49,7 @@ void App::AfterFileImportThread()
         (*list)->LoadPlaylist(view, -1);
     }
     opening = false;
+    LoggingModule::ClearOldPlaylogSongs();
     imageModul::lockedm1 = 0;
 
     if (Globals::AudioSetupDone) {
@@ -80,6 +82,8 @@ void App::AfterAudioSetupWin(bool restart)
     if (!isFirstStart && LaunchBk::exists())
         LaunchBk::instance()->close();
     main->isdone = true;
+    // Every six days, and silent unless a newer version is offered.
+    AutomaticVersionCheck();
 
     imageModul::giffClear(0);
     prefmo::UpdateValues(0);

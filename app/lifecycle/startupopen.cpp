@@ -107,10 +107,10 @@ void App::AfterActivate(bool)
 
 void App::AfterRestore(bool clear)
 {
-    // Until the settings can be restored to their factory state, a clear
-    // start reads the factory settings in place of the user's.
+    // A clear start throws the user data of every version away first, so
+    // the settings read next are the factory ones.
     if (clear)
-        CleanStart = true;
+        RestoreAllDefaults();
     AfterRestore();
     prefmo::tempomodefactorypresetsp->readAll();
     StartupLoad();

@@ -1,6 +1,7 @@
 #include "app/lifecycle/versioncheck.h"
 
 #include "app/dialogs/dialogwindows.h"
+#include "app/common/webaddress.h"
 #include "app/settings/prefs.h"
 
 #include <QDateTime>
@@ -63,17 +64,7 @@ bool offersUpdate(const QByteArray& answer, crashreport::Version running)
     return newer || (sameOrNewer && flag > 0);
 }
 
-QUrl serverAddress()
-{
-    if (!Globals::Prefs)
-        return {};
-    const QUrl url(Globals::Prefs->Str(QStringLiteral("update server address"), QString()).trimmed(),
-                   QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return {};
-    return url;
-}
+QUrl serverAddress() { return Globals::webAddressSetting(QStringLiteral("update server address")); }
 
 std::int64_t currentMinutes()
 {

@@ -1,5 +1,6 @@
 #include "ui/kit/dialogs/updatewin.h"
 
+#include "app/common/webaddress.h"
 #include "app/settings/prefs.h"
 #include "app/system/desktop.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
@@ -27,17 +28,7 @@ SharedDialog<updatewin>& holder()
 
 // The download page, when the setting holds an address the browser may be
 // given: an http or https address with a host.
-QUrl downloadPage()
-{
-    if (!Globals::Prefs)
-        return {};
-    const QUrl url(Globals::Prefs->Str(QStringLiteral("download page address"), QString()).trimmed(),
-                   QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return {};
-    return url;
-}
+QUrl downloadPage() { return Globals::webAddressSetting(QStringLiteral("download page address")); }
 
 } // namespace
 
