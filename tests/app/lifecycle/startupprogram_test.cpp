@@ -21,6 +21,14 @@
 
 namespace {
 
+// The first window must show within 10 s; the sanitizer builds run the
+// program several times slower, so they get more.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr qint64 windowDeadline = 30000;
+#else
+constexpr qint64 windowDeadline = 10000;
+#endif
+
 const QString versionFolder = QStringLiteral("vers_%1_%2_%3")
                                   .arg(ZEMBRIO_VERSION_MAJOR)
                                   .arg(ZEMBRIO_VERSION_MINOR)
@@ -104,7 +112,9 @@ protected:
     }
 
     // Whether the program ended within the time with that status.
-    ::testing::AssertionResult endsWith(int status, int milliseconds = 15000)
+    // The bound only ends a wait for a program that hangs: the quit stops the
+    // sound systems, which may take seconds on a loaded machine.
+    ::testing::AssertionResult endsWith(int status, int milliseconds = 60000)
     {
         if (!process.waitForFinished(milliseconds)) {
             process.kill();
@@ -134,7 +144,7 @@ protected:
         elapsed.start();
         QImage image;
         unsigned long window = 0;
-        while (elapsed.elapsed() < 10000) {
+        while (elapsed.elapsed() < windowDeadline) {
             QThread::msleep(200);
             window = x.findWindow(QStringLiteral("Zembrio"));
             if (!window || x.countWindows(QStringLiteral("Zembrio")) != 1)
@@ -145,7 +155,7 @@ protected:
         }
         guitest::saveScreen(QStringLiteral("app-lifecycle"), grabName, image);
         lastGrab = image;
-        return elapsed.elapsed() < 10000 ? window : 0;
+        return elapsed.elapsed() < windowDeadline ? window : 0;
     }
 
     // Opens the application menu at the bar's first title and chooses its
@@ -153,8 +163,15 @@ protected:
     void chooseQuit(unsigned long window)
     {
         x.click(window, 12, 8);
-        QThread::msleep(300);
-        const QImage open = x.grab(window);
+        // The menu opens on the program's next passes; wait until the column
+        // below the first title leaves the window colour.
+        QImage open;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        do {
+            QThread::msleep(200);
+            open = x.grab(window);
+        } while (open.pixel(20, 40) == skinColour17() && elapsed.elapsed() < 5000);
         guitest::saveScreen(QStringLiteral("app-lifecycle"), QStringLiteral("program-menu-open"), open);
         // The menu is the block below the bar that is not window colour, down
         // the column a little inside its left edge.
