@@ -11,6 +11,8 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using platform::BinaryStream;
@@ -33,6 +35,53 @@ bool syncToDisk(const QString& path, bool folder)
     return synced;
 }
 
+// Whether a temporary file's writer is gone. A writer holds a lock on its
+// file for as long as it writes, and the lock ends with the process, so a
+// file nobody holds the lock on is a leftover even when another process has
+// since been given the dead writer's number. Files copied in one step
+// (".ptempfile-<process>-copy<n>") carry no lock: for those, only a process
+// number no process has any more counts. While the test holds the lock the
+// file is removed, so a writer that took its lock only afterwards finds its
+// file gone and makes another.
+void removeIfLeftover(const QString& path, const QString& name)
+{
+    bool isNumber = false;
+    const QString rest = name.mid(temporaryPrefix.size());
+    const qint64 writer = rest.section(QLatin1Char('-'), 0, 0).toLongLong(&isNumber);
+    if (!isNumber || writer <= 0)
+        return;
+    if (::kill(pid_t(writer), 0) != 0 && errno == ESRCH) {
+        QFile::remove(path);
+        return;
+    }
+    if (writer == ::getpid() || rest.section(QLatin1Char('-'), 1).startsWith(QLatin1String("copy")))
+        return;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        QFile::remove(path);
+    ::close(fd);
+}
+
+// Takes the writer's lock on its new temporary file. False when the file was
+// taken for a leftover and removed before the lock was held.
+bool holdWriterLock(const QString& path, int& lockFd)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    lockFd = ::open(encoded.constData(), O_RDONLY | O_CLOEXEC);
+    if (lockFd < 0)
+        return false;
+    struct stat held {};
+    struct stat named {};
+    if (::flock(lockFd, LOCK_EX) == 0 && ::fstat(lockFd, &held) == 0 && ::stat(encoded.constData(), &named) == 0
+        && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+        return true;
+    ::close(lockFd);
+    lockFd = -1;
+    return false;
+}
+
 // Removes the temporary files that writers which no longer run left in the
 // folder, once per folder and run.
 void removeLeftovers(const QString& folder)
@@ -44,12 +93,8 @@ void removeLeftovers(const QString& folder)
     // The temporary files an interrupted group names are its new content.
     safereplace::FinishInterruptedGroup(folder);
     const QStringList names = QDir(folder).entryList({temporaryPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
-    for (const QString& name : names) {
-        bool isNumber = false;
-        const qint64 writer = name.mid(temporaryPrefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&isNumber);
-        if (isNumber && writer > 0 && ::kill(pid_t(writer), 0) != 0 && errno == ESRCH)
-            QFile::remove(folder + QLatin1Char('/') + name);
-    }
+    for (const QString& name : names)
+        removeIfLeftover(folder + QLatin1Char('/') + name, name);
 }
 
 } // namespace
@@ -69,6 +114,13 @@ FileReplacement::FileReplacement(const Ref<FolderItem>& target) : target_(target
         stream_ = BinaryStream::Create(*temporary_, false);
         if (!stream_ && temporary_->LastErrorCode() != platform::FileError::DuplicateName)
             break;
+        if (stream_ && !holdWriterLock(temporary_->NativePath(), lockFd_)) {
+            // The name carries this process's number and a new count, so
+            // nobody else writes under it.
+            stream_->Close();
+            stream_ = nullptr;
+            QFile::remove(temporary_->NativePath());
+        }
     }
     if (!stream_)
         temporary_ = nullptr;
@@ -113,6 +165,7 @@ bool FileReplacement::Commit(bool replace)
     }
     // The rename itself reaches the disk with the folder's entries.
     syncToDisk(target_->Parent()->NativePath(), true);
+    releaseLock();
     stream_ = nullptr;
     temporary_ = nullptr;
     return true;
@@ -125,9 +178,17 @@ void FileReplacement::Discard()
     if (!finished_)
         stream_->Close();
     QFile::remove(temporary_->NativePath());
+    releaseLock();
     stream_ = nullptr;
     temporary_ = nullptr;
     finished_ = false;
+}
+
+void FileReplacement::releaseLock()
+{
+    if (lockFd_ >= 0)
+        ::close(lockFd_);
+    lockFd_ = -1;
 }
 
 namespace safereplace {

@@ -44,6 +44,9 @@ private:
     platform::Ref<platform::FolderItem> temporary_;
     platform::Ref<platform::BinaryStream> stream_;
     bool finished_ = false;
+    // The lock this writer holds on its temporary file while it writes.
+    int lockFd_ = -1;
+    void releaseLock();
 };
 
 namespace safereplace {

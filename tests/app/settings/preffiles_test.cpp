@@ -251,6 +251,53 @@ TEST(SafeReplacement, AWriterKilledHalfwayLeavesTheOldFileWhole)
     EXPECT_EQ(readRecordFile(group, QStringLiteral("mp")), 100);
 }
 
+// A dead writer's number may already belong to another process: the next
+// writer still removes the file nobody holds, and keeps the one a living
+// writer holds.
+TEST(SafeReplacement, ALeftoverWhoseNumberWasReusedGoesAndALiveWritersFileStays)
+{
+    const QString group = QStringLiteral("reused number");
+    QDir().mkpath(pathIn(group));
+    int toParent[2];
+    int toChild[2];
+    ASSERT_EQ(::pipe(toParent), 0);
+    ASSERT_EQ(::pipe(toChild), 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // A living writer in another process, halfway through its file.
+        const Ref<pprefFileSt> file = writers::prefFileOpen(group, QStringLiteral("mp"), 0, 0);
+        file->st->writeint32(5);
+        file->st->fs->Flush();
+        char done = 1;
+        (void)!::write(toParent[1], &done, 1);
+        (void)!::read(toChild[0], &done, 1);
+        ::_exit(file->Close() ? 0 : 3);
+    }
+    char ready = 0;
+    ASSERT_EQ(::read(toParent[0], &ready, 1), 1);
+    // Process 1 always runs; its number stands for a reused one.
+    const QString orphan = pathIn(group + QStringLiteral("/.ptempfile-1-7"));
+    writeFile(orphan, QByteArray("half a file"));
+    ASSERT_EQ(temporaries(pathIn(group)).size(), 2);
+
+    writeRecordFile(group, QStringLiteral("req"), 1);
+    const QStringList left = temporaries(pathIn(group));
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left[0].startsWith(QStringLiteral(".ptempfile-%1-").arg(child))) << left[0].toStdString();
+    EXPECT_FALSE(QFile::exists(orphan));
+
+    char go = 1;
+    ASSERT_EQ(::write(toChild[1], &go, 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(readRecordFile(group, QStringLiteral("mp")), 5);
+    EXPECT_TRUE(temporaries(pathIn(group)).isEmpty());
+    for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]})
+        ::close(fd);
+}
+
 TEST(SafeReplacement, TwoWritersInOneFolderKeepTheirOwnTemporaryFiles)
 {
     const Ref<pprefFileSt> first = writers::prefFileOpen(QString(), QStringLiteral("int dict"), 0, 0);
