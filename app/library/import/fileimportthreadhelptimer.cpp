@@ -10,11 +10,16 @@ void FileImportThreadHelpTimer::Event_Action()
     // Kept alive while the chain it continues replaces the application's
     // references.
     const platform::Ref<platform::Object> keep = platform::Self(this);
+    if (finished_)
+        return;
     if (Globals::threadsuip)
         Globals::threadsuip->timed();
     App& application = app();
     if (!application.fit || !application.fit->done)
         return;
+    // Off before the saves, whose questions may run a nested event loop in
+    // which the timer would fire again.
+    finished_ = true;
     SetMode(platform::TimerMode::Off);
     application.SaveDB(0);
     application.WritePlaylists(0);

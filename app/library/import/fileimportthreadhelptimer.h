@@ -4,7 +4,7 @@
 // during the start-up), and the first firing that finds the application's
 // import thread done saves the song database and the playlist files,
 // continues the start-up chain (App::AfterFileImportThread) and switches
-// itself off.
+// itself off; any later firing does nothing.
 #pragma once
 
 #include "platform/timer.h"
@@ -12,4 +12,7 @@
 class FileImportThreadHelpTimer : public platform::Timer {
 protected:
     void Event_Action() override;
+
+private:
+    bool finished_ = false;
 };
