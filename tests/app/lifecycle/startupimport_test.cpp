@@ -235,15 +235,18 @@ TEST_F(FirstRunImport, SourceChoiceAnswersContinueTheStartUpOnce)
 // does nothing.
 TEST_F(FirstRunImport, ManualChoiceImportsTheChosenFoldersThenContinues)
 {
-    // Enough files that the import outlasts a few turns of the event loop.
     for (int i = 0; i < 12; ++i)
-        wave(at(QStringLiteral("one/%1 song.wav").arg(i, 2, 10, QLatin1Char('0'))), 44100);
+        wave(at(QStringLiteral("one/%1 song.wav").arg(i, 2, 10, QLatin1Char('0'))));
     wave(at(QStringLiteral("one/sub/deeper/deep.wav")));
     wave(at(QStringLiteral("one/sub/mid.wav")));
     text(at(QStringLiteral("one/notes.txt")));
     wave(at(QStringLiteral("elsewhere/linked.wav")));
     ASSERT_TRUE(QFile::link(at(QStringLiteral("elsewhere")), at(QStringLiteral("one/link"))));
     wave(at(QStringLiteral("two/other.wav")));
+    // Enough files that the import lasts several of the thread's turns.
+    constexpr int bulk = 1000;
+    for (int i = 0; i < bulk; ++i)
+        wave(at(QStringLiteral("two/bulk/%1.wav").arg(i, 3, 10, QLatin1Char('0'))));
 
     const Ref<winfilesetupwin> choice = openChoice();
     EXPECT_TRUE(guitest::saveScreen(QStringLiteral("app-lifecycle"), QStringLiteral("source_choice"),
@@ -270,11 +273,17 @@ TEST_F(FirstRunImport, ManualChoiceImportsTheChosenFoldersThenContinues)
     int postedRan = 0;
     bool postedBeforeDone = false;
     int ticksWhileWorking = 0;
+    bool countedWhileWorking = false;
     QTimer ticker;
     ticker.setInterval(1);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        if (app().fit && !app().fit->done)
+        if (app().fit && !app().fit->done) {
             ++ticksWhileWorking;
+            // Counts reach the progress window only through the polling
+            // timer's firings.
+            if (const Ref<faddwin> progress = faddwin::openWindow())
+                countedWhileWorking = countedWhileWorking || progress->findingcountval > 0;
+        }
     });
     ticker.start();
     click(*browser, browser->donebutton);
@@ -297,6 +306,7 @@ TEST_F(FirstRunImport, ManualChoiceImportsTheChosenFoldersThenContinues)
     EXPECT_EQ(postedRan, 1);
     EXPECT_TRUE(postedBeforeDone);
     EXPECT_GT(ticksWhileWorking, 0);
+    EXPECT_TRUE(countedWhileWorking);
     EXPECT_TRUE(app().fit->done);
 
     // The audio files of both folders are in the library, counted in the
@@ -306,13 +316,17 @@ TEST_F(FirstRunImport, ManualChoiceImportsTheChosenFoldersThenContinues)
     EXPECT_TRUE(inLibrary(at(QStringLiteral("one/sub/deeper/deep.wav"))));
     EXPECT_TRUE(inLibrary(at(QStringLiteral("one/sub/mid.wav"))));
     EXPECT_TRUE(inLibrary(at(QStringLiteral("two/other.wav"))));
+    int bulkIn = 0;
+    for (int i = 0; i < bulk; ++i)
+        bulkIn += inLibrary(at(QStringLiteral("two/bulk/%1.wav").arg(i, 3, 10, QLatin1Char('0')))) ? 1 : 0;
+    EXPECT_EQ(bulkIn, bulk);
     EXPECT_FALSE(inLibrary(at(QStringLiteral("one/link/linked.wav"))));
     EXPECT_FALSE(inLibrary(at(QStringLiteral("elsewhere/linked.wav"))));
     EXPECT_FALSE(inLibrary(at(QStringLiteral("one/notes.txt"))));
     const Ref<faddwin> progress = faddwin::openWindow();
     ASSERT_TRUE(progress);
-    EXPECT_EQ(progress->findingcountval, 15);
-    EXPECT_EQ(progress->processingcountval, 15);
+    EXPECT_EQ(progress->findingcountval, 15 + bulk);
+    EXPECT_EQ(progress->processingcountval, 15 + bulk);
     EXPECT_TRUE(progress->Findedall);
 
     // Saved, and the chain went on to the shown main window.
@@ -367,7 +381,8 @@ TEST_F(FirstRunImport, BrowserCancelStartsAnEmptyImportAndStoresTheMode)
 // thread clears it when it ends.
 TEST_F(FirstRunImport, StopFlagEndsTheImportEarlyAndIsCleared)
 {
-    for (int i = 0; i < 30; ++i)
+    constexpr int count = 60;
+    for (int i = 0; i < count; ++i)
         wave(at(QStringLiteral("many/%1.wav").arg(i, 2, 10, QLatin1Char('0'))), 44100);
     const struct {
         const char* what;
@@ -375,7 +390,7 @@ TEST_F(FirstRunImport, StopFlagEndsTheImportEarlyAndIsCleared)
     } cases[] = {{"stopped at once", 0}, {"stopped on the way", 3}, {"not stopped", -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (int i = 0; i < 30; ++i)
+        for (int i = 0; i < count; ++i)
             if (inLibrary(at(QStringLiteral("many/%1.wav").arg(i, 2, 10, QLatin1Char('0')))))
                 tabmodule::trackdict()->Remove(key(at(QStringLiteral("many/%1.wav").arg(i, 2, 10, QLatin1Char('0')))));
         auto thread = platform::New<FileImportThread>();
@@ -383,21 +398,23 @@ TEST_F(FirstRunImport, StopFlagEndsTheImportEarlyAndIsCleared)
         Globals::StopFileImportThread = c.stopAfterAdded == 0;
         auto added = [&] {
             int n = 0;
-            for (int i = 0; i < 30; ++i)
+            for (int i = 0; i < count; ++i)
                 n += inLibrary(at(QStringLiteral("many/%1.wav").arg(i, 2, 10, QLatin1Char('0')))) ? 1 : 0;
             return n;
         };
+        // The shortest turns, so that the test sees the import on its way.
+        thread->SetPriority(platform::Thread::LowestPriority);
         thread->Run();
         while (!thread->done) {
             platform::SleepYielding(1);
-            if (c.stopAfterAdded > 0 && added() >= c.stopAfterAdded)
+            if (c.stopAfterAdded > 0 && !thread->done && added() >= c.stopAfterAdded)
                 Globals::StopFileImportThread = true;
         }
         EXPECT_FALSE(Globals::StopFileImportThread);
         if (c.stopAfterAdded < 0)
-            EXPECT_EQ(added(), 30);
+            EXPECT_EQ(added(), count);
         else
-            EXPECT_LT(added(), 30);
+            EXPECT_LT(added(), count);
         if (c.stopAfterAdded == 0)
             EXPECT_EQ(added(), 0);
         QTest::qWait(1);
