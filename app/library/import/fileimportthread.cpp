@@ -34,18 +34,18 @@ FileImportThread::~FileImportThread()
         platform::SleepYielding(1);
 }
 
-bool FileImportThread::find(const Ref<FolderItem>& item, QList<Ref<FolderItem>>& found)
+bool FileImportThread::find(const Ref<FolderItem>& item, QList<Ref<FolderItem>>& found, bool chosen)
 {
     if (Globals::StopFileImportThread)
         return false;
     if (!item || !item->Exists())
         return true;
     if (item->IsFolder()) {
-        if (isLink(item))
+        if (!chosen && isLink(item))
             return true;
         const int count = item->Count();
         for (int i = 1; i <= count; ++i)
-            if (!find(item->Item(i), found))
+            if (!find(item->Item(i), found, false))
                 return false;
         return true;
     }
@@ -62,7 +62,7 @@ void FileImportThread::Event_Run()
     QList<Ref<FolderItem>> found;
     bool going = true;
     for (const Ref<FolderItem>& item : files)
-        if (!(going = find(item, found)))
+        if (!(going = find(item, found, true)))
             break;
     post(4, true);
     if (going) {

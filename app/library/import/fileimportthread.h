@@ -1,6 +1,7 @@
 // The import of chosen files and folders on a cooperative thread: a file is
 // taken when its type is supported, a folder is walked depth first in name
-// order (folders reached through a symbolic link are not entered). Every
+// order (a folder reached through a symbolic link inside a chosen folder is
+// not entered, so no link can lead the walk round in a loop). Every
 // file found and every song added is counted in the folder-add progress
 // window through the interface task queue. The body stops early when
 // Globals::StopFileImportThread is set; at its end it sets `done` and clears
@@ -30,6 +31,8 @@ protected:
 
 private:
     // Appends the supported files of the item (walking a folder) to found;
-    // false once a stop is asked for.
-    bool find(const platform::Ref<platform::FolderItem>& item, QList<platform::Ref<platform::FolderItem>>& found);
+    // chosen is set for the items of `files` themselves. False once a stop
+    // is asked for.
+    bool find(const platform::Ref<platform::FolderItem>& item, QList<platform::Ref<platform::FolderItem>>& found,
+              bool chosen);
 };

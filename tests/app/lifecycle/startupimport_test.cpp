@@ -420,3 +420,18 @@ TEST_F(FirstRunImport, StopFlagEndsTheImportEarlyAndIsCleared)
         QTest::qWait(1);
     }
 }
+
+// A link chosen itself is followed: only links met inside a chosen folder
+// are left out.
+TEST_F(FirstRunImport, AChosenLinkToAFolderIsWalked)
+{
+    wave(at(QStringLiteral("real/x.wav")));
+    ASSERT_TRUE(QFile::link(at(QStringLiteral("real")), at(QStringLiteral("chosen"))));
+    auto thread = platform::New<FileImportThread>();
+    thread->files = {platform::New<FolderItem>(at(QStringLiteral("chosen")))};
+    thread->Run();
+    while (!thread->done)
+        platform::SleepYielding(1);
+    EXPECT_TRUE(inLibrary(at(QStringLiteral("chosen/x.wav"))));
+    QTest::qWait(1);
+}
