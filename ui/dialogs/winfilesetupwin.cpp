@@ -55,8 +55,10 @@ winfilesetupwin::winfilesetupwin() : DrawnDialog(windowWidth, windowHeight, Dial
     capt->TextSize = 12;
     capt->IconColorb = true;
     capt->Bold = true;
-    const Ref<choiceRadio> itunes = radio(QStringLiteral("iTunesRadio"), QStringLiteral("Songs and Playlists from iTunes"));
-    const Ref<choiceRadio> manual = radio(QStringLiteral("ManualRadio"), QStringLiteral("Songs from Files and Folders"));
+    const Ref<choiceRadio> itunes =
+        radio(QStringLiteral("iTunesRadio"), QStringLiteral("Songs and Playlists from iTunes"));
+    const Ref<choiceRadio> manual =
+        radio(QStringLiteral("ManualRadio"), QStringLiteral("Songs from Files and Folders"));
     // The two choices exclude each other.
     itunes->selected = [this] { ManualRadio->Value(true, false); };
     manual->selected = [this] { iTunesRadio->Value(true, false); };

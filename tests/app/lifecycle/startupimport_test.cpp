@@ -46,7 +46,10 @@ using platform::Ref;
 
 namespace {
 
-QString settingsPath(const QString& name) { return prefmo::GetSettingsFolder(0)->NativePath() + QLatin1Char('/') + name; }
+QString settingsPath(const QString& name)
+{
+    return prefmo::GetSettingsFolder(0)->NativePath() + QLatin1Char('/') + name;
+}
 
 void wave(const QString& path, std::uint32_t frames = 4410)
 {
@@ -151,6 +154,8 @@ protected:
     }
     QString at(const QString& relative) const { return fixture.path() + QLatin1Char('/') + relative; }
 
+    // Every read is one tick later than the one before: the chain's bounded
+    // waits end at once.
     class RunningClock : public platform::ClockSource {
     public:
         double microseconds() const override { return now_ += 1e6 / 60; }
