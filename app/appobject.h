@@ -16,6 +16,8 @@
 #include <functional>
 
 class edittextwin;
+class FileImportThread;
+class FileImportThreadHelpTimer;
 class notesCont;
 class terminals;
 namespace platform {
@@ -177,6 +179,21 @@ public:
     std::int64_t AppStartTicks = 0;
     platform::Date AppStartDate;
     platform::Date ainterfClock;
+
+    // ---- The first-run import (app/lifecycle/startupimport.cpp) --------
+    // The first-run source choice window's answer: 1 (Cancel) or the iTunes
+    // choice go on with AfterFileImportThread, taking the library from
+    // iTunes only with that choice ("liboption2" 0); the manual choice opens
+    // the file browser for the first launch, whose Done or Cancel leads to
+    // StartFileImportThread.
+    void AfterFileSetupWin(std::int64_t button);
+    // Closes the file browser, moves its chosen items into the import
+    // thread's files and starts it, with the folder-add progress window
+    // shown and the polling timer running every 100 ms, which goes on with
+    // the chain once the thread is done.
+    void StartFileImportThread();
+    platform::Ref<FileImportThread> fit;
+    platform::Ref<FileImportThreadHelpTimer> fittimer;
 
     // ---- Restarting the sound system (app/lifecycle/soundsystemrestart.cpp) --------
     // Whether the sound systems may be restarted now: not while a recording's
