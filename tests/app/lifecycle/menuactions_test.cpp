@@ -215,7 +215,7 @@ TEST_F(MenuActions, TheCommandsOutsideTheMenusRunFromTheirShortcutText)
     EXPECT_TRUE(app().notesp->IsVisible()) << "letter case is ignored";
     if (app().notesp->window())
         EXPECT_TRUE(guitest::saveScreen(QStringLiteral("app-lifecycle"), QStringLiteral("menus-notes"),
-                                        app().notesp->window()->grab().toImage()));
+                                        shown(*app().notesp->window())));
     app().notesp->Closer();
 
     // "Backup Settings..." writes the settings and copies their folder into
