@@ -18,6 +18,8 @@
 class edittextwin;
 class iPodParser;
 class iTunesBaseLibrary;
+class FileImportThread;
+class FileImportThreadHelpTimer;
 class notesCont;
 class terminals;
 namespace platform {
@@ -190,6 +192,21 @@ public:
     // a stored interface position is in force; an open help window is
     // expanded and maximised, otherwise it is made and shown.
     void helperw();
+
+    // ---- The first-run import (app/lifecycle/startupimport.cpp) --------
+    // The first-run source choice window's answer: 1 (Cancel) or the iTunes
+    // choice go on with AfterFileImportThread, taking the library from
+    // iTunes only with that choice ("liboption2" 0); the manual choice opens
+    // the file browser for the first launch, whose Done or Cancel leads to
+    // StartFileImportThread.
+    void AfterFileSetupWin(std::int64_t button);
+    // Closes the file browser, moves its chosen items into the import
+    // thread's files and starts it, with the folder-add progress window
+    // shown and the polling timer running every 100 ms, which goes on with
+    // the chain once the thread is done.
+    void StartFileImportThread();
+    platform::Ref<FileImportThread> fit;
+    platform::Ref<FileImportThreadHelpTimer> fittimer;
 
     // ---- Restarting the sound system (app/lifecycle/soundsystemrestart.cpp) --------
     // Whether the sound systems may be restarted now: not while a recording's

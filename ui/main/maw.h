@@ -95,6 +95,10 @@ public:
     // (Online)", "Zembrio Website", "Guides", "License Agreement" and "About
     // Zembrio"; whether the text was one of them.
     static bool HelpMenuAction(const QString& action);
+    // The menu dispatch (mawmenuactions.cpp): the chosen item of the menu, or
+    // the text when no menu is given, runs its command; a disabled item and
+    // an unknown text do nothing.
+    void MainMenuSelection(const platform::Ref<DMenu>& menu, const QString& text);
     // The bar hands its menus over and the platform menu bar shows them.
     void Updatemenubar();
     // A keyboard shortcut ran a command of the title's menu.

@@ -104,6 +104,12 @@ protected:
     platform::UnhandledExceptionHandler previous;
 };
 
+// The version line of this build, as the report's first line names it.
+QString thisVersion()
+{
+    return QStringLiteral("Zembrio %1.%2.%3").arg(ZEMBRIO_VERSION_MAJOR).arg(ZEMBRIO_VERSION_MINOR).arg(ZEMBRIO_VERSION_PATCH);
+}
+
 // Checks one report at the line index: version, build date, hyphens, the
 // exception's lines, the empty line and the time stamp; the index after it.
 int expectReport(const QStringList& lines, int at, const QString& version, const QStringList& exceptionLines)
@@ -180,11 +186,7 @@ TEST_F(CrashLog, AFailureDuringStartUpLogsOneReportAndQuitsWithoutSaving)
     // The handler's answer and what it leaves, in this process.
     {
         const QStringList lines = logLines();
-        const QString version = QStringLiteral("Zembrio %1.%2.%3")
-                                    .arg(ZEMBRIO_VERSION_MAJOR)
-                                    .arg(ZEMBRIO_VERSION_MINOR)
-                                    .arg(ZEMBRIO_VERSION_PATCH);
-        const int end = expectReport(lines, 0, version, {"std::logic_error", "before the window"});
+        const int end = expectReport(lines, 0, thisVersion(), {"std::logic_error", "before the window"});
         EXPECT_EQ(lines.mid(end), QStringList{QString()}) << "one report from the ended program";
     }
     QFile::remove(log);
@@ -193,11 +195,7 @@ TEST_F(CrashLog, AFailureDuringStartUpLogsOneReportAndQuitsWithoutSaving)
     EXPECT_EQ(prefmo::quitmode, 2) << "the quit saves nothing";
     EXPECT_EQ(quitRequests, 1);
     const QStringList lines = logLines();
-    const QString version = QStringLiteral("Zembrio %1.%2.%3")
-                                .arg(ZEMBRIO_VERSION_MAJOR)
-                                .arg(ZEMBRIO_VERSION_MINOR)
-                                .arg(ZEMBRIO_VERSION_PATCH);
-    const int end = expectReport(lines, 0, version, {"std::logic_error", "before the window"});
+    const int end = expectReport(lines, 0, thisVersion(), {"std::logic_error", "before the window"});
     EXPECT_EQ(lines.mid(end), QStringList{QString()}) << "one report only";
 }
 
