@@ -55,7 +55,8 @@ protected:
         app().AfterActivate();
         app().ReadSetupDicts();
         app().AfterRestore();
-        app().AfterRestoreDone();
+        prefmo::UpdateValues(0);
+        app().ReadSettingsRest();
         prefmo::quitmode = 0;
         app().quitRequest = [this] { ++requests; };
         savedOpener = Globals::SetURLOpener([this](const QUrl& url) {

@@ -93,7 +93,8 @@ protected:
         Globals::MasterPlaylist = Module2::NewLivePlaylist();
         app().ReadPlaylists();
         tabmodule::curlib = 0;
-        app().AfterRestoreDone();
+        prefmo::UpdateValues(0);
+        app().ReadSettingsRest();
         Globals::threadsuip = platform::New<threadsuiclass>();
         // The engine names the audio types it decodes.
         filemod::fileExtensionsmac = {QStringLiteral("wav")};
