@@ -30,6 +30,7 @@ class fadtem;
 class plit;
 class pgui;
 class sc;
+class scContainer;
 class ppla;
 class TabClass;
 class wavec;
@@ -247,6 +248,19 @@ public:
     // 3 drag; modifiers of a press: 0x100 Command, 0x200 Shift): stamps
     // lastmousedowntime and records it in the host canvas's input queue.
     void HandleWinMouse(std::int64_t x, std::int64_t y, std::int64_t kind, bool right, std::int64_t modifiers = 0);
+
+    // ---- The tap panel (mawtapcounter.cpp) -----------------------------
+    // Makes the tap panel (mawra::tapcounter) and adds it to the canvas on a
+    // plain panel of its own below the menu bar; the layout pass places it.
+    void BuildTapCounter();
+    // The panel that holds it.
+    platform::Ref<scContainer> tapCounterPanel;
+    // The key actions "BPM tap" (a tap at the key-down time bpmtap1), "BPM
+    // save to Left", "BPM save to Right" and "BPM save to List"; whether the
+    // name was one of them.
+    bool TapCounterKeyAction(const QString& action);
+    // The microsecond time stamp of the last key-down.
+    double bpmtap1 = 0;
 
     // Quitting (mawclose.cpp): the first step before the settings are
     // written, the second once the sound systems are down. The window has

@@ -6,6 +6,8 @@
 #include "platform/clock.h"
 #include "ui/kit/widgets/panels/pplaconts.h"
 #include "ui/kit/widgets/scexcept.h"
+#include "ui/main/mawra.h"
+#include "ui/main/tapcountersc.h"
 
 void maw::SlowTimer_Action()
 {
@@ -14,6 +16,9 @@ void maw::SlowTimer_Action()
         if (strip)
             strip->timer();
     prefmo::timer();
+    // 1.5 s after the last tap the tap meter empties.
+    if (mawra::tapcounter)
+        mawra::tapcounter->upd(0);
     // The idle check, at most every 10 ticks.
     if (platform::Ticks() - lastSleepCheck > 10) {
         lastSleepCheck = platform::Ticks();

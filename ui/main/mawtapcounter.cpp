@@ -1,0 +1,44 @@
+// The main window's tap panel: made with the window, on a plain panel of its
+// own, and reached by the key actions of tapping and saving.
+#include "ui/main/maw.h"
+
+#include "ui/kit/controls/sccontainer.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/menus/dmenubar.h"
+#include "ui/main/mawra.h"
+#include "ui/main/tapcountersc.h"
+
+void maw::BuildTapCounter()
+{
+    auto panel = platform::New<tapcountersc>();
+    panel->s_name = QStringLiteral("BPM Tap Counter");
+    panel->Constructor();
+    panel->Construct();
+
+    tapCounterPanel = platform::New<scContainer>();
+    tapCounterPanel->s_name = QStringLiteral("tap counter panel");
+    tapCounterPanel->wid = panel->wid;
+    tapCounterPanel->hei = panel->hei;
+    tapCounterPanel->adder(0, panel, 0, 0, false);
+    const std::int64_t top = mawMenuBar ? mawMenuBar->topp + mawMenuBar->hei : 0;
+    interf->adder(0, tapCounterPanel, 0, top, false, false);
+    mawra::tapcounter = panel;
+}
+
+bool maw::TapCounterKeyAction(const QString& action)
+{
+    const platform::Ref<tapcountersc>& panel = mawra::tapcounter;
+    if (!panel)
+        return false;
+    if (action.compare(QLatin1String("BPM tap"), Qt::CaseInsensitive) == 0)
+        panel->Dotap(true, bpmtap1);
+    else if (action.compare(QLatin1String("BPM save to Left"), Qt::CaseInsensitive) == 0)
+        panel->ASave(0);
+    else if (action.compare(QLatin1String("BPM save to Right"), Qt::CaseInsensitive) == 0)
+        panel->ASave(1);
+    else if (action.compare(QLatin1String("BPM save to List"), Qt::CaseInsensitive) == 0)
+        panel->ASave(2);
+    else
+        return false;
+    return true;
+}
