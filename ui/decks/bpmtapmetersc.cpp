@@ -39,5 +39,5 @@ void bpmtapmetersc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t
     if (val > 0)
         g->FillRect(half, 0, std::int64_t(double(half) * val), h);
     else
-        g->FillRect(half + std::int64_t(val * double(half)), 0, std::int64_t(std::abs(val) * double(half)), h);
+        g->FillRect(std::int64_t(double(half) + val * double(half)), 0, std::int64_t(std::abs(val) * double(half)), h);
 }

@@ -30,7 +30,6 @@ class fadtem;
 class plit;
 class pgui;
 class sc;
-class scContainer;
 class ppla;
 class TabClass;
 class wavec;
@@ -250,11 +249,9 @@ public:
     void HandleWinMouse(std::int64_t x, std::int64_t y, std::int64_t kind, bool right, std::int64_t modifiers = 0);
 
     // ---- The tap panel (mawtapcounter.cpp) -----------------------------
-    // Makes the tap panel (mawra::tapcounter) and adds it to the canvas on a
-    // plain panel of its own below the menu bar; the layout pass places it.
+    // Makes the tap panel (mawra::tapcounter) and adds it to the canvas
+    // below the menu bar, where it stays until the layout pass places it.
     void BuildTapCounter();
-    // The panel that holds it.
-    platform::Ref<scContainer> tapCounterPanel;
     // The key actions "BPM tap" (a tap at the key-down time bpmtap1), "BPM
     // save to Left", "BPM save to Right" and "BPM save to List"; whether the
     // name was one of them.

@@ -1,8 +1,7 @@
-// The main window's tap panel: made with the window, on a plain panel of its
-// own, and reached by the key actions of tapping and saving.
+// The main window's tap panel: made with the window, below its menu bar,
+// and reached by the key actions of tapping and saving.
 #include "ui/main/maw.h"
 
-#include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenubar.h"
 #include "ui/main/mawra.h"
@@ -14,14 +13,8 @@ void maw::BuildTapCounter()
     panel->s_name = QStringLiteral("BPM Tap Counter");
     panel->Constructor();
     panel->Construct();
-
-    tapCounterPanel = platform::New<scContainer>();
-    tapCounterPanel->s_name = QStringLiteral("tap counter panel");
-    tapCounterPanel->wid = panel->wid;
-    tapCounterPanel->hei = panel->hei;
-    tapCounterPanel->adder(0, panel, 0, 0, false);
     const std::int64_t top = mawMenuBar ? mawMenuBar->topp + mawMenuBar->hei : 0;
-    interf->adder(0, tapCounterPanel, 0, top, false, false);
+    interf->adder(0, panel, 0, top, false, false);
     mawra::tapcounter = panel;
 }
 
