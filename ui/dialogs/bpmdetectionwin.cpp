@@ -12,6 +12,9 @@
 #include "platform/timer.h"
 #include "ui/decks/bpmlib.h"
 #include "ui/kit/buttons/genbutsc.h"
+#include "ui/kit/gfx/grophics.h"
+#include "ui/kit/gfx/pocture.h"
+#include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/widgets/bars/dtprogressbarsc.h"
@@ -102,6 +105,12 @@ BPMDetectionWin::BPMDetectionWin()
     Main->canvas()->setParent(win.get());
     Main->canvas()->move(0, 0);
     Main->canvas()->resize(windowWidth, windowHeight);
+    // The canvas shows the window's background colour behind the controls.
+    const Ref<Pocture> back = Globals::DNewPocture(windowWidth, windowHeight);
+    back->Grophics()->ForeColor(platform::Color{0x18, 0x18, 0x18});
+    back->Grophics()->FillRect(0, 0, windowWidth, windowHeight);
+    Main->bd = back;
+    Main->backgroundPocture = back;
 
     songtext1 = label(QStringLiteral("songtext1"), QStringLiteral("Detecting BPMs..."));
     songtext = label(QStringLiteral("songtext"), QString());
