@@ -490,22 +490,55 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan)
 {
     constexpr int kLine = 8;
     rbj::Biquad* design = filter->design;
+    // A band-pass takes its designs from rbj::BandPass1::designMany, the
+    // block's first ones together; the filter's values then change as
+    // deq_setparam would change them for the last chunk.
+    const bool batched = filterKind == 3 && !filter->glide;
     auto exact = [&](float f) {
+        if (batched) {
+            rbj::Coefficients c;
+            rbj::BandPass1::designMany(filter->sampleRate, filter->currentQ, &f, 1, &c);
+            return c;
+        }
         deq_setparam(filter, 0, f);
         return design->normalized();
     };
-    const rbj::Coefficients last = exact(freqs[count - 1]);
+    rbj::Coefficients last{};
+    if (batched) {
+        filter->targetFreq = filter->currentFreq = freqs[count - 1];
+        filter->currentGain = filter->targetGain;
+        filter->currentQ = filter->targetQ;
+        filter->bypass = false;
+    } else {
+        last = exact(freqs[count - 1]);
+    }
+    const bool carried = sweepCarry && carryQ == filter->currentQ;
+    const int from = carried ? -1 : 0, middle = from + (count - 1 - from) / 2;
+    // The designs of the last chunk, the first (without a carry) and the
+    // middle of the stretch between them, where the stretch has one.
+    rbj::Coefficients firstDesigns[3];
+    bool middleDesigned = false;
+    if (batched) {
+        float f[3] = {freqs[count - 1]};
+        int k = 1;
+        if (!carried && count > 1)
+            f[k++] = freqs[0];
+        if (count - 1 - from > 1) {
+            f[k++] = freqs[middle];
+            middleDesigned = true;
+        }
+        rbj::BandPass1::designMany(filter->sampleRate, filter->currentQ, f, k, firstDesigns);
+        last = firstDesigns[0];
+    }
     const deq ending = *filter;
     rbj::Coefficients& carry = plan[sweepChunks];
-    int from = 0;
     float fromFreq = freqs[0];
     rbj::Coefficients fromDesign = last;
-    if (sweepCarry && carryQ == filter->currentQ) {
-        from = -1;
+    if (carried) {
         fromFreq = carryFreq;
         fromDesign = carry;
     } else if (count > 1) {
-        fromDesign = exact(freqs[0]);
+        fromDesign = batched ? firstDesigns[1] : exact(freqs[0]);
         plan[0] = fromDesign;
     }
     plan[count - 1] = last;
@@ -541,7 +574,8 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan)
             return;
         }
         const int mid = s + (e - s) / 2;
-        const rbj::Coefficients m = plan[mid] = exact(freqs[mid]);
+        const bool known = middleDesigned && s == from && e == count - 1;
+        const rbj::Coefficients m = plan[mid] = known ? firstDesigns[carried ? 1 : 2] : exact(freqs[mid]);
         if (!straight) {
             self(self, s, fs, a, mid, freqs[mid], m);
             self(self, mid, freqs[mid], m, e, fe, b);
