@@ -1,4 +1,4 @@
-// Band-pass designs of many frequencies at one bandwidth, four at a time: the
+// Band-pass designs of many frequencies and bandwidths, four at a time: the
 // cookbook's BandPass1 with its sine, cosine and hyperbolic sine taken from
 // series in vector lanes instead of the library's functions, which cost far
 // more than the rest of the design. Every lane does the same operations in
@@ -57,14 +57,14 @@ constexpr Series makeSeries()
 
 constexpr Series kSeries = makeSeries();
 
-constexpr int kPiece = 64;
+constexpr int kPiece = 16; // vectors
 
 // sin r and cos r for |r| <= pi / 2, of `count` vectors: each step of the
 // series for all vectors before the next, so that the vectors' chains of
 // products and sums run side by side.
-__attribute__((always_inline)) inline void sinCos(const d4* r, d4* s, d4* c, int count)
+template <int V> __attribute__((always_inline)) inline void sinCos(const d4* r, d4* s, d4* c, int count)
 {
-    d4 r2[kPiece / 4];
+    d4 r2[V];
     for (int v = 0; v < count; ++v) {
         r2[v] = r[v] * r[v];
         s[v] = d4{} + kSeries.sine[0];
@@ -83,12 +83,12 @@ __attribute__((always_inline)) inline void sinCos(const d4* r, d4* s, d4* c, int
 
 // e^x for 0 <= x < 1000 (`count` vectors, side by side): 2^n e^t with n the
 // nearest whole number to x / ln 2.
-__attribute__((always_inline)) inline void exponential(const d4* x, d4* e, int count)
+template <int V> __attribute__((always_inline)) inline void exponential(const d4* x, d4* e, int count)
 {
     constexpr double kMagic = 6755399441055744.0; // 1.5 x 2^52: adding it rounds to a whole number
     constexpr double kLn2High = 6.93147180369123816490e-01, kLn2Low = 1.90821492927058770002e-10;
-    d4 t[kPiece / 4];
-    l4 scale[kPiece / 4];
+    d4 t[V];
+    l4 scale[V];
     for (int v = 0; v < count; ++v) {
         const d4 shifted = x[v] * (1.0 / M_LN2) + kMagic;
         const d4 n = shifted - kMagic;
@@ -104,19 +104,24 @@ __attribute__((always_inline)) inline void exponential(const d4* x, d4* e, int c
         e[v] = e[v] * (d4)scale[v];
 }
 
-// The designs of up to kPiece frequencies, a step of them at a time.
-__attribute__((always_inline)) inline void designPiece(double sampleRate, double octaves, const float* freqs,
+// The designs of up to 4 V frequencies, a step of them at a time.
+template <int V>
+__attribute__((always_inline)) inline void designPiece(double sampleRate, const double* octaves, const float* freqs,
                                                        int count, Coefficients* out)
 {
     constexpr double kHalfPiHigh = 1.5707963267948966, kHalfPiLow = 6.123233995736766e-17;
     const double low = 1e-6 * sampleRate, high = 0.4999 * sampleRate;
-    const double width = M_LN2 / 2.0 * std::max(octaves, 1e-4);
     const int vectors = (count + 3) / 4;
-    // The frequencies, the last repeated to fill the last vector.
-    alignas(16) float padded[kPiece];
-    std::copy_n(freqs, count, padded);
-    std::fill(padded + count, padded + 4 * vectors, freqs[count - 1]);
-    d4 w0[kPiece / 4], sn[kPiece / 4], cs[kPiece / 4], x[kPiece / 4];
+    // The frequencies and bandwidths, the last repeated to fill the last
+    // vector.
+    alignas(16) float padded[4 * V];
+    alignas(32) double width[4 * V];
+    for (int c = 0; c < 4 * vectors; ++c) {
+        const int at = std::min(c, count - 1);
+        padded[c] = freqs[at];
+        width[c] = M_LN2 / 2.0 * std::max(octaves[at], 1e-4);
+    }
+    d4 w0[V], sn[V], cs[V], x[V];
     for (int v = 0; v < vectors; ++v) {
         f4 g;
         __builtin_memcpy(&g, padded + 4 * v, sizeof g);
@@ -127,33 +132,31 @@ __attribute__((always_inline)) inline void designPiece(double sampleRate, double
         w0[v] = 2.0 * M_PI * f / sampleRate;
     }
     // sin w0 = cos r and cos w0 = -sin r, r = w0 - pi / 2.
-    d4 r[kPiece / 4], sinR[kPiece / 4];
+    d4 r[V], sinR[V];
     for (int v = 0; v < vectors; ++v)
         r[v] = (w0[v] - kHalfPiHigh) - kHalfPiLow;
-    sinCos(r, sinR, sn, vectors);
+    sinCos<V>(r, sinR, sn, vectors);
     for (int v = 0; v < vectors; ++v)
         cs[v] = -sinR[v];
-    l4 outside{};
+    alignas(32) int64_t outside[4 * V];
+    l4 anyOutside{};
     for (int v = 0; v < vectors; ++v) {
-        x[v] = width * w0[v] / sn[v];
-        outside |= !(x[v] >= 0 && x[v] < 300);
-    }
-    if ((outside[0] | outside[1] | outside[2] | outside[3]) != 0) {
-        // Beyond the series' range (a bandwidth far wider than a filter's):
-        // the cookbook's design.
-        BandPass1 exact(1);
-        for (int c = 0; c < count; ++c) {
-            exact.setup(sampleRate, std::max(20.0f, freqs[c]), octaves);
-            out[c] = exact.normalized();
-        }
-        return;
+        d4 k;
+        __builtin_memcpy(&k, width + 4 * v, sizeof k);
+        x[v] = k * w0[v] / sn[v];
+        const l4 far = !(x[v] >= 0 && x[v] < 300);
+        __builtin_memcpy(outside + 4 * v, &far, sizeof far);
+        anyOutside |= far;
+        // Such a lane takes the cookbook's design below; until then it
+        // runs on a value the series can take.
+        x[v] = far ? 0.0 : x[v];
     }
     // With e = e^x, alpha = sn (e - 1 / e) / 2 and a0 = 1 + alpha, the
     // coefficients share one divisor: b0 = s / d, a1 = -4 e cs / d and
     // a2 = (2 e - s) / d with s = sn (e^2 - 1) and d = 2 e + s.
-    alignas(32) double b0s[kPiece], a1s[kPiece], a2s[kPiece];
-    d4 e[kPiece / 4];
-    exponential(x, e, vectors);
+    alignas(32) double b0s[4 * V], a1s[4 * V], a2s[4 * V];
+    d4 e[V];
+    exponential<V>(x, e, vectors);
     for (int v = 0; v < vectors; ++v) {
         const d4 twice = e[v] + e[v], spread = sn[v] * (e[v] * e[v] - 1.0);
         const d4 k = 1.0 / (twice + spread);
@@ -165,23 +168,41 @@ __attribute__((always_inline)) inline void designPiece(double sampleRate, double
     // b2 = -alpha / a0 is -b0.
     for (int c = 0; c < count; ++c)
         out[c] = {b0s[c], 0.0, -b0s[c], a1s[c], a2s[c]};
+    if ((anyOutside[0] | anyOutside[1] | anyOutside[2] | anyOutside[3]) == 0)
+        return;
+    // Beyond the series' range (a bandwidth far wider than a filter's): the
+    // cookbook's design.
+    BandPass1 exact(1);
+    for (int c = 0; c < count; ++c)
+        if (outside[c] != 0) {
+            exact.setup(sampleRate, std::max(20.0f, freqs[c]), octaves[c]);
+            out[c] = exact.normalized();
+        }
 }
 
-__attribute__((always_inline)) inline void designAll(double sampleRate, double octaves, const float* freqs,
-                                                      int count, Coefficients* out)
+__attribute__((always_inline)) inline void designAll(double sampleRate, const double* octaves, const float* freqs,
+                                                     int count, Coefficients* out)
 {
-    for (int first = 0; first < count; first += kPiece)
-        designPiece(sampleRate, octaves, freqs + first, std::min(kPiece, count - first), out + first);
+    // A few designs (a sweep's first ones) in one vector; the others in
+    // pieces of 4 kPiece.
+    if (count <= 4) {
+        designPiece<1>(sampleRate, octaves, freqs, count, out);
+        return;
+    }
+    for (int first = 0; first < count; first += 4 * kPiece)
+        designPiece<kPiece>(sampleRate, octaves + first, freqs + first, std::min(4 * kPiece, count - first),
+                            out + first);
 }
 
 #if defined(RBJ_BATCH_WIDE)
-RBJ_BATCH_WIDE void designWide(double sampleRate, double octaves, const float* freqs, int count, Coefficients* out)
+RBJ_BATCH_WIDE void designWide(double sampleRate, const double* octaves, const float* freqs, int count,
+                               Coefficients* out)
 {
     designAll(sampleRate, octaves, freqs, count, out);
 }
 #endif
 
-void designNarrow(double sampleRate, double octaves, const float* freqs, int count, Coefficients* out)
+void designNarrow(double sampleRate, const double* octaves, const float* freqs, int count, Coefficients* out)
 {
     designAll(sampleRate, octaves, freqs, count, out);
 }
@@ -192,15 +213,16 @@ const bool kWide = simd::wideAvailable();
 
 } // namespace
 
-void BandPass1::designMany(double sampleRate, double bandwidth, const float* centres, int count, Coefficients* out)
+void BandPass1::designMany(double sampleRate, const double* bandwidths, const float* centres, int count,
+                           Coefficients* out)
 {
 #if defined(RBJ_BATCH_WIDE)
     if (kWide) {
-        designWide(sampleRate, bandwidth, centres, count, out);
+        designWide(sampleRate, bandwidths, centres, count, out);
         return;
     }
 #endif
-    designNarrow(sampleRate, bandwidth, centres, count, out);
+    designNarrow(sampleRate, bandwidths, centres, count, out);
 }
 
 } // namespace rbj
