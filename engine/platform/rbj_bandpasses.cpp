@@ -111,7 +111,7 @@ __attribute__((always_inline)) inline void designPiece(double sampleRate, const 
 {
     constexpr double kHalfPiHigh = 1.5707963267948966, kHalfPiLow = 6.123233995736766e-17;
     const double low = 1e-6 * sampleRate, high = 0.4999 * sampleRate;
-    const int vectors = (count + 3) / 4;
+    const int vectors = V == 1 ? 1 : (count + 3) / 4;
     // The frequencies and bandwidths, the last repeated to fill the last
     // vector.
     alignas(16) float padded[4 * V];
@@ -185,6 +185,8 @@ __attribute__((always_inline)) inline void designAll(double sampleRate, const do
 {
     // A few designs (a sweep's first ones) in one vector; the others in
     // pieces of 4 kPiece.
+    if (count <= 0)
+        return;
     if (count <= 4) {
         designPiece<1>(sampleRate, octaves, freqs, count, out);
         return;
