@@ -422,16 +422,16 @@ bool lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* 
 {
     constexpr int kSpan = 8;
     const int count = (n + chunk - 1) / chunk;
-    alignas(16) float freqs[sweepChunks];
-    if (stepped != nullptr) {
-        std::copy_n(stepped, count, freqs);
-    } else {
+    alignas(16) float stepping[sweepChunks];
+    const float* freqs = stepped;
+    if (stepped == nullptr) {
         // The LFO steps chunk by chunk as advance() steps it, its state in
         // locals.
         SweepLfo lfo = sweepLfo();
         for (int c = 0; c < count; ++c)
-            freqs[c] = sweepChunk(lfo);
+            stepping[c] = sweepChunk(lfo);
         keepSweepLfo(lfo);
+        freqs = stepping;
     }
     designPending = false;
     if (coarseSweep && filterKind >= 3) {
@@ -545,7 +545,9 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, 
     const bool middleDesigned = batched && count - 1 - from > 1;
     if (batched)
         last = knots[0];
-    const deq ending = *filter;
+    // What the last chunk's design left (a band-pass's designs leave the
+    // filter as it is).
+    const deq ending = batched ? deq{} : *filter;
     rbj::Coefficients& carry = plan[sweepChunks];
     float fromFreq = freqs[0];
     rbj::Coefficients fromDesign = last;
@@ -628,7 +630,8 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, 
     };
     fill(fill, from, fromFreq, fromDesign, count - 1, freqs[count - 1], last);
     // The filter ends as the design of the last chunk leaves it.
-    *filter = ending;
+    if (!batched)
+        *filter = ending;
     design->setNormalized(last);
     carry = last;
     carryFreq = freqs[count - 1];
