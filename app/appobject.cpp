@@ -63,14 +63,11 @@ void App::AfterRestore()
     }
 }
 
-void App::AfterRestoreDone()
+void App::ReadSettingsRest()
 {
-    // The settings reach the program's values first: the tabs read below
-    // keep the panels the menus offer under them.
-    prefmo::UpdateValues(0);
     Globals::Prefs->ReadContinue();
-    prefmo::defprefreader(false, QString());
     effm::Init(1);
+    prefmo::defprefreader(false, QString());
     if (!Globals::DefaultTabsCreated)
         CreateDefaultTabs();
     CreateDefaultFadesIfNeeded();

@@ -16,6 +16,10 @@
 #include <functional>
 
 class edittextwin;
+class iPodParser;
+class iTunesBaseLibrary;
+class FileImportThread;
+class FileImportThreadHelpTimer;
 class notesCont;
 class terminals;
 namespace platform {
@@ -40,14 +44,14 @@ public:
     // were not), this is a first start: the factory defaults set is put in
     // effect and, when there is one, read in their place.
     void AfterRestore();
-    // The second stage, once the song database and the playlists are loaded:
-    // the settings applied (prefmo::UpdateValues), every settings section,
+    // The second stage, once the settings were applied (prefmo::UpdateValues:
+    // the tabs read here keep the panels the menus offer under them) and the
+    // song database and the playlists are loaded: every settings section,
     // still from the factory defaults set when one is in effect, which is
-    // then put out of effect; then the menu list of
-    // effect names is built anew, the factory tabs are made when no tab was
-    // ever stored, and the factory fade templates where the settings hold
-    // none of the user's.
-    void AfterRestoreDone();
+    // then put out of effect; then the menu list of effect names is built
+    // anew, the factory tabs are made when no tab was ever stored, and the
+    // factory fade templates where the settings hold none of the user's.
+    void ReadSettingsRest();
     // Replaces the main tabs by the four factory tabs "Auto", "Manual",
     // "Library" and "Samples", fitted to the current screen's width, and
     // sets tabs62created (ui/library/tabs/factorytabs.cpp). It chooses no
@@ -143,10 +147,10 @@ public:
     void AfterOpen();
     void AfterActivate(bool unused);
     void AfterRestore(bool clear);
-    // AfterRestoreDone as the chain runs it: the launch backdrop, the song
-    // database and the playlists first, then the settings' second stage,
-    // then the licence agreement.
-    void StartupLoad();
+    // The launch backdrop, the settings applied, the song database and the
+    // playlists, then the settings' second stage (ReadSettingsRest), then
+    // the licence agreement.
+    void AfterRestoreDone();
     void AfterLicenseAgreement();
     void AfterAgreementDone();
     void AfterFileImportThread();
@@ -177,6 +181,32 @@ public:
     std::int64_t AppStartTicks = 0;
     platform::Date AppStartDate;
     platform::Date ainterfClock;
+
+    // ---- The last start-up steps and the help window
+    // (app/lifecycle/startuplast.cpp, helpwindow.cpp) ----
+    // The iTunes library reader (made on first use) and the iPod reader,
+    // made anew by AfterFileImportThread.
+    platform::Ref<iTunesBaseLibrary> iTunesSync;
+    platform::Ref<iPodParser> ipodSync;
+    // Shows the help window: the main window leaves full screen first unless
+    // a stored interface position is in force; an open help window is
+    // expanded and maximised, otherwise it is made and shown.
+    void helperw();
+
+    // ---- The first-run import (app/lifecycle/startupimport.cpp) --------
+    // The first-run source choice window's answer: 1 (Cancel) or the iTunes
+    // choice go on with AfterFileImportThread, taking the library from
+    // iTunes only with that choice ("liboption2" 0); the manual choice opens
+    // the file browser for the first launch, whose Done or Cancel leads to
+    // StartFileImportThread.
+    void AfterFileSetupWin(std::int64_t button);
+    // Closes the file browser, moves its chosen items into the import
+    // thread's files and starts it, with the folder-add progress window
+    // shown and the polling timer running every 100 ms, which goes on with
+    // the chain once the thread is done.
+    void StartFileImportThread();
+    platform::Ref<FileImportThread> fit;
+    platform::Ref<FileImportThreadHelpTimer> fittimer;
 
     // ---- Restarting the sound system (app/lifecycle/soundsystemrestart.cpp) --------
     // Whether the sound systems may be restarted now: not while a recording's

@@ -1,5 +1,6 @@
 #include "tools/overlaymod.h"
 
+#include "app/settings/prefs.h"
 #include "platform/gui/colorhsv.h"
 #include "platform/gui/picture.h"
 #include "ui/kit/skin/picturecreation.h"
@@ -36,5 +37,9 @@ platform::Ref<Pocture> darkeni(const platform::Ref<Pocture>& picture, std::int64
     const double d = level > 5 ? double(level - 5) / 5 * 0.7 : 0;
     return darken(picture, a, 2, d);
 }
+
+std::int64_t ind() { return Globals::Prefs->Int(QStringLiteral("overlay ind"), -1); }
+
+void ind(std::int64_t index) { Globals::Prefs->SetInt(QStringLiteral("overlay ind"), index); }
 
 } // namespace overlayMod

@@ -36,4 +36,11 @@ platform::Ref<Pocture> darken(const platform::Ref<Pocture>& picture, double a, s
 // level 5, d = (level - 5) / 5 x 0.7 (else 0).
 platform::Ref<Pocture> darkeni(const platform::Ref<Pocture>& picture, std::int64_t level);
 
+// The current overlay's index in ov, the setting "overlay ind" (-1: none).
+std::int64_t ind();
+void ind(std::int64_t index);
+// Shows the overlay window with the current overlay, or closes it when the
+// index names none (tools/overlaywindow.cpp).
+void upd();
+
 } // namespace overlayMod

@@ -81,6 +81,7 @@ bool clock24hour = false;
 std::int64_t isLongTimeval = 0;
 bool hideOSB = false;
 bool IsFullscreen = false;
+std::int64_t startTicks = 0;
 std::int64_t waveheight = 0;
 std::int64_t wavezoommin = 0;
 std::int64_t wavezoommax = 0;

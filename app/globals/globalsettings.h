@@ -106,6 +106,7 @@ extern bool clock24hour;              // "clock24hour": 24-hour clock texts
 extern std::int64_t isLongTimeval;    // "islongtimei": elapsed or remaining time of the decks
 extern bool hideOSB;                  // "hideosb": menu bar in the window
 extern bool IsFullscreen;             // the main window is in full screen ("macfullscreen.pref")
+extern std::int64_t startTicks;       // ticks when the start-up showed the main window
 extern std::int64_t waveheight;       // "waveheight"
 extern std::int64_t wavezoommin;      // "wavezoommin"
 extern std::int64_t wavezoommax;      // "wavezoommax"

@@ -4,6 +4,22 @@
 
 namespace backups {
 
+// Becomes true once the check at launch has finished, whatever the answer;
+// the backup cycles write nothing before.
+inline bool playlistBackupsCheckok = false;
+
+// The check at launch: when "backups" holds files whose names do not begin
+// with ".", asks (twice, unless the first answer is Yes) whether to restore
+// them; Yes restores them, a second refusal deletes them.
+void playlistBackupsCheck();
+// Copies every backup into a folder the user chooses (a single composition
+// into "Zembrio Comp Restored" of the Documents folder), each under its name
+// or the first free numbered variant, and deletes it from "backups". A
+// cancelled choice asks whether to give the backups up: Yes deletes them,
+// anything else asks for a folder again. Opening the restored documents
+// comes with the playlist and composition documents.
+void playlistBackupsRestore();
+
 // Deletes every file in the settings folder's "backups"; nothing when there
 // is no such folder.
 void playlistBackupsDelete();

@@ -9,6 +9,7 @@
 #include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
 #include "app/globals/skincolors.h"
+#include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
 #include "model/bridge/amo.h"
 #include "model/lists/playlistkinds.h"
@@ -19,17 +20,18 @@
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/tabmodule.h"
 
-void App::StartupLoad()
+void App::AfterRestoreDone()
 {
     // The backdrop stands in for the main window while the data loads; a
     // first start has no window frame to show it at.
     if (!isFirstStart)
         LaunchBk::instance()->ShowAtStart();
+    prefmo::UpdateValues(0);
     LoadDB();
     Globals::MasterPlaylist = Module2::NewLivePlaylist();
     ReadPlaylists();
     tabmodule::curlib = 0;
-    AfterRestoreDone();
+    ReadSettingsRest();
     FileBrowserModule::filebrowserImportMode = int(Globals::Prefs->Int(QStringLiteral("filebrowser modepop"), 0));
     if (Globals::LicenseAgreementShown()) {
         AfterLicenseAgreement();

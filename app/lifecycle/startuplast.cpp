@@ -1,30 +1,61 @@
-// The last steps of the start-up chain: the main window is built hidden, the
-// audio set-up of a first start answered, then the window is made ready and
-// shown, the launch guard disarmed and the start declared finished.
+// The last steps of the start-up chain: the iTunes library and the iPods are
+// read, the main window is built hidden, the audio set-up of a first start
+// answered; then the window is made ready and shown, its timers and threads
+// started, the launch guard disarmed and the start declared finished, and
+// what waits for a running interface done.
 #include "app/appobject.h"
 
 #include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
+#include "app/library/import/ipodparser.h"
+#include "app/library/import/itunesbaselibrary.h"
+#include "app/library/playlistbackups.h"
 #include "app/library/playlistfiles.h"
 #include "app/settings/loggingmodule.h"
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
 #include "model/bridge/amo.h"
+#include "model/bridge/pmidimodule.h"
 #include "model/effects/effengine.h"
 #include "model/effects/effpresetlist.h"
+#include "model/lists/plitli.h"
+#include "model/transitions/fadtemlist.h"
+#include "pictures/artworkmodule.h"
+#include "platform/clock.h"
+#include "tools/overlaymod.h"
+#include "ui/decks/mainadjustmodule.h"
 #include "ui/dialogs/audiosetupwin.h"
+#include "ui/dialogs/edittextwin.h"
 #include "ui/kit/dialogs/launchbk.h"
 #include "ui/kit/skinmanager/mainreskin.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/uiclasses.h"
+#include "ui/kit/windows/timertimer.h"
+#include "ui/library/filebrowserhistorylist.h"
+#include "ui/library/groupings/folderstructure.h"
 #include "ui/library/itunesfiles.h"
 #include "ui/library/libfunctions.h"
+#include "ui/library/tabmodule.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 
 #include <QTimer>
+
+namespace {
+
+// The next overlay after the current one, from the first again after the
+// last; no overlay stays none.
+std::int64_t nextOverlay(std::int64_t index, qsizetype count)
+{
+    if (index < 0)
+        return index;
+    ++index;
+    return count > 0 && index >= count ? 0 : index;
+}
+
+} // namespace
 
 void App::AfterFileImportThread()
 {
@@ -33,8 +64,24 @@ void App::AfterFileImportThread()
         return;
     afterfileimportentered = true;
     LibFunctions::AfterImport();
+
     if (!Globals::itunesxml)
         Globals::itunesxml = Globals::GetDefaultXML();
+    if (!iTunesSync)
+        iTunesSync = platform::New<iTunesBaseLibrary>();
+    iTunesSync->LibraryFile = Globals::itunesxml;
+    if (Globals::useituneslibrary) {
+        // A first start reads the library whatever its date.
+        const double read = isFirstStart ? 0 : prefmo::lastXMLdate_totalseconds;
+        if (read != 0)
+            iTunesSync->LastXMLDate = platform::Date(read);
+        iTunesSync->ParseLibraryFile(true, true, true);
+    }
+    LibFunctions::UpdateFolderStructureViewPlaylist(nullptr);
+    for (platform::Ref<platform::Dictionary>& dict : Module2::iPodDict)
+        dict = platform::New<platform::Dictionary>();
+    ipodSync = platform::New<iPodParser>();
+    ipodSync->ParseiPods();
     imageModul::giffClear(1);
 
     imageModul::lockedm1 = 1;
@@ -68,6 +115,12 @@ void App::AfterAudioSetupWin(bool restart)
     if (restart)
         RestartSoundSystem();
     const platform::Ref<maw> main = Globals::mainWindow;
+    if (ArtworkModule::zembrioartworksfileneedsrewrite == 1)
+        main->ScanArtwork(true, false);
+    mainadjustmodule::updatePlayers(0);
+    // Setting the default again loads its transition sample into the engine
+    // now running, or clears the engine's.
+    MoreGlobals::DefaultFade(MoreGlobals::DefaultFade());
     main->Ready();
     Launched = true;
     if (Globals::uiclassesp)
@@ -75,13 +128,23 @@ void App::AfterAudioSetupWin(bool restart)
     imageModul::Updatemaw();
     effm::LoadPrefPresets();
 
+    overlayMod::ind(nextOverlay(overlayMod::ind(), overlayMod::ov.size()));
+    overlayMod::upd();
+
     main->DoneLoading();
+    main->Show();
     imageModul::lockedm1 = 0;
     main->ShowGrophics();
+    pMidiModule::SendToIndex = 1;
     launcheddone = true;
+    // A first start showed no backdrop.
     if (!isFirstStart && LaunchBk::exists())
         LaunchBk::instance()->close();
     main->isdone = true;
+    main->Startprocessthread();
+    main->resumetimer()->SetMode(platform::TimerMode::Multiple);
+    main->mainTimer()->SetMode(platform::TimerMode::Multiple);
+    Globals::startTicks = platform::Ticks();
     // Every six days, and silent unless a newer version is offered.
     AutomaticVersionCheck();
 
@@ -89,8 +152,20 @@ void App::AfterAudioSetupWin(bool restart)
     prefmo::UpdateValues(0);
     LaunchFinished = true;
     launchModeFile(1);
+    if (!isFirstStart)
+        if (const platform::Ref<plitli>& library = tabmodule::libraryPlaylist())
+            library->filesadded = 0;
     isFirstStart = false;
+    Globals::Prefs->kregclean();
+    backups::playlistBackupsCheck();
     effm::LimitedRTInitPrefs();
+    FileBrowserModule::historyp = platform::New<filebrowserhistorylist>();
+    FileBrowserModule::historyp->open();
+    if (!notesp) {
+        notesp = platform::New<edittextwin>();
+        notesp->cont = notescontp;
+        notesp->Construct();
+    }
     Globals::Prefs->SetInt(QStringLiteral("wave scroll zero"), 0);
     amo::playSimpleSound(QStringLiteral("opened"), 0, false, false);
 }

@@ -113,5 +113,5 @@ void App::AfterRestore(bool clear)
         RestoreAllDefaults();
     AfterRestore();
     prefmo::tempomodefactorypresetsp->readAll();
-    StartupLoad();
+    AfterRestoreDone();
 }

@@ -139,6 +139,9 @@ public:
     // Registration of the default key shortcuts.
     std::int64_t kreggroup = -1;
     platform::Ref<KeyShortcutContainer> lastkreg;
+    // Ends the registration of the current key group: the group and its last
+    // shortcut are let go (app/settings/prefskeys.cpp).
+    void kregclean();
     platform::Ref<platform::Dictionary> tsd1;
     platform::Ref<platform::Dictionary> tsd2;
     platform::Ref<pprefFile> lstream;

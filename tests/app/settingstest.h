@@ -55,10 +55,12 @@ inline void inFreshProcess(const char* what, const std::function<void()>& body)
 
 // The start-up steps that read the settings: activation, the first stage
 // (with the factory defaults set when the user's settings cannot be read)
-// and, once the song database and the playlists would be loaded, the second.
+// and, once the settings are applied and the song database and the
+// playlists would be loaded, the second.
 inline void startUp()
 {
     app().AfterActivate();
     app().AfterRestore();
-    app().AfterRestoreDone();
+    prefmo::UpdateValues(0);
+    app().ReadSettingsRest();
 }

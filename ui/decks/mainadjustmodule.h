@@ -23,4 +23,9 @@ inline double ratev = 1;
 // master tempo control is on.
 inline double pitchv = 0;
 
+// Sends the master tempo settings to every deck player again, has each deck
+// redraw its tempo modifiers and redraws the master adjust and mixer panels
+// (ui/decks/mainadjustmodule.cpp).
+void updatePlayers(std::int64_t unused);
+
 } // namespace mainadjustmodule

@@ -22,6 +22,12 @@ public:
     // The window open now, without making one.
     static platform::Ref<faddwin> openWindow();
 
+    // Builds the window: the counts' texts from the current counts.
+    void ConstructMe()
+    {
+        DisplayFindingCount();
+        Displayprocessingcount();
+    }
     // Makes the window visible and brings it to the front.
     void Show() { visible = true; }
     // Closes the window for good: the next job gets a new one.

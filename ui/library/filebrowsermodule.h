@@ -43,6 +43,8 @@ inline void updateopts() {}
 // How songs are made from files (the setting "filebrowser modepop"):
 // 0 "Normal", 1 "Skip Tags", 2 "Skip Tags and Duration", 3 "Skip Duration".
 inline int filebrowserImportMode = 0;
+// The files and folders chosen in the file browser for import, in order.
+inline QList<platform::Ref<platform::FolderItem>> AddList;
 // The file-browser listings made so far, newest last; the browser goes back
 // through them.
 inline QList<platform::Ref<filebrowserplitli>> prevLists;

@@ -37,6 +37,9 @@ class transEffDisp;
 class windowm;
 class blankthread;
 class timertimer;
+namespace platform {
+class Timer;
+}
 
 namespace amo {
 extern bool IsRecording;
@@ -92,6 +95,10 @@ public:
     // (Online)", "Zembrio Website", "Guides", "License Agreement" and "About
     // Zembrio"; whether the text was one of them.
     static bool HelpMenuAction(const QString& action);
+    // The menu dispatch (mawmenuactions.cpp): the chosen item of the menu, or
+    // the text when no menu is given, runs its command; a disabled item and
+    // an unknown text do nothing.
+    void MainMenuSelection(const platform::Ref<DMenu>& menu, const QString& text);
     // The bar hands its menus over and the platform menu bar shows them.
     void Updatemenubar();
     // A keyboard shortcut ran a command of the title's menu.
@@ -107,11 +114,27 @@ public:
     // The menu bar handed to the platform menu bar, the focus on the canvas.
     void Ready();
     // Puts the window at its saved frame (kept on the current screen) and
-    // shows it.
+    // shows it in front.
+    void Show();
+    // Starts the window's thread rtThread (made on first use).
     void DoneLoading();
-    // Draws the canvas.
+    // Draws the canvas; the main timer gets its 39 ms period and stays off.
     void ShowGrophics();
     bool isdone = false;
+
+    // ---- The start-up's timers, threads and window state (mawstartup.cpp) --
+    // Starts the processing thread ProcessThread (made on first use).
+    void Startprocessthread();
+    // The resume timer and the main timer, made off on first use.
+    platform::Ref<platform::Timer> resumetimer();
+    platform::Ref<timertimer> mainTimer();
+    // Puts the window into full-screen presentation or out of it, as
+    // Globals::IsFullscreen says.
+    void SetFullscreen();
+    // Rebuilds the artworks store from the library's artwork; the store is
+    // up to date afterwards. The artwork store itself comes with artwork.
+    void ScanArtwork(bool all, bool ask);
+    std::int64_t artworkScans = 0;
 
     // The record button of the main controls panel shows whether the output
     // is recorded.
@@ -212,6 +235,7 @@ public:
     // The window's periodic timer, repeating every 39 ms while the program
     // is in use and every 390 ms while it rests.
     platform::Ref<timertimer> mactimer;
+    platform::Ref<platform::Timer> resumetimerp;
     // The window's three worker threads, stopped while the program rests:
     // the script queue, the sampler editor's source view updates and the
     // pending library jobs.

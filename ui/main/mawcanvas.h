@@ -12,8 +12,7 @@ public:
     explicit mawcanvas(const platform::Ref<maw>& window);
 
     void FlashMenu(const QString& title) override;
-    // "Quit" makes the application's close request; the other commands come
-    // with their windows.
+    // Handed to the window's menu dispatch.
     void MainMenuSelection(const platform::Ref<DMenu>& menu, const QString& text) override;
     bool KeybOpenMenuBar(const QString& name, std::int64_t direction) override;
     void MainMenuClosed() override;

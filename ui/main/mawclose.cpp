@@ -1,7 +1,17 @@
 #include "ui/main/maw.h"
 
-// The resume timer, the processing thread, the decks and the preview players
-// are stopped and cleared here once the window has them.
-void maw::PrepareToClosef() {}
+#include "app/files/blankthread.h"
+#include "platform/timer.h"
+
+// The decks and the preview players are cleared here once the window has
+// them; the resume timer and the processing thread the start-up started are
+// stopped.
+void maw::PrepareToClosef()
+{
+    if (resumetimerp)
+        resumetimerp->SetMode(platform::TimerMode::Off);
+    if (ProcessThread)
+        ProcessThread->StopRun(100000);
+}
 
 void maw::PrepareToClose() {}

@@ -11,6 +11,7 @@
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/windowmod.h"
+#include "ui/kit/windows/timertimer.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/main/mawcanvas.h"
 #include "ui/main/mawmenubarc.h"
@@ -79,7 +80,7 @@ void maw::Construct()
 
 void maw::Ready() { Updatemenubar(); }
 
-void maw::DoneLoading()
+void maw::Show()
 {
     const windowmod::Screen screen = windowmod::CurrentScreen();
     // The saved frame counts from the screen's origin; at least part of the
@@ -96,6 +97,9 @@ void maw::DoneLoading()
 
 void maw::ShowGrophics()
 {
+    const Ref<timertimer> timer = mainTimer();
+    timer->SetMode(platform::TimerMode::Off);
+    timer->SetPeriod(39);
     interf->unlock();
     interf->canvas()->setFocus();
     interf->DrawAll(nullptr, false, 0);

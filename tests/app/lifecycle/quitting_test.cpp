@@ -85,7 +85,8 @@ protected:
         Globals::effectdefaultstorep = platform::New<effectdefaultstore>();
         effm::Init(0);
         app().AfterRestore();
-        app().AfterRestoreDone();
+        prefmo::UpdateValues(0);
+        app().ReadSettingsRest();
         app().Launched = false;
         app().Quitting = false;
         app().quitconfirmed = false;

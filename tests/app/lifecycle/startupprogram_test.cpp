@@ -2,7 +2,8 @@
 // server with a fresh home folder: its window comes up titled "Zembrio" in
 // the skin's window colour, the launch guard is gone once it is up, Quit in
 // the drawn menu bar or the window's close end it with status 0 and leave
-// the settings, the song database and the playlists; a bundle without its
+// the settings, the song database and the playlists, which a second start
+// reads back without asking for the audio set-up; a bundle without its
 // engine ends with status 1 before anything is written.
 #include "tests/app/lifecycle/xsession.h"
 #include "tests/support/guiapp.h"
@@ -18,6 +19,8 @@
 #include <QThread>
 
 #include <unistd.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -146,6 +149,9 @@ protected:
         unsigned long window = 0;
         while (elapsed.elapsed() < windowDeadline) {
             QThread::msleep(200);
+            for (const QString& title : x.titles())
+                if (!titlesSeen.contains(title))
+                    titlesSeen.append(title);
             window = x.findWindow(QStringLiteral("Zembrio"));
             if (!window || x.countWindows(QStringLiteral("Zembrio")) != 1)
                 continue;
@@ -188,11 +194,74 @@ protected:
         x.click(window, 30, bottom - 15);
     }
 
+    // The left edges of the drawn bar's title texts, from the grab: light
+    // text on the dark bar, titles apart by their 20 pixels of margin.
+    static std::vector<int> titleLefts(const QImage& image)
+    {
+        std::vector<int> lefts;
+        int lastText = -100;
+        for (int x = 0; x < image.width(); ++x) {
+            bool text = false;
+            for (int y = 3; y < 14 && !text; ++y)
+                text = qGray(image.pixel(x, y)) > 150;
+            if (!text)
+                continue;
+            if (x - lastText > 8)
+                lefts.push_back(x);
+            lastText = x;
+        }
+        return lefts;
+    }
+    // The rows of the check marks in the menu below the title whose text
+    // starts at textLeft: light marks in the dark strip left of the items'
+    // text.
+    static std::vector<int> checkRows(const QImage& image, int textLeft)
+    {
+        std::vector<int> rows;
+        int last = -100;
+        for (int y = 20; y < image.height(); ++y) {
+            // Only inside the menu, whose dark background lies just left of
+            // the marks, away from its border.
+            if (textLeft < 8 || qGray(image.pixel(textLeft - 8, y)) > 100)
+                continue;
+            bool mark = false;
+            for (int x = textLeft - 6; x <= textLeft + 3 && !mark; ++x)
+                mark = qGray(image.pixel(x, y)) > 150;
+            if (!mark)
+                continue;
+            if (y - last > 3)
+                rows.push_back(y + 4);
+            last = y;
+        }
+        return rows;
+    }
+    // Clicks the "Decks" title and returns the grab with its menu open and
+    // the title's text left; the menu stays open.
+    QImage openDecks(unsigned long window, const QString& grabName, int& textLeft)
+    {
+        const std::vector<int> lefts = titleLefts(x.grab(window));
+        textLeft = lefts.size() > 6 ? lefts[6] : -1; // Zembrio File Edit Tabs Main List Mix Decks
+        if (textLeft < 0)
+            return {};
+        x.click(window, textLeft + 10, 8);
+        QImage open;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        do {
+            QThread::msleep(200);
+            open = x.grab(window);
+        } while (open.pixel(textLeft + 10, 40) == skinColour17() && elapsed.elapsed() < 5000);
+        guitest::saveScreen(QStringLiteral("app-lifecycle"), grabName, open);
+        return open;
+    }
+
     xtest::Session x;
     std::unique_ptr<QTemporaryDir> work;
     QString home;
     QProcess process;
     QImage lastGrab;
+    // Every window title seen while waiting for the main window.
+    QStringList titlesSeen;
 };
 
 TEST_F(StartupProgram, FirstStartShowsTheWindowAndQuitFromTheMenuSavesEverything)
@@ -205,17 +274,39 @@ TEST_F(StartupProgram, FirstStartShowsTheWindowAndQuitFromTheMenuSavesEverything
     EXPECT_TRUE(mostlyColour(lastGrab, skinColour17()));
     EXPECT_FALSE(QFile::exists(settings(QStringLiteral("launching.txt"))));
 
+    // A setting changed before quitting: the lowest check mark of the
+    // "Decks" menu is "3-Band Wave Display", on by default; choosing it
+    // switches it off.
+    int decksLeft = -1;
+    const QImage decksFirst = openDecks(window, QStringLiteral("program-decks-first"), decksLeft);
+    const std::vector<int> checkedFirst = checkRows(decksFirst, decksLeft);
+    ASSERT_GE(decksLeft, 0) << "no Decks title";
+    ASSERT_GE(checkedFirst.size(), 1u) << "no check mark in the Decks menu";
+    x.click(window, decksLeft + 30, checkedFirst.back());
+    QThread::msleep(500);
+
     chooseQuit(window);
     ASSERT_TRUE(endsWith(0));
     for (const char* name : {"ppreffs", "song data0", "app playlists/mp", "initprefs.pref"})
         EXPECT_TRUE(QFile::exists(settings(QString::fromLatin1(name)))) << name;
     EXPECT_FALSE(QFile::exists(settings(QStringLiteral("launching.txt"))));
 
-    // The second start reads them back and ends on the window's close.
+    // The second start asks no audio set-up: no window but the program's
+    // "Zembrio" windows comes up; it reads the settings back: the switch is
+    // still off. It ends on the window's close.
+    titlesSeen.clear();
     start(program);
     const unsigned long again = shownWindow(QStringLiteral("program-second-start"));
     ASSERT_NE(again, 0u) << "no window at the second start; output:\n" << process.readAll().toStdString();
     EXPECT_TRUE(mostlyColour(lastGrab, skinColour17()));
+    EXPECT_EQ(titlesSeen, QStringList{QStringLiteral("Zembrio")});
+    const QImage decksAgain = openDecks(again, QStringLiteral("program-decks-second"), decksLeft);
+    const std::vector<int> checkedAgain = checkRows(decksAgain, decksLeft);
+    EXPECT_FALSE(checkedAgain.empty()) << "no check mark found at the second start";
+    for (const int row : checkedAgain)
+        EXPECT_GT(std::abs(row - checkedFirst.back()), 3) << "the switched-off option is back on";
+    x.click(again, decksLeft + 10, 8); // closes the menu
+    QThread::msleep(300);
     x.requestClose(again);
     ASSERT_TRUE(endsWith(0));
     for (const char* name : {"ppreffs", "song data0", "app playlists/mp", "initprefs.pref"})

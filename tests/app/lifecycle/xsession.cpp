@@ -123,6 +123,24 @@ int Session::countWindows(const QString& wanted) const
     return display_ ? int(titled(*this, dpy(display_), wanted).size()) : 0;
 }
 
+QStringList Session::titles() const
+{
+    QStringList seen;
+    if (!display_)
+        return seen;
+    Display* display = dpy(display_);
+    XSync(display, False);
+    eachWindow(display, DefaultRootWindow(display), [&](Window window) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+            return;
+        const QString name = title(window);
+        if (!name.isEmpty() && !seen.contains(name))
+            seen.append(name);
+    });
+    return seen;
+}
+
 unsigned long Session::waitForWindow(const QString& wanted, int milliseconds) const
 {
     QElapsedTimer elapsed;

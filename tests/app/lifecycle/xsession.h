@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,9 @@ public:
     unsigned long findWindow(const QString& title) const;
     // How many mapped windows have that title.
     int countWindows(const QString& title) const;
+    // The titles of all mapped windows that have one, each once: the
+    // windows a user sees.
+    QStringList titles() const;
     // Waits up to the time for such a window; 0 when none came.
     unsigned long waitForWindow(const QString& title, int milliseconds) const;
     QString title(unsigned long window) const;

@@ -136,7 +136,8 @@ TEST(SettingsStart, FirstStartWithTheFactoryDefaultsSet)
             EXPECT_TRUE(app().isFirstStart);
             EXPECT_TRUE(Prefs->readOK);
             EXPECT_EQ(Prefs->ss()->gin(QStringLiteral("prefversion"), 0), 503);
-            app().AfterRestoreDone();
+            prefmo::UpdateValues(0);
+            app().ReadSettingsRest();
             EXPECT_FALSE(prefmo::prefFiletemp);
             expectBuiltInDefaults();
             EXPECT_EQ(PlaylistAtTop(), screen.playlistAtTop);
@@ -367,7 +368,8 @@ TEST(SettingsStart, ASecondStartReadsBackEverySectionInTwoStages)
             EXPECT_EQ(row.get(), row.expected) << row.what << ", first stage";
         EXPECT_FALSE(ConfirmQuit) << "the sections wait for the second stage";
         EXPECT_EQ(ListTextFont, QString()) << "the sections wait for the second stage";
-        app().AfterRestoreDone();
+        prefmo::UpdateValues(0);
+        app().ReadSettingsRest();
         for (const std::vector<Row>* table : {&rows, &dictionaries})
             for (const Row& row : *table)
                 EXPECT_EQ(row.get(), row.expected) << row.what;
@@ -408,7 +410,8 @@ TEST(SettingsStart, ASettingsFileOfANewerVersionIsRefused)
 
             app().AfterRestore();
             EXPECT_TRUE(app().isFirstStart);
-            app().AfterRestoreDone();
+            prefmo::UpdateValues(0);
+            app().ReadSettingsRest();
             EXPECT_FALSE(ConfirmQuit);
             EXPECT_EQ(waveheight, 72);
         });

@@ -1,5 +1,9 @@
 #include "ui/kit/windows/macmenu.h"
 
+#include "app/appobject.h"
+
+#include <QTimer>
+
 using platform::MenuItem;
 using platform::Ref;
 using Kind = platform::MenuItem::Kind;
@@ -15,6 +19,32 @@ void MacMenu::Build()
     Untitled6();
     Untitled7();
     Untitled8();
+    installHandlers();
+}
+
+namespace {
+
+// The quit items make the application's close request, as the drawn menu's
+// "Quit" does; after the platform's own handling of the choice has ended,
+// since quitting tears the windows down.
+bool quit()
+{
+    QTimer::singleShot(0, [] { app().RequestQuit(); });
+    return true;
+}
+
+} // namespace
+
+void MacMenu::installHandlers()
+{
+    if (const Ref<MenuItem> file = Menu(QStringLiteral("FileMenu")))
+        if (const Ref<MenuItem> item = file->Child(QStringLiteral("FileQuit")))
+            item->handler = quit;
+    if (const Ref<MenuItem> help = Menu(QStringLiteral("SupportHelp"))) {
+        if (const Ref<MenuItem> item = help->Child(QStringLiteral("SupportQuit")))
+            item->handler = quit;
+        app().InstallHelpMenuHandlers(*help);
+    }
 }
 
 const Ref<MacMenu>& MacMenu::instance()

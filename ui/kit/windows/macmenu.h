@@ -1,7 +1,8 @@
 // The application's platform menu bar: one model for the whole program, a
 // fixed skeleton of nine menus. The first eight ("FileMenu" ... "ViewMenu")
 // are refilled from the drawn menu bar by its mirroring; "SupportHelp"
-// keeps its seven fixed items, which the application object handles by name.
+// keeps its seven fixed items, which the application object handles by name;
+// both quit items make the application's close request.
 #pragma once
 
 #include "platform/gui/menubar.h"
@@ -26,5 +27,7 @@ private:
     void Untitled6();
     void Untitled7();
     void Untitled8();
+    // The quit items' close request and the application's Help handlers.
+    void installHandlers();
     platform::Ref<platform::MenuItem> addMenu(const QString& name, const QString& caption);
 };

@@ -1,0 +1,3 @@
+#include "app/library/import/ipodparser.h"
+
+void iPodParser::ParseiPods() { ++reads; }

@@ -1,0 +1,3 @@
+#include "app/library/import/itunesbaselibrary.h"
+
+void iTunesBaseLibrary::ParseLibraryFile(bool, bool, bool) { ++reads; }

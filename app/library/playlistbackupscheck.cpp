@@ -1,0 +1,127 @@
+// The check at launch for backups an earlier run left behind, and their
+// restore.
+#include "app/library/playlistbackups.h"
+
+#include "app/common/module1.h"
+#include "app/dialogs/messageboxes.h"
+#include "app/files/fileops.h"
+#include "app/settings/folders/settingsfolders.h"
+#include "platform/folderitem.h"
+#include "ui/kit/platform/choosers.h"
+
+#include <QList>
+
+using platform::FolderItem;
+using platform::Ref;
+
+namespace backups {
+
+namespace {
+
+Ref<FolderItem> backupsFolder()
+{
+    const Ref<FolderItem> settings = prefmo::GetSettingsFolder(0);
+    const Ref<FolderItem> folder = settings ? settings->Child(QStringLiteral("backups")) : nullptr;
+    return folder && folder->IsFolder() ? folder : nullptr;
+}
+
+// The folder's items whose names do not begin with ".", the last first.
+QList<Ref<FolderItem>> backupList(const Ref<FolderItem>& folder)
+{
+    QList<Ref<FolderItem>> list;
+    for (int index = folder->Count(); index >= 1; --index) {
+        const Ref<FolderItem> item = folder->Item(index);
+        if (item && !item->Name().startsWith(QLatin1Char('.')))
+            list.append(item);
+    }
+    return list;
+}
+
+QString extension(const Ref<FolderItem>& item)
+{
+    const QString name = item->Name();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot + 1);
+}
+
+bool single(const QList<Ref<FolderItem>>& list, const char* kind)
+{
+    return list.size() == 1 && extension(list[0]).compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
+}
+
+void deleteAll(const QList<Ref<FolderItem>>& list)
+{
+    for (const Ref<FolderItem>& item : list)
+        if (!item->IsFolder())
+            item->Delete();
+}
+
+// The backup goes into the folder under its name or a free numbered one.
+void moveInto(const Ref<FolderItem>& backup, const Ref<FolderItem>& folder)
+{
+    const Ref<FolderItem> target = libpaths::ChildMultiple(folder, backup->Name(), 0, 0);
+    if (!target)
+        return;
+    backup->CopyFileTo(*target);
+    if (backup->LastErrorCode() == 0)
+        backup->Delete();
+}
+
+} // namespace
+
+void playlistBackupsCheck()
+{
+    if (const Ref<FolderItem> folder = backupsFolder()) {
+        const QList<Ref<FolderItem>> list = backupList(folder);
+        if (!list.isEmpty()) {
+            const QString question = single(list, "zembrioplist")
+                                         ? QStringLiteral("Restore unsaved playlist from previous session?")
+                                     : single(list, "zembrioedit")
+                                         ? QStringLiteral("Restore unsaved editor document from previous session?")
+                                         : QStringLiteral("Restore unsaved documents from previous session?");
+            if (Globals::messAsker(question, QString(), QString(), QString(), 0) == 1
+                || Globals::messAsker(question, QString(), QString(), QString(), 0) == 1)
+                playlistBackupsRestore();
+            else
+                deleteAll(list);
+        }
+    }
+    playlistBackupsCheckok = true;
+}
+
+void playlistBackupsRestore()
+{
+    const Ref<FolderItem> folder = backupsFolder();
+    if (!folder)
+        return;
+    const QList<Ref<FolderItem>> list = backupList(folder);
+    if (single(list, "zembrioedit")) {
+        const Ref<FolderItem> documents = Module1::SpecialFolder_Documents();
+        const Ref<FolderItem> restored = documents ? documents->Child(QStringLiteral("Zembrio Comp Restored")) : nullptr;
+        if (!restored)
+            return;
+        Globals::CreateAsFolderM(restored);
+        moveInto(list[0], restored);
+        Globals::MessD(QStringLiteral("Opened document was saved to the 'Documents' folder"), 0);
+        return;
+    }
+    const auto dialog = platform::New<UISelectFolderDialog>();
+    for (;;) {
+        dialog->prompttext = QStringLiteral("Select a folder to save the playlist/comps to");
+        dialog->initialdirectory = platform::SpecialFolder::Desktop();
+        if (const Ref<FolderItem> chosen = dialog->showmodal()) {
+            for (const Ref<FolderItem>& backup : list)
+                if (!backup->IsFolder())
+                    moveInto(backup, chosen);
+            return;
+        }
+        if (Globals::messAsker(QStringLiteral("Are you sure you want to cancel saving the unsaved documents?"),
+                               QString(), QString(), QString(), 0)
+            == 1) {
+            deleteAll(list);
+            return;
+        }
+    }
+}
+
+} // namespace backups

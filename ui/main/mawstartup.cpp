@@ -1,0 +1,59 @@
+// What the start-up asks of the main window once it is built: its threads,
+// its two timers, its full-screen presentation and the artwork scan.
+#include "ui/main/maw.h"
+
+#include "app/files/blankthread.h"
+#include "app/globals/globalsettings.h"
+#include "pictures/artworkmodule.h"
+#include "ui/kit/windows/timertimer.h"
+#include "ui/kit/windows/windowm.h"
+
+namespace {
+
+void start(platform::Ref<blankthread>& thread)
+{
+    if (!thread)
+        thread = platform::New<blankthread>();
+    thread->StartRun();
+}
+
+} // namespace
+
+void maw::DoneLoading() { start(rtThread); }
+
+void maw::Startprocessthread() { start(ProcessThread); }
+
+platform::Ref<platform::Timer> maw::resumetimer()
+{
+    if (!resumetimerp) {
+        resumetimerp = platform::New<platform::Timer>();
+        resumetimerp->SetMode(platform::TimerMode::Off);
+    }
+    return resumetimerp;
+}
+
+platform::Ref<timertimer> maw::mainTimer()
+{
+    if (!mactimer) {
+        mactimer = platform::New<timertimer>();
+        mactimer->SetMode(platform::TimerMode::Off);
+        mactimer->SetPeriod(39);
+    }
+    return mactimer;
+}
+
+void maw::SetFullscreen()
+{
+    if (!window)
+        return;
+    if (Globals::IsFullscreen)
+        window->showFullScreen();
+    else if (window->isFullScreen())
+        window->showNormal();
+}
+
+void maw::ScanArtwork(bool, bool)
+{
+    ++artworkScans;
+    ArtworkModule::zembrioartworksfileneedsrewrite = 0;
+}
