@@ -81,7 +81,7 @@ template <int V> __attribute__((always_inline)) inline void sinCos(const d4* r, 
         s[v] = r[v] * s[v];
 }
 
-// e^x for 0 <= x < 1000 (`count` vectors, side by side): 2^n e^t with n the
+// e^x for 0 <= x < 700 (`count` vectors, side by side): 2^n e^t with n the
 // nearest whole number to x / ln 2.
 template <int V> __attribute__((always_inline)) inline void exponential(const d4* x, d4* e, int count)
 {
@@ -144,6 +144,7 @@ __attribute__((always_inline)) inline void designPiece(double sampleRate, const 
         d4 k;
         __builtin_memcpy(&k, width + 4 * v, sizeof k);
         x[v] = k * w0[v] / sn[v];
+        // (Below 300, e^2x stays finite.)
         const l4 far = !(x[v] >= 0 && x[v] < 300);
         __builtin_memcpy(outside + 4 * v, &far, sizeof far);
         anyOutside |= far;
