@@ -3,7 +3,6 @@
 // offscreen canvas: the template's icon and name, "Default", and "(Sample)"
 // while a transition sample of the playing entry is active in automatic
 // mixing; pixels from the canvas's back buffer, grabs of each.
-#include "tests/support/vorta_standin.h"
 #include "tests/ui/kit/buttons/buttontest.h"
 
 #include "app/globals/globalsettings.h"
@@ -89,7 +88,6 @@ protected:
         return MoreGlobals::drawFadeIcontemp_result->pv->image().copy();
     }
 
-    VortaStandin standin;
     platform::Color savedSelect{};
     Ref<Pocture> savedBack;
     std::int64_t savedMix = 0, savedPlaying = 0;

@@ -21,6 +21,9 @@
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 
+#include <filesystem>
+#include <optional>
+
 using platform::New;
 using platform::Ref;
 
@@ -69,8 +72,13 @@ protected:
         savedDecks = mawra::pla;
         deckA = New<Deck>();
         deckB = New<Deck>();
+        // The decks' engine blocks load the stand-in; the skin is then found
+        // in the bundle again.
+        bundle = platform::executableDirectory();
+        engine.emplace();
         deckA->Construct(QStringLiteral("A"), 0);
         deckB->Construct(QStringLiteral("B"), 1);
+        platform::SetExecutableDirectory(bundle);
         mawra::pla = {deckA, deckB};
         savedEnabled = mainadjustmodule::tempo_enabled;
         savedMaster = mainadjustmodule::tempo_preset;
@@ -85,6 +93,9 @@ protected:
         mainadjustmodule::tempo_preset = savedMaster;
         Globals::Prefs = savedPrefs;
         Globals::mainWindow = savedWindow;
+        deckA = deckB = nullptr;
+        engine.reset();
+        platform::SetExecutableDirectory(bundle);
         buttontest::Fixture::TearDown();
     }
     // A panel of that width and kind (0 main, 1 per deck) on a new canvas,
@@ -113,7 +124,8 @@ protected:
     }
     QImage grab() const { return canvas->dbpv->pv->image(); }
 
-    VortaStandin standin;
+    std::optional<VortaStandin> engine;
+    std::filesystem::path bundle;
     Ref<Deck> deckA, deckB;
     QList<Ref<ppla>> savedDecks;
     std::int64_t savedEnabled = 0;
