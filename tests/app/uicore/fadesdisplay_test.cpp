@@ -133,6 +133,10 @@ TEST_F(FadeIcon, SpansGapsAndCutsToScale)
                  if (x < 64 || x > 68)
                      EXPECT_FALSE(outlineInRows(img, x, 8, 44)) << "column " << x;
              EXPECT_TRUE(outlineInRows(img, 66, 8, 44)) << "the cut at 66";
+             for (int x : {30, 100}) {
+                 EXPECT_TRUE(outlineInRows(img, x, 0, 1)) << "top outline at column " << x;
+                 EXPECT_TRUE(outlineInRows(img, x, 50, 51)) << "bottom outline at column " << x;
+             }
              EXPECT_GT(brightness(img, 30, 26), 30) << "outgoing area left of the cut";
              EXPECT_GT(brightness(img, 100, 26), 30) << "incoming area right of the cut";
          }},
