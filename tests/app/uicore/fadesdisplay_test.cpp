@@ -16,11 +16,15 @@
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/picturesets.h"
+#include "model/transitions/fadtemlist.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 
 #include <QColor>
 
 using platform::New;
+using platform::IsA;
 using platform::Ref;
 
 namespace {
@@ -258,4 +262,30 @@ TEST_F(FadeIcon, DisplayShowsTemplateDefaultAndSample)
     EXPECT_EQ(display->sampleactive_set, 0);
     canvas->DrawAll(nullptr, false, 0);
     EXPECT_TRUE(inkBox(150, 201).isEmpty()) << "the mark is gone";
+}
+
+TEST_F(FadeIcon, FirstWindowShowsTheDefaultTemplateOnItsFadeSelector)
+{
+    const Ref<fadtem> savedDefault = MoreGlobals::DefaultFadeval;
+    const Ref<maw> savedWindow = Globals::mainWindow;
+    const Ref<sc> savedControls = mawra::maincontrolsp;
+    MoreGlobals::DefaultFadeval = templ("Smooth", 3000, 3000, -3000);
+    auto window = New<maw>();
+    window->Construct();
+    ASSERT_TRUE(window->fadesel);
+    EXPECT_TRUE(IsA<fadetypecanvasra>(window->fadesel));
+    EXPECT_EQ(window->fadesel->s_name, "fadesel");
+    EXPECT_EQ(mawra::maincontrolsp->s_name, "maincontrols");
+    EXPECT_EQ(window->fadesel->GetFadeType(), MoreGlobals::DefaultFadeval);
+    window->interf->unlock();
+    window->interf->DrawAll(nullptr, false, 0);
+    const QImage img = window->interf->dbpv->pv->image();
+    const int top = int(mawra::maincontrolsp->topp);
+    const QRect name = buttontest::boxOfTint(img.copy(40, top, 160, 18), nameInk);
+    EXPECT_FALSE(name.isEmpty()) << "the default template's name on the selector";
+    EXPECT_TRUE(guitest::saveScreen("app-uicore", "fade-selector-first-window", img.copy(0, 0, 320, top + 24)));
+    window->interf->Destruct(0);
+    MoreGlobals::DefaultFadeval = savedDefault;
+    Globals::mainWindow = savedWindow;
+    mawra::maincontrolsp = savedControls;
 }
