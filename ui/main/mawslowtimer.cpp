@@ -4,6 +4,7 @@
 #include "app/prefmo/revealtimer.h"
 #include "app/system/sleeptest.h"
 #include "platform/clock.h"
+#include "ui/decks/fadetypecanvassc.h"
 #include "ui/kit/widgets/panels/pplaconts.h"
 #include "ui/kit/widgets/scexcept.h"
 #include "ui/main/mawra.h"
@@ -15,6 +16,8 @@ void maw::SlowTimer_Action()
     for (const platform::Ref<pplaconts>& strip : wavedeckbottoms)
         if (strip)
             strip->timer();
+    if (fadesel)
+        fadesel->timer();
     prefmo::timer();
     // 1.5 s after the last tap the tap meter empties.
     if (mawra::tapcounter)

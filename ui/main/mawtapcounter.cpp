@@ -1,11 +1,12 @@
-// The main window's tap panel: made with the window, below its menu bar,
-// and reached by the key actions of tapping and saving.
+// The main window's tap panel: made with the window, below its menu bar
+// and first panels, and reached by the key actions of tapping and saving.
 #include "ui/main/maw.h"
 
 #include "ui/kit/host/pgui.h"
-#include "ui/kit/menus/dmenubar.h"
 #include "ui/main/mawra.h"
 #include "ui/main/tapcountersc.h"
+
+#include <algorithm>
 
 void maw::BuildTapCounter()
 {
@@ -13,7 +14,11 @@ void maw::BuildTapCounter()
     panel->s_name = QStringLiteral("BPM Tap Counter");
     panel->Constructor();
     panel->Construct();
-    const std::int64_t top = mawMenuBar ? mawMenuBar->topp + mawMenuBar->hei : 0;
+    // Below everything the canvas holds so far (the menu bar and the panels
+    // made before it).
+    std::int64_t top = 0;
+    for (const platform::Ref<sc>& control : interf->Controls)
+        top = std::max(top, control->topp + control->hei);
     interf->adder(0, panel, 0, top, false, false);
     mawra::tapcounter = panel;
 }
