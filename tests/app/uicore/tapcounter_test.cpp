@@ -4,7 +4,11 @@
 // meter's bar read from the canvas; grabs of the panel.
 #include "tapcountertest.h"
 
+#include "composition/complayer.h"
+#include "composition/complayermod.h"
 #include "model/decks/ppla.h"
+#include "model/transitions/playbackoptions.h"
+#include "ui/decks/deckaltview.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "ui/kit/values/displays/digitdisplayscra.h"
@@ -45,6 +49,13 @@ protected:
         }
         return {first, end};
     }
+};
+
+// A deck whose playing the test decides.
+class PlayingDeck : public ppla {
+public:
+    bool IsPlaying() override { return playing; }
+    bool playing = false;
 };
 
 // Entries for the decks of slots A and B.
@@ -214,6 +225,53 @@ TEST_F(TapPanel, SaveButtonsStoreTheRoundedBPMAndTheHoverLabelNamesTheEntry)
     QTest::mouseMove(view(), QPoint(380 + 20, top + 12));
     QTest::mouseMove(view(), QPoint(380 + 20, top + 31));
     EXPECT_EQ(panel->savetohoverlb->TextValue, QString()) << "leaving the button clears it";
+}
+
+TEST_F(TapPanel, EachSaveTargetChangesItsOwnDeckOrComposition)
+{
+    auto editor = New<PlayingDeck>();
+    editor->TheItem = New<plit>(New<Song>());
+    mawra::editorplayer = editor;
+    maw::PreviewPlayer = deckWith(QStringLiteral("Pre"), QStringLiteral("Listen"));
+    auto deckC = New<deckaltviewsc>();
+    deckC->pla = deckWith(QStringLiteral("C"), QStringLiteral("Deck"));
+    playbackOptions::deckaltview[0] = deckC;
+    auto composition = New<compLayer>();
+    complayermod::visibleLayer = composition;
+    struct Case {
+        const char* what;
+        std::int64_t target;
+        bool fromSubList, editorPlays;
+        Ref<plit> changed; // nothing: no entry changes
+    };
+    const Case cases[] = {
+        {"the prelisten player", 2, false, false, maw::PreviewPlayer->TheItem},
+        {"the editor player while it plays", 2, true, true, editor->TheItem},
+        {"the editor player when it does not play", 2, true, false, nullptr},
+        {"deck C", 3, false, false, deckC->pla->TheItem},
+        {"deck D without a view", 4, false, false, nullptr},
+        {"the composition editor's player without one", 7, false, false, nullptr},
+    };
+    double bpm = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bpm += 1;
+        mawra::LastPreviewWasSubValue = c.fromSubList;
+        editor->playing = c.editorPlays;
+        panel->bpm = bpm;
+        EXPECT_EQ(panel->Save_getplit(c.target), c.changed);
+        panel->ASave(c.target);
+        for (const Ref<plit>& e : {maw::PreviewPlayer->TheItem, editor->TheItem, deckC->pla->TheItem})
+            EXPECT_EQ(e->BPM() == bpm, e == c.changed);
+    }
+    panel->bpm = 87.25;
+    panel->ASave(6);
+    EXPECT_EQ(composition->currentPartBPM, 87.3) << "the visible composition's part";
+    mawra::editorplayer = nullptr;
+    maw::PreviewPlayer = nullptr;
+    playbackOptions::deckaltview[0] = nullptr;
+    complayermod::visibleLayer = nullptr;
+    mawra::LastPreviewWasSubValue = false;
 }
 
 TEST_F(TapPanel, TheMeterDrawsTheSmoothedChangeFromTheMiddle)
