@@ -189,6 +189,32 @@ TEST_F(TapPanel, DraggingTheCounterStepsFromTheCutStartValue)
     Keyboard::SetInjectedModifiers(nullptr);
 }
 
+TEST_F(TapPanel, AMouseDragOnTheCounterStepsTheBPM)
+{
+    // The display reports a drag downward as a positive step.
+    struct Case {
+        int down;
+        bool shift;
+        double bpm;
+    };
+    Keyboard::Modifiers keys;
+    Keyboard::SetInjectedModifiers(&keys);
+    for (const Case& c : {Case{12, false, 120.5}, Case{12, true, 121.3}, Case{-12, false, 120.1}}) {
+        SCOPED_TRACE(c.down);
+        keys.shift = c.shift;
+        panel->bpm = 120.37;
+        const QPoint at(184 + 20, top + 7 + 8);
+        clock.advanceTicks(100); // no double click with the last press
+        QTest::mousePress(view(), Qt::LeftButton, {}, at);
+        const int step = c.down > 0 ? 1 : -1;
+        for (int i = step; i != c.down + step; i += step)
+            QTest::mouseMove(view(), at + QPoint(0, i));
+        QTest::mouseRelease(view(), Qt::LeftButton, {}, at + QPoint(0, c.down));
+        EXPECT_NEAR(panel->bpm, c.bpm, 1e-9);
+    }
+    Keyboard::SetInjectedModifiers(nullptr);
+}
+
 TEST_F(TapPanel, SaveButtonsStoreTheRoundedBPMAndTheHoverLabelNamesTheEntry)
 {
     mawra::pla = {deckWith(QStringLiteral("Ann"), QStringLiteral("One")),
