@@ -91,6 +91,14 @@ public:
     void headphones(double value) { headphonesf = value; }
     void limiter(std::int64_t value) { limiterv = value; }
     void isCueSet(std::int64_t value) { isCuev = value; }
+    // ---- The tempo of the current part, set from the tap panel ------------
+    // Mode 0 sets it, 1 halves and 2 doubles the current one; the view shows
+    // it once the parts keep their own tempo.
+    void setBPM(double bpm, std::int64_t mode)
+    {
+        currentPartBPM = mode == 1 ? currentPartBPM / 2 : mode == 2 ? currentPartBPM * 2 : bpm;
+    }
+    double currentPartBPM = 0;
     void effItemNew() { effItem = platform::New<plit>(platform::New<Song>()); effItem->pstCreateIf(); }
     // Whether the document may close (mode 1: the program quits). A
     // composition keeps no unsaved state yet, so it always may.

@@ -32,11 +32,13 @@ public:
     platform::Ref<::plit> AudioItem(std::int64_t row, std::int64_t) const;
     // Reads the rows from the playlist again.
     void Load(std::int64_t) { ++loads; }
-    // Shows the view's playlist.
+    // Shows the view's playlist; a playlist other than the newest
+    // snapshot's starts the undo stack afresh.
     void LoadPlaylist(const platform::Ref<plitlivie>& view, std::int64_t)
     {
         Current = view;
         ++loads;
+        UndoStateFollow();
     }
     // The vertical scroll position, limited to 0 and above.
     void scrollposition(bool, std::int64_t position) { Scrollposition = position < 0 ? 0 : position; }
@@ -68,10 +70,29 @@ public:
     // Schedules the list's time event n (0 recomputes the running times and
     // redraws) `delay` ticks from now. The list control fills it in.
     virtual void TimeEvent(std::int64_t n, std::int64_t delay) { (void)n, (void)delay; }
-    // One state back (undo) or forward (redo) among the saved states. So far
-    // only the index moves; the rows are rebuilt from the state once the list
-    // stores its states.
-    void UndoStateLoad(bool redo) { UndoStateIndex += redo ? -1 : 1; }
+    // Redraws the row (-1 every row), and every row after a change of the
+    // rows' values; the drawn list comes with the list control, so far they
+    // are counted.
+    void Draw(std::int64_t row) { (void)row, ++redraws; }
+    void UpdateAll() { ++redraws; }
+    std::int64_t redraws = 0;
+
+    // ---- Undo and redo of the rows (songlistundo.cpp) ------------------
+    // Stores a snapshot of the shown playlist, unless it is not editable or
+    // is the library list of the current tab: the redo snapshots go, then
+    // the new one replaces the newest (replace, on a stack that has one) or
+    // is appended, the oldest leaving past 52. Mode 114 (the base state of
+    // clearing) leaves the playlist's recent mark alone.
+    void UndoStateStore(bool replace, std::int64_t mode);
+    // Drops the snapshots newer than the one shown.
+    void UndoStateClearRedo();
+    // Empties the stack and stores the base state.
+    void UndoStateClear();
+    // Clears the stack unless its newest snapshot shows the playlist shown.
+    void UndoStateFollow();
+    // One state back (undo) or forward (redo): the rows below the locked
+    // ones become copies of the snapshot's, and the list reads them again.
+    void UndoStateLoad(bool redo);
 
     // The view shown, or nothing.
     platform::Ref<plitlivie> Current;

@@ -255,6 +255,18 @@ public:
     // lastmousedowntime and records it in the host canvas's input queue.
     void HandleWinMouse(std::int64_t x, std::int64_t y, std::int64_t kind, bool right, std::int64_t modifiers = 0);
 
+    // ---- The tap panel (mawtapcounter.cpp) -----------------------------
+    // Makes the tap panel (mawra::tapcounter) and adds it to the canvas
+    // below the controls it holds, where it stays until the layout pass
+    // places it.
+    void BuildTapCounter();
+    // The key actions "BPM tap" (a tap at the key-down time bpmtap1), "BPM
+    // save to Left", "BPM save to Right" and "BPM save to List"; whether the
+    // name was one of them.
+    bool TapCounterKeyAction(const QString& action);
+    // The microsecond time stamp of the last key-down.
+    double bpmtap1 = 0;
+
     // Quitting (mawclose.cpp): the first step before the settings are
     // written, the second once the sound systems are down. The window has
     // no timers, threads or decks of its own yet, so neither has work.

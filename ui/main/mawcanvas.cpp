@@ -1,11 +1,21 @@
 #include "ui/main/mawcanvas.h"
 
+#include "app/globals/globalsettings.h"
+#include "platform/clock.h"
+
 #include "ui/kit/menus/dmenubar.h"
 #include "ui/main/maw.h"
 
 using platform::Ref;
 
 mawcanvas::mawcanvas(const Ref<maw>& window) : owner(window) {}
+
+bool mawcanvas::Event_DMouseDown(std::int64_t x, std::int64_t y)
+{
+    if (!HandleMouseManually)
+        Globals::lastmousedowntime = platform::Microseconds();
+    return pgui::Event_DMouseDown(x, y);
+}
 
 void mawcanvas::FlashMenu(const QString& title)
 {

@@ -16,6 +16,9 @@ public:
     void MainMenuSelection(const platform::Ref<DMenu>& menu, const QString& text) override;
     bool KeybOpenMenuBar(const QString& name, std::int64_t direction) override;
     void MainMenuClosed() override;
+    // A press taken straight from the canvas stamps the time of the last
+    // mouse-down, as the queued path does when the press is recorded.
+    bool Event_DMouseDown(std::int64_t x, std::int64_t y) override;
 
 private:
     platform::WeakRef<maw> owner;

@@ -23,6 +23,7 @@ class PlaylistContainer;
 class playingsonginfosc;
 class samplereditorsc;
 class songListsc;
+class tapcountersc;
 class sourcesext;
 class transitioneditormaw;
 class transViewsc;
@@ -105,5 +106,12 @@ inline platform::Ref<PlaylistContainer> playlistarea;
 inline platform::Ref<samplereditorsc> samplereditor;
 inline std::array<platform::Ref<wavedeckbottomsc>, 2> wavedeckbottom;
 inline platform::Ref<transitioneditormaw> transitionbackground;
+
+// ---- The tap panel ---------------------------------------------------------
+// The main window's tap panel, and whether the last prelisten was started
+// from the second song list or the requests (the tap panel's "List" then
+// stores into the editor player).
+inline platform::Ref<tapcountersc> tapcounter;
+inline bool LastPreviewWasSubValue = false;
 
 } // namespace mawra

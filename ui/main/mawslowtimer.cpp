@@ -7,6 +7,8 @@
 #include "ui/decks/fadetypecanvassc.h"
 #include "ui/kit/widgets/panels/pplaconts.h"
 #include "ui/kit/widgets/scexcept.h"
+#include "ui/main/mawra.h"
+#include "ui/main/tapcountersc.h"
 
 void maw::SlowTimer_Action()
 {
@@ -17,6 +19,9 @@ void maw::SlowTimer_Action()
     if (fadesel)
         fadesel->timer();
     prefmo::timer();
+    // 1.5 s after the last tap the tap meter empties.
+    if (mawra::tapcounter)
+        mawra::tapcounter->upd(0);
     // The idle check, at most every 10 ticks.
     if (platform::Ticks() - lastSleepCheck > 10) {
         lastSleepCheck = platform::Ticks();

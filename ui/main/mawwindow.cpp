@@ -93,6 +93,8 @@ void maw::Construct()
     interf->adder(0, controls, 0, bar->hei, false, false);
     mawra::maincontrolsp = controls;
     fadesel = selector;
+
+    BuildTapCounter();
     Globals::mainWindow = self;
 }
 
