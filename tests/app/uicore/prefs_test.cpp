@@ -30,6 +30,7 @@
 #include "ui/main/mawra.h"
 
 #include <QFontDatabase>
+#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -136,6 +137,10 @@ protected:
         VortaStandin::clear();
         Globals::MessInit();
         ASSERT_FALSE(Globals::messText(Globals::RepeatTexts, QStringLiteral("sysrestart")).isEmpty());
+        // A running sound system, then the device lists the window shows.
+        engineAnswers();
+        amo::Startup(true, 0);
+        ASSERT_NE(amo::syshap[0], nullptr);
         amo::OutputDevice = {New<Device>(QStringLiteral("Out A"), 0, 0, 2), New<Device>(QStringLiteral("Out B"), 0, 1, 2)};
         amo::InputDevice = {New<Device>(QStringLiteral("In A"), 0, 0, 0)};
         amo::CurrentOutput = amo::OutputDevice[0]->Duplicate();
@@ -162,8 +167,7 @@ protected:
     {
         app().OpenPreferencesClose();
         mawra::pla.clear();
-        if (amo::syshap[0])
-            amo::Shutdown();
+        amo::syshap = {};
         app().LastPreferencesTab = 0;
         engine.reset();
         platform::SetExecutableDirectory(bundle);
@@ -222,6 +226,18 @@ protected:
     static std::int64_t pageShown() { return window()->Main->Currentgroup(); }
     // "Preferences..." from the main window's menu.
     static void menuPreferences() { New<maw>()->MainMenuSelection(nullptr, QStringLiteral("Preferences...")); }
+    // The engine of a machine with two stereo output devices.
+    static void engineAnswers()
+    {
+        VortaStandin::result("System_GetNumDevices", 2);
+        VortaStandin::text("System_GetOutputDeviceName", 0, "Out A");
+        VortaStandin::text("System_GetOutputDeviceName", 1, "Out B");
+        VortaStandin::resultAt("System_GetOutputDeviceChannelCount", 0, 2);
+        VortaStandin::resultAt("System_GetOutputDeviceChannelCount", 1, 2);
+        VortaStandin::result("SC_getOrate", 44100);
+        VortaStandin::result("SC_notAskingForOutput", 1);
+        VortaStandin::result("SoundSystem_GetWorks", 1);
+    }
     std::int64_t restarts() const { return std::int64_t(VortaStandin::calls({"SoundSystem_Create("}).size()); }
 
     std::filesystem::path bundle;
@@ -397,28 +413,24 @@ TEST_F(Preferences, TheAudioPageRestartsOnlyWhenChangedAndAllowed)
     struct Case {
         const char* what;
         bool newDevice;
-        bool playing;
-        std::optional<ScriptedWindows::Reply> answer;
-        std::int64_t questions;
+        std::optional<Qt::Key> answer; // the key typed in the question, none when none is asked
         std::int64_t restarts;
         const char* output; // the main output afterwards
         std::int64_t buffer;
+        std::int64_t preventRec; // left as the question step set it when declined
     };
     const Case cases[] = {
-        {"unchanged", false, true, std::nullopt, 0, 0, "Out A", 512},
-        {"new device, declined", true, true, ScriptedWindows::PressEscape(), 1, 0, "Out A", 512},
-        {"new device, accepted", true, true, ScriptedWindows::PressReturn(), 1, 1, nullptr, 1024},
+        {"unchanged", false, std::nullopt, 0, "Out A", 512, 0},
+        {"new device, declined", true, Qt::Key_Escape, 0, "Out A", 512, 1},
+        {"new device, accepted", true, Qt::Key_Return, 1, "Out B", 1024, 0},
     };
+    decks[0]->playing = true; // a playing deck has the restart asked first
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        scripted.questions.clear();
-        decks[0]->playing = c.playing;
         amo::CurrentOutput = amo::OutputDevice[0]->Duplicate();
         amo::CurrentOutputIndex = 0;
         Globals::BufferSize[0] = 512;
         amo::preventRec = 1;
-        if (c.answer)
-            scripted.Script(*c.answer);
         app().OpenPreferences(1);
         if (c.newDevice) {
             window()->AudioPopup[0]->listn(1);
@@ -426,14 +438,30 @@ TEST_F(Preferences, TheAudioPageRestartsOnlyWhenChangedAndAllowed)
         }
         save(QStringLiteral("prefwin-audio-%1").arg(c.newDevice ? "changed" : "unchanged"), *window()->window());
         VortaStandin::clear();
+        engineAnswers();
+        // The question is the real drawn window, answered by its keys once
+        // it shows in front of the preferences.
+        int questions = 0;
+        QTimer answerer;
+        answerer.setInterval(10);
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            windowm* shownNow = front();
+            if (!shownNow || shownNow == window()->window() || !shownNow->pg())
+                return;
+            ++questions;
+            save(QStringLiteral("prefwin-restart-question"), *shownNow);
+            QTest::keyClick(canvasOf(*shownNow), c.answer.value_or(Qt::Key_Escape));
+        });
+        answerer.start();
         click(window()->donebutton);
+        answerer.stop();
 
-        EXPECT_EQ(scripted.questions.size(), c.questions);
+        EXPECT_EQ(questions, c.answer ? 1 : 0);
         EXPECT_EQ(restarts(), c.restarts);
         if (c.output)
             EXPECT_EQ(amo::CurrentOutput->Name, QLatin1String(c.output));
         EXPECT_EQ(Globals::BufferSize[0], c.buffer);
-        EXPECT_EQ(amo::preventRec, 0);
+        EXPECT_EQ(amo::preventRec, c.preventRec);
         EXPECT_FALSE(PrefWin::exists()) << "the save goes on and closes the window";
     }
 }
@@ -444,6 +472,8 @@ TEST_F(Preferences, ConfirmingAnUntouchedWindowKeepsEverySetting)
 {
     typical();
     Globals::BrakeDuration = 0.75;
+    VortaStandin::clear();
+    engineAnswers();
     const Settings before = Settings::now();
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
