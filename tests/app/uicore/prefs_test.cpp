@@ -17,6 +17,7 @@
 #include "app/system/device.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
+#include "platform/clock.h"
 #include "tests/support/vorta_standin.h"
 #include "ui/decks/bpmlib.h"
 #include "ui/dialogs/prefwin/prefwin.h"
@@ -46,6 +47,15 @@ class PlayingDeck : public ppla {
 public:
     bool IsPlaying() override { return playing; }
     bool playing = false;
+};
+
+// Every read is one tick later than the one before.
+class RunningClock : public platform::ClockSource {
+public:
+    double microseconds() const override { return now_ += 1e6 / 60; }
+
+private:
+    mutable double now_ = 0;
 };
 
 // Every setting the window edits, read and written as one record, so that a
@@ -238,7 +248,9 @@ protected:
         VortaStandin::result("SC_notAskingForOutput", 1);
         VortaStandin::result("SoundSystem_GetWorks", 1);
     }
-    std::int64_t restarts() const { return std::int64_t(VortaStandin::calls({"SoundSystem_Create("}).size()); }
+    // Starts of the main sound system: each asks the new system's output
+    // rate once.
+    std::int64_t restarts() const { return std::int64_t(VortaStandin::calls({"SC_getOrate("}).size()); }
 
     std::filesystem::path bundle;
     std::optional<VortaStandin> engine;
@@ -453,7 +465,11 @@ TEST_F(Preferences, TheAudioPageRestartsOnlyWhenChangedAndAllowed)
             QTest::keyClick(canvasOf(*shownNow), c.answer.value_or(Qt::Key_Escape));
         });
         answerer.start();
+        // The restart's bounded waits on the tick clock end at once.
+        RunningClock running;
+        platform::ClockSource* manual = platform::SetClockSource(&running);
         click(window()->donebutton);
+        platform::SetClockSource(manual);
         answerer.stop();
 
         EXPECT_EQ(questions, c.answer ? 1 : 0);
