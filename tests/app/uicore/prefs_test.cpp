@@ -232,6 +232,10 @@ protected:
         QTest::mouseClick(canvas(), Qt::LeftButton, {},
                           QPoint(int(control->lef + control->wid / 2), int(control->topp + control->hei / 2)));
     }
+    static void grab(const QString& name, windowm& shownWindow)
+    {
+        EXPECT_TRUE(guitest::saveScreen(QStringLiteral("app-uicore"), name, shown(shownWindow)));
+    }
     static void confirmByKey() { QTest::keyClick(canvas(), Qt::Key_Return); }
     static std::int64_t pageShown() { return window()->Main->Currentgroup(); }
     // "Preferences..." from the main window's menu.
@@ -347,7 +351,7 @@ TEST_F(Preferences, OpeningShowsEachSetting)
     for (std::int64_t page = 0; page < PrefWin::rowtext().size(); ++page) {
         pickPage(page);
         ASSERT_EQ(pageShown(), page);
-        save(QStringLiteral("prefwin-page%1").arg(page), *window()->window());
+        grab(QStringLiteral("prefwin-page%1").arg(page), *window()->window());
     }
     // Only the chosen page's controls draw: the "Misc" fields are not on the
     // "Audio" page.
@@ -448,7 +452,7 @@ TEST_F(Preferences, TheAudioPageRestartsOnlyWhenChangedAndAllowed)
             window()->AudioPopup[0]->listn(1);
             window()->BufferSlider[0]->Value(1024);
         }
-        save(QStringLiteral("prefwin-audio-%1").arg(c.newDevice ? "changed" : "unchanged"), *window()->window());
+        grab(QStringLiteral("prefwin-audio-%1").arg(c.newDevice ? "changed" : "unchanged"), *window()->window());
         VortaStandin::clear();
         engineAnswers();
         // The question is the real drawn window, answered by its keys once
@@ -461,7 +465,7 @@ TEST_F(Preferences, TheAudioPageRestartsOnlyWhenChangedAndAllowed)
             if (!shownNow || shownNow == window()->window() || !shownNow->pg())
                 return;
             ++questions;
-            save(QStringLiteral("prefwin-restart-question"), *shownNow);
+            grab(QStringLiteral("prefwin-restart-question"), *shownNow);
             QTest::keyClick(canvasOf(*shownNow), c.answer.value_or(Qt::Key_Escape));
         });
         answerer.start();
