@@ -177,7 +177,7 @@ PrefWin::PrefWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Floatin
     MonoMicBox = box("MonoMicBox", "Mono Microphone Input");
     monobox = box("monobox", "Mono Master Output");
     for (std::size_t k = 0; k < 2; ++k) {
-        AudioPopup[k] = popup(k == 0 ? "AudioPopup" : "AudioPopup", {});
+        AudioPopup[k] = popup("AudioPopup", {});
         AudioPopup[k]->wid = 260;
         ChannelPopup[k] = popup("ChannelPopup", {"1+2", "3+4"});
         ChannelPopup[k]->wid = 80;

@@ -5,7 +5,8 @@
 // setting but stand on no page (their group is never shown).
 //
 // The window fills nothing from the settings itself except the device
-// pop-ups and the "long buffer" row; App::OpenPreferences fills it and
+// pop-ups, the "long buffer" row and the "More" page's panel-size factor;
+// App::OpenPreferences fills it and
 // App::OpenPreferencesSave reads it back. One shared instance, made on first
 // use and let go when it closes.
 #pragma once
