@@ -223,6 +223,24 @@ public:
     // size changed.
     void RestartSoundSystemInput();
 
+    // ---- The preferences window and the settings (app/settings/prefwindow/) ----
+    // Opens the preferences window on the page-list row and fills its
+    // controls from the settings; nothing is stored.
+    void OpenPreferences(std::int64_t tab);
+    // Closes the window; nothing is stored.
+    void OpenPreferencesCancel();
+    void OpenPreferencesClose();
+    // Stores every value the window shows into the settings, the engine
+    // bridge and the other modules, applies what takes effect at once,
+    // writes the settings file and closes the window.
+    void OpenPreferencesSave();
+    // The output side of the "Audio" page: stored, and the sound system
+    // restarted, only when something differs from the running system and
+    // the user allows the restart.
+    void OpenPreferencesAudio();
+    // The page selected when the window was last confirmed; this run only.
+    std::int64_t LastPreferencesTab = 0;
+
     // The one deferred event (app/lifecycle/timedevent.cpp): starts the
     // one-shot timer anew under the name, replacing an event still waiting;
     // when it fires, the name chooses what runs ("wref_list": the control

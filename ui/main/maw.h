@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+class ActionContainer;
 class CollapseDevicesc;
 class carbevModv;
 class pplaconts;
@@ -275,6 +276,13 @@ public:
     // A relative controller step for the control that has the focus on the
     // main canvas (mawcontrolvalue.cpp): the knobs add it to their value.
     void SetControlValue(double step);
+
+    // ---- Named actions run at once (mawactionbuffer.cpp) ----------------
+    // "prefssave": the canvas drawn anew and the layout pass;
+    // "refreshlibrary": the iTunes library file read again while it is a
+    // source; "disableituneslibrary": the iTunes library is no source. Any
+    // other name does nothing.
+    void ActionBuffer(const ActionContainer& action);
 };
 
 namespace Globals {

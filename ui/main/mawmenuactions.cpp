@@ -70,6 +70,7 @@ const std::pair<const char*, void (*)()> commands[] = {
      [] { switchTripleWave(prefmo::triplewaveentiresetting, prefmo::triplewaveentiresetting); }},
     {"Backup Settings...", backupSettings},
     {"Notes...", [] { app().Notes(); }},
+    {"Preferences...", [] { app().OpenPreferences(app().LastPreferencesTab); }},
     {"Erase App Data and Close...", eraseAppDataAndClose},
 };
 

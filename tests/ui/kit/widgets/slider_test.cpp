@@ -68,7 +68,10 @@ TEST_F(Slider, SettingTheValuePlacesTheThumbUnclampedAndEqualBoundsPutItAtTheLef
         double at;
         std::int64_t reads;
     };
-    const Case cases[] = {{0, 10, 5, 0.5, 5}, {0, 10, 15, 1.5, 15}, {0, 0, 7, 0, 0}, {4, 4, -2, 0, 4}};
+    // 29 of 0..100 is 0.29, whose product with 100 lands a hair below 29 in
+    // doubles: the value set still reads back.
+    const Case cases[] = {{0, 10, 5, 0.5, 5}, {0, 10, 15, 1.5, 15}, {0, 0, 7, 0, 0}, {4, 4, -2, 0, 4},
+                          {0, 100, 29, 0.29, 29}, {0, 100, 57, 0.57, 57}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " set " << c.set);
         auto s = place(c.min, c.max, 0.3);

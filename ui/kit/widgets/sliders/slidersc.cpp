@@ -53,7 +53,12 @@ std::int64_t Slidersc::PixelValue() const { return platform::Trunc(double(wid - 
 
 std::int64_t Slidersc::Value() const
 {
-    return platform::Trunc(double(MaxValue - MinValue) * ValueInternal + double(MinValue));
+    // A value set through Value(v) reads back as v: the division and the
+    // product in doubles can land a hair below it (29 of 0..100 gives
+    // 28.999...), which truncation would turn into the step below.
+    const double exact = double(MaxValue - MinValue) * ValueInternal + double(MinValue);
+    const double nearest = std::round(exact);
+    return platform::Trunc(std::abs(exact - nearest) < 1e-9 ? nearest : exact);
 }
 
 void Slidersc::Value(std::int64_t v)

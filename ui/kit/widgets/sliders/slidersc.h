@@ -27,7 +27,8 @@ public:
     // ---- Operations ---------------------------------------------------
     // The thumb's offset along the track, in pixels.
     std::int64_t PixelValue() const;
-    // MinValue + (MaxValue - MinValue) x ValueInternal, truncated.
+    // MinValue + (MaxValue - MinValue) x ValueInternal, truncated; a value
+    // set through Value(v) reads back as v.
     std::int64_t Value() const;
     // Moves the thumb (not clamped: a value past a bound puts the thumb past
     // the rail's end), redraws and raises ValueChanged(v). With MinValue
