@@ -101,8 +101,9 @@ void showTempo(ppla& deck)
 // The current part of the deck's composition, or nothing.
 Ref<compLayerPart> currentPart(const ppla& deck)
 {
-    const Ref<compLayer> composition = platform::Cast<compLayer>(deck.clp);
-    return composition ? composition->Curp() : nullptr;
+    if (!platform::IsA<compLayer>(deck.clp))
+        return nullptr;
+    return platform::Cast<compLayer>(deck.clp)->Curp();
 }
 
 void syncToPartLength(ppla& deck)

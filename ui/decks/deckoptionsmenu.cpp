@@ -47,10 +47,12 @@ Ref<plaoptionssc> addOptions(const Ref<scContainer>& panel, const Ref<ppla>& dec
     options->wid = 20;
     options->hei = 14;
     panel->adder(0, options, left, top, false);
-    if (const Ref<splitterViewsc> strip = platform::Cast<splitterViewsc>(panel)) {
+    if (platform::IsA<splitterViewsc>(panel)) {
+        const Ref<splitterViewsc> strip = platform::Cast<splitterViewsc>(panel);
         strip->pla = deck;
         strip->options = options;
-    } else if (const Ref<PlayerContainer> player = platform::Cast<PlayerContainer>(panel)) {
+    } else if (platform::IsA<PlayerContainer>(panel)) {
+        const Ref<PlayerContainer> player = platform::Cast<PlayerContainer>(panel);
         player->pla = deck;
         player->options = options;
     }

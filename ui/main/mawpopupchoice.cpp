@@ -23,7 +23,8 @@ bool interf_MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<
     const platform::Ref<DMenu> chosen = submenu ? submenu : menu;
     if (!chosen)
         return false;
-    const platform::Ref<ppla> deck = chosen->extra.ObjectValue<ppla>();
+    const platform::Ref<platform::Object> held = chosen->extra.ObjectValue();
+    const platform::Ref<ppla> deck = platform::IsA<ppla>(held) ? platform::Cast<ppla>(held) : nullptr;
     if (chosen->name == QLatin1String("synctempo_menu")) {
         if (deck)
             playbackOptions::synctempoMenuDone(deck, chosen);
