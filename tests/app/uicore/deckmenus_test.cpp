@@ -39,6 +39,7 @@ protected:
         }
         sync = hosttest::Fixture::filled(platform::Color{90, 90, 160}, 0, 0, 60, 20);
         canvas->adder(0, sync, 40, 40, false, false);
+        canvas->Show();
     }
     void TearDown() override
     {
@@ -82,11 +83,14 @@ TEST_F(DeckMenus, TheOptionsMenuOfTheStripOffersRecordingAndThePlayerPanelDoesNo
     auto panel = New<PlayerContainer>();
     panel->wid = 300;
     panel->hei = 24;
-    canvas->adder(0, strip, 20, 100, false, false);
-    canvas->adder(0, panel, 20, 300, false, false);
+    // Plain panels in the panel colour.
+    strip->isUIdevicev = true;
+    panel->isUIdevicev = true;
     deckoptions::addOptions(strip, decks[0], 270, 5);
     deckoptions::addOptions(panel, decks[0], 270, 5);
-    canvas->RefreshAll();
+    canvas->adder(0, strip, 20, 100, false, false);
+    canvas->adder(0, panel, 20, 300, false, false);
+    canvas->DrawAll(nullptr, false, 0);
 
     const QStringList panelItems{"Open File...", "Song Info...", "Comment...", "-", "Limiter", "Same Wave Zoom"};
     struct Case {
