@@ -15,6 +15,7 @@
 #include "model/effects/effpresetlist.h"
 #include "model/effects/effpresetmenu.h"
 #include "model/effects/efftypes.h"
+#include "ui/effects/effchainpdisplay.h"
 #include "ui/effects/effectchainwin.h"
 #include "ui/library/tabs/tabclass.h"
 
@@ -299,4 +300,39 @@ TEST_F(ChainEditing, NameRequestsCarryTheCurrentName)
     EXPECT_EQ(windows.nameWindows.back()->action, "effect name edit");
     EXPECT_EQ(windows.nameWindows.back()->text, "Flanger 2");
     EXPECT_EQ(windows.nameWindows.back()->selLength, 9);
+}
+
+TEST_F(ChainEditing, TheChainPanelSavesAndAppliesPresetsFromItsMenu)
+{
+    auto panel = New<effChainpDisplayClass>();
+    panel->bounder(0, 0, 200, 30);
+    panel->isUIdevicev = true;
+    canvas->adder(0, panel, 20, 300, false, false);
+    canvas->Show();
+    panel->chain = chain(2, 0);
+    effm::Presets.clear();
+
+    // Save keeps the chain under its name.
+    panel->showPresetMenu(panel);
+    choose("Save");
+    ASSERT_EQ(effm::Presets.size(), 1u);
+    EXPECT_EQ(effm::Presets[0]->nname, "Main");
+    EXPECT_EQ(effm::Presets[0]->Count(), 1);
+
+    // A preset of two effects (types 7, 8) after, before and instead of the
+    // chain's one (type 9).
+    const Ref<effepres> two = chain(0, 1)->ToPreset(0);
+    two->nname = "Two";
+    effm::AddPreset(two);
+    struct Case {
+        const char* parent;
+        std::vector<std::int64_t> types;
+    };
+    for (const Case& c : {Case{"Add as Last", {9, 7, 8}}, Case{"Add to Top", {7, 8, 9}}, Case{"Replace", {7, 8}}}) {
+        fill(2, 0, "Main", {9});
+        panel->showPresetMenu(panel);
+        chooseIn(c.parent, "Two");
+        EXPECT_EQ(types(chain(2, 0)), c.types) << c.parent;
+    }
+    EXPECT_EQ(chain(2, 0)->Name, "Two") << "replacing takes the preset's name";
 }
