@@ -405,3 +405,41 @@ TEST_F(DeckMenus, LoopPanelChoicesChangeTheStoredLoopOnly)
     EXPECT_NEAR(deck->LoopInstance->loopout, 0.75, 1e-9);
     EXPECT_NEAR(deck->TheItem->loopMemGet()->l, 0.75, 1e-9);
 }
+
+TEST_F(DeckMenus, ARightClickOnTheLoopLengthOpensTheLoopMenuWhileTheDeckHoldsATrack)
+{
+    auto loops = New<Loopsc>();
+    loops->bounder(0, 0, 200, 30);
+    loops->isUIdevicev = true;
+    loops->looplength = New<looplendisplaysc>();
+    loops->looplength->bounder(0, 0, 60, 18);
+    loops->looplength->deck = decks[0];
+    loops->adder(0, loops->looplength, 10, 6, false);
+    canvas->adder(0, loops, 300, 400, false, false);
+    canvas->DrawAll(nullptr, false, 0);
+    const QPoint on(int(loops->looplength->RealLeftout() + 20), int(loops->looplength->RealTopout() + 9));
+
+    struct Case {
+        const char* what;
+        bool loaded;
+        Qt::MouseButton button;
+        bool opens;
+    };
+    for (const Case& c : {Case{"an empty deck", false, Qt::RightButton, false},
+                          Case{"a plain click", true, Qt::LeftButton, false},
+                          Case{"a right click on a loaded deck", true, Qt::RightButton, true}}) {
+        if (c.loaded)
+            decks[0]->load(120, 2);
+        else
+            decks[0]->TheItem = nullptr;
+        clock.advanceTicks(30);
+        QTest::mouseClick(view(), c.button, {}, on);
+        ASSERT_EQ(bool(open()), c.opens) << c.what;
+    }
+    EXPECT_EQ(open()->name, "synctempo_menu_SL");
+    EXPECT_EQ(open()->extra.ObjectValue<ppla>(), Ref<ppla>(decks[0]));
+    EXPECT_TRUE(guitest::saveScreen("app-uicore", "loopsync-from-panel", screen()));
+    decks[0]->TheItem->loopMemGet()->l = 3;
+    choose("Halve");
+    EXPECT_EQ(decks[0]->TheItem->loopMemGet()->l, 1.5);
+}
