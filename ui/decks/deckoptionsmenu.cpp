@@ -71,9 +71,7 @@ bool MenuChoice(const Ref<ppla>& deck, const Ref<sc>& panel, const Ref<DMenu>& m
     } else if (text == QLatin1String("Record This") || text == QLatin1String("Record This Stop")) {
         deck->recordThis(0, QString());
     } else if (text == QLatin1String("Song Info...") || text == QLatin1String("Comment...")) {
-        // An empty deck has no song to tell about.
-        if (deck->TheItem)
-            playbackOptions::songInfo(deck->TheItem, text == QLatin1String("Comment...") ? 1 : 0);
+        playbackOptions::songInfo(deck->TheItem, text == QLatin1String("Comment...") ? 1 : 0);
     } else if (text == QLatin1String("Limiter")) {
         pplaSettings& settings = *deck->Settingsp;
         settings.intv[0] = 1 - settings.intv[0];
