@@ -174,6 +174,7 @@ protected:
         previousWindows = SetWindows(&windows);
         savedTab = Globals::ctab;
         savedPrefs = Globals::Prefs;
+        savedPresets = effm::Presets;
         freshEffectsModel();
         effm::Init(0);
         // Tab positions: 0 the deck chains of index 1, 1 the main chain, 2
@@ -195,6 +196,7 @@ protected:
         EffectChainWin::instance()->Construct(nullptr, nullptr);
         Globals::ctab = savedTab;
         Globals::Prefs = savedPrefs;
+        effm::Presets = savedPresets;
         SetWindows(previousWindows);
         menustest::Fixture::TearDown();
     }
@@ -222,6 +224,7 @@ protected:
     DialogWindows* previousWindows = nullptr;
     Ref<TabClass> savedTab;
     Ref<pprefs> savedPrefs;
+    std::vector<Ref<effepres>> savedPresets;
 };
 
 } // namespace
