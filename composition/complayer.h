@@ -115,6 +115,15 @@ public:
                 return folder;
         return fold.at(0);
     }
+    // The current part: the first selected part of the current folder, or
+    // nothing when no part is selected.
+    platform::Ref<compLayerPart> Curp() const
+    {
+        for (const platform::Ref<compLayerPart>& part : CurFold()->part)
+            if (part->selected)
+                return part;
+        return nullptr;
+    }
     std::int64_t nfolds() const { return std::int64_t(fold.size()); }
     // The number of parts in the current folder.
     std::int64_t PartCount() const { return std::int64_t(CurFold()->part.size()); }

@@ -10,6 +10,7 @@
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/folderitem.h"
+#include "ui/decks/bpmlib.h"
 
 class compLayer;
 class compLayerPart;
@@ -50,6 +51,31 @@ public:
     }
 
     double bpm() const { return bpmv; }
+
+    // ---- Length of the part, as the tempo sync menu needs it --------------
+    // The length in seconds: lenv in seconds mode (0); in the unit modes 1
+    // to 4 (bar, half bar, beat, half beat) the count lenbpmv of units at the
+    // part's tempo; 0 for any other mode or without a tempo.
+    double lenSecs() const
+    {
+        static constexpr double beatsPerUnit[] = {0, 4, 2, 1, 0.5};
+        if (lenmodev == 0)
+            return lenv;
+        if (lenmodev < 1 || lenmodev > 4 || bpmv <= 0)
+            return 0;
+        return double(lenbpmv) * beatsPerUnit[lenmodev] * 60 / bpmv;
+    }
+    // A duration of the part as heard; the layers' players come with the
+    // composition editor, so it is the duration itself for now.
+    double scaled(double x) const { return x; }
+    double lenSecsScaled() const { return scaled(lenSecs()); }
+    // The BPM at which one beat lasts the whole part, brought into the BPM
+    // range; 0 for a part of no length.
+    double lenBPMInfo() const
+    {
+        const double secs = lenSecs();
+        return secs == 0 ? 0 : BpmLib::bpmGap(60 / secs);
+    }
     void isCue(std::int64_t value) { isCuev = value; }
     void nRepeats(std::int64_t value) { nrepeatsv = value; }
     // Opens the entry's file as the part's movie; without the file the part

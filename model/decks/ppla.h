@@ -49,6 +49,7 @@ class pconv;
 class plit;
 class pplaSettings;
 class pplaloop;
+class sc;
 class songListsc;
 class pplastate;
 class tempoModifiersc;
@@ -508,6 +509,20 @@ public:
     // A fade-in and a fade-out of this deck alone (seconds, -1 for none), the
     // fade-out fadeOutAt after the start time; filterMode as the hand-over's.
     void updateFadeInOut(double fadeIn, double fadeOut, double fadeOutAt, std::int64_t filterMode);
+
+    // ---- Options menu, notes and repeat (pplaoptions.cpp) -------------------
+    // Builds the drawn menu "plaopts" and opens it on the main window's canvas
+    // at (x, y), its choice going back to control; the recording item shows
+    // only for a deck strip. Raises MissingObjectException without the
+    // setting block or the main window.
+    void showOptionsMenu(std::int64_t x, std::int64_t y, const platform::Ref<sc>& control);
+    // Shows the notes window of the loaded song, made on first use; nothing
+    // without an entry.
+    void notes();
+    bool IsRepeatOne() const { return IsRepeatOneval; }
+    // Stores the flag and has the main window bring its transition players
+    // up to date.
+    void IsRepeatOne(bool value);
 
 private:
     // The automix parameter block to engine player 0.

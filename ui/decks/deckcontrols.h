@@ -21,9 +21,21 @@ public:
     virtual void viewRefresh() {}
 };
 
-// The loop panel: a container whose background the re-skin pass sets.
+// The loop panel's loop length display: a right click opens the loop sync
+// menu while the panel's deck holds a track (loopsyncdisplay.cpp).
+class looplendisplaysc : public sc {
+public:
+    looplendisplaysc() { s_name = QStringLiteral("looplength"); }
+    void DrawContent(const platform::Ref<GrophicsCustom>& g, bool flag, std::int64_t n) override;
+    bool MouseDown(std::int64_t x, std::int64_t y, bool real) override;
+    platform::WeakRef<ppla> deck;
+};
+
+// The loop panel: a container whose background the re-skin pass sets, with
+// its loop length display once the panel places one.
 class Loopsc : public scContainer {
 public:
+    platform::Ref<looplendisplaysc> looplength;
     // Shows the deck's current loop memory again.
     virtual void update() {}
     // 1 once the loop end was edited in loop cue mode.

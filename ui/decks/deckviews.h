@@ -18,6 +18,9 @@ class ppla;
 
 class wavec : public sc {
 public:
+    // The view's zoom; the drawing at that zoom comes with the view.
+    double pzoom = 1;
+    virtual void Zoom(double zoom) { pzoom = zoom; }
     // The deck was unloaded.
     virtual void plaResetted() {}
     // Makes its waveform picture again from its current settings (the width
@@ -27,9 +30,15 @@ public:
 };
 
 // A deck's player panel, as far as the program has one yet: its background
-// and its two strips come from the re-skin pass.
+// and its two strips come from the re-skin pass; its "options" control opens
+// the deck's options menu, whose choices the panel carries out
+// (deckoptionsmenu.cpp).
 class PlayerContainer : public scContainer {
 public:
+    void MenuSelectionev(const platform::Ref<DMenu>& menu) override;
+    // The panel's deck and its options control.
+    platform::Ref<ppla> pla;
+    platform::Ref<sc> options;
     // The tempo percent readout beside the panel's pitch slider.
     platform::Ref<smalltimedisplaysc> percent;
     // The deck's two strips and its jog wheel; nothing until the panel

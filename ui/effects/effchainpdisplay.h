@@ -1,6 +1,7 @@
 // The effect-chain panel of the main window, as far as the program has it
-// yet: the chain it shows and the text of its value field; its background
-// comes from the re-skin pass.
+// yet: the chain it shows, the text of its value field and the choices of
+// its preset menu (effchainpdisplay.cpp); its background comes from the
+// re-skin pass.
 #pragma once
 
 #include "platform/ref.h"
@@ -15,6 +16,12 @@ public:
     platform::Ref<effChain> Chain() const { return chain; }
     // Shows the text in the panel's value field.
     void SetValueField(const QString& text) { valueField = text; }
+    // Opens the preset menu (the chain panel form) at the control.
+    void showPresetMenu(const platform::Ref<sc>& control);
+    // "Save" of "effChainpOpen" keeps the chain as a chain preset under its
+    // name; a preset of "rep", "ins" or "add" replaces the chain's effects,
+    // goes before or after them; the panel then redraws.
+    void MenuSelectionev(const platform::Ref<DMenu>& menu) override;
 
     platform::Ref<effChain> chain;
     QString valueField;

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/dialogwindows.h"
 #include "platform/timer.h"
+#include "ui/kit/controls/sc.h"
 #include "ui/kit/actioncontainer.h"
 #include "ui/library/filebrowsermodule.h"
 
@@ -41,13 +42,22 @@ void SingleFileBrowserWin::Construct(std::int64_t chosenForm)
     confirmCaption = form == 2 ? QStringLiteral("Save") : QStringLiteral("Select");
 }
 
+void SingleFileBrowserWin::Construct(const QString& namedMode, const Ref<sc>& receiver, const QString& tag)
+{
+    Construct(1);
+    mode = namedMode;
+    returnTo = receiver;
+    action = tag;
+}
+
 void SingleFileBrowserWin::Show() { opener->SetMode(platform::TimerMode::Single); }
 
 void SingleFileBrowserWin::run()
 {
     const Ref<SingleFileBrowserWin> self = platform::Self(this);
     const Ref<FolderItem> chosen = FileBrowserModule::UIselectFolder(
-        FileBrowserModule::LastSingleLocation, confirmCaption, form == 2 ? 2 : 1, QString(), 0, nullptr);
+        FileBrowserModule::LastSingleLocation, confirmCaption, form == 2 ? 2 : 1, QString(),
+        mode == QLatin1String("openfile") ? 1 : 0, nullptr);
     if (shared() == self)
         shared() = nullptr;
     Confirm(chosen);

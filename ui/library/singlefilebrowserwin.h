@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+class sc;
 namespace platform {
 class Timer;
 }
@@ -31,6 +32,9 @@ public:
 
     // Prepares form 1 (a folder) or form 2 (a file to save).
     void Construct(std::int64_t form);
+    // Prepares a named mode: "openfile" picks one file to open for the
+    // control, under the action tag.
+    void Construct(const QString& mode, const platform::Ref<sc>& receiver, const QString& tag);
     // Shows the chooser without waiting for the answer.
     void Show();
     // The user's answer: the chosen item, or nothing for a cancel.
@@ -38,6 +42,9 @@ public:
 
     QString action;
     std::int64_t form = 1;
+    // The named mode ("openfile"), and the control that receives the file.
+    QString mode;
+    platform::Ref<sc> returnTo;
     // The caption of the confirm button of the form.
     QString confirmCaption = QStringLiteral("Select");
 

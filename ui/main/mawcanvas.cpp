@@ -5,6 +5,7 @@
 
 #include "ui/kit/menus/dmenubar.h"
 #include "ui/main/maw.h"
+#include "ui/main/mawpopupchoice.h"
 
 using platform::Ref;
 
@@ -27,6 +28,11 @@ void mawcanvas::MainMenuSelection(const Ref<DMenu>& menu, const QString& text)
 {
     if (const Ref<maw> window = owner.Get())
         window->MainMenuSelection(menu, text);
+}
+
+void mawcanvas::MenuSelection(const Ref<DMenu>& menu, const Ref<DMenu>& submenu)
+{
+    mawmenus::interf_MenuSelection(menu, submenu);
 }
 
 bool mawcanvas::KeybOpenMenuBar(const QString& name, std::int64_t direction)

@@ -1,5 +1,6 @@
 // The main window's host canvas: the drawn menu bar's events go to the
-// window's menu bar, a menu choice to the application's commands.
+// window's menu bar, a menu choice to the application's commands, a choice
+// in a canvas menu without a receiver to its handler by the menu's name.
 #pragma once
 
 #include "platform/ref.h"
@@ -14,6 +15,8 @@ public:
     void FlashMenu(const QString& title) override;
     // Handed to the window's menu dispatch.
     void MainMenuSelection(const platform::Ref<DMenu>& menu, const QString& text) override;
+    // A canvas menu without a receiver goes to its handler by name.
+    void MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<DMenu>& submenu) override;
     bool KeybOpenMenuBar(const QString& name, std::int64_t direction) override;
     void MainMenuClosed() override;
     // A press taken straight from the canvas stamps the time of the last
