@@ -10,6 +10,7 @@
 #include "model/transitions/fadtem.h"
 #include "model/transitions/fadtemlist.h"
 #include "model/transitions/transitionrotation.h"
+#include "ui/dialogs/colormods.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/transitions/transitionrotationparts.h"
 #include "ui/transitions/transitionrotationwin.h"
@@ -24,6 +25,7 @@ protected:
     void SetUp() override
     {
         listdialogs::Fixture::SetUp();
+        Colormods::LoadColors();
         savedTemplates = MoreGlobals::fadtemlist;
         MoreGlobals::fadtemlist.clear();
         for (const char* name : {"A", "B", "C"}) {
