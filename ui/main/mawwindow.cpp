@@ -75,6 +75,7 @@ void maw::Construct()
     bar->Construct();
     interf->adder(0, bar, 0, 0, false, false);
     mawMenuBar = bar;
+    BuildOffsetPlayPanel();
     Globals::mainWindow = self;
 }
 
