@@ -9,9 +9,14 @@
 
 #include "app/common/timetext.h"
 #include "app/globals/globalsettings.h"
+#include "model/bridge/amo.h"
 #include "model/bridge/pconv.h"
+#include "model/transitions/mixsettings.h"
+#include "ui/main/mawoffsetplay.h"
+#include "ui/main/mawra.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
+#include "model/songs/song.h"
 #include "ui/decks/wavecpic.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/transitions/offsetplaysc.h"
@@ -46,7 +51,7 @@ protected:
         view->s_name = QStringLiteral("OffsetPlay");
         for (auto& d : decks) {
             d = New<ppla>();
-            d->TheItem = New<plit>();
+            d->TheItem = New<plit>(New<Song>());
         }
         view->GetDeck = [this](std::int64_t i) { return decks[std::size_t(i)]; };
         view->Offset0 = [this] { return current; };
@@ -282,4 +287,48 @@ TEST_F(OffsetView, TheTimeLeftIsEmptyOnceTheHandOverHasPassed)
     view->Enabled(false);
     view->updateremaining();
     EXPECT_EQ(shown, QStringList({Globals::FormatTimeWithMS(10), QString(), QString()}));
+}
+
+TEST_F(OffsetView, TheMainWindowArmsTheMainDeckPairOnTheRelease)
+{
+    SC* main = VORTA(SoundSystem_Create)(0, 0, 2, 0, 0, false, false, 512, 44100, 0, false, nullptr);
+    SC* headphones = VORTA(SoundSystem_Create)(0, 0, 2, 0, 0, false, false, 512, 44100, 0, false, main);
+    amo::syshap = {main, headphones};
+    const QList<Ref<ppla>> savedDecks = mawra::pla;
+    mawra::pla = {decks[0], decks[1]};
+    decks[0]->samplerate = 44100;
+    decks[1]->samplerate = 48000;
+    const std::int64_t savedMode = Globals::MixModeValue;
+    Globals::MixModeValue = 0;
+    mawoffsetplay::Connect(view);
+    view->NowPlayingDuration = [](std::int64_t) { return 100.0; };
+    EXPECT_EQ(mawoffsetplay::Offset0(), 0) << "neither deck plays: deck 0 holds the current entry";
+
+    const auto offsetCalls = [] { return VortaStandin::calls({"SoundSystem_SetOffsetPlay", "SoundSystem_ClearOffsetPlay"}); };
+    VortaStandin::clear();
+    drag(100, 150, 155);
+    EXPECT_DOUBLE_EQ(view->Offset(0), 10);
+    // Deck 1 starts when deck 0 reaches 110 s, in deck 0's frames.
+    EXPECT_EQ(offsetCalls(), (std::vector<std::string>{
+                                 VortaStandin::line("SoundSystem_SetOffsetPlayParameters", main, 0, 1, 4851000, 0, false),
+                                 VortaStandin::line("SoundSystem_SetOffsetPlayParameters", headphones, 0, 1, 4851000, 0,
+                                                    false)}));
+    // Beyond the bound: the clamped trigger, 200 s.
+    VortaStandin::clear();
+    drag(100, 150, 690);
+    EXPECT_EQ(offsetCalls().front(), VortaStandin::line("SoundSystem_SetOffsetPlayParameters", main, 0, 1, 8820000, 0, false));
+    // Switched off by the panel's button: disarmed with a trigger of -1.
+    VortaStandin::clear();
+    view->Enabled(false);
+    EXPECT_EQ(offsetCalls().front(), VortaStandin::line("SoundSystem_SetOffsetPlayParameters", main, 0, 1, -1, 0, false));
+    // An automatic mode clears the pair instead.
+    Globals::MixModeValue = 2;
+    VortaStandin::clear();
+    view->Enabled(true);
+    EXPECT_EQ(offsetCalls(), (std::vector<std::string>{VortaStandin::line("SoundSystem_ClearOffsetPlayParameters", main, 0),
+                                                       VortaStandin::line("SoundSystem_ClearOffsetPlayParameters",
+                                                                          headphones, 0)}));
+    Globals::MixModeValue = savedMode;
+    mawra::pla = savedDecks;
+    amo::syshap = {};
 }
