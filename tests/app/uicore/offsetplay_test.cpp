@@ -258,12 +258,33 @@ TEST_F(OffsetView, DrawsBothStripsFromColumnTwoOverTheWidthLessFour)
     for (const int y : {62, 66, 70, 133, 141})
         EXPECT_FALSE(isSelect(150, y)) << "separator rows " << y;
 
+    // With a decoder whose overview reads 0.6 everywhere, the waveform band
+    // fills the middle rows of strip 0 and of strip 1 from the coming
+    // entry's start on.
+    // Two stand-in readers: the stand-in engine only logs the handles.
+    alignas(8) static char readers[2][16];
+    for (std::size_t s = 0; s < 2; ++s) {
+        view->converter[0][s]->handle = reinterpret_cast<convs*>(readers[s]);
+        view->converter[0][s]->nodelet = 1;
+    }
+    VortaStandin::result("convs_dispbuf_value", 0.6);
+    canvas->DrawAll(nullptr, false, 0);
+    const auto isWave = [&](int x, int y) {
+        const QRgb p = back().pixel(x, y);
+        return qRed(p) == displayColour.red && qGreen(p) == displayColour.green && qBlue(p) == displayColour.blue;
+    };
+    EXPECT_TRUE(isWave(150, 31) && isWave(150, 14) && isWave(2, 31));
+    EXPECT_FALSE(isWave(150, 5)) << "0.6 of the half height, 19 rows each way";
+    EXPECT_TRUE(isWave(52, 102));
+    EXPECT_EQ(span(back(), 75), std::pair(52, 246)) << "outside the band the coming entry still starts at x 52";
     // The hover caption over strip 0.
     QTest::mouseMove(canvas->canvas(), QPoint(40, 20));
     EXPECT_EQ(view->CaptionViewMode, 2);
     EXPECT_EQ(view->nowposition, 40);
     guitest::saveScreen("app-uicore", "offsetplay-caption", back().copy(0, 0, 320, 150).scaled(640, 300));
 
+    for (std::size_t s = 0; s < 2; ++s)
+        view->converter[0][s]->handle = nullptr;
     // Not ready: the plain background only.
     view->ContentOK(0, 3);
     canvas->DrawAll(nullptr, false, 0);
