@@ -66,8 +66,8 @@ void App::AfterRestore()
 void App::ReadSettingsRest()
 {
     Globals::Prefs->ReadContinue();
-    prefmo::defprefreader(false, QString());
     effm::Init(1);
+    prefmo::defprefreader(false, QString());
     if (!Globals::DefaultTabsCreated)
         CreateDefaultTabs();
     CreateDefaultFadesIfNeeded();

@@ -107,6 +107,11 @@ class BandPass1 : public Biquad {
 public:
     using Biquad::Biquad;
     void setup(double sampleRate, double centre, double bandwidth);
+    // The coefficients of `count` designs, design c at centres[c] (raised to
+    // 20 Hz, as the parametric filter designs it) and bandwidths[c], into
+    // out[c]: within 1e-13 of setup's, for a small part of its cost.
+    static void designMany(double sampleRate, const double* bandwidths, const float* centres, int count,
+                           Coefficients* out);
 };
 
 class BandStop : public Biquad {

@@ -417,24 +417,25 @@ void lfoEnv::sweepPair(lfoEnv& a, lfoEnv& b, int count, float* freqsA, float* fr
 // step the coefficients linearly from one design to the next (they differ
 // from exact designs by the square of that short step). The filter is left
 // with the exact design of the last chunk.
-bool lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* stepped)
+bool lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* stepped,
+                       const rbj::Coefficients* knots)
 {
     constexpr int kSpan = 8;
     const int count = (n + chunk - 1) / chunk;
-    alignas(16) float freqs[sweepChunks];
-    if (stepped != nullptr) {
-        std::copy_n(stepped, count, freqs);
-    } else {
+    alignas(16) float stepping[sweepChunks];
+    const float* freqs = stepped;
+    if (stepped == nullptr) {
         // The LFO steps chunk by chunk as advance() steps it, its state in
         // locals.
         SweepLfo lfo = sweepLfo();
         for (int c = 0; c < count; ++c)
-            freqs[c] = sweepChunk(lfo);
+            stepping[c] = sweepChunk(lfo);
         keepSweepLfo(lfo);
+        freqs = stepping;
     }
     designPending = false;
     if (coarseSweep && filterKind >= 3) {
-        sweepWhole(count, freqs, plan);
+        sweepWhole(count, freqs, plan, knots);
         std::fill(skip, skip + count, false);
         return false;
     }
@@ -486,26 +487,75 @@ bool lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* 
 // its middle (a short stretch: the line between its ends); a stretch where
 // the LFO turns is split at its middle, designed there, and its halves taken
 // the same way. For a filter that never passes a chunk unchanged.
-void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan)
+bool lfoEnv::batchedSweep() const
+{
+    return coarseSweep && filterKind == 3 && !filter->glide;
+}
+
+int lfoEnv::sweepKnots(int count, const float* freqs, float* knots)
+{
+    filter->targetFreq = filter->currentFreq = freqs[count - 1];
+    filter->currentGain = filter->targetGain;
+    filter->currentQ = filter->targetQ;
+    filter->bypass = false;
+    const bool carried = sweepCarry && carryQ == filter->currentQ;
+    const int from = carried ? -1 : 0;
+    int k = 0;
+    knots[k++] = freqs[count - 1];
+    if (!carried && count > 1)
+        knots[k++] = freqs[0];
+    if (count - 1 - from > 1)
+        knots[k++] = freqs[from + (count - 1 - from) / 2];
+    return k;
+}
+
+void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, const rbj::Coefficients* knots)
 {
     constexpr int kLine = 8;
     rbj::Biquad* design = filter->design;
+    // A band-pass takes its designs from rbj::BandPass1::designMany, the
+    // block's first ones together (or given by the owner, from sweepKnots).
+    const bool batched = batchedSweep();
     auto exact = [&](float f) {
+        if (batched) {
+            rbj::Coefficients c;
+            const double q = filter->currentQ;
+            rbj::BandPass1::designMany(filter->sampleRate, &q, &f, 1, &c);
+            return c;
+        }
         deq_setparam(filter, 0, f);
         return design->normalized();
     };
-    const rbj::Coefficients last = exact(freqs[count - 1]);
-    const deq ending = *filter;
+    rbj::Coefficients last{};
+    rbj::Coefficients firstDesigns[3];
+    if (batched && knots == nullptr) {
+        float f[3];
+        double q[3];
+        const int k = sweepKnots(count, freqs, f);
+        std::fill_n(q, k, static_cast<double>(filter->currentQ));
+        rbj::BandPass1::designMany(filter->sampleRate, q, f, k, firstDesigns);
+        knots = firstDesigns;
+    }
+    if (!batched)
+        last = exact(freqs[count - 1]);
+    const bool carried = sweepCarry && carryQ == filter->currentQ;
+    const int from = carried ? -1 : 0;
+    // The designs of the last chunk, the first (without a carry) and the
+    // middle of the stretch between them, where the stretch has one.
+    const bool middleDesigned = batched && count - 1 - from > 1;
+    if (batched)
+        last = knots[0];
+    // What the last chunk's design left (a band-pass's designs leave the
+    // filter as it is).
+    const deq ending = batched ? deq{} : *filter;
     rbj::Coefficients& carry = plan[sweepChunks];
-    int from = 0;
     float fromFreq = freqs[0];
     rbj::Coefficients fromDesign = last;
-    if (sweepCarry && carryQ == filter->currentQ) {
-        from = -1;
+    if (carried) {
         fromFreq = carryFreq;
         fromDesign = carry;
     } else if (count > 1) {
-        fromDesign = exact(freqs[0]);
+        fromDesign = batched ? knots[1] : exact(freqs[0]);
         plan[0] = fromDesign;
     }
     plan[count - 1] = last;
@@ -541,7 +591,8 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan)
             return;
         }
         const int mid = s + (e - s) / 2;
-        const rbj::Coefficients m = plan[mid] = exact(freqs[mid]);
+        const bool known = middleDesigned && s == from && e == count - 1;
+        const rbj::Coefficients m = plan[mid] = known ? knots[carried ? 1 : 2] : exact(freqs[mid]);
         if (!straight) {
             self(self, s, fs, a, mid, freqs[mid], m);
             self(self, mid, freqs[mid], m, e, fe, b);
@@ -579,7 +630,8 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan)
     };
     fill(fill, from, fromFreq, fromDesign, count - 1, freqs[count - 1], last);
     // The filter ends as the design of the last chunk leaves it.
-    *filter = ending;
+    if (!batched)
+        *filter = ending;
     design->setNormalized(last);
     carry = last;
     carryFreq = freqs[count - 1];
@@ -642,6 +694,26 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
             sweepPair(*envs[k0], *envs[k1], lfoChunks, freqs[k0], freqs[k1]);
             stepped[k0] = stepped[k1] = true;
         }
+        // The first designs of the band-pass sweeps whose LFOs stepped above,
+        // all in one call.
+        float knotFreqs[3 * maxSweeps];
+        double knotWidths[3 * maxSweeps];
+        rbj::Coefficients knotDesigns[3 * maxSweeps];
+        int knotAt[maxSweeps];
+        int knots = 0;
+        const float rate = readyCount > 0 ? envs[ready[0]]->filter->sampleRate : 0;
+        for (int k = 0; k < count && k < maxSweeps; ++k) {
+            lfoEnv& e = *envs[k];
+            knotAt[k] = -1;
+            if (!stepped[k] || !e.batchedSweep() || e.filter->sampleRate != rate)
+                continue;
+            knotAt[k] = knots;
+            const int got = e.sweepKnots(lfoChunks, freqs[k], knotFreqs + knots);
+            std::fill_n(knotWidths + knots, got, static_cast<double>(e.filter->currentQ));
+            knots += got;
+        }
+        if (knots > 0)
+            rbj::BandPass1::designMany(rate, knotWidths, knotFreqs, knots, knotDesigns);
         int swept = 0, used = 0;
         for (int k = 0; k < count; ++k) {
             lfoEnv& e = *envs[k];
@@ -651,7 +723,9 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
                 continue;
             }
             rbj::Coefficients* plan = e.plan;
-            const bool skips = e.sweepPlan(frames, plan, skip, k < maxSweeps && stepped[k] ? freqs[k] : nullptr);
+            const bool early = k < maxSweeps && stepped[k];
+            const bool skips = e.sweepPlan(frames, plan, skip, early ? freqs[k] : nullptr,
+                                           early && knotAt[k] >= 0 ? knotDesigns + knotAt[k] : nullptr);
             if (swept == maxSweeps || e.chunk != 4 || skips) {
                 e.sweepRun(at, frames, plan, skip);
                 continue;

@@ -264,7 +264,10 @@ private:
     // sweepFrames), and whether the filter passes the chunk unchanged.
     // `stepped`: the chunks' frequencies, the LFO already stepped through
     // them (else the LFO steps here). Returns whether any chunk is skipped.
-    bool sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* stepped = nullptr);
+    // `knots`: for a whole-block band-pass sweep (batchedSweep), the designs
+    // of sweepKnots' frequencies, made by the owner (else made here).
+    bool sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* stepped = nullptr,
+                   const rbj::Coefficients* knots = nullptr);
     // A sweep's LFO in locals: its step, that step's shape and phase, the
     // frequency's target and slewed value and the LFO's value.
     struct SweepLfo {
@@ -281,7 +284,16 @@ private:
     // processors with AVX2; lfoEnv_wide.cpp).
     static void sweepQuad(lfoEnv* const* e, int count, float* const* freqs);
     void sweepRun(float** in, int n, const rbj::Coefficients* plan, const bool* skip);
-    void sweepWhole(int count, const float* freqs, rbj::Coefficients* plan);
+    void sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, const rbj::Coefficients* knots);
+    // A frequency sweep of a band-pass in whole blocks: its designs come
+    // from rbj::BandPass1::designMany.
+    bool batchedSweep() const;
+    // The frequencies sweepWhole starts from designed, for count chunks of
+    // the frequencies freqs, into knots (at most 3; returns how many): the
+    // last chunk's, the first's (without a carry from the block before) and
+    // the middle's. Leaves the filter's values as deq_setparam would for the
+    // last chunk.
+    int sweepKnots(int count, const float* freqs, float* knots);
     bool sweeps() const;
     bool pans() const;
     // Lowers `written` by counterFold once it is far above it, so it never
