@@ -1,6 +1,7 @@
 #include "ui/main/mawoffsetplay.h"
 
 #include "model/bridge/amo.h"
+#include "model/bridge/pconv.h"
 #include "model/decks/ppla.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenubar.h"
@@ -40,8 +41,32 @@ void Changed(std::int64_t k, double trigger)
     amo::SetOffsetPlayParametes(0, k, mark, start);
 }
 
+std::int64_t ContentState(const Ref<ppla>& deck0, const Ref<ppla>& deck1)
+{
+    const auto decoder = [](const Ref<ppla>& d) -> Ref<pconv> {
+        return d && d->TheItem && d->HasContent() && d->inspconv && d->inspconv->handle ? d->inspconv : nullptr;
+    };
+    const Ref<pconv> a = decoder(deck0);
+    const Ref<pconv> b = decoder(deck1);
+    if (!a || !b)
+        return 1;
+    return a->Done() && b->Done() ? 0 : 3;
+}
+
+void SlowPass(const Ref<OffsetPlaysc>& view)
+{
+    if (!view)
+        return;
+    view->UpdateResample();
+    view->IsComingNextStartTimeChanged();
+    view->uPreview();
+    if (view->ContentState && view->ContentState(deck(0), deck(1)) != view->contentOKv)
+        view->Reset();
+}
+
 void Connect(const Ref<OffsetPlaysc>& view)
 {
+    view->ContentState = [](const Ref<ppla>& a, const Ref<ppla>& b) { return ContentState(a, b); };
     view->Offset0 = [] { return Offset0(); };
     view->Offset1 = [] { return 1 - Offset0(); };
     view->GetDeck = [](std::int64_t i) { return deck(i); };

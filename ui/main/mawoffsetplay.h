@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class OffsetPlaysc;
+class ppla;
 
 namespace mawoffsetplay {
 
@@ -19,5 +20,13 @@ std::int64_t Offset0();
 // reaches the trigger time (seconds; -1 disarms). Both times go to the
 // engine in frames of their own deck's sample rate.
 void Changed(std::int64_t k, double trigger);
+// The content state of the two main decks: 0 when both hold an entry with a
+// fully decoded file, 3 while both hold one and a file is still decoding, 1
+// otherwise.
+std::int64_t ContentState(const platform::Ref<ppla>& deck0, const platform::Ref<ppla>& deck1);
+// The view's checks of the slow periodic pass: the coming entry's tempo and
+// start time, the preview start, and a fresh Reset once the decks' content
+// state changed (a file finished decoding, a deck was emptied).
+void SlowPass(const platform::Ref<OffsetPlaysc>& view);
 
 } // namespace mawoffsetplay

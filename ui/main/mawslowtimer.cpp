@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "ui/kit/widgets/panels/pplaconts.h"
 #include "ui/kit/widgets/scexcept.h"
+#include "ui/main/mawoffsetplay.h"
 
 void maw::SlowTimer_Action()
 {
@@ -14,6 +15,7 @@ void maw::SlowTimer_Action()
         if (strip)
             strip->timer();
     prefmo::timer();
+    mawoffsetplay::SlowPass(OffsetPlay);
     // The idle check, at most every 10 ticks.
     if (platform::Ticks() - lastSleepCheck > 10) {
         lastSleepCheck = platform::Ticks();

@@ -207,6 +207,12 @@ void OffsetPlaysc::Reset()
     }
 }
 
+void OffsetPlaysc::SetContentOKWithDecks(const Ref<ppla>& deck0, const Ref<ppla>& deck1)
+{
+    if (ContentState)
+        contentOKv = ContentState(deck0, deck1);
+}
+
 void OffsetPlaysc::Update()
 {
     const Ref<ppla> deck0 = GetDeck ? GetDeck(0) : nullptr;

@@ -73,8 +73,9 @@ public:
     void ScrollpositionPixel(std::int64_t) {}
     // Seconds per pixel of the side's wave picture; 0 before it exists.
     double SecondsPerPixel(std::int64_t, std::int64_t side) const;
-    // Left to decide by whoever sets the content state (see ContentOK).
-    void SetContentOKWithDecks(const platform::Ref<ppla>&, const platform::Ref<ppla>&) {}
+    // The content state from the two main decks, by the host's ContentState
+    // rule; without one the state stays as it is.
+    void SetContentOKWithDecks(const platform::Ref<ppla>& deck0, const platform::Ref<ppla>& deck1);
     void SetProgress(double fraction);
     void SetZoom(double direction, bool extreme);
     void Update();
@@ -109,6 +110,9 @@ public:
     std::function<void(double, double, double)> UpdatePreviewPosition;
     // The decoder instance of an entry; the host gives the decoder module's.
     std::function<platform::Ref<pconv>(const platform::Ref<plit>&)> GetPconv;
+    // The content state the two main decks give: 0 ready, 3 still decoding,
+    // anything else nothing to show.
+    std::function<std::int64_t(const platform::Ref<ppla>&, const platform::Ref<ppla>&)> ContentState;
     // Whether the mix mode is manual; unset, the mix settings decide.
     std::function<bool()> ManualMode;
 

@@ -350,6 +350,16 @@ TEST_F(OffsetView, TheMainWindowArmsTheMainDeckPairOnTheRelease)
                                                        VortaStandin::line("SoundSystem_ClearOffsetPlayParameters",
                                                                           headphones, 0)}));
     Globals::MixModeValue = savedMode;
+
+    // Decks without a decoded file: not ready, and a Reset drops the
+    // decoders; the slow pass asks again only when the state changes.
+    EXPECT_EQ(mawoffsetplay::ContentState(decks[0], decks[1]), 1);
+    view->Reset();
+    EXPECT_EQ(view->contentOKv, 1);
+    EXPECT_FALSE(view->converter[0][0]);
+    VortaStandin::clear();
+    mawoffsetplay::SlowPass(view);
+    EXPECT_EQ(view->contentOKv, 1);
     mawra::pla = savedDecks;
     amo::syshap = {};
 }
