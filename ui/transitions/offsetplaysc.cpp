@@ -174,8 +174,16 @@ void OffsetPlaysc::Reset()
         return;
     }
     // Side 0 shows the deck that plays the current entry and side 1 the other
-    // one, so that the time axis, the tempo ratio and the trigger agree.
-    const bool changed = !converter[0][0] || item[0][0] != bySide[0] || item[0][1] != bySide[1];
+    // one, so that the time axis, the tempo ratio and the trigger agree. The
+    // same two entries with the decks' roles swapped are no new pair: they
+    // change sides and keep the offset.
+    const bool same = item[0][0] == bySide[0] && item[0][1] == bySide[1];
+    const bool swapped = item[0][0] == bySide[1] && item[0][1] == bySide[0];
+    const bool changed = !converter[0][0] || (!same && !swapped);
+    if (!changed && swapped && !same) {
+        std::swap(item[0][0], item[0][1]);
+        std::swap(converter[0][0], converter[0][1]);
+    }
     if (changed) {
         item[0][0] = bySide[0];
         item[0][1] = bySide[1];

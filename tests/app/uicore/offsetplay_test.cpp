@@ -169,6 +169,44 @@ TEST_F(OffsetView, DraggingTheCurrentStripScrollsButNeverBeforeTimeZero)
     EXPECT_EQ(changed[0].second, -1);
 }
 
+TEST_F(OffsetView, AResetStartsOverOnlyForANewPairOfEntries)
+{
+    const Ref<plit> first = decks[0]->TheItem;
+    view->Offset(true, 0, 30);
+    view->Scrollposition(0, 40);
+    // Nothing changed: nothing happens.
+    view->Reset();
+    EXPECT_TRUE(changed.empty());
+    EXPECT_EQ(view->Offset(0), 30);
+    // The decks swap roles: deck 1 now plays the current entry, which moves to
+    // side 0; offset and scroll stay and the engine is armed again for deck 0.
+    current = 1;
+    view->Reset();
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0].first, 0);
+    EXPECT_EQ(view->Offset(0), 30);
+    EXPECT_EQ(view->ScrollPosition(0), 40);
+    EXPECT_EQ(view->item[0][0], decks[1]->TheItem);
+    EXPECT_EQ(view->item[0][1], first);
+    // A new entry on a deck: offset 0, the hand-over centred, the preview two
+    // seconds before it.
+    changed.clear();
+    decks[0]->TheItem = New<plit>(New<Song>());
+    view->Reset();
+    EXPECT_EQ(view->Offset(0), 0);
+    EXPECT_EQ(view->ScrollPosition(0), 0);
+    EXPECT_EQ(view->PreviewStart[0], 98);
+    EXPECT_EQ(view->item[0][1], decks[0]->TheItem);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0].second, 100);
+
+    // The decoding progress is kept in whole percent.
+    view->SetProgress(0.505);
+    EXPECT_EQ(view->progress, 50);
+    view->SetProgress(0.509);
+    EXPECT_EQ(view->progress, 50);
+}
+
 TEST_F(OffsetView, ZoomStepsAndTheNearestValue)
 {
     struct Step {
