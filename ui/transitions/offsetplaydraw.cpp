@@ -94,7 +94,9 @@ void OffsetPlaysc::DrawWC(std::int64_t side)
 
 void OffsetPlaysc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
 {
-    if (OnlyTimeIndicator) {
+    // The fast path needs a composed picture; before the first full drawing
+    // there is none.
+    if (OnlyTimeIndicator && holdPic) {
         g->DrawPictureNoGUIZoom(holdPic, 0, 0, -10000, -10000, 0, 0, -10000, -10000);
         OnlyTimeIndicator = false;
         DrawNowPlayingPosition(g);
