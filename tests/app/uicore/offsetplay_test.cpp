@@ -331,6 +331,50 @@ TEST_F(OffsetView, DrawsBothStripsFromColumnTwoOverTheWidthLessFour)
     EXPECT_EQ(plain & 0xFFFFFF, qRgb(displayColour.red, displayColour.green, displayColour.blue) & 0xFFFFFF);
 }
 
+TEST_F(OffsetView, ThePlayLineInvertsOneColumnAndFollowsThePreviewPlayer)
+{
+    double deck = 40;
+    double preview = 0;
+    view->DisplayNowPlayingPosition = [&](std::int64_t) { return deck; };
+    view->DisplayNowPlayingPositionPreview = [&](std::int64_t) { return preview; };
+    canvas->DrawAll(nullptr, false, 0);
+    // 40 s at 2 s a pixel: column 20, every row in the grey of the inverse
+    // brightness.
+    EXPECT_EQ(view->DrawNowPlayingPositionTime, 20);
+    const QImage image = back();
+    const QRgb line = image.pixel(20, 5);
+    EXPECT_EQ(qRed(line), qGreen(line));
+    EXPECT_EQ(qGreen(line), qBlue(line));
+    EXPECT_NEAR(qRed(line), 255 - selectColour.red, 2) << "the inverse of the wave picture's background";
+    EXPECT_EQ(image.pixel(21, 5) & 0xFFFFFF, qRgb(selectColour.red, selectColour.green, selectColour.blue) & 0xFFFFFF);
+    EXPECT_EQ(qRed(image.pixel(20, 66)), qGreen(image.pixel(20, 66))) << "across the separator too";
+
+    // The fast pass moves it; not while the button is held on the view.
+    deck = 60;
+    view->UpdateTime(false, false, false);
+    EXPECT_EQ(view->DrawNowPlayingPositionTime, 30);
+    EXPECT_EQ(qRed(back().pixel(30, 5)), qGreen(back().pixel(30, 5)));
+    EXPECT_NE(qRed(back().pixel(20, 5)), qGreen(back().pixel(20, 5))) << "the old column is restored";
+    clock.advanceTicks(60);
+    QTest::mousePress(canvas->canvas(), Qt::LeftButton, {}, QPoint(150, 100));
+    deck = 80;
+    view->UpdateTime(false, false, false);
+    EXPECT_EQ(view->DrawNowPlayingPositionTime, 30);
+    canvas->DrawAll(nullptr, false, 0);
+    EXPECT_EQ(view->DrawNowPlayingPositionTime, 40) << "a full drawing measures anyway";
+    QTest::mouseRelease(canvas->canvas(), Qt::LeftButton, {}, QPoint(150, 100));
+
+    // A preview player ahead of the deck leads; once the deck is out of view,
+    // the recorded preview position keeps the line.
+    preview = 120;
+    view->UpdateTime(false, true, false);
+    EXPECT_EQ(view->DrawNowPlayingPositionTime, 60);
+    deck = 1000;
+    preview = 0;
+    view->UpdateTime(false, false, false);
+    EXPECT_EQ(view->DrawNowPlayingPositionTime, 60);
+}
+
 TEST_F(OffsetView, TheTimeLeftIsEmptyOnceTheHandOverHasPassed)
 {
     EXPECT_EQ(OffsetPlaysc::FormatRemaining(-0.01), QString());
