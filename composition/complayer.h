@@ -141,6 +141,8 @@ public:
     }
 
     QString name = QStringLiteral("Untitled");
+    // The document's file; nothing for a document never saved.
+    platform::Ref<platform::FolderItem> savefile;
     // True while the document records (the editor's record operations set
     // it); the record-to-new-file window does not open meanwhile.
     bool isrec = false;

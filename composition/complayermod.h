@@ -3,9 +3,12 @@
 
 #include "app/settings/prefs.h"
 #include "composition/complayerprefs.h"
+#include "platform/folderitem.h"
 #include "platform/ref.h"
 #include "platform/softlib.h"
 #include "vorta.h"
+
+#include <vector>
 
 class compLayer;
 
@@ -26,6 +29,13 @@ inline platform::Ref<compLayer> compLayerGetVisible(bool choose)
 // analyzer's settings; made with their initial values before the settings
 // are read.
 inline platform::Ref<complayerprefs> complayerprefsp;
+
+// The folders the editor's export and open dialogs start in, and the recent
+// composition documents (an entry may be empty); kept in the main window's
+// section file.
+inline platform::Ref<platform::FolderItem> defaultexportdir;
+inline platform::Ref<platform::FolderItem> defaultopendir;
+inline std::vector<platform::Ref<platform::FolderItem>> comprecent;
 
 // The engine's debugging switch of its composition playback locking.
 inline bool debug_trylock_enable = false;

@@ -15,6 +15,7 @@ struct Timer::Core {
     QTimer* timer = nullptr;
     TimerMode mode = TimerMode::Off;
     int period = 1000;
+    int firing = 0; // actions of this timer under way (a nested loop may fire it again)
     std::function<void(Timer&)> handler;
 
     // Brings the QTimer in line with mode and period, from its own thread.
@@ -43,7 +44,13 @@ Timer::Timer() : core_(std::make_shared<Core>())
                 return;
             if (core->mode == TimerMode::Single)
                 core->mode = TimerMode::Off;
-            // The action may destroy the timer: nothing of it is used after.
+            // The action may destroy the timer: nothing of it is used after
+            // but the shared state this call holds.
+            struct Firing {
+                Core& core;
+                explicit Firing(Core& c) : core(c) { ++core.firing; }
+                ~Firing() { --core.firing; }
+            } firing(*core);
             owner->Event_Action();
         });
     });
@@ -54,9 +61,16 @@ Timer::~Timer()
     core_->owner = nullptr;
     QTimer* timer = core_->timer;
     QObject::disconnect(timer, nullptr, nullptr, nullptr);
+    // Away from its own thread, or while it sends this very action, the
+    // QTimer goes later, from the event loop; otherwise at once, so a timer
+    // that ends after the event loop has stopped leaves nothing behind.
+    if (QThread::currentThread() == timer->thread() && core_->firing == 0) {
+        delete timer;
+        core_->timer = nullptr;
+        return;
+    }
     if (QThread::currentThread() == timer->thread())
         timer->stop();
-    // Later, from the event loop: the timer may be sending this very action.
     timer->deleteLater();
 }
 

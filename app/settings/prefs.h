@@ -129,6 +129,15 @@ public:
     void getMainAdjust();
     void putMainAdjust();
 
+    // The main window's section files (prefsmainwindow.cpp), called by the
+    // window itself once its decks, editors and panels exist: getMaw reads
+    // "mainwin_" into them, putMaw writes it whole, readMaw fills the
+    // library panel's tab strip from "lib tabs". A missing file changes
+    // nothing.
+    void getMaw();
+    void putMaw();
+    void readMaw();
+
     platform::Ref<platform::Dictionary> intdict;   // "int dict"
     platform::Ref<platform::Dictionary> floatdict; // "float dict"
     platform::Ref<platform::Dictionary> strdict;   // "str dict"

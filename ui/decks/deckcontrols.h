@@ -1,12 +1,14 @@
 // The controls of a deck that the deck state and tempo sync redraw: the
 // pitch and tempo slider, and, as far as the program has them yet, the
-// tempo-mode control, the tempo modifiers panel and the loop panel. The deck
-// panels fill those in; until then a redraw of them does nothing.
+// tempo-mode control, the tempo modifiers panel (tempomodifiersc.h) and the
+// loop panel. The deck panels fill those in; until then a redraw of them
+// does nothing.
 #pragma once
 
 #include "platform/ref.h"
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/controls/sccontainer.h"
+#include "ui/decks/tempomodifiersc.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
 
 #include <cstdint>
@@ -17,11 +19,6 @@ class TempoControlModeClasssc : public sc {
 public:
     // Redraws with the current tempo mode.
     virtual void viewRefresh() {}
-};
-
-class tempoModifiersc : public sc {
-public:
-    virtual void DrawAllControls2() {}
 };
 
 // The loop panel: a container whose background the re-skin pass sets.

@@ -11,8 +11,13 @@
 #include <array>
 #include <cstdint>
 
+class mbandlimsc;
+
 class mbandlimobj : public platform::Object {
 public:
+    // The limiter's panel, whose settings the main window's section file
+    // keeps as a preset; nothing until the multiband panels build it.
+    platform::Ref<mbandlimsc> view;
     // Keeps the engine limiter as its limiter 0 or 1.
     void setptr(std::int64_t number, void* limiter)
     {

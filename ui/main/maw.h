@@ -38,6 +38,7 @@ class transEffDisp;
 class windowm;
 class blankthread;
 class timertimer;
+class fadetypecanvassc;
 namespace platform {
 class Timer;
 }
@@ -127,6 +128,12 @@ public:
     // Draws the canvas; the main timer gets its 39 ms period and stays off.
     void ShowGrophics();
     bool isdone = false;
+
+    // ---- The fade selector ----------------------------------------------
+    // The current-template display of the main controls panel, built with
+    // the window on a plain main controls container below the menu bar; the
+    // slow pass updates its sample mark.
+    platform::Ref<fadetypecanvassc> fadesel;
 
     // ---- The start-up's timers, threads and window state (mawstartup.cpp) --
     // Starts the processing thread ProcessThread (made on first use).

@@ -11,6 +11,7 @@
 #include "model/bridge/amo.h"
 #include "platform/text.h"
 #include "ui/kit/menus/dmenu.h"
+#include "ui/transitions/transitionrotationwin.h"
 
 #include <QTimer>
 
@@ -71,6 +72,7 @@ const std::pair<const char*, void (*)()> commands[] = {
     {"Backup Settings...", backupSettings},
     {"Notes...", [] { app().Notes(); }},
     {"Erase App Data and Close...", eraseAppDataAndClose},
+    {"Transition Rotation...", [] { transitionrotationwin::Open(); }},
 };
 
 } // namespace

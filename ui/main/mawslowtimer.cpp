@@ -4,6 +4,7 @@
 #include "app/prefmo/revealtimer.h"
 #include "app/system/sleeptest.h"
 #include "platform/clock.h"
+#include "ui/decks/fadetypecanvassc.h"
 #include "ui/kit/widgets/panels/pplaconts.h"
 #include "ui/kit/widgets/scexcept.h"
 #include "ui/main/mawoffsetplay.h"
@@ -14,6 +15,8 @@ void maw::SlowTimer_Action()
     for (const platform::Ref<pplaconts>& strip : wavedeckbottoms)
         if (strip)
             strip->timer();
+    if (fadesel)
+        fadesel->timer();
     prefmo::timer();
     mawoffsetplay::SlowPass(OffsetPlay);
     // The idle check, at most every 10 ticks.

@@ -6,7 +6,9 @@
 #include "app/appobject.h"
 #include "app/globals/skincolors.h"
 #include "app/settings/menutextsizes.h"
+#include "app/settings/prefs.h"
 #include "app/system/macfullscreen.h"
+#include "ui/decks/fadetypecanvassc.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/picturecreation.h"
@@ -15,6 +17,7 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/main/mawcanvas.h"
 #include "ui/main/mawmenubarc.h"
+#include "ui/main/mawra.h"
 
 #include <QTimer>
 
@@ -75,6 +78,21 @@ void maw::Construct()
     bar->Construct();
     interf->adder(0, bar, 0, 0, false, false);
     mawMenuBar = bar;
+
+    // The main controls panel as a plain container holding the fade
+    // selector, until the panel placement puts the whole panel.
+    auto controls = platform::New<scContainer>();
+    controls->s_name = QStringLiteral("maincontrols");
+    controls->wid = 201;
+    controls->hei = 18;
+    auto selector = platform::New<fadetypecanvasra>();
+    selector->s_name = QStringLiteral("fadesel");
+    selector->wid = 201;
+    selector->hei = 18;
+    controls->adder(0, selector, 0, 0, false);
+    interf->adder(0, controls, 0, bar->hei, false, false);
+    mawra::maincontrolsp = controls;
+    fadesel = selector;
     BuildOffsetPlayPanel();
     Globals::mainWindow = self;
 }
@@ -102,6 +120,9 @@ void maw::ShowGrophics()
     timer->SetMode(platform::TimerMode::Off);
     timer->SetPeriod(39);
     interf->unlock();
+    // The library panel's tabs as the last settings write left them.
+    if (Globals::Prefs)
+        Globals::Prefs->readMaw();
     interf->canvas()->setFocus();
     interf->DrawAll(nullptr, false, 0);
     if (mawMenuBar)

@@ -59,6 +59,17 @@ Ref<transitionrotationwin> transitionrotationwin::instance()
 
 bool transitionrotationwin::exists() { return bool(shared()); }
 
+Ref<transitionrotationwin> transitionrotationwin::Open()
+{
+    const bool fresh = !exists();
+    const Ref<transitionrotationwin> w = instance();
+    if (fresh)
+        w->Construct();
+    w->win->show();
+    w->win->raise();
+    return w;
+}
+
 windowm* transitionrotationwin::window() const { return win.get(); }
 
 void transitionrotationwin::layout()
@@ -126,8 +137,6 @@ void transitionrotationwin::layout()
     enablebutton->LeftSide = true;
     enablebutton->RightSide = true;
     enablebutton->Open();
-
-    win->show();
 }
 
 void transitionrotationwin::Main_adders()

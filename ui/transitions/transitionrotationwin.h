@@ -44,6 +44,9 @@ public:
     // The open window, or a new one.
     static platform::Ref<transitionrotationwin> instance();
     static bool exists();
+    // The menu's opener: a new window is constructed, then shown; an open
+    // one comes to the front as it is.
+    static platform::Ref<transitionrotationwin> Open();
 
     void Construct();
     void Done();

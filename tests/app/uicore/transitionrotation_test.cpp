@@ -8,6 +8,7 @@
 
 #include "app/system/keyboardstate.h"
 #include "model/transitions/fadtem.h"
+#include "ui/main/maw.h"
 #include "model/transitions/fadtemlist.h"
 #include "model/transitions/transitionrotation.h"
 #include "ui/dialogs/colormods.h"
@@ -52,9 +53,7 @@ protected:
     Ref<transitionrotationwin> open(const QStringList& stored)
     {
         TransitionRotationmodule::TransitionRotationArray = stored;
-        const Ref<transitionrotationwin> w = transitionrotationwin::instance();
-        w->Construct();
-        return w;
+        return transitionrotationwin::Open();
     }
     static Ref<transitionrotationwin> win() { return transitionrotationwin::instance(); }
     QWidget* canvas() { return win()->Main->canvas(); }
@@ -88,7 +87,12 @@ protected:
 
 TEST_F(RotationWindow, OpensWithTheStoredNamesThatStillNameATemplate)
 {
-    open({"A", "X", "a"});
+    // The main menu's entry opens it; asked again, the open one stays as it is.
+    TransitionRotationmodule::TransitionRotationArray = {"A", "X", "a"};
+    maw().MainMenuSelection(nullptr, QStringLiteral("Transition Rotation..."));
+    ASSERT_TRUE(transitionrotationwin::exists());
+    EXPECT_TRUE(win()->window()->isVisible());
+    open({"B"});
     EXPECT_EQ(win()->window()->size(), QSize(540, 430));
     EXPECT_EQ(win()->AvailableTransition, QStringList({"A", "B", "C"}));
     EXPECT_EQ(win()->ShownTransitions, QStringList({"A", "a"})) << "X names no template; case does not count";
