@@ -1,7 +1,9 @@
 #include "ui/dialogs/colormods.h"
 
 #include "app/globals/skincolors.h"
+#include "platform/gui/colorhsv.h"
 #include "platform/numbers.h"
+#include "ui/kit/skinmanager/skincolours.h"
 
 using platform::Color;
 
@@ -69,5 +71,7 @@ Color MixColors(Color a, Color b, double f1, double f2)
     };
     return {channel(a.red, b.red), channel(a.green, b.green), channel(a.blue, b.blue), 0};
 }
+
+platform::Color SeparatorColor() { return platform::HSV(MoreGlobals::hueval(), MoreGlobals::saturationval(), 0.6); }
 
 } // namespace Colormods

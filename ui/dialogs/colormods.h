@@ -43,5 +43,8 @@ platform::Color JoinColors(platform::Color a, platform::Color b, double weight);
 platform::Color Mix2Colors(platform::Color a, platform::Color b, double weight);
 // Each channel a x f1 + b x f2, truncated and kept within 0 to 255.
 platform::Color MixColors(platform::Color a, platform::Color b, double f1, double f2);
+// The separator line colour: the hue and saturation of skin colour 0 at
+// value 0.6.
+platform::Color SeparatorColor();
 
 } // namespace Colormods

@@ -25,6 +25,7 @@ class DMenu;
 class DMenuBar;
 class MainTabPanelsc;
 class OffsetPlaysc;
+class OffsetPlayPanelsc;
 class TransitionNavigatorSC;
 class ZembrioMidi;
 class fadtem;
@@ -67,6 +68,11 @@ public:
     platform::Ref<TransitionNavigatorSC> TransitionNavigator;
     std::array<platform::Ref<scContainer>, 2> SpectrumBackground;
     platform::Ref<OffsetPlaysc> OffsetPlay;
+    // ---- The offset-play panel (mawoffsetplay.cpp) --------------------------
+    // A plain container with the offset view, on the canvas below the menu
+    // bar until the layout places it; the view answers through the window.
+    platform::Ref<OffsetPlayPanelsc> OffsetPlayPanel;
+    void BuildOffsetPlayPanel();
     // The window's platform controls beside its canvas, in the window's
     // order (the owner-drawn lists among them).
     std::vector<platform::Ref<platform::Object>> platformControls;

@@ -6,6 +6,7 @@
 #include "model/lists/plit.h"
 #include "model/transitions/mixsettings.h"
 #include "ui/main/mawra.h"
+#include "ui/transitions/offsetplaysc.h"
 
 using platform::Ref;
 
@@ -28,4 +29,7 @@ void maw::LoadTrackAsUser(std::int64_t player, const Ref<plit>& entry)
     if (deck->HasContent())
         deck->Reset(false);
     deck->OpenFile(file, entry, nullptr);
+    // The offset view takes the decks' new pair of entries.
+    if (OffsetPlay)
+        OffsetPlay->Reset();
 }

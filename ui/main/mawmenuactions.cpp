@@ -11,6 +11,7 @@
 #include "model/bridge/amo.h"
 #include "platform/text.h"
 #include "ui/kit/menus/dmenu.h"
+#include "ui/transitions/transitionrotationwin.h"
 
 #include <QTimer>
 
@@ -72,6 +73,7 @@ const std::pair<const char*, void (*)()> commands[] = {
     {"Notes...", [] { app().Notes(); }},
     {"Preferences...", [] { app().OpenPreferences(app().LastPreferencesTab); }},
     {"Erase App Data and Close...", eraseAppDataAndClose},
+    {"Transition Rotation...", [] { transitionrotationwin::Open(); }},
 };
 
 } // namespace

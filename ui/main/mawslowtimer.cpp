@@ -9,6 +9,7 @@
 #include "ui/kit/widgets/scexcept.h"
 #include "ui/main/mawra.h"
 #include "ui/main/tapcountersc.h"
+#include "ui/main/mawoffsetplay.h"
 
 void maw::SlowTimer_Action()
 {
@@ -22,6 +23,7 @@ void maw::SlowTimer_Action()
     // 1.5 s after the last tap the tap meter empties.
     if (mawra::tapcounter)
         mawra::tapcounter->upd(0);
+    mawoffsetplay::SlowPass(OffsetPlay);
     // The idle check, at most every 10 ticks.
     if (platform::Ticks() - lastSleepCheck > 10) {
         lastSleepCheck = platform::Ticks();

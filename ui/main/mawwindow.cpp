@@ -93,7 +93,8 @@ void maw::Construct()
     interf->adder(0, controls, 0, bar->hei, false, false);
     mawra::maincontrolsp = controls;
     fadesel = selector;
-
+    BuildOffsetPlayPanel();
+    // Below everything placed so far.
     BuildTapCounter();
     Globals::mainWindow = self;
 }

@@ -1,0 +1,42 @@
+#include "ui/decks/wavecpic.h"
+
+#include "model/bridge/pconv.h"
+#include "ui/kit/gfx/grophics.h"
+
+#include <algorithm>
+#include <cmath>
+
+wavecpic::wavecpic(std::int64_t width, std::int64_t height, std::int64_t depth, double bufferScale)
+    : Pocture(width, height, depth), bufferLength(std::int64_t(2265 * bufferScale))
+{
+}
+
+void wavecpic::Draw(double start, const platform::Ref<pconv>& decoder, std::int64_t mode)
+{
+    renderedZoom = zoomv;
+    const double perPixel = uc_sectopixel();
+    position = std::floor(start * perPixel) / perPixel;
+    const std::int64_t columns = std::min<std::int64_t>(kbuffersize > 0 ? kbuffersize : width(), width());
+    const platform::Ref<::Grophics>& g = Grophics();
+    if (clearb) {
+        g->ForeColor(back);
+        g->FillRect(0, 0, width(), height());
+    }
+    if (!decoder || decoder->handle == nullptr)
+        return;
+    // The overview keeps half as many points per second as the zoom counts.
+    decoder->Dispbuf_seek(0, float(std::max(0.0, position)), float(zoomv / 2));
+    const std::int64_t half = heighthalf > 0 ? heighthalf : height() / 2;
+    g->ForeColor(fore);
+    const std::int64_t first = position < 0 ? std::int64_t(std::ceil(-position * perPixel)) : 0;
+    for (std::int64_t x = first; x < columns; ++x) {
+        const double level = std::clamp(double(decoder->dispbuf_value(0)), 0.0, 1.0);
+        const std::int64_t h = std::int64_t(std::lround(level * double(half)));
+        if (h <= 0)
+            continue;
+        if (mode == 1)
+            g->FillRect(x, half - h, 1, 2 * h);
+        else
+            g->FillRect(x, height() - h, 1, h);
+    }
+}
