@@ -73,6 +73,9 @@ public:
     // bar until the layout places it; the view answers through the window.
     platform::Ref<OffsetPlayPanelsc> OffsetPlayPanel;
     void BuildOffsetPlayPanel();
+    // Until the layout pass places the panels, each new one goes below
+    // everything the canvas holds so far: the top of the free rows.
+    std::int64_t FreeTop() const;
     // The window's platform controls beside its canvas, in the window's
     // order (the owner-drawn lists among them).
     std::vector<platform::Ref<platform::Object>> platformControls;

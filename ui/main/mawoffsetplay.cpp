@@ -95,8 +95,5 @@ void maw::BuildOffsetPlayPanel()
     OffsetPlay = OffsetPlayPanel->view;
     mawoffsetplay::Connect(OffsetPlay);
     OffsetPlay->Construct();
-    // Below the menu bar and the main controls panel.
-    const std::int64_t top =
-        (mawMenuBar ? mawMenuBar->hei : 0) + (mawra::maincontrolsp ? mawra::maincontrolsp->hei : 0);
-    interf->adder(0, OffsetPlayPanel, 0, top, false, false);
+    interf->adder(0, OffsetPlayPanel, 0, FreeTop(), false, false);
 }

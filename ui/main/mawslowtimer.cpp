@@ -7,9 +7,9 @@
 #include "ui/decks/fadetypecanvassc.h"
 #include "ui/kit/widgets/panels/pplaconts.h"
 #include "ui/kit/widgets/scexcept.h"
+#include "ui/main/mawoffsetplay.h"
 #include "ui/main/mawra.h"
 #include "ui/main/tapcountersc.h"
-#include "ui/main/mawoffsetplay.h"
 
 void maw::SlowTimer_Action()
 {

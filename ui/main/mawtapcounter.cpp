@@ -6,20 +6,13 @@
 #include "ui/main/mawra.h"
 #include "ui/main/tapcountersc.h"
 
-#include <algorithm>
-
 void maw::BuildTapCounter()
 {
     auto panel = platform::New<tapcountersc>();
     panel->s_name = QStringLiteral("BPM Tap Counter");
     panel->Constructor();
     panel->Construct();
-    // Below everything the canvas holds so far (the menu bar and the panels
-    // made before it).
-    std::int64_t top = 0;
-    for (const platform::Ref<sc>& control : interf->Controls)
-        top = std::max(top, control->topp + control->hei);
-    interf->adder(0, panel, 0, top, false, false);
+    interf->adder(0, panel, 0, FreeTop(), false, false);
     mawra::tapcounter = panel;
 }
 

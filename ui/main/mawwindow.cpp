@@ -93,10 +93,17 @@ void maw::Construct()
     interf->adder(0, controls, 0, bar->hei, false, false);
     mawra::maincontrolsp = controls;
     fadesel = selector;
-    BuildOffsetPlayPanel();
-    // Below everything placed so far.
     BuildTapCounter();
+    BuildOffsetPlayPanel();
     Globals::mainWindow = self;
+}
+
+std::int64_t maw::FreeTop() const
+{
+    std::int64_t top = 0;
+    for (const Ref<sc>& control : interf->Controls)
+        top = std::max(top, control->topp + control->hei);
+    return top;
 }
 
 void maw::Ready() { Updatemenubar(); }
