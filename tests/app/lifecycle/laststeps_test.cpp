@@ -27,6 +27,7 @@
 #include "pictures/artworkmodule.h"
 #include "platform/clock.h"
 #include "tests/support/guiapp.h"
+#include "tests/app/startupstate.h"
 #include "tests/support/vorta_standin.h"
 #include "tools/overlaymod.h"
 #include "ui/dialogs/edittextwin.h"
@@ -83,17 +84,7 @@ protected:
         previousClock = platform::SetClockSource(&clock);
         QDir(prefmo::GetSettingsFolder(2)->NativePath()).removeRecursively();
         // The chain up to the last steps, as the start-up runs it.
-        app().AfterActivate();
-        app().ReadSetupDicts();
-        Globals::effectdefaultstorep = platform::New<effectdefaultstore>();
-        effm::Init(0);
-        app().AfterRestore();
-        prefmo::UpdateValues(0);
-        app().LoadDB();
-        Globals::MasterPlaylist = Module2::NewLivePlaylist();
-        app().ReadPlaylists();
-        tabmodule::curlib = 0;
-        app().ReadSettingsRest();
+        startupstate::readAsStartUp();
         prefmo::numSamplers = 0;
         engineAnswers();
         amo::PreparePA();

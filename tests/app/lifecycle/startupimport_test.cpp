@@ -19,6 +19,7 @@
 #include "model/effects/effgrid.h"
 #include "model/lists/playlistkinds.h"
 #include "platform/clock.h"
+#include "tests/app/startupstate.h"
 #include "tests/support/vorta_standin.h"
 #include "tests/support/wavefile.h"
 #include "ui/dialogs/winfilesetupwin.h"
@@ -84,17 +85,7 @@ protected:
         QDir(prefmo::GetSettingsFolder(2)->NativePath()).removeRecursively();
         // The settings and the library as the start-up leaves them before
         // the import.
-        app().AfterActivate();
-        app().ReadSetupDicts();
-        Globals::effectdefaultstorep = platform::New<effectdefaultstore>();
-        effm::Init(0);
-        app().AfterRestore();
-        app().LoadDB();
-        Globals::MasterPlaylist = Module2::NewLivePlaylist();
-        app().ReadPlaylists();
-        tabmodule::curlib = 0;
-        prefmo::UpdateValues(0);
-        app().ReadSettingsRest();
+        startupstate::readAsStartUp();
         Globals::threadsuip = platform::New<threadsuiclass>();
         // The engine names the audio types it decodes.
         filemod::fileExtensionsmac = {QStringLiteral("wav")};

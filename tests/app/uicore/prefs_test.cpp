@@ -18,6 +18,7 @@
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "platform/clock.h"
+#include "tests/app/startupstate.h"
 #include "tests/support/vorta_standin.h"
 #include "ui/decks/bpmlib.h"
 #include "ui/dialogs/prefwin/prefwin.h"
@@ -133,17 +134,7 @@ protected:
         noticestest::Fixture::SetUp();
         // The settings and the library as the start-up leaves them, so that
         // the settings file can be written.
-        app().AfterActivate();
-        app().ReadSetupDicts();
-        Globals::effectdefaultstorep = New<effectdefaultstore>();
-        effm::Init(0);
-        app().AfterRestore();
-        app().LoadDB();
-        Globals::MasterPlaylist = Module2::NewLivePlaylist();
-        app().ReadPlaylists();
-        tabmodule::curlib = 0;
-        prefmo::UpdateValues(0);
-        app().ReadSettingsRest();
+        startupstate::readAsStartUp();
         VortaStandin::clear();
         Globals::MessInit();
         ASSERT_FALSE(Globals::messText(Globals::RepeatTexts, QStringLiteral("sysrestart")).isEmpty());

@@ -1,0 +1,32 @@
+// The program's state as the start-up chain leaves it once the settings,
+// the song database and the playlists are read: the steps the open event
+// and the start-up after restore run, in their order, without their windows.
+#pragma once
+
+#include "app/appobject.h"
+#include "app/globals/globalobjects.h"
+#include "app/settings/prefmo.h"
+#include "composition/effectdefaultstore.h"
+#include "model/effects/effgrid.h"
+#include "model/lists/playlistkinds.h"
+#include "model/lists/plitli.h"
+#include "ui/library/tabmodule.h"
+
+namespace startupstate {
+
+inline void readAsStartUp()
+{
+    app().AfterActivate();
+    app().ReadSetupDicts();
+    Globals::effectdefaultstorep = platform::New<effectdefaultstore>();
+    effm::Init(0);
+    app().AfterRestore();
+    prefmo::UpdateValues(0);
+    app().LoadDB();
+    Globals::MasterPlaylist = Module2::NewLivePlaylist();
+    app().ReadPlaylists();
+    tabmodule::curlib = 0;
+    app().ReadSettingsRest();
+}
+
+} // namespace startupstate
