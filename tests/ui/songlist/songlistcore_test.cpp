@@ -244,6 +244,19 @@ TEST(SongListRows, LinesOfStackedRowsAndSetSelection)
     EXPECT_EQ(list->SelectedRows(), (std::vector<std::int64_t>{1, 5}));
 }
 
+TEST(SongListRows, NaviDoubleClickStepsWithinTheRows)
+{
+    const Ref<RecordingList> list = listOf(4);
+    struct Case {
+        std::int64_t from, step, to;
+    };
+    for (const Case c : {Case{1, 1, 2}, Case{3, 1, 3}, Case{0, -1, 0}, Case{2, -1, 1}}) {
+        list->listn(false, c.from);
+        list->naviDoubleClick(c.step);
+        EXPECT_EQ(list->listn(), c.to) << c.from << " " << c.step;
+    }
+}
+
 TEST(SongListRows, TimedEventZeroResetsTheTimesOnceAfterTheLastCall)
 {
     platform::ManualClock clock(1e9);

@@ -8,6 +8,8 @@
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
+#include "platform/usercancel.h"
+#include "ui/kit/dialogs/waitwin.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
@@ -97,4 +99,50 @@ TEST_F(SongListInput, AWheelStepScrollsByTheKitsRowsIntoTheView)
     EXPECT_EQ(songs->ScrollPosition(), 4);
     EXPECT_EQ(songs->Current->Scrollpositionv, 4);
     guitest::saveScreen(QStringLiteral("ui-songlist"), QStringLiteral("core-scrolled"), drawn());
+}
+
+TEST_F(SongListInput, TheMouseIsTrackedAndTheHeadingButtonScrollsOnlySortedLists)
+{
+    makeSongs(40);
+    QTest::mouseMove(canvas->canvas(), at(50, 40));
+    EXPECT_EQ(songs->mousex, 50);
+    EXPECT_EQ(songs->mousey, 40);
+
+    for (const std::int64_t column : {0, 3}) {
+        SCOPED_TRACE(column);
+        songs->Current->SortedColumn = column;
+        songs->ScrollPosition(true, 5);
+        songs->HeadingButton();
+        EXPECT_EQ(songs->ScrollPosition(), column == 0 ? 5 : 0) << "column 0 is the playlist's own order";
+    }
+}
+
+TEST_F(SongListInput, AnOptionRunsOverTheSelectedRowsWithAWaitWindowPastEleven)
+{
+    makeSongs(20);
+    // The wait window installs the cancel keys when it is made; the source
+    // set below takes their place.
+    waitWin::instance();
+    struct Case {
+        std::int64_t rows;
+        bool cancel;
+        std::size_t asked;
+        bool shown;
+    };
+    for (const Case c : {Case{12, false, 12, true}, Case{11, false, 11, false}, Case{12, true, 1, true}}) {
+        SCOPED_TRACE(c.rows);
+        songs->ClearSelection();
+        songs->SetSelection(2, c.rows);
+        std::vector<bool> shown;
+        const auto previous = platform::SetUserCancelledSource([&] {
+            shown.push_back(waitWin::exists() && waitWin::instance()->IsVisible());
+            return c.cancel;
+        });
+        songs->option_(QStringLiteral("nothing"), 0);
+        platform::SetUserCancelledSource(previous);
+        ASSERT_EQ(shown.size(), c.asked) << "asked after each row; a cancel stops the loop";
+        EXPECT_EQ(shown[0], c.shown);
+        EXPECT_FALSE(waitWin::instance()->IsVisible()) << "closed again";
+        EXPECT_EQ(songs->ListCount(), 20) << "the list is read again";
+    }
 }
