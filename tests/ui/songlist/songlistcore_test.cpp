@@ -83,7 +83,7 @@ TEST(SongListControl, ConstructMakesFreshOwnedObjects)
     }
     for (const Ref<ItemContainer>& phase : list->PhaseItems) {
         ASSERT_TRUE(phase);
-        EXPECT_TRUE(phase->items.empty());
+        EXPECT_EQ(phase->Count(), 0);
     }
     ASSERT_TRUE(list->listTimeAdd);
     EXPECT_EQ(list->listTimeAdd->lister.Get(), list);
