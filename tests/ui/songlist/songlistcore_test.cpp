@@ -148,6 +148,12 @@ TEST_F(SongListSelection, TheSelectionFollowsTheEntriesAcrossAReorder)
     list->Event_RowSelectionChanged(3, false);
     EXPECT_EQ(selectedEntries(*list), (std::vector<std::int64_t>{3}));
 
+    // A list that needs no selection closes a cleared one with row -1.
+    list->requiresselection = 0;
+    list->UnSelectAll();
+    EXPECT_TRUE(list->Current->Selected.isEmpty());
+    list->Selected(2, true, true);
+
     list->ClearSelection();
     EXPECT_TRUE(list->Current->Selected.isEmpty());
     EXPECT_EQ(list->firstselected(), -1);
