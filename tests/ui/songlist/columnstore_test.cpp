@@ -111,6 +111,24 @@ TEST(ColumnStore, ResizeMovesOnePixelAtATimeFromTheSecondColumnOnAndNeverBelow45
         EXPECT_EQ(widths(*s), resizedOneByOne(before, target)) << "target " << target;
     }
 
+    // And many small sets, drawn from a fixed sequence.
+    std::uint32_t seed = 12345;
+    const auto draw = [&](std::uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % below);
+    };
+    for (int round = 0; round < 400; ++round) {
+        std::vector<int> before(std::size_t(1 + draw(6)));
+        for (int& w : before)
+            w = draw(4) == 0 ? draw(45) : 45 + draw(200);
+        const std::int64_t target = draw(900);
+        auto s = New<ColumnStore>();
+        for (int w : before)
+            s->Add(New<ColumnStoreItem>(QStringLiteral("Title"), w));
+        s->Resize(target + 7, 7);
+        ASSERT_EQ(widths(*s), resizedOneByOne(before, target)) << "round " << round;
+    }
+
     auto empty = New<ColumnStore>();
     empty->Resize(500, 0);
     EXPECT_EQ(empty->Count(), 0);
