@@ -129,10 +129,15 @@ TEST_F(TimedValue, TheValueIsTheContainersAndEverySetterReportsByName)
 TEST_F(TimedValue, AnOptionGestureMovesOnlyTheTemporaryValueAndOffersTheTimedSets)
 {
     // A drag with Option held: the bound value stays, each step reports the
-    // unchanged real value (41) and the temporary one to the subclass.
+    // unchanged real value (41) and the temporary one to the subclass. The
+    // Option key comes from the application's key-state table, fed by the
+    // canvas's key events.
     auto p = placed(0.2);
-    keys.option = true;
+    Keyboard::SetInjectedModifiers(nullptr);
+    QTest::keyPress(canvas->canvas(), Qt::Key_Alt);
     QTest::mousePress(canvas->canvas(), Qt::LeftButton, Qt::AltModifier, QPoint(20, 30));
+    QTest::keyRelease(canvas->canvas(), Qt::Key_Alt);
+    Keyboard::SetInjectedModifiers(&keys);
     EXPECT_EQ(p->altmode1, 1);
     EXPECT_DOUBLE_EQ(p->valuetemp1st, 0.2);
     panel->reports.clear();
@@ -142,7 +147,6 @@ TEST_F(TimedValue, AnOptionGestureMovesOnlyTheTemporaryValueAndOffersTheTimedSet
     EXPECT_EQ(panel->reports, QStringList{"fader:41:0.2"});
     EXPECT_EQ(log.filter("temp:"), QStringList{"temp:0.6"});
     QTest::mouseRelease(canvas->canvas(), Qt::LeftButton, Qt::AltModifier, QPoint(20, 70));
-    keys.option = false;
     EXPECT_EQ(entries(fadeMenu()), QStringList({"Value", "Full", "Middle", "Minim"}))
         << "no deck: no Wait Fade-In";
     EXPECT_EQ(p->altmode1, 0);
