@@ -57,9 +57,10 @@ public:
     // minimum; an index outside the store raises OutOfRangeException.
     void ColumnWidth(std::int64_t index, int width);
     qsizetype Count() const { return Column.size(); }
-    // The default width of a column with that first title, in units of 40
-    // pixels: 5 for "Title", 4, 3 or 2 for the titles of the table in the
-    // source, 3 for any other title.
+    // The default width of a column with that first title (letter case
+    // aside), in units of 40 pixels: 5 for "Title", 4 for the long texts
+    // ("Artist", "Album", ...), 3 for dates, genre and rating, 2 for the
+    // short numbers ("BPM", "Time", ...), 3 for any other title.
     static std::int64_t DefaultDimension(const QString& title);
     static std::int64_t DefaultWidth(const QString& title) { return DefaultDimension(title) * 40; }
     // A new store holding a Duplicate of every column, in order.
