@@ -1,0 +1,100 @@
+// Moving and removing rows of a song list: both change the shown playlist
+// below the rows the owner keeps locked, carry the selection over, store
+// the undo states around the change and announce it; the rows are then read
+// again from the playlist.
+#include "ui/lists/songlistsc.h"
+
+#include "model/lists/plit.h"
+#include "model/lists/plitli.h"
+#include "platform/checked.h"
+#include "ui/library/tabmodule.h"
+#include "ui/lists/plitlivie.h"
+
+#include <algorithm>
+
+using platform::Ref;
+
+void songListsc::bMoveSelectedRows(std::int64_t row)
+{
+    if (!Current || !Current->playlist)
+        return;
+    UndoStateStore(true, 0);
+    const std::int64_t locked = LockedRow();
+    const std::int64_t target = row < locked ? locked : row;
+    const std::int64_t position = bNonvisiblePosition(target);
+    if (VisibleItem.empty()) {
+        UndoStateStore(false, 0);
+        return;
+    }
+    const Ref<plitli> playlist = Current->playlist;
+    // Taking an entry out of the library playlist through the playlist also
+    // deletes its song from the library; a move must keep the songs, so
+    // there the entries leave the array directly.
+    const bool library = playlist == tabmodule::libraryPlaylist();
+    const std::vector<std::int64_t> before = VisibleItem;
+
+    // Bottom-most first, so the positions still to be visited stay valid.
+    QList<Ref<::plit>> moved;
+    std::int64_t above = 0;
+    for (std::int64_t i = std::int64_t(before.size()) - 1; i >= 0; --i) {
+        const std::int64_t at = before[std::size_t(i)];
+        if (i < LockedRow() || !Current->Selected.contains(at) || at < 0 || at >= playlist->itemvalue.size())
+            continue;
+        moved.append(playlist->itemvalue[at]);
+        if (library)
+            playlist->itemvalue.removeAt(at);
+        else
+            playlist->Remove(at);
+        if (i < row)
+            ++above;
+    }
+    ClearSelection();
+    // In a sorted or filtered view the target position less the rows taken
+    // from above it can fall outside the playlist; the moved entries are
+    // kept inside it rather than lost.
+    const std::int64_t at = std::clamp<std::int64_t>(position - above, 0, playlist->itemvalue.size());
+    for (qsizetype j = 0; j < moved.size(); ++j) {
+        playlist->InsertToPosition(at, moved[j], 1);
+        const std::int64_t shown = target - above + j;
+        if (shown >= 0 && shown < std::int64_t(before.size()))
+            Current->Selected.insert(before[std::size_t(shown)], true);
+    }
+    Load(-1);
+    PlaylistChangedA();
+    UndoStateStore(false, 0);
+}
+
+void songListsc::bRemoveRows(const std::vector<std::int64_t>& given, bool quiet, bool ignoreLocked)
+{
+    if (!Current || !Current->playlist)
+        return;
+    UndoStateStore(true, 0);
+    std::vector<std::int64_t> rows = given;
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::int64_t> positions;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        if (ignoreLocked || *it >= LockedRow())
+            positions.push_back(platform::At(VisibleItem, *it));
+    // A row given twice names one entry: it goes once, not with the entry
+    // after it.
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    const Ref<plitli> playlist = Current->playlist;
+    for (auto it = positions.rbegin(); it != positions.rend(); ++it)
+        playlist->Remove(*it);
+    playlist->RemovedRows();
+    ClearSelection();
+    Load(-1);
+    const std::int64_t audio = ListCountAudio();
+    if (rTopRow >= audio)
+        rTopRow = std::max<std::int64_t>(0, audio - 1);
+    if (!quiet) {
+        PlaylistChangedA();
+        UndoStateStore(false, 0);
+    }
+}
+
+void songListsc::bRemoveRow(std::int64_t row, bool quiet, bool ignoreLocked)
+{
+    bRemoveRows({row}, quiet, ignoreLocked);
+}
