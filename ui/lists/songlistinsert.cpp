@@ -43,29 +43,3 @@ void songListsc::bInsertRows(std::int64_t row, const std::vector<Ref<::plit>>& e
     if (playlist == prefmo::trashplaylist)
         FileBrowserModule::refreshplaylistviewsedit(nullptr);
 }
-
-void songListsc::bInsertRow(std::int64_t row, const Ref<::plit>& entry, bool ignoreLocked, bool quiet,
-                            bool keepEntries)
-{
-    bInsertRows(row, {entry}, ignoreLocked, quiet, keepEntries, false);
-}
-
-void songListsc::Addrow(const Ref<::plit>& entry) { bInsertRow(std::int64_t(VisibleItem.size()), entry, false, false, false); }
-
-void songListsc::Addrows(const std::vector<Ref<::plit>>& entries)
-{
-    bInsertRows(std::int64_t(VisibleItem.size()), entries, false, false, false, false);
-}
-
-void songListsc::AddAfter(const Ref<::plit>& entry, const std::vector<Ref<::plit>>& entries)
-{
-    if (VisibleItem.empty() || !entry || entry->spID == 0)
-        return;
-    for (std::int64_t row = std::int64_t(VisibleItem.size()) - 1; row >= 0; --row) {
-        if (plit(row) == entry) {
-            bInsertRows(row + 1, entries, false, false, false, false);
-            return;
-        }
-    }
-    bInsertRows(std::int64_t(VisibleItem.size()), entries, false, false, false, false);
-}

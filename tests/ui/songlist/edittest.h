@@ -4,6 +4,8 @@
 // read the rows and the selection back as titles.
 #pragma once
 
+#include "app/globals/globalobjects.h"
+#include "app/settings/prefs.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
@@ -60,6 +62,8 @@ class EditFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Globals::Prefs = platform::New<pprefs>();
+        Globals::Prefs->InitPrefs();
         tabmodule::libraries() = {platform::New<plitLibrary>()};
         tabmodule::curlib = 0;
         playlist = Module2::NewEditPlaylist();
@@ -67,7 +71,11 @@ protected:
         list = platform::New<EditList>();
         list->Construct();
     }
-    void TearDown() override { tabmodule::libraries().clear(); }
+    void TearDown() override
+    {
+        tabmodule::libraries().clear();
+        Globals::Prefs = nullptr;
+    }
 
     // The playlist holds entries of these titles (and kinds) and the list
     // shows it.

@@ -5,6 +5,7 @@
 #include "app/globals/globalsettings.h"
 #include "model/lists/undostateclass.h"
 #include "model/transitions/mixsettings.h"
+#include "ui/library/groupingmodule.h"
 #include "ui/main/mawra.h"
 #include "ui/transitions/transviewsc.h"
 
@@ -68,13 +69,14 @@ TEST_F(SongListSpecial, SpecialEntriesLandAfterTheCurrentRowOrTheStart)
             list->listn(false, c.current);
         else
             list->UnSelectAll();
+        const std::int64_t id = GroupingModule::LastUniqueID;
         list->InsertSpecialTrack(c.kind, c.text, c.position);
         ASSERT_EQ(list->VisibleItem.size(), 7u);
         const Ref<plit> made = list->plit(c.row);
         EXPECT_EQ(made->oso->Action, c.kind);
         EXPECT_EQ(made->oso->titlevalue, c.title);
         EXPECT_EQ(made->oso->path1, c.kind == 2 ? c.text : QString());
-        EXPECT_NE(made->oso->LibraryUniqueID, 0);
+        EXPECT_EQ(made->oso->LibraryUniqueID, id) << "a fresh id";
         EXPECT_EQ(list->kinds, std::vector<std::int64_t>{c.kind});
     }
 }

@@ -3,6 +3,9 @@
 // jump between the first and last rows of a letter group.
 #include "tests/ui/songlist/edittest.h"
 
+#include "tests/support/guiapp.h"
+#include "tests/ui/kit/lists/listtest.h"
+
 #include "app/common/numbertext.h"
 #include "app/common/timetext.h"
 #include "app/globals/globalobjects.h"
@@ -125,19 +128,77 @@ TEST_F(SongListStatus, TheAlphabetJumpAlternatesBetweenAGroupsFirstAndLastRow)
     EXPECT_EQ(list->SetAlphabetScrollPositionIndexToString(0), QString());
 }
 
-TEST_F(SongListStatus, TheJumpShowsTheRowFourthFromTheTop)
+namespace {
+
+// A song list in its host on an offscreen canvas, so that it scrolls.
+class HostedSongList : public listtest::Fixture {
+protected:
+    void SetUp() override
+    {
+        listtest::Fixture::SetUp();
+        Globals::Prefs = New<pprefs>();
+        Globals::Prefs->InitPrefs();
+        tabmodule::libraries() = {New<plitLibrary>()};
+        tabmodule::curlib = 0;
+    }
+    void TearDown() override
+    {
+        if (songs)
+            songs->preparetoClose();
+        listtest::Fixture::TearDown();
+        tabmodule::libraries().clear();
+        Globals::Prefs = nullptr;
+    }
+    // The list, 230 by 110 at (10, 10), rows of 16 pixels, showing a
+    // playlist of these titles sorted by title.
+    void hosted(const QStringList& names)
+    {
+        makeCanvas(280, 160);
+        host = New<plistertsyd>();
+        host->bounder(10, 10, 230, 110);
+        host->AddTo(canvas, 10, 10);
+        songs = New<EditList>();
+        songs->Construct();
+        songs->DefaultRowHeight(-1, 16);
+        songs->DefaultTextSize = 12;
+        songs->DefaultFont = QStringLiteral("Geneva");
+        host->SetItem(songs);
+        songs->UpdateColumns(listtest::columns({150, 80}), 1);
+        auto shown = Module2::NewEditPlaylist();
+        for (const QString& n : names)
+            shown->itemvalue.append(entry(n));
+        songs->LoadPlaylist(New<plitlivie>(shown), 0);
+        songs->Current->SortedColumn = 18;
+    }
+
+    Ref<EditList> songs;
+};
+
+} // namespace
+
+TEST_F(HostedSongList, TheAlphabetJumpShowsTheRowFourthFromTheTop)
 {
     QStringList names;
     for (int i = 0; i < 30; ++i)
         names.append(QStringLiteral("A%1").arg(i, 2, 10, QLatin1Char('0')));
     names[2] = QStringLiteral("B1");
     names[10] = QStringLiteral("C1");
-    show(names);
-    list->Current->SortedColumn = titleColumn;
-    list->SetAlphabetScrollposition(2);
-    EXPECT_EQ(list->listn(), 2);
-    EXPECT_EQ(list->ScrollPosition(), 0);
-    list->SetAlphabetScrollposition(3);
-    EXPECT_EQ(list->listn(), 10);
-    EXPECT_EQ(list->ScrollPosition(), 7);
+    names[11] = QStringLiteral("C2");
+    hosted(names);
+    struct Step {
+        const char* what;
+        std::int64_t index, row, scroll;
+    };
+    const Step steps[] = {
+        {"row 2: the top stays", 2, 2, 0},
+        {"row 10: three rows above it", 3, 10, 7},
+        {"the group's last row", 3, 11, 8},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        songs->SetAlphabetScrollposition(s.index);
+        EXPECT_EQ(songs->listn(), s.row);
+        EXPECT_EQ(songs->ScrollPosition(), s.scroll);
+    }
+    guitest::saveScreen(QStringLiteral("ui-songlist"), QStringLiteral("alphabetjump"), drawn());
 }

@@ -1,7 +1,8 @@
-// Moving and removing rows of a song list: both change the shown playlist
-// below the rows the owner keeps locked, carry the selection over, store
-// the undo states around the change and announce it; the rows are then read
-// again from the playlist.
+// Inserting after an entry or at the end, moving and removing rows of a
+// song list (the insertion itself is in ui/lists/songlistinsert.cpp): each
+// changes the shown playlist below the rows the owner keeps locked, carries
+// the selection over, stores the undo states around the change and
+// announces it; the rows are then read again from the playlist.
 #include "ui/lists/songlistsc.h"
 
 #include "model/lists/plit.h"
@@ -13,6 +14,32 @@
 #include <algorithm>
 
 using platform::Ref;
+
+void songListsc::bInsertRow(std::int64_t row, const Ref<::plit>& entry, bool ignoreLocked, bool quiet,
+                            bool keepEntries)
+{
+    bInsertRows(row, {entry}, ignoreLocked, quiet, keepEntries, false);
+}
+
+void songListsc::Addrow(const Ref<::plit>& entry) { bInsertRow(std::int64_t(VisibleItem.size()), entry, false, false, false); }
+
+void songListsc::Addrows(const std::vector<Ref<::plit>>& entries)
+{
+    bInsertRows(std::int64_t(VisibleItem.size()), entries, false, false, false, false);
+}
+
+void songListsc::AddAfter(const Ref<::plit>& entry, const std::vector<Ref<::plit>>& entries)
+{
+    if (VisibleItem.empty() || !entry || entry->spID == 0)
+        return;
+    for (std::int64_t row = std::int64_t(VisibleItem.size()) - 1; row >= 0; --row) {
+        if (plit(row) == entry) {
+            bInsertRows(row + 1, entries, false, false, false, false);
+            return;
+        }
+    }
+    bInsertRows(std::int64_t(VisibleItem.size()), entries, false, false, false, false);
+}
 
 void songListsc::bMoveSelectedRows(std::int64_t row)
 {

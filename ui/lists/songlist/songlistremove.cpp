@@ -58,6 +58,8 @@ void songListsc::RemoveAll(std::int64_t)
     bRemoveRows(rows, false, false);
 }
 
+void songListsc::RemoveDuplicates(std::int64_t) {}
+
 bool songListsc::RemoveFirst(bool)
 {
     if (ListCount() <= 0)

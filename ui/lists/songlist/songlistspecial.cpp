@@ -111,3 +111,7 @@ void songListsc::SetItemAslistn(std::int64_t hint, const Ref<::plit>& entry)
     if (row != -1)
         listn(true, row);
 }
+
+void sublistsc::pauseplaylistaction_fadeout() {}
+
+void sublistsc::pauseplaylistaction_fadeout_remove() {}
