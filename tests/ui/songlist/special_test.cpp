@@ -2,7 +2,9 @@
 // and the automatic removals of played and special entries at its head.
 #include "tests/ui/songlist/edittest.h"
 
+#include "app/dialogs/scriptedwindows.h"
 #include "app/globals/globalsettings.h"
+#include "app/library/playlistfiles.h"
 #include "model/lists/undostateclass.h"
 #include "model/transitions/mixsettings.h"
 #include "ui/library/groupingmodule.h"
@@ -192,4 +194,86 @@ TEST_F(SongListSpecial, RemovalsByEntryAndByKind)
     EXPECT_EQ(list->changes, 0) << "the notice is deferred";
     list->RemoveItem(entry(QStringLiteral("B")), false);
     EXPECT_EQ(rows().size(), 3) << "an equal entry is not the same entry";
+}
+
+TEST_F(SongListSpecial, RemovingTheSelectionAsksForTheLibraryAndKeepsTheLockedLead)
+{
+    struct Case {
+        const char* what;
+        bool library, deletable;
+        std::int64_t force, locked;
+        QStringList rows;
+        int confirms;
+        std::size_t states;
+    };
+    const Case cases[] = {
+        {"an ordinary playlist", false, true, 0, 0, {"A", "C"}, 0, 2},
+        {"the locked lead stays", false, true, 0, 2, {"A", "B", "C"}, 0, 2},
+        {"removals not allowed", false, false, 0, 0, {"A", "B", "C", "D"}, 0, 1},
+        {"the library without an answer", true, true, 0, 0, {"A", "B", "C", "D"}, 1, 0},
+        {"the library, forced", true, true, 1, 0, {"A", "C"}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<plitli> shown = c.library ? tabmodule::libraryPlaylist() : playlist;
+        shown->itemvalue.clear();
+        for (const char* name : {"A", "B", "C", "D"})
+            shown->itemvalue.append(entry(QString::fromLatin1(name)));
+        shown->AllowDelete = c.deletable;
+        list->LoadPlaylist(New<plitlivie>(shown), 0);
+        list->UndoStateClear();
+        list->locked = c.locked;
+        list->confirms = 0;
+        select({1, 3});
+        list->RemoveSelected(c.force);
+        EXPECT_EQ(rows(), c.rows);
+        EXPECT_EQ(list->confirms, c.confirms);
+        EXPECT_EQ(list->UndoState.size(), c.states);
+    }
+    show({});
+    list->changes = 0;
+    list->RemoveSelected(0);
+    list->RemoveAll(0);
+    EXPECT_EQ(list->changes, 0) << "a list without rows does nothing at all";
+}
+
+TEST_F(SongListSpecial, RemoveAllKeepsTheLockedLead)
+{
+    mainPlaylist();
+    list->locked = 2;
+    list->RemoveAll(0);
+    EXPECT_EQ(rows(), (QStringList{"A", "Pause Playlist"}));
+}
+
+TEST_F(SongListSpecial, RemovingTheCopiedEntriesReportsTheCount)
+{
+    ScriptedWindows windows;
+    DialogWindows* const saved = SetWindows(&windows);
+    show({"A", "B", "C", "D"});
+    list->copieditems = {playlist->itemvalue[1]->Duplicate(QString()), playlist->itemvalue[3]->Duplicate(QString())};
+    select({0, 1});
+    list->RemoveCopied();
+    EXPECT_EQ(rows(), (QStringList{"A", "C", "D"})) << "only what is both copied and selected";
+    ASSERT_EQ(windows.messages.size(), 1);
+    EXPECT_EQ(windows.messages[0]->text, QStringLiteral("1 items were removed"));
+    list->ClearSelection();
+    list->RemoveCopied();
+    EXPECT_EQ(windows.messages.size(), 1) << "nothing removed, no message";
+    SetWindows(saved);
+}
+
+TEST_F(SongListSpecial, InsertingIntoTheTrashBringsTheMainListsUpToDate)
+{
+    prefmo::trashplaylist = playlist;
+    show({"A"});
+    auto library = New<EditList>();
+    library->Construct();
+    auto other = Module2::NewEditPlaylist();
+    library->LoadPlaylist(New<plitlivie>(other), 0);
+    mawra::tlist = library;
+    other->itemvalue.append(entry(QStringLiteral("new")));
+    list->bInsertRows(1, {entry(QStringLiteral("T"))}, false, true, false, false);
+    EXPECT_EQ(library->VisibleItem.size(), 1u) << "the library list read its rows again, quiet or not";
+    mawra::tlist = nullptr;
+    prefmo::trashplaylist = nullptr;
 }
