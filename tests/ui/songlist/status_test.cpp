@@ -3,7 +3,6 @@
 // jump between the first and last rows of a letter group.
 #include "tests/ui/songlist/edittest.h"
 
-#include "tests/support/guiapp.h"
 #include "tests/ui/kit/lists/listtest.h"
 
 #include "app/common/numbertext.h"
@@ -200,5 +199,4 @@ TEST_F(HostedSongList, TheAlphabetJumpShowsTheRowFourthFromTheTop)
         EXPECT_EQ(songs->listn(), s.row);
         EXPECT_EQ(songs->ScrollPosition(), s.scroll);
     }
-    guitest::saveScreen(QStringLiteral("ui-songlist"), QStringLiteral("alphabetjump"), drawn());
 }
