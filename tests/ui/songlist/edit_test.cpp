@@ -245,3 +245,37 @@ TEST_F(SongListEdit, UndoBringsSongsBackOffTheTrashList)
     EXPECT_NE(playlist->itemvalue[1], b) << "the rows are copies of the snapshot's";
     prefmo::trashplaylist = nullptr;
 }
+
+TEST_F(SongListEdit, AFilteredViewInsertsAfterItsLastVisibleEntry)
+{
+    show({"A", "B", "C", "D", "E"});
+    list->VisibleItem = {0, 2}; // a search shows A and C
+    list->bInsertRows(9, {entry(QStringLiteral("X"))}, false, false, false, false);
+    EXPECT_EQ(titles(playlist->itemvalue), (QStringList{"A", "B", "C", "X", "D", "E"}));
+}
+
+TEST_F(SongListEdit, AMoveInASortedViewLosesNoEntry)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::int64_t> order, chosen;
+        std::int64_t target;
+        QStringList entries;
+    };
+    const Case cases[] = {
+        // The target position less the rows taken from above it would lie
+        // before the first entry.
+        {"rows above the target", {3, 4, 0, 1, 2}, {0, 1}, 2, {"D", "E", "A", "B", "C"}},
+        // The target position would lie past the end once the rows below it
+        // are taken out.
+        {"rows below the target", {0, 4, 1, 2, 3}, {2, 3, 4}, 1, {"A", "E", "B", "C", "D"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        show({"A", "B", "C", "D", "E"});
+        list->VisibleItem = c.order;
+        select(c.chosen);
+        list->bMoveSelectedRows(c.target);
+        EXPECT_EQ(titles(playlist->itemvalue), c.entries);
+    }
+}
