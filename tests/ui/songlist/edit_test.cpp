@@ -269,6 +269,9 @@ TEST_F(SongListEdit, AMoveInASortedViewLosesNoEntry)
         // The target position would lie past the end once the rows below it
         // are taken out.
         {"rows below the target", {0, 4, 1, 2, 3}, {2, 3, 4}, 1, {"A", "E", "B", "C", "D"}},
+        // Rows that show the later entry higher up: each row's own entry
+        // moves.
+        {"positions rising upward", {3, 1, 0, 2, 4}, {0, 1}, 5, {"A", "C", "E", "D", "B"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -12,6 +12,7 @@
 #include "ui/lists/plitlivie.h"
 
 #include <algorithm>
+#include <functional>
 
 using platform::Ref;
 
@@ -21,7 +22,10 @@ void songListsc::bInsertRow(std::int64_t row, const Ref<::plit>& entry, bool ign
     bInsertRows(row, {entry}, ignoreLocked, quiet, keepEntries, false);
 }
 
-void songListsc::Addrow(const Ref<::plit>& entry) { bInsertRow(std::int64_t(VisibleItem.size()), entry, false, false, false); }
+void songListsc::Addrow(const Ref<::plit>& entry)
+{
+    bInsertRow(std::int64_t(VisibleItem.size()), entry, false, false, false);
+}
 
 void songListsc::Addrows(const std::vector<Ref<::plit>>& entries)
 {
@@ -60,20 +64,27 @@ void songListsc::bMoveSelectedRows(std::int64_t row)
     const bool library = playlist == tabmodule::libraryPlaylist();
     const std::vector<std::int64_t> before = VisibleItem;
 
-    // Bottom-most first, so the positions still to be visited stay valid.
+    // The moved entries bottom-most row first; they leave the playlist from
+    // the highest position down, so that no removal shifts a position still
+    // to be taken, in whatever order the view shows them.
     QList<Ref<::plit>> moved;
+    std::vector<std::int64_t> taken;
     std::int64_t above = 0;
     for (std::int64_t i = std::int64_t(before.size()) - 1; i >= 0; --i) {
         const std::int64_t at = before[std::size_t(i)];
         if (i < LockedRow() || !Current->Selected.contains(at) || at < 0 || at >= playlist->itemvalue.size())
             continue;
         moved.append(playlist->itemvalue[at]);
+        taken.push_back(at);
+        if (i < row)
+            ++above;
+    }
+    std::sort(taken.begin(), taken.end(), std::greater<>());
+    for (const std::int64_t at : taken) {
         if (library)
             playlist->itemvalue.removeAt(at);
         else
             playlist->Remove(at);
-        if (i < row)
-            ++above;
     }
     ClearSelection();
     // In a sorted or filtered view the target position less the rows taken
