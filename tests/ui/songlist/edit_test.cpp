@@ -243,6 +243,12 @@ TEST_F(SongListEdit, UndoBringsSongsBackOffTheTrashList)
     EXPECT_EQ(rows(), (QStringList{"A", "B"}));
     EXPECT_EQ(titles(prefmo::trashplaylist->itemvalue), (QStringList{"Other"}));
     EXPECT_NE(playlist->itemvalue[1], b) << "the rows are copies of the snapshot's";
+
+    // An undo in the trash list itself keeps what it brought back.
+    prefmo::trashplaylist = playlist;
+    list->bRemoveRow(0, false, false);
+    UndoModule::DoUndo(*list);
+    EXPECT_EQ(rows(), (QStringList{"A", "B"}));
     prefmo::trashplaylist = nullptr;
 }
 
