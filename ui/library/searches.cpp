@@ -40,4 +40,11 @@ QString StripTheAtBeginningGP(const QString& text)
     return text;
 }
 
+QString StripTheAtBeginning(const QString& text)
+{
+    if (text.left(4).toLower() == QStringLiteral("the "))
+        return text.mid(4);
+    return text;
+}
+
 } // namespace Globals

@@ -21,5 +21,8 @@ void MarkSongAsChanged(const plit& entry);
 // "• the " at the start (letter case aside) becomes "• ", so that "The
 // Beatles" sorts under B.
 QString StripTheAtBeginningGP(const QString& text);
+// The text without a leading "the " (letter case aside), so that sort
+// values group under the word after the article.
+QString StripTheAtBeginning(const QString& text);
 
 } // namespace Globals
