@@ -4,6 +4,7 @@
 #include "app/records/records.h"
 #include "model/lists/itunesplaylistclass.h"
 #include "model/lists/plitli.h"
+#include "platform/dictionary.h"
 #include "ui/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 
@@ -70,9 +71,11 @@ void WPlaylistView(const Ref<bmStream>& stream, const Ref<plitlivie>& view)
     }
     for (std::size_t i = 0; i < 3; ++i) {
         QList<std::int64_t> keys;
-        for (auto it = view->browsel[i].cbegin(); it != view->browsel[i].cend(); ++it) {
-            if (it.value())
-                keys.append(it.key());
+        if (const Ref<platform::Dictionary>& selected = view->browsel[i]) {
+            for (const platform::Variant& key : selected->Keys()) {
+                if (selected->Value(key).BooleanValue())
+                    keys.append(key.IntegerValue());
+            }
         }
         std::sort(keys.begin(), keys.end());
         stream->writeint32(keys.size());
@@ -115,18 +118,14 @@ Ref<plitlivie> RPlaylistView(const Ref<bmStream>& stream)
     for (std::size_t i = 0; i < 3; ++i) {
         const std::int64_t count = stream->readint32();
         view->BrowserScrollposition[i] = stream->readint32();
-        view->browsel[i].clear();
+        view->browsel[i] = platform::New<platform::Dictionary>();
         if (count > 0)
             requireBytes(*stream, count * 4);
         for (std::int64_t k = 0; k < count; ++k)
-            view->browsel[i].insert(stream->readint32(), true);
+            view->browsel[i]->SetValue(stream->readint32(), true);
     }
-    view->SearchString(search);
     // A search shows its results from their top.
-    if (!search.isEmpty()) {
-        view->Scrollpositionv = 0;
-        view->Selected.clear();
-    }
+    view->SearchString(search);
     if (!view->playlist)
         view->playlist = byName(name);
     return view->playlist ? view : nullptr;

@@ -1,7 +1,9 @@
-// A view of one playlist: its search, sort and scroll state. The search text
-// is parsed once into lower-case words with their exclusion marks, a search
-// kind that picks the fields and whether every word or any word must occur,
-// and a cache of the positions found per field and word.
+// A view of one playlist as a list shows it: the playlist, its search (the
+// text and its parsed form), sort column and direction, scroll positions, the
+// selection and scroll position of each of the three browser columns, the
+// album chosen as a filter and the selected entries. Holders share a view by
+// reference; only Duplicate copies one. The dictionaries a view holds are its
+// own: copies get new dictionaries with the same keys.
 #pragma once
 
 #include "platform/ref.h"
@@ -16,6 +18,10 @@
 #include <vector>
 
 class plitli;
+class zembrioartworkitem;
+namespace platform {
+class Dictionary;
+}
 
 // Dictionaries addressed by an index; an index outside them raises
 // OutOfRangeException.
@@ -32,15 +38,28 @@ public:
 
 class plitlivie : public platform::Object {
 public:
+    using DictRef = platform::Ref<platform::Dictionary>;
+
     plitlivie() = default;
     explicit plitlivie(platform::Ref<plitli> shown) : playlist(std::move(shown)) {}
 
-    // A new view of the same playlist with this view's search, sort, scroll
-    // and browser state.
+    // A new view of the same playlist with copies of this view's state; the
+    // search is assigned anew, so a search starts the copy at its top.
     platform::Ref<plitlivie> Duplicate() const;
+    // Takes the other view's state, all but its playlist and lastbsel; a
+    // browser column the other view has no dictionary for keeps its own.
+    // Nothing for other raises MissingObjectException before any change.
+    void UpdateWith(const platform::Ref<plitlivie>& other);
+    // Back to the whole playlist, unscrolled, sorted by column 0 ascending.
+    void Reset();
+    // The present browser selection becomes the baseline in lastbsel.
+    void loaded();
+    // The song list tells its view that the row selection changed.
+    void selectionhaschanged() {}
 
     // The name the view goes by: its playlist's.
     QString nam() const;
+    std::int64_t scrollposition() const { return Scrollpositionv; }
     void scrollposition(std::int64_t position) { Scrollpositionv = position; }
 
     QString SearchString() const { return SearchStringvalue; }
@@ -50,29 +69,42 @@ public:
     // and "FF." 7 (the folder above the song's folder), "L." 8 and "LL." 9
     // (the album); without one prefmo::defsearpre. A text in double quotes is
     // one phrase; otherwise the text splits at every blank. A word beginning
-    // with "-" excludes. On the library playlist the text also goes to the
-    // searches playlist.
+    // with "-" excludes. A non-empty text scrolls to the top and forgets the
+    // selected entries; on the library playlist it also goes to the searches
+    // playlist.
     void SearchString(const QString& text);
+    // No search, no browser, album or entry selection; sort and horizontal
+    // scroll stay.
+    void ClearSearch();
 
+    platform::Ref<zembrioartworkitem> Albumfilterval;
+    // Per browser column 0 to 2: the string-pool indexes selected there, each
+    // mapped to true; nothing when the column has no selection dictionary.
+    std::array<DictRef, 3> browsel;
+    std::array<std::int64_t, 3> BrowserScrollposition{};
+    std::int64_t HScrollposition = 0;
+    // browsel as it was at the last loaded().
+    std::array<DictRef, 3> lastbsel;
     platform::Ref<plitli> playlist;
+    std::int64_t Scrollpositionv = 0;
+    // Element 0: every word excludes; element i + 1: word i excludes.
+    QList<bool> SearchHasMinus;
+    // Per song field 0 to 24, a match cache with one dictionary per word;
+    // element 25 stays nothing.
+    std::array<platform::Ref<dictmult>, 26> searchSameDict;
     QString SearchStringvalue;
     QList<QString> SearchStringWordArray;
     // The same words in UTF-8, as the field scan compares them.
     QList<QByteArray> SearchStringWordBytes;
     std::int64_t SearchStringWordUbound = -1;
-    QList<bool> SearchHasMinus;
+    // The search kind 0 to 9, and 1 when every word must occur (0: any word).
     std::array<std::int64_t, 2> SearchTypem{};
-    std::int64_t vkind = 0;
-    std::array<std::int64_t, 1> vkindc{};
-    // One cache per field, built empty with each search text. Searches no
-    // longer fill them: a song keeps its lowercased field texts ready.
-    QList<platform::Ref<dictmult>> searchSameDict;
-    std::int64_t Scrollpositionv = 0;
-    std::int64_t HScrollposition = 0;
-    std::int64_t SortedColumn = -1;
+    // The selected entries: entry indexes of the playlist mapped to true;
+    // nothing until the list selects through the view.
+    DictRef Selected;
     bool SortDescending = false;
-    std::array<std::int64_t, 3> BrowserScrollposition{};
-    std::array<QHash<std::int64_t, bool>, 3> browsel;
-    // The selected rows, when the list keeps them.
-    QList<std::int64_t> Selected;
+    std::int64_t SortedColumn = 0;
+    // The song fields searched: vkind to vkindc[0].
+    std::int64_t vkind = 0;
+    std::array<std::int64_t, 2> vkindc{};
 };
