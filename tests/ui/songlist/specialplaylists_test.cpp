@@ -6,6 +6,7 @@
 #include "app/dialogs/scriptedwindows.h"
 #include "app/globals/globalsettings.h"
 #include "model/lists/playlistkinds.h"
+#include "ui/library/searches.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "tests/model/modeltest.h"
@@ -192,4 +193,19 @@ TEST_F(SpecialPlaylists, TheNowPlayingDeckAndTheAccessors)
     EXPECT_FALSE(Globals::NoManualFileAddingPlaylist(locked));
     locked->NoManualFileAdding = true;
     EXPECT_TRUE(Globals::NoManualFileAddingPlaylist(locked));
+
+    Globals::MarkSongAsChanged(*e);
+    EXPECT_TRUE(e->oso->ModifiedInZembrio);
+    EXPECT_THROW(Globals::MarkSongAsChanged(plit()), platform::MissingObjectException);
+
+    // Songs of playlist files are found by their exact path.
+    const Ref<Song> upper = song(QStringLiteral("file:///m/A.mp3"));
+    const Ref<Song> lower = song(QStringLiteral("file:///m/a.mp3"));
+    Globals::AddTrackFromPlaylist(upper);
+    Globals::AddTrackFromPlaylist(lower);
+    EXPECT_EQ(Globals::PlaylistTrackDict->Value(upper->path()).ObjectValue<Song>(), upper);
+    EXPECT_EQ(Globals::PlaylistTrackDict->Value(lower->path()).ObjectValue<Song>(), lower);
+    const Ref<Song> again = song(QStringLiteral("file:///m/A.mp3"));
+    Globals::AddTrackFromPlaylist(again);
+    EXPECT_EQ(Globals::PlaylistTrackDict->Value(upper->path()).ObjectValue<Song>(), again) << "the newer one";
 }
