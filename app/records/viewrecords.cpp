@@ -4,7 +4,6 @@
 #include "app/records/records.h"
 #include "model/lists/itunesplaylistclass.h"
 #include "model/lists/plitli.h"
-#include "platform/dictionary.h"
 #include "ui/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 
@@ -71,11 +70,9 @@ void WPlaylistView(const Ref<bmStream>& stream, const Ref<plitlivie>& view)
     }
     for (std::size_t i = 0; i < 3; ++i) {
         QList<std::int64_t> keys;
-        if (const Ref<platform::Dictionary>& selected = view->browsel[i]) {
-            for (const platform::Variant& key : selected->Keys()) {
-                if (selected->Value(key).BooleanValue())
-                    keys.append(key.IntegerValue());
-            }
+        for (auto it = view->browsel[i].cbegin(); it != view->browsel[i].cend(); ++it) {
+            if (it.value())
+                keys.append(it.key());
         }
         std::sort(keys.begin(), keys.end());
         stream->writeint32(keys.size());
@@ -118,14 +115,18 @@ Ref<plitlivie> RPlaylistView(const Ref<bmStream>& stream)
     for (std::size_t i = 0; i < 3; ++i) {
         const std::int64_t count = stream->readint32();
         view->BrowserScrollposition[i] = stream->readint32();
-        view->browsel[i] = platform::New<platform::Dictionary>();
+        view->browsel[i].clear();
         if (count > 0)
             requireBytes(*stream, count * 4);
         for (std::int64_t k = 0; k < count; ++k)
-            view->browsel[i]->SetValue(stream->readint32(), true);
+            view->browsel[i].insert(stream->readint32(), true);
     }
-    // A search shows its results from their top.
     view->SearchString(search);
+    // A search shows its results from their top.
+    if (!search.isEmpty()) {
+        view->Scrollpositionv = 0;
+        view->Selected.clear();
+    }
     if (!view->playlist)
         view->playlist = byName(name);
     return view->playlist ? view : nullptr;

@@ -1,12 +1,9 @@
 #include "ui/lists/plitlivie.h"
 
-#include "app/common/dictcopy.h"
 #include "model/lists/plitli.h"
 #include "pictures/zembrioartworkitem.h"
 #include "platform/checked.h"
-#include "platform/dictionary.h"
 
-using platform::Dictionary;
 using platform::Ref;
 
 bool dictmult::hasKey(qsizetype i, std::uint32_t key) const { return platform::At(dict, i).contains(key); }
@@ -14,13 +11,6 @@ bool dictmult::hasKey(qsizetype i, std::uint32_t key) const { return platform::A
 qsizetype dictmult::value(qsizetype i, std::uint32_t key) const { return platform::At(dict, i).value(key); }
 
 void dictmult::value(qsizetype i, std::uint32_t key, qsizetype v) { platform::At(dict, i).insert(key, v); }
-
-namespace {
-
-// A new dictionary with the same keys and values, or nothing for nothing.
-Ref<Dictionary> copyOf(const Ref<Dictionary>& dict) { return dict ? Globals::DuplicateDict(dict, 0) : nullptr; }
-
-} // namespace
 
 QString plitlivie::nam() const { return playlist ? playlist->Name() : QString(); }
 
@@ -31,13 +21,13 @@ Ref<plitlivie> plitlivie::Duplicate() const
         copy->Albumfilterval = Albumfilterval->Duplicate();
     for (std::size_t i = 0; i < 3; ++i) {
         copy->BrowserScrollposition[i] = BrowserScrollposition[i];
-        copy->lastbsel[i] = copyOf(lastbsel[i]);
-        copy->browsel[i] = copyOf(browsel[i]);
+        copy->lastbsel[i] = lastbsel[i];
+        copy->browsel[i] = browsel[i];
     }
     copy->HScrollposition = HScrollposition;
     copy->scrollposition(scrollposition());
     copy->SearchString(SearchStringvalue);
-    copy->Selected = copyOf(Selected);
+    copy->Selected = Selected;
     copy->SortedColumn = SortedColumn;
     copy->SortDescending = SortDescending;
     return copy;
@@ -49,13 +39,13 @@ void plitlivie::UpdateWith(const Ref<plitlivie>& other)
     Albumfilterval = from.Albumfilterval ? from.Albumfilterval->Duplicate() : nullptr;
     for (std::size_t i = 0; i < 3; ++i) {
         BrowserScrollposition[i] = from.BrowserScrollposition[i];
-        if (from.browsel[i])
-            browsel[i] = copyOf(from.browsel[i]);
+        if (!from.browsel[i].isEmpty())
+            browsel[i] = from.browsel[i];
     }
     scrollposition(from.scrollposition());
     HScrollposition = from.HScrollposition;
-    if (from.Selected)
-        Selected = copyOf(from.Selected);
+    if (!from.Selected.isEmpty())
+        Selected = from.Selected;
     SearchString(from.SearchStringvalue);
     SortedColumn = from.SortedColumn;
     SortDescending = from.SortDescending;
@@ -66,20 +56,16 @@ void plitlivie::Reset()
     Albumfilterval = nullptr;
     for (std::size_t i = 0; i < 3; ++i) {
         BrowserScrollposition[i] = 0;
-        browsel[i] = platform::New<Dictionary>();
+        browsel[i].clear();
     }
     HScrollposition = 0;
     scrollposition(0);
-    Selected = platform::New<Dictionary>();
+    Selected.clear();
     SearchString(QString());
     SortedColumn = 0;
     SortDescending = false;
 }
 
-void plitlivie::loaded()
-{
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (browsel[i])
-            lastbsel[i] = copyOf(browsel[i]);
-    }
-}
+// Every column, an emptied one too: were an empty column left out, its old
+// baseline would differ from it at every later load.
+void plitlivie::loaded() { lastbsel = browsel; }

@@ -3,7 +3,8 @@
 // selection and scroll position of each of the three browser columns, the
 // album chosen as a filter and the selected entries. Holders share a view by
 // reference; only Duplicate copies one. The dictionaries a view holds are its
-// own: copies get new dictionaries with the same keys.
+// own: copies get dictionaries of their own with the same keys. An empty
+// dictionary counts as none.
 #pragma once
 
 #include "platform/ref.h"
@@ -19,9 +20,6 @@
 
 class plitli;
 class zembrioartworkitem;
-namespace platform {
-class Dictionary;
-}
 
 // Dictionaries addressed by an index; an index outside them raises
 // OutOfRangeException.
@@ -38,7 +36,9 @@ public:
 
 class plitlivie : public platform::Object {
 public:
-    using DictRef = platform::Ref<platform::Dictionary>;
+    // Keys mapped to true: string-pool indexes in a browser column, entry
+    // indexes of the playlist in the selection.
+    using Dict = QHash<std::int64_t, bool>;
 
     plitlivie() = default;
     explicit plitlivie(platform::Ref<plitli> shown) : playlist(std::move(shown)) {}
@@ -47,7 +47,8 @@ public:
     // search is assigned anew, so a search starts the copy at its top.
     platform::Ref<plitlivie> Duplicate() const;
     // Takes the other view's state, all but its playlist and lastbsel; a
-    // browser column the other view has no dictionary for keeps its own.
+    // browser column or selection that is empty in the other view keeps its
+    // own.
     // Nothing for other raises MissingObjectException before any change.
     void UpdateWith(const platform::Ref<plitlivie>& other);
     // Back to the whole playlist, unscrolled, sorted by column 0 ascending.
@@ -78,13 +79,12 @@ public:
     void ClearSearch();
 
     platform::Ref<zembrioartworkitem> Albumfilterval;
-    // Per browser column 0 to 2: the string-pool indexes selected there, each
-    // mapped to true; nothing when the column has no selection dictionary.
-    std::array<DictRef, 3> browsel;
+    // Per browser column 0 to 2: the string-pool indexes selected there.
+    std::array<Dict, 3> browsel;
     std::array<std::int64_t, 3> BrowserScrollposition{};
     std::int64_t HScrollposition = 0;
     // browsel as it was at the last loaded().
-    std::array<DictRef, 3> lastbsel;
+    std::array<Dict, 3> lastbsel;
     platform::Ref<plitli> playlist;
     std::int64_t Scrollpositionv = 0;
     // Element 0: every word excludes; element i + 1: word i excludes.
@@ -99,9 +99,9 @@ public:
     std::int64_t SearchStringWordUbound = -1;
     // The search kind 0 to 9, and 1 when every word must occur (0: any word).
     std::array<std::int64_t, 2> SearchTypem{};
-    // The selected entries: entry indexes of the playlist mapped to true;
-    // nothing until the list selects through the view.
-    DictRef Selected;
+    // The selection of a song list showing the view: the entry indexes of
+    // the selected entries.
+    Dict Selected;
     bool SortDescending = false;
     std::int64_t SortedColumn = 0;
     // The song fields searched: vkind to vkindc[0].

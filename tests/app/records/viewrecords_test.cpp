@@ -7,7 +7,6 @@
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
-#include "platform/dictionary.h"
 #include "tests/app/recordtest.h"
 #include "ui/library/playlistsaveopts.h"
 #include "ui/library/tabmodule.h"
@@ -52,16 +51,13 @@ TEST_F(ViewRecord, FindsItsPlaylistByIdByLibraryOrByName)
     // By id in the current library.
     auto view = New<plitlivie>(tabmodule::libraries()[0]->playlist[1]);
     view->Scrollpositionv = 40;
-    view->browsel[1] = New<platform::Dictionary>();
-    for (const auto& [key, on] : {std::pair{5, true}, {6, false}, {2, true}})
-        view->browsel[1]->SetValue(key, on);
+    view->browsel[1] = {{5, true}, {6, false}, {2, true}};
     view->BrowserScrollposition[1] = 3;
     Ref<plitlivie> read = readBack(view);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->playlist, tabmodule::libraries()[0]->playlist[1]);
     EXPECT_EQ(read->Scrollpositionv, 40);
-    ASSERT_TRUE(read->browsel[1]);
-    EXPECT_EQ(read->browsel[1]->Keys(), (QList<platform::Variant>{2, 5})) << "only selected keys are kept";
+    EXPECT_EQ(read->browsel[1], (QHash<std::int64_t, bool>{{2, true}, {5, true}})) << "only selected keys are kept";
     EXPECT_EQ(read->BrowserScrollposition[1], 3);
 
     // An id no playlist has any more: by name, the last library holding one.

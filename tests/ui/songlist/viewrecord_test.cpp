@@ -6,24 +6,21 @@
 #include "ui/library/searches.h"
 #include "tests/model/modeltest.h"
 
-using platform::Dictionary;
 using platform::New;
 using platform::Ref;
-using platform::Variant;
+using Dict = plitlivie::Dict;
 
 namespace {
 
 class ViewRecord : public ModelTest {};
 
-Ref<Dictionary> dict(std::initializer_list<std::int64_t> keys)
+Dict dict(std::initializer_list<std::int64_t> keys)
 {
-    auto made = New<Dictionary>();
+    Dict made;
     for (const std::int64_t key : keys)
-        made->SetValue(key, true);
+        made.insert(key, true);
     return made;
 }
-
-QList<Variant> keysOf(const Ref<Dictionary>& d) { return d ? d->Keys() : QList<Variant>{}; }
 
 // A view on its own playlist with every field away from its default.
 Ref<plitlivie> filledView()
@@ -52,8 +49,8 @@ TEST_F(ViewRecord, ANewViewHoldsItsDefaults)
     const Ref<plitli> shown = New<plitli>();
     for (const Ref<plitlivie>& view : {New<plitlivie>(), New<plitlivie>(shown)}) {
         for (std::size_t i = 0; i < 3; ++i) {
-            EXPECT_FALSE(view->browsel[i]);
-            EXPECT_FALSE(view->lastbsel[i]);
+            EXPECT_TRUE(view->browsel[i].isEmpty());
+            EXPECT_TRUE(view->lastbsel[i].isEmpty());
             EXPECT_EQ(view->BrowserScrollposition[i], 0);
         }
         EXPECT_EQ(view->SearchStringWordUbound, -1);
@@ -64,7 +61,7 @@ TEST_F(ViewRecord, ANewViewHoldsItsDefaults)
         EXPECT_EQ(view->searchSameDict.size(), 26u);
         for (const Ref<dictmult>& cache : view->searchSameDict)
             EXPECT_FALSE(cache);
-        EXPECT_FALSE(view->Selected) << "no selection dictionary until one is made";
+        EXPECT_TRUE(view->Selected.isEmpty());
         EXPECT_FALSE(view->Albumfilterval);
         EXPECT_EQ(view->SortedColumn, 0);
         EXPECT_FALSE(view->SortDescending);
@@ -83,24 +80,24 @@ TEST_F(ViewRecord, DuplicateCopiesIntoDictionariesOfItsOwn)
     EXPECT_EQ(copy->Albumfilterval->Code(), 77);
     EXPECT_EQ(copy->Albumfilterval->album, QStringLiteral("Blue"));
     EXPECT_EQ(copy->Albumfilterval->item, view->Albumfilterval->item) << "the same entries";
-    EXPECT_EQ(keysOf(copy->browsel[0]), (QList<Variant>{4}));
-    EXPECT_FALSE(copy->browsel[1]) << "an empty column stays empty";
-    EXPECT_EQ(keysOf(copy->browsel[2]), (QList<Variant>{9, 3}));
-    EXPECT_EQ(keysOf(copy->lastbsel[0]), (QList<Variant>{5})) << "the baseline is copied";
+    EXPECT_EQ(copy->browsel[0], dict({4}));
+    EXPECT_TRUE(copy->browsel[1].isEmpty()) << "an empty column stays empty";
+    EXPECT_EQ(copy->browsel[2], dict({9, 3}));
+    EXPECT_EQ(copy->lastbsel[0], dict({5})) << "the baseline is copied";
     EXPECT_EQ(copy->BrowserScrollposition, view->BrowserScrollposition);
     EXPECT_EQ(copy->HScrollposition, 30);
     EXPECT_EQ(copy->scrollposition(), 12) << "without a search the scroll position is kept";
-    EXPECT_EQ(keysOf(copy->Selected), (QList<Variant>{2, 7}));
+    EXPECT_EQ(copy->Selected, dict({2, 7}));
     EXPECT_EQ(copy->SortedColumn, 16);
     EXPECT_TRUE(copy->SortDescending);
 
     // The copy's dictionaries are new ones.
-    copy->browsel[0]->SetValue(8, true);
-    copy->lastbsel[0]->Remove(5);
-    copy->Selected->Remove(2);
-    EXPECT_EQ(keysOf(view->browsel[0]), (QList<Variant>{4}));
-    EXPECT_EQ(keysOf(view->lastbsel[0]), (QList<Variant>{5}));
-    EXPECT_EQ(keysOf(view->Selected), (QList<Variant>{2, 7}));
+    copy->browsel[0].insert(8, true);
+    copy->lastbsel[0].remove(5);
+    copy->Selected.remove(2);
+    EXPECT_EQ(view->browsel[0], dict({4}));
+    EXPECT_EQ(view->lastbsel[0], dict({5}));
+    EXPECT_EQ(view->Selected, dict({2, 7}));
 
     // With a search the copy starts at the top but keeps the selection.
     view->SearchString(QStringLiteral("R.Beatles"));
@@ -110,7 +107,7 @@ TEST_F(ViewRecord, DuplicateCopiesIntoDictionariesOfItsOwn)
     EXPECT_EQ(searched->SearchStringWordArray, (QList<QString>{"beatles"}));
     EXPECT_EQ(searched->SearchTypem[0], 2);
     EXPECT_EQ(searched->scrollposition(), 0);
-    EXPECT_EQ(keysOf(searched->Selected), (QList<Variant>{2, 7}));
+    EXPECT_EQ(searched->Selected, dict({2, 7}));
     EXPECT_NE(searched->searchSameDict[0], view->searchSameDict[0]) << "caches of its own";
 }
 
@@ -126,16 +123,14 @@ TEST_F(ViewRecord, UpdateWithTakesAllButThePlaylistAndTheBaseline)
     EXPECT_EQ(view->playlist, own);
     EXPECT_NE(view->Albumfilterval, other->Albumfilterval);
     EXPECT_EQ(view->Albumfilterval->Code(), 77);
-    EXPECT_EQ(keysOf(view->browsel[0]), (QList<Variant>{4}));
-    EXPECT_NE(view->browsel[0], other->browsel[0]);
-    EXPECT_EQ(keysOf(view->browsel[1]), (QList<Variant>{6})) << "a column the other lacks keeps its own";
-    EXPECT_FALSE(view->lastbsel[0]) << "the baseline is not taken";
-    EXPECT_EQ(keysOf(view->lastbsel[2]), (QList<Variant>{1}));
+    EXPECT_EQ(view->browsel[0], dict({4}));
+    EXPECT_EQ(view->browsel[1], dict({6})) << "a column the other lacks keeps its own";
+    EXPECT_TRUE(view->lastbsel[0].isEmpty()) << "the baseline is not taken";
+    EXPECT_EQ(view->lastbsel[2], dict({1}));
     EXPECT_EQ(view->BrowserScrollposition, other->BrowserScrollposition);
     EXPECT_EQ(view->HScrollposition, 30);
     EXPECT_EQ(view->scrollposition(), 12);
-    EXPECT_EQ(keysOf(view->Selected), (QList<Variant>{2, 7}));
-    EXPECT_NE(view->Selected, other->Selected);
+    EXPECT_EQ(view->Selected, dict({2, 7}));
     EXPECT_EQ(view->SortedColumn, 16);
     EXPECT_TRUE(view->SortDescending);
 
@@ -146,15 +141,24 @@ TEST_F(ViewRecord, UpdateWithTakesAllButThePlaylistAndTheBaseline)
     view->UpdateWith(other);
     EXPECT_EQ(view->SearchStringWordArray, (QList<QString>{"rock"}));
     EXPECT_EQ(view->scrollposition(), 0);
-    ASSERT_TRUE(view->Selected) << "the dictionary stays";
-    EXPECT_EQ(view->Selected->Count(), 0);
-    EXPECT_TRUE(other->Selected->HasKey(2)) << "the other view keeps its selection";
+    EXPECT_TRUE(view->Selected.isEmpty());
+    EXPECT_TRUE(other->Selected.contains(2)) << "the other view keeps its selection";
+
 
     // Nothing to update with: the view is left as it was.
     view->scrollposition(5);
     EXPECT_THROW(view->UpdateWith(nullptr), platform::MissingObjectException);
     EXPECT_EQ(view->scrollposition(), 5);
     EXPECT_EQ(view->SearchStringvalue, QStringLiteral("rock"));
+
+    // An empty selection or browser column of the other view keeps this one's.
+    other->SearchString(QString());
+    other->Selected.clear();
+    other->browsel[0].clear();
+    view->Selected = dict({4});
+    view->UpdateWith(other);
+    EXPECT_EQ(view->Selected, dict({4}));
+    EXPECT_EQ(view->browsel[0], dict({4}));
 }
 
 TEST_F(ViewRecord, ResetAndLoaded)
@@ -166,13 +170,11 @@ TEST_F(ViewRecord, ResetAndLoaded)
     EXPECT_EQ(view->playlist, shown);
     EXPECT_FALSE(view->Albumfilterval);
     for (std::size_t i = 0; i < 3; ++i) {
-        ASSERT_TRUE(view->browsel[i]);
-        EXPECT_EQ(view->browsel[i]->Count(), 0);
+        EXPECT_TRUE(view->browsel[i].isEmpty());
         EXPECT_EQ(view->BrowserScrollposition[i], 0);
     }
-    EXPECT_EQ(keysOf(view->lastbsel[0]), (QList<Variant>{5})) << "the baseline stays";
-    ASSERT_TRUE(view->Selected);
-    EXPECT_EQ(view->Selected->Count(), 0);
+    EXPECT_EQ(view->lastbsel[0], dict({5})) << "the baseline stays";
+    EXPECT_TRUE(view->Selected.isEmpty());
     EXPECT_EQ(view->scrollposition(), 0);
     EXPECT_EQ(view->HScrollposition, 0);
     EXPECT_EQ(view->SearchStringvalue, QString());
@@ -180,17 +182,19 @@ TEST_F(ViewRecord, ResetAndLoaded)
     EXPECT_EQ(view->SortedColumn, 0);
     EXPECT_FALSE(view->SortDescending);
 
-    // loaded takes the set columns as the baseline, in new dictionaries.
+    // loaded takes the browser selection as the baseline, a copy of it.
     auto fresh = New<plitlivie>();
-    fresh->lastbsel[1] = dict({3});
     fresh->loaded();
-    EXPECT_FALSE(fresh->lastbsel[0]) << "with no browser selection nothing changes";
-    EXPECT_EQ(keysOf(fresh->lastbsel[1]), (QList<Variant>{3}));
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(fresh->lastbsel[i].isEmpty()) << "with no browser selection nothing changes";
     fresh->browsel[0] = dict({8});
     fresh->loaded();
-    EXPECT_EQ(keysOf(fresh->lastbsel[0]), (QList<Variant>{8}));
-    EXPECT_NE(fresh->lastbsel[0], fresh->browsel[0]);
-    EXPECT_EQ(keysOf(fresh->lastbsel[1]), (QList<Variant>{3})) << "an empty column keeps its baseline";
+    EXPECT_EQ(fresh->lastbsel[0], dict({8}));
+    fresh->browsel[0].insert(9, true);
+    EXPECT_EQ(fresh->lastbsel[0], dict({8})) << "a copy of its own";
+    fresh->browsel[0].clear();
+    fresh->loaded();
+    EXPECT_TRUE(fresh->lastbsel[0].isEmpty()) << "an emptied column is the new baseline too";
 }
 
 TEST_F(ViewRecord, CopiesOfALibraryViewRecordTheirSearchAgain)

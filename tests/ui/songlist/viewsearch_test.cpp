@@ -7,7 +7,6 @@
 #include "ui/library/searches.h"
 #include "tests/model/modeltest.h"
 
-using platform::Dictionary;
 using platform::New;
 using platform::Ref;
 
@@ -15,12 +14,7 @@ namespace {
 
 class ViewSearch : public ModelTest {};
 
-Ref<Dictionary> selection(std::int64_t key)
-{
-    auto made = New<Dictionary>();
-    made->SetValue(key, true);
-    return made;
-}
+plitlivie::Dict selection(std::int64_t key) { return {{key, true}}; }
 
 QList<QString> searchTexts()
 {
@@ -111,7 +105,6 @@ TEST_F(ViewSearch, ASearchStartsAtTheTopAndAnEmptyOneChangesNothingElse)
     const Ref<dictmult> cache = view->searchSameDict[0];
     view->scrollposition(40);
     view->Selected = selection(3);
-    const Ref<Dictionary> selected = view->Selected;
 
     view->SearchString(QString());
     EXPECT_EQ(view->SearchStringvalue, QString());
@@ -121,14 +114,13 @@ TEST_F(ViewSearch, ASearchStartsAtTheTopAndAnEmptyOneChangesNothingElse)
     EXPECT_EQ(view->SearchTypem[0], 4) << "the kind stays";
     EXPECT_EQ(view->searchSameDict[0], cache);
     EXPECT_EQ(view->scrollposition(), 40);
-    EXPECT_TRUE(view->Selected->HasKey(3));
+    EXPECT_TRUE(view->Selected.contains(3));
 
     // Any playlist: a search scrolls to the top and forgets the selection.
     view->SearchString(QStringLiteral("T.one"));
     EXPECT_NE(view->searchSameDict[0], cache) << "the same text gets new caches";
     EXPECT_EQ(view->scrollposition(), 0);
-    EXPECT_EQ(view->Selected, selected) << "the dictionary stays";
-    EXPECT_EQ(view->Selected->Count(), 0);
+    EXPECT_TRUE(view->Selected.isEmpty());
     EXPECT_TRUE(searchTexts().isEmpty()) << "only the library's searches are recorded";
 }
 
@@ -185,14 +177,12 @@ TEST_F(ViewSearch, ClearSearchTakesAwayEveryNarrowingButTheSort)
     EXPECT_EQ(view->SearchStringWordUbound, -1);
     EXPECT_FALSE(view->Albumfilterval);
     for (std::size_t i = 0; i < 3; ++i) {
-        ASSERT_TRUE(view->browsel[i]);
-        EXPECT_EQ(view->browsel[i]->Count(), 0);
+        EXPECT_TRUE(view->browsel[i].isEmpty());
         EXPECT_EQ(view->BrowserScrollposition[i], 0);
     }
-    ASSERT_TRUE(view->Selected);
-    EXPECT_EQ(view->Selected->Count(), 0);
+    EXPECT_TRUE(view->Selected.isEmpty());
     EXPECT_EQ(view->scrollposition(), 0);
-    EXPECT_TRUE(view->lastbsel[1]->HasKey(6)) << "the baseline stays";
+    EXPECT_TRUE(view->lastbsel[1].contains(6)) << "the baseline stays";
     EXPECT_EQ(view->HScrollposition, 20);
     EXPECT_EQ(view->SortedColumn, 18);
     EXPECT_TRUE(view->SortDescending);

@@ -4,7 +4,6 @@
 #include "ui/lists/plitlivie.h"
 
 #include "app/settings/prefmo.h"
-#include "platform/dictionary.h"
 #include "ui/library/searches.h"
 #include "ui/library/tabmodule.h"
 
@@ -120,17 +119,16 @@ void plitlivie::SearchString(const QString& text)
     if (playlist && playlist == tabmodule::libraryPlaylist())
         Globals::AddToSearchesPlaylist(body);
     Scrollpositionv = 0;
-    if (Selected)
-        Selected->Clear();
+    Selected.clear();
 }
 
 void plitlivie::ClearSearch()
 {
     SearchString(QString());
-    Selected = platform::New<platform::Dictionary>();
+    Selected.clear();
     Scrollpositionv = 0;
     for (std::size_t i = 0; i < 3; ++i) {
-        browsel[i] = platform::New<platform::Dictionary>();
+        browsel[i].clear();
         BrowserScrollposition[i] = 0;
     }
     Albumfilterval = nullptr;
