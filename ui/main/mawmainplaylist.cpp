@@ -5,9 +5,16 @@
 #include "app/globals/globalobjects.h"
 #include "model/lists/plitli.h"
 #include "ui/library/tabmodule.h"
+#include "ui/lists/songlistsc.h"
 #include "ui/lists/views/specialplaylists.h"
+#include "ui/main/mawra.h"
 
-void maw::NowPlayingChanged() { ++NowPlayingChangedCount; }
+void maw::NowPlayingChanged()
+{
+    ++NowPlayingChangedCount;
+    if (mawra::sublist)
+        mawra::sublist->UpdateAll();
+}
 
 void maw::SaveAutolist(const QString& name)
 {
