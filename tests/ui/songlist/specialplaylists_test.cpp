@@ -6,6 +6,7 @@
 #include "app/dialogs/scriptedwindows.h"
 #include "app/globals/globalsettings.h"
 #include "model/lists/playlistkinds.h"
+#include "ui/library/librarycontainer.h"
 #include "ui/library/searches.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
@@ -23,6 +24,7 @@ protected:
         SetWindows(nullptr);
         Globals::mainWindow = nullptr;
         Globals::NowPlayingSet(0);
+        mawra::drawerlist = nullptr;
         ModelTest::TearDown();
     }
 
@@ -169,6 +171,32 @@ TEST_F(SpecialPlaylists, TheMainPlaylistIsSavedUnderTheConfirmedName)
     EXPECT_EQ(titles(saved), (QList<QString>{"one", "two"}));
     EXPECT_NE(saved->Item(0), Globals::MasterPlaylist->Item(0));
     EXPECT_TRUE(saved->AllowEdit);
+}
+
+TEST_F(SpecialPlaylists, EmptyingLastAddedReadsAgainOnlyTheListsShowingIt)
+{
+    const Ref<plitli>& added = Globals::LastImportPlaylist;
+    added->itemvalue = {entry(QStringLiteral("new 1")), entry(QStringLiteral("new 2"))};
+    auto other = New<plitli>();
+    other->itemvalue = {entry(QStringLiteral("old"))};
+    mawra::tlist = New<tlistsc>();
+    mawra::drawerlist = New<drawerlistsc>();
+    mawra::tlist->LoadPlaylist(New<plitlivie>(added), -1);
+    mawra::drawerlist->LoadPlaylist(New<plitlivie>(other), -1);
+    ASSERT_EQ(mawra::tlist->ListCount(), 2);
+    // Unseen by the drawer list until it reads its playlist again.
+    other->itemvalue.append(entry(QStringLiteral("later")));
+
+    MoreGlobals::lastimportplaylistClear();
+    EXPECT_EQ(added->Ubound(), -1);
+    EXPECT_EQ(mawra::tlist->ListCount(), 0) << "the list showing it reads it again";
+    EXPECT_EQ(mawra::drawerlist->ListCount(), 1) << "a list showing another playlist is not read again";
+
+    mawra::drawerlist->LoadPlaylist(New<plitlivie>(added), -1);
+    added->itemvalue = {entry(QStringLiteral("new 3"))};
+    mawra::drawerlist->Load(-1);
+    MoreGlobals::lastimportplaylistClear();
+    EXPECT_EQ(mawra::drawerlist->ListCount(), 0);
 }
 
 TEST_F(SpecialPlaylists, TheNowPlayingDeckAndTheAccessors)
