@@ -78,33 +78,34 @@ public:
     // scroll stay.
     void ClearSearch();
 
-    platform::Ref<zembrioartworkitem> Albumfilterval;
-    // Per browser column 0 to 2: the string-pool indexes selected there.
-    std::array<Dict, 3> browsel;
-    std::array<std::int64_t, 3> BrowserScrollposition{};
-    std::int64_t HScrollposition = 0;
-    // browsel as it was at the last loaded().
-    std::array<Dict, 3> lastbsel;
     platform::Ref<plitli> playlist;
-    std::int64_t Scrollpositionv = 0;
-    // Element 0: every word excludes; element i + 1: word i excludes.
-    QList<bool> SearchHasMinus;
-    // Per song field 0 to 24, a match cache with one dictionary per word;
-    // element 25 stays nothing.
-    std::array<platform::Ref<dictmult>, 26> searchSameDict;
     QString SearchStringvalue;
     QList<QString> SearchStringWordArray;
     // The same words in UTF-8, as the field scan compares them.
     QList<QByteArray> SearchStringWordBytes;
     std::int64_t SearchStringWordUbound = -1;
+    // Element 0: every word excludes; element i + 1: word i excludes.
+    QList<bool> SearchHasMinus;
     // The search kind 0 to 9, and 1 when every word must occur (0: any word).
     std::array<std::int64_t, 2> SearchTypem{};
-    // The selection of a song list showing the view: the entry indexes of
-    // the selected entries.
-    Dict Selected;
-    bool SortDescending = false;
-    std::int64_t SortedColumn = 0;
     // The song fields searched: vkind to vkindc[0].
     std::int64_t vkind = 0;
     std::array<std::int64_t, 2> vkindc{};
+    // Per song field 0 to 24, a match cache with one dictionary per word,
+    // made anew by each search; element 25 stays nothing.
+    std::array<platform::Ref<dictmult>, 26> searchSameDict;
+    std::int64_t Scrollpositionv = 0;
+    std::int64_t HScrollposition = 0;
+    std::int64_t SortedColumn = 0;
+    bool SortDescending = false;
+    std::array<std::int64_t, 3> BrowserScrollposition{};
+    // Per browser column 0 to 2: the string-pool indexes selected there.
+    std::array<Dict, 3> browsel;
+    // The selection of a song list showing the view: the entry indexes of
+    // the selected entries.
+    Dict Selected;
+    // The album whose entries alone the list shows, or nothing.
+    platform::Ref<zembrioartworkitem> Albumfilterval;
+    // browsel as it was at the last loaded().
+    std::array<Dict, 3> lastbsel;
 };
