@@ -12,7 +12,8 @@ class plit;
 namespace Globals {
 
 // A new entry of the current library's searches playlist for the text (its
-// song's location and title); an earlier entry of the same text goes first.
+// song's location and title), at the top: the newest search comes first. An
+// earlier entry of the same text (letter case aside) goes.
 void AddToSearchesPlaylist(const QString& text);
 // The song becomes the one the playlists use for its location.
 void AddTrackFromPlaylist(const platform::Ref<Song>& song);
