@@ -29,7 +29,7 @@ using platform::Ref;
 
 namespace {
 
-bool sameText(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+bool sameText(const QString& a, const char* b) { return a.compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0; }
 
 bool showParametersFlag(const TempoControlModeClasssc& control)
 {
