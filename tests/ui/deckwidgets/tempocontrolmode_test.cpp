@@ -226,6 +226,11 @@ TEST_F(TempoControl, RangeMenuChecksTheCurrentRangeAndSetsTheChosenOne)
             if (entry->Checked)
                 checked << entry->text;
         EXPECT_EQ(checked, c.checked);
+        if (c.mode == 0 && c.tempoRange == 0) {
+            canvas->DrawAll(nullptr, false, 0);
+            EXPECT_TRUE(guitest::saveScreen("ui-deck-widgets", "tempocontrol-rangemenu",
+                                            canvas->canvas()->grab().toImage()));
+        }
     }
     closeMenu();
 
