@@ -4,7 +4,9 @@
 // check marks and its choice. Grabs to build/screens/ui-deck-widgets/.
 #include "tempotest.h"
 
+#include "composition/complayer.h"
 #include "ui/decks/deckaltview.h"
+#include "ui/decks/tempomodifiersc.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
 
@@ -18,6 +20,25 @@ class CountingPitch : public pitchslidersc {
 public:
     void Draw(const Ref<GrophicsCustom>&, bool, bool) override { ++draws; }
     int draws = 0;
+};
+
+// A tempo-modifier editor that writes down its refreshes.
+class CountingEditor : public tempoModifiersc {
+public:
+    void viewrefresh(std::int64_t mode) override { modes.push_back(mode); }
+    std::vector<std::int64_t> modes;
+};
+
+// A container that answers every question with 75.
+class RangePanel : public scContainer {
+public:
+    platform::Variant interfacEvents(const QString& name, const platform::Variant&, std::int64_t code, std::int64_t,
+                                     const Ref<sc>&, bool, bool) override
+    {
+        asked << name + ":" + QString::number(code);
+        return platform::Variant(std::int64_t(75));
+    }
+    QStringList asked;
 };
 
 const platform::Color face{0x18, 0x30, 0x48};
@@ -139,7 +160,54 @@ TEST_F(TempoControl, ShiftPressTogglesTheEditorFlagOfItsHost)
     press(10);
     EXPECT_TRUE(Globals::ctab->boolv[11]);
     EXPECT_EQ(maw::UpdUICount, 4);
+
+    // A composition layer's control toggles the layer's own flag, 0 and 1;
+    // the deck's editor remembers its height without a layout.
+    auto editor = New<CountingEditor>();
+    deckA->cont_tempoModifiers = editor;
+    auto layer = New<compLayer>();
+    control->clp = layer;
+    press(10);
+    EXPECT_EQ(layer->showTempoModifiers, 1);
+    press(10);
+    EXPECT_EQ(layer->showTempoModifiers, 0);
+    EXPECT_EQ(editor->modes, (std::vector<std::int64_t>{1, 1}));
+    EXPECT_TRUE(Globals::ctab->boolv[11]);
     keys.shift = false;
+}
+
+TEST_F(TempoControl, RefreshesTheEditorOfItsHostAndAsksItsContainer)
+{
+    auto main = New<CountingEditor>();
+    auto third = New<CountingEditor>();
+    auto composed = New<CountingEditor>();
+    const Ref<tempoModifiersc> savedMain = Module2::tempoModifierView;
+    const Ref<tempoModifiersc> savedThird = Module2::tempoModifierViewA[2];
+    Module2::tempoModifierView = main;
+    Module2::tempoModifierViewA[2] = third;
+    auto layer = New<compLayer>();
+    layer->view->plaview = New<deckaltviewsc>();
+    layer->view->plaview->tempoModifierView = composed;
+
+    control->viewRefresh();
+    control->type = {1, 2};
+    control->viewRefresh();
+    control->clp = layer;
+    control->viewRefresh();
+    EXPECT_EQ(main->modes, (std::vector<std::int64_t>{0}));
+    EXPECT_EQ(third->modes, (std::vector<std::int64_t>{0}));
+    EXPECT_EQ(composed->modes, (std::vector<std::int64_t>{0}));
+    Module2::tempoModifierView = savedMain;
+    Module2::tempoModifierViewA[2] = savedThird;
+
+    // The tempo range comes from the container, asked under the name.
+    auto panel = New<RangePanel>();
+    auto asking = New<TempoControlModeClasssc>();
+    asking->s_name = QStringLiteral("tempomode");
+    panel->adder(0, asking, 0, 0, false);
+    EXPECT_EQ(asking->AskTempoRange(), 75);
+    EXPECT_EQ(panel->asked, QStringList{"tempomode:0"});
+    EXPECT_FALSE(asking->Editorp()) << "unbound";
 }
 
 TEST_F(TempoControl, DrawsModeAtLeftAndRangeAtRight)
