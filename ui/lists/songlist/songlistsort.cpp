@@ -2,26 +2,7 @@
 // loaded rows.
 #include "ui/lists/songlistsc.h"
 
-bool songListsc::bSortDescending() const { return Current && Current->SortDescending; }
+#include "ui/lists/songlist/itemcontainer.h"
 
-void songListsc::bSortDescending(bool value)
-{
-    if (!Current)
-        return;
-    Current->SortDescending = value;
-    reload = true;
-    Load(-1);
-}
-
-std::int64_t songListsc::bSortedColumn() const { return Current ? Current->SortedColumn : -1; }
-
-void songListsc::bSortedColumn(std::int64_t value)
-{
-    if (!Current)
-        return;
-    Current->SortedColumn = value;
-    reload = true;
-    Load(-1);
-}
-
-void songListsc::LoadLastPhase_sort() {}
+// Until the sorting step comes, the rows keep the order of the last phase.
+void songListsc::LoadLastPhase_sort() { PhaseItems[4]->Item = PhaseItems[3]->Item; }
