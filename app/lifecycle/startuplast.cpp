@@ -91,8 +91,11 @@ void App::AfterFileImportThread()
          {std::pair{&mawra::sublist, PlaylistViews::MasterPlaylistView},
           std::pair{&mawra::requestsbox, PlaylistViews::RequestsPlaylistView},
           std::pair{&mawra::drawerlist, Globals::DrawerListTempView}}) {
-        if (!*list)
+        if (!*list) {
             *list = platform::New<songListsc>();
+            (*list)->Construct();
+            (*list)->ThisIsSublist = list == &mawra::sublist;
+        }
         (*list)->LoadPlaylist(view, -1);
     }
     opening = false;

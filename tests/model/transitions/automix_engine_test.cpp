@@ -146,6 +146,8 @@ protected:
         auto playlist = New<plitli>();
         playlist->itemvalue = {first, second};
         auto list = New<songListsc>();
+        list->Construct();
+        list->ThisIsSublist = true;
         list->Current = New<plitlivie>(playlist);
         list->Load(0);
         mawra::sublist = list;
