@@ -94,6 +94,7 @@ TEST(SongListControl, ConstructMakesFreshOwnedObjects)
 TEST(SongListControl, BrowserVisibleAndTheSmallNotices)
 {
     const Ref<RecordingList> list = listOf(0);
+    list->browserAsked = 0; // the load asked it once per browser phase
     EXPECT_FALSE(list->BrowserVisible());
     EXPECT_EQ(list->browserAsked, 1);
     list->browserAnswer = true;
