@@ -34,21 +34,24 @@ TEST(IntGroup, OrdersByKeyBThenKeyCKeepingTheOrderAddedForTies)
         QStringList textB;
         std::int64_t modeB;
         QStringList textC;
+        std::vector<double> floatC;
         std::int64_t modeC;
         bool single;
         Items expected;
     };
     const std::vector<Case> cases = {
-        {"numbers", {10, 11, 12, 13}, {3, 1, 3, 2}, {}, 0, {}, -1, false, {11, 13, 10, 12}},
-        {"texts fall together whatever their case", {0, 1, 2, 3}, {}, {"b", "A", "a", "B"}, 2, {}, -1, false,
+        {"numbers", {10, 11, 12, 13}, {3, 1, 3, 2}, {}, 0, {}, {}, -1, false, {11, 13, 10, 12}},
+        {"texts fall together whatever their case", {0, 1, 2, 3}, {}, {"b", "A", "a", "B"}, 2, {}, {}, -1, false,
          {1, 2, 0, 3}},
-        {"numbers then texts", {0, 1, 2, 3}, {1, 1, 0, 1}, {}, 0, {"z", "a", "m", "a"}, 2, false, {2, 1, 3, 0}},
-        {"numbers alone", {0, 1, 2, 3}, {1, 1, 0, 1}, {}, 0, {"z", "a", "m", "a"}, 2, true, {2, 0, 1, 3}},
-        {"key C of an absent kind", {0, 1, 2, 3}, {1, 1, 0, 1}, {}, 0, {}, -1, false, {2, 0, 1, 3}},
-        {"key B absent", {5, 4, 3}, {}, {}, -1, {"c", "b", "a"}, 2, false, {5, 4, 3}},
-        {"key B of an unknown kind", {5, 4, 3}, {3, 2, 1}, {}, 7, {}, -1, false, {5, 4, 3}},
-        {"no items", {}, {}, {}, 0, {}, 2, false, {}},
-        {"one item", {9}, {4}, {}, 0, {}, -1, false, {9}},
+        {"numbers then texts", {0, 1, 2, 3}, {1, 1, 0, 1}, {}, 0, {"z", "a", "m", "a"}, {}, 2, false, {2, 1, 3, 0}},
+        {"numbers alone", {0, 1, 2, 3}, {1, 1, 0, 1}, {}, 0, {"z", "a", "m", "a"}, {}, 2, true, {2, 0, 1, 3}},
+        {"key C of an absent kind", {0, 1, 2, 3}, {1, 1, 0, 1}, {}, 0, {}, {}, -1, false, {2, 0, 1, 3}},
+        {"key B absent", {5, 4, 3}, {}, {}, -1, {"c", "b", "a"}, {}, 2, false, {5, 4, 3}},
+        {"key B of an unknown kind", {5, 4, 3}, {3, 2, 1}, {}, 7, {}, {}, -1, false, {5, 4, 3}},
+        {"case-blind buckets ordered inside by key C", {0, 1, 2, 3}, {}, {"b", "A", "B", "a"}, 2, {}, {4, 3, 2, 1},
+         0, false, {3, 1, 2, 0}},
+        {"no items", {}, {}, {}, 0, {}, {}, 2, false, {}},
+        {"one item", {9}, {4}, {}, 0, {}, {}, -1, false, {9}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,6 +62,8 @@ TEST(IntGroup, OrdersByKeyBThenKeyCKeepingTheOrderAddedForTies)
             g.AddS1(key);
         for (const QString& key : c.textC)
             g.AddS2(key);
+        for (double key : c.floatC)
+            g.AddD2(key);
         g.sortModeB = c.modeB;
         g.SortModec = c.modeC;
         if (c.single)
