@@ -262,7 +262,7 @@ public:
     platform::Ref<::plit> plit(std::int64_t row) const;
     platform::Ref<::plit> plitn(std::int64_t offset);
     Entries plits();
-    platform::Ref<::plit> prelistenNext(const platform::Ref<::plit>& entry) const;
+    platform::Ref<::plit> prelistenNext(const platform::Ref<::plit>& entry);
     void RemoveAvailableRow(std::int64_t row, bool flag);
     void RemoveCopied();
     void RemoveDuplicates(std::int64_t mode);

@@ -9,5 +9,8 @@
 
 class ItemContainer : public platform::Object {
 public:
-    std::vector<std::int64_t> items;
+    void Clear() { Item.clear(); }
+    std::int64_t Count() const { return std::int64_t(Item.size()); }
+
+    std::vector<std::int64_t> Item;
 };

@@ -128,14 +128,6 @@ void songListsc::LoadStraight()
 
 bool songListsc::folderopen() { return false; }
 
-bool songListsc::OriginalSortOrder() const { return true; }
-
-Ref<::plit> songListsc::plitn(std::int64_t offset) { return plit(listn() + offset); }
-
-songListsc::Entries songListsc::plits() { return Selectedplits(); }
-
-Ref<::plit> songListsc::prelistenNext(const Ref<::plit>&) const { return nullptr; }
-
 void songListsc::Update() { Load(-1); }
 
 void songListsc::UpdateBrowser(std::int64_t n) { UpdateBrowsere(n); }

@@ -1,5 +1,5 @@
-// The sort column and direction of the song list's view, and sorting the
-// loaded rows.
+// The sort column and direction of the song list's view; the sort of the
+// loaded rows is in ui/lists/sorting/rowsort.cpp.
 #include "ui/lists/songlistsc.h"
 
 bool songListsc::bSortDescending() const { return Current && Current->SortDescending; }
@@ -13,7 +13,7 @@ void songListsc::bSortDescending(bool value)
     Load(-1);
 }
 
-std::int64_t songListsc::bSortedColumn() const { return Current ? Current->SortedColumn : -1; }
+std::int64_t songListsc::bSortedColumn() const { return Current ? Current->SortedColumn : 0; }
 
 void songListsc::bSortedColumn(std::int64_t value)
 {
@@ -23,5 +23,3 @@ void songListsc::bSortedColumn(std::int64_t value)
     reload = true;
     Load(-1);
 }
-
-void songListsc::LoadLastPhase_sort() {}
