@@ -2,42 +2,14 @@
 
 #include "model/songs/dcst.h"
 #include "platform/checked.h"
-#include "platform/text.h"
+#include "ui/lists/sorting/sortorder.h"
 
 #include <QHash>
 
-#include <algorithm>
-#include <cmath>
-#include <numeric>
 #include <unordered_map>
 
 using platform::At;
 using platform::Ref;
-
-namespace {
-
-// Ascending doubles with anything that is not a number last, so that the
-// order stays a strict one.
-bool floatBefore(double a, double b)
-{
-    if (std::isnan(a))
-        return false;
-    return std::isnan(b) || a < b;
-}
-
-// The positions 0 to n - 1 ordered by their sort values; equal values keep
-// their positions' order.
-template <class Before, class Value>
-std::vector<std::size_t> order(const std::vector<Value>& values, Before before)
-{
-    std::vector<std::size_t> positions(values.size());
-    std::iota(positions.begin(), positions.end(), std::size_t(0));
-    std::stable_sort(positions.begin(), positions.end(),
-                     [&](std::size_t a, std::size_t b) { return before(values[a], values[b]); });
-    return positions;
-}
-
-} // namespace
 
 void intgroup::sort()
 {
@@ -113,8 +85,7 @@ void intgroup::bucketSort(std::int64_t kind)
     }
 
     const std::vector<std::size_t> sorted =
-        kind == 0 ? order(floatValues, floatBefore)
-                  : order(textValues, [](const QString& a, const QString& b) { return platform::CompareText(a, b) < 0; });
+        kind == 0 ? sortorder::ascending(floatValues) : sortorder::ascending(textValues);
 
     if (singlesort == 0) {
         for (const Ref<intgroup>& bucket : buckets) {

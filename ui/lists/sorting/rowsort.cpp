@@ -21,11 +21,11 @@
 #include "ui/lists/songlist/itemcontainer.h"
 #include "ui/lists/sorting/intgroup.h"
 #include "ui/lists/sorting/sortkeys.h"
+#include "ui/lists/sorting/sortorder.h"
 
 #include <QHash>
 
 #include <algorithm>
-#include <numeric>
 
 using platform::At;
 using platform::Ref;
@@ -60,27 +60,6 @@ QString withoutArticle(const QString& text)
     if (platform::TextEquals(text.left(4), QStringLiteral("the ")))
         return text.mid(4);
     return text;
-}
-
-// The positions 0 to n - 1 in ascending order of their keys, ties in load
-// order.
-template <class Key, class Before>
-std::vector<std::size_t> ascending(const std::vector<Key>& keys, Before before)
-{
-    std::vector<std::size_t> order(keys.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return before(keys[a], keys[b]); });
-    return order;
-}
-
-bool textBefore(const QString& a, const QString& b) { return platform::CompareText(a, b) < 0; }
-
-bool numberBefore(double a, double b)
-{
-    // Not-a-number last, so that the order stays strict.
-    if (a != a)
-        return false;
-    return b != b || a < b;
 }
 
 // The row's value at a further level, as that level's kind takes it.
@@ -165,7 +144,7 @@ void songListsc::LoadLastPhase_sort()
 
     const bool descending = bSortDescending();
     if (kind == 1) {
-        const std::vector<std::size_t> order = ascending(textKeys, textBefore);
+        const std::vector<std::size_t> order = sortorder::ascending(textKeys);
         for (const Ref<intgroup>& group : groups) {
             group->keyB = second.pool;
             group->keyC = third.pool;
@@ -187,9 +166,9 @@ void songListsc::LoadLastPhase_sort()
 
     std::vector<std::size_t> order;
     if (kind == 0 && main != 0)
-        order = ascending(numberKeys, numberBefore);
+        order = sortorder::ascending(numberKeys);
     else if (kind == 2 && main != 0)
-        order = ascending(textKeys, textBefore);
+        order = sortorder::ascending(textKeys);
     if (!order.empty()) {
         const auto unsorted = sorted.Item;
         for (std::size_t k = 0; k < order.size(); ++k)
