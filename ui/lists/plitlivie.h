@@ -16,6 +16,8 @@
 #include <vector>
 
 class plitli;
+class songListsc;
+class zembrioartworkitem;
 
 // Dictionaries addressed by an index; an index outside them raises
 // OutOfRangeException.
@@ -78,4 +80,21 @@ public:
     // The selection of a song list showing the view: the entry indexes of
     // the selected entries, each with true.
     QHash<std::int64_t, bool> Selected;
+
+    // ---- What a song list's load reads and records (plitlivieload.cpp) --
+    std::int64_t scrollposition() const { return Scrollpositionv; }
+    // The album whose entries alone the list shows, or nothing.
+    platform::Ref<zembrioartworkitem> Albumfilterval;
+    // The browser selections as they were at the last completed load.
+    std::array<QHash<std::int64_t, bool>, 3> lastbsel;
+    // Takes the file-browser folder entries out for the library to add;
+    // true when it did and the list must not load the view. Folder entries
+    // are not handed over yet: false.
+    bool CheckFileBrowser(const platform::Ref<songListsc>& list);
+    // 1 when a browser selection differs from the one at the last completed
+    // load, after forgetting the selected entries and scrolling to the top;
+    // else 0.
+    std::int64_t CompareLastBrowser();
+    // The present browser selections become the ones of the last load.
+    void loaded();
 };

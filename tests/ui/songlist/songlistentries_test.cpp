@@ -6,6 +6,7 @@
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
+#include "pictures/zembrioartworkitem.h"
 #include "platform/exceptions.h"
 #include "tests/platform/qstring_printer.h"
 #include "ui/lists/plitlivie.h"
@@ -162,6 +163,8 @@ TEST_F(SongListEntries, TheOwnOrderAndTheAlbumFilterComeFromTheView)
     list->ThisIsSublist = true;
     EXPECT_TRUE(list->OriginalSortOrder());
     EXPECT_EQ(list->AlbumFilter(), nullptr);
+    view->Albumfilterval = New<zembrioartworkitem>();
+    EXPECT_EQ(list->AlbumFilter(), view->Albumfilterval);
 
     // Without a view: unsorted, and the entries and the filter fail.
     list->ThisIsSublist = false;
@@ -169,4 +172,5 @@ TEST_F(SongListEntries, TheOwnOrderAndTheAlbumFilterComeFromTheView)
     EXPECT_TRUE(list->OriginalSortOrder());
     EXPECT_THROW(list->plit(0), platform::MissingObjectException);
     EXPECT_THROW(list->PlayableItem(0, 0), platform::MissingObjectException);
+    EXPECT_THROW(list->AlbumFilter(), platform::MissingObjectException);
 }

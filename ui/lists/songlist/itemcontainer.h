@@ -1,5 +1,6 @@
 // The entry indexes one loading phase of a song list collects, in the order
-// they were added.
+// they were added: positions within the shown playlist. A song list keeps
+// five of them and empties each before it fills it again.
 #pragma once
 
 #include "platform/ref.h"

@@ -2,12 +2,14 @@
 // of a row, of the first selected row and an offset, of the selected rows,
 // of a playable position from the top entry on, the entry after a given one
 // for continuous prelisten; whether the rows stand in the playlist's own
-// order. Rows map to entry positions through VisibleItem.
+// order, and the view's album filter. Rows map to entry positions through
+// VisibleItem.
 #include "ui/lists/songlistsc.h"
 
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
+#include "pictures/zembrioartworkitem.h"
 #include "platform/checked.h"
 
 using platform::At;
@@ -69,3 +71,5 @@ Ref<plit> songListsc::prelistenNext(const Ref<::plit>& entry)
 }
 
 bool songListsc::OriginalSortOrder() const { return ThisIsSublist || bSortedColumn() == 0; }
+
+Ref<zembrioartworkitem> songListsc::AlbumFilter() const { return Current->Albumfilterval; }
