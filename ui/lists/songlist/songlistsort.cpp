@@ -112,12 +112,9 @@ void songListsc::LoadLastPhase_sort()
         const std::int64_t pos = At(loaded.Item, i);
         const ::plit& entry = *At(Current->playlist->itemvalue, pos);
         sorted.Item.push_back(pos);
-        if (main == 0)
-            continue;
         if (kind == 0) {
             numberKeys.push_back(Globals::SortValueByKeyD(entry, main));
         } else if (kind == 2) {
-            // The sort text carries the second and third columns already.
             const QString text = Globals::SortValueByKey(entry, main, 0);
             Alphadict->SetValue(text.left(1), true);
             textKeys.push_back(text);
@@ -166,10 +163,11 @@ void songListsc::LoadLastPhase_sort()
         return;
     }
 
+    // Unsorted (main column 0 or a column without a sort value): load order.
     std::vector<std::size_t> order;
-    if (kind == 0 && main != 0)
+    if (kind == 0)
         order = sortorder::ascending(numberKeys);
-    else if (kind == 2 && main != 0)
+    else if (kind == 2)
         order = sortorder::ascending(textKeys);
     if (!order.empty()) {
         const auto unsorted = sorted.Item;
