@@ -55,6 +55,7 @@ protected:
         tabmodule::curlib = 0;
         playlist = Module2::NewEditPlaylist();
         list = New<LockedList>();
+        list->Construct();
         list->Current = New<plitlivie>(playlist);
     }
     void TearDown() override { tabmodule::libraries().clear(); }

@@ -39,6 +39,7 @@ protected:
         playlist->itemvalue = rows;
         list = New<CountingList>();
         list->Construct();
+        list->ThisIsSublist = true;
         list->Current = New<plitlivie>(playlist);
         list->Load(0);
         mawra::sublist = list;
@@ -194,6 +195,7 @@ TEST_F(TransitionUpkeep, MovingOnInAutomaticMode)
     // An empty list: nothing is visited and the list is not told.
     auto empty = New<CountingList>();
     empty->Construct();
+    empty->ThisIsSublist = true;
     empty->Current = New<plitlivie>(New<plitli>());
     empty->Load(0);
     auto idle = New<ttransiResetList>(empty);

@@ -5,6 +5,7 @@
 // straight load of the main playlist.
 #include "ui/lists/songlistsc.h"
 
+#include "app/globals/globalobjects.h"
 #include "app/prefmo/browserkeys.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
@@ -44,7 +45,10 @@ void songListsc::LoadPlaylist(const Ref<plitlivie>& view, std::int64_t fromColum
     prev_numitems = playlist->itemvalue.size();
     playlist->modified = 1;
 
-    prefmo::setBrowserKeys();
+    // The keys follow the current tab; before a tab is chosen they stay as
+    // they were.
+    if (Globals::ctab)
+        prefmo::setBrowserKeys();
     const bool folderListing = dynamic_cast<filebrowserplitli*>(playlist.get()) != nullptr;
     for (std::size_t i = 0; i < 3; ++i) {
         if (weblist)
