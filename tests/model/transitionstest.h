@@ -147,7 +147,6 @@ protected:
         playlist->itemvalue = rows;
         auto list = platform::New<songListsc>();
         list->Construct();
-        list->ThisIsSublist = true;
         list->Current = platform::New<plitlivie>(playlist);
         list->Load(0);
         mawra::sublist = list;

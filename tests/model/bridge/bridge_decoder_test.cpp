@@ -192,7 +192,6 @@ TEST_F(DecodersOnTheEngine, AMissingFileLeavesTheMainPlaylistAndIsReported)
     playlist->itemvalue.append(missing);
     mawra::sublist = New<songListsc>();
     mawra::sublist->Construct();
-    mawra::sublist->ThisIsSublist = true;
     mawra::sublist->Current = New<plitlivie>(playlist);
     mawra::sublist->Load(0);
     EXPECT_FALSE(filemod::Getpconv(missing, opening()));

@@ -65,7 +65,6 @@ protected:
         playlist->itemvalue = entries;
         mawra::sublist = New<songListsc>();
         mawra::sublist->Construct();
-        mawra::sublist->ThisIsSublist = true;
         mawra::sublist->Current = New<plitlivie>(playlist);
         mawra::sublist->Load(0);
         return playlist;

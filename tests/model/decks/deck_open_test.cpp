@@ -211,7 +211,6 @@ TEST_F(DeckTest, TheOutcomesShortOfALoad)
     auto playlist = New<plitli>();
     mawra::sublist = New<songListsc>();
     mawra::sublist->Construct();
-    mawra::sublist->ThisIsSublist = true;
     mawra::sublist->Current = New<plitlivie>(playlist);
     mawra::sublist->Load(0);
 

@@ -404,7 +404,6 @@ TEST_F(EffectsModule, ThePlaylistsPresetTableIsReadOnlyOnceTheStartUpHasFinished
     auto playlist = New<plitli>();
     mawra::sublist = New<songListsc>();
     mawra::sublist->Construct();
-    mawra::sublist->ThisIsSublist = true;
     mawra::sublist->Current = New<plitlivie>();
     mawra::sublist->Current->playlist = playlist;
     mawra::sublist->Load(0);

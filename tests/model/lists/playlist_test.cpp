@@ -558,7 +558,6 @@ TEST_F(Playlists, RestoreCopiesOfTheMainPlaylist)
     const Ref<plitli> main = listOf({"a", "b"});
     auto list = New<ChangeCountingList>();
     list->Construct();
-    list->ThisIsSublist = true;
     list->Current = New<plitlivie>(main);
     const auto host = New<plistertsyd>();
     host->SetItem(list);
@@ -603,7 +602,6 @@ TEST_F(Playlists, TransitionsEditedAwayFromTheDefault)
     const Ref<plitli> main = listOf({"a", "b", "c"});
     auto list = New<songListsc>();
     list->Construct();
-    list->ThisIsSublist = true;
     list->Current = New<plitlivie>(main);
     list->Load(0);
     EXPECT_FALSE(playbackOptions::hasUserEditedTrans(list, 0)) << "no transitions";

@@ -147,7 +147,6 @@ protected:
         playlist->itemvalue = {first, second};
         auto list = New<songListsc>();
         list->Construct();
-        list->ThisIsSublist = true;
         list->Current = New<plitlivie>(playlist);
         list->Load(0);
         mawra::sublist = list;

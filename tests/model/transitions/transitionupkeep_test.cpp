@@ -39,7 +39,6 @@ protected:
         playlist->itemvalue = rows;
         list = New<CountingList>();
         list->Construct();
-        list->ThisIsSublist = true;
         list->Current = New<plitlivie>(playlist);
         list->Load(0);
         mawra::sublist = list;
@@ -195,7 +194,6 @@ TEST_F(TransitionUpkeep, MovingOnInAutomaticMode)
     // An empty list: nothing is visited and the list is not told.
     auto empty = New<CountingList>();
     empty->Construct();
-    empty->ThisIsSublist = true;
     empty->Current = New<plitlivie>(New<plitli>());
     empty->Load(0);
     auto idle = New<ttransiResetList>(empty);

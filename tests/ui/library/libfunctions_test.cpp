@@ -185,7 +185,6 @@ TEST_F(LibraryRoad, ThePlaylistPassAddsEachMissingSongOnce)
     mawra::tlist->Construct();
     mawra::sublist = New<songListsc>();
     mawra::sublist->Construct();
-    mawra::sublist->ThisIsSublist = true;
     const Ref<Song> old = song(QStringLiteral("/m/old.mp3"));
     LibFunctions::AddTrackToDB(old, false, false, 0);
     Globals::LastImportPlaylist->AddItem(New<plit>(old), false, false);
