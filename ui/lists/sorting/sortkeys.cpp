@@ -8,6 +8,7 @@
 #include "platform/format.h"
 #include "platform/text.h"
 #include "ui/library/itunesdates.h"
+#include "ui/library/searches.h"
 
 #include <QLocale>
 
@@ -124,13 +125,6 @@ double SortValueByKeyD(const plit& entry, std::int64_t key)
     case 40: return playTimeValue(entry);
     default: return 0;
     }
-}
-
-QString StripTheAtBeginning(const QString& text)
-{
-    if (text.left(4).toLower() == QStringLiteral("the "))
-        return text.mid(4);
-    return text;
 }
 
 } // namespace Globals

@@ -24,7 +24,5 @@ QString SortValueByKey(const plit& entry, std::int64_t key, std::int64_t single)
 // The numeric sort value of the entry under the column; 0 for the columns
 // that sort by text.
 double SortValueByKeyD(const plit& entry, std::int64_t key);
-// The text without a leading "the " (letter case aside).
-QString StripTheAtBeginning(const QString& text);
 
 } // namespace Globals

@@ -1,6 +1,6 @@
 // What a song list's load asks of the view it shows: whether its playlist's
 // file-browser folder entries go to the library instead, whether the browser
-// selections changed since the last completed load, and recording them.
+// selections changed since the last completed load.
 #include "ui/lists/plitlivie.h"
 
 #include "ui/lists/songlistsc.h"
@@ -31,5 +31,3 @@ std::int64_t plitlivie::CompareLastBrowser()
     }
     return 0;
 }
-
-void plitlivie::loaded() { lastbsel = browsel; }
