@@ -62,7 +62,7 @@ public:
     bool CheckFileBrowser(const platform::Ref<songListsc>& list);
     // 1 when a browser selection differs from the one at the last completed
     // load, after forgetting the selected entries and scrolling to the top;
-    // else 0.
+    // else 0 (plitlivieload.cpp).
     std::int64_t CompareLastBrowser();
     // The song list tells its view that the row selection changed.
     void selectionhaschanged() {}

@@ -9,6 +9,9 @@
 #include "pictures/zembrioartworkitem.h"
 #include "ui/lists/piclistsc.h"
 #include "tests/platform/qstring_printer.h"
+#include "ui/library/filebrowserplitli.h"
+
+#include <functional>
 
 using namespace loadtest;
 
@@ -75,6 +78,32 @@ TEST_F(SongListLoad, AnEmptyPlaylistLoadsWithEveryEventOfACompletedLoad)
     }
 }
 
+// Each entry point sets the load mode for its load and back to 0 after it.
+TEST_F(SongListLoad, TheEntryPointsSetTheLoadModeForTheirLoadOnly)
+{
+    const Ref<plitlivie> view = show(playlistOf({{"One"}}));
+    struct Case {
+        const char* call;
+        std::function<void()> load;
+        std::int64_t during;
+    };
+    const Case cases[] = {
+        {"LoadPlaylistMode 2", [&] { list->LoadPlaylistMode(view, 2); }, 2},
+        {"Load 5", [&] { list->Load(5); }, 5},
+        {"LoadBrowser 0", [&] { list->LoadBrowser(0); }, 1},
+        {"Load -1", [&] { list->Load(-1); }, 0},
+    };
+    for (const Case& c : cases) {
+        list->modeAtLoad = -9;
+        c.load();
+        EXPECT_EQ(list->modeAtLoad, c.during) << c.call;
+        EXPECT_EQ(list->loadmode, 0) << c.call;
+    }
+    list->loadmode = 3;
+    list->Load(-1);
+    EXPECT_EQ(list->modeAtLoad, 3) << "-1 leaves the mode as it is";
+}
+
 TEST_F(SongListLoad, AViewTakenElsewhereLeavesTheListAsItWas)
 {
     const Ref<plitlivie> shown = show(playlistOf({{"One"}, {"Two"}}));
@@ -111,6 +140,11 @@ TEST_F(BrowserPhases, EachColumnKeepsItsChoiceAndCountsTheValuesOfTheNext)
     list->LoadPlaylist(view, -1);
 
     EXPECT_EQ(list->browserkeyl, (std::array<std::int64_t, 3>{1, 2, 3}));
+    tab->BrowserKeyfb = {QStringLiteral("Folder"), QStringLiteral("Genre"), QStringLiteral("Title")};
+    auto folder = New<filebrowserplitli>();
+    list->LoadPlaylist(New<plitlivie>(folder), -1);
+    EXPECT_EQ(list->browserkeyl, (std::array<std::int64_t, 3>{12, 3, 0})) << "a folder listing's keys";
+    list->LoadPlaylist(view, -1);
     EXPECT_EQ(items(list->PhaseItems[0]), (std::vector<std::int64_t>{0, 1, 2, 3}));
     EXPECT_EQ(counted(list->Browsercounts[0]), (QStringList{"11:2", "12:2"}));
     EXPECT_EQ(items(list->PhaseItems[1]), (std::vector<std::int64_t>{0, 1}));

@@ -98,13 +98,18 @@ public:
     void FileBrowserupd() override { events.append(QStringLiteral("FileBrowserupd")); }
     void SetPlaylistlistn() override { events.append(QStringLiteral("SetPlaylistlistn")); }
     void SourceChanged() override { events.append(QStringLiteral("SourceChanged")); }
-    void loaded() override { events.append(QStringLiteral("loaded")); }
+    void loaded() override
+    {
+        events.append(QStringLiteral("loaded"));
+        modeAtLoad = loadmode;
+    }
     void UpdateBrowsere(std::int64_t column) override { events.append(QStringLiteral("UpdateBrowsere %1").arg(column)); }
     void LoadArtworkBrowser() override { events.append(QStringLiteral("LoadArtworkBrowser")); }
     void topRowChanged() override { events.append(QStringLiteral("topRowChanged")); }
 
     QStringList events;
     bool takenElsewhere = false;
+    std::int64_t modeAtLoad = -9;
     bool browsersShown = true;
 };
 

@@ -104,7 +104,7 @@ TEST_F(SongListControl, ConstructMakesFreshOwnedObjects)
 TEST_F(SongListControl, BrowserVisibleAndTheSmallNotices)
 {
     const Ref<RecordingList> list = listOf(0);
-    list->browserAsked = 0; // the load asked it once per browser phase
+    list->browserAsked = 0;
     EXPECT_FALSE(list->BrowserVisible());
     EXPECT_EQ(list->browserAsked, 1);
     list->browserAnswer = true;

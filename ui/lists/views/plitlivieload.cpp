@@ -1,6 +1,6 @@
 // What a song list's load asks of the view it shows: whether its playlist's
-// file-browser folder entries go to the library instead, whether the browser
-// selections changed since the last completed load.
+// file-browser folder entries go to the library instead, and whether the
+// browser selections changed since the last completed load.
 #include "ui/lists/plitlivie.h"
 
 #include "ui/lists/songlistsc.h"
@@ -13,7 +13,7 @@ std::int64_t plitlivie::CompareLastBrowser()
 {
     // The browsers store true under every selected value, so two selections
     // are the same when they select the same values.
-    const auto chosen = [](const QHash<std::int64_t, bool>& selection) {
+    const auto chosen = [](const Dict& selection) {
         QList<std::int64_t> keys;
         for (auto it = selection.cbegin(); it != selection.cend(); ++it) {
             if (it.value())
