@@ -23,6 +23,13 @@ protected:
         Globals::ismanualdeckview = false;
     }
     double stored() { return mixer->values[Name]; }
+    static QStringList codes(const QStringList& reports)
+    {
+        QStringList out;
+        for (const QString& r : reports)
+            out << r.section(':', 1, 1);
+        return out;
+    }
     static constexpr const char* Name = "crossfaderslider";
 };
 
@@ -37,11 +44,13 @@ TEST_F(Crossfader, AtTheMiddleOnlyPressesStrictlyInsideTheKnobStartADrag)
         SCOPED_TRACE(x);
         mixer->values[Name] = 0.5;
         const QStringList got = click(x, 20, x + 10, 20);
-        if (x == 110 || x == 140)
-            EXPECT_EQ(got, QStringList({"crossfaderslider:2:" + QString::number(0.5 + 10 / 218.0),
-                                        "crossfaderslider:41:" + QString::number(0.5 + 10 / 218.0)}));
-        else
+        if (x == 110 || x == 140) {
+            EXPECT_EQ(codes(got), QStringList({"2", "41"})) << "written, then reported";
+            EXPECT_DOUBLE_EQ(stored(), 0.5 + 10 / 218.0);
+        } else {
             EXPECT_TRUE(got.isEmpty()) << "beside the knob: no move, no drag";
+            EXPECT_DOUBLE_EQ(stored(), 0.5);
+        }
     }
     // At 1 the knob stands at 218 and is grabbed from 219 to 249.
     mixer->values[Name] = 1;

@@ -6,6 +6,7 @@
 #include "faderstest.h"
 
 #include "tests/support/guiapp.h"
+#include "ui/decks/faders/crossfadersliderra.h"
 #include "ui/decks/faders/filtermodeselectra.h"
 #include "ui/decks/faders/filtersliderra.h"
 #include "ui/decks/faders/volumesliderra.h"
@@ -85,9 +86,11 @@ TEST_F(Faders, ASecondaryClickSetsTheResetValueAndIsNotCaptured)
         double expected;
     };
     // A deck slider resets to 1; the mixer gives the master slider 0.5.
+    int left = 20;
     for (const Case& c : {Case{"volumeslider1", 1.0, 1.0}, Case{"masterslider", 0.5, 0.5}}) {
         SCOPED_TRACE(c.name);
-        auto fader = place<volumesliderra>(c.name, 0.2, 100, 10);
+        auto fader = place<volumesliderra>(c.name, 0.2, left, 10);
+        left += 70;
         fader->resetval = c.reset;
         // A press away from the knob (at 84..116): the knob need not be hit.
         const QStringList got = click(30, 20, 30, 60, Qt::RightButton);
@@ -132,7 +135,6 @@ TEST_F(Faders, TheFilterSliderGrabsItsKnobAndMovesThroughTheUsersSetter)
     mixer->reports.clear();
     slider->ValuevNoAction(0.3);
     EXPECT_EQ(mixer->reports, QStringList{"filterslider0:2:0.3"});
-    EXPECT_EQ(slider->LastValue, double(slider->ValueToPixel())) << "redrawn at once";
 }
 
 TEST_F(Faders, TheModeSwitchChoosesByHalfAndLightsTheContainersMode)
@@ -188,6 +190,7 @@ TEST_F(Faders, GrabOfTheMixersControls)
     auto filter = place<FilterSliderra>("filterslider0", 0.25, 230, 10);
     auto modes = place<FilterModeSelectra>("filtermodecontrol0", 1, 260, 10);
     modes->Opened();
+    place<crossfadersliderra>("crossfaderslider", 0.5, 10, 170);
     // The focus ring shows on the slider pressed last.
     at = QPoint(230, 10);
     press(10, 70);

@@ -48,6 +48,7 @@ protected:
         Globals::ismanualdeckview = false;
         mainCanvas(420, 320);
         mixer = platform::New<Mixer>();
+        mixer->Constructor();
         mixer->bounder(0, 0, 420, 320);
         canvas->adder(0, mixer, 0, 0, false, false);
     }
@@ -69,6 +70,9 @@ protected:
         control->s_AcceptFocus = true;
         mixer->values[name] = v;
         mixer->adder(0, control, left, top, false);
+        // The canvas lets a panel's children draw when the panel is added;
+        // these come after it.
+        control->s_manualdraw = 1;
         at = QPoint(left, top);
         mixer->reports.clear();
         return control;

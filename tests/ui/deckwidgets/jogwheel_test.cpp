@@ -44,16 +44,18 @@ protected:
                 out << r.section(':', 2).toDouble();
         return out;
     }
-    // From the press at 20 degrees, steps of `step` degrees, `n` of them,
-    // each `ticks` after the last; released at the last point.
+    // From the press at 25 degrees, steps of `step` degrees, `n` of them,
+    // each `ticks` after the last; released at the last point. The points
+    // stay off six o'clock's column, where the angle 0 would read as a
+    // turn without a reference.
     void turn(double step, int n, int ticks)
     {
         mixer->reports.clear();
-        QPoint p = onCircle(20);
+        QPoint p = onCircle(25);
         press(p.x(), p.y());
         for (int i = 1; i <= n; ++i) {
             clock.advanceTicks(ticks);
-            p = onCircle(20 + step * i);
+            p = onCircle(25 + step * i);
             move(p.x(), p.y());
         }
         release(p.x(), p.y());
@@ -113,9 +115,10 @@ TEST_F(JogWheel, RunningReportsComeAtMostEverySevenTicksAndCarryTheSum)
     turn(10, 15, 1);
     const QList<double> running = reported(43);
     ASSERT_EQ(running.size(), 3) << "steps 1, 8 and 15";
-    EXPECT_NEAR(running[0], 2 + 1 * 10 / 360.0, 1e-9);
-    EXPECT_NEAR(running[1], 2 + 8 * 10 / 360.0, 1e-9);
-    EXPECT_NEAR(running[2], 2 + 15 * 10 / 360.0, 1e-9);
+    // The points are whole pixels: each step is 10 degrees give or take one.
+    EXPECT_NEAR(running[0], 2 + 1 * 10 / 360.0, 3e-3);
+    EXPECT_NEAR(running[1], 2 + 8 * 10 / 360.0, 3e-3);
+    EXPECT_NEAR(running[2], 2 + 15 * 10 / 360.0, 3e-3);
     EXPECT_EQ(reported(44).size(), 1) << "the release always reports";
 }
 
@@ -135,7 +138,7 @@ TEST_F(JogWheel, RunningPositionsStopAtZeroWhileTheFinalOneMayNot)
     const QList<double> running = reported(43);
     ASSERT_FALSE(running.isEmpty());
     EXPECT_DOUBLE_EQ(running.back(), 0);
-    EXPECT_NEAR(reported(44).value(0), -20 / 360.0, 1e-9) << "the release's step goes below 0";
+    EXPECT_NEAR(reported(44).value(0), -20 / 360.0, 3e-3) << "the release's step goes below 0";
 }
 
 TEST_F(JogWheel, CrossingSixOClockCountsTheShortWay)
@@ -172,14 +175,17 @@ TEST_F(JogWheel, StepsOffTheFaceCountOnlyAfterFourTheSameWay)
     release(-20, 95);
 }
 
-TEST_F(JogWheel, WithoutTheFocusOnlyAPressOnTheMarkerTurns)
+TEST_F(JogWheel, AFlaggedPressTurnsOnlyOnTheMarkerAsDrawn)
 {
-    auto w = wheel(0, false);
-    valuestest::drawn(*w); // the marker at (65, 38) for the value 0
-    EXPECT_TRUE(click(30, 50, 30, 60).isEmpty()) << "elsewhere on the wheel: nothing";
-    const QStringList got = click(78, 51, 78, 60);
-    EXPECT_EQ(got.value(0), "jog:45:0");
-    EXPECT_FALSE(w->HasFocus);
+    // An ordinary press gets the focus first and turns anywhere; a press
+    // the base flags turns only from inside the marker.
+    auto w = wheel(0);
+    valuestest::drawn(*w); // the marker's corner at (65, 38) for the value 0
+    EXPECT_FALSE(w->MouseDownLive(30, 50, true));
+    EXPECT_TRUE(mixer->reports.isEmpty());
+    EXPECT_FALSE(w->MouseDownLive(65, 50, true)) << "the marker's edge";
+    EXPECT_TRUE(w->MouseDownLive(78, 51, true));
+    EXPECT_EQ(mixer->reports.value(0), "jog:45:0");
 }
 
 TEST_F(JogWheel, ASecondaryClickOpensTheDecksPlaylistFilesMenu)
