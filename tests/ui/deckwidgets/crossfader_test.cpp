@@ -123,3 +123,18 @@ TEST_F(Crossfader, TheKeyActionsPositionsAndTheTimeSinceTheRelease)
     clock.advanceTicks(90);
     EXPECT_DOUBLE_EQ(slider->LastMoved(), 1.5);
 }
+
+TEST_F(Crossfader, AnOptionDragMovesTheShownKnobAndReportsItsPosition)
+{
+    auto slider = fader(0.5);
+    keys.option = true;
+    QTest::mousePress(canvas->canvas(), Qt::LeftButton, Qt::AltModifier, at + QPoint(120, 20));
+    QTest::mouseMove(canvas->canvas(), at + QPoint(229, 20));
+    EXPECT_DOUBLE_EQ(stored(), 0.5) << "the stored position waits for the timed set";
+    EXPECT_EQ(slider->ValueToPixel(slider->TrueValue(slider->valuet())), 218) << "the knob shows the gesture";
+    EXPECT_EQ(mixer->reports.filter(":41:").value(0), "crossfaderslider:41:1") << "the shown position";
+    QTest::mouseRelease(canvas->canvas(), Qt::LeftButton, Qt::AltModifier, at + QPoint(229, 20));
+    keys.option = false;
+    EXPECT_TRUE(entries(fadeMenu()).contains("Value"));
+    canvas->StopMenu(false, true);
+}

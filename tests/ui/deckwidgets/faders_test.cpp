@@ -200,3 +200,51 @@ TEST_F(Faders, GrabOfTheMixersControls)
     EXPECT_TRUE(guitest::saveScreen("ui-deck-widgets", "faders", image));
     EXPECT_EQ(boxNot(image.copy(80, 10, 62, 144), image.pixel(79, 9)).top(), 70) << "the 0.333 knob";
 }
+
+TEST_F(Faders, DuringAnOptionDragTheVolumeFollowsWhileTheFilterOnlyMovesItsTemporaryValue)
+{
+    struct Case {
+        const char* what;
+        int grab;
+        int to;
+        double stored; // the panel's value after the drag
+        int knob;      // the knob's top while the gesture runs
+        bool offersValue;
+    };
+    // The volume writes the real value and draws the gesture's start; the
+    // filter moves the temporary value and draws the real one. Both keep the
+    // knob where it was.
+    const Case cases[] = {{"volume", 60, 7, 1.0, 53, false}, {"filter", 50, 95, 0.5, 45, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool volume = QString(c.what) == "volume";
+        Ref<LiveControlra> control;
+        if (volume)
+            control = place<volumesliderra>("volumeslider0", 0.5, 20, 10);
+        else
+            control = place<FilterSliderra>("filterslider0", 0.5, 160, 10);
+        const QString name = control->s_name;
+        keys.option = true;
+        QTest::mousePress(canvas->canvas(), Qt::LeftButton, Qt::AltModifier, at + QPoint(10, c.grab));
+        QTest::mouseMove(canvas->canvas(), at + QPoint(10, c.to));
+        EXPECT_DOUBLE_EQ(mixer->values[name], c.stored);
+        const std::int64_t top = volume ? platform::Cast<volumesliderra>(control)->ValueToPixel()
+                                        : platform::Cast<FilterSliderra>(control)->ValueToPixel();
+        EXPECT_EQ(top, c.knob);
+        QTest::mouseRelease(canvas->canvas(), Qt::LeftButton, Qt::AltModifier, at + QPoint(10, c.to));
+        keys.option = false;
+        EXPECT_EQ(entries(fadeMenu()).contains("Value"), c.offersValue);
+        canvas->StopMenu(false, true);
+    }
+
+    // An Option secondary click offers the timed sets instead of the reset.
+    auto fader = place<volumesliderra>("volumeslider0", 0.2, 20, 10);
+    keys.option = true;
+    QTest::mousePress(canvas->canvas(), Qt::RightButton, Qt::AltModifier, at + QPoint(10, 20));
+    QTest::mouseRelease(canvas->canvas(), Qt::RightButton, Qt::AltModifier, at + QPoint(10, 20));
+    keys.option = false;
+    EXPECT_TRUE(fadeMenu());
+    EXPECT_DOUBLE_EQ(mixer->values["volumeslider0"], 0.2);
+    canvas->StopMenu(false, true);
+    (void)fader;
+}
