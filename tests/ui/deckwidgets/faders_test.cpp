@@ -198,6 +198,8 @@ TEST_F(Faders, GrabOfTheMixersControls)
     EXPECT_TRUE(filter->HasFocus);
     const QImage image = canvasImage();
     EXPECT_TRUE(guitest::saveScreen("ui-deck-widgets", "faders", image));
+    EXPECT_TRUE(guitest::saveScreen("ui-deck-widgets", "filtermode-highpass",
+                                    image.copy(260, 10, 21, 36).scaled(126, 216)));
     EXPECT_EQ(boxNot(image.copy(80, 10, 62, 144), image.pixel(79, 9)).top(), 70) << "the 0.333 knob";
 }
 
