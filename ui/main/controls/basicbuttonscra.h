@@ -29,6 +29,13 @@ public:
     void upaction() override;
     virtual void upactionvalid();
 
+    // Set by the panels and kept for them; the drawing does not read them.
+    std::int64_t RoundRectAmount = 12;
+    std::int64_t specialmaskx = -1;
+    std::int64_t specialmasky = -1;
+    std::int64_t specialmaskw = -1;
+    std::int64_t specialmaskh = -1;
+
 private:
     void send(std::int64_t code, const platform::Variant& value);
 };
