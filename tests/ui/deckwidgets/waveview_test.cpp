@@ -5,6 +5,7 @@
 
 #include "wavetest.h"
 
+#include "app/appobject.h"
 #include "composition/complayer.h"
 #include "model/decks/pplasettings.h"
 #include "model/decks/pplastate.h"
@@ -294,6 +295,27 @@ TEST_F(WaveView, ThreeBandsStackWithTheirOwnShapes)
     EXPECT_EQ(single->heightmiddlepoint, 51);
     ASSERT_TRUE(v->wavePocture2ndmain());
     EXPECT_EQ(v->wavePocture2ndmain()->width(), 404);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WaveView, OpeningAfterTheLaunchMakesThePicturesAgain)
+{
+    const Ref<CountingWave> v = view();
+    v->plass(deck());
+    const Ref<wavecpic> before = v->wavePocturemain();
+    ASSERT_TRUE(before);
+    const bool launched = app().launcheddone;
+    app().launcheddone = false;
+    v->Open();
+    EXPECT_EQ(v->WavePocture[0], before) << "before the launch has finished";
+    app().launcheddone = true;
+    v->Open();
+    EXPECT_TRUE(v->WavePocture[0]);
+    EXPECT_NE(v->WavePocture[0], before);
+    app().launcheddone = launched;
 }
 
 } // namespace

@@ -131,3 +131,31 @@ TEST_F(WaveZoom, TheInterfaceScaleAndTheTempoScaleTheZoomedPictures)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WaveZoom, ATempoChangeReappliesTheZoomWhenTheWaveFollowsTheTempo)
+{
+    const Ref<CountingWave> v = view(404, 104);
+    const Ref<wavetest::Deck> d = deck();
+    v->plass(d);
+    v->Zoom(0, true, 0.5);
+    v->lasthascontent = true;
+    v->lastplaitem = d->TheItem;
+    v->silentlastl1 = v->silentlastl2 = -1;
+    v->last_outputtempo = 1;
+    v->positionval = 0;
+    const Ref<wavecpic> main = v->wavePocturemain();
+    ASSERT_TRUE(main);
+    main->pZoom = main->nzoomv; // as rendered
+    v->lastapos = -48;          // the position stands 48 pixels right of the left edge
+
+    d->tempo = 1.1;
+    EXPECT_FALSE(v->Changed()) << "the waveform does not follow the tempo";
+    Globals::widerwaves = true;
+    EXPECT_TRUE(v->Changed());
+    EXPECT_DOUBLE_EQ(v->last_outputtempo, 1.1);
+    EXPECT_DOUBLE_EQ(v->WavePocture[0]->nzoom(), Globals::WaveZoomInRange(0.55));
+}
+
+} // namespace
