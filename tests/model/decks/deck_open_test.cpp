@@ -210,6 +210,7 @@ TEST_F(DeckTest, TheOutcomesShortOfALoad)
 {
     auto playlist = New<plitli>();
     mawra::sublist = New<songListsc>();
+    mawra::sublist->Construct();
     mawra::sublist->Current = New<plitlivie>(playlist);
     mawra::sublist->Load(0);
 
@@ -219,6 +220,7 @@ TEST_F(DeckTest, TheOutcomesShortOfALoad)
     const Ref<plit> held = deck->TheItem;
     const Ref<plit> nothing = New<plit>(New<Song>());
     playlist->itemvalue.append(nothing);
+    mawra::sublist->Load(-1); // the main list shows the entry in a row
     deck->OpenFile(nullptr, nothing, nullptr);
     EXPECT_EQ(deck->TheItem, held);
     EXPECT_EQ(deck->lastitem, nothing);

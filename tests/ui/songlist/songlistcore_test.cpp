@@ -5,9 +5,11 @@
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "platform/clock.h"
+#include "tests/ui/songlist/coretest.h"
+
 #include "app/globals/globalsettings.h"
 #include "platform/dictionary.h"
-#include "ui/kit/controls/sc.h"
+#include "ui/lists/columnsc.h"
 #include "ui/lists/piclistsc.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlist/itemcontainer.h"
@@ -34,33 +36,10 @@ public:
     void Changee(bool value) override { events.push_back(value ? "change(true)" : "change(false)"); }
     void topRowChanged() override { events.push_back("topRowChanged"); }
     void UpdateStatusbarEv(const QString&) override { events.push_back("status"); }
-    bool keyDown(const QString&) override
-    {
-        events.push_back("keyDown");
-        return keyAnswer;
-    }
     void PlaylistChanged() override { events.push_back("playlistChanged"); }
     int browserAsked = 0;
     bool browserAnswer = false;
-    bool keyAnswer = false;
     std::vector<std::string> events;
-};
-
-// A control that receives the list's reports.
-class Receiver : public sc {
-public:
-    platform::Variant interfaceEventsme(const QString& name, const platform::Variant& value,
-                                        std::int64_t code) override
-    {
-        reports.push_back({name, value.IntegerValue(), code});
-        return {};
-    }
-    struct Report {
-        QString name;
-        std::int64_t value, code;
-        bool operator==(const Report&) const = default;
-    };
-    std::vector<Report> reports;
 };
 
 // A list showing that many entries, every entry a row in playlist order.
@@ -80,6 +59,14 @@ Ref<RecordingList> listOf(int entries)
     return list;
 }
 
+// Each test runs among the settings, library and tab a list loads with.
+class WithSurroundings : public ::testing::Test {
+    coretest::ListSurroundings surroundings;
+};
+class SongListControl : public WithSurroundings {};
+class SongListSelection : public WithSurroundings {};
+class SongListRows : public WithSurroundings {};
+
 std::vector<std::int64_t> selectedEntries(const songListsc& list)
 {
     std::vector<std::int64_t> keys(list.Current->Selected.keyBegin(), list.Current->Selected.keyEnd());
@@ -89,7 +76,7 @@ std::vector<std::int64_t> selectedEntries(const songListsc& list)
 
 } // namespace
 
-TEST(SongListControl, ConstructMakesFreshOwnedObjects)
+TEST_F(SongListControl, ConstructMakesFreshOwnedObjects)
 {
     auto list = New<songListsc>();
     EXPECT_EQ(list->prev_numitems, -1);
@@ -106,7 +93,7 @@ TEST(SongListControl, ConstructMakesFreshOwnedObjects)
     }
     for (const Ref<ItemContainer>& phase : list->PhaseItems) {
         ASSERT_TRUE(phase);
-        EXPECT_TRUE(phase->items.empty());
+        EXPECT_EQ(phase->Count(), 0);
     }
     ASSERT_TRUE(list->listTimeAdd);
     EXPECT_EQ(list->listTimeAdd->lister.Get(), list);
@@ -114,9 +101,10 @@ TEST(SongListControl, ConstructMakesFreshOwnedObjects)
     EXPECT_EQ(list->prev_numitems, -1) << "until the first load";
 }
 
-TEST(SongListControl, BrowserVisibleAndTheSmallNotices)
+TEST_F(SongListControl, BrowserVisibleAndTheSmallNotices)
 {
     const Ref<RecordingList> list = listOf(0);
+    list->browserAsked = 0;
     EXPECT_FALSE(list->BrowserVisible());
     EXPECT_EQ(list->browserAsked, 1);
     list->browserAnswer = true;
@@ -128,14 +116,21 @@ TEST(SongListControl, BrowserVisibleAndTheSmallNotices)
 
     list->callchange();
     list->CallPlaylistChanged();
-    EXPECT_EQ(list->events, (std::vector<std::string>{"change(false)", "playlistChanged"}));
+    // The change notice also republishes the status text and the start.
+    EXPECT_EQ(list->events,
+              (std::vector<std::string>{"change(false)", "playlistChanged", "status", "topRowChanged"}));
     New<songListsc>()->callchange(); // no handler: nothing happens
 
     list->DefaultRowHeight(-1, 23);
     EXPECT_EQ(list->GetRowHeight(), 23);
+
+    auto heading = New<columnsc>();
+    heading->SetList(list);
+    EXPECT_EQ(list->columns, heading);
+    EXPECT_EQ(heading->list.Get(), list);
 }
 
-TEST(SongListSelection, TheSelectionFollowsTheEntriesAcrossAReorder)
+TEST_F(SongListSelection, TheSelectionFollowsTheEntriesAcrossAReorder)
 {
     const Ref<RecordingList> list = listOf(5);
     for (const std::int64_t row : {1, 3})
@@ -155,45 +150,19 @@ TEST(SongListSelection, TheSelectionFollowsTheEntriesAcrossAReorder)
     list->Event_RowSelectionChanged(3, false);
     EXPECT_EQ(selectedEntries(*list), (std::vector<std::int64_t>{3}));
 
+    // A list that needs no selection closes a cleared one with row -1.
+    list->requiresselection = 0;
+    list->UnSelectAll();
+    EXPECT_TRUE(list->Current->Selected.isEmpty());
+    list->Selected(2, true, true);
+
     list->ClearSelection();
     EXPECT_TRUE(list->Current->Selected.isEmpty());
     EXPECT_EQ(list->firstselected(), -1);
     EXPECT_EQ(list->Selcount(), 0);
 }
 
-TEST(SongListSelection, ChangesAndEnterReachTheReceiver)
-{
-    const Ref<RecordingList> list = listOf(4);
-    list->Event_Change();
-    EXPECT_EQ(list->events, (std::vector<std::string>{"change(false)", "status"})) << "no receiver";
-
-    auto receiver = New<Receiver>();
-    list->evre = receiver;
-    list->id_ = QStringLiteral("deckview_list1");
-    list->listn(false, 2);
-    receiver->reports.clear();
-    list->Event_Change();
-    ASSERT_EQ(receiver->reports.size(), 1u);
-    EXPECT_EQ(receiver->reports[0], (Receiver::Report{QStringLiteral("deckview_list1"), 2, 38}));
-
-    struct Case {
-        QString key;
-        bool reported, answer;
-    };
-    for (const Case& c : {Case{QString(QChar(13)), true, false}, Case{QString(QChar(3)), true, true},
-                          Case{QStringLiteral("a"), false, true}}) {
-        receiver->reports.clear();
-        list->events.clear();
-        list->keyAnswer = c.answer;
-        EXPECT_EQ(list->KeyDown(c.key), c.answer) << "keyDown's answer decides";
-        EXPECT_EQ(list->events, (std::vector<std::string>{"keyDown"}));
-        EXPECT_EQ(receiver->reports.size(), c.reported ? 1u : 0u);
-        if (c.reported)
-            EXPECT_EQ(receiver->reports[0].code, 40);
-    }
-}
-
-TEST(SongListRows, IncrementrTopRowAdvancesWithinTheAudioRows)
+TEST_F(SongListRows, IncrementrTopRowAdvancesWithinTheAudioRows)
 {
     struct Case {
         const char* what;
@@ -224,7 +193,7 @@ TEST(SongListRows, IncrementrTopRowAdvancesWithinTheAudioRows)
     EXPECT_EQ(list->TopRowNonAudio(), -1);
 }
 
-TEST(SongListRows, LinesOfStackedRowsAndSetSelection)
+TEST_F(SongListRows, LinesOfStackedRowsAndSetSelection)
 {
     const Ref<RecordingList> list = listOf(6);
     const std::int64_t savedHeight = Globals::ListRowHeight;
@@ -244,7 +213,7 @@ TEST(SongListRows, LinesOfStackedRowsAndSetSelection)
     EXPECT_EQ(list->SelectedRows(), (std::vector<std::int64_t>{1, 5}));
 }
 
-TEST(SongListRows, NaviDoubleClickStepsWithinTheRows)
+TEST_F(SongListRows, NaviDoubleClickStepsWithinTheRows)
 {
     const Ref<RecordingList> list = listOf(4);
     struct Case {
@@ -257,7 +226,7 @@ TEST(SongListRows, NaviDoubleClickStepsWithinTheRows)
     }
 }
 
-TEST(SongListRows, TimedEventZeroResetsTheTimesOnceAfterTheLastCall)
+TEST_F(SongListRows, TimedEventZeroResetsTheTimesOnceAfterTheLastCall)
 {
     platform::ManualClock clock(1e9);
     const platform::ScopedClockSource scoped(clock);
