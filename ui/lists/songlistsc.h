@@ -165,7 +165,7 @@ public:
     // search and browser filters.
     void AddToPhase(const platform::Ref<::plit>& entry, std::int64_t index);
     void AlbumFilter(const platform::Ref<zembrioartworkitem>& item);
-    platform::Ref<platform::Object> AlbumFilter() const;
+    platform::Ref<zembrioartworkitem> AlbumFilter() const;
     // Mode 0: the playable entry at position n of audioro; mode 1: the
     // special entry that follows it (entries of action 2 passed over), or the
     // playable entry itself. Nothing past the end or for other modes.
@@ -254,16 +254,21 @@ public:
     void option(const QString& name, std::int64_t value);
     void option_(const QString& name, std::int64_t value);
     bool OriginalSortOrder() const;
+    // The song at playable position n from rTopRow on, special entries
+    // passed over; mode 1 takes whatever entry follows the first n songs.
     platform::Ref<::plit> PlayableItem(std::int64_t n, std::int64_t mode) const;
     // Reacts to a change of the main playlist and raises PlaylistChanged.
     void PlaylistChangedA();
     void PlaylistLink(const platform::Ref<::plit>& entry);
-    // The entry at a row (nothing outside the rows), at the current row plus
-    // an offset, and the selected entries.
+    // The entry at a row (nothing for -1, past the rows or past the
+    // playlist; OutOfRangeException below -1), at the current row plus an
+    // offset, and the selected entries (songlistentries.cpp).
     platform::Ref<::plit> plit(std::int64_t row) const;
     platform::Ref<::plit> plitn(std::int64_t offset);
     Entries plits();
-    platform::Ref<::plit> prelistenNext(const platform::Ref<::plit>& entry) const;
+    // The entry of the row after this very entry's row; the selection moves
+    // along when that row was the first selected one.
+    platform::Ref<::plit> prelistenNext(const platform::Ref<::plit>& entry);
     void RemoveAvailableRow(std::int64_t row, bool flag);
     void RemoveCopied();
     void RemoveDuplicates(std::int64_t mode);

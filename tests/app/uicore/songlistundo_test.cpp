@@ -2,6 +2,7 @@
 // stepping through the undo module, rows rebuilt below the locked ones, the
 // lists that store nothing, the base state of clearing and a new playlist,
 // and the snapshot's counting of marker rows.
+#include "app/globals/globalobjects.h"
 #include "app/settings/prefs.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
@@ -52,6 +53,7 @@ class SongListUndo : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A reload publishes the list's totals, which reads the settings.
         Globals::Prefs = New<pprefs>();
         Globals::Prefs->InitPrefs();
         tabmodule::libraries() = {New<plitLibrary>()};

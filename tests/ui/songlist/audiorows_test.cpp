@@ -55,7 +55,9 @@ TEST_F(MainPlaylist, LoadsStraightInPlaylistOrderWithTheSpecialEntriesLeftOutOfT
     EXPECT_EQ(list->AudioItem(0, 1), at(0)) << "a song follows A";
     EXPECT_EQ(list->AudioItem(3, 1), at(5)) << "the end follows D";
     EXPECT_EQ(list->AudioItem(2, 0), at(3));
-    EXPECT_EQ(list->PlayableItem(1, 1), at(2));
+    // The entry right after the first two songs, whatever its kind.
+    EXPECT_EQ(list->PlayableItem(2, 1), at(2));
+    EXPECT_EQ(list->PlayableItem(1, 1), at(1));
     EXPECT_EQ(list->FirstAvailable(), 0);
 }
 

@@ -141,7 +141,6 @@ TEST_F(SpecialPlaylists, TheMainPlaylistIsSavedUnderTheConfirmedName)
     Globals::MasterPlaylist = New<plitli>();
     auto list = New<songListsc>();
     list->Construct();
-    list->ThisIsSublist = true;
     list->Current = New<plitlivie>(Globals::MasterPlaylist);
     mawra::sublist = list;
 

@@ -176,19 +176,9 @@ void songListsc::Update()
 // column browser from the column on.
 void songListsc::UpdateBrowser(std::int64_t column) { UpdateBrowsere(column); }
 
-Ref<platform::Object> songListsc::AlbumFilter() const { return nullptr; }
-
 void songListsc::folderBack() {}
 
 bool songListsc::folderopen() { return false; }
-
-bool songListsc::OriginalSortOrder() const { return true; }
-
-Ref<::plit> songListsc::plitn(std::int64_t offset) { return plit(listn() + offset); }
-
-songListsc::Entries songListsc::plits() { return Selectedplits(); }
-
-Ref<::plit> songListsc::prelistenNext(const Ref<::plit>&) const { return nullptr; }
 
 void songListsc::setGroupingType(const QString&, const platform::Variant&) {}
 
