@@ -161,6 +161,23 @@ TEST_F(BrowserPhases, EachColumnKeepsItsChoiceAndCountsTheValuesOfTheNext)
     EXPECT_EQ(counted(list->Browsercounts[1]), (QStringList{"21:2", "22:1", "23:1"}));
 }
 
+TEST_F(BrowserPhases, ALoadAfterABrowserChangeForgetsTheSelectedEntriesAnUnchangedOneKeepsThem)
+{
+    list->LoadPlaylist(view, -1);
+    view->Selected = selection({1});
+    list->Load(-1);
+    EXPECT_EQ(view->Selected, selection({1})) << "the browsers did not change";
+    EXPECT_EQ(list->Selcount(), 1);
+
+    view->browsel[0] = selection({ArtistB});
+    view->scrollposition(5);
+    list->Load(-1);
+    EXPECT_TRUE(view->Selected.isEmpty());
+    EXPECT_EQ(view->scrollposition(), 0);
+    EXPECT_EQ(list->Selcount(), 0);
+    EXPECT_EQ(view->lastbsel[0], selection({ArtistB})) << "the new choice is the one of the last load";
+}
+
 TEST_F(BrowserPhases, AChangeInAColumnDropsLaterChoicesThatNoEntryHasAnOrdinaryReloadKeepsThem)
 {
     view->browsel[1] = selection({AlbumZ});
