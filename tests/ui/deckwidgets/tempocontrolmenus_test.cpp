@@ -184,6 +184,18 @@ TEST_F(TempoMenus, ChoicesActOnTheDeckOrTheMasterSetupAndRefresh)
     EXPECT_EQ(Module2::tempoModeDefaultv[0]->name, "master");
     EXPECT_NE(Module2::tempoModeDefaultv[0], master);
 
+    // Reset to Factory resets the master set-up's values, not the deck's.
+    auto tunedMaster = setupOf(2, "tuned");
+    tunedMaster->fval_assign(-1, 0, 0.9);
+    deckA->pst()->tempomodecc(-1, setupOf(2));
+    deckSetup()->fval_assign(-1, 0, 0.9);
+    mainadjustmodule::tempo_preset = tunedMaster;
+    chooseText(rightPress(), "Reset to Factory");
+    EXPECT_DOUBLE_EQ(tunedMaster->fval_get(-1, 0), 0.508);
+    EXPECT_DOUBLE_EQ(deckSetup()->fval_get(-1, 0), 0.9);
+    deckA->pst()->tempomodecc(-1, setupOf(0));
+    mainadjustmodule::tempo_preset = master;
+
     // Reset to Default replaces both set-ups by their types' defaults.
     auto deckBefore = deckSetup();
     chooseText(rightPress(), "Reset to Default");
