@@ -17,6 +17,7 @@ namespace Globals {
 inline int KeyCharCode(const QString& key) { return key.isEmpty() ? -1 : key.at(0).unicode(); }
 
 inline bool IsBackSpace(const QString& key) { return KeyCharCode(key) == 8; }
+inline bool IsEnter(const QString& key) { return KeyCharCode(key) == 3; }
 inline bool IsEsc(const QString& key) { return KeyCharCode(key) == 27; }
 inline bool IsReturn(const QString& key) { return KeyCharCode(key) == 13; }
 

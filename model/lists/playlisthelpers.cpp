@@ -76,7 +76,7 @@ void defaultRestoreRestore(std::int64_t n)
     const Ref<plitli>& main = list->Current->playlist;
     main->itemvalue = copy->itemvalue;
     list->Load(-1);
-    list->scrollposition(false, 0);
+    list->ScrollPosition(false, 0);
     list->PlaylistChangedA();
     mawra::fadeview->SetView(-1, 2);
 }

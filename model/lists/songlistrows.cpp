@@ -1,10 +1,10 @@
-// The song list's rows as the model reads them (ui/lists/songlistsc.h), and
-// clearing the main list's transitions.
+// The song list's rows and audio rows as the model reads them
+// (ui/lists/songlistsc.h), and clearing the main list's transitions.
 #include "ui/lists/songlistsc.h"
 
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
-#include "platform/checked.h"
+#include "ui/library/filebrowserplitli.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
@@ -26,12 +26,61 @@ QList<Ref<plit>> rowsOf(const songListsc& list)
 
 } // namespace
 
-std::int64_t songListsc::ListCount() const { return rowsOf(*this).size(); }
-
-Ref<plit> songListsc::plit(std::int64_t row) const
+Ref<::plit> songListsc::plit(std::int64_t row) const
 {
+    if (row < 0 || row >= std::int64_t(VisibleItem.size()) || !Current || !Current->playlist)
+        return nullptr;
+    return Current->playlist->Item(VisibleItem[std::size_t(row)]);
+}
+
+Ref<::plit> songListsc::AudioItem(std::int64_t n, std::int64_t mode) const
+{
+    if (n < 0 || n >= std::int64_t(audioro.size()) || (mode != 0 && mode != 1))
+        return nullptr;
     const QList<Ref<::plit>> rows = rowsOf(*this);
-    return platform::At(rows, row);
+    const std::int64_t index = audioro[std::size_t(n)];
+    if (index < 0 || index >= rows.size())
+        return nullptr;
+    if (mode == 1) {
+        for (std::int64_t after = index + 1; after < rows.size(); ++after) {
+            const std::int64_t action = rows[after]->action();
+            if (action == 2)
+                continue;
+            if (isMarker(action))
+                return rows[after];
+            break;
+        }
+    }
+    return rows[index];
+}
+
+Ref<::plit> songListsc::AudioItemN(std::int64_t n, std::int64_t mode) const
+{
+    return AudioItem(n + rTopRow + audioNavi, mode);
+}
+
+std::int64_t songListsc::AUdioItemRo(std::int64_t n) const
+{
+    return n >= 0 && n < std::int64_t(audioro.size()) ? audioro[std::size_t(n)] : 0;
+}
+
+std::int64_t songListsc::AUdioItemRoT(std::int64_t n) const { return AUdioItemRo(n + rTopRow); }
+
+std::int64_t songListsc::AUdioroub() const { return std::int64_t(audioro.size()) - 1; }
+
+std::int64_t songListsc::ListCountAudio() const { return std::int64_t(audioro.size()); }
+
+std::int64_t songListsc::ListCountAudio1() const { return ListCountAudio(); }
+
+Ref<::plit> songListsc::PlayableItem(std::int64_t n, std::int64_t mode) const { return AudioItemT(n, mode); }
+
+Ref<filebrowserplitli> songListsc::Currentfblist() const
+{
+    if (!Current)
+        return nullptr;
+    if (auto* listing = dynamic_cast<filebrowserplitli*>(Current->playlist.get()))
+        return platform::Self(listing);
+    return nullptr;
 }
 
 std::int64_t songListsc::audioRowIndex(std::int64_t audioRow) const

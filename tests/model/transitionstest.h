@@ -147,6 +147,7 @@ protected:
         playlist->itemvalue = rows;
         auto list = platform::New<songListsc>();
         list->Current = platform::New<plitlivie>(playlist);
+        list->Load(0);
         mawra::sublist = list;
         return list;
     }

@@ -42,6 +42,8 @@ public:
     // The name the view goes by: its playlist's.
     QString nam() const;
     void scrollposition(std::int64_t position) { Scrollpositionv = position; }
+    // The song list showing the view changed its selection.
+    void selectionhaschanged() {}
 
     QString SearchString() const { return SearchStringvalue; }
     // Stores and parses the text. A prefix chooses the kind, letter case
@@ -73,6 +75,7 @@ public:
     bool SortDescending = false;
     std::array<std::int64_t, 3> BrowserScrollposition{};
     std::array<QHash<std::int64_t, bool>, 3> browsel;
-    // The selected rows, when the list keeps them.
-    QList<std::int64_t> Selected;
+    // The selection of a song list showing the view: the entry indexes of
+    // the selected entries, each with true.
+    QHash<std::int64_t, bool> Selected;
 };

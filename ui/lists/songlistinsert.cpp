@@ -24,9 +24,13 @@ void songListsc::bInsertRows(std::int64_t row, const std::vector<Ref<::plit>>& e
     for (const Ref<::plit>& entry : entries)
         if (entry)
             rows.append(entry);
-    selection.clear();
-    playlist.Insert(row, rows);
+    // Entry indexes at and after the row move down; the selection becomes
+    // the inserted entries.
+    const std::int64_t at =
+        clearFirst ? 0 : std::clamp<std::int64_t>(bNonvisiblePosition(row), 0, playlist.Ubound() + 1);
+    Current->Selected.clear();
+    playlist.Insert(at, rows);
     for (qsizetype k = 0; k < rows.size(); ++k)
-        selection.insert(row + k);
+        Current->Selected.insert(at + k, true);
     Load(0);
 }

@@ -93,3 +93,5 @@ void songListsc::UndoStateLoad(bool redo)
     // comes with the file operations.
     PlaylistChangedA();
 }
+
+Ref<UndoStateClass> songListsc::UndoStateLast() const { return UndoState.empty() ? nullptr : UndoState.back(); }

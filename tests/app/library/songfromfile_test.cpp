@@ -11,6 +11,7 @@
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "ui/library/tabmodule.h"
+#include "ui/lists/piclistsc.h"
 #include "ui/lists/songlistsc.h"
 
 using platform::FolderItem;
@@ -99,7 +100,7 @@ TEST_F(SongsFromFiles, EntriesOfALibraryFileShareItsSong)
 TEST_F(SongsFromFiles, PictureListsTakePictureSongs)
 {
     auto pictures = New<songListsc>();
-    pictures->weblist = New<platform::Object>();
+    pictures->weblist = New<piclistsc>();
     const Ref<FolderItem> png = file("cover.png");
     const Ref<plit> entry = Globals::FileToplit(Globals::fpath(png), nullptr, false, pictures);
     ASSERT_TRUE(entry);

@@ -14,6 +14,7 @@
 #include "ui/kit/values/displays/digitdisplayscra.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
+#include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 
 #include <cmath>
@@ -23,6 +24,13 @@ using platform::Ref;
 using platform::Variant;
 
 namespace {
+
+// A list host that counts the redraws its list asks for.
+class CountingHost : public plistertsyd {
+public:
+    void Draw(const platform::Ref<GrophicsCustom>&, bool, bool) override { ++redraws; }
+    int redraws = 0;
+};
 
 class TapPanel : public taptest::Fixture {
 protected:
@@ -220,13 +228,16 @@ TEST_F(TapPanel, SaveButtonsStoreTheRoundedBPMAndTheHoverLabelNamesTheEntry)
     mawra::pla = {deckWith(QStringLiteral("Ann"), QStringLiteral("One")),
                   deckWith(QStringLiteral("Bob"), QStringLiteral("Two"))};
     mawra::tlist = New<songListsc>();
+    auto host = New<CountingHost>();
+    host->SetItem(mawra::tlist);
+    host->redraws = 0;
     Globals::BPMDetectionDecimal = 1;
     panel->bpm = 128.96;
     // "Left" is save button 0 at 325, "Right" button 1 at 380.
     clickAt(1, 325 + 20, 12);
     EXPECT_DOUBLE_EQ(mawra::pla[0]->TheItem->BPM(), 129.0);
     EXPECT_EQ(mawra::pla[1]->TheItem->BPM(), 0) << "only the target deck";
-    EXPECT_EQ(mawra::tlist->redraws, 1);
+    EXPECT_EQ(host->redraws, 1);
 
     struct Nothing {
         double bpm;
@@ -238,7 +249,7 @@ TEST_F(TapPanel, SaveButtonsStoreTheRoundedBPMAndTheHoverLabelNamesTheEntry)
         Globals::BPMDetectionDecimal = n.decimals;
         clickAt(5 + n.bpm, 380 + 20, 12);
         EXPECT_EQ(mawra::pla[1]->TheItem->BPM(), 0);
-        EXPECT_EQ(mawra::tlist->redraws, 1) << "nothing is redrawn";
+        EXPECT_EQ(host->redraws, 1) << "nothing is redrawn";
     }
 
     // Hovering: the label names the entry of the deck, "Part" none.

@@ -192,6 +192,7 @@ TEST_F(DecodersOnTheEngine, AMissingFileLeavesTheMainPlaylistAndIsReported)
     playlist->itemvalue.append(missing);
     mawra::sublist = New<songListsc>();
     mawra::sublist->Current = New<plitlivie>(playlist);
+    mawra::sublist->Load(0);
     EXPECT_FALSE(filemod::Getpconv(missing, opening()));
     EXPECT_EQ(playlist->Items().size(), 0);
     ASSERT_EQ(prefmo::openfailedwin.size(), 1);

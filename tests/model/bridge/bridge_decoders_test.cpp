@@ -65,6 +65,7 @@ protected:
         playlist->itemvalue = entries;
         mawra::sublist = New<songListsc>();
         mawra::sublist->Current = New<plitlivie>(playlist);
+        mawra::sublist->Load(0);
         return playlist;
     }
 

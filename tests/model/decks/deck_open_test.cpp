@@ -211,6 +211,7 @@ TEST_F(DeckTest, TheOutcomesShortOfALoad)
     auto playlist = New<plitli>();
     mawra::sublist = New<songListsc>();
     mawra::sublist->Current = New<plitlivie>(playlist);
+    mawra::sublist->Load(0);
 
     // Nothing to open: no file, decoder or silence. The entry is reported and
     // the deck keeps what it held.

@@ -153,7 +153,7 @@ TEST_F(TempoSync, TheDeckTempoGoesIntoTheChosenEntries)
     for (int i = 0; i < 5; ++i)
         rows.append(track(i + 1));
     const Ref<songListsc> list = mainList(rows);
-    list->selection = {1, 3};
+    list->Current->Selected = {{1, true}, {3, true}};
     rows[3]->PlayerState = New<pplastate>();
     rows[3]->PlayerState->bpmSet(100);
     rows[1]->oso->bpm = 100;

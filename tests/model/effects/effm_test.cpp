@@ -405,6 +405,7 @@ TEST_F(EffectsModule, ThePlaylistsPresetTableIsReadOnlyOnceTheStartUpHasFinished
     mawra::sublist = New<songListsc>();
     mawra::sublist->Current = New<plitlivie>();
     mawra::sublist->Current->playlist = playlist;
+    mawra::sublist->Load(0);
     const Ref<effepres> preset = chainPreset("Deck F");
     effm::plainpreset(8, 9, preset);
     EXPECT_EQ(playlist->plainpreset[8][9], preset);

@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "ui/library/filebrowserplitli.h"
 #include "ui/library/sourcesext.h"
+#include "ui/lists/plistertsyd.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
@@ -32,6 +33,13 @@ using platform::Ref;
 namespace {
 
 class Playlists : public ModelTest {};
+
+// A song list that counts the notices that its playlist changed.
+class ChangeCountingList : public songListsc {
+public:
+    void PlaylistChanged() override { ++playlistChanges; }
+    int playlistChanges = 0;
+};
 
 // A playlist of new entries with those titles.
 Ref<plitli> listOf(const QList<QString>& titles)
@@ -548,9 +556,11 @@ TEST_F(Playlists, RestoreCopiesOfTheMainPlaylist)
 {
     playbackOptions::defaultrestore.clear();
     const Ref<plitli> main = listOf({"a", "b"});
-    auto list = New<songListsc>();
+    auto list = New<ChangeCountingList>();
     list->Current = New<plitlivie>(main);
-    list->Scrollposition = 30;
+    const auto host = New<plistertsyd>();
+    host->SetItem(list);
+    list->ScrollPositionStore = 30;
     mawra::sublist = list;
     mawra::fadeview = New<transViewsc>();
 
@@ -573,8 +583,8 @@ TEST_F(Playlists, RestoreCopiesOfTheMainPlaylist)
         playbackOptions::defaultRestoreRestore(1);
         EXPECT_EQ(main->itemvalue, saved);
     }
-    EXPECT_EQ(list->Scrollposition, 0);
-    EXPECT_EQ(list->loads, 2);
+    EXPECT_EQ(list->ScrollPosition(), 0);
+    EXPECT_EQ(list->ListCount(), 2) << "the list reads its rows again";
     EXPECT_EQ(list->playlistChanges, 2);
     EXPECT_EQ(mawra::fadeview->viewPosition, -1);
     EXPECT_EQ(mawra::fadeview->viewMode, 2);
@@ -591,6 +601,7 @@ TEST_F(Playlists, TransitionsEditedAwayFromTheDefault)
     const Ref<plitli> main = listOf({"a", "b", "c"});
     auto list = New<songListsc>();
     list->Current = New<plitlivie>(main);
+    list->Load(0);
     EXPECT_FALSE(playbackOptions::hasUserEditedTrans(list, 0)) << "no transitions";
 
     for (const Ref<plit>& e : main->itemvalue) {

@@ -10,6 +10,7 @@
 #include "modeltest.h"
 #include "platform/clock.h"
 #include "ui/lists/plitlivie.h"
+#include "ui/lists/piclistsc.h"
 #include "ui/lists/songlistsc.h"
 
 #include <QDir>
@@ -149,7 +150,7 @@ TEST_F(Lookup, NamesThatAreNoAudioGiveNoSong)
     FileBrowserModule::importAnyfile = 0;
 
     auto pictures = New<songListsc>();
-    pictures->weblist = New<platform::Object>();
+    pictures->weblist = New<piclistsc>();
     const Ref<FolderItem> png = folder->Child(QStringLiteral("cover.png"));
     writeFile(png->NativePath(), "x");
     const Ref<Song> picture = Globals::PathToSong(Globals::fpath(png), nullptr, true, pictures);

@@ -147,6 +147,7 @@ protected:
         playlist->itemvalue = {first, second};
         auto list = New<songListsc>();
         list->Current = New<plitlivie>(playlist);
+        list->Load(0);
         mawra::sublist = list;
         const Ref<ppla> a = mainDeck(0);
         const Ref<ppla> b = mainDeck(1);

@@ -39,6 +39,7 @@ protected:
         playlist->itemvalue = rows;
         list = New<CountingList>();
         list->Current = New<plitlivie>(playlist);
+        list->Load(0);
         mawra::sublist = list;
         updater = New<ttransiResetList>(list);
         list->transiResetList = updater;
@@ -192,6 +193,7 @@ TEST_F(TransitionUpkeep, MovingOnInAutomaticMode)
     // An empty list: nothing is visited and the list is not told.
     auto empty = New<CountingList>();
     empty->Current = New<plitlivie>(New<plitli>());
+    empty->Load(0);
     auto idle = New<ttransiResetList>(empty);
     idle->update(ttransiResetList::kFull, nullptr);
     EXPECT_TRUE(empty->events.empty());

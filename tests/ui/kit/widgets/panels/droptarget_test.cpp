@@ -111,6 +111,7 @@ protected:
         for (const Ref<plit>& entry : entries(rows))
             playlist->Insert(playlist->Ubound() + 1, entry);
         list->Current = New<plitlivie>(playlist);
+        list->Load(0);
         return list;
     }
     static std::vector<Ref<Song>> rowsOf(const Ref<songListsc>& list)
@@ -249,7 +250,7 @@ TEST_F(DropTarget, FiveDraggedEntriesOntoMainTopGoInOrderBelowTheLockedRows)
     std::vector<Ref<Song>> expected = songsOf(dragged);
     expected.insert(expected.end(), before.begin(), before.end());
     EXPECT_EQ(rowsOf(mawra::sublist), expected);
-    EXPECT_EQ(mawra::sublist->selection, (QSet<std::int64_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(mawra::sublist->SelectedRows(), (std::vector<std::int64_t>{0, 1, 2, 3, 4}));
     EXPECT_TRUE(windows.messages.isEmpty()) << "a drop is no press";
 
     // With the top row locked they go below it.
@@ -259,7 +260,7 @@ TEST_F(DropTarget, FiveDraggedEntriesOntoMainTopGoInOrderBelowTheLockedRows)
     const std::vector<Ref<Song>> rows = rowsOf(mawra::sublist);
     EXPECT_EQ(std::vector<Ref<Song>>(rows.begin() + 1, rows.begin() + 6), songsOf(more));
     EXPECT_EQ(rows[0], expected[0]);
-    EXPECT_EQ(mawra::sublist->selection, (QSet<std::int64_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(mawra::sublist->SelectedRows(), (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
 }
 
 TEST_F(DropTarget, FiveDraggedEntriesOntoLeftLoadTheFirstOnly)

@@ -1,0 +1,10 @@
+// Sizing the song list's columns and the index letters of its sort column.
+#include "ui/lists/songlistsc.h"
+
+void songListsc::AUtoSizeColumns(std::int64_t) {}
+
+void songListsc::CheckAlphabets() {}
+
+void songListsc::ColumnWidthsUpdated() { UpdatedColumns(); }
+
+std::int64_t songListsc::getColumnById(std::int64_t) const { return -1; }
