@@ -1,0 +1,212 @@
+// The song list's answers to the mouse, through QTest presses on the
+// offscreen canvas: rating presses and drags on a selected row's stars and
+// the zone around them, a press on an unselected row's stars, double clicks
+// on and below the rows, the interface-event receiver, and HasAction's walk
+// over the entries after the current top entry.
+#include "painttest.h"
+
+#include "model/songs/bpmratingdict.h"
+
+using namespace painttest;
+using platform::New;
+using platform::Ref;
+
+namespace {
+
+class SongListClicks : public Fixture {
+protected:
+    // Three stacked lines in the first column, the rating second: its stars
+    // stand on the top line of each row.
+    void makeRatedList(int count = 20)
+    {
+        makeList(songs(count), columns({{{"Title", "Artist", "Album"}, 200}, {{"My Rating"}, 100}, {{"Time"}, 80}}),
+                 3);
+    }
+    // A press and release of the list point, a good while after the last.
+    void clickList(std::int64_t x, std::int64_t y)
+    {
+        clock.advanceTicks(60);
+        click(at(x, y));
+    }
+    std::int64_t rating(std::int64_t row) const { return list->plit(row)->Rating(); }
+    std::int64_t rowY(std::int64_t row, std::int64_t within = 6) const
+    {
+        return row * list->DefaultRowHeight() + within;
+    }
+};
+
+TEST_F(SongListClicks, PressesOnASelectedRowsStarsSetItsRating)
+{
+    makeRatedList();
+    clickList(20, rowY(2));
+    ASSERT_TRUE(list->Selected(2));
+    drawn();
+    const std::int64_t L = list->StarRatingLeft;
+    EXPECT_EQ(L, 200 + 2);
+    EXPECT_EQ(list->StarRatingTop, 0);
+
+    struct Case {
+        std::int64_t dx;
+        std::int64_t stars;
+    };
+    const Case cases[] = {{-5, 0}, {3, 0}, {4, 1}, {17, 1}, {18, 2}, {60, 5}, {85, 5}, {31, 2}, {32, 3}};
+    for (const Case& c : cases) {
+        list->events.clear();
+        clickList(L + c.dx, rowY(2));
+        EXPECT_EQ(rating(2), c.stars * 20) << c.dx;
+        EXPECT_TRUE(list->events.isEmpty()) << c.dx;
+        EXPECT_TRUE(list->Selected(2));
+    }
+    // The store of ratings given by hand has the entry.
+    EXPECT_EQ(BPMRatingDict::Lookup(BPMRatingDict::Key(QStringLiteral("Title 2"), QStringLiteral("Artist 2"),
+                                                       QStringLiteral("Album 2")))
+                  ->rating,
+              60);
+
+    clickList(L + 18, rowY(2));
+    ASSERT_EQ(rating(2), 40);
+    EXPECT_TRUE(guitest::saveScreen("ui-songlist", "rating", drawn()));
+
+    // Past the zone, or below the stars' 14 pixels, a press is an ordinary
+    // click on the rating column.
+    for (const auto& [x, y] : {std::pair{L + 86, rowY(2)}, std::pair{L + 18, rowY(2, 15)}}) {
+        list->events.clear();
+        clickList(x, y);
+        EXPECT_EQ(rating(2), 40);
+        EXPECT_EQ(list->events, QStringList{QStringLiteral("CellClick(2,1)")});
+    }
+}
+
+TEST_F(SongListClicks, StarsOfAnUnselectedRowTakeAnOrdinaryClick)
+{
+    makeRatedList();
+    clickList(20, rowY(2));
+    drawn();
+    const std::int64_t L = list->StarRatingLeft;
+    const std::int64_t before = rating(3);
+    clickList(L + 60, rowY(3));
+    EXPECT_EQ(rating(3), before);
+    EXPECT_TRUE(list->Selected(3));
+    EXPECT_FALSE(list->Selected(2));
+
+    // Without a selected row painted there are no stars to press.
+    list->listn(false, -1);
+    drawn();
+    EXPECT_EQ(list->StarRatingLeft, -1);
+}
+
+TEST_F(SongListClicks, DraggingFromARatingPressFollowsThePointer)
+{
+    makeRatedList();
+    clickList(20, rowY(2));
+    drawn();
+    const std::int64_t L = list->StarRatingLeft;
+    clock.advanceTicks(60);
+    press(at(L + 18, rowY(2)));
+    ASSERT_EQ(rating(2), 40);
+    QTest::mouseMove(canvas->canvas(), at(L + 250, rowY(2)));
+    EXPECT_EQ(rating(2), 100);
+    QTest::mouseMove(canvas->canvas(), at(L + 45, rowY(2, 30)));
+    EXPECT_EQ(rating(2), 60);
+    QTest::mouseMove(canvas->canvas(), at(L - 20, rowY(2)));
+    EXPECT_EQ(rating(2), 0);
+    // Over a row that is not selected the drag sets nothing.
+    const std::int64_t other = rating(4);
+    QTest::mouseMove(canvas->canvas(), at(L + 60, rowY(4)));
+    EXPECT_EQ(rating(4), other);
+    release(at(L + 60, rowY(4)));
+    EXPECT_TRUE(list->events.filter(QStringLiteral("DragRow")).isEmpty());
+}
+
+TEST_F(SongListClicks, ADoubleClickActsOnTheCurrentEntry)
+{
+    makeRatedList();
+    clickList(20, rowY(3));
+    list->events.clear();
+    clock.advanceTicks(15);
+    click(at(20, rowY(3)));
+    EXPECT_EQ(list->events, QStringList{QStringLiteral("DoubleClick")});
+    EXPECT_EQ(list->loaded, list->plit(3));
+
+    // Too slow for a double click: two cell clicks.
+    list->events.clear();
+    clickList(20, rowY(4));
+    clock.advanceTicks(16);
+    click(at(20, rowY(4)));
+    EXPECT_EQ(list->events, (QStringList{QStringLiteral("CellClick(4,0)"), QStringLiteral("CellClick(4,0)")}));
+
+    // Below the last row no row is current: nothing to act on.
+    dropList();
+    makeRatedList(2);
+    clickList(20, rowY(4));
+    list->events.clear();
+    click(at(20, rowY(4)));
+    EXPECT_TRUE(list->events.filter(QStringLiteral("DoubleClick")).isEmpty());
+    EXPECT_EQ(list->listn(), -1);
+}
+
+TEST_F(SongListClicks, AReceiverTakesTheClicksInsteadOfTheOwner)
+{
+    makeRatedList();
+    auto receiver = New<Receiver>();
+    list->evre = receiver;
+    list->id_ = QStringLiteral("deckview_list1");
+    // Of what the receiver hears, the clicks (code 12) and double clicks
+    // (code 9).
+    auto clicks = [&] {
+        QStringList out;
+        for (const QString& line : receiver->got)
+            if (line.endsWith(QStringLiteral(":12")) || line.endsWith(QStringLiteral(":9")))
+                out << line;
+        return out;
+    };
+    clickList(20, rowY(3));
+    EXPECT_EQ(clicks(), QStringList{QStringLiteral("deckview_list1:3:12")});
+    EXPECT_TRUE(list->events.isEmpty());
+
+    // A double click tells the receiver and the owner.
+    receiver->got.clear();
+    receiver->answer = false;
+    clickList(20, rowY(2));
+    click(at(20, rowY(2)));
+    EXPECT_EQ(clicks(), (QStringList{QStringLiteral("deckview_list1:2:12"), QStringLiteral("deckview_list1:0:9")}));
+    EXPECT_EQ(list->events, QStringList{QStringLiteral("DoubleClick")});
+}
+
+TEST(SongListHasAction, LooksAtTheSpecialEntriesAfterTheTopEntry)
+{
+    struct Case {
+        std::vector<std::int64_t> actions; // of the entries, the top one first
+        std::array<std::int64_t, 4> codes;
+        bool answer;
+    };
+    const Case cases[] = {
+        {{0, 1, 4}, {4, -1, -1, -1}, true},  // a pause, then a fade with a new file
+        {{0, 0, 4}, {4, -1, -1, -1}, false}, // an ordinary track comes first
+        {{0, 2, 3}, {1, 3, 4, 5}, true},     // text entries are passed over
+        {{0, 3}, {1, -1, -1, -1}, false},    // the end of the list
+        {{0}, {-1, -1, -1, -1}, false},
+        {{0, 5}, {-1, -1, -1, 5}, true},
+        {{0, 5}, {-1, -1, 5, -1}, true},
+        {{0, 5}, {-1, 5, -1, -1}, true},
+    };
+    for (const Case& c : cases) {
+        auto playlist = Module2::NewEditPlaylist();
+        for (const std::int64_t action : c.actions) {
+            auto song = New<Song>();
+            song->Action = action;
+            playlist->itemvalue.append(New<plit>(song));
+        }
+        auto list = New<songListsc>();
+        list->Construct();
+        list->LoadPlaylist(New<plitlivie>(playlist), 0);
+        EXPECT_EQ(list->HasAction(c.codes[0], c.codes[1], c.codes[2], c.codes[3]), c.answer) << c.actions.size();
+    }
+    // An empty list has no top entry.
+    auto list = New<songListsc>();
+    list->Construct();
+    list->LoadPlaylist(New<plitlivie>(Module2::NewEditPlaylist()), 0);
+    EXPECT_FALSE(list->HasAction(-1, -1, -1, -1));
+}
+
+} // namespace
