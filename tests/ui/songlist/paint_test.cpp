@@ -5,6 +5,7 @@
 // main playlist's current-track marks; and the icons behind a title.
 #include "painttest.h"
 
+#include "app/common/timetext.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/date.h"
 #include "ui/library/logmodule.h"
@@ -281,6 +282,64 @@ TEST_F(SongListPaint, TheRecentlyPlayedMarkFollowsTheModeAndTheList)
     }
     Globals::RecentlyPlayed = savedRecently;
     LogModule::SessionDates = savedSessions;
+}
+
+TEST_F(SongListPaint, APlaylistChangedElsewhereIsReloadedBeforeItIsPainted)
+{
+    const Ref<plitli> playlist = songs(3);
+    makeList(playlist, standardColumns(), 1);
+    ASSERT_EQ(list->ListCount(), 3);
+    playlist->itemvalue.append(playlist->itemvalue[0]->Duplicate(QString()));
+    const QImage image = drawn();
+    EXPECT_EQ(list->ListCount(), 4);
+    EXPECT_GT(ink(image, 3, 2, 190, 0, 16, imageModul::ListColor_Back()), 20);
+
+    // Without a playlist to show no row counts as one of its entries.
+    view->playlist = nullptr;
+    list->Selected(1, true, true);
+    drawn();
+    EXPECT_TRUE(list->VisibleItem.empty());
+    EXPECT_FALSE(list->Selected(1));
+}
+
+TEST_F(SongListPaint, IndexCounterAndClockColumnsShowTheRowsTimes)
+{
+    // 180, 181 and 182 seconds; the second entry is a pause.
+    const Ref<plitli> playlist = songs(4);
+    playlist->itemvalue[1]->oso->Action = 1;
+    makeList(playlist, columns({{{"Idx"}, 40}, {{"Counter"}, 80}, {{"Clock"}, 80}}), 1);
+    const Ref<tlistTimeAdd> times = list->listTimeAdd;
+    ASSERT_TRUE(times);
+    struct Case {
+        double position;
+        std::int64_t row;
+        double seconds;
+    };
+    const Case cases[] = {
+        {0, 0, 0}, {0, 1, 180}, {0, 2, 180}, {0, 3, 180 + 182}, {100, 3, 262}, {1000, 3, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(times->rowStr(c.position, c.row, 0), Globals::FormTimeH2(c.seconds, 1)) << c.row;
+        const QString clock = times->rowStr(c.position, c.row, 1);
+        const QString expected =
+            Globals::GetCurrentClock(platform::Date(platform::Date::Now().TotalSeconds() + c.seconds));
+        EXPECT_EQ(clock, expected) << c.row;
+    }
+    // The list's top entry starts the count; rows above it count nothing.
+    list->rTopRow = 1;
+    EXPECT_EQ(times->rowStr(0, 3, 0), Globals::FormTimeH2(182, 1));
+    EXPECT_EQ(times->rowStr(0, 0, 0), Globals::FormTimeH2(0, 1));
+    list->rTopRow = 0;
+
+    // The index column numbers the rows from 1; all three are measured.
+    const QImage image = drawn();
+    EXPECT_TRUE(guitest::saveScreen("ui-songlist", "times", image));
+    auto g = New<GrophicsCustom>(Ref<Pocture>(Globals::DNewPocture(10, 10)));
+    g->TextFont(list->DefaultFont);
+    g->TextSize(list->DefaultTextSize);
+    EXPECT_EQ(list->drawnmaxStrWid[0], std::int64_t(g->strWid(QStringLiteral("4"), 0)));
+    EXPECT_EQ(list->drawnmaxStrWid[1], std::int64_t(g->strWid(Globals::FormTimeH2(362, 1), 0)));
+    EXPECT_GT(list->drawnmaxStrWid[2], 0);
 }
 
 } // namespace
