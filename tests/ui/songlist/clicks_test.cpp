@@ -5,7 +5,10 @@
 // over the entries after the current top entry.
 #include "painttest.h"
 
+#include "model/lists/imgdata.h"
 #include "model/songs/bpmratingdict.h"
+#include "ui/kit/menus/dmenu.h"
+#include "ui/lists/piclistsc.h"
 
 using namespace painttest;
 using platform::New;
@@ -171,6 +174,82 @@ TEST_F(SongListClicks, AReceiverTakesTheClicksInsteadOfTheOwner)
     click(at(20, rowY(2)));
     EXPECT_EQ(clicks(), (QStringList{QStringLiteral("deckview_list1:2:12"), QStringLiteral("deckview_list1:0:9")}));
     EXPECT_EQ(list->events, QStringList{QStringLiteral("DoubleClick")});
+}
+
+TEST_F(SongListClicks, APictureListsRightClickOffersItsMenu)
+{
+    struct Case {
+        std::int64_t picmode, tmode;
+        const char* id;
+        QStringList items; // none: no menu, the owner hears the click
+    };
+    const QStringList imageItems{"Remove",
+                                 "Rename",
+                                 "Duplicate",
+                                 "Copy",
+                                 "Remove Copied",
+                                 "Show in Finder",
+                                 "Remove Missing",
+                                 "Remove Duplicates",
+                                 "Remove if in folder/file name...",
+                                 "Rename by Order...",
+                                 "Rename as Letter Number...",
+                                 "Replace with same Name from...",
+                                 "Copy Address"};
+    const Case cases[] = {
+        {1, 0, "history", {"Remove", "Rename", "Copy Address", "Add to Bookmarks"}},
+        {1, 2, "pictures", imageItems},
+        {0, 2, "history", {}},
+    };
+    for (const Case& c : cases) {
+        makeRatedList(4);
+        auto panel = New<piclistsc>();
+        panel->tmode = c.tmode;
+        list->weblist = panel;
+        list->picmode = c.picmode;
+        list->id_ = QString::fromUtf8(c.id);
+        // A plain click opens nothing.
+        clickList(20, rowY(2));
+        EXPECT_FALSE(canvas->CurrentMenu) << c.id;
+        list->events.clear();
+        clock.advanceTicks(60);
+        QTest::mouseClick(canvas->canvas(), Qt::RightButton, {}, at(20, rowY(1)));
+        const Ref<DMenu> menu = canvas->CurrentMenu;
+        if (c.items.isEmpty()) {
+            EXPECT_FALSE(menu) << c.id;
+            EXPECT_TRUE(list->events.contains(QStringLiteral("CellClick(1,0)"))) << c.id;
+        } else {
+            ASSERT_TRUE(menu) << c.id;
+            QStringList texts;
+            for (const Ref<DMenuitem>& item : menu->Items)
+                texts << item->text;
+            EXPECT_EQ(texts, c.items) << c.id;
+            EXPECT_EQ(menu->name, QStringLiteral("web1"));
+            EXPECT_EQ(menu->returnto(), Ref<sc>(host));
+            EXPECT_TRUE(list->events.isEmpty()) << c.id;
+        }
+        dropList();
+    }
+}
+
+TEST_F(SongListClicks, ADoubleClickInItsImageListShowsTheEntryWithoutItsEdits)
+{
+    for (const bool ownList : {true, false}) {
+        makeRatedList(4);
+        auto panel = New<piclistsc>();
+        panel->tmode = 2;
+        if (ownList)
+            panel->list = list;
+        list->weblist = panel;
+        const Ref<plit> entry = list->plit(1);
+        entry->imgDatap = New<imgData>();
+        entry->imgDatap->iv[0] = 7;
+        clickList(20, rowY(1));
+        click(at(20, rowY(1)));
+        EXPECT_EQ(entry->imgDatap->iv[0], ownList ? 0 : 7);
+        EXPECT_EQ(list->events, (QStringList{QStringLiteral("CellClick(1,0)"), QStringLiteral("DoubleClick")}));
+        dropList();
+    }
 }
 
 TEST(SongListHasAction, LooksAtTheSpecialEntriesAfterTheTopEntry)

@@ -6,11 +6,18 @@
 // pause or fade entries follow the current top entry.
 #include "ui/lists/songlistsc.h"
 
+#include "app/globals/globalobjects.h"
+#include "app/settings/prefs.h"
+#include "model/lists/imgdata.h"
 #include "model/lists/plit.h"
 #include "model/songs/bpmratingdict.h"
 #include "model/songs/song.h"
 #include "platform/variant.h"
 #include "ui/kit/controls/sc.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/menus/dmenu.h"
+#include "ui/lists/piclistsc.h"
+#include "ui/lists/plistertsyd.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,17 +45,58 @@ std::int64_t starsAt(std::int64_t x, std::int64_t left)
     return std::min<std::int64_t>(5, std::int64_t(std::round(double(x - left + 3) / starPitch)));
 }
 
+// The picture list's context menu: what every picture list offers, the
+// file commands of an image list, and the bookmark command of the history.
+Ref<DMenu> pictureListMenu(const songListsc& list)
+{
+    auto menu = platform::New<DMenu>();
+    auto add = [&](const char* text) { menu->AddItem(QString::fromUtf8(text), QString()); };
+    add("Remove");
+    add("Rename");
+    if (list.weblist && list.weblist->tmode == 2) {
+        for (const char* text : {"Duplicate", "Copy", "Remove Copied", "Show in Finder", "Remove Missing",
+                                 "Remove Duplicates", "Remove if in folder/file name...", "Rename by Order...",
+                                 "Rename as Letter Number...", "Replace with same Name from..."})
+            add(text);
+        if (Globals::Prefs && Globals::Prefs->Int(QStringLiteral("pic thumbs"), 0) == 1)
+            add("Refresh Thumbs");
+    }
+    add("Copy Address");
+    if (list.id_ == QLatin1String("history"))
+        add("Add to Bookmarks");
+    menu->name = QStringLiteral("web1");
+    return menu;
+}
+
 } // namespace
 
 bool songListsc::Event_CellClick(std::int64_t row, std::int64_t column, std::int64_t x, std::int64_t y,
                                  std::int64_t listX, std::int64_t listY)
 {
+    const Ref<plistertsyd> host = owner.Get();
+    if (picmode == 1 && host && host->RightClick()) {
+        const Ref<DMenu> menu = pictureListMenu(*this);
+        menu->returnto(host);
+        // The menu opens where the list is; the host handles the choice.
+        if (const Ref<pgui> canvas = host->parentPGUi())
+            canvas->ShowMenu(menu, host);
+        return true;
+    }
     if (const Ref<sc> receiver = evre)
         return receiver->interfaceEventsme(id_, platform::Variant(row), codeCellClick).BooleanValue();
     return CellClicke(row, column, x, y, listX, listY);
 }
 
-void songListsc::Event_DoubleClick(std::int64_t y, std::int64_t x) { Doubleclickt(y, x); }
+void songListsc::Event_DoubleClick(std::int64_t y, std::int64_t x)
+{
+    // An image list's own entry shows its picture anew, without its edits.
+    if (weblist && weblist->tmode == 2) {
+        const Ref<::plit> entry = listn() == -1 ? nullptr : plit(listn());
+        if (entry && weblist->list.Get().get() == this && entry->imgDatap)
+            entry->imgDatap->reset();
+    }
+    Doubleclickt(y, x);
+}
 
 void songListsc::Doubleclickt(std::int64_t, std::int64_t)
 {
