@@ -87,14 +87,23 @@ void App::AfterFileImportThread()
     imageModul::lockedm1 = 1;
     Globals::mainWindow = platform::New<maw>();
     Globals::mainWindow->Construct();
+    // The panels that own these lists make them when they exist; until then
+    // the lists are made here, constructed, with no host.
+    const auto made = [](platform::Ref<songListsc> list) {
+        list->Construct();
+        return list;
+    };
+    if (!mawra::sublist)
+        mawra::sublist = made(platform::New<sublistsc>());
+    if (!mawra::requestsbox)
+        mawra::requestsbox = made(platform::New<requestsboxsc>());
+    if (!mawra::drawerlist)
+        mawra::drawerlist = made(platform::New<drawerlistsc>());
     for (const auto& [list, view] :
          {std::pair{&mawra::sublist, PlaylistViews::MasterPlaylistView},
           std::pair{&mawra::requestsbox, PlaylistViews::RequestsPlaylistView},
-          std::pair{&mawra::drawerlist, Globals::DrawerListTempView}}) {
-        if (!*list)
-            *list = platform::New<songListsc>();
+          std::pair{&mawra::drawerlist, Globals::DrawerListTempView}})
         (*list)->LoadPlaylist(view, -1);
-    }
     opening = false;
     LoggingModule::ClearOldPlaylogSongs();
     imageModul::lockedm1 = 0;

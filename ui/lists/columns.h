@@ -1,6 +1,12 @@
-// The titles of the list columns of keys 0 to 24, the pools of the songs'
-// text tags.
+// The tag keys 0 to 24 and their titles: the keys by which the library is
+// browsed and songs are described field by field. Keys 1 to 24 number the
+// string pools of the songs' text tags; key 0 is the song's own title. Tabs
+// store the titles and the settings some keys as numbers, so neither may
+// change. The list-column ids (tagmo) are another numbering: convert
+// between the two through the title, never by number.
 #pragma once
+
+#include "platform/text.h"
 
 #include <QString>
 
@@ -23,12 +29,12 @@ inline QString asString(std::int64_t key)
     return QString::fromUtf8(titles[key]);
 }
 
-// The key of the column title; 0, the title column, for a title not in the
-// table.
+// The key of the title, letter case aside; 0, the key of "Title", for a
+// title not in the table and for the empty text.
 inline std::int64_t asIndex(const QString& title)
 {
     for (std::size_t key = 0; key < titles.size(); ++key)
-        if (title == QLatin1String(titles[key]))
+        if (platform::TextEquals(title, QLatin1String(titles[key])))
             return std::int64_t(key);
     return 0;
 }

@@ -26,32 +26,117 @@ plistertsyd::plistertsyd()
 
 plistertsyd::~plistertsyd() = default;
 
+void plistertsyd::Constructor(const QString& name)
+{
+    s_name = name;
+    dragtopbot = 20;
+}
+
+void plistertsyd::Construct()
+{
+    if (!ScrollBar)
+        ScrollBar = ObtainScrollBar();
+    if (ScrollBar)
+        ScrollBar->Owner = platform::Self(this);
+    AccepMouseWheel = true;
+    AcceptRepeatMouseDrag = true;
+    NoBackgroundDrawing = true;
+    s_AcceptDragAndDrop = true;
+    s_AcceptFocus = true;
+}
+
 void plistertsyd::SetItem(const Ref<plisterSuper>& list)
 {
     const Ref<plistertsyd> self = platform::Self(this);
-    if (const Ref<plisterSuper> previous = Item; previous && previous != list) {
-        previous->owner = nullptr;
-        previous->scrollbar = nullptr;
-        previous->HScrollBar = nullptr;
-    }
+    const Ref<plisterSuper> previous = Item;
+    itemchanged = true;
     if (ScrollBar)
         ScrollBar->Owner = self;
     if (HScrollBar)
         HScrollBar->Owner = self;
+    if (list) {
+        list->owner = self;
+        list->scrollbar = ScrollBar;
+        list->HScrollBar = HScrollBar;
+    }
     Item = list;
-    if (!list)
-        return;
-    list->owner = self;
-    list->scrollbar = ScrollBar;
-    list->HScrollBar = HScrollBar;
-    itemchanged = true;
-    list->AUpdateScrollBar(false);
-    list->ADrawAll(false);
-    list->AUpdateHScrollBar(false);
-    if (gotfocusb)
-        list->AGotFocus();
-    else
-        list->ALostFocus();
+    if (list) {
+        list->AUpdateScrollBar(false);
+        list->ADrawAll(false);
+        list->AUpdateHScrollBar(false);
+        if (gotfocusb)
+            list->AGotFocus();
+        else
+            list->ALostFocus();
+    }
+    if (previous && previous != list) {
+        previous->owner = nullptr;
+        previous->scrollbar = nullptr;
+        previous->HScrollBar = nullptr;
+    }
+}
+
+std::int64_t plistertsyd::ActualWidth() const { return wid + (ScrollBar ? ScrollBar->wid : 0); }
+
+std::int64_t plistertsyd::ActualHeight() const
+{
+    return hei + (UseHorizontalScrollbar && HScrollBar ? HScrollBar->hei : 0);
+}
+
+void plistertsyd::ActualLeft(std::int64_t v)
+{
+    lef = v;
+    if (ScrollBar) {
+        ScrollBar->lef = v + wid;
+        if (HScrollBar)
+            HScrollBar->lef = v;
+    }
+}
+
+void plistertsyd::ActualTop(std::int64_t v)
+{
+    topp = v;
+    if (ScrollBar) {
+        ScrollBar->topp = v;
+        if (HScrollBar)
+            HScrollBar->topp = v + hei;
+    }
+}
+
+void plistertsyd::ActualWidth(std::int64_t v)
+{
+    if (ScrollBar) {
+        const std::int64_t w = ScrollBar->wid;
+        ScrollBar->lef = lef + v - w;
+        wid = v - w;
+    } else {
+        wid = v;
+    }
+    if (HScrollBar) {
+        HScrollBar->lef = lef;
+        HScrollBar->wid = wid;
+    }
+    if (const Ref<plisterSuper> list = Item)
+        list->AResized();
+}
+
+void plistertsyd::ActualHeight(std::int64_t v)
+{
+    hei = UseHorizontalScrollbar && HScrollBar ? v - HScrollBar->hei : v;
+    if (ScrollBar)
+        ScrollBar->hei = hei;
+    if (const Ref<plisterSuper> list = Item)
+        list->AResized();
+    if (HScrollBar)
+        HScrollBar->topp = topp + hei;
+}
+
+void plistertsyd::UpdateScrollBarXY()
+{
+    ActualHeight(ActualHeight());
+    ActualLeft(ActualLeft());
+    ActualWidth(ActualWidth());
+    ActualTop(ActualTop());
 }
 
 void plistertsyd::PlaceBars()
@@ -257,14 +342,25 @@ bool plistertsyd::MouseWheel(std::int64_t x, std::int64_t y, std::int64_t deltaX
 
 void plistertsyd::Open()
 {
+    const Ref<plistertsyd> self = platform::Self(this);
+    if (!ScrollBar)
+        ScrollBar = ObtainScrollBar();
+    if (ScrollBar)
+        ScrollBar->Owner = self;
+    if (!HScrollBar)
+        HScrollBar = ObtainHScrollBar();
+    if (HScrollBar)
+        HScrollBar->Owner = self;
+    // The host takes every internal drag the canvas routes to it and leaves
+    // the payload to the list, so it declares no drag types.
     if (const Ref<plisterSuper> list = Item)
         list->AOpen();
 }
 
 void plistertsyd::resized()
 {
-    if (const Ref<plisterSuper> list = Item)
-        list->AResized();
+    ActualWidth(ActualWidth());
+    ActualHeight(ActualHeight());
 }
 
 void plistertsyd::s_EnableMenuItems()

@@ -5,11 +5,16 @@
 // The bars are controls of their own beside the host: the vertical one
 // right of it, the horizontal one below it (PlaceBars); the owner of the
 // host adds them to the same canvas or container (AddTo does all three).
+// The host's own rectangle is the list's area alone; ActualLeft, ActualTop,
+// ActualWidth and ActualHeight are the outer rectangle of list and bars. A
+// host made in code gets both bars at once; a window that has bars of its
+// own clears them and answers ObtainScrollBar and ObtainHScrollBar.
 #pragma once
 
 #include "platform/ref.h"
 #include "ui/kit/controls/sc.h"
 
+class DMenu;
 class pgui;
 class plisterScrollBarHorizontal;
 class plisterScrollBarsc;
@@ -20,6 +25,28 @@ class plistertsyd : public sc {
 public:
     plistertsyd();
     ~plistertsyd() override;
+
+    // Names the host and lets the canvas repeat a held drag while the
+    // pointer stays within 20 pixels above or below it.
+    void Constructor(const QString& name);
+    // Obtains a missing vertical bar and sets the flags of a list host:
+    // wheel, repeated drags, drops and focus, no background drawing.
+    void Construct();
+
+    // The outer rectangle of list and bars. Writing one places the bars
+    // beside the list; the width and height writes tell the list it was
+    // resized. A bar's thickness is never changed here.
+    std::int64_t ActualLeft() const { return lef; }
+    void ActualLeft(std::int64_t v);
+    std::int64_t ActualTop() const { return topp; }
+    void ActualTop(std::int64_t v);
+    std::int64_t ActualWidth() const;
+    void ActualWidth(std::int64_t v);
+    std::int64_t ActualHeight() const;
+    void ActualHeight(std::int64_t v);
+    // Writes the outer height, left, width and top back as they are, which
+    // re-places both bars.
+    void UpdateScrollBarXY();
 
     // Adopts the list: its owner and scroll bars become this host's, the
     // bars and the list are brought up to date and told the focus state. A
@@ -62,8 +89,18 @@ public:
     void MouseUp(std::int64_t x, std::int64_t y) override;
     bool MouseWheel(std::int64_t x, std::int64_t y, std::int64_t deltaX, std::int64_t deltaY) override;
     void Open() override;
+    void repositionresizee() override { UpdateScrollBarXY(); }
     void resized() override;
     void s_EnableMenuItems() override;
+    // The canvas hands the host unscaled mouse and drag coordinates.
+    bool scalablecontrol() override { return true; }
+
+    // ---- Events for the subclasses -----------------------------------
+    // The bars a window's layout holds; none by default.
+    virtual platform::Ref<plisterScrollBarsc> ObtainScrollBar() { return nullptr; }
+    virtual platform::Ref<plisterScrollBarHorizontal> ObtainHScrollBar() { return nullptr; }
+    // A choice of the hosted list's context menu.
+    virtual void menuselectionev(const platform::Ref<DMenu>&) {}
 
     // The hosted list.
     platform::Ref<plisterSuper> Item;
@@ -73,4 +110,6 @@ public:
     // release is not passed on.
     bool itemchanged = false;
     bool gotfocusb = false;
+    // The horizontal bar's height counts in the outer height.
+    bool UseHorizontalScrollbar = false;
 };

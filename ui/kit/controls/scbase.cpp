@@ -4,6 +4,7 @@
 
 #include "app/common/prefmotext.h"
 #include "platform/numbers.h"
+#include "ui/kit/controls/scchildrenhost.h"
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/zoomrecords.h"
@@ -186,7 +187,10 @@ Ref<pgui> asHost(const Ref<scParent>& holder) { return Ref<pgui>(std::dynamic_po
 Ref<pgui> sc::parentPGUi() const
 {
     if (parentInv) {
-        // A container that stands in for the holder: its own holder is the host.
+        // A container that stands in for the holder: its own holder is the
+        // host, unless it is placed nowhere and names the host itself.
+        if (const auto* standIn = dynamic_cast<const scChildrenHost*>(parentInv.get()))
+            return standIn->childrenHost();
         return asHost(parentInv->parent.Get());
     }
     const Ref<scParent> holder = parent.Get();

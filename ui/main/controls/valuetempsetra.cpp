@@ -15,14 +15,16 @@ void valuetempsetra::setvaluet(double x) { interfaceEvents(Variant(x), 2); }
 
 void valuetempsetra::valuet(double x)
 {
-    if (altmode1 != 1) {
-        valuetempsetsc::valuet(x);
-        return;
-    }
     if (!notbounds01)
         x = std::max(0.0, std::min(1.0, x));
-    valuetemp1 = x;
-    changedbyusermouse();
-    valuetempchanged(x);
+    if (altmode1 != 1) {
+        value(x);
+    } else {
+        valuetemp1 = x;
+        changedbyusermouse();
+        valuetempchanged(x);
+    }
     Draw(nullptr, false, false);
 }
+
+void valuetempsetra::valuetempchanged() { interfaceEvents(Variant(valuet()), 43); }

@@ -1,0 +1,148 @@
+// The song list in its host on an offscreen canvas with the generated skin,
+// driven by QTest through the canvas: clicks with Shift and Ctrl select
+// entries of the shown view, Down moves the current row, and a wheel step
+// scrolls by the kit's rows and goes back into the view.
+#include "tests/support/guiapp.h"
+#include "tests/ui/kit/lists/listtest.h"
+
+#include "model/lists/plit.h"
+#include "model/lists/plitli.h"
+#include "model/songs/song.h"
+#include "platform/usercancel.h"
+#include "ui/kit/dialogs/waitwin.h"
+#include "ui/lists/plitlivie.h"
+#include "ui/lists/songlistsc.h"
+
+#include <algorithm>
+
+using platform::New;
+using platform::Ref;
+
+namespace {
+
+class SongListInput : public listtest::Fixture {
+protected:
+    void TearDown() override
+    {
+        if (songs)
+            songs->preparetoClose();
+        listtest::Fixture::TearDown();
+    }
+
+    // A list of that many entries in a host of 600 by 300 at (10, 10).
+    void makeSongs(int entries)
+    {
+        makeCanvas(650, 340);
+        host = New<plistertsyd>();
+        host->s_name = QStringLiteral("songs");
+        host->bounder(10, 10, 600, 300);
+        host->AddTo(canvas, 10, 10);
+        songs = New<songListsc>();
+        songs->Construct();
+        songs->DefaultRowHeight(-1, 16);
+        songs->DefaultTextSize = 12;
+        songs->DefaultFont = QStringLiteral("Geneva");
+        host->SetItem(songs);
+        auto playlist = New<plitli>();
+        for (int i = 0; i < entries; ++i) {
+            auto song = New<Song>();
+            song->SetTitle(QStringLiteral("Song %1").arg(i));
+            playlist->itemvalue.append(New<plit>(song));
+        }
+        songs->Current = New<plitlivie>(playlist);
+        songs->Load(0);
+        songs->UpdateColumns(listtest::columns({250, 200, 150}), 1);
+    }
+    std::vector<std::int64_t> selectedEntries() const
+    {
+        std::vector<std::int64_t> keys(songs->Current->Selected.keyBegin(), songs->Current->Selected.keyEnd());
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }
+
+    Ref<songListsc> songs;
+};
+
+} // namespace
+
+TEST_F(SongListInput, ClicksWithShiftAndCtrlSelectEntriesOfTheView)
+{
+    makeSongs(20);
+    click(rowPoint(3));
+    EXPECT_EQ(selectedEntries(), (std::vector<std::int64_t>{3}));
+    clickHolding(Qt::Key_Shift, rowPoint(6));
+    EXPECT_EQ(selectedEntries(), (std::vector<std::int64_t>{3, 4, 5, 6}));
+    clickHolding(Qt::Key_Control, rowPoint(4));
+    EXPECT_EQ(selectedEntries(), (std::vector<std::int64_t>{3, 5, 6}));
+    EXPECT_EQ(songs->SelectedRows(), (std::vector<std::int64_t>{3, 5, 6})) << "rows derived from the entries";
+    guitest::saveScreen(QStringLiteral("ui-songlist"), QStringLiteral("core-selection"), drawn());
+}
+
+TEST_F(SongListInput, DownMovesTheCurrentRow)
+{
+    makeSongs(20);
+    focusList();
+    click(rowPoint(3));
+    key(Qt::Key_Down);
+    EXPECT_EQ(songs->listn(), 4);
+    EXPECT_EQ(selectedEntries(), (std::vector<std::int64_t>{4}));
+}
+
+TEST_F(SongListInput, AWheelStepScrollsByTheKitsRowsIntoTheView)
+{
+    makeSongs(40);
+    ASSERT_EQ(songs->Scrollspeed(1), 1);
+    EXPECT_FALSE(wheel(rowPoint(2), 1));
+    EXPECT_EQ(songs->ScrollPosition(), 1);
+    EXPECT_EQ(songs->Current->Scrollpositionv, 1) << "the view keeps where it was left";
+    wheel(rowPoint(2), 3);
+    EXPECT_EQ(songs->ScrollPosition(), 4);
+    EXPECT_EQ(songs->Current->Scrollpositionv, 4);
+    guitest::saveScreen(QStringLiteral("ui-songlist"), QStringLiteral("core-scrolled"), drawn());
+}
+
+TEST_F(SongListInput, TheMouseIsTrackedAndTheHeadingButtonScrollsOnlySortedLists)
+{
+    makeSongs(40);
+    QTest::mouseMove(canvas->canvas(), at(50, 40));
+    EXPECT_EQ(songs->mousex, 50);
+    EXPECT_EQ(songs->mousey, 40);
+
+    for (const std::int64_t column : {0, 3}) {
+        SCOPED_TRACE(column);
+        songs->Current->SortedColumn = column;
+        songs->ScrollPosition(true, 5);
+        songs->HeadingButton();
+        EXPECT_EQ(songs->ScrollPosition(), column == 0 ? 5 : 0) << "column 0 is the playlist's own order";
+    }
+}
+
+TEST_F(SongListInput, AnOptionRunsOverTheSelectedRowsWithAWaitWindowPastEleven)
+{
+    makeSongs(20);
+    // The wait window installs the cancel keys when it is made; the source
+    // set below takes their place.
+    waitWin::instance();
+    struct Case {
+        std::int64_t rows;
+        bool cancel;
+        std::size_t asked;
+        bool shown;
+    };
+    for (const Case c : {Case{12, false, 12, true}, Case{11, false, 11, false}, Case{12, true, 1, true}}) {
+        SCOPED_TRACE(c.rows);
+        songs->ClearSelection();
+        songs->SetSelection(2, c.rows);
+        std::vector<bool> shown;
+        const auto previous = platform::SetUserCancelledSource([&] {
+            shown.push_back(waitWin::exists() && waitWin::instance()->IsVisible());
+            return c.cancel;
+        });
+        songs->option_(QStringLiteral("nothing"), 0);
+        platform::SetUserCancelledSource(previous);
+        ASSERT_EQ(shown.size(), c.asked) << "asked after each row; a cancel stops the loop";
+        EXPECT_EQ(shown[0], c.shown);
+        EXPECT_FALSE(waitWin::instance()->IsVisible()) << "closed again";
+        EXPECT_EQ(songs->ListCount(), 20) << "the list is read again";
+    }
+}
