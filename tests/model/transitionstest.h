@@ -146,6 +146,7 @@ protected:
         auto playlist = platform::New<plitli>();
         playlist->itemvalue = rows;
         auto list = platform::New<songListsc>();
+        list->Construct();
         list->Current = platform::New<plitlivie>(playlist);
         list->Load(0);
         mawra::sublist = list;

@@ -191,6 +191,7 @@ TEST_F(DecodersOnTheEngine, AMissingFileLeavesTheMainPlaylistAndIsReported)
     auto playlist = New<plitli>();
     playlist->itemvalue.append(missing);
     mawra::sublist = New<songListsc>();
+    mawra::sublist->Construct();
     mawra::sublist->Current = New<plitlivie>(playlist);
     mawra::sublist->Load(0);
     EXPECT_FALSE(filemod::Getpconv(missing, opening()));

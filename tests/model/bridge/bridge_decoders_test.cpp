@@ -64,6 +64,7 @@ protected:
         auto playlist = New<plitli>();
         playlist->itemvalue = entries;
         mawra::sublist = New<songListsc>();
+        mawra::sublist->Construct();
         mawra::sublist->Current = New<plitlivie>(playlist);
         mawra::sublist->Load(0);
         return playlist;

@@ -210,6 +210,7 @@ TEST_F(DeckTest, TheOutcomesShortOfALoad)
 {
     auto playlist = New<plitli>();
     mawra::sublist = New<songListsc>();
+    mawra::sublist->Construct();
     mawra::sublist->Current = New<plitlivie>(playlist);
     mawra::sublist->Load(0);
 

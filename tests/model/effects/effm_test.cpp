@@ -403,6 +403,7 @@ TEST_F(EffectsModule, ThePlaylistsPresetTableIsReadOnlyOnceTheStartUpHasFinished
 {
     auto playlist = New<plitli>();
     mawra::sublist = New<songListsc>();
+    mawra::sublist->Construct();
     mawra::sublist->Current = New<plitlivie>();
     mawra::sublist->Current->playlist = playlist;
     mawra::sublist->Load(0);

@@ -557,6 +557,7 @@ TEST_F(Playlists, RestoreCopiesOfTheMainPlaylist)
     playbackOptions::defaultrestore.clear();
     const Ref<plitli> main = listOf({"a", "b"});
     auto list = New<ChangeCountingList>();
+    list->Construct();
     list->Current = New<plitlivie>(main);
     const auto host = New<plistertsyd>();
     host->SetItem(list);
@@ -600,6 +601,7 @@ TEST_F(Playlists, TransitionsEditedAwayFromTheDefault)
     MoreGlobals::DefaultFade(fade);
     const Ref<plitli> main = listOf({"a", "b", "c"});
     auto list = New<songListsc>();
+    list->Construct();
     list->Current = New<plitlivie>(main);
     list->Load(0);
     EXPECT_FALSE(playbackOptions::hasUserEditedTrans(list, 0)) << "no transitions";

@@ -146,6 +146,7 @@ protected:
         auto playlist = New<plitli>();
         playlist->itemvalue = {first, second};
         auto list = New<songListsc>();
+        list->Construct();
         list->Current = New<plitlivie>(playlist);
         list->Load(0);
         mawra::sublist = list;

@@ -38,6 +38,7 @@ protected:
         auto playlist = New<plitli>();
         playlist->itemvalue = rows;
         list = New<CountingList>();
+        list->Construct();
         list->Current = New<plitlivie>(playlist);
         list->Load(0);
         mawra::sublist = list;
@@ -192,6 +193,7 @@ TEST_F(TransitionUpkeep, MovingOnInAutomaticMode)
 
     // An empty list: nothing is visited and the list is not told.
     auto empty = New<CountingList>();
+    empty->Construct();
     empty->Current = New<plitlivie>(New<plitli>());
     empty->Load(0);
     auto idle = New<ttransiResetList>(empty);

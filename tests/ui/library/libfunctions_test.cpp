@@ -182,7 +182,9 @@ TEST_F(LibraryRoad, ThePlaylistPassAddsEachMissingSongOnce)
 {
     withSourcesPanel();
     mawra::tlist = New<songListsc>();
+    mawra::tlist->Construct();
     mawra::sublist = New<songListsc>();
+    mawra::sublist->Construct();
     const Ref<Song> old = song(QStringLiteral("/m/old.mp3"));
     LibFunctions::AddTrackToDB(old, false, false, 0);
     Globals::LastImportPlaylist->AddItem(New<plit>(old), false, false);

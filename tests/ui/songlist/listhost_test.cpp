@@ -111,6 +111,9 @@ TEST(ListHost, RepositioningKeepsTheOuterRectangleAndTellsTheList)
 TEST(ListHost, BarsAreObtainedOnlyWhileMissing)
 {
     auto host = New<WindowHost>();
+    host->Constructor(QStringLiteral("songs"));
+    EXPECT_EQ(host->s_name, QStringLiteral("songs"));
+    EXPECT_EQ(host->dragtopbot, 20) << "held drags repeat within 20 pixels above or below";
     host->ScrollBar = nullptr;
     host->HScrollBar = nullptr;
     host->Construct();

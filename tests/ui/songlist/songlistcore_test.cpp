@@ -7,7 +7,7 @@
 #include "platform/clock.h"
 #include "app/globals/globalsettings.h"
 #include "platform/dictionary.h"
-#include "ui/kit/controls/sc.h"
+#include "ui/lists/columnsc.h"
 #include "ui/lists/piclistsc.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlist/itemcontainer.h"
@@ -34,33 +34,10 @@ public:
     void Changee(bool value) override { events.push_back(value ? "change(true)" : "change(false)"); }
     void topRowChanged() override { events.push_back("topRowChanged"); }
     void UpdateStatusbarEv(const QString&) override { events.push_back("status"); }
-    bool keyDown(const QString&) override
-    {
-        events.push_back("keyDown");
-        return keyAnswer;
-    }
     void PlaylistChanged() override { events.push_back("playlistChanged"); }
     int browserAsked = 0;
     bool browserAnswer = false;
-    bool keyAnswer = false;
     std::vector<std::string> events;
-};
-
-// A control that receives the list's reports.
-class Receiver : public sc {
-public:
-    platform::Variant interfaceEventsme(const QString& name, const platform::Variant& value,
-                                        std::int64_t code) override
-    {
-        reports.push_back({name, value.IntegerValue(), code});
-        return {};
-    }
-    struct Report {
-        QString name;
-        std::int64_t value, code;
-        bool operator==(const Report&) const = default;
-    };
-    std::vector<Report> reports;
 };
 
 // A list showing that many entries, every entry a row in playlist order.
@@ -106,7 +83,7 @@ TEST(SongListControl, ConstructMakesFreshOwnedObjects)
     }
     for (const Ref<ItemContainer>& phase : list->PhaseItems) {
         ASSERT_TRUE(phase);
-        EXPECT_TRUE(phase->items.empty());
+        EXPECT_EQ(phase->Count(), 0);
     }
     ASSERT_TRUE(list->listTimeAdd);
     EXPECT_EQ(list->listTimeAdd->lister.Get(), list);
@@ -133,6 +110,11 @@ TEST(SongListControl, BrowserVisibleAndTheSmallNotices)
 
     list->DefaultRowHeight(-1, 23);
     EXPECT_EQ(list->GetRowHeight(), 23);
+
+    auto heading = New<columnsc>();
+    heading->SetList(list);
+    EXPECT_EQ(list->columns, heading);
+    EXPECT_EQ(heading->list.Get(), list);
 }
 
 TEST(SongListSelection, TheSelectionFollowsTheEntriesAcrossAReorder)
@@ -159,38 +141,6 @@ TEST(SongListSelection, TheSelectionFollowsTheEntriesAcrossAReorder)
     EXPECT_TRUE(list->Current->Selected.isEmpty());
     EXPECT_EQ(list->firstselected(), -1);
     EXPECT_EQ(list->Selcount(), 0);
-}
-
-TEST(SongListSelection, ChangesAndEnterReachTheReceiver)
-{
-    const Ref<RecordingList> list = listOf(4);
-    list->Event_Change();
-    EXPECT_EQ(list->events, (std::vector<std::string>{"change(false)", "status"})) << "no receiver";
-
-    auto receiver = New<Receiver>();
-    list->evre = receiver;
-    list->id_ = QStringLiteral("deckview_list1");
-    list->listn(false, 2);
-    receiver->reports.clear();
-    list->Event_Change();
-    ASSERT_EQ(receiver->reports.size(), 1u);
-    EXPECT_EQ(receiver->reports[0], (Receiver::Report{QStringLiteral("deckview_list1"), 2, 38}));
-
-    struct Case {
-        QString key;
-        bool reported, answer;
-    };
-    for (const Case& c : {Case{QString(QChar(13)), true, false}, Case{QString(QChar(3)), true, true},
-                          Case{QStringLiteral("a"), false, true}}) {
-        receiver->reports.clear();
-        list->events.clear();
-        list->keyAnswer = c.answer;
-        EXPECT_EQ(list->KeyDown(c.key), c.answer) << "keyDown's answer decides";
-        EXPECT_EQ(list->events, (std::vector<std::string>{"keyDown"}));
-        EXPECT_EQ(receiver->reports.size(), c.reported ? 1u : 0u);
-        if (c.reported)
-            EXPECT_EQ(receiver->reports[0].code, 40);
-    }
 }
 
 TEST(SongListRows, IncrementrTopRowAdvancesWithinTheAudioRows)

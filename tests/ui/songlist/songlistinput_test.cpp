@@ -9,6 +9,7 @@
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "platform/usercancel.h"
+#include "ui/kit/controls/sc.h"
 #include "ui/kit/dialogs/waitwin.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
@@ -20,6 +21,35 @@ using platform::Ref;
 
 namespace {
 
+// A control that receives the list's reports.
+class Receiver : public sc {
+public:
+    platform::Variant interfaceEventsme(const QString& name, const platform::Variant& value,
+                                        std::int64_t code) override
+    {
+        reports.push_back({name, value.IntegerValue(), code});
+        return {};
+    }
+    struct Report {
+        QString name;
+        std::int64_t value, code;
+        bool operator==(const Report&) const = default;
+    };
+    std::vector<Report> reports;
+};
+
+// A song list whose owner answers the keys it gets.
+class KeyList : public songListsc {
+public:
+    bool keyDown(const QString& key) override
+    {
+        keys.push_back(key.isEmpty() ? -1 : key.at(0).unicode());
+        return answer;
+    }
+    std::vector<int> keys;
+    bool answer = false;
+};
+
 class SongListInput : public listtest::Fixture {
 protected:
     void TearDown() override
@@ -30,14 +60,14 @@ protected:
     }
 
     // A list of that many entries in a host of 600 by 300 at (10, 10).
-    void makeSongs(int entries)
+    void makeSongs(int entries, Ref<songListsc> made = nullptr)
     {
         makeCanvas(650, 340);
         host = New<plistertsyd>();
         host->s_name = QStringLiteral("songs");
         host->bounder(10, 10, 600, 300);
         host->AddTo(canvas, 10, 10);
-        songs = New<songListsc>();
+        songs = made ? made : New<songListsc>();
         songs->Construct();
         songs->DefaultRowHeight(-1, 16);
         songs->DefaultTextSize = 12;
@@ -145,4 +175,34 @@ TEST_F(SongListInput, AnOptionRunsOverTheSelectedRowsWithAWaitWindowPastEleven)
         EXPECT_FALSE(waitWin::instance()->IsVisible()) << "closed again";
         EXPECT_EQ(songs->ListCount(), 20) << "the list is read again";
     }
+}
+
+TEST_F(SongListInput, SelectionChangesAndEnterReachTheReceiver)
+{
+    auto keyed = New<KeyList>();
+    makeSongs(20, keyed);
+    auto receiver = New<Receiver>();
+    songs->evre = receiver;
+    songs->id_ = QStringLiteral("deckview_list1");
+    focusList();
+    click(rowPoint(5));
+    ASSERT_FALSE(receiver->reports.empty());
+    EXPECT_EQ(receiver->reports.back(), (Receiver::Report{QStringLiteral("deckview_list1"), 5, 38}));
+
+    struct Case {
+        Qt::Key key;
+        int code;
+        bool reported;
+    };
+    for (const Case c : {Case{Qt::Key_Return, 13, true}, Case{Qt::Key_Enter, 3, true}, Case{Qt::Key_A, 'a', false}}) {
+        SCOPED_TRACE(c.code);
+        receiver->reports.clear();
+        keyed->keys.clear();
+        key(c.key);
+        EXPECT_EQ(keyed->keys, (std::vector<int>{c.code})) << "the owner gets the key all the same";
+        ASSERT_EQ(receiver->reports.size(), c.reported ? 1u : 0u);
+        if (c.reported)
+            EXPECT_EQ(receiver->reports[0], (Receiver::Report{QStringLiteral("deckview_list1"), 0, 40}));
+    }
+    EXPECT_EQ(songs->listn(), 5) << "Enter moves nothing";
 }

@@ -107,6 +107,7 @@ protected:
     }
     static Ref<songListsc> listWith(const Ref<songListsc>& list, int rows)
     {
+        list->Construct();
         auto playlist = New<plitli>();
         for (const Ref<plit>& entry : entries(rows))
             playlist->Insert(playlist->Ubound() + 1, entry);
