@@ -320,10 +320,13 @@ TEST_F(SongListPaint, IndexCounterAndClockColumnsShowTheRowsTimes)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(times->rowStr(c.position, c.row, 0), Globals::FormTimeH2(c.seconds, 1)) << c.row;
+        // The clock may turn a minute between the two readings.
+        auto expected = [&] {
+            return Globals::GetCurrentClock(platform::Date(platform::Date::Now().TotalSeconds() + c.seconds));
+        };
+        const QString before = expected();
         const QString clock = times->rowStr(c.position, c.row, 1);
-        const QString expected =
-            Globals::GetCurrentClock(platform::Date(platform::Date::Now().TotalSeconds() + c.seconds));
-        EXPECT_EQ(clock, expected) << c.row;
+        EXPECT_TRUE(clock == before || clock == expected()) << c.row << " " << clock;
     }
     // The list's top entry starts the count; rows above it count nothing.
     list->rTopRow = 1;
