@@ -78,6 +78,27 @@ TEST_F(SongListPaint, TwentyRowsOfThreeStackedLinesAlternateWithABoldTopLine)
     EXPECT_GT(top, second + second / 10);
 }
 
+TEST_F(SongListPaint, TheSongsMarkedAsStyleDecoratesEachOfItsLines)
+{
+    // Rows 0 and 2 show the same texts on the same background; row 2's song
+    // is marked with a line through its texts.
+    const Ref<plitli> playlist = songs(3);
+    for (const std::int64_t row : {0, 2}) {
+        const Ref<Song> song = playlist->itemvalue[row]->oso;
+        song->titlevalue = QStringLiteral("Call Me");
+        song->artist(QStringLiteral("Blondie"));
+        song->album(QStringLiteral("Single"));
+    }
+    playlist->itemvalue[2]->oso->markedas = 2;
+    makeList(playlist, standardColumns(), 3);
+    const QImage image = drawn();
+    const Color back = imageModul::ListColor_Mod();
+    for (const std::int64_t line : {0, 1, 2})
+        EXPECT_GT(ink(image, 2, 2, 190, 16 * line, 16 * line + 16, back),
+                  ink(image, 0, 2, 190, 16 * line, 16 * line + 16, back) + 10)
+            << line;
+}
+
 TEST_F(SongListPaint, RowsBelowTheLastEntryKeepAlternatingWithSeparatorsAndNoText)
 {
     makeList(songs(2), standardColumns(), 1);
