@@ -1,8 +1,9 @@
 // The song list's answers to the mouse: a cell click goes to the list's
-// owner (its CellClicke event) or to the interface-event receiver; a double
-// click on a current row opens a folder of a file-browser list or is passed
-// on as DoubleClicke; a press on the rating stars of a selected row, and any
-// drag that follows it, sets that row's star rating. HasAction tells whether
+// owner (its CellClicke event) or to the interface-event receiver, and a
+// right click in a picture list opens that list's menu; a double click on a
+// current row opens a folder of a file-browser list or is passed on as
+// DoubleClicke; a press on the rating stars of a selected row, and any drag
+// that follows it, sets that row's star rating. HasAction tells whether
 // pause or fade entries follow the current top entry.
 #include "ui/lists/songlistsc.h"
 
