@@ -1,8 +1,9 @@
 // The song list's answers to the mouse, through QTest presses on the
 // offscreen canvas: rating presses and drags on a selected row's stars and
 // the zone around them, a press on an unselected row's stars, double clicks
-// on and below the rows, the interface-event receiver, and HasAction's walk
-// over the entries after the current top entry.
+// on and below the rows, the interface-event receiver, a picture list's
+// right-click menu and image-list double click, and HasAction's walk over
+// the entries after the current top entry.
 #include "painttest.h"
 
 #include "model/lists/imgdata.h"
