@@ -5,6 +5,8 @@
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "platform/clock.h"
+#include "tests/ui/songlist/coretest.h"
+
 #include "app/globals/globalsettings.h"
 #include "platform/dictionary.h"
 #include "ui/lists/columnsc.h"
@@ -57,6 +59,14 @@ Ref<RecordingList> listOf(int entries)
     return list;
 }
 
+// Each test runs among the settings, library and tab a list loads with.
+class WithSurroundings : public ::testing::Test {
+    coretest::ListSurroundings surroundings;
+};
+class SongListControl : public WithSurroundings {};
+class SongListSelection : public WithSurroundings {};
+class SongListRows : public WithSurroundings {};
+
 std::vector<std::int64_t> selectedEntries(const songListsc& list)
 {
     std::vector<std::int64_t> keys(list.Current->Selected.keyBegin(), list.Current->Selected.keyEnd());
@@ -66,7 +76,7 @@ std::vector<std::int64_t> selectedEntries(const songListsc& list)
 
 } // namespace
 
-TEST(SongListControl, ConstructMakesFreshOwnedObjects)
+TEST_F(SongListControl, ConstructMakesFreshOwnedObjects)
 {
     auto list = New<songListsc>();
     EXPECT_EQ(list->prev_numitems, -1);
@@ -91,9 +101,10 @@ TEST(SongListControl, ConstructMakesFreshOwnedObjects)
     EXPECT_EQ(list->prev_numitems, -1) << "until the first load";
 }
 
-TEST(SongListControl, BrowserVisibleAndTheSmallNotices)
+TEST_F(SongListControl, BrowserVisibleAndTheSmallNotices)
 {
     const Ref<RecordingList> list = listOf(0);
+    list->browserAsked = 0;
     EXPECT_FALSE(list->BrowserVisible());
     EXPECT_EQ(list->browserAsked, 1);
     list->browserAnswer = true;
@@ -117,7 +128,7 @@ TEST(SongListControl, BrowserVisibleAndTheSmallNotices)
     EXPECT_EQ(heading->list.Get(), list);
 }
 
-TEST(SongListSelection, TheSelectionFollowsTheEntriesAcrossAReorder)
+TEST_F(SongListSelection, TheSelectionFollowsTheEntriesAcrossAReorder)
 {
     const Ref<RecordingList> list = listOf(5);
     for (const std::int64_t row : {1, 3})
@@ -137,13 +148,19 @@ TEST(SongListSelection, TheSelectionFollowsTheEntriesAcrossAReorder)
     list->Event_RowSelectionChanged(3, false);
     EXPECT_EQ(selectedEntries(*list), (std::vector<std::int64_t>{3}));
 
+    // A list that needs no selection closes a cleared one with row -1.
+    list->requiresselection = 0;
+    list->UnSelectAll();
+    EXPECT_TRUE(list->Current->Selected.isEmpty());
+    list->Selected(2, true, true);
+
     list->ClearSelection();
     EXPECT_TRUE(list->Current->Selected.isEmpty());
     EXPECT_EQ(list->firstselected(), -1);
     EXPECT_EQ(list->Selcount(), 0);
 }
 
-TEST(SongListRows, IncrementrTopRowAdvancesWithinTheAudioRows)
+TEST_F(SongListRows, IncrementrTopRowAdvancesWithinTheAudioRows)
 {
     struct Case {
         const char* what;
@@ -174,7 +191,7 @@ TEST(SongListRows, IncrementrTopRowAdvancesWithinTheAudioRows)
     EXPECT_EQ(list->TopRowNonAudio(), -1);
 }
 
-TEST(SongListRows, LinesOfStackedRowsAndSetSelection)
+TEST_F(SongListRows, LinesOfStackedRowsAndSetSelection)
 {
     const Ref<RecordingList> list = listOf(6);
     const std::int64_t savedHeight = Globals::ListRowHeight;
@@ -194,7 +211,7 @@ TEST(SongListRows, LinesOfStackedRowsAndSetSelection)
     EXPECT_EQ(list->SelectedRows(), (std::vector<std::int64_t>{1, 5}));
 }
 
-TEST(SongListRows, NaviDoubleClickStepsWithinTheRows)
+TEST_F(SongListRows, NaviDoubleClickStepsWithinTheRows)
 {
     const Ref<RecordingList> list = listOf(4);
     struct Case {
@@ -207,7 +224,7 @@ TEST(SongListRows, NaviDoubleClickStepsWithinTheRows)
     }
 }
 
-TEST(SongListRows, TimedEventZeroResetsTheTimesOnceAfterTheLastCall)
+TEST_F(SongListRows, TimedEventZeroResetsTheTimesOnceAfterTheLastCall)
 {
     platform::ManualClock clock(1e9);
     const platform::ScopedClockSource scoped(clock);

@@ -4,6 +4,7 @@
 // scrolls by the kit's rows and goes back into the view.
 #include "tests/support/guiapp.h"
 #include "tests/ui/kit/lists/listtest.h"
+#include "tests/ui/songlist/coretest.h"
 
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
@@ -90,6 +91,7 @@ protected:
         return keys;
     }
 
+    coretest::ListSurroundings surroundings;
     Ref<songListsc> songs;
 };
 
@@ -186,8 +188,9 @@ TEST_F(SongListInput, SelectionChangesAndEnterReachTheReceiver)
     songs->id_ = QStringLiteral("deckview_list1");
     focusList();
     click(rowPoint(5));
-    ASSERT_FALSE(receiver->reports.empty());
-    EXPECT_EQ(receiver->reports.back(), (Receiver::Report{QStringLiteral("deckview_list1"), 5, 38}));
+    const Receiver::Report change{QStringLiteral("deckview_list1"), 5, 38};
+    EXPECT_EQ(std::count(receiver->reports.begin(), receiver->reports.end(), change), 1)
+        << "one selection change, with the current row";
 
     struct Case {
         Qt::Key key;

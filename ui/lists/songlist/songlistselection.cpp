@@ -8,7 +8,6 @@
 #include "ui/lists/songlistsc.h"
 
 #include "input/keytests.h"
-#include "platform/checked.h"
 #include "ui/kit/controls/sc.h"
 
 namespace {
@@ -28,7 +27,11 @@ bool songListsc::Event_GetRowSelection(std::int64_t row)
 
 void songListsc::Event_RowSelectionChanged(std::int64_t row, bool selected)
 {
-    const std::int64_t entry = platform::At(VisibleItem, row);
+    // plister closes a cleared selection with row -1, "no row": no entry
+    // changes for it or for any row the list does not show.
+    if (row < 0 || row >= std::int64_t(VisibleItem.size()))
+        return;
+    const std::int64_t entry = VisibleItem[std::size_t(row)];
     if (selected)
         Current->Selected.insert(entry, true);
     else
