@@ -81,6 +81,23 @@ TEST_F(SongListClicks, PressesOnASelectedRowsStarsSetItsRating)
     }
 }
 
+TEST_F(SongListClicks, StarsOnASecondStackedLineTakePressesOnThatLine)
+{
+    makeList(songs(6), columns({{{"Title", "My Rating", "Album"}, 200}, {{"Time"}, 80}}), 3);
+    clickList(100, rowY(1));
+    drawn();
+    const std::int64_t L = list->StarRatingLeft;
+    EXPECT_EQ(L, 2);
+    EXPECT_EQ(list->StarRatingTop, 16);
+    clickList(L + 32, rowY(1, 20));
+    EXPECT_EQ(rating(1), 60);
+    // On the title line above the stars a press is an ordinary click.
+    list->events.clear();
+    clickList(L + 60, rowY(1, 6));
+    EXPECT_EQ(rating(1), 60);
+    EXPECT_EQ(list->events, QStringList{QStringLiteral("CellClick(1,0)")});
+}
+
 TEST_F(SongListClicks, StarsOfAnUnselectedRowTakeAnOrdinaryClick)
 {
     makeRatedList();
