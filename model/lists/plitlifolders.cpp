@@ -14,17 +14,22 @@
 #include "ui/library/tabmodule.h"
 #include "ui/main/mawra.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 
 using platform::Ref;
 
-bool plitli::HasPlaylist(const Ref<plitli>& playlist, std::int64_t folderId)
+namespace {
+
+// The walks below go by parent ids, which come from stored playlist files: a
+// folder that names itself or a ring of folders as parent would be entered
+// for ever. Each walk enters a folder once.
+
+bool holds(const Ref<plitli>& playlist, std::int64_t folderId, QSet<std::int64_t>& entered)
 {
-    if (!IsFolder)
-        return false;
-    if (folderId == -1)
-        folderId = UniqueID;
+    entered.insert(folderId);
     const std::int64_t last = tabmodule::uboundPlaylist();
     for (std::int64_t i = 0; i <= last; ++i) {
         const Ref<plitli> q = tabmodule::playlist(i);
@@ -32,10 +37,50 @@ bool plitli::HasPlaylist(const Ref<plitli>& playlist, std::int64_t folderId)
             continue;
         if (q == playlist)
             return true;
-        if (q->IsFolder && HasPlaylist(playlist, q->UniqueID))
+        if (q->IsFolder && !entered.contains(q->UniqueID) && holds(playlist, q->UniqueID, entered))
             return true;
     }
     return false;
+}
+
+void gatherFolder(plitli& into, const Ref<plitli>& source, QSet<const plitli*>& entered)
+{
+    entered.insert(source.get());
+    const std::int64_t last = tabmodule::uboundPlaylist();
+    for (std::int64_t i = 0; i <= last; ++i) {
+        const Ref<plitli> q = tabmodule::playlist(i);
+        if (!q || q->ParentFolderID != source->UniqueID || entered.contains(q.get()))
+            continue;
+        if (q->IsFolder)
+            gatherFolder(into, q, entered);
+        else
+            into.UpdateFolderContentAdd(q);
+    }
+}
+
+double newestInside(const plitli& folder, const Ref<plitLibrary>& library, QSet<const plitli*>& entered)
+{
+    entered.insert(&folder);
+    if (!folder.IsFolder)
+        return folder.lastmodified ? folder.lastmodified->TotalSeconds() : 0;
+    double newest = 0;
+    for (const Ref<plitli>& q : library->playlist) {
+        if (q && q->ParentFolderID == folder.UniqueID && !entered.contains(q.get()))
+            newest = std::max(newest, newestInside(*q, library, entered));
+    }
+    return newest;
+}
+
+} // namespace
+
+bool plitli::HasPlaylist(const Ref<plitli>& playlist, std::int64_t folderId)
+{
+    if (!IsFolder)
+        return false;
+    if (folderId == -1)
+        folderId = UniqueID;
+    QSet<std::int64_t> entered;
+    return holds(playlist, folderId, entered);
 }
 
 void plitli::UpdateFolderContent(const Ref<plitli>& folder)
@@ -47,16 +92,8 @@ void plitli::UpdateFolderContent(const Ref<plitli>& folder)
         itemvalue.clear();
         source = platform::Self(this);
     }
-    const std::int64_t last = tabmodule::uboundPlaylist();
-    for (std::int64_t i = 0; i <= last; ++i) {
-        const Ref<plitli> q = tabmodule::playlist(i);
-        if (!q || q->ParentFolderID != source->UniqueID)
-            continue;
-        if (q->IsFolder)
-            UpdateFolderContent(q);
-        else
-            UpdateFolderContentAdd(q);
-    }
+    QSet<const plitli*> entered{this};
+    gatherFolder(*this, source, entered);
 }
 
 void plitli::UpdateFolderContentAdd(const Ref<plitli>& playlist)
@@ -74,14 +111,8 @@ void plitli::makeparentopen()
 
 double plitli::lastmodified_and_folders(const Ref<plitLibrary>& library)
 {
-    if (!IsFolder)
-        return lastmodified ? lastmodified->TotalSeconds() : 0;
-    double newest = 0;
-    for (const Ref<plitli>& q : library->playlist) {
-        if (q && q->ParentFolderID == UniqueID)
-            newest = std::max(newest, q->lastmodified_and_folders(library));
-    }
-    return newest;
+    QSet<const plitli*> entered;
+    return newestInside(*this, library, entered);
 }
 
 bool plitli::hasitem(const Ref<platform::FolderItem>& folder, const QString& name)

@@ -17,6 +17,7 @@
 class compvidwin;
 class filebrowserplitli;
 class plit;
+class plitli;
 class plitlivie;
 class QWidget;
 
@@ -67,6 +68,16 @@ inline platform::Ref<platform::FolderItem> SingleLocation;
 // Globals::filebrowserlistview, and the playlist's location becomes
 // mawLastLocation.
 platform::Ref<plitlivie> GetViewStore(const platform::Ref<filebrowserplitli>& list, bool rebind);
+
+// Brings the main window's library, drawer and main-playlist lists up to
+// date after their playlist changed behind them: each list that shows the
+// playlist (every one of the three when given none) is read again, the
+// library list after its folder listing was read anew (trashlist.cpp).
+void refreshplaylistviewsedit(const platform::Ref<plitli>& playlist);
+// Songs that an undo brought back into the playlist leave the trash list
+// (prefmo::trashplaylist), matched by their library id; when any left, the
+// lists showing the trash list are brought up to date.
+void trashundoremove(const platform::Ref<plitli>& playlist);
 
 // The video window showing the file for the entry; nothing until the video
 // window exists.

@@ -1,7 +1,10 @@
-// A view of one playlist: its search, sort and scroll state. The search text
-// is parsed once into lower-case words with their exclusion marks, a search
-// kind that picks the fields and whether every word or any word must occur,
-// and a cache of the positions found per field and word.
+// A view of one playlist as a list shows it: the playlist, its search (the
+// text and its parsed form), sort column and direction, scroll positions, the
+// selection and scroll position of each of the three browser columns, the
+// album chosen as a filter and the selected entries. Holders share a view by
+// reference; only Duplicate copies one. The dictionaries a view holds are its
+// own: copies get dictionaries of their own with the same keys. An empty
+// dictionary counts as none.
 #pragma once
 
 #include "platform/ref.h"
@@ -16,6 +19,7 @@
 #include <vector>
 
 class plitli;
+class zembrioartworkitem;
 
 // Dictionaries addressed by an index; an index outside them raises
 // OutOfRangeException.
@@ -32,18 +36,32 @@ public:
 
 class plitlivie : public platform::Object {
 public:
+    // Keys mapped to true: string-pool indexes in a browser column, entry
+    // indexes of the playlist in the selection.
+    using Dict = QHash<std::int64_t, bool>;
+
     plitlivie() = default;
     explicit plitlivie(platform::Ref<plitli> shown) : playlist(std::move(shown)) {}
 
-    // A new view of the same playlist with this view's search, sort, scroll
-    // and browser state.
+    // A new view of the same playlist with copies of this view's state; the
+    // search is assigned anew, so a search starts the copy at its top.
     platform::Ref<plitlivie> Duplicate() const;
+    // Takes the other view's state, all but its playlist and lastbsel; a
+    // browser column or selection that is empty in the other view keeps its
+    // own.
+    // Nothing for other raises MissingObjectException before any change.
+    void UpdateWith(const platform::Ref<plitlivie>& other);
+    // Back to the whole playlist, unscrolled, sorted by column 0 ascending.
+    void Reset();
+    // The present browser selection becomes the baseline in lastbsel.
+    void loaded();
+    // The song list tells its view that the row selection changed.
+    void selectionhaschanged() {}
 
     // The name the view goes by: its playlist's.
     QString nam() const;
+    std::int64_t scrollposition() const { return Scrollpositionv; }
     void scrollposition(std::int64_t position) { Scrollpositionv = position; }
-    // The song list showing the view changed its selection.
-    void selectionhaschanged() {}
 
     QString SearchString() const { return SearchStringvalue; }
     // Stores and parses the text. A prefix chooses the kind, letter case
@@ -52,9 +70,13 @@ public:
     // and "FF." 7 (the folder above the song's folder), "L." 8 and "LL." 9
     // (the album); without one prefmo::defsearpre. A text in double quotes is
     // one phrase; otherwise the text splits at every blank. A word beginning
-    // with "-" excludes. On the library playlist the text also goes to the
-    // searches playlist.
+    // with "-" excludes. A non-empty text scrolls to the top and forgets the
+    // selected entries; on the library playlist it also goes to the searches
+    // playlist.
     void SearchString(const QString& text);
+    // No search, no browser, album or entry selection; sort and horizontal
+    // scroll stay.
+    void ClearSearch();
 
     platform::Ref<plitli> playlist;
     QString SearchStringvalue;
@@ -62,20 +84,28 @@ public:
     // The same words in UTF-8, as the field scan compares them.
     QList<QByteArray> SearchStringWordBytes;
     std::int64_t SearchStringWordUbound = -1;
+    // Element 0: every word excludes; element i + 1: word i excludes.
     QList<bool> SearchHasMinus;
+    // The search kind 0 to 9, and 1 when every word must occur (0: any word).
     std::array<std::int64_t, 2> SearchTypem{};
+    // The song fields searched: vkind to vkindc[0].
     std::int64_t vkind = 0;
-    std::array<std::int64_t, 1> vkindc{};
-    // One cache per field, built empty with each search text. Searches no
-    // longer fill them: a song keeps its lowercased field texts ready.
-    QList<platform::Ref<dictmult>> searchSameDict;
+    std::array<std::int64_t, 2> vkindc{};
+    // Per song field 0 to 24, a match cache with one dictionary per word,
+    // made anew by each search; element 25 stays nothing.
+    std::array<platform::Ref<dictmult>, 26> searchSameDict;
     std::int64_t Scrollpositionv = 0;
     std::int64_t HScrollposition = 0;
-    std::int64_t SortedColumn = -1;
+    std::int64_t SortedColumn = 0;
     bool SortDescending = false;
     std::array<std::int64_t, 3> BrowserScrollposition{};
-    std::array<QHash<std::int64_t, bool>, 3> browsel;
+    // Per browser column 0 to 2: the string-pool indexes selected there.
+    std::array<Dict, 3> browsel;
     // The selection of a song list showing the view: the entry indexes of
-    // the selected entries, each with true.
-    QHash<std::int64_t, bool> Selected;
+    // the selected entries.
+    Dict Selected;
+    // The album whose entries alone the list shows, or nothing.
+    platform::Ref<zembrioartworkitem> Albumfilterval;
+    // browsel as it was at the last loaded().
+    std::array<Dict, 3> lastbsel;
 };

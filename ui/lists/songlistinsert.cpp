@@ -1,36 +1,45 @@
-// Inserting entries into a song list's playlist, as drops and pastes do.
+// Inserting entries into a song list's playlist, as pastes, drops,
+// duplication and the main window's commands do: below the rows the owner
+// keeps locked, the inserted entries selected, with the undo states around
+// the change and its notice.
 #include "ui/lists/songlistsc.h"
 
+#include "app/library/playlistfiles.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
-
-#include <algorithm>
+#include "ui/library/filebrowsermodule.h"
+#include "ui/lists/plitlivie.h"
 
 using platform::Ref;
 
-void songListsc::bInsertRows(std::int64_t row, const std::vector<Ref<::plit>>& entries, bool keepRow, bool, bool,
-                             bool clearFirst)
+void songListsc::bInsertRows(std::int64_t row, const std::vector<Ref<::plit>>& entries, bool ignoreLocked, bool quiet,
+                             bool keepEntries, bool replaceAll)
 {
     if (!Current || !Current->playlist)
         return;
-    plitli& playlist = *Current->playlist;
-    if (clearFirst)
-        while (playlist.Ubound() >= 0)
-            playlist.Remove(playlist.Ubound());
-    if (!keepRow)
-        row = std::max(row, LockedRow());
-    row = std::clamp<std::int64_t>(row, 0, playlist.Ubound() + 1);
-    QList<Ref<::plit>> rows;
+    if (replaceAll)
+        RemoveAll(0);
+    else
+        UndoStateStore(true, 0);
+    if (!ignoreLocked && row < LockedRow())
+        row = LockedRow();
+    const std::int64_t position = bNonvisiblePosition(row);
+    ClearSelection();
+    // A missing entry has nothing to insert; the others keep their order.
+    std::vector<Ref<::plit>> given;
     for (const Ref<::plit>& entry : entries)
         if (entry)
-            rows.append(entry);
-    // Entry indexes at and after the row move down; the selection becomes
-    // the inserted entries.
-    const std::int64_t at =
-        clearFirst ? 0 : std::clamp<std::int64_t>(bNonvisiblePosition(row), 0, playlist.Ubound() + 1);
-    Current->Selected.clear();
-    playlist.Insert(at, rows);
-    for (qsizetype k = 0; k < rows.size(); ++k)
-        Current->Selected.insert(at + k, true);
-    Load(0);
+            given.push_back(entry);
+    const Ref<plitli> playlist = Current->playlist;
+    for (std::int64_t k = std::int64_t(given.size()) - 1; k >= 0; --k) {
+        playlist->InsertToPosition(position, given[std::size_t(k)], keepEntries ? 1 : 0);
+        Current->Selected.insert(position + k, true);
+    }
+    Load(-1);
+    if (!ignoreLocked && !quiet) {
+        PlaylistChangedA();
+        UndoStateStore(replaceAll, 0);
+    }
+    if (playlist == prefmo::trashplaylist)
+        FileBrowserModule::refreshplaylistviewsedit(nullptr);
 }

@@ -8,6 +8,7 @@
 #include "model/lists/plitli.h"
 #include "model/lists/undostateclass.h"
 #include "ui/kit/windows/undomodule.h"
+#include "ui/library/filebrowsermodule.h"
 #include "ui/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 
@@ -63,9 +64,11 @@ void songListsc::UndoStateClear()
     UndoStateIndex = 0;
 }
 
+Ref<UndoStateClass> songListsc::UndoStateLast() const { return UndoState.empty() ? nullptr : UndoState.back(); }
+
 void songListsc::UndoStateFollow()
 {
-    const Ref<UndoStateClass> newest = UndoState.empty() ? nullptr : UndoState.back();
+    const Ref<UndoStateClass> newest = UndoStateLast();
     if (newest && newest->View && Current && newest->View->playlist == Current->playlist)
         return;
     UndoStateClear();
@@ -88,10 +91,8 @@ void songListsc::UndoStateLoad(bool redo)
     // Copies again: the snapshot stays usable for further steps.
     for (std::int64_t i = locked; i <= state->Ubound(); ++i)
         playlist->itemvalue.append(state->Item[i]->Duplicate(QString()));
-    Load(0);
-    // The file browser's trash list, which the rows brought back would leave,
-    // comes with the file operations.
+    Load(-1);
+    // Songs brought back leave the trash list.
+    FileBrowserModule::trashundoremove(playlist);
     PlaylistChangedA();
 }
-
-Ref<UndoStateClass> songListsc::UndoStateLast() const { return UndoState.empty() ? nullptr : UndoState.back(); }

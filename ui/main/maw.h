@@ -289,9 +289,20 @@ public:
     // ---- Named actions run at once (mawactionbuffer.cpp) ----------------
     // "prefssave": the canvas drawn anew and the layout pass;
     // "refreshlibrary": the iTunes library file read again while it is a
-    // source; "disableituneslibrary": the iTunes library is no source. Any
-    // other name does nothing.
+    // source; "disableituneslibrary": the iTunes library is no source;
+    // "saveautolist": confirmed (value 0), the main playlist is saved under
+    // the name (value 2). Any other name does nothing.
     void ActionBuffer(const ActionContainer& action);
+
+    // ---- The main playlist (mawmainplaylist.cpp) -------------------------
+    // The now-playing deck changed: the main playlist's list is drawn anew
+    // (the deck letters and the player state come with the deck panels).
+    // Counted in NowPlayingChangedCount.
+    inline static std::int64_t NowPlayingChangedCount = 0;
+    static void NowPlayingChanged();
+    // A new own playlist of the current library with copies of the main
+    // playlist's entries, named by the name (made unique).
+    static void SaveAutolist(const QString& name);
 };
 
 namespace Globals {

@@ -16,6 +16,9 @@ void maw::ActionBuffer(const ActionContainer& action)
     } else if (action.Action == QLatin1String("refreshlibrary")) {
         if (Globals::useituneslibrary && app().iTunesSync)
             app().iTunesSync->ParseLibraryFile(true, true, false);
+    } else if (action.Action == QLatin1String("saveautolist")) {
+        if (action.Value[0].BooleanValue())
+            SaveAutolist(action.Value[2].StringValue());
     }
     // "disableituneslibrary": the library holds no iTunes content apart from
     // what the reader brings, and the reader reads only while the switch is

@@ -220,6 +220,7 @@ TEST_F(DeckTest, TheOutcomesShortOfALoad)
     const Ref<plit> held = deck->TheItem;
     const Ref<plit> nothing = New<plit>(New<Song>());
     playlist->itemvalue.append(nothing);
+    mawra::sublist->Load(-1); // the main list shows the entry in a row
     deck->OpenFile(nullptr, nothing, nullptr);
     EXPECT_EQ(deck->TheItem, held);
     EXPECT_EQ(deck->lastitem, nothing);

@@ -269,6 +269,38 @@ TEST_F(Playlists, FoldersGatherThePlaylistsInsideThem)
     EXPECT_EQ(f->lastmodified_and_folders(library), Date(2024, 3, 1).TotalSeconds());
 }
 
+TEST_F(Playlists, FoldersWithDamagedParentIdsAreEnteredOnce)
+{
+    // S names itself as parent and holds P; X and Y name each other, Y holds Q.
+    const Ref<plitli> s = listOf({"s's own"});
+    const Ref<plitli> p = listOf({"p1"});
+    const Ref<plitli> x = listOf({});
+    const Ref<plitli> y = listOf({});
+    const Ref<plitli> q = listOf({"q1"});
+    s->IsFolder = x->IsFolder = y->IsFolder = true;
+    s->UniqueID = 1;
+    p->UniqueID = 2;
+    x->UniqueID = 3;
+    y->UniqueID = 4;
+    q->UniqueID = 5;
+    s->ParentFolderID = p->ParentFolderID = 1;
+    x->ParentFolderID = 4;
+    y->ParentFolderID = 3;
+    q->ParentFolderID = 4;
+    tabmodule::curlibp()->playlist = {s, p, x, y, q};
+
+    s->UpdateFolderContent(nullptr);
+    EXPECT_EQ(titles(s), QList<QString>({"p1"}));
+    x->UpdateFolderContent(nullptr);
+    EXPECT_EQ(titles(x), QList<QString>({"q1"}));
+    EXPECT_TRUE(s->HasPlaylist(p, -1));
+    EXPECT_TRUE(x->HasPlaylist(q, -1));
+    EXPECT_FALSE(x->HasPlaylist(s, -1));
+    q->lastmodified = Date(2024, 3, 1);
+    EXPECT_EQ(x->lastmodified_and_folders(tabmodule::curlibp()), Date(2024, 3, 1).TotalSeconds());
+    EXPECT_EQ(s->lastmodified_and_folders(tabmodule::curlibp()), 0);
+}
+
 TEST_F(Playlists, UpkeepAgainstTheLibrary)
 {
     const Ref<platform::FolderItem> folder = emptyFolder(QStringLiteral("Music"));

@@ -80,7 +80,7 @@ TEST_F(Search, TheTextIsParsedIntoKindFieldsAndWords)
         EXPECT_EQ(view.vkindc[0], c.last) << c.text;
         EXPECT_EQ(view.SearchStringWordArray, c.words) << c.text;
         EXPECT_EQ(view.SearchStringWordUbound, c.words.size() - 1) << c.text;
-        EXPECT_EQ(view.searchSameDict.size(), 25);
+        EXPECT_TRUE(view.searchSameDict[24] && !view.searchSameDict[25]) << c.text;
     }
     plitlivie view;
     view.SearchString(QStringLiteral("-live -remix"));

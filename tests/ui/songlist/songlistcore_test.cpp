@@ -116,7 +116,9 @@ TEST_F(SongListControl, BrowserVisibleAndTheSmallNotices)
 
     list->callchange();
     list->CallPlaylistChanged();
-    EXPECT_EQ(list->events, (std::vector<std::string>{"change(false)", "playlistChanged"}));
+    // The change notice also republishes the status text and the start.
+    EXPECT_EQ(list->events,
+              (std::vector<std::string>{"change(false)", "playlistChanged", "status", "topRowChanged"}));
     New<songListsc>()->callchange(); // no handler: nothing happens
 
     list->DefaultRowHeight(-1, 23);

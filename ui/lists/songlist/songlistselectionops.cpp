@@ -26,8 +26,6 @@ void songListsc::movetotop(bool) {}
 
 void songListsc::moveup() {}
 
-void songListsc::PlaylistLink(const Ref<::plit>&) {}
-
 void songListsc::Reverseorder() {}
 
 void songListsc::SelectiontoEnd() {}
@@ -39,13 +37,6 @@ void songListsc::SelLaterFirst() {}
 void songListsc::SelLaterMove(std::int64_t, std::int64_t) {}
 
 void songListsc::SetColor(std::int64_t) {}
-
-void songListsc::SetItemAslistn(std::int64_t from, const Ref<::plit>& entry)
-{
-    const std::int64_t row = itemlistn(from, entry);
-    if (row >= 0)
-        listn(true, row);
-}
 
 void songListsc::SetMarkedAs(std::int64_t, std::int64_t) {}
 
