@@ -272,6 +272,7 @@ TEST_F(SongListClicks, ADoubleClickInItsImageListShowsTheEntryWithoutItsEdits)
 
 TEST(SongListHasAction, LooksAtTheSpecialEntriesAfterTheTopEntry)
 {
+    const coretest::ListSurroundings surroundings;
     struct Case {
         std::vector<std::int64_t> actions; // of the entries, the top one first
         std::array<std::int64_t, 4> codes;
@@ -296,13 +297,13 @@ TEST(SongListHasAction, LooksAtTheSpecialEntriesAfterTheTopEntry)
         }
         auto list = New<songListsc>();
         list->Construct();
-        list->LoadPlaylist(New<plitlivie>(playlist), 0);
+        list->LoadPlaylist(New<plitlivie>(playlist), -1);
         EXPECT_EQ(list->HasAction(c.codes[0], c.codes[1], c.codes[2], c.codes[3]), c.answer) << c.actions.size();
     }
     // An empty list has no top entry.
     auto list = New<songListsc>();
     list->Construct();
-    list->LoadPlaylist(New<plitlivie>(Module2::NewEditPlaylist()), 0);
+    list->LoadPlaylist(New<plitlivie>(Module2::NewEditPlaylist()), -1);
     EXPECT_FALSE(list->HasAction(-1, -1, -1, -1));
 }
 

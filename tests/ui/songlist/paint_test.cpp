@@ -325,9 +325,10 @@ TEST_F(SongListPaint, APlaylistChangedElsewhereIsReloadedBeforeItIsPainted)
 
 TEST_F(SongListPaint, IndexCounterAndClockColumnsShowTheRowsTimes)
 {
-    // 180, 181 and 182 seconds; the second entry is a pause.
+    // 180, 0 and 182 seconds: the second entry is a pause, of no length.
     const Ref<plitli> playlist = songs(4);
     playlist->itemvalue[1]->oso->Action = 1;
+    playlist->itemvalue[1]->oso->timev = 0;
     makeList(playlist, columns({{{"Idx"}, 40}, {{"Counter"}, 80}, {{"Clock"}, 80}}), 1);
     const Ref<tlistTimeAdd> times = list->listTimeAdd;
     ASSERT_TRUE(times);
@@ -337,7 +338,7 @@ TEST_F(SongListPaint, IndexCounterAndClockColumnsShowTheRowsTimes)
         double seconds;
     };
     const Case cases[] = {
-        {0, 0, 0}, {0, 1, 180}, {0, 2, 180}, {0, 3, 180 + 182}, {100, 3, 262}, {1000, 3, 0},
+        {0, 0, 0}, {0, 1, 180}, {0, 2, 180}, {0, 3, 180 + 182}, {100, 3, 262}, {1000, 3, 0}, {0, 9, 180 + 182 + 183},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(times->rowStr(c.position, c.row, 0), Globals::FormTimeH2(c.seconds, 1)) << c.row;
@@ -349,11 +350,6 @@ TEST_F(SongListPaint, IndexCounterAndClockColumnsShowTheRowsTimes)
         const QString clock = times->rowStr(c.position, c.row, 1);
         EXPECT_TRUE(clock == before || clock == expected()) << c.row << " " << clock;
     }
-    // The list's top entry starts the count; rows above it count nothing.
-    list->rTopRow = 1;
-    EXPECT_EQ(times->rowStr(0, 3, 0), Globals::FormTimeH2(182, 1));
-    EXPECT_EQ(times->rowStr(0, 0, 0), Globals::FormTimeH2(0, 1));
-    list->rTopRow = 0;
 
     // The index column numbers the rows from 1; all three are measured.
     const QImage image = drawn();

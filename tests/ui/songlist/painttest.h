@@ -1,9 +1,11 @@
 // The song list painting and click tests' fixture: a playlist of twenty
 // tagged songs shown through a view in a song list that writes down the
 // events it raises, hosted in a plistertsyd on an offscreen canvas with the
-// generated skin, a manual clock and the kit's 16-tick double click.
+// generated skin, a manual clock, the kit's 16-tick double click and what a
+// list needs around it to load.
 #pragma once
 
+#include "coretest.h"
 #include "tests/ui/kit/host/inputtest.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "tests/support/guiapp.h"
@@ -180,7 +182,7 @@ protected:
         host->SetItem(list);
         list->UpdateColumns(store, 1);
         view = platform::New<plitlivie>(playlist);
-        list->LoadPlaylist(view, 0);
+        list->LoadPlaylist(view, -1);
     }
 
     // Takes the list and its canvas down, so that a case can make another.
@@ -216,6 +218,7 @@ protected:
     }
 
     static constexpr std::int64_t lineHeight = 16;
+    coretest::ListSurroundings surroundings;
     platform::Ref<plistertsyd> host;
     platform::Ref<RecordingList> list;
     platform::Ref<plitlivie> view;

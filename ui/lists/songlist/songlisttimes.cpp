@@ -1,27 +1,18 @@
 // The Counter and Clock columns of a song list: how long until a row's entry
-// starts, counted over the playable entries from the list's top entry, and
-// at which time of day that will be.
+// starts, from the running times the list recorded while building its rows,
+// and at which time of day that will be.
 #include "ui/lists/tlisttimeadd.h"
 
 #include "app/common/timetext.h"
-#include "model/lists/plit.h"
 #include "platform/date.h"
-#include "ui/lists/songlistsc.h"
 
 #include <algorithm>
 
-using platform::Ref;
-
 double tlistTimeAdd::row(std::int64_t row) const
 {
-    const Ref<songListsc> list = lister.Get();
-    if (!list)
+    if (row < 0)
         return 0;
-    double seconds = 0;
-    for (std::int64_t r = list->AUdioItemRo(list->rTopRow); r >= 0 && r < row; ++r)
-        if (const Ref<plit> entry = list->plit(r); entry && entry->oso && entry->action() == 0)
-            seconds += entry->playTime(0);
-    return seconds;
+    return std::size_t(row) < rowStart.size() ? rowStart[std::size_t(row)] : total;
 }
 
 QString tlistTimeAdd::rowStr(double position, std::int64_t r, std::int64_t mode) const
