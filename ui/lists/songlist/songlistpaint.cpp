@@ -215,7 +215,10 @@ bool songListsc::Event_CellTextPaint(const Ref<GrophicsCustom>& g, std::int64_t 
             if (!currentp || currentp->width() != height || currentp->height() != height)
                 currentp = Globals::DNewPocture(height, height);
             Globals::FillEntire(currentp->Grophics(), fore);
-            if (const Ref<Pocture> shape = imageModul::giff(QStringLiteral("currenticon") + QString::number(mark)))
+            // "currenticon" with the mark's number appended.
+            const Ref<Pocture> shape = mark == 1 ? imageModul::giff(QStringLiteral("currenticon1"))
+                                                 : imageModul::giff(QStringLiteral("currenticon2"));
+            if (shape)
                 currentp->mask()->Grophics()->DrawPicture(shape, 0, 0, height, height, 0, 0, shape->width(),
                                                          shape->height());
             g->DrawPicture(currentp, left + inset, top, currentp->width(), currentp->height(), 1.0, 0, 0,
