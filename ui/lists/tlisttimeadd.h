@@ -5,6 +5,9 @@
 
 #include "platform/ref.h"
 
+#include <QString>
+
+#include <cstdint>
 #include <vector>
 
 class plit;
@@ -31,4 +34,12 @@ public:
     // the running time after the last row.
     std::vector<double> rowStart;
     double total = 0;
+
+    // ---- The running-time columns (songlisttimes.cpp) -------------------
+    // The running time at which the row starts (the total past the last
+    // recorded row), less the played position, never below 0: as a duration
+    // (mode 0, the Counter column) or as the clock time at which the row's
+    // entry starts (mode 1, the Clock column).
+    QString rowStr(double position, std::int64_t row, std::int64_t mode) const;
+    double row(std::int64_t row) const;
 };
