@@ -151,6 +151,9 @@ TEST_F(ListTimes, AutomaticMixingTimesByMixPointsAndMarksEstimates)
         EXPECT_EQ(starts(t, 6), c.starts);
         for (std::int64_t r = 0; r < 6; ++r)
             EXPECT_EQ(t.rowStr(0, r, 0).endsWith(" ..."), c.marked[std::size_t(r)]) << "row " << r;
+        // Times computed in automatic mixing are not marked in other modes.
+        Globals::MixModeValue = 0;
+        EXPECT_FALSE(t.rowStr(0, 5, 0).endsWith(" ..."));
     }
 }
 
@@ -192,6 +195,8 @@ TEST_F(ListTimes, TotalsCountFromThePlaylistStartRow)
     // number of song lengths kept; only those that exist are summed.
     const Ref<songListsc> list = listOf({{pauseEntry, 0}, {pauseEntry, 0}, {song, 100}, {song, 50}});
     tlistTimeAdd& t = *list->listTimeAdd;
+    // Earlier lengths left in the emptied store must not be read back.
+    t.dur = {1, 2, 3, 4, 5};
     t.reset();
     t.row(0);
     ASSERT_EQ(t.co, 4);
