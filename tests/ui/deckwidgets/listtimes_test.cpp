@@ -5,7 +5,9 @@
 #include "tests/ui/songlist/coretest.h"
 
 #include "app/globals/globalsettings.h"
+#include "app/common/numbertext.h"
 #include "app/globals/interfacerefresh.h"
+#include "app/prefmo/smallservices.h"
 #include "app/settings/prefmo.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
@@ -248,4 +250,43 @@ TEST_F(ListTimes, TheListTimesRefreshStartsTheTotalsAgain)
     EXPECT_FALSE(t.refresh(Globals::InterfaceRefresh::Layout));
     EXPECT_EQ(t.resets, before + 1);
     EXPECT_EQ(t.row(1), 100);
+}
+
+TEST_F(ListTimes, TheClockFormNamesTheDayWhenItIsNotToday)
+{
+    Globals::MixModeValue = 0;
+    prefmo::slClockmode = 1;
+    const Ref<songListsc> list = listOf({{song, 100}, {song, 50}});
+    tlistTimeAdd& t = *list->listTimeAdd;
+    const platform::Date savedToday = prefmo::pdateNow;
+    const platform::Date now = platform::Date::Now();
+
+    struct Case {
+        const char* what;
+        int dayShift;   // today's day of the month relative to the real one
+        int monthShift; // and its month
+        int kind;       // 0 time only, 1 "Tomorrow", 2 long date without year
+    };
+    const Case cases[] = {
+        {"today", 0, 0, 0},
+        {"tomorrow", -1, 0, 1},
+        {"another day", 3, 0, 2},
+        {"the same day of another month", 0, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::Date today = now;
+        today.SetDay(now.Day() + c.dayShift);
+        today.SetMonth(now.Month() + c.monthShift);
+        prefmo::pdateNow = today;
+        const QString shown = t.rowStr(1e9, 1, 1); // offset past the start: now
+        const platform::Date& at = t.clockda;
+        const QString expected = c.kind == 0 ? at.ShortTime()
+            : c.kind == 1                    ? "Tomorrow " + at.ShortTime()
+                                             : Globals::noyear(at.LongDate(), at.Year()) + " " + at.ShortTime();
+        EXPECT_EQ(shown, "__ " + expected);
+    }
+    prefmo::pdateNow = savedToday;
+    // The counter form of the same row: the time until it starts.
+    EXPECT_EQ(t.rowStr(0, 1, 0), "__ 1:40");
 }
