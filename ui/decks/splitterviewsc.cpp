@@ -10,6 +10,7 @@
 #include "ui/decks/wave/wavec.h"
 #include "ui/decks/wave/wavecmultiple.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
+#include "ui/kit/gfx/pocture.h"
 #include "ui/kit/labels/labelscra.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/values/sliders/horizontalsliderra.h"
@@ -40,7 +41,9 @@ platform::Ref<fourmodebuttonRA> splitterViewsc::iconButton(const QString& name, 
     auto button = platform::New<fourmodebuttonRA>();
     button->wid = width;
     button->hei = ButtonHeight;
-    button->icon(imageModul::giff(icon, QString(), 0, QString(), false));
+    // A button whose icon picture is missing shows its face alone.
+    if (const platform::Ref<Pocture> picture = imageModul::giff(icon, QString(), 0, QString(), false))
+        button->icon(picture);
     button->s_name = name;
     return button;
 }

@@ -118,9 +118,9 @@ protected:
         holder = platform::New<Holder>();
         holder->wid = 512;
         holder->hei = 25;
-        canvas->adder(0, holder, 0, 0, false, false);
         auto d = display();
         holder->adder(0, d, 0, 0, false);
+        canvas->adder(0, holder, 0, 0, false, false);
         d->CreateWaveBackground();
         d->SetOff(false, 0);
         return d;
@@ -250,7 +250,7 @@ TEST_F(DeckDisplay, TextIsArtistAndTitleAndAWideOneIsCutWithoutEllipsis)
     fitted->DrawMidPoctureContent();
     EXPECT_EQ(long_->midpic->pv->image(), fitted->midpic->pv->image());
     auto shorter = display();
-    shorter->LocalTitleArtist = prefix.chopped(1);
+    shorter->LocalTitleArtist = prefix.trimmed().chopped(1);
     shorter->OffMode = false;
     shorter->CreateWaveBackground();
     shorter->DrawMidPoctureContent();
@@ -260,10 +260,17 @@ TEST_F(DeckDisplay, TextIsArtistAndTitleAndAWideOneIsCutWithoutEllipsis)
 
 TEST_F(DeckDisplay, TheChangeTestAsksForAPaintOnlyWhenSomethingShownChanged)
 {
-    auto d = onCanvas();
+    // Off any canvas, so that only the test paints.
+    auto d = display();
+    d->CreateWaveBackground();
+    const auto paint = [&] {
+        const Ref<Pocture> target = Globals::DNewPocture(512, 25);
+        d->DrawContent(platform::New<GrophicsCustom>(target), false, -1);
+        return target->pv->image();
+    };
+    EXPECT_TRUE(d->Changed()) << "nothing painted yet";
     // A new display, off, shows the display colour alone.
-    d->SetOff(true, 0);
-    QImage image = shown();
+    const QImage image = paint();
     for (int y = 0; y < 25; ++y)
         for (int x = 0; x < 512; ++x)
             ASSERT_TRUE(isColour(image.pixel(x, y), displayColour)) << x << "," << y;
@@ -271,23 +278,35 @@ TEST_F(DeckDisplay, TheChangeTestAsksForAPaintOnlyWhenSomethingShownChanged)
     d->SetOff(false, 0);
     EXPECT_TRUE(d->Changed());
     d->Position(10.01);
-    shown();
+    paint();
     EXPECT_FALSE(d->Changed());
     d->Position(10.05); // the same tenth and marker pixel
     EXPECT_FALSE(d->Changed());
     d->Position(10.1);
     EXPECT_TRUE(d->Changed());
-    shown();
+    EXPECT_FALSE(d->UpdateInfo) << "a time change keeps the title layer";
+    paint();
     deck->IsRepeatOneval = true;
     EXPECT_TRUE(d->Changed());
     EXPECT_TRUE(d->UpdateInfo) << "the repeat state rebuilds the title layer";
-    shown();
+    paint();
     EXPECT_FALSE(d->Changed());
+    d->LocalTitleArtist = QStringLiteral("Other");
+    EXPECT_TRUE(d->Changed());
+    paint();
+    // While off, only the off number matters.
+    d->SetOff(true, 0);
+    paint();
+    d->OffTextindex = 3;
+    EXPECT_TRUE(d->Changed());
+    paint();
+    d->SetOff(false, 0);
+    paint();
     // With no duration the positions alone decide.
     d->duration = 0;
     d->Position(20);
     EXPECT_TRUE(d->Changed());
-    shown();
+    paint();
     EXPECT_FALSE(d->Changed());
     EXPECT_EQ(d->LastTimlinePosition, 0);
 }

@@ -219,6 +219,7 @@ TEST_F(TransportStrip, RefKeepsTheCuePointIndexInsideTheSongsList)
     };
     for (const Case& c : std::vector<Case>{{3, 5, 2}, {0, 5, -1}, {3, 1, 1}}) {
         auto song = platform::New<Song>();
+        song->pstarttime.clear();
         for (int i = 0; i < c.points; ++i)
             song->pstarttime.append(platform::New<bookmarkp>());
         deck->TheItem = platform::New<plit>(song);
