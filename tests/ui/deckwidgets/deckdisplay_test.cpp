@@ -19,6 +19,7 @@
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/picturecreation.h"
+#include "ui/kit/skin/picturesets.h"
 
 #include <QImage>
 #include <QRect>
@@ -79,6 +80,8 @@ protected:
         savedColours = {Colormods::getdisplaycolor, Colormods::getdisplaycolorselect};
         Colormods::getdisplaycolor = displayColour;
         Colormods::getdisplaycolorselect = selectColour;
+        // The digit pictures take the display highlight colour.
+        ProGrophics::LoadDigits();
         savedPrecision = Globals::isLongTimeval;
         savedHide = prefmo::decktimeshide;
         Globals::isLongTimeval = 1;
@@ -131,11 +134,11 @@ protected:
         return canvas->dbpv->pv->image().copy(0, 0, 512, 25);
     }
     // The centre x of the marker: the middle of its widest row (y 12) in
-    // the highlight colour right of the text.
-    static int markerCentre(const QImage& image)
+    // the highlight colour inside the timeline (x 304 to 304 + width).
+    static int markerCentre(const QImage& image, int timelineWidth = 110)
     {
         int lo = -1, hi = -1;
-        for (int x = 300; x < image.width(); ++x)
+        for (int x = 304; x < 304 + timelineWidth; ++x)
             if (isColour(image.pixel(x, 12), selectColour)) {
                 if (lo < 0)
                     lo = x;
@@ -407,7 +410,7 @@ TEST_F(DeckDisplay, HiddenTimesMoveTheTextWidenTheTimelineAndMoveTheIcon)
     auto d = onCanvas();
     EXPECT_EQ(d->Ktimelinewidth(), 174);
     d->Position(300);
-    EXPECT_EQ(markerCentre(shown()), 298 + 174);
+    EXPECT_EQ(markerCentre(shown(), 174), 298 + 174);
     const QImage image = shown();
     // Neither read-out is drawn: nothing left of the text's start.
     for (int y = 0; y < 25; ++y)

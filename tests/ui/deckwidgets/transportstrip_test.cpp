@@ -10,6 +10,7 @@
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
+#include "ui/dialogs/colormods.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/values/sliders/horizontalsliderra.h"
@@ -50,7 +51,17 @@ protected:
     {
         inputtest::Fixture::SetUp();
         skintest::freshSkin();
+        saved = {Colormods::getdisplaycolor, Colormods::getdisplaycolorselect};
+        Colormods::getdisplaycolor = {0x10, 0x20, 0x30};
+        Colormods::getdisplaycolorselect = {0xF0, 0xD0, 0x20};
     }
+    void TearDown() override
+    {
+        Colormods::getdisplaycolor = saved[0];
+        Colormods::getdisplaycolorselect = saved[1];
+        inputtest::Fixture::TearDown();
+    }
+    std::array<platform::Color, 2> saved{};
     static Ref<Strip> strip(std::int64_t ttmode, std::int64_t altmode, std::int64_t width,
                             std::int64_t complayer = 0, std::int64_t device = 0, bool noOptions = false)
     {
