@@ -426,4 +426,35 @@ TEST_F(DeckDisplay, HiddenTimesMoveTheTextWidenTheTimelineAndMoveTheIcon)
     guitest::saveScreen("ui-deck-widgets", "deck-display-times-hidden", image.scaled(image.size() * 2));
 }
 
+TEST_F(DeckDisplay, TheRepeatOneIconStandsBeforeTheRemainingTimeOrAtTheEnd)
+{
+    const platform::Color iconColour{0x20, 0xE0, 0x40};
+    const Ref<Pocture> saved = Globals::dprepeatoneicon;
+    Globals::dprepeatoneicon = Globals::DNewPocture(14, 12);
+    Globals::dprepeatoneicon->pv->ModifiableImage().fill(qRgb(iconColour.red, iconColour.green, iconColour.blue));
+    struct Case {
+        bool remainingHidden;
+        bool repeat;
+        QRect icon;
+    };
+    for (const Case& c : std::vector<Case>{{false, true, QRect(512 - 87, 4, 14, 12)},
+                                           {true, true, QRect(512 - 23, 4, 14, 12)},
+                                           {false, false, QRect()}}) {
+        prefmo::decktimeshide[2] = c.remainingHidden ? 1 : 0;
+        deck->IsRepeatOneval = c.repeat;
+        auto d = display();
+        d->OffMode = false;
+        d->CreateWaveBackground();
+        d->DrawMidPoctureContent();
+        const QImage image = d->midpic->pv->image();
+        QRect found;
+        for (int y = 0; y < 25; ++y)
+            for (int x = 0; x < 512; ++x)
+                if (isColour(image.pixel(x, y), iconColour))
+                    found |= QRect(x, y, 1, 1);
+        EXPECT_EQ(found, c.icon) << c.remainingHidden << c.repeat;
+    }
+    Globals::dprepeatoneicon = saved;
+}
+
 } // namespace
