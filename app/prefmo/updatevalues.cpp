@@ -71,7 +71,6 @@ void menusDisplaysAndLists(const Reader& r)
     const std::int64_t hide = r.i("hidedecktimes", 0);
     decktimeshide[0] = hide;
     decktimeshide[1] = hide == 1 || hide == 4 || hide == 5 || hide == 6;
-    decktimeshide[2] = hide == 2 || hide == 4 || hide == 6;
     librarytabs_textsize = r.i("libtabssize", 11);
     elapsedDisplayLock = r.i("elapsed exceeds", 0);
     equaltemposlowspeedup = r.i("tempoequalupdownint", 0) == 1;
