@@ -14,6 +14,7 @@
 #include "model/songs/song.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/decks/display/wavedecknwtclasssc.h"
+#include "ui/decks/display/wavedeckdisplaysc.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/grophicscustom.h"
@@ -455,6 +456,23 @@ TEST_F(DeckDisplay, TheRepeatOneIconStandsBeforeTheRemainingTimeOrAtTheEnd)
         EXPECT_EQ(found, c.icon) << c.remainingHidden << c.repeat;
     }
     Globals::dprepeatoneicon = saved;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DeckDisplay, ThePanelsDisplayAnswersFromItsDeckAndCyclesThePrecision)
+{
+    auto d = platform::New<wavedeckdisplaysc>();
+    EXPECT_EQ(d->Duration(), 0) << "no deck yet";
+    d->pla = deck;
+    EXPECT_EQ(d->Duration(), 300);
+    Globals::isLongTimeval = 0;
+    for (std::int64_t expected : {1, 2, 0}) {
+        d->ToggleTime();
+        EXPECT_EQ(Globals::isLongTimeval, expected);
+    }
 }
 
 } // namespace
