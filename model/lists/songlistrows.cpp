@@ -26,13 +26,6 @@ QList<Ref<plit>> rowsOf(const songListsc& list)
 
 } // namespace
 
-Ref<::plit> songListsc::plit(std::int64_t row) const
-{
-    if (row < 0 || row >= std::int64_t(VisibleItem.size()) || !Current || !Current->playlist)
-        return nullptr;
-    return Current->playlist->Item(VisibleItem[std::size_t(row)]);
-}
-
 Ref<::plit> songListsc::AudioItem(std::int64_t n, std::int64_t mode) const
 {
     if (n < 0 || n >= std::int64_t(audioro.size()) || (mode != 0 && mode != 1))
@@ -72,8 +65,6 @@ std::int64_t songListsc::ListCountAudio() const { return std::int64_t(audioro.si
 
 std::int64_t songListsc::ListCountAudio1() const { return ListCountAudio(); }
 
-Ref<::plit> songListsc::PlayableItem(std::int64_t n, std::int64_t mode) const { return AudioItemT(n, mode); }
-
 Ref<filebrowserplitli> songListsc::Currentfblist() const
 {
     if (!Current)
@@ -83,51 +74,10 @@ Ref<filebrowserplitli> songListsc::Currentfblist() const
     return nullptr;
 }
 
-std::int64_t songListsc::audioRowIndex(std::int64_t audioRow) const
-{
-    if (audioRow < 0)
-        return -1;
-    const QList<Ref<::plit>> rows = rowsOf(*this);
-    std::int64_t seen = 0;
-    for (std::int64_t row = std::max<std::int64_t>(0, rTopRow); row < rows.size(); ++row) {
-        if (!isAudio(*rows[row]))
-            continue;
-        if (seen == audioRow)
-            return row;
-        ++seen;
-    }
-    return -1;
-}
+Ref<::plit> songListsc::AudioItemT(std::int64_t n, std::int64_t mode) const { return AudioItem(n + rTopRow, mode); }
 
-Ref<::plit> songListsc::AudioItemT(std::int64_t row, std::int64_t which) const
-{
-    const std::int64_t index = audioRowIndex(row);
-    if (index < 0)
-        return nullptr;
-    const QList<Ref<::plit>> rows = rowsOf(*this);
-    if (which == 1) {
-        for (std::int64_t after = index + 1; after < rows.size(); ++after) {
-            const std::int64_t action = rows[after]->action();
-            if (action == 2)
-                continue;
-            if (isMarker(action))
-                return rows[after];
-            break;
-        }
-    }
-    return rows[index];
-}
-
-std::int64_t songListsc::ListCountAudioT() const
-{
-    const QList<Ref<::plit>> rows = rowsOf(*this);
-    std::int64_t count = 0;
-    for (std::int64_t row = std::max<std::int64_t>(0, rTopRow); row < rows.size(); ++row) {
-        if (isAudio(*rows[row]))
-            ++count;
-    }
-    return count;
-}
+// Zero or less once the start entry stands past the last audio entry.
+std::int64_t songListsc::ListCountAudioT() const { return AUdioroub() - rTopRow + 1; }
 
 void maw::Cleatransis()
 {
