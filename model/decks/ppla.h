@@ -35,6 +35,7 @@ class fadeInfo;
 class pconv;
 class plaLog;
 class pplaSettings;
+class splitterViewsc;
 class wavec;
 struct BC;
 struct SC;
@@ -523,6 +524,12 @@ public:
     // Stores the flag and has the main window bring its transition players
     // up to date.
     void IsRepeatOne(bool value);
+
+    // ---- Transport strips bound to the deck ----------------------------------
+    // The cue-point strip (bm) and the loop-memory strip (lpp) that the
+    // strip's pset last bound to this deck; the key actions reach them here.
+    platform::Ref<splitterViewsc> bm;
+    platform::Ref<splitterViewsc> lpp;
 
 private:
     // The automix parameter block to engine player 0.

@@ -49,7 +49,7 @@ Ref<plaoptionssc> addOptions(const Ref<scContainer>& panel, const Ref<ppla>& dec
     panel->adder(0, options, left, top, false);
     if (platform::IsA<splitterViewsc>(panel)) {
         const Ref<splitterViewsc> strip = platform::Cast<splitterViewsc>(panel);
-        strip->pla = deck;
+        strip->p = deck;
         strip->options = options;
     } else if (platform::IsA<PlayerContainer>(panel)) {
         const Ref<PlayerContainer> player = platform::Cast<PlayerContainer>(panel);
@@ -88,9 +88,9 @@ bool MenuChoice(const Ref<ppla>& deck, const Ref<sc>& panel, const Ref<DMenu>& m
 
 } // namespace deckoptions
 
-void splitterViewsc::MenuSelectionev(const Ref<DMenu>& menu)
+void splitterViewsc::MenuSelectionev(const platform::Ref<DMenu>& menu)
 {
-    deckoptions::MenuChoice(pla, platform::Self(this), menu);
+    deckoptions::MenuChoice(p, platform::Self(this), menu);
 }
 
 void PlayerContainer::MenuSelectionev(const Ref<DMenu>& menu)
