@@ -81,7 +81,7 @@ bool MenuChoice(const Ref<ppla>& deck, const Ref<sc>& panel, const Ref<DMenu>& m
         const Ref<wavec>& first = mawra::horizontalwave[0];
         const Ref<wavec>& second = mawra::horizontalwave[1];
         if (Globals::samewavezoom && first && second)
-            first->Zoom(second->pzoom);
+            first->Zoom(0, false, second->pzoom());
     }
     return true;
 }

@@ -1,11 +1,12 @@
 // The views a deck tells about its file, as far as the program has them yet:
-// the waveform view, the alternative deck view (deckaltview.h), the deck's
-// player panel and its video window (its notes window is
-// ui/dialogs/edittextwin.h). The deck panels fill
-// them in; until then what the deck tells them changes nothing.
+// the waveform view (wave/wavec.h), the alternative deck view
+// (deckaltview.h), the deck's player panel and its video window (its notes
+// window is ui/dialogs/edittextwin.h). The deck panels fill them in; until
+// then what the deck tells them changes nothing.
 #pragma once
 
 #include "ui/decks/deckaltview.h"
+#include "ui/decks/wave/wavec.h"
 #include "ui/dialogs/edittextwin.h"
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/controls/sccontainer.h"
@@ -15,19 +16,6 @@ class plit;
 class smalltimedisplaysc;
 class splitterViewsc;
 class ppla;
-
-class wavec : public sc {
-public:
-    // The view's zoom; the drawing at that zoom comes with the view.
-    double pzoom = 1;
-    virtual void Zoom(double zoom) { pzoom = zoom; }
-    // The deck was unloaded.
-    virtual void plaResetted() {}
-    // Makes its waveform picture again from its current settings (the width
-    // of the played part among them) and the current skin; the view comes
-    // with the library and deck panels.
-    virtual void CreateWavePocture() {}
-};
 
 // A deck's player panel, as far as the program has one yet: its background
 // and its two strips come from the re-skin pass; its "options" control opens

@@ -1,19 +1,46 @@
 #include "ui/decks/wavecpic.h"
 
 #include "model/bridge/pconv.h"
+#include "model/decks/ppla.h"
 #include "ui/kit/gfx/grophics.h"
 
 #include <algorithm>
 #include <cmath>
 
-wavecpic::wavecpic(std::int64_t width, std::int64_t height, std::int64_t depth, double bufferScale)
-    : Pocture(width, height, depth), bufferLength(std::int64_t(2265 * bufferScale))
+wavecpic::wavecpic(std::int64_t width, std::int64_t height, std::int64_t depth, double widthfactor)
+    : Pocture(width, height, depth), kbuffersize(std::int64_t(2265 * widthfactor))
 {
+    pointd.assign(std::size_t(std::max<std::int64_t>(kbuffersize, 0) + 1), 0.0);
+}
+
+double wavecpic::nzoom() const
+{
+    return pla && pla->wholewave == 1 ? -1 : nzoomv;
+}
+
+void wavecpic::addit(const platform::Ref<pconv>& conv, double a, double b, double c)
+{
+    if (!conv)
+        return;
+    conv->Dispbuf_setfloat(dispbuf_idx, 0, a);
+    conv->Dispbuf_setfloat(dispbuf_idx, 1, b);
+    conv->Dispbuf_setfloat(dispbuf_idx, 2, c);
+}
+
+void wavecpic::Setwhole(std::int64_t count)
+{
+    nzoomv = -1;
+    kbuffersize = count;
+}
+
+bool wavecpic::NeedsDraw(double, double)
+{
+    return clearb;
 }
 
 void wavecpic::Draw(double start, const platform::Ref<pconv>& decoder, std::int64_t mode)
 {
-    renderedZoom = zoomv;
+    pZoom = nzoomv > 0 ? nzoomv : 1;
     const double perPixel = uc_sectopixel();
     position = std::floor(start * perPixel) / perPixel;
     const std::int64_t columns = std::min<std::int64_t>(kbuffersize > 0 ? kbuffersize : width(), width());
@@ -24,8 +51,7 @@ void wavecpic::Draw(double start, const platform::Ref<pconv>& decoder, std::int6
     }
     if (!decoder || decoder->handle == nullptr)
         return;
-    // The overview keeps half as many points per second as the zoom counts.
-    decoder->Dispbuf_seek(0, float(std::max(0.0, position)), float(zoomv / 2));
+    decoder->Dispbuf_seek(0, float(std::max(0.0, position)), float(pZoom / 2));
     const std::int64_t half = heighthalf > 0 ? heighthalf : height() / 2;
     g->ForeColor(fore);
     const std::int64_t first = position < 0 ? std::int64_t(std::ceil(-position * perPixel)) : 0;

@@ -144,18 +144,18 @@ TEST_F(DeckMenus, TheOptionsMenuOfTheStripOffersRecordingAndThePlayerPanelDoesNo
     EXPECT_EQ(decks[0]->recordRequests, 1);
 
     mawra::horizontalwave = {New<wavec>(), New<wavec>()};
-    mawra::horizontalwave[0]->pzoom = 2;
-    mawra::horizontalwave[1]->pzoom = 5;
+    mawra::horizontalwave[0]->pZoomv[0] = 0.2;
+    mawra::horizontalwave[1]->pZoomv[0] = 0.5;
     clickOptions(panel->options);
     choose("Same Wave Zoom");
     EXPECT_TRUE(Globals::samewavezoom);
-    EXPECT_EQ(mawra::horizontalwave[0]->pzoom, 5);
-    mawra::horizontalwave[1]->pzoom = 7;
+    EXPECT_EQ(mawra::horizontalwave[0]->pzoom(), 0.5);
+    mawra::horizontalwave[1]->pZoomv[0] = 0.7;
     clickOptions(panel->options);
     EXPECT_TRUE(open()->Items[std::size_t(rowOf(open(), "Same Wave Zoom"))]->Checked);
     choose("Same Wave Zoom");
     EXPECT_FALSE(Globals::samewavezoom);
-    EXPECT_EQ(mawra::horizontalwave[0]->pzoom, 5) << "turning it off changes no zoom";
+    EXPECT_EQ(mawra::horizontalwave[0]->pzoom(), 0.5) << "turning it off changes no zoom";
 }
 
 TEST_F(DeckMenus, NotesAndRepeatOneLastWhileTheTrackIsLoaded)
