@@ -10,7 +10,6 @@
 // whole-wave mode.
 #pragma once
 
-#include "platform/color.h"
 #include "ui/kit/gfx/pocture.h"
 
 #include <cstdint>
@@ -72,7 +71,4 @@ public:
     double sca = 1.5;
     std::int64_t scalm = 1;
     platform::Ref<ppla> pla;
-    // The background a clearing render fills with, and the waveform's colour.
-    platform::Color back{0, 0, 0};
-    platform::Color fore{255, 255, 255};
 };

@@ -7,6 +7,7 @@
 #include "app/globals/globalaccessors.h"
 #include "app/globals/globalsettings.h"
 #include "app/globals/skincolors.h"
+#include "model/bridge/pconv.h"
 #include "ui/decks/wavecpic.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/giffext.h"
@@ -18,6 +19,7 @@
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/skin/textdrawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 using platform::New;
@@ -26,6 +28,36 @@ using platform::Ref;
 namespace {
 
 platform::Color skin(std::size_t i) { return MoreGlobals::ListColors[i]; }
+
+// Renders the strip's columns from start on into the picture's own pixels,
+// one column per pixel at the picture's zoom: the level mirrored about the
+// middle row in the display colour on the selection colour. position then
+// holds the time at column 0, the start rounded down to a whole pixel.
+// Without a decoder, or one with no reader, only the clearing happens.
+void renderStrip(wavecpic& picture, double start, const Ref<pconv>& decoder, std::int64_t columns)
+{
+    picture.pZoom = picture.nzoomv > 0 ? picture.nzoomv : 1;
+    const double perPixel = picture.uc_sectopixel();
+    picture.position = std::floor(start * perPixel) / perPixel;
+    columns = std::min<std::int64_t>(columns > 0 ? columns : picture.width(), picture.width());
+    const Ref<::Grophics>& g = picture.Grophics();
+    g->ForeColor(Colormods::getdisplaycolorselect);
+    g->FillRect(0, 0, picture.width(), picture.height());
+    if (!decoder || decoder->handle == nullptr)
+        return;
+    // The overview keeps half as many points per second as the zoom counts.
+    decoder->Dispbuf_seek(0, float(std::max(0.0, picture.position)), float(picture.pZoom / 2));
+    const std::int64_t half = picture.heighthalf > 0 ? picture.heighthalf : picture.height() / 2;
+    g->ForeColor(Colormods::getdisplaycolor);
+    const double position = picture.position;
+    const std::int64_t first = position < 0 ? std::int64_t(std::ceil(-position * perPixel)) : 0;
+    for (std::int64_t x = first; x < columns; ++x) {
+        const double level = std::clamp(double(decoder->dispbuf_value(0)), 0.0, 1.0);
+        const std::int64_t h = std::int64_t(std::lround(level * double(half)));
+        if (h > 0)
+            g->FillRect(x, half - h, 1, 2 * h);
+    }
+}
 
 } // namespace
 
@@ -39,9 +71,7 @@ void OffsetPlaysc::CreateWavePocture()
     ++skinRebuilds;
     for (auto& picture : wavePocture) {
         picture = New<wavecpic>(wid + 31, stripHeight, 32, 1.0);
-        picture->back = Colormods::getdisplaycolorselect;
-        picture->fore = Colormods::getdisplaycolor;
-        picture->Grophics()->ForeColor(picture->back);
+        picture->Grophics()->ForeColor(Colormods::getdisplaycolorselect);
         picture->Grophics()->FillRect(0, 0, picture->width(), picture->height());
         picture->outw = wid - 4;
         picture->heighthalf = stripHeight / 2;
@@ -76,8 +106,6 @@ void OffsetPlaysc::DrawWC(std::int64_t side)
     const Ref<wavecpic>& picture = wavePocture[std::size_t(side)];
     const double r = side == 1 ? ResampleAmount(0) : 1;
     picture->nzoom(Globals::WaveZoomInRange(pzoom) * r);
-    picture->kbuffersize = wid - 3;
-    picture->clearb = true;
     double start = 0;
     double shift = 0;
     if (side == 0) {
@@ -86,7 +114,7 @@ void OffsetPlaysc::DrawWC(std::int64_t side)
         start = ComingNextStartTime ? ComingNextStartTime(GetOffset1()) : 0;
         shift = PixelToPosition(0, 1) / (r != 0 ? r : 1);
     }
-    picture->Draw(start, converter[0][std::size_t(side)], 1);
+    renderStrip(*picture, start, converter[0][std::size_t(side)], wid - 3);
     const auto column = std::int64_t(picture->uc_sectopixel() * (start + shift - picture->position));
     HoldGrophics->DrawPicture(Ref<Pocture>(picture), 2, side * strip1Top, wid - 4, stripHeight, column, 0, wid - 4,
                               stripHeight);

@@ -194,7 +194,7 @@ public:
     bool lasthascontent = false;
     platform::Ref<plit> lastplaitem;
     std::int64_t last_clp_waveparam_showfadeout = 0;
-    double lposasline = 0;
+    double lposasline = -1;
     double lastapos = 0;
     std::int64_t lastaposi = 0;
     bool setchangedv = false;

@@ -35,8 +35,7 @@ void wavec::Constructor()
 
 void wavec::redrawNow()
 {
-    if (parentp())
-        Draw(nullptr, false, false);
+    Draw(nullptr, false, false);
 }
 
 void wavec::plass(const Ref<ppla>& deck)
