@@ -1,0 +1,305 @@
+// The waveform view's drawing pass and mouse handling on a generated WAV
+// (2 s of silence, a 1 s burst, 2 s of silence) opened on a deck over the
+// real engine library with a sound system without a device stream: burst
+// columns drawn in the wave colour, silent ones background; silence
+// shading and marker columns; the whole-wave press and the zoomed drag;
+// no composition overlays without a composition. Grabs to
+// build/screens/ui-deck-widgets/.
+
+#include "wavetest.h"
+
+#include "app/globals/globalobjects.h"
+#include "app/globals/skincolors.h"
+#include "model/bridge/pconv.h"
+#include "model/decks/pplastate.h"
+#include "platform/gui/picture.h"
+#include "platform/softlib.h"
+#include "recording/recdonemarker.h"
+#include "tests/model/bridgetest.h"
+#include "tests/support/guiapp.h"
+#include "tests/support/wavefile.h"
+#include "ui/decks/wavecpic.h"
+#include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/gfx/pocture.h"
+#include "vorta.h"
+
+#include <cmath>
+#include <cstdlib>
+
+using platform::New;
+using platform::Ref;
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr QRgb kBack = qRgb(20, 30, 60);
+constexpr QRgb kText = qRgb(240, 240, 200);
+
+class WaveDraw : public wavetest::Fixture {
+protected:
+    void SetUp() override
+    {
+        platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
+        freshBridge();
+        wavetest::Fixture::SetUp();
+        colours = MoreGlobals::ListColors;
+        MoreGlobals::ListColors[0] = platform::Color{20, 30, 60};
+        MoreGlobals::ListColors[1] = platform::Color{240, 240, 200};
+        wavesrp = prefmo::wavesrp;
+        prefmo::wavesrp = 0;
+        songsOfWaveFiles();
+        ASSERT_EQ(VORTA(System_Init)(), 0);
+        VORTA(setappname)("zembrio-wavedraw-test");
+        filemod::init();
+        system = VORTA(SoundSystem_Create)(VORTA(System_GetNumDevices)() + 10, -1, 2, 0, -1, false, false, 512, kRate,
+                                           1, false, nullptr);
+        ASSERT_TRUE(system);
+        amo::syshap[0] = system;
+        filemod::setsys(1);
+
+        const std::string path = std::string(std::getenv("HOME")) + "/wavedraw-burst.wav";
+        writeWave16(path, 5 * kRate, kRate, [](std::uint32_t i) {
+            const bool burst = i >= 2 * kRate && i < 3 * kRate;
+            const auto s = std::int16_t(burst ? 20000 * std::sin(2 * M_PI * 220 * i / double(kRate)) : 0);
+            return std::pair{s, s};
+        });
+        auto song = New<Song>();
+        song->LibraryUniqueID = 1;
+        const auto file = New<platform::FolderItem>(QString::fromStdString(path));
+        song->path(file->URLPath());
+        deck = New<wavetest::Deck>();
+        deck->mainpla = 1;
+        deck->Construct(QStringLiteral("main"), 0);
+        deck->OpenFile(file, New<plit>(song), nullptr);
+        ASSERT_TRUE(deck->inspconv) << "the file opened";
+        deck->content = true;
+        ASSERT_TRUE(guitest::waitUntil([&] { return deck->inspconv->dispbuf_curwrite(0) == -1; }, 10000))
+            << "the file was decoded";
+        ASSERT_NEAR(deck->Duration(), 5.0, 1e-3);
+    }
+    void TearDown() override
+    {
+        if (deck)
+            deck->inspconv = nullptr;
+        deck = nullptr;
+        filemod::setsys(0);
+        amo::syshap = {};
+        if (system) {
+            VORTA(SoundSystem_Close)(system);
+            VORTA(SoundSystem_CloseEnd)(system);
+        }
+        filemod::ClearOld(-1);
+        filemod::dispose();
+        VORTA(System_Close)();
+        MoreGlobals::ListColors = colours;
+        prefmo::wavesrp = wavesrp;
+        wavetest::Fixture::TearDown();
+        platform::SetExecutableDirectory({});
+    }
+
+    // A view on the deck, zoomed to 0.01 s a pixel.
+    Ref<wavetest::CountingWave> zoomedView()
+    {
+        const Ref<wavetest::CountingWave> v = view(404, 104);
+        v->plass(deck);
+        Globals::wavezoommin = Globals::wavezoommax = 11;
+        v->Zoom(0, true, 0);
+        const Ref<wavecpic> main = v->wavePocturemain();
+        EXPECT_TRUE(main);
+        if (main)
+            main->nzoom(11.025);
+        return v;
+    }
+    // Runs the view's drawing pass into a picture of its size.
+    static QImage drawn(const Ref<wavec>& v)
+    {
+        const Ref<Pocture> target = New<Pocture>(v->wid, v->hei, 32);
+        v->Event_DrawContent(New<GrophicsCustom>(target), false, 0);
+        return target->pv->image().convertToFormat(QImage::Format_RGB32);
+    }
+    // Whether any pixel of the column differs from the background colour.
+    static bool columnDrawn(const QImage& image, int x)
+    {
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != kBack && image.pixel(x, y) != kBack)
+                return true;
+        return false;
+    }
+    // The brightest grey level of the column.
+    static int columnPeak(const QImage& image, int x)
+    {
+        int peak = 0;
+        for (int y = 0; y < image.height(); ++y)
+            peak = std::max(peak, qGray(image.pixel(x, y)));
+        return peak;
+    }
+
+    SC* system = nullptr;
+    Ref<wavetest::Deck> deck;
+    std::array<platform::Color, 30> colours{};
+    std::int64_t wavesrp = 1;
+};
+
+TEST_F(WaveDraw, ZoomedPassDrawsTheBurstColumnsAndLeavesSilenceBackground)
+{
+    const Ref<wavetest::CountingWave> v = zoomedView();
+    // The left edge lies 48 px (0.48 s) before the position: 2.0 s, so the
+    // burst covers view columns 2 to 102 and silence follows.
+    v->positionval = 2.48;
+    const QImage image = drawn(v);
+    guitest::saveScreen(QStringLiteral("ui-deck-widgets"), QStringLiteral("wavedraw-zoomed"), image);
+    EXPECT_DOUBLE_EQ(v->pos1v, 2.48);
+    EXPECT_NEAR(v->pos1, 2.0, 1e-9);
+    EXPECT_TRUE(v->lasthascontent);
+
+    // Burst columns show the wave colour near the middle row; silent ones
+    // stay background except the half-transparent centre line.
+    for (const int x : {60, 80, 100})
+        EXPECT_GT(columnPeak(image, x), 200) << "burst column " << x;
+    for (const int x : {150, 250, 350}) {
+        EXPECT_EQ(image.pixel(x, 10), kBack) << "silent column " << x;
+        EXPECT_EQ(image.pixel(x, 90), kBack) << "silent column " << x;
+    }
+    // The past band (73 % background, 27 % text colour) left of the position.
+    EXPECT_NE(image.pixel(10, 5), kBack);
+    EXPECT_EQ(image.pixel(0, 5), kBack);
+}
+
+TEST_F(WaveDraw, WholeWavePassTintsThePlayedPartAndSpreadsTheBurst)
+{
+    deck->wholewave = 1;
+    const Ref<wavetest::CountingWave> v = view(404, 104);
+    v->plass(deck);
+    v->CreateWavePocture();
+    deck->position = 2.5;
+    const QImage image = drawn(v);
+    guitest::saveScreen(QStringLiteral("ui-deck-widgets"), QStringLiteral("wavedraw-whole"), image);
+    EXPECT_EQ(v->lastaposi, 200) << "half of wid - 4";
+    EXPECT_EQ(v->pos1, 0);
+    // Played part tinted, the rest not; the burst from 2/5 to 3/5 drawn.
+    EXPECT_NE(image.pixel(50, 5), kBack);
+    EXPECT_EQ(image.pixel(300, 5), kBack);
+    EXPECT_GT(columnPeak(image, 2 + 200), 200);
+    EXPECT_EQ(image.pixel(390, 10), kBack);
+}
+
+TEST_F(WaveDraw, SilenceShadingAndMarkerColumns)
+{
+    const Ref<wavetest::CountingWave> v = zoomedView();
+    v->positionval = 2.48;
+    const QImage plain = drawn(v);
+    EXPECT_EQ(v->silentlastl1, -1);
+    EXPECT_EQ(v->silentlastl2, -1);
+
+    // Marker A at 2.5 s fades the burst left of column 50.
+    deck->pst()->silentab = {2.5, -1};
+    const QImage shaded = drawn(v);
+    EXPECT_EQ(v->silentlastl1, 2.5);
+    EXPECT_LT(columnPeak(shaded, 30), columnPeak(plain, 30) - 60) << "faded before A";
+    EXPECT_EQ(columnPeak(shaded, 80), columnPeak(plain, 80)) << "unchanged after A";
+    deck->pst()->silentab = {-1, -1};
+
+    // Two markers on one column invert it once; a marker beyond the view
+    // is skipped.
+    auto marker = [](double t) {
+        auto m = New<RecDoneMarkerClass>();
+        m->Position = t;
+        return m;
+    };
+    v->TrackMarkers = {marker(3.5), marker(3.5), marker(9.0)};
+    const QImage marked = drawn(v);
+    guitest::saveScreen(QStringLiteral("ui-deck-widgets"), QStringLiteral("wavedraw-markers"), marked);
+    ASSERT_EQ(v->poses.size(), 3u);
+    const int x = int(v->posToPixel(3.5, v->pos1));
+    EXPECT_EQ(x, 150);
+    EXPECT_EQ(marked.pixel(x, 10), qRgb(255 - 20, 255 - 30, 255 - 60));
+    EXPECT_EQ(marked.pixel(x + 1, 10), kBack);
+}
+
+TEST_F(WaveDraw, NoCompositionDrawsNoOverlayAndShowsNoFadeOut)
+{
+    const Ref<wavetest::CountingWave> v = zoomedView();
+    v->positionval = 2.48;
+    v->tempPosition = 1.0; // a composition marker, used only with a composition part
+    const QImage image = drawn(v);
+    EXPECT_TRUE(v->poses.empty());
+    v->Clp_waveparam_test(2, false);
+    v->Event_MouseEnter();
+    EXPECT_EQ(v->clp_waveparam_showfadeout, 0);
+    for (int x = 110; x < 404; ++x)
+        EXPECT_EQ(image.pixel(x, 5), kBack) << "no grid line at " << x;
+}
+
+TEST_F(WaveDraw, WholeWavePressSeeksTheTimeUnderThePointer)
+{
+    deck->wholewave = 1;
+    const Ref<wavetest::CountingWave> v = view(404, 104);
+    v->plass(deck);
+    std::vector<std::pair<double, bool>> changes;
+    v->events.PositionChange = [&](double p, bool released) { changes.emplace_back(p, released); };
+    const struct {
+        std::int64_t x;
+        double seconds;
+    } cases[] = {{0, 0}, {2, 0}, {202, 2.5}, {402, 5}, {500, 5}};
+    for (const auto& c : cases) {
+        changes.clear();
+        ASSERT_TRUE(v->Event_MouseDown(c.x, 50, false));
+        EXPECT_NEAR(v->positionval, c.seconds, 1e-3) << "x " << c.x;
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_FALSE(changes[0].second);
+        v->Event_MouseUp(c.x, 50);
+        EXPECT_FALSE(v->isDown);
+        ASSERT_EQ(changes.size(), 2u);
+        EXPECT_TRUE(changes[1].second);
+        EXPECT_NEAR(changes[1].first, c.seconds, 1e-3);
+    }
+}
+
+TEST_F(WaveDraw, ZoomedDragMovesThePositionAgainstThePointerThrottled)
+{
+    const Ref<wavetest::CountingWave> v = zoomedView();
+    deck->position = 1.0;
+    std::vector<double> changes;
+    v->events.PositionChange = [&](double p, bool) { changes.push_back(p); };
+    clock.advanceTicks(100);
+    ASSERT_TRUE(v->Event_MouseDown(100, 50, false));
+    ASSERT_EQ(changes.size(), 1u) << "the press hands the unchanged position over";
+    EXPECT_NEAR(changes[0], 1.0, 1e-9);
+
+    clock.advanceTicks(3);
+    v->Event_MouseDrag(60, 50);
+    EXPECT_NEAR(v->positionval, 1.4, 1e-9) << "dragging left moves forward";
+    EXPECT_EQ(changes.size(), 1u) << "3 ticks later: no hand-over";
+    clock.advanceTicks(7);
+    v->Event_MouseDrag(140, 50);
+    EXPECT_NEAR(v->positionval, 0.6, 1e-9);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_NEAR(changes[1], 0.6, 1e-9);
+    // Before the start the deck stops at 0.
+    clock.advanceTicks(7);
+    v->Event_MouseDrag(300, 50);
+    EXPECT_EQ(v->positionval, 0);
+    v->Event_MouseUp(60, 50);
+    EXPECT_NEAR(v->positionval, 1.4, 1e-9);
+    EXPECT_NEAR(changes.back(), 1.4, 1e-9) << "the release always hands over";
+}
+
+TEST_F(WaveDraw, NoContentStartsNoGestureAndTheWheelZooms)
+{
+    const Ref<wavetest::CountingWave> v = zoomedView();
+    deck->content = false;
+    EXPECT_FALSE(v->Event_MouseDown(100, 50, false));
+    EXPECT_FALSE(v->isDown);
+
+    const double step = prefmo::wavescrollzoom;
+    prefmo::wavescrollzoom = 0.07;
+    v->pZoomv = {0.98, 0.98};
+    EXPECT_FALSE(v->Event_MouseWheel(0, 0, 0, 1));
+    EXPECT_DOUBLE_EQ(v->pzoom(), 1.0);
+    prefmo::wavescrollzoom = 0;
+    v->Event_MouseWheel(0, 0, 0, -1);
+    EXPECT_DOUBLE_EQ(v->pzoom(), 1.0);
+    prefmo::wavescrollzoom = step;
+}
+
+} // namespace
