@@ -16,12 +16,17 @@
 #include "platform/softlib.h"
 #include "recording/recdonemarker.h"
 #include "tests/model/bridgetest.h"
+#include "tests/ui/kit/skinmanager/skintest.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/skinmanager/skinchange.h"
 #include "tests/support/guiapp.h"
 #include "tests/support/wavefile.h"
 #include "ui/decks/wavecpic.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 #include "vorta.h"
+
+#include <QTest>
 
 #include <cmath>
 #include <cstdlib>
@@ -43,6 +48,11 @@ protected:
         freshBridge();
         wavetest::Fixture::SetUp();
         colours = MoreGlobals::ListColors;
+        // The generated skin, whose wave texture is made of colours 0 and 1.
+        skintest::freshSkin();
+        MoreGlobals::ListColors[0] = platform::Color{20, 30, 60};
+        MoreGlobals::ListColors[1] = platform::Color{240, 240, 200};
+        imageModul::UpdateSkin();
         MoreGlobals::ListColors[0] = platform::Color{20, 30, 60};
         MoreGlobals::ListColors[1] = platform::Color{240, 240, 200};
         wavesrp = prefmo::wavesrp;
@@ -91,6 +101,10 @@ protected:
         filemod::ClearOld(-1);
         filemod::dispose();
         VORTA(System_Close)();
+        if (host)
+            host->Destruct(0);
+        host = nullptr;
+        skintest::freshSkin();
         MoreGlobals::ListColors = colours;
         prefmo::wavesrp = wavesrp;
         wavetest::Fixture::TearDown();
@@ -136,6 +150,7 @@ protected:
 
     SC* system = nullptr;
     Ref<wavetest::Deck> deck;
+    Ref<pgui> host;
     std::array<platform::Color, 30> colours{};
     std::int64_t wavesrp = 1;
 };
@@ -243,6 +258,7 @@ TEST_F(WaveDraw, WholeWavePressSeeksTheTimeUnderThePointer)
     } cases[] = {{0, 0}, {2, 0}, {202, 2.5}, {402, 5}, {500, 5}};
     for (const auto& c : cases) {
         changes.clear();
+        clock.advanceTicks(100);
         ASSERT_TRUE(v->Event_MouseDown(c.x, 50, false));
         EXPECT_NEAR(v->positionval, c.seconds, 1e-3) << "x " << c.x;
         ASSERT_EQ(changes.size(), 1u);
@@ -252,6 +268,7 @@ TEST_F(WaveDraw, WholeWavePressSeeksTheTimeUnderThePointer)
         ASSERT_EQ(changes.size(), 2u);
         EXPECT_TRUE(changes[1].second);
         EXPECT_NEAR(changes[1].first, c.seconds, 1e-3);
+        EXPECT_NEAR(deck->Position(0), c.seconds, 0.01) << "the release moved the deck";
     }
 }
 
@@ -282,6 +299,41 @@ TEST_F(WaveDraw, ZoomedDragMovesThePositionAgainstThePointerThrottled)
     v->Event_MouseUp(60, 50);
     EXPECT_NEAR(v->positionval, 1.4, 1e-9);
     EXPECT_NEAR(changes.back(), 1.4, 1e-9) << "the release always hands over";
+}
+
+TEST_F(WaveDraw, MouseDragOnTheHostCanvasMovesTheDeck)
+{
+    const Ref<wavetest::CountingWave> v = zoomedView();
+    host = New<pgui>();
+    host->canvas()->resize(404, 104);
+    host->Construct();
+    host->unlock();
+    host->adder(0, v, 0, 0, false, false);
+    host->canvas()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host->canvas()));
+    deck->position = 1.0;
+    v->Position(1.0);
+    std::vector<std::pair<double, bool>> changes;
+    v->events.PositionChange = [&](double p, bool released) { changes.emplace_back(p, released); };
+
+    clock.advanceTicks(100);
+    QTest::mousePress(host->canvas(), Qt::LeftButton, {}, QPoint(100, 50));
+    EXPECT_TRUE(v->isDown);
+    clock.advanceTicks(10);
+    QTest::mouseMove(host->canvas(), QPoint(80, 50));
+    clock.advanceTicks(10);
+    QTest::mouseMove(host->canvas(), QPoint(60, 50));
+    clock.advanceTicks(10);
+    QTest::mouseRelease(host->canvas(), Qt::LeftButton, {}, QPoint(60, 50));
+    EXPECT_FALSE(v->isDown);
+    ASSERT_FALSE(changes.empty());
+    EXPECT_NEAR(changes.back().first, 1.4, 1e-9) << "0.4 s forward";
+    EXPECT_TRUE(changes.back().second);
+    deck->position.reset();
+    EXPECT_NEAR(deck->Position(0), 1.4, 0.01) << "the deck stands at the dragged position";
+    QTest::qWait(20);
+    guitest::saveScreen(QStringLiteral("ui-deck-widgets"), QStringLiteral("wavedraw-canvas"),
+                        host->dbpv->pv->image());
 }
 
 TEST_F(WaveDraw, NoContentStartsNoGestureAndTheWheelZooms)

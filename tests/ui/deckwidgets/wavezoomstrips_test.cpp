@@ -5,7 +5,11 @@
 #include "wavetest.h"
 
 #include "app/globals/globalsettings.h"
+#include "platform/softlib.h"
+#include "platform/gui/picture.h"
 #include "platform/variant.h"
+#include "tests/ui/kit/skinmanager/skintest.h"
+#include "ui/kit/skinmanager/skinchange.h"
 #include "tests/support/guiapp.h"
 #include "ui/decks/wave/fzoomsub.h"
 #include "ui/kit/gfx/grophicscustom.h"
@@ -21,13 +25,18 @@ class ZoomStrips : public wavetest::Fixture {
 protected:
     void SetUp() override
     {
+        platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
         wavetest::Fixture::SetUp();
         linked = Globals::samewavezoom;
+        skintest::freshSkin();
+        imageModul::UpdateSkin();
     }
     void TearDown() override
     {
+        skintest::freshSkin();
         Globals::samewavezoom = linked;
         wavetest::Fixture::TearDown();
+        platform::SetExecutableDirectory({});
     }
     Ref<wavetest::CountingWave> boundView()
     {
@@ -69,6 +78,34 @@ TEST_F(ZoomStrips, IndicatorFollowsTheViewsZoom)
     }
     v->pZoomv = {0.2, 0.2};
     EXPECT_TRUE(s->ContentChanged()) << "a zoom changed elsewhere redraws the strip";
+}
+
+TEST_F(ZoomStrips, SkinnedStripsShowTheBarFromTheirStartEdge)
+{
+    const Ref<wavetest::CountingWave> v = boundView();
+    v->pZoomv = {0.5, 0.5};
+    const Ref<fzoomsub> s = strip(v);
+    const Ref<Pocture> h = New<Pocture>(69, 21, 32);
+    s->DrawContent(New<GrophicsCustom>(h), false, 0);
+    const QImage horizontal = h->pv->image().convertToFormat(QImage::Format_RGB32);
+    guitest::saveScreen(QStringLiteral("ui-deck-widgets"), QStringLiteral("zoomstrip-horizontal"), horizontal);
+    // Bar from x 1 for 33 px; the background beyond it.
+    EXPECT_NE(horizontal.pixel(10, 10), horizontal.pixel(50, 10));
+    EXPECT_EQ(horizontal.pixel(50, 10), horizontal.pixel(60, 10));
+
+    auto vertical = New<fzoomsubvert>();
+    vertical->Constructor();
+    vertical->wid = 21;
+    vertical->hei = 69;
+    vertical->wave = v;
+    const Ref<Pocture> p = New<Pocture>(21, 69, 32);
+    vertical->DrawContent(New<GrophicsCustom>(p), false, 0);
+    const QImage upright = p->pv->image().convertToFormat(QImage::Format_RGB32);
+    guitest::saveScreen(QStringLiteral("ui-deck-widgets"), QStringLiteral("zoomstrip-vertical"), upright);
+    EXPECT_EQ(vertical->lasti, 33);
+    // Bar grows up from one pixel above the bottom edge: rows 35 to 67.
+    EXPECT_NE(upright.pixel(10, 60), upright.pixel(10, 10));
+    EXPECT_EQ(upright.pixel(10, 10), upright.pixel(10, 20));
 }
 
 TEST_F(ZoomStrips, DraggingClampsToTheRange)
