@@ -83,29 +83,34 @@ TEST_F(ZoomStrips, IndicatorFollowsTheViewsZoom)
 TEST_F(ZoomStrips, SkinnedStripsShowTheBarFromTheirStartEdge)
 {
     const Ref<wavetest::CountingWave> v = boundView();
-    v->pZoomv = {0.5, 0.5};
     const Ref<fzoomsub> s = strip(v);
-    const Ref<Pocture> h = New<Pocture>(69, 21, 32);
-    s->DrawContent(New<GrophicsCustom>(h), false, 0);
-    const QImage horizontal = h->pv->image().convertToFormat(QImage::Format_RGB32);
-    guitest::saveScreen(QStringLiteral("ui-deck-widgets"), QStringLiteral("zoomstrip-horizontal"), horizontal);
-    // Bar from x 1 for 33 px; the background beyond it.
-    EXPECT_NE(horizontal.pixel(10, 10), horizontal.pixel(50, 10));
-    EXPECT_EQ(horizontal.pixel(50, 10), horizontal.pixel(60, 10));
-
     auto vertical = New<fzoomsubvert>();
     vertical->Constructor();
     vertical->wid = 21;
     vertical->hei = 69;
     vertical->wave = v;
-    const Ref<Pocture> p = New<Pocture>(21, 69, 32);
-    vertical->DrawContent(New<GrophicsCustom>(p), false, 0);
-    const QImage upright = p->pv->image().convertToFormat(QImage::Format_RGB32);
-    guitest::saveScreen(QStringLiteral("ui-deck-widgets"), QStringLiteral("zoomstrip-vertical"), upright);
+    const auto draw = [](const Ref<sc>& control, int w, int h) {
+        const Ref<Pocture> p = New<Pocture>(w, h, 32);
+        control->DrawContent(New<GrophicsCustom>(p), false, 0);
+        return p->pv->image().convertToFormat(QImage::Format_RGB32);
+    };
+    v->pZoomv = {0, 0};
+    const QImage emptyH = draw(s, 69, 21);
+    const QImage emptyV = draw(vertical, 21, 69);
+    v->pZoomv = {0.5, 0.5};
+    const QImage halfH = draw(s, 69, 21);
+    const QImage halfV = draw(vertical, 21, 69);
+    guitest::saveScreen(QStringLiteral("ui-deck-widgets"), QStringLiteral("zoomstrip-horizontal"), halfH);
+    guitest::saveScreen(QStringLiteral("ui-deck-widgets"), QStringLiteral("zoomstrip-vertical"), halfV);
+    EXPECT_EQ(s->lasti, 33);
     EXPECT_EQ(vertical->lasti, 33);
-    // Bar grows up from one pixel above the bottom edge: rows 35 to 67.
-    EXPECT_NE(upright.pixel(10, 60), upright.pixel(10, 10));
-    EXPECT_EQ(upright.pixel(10, 10), upright.pixel(10, 20));
+    // The horizontal bar covers x 1 to 33, the vertical one rows 35 to 67.
+    EXPECT_NE(halfH.pixel(10, 10), emptyH.pixel(10, 10));
+    EXPECT_NE(halfH.pixel(33, 10), emptyH.pixel(33, 10));
+    EXPECT_EQ(halfH.pixel(34, 10), emptyH.pixel(34, 10));
+    EXPECT_NE(halfV.pixel(10, 67), emptyV.pixel(10, 67));
+    EXPECT_NE(halfV.pixel(10, 35), emptyV.pixel(10, 35));
+    EXPECT_EQ(halfV.pixel(10, 34), emptyV.pixel(10, 34));
 }
 
 TEST_F(ZoomStrips, DraggingClampsToTheRange)
