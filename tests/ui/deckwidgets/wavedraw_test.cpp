@@ -10,6 +10,7 @@
 
 #include "app/globals/globalobjects.h"
 #include "app/globals/skincolors.h"
+#include "composition/complayer.h"
 #include "model/bridge/pconv.h"
 #include "model/decks/pplastate.h"
 #include "platform/gui/picture.h"
@@ -243,6 +244,39 @@ TEST_F(WaveDraw, NoCompositionDrawsNoOverlayAndShowsNoFadeOut)
     EXPECT_EQ(v->clp_waveparam_showfadeout, 0);
     for (int x = 110; x < 404; ++x)
         EXPECT_EQ(image.pixel(x, 5), kBack) << "no grid line at " << x;
+}
+
+TEST_F(WaveDraw, CompositionPartGridDrawsBarAndBeatLinesFromTheTopEdge)
+{
+    const Ref<wavetest::CountingWave> v = zoomedView();
+    MoreGlobals::ListColors[19] = platform::Color{255, 0, 0};
+    MoreGlobals::ListColors[20] = platform::Color{0, 255, 0};
+    const QRgb bar = qRgb(255, 0, 0), beat = qRgb(0, 255, 0);
+    v->clp = New<compLayer>();
+    auto part = New<compLayerPart>();
+    part->selected = true;
+    part->gridModev = 2;
+    part->gridLenMode = 3; // one beat
+    v->clp->CurFold()->part.push_back(part);
+    deck->deckbpmv = 120; // 0.5 s a line, 50 px at 100 px a second
+    v->positionval = 2.48;
+    const QImage image = drawn(v);
+    guitest::saveScreen(QStringLiteral("ui-deck-widgets"), QStringLiteral("wavedraw-grid"), image);
+    // From the origin at 0 s: 4.0 s (x 200) is a bar line down to the
+    // middle, 3.5 s (x 150) a beat line down to a sixth of the height.
+    EXPECT_EQ(image.pixel(200, 10), bar);
+    EXPECT_EQ(image.pixel(200, 51), bar);
+    EXPECT_NE(image.pixel(200, 60), bar);
+    EXPECT_EQ(image.pixel(150, 5), beat);
+    EXPECT_NE(image.pixel(150, 30), beat);
+    EXPECT_NE(image.pixel(175, 5), beat) << "no line between steps";
+
+    // Lines 5 px apart: only the bar lines, 20 px apart.
+    deck->deckbpmv = 1200;
+    const QImage dense = drawn(v);
+    EXPECT_EQ(dense.pixel(200, 10), bar);
+    EXPECT_EQ(dense.pixel(220, 10), bar);
+    EXPECT_NE(dense.pixel(205, 5), beat);
 }
 
 TEST_F(WaveDraw, WholeWavePressSeeksTheTimeUnderThePointer)

@@ -112,6 +112,17 @@ void wavec::DragAction(std::int64_t x, std::int64_t y, bool released)
         d = std::min(t, pla->Duration());
         if (!pla->hasNegativeTime())
             d = std::max(0.0, d);
+        // Snap to a grid of the composition part, within a quarter step.
+        const Ref<compLayerPart> part = clp ? clp->Curp() : nullptr;
+        if (part && part->gridModev == 2 && part->gridPosSnap == 1) {
+            const double step = part->bpmAsSecsGrid(std::int64_t(pla->BPM()), 0);
+            if (step > 0) {
+                const double offset = part->gridAdjust() * step * 4;
+                const double snapped = std::round((d - offset) / step) * step + offset;
+                if (std::abs(d - snapped) < step * 0.25)
+                    d = snapped;
+            }
+        }
     }
 
     positionval = d;

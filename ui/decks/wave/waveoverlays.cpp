@@ -7,7 +7,10 @@
 #include "composition/complayer.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
+#include "platform/doevents.h"
 #include "platform/gui/keystate.h"
+#include "ui/dialogs/colormods.h"
+#include "ui/kit/gfx/grophicscustom.h"
 #include "ui/decks/wave/wavecmultiple.h"
 #include "ui/decks/wavecpic.h"
 #include "ui/kit/gfx/grophics.h"
@@ -58,12 +61,52 @@ void wavec::clpDrawSilentAB_bkfile(const Ref<GrophicsCustom>&)
         return;
 }
 
-void wavec::clpDrawGrid(const Ref<GrophicsCustom>&)
+void wavec::clpDrawGrid(const Ref<GrophicsCustom>& gc)
 {
-    // The part's grid steps come with the composition editor's parts; a
-    // view without a composition part draws no grid.
-    if (!clp || !clp->Curp() || clp->Curp()->gridModev == 0)
+    const Ref<compLayerPart> part = clp ? clp->Curp() : nullptr;
+    if (!part || !gc || !pla)
         return;
+    gc->ForeColor(Colormods::getdisplaycolorselect);
+    const std::int64_t mode = part->gridModev;
+    if (mode == 0)
+        return;
+    // The layers' decks come with the composition editor: the view's deck
+    // counts as not the part's first layer deck.
+    double step = part->bpmAsSecs(0, -1, 0);
+    if (mode == 1)
+        step = part->bpmAsSecsScaledGrid(0) * pla->OutputTempo();
+    else if (mode == 2)
+        step = part->bpmAsSecsGrid(0, pla->BPM());
+    const Ref<wavecpic> main = wavePocturemain();
+    const double pps = main ? main->uc_sectopixel() : 0;
+    const double stepPx = pps * step;
+    if (!(step > 0))
+        return;
+    const double origin =
+        mode == 1 ? (wascued && isDown ? pos1v : pla->StartTime(1)) : part->gridAdjust() * step * 4;
+    if (!(4 * stepPx > 4))
+        return;
+    double t = origin;
+    for (std::int64_t i = 0;; ++i) {
+        const double px = posToPixel(t, pos1);
+        const std::int64_t x = std::isfinite(px) ? std::int64_t(std::trunc(px)) : wid;
+        indx = x;
+        if (x >= wid)
+            break;
+        if (x >= 0) {
+            if (i % 4 == 0) {
+                gc->ForeColor(Colormods::wavegridcolor());
+                gc->DrawLine(x, 0, x, (hei - 1) / 2);
+            } else if (stepPx > 7) {
+                gc->ForeColor(Colormods::wavegridcolorb());
+                gc->DrawLine(x, 0, x, (hei - 1) / 6);
+            }
+        }
+        t += step;
+        if (x < -10000)
+            break;
+        platform::DoEvents();
+    }
 }
 
 void wavec::Clp_waveparam_test(std::int64_t mode, bool redraw)
