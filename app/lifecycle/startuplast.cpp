@@ -93,8 +93,10 @@ void App::AfterFileImportThread()
         list->Construct();
         return list;
     };
-    if (!mawra::sublist)
+    if (!mawra::sublist) {
         mawra::sublist = made(platform::New<sublistsc>());
+        mawra::sublist->ThisIsSublist = true;
+    }
     if (!mawra::requestsbox)
         mawra::requestsbox = made(platform::New<requestsboxsc>());
     if (!mawra::drawerlist)

@@ -26,13 +26,6 @@ QList<Ref<plit>> rowsOf(const songListsc& list)
 
 } // namespace
 
-Ref<::plit> songListsc::plit(std::int64_t row) const
-{
-    if (row < 0 || row >= std::int64_t(VisibleItem.size()) || !Current || !Current->playlist)
-        return nullptr;
-    return Current->playlist->Item(VisibleItem[std::size_t(row)]);
-}
-
 Ref<::plit> songListsc::AudioItem(std::int64_t n, std::int64_t mode) const
 {
     if (n < 0 || n >= std::int64_t(audioro.size()) || (mode != 0 && mode != 1))
@@ -71,8 +64,6 @@ std::int64_t songListsc::AUdioroub() const { return std::int64_t(audioro.size())
 std::int64_t songListsc::ListCountAudio() const { return std::int64_t(audioro.size()); }
 
 std::int64_t songListsc::ListCountAudio1() const { return ListCountAudio(); }
-
-Ref<::plit> songListsc::PlayableItem(std::int64_t n, std::int64_t mode) const { return AudioItemT(n, mode); }
 
 Ref<filebrowserplitli> songListsc::Currentfblist() const
 {

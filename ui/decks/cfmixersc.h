@@ -6,16 +6,13 @@
 #pragma once
 
 #include "model/bridge/audiomodule.h"
+#include "ui/decks/faders/crossfadersliderra.h"
+#include "ui/decks/faders/volumesliderra.h"
 #include "ui/kit/controls/sccontainer.h"
-#include "ui/main/controls/valuetempsetra.h"
 
 #include <cstdint>
 
 class giffext;
-
-class crossfadersliderra : public valuetempsetra {};
-// The master level slider: its value is the system level.
-class volumesliderra : public valuetempsetra {};
 
 class cfmixersc : public scContainer {
 public:
@@ -50,6 +47,7 @@ public:
     }
 
     platform::Ref<crossfadersliderra> crossfaderslider;
+    // The master level slider: its value is the system level.
     platform::Ref<volumesliderra> masterslider;
     // The backgrounds while the mixer shows deck A and deck B.
     platform::Ref<giffext> bkA;

@@ -16,4 +16,6 @@ platform::Date iTunesDatetoDate(const QString& text)
     return platform::Date::FromDateTime(universal.toLocalTime());
 }
 
+double iTunesDatetoSeconds(const QString& text) { return iTunesDatetoDate(text).TotalSeconds(); }
+
 } // namespace Globals

@@ -11,5 +11,7 @@ namespace Globals {
 // read by position), as a local date. A text too short for a field reads 0
 // there.
 platform::Date iTunesDatetoDate(const QString& text);
+// The same date as the total seconds the platform's date counts.
+double iTunesDatetoSeconds(const QString& text);
 
 } // namespace Globals

@@ -19,6 +19,7 @@
 #include <vector>
 
 class plitli;
+class songListsc;
 class zembrioartworkitem;
 
 // Dictionaries addressed by an index; an index outside them raises
@@ -55,6 +56,14 @@ public:
     void Reset();
     // The present browser selection becomes the baseline in lastbsel.
     void loaded();
+    // Takes the file-browser folder entries out for the library to add;
+    // true when it did and the list must not load the view. Folder entries
+    // are not handed over yet: false.
+    bool CheckFileBrowser(const platform::Ref<songListsc>& list);
+    // 1 when a browser selection differs from the one at the last completed
+    // load, after forgetting the selected entries and scrolling to the top;
+    // else 0 (plitlivieload.cpp).
+    std::int64_t CompareLastBrowser();
     // The song list tells its view that the row selection changed.
     void selectionhaschanged() {}
 

@@ -35,7 +35,7 @@
 class columnsc;
 class filebrowserplitli;
 class ItemContainer;
-class iTunesplitli;
+class iTunesPlaylistClass;
 class piclistsc;
 class plit;
 class plitli;
@@ -47,6 +47,7 @@ class Song;
 class tlistTimeAdd;
 class ttransiResetList;
 class UndoStateClass;
+class zembrioartworkitem;
 namespace platform {
 class Dictionary;
 }
@@ -163,8 +164,8 @@ public:
     // Adds the entry index to the current loading phase when it passes the
     // search and browser filters.
     void AddToPhase(const platform::Ref<::plit>& entry, std::int64_t index);
-    void AlbumFilter(const platform::Ref<platform::Object>& artwork);
-    platform::Ref<platform::Object> AlbumFilter() const;
+    void AlbumFilter(const platform::Ref<zembrioartworkitem>& item);
+    platform::Ref<zembrioartworkitem> AlbumFilter() const;
     // Mode 0: the playable entry at position n of audioro; mode 1: the
     // special entry that follows it (entries of action 2 passed over), or the
     // playable entry itself. Nothing past the end or for other modes.
@@ -210,7 +211,7 @@ public:
     void Copy();
     void CopyPlaylistAsText();
     platform::Ref<plitli> CurrentZembrio() const;
-    platform::Ref<iTunesplitli> CurrentiTunes() const;
+    platform::Ref<iTunesPlaylistClass> CurrentiTunes() const;
     void Debug1() {}
     void Doubleclickt(std::int64_t y, std::int64_t x);
     void DuplicateItemIfAlready(const platform::Ref<::plit>& entry);
@@ -253,16 +254,21 @@ public:
     void option(const QString& name, std::int64_t value);
     void option_(const QString& name, std::int64_t value);
     bool OriginalSortOrder() const;
+    // The song at playable position n from rTopRow on, special entries
+    // passed over; mode 1 takes whatever entry follows the first n songs.
     platform::Ref<::plit> PlayableItem(std::int64_t n, std::int64_t mode) const;
     // Reacts to a change of the main playlist and raises PlaylistChanged.
     void PlaylistChangedA();
     void PlaylistLink(const platform::Ref<::plit>& entry);
-    // The entry at a row (nothing outside the rows), at the current row plus
-    // an offset, and the selected entries.
+    // The entry at a row (nothing for -1, past the rows or past the
+    // playlist; OutOfRangeException below -1), at the current row plus an
+    // offset, and the selected entries (songlistentries.cpp).
     platform::Ref<::plit> plit(std::int64_t row) const;
     platform::Ref<::plit> plitn(std::int64_t offset);
     Entries plits();
-    platform::Ref<::plit> prelistenNext(const platform::Ref<::plit>& entry) const;
+    // The entry of the row after this very entry's row; the selection moves
+    // along when that row was the first selected one.
+    platform::Ref<::plit> prelistenNext(const platform::Ref<::plit>& entry);
     void RemoveAvailableRow(std::int64_t row, bool flag);
     void RemoveCopied();
     void RemoveDuplicates(std::int64_t mode);
@@ -454,6 +460,15 @@ public:
     // Not 0 while a file-browser reload started from a song runs, so that
     // the reload does not start itself again.
     std::int64_t fbflag1 = 0;
+
+    // ---- Loading: the rows a load builds (songlistrowsbuild.cpp) -------
+    // Rows, audio rows, time accumulator and status totals from the entry
+    // positions, in their order; with albumFilter the view's album filter
+    // applies.
+    void buildRows(const std::vector<std::int64_t>& itemIndexes, bool albumFilter);
+    // The selection summary from the view's selected entries, and the
+    // view's scroll positions, without redrawing.
+    void restoreViewState();
 
 private:
     // The playlist index of the audio row counted from rTopRow's row, -1

@@ -222,8 +222,9 @@ TEST_F(EffectChainsFile, TableCellsOfTheShownPlaylistAreSavedInPlaceOfTheirChain
 {
     auto playlist = New<plitli>();
     mawra::sublist = New<songListsc>();
+    mawra::sublist->Construct();
+    mawra::sublist->ThisIsSublist = true;
     mawra::sublist->Current = New<plitlivie>(playlist);
-    mawra::sublist->Load(0);
     playlist->plainpreset[8][0] = named(QStringLiteral("t8_0"));
     playlist->plainpreset[8][9] = named(QStringLiteral("t8_9"));
     playlist->plainpreset[9][1] = named(QStringLiteral("t9_1"));

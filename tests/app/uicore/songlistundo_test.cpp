@@ -2,6 +2,8 @@
 // stepping through the undo module, rows rebuilt below the locked ones, the
 // lists that store nothing, the base state of clearing and a new playlist,
 // and the snapshot's counting of marker rows.
+#include "app/globals/globalobjects.h"
+#include "app/settings/prefs.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
@@ -51,13 +53,21 @@ class SongListUndo : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A reload publishes the list's totals, which reads the settings.
+        Globals::Prefs = New<pprefs>();
+        Globals::Prefs->InitPrefs();
         tabmodule::libraries() = {New<plitLibrary>()};
         tabmodule::curlib = 0;
         playlist = Module2::NewEditPlaylist();
         list = New<LockedList>();
+        list->Construct();
         list->Current = New<plitlivie>(playlist);
     }
-    void TearDown() override { tabmodule::libraries().clear(); }
+    void TearDown() override
+    {
+        tabmodule::libraries().clear();
+        Globals::Prefs = nullptr;
+    }
 
     void rows(const QStringList& names)
     {
@@ -183,11 +193,11 @@ TEST_F(SongListUndo, AnotherPlaylistStartsTheStackAfresh)
     rows({"A"});
     list->UndoStateClear();
     edit({"A", "B"});
-    list->LoadPlaylist(list->Current, 0);
+    list->LoadPlaylist(list->Current, -1);
     EXPECT_EQ(list->UndoState.size(), 2u) << "the same playlist keeps its snapshots";
     auto other = Module2::NewEditPlaylist();
     other->itemvalue = {entry(QStringLiteral("Q"))};
-    list->LoadPlaylist(New<plitlivie>(other), 0);
+    list->LoadPlaylist(New<plitlivie>(other), -1);
     ASSERT_EQ(list->UndoState.size(), 1u);
     EXPECT_EQ(titles(list->UndoState[0]->Item), (QStringList{"Q"}));
     EXPECT_FALSE(UndoModule::UndoAvailable(*list));

@@ -228,6 +228,7 @@ TEST_F(TapPanel, SaveButtonsStoreTheRoundedBPMAndTheHoverLabelNamesTheEntry)
     mawra::pla = {deckWith(QStringLiteral("Ann"), QStringLiteral("One")),
                   deckWith(QStringLiteral("Bob"), QStringLiteral("Two"))};
     mawra::tlist = New<songListsc>();
+    mawra::tlist->Construct();
     auto host = New<CountingHost>();
     host->SetItem(mawra::tlist);
     host->redraws = 0;

@@ -280,8 +280,10 @@ TEST_F(MenuCatalogue, UndoAndRedoFollowTheStepKindAndTheFocusedList)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        for (auto* list : {&mawra::tlist, &mawra::sublist, &mawra::drawerlist})
+        for (auto* list : {&mawra::tlist, &mawra::sublist, &mawra::drawerlist}) {
             *list = New<songListsc>();
+            (*list)->Construct();
+        }
         UndoModule::lastUndoMode = 0;
         c.arrange();
         const Ref<DMenu> edit = prefmo::getMenu(QStringLiteral("Edit"), nullptr, c.reg ? 1 : 0, 0);

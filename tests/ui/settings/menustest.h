@@ -96,6 +96,9 @@ protected:
         mawra::tlist = platform::New<songListsc>();
         mawra::sublist = platform::New<songListsc>();
         mawra::drawerlist = platform::New<songListsc>();
+        for (const platform::Ref<songListsc>& list : {mawra::tlist, mawra::sublist, mawra::drawerlist})
+            list->Construct();
+        mawra::sublist->ThisIsSublist = true;
         keybmod::ksd1 = platform::New<platform::Dictionary>();
     }
     void TearDown() override

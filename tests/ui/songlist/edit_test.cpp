@@ -139,7 +139,7 @@ TEST_F(SongListEdit, AMoveInTheLibraryKeepsItsSongs)
         library->itemvalue.append(e);
         tabmodule::trackdict()->SetValue(e->oso->path(), e->oso);
     }
-    list->LoadPlaylist(New<plitlivie>(library), 0);
+    list->LoadPlaylist(New<plitlivie>(library), -1);
     select({2});
     list->bMoveSelectedRows(0);
     EXPECT_EQ(rows(), (QStringList{"C", "A", "B"}));
@@ -208,7 +208,7 @@ TEST_F(SongListEdit, OnlyEditablePlaylistsStoreSnapshots)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.shown->itemvalue = {entry(QStringLiteral("A")), entry(QStringLiteral("B"))};
-        list->LoadPlaylist(New<plitlivie>(c.shown), 0);
+        list->LoadPlaylist(New<plitlivie>(c.shown), -1);
         list->UndoStateClear();
         list->bRemoveRow(1, false, true);
         EXPECT_TRUE(list->UndoState.empty());
@@ -222,11 +222,11 @@ TEST_F(SongListEdit, AnotherPlaylistClearsTheHistoryAReloadKeepsIt)
     list->UndoStateClear();
     list->bRemoveRow(0, false, false);
     ASSERT_EQ(list->UndoState.size(), 2u);
-    list->LoadPlaylist(list->Current, 0);
+    list->LoadPlaylist(list->Current, -1);
     EXPECT_EQ(list->UndoState.size(), 2u) << "reloading the same playlist";
     auto other = Module2::NewEditPlaylist();
     other->itemvalue = {entry(QStringLiteral("Q"))};
-    list->LoadPlaylist(New<plitlivie>(other), 0);
+    list->LoadPlaylist(New<plitlivie>(other), -1);
     ASSERT_EQ(list->UndoState.size(), 1u);
     EXPECT_EQ(titles(list->UndoStateLast()->Item), (QStringList{"Q"}));
 }

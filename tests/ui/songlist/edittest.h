@@ -84,7 +84,7 @@ protected:
         playlist->itemvalue.clear();
         for (qsizetype i = 0; i < names.size(); ++i)
             playlist->itemvalue.append(entry(names[i], std::size_t(i) < kinds.size() ? kinds[std::size_t(i)] : 0));
-        list->LoadPlaylist(platform::New<plitlivie>(playlist), 0);
+        list->LoadPlaylist(platform::New<plitlivie>(playlist), -1);
     }
     // The titles of the rows, in row order.
     QStringList rows() const

@@ -220,7 +220,7 @@ TEST_F(SongListSpecial, RemovingTheSelectionAsksForTheLibraryAndKeepsTheLockedLe
         for (const char* name : {"A", "B", "C", "D"})
             shown->itemvalue.append(entry(QString::fromLatin1(name)));
         shown->AllowDelete = c.deletable;
-        list->LoadPlaylist(New<plitlivie>(shown), 0);
+        list->LoadPlaylist(New<plitlivie>(shown), -1);
         list->UndoStateClear();
         list->locked = c.locked;
         list->confirms = 0;
@@ -269,7 +269,7 @@ TEST_F(SongListSpecial, InsertingIntoTheTrashBringsTheMainListsUpToDate)
     auto library = New<EditList>();
     library->Construct();
     auto other = Module2::NewEditPlaylist();
-    library->LoadPlaylist(New<plitlivie>(other), 0);
+    library->LoadPlaylist(New<plitlivie>(other), -1);
     mawra::tlist = library;
     other->itemvalue.append(entry(QStringLiteral("new")));
     list->bInsertRows(1, {entry(QStringLiteral("T"))}, false, true, false, false);

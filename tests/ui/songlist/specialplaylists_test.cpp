@@ -140,6 +140,7 @@ TEST_F(SpecialPlaylists, TheMainPlaylistIsSavedUnderTheConfirmedName)
     Globals::mainWindow = New<maw>();
     Globals::MasterPlaylist = New<plitli>();
     auto list = New<songListsc>();
+    list->Construct();
     list->Current = New<plitlivie>(Globals::MasterPlaylist);
     mawra::sublist = list;
 
@@ -181,6 +182,8 @@ TEST_F(SpecialPlaylists, EmptyingLastAddedReadsAgainOnlyTheListsShowingIt)
     other->itemvalue = {entry(QStringLiteral("old"))};
     mawra::tlist = New<tlistsc>();
     mawra::drawerlist = New<drawerlistsc>();
+    mawra::tlist->Construct();
+    mawra::drawerlist->Construct();
     mawra::tlist->LoadPlaylist(New<plitlivie>(added), -1);
     mawra::drawerlist->LoadPlaylist(New<plitlivie>(other), -1);
     ASSERT_EQ(mawra::tlist->ListCount(), 2);

@@ -166,7 +166,7 @@ protected:
         auto shown = Module2::NewEditPlaylist();
         for (const QString& n : names)
             shown->itemvalue.append(entry(n));
-        songs->LoadPlaylist(New<plitlivie>(shown), 0);
+        songs->LoadPlaylist(New<plitlivie>(shown), -1);
         songs->Current->SortedColumn = 18;
     }
 

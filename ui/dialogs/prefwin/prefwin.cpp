@@ -92,7 +92,7 @@ template <class T> Ref<T> named(const char* name, std::int64_t width, std::int64
 Ref<CheckBoxsc> box(const char* name, const char* caption)
 {
     Ref<changeBox> made = named<changeBox>(name, 300, 18);
-    made->Caption = QLatin1String(caption);
+    made->Text = QLatin1String(caption);
     return made;
 }
 

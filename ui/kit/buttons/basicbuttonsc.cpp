@@ -152,7 +152,7 @@ void basicbuttonsc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t
     if (!pic)
         return;
     const Ref<Grophics> b = buf->Grophics();
-    if (DownValue)
+    if (Downvalueskin())
         b->DrawPicture(pic, 0, 0, wid, hei, 0, hei, wid, hei, 1.0, false);
     else
         b->DrawPicture(pic, 0, 0, -10000, -10000, 0, 0, -10000, -10000, 1.0, false);

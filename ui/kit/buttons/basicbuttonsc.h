@@ -36,6 +36,8 @@ public:
     // Mask, RealMaskStored, none with NoMask, else a new picture with the
     // oval or picmask in black on white.
     virtual platform::Ref<Pocture> RealMask();
+    // The pressed look of the face; a subclass may swap it by skin.
+    virtual bool Downvalueskin() const { return DownValue; }
 
     // ---- Events, in declaration order --------------------------------
     virtual void action() {}
@@ -74,6 +76,7 @@ public:
     bool NoMask = false;
     bool ovalmask = false;
 
-private:
+protected:
+    // Edges included: x = W and y = H are on the button.
     bool inside(std::int64_t x, std::int64_t y) const;
 };

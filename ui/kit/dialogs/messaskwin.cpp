@@ -28,7 +28,7 @@ messaskwin::messaskwin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::M
     checker->s_name = QStringLiteral("checker");
     checker->wid = 200;
     checker->hei = 22;
-    checker->Caption = QStringLiteral("Select For Any Following Items");
+    checker->Text = QStringLiteral("Select For Any Following Items");
 }
 
 void messaskwin::Construct(const QString& message, std::int64_t checkMode)

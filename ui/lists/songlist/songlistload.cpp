@@ -1,40 +1,140 @@
-// Loading the song list: showing a view, filling the rows from its playlist
-// and the entry lookups that go with the rows. So far the list is filled
-// straight from the playlist, every entry a row in playlist order.
+// Loading a song list: the entry points with which the application makes a
+// list show a view, reload it, re-filter it after a browser or album choice,
+// and tidy the main playlist. LoadPlaylist prepares every load and runs its
+// pieces in order: collection, the browser phases and the last phase, or the
+// straight load of the main playlist.
 #include "ui/lists/songlistsc.h"
 
+#include "app/globals/globalobjects.h"
+#include "app/prefmo/browserkeys.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
+#include "model/lists/undostateclass.h"
+#include "pictures/zembrioartworkitem.h"
+#include "platform/dictionary.h"
+#include "ui/library/filebrowserplitli.h"
+#include "ui/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
+#include "ui/lists/songlist/itemcontainer.h"
 #include "ui/lists/tlisttimeadd.h"
+#include "ui/main/mawra.h"
 
 using platform::Ref;
 
-void songListsc::AddToPhase(const Ref<::plit>&, std::int64_t) {}
-
-void songListsc::AlbumFilter(const Ref<platform::Object>&) {}
-
-Ref<platform::Object> songListsc::AlbumFilter() const { return nullptr; }
-
-void songListsc::folderBack() {}
-
-std::int64_t songListsc::bNonvisiblePosition(std::int64_t row) const
+void songListsc::LoadPlaylist(const Ref<plitlivie>& view, std::int64_t fromColumn)
 {
-    if (VisibleItem.empty())
-        return 0;
-    if (row <= 0)
-        return VisibleItem.front();
-    if (row >= std::int64_t(VisibleItem.size()))
-        return VisibleItem.back() + 1;
-    return VisibleItem[std::size_t(row)];
+    if (!view)
+        return;
+    // Held by the main window: the library list only takes the view.
+    if (lockload[0] == 1) {
+        if (this == mawra::tlist.get())
+            Current = view;
+        return;
+    }
+    if (view->CheckFileBrowser(platform::Self(this)))
+        return;
+    if (CheckDrawerList(view))
+        return;
+
+    listTimeAdd->reset();
+    originalindexcount = 0;
+    DeleteAllRows(false);
+    Current = view;
+
+    const Ref<plitli> playlist = view->playlist;
+    prev_numitems = playlist->itemvalue.size();
+    playlist->modified = 1;
+
+    // The keys follow the current tab; before a tab is chosen they stay as
+    // they were.
+    if (Globals::ctab)
+        prefmo::setBrowserKeys();
+    const bool folderListing = dynamic_cast<filebrowserplitli*>(playlist.get()) != nullptr;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (weblist)
+            browserkeyl[i] = prefmo::browserKeyWeb(std::int64_t(i));
+        else
+            browserkeyl[i] = folderListing ? prefmo::browserkeyfb[i] : prefmo::browserkey[i];
+    }
+    if (fromColumn == -1) {
+        PhaseItems[0]->Clear();
+        BrowserDict[0]->Clear();
+        Browsercounts[0]->Clear();
+        // Every entry is numbered in playlist order, matching or not.
+        const QList<Ref<::plit>> entries = playlist->itemvalue;
+        const bool searching = view->SearchStringWordUbound != -1;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (searching)
+                ::plit::PrefetchSearch(entries, i);
+            AddToPhase(entries[i], i);
+            entries[i]->OriginalIndex = ++originalindexcount;
+        }
+    }
+
+    if (ThisIsSublist) {
+        LoadStraight();
+    } else {
+        for (std::int64_t c = 0; c < 3; ++c) {
+            if (fromColumn == -1 || c >= fromColumn)
+                LoadPhase(c);
+        }
+        LoadLastPhase();
+        UpdateBrowser(fromColumn == -1 ? 0 : fromColumn + 1);
+        FileBrowserupd();
+    }
+    SetPlaylistlistn();
+    Update();
+    SourceChanged();
+    if (Current->CompareLastBrowser() == 1)
+        ScrollPosition(false, Current->scrollposition());
+    Current->loaded();
+    Draw(-1);
+    CheckAlphabets();
+
+    // The undo history belongs to one playlist: showing another drops it.
+    const Ref<UndoStateClass> last = UndoStateLast();
+    if (!last || !last->View || last->View->playlist != Current->playlist)
+        UndoStateClear();
+    loaded();
+}
+
+void songListsc::LoadPlaylistMode(const Ref<plitlivie>& view, std::int64_t mode)
+{
+    loadmode = mode;
+    LoadPlaylist(view, -1);
+    loadmode = 0;
+}
+
+void songListsc::Load(std::int64_t mode)
+{
+    if (mode != -1)
+        loadmode = mode;
+    LoadPlaylist(Current, -1);
+    if (mode != -1)
+        loadmode = 0;
+}
+
+void songListsc::LoadBrowser(std::int64_t column)
+{
+    ClearSelection();
+    loadmode = 1;
+    LoadPlaylist(Current, column);
+    loadmode = 0;
+}
+
+void songListsc::LoadLibraryWithSearch(const QString& text)
+{
+    const Ref<plitlivie> view = tabmodule::libraryPlaylistView();
+    view->SearchString(text);
+    LoadPlaylist(view, -1);
 }
 
 bool songListsc::CheckDrawerList(const Ref<plitlivie>& view) { return CheckDrawerListe(view); }
 
 void songListsc::Clean()
 {
-    for (std::int64_t n = 1; n <= 5; ++n)
-        RemoveFirstAction(n);
+    for (std::int64_t kind = 1; kind <= 5; ++kind)
+        RemoveFirstAction(kind);
 }
 
 void songListsc::ClearNonRealTime()
@@ -44,101 +144,41 @@ void songListsc::ClearNonRealTime()
     Draw(-1);
 }
 
-Ref<plitli> songListsc::CurrentZembrio() const { return Current ? Current->playlist : nullptr; }
-
-Ref<iTunesplitli> songListsc::CurrentiTunes() const { return nullptr; }
-
-std::int64_t songListsc::FirstAvailable() const
+void songListsc::AlbumFilter(const Ref<zembrioartworkitem>& item)
 {
-    for (std::int64_t row = 0; row < std::int64_t(VisibleItem.size()); ++row)
-        if (const Ref<::plit> entry = plit(row); entry && entry->action() <= 0)
-            return row;
-    return -1;
+    Current->Albumfilterval = item ? item->Duplicate() : nullptr;
+    noartworkbrowserupdate = true;
+    if (item)
+        UnSelectAll();
+    LoadPlaylist(Current, 2);
+    if (!item)
+        Scrolltofirstselected();
+    else
+        listn(true, 0);
+    noartworkbrowserupdate = false;
 }
 
-bool songListsc::HasSong(const Ref<Song>& song) const
+void songListsc::Update()
 {
-    for (std::int64_t row = 0; row < std::int64_t(VisibleItem.size()); ++row)
-        if (const Ref<::plit> entry = plit(row); entry && entry->Song() == song)
-            return true;
-    return false;
+    // A file-browser folder comes back at the row and scroll position it
+    // was left at.
+    const Ref<filebrowserplitli> folder = Currentfblist();
+    if (!folder || !folder->Location())
+        return;
+    const QString key = folder->pathText;
+    if (FolderlistnDict->HasKey(key))
+        listn(false, FolderlistnDict->Value(key).IntegerValue());
+    if (FolderScrollpositionDict->HasKey(key))
+        ScrollPosition(false, FolderScrollpositionDict->Value(key).IntegerValue());
 }
 
-std::int64_t songListsc::itemlistn(std::int64_t from, const Ref<::plit>& entry) const
-{
-    for (std::int64_t row = std::max<std::int64_t>(from, 0); row < std::int64_t(VisibleItem.size()); ++row)
-        if (plit(row) == entry)
-            return row;
-    return -1;
-}
+// The picture list has no browsers of its own yet; the owner refreshes the
+// column browser from the column on.
+void songListsc::UpdateBrowser(std::int64_t column) { UpdateBrowsere(column); }
 
-bool songListsc::Library() const { return false; }
-
-std::int64_t songListsc::listnAudio() { return -1; }
-
-void songListsc::listnAudio(std::int64_t) {}
-
-void songListsc::listnAudioT(std::int64_t) {}
-
-void songListsc::Load(std::int64_t mode)
-{
-    loadmode = mode;
-    LoadStraight();
-}
-
-void songListsc::LoadBrowser(std::int64_t mode)
-{
-    if (Current)
-        ClearSelection();
-    Load(mode);
-}
-
-void songListsc::LoadLastPhase() {}
-
-void songListsc::LoadLibraryWithSearch(const QString&) {}
-
-void songListsc::LoadPhase(std::int64_t) {}
-
-void songListsc::LoadPlaylist(const Ref<plitlivie>& view, std::int64_t mode)
-{
-    Current = view;
-    originalindexcount = 0;
-    UndoStateFollow();
-    Load(mode);
-}
-
-void songListsc::LoadPlaylistMode(const Ref<plitlivie>& view, std::int64_t mode) { LoadPlaylist(view, mode); }
-
-void songListsc::LoadStraight()
-{
-    VisibleItem.clear();
-    audioro.clear();
-    const QList<Ref<::plit>> entries =
-        Current && Current->playlist ? Current->playlist->Items() : QList<Ref<::plit>>();
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        VisibleItem.push_back(i);
-        if (entries[i] && entries[i]->action() == 0)
-            audioro.push_back(i);
-    }
-    if (listTimeAdd)
-        listTimeAdd->reset();
-    ListCount(std::int64_t(VisibleItem.size()));
-    Draw(-1);
-}
+void songListsc::folderBack() {}
 
 bool songListsc::folderopen() { return false; }
-
-bool songListsc::OriginalSortOrder() const { return true; }
-
-Ref<::plit> songListsc::plitn(std::int64_t offset) { return plit(listn() + offset); }
-
-songListsc::Entries songListsc::plits() { return Selectedplits(); }
-
-Ref<::plit> songListsc::prelistenNext(const Ref<::plit>&) const { return nullptr; }
-
-void songListsc::Update() { Load(-1); }
-
-void songListsc::UpdateBrowser(std::int64_t n) { UpdateBrowsere(n); }
 
 void songListsc::setGroupingType(const QString&, const platform::Variant&) {}
 

@@ -33,12 +33,12 @@ std::int64_t frameHeight(std::int64_t stripHeight) { return platform::Trunc(doub
 void advancedbuttonsc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
 {
     lastDown = DownValue;
-    LastValue = ValueVal;
+    LastValue = valueval();
     LastBlink = blinkvalue;
     lastvaluea = ValueValA;
     lastvalueb = ValueValB;
     const bool light = lit();
-    const int k = frameOf(light, DownValue);
+    const int k = frameOf(light, Downvalueskin());
 
     // Without a face strip there is no face to draw in any state.
     if (pic && pic->p()) {
@@ -67,11 +67,13 @@ void advancedbuttonsc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int6
     }
 
     if (tp) {
+        // The overlay follows the raw pressed state, not the skin's look.
+        const int kt = frameOf(light, DownValue);
         const std::int64_t stripHeight = tp->height();
-        if (k < 0)
+        if (kt < 0)
             g->DrawPicture(tp, 0, 0, own, own, 1.0, 0, 0, own, own, false, false);
         else
-            g->DrawPicture(tp, 0, 0, wid, frameHeight(stripHeight), 1.0, 0, frameTop(stripHeight, k), wid,
+            g->DrawPicture(tp, 0, 0, wid, frameHeight(stripHeight), 1.0, 0, frameTop(stripHeight, kt), wid,
                            frameHeight(stripHeight), false, false);
     }
     DrawIcon(g);

@@ -55,7 +55,7 @@ void advancedbuttonsc::Down(bool value)
 
 bool advancedbuttonsc::ContentChanged()
 {
-    return DownValue != lastDown || ValueVal != LastValue || blinkvalue != LastBlink ||
+    return DownValue != lastDown || valueval() != LastValue || blinkvalue != LastBlink ||
            (DoubleLed && (ValueValA != lastvaluea || ValueValB != lastvalueb));
 }
 

@@ -57,8 +57,12 @@ public:
     virtual void UpActionValid() {}
     virtual void ValueChanged() {}
 
-    // The light as drawn: Value or phase 2, and never in phase 1.
-    bool lit() const { return (ValueVal || blinkvalue == 2) && blinkvalue != 1; }
+    // The light as drawn: the shown value or phase 2, and never in phase 1.
+    bool lit() const { return (valueval() || blinkvalue == 2) && blinkvalue != 1; }
+    // The value that lights the button; a subclass may keep it elsewhere.
+    virtual bool valueval() const { return ValueVal; }
+    // The pressed look of the face frame; a subclass may swap it by skin.
+    virtual bool Downvalueskin() const { return DownValue; }
 
     // ---- Properties, in class-table order ----------------------------
     std::int64_t blinkvalue = 0;

@@ -111,6 +111,7 @@ protected:
         auto playlist = New<plitli>();
         for (const Ref<plit>& entry : entries(rows))
             playlist->Insert(playlist->Ubound() + 1, entry);
+        list->Construct();
         list->Current = New<plitlivie>(playlist);
         list->Load(0);
         return list;
