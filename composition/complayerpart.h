@@ -12,6 +12,9 @@
 #include "platform/folderitem.h"
 #include "ui/decks/bpmlib.h"
 
+#include <algorithm>
+#include <cmath>
+
 class compLayer;
 class compLayerPart;
 
@@ -75,6 +78,19 @@ public:
     {
         const double secs = lenSecs();
         return secs == 0 ? 0 : BpmLib::bpmGap(60 / secs);
+    }
+    // Sets the length from a scaled length in seconds (the scaling is the
+    // identity until the layers' players come): seconds mode takes it as
+    // is, the unit modes as the nearest whole count of units.
+    void lenFromScaled(double seconds)
+    {
+        if (lenmodev == 0) {
+            lenv = seconds;
+            return;
+        }
+        const double unit = bpmAsSecs(0, -1, 0);
+        if (unit > 0)
+            lenbpmv = std::int64_t(std::llround(std::max(0.0, seconds) / unit));
     }
     // ---- Beat grid, as the waveform view draws and snaps to it ----------
     // Seconds of one unit at bpm (0: the part's own, and 0 without one) in

@@ -125,6 +125,17 @@ protected:
             main->nzoom(11.025);
         return v;
     }
+    // Puts the view on a shown host canvas of its size.
+    void showOnHost(const Ref<wavec>& v)
+    {
+        host = New<pgui>();
+        host->canvas()->resize(int(v->wid), int(v->hei));
+        host->Construct();
+        host->unlock();
+        host->adder(0, v, 0, 0, false, false);
+        host->canvas()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host->canvas()));
+    }
     // Runs the view's drawing pass into a picture of its size.
     static QImage drawn(const Ref<wavec>& v)
     {
@@ -338,13 +349,7 @@ TEST_F(WaveDraw, ZoomedDragMovesThePositionAgainstThePointerThrottled)
 TEST_F(WaveDraw, MouseDragOnTheHostCanvasMovesTheDeck)
 {
     const Ref<wavetest::CountingWave> v = zoomedView();
-    host = New<pgui>();
-    host->canvas()->resize(404, 104);
-    host->Construct();
-    host->unlock();
-    host->adder(0, v, 0, 0, false, false);
-    host->canvas()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(host->canvas()));
+    showOnHost(v);
     deck->position = 1.0;
     v->Position(1.0);
     std::vector<std::pair<double, bool>> changes;
@@ -368,6 +373,62 @@ TEST_F(WaveDraw, MouseDragOnTheHostCanvasMovesTheDeck)
     QTest::qWait(20);
     guitest::saveScreen(QStringLiteral("ui-deck-widgets"), QStringLiteral("wavedraw-canvas"),
                         host->dbpv->pv->image());
+}
+
+TEST_F(WaveDraw, ShiftDragOnACompositionDeckSetsThePartLengthNotThePosition)
+{
+    const Ref<wavetest::CountingWave> v = zoomedView();
+    showOnHost(v);
+    auto composition = New<compLayer>();
+    auto part = New<compLayerPart>();
+    part->selected = true;
+    part->lenv = 2.0;
+    composition->CurFold()->part.push_back(part);
+    deck->clp = composition;
+    deck->position = 1.0;
+    v->Position(1.0);
+    int changes = 0;
+    v->events.PositionChange = [&](double, bool) { ++changes; };
+
+    clock.advanceTicks(100);
+    // A canvas that hands presses on directly keeps the modifier of the
+    // last queued press only; the host is told of the Shift click here.
+    host->LastModifierkey = 2;
+    QTest::mousePress(host->canvas(), Qt::LeftButton, Qt::ShiftModifier, QPoint(100, 50));
+    clock.advanceTicks(10);
+    QTest::mouseMove(host->canvas(), QPoint(140, 50));
+    clock.advanceTicks(10);
+    QTest::mouseRelease(host->canvas(), Qt::LeftButton, Qt::ShiftModifier, QPoint(140, 50));
+    EXPECT_NEAR(part->lenv, 2.4, 1e-9) << "dragging right lengthens the part by 0.4 s";
+    EXPECT_EQ(changes, 0);
+    EXPECT_DOUBLE_EQ(v->clpshift1, 1);
+    deck->position.reset();
+    EXPECT_NEAR(deck->Position(0), 0, 0.01) << "the deck stays where it was";
+    deck->clp = nullptr;
+    host->LastModifierkey = 0;
+}
+
+TEST_F(WaveDraw, FadeOutShowsWithShiftOverACompositionViewUnlessDragging)
+{
+    const Ref<wavetest::CountingWave> v = zoomedView();
+    showOnHost(v);
+    v->clp = New<compLayer>();
+    QTest::keyPress(host->canvas(), Qt::Key_Shift, Qt::ShiftModifier);
+    v->isDown = true;
+    v->Clp_waveparam_test(1, true);
+    EXPECT_EQ(v->clp_waveparam_showfadeout, 0) << "hidden while the button is down";
+    const int before = v->redraws;
+    v->Clp_waveparam_test(2, false);
+    EXPECT_EQ(v->clp_waveparam_showfadeout, 1) << "the release test turns it on";
+    EXPECT_EQ(v->redraws, before) << "without an immediate redraw";
+    v->isDown = false;
+    v->Event_MouseExit();
+    EXPECT_EQ(v->clp_waveparam_showfadeout, 0);
+    v->Event_MouseMove(10, 10);
+    EXPECT_EQ(v->clp_waveparam_showfadeout, 1);
+    QTest::keyRelease(host->canvas(), Qt::Key_Shift, {});
+    v->Event_MouseMove(10, 10);
+    EXPECT_EQ(v->clp_waveparam_showfadeout, 0) << "Shift released: gone at the next move";
 }
 
 TEST_F(WaveDraw, NoContentStartsNoGestureAndTheWheelZooms)

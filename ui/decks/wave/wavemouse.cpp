@@ -101,9 +101,9 @@ void wavec::DragAction(std::int64_t x, std::int64_t y, bool released)
             double delta = startval - t;
             if (part->scaleLengthToRatev == 0 && pla->OutputTempo() != 0)
                 delta /= pla->OutputTempo();
-            // Setting the part's length from a scaled length comes with the
-            // composition editor's parts; the view redraws meanwhile.
-            (void)delta;
+            part->lenFromScaled(startval_clp + delta);
+            // The editor's part-length display comes with the composition
+            // editor.
             DrawDirt();
             lastposition = t;
             LastTicks = now;
