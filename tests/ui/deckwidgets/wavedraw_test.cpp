@@ -22,7 +22,9 @@
 #include "ui/kit/skinmanager/skinchange.h"
 #include "tests/support/guiapp.h"
 #include "tests/support/wavefile.h"
+#include "ui/decks/deckaltview.h"
 #include "ui/decks/wavecpic.h"
+#include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 #include "vorta.h"
@@ -40,6 +42,24 @@ namespace {
 constexpr int kRate = 44100;
 constexpr QRgb kBack = qRgb(20, 30, 60);
 constexpr QRgb kText = qRgb(240, 240, 200);
+
+// A deck that records the start points it is asked to store.
+class CueDeck : public wavetest::Deck {
+public:
+    void saveAsStart(double position, const QString& options) override
+    {
+        starts.push_back(position);
+        wavetest::Deck::saveAsStart(position, options);
+    }
+    std::vector<double> starts;
+};
+
+// An alternative deck view that records the entries handed to it.
+class DropListener : public deckaltviewsc {
+public:
+    void OpenFileEs(const std::vector<Ref<plit>>& entries, std::int64_t) override { opened.push_back(entries); }
+    std::vector<std::vector<Ref<plit>>> opened;
+};
 
 class WaveDraw : public wavetest::Fixture {
 protected:
@@ -78,7 +98,7 @@ protected:
         song->LibraryUniqueID = 1;
         const auto file = New<platform::FolderItem>(QString::fromStdString(path));
         song->path(file->URLPath());
-        deck = New<wavetest::Deck>();
+        deck = New<CueDeck>();
         deck->mainpla = 1;
         deck->Construct(QStringLiteral("main"), 0);
         deck->OpenFile(file, New<plit>(song), nullptr);
@@ -161,7 +181,7 @@ protected:
     }
 
     SC* system = nullptr;
-    Ref<wavetest::Deck> deck;
+    Ref<CueDeck> deck;
     Ref<pgui> host;
     std::array<platform::Color, 30> colours{};
     std::int64_t wavesrp = 1;
@@ -429,6 +449,68 @@ TEST_F(WaveDraw, FadeOutShowsWithShiftOverACompositionViewUnlessDragging)
     QTest::keyRelease(host->canvas(), Qt::Key_Shift, {});
     v->Event_MouseMove(10, 10);
     EXPECT_EQ(v->clp_waveparam_showfadeout, 0) << "Shift released: gone at the next move";
+}
+
+TEST_F(WaveDraw, ACuedDeckStoresTheReleasedPositionAsItsStartOnce)
+{
+    const Ref<wavetest::CountingWave> v = zoomedView();
+    deck->position = 1.0;
+    deck->IsCued = true;
+    std::vector<double> cues;
+    v->events.cuechanged = [&](double p) { cues.push_back(p); };
+    clock.advanceTicks(100);
+    ASSERT_TRUE(v->Event_MouseDown(100, 50, false));
+    EXPECT_TRUE(v->wascued);
+    clock.advanceTicks(10);
+    v->Event_MouseDrag(80, 50);
+    clock.advanceTicks(10);
+    v->Event_MouseDrag(60, 50);
+    EXPECT_TRUE(deck->starts.empty()) << "not while dragging";
+    v->Event_MouseUp(60, 50);
+    ASSERT_EQ(deck->starts.size(), 1u);
+    EXPECT_NEAR(deck->starts[0], 1.4, 1e-9);
+    ASSERT_EQ(cues.size(), 1u);
+    EXPECT_NEAR(cues[0], 1.4, 1e-9);
+}
+
+TEST_F(WaveDraw, RightClickStepsBackAndStartsNoGesture)
+{
+    const Ref<wavetest::CountingWave> v = zoomedView();
+    showOnHost(v);
+    const double back = prefmo::backstepsecs;
+    prefmo::backstepsecs = 2;
+    deck->ppla::Position(true, false, 0, 3.0);
+    int changes = 0;
+    v->events.PositionChange = [&](double, bool) { ++changes; };
+    QTest::mousePress(host->canvas(), Qt::RightButton, {}, QPoint(100, 50));
+    QTest::mouseRelease(host->canvas(), Qt::RightButton, {}, QPoint(100, 50));
+    EXPECT_FALSE(v->isDown);
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(guitest::waitUntil([&] { return std::abs(deck->Position(0) - 1.0) < 0.01; }, 2000))
+        << "2 s back from 3 s, at " << deck->Position(0);
+    prefmo::backstepsecs = back;
+}
+
+TEST_F(WaveDraw, ADropHandsTheFirstEntryToTheListeningDeckView)
+{
+    const Ref<wavetest::CountingWave> v = zoomedView();
+    auto listener = New<DropListener>();
+    v->deckAltdroplisten = listener;
+    int raised = 0;
+    v->events.DropObject = [&](const Ref<InternalDragItem>&) {
+        EXPECT_EQ(listener->opened.size(), std::size_t(raised)) << "the event comes first";
+        ++raised;
+    };
+    auto item = New<InternalDragItem>();
+    item->plit = {New<plit>(New<Song>()), New<plit>(New<Song>())};
+    v->Event_DropObject(item);
+    EXPECT_EQ(raised, 1);
+    ASSERT_EQ(listener->opened.size(), 1u);
+    ASSERT_EQ(listener->opened[0].size(), 1u);
+    EXPECT_EQ(listener->opened[0][0], item->plit[0]);
+    v->Event_DropObject(New<InternalDragItem>());
+    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(listener->opened.size(), 1u) << "no entry: only the event";
 }
 
 TEST_F(WaveDraw, NoContentStartsNoGestureAndTheWheelZooms)
