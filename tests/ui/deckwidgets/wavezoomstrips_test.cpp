@@ -12,6 +12,9 @@
 #include "ui/kit/skinmanager/skinchange.h"
 #include "tests/support/guiapp.h"
 #include "ui/decks/wave/fzoomsub.h"
+#include "ui/kit/host/pgui.h"
+
+#include <QTest>
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/picturesets.h"
@@ -33,6 +36,9 @@ protected:
     }
     void TearDown() override
     {
+        if (host)
+            host->Destruct(0);
+        host = nullptr;
         skintest::freshSkin();
         Globals::samewavezoom = linked;
         wavetest::Fixture::TearDown();
@@ -60,6 +66,7 @@ protected:
         return s->lasti;
     }
     bool linked = false;
+    Ref<pgui> host;
 };
 
 TEST_F(ZoomStrips, IndicatorFollowsTheViewsZoom)
@@ -169,6 +176,31 @@ TEST_F(ZoomStrips, LinkedStripsShareTheZoomUnlessBothShowTheWholeWave)
     a->pZoomv = {0.1, 0.1};
     sa->Draw2();
     EXPECT_DOUBLE_EQ(b->pzoom(), 0.7);
+}
+
+TEST_F(ZoomStrips, ContextualClickTogglesWholeWaveOnBothLinkedDecks)
+{
+    const Ref<wavetest::CountingWave> a = boundView();
+    const Ref<wavetest::CountingWave> b = boundView();
+    const Ref<fzoomsub> sa = strip(a);
+    const Ref<fzoomsub> sb = strip(b);
+    sa->wave2control = sb;
+    host = New<pgui>();
+    host->canvas()->resize(69, 21);
+    host->Construct();
+    host->unlock();
+    host->adder(0, sa, 0, 0, false, false);
+    host->canvas()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host->canvas()));
+
+    Globals::samewavezoom = true;
+    QTest::mouseClick(host->canvas(), Qt::RightButton, {}, QPoint(30, 10));
+    EXPECT_EQ(a->pla->wholewave, 1) << "toggled once, though applied twice";
+    EXPECT_EQ(b->pla->wholewave, 1) << "the linked deck follows";
+    Globals::samewavezoom = false;
+    QTest::mouseClick(host->canvas(), Qt::RightButton, {}, QPoint(30, 10));
+    EXPECT_EQ(a->pla->wholewave, 0);
+    EXPECT_EQ(b->pla->wholewave, 1) << "unlinked";
 }
 
 // A vertical strip whose container answers code 0 and records the rest.
