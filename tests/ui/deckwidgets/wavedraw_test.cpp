@@ -13,6 +13,7 @@
 #include "composition/complayer.h"
 #include "model/bridge/pconv.h"
 #include "model/decks/pplastate.h"
+#include "model/songs/bookmarks.h"
 #include "platform/gui/picture.h"
 #include "platform/softlib.h"
 #include "recording/recdonemarker.h"
@@ -261,6 +262,25 @@ TEST_F(WaveDraw, SilenceShadingAndMarkerColumns)
     EXPECT_EQ(x, 150);
     EXPECT_EQ(marked.pixel(x, 10), qRgb(255 - 20, 255 - 30, 255 - 60));
     EXPECT_EQ(marked.pixel(x + 1, 10), kBack);
+}
+
+TEST_F(WaveDraw, LoopShadingFadesTheWaveOutsideTheLoop)
+{
+    const Ref<wavetest::CountingWave> v = zoomedView();
+    v->positionval = 2.48;
+    const QImage plain = drawn(v);
+    // A loop from 2.3 s, 0.4 s long: columns 30 to 70 of the view's wave.
+    deck->LoopInstance = New<pplaloop>();
+    deck->LoopInstance->loopin = 2.3;
+    deck->LoopInstance->loopout = 0.4;
+    const QImage looped = drawn(v);
+    guitest::saveScreen(QStringLiteral("ui-deck-widgets"), QStringLiteral("wavedraw-loop"), looped);
+    EXPECT_EQ(v->looplastl1, 2.3);
+    EXPECT_EQ(v->looplastl2, 0.4);
+    EXPECT_LT(columnPeak(looped, 2 + 10), columnPeak(plain, 2 + 10) - 60) << "before the loop";
+    EXPECT_EQ(columnPeak(looped, 2 + 50), columnPeak(plain, 2 + 50)) << "inside the loop";
+    EXPECT_LT(columnPeak(looped, 2 + 90), columnPeak(plain, 2 + 90) - 60) << "after the loop";
+    deck->LoopInstance = nullptr;
 }
 
 TEST_F(WaveDraw, NoCompositionDrawsNoOverlayAndShowsNoFadeOut)
