@@ -74,51 +74,10 @@ Ref<filebrowserplitli> songListsc::Currentfblist() const
     return nullptr;
 }
 
-std::int64_t songListsc::audioRowIndex(std::int64_t audioRow) const
-{
-    if (audioRow < 0)
-        return -1;
-    const QList<Ref<::plit>> rows = rowsOf(*this);
-    std::int64_t seen = 0;
-    for (std::int64_t row = std::max<std::int64_t>(0, rTopRow); row < rows.size(); ++row) {
-        if (!isAudio(*rows[row]))
-            continue;
-        if (seen == audioRow)
-            return row;
-        ++seen;
-    }
-    return -1;
-}
+Ref<::plit> songListsc::AudioItemT(std::int64_t n, std::int64_t mode) const { return AudioItem(n + rTopRow, mode); }
 
-Ref<::plit> songListsc::AudioItemT(std::int64_t row, std::int64_t which) const
-{
-    const std::int64_t index = audioRowIndex(row);
-    if (index < 0)
-        return nullptr;
-    const QList<Ref<::plit>> rows = rowsOf(*this);
-    if (which == 1) {
-        for (std::int64_t after = index + 1; after < rows.size(); ++after) {
-            const std::int64_t action = rows[after]->action();
-            if (action == 2)
-                continue;
-            if (isMarker(action))
-                return rows[after];
-            break;
-        }
-    }
-    return rows[index];
-}
-
-std::int64_t songListsc::ListCountAudioT() const
-{
-    const QList<Ref<::plit>> rows = rowsOf(*this);
-    std::int64_t count = 0;
-    for (std::int64_t row = std::max<std::int64_t>(0, rTopRow); row < rows.size(); ++row) {
-        if (isAudio(*rows[row]))
-            ++count;
-    }
-    return count;
-}
+// Zero or less once the start entry stands past the last audio entry.
+std::int64_t songListsc::ListCountAudioT() const { return AUdioroub() - rTopRow + 1; }
 
 void maw::Cleatransis()
 {

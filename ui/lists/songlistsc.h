@@ -469,11 +469,6 @@ public:
     // The selection summary from the view's selected entries, and the
     // view's scroll positions, without redrawing.
     void restoreViewState();
-
-private:
-    // The playlist index of the audio row counted from rTopRow's row, -1
-    // beyond the last (model/lists/songlistrows.cpp).
-    std::int64_t audioRowIndex(std::int64_t audioRow) const;
 };
 
 // The library list ("tlist").

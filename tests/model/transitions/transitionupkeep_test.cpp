@@ -208,6 +208,7 @@ TEST_F(TransitionUpkeep, MarkerRowsOwnTheTransitionBeforeThem)
     const Ref<plit> text = track(91, 2);
     QList<Ref<plit>> withMarkers = {rows[0], text, pause, rows[1]};
     list->Current->playlist->itemvalue = withMarkers;
+    list->LoadPlaylist(list->Current, -1);
     EXPECT_EQ(list->ListCountAudioT(), 2);
     EXPECT_EQ(list->AudioItemT(0, 1), pause);
     EXPECT_EQ(list->AudioItemT(1, 1), rows[1]);
@@ -217,9 +218,11 @@ TEST_F(TransitionUpkeep, MarkerRowsOwnTheTransitionBeforeThem)
     EXPECT_FALSE(rows[0]->transiv);
     EXPECT_DOUBLE_EQ(pause->transiv->fadeoutlength, 0.1) << "the pause template";
 
-    list->rTopRow = 3;
+    // The start entry counts among the audio entries: the second one.
+    list->rTopRow = 1;
     EXPECT_EQ(list->ListCountAudioT(), 1);
     EXPECT_EQ(list->AudioItemT(0, 0), rows[1]);
+    EXPECT_EQ(list->AudioItemT(0, 1), rows[1]) << "no marker follows the last entry";
 }
 
 TEST_F(TransitionUpkeep, RotationRunsThroughTheNamesAndDropsUnknownOnes)

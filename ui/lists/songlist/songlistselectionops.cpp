@@ -40,8 +40,6 @@ void songListsc::SetColor(std::int64_t) {}
 
 void songListsc::SetMarkedAs(std::int64_t, std::int64_t) {}
 
-void songListsc::SetSelectedStarRating(std::int64_t, std::int64_t) {}
-
 void songListsc::Shuffle(std::int64_t, const platform::Variant&) {}
 
 void songListsc::ShuffleAdvanced(const std::vector<std::int64_t>&, std::int64_t, const platform::Variant&) {}
