@@ -16,6 +16,8 @@ class pitchslidersc;
 class plit;
 class ppla;
 class smalltimedisplaysc;
+class tempoModifiersc;
+class TempoControlModeClasssc;
 class splitterViewsc;
 class volumeslidersc;
 class wavec;
@@ -72,4 +74,12 @@ public:
         ++equalizerUpdates;
     }
     std::int64_t equalizerUpdates = 0;
+    // ---- Tempo-mode control --------------------------------------------
+    // The view's label ("deckalt" for a deck view of the main window), its
+    // deck index, its tempo-mode control "tempomode" and the tempo-modifier
+    // editor that control shows and hides.
+    QString deckalt_label;
+    std::int64_t ind = 0;
+    platform::Ref<TempoControlModeClasssc> tempom;
+    platform::Ref<tempoModifiersc> tempoModifierView;
 };

@@ -1,25 +1,19 @@
 // The controls of a deck that the deck state and tempo sync redraw: the
-// pitch and tempo slider, and, as far as the program has them yet, the
-// tempo-mode control, the tempo modifiers panel (tempomodifiersc.h) and the
-// loop panel. The deck panels fill those in; until then a redraw of them
-// does nothing.
+// pitch and tempo slider, the tempo-mode control (tempocontrolmode.h), the
+// tempo modifiers panel (tempomodifiersc.h) and, as far as the program has
+// it yet, the loop panel. The deck panels fill those in.
 #pragma once
 
 #include "platform/ref.h"
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/controls/sccontainer.h"
+#include "ui/decks/tempocontrolmode.h"
 #include "ui/decks/tempomodifiersc.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
 
 #include <cstdint>
 
 class ppla;
-
-class TempoControlModeClasssc : public sc {
-public:
-    // Redraws with the current tempo mode.
-    virtual void viewRefresh() {}
-};
 
 // The loop panel's loop length display: a right click opens the loop sync
 // menu while the panel's deck holds a track (loopsyncdisplay.cpp).
