@@ -173,6 +173,9 @@ public:
     std::int64_t isCuev = 0;
     std::int64_t showTempoModifiers = 0;
     std::int64_t showFolders = 1;
+    // Waveform view: 1 = the layer's cue length follows its wave drags
+    // (the wave then draws no part-end marker).
+    std::int64_t cuelengthmodev = 0;
     std::int64_t PlayFolderOnlyt = 0;
     std::int64_t saveFormat = 0;
     std::array<std::int64_t, 2> morecontrols{};

@@ -12,6 +12,9 @@
 #include "platform/folderitem.h"
 #include "ui/decks/bpmlib.h"
 
+#include <algorithm>
+#include <cmath>
+
 class compLayer;
 class compLayerPart;
 
@@ -76,6 +79,43 @@ public:
         const double secs = lenSecs();
         return secs == 0 ? 0 : BpmLib::bpmGap(60 / secs);
     }
+    // Sets the length from a scaled length in seconds (the scaling is the
+    // identity until the layers' players come): seconds mode takes it as
+    // is, the unit modes as the nearest whole count of units.
+    void lenFromScaled(double seconds)
+    {
+        if (lenmodev == 0) {
+            lenv = seconds;
+            return;
+        }
+        const double unit = bpmAsSecs(0, -1, 0);
+        if (unit > 0)
+            lenbpmv = std::int64_t(std::llround(std::max(0.0, seconds) / unit));
+    }
+    // ---- Beat grid, as the waveform view draws and snaps to it ----------
+    // Seconds of one unit at bpm (0: the part's own, and 0 without one) in
+    // length mode (-1: the part's): 4 beats for modes 0 and 1, 2 for mode 2,
+    // half a beat for mode 4, one beat otherwise; scaled 1 applies the
+    // part's rate scaling.
+    double bpmAsSecs(double bpm, std::int64_t mode, std::int64_t scaledv) const
+    {
+        if (bpm == 0)
+            bpm = bpmv;
+        if (bpm == 0)
+            return 0;
+        if (mode == -1)
+            mode = lenmodev;
+        const double beats = mode == 0 || mode == 1 ? 4 : mode == 2 ? 2 : mode == 4 ? 0.5 : 1;
+        const double secs = 60 / bpm * beats;
+        return scaledv == 1 ? scaled(secs) : secs;
+    }
+    // One step of the part's grid length.
+    double bpmAsSecsGrid(std::int64_t scaledv, double bpm) const { return bpmAsSecs(bpm, gridLenMode, scaledv); }
+    double bpmAsSecsScaledGrid(double bpm) const { return bpmAsSecsGrid(1, bpm); }
+    // The grid offset in bars of four grid steps: the part's own in grid
+    // mode 1; in grid mode 2 the selected layer's, and the layer selection
+    // comes with the composition editor, so 0 for now.
+    double gridAdjust() const { return gridModev == 1 ? gridAdjustv : 0; }
     void isCue(std::int64_t value) { isCuev = value; }
     void nRepeats(std::int64_t value) { nrepeatsv = value; }
     // Opens the entry's file as the part's movie; without the file the part

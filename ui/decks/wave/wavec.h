@@ -217,6 +217,11 @@ public:
     double pos1 = 0;
     double pos1v = 0;
 
+    // ---- Drawing, mouse and overlays ----------------------------------
+    // Shades the deck's loop into the mask of texture picture index (x and
+    // y are not used).
+    void Drawwc_looparea(std::int64_t index, std::int64_t x, std::int64_t y);
+
 protected:
     // Redraws the view now (no context, both flags false).
     void redrawNow();

@@ -1,8 +1,23 @@
 // What the waveform view tells the zoom strips attached to it.
+#include "ui/decks/wave/fzoomsub.h"
 #include "ui/decks/wave/wavec.h"
+#include "ui/kit/buttons/fourmodebuttonra.h"
 
-void wavec::zoomStripsRedraw() {}
+void wavec::zoomStripsRedraw()
+{
+    for (const platform::Ref<fzoomsub>& strip : zoomcont)
+        if (strip)
+            strip->Draw2();
+}
 
-void wavec::zoomStripsStepped() {}
+void wavec::zoomStripsStepped()
+{
+    zoomStripsRedraw();
+}
 
-void wavec::zoomShortcutButtonRedraw() {}
+void wavec::zoomShortcutButtonRedraw()
+{
+    for (const platform::Ref<fzoomsub>& strip : zoomcont)
+        if (strip && strip->shortcutbutton && strip->shortcutbutton->parentp())
+            strip->shortcutbutton->Draw(nullptr, false, false);
+}
