@@ -6,6 +6,7 @@
 // no composition overlays without a composition. Grabs to
 // build/screens/ui-deck-widgets/.
 
+#include "engineburst.h"
 #include "wavetest.h"
 
 #include "app/globals/globalobjects.h"
@@ -40,7 +41,6 @@ using platform::Ref;
 
 namespace {
 
-constexpr int kRate = 44100;
 constexpr QRgb kBack = qRgb(20, 30, 60);
 constexpr QRgb kText = qRgb(240, 240, 200);
 
@@ -80,49 +80,14 @@ protected:
         wavesrp = prefmo::wavesrp;
         prefmo::wavesrp = 0;
         songsOfWaveFiles();
-        ASSERT_EQ(VORTA(System_Init)(), 0);
-        VORTA(setappname)("zembrio-wavedraw-test");
-        filemod::init();
-        system = VORTA(SoundSystem_Create)(VORTA(System_GetNumDevices)() + 10, -1, 2, 0, -1, false, false, 512, kRate,
-                                           1, false, nullptr);
-        ASSERT_TRUE(system);
-        amo::syshap[0] = system;
-        filemod::setsys(1);
-
-        const std::string path = std::string(std::getenv("HOME")) + "/wavedraw-burst.wav";
-        writeWave16(path, 5 * kRate, kRate, [](std::uint32_t i) {
-            const bool burst = i >= 2 * kRate && i < 3 * kRate;
-            const auto s = std::int16_t(burst ? 20000 * std::sin(2 * M_PI * 220 * i / double(kRate)) : 0);
-            return std::pair{s, s};
-        });
-        auto song = New<Song>();
-        song->LibraryUniqueID = 1;
-        const auto file = New<platform::FolderItem>(QString::fromStdString(path));
-        song->path(file->URLPath());
+        ASSERT_NO_FATAL_FAILURE(engine.start("zembrio-wavedraw-test"));
         deck = New<CueDeck>();
-        deck->mainpla = 1;
-        deck->Construct(QStringLiteral("main"), 0);
-        deck->OpenFile(file, New<plit>(song), nullptr);
-        ASSERT_TRUE(deck->inspconv) << "the file opened";
-        deck->content = true;
-        ASSERT_TRUE(guitest::waitUntil([&] { return deck->inspconv->dispbuf_curwrite(0) == -1; }, 10000))
-            << "the file was decoded";
-        ASSERT_NEAR(deck->Duration(), 5.0, 1e-3);
+        ASSERT_NO_FATAL_FAILURE(engine.open(*deck, "wavedraw-burst.wav"));
     }
     void TearDown() override
     {
-        if (deck)
-            deck->inspconv = nullptr;
+        engine.stop(deck.get());
         deck = nullptr;
-        filemod::setsys(0);
-        amo::syshap = {};
-        if (system) {
-            VORTA(SoundSystem_Close)(system);
-            VORTA(SoundSystem_CloseEnd)(system);
-        }
-        filemod::ClearOld(-1);
-        filemod::dispose();
-        VORTA(System_Close)();
         if (host)
             host->Destruct(0);
         host = nullptr;
@@ -181,7 +146,7 @@ protected:
         return peak;
     }
 
-    SC* system = nullptr;
+    wavetest::EngineBurst engine;
     Ref<CueDeck> deck;
     Ref<pgui> host;
     std::array<platform::Color, 30> colours{};

@@ -6,6 +6,7 @@
 // whole-wave rule on the real duration. Grabs to
 // build/screens/ui-deck-widgets/.
 
+#include "engineburst.h"
 #include "wavetest.h"
 
 #include "app/globals/globalobjects.h"
@@ -31,8 +32,6 @@ using wavetest::CountingWave;
 
 namespace {
 
-constexpr int kRate = 44100;
-
 class WavePictures : public wavetest::Fixture {
 protected:
     void SetUp() override
@@ -41,49 +40,14 @@ protected:
         freshBridge();
         wavetest::Fixture::SetUp();
         songsOfWaveFiles();
-        ASSERT_EQ(VORTA(System_Init)(), 0);
-        VORTA(setappname)("zembrio-wave-test");
-        filemod::init();
-        system = VORTA(SoundSystem_Create)(VORTA(System_GetNumDevices)() + 10, -1, 2, 0, -1, false, false, 512, kRate,
-                                           1, false, nullptr);
-        ASSERT_TRUE(system);
-        amo::syshap[0] = system;
-        filemod::setsys(1);
-
-        const std::string path = std::string(std::getenv("HOME")) + "/burst.wav";
-        writeWave16(path, 5 * kRate, kRate, [](std::uint32_t i) {
-            const bool burst = i >= 2 * kRate && i < 3 * kRate;
-            const auto s = std::int16_t(burst ? 20000 * std::sin(2 * M_PI * 220 * i / double(kRate)) : 0);
-            return std::pair{s, s};
-        });
-        auto song = New<Song>();
-        song->LibraryUniqueID = 1;
-        const auto file = New<platform::FolderItem>(QString::fromStdString(path));
-        song->path(file->URLPath());
+        ASSERT_NO_FATAL_FAILURE(engine.start("zembrio-wave-test"));
         deck = New<wavetest::Deck>();
-        deck->mainpla = 1;
-        deck->Construct(QStringLiteral("main"), 0);
-        deck->OpenFile(file, New<plit>(song), nullptr);
-        ASSERT_TRUE(deck->inspconv) << "the file opened";
-        deck->content = true;
-        ASSERT_TRUE(guitest::waitUntil([&] { return deck->inspconv->dispbuf_curwrite(0) == -1; }, 10000))
-            << "the file was decoded";
-        ASSERT_NEAR(deck->Duration(), 5.0, 1e-3);
+        ASSERT_NO_FATAL_FAILURE(engine.open(*deck, "burst.wav"));
     }
     void TearDown() override
     {
-        if (deck)
-            deck->inspconv = nullptr;
+        engine.stop(deck.get());
         deck = nullptr;
-        filemod::setsys(0);
-        amo::syshap = {};
-        if (system) {
-            VORTA(SoundSystem_Close)(system);
-            VORTA(SoundSystem_CloseEnd)(system);
-        }
-        filemod::ClearOld(-1);
-        filemod::dispose();
-        VORTA(System_Close)();
         wavetest::Fixture::TearDown();
         platform::SetExecutableDirectory({});
     }
@@ -118,7 +82,7 @@ protected:
         return image;
     }
 
-    SC* system = nullptr;
+    wavetest::EngineBurst engine;
     Ref<wavetest::Deck> deck;
 };
 
