@@ -247,7 +247,9 @@ public:
     platform::Ref<platform::FolderItem> TheFile;
     platform::Ref<platform::FolderItem> lastf;
     platform::Ref<plit> lastitem;
-    platform::Ref<wavec> wave;
+    // The view showing the deck's wave; held weakly, the view belongs to its
+    // panel and holds the deck.
+    platform::WeakRef<wavec> wave;
     platform::Ref<deckaltviewsc> cont_bkalt;
     platform::Ref<PlayerContainer> cont_bk;
     // The deck's BPM readout, or none.
@@ -528,8 +530,9 @@ public:
     // ---- Transport strips bound to the deck ----------------------------------
     // The cue-point strip (bm) and the loop-memory strip (lpp) that the
     // strip's pset last bound to this deck; the key actions reach them here.
-    platform::Ref<splitterViewsc> bm;
-    platform::Ref<splitterViewsc> lpp;
+    // Held weakly: each strip belongs to its panel and holds the deck.
+    platform::WeakRef<splitterViewsc> bm;
+    platform::WeakRef<splitterViewsc> lpp;
 
 private:
     // The automix parameter block to engine player 0.

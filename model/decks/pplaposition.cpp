@@ -115,8 +115,8 @@ void ppla::reverse()
     state->reverse = 1 - state->reverse;
     SetReverse();
     state->Clstreaminfo_update();
-    if (clp && wave)
-        wave->Refresh();
+    if (const auto view = wave.Get(); clp && view)
+        view->Refresh();
 }
 
 void ppla::SetReverse()

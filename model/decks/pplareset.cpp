@@ -140,8 +140,8 @@ void ppla::Reset(bool)
 {
     const Ref<ppla> self = platform::Self(this);
     closeWindows(*this);
-    if (wave)
-        wave->plaResetted();
+    if (const auto view = wave.Get())
+        view->plaResetted();
     endRecordingAndChains(*this);
     if (!HasContent() && createIfNoConv == 0) {
         TheFile = nullptr;

@@ -158,7 +158,7 @@ void splitterViewsc::labelwaveupd()
     update();
     if (Mode() == 2 || !p)
         return;
-    const platform::Ref<wavec> view = p->wave;
+    const platform::Ref<wavec> view = p->wave.Get();
     if (!view || !view->wavePocturemain() || !view->wavePoctureall)
         return;
     view->wavePoctureall->Clearb(true);

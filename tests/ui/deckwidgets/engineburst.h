@@ -63,11 +63,15 @@ public:
             << "the file was decoded";
         ASSERT_NEAR(deck.Duration(), 5.0, 1e-3);
     }
-    // Lets the deck's file go and ends the engine.
-    void stop(ppla* deck)
+    // Lets the deck's file go (its engine player with it, whatever the test
+    // made of its content flag) and ends the engine.
+    template <class Deck> void stop(Deck* deck)
     {
-        if (deck)
+        if (deck) {
+            deck->content = true;
+            deck->Reset(false);
             deck->inspconv = nullptr;
+        }
         filemod::setsys(0);
         amo::syshap = {};
         if (system) {

@@ -79,8 +79,20 @@ protected:
     {
         auto p = New<StripPanel>(canvas);
         p->adopt();
+        made.push_back(p);
         return p;
     }
+    void TearDown() override
+    {
+        // A child's event parent holds the panel, which holds the child.
+        for (const Ref<StripPanel>& p : made) {
+            p->header->parentInv = nullptr;
+            p->body->parentInv = nullptr;
+        }
+        made.clear();
+        inputtest::Fixture::TearDown();
+    }
+    std::vector<Ref<StripPanel>> made;
     // A tab that shows (or hides) the header.
     static Ref<TabClass> tab(bool header)
     {

@@ -10,8 +10,8 @@ double wavedeckdisplaysc::Duration() { return pla ? pla->Duration() : 0; }
 
 void wavedeckdisplaysc::DisplayPosition(double seconds)
 {
-    if (pla && pla->wave)
-        pla->wave->Position(seconds);
+    if (const auto view = pla ? pla->wave.Get() : nullptr)
+        view->Position(seconds);
 }
 
 void wavedeckdisplaysc::SetPosition(double seconds)

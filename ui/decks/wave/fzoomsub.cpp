@@ -73,8 +73,8 @@ bool fzoomsub::MouseDown(std::int64_t x, std::int64_t, bool)
         // same value.
         for (int i = 0; i < 2; ++i) {
             Setwholewavemode(1 - b);
-            if (samewavezoomthis() && wave2control)
-                wave2control->Setwholewavemode(1 - b);
+            if (const auto linked = wave2control.Get(); linked && samewavezoomthis())
+                linked->Setwholewavemode(1 - b);
             redraw(*this);
         }
         return false;
@@ -106,8 +106,8 @@ void fzoomsub::Dragging(std::int64_t x, std::int64_t stage)
 
 void fzoomsub::Draw2()
 {
-    if (samewavezoomthis() && wave2control) {
-        fzoomsub& linked = *wave2control;
+    if (const auto other = wave2control.Get(); other && samewavezoomthis()) {
+        fzoomsub& linked = *other;
         const Ref<wavec>& v1 = wave;
         const Ref<wavec>& v2 = linked.wave;
         if (v1 && v2 && v1->pla && v2->pla) {

@@ -40,7 +40,9 @@ public:
     double startval = 0;
     std::int64_t startx = 0;
     platform::Ref<wavec> wave;
-    platform::Ref<fzoomsub> wave2control;
+    // The other deck's strip that follows this one; held weakly, each strip
+    // belongs to its panel.
+    platform::WeakRef<fzoomsub> wave2control;
     // -1 follows the "samewavezoom" setting, 1 always linked, else never.
     std::int64_t samewavezoomthisv = -1;
     platform::Ref<fourmodebuttonRA> shortcutbutton;
