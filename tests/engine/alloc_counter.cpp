@@ -6,8 +6,11 @@
 #include <new>
 
 namespace {
-std::atomic<long> allocations{0};
-std::atomic<long> releases{0};
+// Counted per thread: a probe measures the calls made on its own thread (the
+// test's, running the callback), never those of the system's background
+// threads, which may allocate or free at any moment.
+thread_local long allocations = 0;
+thread_local long releases = 0;
 std::atomic<const void*> watched{nullptr};
 std::atomic<bool> watchedGone{false};
 }
@@ -20,26 +23,26 @@ void __real_free(void* block);
 
 void* __wrap_malloc(size_t size)
 {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    ++allocations;
     return __real_malloc(size);
 }
 
 void* __wrap_calloc(size_t count, size_t size)
 {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    ++allocations;
     return __real_calloc(count, size);
 }
 
 void* __wrap_realloc(void* block, size_t size)
 {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    ++allocations;
     return __real_realloc(block, size);
 }
 
 void __wrap_free(void* block)
 {
     if (block != nullptr) {
-        releases.fetch_add(1, std::memory_order_relaxed);
+        ++releases;
         if (block == watched.load(std::memory_order_relaxed))
             watchedGone.store(true);
     }
@@ -83,12 +86,12 @@ void operator delete[](void* block, size_t) noexcept
 
 long allocationCount()
 {
-    return allocations.load(std::memory_order_relaxed);
+    return allocations;
 }
 
 long releaseCount()
 {
-    return releases.load(std::memory_order_relaxed);
+    return releases;
 }
 
 void watchRelease(const void* block)

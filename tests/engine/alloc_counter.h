@@ -11,7 +11,7 @@ long releaseCount();
 void watchRelease(const void* block);
 bool watchedReleased();
 
-// Allocations and releases made while it lives.
+// Allocations and releases made on its thread while it lives.
 class AllocationProbe {
 public:
     AllocationProbe() : allocations_(allocationCount()), releases_(releaseCount()) {}

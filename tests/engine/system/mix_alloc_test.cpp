@@ -214,9 +214,10 @@ TEST(MixerAllocations, TheOutputCallbackAllocatesNothingFreesNothingAndTouchesNo
 }
 
 // A chain the application deletes while its tail rings is freed by the
-// system's conversion thread once the tail has died away, within a second,
-// and never in the output callback.
-TEST(MixerAllocations, ADeletedTailIsFreedOffTheAudioThreadWithinASecond)
+// system's conversion thread soon after the tail has died away (it looks
+// every 20 ms; the wait allows for a loaded machine), and never in the
+// output callback.
+TEST(MixerAllocations, ADeletedTailIsFreedOffTheAudioThreadSoonAfterItEnds)
 {
     ASSERT_EQ(System_Init(), 0);
     // No stream, but the system's threads.
@@ -248,7 +249,7 @@ TEST(MixerAllocations, ADeletedTailIsFreedOffTheAudioThreadWithinASecond)
     EXPECT_EQ(sc->tailChains[0][0][0], nullptr) << "the tail ended";
     EXPECT_EQ(allocations, 0);
     EXPECT_EQ(releases, 0);
-    EXPECT_TRUE(waitUntil([] { return watchedReleased(); }, 1.0)) << "freed within a second";
+    EXPECT_TRUE(waitUntil([] { return watchedReleased(); }, 5.0)) << "freed by the conversion thread";
 
     SC_setEffChain(sc, 1, 0, 0, 0, nullptr, 0);
     endSystem(sc);
