@@ -175,6 +175,9 @@ public:
     // The period of the main window's periodic timer in milliseconds: 39, and
     // 800 while an export renders, so the interface refreshes rarely.
     inline static std::int64_t timerPeriod = 39;
+    // The tick of the last step made by a held pitch button of a deck panel
+    // or a wave deck strip; a held button steps again only some ticks later.
+    inline static std::int64_t pitchdelaytick = 0;
     // The automatic playlist: start it on the current deck, stop it, load the
     // next tracks onto the decks. Nothing plays until the main window exists.
     static void StartPlaylist() {}

@@ -66,6 +66,14 @@ inline platform::Ref<ppla> GuiPlayer(std::int64_t slot) { return deckPlayer(plat
 inline std::int64_t SwitchDeckKeysv = 0;
 // The player of on-screen deck 0 or 1, by its deck number.
 inline std::int64_t TrueIndex(std::int64_t slot) { return platform::At(PlayerStateGUI, slot); }
+// The on-screen deck (0 or 1) that shows the player, or -1 when neither does.
+inline std::int64_t TrueIndexBack(std::int64_t player)
+{
+    for (std::size_t slot = 0; slot < PlayerStateGUI.size(); ++slot)
+        if (PlayerStateGUI[slot] == player)
+            return std::int64_t(slot);
+    return -1;
+}
 
 // The crossfader mixer panel and the main adjust panel.
 inline platform::Ref<sc> cfmixerp;
