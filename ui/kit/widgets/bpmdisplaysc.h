@@ -82,4 +82,9 @@ public:
     double bpmfv = 0;
     bool alignRight = false;
     platform::Ref<XorYdrag> xorydragp;
+
+protected:
+    // Builds the "bpms" menu and shows it at the display on the main
+    // window's canvas.
+    void showMenu();
 };
