@@ -107,8 +107,10 @@ TEST_F(BpmDisplay, TheTextOfABpmForEachNumberOfDecimals)
         owner->removescItem(d);
     }
     Globals::BPMDetectionDecimal = 2;
-    const Ref<BpmProbe> d = display();
+    auto d = New<BpmProbe>();
+    d->pla = deck;
     d->alignRight = true;
+    place(d, QStringLiteral("bpmdisplay"), 20, 20, 80, 19);
     d->BPMf(false, 120.5);
     guitest::saveScreen(QStringLiteral("ui-deck-panels"), QStringLiteral("bpm-display-two-decimals-right"),
                         grabOwner().scaled(640, 300));
