@@ -33,6 +33,17 @@ QStringList texts(const Ref<DMenu>& menu)
     return out;
 }
 
+// Counts the main window's requests to find again whether a sample plays.
+class Selector : public fadetypecanvasra {
+public:
+    void Sampleactive_update() override
+    {
+        ++updates;
+        fadetypecanvasra::Sampleactive_update();
+    }
+    int updates = 0;
+};
+
 class TemplateSelector : public buttontest::Fixture {
 protected:
     static constexpr int panelLeft = 30;
@@ -72,14 +83,16 @@ protected:
         panel->s_name = QStringLiteral("maincontrols");
         panel->bounder(0, 0, 260, 40);
         host->adder(0, panel, panelLeft, panelTop, false, false);
-        selector = New<fadetypecanvasra>();
+        selector = New<Selector>();
         selector->Constructor();
         selector->s_name = QStringLiteral("fadesel");
         selector->wid = 201;
         selector->hei = 18;
         panel->adder(0, selector, selectorLeft, selectorTop, false);
         selector->s_manualdraw = 1;
-        window->fadesel = selector;
+        // The window's own selector is another one: the choice updates the
+        // panel's.
+        window->fadesel = placeholder;
         mawra::maincontrolsp = panel;
         host->DrawAll(nullptr, false, 0);
     }
@@ -123,7 +136,8 @@ protected:
     Ref<maw> window;
     Ref<mawcanvas> host;
     Ref<scContainer> panel;
-    Ref<fadetypecanvasra> selector;
+    Ref<Selector> selector;
+    Ref<Selector> placeholder = New<Selector>();
     ScriptedWindows windows;
     Ref<pprefs> savedPrefs;
     Ref<maw> savedWindow;
@@ -151,8 +165,11 @@ TEST_F(TemplateSelector, APressOpensTheTemplateMenuAtTheSelectorAndTheChoiceBeco
                         host->canvas()->grab().toImage());
 
     menu->SelectedItem(1);
+    selector->updates = 0;
     host->StopMenu(false, false);
     EXPECT_EQ(MoreGlobals::DefaultFade(), MoreGlobals::fadtemlist[1]);
+    EXPECT_EQ(selector->updates, 1) << "the panel's selector looks again for a playing sample";
+    EXPECT_EQ(placeholder->updates, 0);
     EXPECT_EQ(selector->GetFadeType(), MoreGlobals::fadtemlist[1]);
     const QImage beta = grabSelector();
     EXPECT_NE(beta, alpha) << "the selector shows the new default";
