@@ -6,6 +6,7 @@
 // build/screens/ui-deck-panels/.
 #include "tests/ui/kit/buttons/buttontest.h"
 
+#include "app/common/messagetable.h"
 #include "app/dialogs/scriptedwindows.h"
 #include "app/settings/prefs.h"
 #include "model/transitions/fadtem.h"
@@ -67,6 +68,10 @@ protected:
             MoreGlobals::fadtemlist.append(templ);
         }
         MoreGlobals::DefaultFadeval = MoreGlobals::fadtemlist[0];
+        savedMessages = Globals::messDict;
+        Globals::messDict = {New<platform::Dictionary>(), New<platform::Dictionary>()};
+        Globals::messDict[Globals::RepeatTexts]->SetValue(platform::Variant(QStringLiteral("6")),
+                                                          platform::Variant(QStringLiteral("Choose the default")));
 
         window = New<maw>();
         Globals::mainWindow = window;
@@ -112,6 +117,7 @@ protected:
         mawra::maincontrolsp = savedControls;
         MoreGlobals::fadtemlist.clear();
         MoreGlobals::DefaultFadeval = nullptr;
+        Globals::messDict = savedMessages;
         TransitionRotationmodule::IsTransitionRotation = false;
         TransitionRotationmodule::TransitionRotationArray.clear();
         TransitionRotationmodule::TransitionRotationIndex = 0;
@@ -142,6 +148,7 @@ protected:
     Ref<pprefs> savedPrefs;
     Ref<maw> savedWindow;
     Ref<sc> savedControls;
+    std::array<Ref<platform::Dictionary>, 2> savedMessages;
 };
 
 } // namespace
@@ -161,6 +168,8 @@ TEST_F(TemplateSelector, APressOpensTheTemplateMenuAtTheSelectorAndTheChoiceBeco
     EXPECT_FALSE(menu->returnto()) << "the main window's handler takes the choice";
     EXPECT_EQ(menu->left, panelLeft + selectorLeft) << "at the selector, not at the pointer";
     EXPECT_EQ(menu->top, panelTop + selectorTop);
+    ASSERT_FALSE(windows.messages.isEmpty());
+    EXPECT_EQ(windows.messages.last()->text, "Choose the default") << "help message 6";
     guitest::saveScreen(QStringLiteral("ui-deck-panels"), QStringLiteral("template-selector-menu"),
                         host->canvas()->grab().toImage());
 
