@@ -231,6 +231,14 @@ TEST_F(BpmDisplay, TheValueWindowOfADoublePressPlaysTheTypedBpm)
     answer(d, QStringLiteral("changebpm"), QStringLiteral("124"));
     EXPECT_DOUBLE_EQ(deck->DeckBPM(), 124);
     EXPECT_DOUBLE_EQ(deck->TheItem->BPM(), 124);
+
+    // The entry's BPM set directly leaves the deck's tempo as it is.
+    const double playing = deck->outBPM();
+    d->dragging1 = true;
+    d->ChangebpmActual(125);
+    EXPECT_DOUBLE_EQ(deck->TheItem->BPM(), 125);
+    EXPECT_NEAR(deck->outBPM(), playing, 1e-9);
+    EXPECT_FALSE(d->dragging1);
 }
 
 // A right press on a display that allows it opens the "bpms" menu at the
