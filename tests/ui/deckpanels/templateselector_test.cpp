@@ -9,6 +9,7 @@
 #include "app/common/messagetable.h"
 #include "app/dialogs/scriptedwindows.h"
 #include "app/settings/prefs.h"
+#include "platform/softlib.h"
 #include "model/transitions/fadtem.h"
 #include "model/transitions/fadtemlist.h"
 #include "model/transitions/transitionrotation.h"
@@ -54,6 +55,7 @@ protected:
 
     void SetUp() override
     {
+        platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
         buttontest::Fixture::SetUp();
         imageModul::UpdateSkin();
         savedPrefs = Globals::Prefs;
@@ -124,6 +126,7 @@ protected:
         SetWindows(nullptr);
         Globals::Prefs = savedPrefs;
         buttontest::Fixture::TearDown();
+        platform::SetExecutableDirectory({});
     }
 
     void pressSelector()
