@@ -455,18 +455,24 @@ TEST_F(PanelWithDeck, ChangetimeMovesTheWaveViewAndTheDeckTellingItWhetherItIsSt
     wave->pla = deck;
     mawra::horizontalwave[0] = wave;
     bind(p, deck);
+    const double start = item->StartTime(0, false);
+    // A stopped deck moved to its entry's start is cued there; a playing
+    // one is not: the deck hears whether it is stopped.
     struct Case {
         const char* what;
         bool playing;
         double seconds;
+        bool cued;
     };
-    for (const Case& c : {Case{"stopped", false, 3.0}, Case{"playing", true, 6.5}}) {
+    for (const Case& c : {Case{"stopped, to 3 s", false, 3.0, false}, Case{"stopped, to the start", false, start, true},
+                          Case{"playing, to 6.5 s", true, 6.5, false}, Case{"playing, to the start", true, start, false}}) {
         SCOPED_TRACE(c.what);
-        if (c.playing)
+        if (c.playing && !deck->IsPlaying())
             deck->Play();
         ASSERT_EQ(deck->IsPlaying(), c.playing);
         p->Changetime(c.seconds);
         EXPECT_EQ(deck->IsPlaying(), c.playing) << "a stopped deck stays stopped, a playing one plays on";
+        EXPECT_EQ(deck->IsCued, c.cued);
         EXPECT_NEAR(deck->Position(0), c.seconds, 0.1);
         EXPECT_NEAR(wave->positionval, c.seconds, 1e-9);
     }
