@@ -352,6 +352,31 @@ TEST_F(Panel, TimerRedrawsTheKeySelectIndicatorOnlyWhenTheKeysTargetChanged)
     }
 }
 
+TEST_F(Panel, UpdateRepeatShowsTheRepeatMarkWhileTheDeckRepeatsItsEntry)
+{
+    makeCanvas(512, 144);
+    const Ref<PlayerContainer> p = panel();
+    p->BD(imageModul::giffe(QStringLiteral("?nvdeck")));
+    canvas->adder(0, p, 0, 0, false, false);
+    auto deck = New<ppla>();
+    bind(p, deck);
+    const auto mark = [&] {
+        canvas->DrawAll(nullptr, false, 0);
+        return canvas->dbpv->pv->image().copy(313, 8, 18, 13);
+    };
+    const QImage off = mark();
+    deck->IsRepeatOne(true);
+    p->UpdateRepeat();
+    const QImage on = mark();
+    guitest::saveScreen(QStringLiteral("ui-deck-panels"), QStringLiteral("deck_repeat_mark"), on.scaled(72, 52));
+    EXPECT_GT(differing(off, on, QRect(0, 0, 18, 13)), 20) << "the mark is drawn";
+    deck->IsRepeatOne(false);
+    p->UpdateRepeat();
+    EXPECT_EQ(differing(off, mark(), QRect(0, 0, 18, 13)), 0) << "and taken away";
+    p->pla = nullptr;
+    p->UpdatePlayer();
+}
+
 namespace {
 
 constexpr int kRate = 44100;
