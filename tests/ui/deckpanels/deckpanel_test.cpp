@@ -21,6 +21,8 @@
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/labels/labelsc.h"
+#include "ui/kit/devplacement.h"
+#include "ui/kit/skinmanager/devplacements.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/values/displays/timelinesc.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
@@ -167,6 +169,32 @@ TEST_F(Panel, ItHoldsTheSixteenThenTheThirteenControlsInOrderWithTheirPlaces)
             EXPECT_NE(c, Ref<sc>(strip));
     }
     EXPECT_EQ(p->zoomshortcutb, p->wavefzoom->shortcutbutton);
+}
+
+TEST_F(Panel, TheSkinsPlacementsForThePanelClassMoveItsControlsAfterTheyAreAdded)
+{
+    const QList<Ref<devPlacement>> saved = imageModul::devPlacementp;
+    auto record = New<devPlacement>();
+    record->className = QStringLiteral("PlayerContainer");
+    const auto item = [&](const char* name, std::int64_t l, std::int64_t t, std::int64_t w, std::int64_t h) {
+        auto i = New<devPlacementItem>();
+        i->sn = QString::fromLatin1(name);
+        i->l = l;
+        i->t = t;
+        i->w = w;
+        i->h = h;
+        i->vis = 1;
+        record->item.push_back(i);
+    };
+    item("Rev", 10, 120, 0, 0);   // into the panel from below its edge
+    item("play", 300, 70, 100, 60); // moved and resized
+    imageModul::devPlacementp = {record};
+    const Ref<PlayerContainer> p = panel();
+    imageModul::devPlacementp = saved;
+    EXPECT_EQ(std::tuple(p->reverseb->lef, p->reverseb->topp), std::tuple(10, 120));
+    EXPECT_EQ(std::tuple(p->playbutton->lef, p->playbutton->topp, p->playbutton->wid, p->playbutton->hei),
+              std::tuple(300, 70, 100, 60));
+    EXPECT_EQ(std::tuple(p->cuebutton->lef, p->cuebutton->topp), std::tuple(258, 80)) << "an unnamed control stays";
 }
 
 TEST_F(Panel, ItsControlsCarryTheSettingsAndPicturesOfTheLayout)
