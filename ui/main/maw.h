@@ -306,6 +306,12 @@ public:
     // A new own playlist of the current library with copies of the main
     // playlist's entries, named by the name (made unique).
     static void SaveAutolist(const QString& name);
+
+    // ---- The decks' BPM read-outs (mawbpmdisplay.cpp) ----------------------
+    // For on-screen deck 0, then 1: the deck's output BPM (0 without content
+    // or BPM) into the mixer's BPM display of that deck, then what that
+    // display holds into the master adjust panel's.
+    static void UpdateBPMDisplay();
 };
 
 namespace Globals {

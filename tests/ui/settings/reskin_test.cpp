@@ -15,7 +15,7 @@
 #include "ui/decks/cfmixersc.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/deckviews.h"
-#include "ui/decks/mainadjust.h"
+#include "ui/mixer/mainadjust.h"
 #include "ui/decks/playerjogwheelra.h"
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/kit/gfx/giffext.h"
@@ -461,7 +461,10 @@ TEST_F(Reskin, PanelsThatKeepSkinPicturesAreAskedToRebuildThem)
     EXPECT_EQ(composition->BD(), imageModul::giffe(QStringLiteral("nvcomplayerbk")));
     EXPECT_EQ(composition->plaview->bm->BD(), imageModul::giffe(QStringLiteral("nvbm")));
     EXPECT_EQ(mixer->equalizerUpdates, 1);
-    EXPECT_EQ(master->equalizerUpdates, 1);
+    // The forced arrangement chose the four-band background (the default
+    // band count).
+    EXPECT_EQ(master->previous_equalizercount, 4);
+    EXPECT_EQ(master->BD(), master->bkB);
     const Ref<giffext> altA = imageModul::giffe(QStringLiteral("nvdeckalt"));
     const Ref<giffext> altB = imageModul::giffe(QStringLiteral("nvdeckaltb"));
     for (const auto* views : {&playbackOptions::deckaltview, &playbackOptions::deckaltviewcomp})
