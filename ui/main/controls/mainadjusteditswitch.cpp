@@ -2,8 +2,9 @@
 
 #include "app/globals/globalobjects.h"
 #include "app/settings/prefmo.h"
-#include "ui/dialogs/colormods.h"
+#include "app/globals/skincolors.h"
 #include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/skinmanager/skincolours.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/maw.h"
 #include "ui/mixer/mainadjust.h"
@@ -38,14 +39,19 @@ void mainadjusteditswitch::DrawContent(const Ref<GrophicsCustom>& g, bool, std::
     const Ref<mainadjust> panel = mainadjustp.Get();
     const bool on = panel && Globals::ctab && panel->Onoff_get() == 1;
     g->TextFont(prefmo::devicefont);
-    g->TextSize(10);
+    g->TextSize(9);
     g->Bold(true);
+    // A lit row is filled with the skin's "on" colour; every row has a frame
+    // and its name in the icon colour.
     const auto line = [&](const QString& text, bool lit, std::int64_t top) {
-        g->ForeColor(lit ? Colormods::getdisplaycolorselect : Colormods::getdisplaycolor);
-        g->FillRoundRectTC(4, top, Diwid() - 8, 14, 6, 6);
-        g->ForeColor(lit ? Colormods::getdisplaycolor : Colormods::getdisplaycolorselect);
+        g->ForeColor(MoreGlobals::ListColors[17]);
+        if (lit)
+            g->FillRoundRectTC(4, top, Diwid() - 8, 14, 6, 6);
+        else
+            g->DrawRoundRect(4, top, Diwid() - 8, 14, 6, 6);
+        g->ForeColor(imageModul::iconColor());
         const std::int64_t width = std::int64_t(g->strWid(text, 0));
-        g->DrawStrTC(text, 0, (Diwid() - width) / 2, top + 11);
+        g->DrawStrTC(text, 0, (Diwid() - width) / 2, top + g->TextHYC(14, false, 1.0));
     };
     line(QStringLiteral("Compressor"), page == 0, 4);
     line(QStringLiteral("Tempo"), page == 1, 19);

@@ -1,0 +1,198 @@
+// The master tempo module over the real engine with a null device: two main
+// decks and a further deck with a generated WAV, registered as they are
+// constructed; the master tempo and rate reach every registered deck's output
+// tempo and rate while the master tempo is on and leave them when it is off;
+// the decks' BPM read-outs on the master adjust panel follow.
+#include "app/globals/globalobjects.h"
+#include "app/settings/prefs.h"
+#include "model/decks/ppla.h"
+#include "model/decks/pplastate.h"
+#include "model/tempomodes/tempomodedefine.h"
+#include "model/tempomodes/tempomodesetup.h"
+#include "model/tempomodes/tempomodestore.h"
+#include "tests/ui/deckwidgets/engineburst.h"
+#include "ui/decks/mainadjustmodule.h"
+#include "ui/kit/widgets/bpmdisplaysc.h"
+#include "ui/library/tabs/tabclass.h"
+#include "ui/main/maw.h"
+#include "ui/main/mawra.h"
+#include "ui/mixer/mainadjust.h"
+
+#include <gtest/gtest.h>
+
+using platform::Ref;
+
+namespace {
+
+class Deck : public ppla {
+public:
+    bool HasContent() override { return content; }
+    bool content = false;
+};
+
+class MasterTempo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedPrefs = Globals::Prefs;
+        Globals::Prefs = platform::New<pprefs>();
+        Globals::Prefs->InitPrefs();
+        savedRegistry = Module2::tempomodedefinep;
+        Module2::tempomodedefinep = platform::New<tempoModeDefine>();
+        savedDecks = mawra::pla;
+        savedTab = Globals::ctab;
+        Globals::ctab = nullptr;
+        mainadjustmodule::tempo_enabled = 0;
+        mainadjustmodule::init();
+        ASSERT_NO_FATAL_FAILURE(engine.start("MasterTempoTest"));
+        for (std::size_t i = 0; i < decks.size(); ++i) {
+            decks[i] = platform::New<Deck>();
+            ASSERT_NO_FATAL_FAILURE(engine.open(*decks[i], i == 0 ? "mastertempo_a.wav" : "mastertempo_b.wav"));
+            decks[i]->DeckBPM(0, 120);
+        }
+        mawra::pla = {decks[0], decks[1]};
+    }
+    void TearDown() override
+    {
+        mawra::pla = savedDecks;
+        mawra::mainadjustp = nullptr;
+        for (Ref<Deck>& deck : decks)
+            if (deck) {
+                deck->content = true;
+                deck->Reset(false);
+                deck->inspconv = nullptr;
+            }
+        engine.stop<Deck>(nullptr);
+        decks = {};
+        mainadjustmodule::tempo_enabled = 0;
+        mainadjustmodule::init();
+        mainadjustmodule::tempo_preset = nullptr;
+        Module2::tempomodedefinep = savedRegistry;
+        Globals::ctab = savedTab;
+        Globals::Prefs = savedPrefs;
+    }
+
+    wavetest::EngineBurst engine;
+    // Decks A and B, and a further deck that is no main deck.
+    std::array<Ref<Deck>, 3> decks;
+    Ref<pprefs> savedPrefs;
+    Ref<tempoModeDefine> savedRegistry;
+    QList<Ref<ppla>> savedDecks;
+    Ref<TabClass> savedTab;
+};
+
+bool registered(const Ref<ppla>& deck)
+{
+    for (const platform::WeakRef<ppla>& entry : mainadjustmodule::pla)
+        if (entry == deck)
+            return true;
+    return false;
+}
+
+TEST_F(MasterTempo, FactorsReachEveryRegisteredDeckWhileOn)
+{
+    for (const Ref<Deck>& deck : decks)
+        EXPECT_TRUE(registered(deck)) << "each deck registers as it is constructed";
+
+    mainadjustmodule::updatePlayers(1);
+    std::array<double, 3> tempo{}, rate{};
+    for (std::size_t i = 0; i < decks.size(); ++i) {
+        tempo[i] = decks[i]->pst()->tempoOut();
+        rate[i] = decks[i]->lastrateset;
+        ASSERT_GT(tempo[i], 0);
+    }
+
+    mainadjustmodule::tempov = 1.1;
+    mainadjustmodule::ratev = 0.9;
+    // Values set while off are kept but do nothing.
+    mainadjustmodule::updatePlayers(1);
+    for (std::size_t i = 0; i < decks.size(); ++i) {
+        EXPECT_DOUBLE_EQ(decks[i]->pst()->tempoOut(), tempo[i]);
+        EXPECT_DOUBLE_EQ(decks[i]->lastrateset, rate[i]);
+    }
+
+    mainadjustmodule::tempo_enabled = 1;
+    mainadjustmodule::updatePlayers(1);
+    for (std::size_t i = 0; i < decks.size(); ++i) {
+        EXPECT_NEAR(decks[i]->pst()->tempoOut(), tempo[i] * 1.1 * 0.9, 1e-9) << "deck " << i;
+        EXPECT_NEAR(decks[i]->lastrateset, rate[i] * 0.9, 1e-6) << "deck " << i;
+    }
+
+    // The BPM read-outs show the master-adjusted tempo.
+    const Ref<mainadjust> panel = platform::New<mainadjust>();
+    panel->Construct();
+    mawra::mainadjustp = panel;
+    maw::UpdateBPMDisplay();
+    EXPECT_NEAR(panel->masterDeckBPM[0]->bpmfv, 120 * tempo[0] * 0.99, 1e-6);
+    decks[1]->content = false;
+    maw::UpdateBPMDisplay();
+    EXPECT_EQ(panel->masterDeckBPM[1]->bpmfv, 0) << "a deck without content shows no BPM";
+
+    // Off again: every deck returns to its own values, the master's stay.
+    mainadjustmodule::tempo_enabled = 0;
+    mainadjustmodule::updatePlayers(0);
+    for (std::size_t i = 0; i < decks.size(); ++i) {
+        EXPECT_DOUBLE_EQ(decks[i]->pst()->tempoOut(), tempo[i]);
+        EXPECT_NEAR(decks[i]->lastrateset, rate[i], 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(mainadjustmodule::tempov, 1.1);
+    EXPECT_DOUBLE_EQ(mainadjustmodule::ratev, 0.9);
+    panel->Destruct();
+}
+
+TEST_F(MasterTempo, ARegisteredDeckThatWentIsSkipped)
+{
+    std::weak_ptr<ppla> gone;
+    {
+        auto deck = platform::New<Deck>();
+        deck->Construct(QStringLiteral("main"), 0);
+        gone = deck.shared();
+        EXPECT_TRUE(registered(deck));
+    }
+    EXPECT_TRUE(gone.expired()) << "the registry keeps no deck alive";
+    mainadjustmodule::tempo_enabled = 1;
+    mainadjustmodule::tempov = 1.2;
+    mainadjustmodule::updatePlayers(1);
+    EXPECT_NEAR(decks[0]->pst()->tempoOut(), 1.2, 1e-9);
+
+    // A deck constructed after the change follows from its first rate.
+    auto late = platform::New<Deck>();
+    late->Construct(QStringLiteral("main"), 0);
+    EXPECT_NEAR(late->pst()->tempoOut(), 1.2, 1e-9);
+}
+
+TEST(MasterTempoModule, StartValuesAndPresetNames)
+{
+    const Ref<tempoModeDefine> savedRegistry = Module2::tempomodedefinep;
+    Module2::tempomodedefinep = platform::New<tempoModeDefine>();
+    mainadjustmodule::tempov = mainadjustmodule::ratev = mainadjustmodule::pitchv = 7;
+    mainadjustmodule::tempo_enabled = 1;
+    mainadjustmodule::init();
+    EXPECT_EQ(mainadjustmodule::tempov, 1);
+    EXPECT_EQ(mainadjustmodule::ratev, 1);
+    EXPECT_EQ(mainadjustmodule::pitchv, 0);
+    EXPECT_EQ(mainadjustmodule::tempo_enabled, 1) << "init leaves the on flag alone";
+    ASSERT_TRUE(mainadjustmodule::tempo_preset);
+    EXPECT_EQ(mainadjustmodule::tempo_preset->typeval, playbackOptions::tempoModeDefaultType(QString()));
+
+    // An unnamed set-up shows under its type's name, a named one under its
+    // name; a copy is stored, never the caller's set-up.
+    auto setup = platform::New<tempoModeSetup>();
+    setup->type_set(1);
+    mainadjustmodule::tempo_setpreset(-1, setup);
+    EXPECT_NE(mainadjustmodule::tempo_preset, setup);
+    EXPECT_EQ(mainadjustmodule::gettempopresetname(), setup->typeStr(1));
+    setup->name = QStringLiteral("Named");
+    EXPECT_EQ(mainadjustmodule::gettempopresetname(), setup->typeStr(1));
+    mainadjustmodule::tempo_setpreset(-1, setup);
+    EXPECT_EQ(mainadjustmodule::gettempopresetname(), "Named");
+    mainadjustmodule::tempo_setpreset(2, nullptr);
+    EXPECT_EQ(mainadjustmodule::tempo_preset->typeval, 2);
+    EXPECT_TRUE(mainadjustmodule::tempo_preset->name.isEmpty());
+
+    mainadjustmodule::tempo_enabled = 0;
+    mainadjustmodule::tempo_preset = nullptr;
+    Module2::tempomodedefinep = savedRegistry;
+}
+
+} // namespace
