@@ -206,6 +206,13 @@ void mainadjust::createPages()
     labelslinep->Load(Controls);
 }
 
+void mainadjust::destructorc()
+{
+    for (const Ref<sc>& control : compcontrols)
+        if (auto* knob = dynamic_cast<Knob38ParentEvent*>(control.get()))
+            knob->EventParent = nullptr;
+}
+
 void mainadjust::updateequalizer(std::int64_t force)
 {
     const std::int64_t count = amo::equalizercount();

@@ -42,6 +42,9 @@ public:
                                      std::int64_t index, const platform::Ref<sc>& control, bool isGet,
                                      bool isSet) override;
     void MenuSelectionev(const platform::Ref<DMenu>& menu) override;
+    // The compressor knobs let go of the panel, so the two do not keep each
+    // other alive.
+    void destructorc() override;
     // Code 2: the value window's answer for "tempo", "rate" or "pitch".
     void actionc(std::int64_t code, const platform::Variant& v1, const platform::Variant& v2,
                  const platform::Variant& v3) override;

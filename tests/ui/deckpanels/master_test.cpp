@@ -132,6 +132,18 @@ TEST_F(MasterAdjust, PlacesItsControlsAndShowsOnePageAtATime)
     };
     EXPECT_GT(differs(96, 365), 200);
     EXPECT_EQ(differs(500, 1024), 0);
+
+    // Torn down with its canvas, the panel and its controls let go of each
+    // other.
+    const std::weak_ptr<sc> gone = Ref<sc>(panel).shared();
+    const std::weak_ptr<sc> knob = panel->compcontrols.front().shared();
+    canvas->Destruct(0);
+    canvas = nullptr;
+    Globals::mainWindow = nullptr;
+    mawra::mainadjustp = nullptr;
+    panel = nullptr;
+    EXPECT_TRUE(gone.expired());
+    EXPECT_TRUE(knob.expired());
 }
 
 TEST_F(MasterAdjust, ArrangesTheEqualiserForTheBandCount)

@@ -5,6 +5,7 @@
 // the decks' BPM read-outs on the master adjust panel follow.
 #include "app/globals/globalobjects.h"
 #include "app/settings/prefs.h"
+#include "model/bridge/audiomodule.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "model/tempomodes/tempomodedefine.h"
@@ -12,7 +13,9 @@
 #include "model/tempomodes/tempomodestore.h"
 #include "tests/ui/deckwidgets/engineburst.h"
 #include "ui/decks/mainadjustmodule.h"
+#include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/widgets/bpmdisplaysc.h"
+#include "ui/kit/widgets/knobs/knob38ra.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
@@ -138,6 +141,52 @@ TEST_F(MasterTempo, FactorsReachEveryRegisteredDeckWhileOn)
     EXPECT_DOUBLE_EQ(mainadjustmodule::tempov, 1.1);
     EXPECT_DOUBLE_EQ(mainadjustmodule::ratev, 0.9);
     panel->Destruct();
+}
+
+TEST_F(MasterTempo, MasterReadOutsFollowTheMixersAndTheHeadphoneMixReachesTheDecks)
+{
+    // A mixer panel with its two BPM displays under their names.
+    const Ref<scContainer> mixer = platform::New<scContainer>();
+    std::array<Ref<bpmdisplaysc>, 2> mixerBPM;
+    for (std::size_t i = 0; i < mixerBPM.size(); ++i) {
+        mixerBPM[i] = platform::New<bpmdisplaysc>();
+        mixerBPM[i]->Constructor();
+        mixerBPM[i]->s_name = QStringLiteral("deckBPM%1").arg(i);
+        mixer->adder(0, mixerBPM[i], 0, 0, true);
+    }
+    mawra::cfmixerp = mixer;
+    const Ref<mainadjust> panel = platform::New<mainadjust>();
+    panel->Construct();
+    mawra::mainadjustp = panel;
+
+    // The user holds the mixer's display of deck B: the master read-out
+    // copies what the mixer's shows, not the deck's BPM.
+    mixerBPM[1]->BPMf(true, 77);
+    mixerBPM[1]->dragging1 = true;
+    decks[1]->DeckBPM(0, 140);
+    maw::UpdateBPMDisplay();
+    EXPECT_DOUBLE_EQ(mixerBPM[0]->bpmfv, 120);
+    EXPECT_DOUBLE_EQ(panel->masterDeckBPM[0]->bpmfv, 120);
+    EXPECT_DOUBLE_EQ(mixerBPM[1]->bpmfv, 77);
+    EXPECT_DOUBLE_EQ(panel->masterDeckBPM[1]->bpmfv, 77);
+
+    // The headphone mix is stored and both main decks keep their routing.
+    decks[0]->IsHeadphones(true);
+    const double savedMix = AudioModule::HeadphoneMixValue;
+    panel->interfacEvents(QStringLiteral("mastermixslider"), platform::Variant(0.3), 2, 0, panel->mastermixknob,
+                          false, true);
+    EXPECT_DOUBLE_EQ(AudioModule::HeadphoneMixValue, 0.3);
+    EXPECT_DOUBLE_EQ(
+        panel->interfacEvents(QStringLiteral("mastermixslider"), {}, 0, 0, panel->mastermixknob, true, false)
+            .DoubleValue(),
+        0.3);
+    EXPECT_TRUE(decks[0]->IsHeadphones());
+    EXPECT_FALSE(decks[1]->IsHeadphones());
+    AudioModule::HeadphoneMix(savedMix);
+
+    mawra::cfmixerp = nullptr;
+    panel->Destruct();
+    mixer->Destruct();
 }
 
 TEST_F(MasterTempo, ARegisteredDeckThatWentIsSkipped)
