@@ -5,6 +5,8 @@
 #include "mastertest.h"
 
 #include "ui/kit/buttons/fourmodebuttonra.h"
+#include "ui/kit/dialogs/dialogfield.h"
+#include "ui/kit/dialogs/valuewin.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/labels/labelscra.h"
 #include "ui/kit/menus/dmenu.h"
@@ -282,6 +284,19 @@ TEST_F(MasterAdjust, TempoDisplaysStoreResetAndTakeTypedValues)
     // Another identifier changes nothing.
     panel->actione(2, Variant(QStringLiteral("gain")), Variant(QStringLiteral("50")), {}, {});
     EXPECT_NEAR(mainadjustmodule::tempov, 1.05, 1e-9);
+
+    // A double click on a display asks for a typed value under its name,
+    // starting from the text shown; the answer comes back to the panel.
+    showPage(1);
+    grab();
+    panel->tempo_ratef->doubleClick(5, 5);
+    ASSERT_TRUE(valuewin::exists());
+    const Ref<valuewin> window = valuewin::instance();
+    EXPECT_EQ(window->action1, "rate");
+    EXPECT_EQ(window->NameField->Text(), panel->tempo_ratef->lastdisplayvaluestr());
+    window->NameField->Text(QStringLiteral("90"));
+    window->Save(true);
+    EXPECT_NEAR(mainadjustmodule::ratev, 0.9, 1e-9);
 }
 
 TEST_F(MasterAdjust, PresetMenuChoosesATypeOrACopyOfAPreset)

@@ -13,6 +13,7 @@
 #include "model/tempomodes/tempomodestore.h"
 #include "tests/ui/deckwidgets/engineburst.h"
 #include "ui/decks/mainadjustmodule.h"
+#include "ui/decks/tempomodifiersc.h"
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/widgets/bpmdisplaysc.h"
 #include "ui/kit/widgets/knobs/knob38ra.h"
@@ -208,6 +209,74 @@ TEST_F(MasterTempo, ARegisteredDeckThatWentIsSkipped)
     auto late = platform::New<Deck>();
     late->Construct(QStringLiteral("main"), 0);
     EXPECT_NEAR(late->pst()->tempoOut(), 1.2, 1e-9);
+}
+
+// A control that counts its immediate redraws.
+class CountingControl : public sc {
+public:
+    void Draw(const Ref<GrophicsCustom>& context, bool a, bool b) override
+    {
+        if (!context)
+            ++draws;
+        sc::Draw(context, a, b);
+    }
+    int draws = 0;
+};
+
+class CountingView : public tempoModifiersc {
+public:
+    void viewrefresh(std::int64_t) override { ++refreshes; }
+    int refreshes = 0;
+};
+
+// Only the shown views and panels are refreshed, and none for mode 1.
+TEST(MasterTempoModule, RefreshesOnlyTheShownViews)
+{
+    const auto panelWith = [](const QString& prefix, std::array<Ref<CountingControl>, 2>& displays) {
+        auto panel = platform::New<scContainer>();
+        for (std::size_t i = 0; i < displays.size(); ++i) {
+            displays[i] = platform::New<CountingControl>();
+            displays[i]->s_name = prefix + QString::number(i);
+            panel->adder(0, displays[i], 0, 0, true);
+        }
+        return panel;
+    };
+    std::array<Ref<CountingControl>, 2> mixerDisplays, masterDisplays;
+    const Ref<scContainer> mixer = panelWith(QStringLiteral("deckBPM"), mixerDisplays);
+    const Ref<scContainer> master = panelWith(QStringLiteral("masterDeckBPM"), masterDisplays);
+    mawra::cfmixerp = mixer;
+    mawra::mainadjustp = master;
+    const auto view = platform::New<CountingView>();
+    const auto further = platform::New<CountingView>();
+    const Ref<tempoModifiersc> savedView = Module2::tempoModifierView;
+    const auto savedFurther = Module2::tempoModifierViewA;
+    Module2::tempoModifierView = view;
+    Module2::tempoModifierViewA = {further, nullptr, nullptr, nullptr, nullptr};
+
+    struct Case {
+        std::int64_t mode;
+        bool shown;
+        int refreshed;
+    };
+    int expected = 0;
+    for (const Case c : {Case{0, true, 1}, Case{0, false, 0}, Case{1, true, 0}}) {
+        for (const Ref<sc>& control : std::initializer_list<Ref<sc>>{mixer, master, view, further})
+            control->s_Visiblegetp = c.shown;
+        mainadjustmodule::updatePlayers(c.mode);
+        expected += c.refreshed;
+        EXPECT_EQ(view->refreshes, expected) << "mode " << c.mode << " shown " << c.shown;
+        EXPECT_EQ(further->refreshes, expected) << "mode " << c.mode << " shown " << c.shown;
+        for (const auto* displays : {&mixerDisplays, &masterDisplays})
+            for (const Ref<CountingControl>& display : *displays)
+                EXPECT_EQ(display->draws, expected) << display->s_name.toStdString() << " mode " << c.mode;
+    }
+
+    Module2::tempoModifierView = savedView;
+    Module2::tempoModifierViewA = savedFurther;
+    mawra::cfmixerp = nullptr;
+    mawra::mainadjustp = nullptr;
+    mixer->Destruct();
+    master->Destruct();
 }
 
 TEST(MasterTempoModule, StartValuesAndPresetNames)
