@@ -3,6 +3,7 @@
 // constructed; the master tempo and rate reach every registered deck's output
 // tempo and rate while the master tempo is on and leave them when it is off;
 // the decks' BPM read-outs on the master adjust panel follow.
+#include "app/appobject.h"
 #include "app/globals/globalobjects.h"
 #include "app/settings/prefs.h"
 #include "model/bridge/audiomodule.h"
@@ -209,6 +210,31 @@ TEST_F(MasterTempo, ARegisteredDeckThatWentIsSkipped)
     auto late = platform::New<Deck>();
     late->Construct(QStringLiteral("main"), 0);
     EXPECT_NEAR(late->pst()->tempoOut(), 1.2, 1e-9);
+}
+
+// New band settings have the master adjust panel arrange its equaliser
+// again, once the program has finished launching.
+TEST_F(MasterTempo, BandSettingsRearrangeTheMasterEqualiser)
+{
+    const Ref<mainadjust> panel = platform::New<mainadjust>();
+    panel->Construct();
+    panel->updateequalizer(1);
+    mawra::mainadjustp = panel;
+    const bool savedLaunched = app().launcheddone;
+    struct Case {
+        bool launched;
+        std::int64_t count;
+        std::int64_t arranged;
+    };
+    for (const Case c : {Case{false, 3, 4}, Case{true, 3, 3}, Case{true, 4, 4}}) {
+        app().launcheddone = c.launched;
+        Globals::Prefs->SetInt(QStringLiteral("equalizer count"), c.count);
+        amo::UpdateBandEQPreferences();
+        EXPECT_EQ(panel->previous_equalizercount, c.arranged) << c.launched << " " << c.count;
+        EXPECT_EQ(panel->masterbassknob->s_Visibleget(), c.arranged == 3);
+    }
+    app().launcheddone = savedLaunched;
+    panel->Destruct();
 }
 
 // A control that counts its immediate redraws.
