@@ -18,6 +18,8 @@
 #include "ui/main/controls/mainadjusteditswitch.h"
 #include "ui/main/mawra.h"
 
+#include <type_traits>
+
 using platform::New;
 using platform::Ref;
 
@@ -27,11 +29,13 @@ constexpr std::int64_t PanelWidth = 1024;
 constexpr std::int64_t PanelHeight = 72;
 constexpr std::int64_t PageLeft = 96;
 
+// A control by its class's plain construction: the classes that have one
+// run their Constructor; labels and four-mode buttons are complete when made.
 template <class T> Ref<T> made(const QString& name, std::int64_t width, std::int64_t height)
 {
     const Ref<T> control = New<T>();
-    // The class's plain construction (labels hide it behind their own).
-    static_cast<sc&>(*control).Constructor();
+    if constexpr (!std::is_same_v<T, labelsc> && !std::is_same_v<T, labelscRA> && !std::is_same_v<T, fourmodebuttonRA>)
+        control->Constructor();
     control->s_name = name;
     if (width > 0)
         control->wid = width;
