@@ -87,9 +87,11 @@ void UpdateBandEQPreferences()
     VORTA(tripleq_bandsplit_mode)(1, prefs.Int(countKey, 4) == 3 ? 3 : 4);
     // The panels that show equaliser knobs lay them out again once they
     // exist; the mixer's and the deck panels' come with them.
-    if (app().launcheddone)
-        if (const platform::Ref<mainadjust> master{std::dynamic_pointer_cast<mainadjust>(mawra::mainadjustp.shared())})
+    if (app().launcheddone) {
+        const platform::Ref<mainadjust> master{std::dynamic_pointer_cast<mainadjust>(mawra::mainadjustp.shared())};
+        if (master)
             master->updateequalizer(0);
+    }
     const double low = crossover(double(prefs.Int(QStringLiteral("triple wave low freq"), 200)));
     VORTA(SetTripleDisplayFrequency)(0, float(low));
     const double mid = crossover(std::max(double(prefs.Int(QStringLiteral("triple wave mid freq"), 1000)), low + 50));

@@ -242,8 +242,8 @@ TEST_F(MasterAdjust, LevelReadOutsShowTwiceTheValueOrAnX)
     // The four-band knobs and the three-band knobs share the low band.
     panel->interfacEvents("mastereq0", Variant(0.25), 2, 0, panel->mastereq[0], false, true);
     EXPECT_DOUBLE_EQ(amo::systemlowvalue, 0.25);
-    EXPECT_DOUBLE_EQ(panel->interfacEvents("masterbassknob", {}, 0, 0, panel->masterbassknob, true, false).DoubleValue(),
-                     0.25);
+    const Variant bass = panel->interfacEvents("masterbassknob", {}, 0, 0, panel->masterbassknob, true, false);
+    EXPECT_DOUBLE_EQ(bass.DoubleValue(), 0.25);
 }
 
 TEST_F(MasterAdjust, LimiterTogglesOnMouseUpOnly)

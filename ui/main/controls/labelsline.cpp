@@ -38,7 +38,8 @@ void labelsline::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
         if (!control || control.get() == this || !control->s_Visibleget() || control->labelvalue.isEmpty())
             continue;
         const std::int64_t width = platform::Trunc(g->strWid(control->labelvalue, 0));
-        const std::int64_t x = control->lef - lef + labeltext::alignedLeft(control->labelalign, control->Diwid(), double(width));
+        const std::int64_t x =
+            control->lef - lef + labeltext::alignedLeft(control->labelalign, control->Diwid(), double(width));
         g->DrawStrTC(control->labelvalue, 0, x, y);
     }
 }
