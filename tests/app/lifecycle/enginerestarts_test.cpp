@@ -11,7 +11,7 @@
 #include "model/decks/pplasettings.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/playbackoptions.h"
-#include "ui/decks/cfmixersc.h"
+#include "ui/mixer/cfmixersc.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/kit/windows/timertimer.h"
 #include "ui/library/filebrowsermodule.h"

@@ -12,7 +12,7 @@
 #include "tests/ui/kit/host/hosttest.h"
 #include "tests/ui/kit/gfxtest.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
-#include "ui/decks/cfmixersc.h"
+#include "ui/mixer/cfmixersc.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/deckviews.h"
 #include "ui/decks/mainadjust.h"

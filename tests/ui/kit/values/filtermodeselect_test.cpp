@@ -7,7 +7,7 @@
 #include "app/settings/prefs.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
-#include "ui/decks/cfmixersc.h"
+#include "ui/mixer/cfmixersc.h"
 #include "ui/kit/values/buttons/filtermodeselectsc.h"
 #include "ui/main/mawra.h"
 
