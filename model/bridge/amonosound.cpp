@@ -8,6 +8,7 @@
 #include "model/decks/ppla.h"
 #include "model/decks/pplasettings.h"
 #include "model/transitions/playbackoptions.h"
+#include "ui/decks/faders/volumesliderra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/main/mawra.h"

@@ -12,6 +12,8 @@
 #include "tests/ui/kit/host/hosttest.h"
 #include "tests/ui/kit/gfxtest.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
+#include "ui/kit/values/knobs/knob28ra.h"
+#include "ui/kit/widgets/knobs/knob38ra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/deckviews.h"
@@ -82,6 +84,7 @@ protected:
             deck->lpp = New<splitterViewsc>();
             deck->jog = New<PlayerJogWheelra>();
         }
+        mixer->Construct();
         mawra::cfmixerp = mixer;
         mawra::mainadjustp = master;
         mawra::maincontrolsp = tools;
@@ -460,7 +463,12 @@ TEST_F(Reskin, PanelsThatKeepSkinPicturesAreAskedToRebuildThem)
     }
     EXPECT_EQ(composition->BD(), imageModul::giffe(QStringLiteral("nvcomplayerbk")));
     EXPECT_EQ(composition->plaview->bm->BD(), imageModul::giffe(QStringLiteral("nvbm")));
-    EXPECT_EQ(mixer->equalizerUpdates, 1);
+    // The mixer switched its equaliser again over the new four-band
+    // background.
+    ASSERT_TRUE(mixer->bkB);
+    EXPECT_EQ(mixer->BD(), mixer->bkB);
+    EXPECT_FALSE(mixer->bassknob[0]->s_Visibleget());
+    EXPECT_TRUE(mixer->eqknob[1][3]->s_Visibleget());
     EXPECT_EQ(master->equalizerUpdates, 1);
     const Ref<giffext> altA = imageModul::giffe(QStringLiteral("nvdeckalt"));
     const Ref<giffext> altB = imageModul::giffe(QStringLiteral("nvdeckaltb"));

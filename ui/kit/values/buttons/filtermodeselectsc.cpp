@@ -2,6 +2,7 @@
 
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
+#include "ui/decks/faders/crossfadersliderra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
