@@ -306,6 +306,12 @@ public:
     // A new own playlist of the current library with copies of the main
     // playlist's entries, named by the name (made unique).
     static void SaveAutolist(const QString& name);
+
+    // ---- The default transition (mawdefaultfade.cpp) --------------------
+    // Makes the template the default transition. The question whether the
+    // main playlist's own transitions follow comes with the playlist
+    // commands; until then they keep theirs.
+    static void SetDefaultFade(const platform::Ref<fadtem>& templ, std::int64_t flag);
 };
 
 namespace Globals {

@@ -1,9 +1,12 @@
 #include "ui/main/mawpopupchoice.h"
 
 #include "model/decks/ppla.h"
+#include "model/transitions/fadtem.h"
 #include "model/transitions/playbackoptions.h"
+#include "ui/decks/fadetypecanvassc.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/widgets/popupscra.h"
+#include "ui/main/maw.h"
 #include "ui/mixer/applaunchmenu.h"
 
 namespace mawmenus {
@@ -33,6 +36,16 @@ bool interf_MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<
     if (chosen->name == QLatin1String("synctempo_menu")) {
         if (deck)
             playbackOptions::synctempoMenuDone(deck, chosen);
+        return true;
+    }
+    if (chosen->name == QLatin1String("fadesel")) {
+        // The main controls' template selector: the chosen template becomes
+        // the default, and the selector finds again whether a sample plays.
+        const platform::Ref<platform::Object> templ = chosen->seltag().ObjectValue();
+        if (platform::IsA<fadtem>(templ))
+            maw::SetDefaultFade(platform::Cast<fadtem>(templ), 0);
+        if (Globals::mainWindow && Globals::mainWindow->fadesel)
+            Globals::mainWindow->fadesel->Sampleactive_update();
         return true;
     }
     if (chosen->name == QLatin1String("synctempo_menu_SL")) {

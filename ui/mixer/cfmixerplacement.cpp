@@ -38,6 +38,7 @@ bool cfmixersc::adders()
     at(controlnamefield, 346, 42);
     at(valuefield, 346, 55);
     at(deckbpm[0], 338, 18);
+    deckbpm[1]->alignRight = true;
     at(deckbpm[1], 408, 18);
     at(mixercuebutton[1], 477, 12);
     at(brakebutton[1], 491, 48);

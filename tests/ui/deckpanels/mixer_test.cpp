@@ -91,6 +91,8 @@ TEST_F(Mixer, EveryControlIsNamedWithItsDeckDigitAndStandsAtItsPlace)
         EXPECT_EQ(c.control->wid, c.width);
         EXPECT_EQ(c.control->hei, c.height);
     }
+    EXPECT_FALSE(mixer->deckbpm[0]->alignRight);
+    EXPECT_TRUE(mixer->deckbpm[1]->alignRight) << "the right deck's digits are right-aligned";
     // 39 placed controls; the first limiter meter is left to the master
     // adjust panel.
     EXPECT_EQ(mixer->Controls.size(), 39u + 6u);
