@@ -12,6 +12,7 @@
 #include "tests/ui/kit/host/hosttest.h"
 #include "tests/ui/kit/gfxtest.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
+#include "app/settings/prefs.h"
 #include "ui/kit/values/knobs/knob28ra.h"
 #include "ui/kit/widgets/knobs/knob38ra.h"
 #include "ui/mixer/cfmixersc.h"
@@ -84,6 +85,10 @@ protected:
             deck->lpp = New<splitterViewsc>();
             deck->jog = New<PlayerJogWheelra>();
         }
+        // The mixer reads its band count from the settings.
+        savedPrefs = Globals::Prefs;
+        Globals::Prefs = New<pprefs>();
+        Globals::Prefs->InitPrefs();
         mixer->Construct();
         mawra::cfmixerp = mixer;
         mawra::mainadjustp = master;
@@ -103,6 +108,7 @@ protected:
     {
         mawra::playerbackground = {};
         mawra::cfmixerp = nullptr;
+        Globals::Prefs = savedPrefs;
         mawra::mainadjustp = nullptr;
         mawra::maincontrolsp = nullptr;
         mawra::playingsonginfo = nullptr;
@@ -135,6 +141,7 @@ protected:
     }
 
     Ref<cfmixersc> mixer = New<cfmixersc>();
+    Ref<pprefs> savedPrefs;
     Ref<mainadjust> master = New<mainadjust>();
     Ref<scContainer> tools = New<scContainer>();
     std::int64_t savedSamplers = 0;

@@ -44,6 +44,7 @@ protected:
         mawra::pla = {deck, New<ppla>()};
         mawra::pla[1]->DefaultPlayerState = New<pplastate>();
         Globals::ctab = New<TabClass>();
+        Globals::ctab->Constructor(false);
         mawra::crossfaderslider_value = 0.3;
         mawra::ViewValueLabel.clear();
         mawra::ViewValueText.clear();
