@@ -110,6 +110,11 @@ void ToggleHeadphones(std::int64_t player);
 // Sets player k's headphone cue to on, and the mixer's cue button of the
 // on-screen deck that shows the player, unless the cue is already so.
 void ToggleHeadphonesWithValue(std::int64_t player, bool on);
+// Binds the on-screen decks' players after PlayerStateGUI changed: the
+// mixer's BPM display and filter type selector of each on-screen deck take
+// its player, whose tempo then goes to that BPM display
+// (ui/mixer/mixerdeckbinding.cpp).
+void SetPlayerStateGUI();
 
 // The main song list (or nothing), the drawer list and the requests list.
 inline platform::Ref<songListsc> tlist;
