@@ -5,6 +5,7 @@
 // limiter and the spot that opens the application launch menu.
 #include "mixertest.h"
 
+#include "app/settings/prefmo.h"
 #include "platform/clock.h"
 #include "platform/dictionary.h"
 #include "ui/kit/gfx/giffext.h"
@@ -91,6 +92,10 @@ TEST_F(Mixer, EveryControlIsNamedWithItsDeckDigitAndStandsAtItsPlace)
         EXPECT_EQ(c.control->wid, c.width);
         EXPECT_EQ(c.control->hei, c.height);
     }
+    EXPECT_EQ(mixer->crossfaderfiltermodecontrol[0]->pic,
+              imageModul::giffe(QStringLiteral("cleftcfbutton"), QStringLiteral("cleftcfbuttonmask")));
+    EXPECT_EQ(mixer->crossfaderfiltermodecontrol[1]->pic,
+              imageModul::giffe(QStringLiteral("crightcfbutton"), QStringLiteral("crightcfbuttonmask")));
     EXPECT_FALSE(mixer->deckbpm[0]->alignRight);
     EXPECT_TRUE(mixer->deckbpm[1]->alignRight) << "the right deck's digits are right-aligned";
     // 39 placed controls; the first limiter meter is left to the master
@@ -153,6 +158,16 @@ TEST_F(Mixer, ResettingAKnobOrSliderRestoresItsOwnValue)
 
 TEST_F(Mixer, TheBandCountShowsOneEqualiserSetOverItsBackground)
 {
+    // Right after construction: the set of the count shows, over no
+    // background until the skin manager supplies one.
+    Globals::Prefs->SetInt(QStringLiteral("equalizer count"), 3);
+    auto fresh = New<cfmixersc>();
+    fresh->Construct();
+    EXPECT_EQ(fresh->previous_equalizercount, 3);
+    EXPECT_TRUE(fresh->bassknob[1]->s_Visibleget());
+    EXPECT_FALSE(fresh->eqknob[1][2]->s_Visibleget());
+    EXPECT_FALSE(fresh->BD());
+
     const auto threeShown = [&](std::size_t i) {
         return mixer->bassknob[i]->s_Visibleget() && mixer->midknob[i]->s_Visibleget() &&
                mixer->trebleknob[i]->s_Visibleget();
@@ -270,7 +285,9 @@ TEST_F(Mixer, TheInformationDisplayShowsTheMovedControlsNameAndValue)
         {mixer->filterslider[1], 0.3, "Filter Freq", "30%"},
         {mixer->volumeslider[0], 0.8, "Volume", "80%"},
         {mixer->crossfaderslider, 0.25, "Crossfader", "25%"},
+        {mixer->masterslider, 0.5, "Main", "75%"},
     };
+    prefmo::masterlevelamp = 1.5;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         mixer->interfacEvents(c.control->s_name, Variant(c.v), 41, 0, c.control, false, false);
@@ -279,6 +296,21 @@ TEST_F(Mixer, TheInformationDisplayShowsTheMovedControlsNameAndValue)
         EXPECT_EQ(mixer->controlnamefield->TextValue, c.name);
         EXPECT_EQ(mixer->valuefield->TextValue, c.value);
     }
+    prefmo::masterlevelamp = 1;
+
+    // The filter type shows its name on every set and applies the crossfader
+    // again; taking hold of a volume slider ends the deck's shortcut fade.
+    AudioModule::crossfaderval = {-1, -1, -1};
+    mixer->interfacEvents({}, Variant(std::int64_t(1)), 2, 0, mixer->filtermodecontrol[1], false, true);
+    EXPECT_EQ(stateB().filtertypeval, 1);
+    EXPECT_EQ(mawra::ViewValueText, "High pass");
+    EXPECT_DOUBLE_EQ(AudioModule::crossfaderval[1], 1);
+    mixer->interfacEvents({}, Variant(std::int64_t(0)), 2, 0, mixer->filtermodecontrol[1], false, true);
+    EXPECT_EQ(mawra::ViewValueText, "Low pass");
+    mawra::FadeDirection = {1, -1};
+    mixer->interfacEvents({}, Variant(0.5), 42, 0, mixer->volumeslider[1], false, false);
+    EXPECT_EQ(mawra::FadeDirection, (std::array<std::int64_t, 2>{1, 0}));
+
     // Without a headphone output or with an external mixer the value is "x".
     ASSERT_FALSE(amo::HeadphonesOK());
     mixer->interfacEvents({}, Variant(0.4), 41, 0, mixer->mixslider, false, false);
@@ -409,7 +441,7 @@ TEST_F(Mixer, TheCueButtonTogglesTheHeadphonesOfItsDecksPlayer)
     EXPECT_FALSE(mixer->mixercuebutton[0]->Value());
 }
 
-TEST_F(Mixer, TheLimiterTogglesOnReleaseAndItsRefreshRedrawsBothButtons)
+TEST_F(Mixer, TheLimiterTogglesOnReleaseAndTheSharedControlsRedrawTheirMasterTwins)
 {
     // A control of the master adjust panel that writes down its redraws.
     class Twin : public fourmodebuttonRA {
@@ -420,6 +452,25 @@ TEST_F(Mixer, TheLimiterTogglesOnReleaseAndItsRefreshRedrawsBothButtons)
     auto twin = New<Twin>();
     twin->s_name = QStringLiteral("MasterLimiterButton");
     master->adder(0, twin, 0, 0, true);
+
+    // The headphone and master levels redraw their twins.
+    struct Level {
+        Ref<sc> control;
+        const char* twin;
+    };
+    for (const Level& l : {Level{mixer->cueslider, "mastercueslider"}, Level{mixer->masterslider, "masterslider"},
+                           Level{mixer->mixslider, "mastermixslider"}}) {
+        SCOPED_TRACE(l.twin);
+        auto other = New<Twin>();
+        other->s_name = QString::fromLatin1(l.twin);
+        master->adder(0, other, 0, 0, true);
+        mixer->interfacEvents({}, Variant(0.3), 2, 0, l.control, false, true);
+        EXPECT_EQ(other->redraws, 1);
+        EXPECT_EQ(twin->redraws, 0);
+    }
+    EXPECT_DOUBLE_EQ(AudioModule::HeadphoneLevel(), 0.3);
+    EXPECT_DOUBLE_EQ(AudioModule::SystemLevel(), 0.3);
+    EXPECT_DOUBLE_EQ(AudioModule::HeadphoneMix(), 0.3);
 
     Globals::SetLimiter(true, false);
     const QPoint at = mixertest::Fixture::middle(mixer->limiterbutton);
