@@ -3,10 +3,14 @@
 // frequencies of the band split.
 #include "model/bridge/amo.h"
 
+#include "app/appobject.h"
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
 #include "model/bridge/eqmodule.h"
 #include "platform/softlib.h"
+#include "ui/decks/mainadjust.h"
+#include "ui/main/mawra.h"
+#include "ui/mixer/cfmixersc.h"
 #include "vorta.h"
 
 #include <algorithm>
@@ -82,8 +86,6 @@ void UpdateBandEQPreferences()
     const pprefs& prefs = *Globals::Prefs;
     VORTA(tripleq_bandsplit_mode)(0, prefs.Int(modeKey, 0) == 0 ? 1 : 0);
     VORTA(tripleq_bandsplit_mode)(1, prefs.Int(countKey, 4) == 3 ? 3 : 4);
-    // The panels that show equaliser knobs lay them out again once they
-    // exist; that comes with the mixer and deck panels.
     const double low = crossover(double(prefs.Int(QStringLiteral("triple wave low freq"), 200)));
     VORTA(SetTripleDisplayFrequency)(0, float(low));
     const double mid = crossover(std::max(double(prefs.Int(QStringLiteral("triple wave mid freq"), 1000)), low + 50));
@@ -93,6 +95,14 @@ void UpdateBandEQPreferences()
     VORTA(SetTripleDisplayFrequency)(2, float(high));
     const bool triple = prefmo::triplewavesetting() || prefmo::triplewavesubsetting() || prefmo::triplewaveentiresetting();
     VORTA(SetTripleDisplayValue)(0, triple ? 1 : 0);
+    // Once the main window is shown, its mixer panels show the knobs of the
+    // new band count.
+    if (!app().launcheddone)
+        return;
+    if (const platform::Ref<cfmixersc> mixer{std::dynamic_pointer_cast<cfmixersc>(mawra::cfmixerp.shared())})
+        mixer->updateequalizer(0);
+    if (const platform::Ref<mainadjust> master{std::dynamic_pointer_cast<mainadjust>(mawra::mainadjustp.shared())})
+        master->updateequalizer(0);
 }
 
 void UpdateSystemEq(bool immediate)

@@ -5,6 +5,7 @@
 // limiter and the spot that opens the application launch menu.
 #include "mixertest.h"
 
+#include "app/appobject.h"
 #include "app/settings/prefmo.h"
 #include "platform/clock.h"
 #include "platform/dictionary.h"
@@ -209,6 +210,22 @@ TEST_F(Mixer, TheBandCountShowsOneEqualiserSetOverItsBackground)
     EXPECT_TRUE(mixer->bassknob[0]->s_Visibleget()) << "nothing switched";
     bands(5, 1);
     EXPECT_FALSE(mixer->bassknob[0]->s_Visibleget());
+}
+
+TEST_F(Mixer, ANewBandCountReachesTheMixerOnceTheWindowIsShown)
+{
+    bands(4);
+    const bool saved = app().launcheddone;
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        app().launcheddone = shown;
+        Globals::Prefs->SetInt(QStringLiteral("equalizer count"), 3);
+        amo::UpdateBandEQPreferences();
+        EXPECT_EQ(mixer->bassknob[0]->s_Visibleget(), shown);
+        EXPECT_EQ(mixer->BD(), shown ? mixer->bkA : mixer->bkB);
+        bands(4);
+    }
+    app().launcheddone = saved;
 }
 
 TEST_F(Mixer, TheCrossfaderOpensEachSideUpToTheMiddleAndCuesTheClosedDeck)
