@@ -101,7 +101,8 @@ void UpdateBandEQPreferences()
         return;
     if (const platform::Ref<cfmixersc> mixer{std::dynamic_pointer_cast<cfmixersc>(mawra::cfmixerp.shared())})
         mixer->updateequalizer(0);
-    if (const platform::Ref<mainadjust> master{std::dynamic_pointer_cast<mainadjust>(mawra::mainadjustp.shared())})
+    if (const platform::Ref<mainadjust> master{
+            std::dynamic_pointer_cast<mainadjust>(mawra::mainadjustp.shared())})
         master->updateequalizer(0);
 }
 

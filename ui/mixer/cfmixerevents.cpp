@@ -117,7 +117,8 @@ Variant cfmixersc::interfacEvents(const QString&, const Variant& value, std::int
             }
             mixertwins::redrawMaster(QStringLiteral("mastermixslider"));
         } else if (type == 41) {
-            mawra::ViewValue(QStringLiteral("To Headphones Mix"), amo::HeadphonesOK() ? percent(v) : QStringLiteral("x"));
+            mawra::ViewValue(QStringLiteral("To Headphones Mix"),
+                             amo::HeadphonesOK() ? percent(v) : QStringLiteral("x"));
         }
         handled = true;
     }
