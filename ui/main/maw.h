@@ -308,12 +308,6 @@ public:
     // playlist's entries, named by the name (made unique).
     static void SaveAutolist(const QString& name);
 
-    // ---- The default transition (mawdefaultfade.cpp) --------------------
-    // Makes the template the default transition. The question whether the
-    // main playlist's own transitions follow comes with the playlist
-    // commands; until then they keep theirs.
-    static void SetDefaultFade(const platform::Ref<fadtem>& templ, std::int64_t flag);
-
     // ---- Deck commands of the deck panels (mawdeckcommands.cpp) ---------
     // On the player of on-screen deck 0 or 1: ends a jog search, then stops
     // the deck when it plays, else plays it.
@@ -329,6 +323,12 @@ public:
     // Moves the pitch slider of the deck panel that shows the player by the
     // steps; nothing when neither on-screen deck shows it.
     static void PitchAdjust(std::int64_t player, double steps);
+
+    // ---- The default transition (mawdefaultfade.cpp) --------------------
+    // Makes the template the default transition. The question whether the
+    // main playlist's own transitions follow comes with the playlist
+    // commands; until then they keep theirs.
+    static void SetDefaultFade(const platform::Ref<fadtem>& templ, std::int64_t flag);
 };
 
 namespace Globals {

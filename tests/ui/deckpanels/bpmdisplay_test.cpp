@@ -107,8 +107,10 @@ TEST_F(BpmDisplay, TheTextOfABpmForEachNumberOfDecimals)
         owner->removescItem(d);
     }
     Globals::BPMDetectionDecimal = 2;
-    const Ref<BpmProbe> d = display();
+    auto d = New<BpmProbe>();
+    d->pla = deck;
     d->alignRight = true;
+    place(d, QStringLiteral("bpmdisplay"), 20, 20, 80, 19);
     d->BPMf(false, 120.5);
     guitest::saveScreen(QStringLiteral("ui-deck-panels"), QStringLiteral("bpm-display-two-decimals-right"),
                         grabOwner().scaled(640, 300));
@@ -229,6 +231,14 @@ TEST_F(BpmDisplay, TheValueWindowOfADoublePressPlaysTheTypedBpm)
     answer(d, QStringLiteral("changebpm"), QStringLiteral("124"));
     EXPECT_DOUBLE_EQ(deck->DeckBPM(), 124);
     EXPECT_DOUBLE_EQ(deck->TheItem->BPM(), 124);
+
+    // The entry's BPM set directly leaves the deck's tempo as it is.
+    const double playing = deck->outBPM();
+    d->dragging1 = true;
+    d->ChangebpmActual(125);
+    EXPECT_DOUBLE_EQ(deck->TheItem->BPM(), 125);
+    EXPECT_NEAR(deck->outBPM(), playing, 1e-9);
+    EXPECT_FALSE(d->dragging1);
 }
 
 // A right press on a display that allows it opens the "bpms" menu at the

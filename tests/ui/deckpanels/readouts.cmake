@@ -3,6 +3,6 @@
 # and ratio menu, and the template selector on the main window's canvas;
 # grabs to build/screens/ui-deck-panels/.
 zembrio_add_test(ui_deckpanels_readouts_tests LABELS ui ui-deck-panels
-  SOURCES timedisplays_test.cpp bpmdisplay_test.cpp
+  SOURCES timedisplays_test.cpp bpmdisplay_test.cpp templateselector_test.cpp
   LIBS gui_test_main zapp)
 add_dependencies(ui_deckpanels_readouts_tests zembrio_resources vorta)
