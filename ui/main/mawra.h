@@ -93,12 +93,33 @@ inline platform::Ref<sc> ltrecbutton;
 inline QString ViewValueLabel;
 inline QString ViewValueText;
 inline std::int64_t ViewValueTicks = 0;
+// Writes the name and value into the mixer's information fields, when a
+// mixer is registered (ui/mixer/mixerinfodisplay.cpp).
+void ViewValueShowInMixer(const QString& label, const QString& value);
 inline void ViewValue(const QString& label, const QString& value)
 {
     ViewValueLabel = label;
     ViewValueText = value;
     ViewValueTicks = platform::Ticks();
+    ViewValueShowInMixer(label, value);
 }
+
+// ---- The mixer's crossfader and headphone cues ----------------------------
+// The crossfader position as the mixer last set it (0 fully left).
+inline double crossfaderslider_value = 0.5;
+// The direction of a shortcut volume fade of on-screen deck 0 and 1; 0 for
+// none.
+inline std::array<std::int64_t, 2> FadeDirection{};
+// Turns player k's headphone cue over (ui/mixer/mixerheadphones.cpp).
+void ToggleHeadphones(std::int64_t player);
+// Sets player k's headphone cue to on, and the mixer's cue button of the
+// on-screen deck that shows the player, unless the cue is already so.
+void ToggleHeadphonesWithValue(std::int64_t player, bool on);
+// Binds the on-screen decks' players after PlayerStateGUI changed: the
+// mixer's BPM display and filter type selector of each on-screen deck take
+// its player, whose tempo then goes to that BPM display
+// (ui/mixer/mixerdeckbinding.cpp).
+void SetPlayerStateGUI();
 
 // The main song list (or nothing), the drawer list and the requests list.
 inline platform::Ref<songListsc> tlist;
