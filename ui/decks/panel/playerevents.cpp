@@ -56,10 +56,12 @@ Variant PlayerContainer::interfacEvents(const QString& name, const Variant& valu
     const bool rightClick = control && control->RightClick();
 
     if (control && control == zoomshortcutb) {
+        // The button draws before the deck has a waveform view: unlit then,
+        // and a press changes nothing.
         const Ref<wavec> view = pla->wave.Get();
         if (kind == 0)
-            return Variant(view->zoomshortcut_index == 1);
-        if (kind == 2)
+            return Variant(view && view->zoomshortcut_index == 1);
+        if (kind == 2 && view)
             view->Zoomshortcutapply(1);
     } else if (control && (control == backbutton || control == forwardbutton)) {
         const std::int64_t direction = control == backbutton ? -1 : 1;
