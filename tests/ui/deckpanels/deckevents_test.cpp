@@ -28,7 +28,7 @@ namespace {
 
 class DeckEvents : public Fixture {};
 
-TEST_F(DeckEvents, AClickOnPlayPlaysAndStopsARightClickBrakesInstead)
+TEST_F(DeckEvents, AClickOnPlayPlaysTheDeckARightClickBrakesItInstead)
 {
     ASSERT_NO_FATAL_FAILURE(build());
     const Ref<PlayerContainer>& p = panels[0];

@@ -89,7 +89,7 @@ protected:
         canvas = nullptr;
         Globals::mainWindow = savedWindow;
         for (const platform::Ref<ppla>& deck : decks)
-            if (deck) {
+            if (deck && engine.system) {
                 deck->Reset(false);
                 deck->inspconv = nullptr;
             }
@@ -139,10 +139,12 @@ protected:
     }
     // The engine, players 0 and 1 with "a.wav" and "b.wav", and the two
     // panels on a canvas, panel i showing on-screen deck i; check with
-    // ASSERT_NO_FATAL_FAILURE.
-    void build(bool loadFiles = true)
+    // ASSERT_NO_FATAL_FAILURE. Without startEngine the decks hold no engine
+    // player (a test against a stand-in engine gives them their own).
+    void build(bool loadFiles = true, bool startEngine = true)
     {
-        ASSERT_NO_FATAL_FAILURE(engine.start("deckevents"));
+        if (startEngine)
+            ASSERT_NO_FATAL_FAILURE(engine.start("deckevents"));
         for (std::int64_t i = 0; i < 2; ++i) {
             auto deck = platform::New<ppla>();
             deck->mainpla = 1;
