@@ -15,6 +15,11 @@
 #include "ui/decks/tempocontrolmode.h"
 #include "ui/decks/wave/fzoomsub.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
+#include "ui/kit/dialogs/dialogfield.h"
+#include "ui/kit/dialogs/valuewin.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/menus/dmenu.h"
+#include "ui/kit/widgets/smalltimedisplaysc.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/main/controls/advancedbuttonra.h"
 #include "ui/main/controls/basicbuttonscra.h"
@@ -285,6 +290,54 @@ TEST_F(DeckEvents, ATypedPercentageSetsTheTempoWithEitherDecimalSeparator)
     state.resetTempoAndRate();
     p->action(3, Variant(QString()), Variant(QStringLiteral("7")), Variant(), Variant());
     EXPECT_DOUBLE_EQ(state.tempoOut(), neutral);
+}
+
+TEST_F(DeckEvents, ThePercentDisplayOpensTheValueWindowWhoseTextSetsTheTempo)
+{
+    ASSERT_NO_FATAL_FAILURE(build(false));
+    const Ref<PlayerContainer>& p = panels[0];
+    pplastate& state = *decks[0]->PlayerState();
+    state.resetTempoAndRate();
+    const double neutral = state.tempoOut();
+    p->percent->editdigitstext = QStringLiteral("+0.00");
+    const Variant answer =
+        p->interfacEvents(QStringLiteral("percent"), Variant(std::int64_t(0)), 9, 0, p->percent, false, false);
+    EXPECT_TRUE(answer.BooleanValue());
+    ASSERT_TRUE(valuewin::exists());
+    const Ref<valuewin> dialog = valuewin::instance();
+    EXPECT_EQ(dialog->NameField->Text(), "+0.00") << "the window shows the display's text";
+    EXPECT_EQ(dialog->returnTo.Get(), p);
+    dialog->NameField->Text(QStringLiteral("2,5"));
+    dialog->Save(true);
+    EXPECT_NE(state.tempoOut(), neutral);
+    const double typed = state.tempoOut();
+    state.resetTempoAndRate();
+    p->action(2, Variant(QString()), Variant(QStringLiteral("2.5")), Variant(), Variant());
+    EXPECT_DOUBLE_EQ(state.tempoOut(), typed);
+    if (valuewin::exists())
+        valuewin::instance()->Closer();
+}
+
+TEST_F(DeckEvents, TheOptionsButtonOpensTheDecksOptionsMenuForThePanel)
+{
+    ASSERT_NO_FATAL_FAILURE(build(false));
+    const Ref<PlayerContainer>& p = panels[1];
+    click(at(p->options, 1));
+    ASSERT_TRUE(canvas->CurrentMenu);
+    EXPECT_EQ(canvas->CurrentMenu->name, "plaopts");
+    EXPECT_EQ(canvas->CurrentMenu->returnto(), p);
+    canvas->StopMenu(false, true);
+}
+
+TEST_F(DeckEvents, AnUnboundPanelDrawsItsButtonsUnlit)
+{
+    ASSERT_NO_FATAL_FAILURE(build(false));
+    const Ref<PlayerContainer>& p = panels[0];
+    p->pla = nullptr;
+    p->UpdatePlayer();
+    EXPECT_NO_THROW(canvas->DrawAll(nullptr, false, 0));
+    for (const Ref<fourmodebuttonRA>& button : {p->zoomshortcutb, p->keybsel, p->reverseb})
+        EXPECT_FALSE(button->Value()) << button->s_name.toStdString();
 }
 
 TEST_F(DeckEvents, ControlsThePanelDoesNotHandleGetEmptyAnswers)

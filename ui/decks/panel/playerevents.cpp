@@ -56,9 +56,9 @@ Variant PlayerContainer::interfacEvents(const QString& name, const Variant& valu
     const bool rightClick = control && control->RightClick();
 
     if (control && control == zoomshortcutb) {
-        // The button draws before the deck has a waveform view: unlit then,
-        // and a press changes nothing.
-        const Ref<wavec> view = pla->wave.Get();
+        // The button draws before a deck or its waveform view is there:
+        // unlit then, and a press changes nothing.
+        const Ref<wavec> view = pla ? pla->wave.Get() : nullptr;
         if (kind == 0)
             return Variant(view && view->zoomshortcut_index == 1);
         if (kind == 2 && view)
@@ -172,11 +172,11 @@ Variant PlayerContainer::interfacEvents(const QString& name, const Variant& valu
     } else if (named(name, "keyb")) {
         // The keys' target is an on-screen deck; the panel's deck is found
         // through the slot that shows it.
-        const std::int64_t player = pla->indd;
+        // Drawn unlit while no deck is bound.
         if (kind == 0)
-            return Variant(mawra::DeckKeysAddressPlayer(player));
+            return Variant(pla && mawra::DeckKeysAddressPlayer(pla->indd));
         if (kind == 2) {
-            mawra::ToggleDeckKeysForPlayer(player);
+            mawra::ToggleDeckKeysForPlayer(pla->indd);
             if (control)
                 control->Draw(nullptr, false, false);
         }
@@ -184,7 +184,7 @@ Variant PlayerContainer::interfacEvents(const QString& name, const Variant& valu
         if (kind == 2)
             pla->reverse();
         else if (kind == 0)
-            return Variant(pla->PlayerState()->reverse == 1);
+            return Variant(pla && pla->PlayerState()->reverse == 1);
     } else if (named(name, "elapsed")) {
         if (kind == 8)
             toggleElapsed();

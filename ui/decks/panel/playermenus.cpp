@@ -98,9 +98,11 @@ bool PlayerContainer::DontAcceptGroup(std::int64_t, std::int64_t controlGroup)
 {
     if (controlGroup == 0)
         return false;
+    // Before there is a current tab the setting counts as off.
+    const bool artwork = Globals::ctab && Globals::DeckArtworkWithinDeck();
     if (controlGroup == 1)
-        return Globals::DeckArtworkWithinDeck();
+        return artwork;
     if (controlGroup == 2)
-        return !Globals::DeckArtworkWithinDeck();
+        return !artwork;
     return true;
 }
