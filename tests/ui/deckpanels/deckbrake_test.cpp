@@ -10,7 +10,7 @@ using namespace deckeventstest;
 
 namespace {
 
-class DeckBrake : public Fixture {
+class PlayerPanelBrake : public Fixture {
 protected:
     void SetUp() override
     {
@@ -22,7 +22,7 @@ protected:
     VortaStandin standin;
 };
 
-TEST_F(DeckBrake, ARightClickOnPlayBrakesTheOnScreenDeckOverOnePointSixSeconds)
+TEST_F(PlayerPanelBrake, ARightClickOnPlayBrakesTheOnScreenDeckOverOnePointSixSeconds)
 {
     ASSERT_NO_FATAL_FAILURE(build(false, false));
     // The left panel shows player 1.

@@ -31,9 +31,9 @@ using platform::Variant;
 
 namespace {
 
-class DeckEvents : public Fixture {};
+class PlayerPanelEvents : public Fixture {};
 
-TEST_F(DeckEvents, AClickOnPlayPlaysTheDeckARightClickBrakesItInstead)
+TEST_F(PlayerPanelEvents, AClickOnPlayPlaysTheDeckARightClickBrakesItInstead)
 {
     ASSERT_NO_FATAL_FAILURE(build());
     const Ref<PlayerContainer>& p = panels[0];
@@ -53,7 +53,7 @@ TEST_F(DeckEvents, AClickOnPlayPlaysTheDeckARightClickBrakesItInstead)
     EXPECT_TRUE(decks[0]->player_state_playinga()) << "braking, not stopped";
 }
 
-TEST_F(DeckEvents, AHeldPitchButtonStepsAtOnceThenAtMostOncePerItsGap)
+TEST_F(PlayerPanelEvents, AHeldPitchButtonStepsAtOnceThenAtMostOncePerItsGap)
 {
     ASSERT_NO_FATAL_FAILURE(build(false));
     const Ref<PlayerContainer>& p = panels[0];
@@ -89,7 +89,7 @@ TEST_F(DeckEvents, AHeldPitchButtonStepsAtOnceThenAtMostOncePerItsGap)
     EXPECT_EQ(decks[1]->PlayerState()->pitchv, 0);
 }
 
-TEST_F(DeckEvents, BackAndForwardScanWhileHeldAndARightClickJumpsByTheBackStep)
+TEST_F(PlayerPanelEvents, BackAndForwardScanWhileHeldAndARightClickJumpsByTheBackStep)
 {
     ASSERT_NO_FATAL_FAILURE(build());
     const Ref<PlayerContainer>& p = panels[0];
@@ -146,7 +146,7 @@ TEST_F(DeckEvents, BackAndForwardScanWhileHeldAndARightClickJumpsByTheBackStep)
     }
 }
 
-TEST_F(DeckEvents, PitchBendHoldsItsDirectionWhilePressedAndRepeatOneTogglesOnAClickInside)
+TEST_F(PlayerPanelEvents, PitchBendHoldsItsDirectionWhilePressedAndRepeatOneTogglesOnAClickInside)
 {
     ASSERT_NO_FATAL_FAILURE(build(false));
     const Ref<PlayerContainer>& p = panels[0];
@@ -185,7 +185,7 @@ TEST_F(DeckEvents, PitchBendHoldsItsDirectionWhilePressedAndRepeatOneTogglesOnAC
     EXPECT_FALSE(decks[1]->IsRepeatOne());
 }
 
-TEST_F(DeckEvents, KeybAddressesTheDeckOnScreenInAutomaticModeWithThePlayersSwapped)
+TEST_F(PlayerPanelEvents, KeybAddressesTheDeckOnScreenInAutomaticModeWithThePlayersSwapped)
 {
     ASSERT_NO_FATAL_FAILURE(build(false));
     // The automatic mix shows player 1 on the left.
@@ -243,7 +243,7 @@ TEST_F(DeckEvents, KeybAddressesTheDeckOnScreenInAutomaticModeWithThePlayersSwap
                                     canvas->canvas()->grab().toImage()));
 }
 
-TEST_F(DeckEvents, TakingTheJogWheelStopsTheDeckAndItsScrubCuesTheNewStart)
+TEST_F(PlayerPanelEvents, TakingTheJogWheelStopsTheDeckAndItsScrubCuesTheNewStart)
 {
     ASSERT_NO_FATAL_FAILURE(build());
     const Ref<PlayerContainer>& p = panels[0];
@@ -271,7 +271,7 @@ TEST_F(DeckEvents, TakingTheJogWheelStopsTheDeckAndItsScrubCuesTheNewStart)
     EXPECT_EQ(send(1, 0).DoubleValue(), 1.25);
 }
 
-TEST_F(DeckEvents, ATypedPercentageSetsTheTempoWithEitherDecimalSeparator)
+TEST_F(PlayerPanelEvents, ATypedPercentageSetsTheTempoWithEitherDecimalSeparator)
 {
     ASSERT_NO_FATAL_FAILURE(build(false));
     const Ref<PlayerContainer>& p = panels[0];
@@ -292,7 +292,7 @@ TEST_F(DeckEvents, ATypedPercentageSetsTheTempoWithEitherDecimalSeparator)
     EXPECT_DOUBLE_EQ(state.tempoOut(), neutral);
 }
 
-TEST_F(DeckEvents, ThePercentDisplayOpensTheValueWindowWhoseTextSetsTheTempo)
+TEST_F(PlayerPanelEvents, ThePercentDisplayOpensTheValueWindowWhoseTextSetsTheTempo)
 {
     ASSERT_NO_FATAL_FAILURE(build(false));
     const Ref<PlayerContainer>& p = panels[0];
@@ -318,7 +318,7 @@ TEST_F(DeckEvents, ThePercentDisplayOpensTheValueWindowWhoseTextSetsTheTempo)
         valuewin::instance()->Closer();
 }
 
-TEST_F(DeckEvents, TheOptionsButtonOpensTheDecksOptionsMenuForThePanel)
+TEST_F(PlayerPanelEvents, TheOptionsButtonOpensTheDecksOptionsMenuForThePanel)
 {
     ASSERT_NO_FATAL_FAILURE(build(false));
     const Ref<PlayerContainer>& p = panels[1];
@@ -329,7 +329,7 @@ TEST_F(DeckEvents, TheOptionsButtonOpensTheDecksOptionsMenuForThePanel)
     canvas->StopMenu(false, true);
 }
 
-TEST_F(DeckEvents, AnUnboundPanelDrawsItsButtonsUnlit)
+TEST_F(PlayerPanelEvents, AnUnboundPanelDrawsItsButtonsUnlit)
 {
     ASSERT_NO_FATAL_FAILURE(build(false));
     const Ref<PlayerContainer>& p = panels[0];
@@ -340,7 +340,7 @@ TEST_F(DeckEvents, AnUnboundPanelDrawsItsButtonsUnlit)
         EXPECT_FALSE(button->Value()) << button->s_name.toStdString();
 }
 
-TEST_F(DeckEvents, ControlsThePanelDoesNotHandleGetEmptyAnswers)
+TEST_F(PlayerPanelEvents, ControlsThePanelDoesNotHandleGetEmptyAnswers)
 {
     ASSERT_NO_FATAL_FAILURE(build(false));
     const Ref<PlayerContainer>& p = panels[0];

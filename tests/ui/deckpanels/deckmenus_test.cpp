@@ -23,7 +23,7 @@ using platform::Variant;
 
 namespace {
 
-class DeckMenus : public Fixture {
+class PlayerPanelMenus : public Fixture {
 protected:
     QStringList menuRows() const
     {
@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(DeckMenus, ARightClickOnTheBackgroundOpensTheLayoutMenuOfTheTab)
+TEST_F(PlayerPanelMenus, ARightClickOnTheBackgroundOpensTheLayoutMenuOfTheTab)
 {
     ASSERT_NO_FATAL_FAILURE(build(false));
     const Ref<PlayerContainer>& p = panels[0];
@@ -58,6 +58,13 @@ TEST_F(DeckMenus, ARightClickOnTheBackgroundOpensTheLayoutMenuOfTheTab)
     EXPECT_FALSE(canvas->CurrentMenu) << "a left click opens nothing";
     click(at(p->curp), Qt::RightButton);
     EXPECT_FALSE(canvas->CurrentMenu) << "a right click on a control opens no layout menu";
+    // The title's right click opens the deck's playlist files menu instead.
+    click(at(p->Title), Qt::RightButton);
+    ASSERT_TRUE(canvas->CurrentMenu);
+    EXPECT_EQ(canvas->CurrentMenu->name, "viewplaylistfiles");
+    canvas->StopMenu(false, true);
+    click(at(p->Title));
+    EXPECT_FALSE(canvas->CurrentMenu) << "a left click on the title opens nothing";
 
     tab->boolv[3] = true;  // looping
     tab->boolv[5] = true;  // smaller: never checked
@@ -94,7 +101,7 @@ TEST_F(DeckMenus, ARightClickOnTheBackgroundOpensTheLayoutMenuOfTheTab)
                                        "Entire Wave (2)*"}));
 }
 
-TEST_F(DeckMenus, TheOptionsMenusLimiterFlipsTheDecksSwitch)
+TEST_F(PlayerPanelMenus, TheOptionsMenusLimiterFlipsTheDecksSwitch)
 {
     ASSERT_NO_FATAL_FAILURE(build(false));
     const Ref<PlayerContainer>& p = panels[0];
@@ -119,7 +126,7 @@ TEST_F(DeckMenus, TheOptionsMenusLimiterFlipsTheDecksSwitch)
     EXPECT_EQ(decks[1]->Settingsp->intv[0], 0) << "the other deck keeps its switch";
 }
 
-TEST_F(DeckMenus, TheOtherPanelsTitleDroppedLoadsItsEntryTheOwnTitleDoesNothing)
+TEST_F(PlayerPanelMenus, TheOtherPanelsTitleDroppedLoadsItsEntryTheOwnTitleDoesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(build());
     const QString first = loadedPath(decks[0]);
@@ -146,7 +153,7 @@ TEST_F(DeckMenus, TheOtherPanelsTitleDroppedLoadsItsEntryTheOwnTitleDoesNothing)
     EXPECT_EQ(Globals::mainWindow->userLoads.size(), 1u);
 }
 
-TEST_F(DeckMenus, TheChosenFileLoadsOntoThePlayerOfTheOnScreenDeck)
+TEST_F(PlayerPanelMenus, TheChosenFileLoadsOntoThePlayerOfTheOnScreenDeck)
 {
     ASSERT_NO_FATAL_FAILURE(build(false));
     mawra::PlayerStateGUI = {1, 0};
@@ -184,7 +191,7 @@ TEST_F(DeckMenus, TheChosenFileLoadsOntoThePlayerOfTheOnScreenDeck)
     filemod::fileExtensionsmac = savedTypes;
 }
 
-TEST_F(DeckMenus, TheArtworkSettingShowsEitherTheJogWheelOrTheArtwork)
+TEST_F(PlayerPanelMenus, TheArtworkSettingShowsEitherTheJogWheelOrTheArtwork)
 {
     ASSERT_NO_FATAL_FAILURE(build(false));
     const Ref<PlayerContainer>& p = panels[0];
