@@ -9,6 +9,8 @@
 
 #include "app/settings/prefmo.h"
 #include "model/decks/pplastate.h"
+#include "model/tempomodes/tempomodedefine.h"
+#include "model/tempomodes/tempomodestore.h"
 #include "ui/decks/display/deckart.h"
 #include "ui/decks/playerjogwheelra.h"
 #include "ui/decks/readouts/digitdisplaysc.h"
@@ -338,6 +340,62 @@ TEST_F(PlayerPanelEvents, AnUnboundPanelDrawsItsButtonsUnlit)
     EXPECT_NO_THROW(canvas->DrawAll(nullptr, false, 0));
     for (const Ref<fourmodebuttonRA>& button : {p->zoomshortcutb, p->keybsel, p->reverseb})
         EXPECT_FALSE(button->Value()) << button->s_name.toStdString();
+}
+
+TEST_F(PlayerPanelEvents, TheSmallButtonsAndTheElapsedTimeReachTheirDeckAndMenus)
+{
+    ASSERT_NO_FATAL_FAILURE(build());
+    const Ref<PlayerContainer>& p = panels[0];
+    const Ref<ppla>& deck = decks[0];
+
+    // Save cue point: the position becomes the entry's start.
+    deck->Position(true, false, 0, 3.5);
+    click(at(p->savecuepointbutton));
+    EXPECT_NEAR(deck->TheItem->StartTime(0, false), 3.5, 0.05);
+    EXPECT_NEAR(decks[1]->TheItem->StartTime(0, false), 0, 1e-9);
+
+    // Menus at the buttons: the tempo sync menu on a right click, answered
+    // 0, and the tempo menu of the tempo control display (over the tempo
+    // mode types).
+    const Ref<tempoModeDefine> savedTypes = Module2::tempomodedefinep;
+    Module2::tempomodedefinep = platform::New<tempoModeDefine>();
+    struct Case {
+        const char* button;
+        Ref<basicbuttonscra> control;
+        Qt::MouseButton mouse;
+        const char* menu; // nothing: no menu
+    };
+    const Case cases[] = {
+        {"sync, right", p->temposyncbutton, Qt::RightButton, "synctempo_menu"},
+        {"sync, left", p->temposyncbutton, Qt::LeftButton, nullptr},
+        {"tempo reset", p->temporesetbutton, Qt::LeftButton, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        click(at(c.control), c.mouse);
+        if (!c.menu) {
+            EXPECT_FALSE(canvas->CurrentMenu);
+            continue;
+        }
+        ASSERT_TRUE(canvas->CurrentMenu);
+        if (*c.menu) {
+            EXPECT_EQ(canvas->CurrentMenu->name, c.menu);
+        }
+        canvas->StopMenu(false, true);
+    }
+    EXPECT_EQ(p->interfacEvents(p->temposyncbutton->s_name, Variant(std::int64_t(0)), 10, 0, p->temposyncbutton,
+                                false, false)
+                  .IsNull(),
+              true)
+        << "a left press answers nothing";
+    Module2::tempomodedefinep = savedTypes;
+
+    // A press on the elapsed time moves the time display mode on.
+    Globals::isLongTimeval = -1;
+    for (std::int64_t expected : {0, 1, 2, 0}) {
+        p->interfacEvents(QStringLiteral("ELAPSED"), Variant(), 8, 0, p->Elapsed, false, false);
+        EXPECT_EQ(Globals::isLongTimeval, expected);
+    }
 }
 
 TEST_F(PlayerPanelEvents, ControlsThePanelDoesNotHandleGetEmptyAnswers)

@@ -19,6 +19,7 @@
 #include "tests/ui/deckwidgets/engineburst.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/decks/panel/playercontainer.h"
+#include "ui/decks/tempocontrolmode.h"
 #include "ui/kit/keybmod.h"
 #include "ui/kit/skin/picturesets.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
@@ -63,6 +64,7 @@ protected:
         savedDeckSelect = keybmod::deckselectkeybactive;
         savedPitchTick = maw::pitchdelaytick;
         savedUpdUI = maw::UpdUICount;
+        savedLongTime = Globals::isLongTimeval;
         savedPrefs = Globals::Prefs;
         Globals::Prefs = platform::New<pprefs>();
         Globals::Prefs->InitPrefs();
@@ -83,6 +85,7 @@ protected:
             if (p) {
                 p->pla = nullptr;
                 p->pitchslider->pla1 = nullptr;
+                p->tempocontroldisplay->p = nullptr;
             }
         if (canvas)
             canvas->Destruct(0);
@@ -104,6 +107,7 @@ protected:
         keybmod::deckselectkeybactive = savedDeckSelect;
         maw::pitchdelaytick = savedPitchTick;
         maw::UpdUICount = savedUpdUI;
+        Globals::isLongTimeval = savedLongTime;
         panels = {};
         decks = {};
         Globals::Prefs = savedPrefs;
@@ -182,6 +186,8 @@ protected:
             p->pla = deck;
             p->UpdatePlayer();
             p->pitchslider->pla1 = deck;
+            p->tempocontroldisplay->p = deck;
+            p->tempocontroldisplay->ind = slot;
             deck->cont_pitch = p->pitchslider;
         }
     }
@@ -221,6 +227,7 @@ private:
     std::int64_t savedDeckSelect = 0;
     std::int64_t savedPitchTick = 0;
     std::int64_t savedUpdUI = 0;
+    std::int64_t savedLongTime = 0;
     platform::Ref<pprefs> savedPrefs;
 };
 
