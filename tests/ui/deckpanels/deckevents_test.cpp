@@ -123,6 +123,7 @@ TEST_F(PlayerPanelEvents, BackAndForwardScanWhileHeldAndARightClickJumpsByTheBac
 
     // A right click jumps by the back-step length, and its announcement is
     // answered as taken; a left press's is not.
+    const double savedStep = prefmo::backstepsecs;
     prefmo::backstepsecs = 2;
     struct Jump {
         const char* button;
@@ -146,6 +147,7 @@ TEST_F(PlayerPanelEvents, BackAndForwardScanWhileHeldAndARightClickJumpsByTheBac
         EXPECT_TRUE(announce().BooleanValue()) << "after a right press";
         EXPECT_NEAR(deck->Position(0), j.to, 0.05);
     }
+    prefmo::backstepsecs = savedStep;
 }
 
 TEST_F(PlayerPanelEvents, PitchBendHoldsItsDirectionWhilePressedAndRepeatOneTogglesOnAClickInside)

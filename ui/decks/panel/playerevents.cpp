@@ -171,8 +171,7 @@ Variant PlayerContainer::interfacEvents(const QString& name, const Variant& valu
         }
     } else if (named(name, "keyb")) {
         // The keys' target is an on-screen deck; the panel's deck is found
-        // through the slot that shows it.
-        // Drawn unlit while no deck is bound.
+        // through the slot that shows it. Unlit while no deck is bound.
         if (kind == 0)
             return Variant(pla && mawra::DeckKeysAddressPlayer(pla->indd));
         if (kind == 2) {
