@@ -80,6 +80,27 @@ inline std::int64_t TrueIndexBack(std::int64_t player)
     return -1;
 }
 
+// ---- The deck keys' target seen from a deck panel ------------------------
+// SwitchDeckKeysv holds an on-screen deck (0 left, 1 right), not a player
+// number: in the automatic modes the players may sit the other way round.
+// Whether the keys address the on-screen deck that shows the player.
+inline bool DeckKeysAddressPlayer(std::int64_t player)
+{
+    const std::int64_t slot = TrueIndexBack(player);
+    return slot >= 0 && SwitchDeckKeysv == slot;
+}
+// A press on a deck panel's key-select button: the keys move to the
+// on-screen deck that shows the player, or to the other on-screen deck
+// when they address it already. Written directly: no notice is shown. A
+// player on neither on-screen deck leaves the target as it is.
+inline void ToggleDeckKeysForPlayer(std::int64_t player)
+{
+    const std::int64_t slot = TrueIndexBack(player);
+    if (slot < 0)
+        return;
+    SwitchDeckKeysv = SwitchDeckKeysv == slot ? 1 - slot : slot;
+}
+
 // The crossfader mixer panel and the main adjust panel.
 inline platform::Ref<sc> cfmixerp;
 inline platform::Ref<sc> mainadjustp;
