@@ -11,7 +11,7 @@
 #include "model/decks/pplasettings.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/playbackoptions.h"
-#include "ui/decks/mainadjust.h"
+#include "ui/mixer/mainadjust.h"
 #include "ui/decks/faders/volumesliderra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/decks/deckaltview.h"

@@ -16,7 +16,7 @@
 #include "model/decks/pplastate.h"
 #include "model/transitions/mixsettings.h"
 #include "tests/support/guiapp.h"
-#include "ui/decks/mainadjust.h"
+#include "ui/mixer/mainadjust.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/skinmanager/skinlookup.h"
