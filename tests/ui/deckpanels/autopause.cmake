@@ -4,7 +4,7 @@
 # device stream with a generated WAV on a deck, and the movie prelisten
 # strip. Grabs to build/screens/ui-deck-panels/.
 zembrio_add_test(ui_deckpanels_autopause_tests LABELS ui ui-deck-panels
-  SOURCES autopause_test.cpp
+  SOURCES autopause_test.cpp autopausepanel_test.cpp
   LIBS gui_test_main zapp)
 zembrio_use_vorta_standin(ui_deckpanels_autopause_tests vorta_standin)
 # The deck fixture of the model tests includes its neighbours by name.
