@@ -272,8 +272,7 @@ public:
     // Makes the panel into playbackOptions::ppausermouse and constructs it,
     // then adds it to the canvas and marks it as a device.
     void BuildPauserMouse();
-    // Adds the panel to the canvas below the controls it holds, where it
-    // stays until the layout pass places it.
+    // Adds the panel to the canvas, hidden until the layout places it.
     void interf_adders();
     // Marks the panel as a user-interface device of the window.
     void Set_as_UIDevices();

@@ -22,8 +22,11 @@ void maw::BuildPauserMouse()
 
 void maw::interf_adders()
 {
-    if (const Ref<pausermousesc>& panel = playbackOptions::ppausermouse)
-        interf->adder(0, panel, 0, FreeTop(), false, false);
+    // Hidden until the layout places it where a tab names its device.
+    if (const Ref<pausermousesc>& panel = playbackOptions::ppausermouse) {
+        interf->adder(0, panel, 0, 0, false, false);
+        panel->s_visible(false, false);
+    }
 }
 
 void maw::Set_as_UIDevices()

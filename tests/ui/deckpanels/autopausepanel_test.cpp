@@ -348,6 +348,7 @@ TEST_F(PauserPanel, TheMainWindowMakesPlacesReadiesAndStepsIt)
     EXPECT_EQ(panel->Controls.size(), 6u) << "constructed";
     EXPECT_NE(std::find(canvas->Controls.begin(), canvas->Controls.end(), Ref<sc>(panel)), canvas->Controls.end());
     EXPECT_TRUE(panel->isUIDevice2);
+    EXPECT_FALSE(panel->s_Visibleget()) << "hidden until placed";
     EXPECT_FALSE(window->UpdUIAddDev(QStringLiteral("Offset Play"), 0, 10));
     EXPECT_TRUE(window->UpdUIAddDev(QStringLiteral("pauser mouse"), 0, 12));
     EXPECT_EQ(panel->topp, 12);
