@@ -136,6 +136,10 @@ TEST_F(AutoPause, ASeekOrASwitchOffStartsANewPassageAtTheNewPosition)
     ASSERT_NO_FATAL_FAILURE(playFrom(1));
     cycle->timer();
     run(5);
+    // A loop search clears the deck's flag too.
+    deck->LoopSearchPosition(2, -1);
+    EXPECT_EQ(deck->reset1, 0);
+    deck->reset1 = 1;
     // A seek during the play phase: the deck clears its flag.
     deck->ppla::Position(false, false, 1, 3);
     EXPECT_EQ(deck->reset1, 0);

@@ -64,6 +64,7 @@ protected:
     void TearDown() override
     {
         strips.clear();
+        mawra::previewview = {};
         canvas->Destruct(0);
         canvas = nullptr;
         deck = nullptr;
@@ -239,6 +240,7 @@ TEST_F(PrelistenStrip, TheMainWindowsStripsTakeTheDeckKeysAndOneShowsTheMarker)
     const Ref<ppreviewView> first = strip(126, 0, 0);
     const Ref<ppreviewView> second = strip(126, 40, 1);
     const Ref<ppreviewView> browser = strip(280, 40 + 29 + 2);
+    mawra::previewview = {first, second};
     mawra::SwitchDeckKeysv = 0;
     first->Update();
     drawn(first);

@@ -137,8 +137,8 @@ void ppreviewView::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
 
             if (mawprel >= 0) {
                 lastsw = mawra::SwitchDeckKeysv;
-                const bool first = lastsw == 3 && mawprel == 0;
-                const bool second = lastsw == 4 && mawprel == 1;
+                const bool first = lastsw == 3 && mawra::previewview[0].get() == this;
+                const bool second = lastsw == 4 && mawra::previewview[1].get() == this;
                 if (first || second) {
                     g->ForeColor(iconColour);
                     g->FillRect(2, hei - 3, 38, 3);
