@@ -1,4 +1,4 @@
-// Shared pieces of the auto-pause tests, against the recording stand-in
+// Helpers of the auto-pause tests, against the recording stand-in
 // engine: a loaded deck that plays and stands where the last command it sent
 // the engine says (an engine that obeys at once, faded stops included),
 // unless the test says where a playing deck has got to; a manual clock; the

@@ -1,21 +1,15 @@
-// Shared pieces of the prelisten strip tests: the real engine with
+// Helpers of the prelisten strip tests: the real engine with
 // a generated 10 s WAV on a deck whose play position the test may stand in
 // for (the engine has no device stream, so a playing deck does not move by
-// itself), on a manual clock; the settings, the main window's players and
-// mix mode put back afterwards.
+// itself), on a manual clock.
 #pragma once
 
 #include "../deckwidgets/engineburst.h"
 #include "../deckwidgets/wavetest.h"
 
-#include "app/appobject.h"
-#include "app/globals/globalsettings.h"
-#include "model/transitions/playbackoptions.h"
 #include "platform/clock.h"
 #include "tests/model/bridgetest.h"
 #include "tests/support/wavefile.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -41,11 +35,6 @@ protected:
         songsOfWaveFiles();
         clock.set(1e9);
         clockScope.emplace(clock);
-        savedLaunched = app().Launched;
-        savedMode = Globals::MixModeValue;
-        savedPlaying = Globals::NowPlaying;
-        savedOther = Globals::otherdeck;
-        app().Launched = true;
         ASSERT_NO_FATAL_FAILURE(engine.start("zembrio-prelisten-test"));
     }
     void TearDown() override
@@ -60,14 +49,6 @@ protected:
         }
         decks.clear();
         engine.stop<Deck>(nullptr);
-        mawra::pla.clear();
-        maw::PreviewPlayer = nullptr;
-        mawra::editorplayer = nullptr;
-        playbackOptions::deckaltview = {};
-        app().Launched = savedLaunched;
-        Globals::MixModeValue = savedMode;
-        Globals::NowPlaying = savedPlaying;
-        Globals::otherdeck = savedOther;
         clockScope.reset();
         platform::SetExecutableDirectory({});
     }
@@ -100,8 +81,6 @@ protected:
     std::optional<platform::ScopedClockSource> clockScope;
     wavetest::EngineBurst engine;
     std::vector<platform::Ref<Deck>> decks;
-    bool savedLaunched = false;
-    std::int64_t savedMode = 0, savedPlaying = 0, savedOther = 1;
 };
 
 } // namespace prelistentest
