@@ -273,6 +273,38 @@ TEST_F(PrelistenStrip, TheMainWindowsStripsTakeTheDeckKeysAndOneShowsTheMarker)
     EXPECT_NEAR(deck->ppla::Position(0), 0, 0.01) << "back to the cue point";
 }
 
+TEST_F(PrelistenStrip, ARefreshOfAStandingUnchangedDeckAsksForNoRedraw)
+{
+    // A strip that counts its redraw requests.
+    class Counting : public ppreviewView {
+    public:
+        void Draw(const Ref<GrophicsCustom>& context, bool a, bool b) override
+        {
+            if (!context)
+                ++redraws;
+            ppreviewView::Draw(context, a, b);
+        }
+        int redraws = 0;
+    };
+    auto s = New<Counting>();
+    s->wid = 280;
+    s->hei = 29;
+    s->player = deck;
+    deck->ppla::Position(true, false, 0, 4);
+    s->Update();
+    EXPECT_EQ(s->redraws, 1) << "the position moved";
+    drawn(s);
+    EXPECT_FALSE(s->ContentChanged());
+    s->Update();
+    s->Update();
+    EXPECT_EQ(s->redraws, 1) << "nothing changed";
+    deck->ppla::Position(true, false, 0, 5);
+    s->Update();
+    EXPECT_EQ(s->redraws, 2);
+    EXPECT_TRUE(s->ContentChanged());
+    s->player = nullptr;
+}
+
 TEST_F(PrelistenStrip, APlayerWithoutAFileShowsTheBackgroundAndTakesNoClicks)
 {
     auto empty = New<prelistentest::Deck>();
