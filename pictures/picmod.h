@@ -18,6 +18,8 @@ inline platform::Ref<platform::FolderItem> picplaylistfolder;
 
 // The picture library has changed since it was last saved.
 inline bool changed = false;
+// The picture window is open.
+inline bool picwinopen = false;
 
 // Makes the song a picture song for the file: its location, a movie mark
 // for a movie file, the file's name as title, the file size and the folder

@@ -282,6 +282,10 @@ public:
     std::int64_t isrecordthisdelaystop = 0;
     std::int64_t loopcuemode = 0;
     std::int64_t wholewave = 0;
+    // 0 while the auto-pause cycle must start (again) on this deck; the cycle
+    // sets 1, and every position change but a faded stop and a loop search
+    // clear it, so that a seek starts a new passage where the deck now is.
+    std::int64_t reset1 = 0;
     bool BypassLock = false;
     bool cuemode = false;
     bool decodefinished = false;

@@ -114,6 +114,7 @@ void ppla::LoopSearchPosition(double position, double repeat)
     if (repeat == -1)
         repeat = std::max(0.025, Globals::Prefs->Float(QStringLiteral("player repeat"), 0.1));
     searchpositionstart = position;
+    reset1 = 0;
     player_controls(std::int64_t(-1), position, repeat, 0);
 }
 

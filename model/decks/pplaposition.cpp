@@ -40,6 +40,10 @@ void ppla::Position(bool stop, bool, std::int64_t kind, double value)
 {
     if (!inspconv)
         return;
+    // A faded stop where the deck stands (kind 2) is no seek: the auto-pause
+    // cycle keeps its passage.
+    if (kind != 2)
+        reset1 = 0;
     double d = std::min(value, Duration() - 0.002);
     // The playing main deck of an automatic mix keeps 4 s for its hand-over.
     if (Globals::mmoAS() && indd == Globals::NowPlaying && DeckAB())

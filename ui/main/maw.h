@@ -269,6 +269,20 @@ public:
     // lastmousedowntime and records it in the host canvas's input queue.
     void HandleWinMouse(std::int64_t x, std::int64_t y, std::int64_t kind, bool right, std::int64_t modifiers = 0);
 
+    // ---- The auto-pause panel, device "Pauser Mouse" (mawpausermouse.cpp) --
+    // Makes the panel into playbackOptions::ppausermouse and constructs it,
+    // then adds it to the canvas and marks it as a device.
+    void BuildPauserMouse();
+    // Adds the panel to the canvas, hidden until the layout places it.
+    void interf_adders();
+    // Marks the panel as a user-interface device of the window.
+    void Set_as_UIDevices();
+    // Places the panel of the named device ("Pauser Mouse") at (left, top)
+    // of the canvas and shows it; false for a name without a panel here.
+    bool UpdUIAddDev(const QString& device, std::int64_t left, std::int64_t top);
+    // The first step of every fast pass: the auto-pause cycle.
+    void FastTimer_PauserMouse();
+
     // ---- The tap panel (mawtapcounter.cpp) -----------------------------
     // Makes the tap panel (mawra::tapcounter) and adds it to the canvas
     // below the controls it holds, where it stays until the layout pass

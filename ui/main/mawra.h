@@ -21,6 +21,7 @@
 class PlayerContainer;
 class PlaylistContainer;
 class playingsonginfosc;
+class ppreviewView;
 class samplereditorsc;
 class songListsc;
 class tapcountersc;
@@ -168,5 +169,11 @@ inline platform::Ref<transitioneditormaw> transitionbackground;
 // stores into the editor player).
 inline platform::Ref<tapcountersc> tapcounter;
 inline bool LastPreviewWasSubValue = false;
+
+// ---- The prelisten strips ----------------------------------------------------
+// The main window's two prelisten strips: element 0 the library panel's
+// (bound to the prelisten player), element 1 the playlist panel's (bound to
+// the editor player); nothing until those panels build them.
+inline std::array<platform::Ref<ppreviewView>, 2> previewview;
 
 } // namespace mawra

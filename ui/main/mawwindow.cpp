@@ -8,6 +8,8 @@
 #include "app/settings/menutextsizes.h"
 #include "app/settings/prefs.h"
 #include "app/system/macfullscreen.h"
+#include "model/transitions/playbackoptions.h"
+#include "ui/decks/autopause/pausermousesc.h"
 #include "ui/decks/fadetypecanvassc.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
@@ -95,6 +97,7 @@ void maw::Construct()
     fadesel = selector;
     BuildTapCounter();
     BuildOffsetPlayPanel();
+    BuildPauserMouse();
     Globals::mainWindow = self;
 }
 
@@ -106,7 +109,12 @@ std::int64_t maw::FreeTop() const
     return top;
 }
 
-void maw::Ready() { Updatemenubar(); }
+void maw::Ready()
+{
+    Updatemenubar();
+    if (playbackOptions::ppausermouse)
+        playbackOptions::ppausermouse->updatepauser();
+}
 
 void maw::Show()
 {

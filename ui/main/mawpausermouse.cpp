@@ -1,0 +1,53 @@
+// The main window's auto-pause panel: made with the window, added to its
+// canvas as a device, placed where a tab names "Pauser Mouse", and stepped
+// first on every fast pass.
+#include "ui/main/maw.h"
+
+#include "model/transitions/playbackoptions.h"
+#include "ui/decks/autopause/pausermousesc.h"
+#include "ui/kit/host/pgui.h"
+
+using platform::Ref;
+
+void maw::BuildPauserMouse()
+{
+    auto panel = platform::New<pausermousesc>();
+    panel->s_name = QStringLiteral("Pauser Mouse");
+    panel->Constructor();
+    panel->Construct();
+    playbackOptions::ppausermouse = panel;
+    interf_adders();
+    Set_as_UIDevices();
+}
+
+void maw::interf_adders()
+{
+    // Hidden until the layout places it where a tab names its device.
+    if (const Ref<pausermousesc>& panel = playbackOptions::ppausermouse) {
+        interf->adder(0, panel, 0, 0, false, false);
+        panel->s_visible(false, false);
+    }
+}
+
+void maw::Set_as_UIDevices()
+{
+    if (const Ref<pausermousesc>& panel = playbackOptions::ppausermouse)
+        panel->isUIDevice(0, true);
+}
+
+bool maw::UpdUIAddDev(const QString& device, std::int64_t left, std::int64_t top)
+{
+    const Ref<pausermousesc>& panel = playbackOptions::ppausermouse;
+    if (!panel || device.compare(QLatin1String("Pauser Mouse"), Qt::CaseInsensitive) != 0)
+        return false;
+    panel->lef = left;
+    panel->topp = top;
+    panel->s_visible(false, true);
+    return true;
+}
+
+void maw::FastTimer_PauserMouse()
+{
+    if (const Ref<pausermousesc>& panel = playbackOptions::ppausermouse)
+        panel->timer();
+}
