@@ -1,0 +1,102 @@
+#include "ui/kit/widgets/bpmdisplaysc.h"
+
+#include "app/globals/globalsettings.h"
+#include "model/decks/ppla.h"
+#include "platform/variant.h"
+#include "ui/effects/xorydrag.h"
+#include "ui/kit/menus/dmenu.h"
+#include "ui/kit/skinmanager/digitdrawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+bpmdisplaysc::bpmdisplaysc() : xorydragp(platform::New<XorYdrag>()) {}
+
+bpmdisplaysc::~bpmdisplaysc() = default;
+
+void bpmdisplaysc::Constructor()
+{
+    sc::Constructor();
+    xorydragp = platform::New<XorYdrag>();
+}
+
+QString bpmdisplaysc::bpmText(double value, std::int64_t decimals)
+{
+    const std::int64_t scale = decimals <= 0 ? 1 : decimals == 1 ? 10 : 100;
+    const auto r = std::int64_t(std::llround(value * double(scale)));
+    std::int64_t whole = r / scale;
+    const std::int64_t fraction = r - whole * scale;
+    whole = std::min<std::int64_t>(whole, 999);
+    QString text = QString::number(whole);
+    while (text.size() < 3)
+        text.prepend(QLatin1Char(' '));
+    if (scale == 1)
+        return text;
+    text += QLatin1Char('.');
+    if (fraction == 0)
+        text += scale == 10 ? QStringLiteral(" ") : QStringLiteral("  ");
+    else if (scale == 10)
+        text += QString::number(fraction);
+    else if (fraction % 10 == 0)
+        text += QString::number(fraction / 10) + QLatin1Char(' ');
+    else
+        text += QStringLiteral("%1").arg(fraction, 2, 10, QLatin1Char('0'));
+    return text;
+}
+
+void bpmdisplaysc::BPMf(bool force, double value)
+{
+    if (dragging1 && !force)
+        return;
+    if (value == bpmfv)
+        return;
+    bpmfv = value;
+    BPMstr_set(force, bpmText(value, Globals::BPMDetectionDecimal));
+}
+
+void bpmdisplaysc::BPMstr_set(bool force, const QString& text)
+{
+    if (dragging1 && !force)
+        return;
+    bpmvaluestr = text;
+    Draw(nullptr, false, false);
+}
+
+void bpmdisplaysc::Changebpm(double) {}
+
+void bpmdisplaysc::ChangebpmActual(double) {}
+
+void bpmdisplaysc::UpdateProgress(double fraction)
+{
+    const auto percent = std::int64_t(fraction * 100);
+    if (percent == Progress)
+        return;
+    Progress = percent;
+    Draw(nullptr, false, false);
+}
+
+bool bpmdisplaysc::ContentChanged()
+{
+    return bpmvaluestr != Lastbpm || ProgressMode != lastprogressmode || (ProgressMode && Progress != lastprogress);
+}
+
+void bpmdisplaysc::DrawContent(const platform::Ref<GrophicsCustom>& g, bool, std::int64_t)
+{
+    imageModul::DrawDigits(g, bpmvaluestr, 0, 0, alignRight ? 2 : 0, Diwid());
+    Lastbpm = bpmvaluestr;
+    lastprogressmode = ProgressMode;
+    lastprogress = Progress;
+}
+
+bool bpmdisplaysc::MouseDown(std::int64_t, std::int64_t, bool) { return false; }
+
+void bpmdisplaysc::MouseDrag(std::int64_t, std::int64_t) {}
+
+void bpmdisplaysc::MouseUp(std::int64_t, std::int64_t) {}
+
+void bpmdisplaysc::MenuSelectionev(const platform::Ref<DMenu>&) {}
+
+void bpmdisplaysc::actione(std::int64_t, const platform::Variant&, const platform::Variant&, const platform::Variant&,
+                           const platform::Variant&)
+{
+}
