@@ -17,7 +17,9 @@
 #include "model/transitions/mixsettings.h"
 #include "platform/softlib.h"
 #include "ui/decks/fadetypecanvassc.h"
+#include "ui/kit/gfx/zoomrecords.h"
 #include "ui/kit/menus/dmenu.h"
+#include "ui/kit/widgets/smalltimedisplaysc.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/values/knobs/knob28ra.h"
 #include "ui/lists/views/specialplaylists.h"
@@ -39,6 +41,20 @@ class SteppingClock : public platform::ClockSource {
 public:
     double microseconds() const override { return now += 1e6 / 60.0; }
     mutable double now = 1e9;
+};
+
+// A main deck on a sound system without a device stream. Such a system
+// never mixes, so a stop queued right after a start never lands in the
+// engine's state; the deck reports the stop that its events announce.
+class MixDeck : public wavetest::Deck {
+public:
+    MixDeck()
+    {
+        events.PrePlayEvent = [this] { stopped = false; };
+        events.PlayerPaused = [this] { stopped = true; };
+    }
+    bool IsPlaying() override { return !stopped && wavetest::Deck::IsPlaying(); }
+    bool stopped = false;
 };
 
 class MainControls : public deckbuttontest::Fixture {
@@ -77,9 +93,13 @@ protected:
     void TearDown() override
     {
         Globals::setInterfaceRefreshHook({});
-        for (const Ref<wavetest::Deck>& deck : decks)
-            if (deck)
-                engine.stop(deck.get());
+        if (decks[1] && decks[1]->inspconv) {
+            decks[1]->content = true;
+            decks[1]->Reset(false);
+            decks[1]->inspconv = nullptr;
+        }
+        if (engine.system)
+            engine.stop(decks[0].get());
         decks = {};
         mawra::pla.clear();
         mawra::maincontrolsp = nullptr;
@@ -103,7 +123,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(engine.start("zembrio-maincontrols-test"));
         for (auto& deck : decks) {
-            deck = New<wavetest::Deck>();
+            deck = New<MixDeck>();
             deck->content = false;
         }
         ASSERT_NO_FATAL_FAILURE(engine.open(*decks[0], "maincontrols.wav"));
@@ -134,7 +154,7 @@ protected:
     }
 
     wavetest::EngineBurst engine;
-    std::array<Ref<wavetest::Deck>, 2> decks;
+    std::array<Ref<MixDeck>, 2> decks;
     Ref<plitli> playlist;
     Ref<edittest::EditList> list;
     Ref<maincontrolssc> panel;
@@ -222,7 +242,7 @@ TEST_F(MainControls, TheModeButtonsSetTheMixModeAndLightExactlyOne)
     }
 }
 
-TEST_F(MainControls, AutomixStartsAndStopsTheMixAndItsSecondaryClickFadesTheCurrentDeck)
+TEST_F(MainControls, AutomixStartsTheMixInManualModeAndStopsItWhileItRuns)
 {
     ASSERT_NO_FATAL_FAILURE(twoDecks());
     // Manual mode, nothing plays: a plain click starts the mix.
@@ -234,7 +254,7 @@ TEST_F(MainControls, AutomixStartsAndStopsTheMixAndItsSecondaryClickFadesTheCurr
 
     // Running: a plain click stops it; deck A is the now-playing deck.
     click(panel->automixb[0]);
-    EXPECT_FALSE(decks[0]->IsPlaying());
+    EXPECT_FALSE(decks[0]->IsPlaying()) << "deck A stops";
     EXPECT_EQ(Globals::MixMode(), 2) << "stopping leaves the mode";
     EXPECT_EQ(Globals::NowPlaying, 0);
 
@@ -245,7 +265,7 @@ TEST_F(MainControls, AutomixStartsAndStopsTheMixAndItsSecondaryClickFadesTheCurr
     Globals::SetMixMode(false, 1);
     Globals::NowPlayingSet(1);
     click(panel->automixb[0]);
-    EXPECT_FALSE(decks[1]->IsPlaying());
+    EXPECT_FALSE(decks[1]->IsPlaying()) << "deck B stops";
     EXPECT_EQ(Globals::NowPlaying, 0);
     EXPECT_EQ(Globals::MixMode(), 1);
     decks[1]->Play();
@@ -257,15 +277,23 @@ TEST_F(MainControls, AutomixStartsAndStopsTheMixAndItsSecondaryClickFadesTheCurr
     EXPECT_FALSE(decks[0]->IsPlaying());
     decks[1]->Stop();
 
-    // A secondary click fades the current deck in or out, and leaves the mix
-    // mode alone.
-    Globals::SetMixMode(false, 0);
-    Globals::NowPlayingSet(0);
+}
+
+TEST_F(MainControls, ASecondaryAutomixClickFadesOnlyTheCurrentDeck)
+{
+    ASSERT_NO_FATAL_FAILURE(twoDecks());
+    // Manual mode: the current deck fades in; no mix starts.
     click(panel->automixb[0], Qt::RightButton);
     EXPECT_TRUE(decks[0]->IsPlaying());
+    EXPECT_FALSE(decks[1]->IsPlaying());
     EXPECT_EQ(Globals::MixMode(), 0);
+    // With the mix running it fades the deck out and does not stop the mix
+    // (which would stop the deck at once).
+    Globals::SetMixMode(false, 2);
     click(panel->automixb[0], Qt::RightButton);
-    EXPECT_EQ(Globals::MixMode(), 0) << "fading out starts no mix either";
+    EXPECT_FALSE(decks[0]->stopped) << "no plain stop";
+    EXPECT_EQ(Globals::MixMode(), 2);
+    EXPECT_EQ(Globals::NowPlaying, 0);
 }
 
 TEST_F(MainControls, PlayPauseTogglesTheCurrentDeckOnThePress)
@@ -275,7 +303,7 @@ TEST_F(MainControls, PlayPauseTogglesTheCurrentDeckOnThePress)
     EXPECT_TRUE(decks[0]->IsPlaying()) << "on the press";
     QTest::mouseRelease(canvas->canvas(), Qt::LeftButton, {}, QPoint(290, 15));
     click(panel->autopausebutton[0]);
-    EXPECT_FALSE(decks[0]->IsPlaying());
+    EXPECT_FALSE(decks[0]->IsPlaying()) << "the second press pauses it";
     EXPECT_FALSE(decks[1]->IsPlaying());
 }
 
