@@ -3,6 +3,6 @@
 # (a sound system without a device stream) where a deck must play; grabs to
 # build/screens/ui-deck-panels/.
 zembrio_add_test(ui_deckpanels_maincontrols_tests LABELS ui ui-deck-panels
-  SOURCES maincontrols_test.cpp
+  SOURCES maincontrols_test.cpp wavedeckstrip_test.cpp
   LIBS gui_test_main zapp)
 add_dependencies(ui_deckpanels_maincontrols_tests zembrio_resources vorta)

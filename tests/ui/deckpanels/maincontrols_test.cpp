@@ -65,6 +65,8 @@ protected:
         freshBridge();
         deckbuttontest::Fixture::SetUp();
         songsOfWaveFiles();
+        // The picture sets the buttons' faces and the knob are drawn from.
+        imageModul::UpdateSkin();
         Globals::Prefs = New<pprefs>();
         Globals::Prefs->InitPrefs();
         playlist = Module2::NewEditPlaylist();
@@ -89,6 +91,8 @@ protected:
         panel->BD(imageModul::giffe(QStringLiteral("nvtools")));
         canvas->adder(0, panel, 0, 0, false, false);
         mawra::maincontrolsp = panel;
+        AudioModule::MicLevelValue = 0.5;
+        canvas->DrawAll(nullptr, false, 0);
     }
     void TearDown() override
     {
