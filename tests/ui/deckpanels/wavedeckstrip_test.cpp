@@ -11,7 +11,9 @@
 
 #include "app/globals/globalsettings.h"
 #include "app/settings/prefs.h"
+#include "app/globals/globalobjects.h"
 #include "model/lists/plit.h"
+#include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/softlib.h"
@@ -276,20 +278,31 @@ TEST_F(WaveDeckStrip, DropsGoToTheMainWindowUnlessTheyComeFromTheDisplayItself)
     auto song = New<Song>();
     song->LibraryUniqueID = 77;
     const auto dropped = New<plit>(song);
+    auto mainList = New<plitli>();
+    const Ref<plitli> savedMain = Globals::MasterPlaylist;
+    Globals::MasterPlaylist = mainList;
     struct Case {
         const char* origin;
         bool onDisplay;
-        bool loaded;
+        std::int64_t mode;
+        bool loaded;   // onto the slot's player
+        bool inserted; // into the main playlist instead
     };
     const Case cases[] = {
-        {"wavdisp0", true, false},  // dragged out of this very display
-        {"wavdisp1", true, true},   // the other deck's display
-        {"wavback0", false, false}, // the strip's own tag: the main window refuses it
-        {"list", false, true},
+        {"wavdisp0", true, 0, false, false}, // dragged out of this very display
+        {"wavdisp1", true, 0, true, false},  // the other deck's display
+        {"wavback0", false, 0, false, false}, // the strip's own tag: the main window refuses it
+        {"list", false, 0, true, false},
+        // In automatic mode the main window takes any drop into the main
+        // playlist; the display still refuses its own drags itself.
+        {"wavdisp0", true, 2, false, false},
+        {"wavback0", false, 2, false, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.origin);
+        SCOPED_TRACE(std::string(c.origin) + " in mode " + std::to_string(c.mode));
+        Globals::SetMixMode(true, c.mode);
         window->userLoads.clear();
+        mainList->itemvalue.clear();
         auto item = New<InternalDragItem>(QString::fromLatin1(c.origin));
         item->plit.push_back(dropped);
         if (c.onDisplay)
@@ -301,5 +314,7 @@ TEST_F(WaveDeckStrip, DropsGoToTheMainWindowUnlessTheyComeFromTheDisplayItself)
             EXPECT_EQ(window->userLoads[0].first, 1) << "the player of slot 0";
             EXPECT_EQ(window->userLoads[0].second->oso, song) << "a copy of the entry";
         }
+        EXPECT_EQ(mainList->itemvalue.size(), c.inserted ? 1 : 0);
     }
+    Globals::MasterPlaylist = savedMain;
 }
