@@ -155,9 +155,9 @@ public:
     std::int64_t artworkScans = 0;
 
     // The record button of the main controls panel shows whether the output
-    // is recorded.
+    // is recorded (mawplaylistcontrol.cpp).
     inline static bool recordButtonLit = false;
-    static void UpdateRec() { recordButtonLit = amo::IsRecording; }
+    static void UpdateRec();
 
     // Brings the decks and the transition preview players in line with the
     // recomputed hand-over; kind is the pass that changed it. Until the main

@@ -1,5 +1,6 @@
-// Starting and stopping the automatic mix, and the microphone and talk-over
-// switches, with the main controls panel's buttons that show them.
+// Starting and stopping the automatic mix, the microphone and talk-over
+// switches, and the main controls panel's buttons that show them and the
+// recording.
 #include "ui/main/maw.h"
 
 #include "app/globals/globalsettings.h"
@@ -66,4 +67,11 @@ void maw::ToggleTalkOver()
         ToggleMic(true);
     if (const Ref<maincontrolssc> controls = panel(); controls && controls->talkoverbutton)
         controls->talkoverbutton->Toggle(AudioModule::IsTalkover());
+}
+
+void maw::UpdateRec()
+{
+    recordButtonLit = amo::IsRecording;
+    if (const Ref<maincontrolssc> controls = panel(); controls && controls->ltrecbutton)
+        controls->ltrecbutton->Toggle(amo::IsRecording);
 }

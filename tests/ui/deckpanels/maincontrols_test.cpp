@@ -406,6 +406,7 @@ TEST_F(MainControls, TheRecordButtonStartsAndItsSaveMenuDiscardsOrLetsItRun)
     click(panel->ltrecbutton);
     ASSERT_TRUE(amo::IsRecording) << "a click clears the block and starts recording";
     EXPECT_EQ(amo::preventRec, 0);
+    EXPECT_TRUE(panel->ltrecbutton->ToggleValue) << "lit while recording";
     auto menu = New<DMenu>();
     menu->AddItem(QStringLiteral("Something else"), QString());
     menu->AddItem(QStringLiteral("discard"), QString());
@@ -415,4 +416,5 @@ TEST_F(MainControls, TheRecordButtonStartsAndItsSaveMenuDiscardsOrLetsItRun)
     menu->SelectedItem(1);
     panel->ltrecbutton->MenuSelectionev(menu);
     EXPECT_FALSE(amo::IsRecording) << "Discard, compared without regard to case";
+    EXPECT_FALSE(panel->ltrecbutton->ToggleValue);
 }
