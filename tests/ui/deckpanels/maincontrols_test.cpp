@@ -97,6 +97,7 @@ protected:
     void TearDown() override
     {
         Globals::setInterfaceRefreshHook({});
+        Globals::mainWindow = nullptr;
         if (decks[1] && decks[1]->inspconv) {
             decks[1]->content = true;
             decks[1]->Reset(false);
@@ -417,4 +418,44 @@ TEST_F(MainControls, TheRecordButtonStartsAndItsSaveMenuDiscardsOrLetsItRun)
     panel->ltrecbutton->MenuSelectionev(menu);
     EXPECT_FALSE(amo::IsRecording) << "Discard, compared without regard to case";
     EXPECT_FALSE(panel->ltrecbutton->ToggleValue);
+}
+
+TEST_F(MainControls, ASecondaryPressOnSkipOffersTheTemplateMenuOnlyWhileTheCurrentDeckPlaysIntoALoadedOne)
+{
+    ASSERT_NO_FATAL_FAILURE(twoDecks());
+    ASSERT_NO_FATAL_FAILURE(engine.open(*decks[1], "maincontrols-b.wav"));
+    auto window = New<maw>();
+    window->interf = canvas;
+    Globals::mainWindow = window;
+    decks[0]->Play();
+    struct Case {
+        const char* what;
+        Qt::MouseButton button;
+        bool otherPlays, otherLoaded;
+        bool menu;
+    };
+    const Case cases[] = {
+        {"secondary, A plays into a loaded, stopped B", Qt::RightButton, false, true, true},
+        {"a plain press", Qt::LeftButton, false, true, false},
+        {"B plays already: a transition runs", Qt::RightButton, true, true, false},
+        {"B is empty", Qt::RightButton, false, false, false},
+    };
+    const QPoint at(395, 15);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        decks[1]->stopped = !c.otherPlays;
+        if (c.otherPlays)
+            decks[1]->Play();
+        decks[1]->content = c.otherLoaded;
+        canvas->CurrentMenu = nullptr;
+        QTest::mousePress(canvas->canvas(), c.button, {}, at);
+        EXPECT_EQ(canvas->CurrentMenu != nullptr, c.menu);
+        if (c.menu)
+            EXPECT_EQ(canvas->CurrentMenu->name, QStringLiteral("fadeseladvance"));
+        EXPECT_EQ(panel->skipb[0]->DownValue, !c.menu) << "the menu takes the press";
+        canvas->CurrentMenu = nullptr;
+        QTest::mouseRelease(canvas->canvas(), c.button, {}, at);
+        decks[1]->content = true;
+    }
+    Globals::mainWindow = nullptr;
 }
