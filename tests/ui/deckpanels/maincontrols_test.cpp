@@ -15,6 +15,7 @@
 #include "model/bridge/amo.h"
 #include "model/bridge/audiomodule.h"
 #include "model/transitions/mixsettings.h"
+#include "model/transitions/transitionrotation.h"
 #include "platform/softlib.h"
 #include "ui/decks/fadetypecanvassc.h"
 #include "ui/kit/gfx/zoomrecords.h"
@@ -458,4 +459,27 @@ TEST_F(MainControls, ASecondaryPressOnSkipOffersTheTemplateMenuOnlyWhileTheCurre
         decks[1]->content = true;
     }
     Globals::mainWindow = nullptr;
+}
+
+TEST_F(MainControls, TheRotationSubmenuSelectsTheChosenRotationEntry)
+{
+    const bool savedOn = TransitionRotationmodule::IsTransitionRotation;
+    TransitionRotationmodule::IsTransitionRotation = false;
+    struct Case {
+        const char* name;
+        std::int64_t index;
+    };
+    const Case cases[] = {{"Transition Rotation FadeSel", 2}, {"fadesel", 0}, {"transition rotation", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TransitionRotationmodule::TransitionRotationIndex = 0;
+        auto menu = New<DMenu>();
+        menu->name = QString::fromLatin1(c.name);
+        for (const char* item : {"First", "Second", "Third"})
+            menu->AddItem(QString::fromLatin1(item), QString());
+        menu->SelectedItem(2);
+        panel->MenuSelectionev(menu);
+        EXPECT_EQ(TransitionRotationmodule::TransitionRotationIndex, c.index);
+    }
+    TransitionRotationmodule::IsTransitionRotation = savedOn;
 }
