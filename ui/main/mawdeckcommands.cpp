@@ -63,7 +63,8 @@ void maw::LoadToDeckFromDrag(std::int64_t slot, const Ref<InternalDragItem>& ite
     if (item->Origin == origin)
         return;
     const Ref<plit> copy = first->Duplicate(QString());
-    if (copy->IsFileBrowser && copy->Song() && copy->Song()->IsFileBrowseritem())
+    // A file browser's row gets a library song for its file first.
+    if (first->IsFileBrowser && copy->Song())
         copy->Song(copy->Song()->FileBrowserScan(nullptr));
     LoadTrackAsUser(mawra::TrueIndex(slot), copy);
 }
