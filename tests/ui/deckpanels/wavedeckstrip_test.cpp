@@ -19,6 +19,9 @@
 #include "platform/softlib.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/decks/panel/playercontainer.h"
+#include "ui/decks/tempocontrolmode.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/menus/dmenu.h"
 #include "ui/decks/wave/fzoomsub.h"
 #include "ui/decks/wave/wavec.h"
 #include "ui/decks/wavedeckbottomsc.h"
@@ -317,4 +320,33 @@ TEST_F(WaveDeckStrip, DropsGoToTheMainWindowUnlessTheyComeFromTheDisplayItself)
         EXPECT_EQ(mainList->itemvalue.size(), c.inserted ? 1 : 0);
     }
     Globals::MasterPlaylist = savedMain;
+}
+
+TEST_F(WaveDeckStrip, TheTempoButtonsOpenTheMenusOfTheSlotsDeck)
+{
+    // The tempo-mode menu of the slot's player panel opens with the strip as
+    // its anchor.
+    class Tempo : public TempoControlModeClasssc {
+    public:
+        void showtempomenu(const Ref<sc>& anchor) override { anchors.push_back(anchor); }
+        std::vector<Ref<sc>> anchors;
+    };
+    auto tempo = New<Tempo>();
+    panels[0]->tempocontroldisplay = tempo;
+    click(strip->temporesetbuttonWD);
+    ASSERT_EQ(tempo->anchors.size(), 1u);
+    EXPECT_EQ(tempo->anchors[0], strip);
+
+    // A secondary press on tempo sync opens the sync menu of the slot's
+    // player on the main window's canvas.
+    auto window = New<maw>();
+    window->interf = canvas;
+    Globals::mainWindow = window;
+    canvas->CurrentMenu = nullptr;
+    QTest::mousePress(canvas->canvas(), Qt::RightButton, {}, centre(strip->temposyncbuttonWD));
+    ASSERT_TRUE(canvas->CurrentMenu);
+    EXPECT_EQ(canvas->CurrentMenu->extra.ObjectValue<ppla>(), decks[1]);
+    canvas->CurrentMenu = nullptr;
+    QTest::mouseRelease(canvas->canvas(), Qt::RightButton, {}, centre(strip->temposyncbuttonWD));
+    panels[0]->tempocontroldisplay = nullptr;
 }
