@@ -231,17 +231,17 @@ TEST_F(WaveDeckStrip, PitchButtonsStepOnThePressThenRepeatUnderTheSharedStamp)
         const std::int64_t pressed = platform::Ticks();
         // Held: a drag at the limit does nothing, one tick later steps.
         clock.advanceTicks(c.limit);
-        c.button->MouseDragAction(at.x() - c.button->lef, at.y() - c.button->topp - 1);
+        QTest::mouseMove(canvas->canvas(), at - QPoint(0, 1));
         EXPECT_EQ(sliders[0]->steps_.size(), 1u) << "not more than " << c.limit << " ticks yet";
         clock.advanceTicks(1);
-        c.button->MouseDragAction(at.x() - c.button->lef, at.y() - c.button->topp - 2);
+        QTest::mouseMove(canvas->canvas(), at - QPoint(0, 2));
         EXPECT_EQ(sliders[0]->steps_, (std::vector<double>{c.step, c.step}));
         EXPECT_EQ(maw::pitchdelaytick, pressed + c.limit + 1);
         // A step elsewhere restamps: the held button waits again.
         clock.advanceTicks(c.limit);
         maw::pitchdelaytick = platform::Ticks();
         clock.advanceTicks(1);
-        c.button->MouseDragAction(at.x() - c.button->lef, at.y() - c.button->topp - 3);
+        QTest::mouseMove(canvas->canvas(), at - QPoint(0, 3));
         EXPECT_EQ(sliders[0]->steps_.size(), 2u) << "the shared stamp delays it";
         QTest::mouseRelease(canvas->canvas(), Qt::LeftButton, {}, at);
         clock.advanceTicks(100);
