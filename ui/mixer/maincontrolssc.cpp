@@ -117,11 +117,19 @@ void maincontrolssc::Construct()
 bool maincontrolssc::adders()
 {
     const std::pair<Ref<sc>, QPoint> placed[] = {
-        {manualbutton, {8, 4}},           {semibutton, {63, 4}},     {autobutton, {118, 4}},
-        {automixb[0], {213, 4}},          {autopausebutton[0], {264, 4}},
-        {pauseafterthisbutton[0], {315, 4}}, {skipb[0], {370, 4}}, {fadesel, {445, 6}},
-        {miclevelknob, {686, 2}},         {talkoverbutton, {722, 4}}, {micbutton, {777, 4}},
-        {ltrecbutton, {858, 4}},          {recfield, {947, 6}},
+        {manualbutton, {8, 4}},
+        {semibutton, {63, 4}},
+        {autobutton, {118, 4}},
+        {automixb[0], {213, 4}},
+        {autopausebutton[0], {264, 4}},
+        {pauseafterthisbutton[0], {315, 4}},
+        {skipb[0], {370, 4}},
+        {fadesel, {445, 6}},
+        {miclevelknob, {686, 2}},
+        {talkoverbutton, {722, 4}},
+        {micbutton, {777, 4}},
+        {ltrecbutton, {858, 4}},
+        {recfield, {947, 6}},
     };
     for (const auto& [control, at] : placed)
         adder(0, control, at.x(), at.y(), false);
