@@ -338,6 +338,12 @@ public:
     // Moves the pitch slider of the deck panel that shows the player by the
     // steps; nothing when neither on-screen deck shows it.
     static void PitchAdjust(std::int64_t player, double steps);
+
+    // ---- The default transition (mawdefaultfade.cpp) --------------------
+    // Makes the template the default transition. The question whether the
+    // main playlist's own transitions follow comes with the playlist
+    // commands; until then they keep theirs.
+    static void SetDefaultFade(const platform::Ref<fadtem>& templ, std::int64_t flag);
 };
 
 namespace Globals {
