@@ -14,6 +14,8 @@
 #include "app/globals/interfacerefresh.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/audiomodule.h"
+#include "model/transitions/fadtem.h"
+#include "model/transitions/fadtemlist.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/transitionrotation.h"
 #include "platform/softlib.h"
@@ -68,6 +70,11 @@ protected:
         songsOfWaveFiles();
         // The picture sets the buttons' faces and the knob are drawn from.
         imageModul::UpdateSkin();
+        // A default template for the template selector to show.
+        auto templ = New<fadtem>();
+        templ->name = QStringLiteral("Crossfade");
+        MoreGlobals::fadtemlist.append(templ);
+        MoreGlobals::DefaultFadeval = templ;
         Globals::Prefs = New<pprefs>();
         Globals::Prefs->InitPrefs();
         playlist = Module2::NewEditPlaylist();
@@ -118,6 +125,8 @@ protected:
         amo::IsMic = false;
         panel = nullptr;
         list = nullptr;
+        MoreGlobals::fadtemlist.clear();
+        MoreGlobals::DefaultFadeval = nullptr;
         playlist = nullptr;
         deckbuttontest::Fixture::TearDown();
         tabmodule::libraries().clear();
