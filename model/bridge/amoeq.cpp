@@ -9,6 +9,7 @@
 #include "model/bridge/eqmodule.h"
 #include "platform/softlib.h"
 #include "ui/main/mawra.h"
+#include "ui/mixer/cfmixersc.h"
 #include "ui/mixer/mainadjust.h"
 #include "vorta.h"
 
@@ -85,13 +86,6 @@ void UpdateBandEQPreferences()
     const pprefs& prefs = *Globals::Prefs;
     VORTA(tripleq_bandsplit_mode)(0, prefs.Int(modeKey, 0) == 0 ? 1 : 0);
     VORTA(tripleq_bandsplit_mode)(1, prefs.Int(countKey, 4) == 3 ? 3 : 4);
-    // The panels that show equaliser knobs lay them out again once they
-    // exist; the mixer's and the deck panels' come with them.
-    if (app().launcheddone) {
-        const platform::Ref<mainadjust> master{std::dynamic_pointer_cast<mainadjust>(mawra::mainadjustp.shared())};
-        if (master)
-            master->updateequalizer(0);
-    }
     const double low = crossover(double(prefs.Int(QStringLiteral("triple wave low freq"), 200)));
     VORTA(SetTripleDisplayFrequency)(0, float(low));
     const double mid = crossover(std::max(double(prefs.Int(QStringLiteral("triple wave mid freq"), 1000)), low + 50));
@@ -101,6 +95,15 @@ void UpdateBandEQPreferences()
     VORTA(SetTripleDisplayFrequency)(2, float(high));
     const bool triple = prefmo::triplewavesetting() || prefmo::triplewavesubsetting() || prefmo::triplewaveentiresetting();
     VORTA(SetTripleDisplayValue)(0, triple ? 1 : 0);
+    // Once the main window is shown, its mixer panels show the knobs of the
+    // new band count.
+    if (!app().launcheddone)
+        return;
+    if (const platform::Ref<cfmixersc> mixer{std::dynamic_pointer_cast<cfmixersc>(mawra::cfmixerp.shared())})
+        mixer->updateequalizer(0);
+    if (const platform::Ref<mainadjust> master{
+            std::dynamic_pointer_cast<mainadjust>(mawra::mainadjustp.shared())})
+        master->updateequalizer(0);
 }
 
 void UpdateSystemEq(bool immediate)

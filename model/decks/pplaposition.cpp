@@ -68,9 +68,11 @@ void ppla::PositionwCrossfadeMode(std::int64_t kind, double value)
 
 void ppla::PositionwCrossfadeModePOS(std::int64_t kind, double offset)
 {
+    // A move back stops at the start unless the deck allows negative time.
+    double value = Position(0) + offset;
     if (!hasNegativeTime())
-        offset = std::max(0.0, offset);
-    Position(IsPaused(), false, kind, Position(0) + offset);
+        value = std::max(0.0, value);
+    Position(IsPaused(), false, kind, value);
 }
 
 bool ppla::player_state_playing(std::int64_t kind)

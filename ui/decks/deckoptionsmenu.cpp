@@ -92,8 +92,3 @@ void splitterViewsc::MenuSelectionev(const platform::Ref<DMenu>& menu)
 {
     deckoptions::MenuChoice(p, platform::Self(this), menu);
 }
-
-void PlayerContainer::MenuSelectionev(const Ref<DMenu>& menu)
-{
-    deckoptions::MenuChoice(pla, platform::Self(this), menu);
-}

@@ -46,6 +46,7 @@ void SingleFileBrowserWin::Construct(const QString& namedMode, const Ref<sc>& re
 {
     Construct(1);
     mode = namedMode;
+    returnto_id = namedMode;
     returnTo = receiver;
     action = tag;
 }
@@ -68,8 +69,12 @@ void SingleFileBrowserWin::Confirm(const Ref<FolderItem>& chosen)
     if (!chosen || action.isEmpty())
         return;
     FileBrowserModule::LastSingleLocation = form == 2 ? chosen->Parent() : chosen;
-    if (action == QLatin1String("returnto"))
+    if (action == QLatin1String("returnto")) {
+        if (const Ref<sc> receiver = returnTo)
+            receiver->action(55, platform::Variant(chosen), platform::Variant(returnto_id), platform::Variant(QString()),
+                             platform::Variant(std::int64_t(0)));
         return;
+    }
     FileBrowserModule::SingleLocation = chosen;
     Windows().PostAction(ActionContainer(action, platform::Variant(platform::Self(this))));
 }

@@ -5,7 +5,8 @@
 // confirmation with an action name keeps where the user was in
 // FileBrowserModule::LastSingleLocation, and, unless the name is
 // "returnto", keeps the chosen item in FileBrowserModule::SingleLocation and
-// posts the action with the chooser to the main window's action buffer.
+// posts the action with the chooser to the main window's action buffer; with
+// "returnto" the item goes straight to the receiving control's action.
 #pragma once
 
 #include "platform/folderitem.h"
@@ -45,6 +46,9 @@ public:
     // The named mode ("openfile"), and the control that receives the file.
     QString mode;
     platform::Ref<sc> returnTo;
+    // With the action "returnto" the chosen item goes to returnTo's action
+    // as code 55 with this key (the named mode).
+    QString returnto_id;
     // The caption of the confirm button of the form.
     QString confirmCaption = QStringLiteral("Select");
 

@@ -9,6 +9,7 @@
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
+#include "ui/mixer/applaunchmenu.h"
 
 namespace mawmenus {
 
@@ -45,6 +46,10 @@ bool interf_MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<
         return false;
     const platform::Ref<platform::Object> held = chosen->extra.ObjectValue();
     const platform::Ref<ppla> deck = platform::IsA<ppla>(held) ? platform::Cast<ppla>(held) : nullptr;
+    if (chosen->name.compare(QLatin1String("applaunch"), Qt::CaseInsensitive) == 0) {
+        prefmo::ApplaunchingSelect(chosen);
+        return true;
+    }
     if (chosen->name == QLatin1String("synctempo_menu")) {
         if (deck)
             playbackOptions::synctempoMenuDone(deck, chosen);

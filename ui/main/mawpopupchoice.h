@@ -18,7 +18,8 @@ bool interf_MenuSelection_popup(const platform::Ref<DMenu>& menu);
 // item was chosen (the submenu when there is one, else the top menu) is
 // recognised by its name and handed, with the deck its extra holds, to its
 // handler: "synctempo_menu" and "synctempo_menu_SL"; "fadesel", whose chosen
-// template becomes the default. False for another name.
+// template becomes the default; the application launch menu "applaunch".
+// False for another name.
 bool interf_MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<DMenu>& submenu);
 
 } // namespace mawmenus

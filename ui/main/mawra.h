@@ -80,6 +80,27 @@ inline std::int64_t TrueIndexBack(std::int64_t player)
     return -1;
 }
 
+// ---- The deck keys' target seen from a deck panel ------------------------
+// SwitchDeckKeysv holds an on-screen deck (0 left, 1 right), not a player
+// number: in the automatic modes the players may sit the other way round.
+// Whether the keys address the on-screen deck that shows the player.
+inline bool DeckKeysAddressPlayer(std::int64_t player)
+{
+    const std::int64_t slot = TrueIndexBack(player);
+    return slot >= 0 && SwitchDeckKeysv == slot;
+}
+// A press on a deck panel's key-select button: the keys move to the
+// on-screen deck that shows the player, or to the other on-screen deck
+// when they address it already. Written directly: no notice is shown. A
+// player on neither on-screen deck leaves the target as it is.
+inline void ToggleDeckKeysForPlayer(std::int64_t player)
+{
+    const std::int64_t slot = TrueIndexBack(player);
+    if (slot < 0)
+        return;
+    SwitchDeckKeysv = SwitchDeckKeysv == slot ? 1 - slot : slot;
+}
+
 // The crossfader mixer panel and the main adjust panel.
 inline platform::Ref<sc> cfmixerp;
 inline platform::Ref<sc> mainadjustp;
@@ -93,12 +114,33 @@ inline platform::Ref<sc> ltrecbutton;
 inline QString ViewValueLabel;
 inline QString ViewValueText;
 inline std::int64_t ViewValueTicks = 0;
+// Writes the name and value into the mixer's information fields, when a
+// mixer is registered (ui/mixer/mixerinfodisplay.cpp).
+void ViewValueShowInMixer(const QString& label, const QString& value);
 inline void ViewValue(const QString& label, const QString& value)
 {
     ViewValueLabel = label;
     ViewValueText = value;
     ViewValueTicks = platform::Ticks();
+    ViewValueShowInMixer(label, value);
 }
+
+// ---- The mixer's crossfader and headphone cues ----------------------------
+// The crossfader position as the mixer last set it (0 fully left).
+inline double crossfaderslider_value = 0.5;
+// The direction of a shortcut volume fade of on-screen deck 0 and 1; 0 for
+// none.
+inline std::array<std::int64_t, 2> FadeDirection{};
+// Turns player k's headphone cue over (ui/mixer/mixerheadphones.cpp).
+void ToggleHeadphones(std::int64_t player);
+// Sets player k's headphone cue to on, and the mixer's cue button of the
+// on-screen deck that shows the player, unless the cue is already so.
+void ToggleHeadphonesWithValue(std::int64_t player, bool on);
+// Binds the on-screen decks' players after PlayerStateGUI changed: the
+// mixer's BPM display and filter type selector of each on-screen deck take
+// its player, whose tempo then goes to that BPM display
+// (ui/mixer/mixerdeckbinding.cpp).
+void SetPlayerStateGUI();
 
 // The main song list (or nothing), the drawer list and the requests list.
 inline platform::Ref<songListsc> tlist;

@@ -11,7 +11,9 @@
 #include "model/decks/pplasettings.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/playbackoptions.h"
-#include "ui/decks/cfmixersc.h"
+#include "ui/mixer/mainadjust.h"
+#include "ui/decks/faders/volumesliderra.h"
+#include "ui/mixer/cfmixersc.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/kit/windows/timertimer.h"
 #include "ui/library/filebrowsermodule.h"
@@ -67,6 +69,8 @@ protected:
         mixer->masterslider->s_name = QStringLiteral("master");
         mixer->adder(0, mixer->masterslider, 0, 0, true);
         mawra::cfmixerp = mixer;
+        // The mixer's master level redraws the master adjust panel's twin.
+        mawra::mainadjustp = New<mainadjust>();
         mawra::samplereditor = New<samplereditorsc>();
         mawra::samplereditor->samplersource = New<SamplerSourceView>();
         for (std::size_t k = 0; k < 3; ++k) {
@@ -86,6 +90,7 @@ protected:
     {
         Globals::mainWindow = nullptr;
         mawra::cfmixerp = nullptr;
+        mawra::mainadjustp = nullptr;
         mawra::samplereditor = nullptr;
         mawra::transitionpreview = {};
         playbackOptions::complview = {};

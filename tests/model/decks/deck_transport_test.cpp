@@ -260,7 +260,9 @@ TEST_F(DeckTransport, RelativeAndCrossfadedMovesKeepThePlayStateAndTheStartLimit
     const Case cases[] = {
         {false, false, -2, 0},
         {true, false, -2, -2 * 44100},
-        {false, true, -5, 441000},
+        // A move back from 10 s: to 5 s, and at most to the start.
+        {false, true, -5, 5 * 44100},
+        {false, true, -15, 0},
         {false, true, 5, 15 * 44100},
         {true, true, -5, 5 * 44100},
         // Far outside the engine's range: kept at its limit, not wrapped.

@@ -14,7 +14,10 @@
 #include "tests/ui/kit/host/hosttest.h"
 #include "tests/ui/kit/gfxtest.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
-#include "ui/decks/cfmixersc.h"
+#include "app/settings/prefs.h"
+#include "ui/kit/values/knobs/knob28ra.h"
+#include "ui/kit/widgets/knobs/knob38ra.h"
+#include "ui/mixer/cfmixersc.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/deckviews.h"
 #include "ui/decks/playerjogwheelra.h"
@@ -88,6 +91,7 @@ protected:
         savedPrefs = Globals::Prefs;
         Globals::Prefs = New<pprefs>();
         Globals::Prefs->InitPrefs();
+        mixer->Construct();
         mawra::cfmixerp = mixer;
         mawra::mainadjustp = master;
         mawra::maincontrolsp = tools;
@@ -102,7 +106,6 @@ protected:
             view = altView();
         savedSamplers = prefmo::numSamplers;
     }
-    Ref<pprefs> savedPrefs;
     void TearDown() override
     {
         Globals::Prefs = savedPrefs;
@@ -140,6 +143,7 @@ protected:
     }
 
     Ref<cfmixersc> mixer = New<cfmixersc>();
+    Ref<pprefs> savedPrefs;
     Ref<mainadjust> master = New<mainadjust>();
     Ref<scContainer> tools = New<scContainer>();
     std::int64_t savedSamplers = 0;
@@ -468,7 +472,12 @@ TEST_F(Reskin, PanelsThatKeepSkinPicturesAreAskedToRebuildThem)
     }
     EXPECT_EQ(composition->BD(), imageModul::giffe(QStringLiteral("nvcomplayerbk")));
     EXPECT_EQ(composition->plaview->bm->BD(), imageModul::giffe(QStringLiteral("nvbm")));
-    EXPECT_EQ(mixer->equalizerUpdates, 1);
+    // The mixer switched its equaliser again over the new four-band
+    // background.
+    ASSERT_TRUE(mixer->bkB);
+    EXPECT_EQ(mixer->BD(), mixer->bkB);
+    EXPECT_FALSE(mixer->bassknob[0]->s_Visibleget());
+    EXPECT_TRUE(mixer->eqknob[1][3]->s_Visibleget());
     // The forced arrangement chose the four-band background (the default
     // band count).
     EXPECT_EQ(master->previous_equalizercount, 4);

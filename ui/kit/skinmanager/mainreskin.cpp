@@ -7,7 +7,7 @@
 #include "platform/dictionary.h"
 #include "platform/gui/colorhsv.h"
 #include "platform/text.h"
-#include "ui/decks/cfmixersc.h"
+#include "ui/mixer/cfmixersc.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/deckviews.h"
 #include "ui/mixer/mainadjust.h"

@@ -5,10 +5,13 @@
 
 #include "app/globals/globalobjects.h"
 #include "app/settings/prefs.h"
+#include "model/bridge/audiomodule.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
-#include "ui/decks/cfmixersc.h"
+#include "ui/decks/faders/crossfadersliderra.h"
+#include "ui/mixer/cfmixersc.h"
 #include "ui/kit/values/buttons/filtermodeselectsc.h"
+#include "ui/library/tabs/tabclass.h"
 #include "ui/main/mawra.h"
 
 using namespace valuetest;
@@ -32,15 +35,26 @@ protected:
         mixer->crossfaderslider = New<crossfadersliderra>();
         mixer->crossfaderslider->s_name = QStringLiteral("crossfader");
         mixer->adder(0, mixer->crossfaderslider, 0, 0, true);
-        mixer->crossfadervalue = 0.3;
         savedMixer = mawra::cfmixerp;
         mawra::cfmixerp = mixer;
+        // The mixer applies the crossfader to the two main decks.
+        savedDecks = mawra::pla;
+        savedTab = Globals::ctab;
+        savedCrossfader = mawra::crossfaderslider_value;
+        mawra::pla = {deck, New<ppla>()};
+        mawra::pla[1]->DefaultPlayerState = New<pplastate>();
+        Globals::ctab = New<TabClass>();
+        Globals::ctab->Constructor(false);
+        mawra::crossfaderslider_value = 0.3;
         mawra::ViewValueLabel.clear();
         mawra::ViewValueText.clear();
     }
     void TearDown() override
     {
         mawra::cfmixerp = savedMixer;
+        mawra::pla = savedDecks;
+        Globals::ctab = savedTab;
+        mawra::crossfaderslider_value = savedCrossfader;
         Globals::Prefs = savedPrefs;
         buttontest::Fixture::TearDown();
     }
@@ -60,6 +74,9 @@ protected:
     Ref<ppla> deck;
     Ref<cfmixersc> mixer;
     Ref<sc> savedMixer;
+    QList<Ref<ppla>> savedDecks;
+    Ref<TabClass> savedTab;
+    double savedCrossfader = 0;
     Ref<pprefs> savedPrefs;
 };
 
@@ -77,17 +94,18 @@ TEST_F(FilterModeSelect, APressAtEighteenTakesLowPassAndAtNineteenHighPass)
         const char* shown;
     };
     const Case cases[] = {{19, 1, "High pass"}, {18, 0, "Low pass"}, {29, 1, "High pass"}, {0, 0, "Low pass"}};
-    std::int64_t applied = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);
         clock.advanceTicks(60);
+        AudioModule::crossfaderval = {-1, -1, -1};
         QTest::mousePress(view, Qt::LeftButton, {}, QPoint(20, 10 + c.y));
         EXPECT_EQ(type(), c.type);
         EXPECT_EQ(s->down, c.type);
         EXPECT_EQ(mawra::ViewValueLabel, "Filter Mode");
         EXPECT_EQ(mawra::ViewValueText, c.shown);
-        EXPECT_EQ(mixer->crossfaderApplied, ++applied) << "the crossfader is applied again";
-        EXPECT_DOUBLE_EQ(mixer->crossfadervalue, 0.3) << "at its own value";
+        EXPECT_DOUBLE_EQ(AudioModule::crossfaderval[0], 1) << "the crossfader is applied again";
+        EXPECT_DOUBLE_EQ(AudioModule::crossfaderval[1], double(float(0.6))) << "at its own value";
+        EXPECT_DOUBLE_EQ(mawra::crossfaderslider_value, 0.3);
         QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(20, 10 + c.y));
         EXPECT_EQ(s->down, -1);
     }

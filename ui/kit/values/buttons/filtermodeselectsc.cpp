@@ -2,7 +2,8 @@
 
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
-#include "ui/decks/cfmixersc.h"
+#include "ui/decks/faders/crossfadersliderra.h"
+#include "ui/mixer/cfmixersc.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skinmanager/skinlookup.h"

@@ -73,10 +73,9 @@ Variant pplaconts::interfacEvents(const QString& name, const Variant& value, std
         if (!pla)
             return {};
         if (kind == 0)
-            return Variant(mawra::SwitchDeckKeysv == pla->indd);
+            return Variant(mawra::DeckKeysAddressPlayer(pla->indd));
         if (kind == 2) {
-            // Written directly: the setter's status message is not wanted here.
-            mawra::SwitchDeckKeysv = mawra::SwitchDeckKeysv == pla->indd ? 1 - pla->indd : pla->indd;
+            mawra::ToggleDeckKeysForPlayer(pla->indd);
             if (control)
                 control->Draw(nullptr, false, false);
         }

@@ -179,6 +179,41 @@ TEST_F(ViewOptions, TheRightDecksStripAndAStripWithoutADeck)
     EXPECT_EQ(s->interfacEvents("Sync", Variant(), 0, 0, nullptr, true, false).IntegerValue(), 7);
 }
 
+TEST_F(ViewOptions, KeybAddressesTheOnScreenDeckWhenThePlayersAreSwapped)
+{
+    // The automatic modes may show player 1 on the left: the keys' target is
+    // the on-screen deck, so the left strip's button must name slot 0.
+    const auto savedSlots = mawra::PlayerStateGUI;
+    mawra::PlayerStateGUI = {1, 0};
+    const Ref<Strip> left = strip(1);
+    const QPoint on(int(left->keybsel->lef + 3), int(left->keybsel->topp + 3));
+    struct Case {
+        std::int64_t before;
+        bool lit;
+        std::int64_t after;
+    };
+    const Case cases[] = {
+        {0, true, 1},  // addressed: the keys move to the right deck
+        {1, false, 0}, // the right deck: they come to the left one
+        {3, false, 0}, // a prelisten player
+        {5, false, 0}, // deck C
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        mawra::SwitchDeckKeysv = c.before;
+        EXPECT_EQ(left->keybsel->Value(), c.lit);
+        click(on);
+        EXPECT_EQ(mawra::SwitchDeckKeysv, c.after);
+    }
+    // A player on neither on-screen deck leaves the target alone.
+    left->pla->indd = 5;
+    mawra::SwitchDeckKeysv = 3;
+    EXPECT_FALSE(left->keybsel->Value());
+    click(on);
+    EXPECT_EQ(mawra::SwitchDeckKeysv, 3);
+    mawra::PlayerStateGUI = savedSlots;
+}
+
 TEST_F(ViewOptions, ARightClickOpensTheSixOptionsOfTheTab)
 {
     const Ref<Strip> s = strip(0, 200);
