@@ -155,9 +155,9 @@ public:
     std::int64_t artworkScans = 0;
 
     // The record button of the main controls panel shows whether the output
-    // is recorded.
+    // is recorded (mawplaylistcontrol.cpp).
     inline static bool recordButtonLit = false;
-    static void UpdateRec() { recordButtonLit = amo::IsRecording; }
+    static void UpdateRec();
 
     // Brings the decks and the transition preview players in line with the
     // recomputed hand-over; kind is the pass that changed it. Until the main
@@ -179,10 +179,8 @@ public:
     // The tick of the last step made by a held pitch button of a deck panel
     // or a wave deck strip; a held button steps again only some ticks later.
     inline static std::int64_t pitchdelaytick = 0;
-    // The automatic playlist: start it on the current deck, stop it, load the
-    // next tracks onto the decks. Nothing plays until the main window exists.
-    static void StartPlaylist() {}
-    static void StopPlaylist(bool, std::int64_t) {}
+    // Loads the next tracks onto the decks. Nothing is loaded until the main
+    // window exists.
     static void AutoLoad(bool) {}
     // The main window's layout pass (mawlayout.cpp), as far as it goes yet:
     // it counts the requests and, on the main window's canvas, hides the
@@ -318,6 +316,23 @@ public:
     // Counted in NowPlayingChangedCount.
     inline static std::int64_t NowPlayingChangedCount = 0;
     static void NowPlayingChanged();
+
+    // ---- The automatic mix, microphone and talk-over (mawplaylistcontrol.cpp)
+    // Starts the automatic mix: mode 2 when no automatic mode is in force,
+    // the playing main deck (if one plays) becomes the now-playing deck, and
+    // the now-playing deck plays.
+    static void StartPlaylist();
+    // Stops the automatic mix: both main decks stop and deck 0 is the
+    // now-playing deck. The flag and the kind are the caller's; the
+    // after-stop settings come with the scheduler.
+    static void StopPlaylist(bool flag, std::int64_t kind);
+    // Switches the microphone on or off and lights the main controls' mic
+    // button by the result; unless linked (the talk-over switching it) and
+    // while microphone and talk-over are linked, talk-over follows.
+    static void ToggleMic(bool linked);
+    // Switches talk-over at the talk-over amount and lights the talk-over
+    // button; while linked, the microphone follows.
+    static void ToggleTalkOver();
     // A new own playlist of the current library with copies of the main
     // playlist's entries, named by the name (made unique).
     static void SaveAutolist(const QString& name);

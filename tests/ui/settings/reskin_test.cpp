@@ -381,7 +381,7 @@ TEST_F(Reskin, PanelsThatKeepSkinPicturesAreAskedToRebuildThem)
     mawra::samplereditor->samplertimeline = New<RemixerTimeline>();
     for (auto& strip : mawra::wavedeckbottom) {
         strip = New<wavedeckbottomsc>();
-        strip->wavedeckdisplay = New<WaveDecknwtClasssc>();
+        strip->wavedeckdisplay = New<wavedeckdisplaysc>();
     }
     mawra::playlistarea = New<PlaylistContainer>();
     mawra::playlistarea->splitteri = New<splitterViewsc>();

@@ -4,6 +4,8 @@
 #include "model/decks/ppla.h"
 #include "ui/decks/wave/wavec.h"
 #include "ui/decks/wavedeckbottomsc.h"
+#include "ui/kit/controls/internaldragitem.h"
+#include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 
 double wavedeckdisplaysc::Duration() { return pla ? pla->Duration() : 0; }
@@ -26,4 +28,13 @@ void wavedeckdisplaysc::ToggleTime()
     for (const auto& strip : mawra::wavedeckbottom)
         if (strip && strip->wavedeckdisplay)
             strip->wavedeckdisplay->Draw(nullptr, false, false);
+}
+
+void wavedeckdisplaysc::DropObject(const platform::Ref<InternalDragItem>& item)
+{
+    const QString tag = QStringLiteral("wavdisp") + QString::number(index_for_events);
+    if (!item || item->Origin == tag)
+        return;
+    if (const platform::Ref<maw> window = Globals::mainWindow)
+        window->LoadToDeckFromDrag(index_for_events, item, tag);
 }

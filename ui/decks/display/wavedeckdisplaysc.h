@@ -14,4 +14,8 @@ public:
     void SetPosition(double seconds) override;
     // The elapsed-time precision goes 0 -> 1 -> 2 -> 0; both displays redraw.
     void ToggleTime() override;
+    // An item dragged out of this very display (origin "wavdisp" and the
+    // on-screen index) does nothing; any other goes to the main window as a
+    // load onto the deck, with that tag.
+    void DropObject(const platform::Ref<InternalDragItem>& item) override;
 };
