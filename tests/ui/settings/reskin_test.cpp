@@ -7,6 +7,7 @@
 // on the main window's canvas the decks draw what the pass gave them.
 #include "app/settings/prefmo.h"
 #include "composition/complayerview.h"
+#include "model/bridge/amo.h"
 #include "model/transitions/playbackoptions.h"
 #include "tests/support/guiapp.h"
 #include "tests/ui/kit/host/hosttest.h"
@@ -466,9 +467,10 @@ TEST_F(Reskin, PanelsThatKeepSkinPicturesAreAskedToRebuildThem)
     const Ref<giffext> altB = imageModul::giffe(QStringLiteral("nvdeckaltb"));
     for (const auto* views : {&playbackOptions::deckaltview, &playbackOptions::deckaltviewcomp})
         for (const auto& view : *views) {
-            EXPECT_EQ(view->equalizerUpdates, 1);
+            EXPECT_EQ(view->previous_equalizercount, amo::equalizercount()) << "the equaliser laid out again";
             EXPECT_EQ(view->bkA, altA);
             EXPECT_EQ(view->bkB, altB);
+            EXPECT_EQ(view->BD(), amo::equalizercount() == 3 ? altA : altB);
         }
     for (const auto& view : playbackOptions::deckaltview)
         EXPECT_EQ(view->lpp->BD(), imageModul::giffe(QStringLiteral("nvloopert")));
