@@ -28,7 +28,9 @@
 #include "ui/kit/widgets/smalltimedisplaysc.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/columnstore.h"
+#include "model/lists/plitli.h"
 #include "ui/lists/plistertsyd.h"
+#include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 
@@ -88,8 +90,9 @@ bool deckaltviewsc::adders()
         listview->Constructor(deckalt_label + QStringLiteral(" list"));
         listview->dragtopbot = 0;
         listscroll = New<plisterScrollBarsc>();
-        listscroll->wid = 18;
         list->Construct();
+        // The rows live in a playlist of the view's own, empty at first.
+        list->Current = New<plitlivie>(New<plitli>());
         list->evre = self;
         list->id_ = deckalt_label + QStringLiteral("_list") + QString::number(ind);
         list->RealName = list->id_;
@@ -97,6 +100,7 @@ bool deckaltviewsc::adders()
         listview->SetItem(list);
         listview->Construct();
         listview->AddTo(self, 0, 0);
+        listscroll->wid = 18;
     }
 
     tempom = named<TempoControlModeClasssc>(QStringLiteral("tempomode"));

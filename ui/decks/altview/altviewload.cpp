@@ -11,7 +11,8 @@
 //   3  pla, sample-item substitution, listed
 //   other  pla, listed only when record is true
 // A view without a song list (layout mode 1) skips the list steps; its deck
-// still loads.
+// still loads. The list keeps the entry objects themselves (not copies), so
+// that a batch finds the rows of entries it listed before.
 #include "ui/decks/deckaltview.h"
 
 #include "app/files/filelookup.h"
@@ -86,7 +87,7 @@ bool deckaltviewsc::Openfile(const Ref<plit>& given, std::int64_t mode, bool rec
     target->Cue(false, 0, 0);
     SetPlaExt(target, 1, 0);
     if ((mode == 1 || mode == 2 || mode == 3 || record) && list && !listsSong(*list, entry))
-        list->bInsertRow(list->ListCount(), entry, false, false, false);
+        list->bInsertRow(list->ListCount(), entry, false, false, true);
     return true;
 }
 
@@ -111,7 +112,7 @@ void deckaltviewsc::OpenFileEs(const std::vector<Ref<plit>>& entries, std::int64
             return;
         std::int64_t row = rowOfEntry(*list, first);
         if (row < 0) {
-            list->bInsertRow(0, first, false, false, false);
+            list->bInsertRow(0, first, false, false, true);
             row = 0;
         }
         list->listn(true, row);
@@ -121,7 +122,7 @@ void deckaltviewsc::OpenFileEs(const std::vector<Ref<plit>>& entries, std::int64
         for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
             std::int64_t row = rowOfEntry(*list, *entry);
             if (row < 0) {
-                list->bInsertRow(0, *entry, false, false, false);
+                list->bInsertRow(0, *entry, false, false, true);
                 row = 0;
             }
             if (*entry == first)

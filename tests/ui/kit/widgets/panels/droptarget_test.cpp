@@ -43,6 +43,7 @@ public:
     {
         list = New<songListsc>();
         list->Construct();
+        list->Current = New<plitlivie>(New<plitli>());
     }
     // The entries of the list's rows, in order.
     std::vector<Ref<plit>> rows() const
