@@ -28,6 +28,7 @@
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/skin/scrollbarpictures.h"
 #include "ui/kit/skinmanager/skinlookup.h"
+#include "ui/kit/skinmanager/timedigits.h"
 #include "ui/kit/values/buttons/filtermodeselectsc.h"
 #include "ui/kit/values/knobs/knob28ra.h"
 #include "ui/kit/values/sliders/filterslidersc.h"
@@ -93,6 +94,7 @@ protected:
         skintest::freshSkin();
         // The list's scroll bar pieces, as the skin pass makes them.
         Globals::CreateGrophics2();
+        imageModul::CreateTimePics();
         savedPrefs = Globals::Prefs;
         Globals::Prefs = New<pprefs>();
         Globals::Prefs->InitPrefs();
@@ -230,9 +232,10 @@ TEST_F(AltView, ControlsStandAtTheirPlacesInBothLayouts)
     EXPECT_EQ(v->pla->cont_bk_mode, 1);
     EXPECT_EQ(v->placue->cont_bk_mode, -1);
 
+    v->updateequalizer(1);
     const QImage full = grab(v);
     EXPECT_TRUE(guitest::saveScreen("ui-deck-panels", "altview-full", full));
-    EXPECT_NE(full.pixel(839, 49), full.pixel(839, 5)) << "the gain knob is drawn";
+    EXPECT_NE(full.pixel(632, 12), full.pixel(700, 148)) << "the Sync button is drawn";
 }
 
 TEST_F(AltView, LabelsAndCompositionsChangeLettersPlayersAndStrips)
@@ -270,13 +273,14 @@ TEST_F(AltView, ViewModeOneShowsTheWaveformAlone)
     EXPECT_TRUE(guitest::saveScreen("ui-deck-panels", "altview-waveonly", waveOnly));
     EXPECT_EQ(waveOnly.height(), 83);
     EXPECT_EQ(waveOnly.pixel(200, 40), full.pixel(200, 40)) << "the waveform is drawn";
-    EXPECT_NE(waveOnly.pixel(839, 49), full.pixel(839, 49)) << "the gain knob is not";
-    EXPECT_NE(waveOnly.pixel(724, 40), full.pixel(724, 40)) << "nor the pitch slider";
+    EXPECT_NE(waveOnly.pixel(632, 12), full.pixel(632, 12)) << "the Sync button is not";
+    EXPECT_NE(waveOnly.pixel(797, 31), full.pixel(797, 31)) << "nor the filter mode selector";
+    EXPECT_NE(waveOnly.pixel(590, 60), full.pixel(590, 60)) << "nor the song list";
     v->setViewMode(-1);
     EXPECT_EQ(v->hei, 150);
     EXPECT_EQ(v->containerPage, -1);
     const QImage again = grab(v);
-    EXPECT_EQ(again.pixel(839, 49), full.pixel(839, 49));
+    EXPECT_EQ(again.pixel(632, 12), full.pixel(632, 12));
 }
 
 TEST_F(AltView, TheEqualiserSwitchFollowsTheBandCount)
@@ -533,6 +537,8 @@ TEST_F(AltViewEngine, ThePeriodicUpdateShowsThePlayersTimeAndState)
     v->Updateplayer();
     EXPECT_EQ(v->elapsed->ShowMS, 2);
     EXPECT_EQ(v->remaining->ShowMS, 0) << "the remaining display keeps its own";
+
+    EXPECT_TRUE(guitest::saveScreen("ui-deck-panels", "altview-loaded", grab(v)));
 
     // Reset(0) unloads both players.
     ASSERT_TRUE(v->Openfilecue(a, 0));

@@ -428,7 +428,7 @@ TEST_F(Reskin, PanelsThatKeepSkinPicturesAreAskedToRebuildThem)
     EXPECT_NE(at(cached("ef_bk"), 678 + 45, 2 + 12), effects.pixel(678 + 45, 2 + 12)) << "the effects display";
     EXPECT_EQ(at(cached("ef_bk"), 677, 2 + 12), effects.pixel(677, 2 + 12));
     const QImage alt = file("nvdeckalt");
-    EXPECT_NE(at(cached("nvdeckalt"), 3 + 215, 120 + 40), alt.pixel(3 + 215, 120 + 40)) << "the display box";
+    EXPECT_NE(at(cached("nvdeckalt"), 3 + 215, 120 + 20), alt.pixel(3 + 215, 120 + 20)) << "the display box";
     EXPECT_EQ(at(cached("nvdeckalt"), 3 + 215, 119), alt.pixel(3 + 215, 119));
     const QImage editorFile = file("sampler_editorbk");
     for (const QPoint filledAt : {QPoint(5, 2), QPoint(1018, 70), QPoint(5, 86), QPoint(1018, 112)})
