@@ -254,7 +254,9 @@ public:
     // The view showing the deck's wave; held weakly, the view belongs to its
     // panel and holds the deck.
     platform::WeakRef<wavec> wave;
-    platform::Ref<deckaltviewsc> cont_bkalt;
+    // The alternative deck view the deck is bound to; held weakly, the view
+    // owns its players.
+    platform::WeakRef<deckaltviewsc> cont_bkalt;
     platform::Ref<PlayerContainer> cont_bk;
     // The deck's BPM readout, or none.
     platform::Ref<bpmdisplaysc> cont_bpmdisp;

@@ -213,7 +213,7 @@ TEST_F(AltView, ControlsStandAtTheirPlacesInBothLayouts)
         EXPECT_EQ(v->cueb, v->bm->cueb);
         EXPECT_EQ(v->bm->wid, 1024);
         EXPECT_EQ(v->lpp->ttmode, 2);
-        EXPECT_EQ(v->pla->cont_bkalt, v);
+        EXPECT_EQ(v->pla->cont_bkalt.Get(), v);
         EXPECT_EQ(v->pla, v->dpla);
     }
     // The song list of the ordinary layout beside the tempo control.
@@ -483,7 +483,7 @@ TEST_F(AltViewEngine, BindingAnotherPlayerMovesEveryControlToIt)
             {"vol", v->vol->pla1 == p},        {"filt", v->filt->pla1 == p},     {"filtmod", v->filtmod->pla == p},
             {"tempom", v->tempom->p == p},     {"bpm", v->bpm->pla == p},        {"percent", v->percent->pla == p},
             {"bm", v->bm->p == p},             {"lpp", v->lpp->p == p},          {"elapsed", v->elapsed->pla == p},
-            {"view", p->cont_bkalt == v},      {"pitch", p->cont_pitch == v->pit}, {"tempo", p->cont_tempo == v->tempom},
+            {"view", p->cont_bkalt.Get() == v},      {"pitch", p->cont_pitch == v->pit}, {"tempo", p->cont_tempo == v->tempom},
         };
         for (const auto& [name, ok] : checks)
             if (!ok)

@@ -7,6 +7,7 @@
 // on the main window's canvas the decks draw what the pass gave them.
 #include "app/settings/prefmo.h"
 #include "composition/complayerview.h"
+#include "app/settings/prefs.h"
 #include "model/bridge/amo.h"
 #include "model/transitions/playbackoptions.h"
 #include "tests/support/guiapp.h"
@@ -96,6 +97,11 @@ protected:
         for (auto& view : playbackOptions::deckaltviewcomp)
             view = altView();
         savedSamplers = prefmo::numSamplers;
+        // The deck views lay out their equaliser for the "equalizer count"
+        // setting.
+        savedPrefs = Globals::Prefs;
+        Globals::Prefs = New<pprefs>();
+        Globals::Prefs->InitPrefs();
     }
     void TearDown() override
     {
@@ -122,6 +128,7 @@ protected:
         mawra::transitionbackground = nullptr;
         Globals::mainWindow = nullptr;
         prefmo::numSamplers = savedSamplers;
+        Globals::Prefs = savedPrefs;
     }
 
     // A fresh start on the set, its skin applied, then the pass.
@@ -136,6 +143,7 @@ protected:
     Ref<mainadjust> master = New<mainadjust>();
     Ref<scContainer> tools = New<scContainer>();
     std::int64_t savedSamplers = 0;
+    Ref<pprefs> savedPrefs;
 };
 
 const QString bundleImages = QStringLiteral(ZEMBRIO_BUNDLE_DIR "/Resources/images");

@@ -144,7 +144,7 @@ void wavec::DragAction(std::int64_t x, std::int64_t y, bool released)
             } else if (pointsMode) {
                 pla->IsCued = false;
                 if (pla->cont_bkalt)
-                    pla->cont_bkalt->Draw(nullptr, false, false);
+                    pla->cont_bkalt.Get()->Draw(nullptr, false, false);
             }
         }
     }

@@ -264,10 +264,11 @@ TEST_F(Faders, TheHandlesAreDrawnByTheValueWithTheFocusRingWhenFocused)
 TEST_F(Faders, TheAlternativeDeckViewBindsItsFadersAndPitchSliderToItsDeck)
 {
     auto deck = makeDeck();
+    deck->Construct(QStringLiteral("deckalt"), 1);
     auto view = New<deckaltviewsc>();
     view->Constructor(0, 0, QString(), false);
     view->SetPlaExt(deck, 1, 0) /* no controls yet: the deck alone is bound */;
-    EXPECT_EQ(deck->cont_bkalt, view);
+    EXPECT_EQ(deck->cont_bkalt.Get(), view);
     view->vol = New<volumeslidersc>();
     view->filt = New<FilterSlidersc>();
     view->pit = New<pitchslidersc>();
