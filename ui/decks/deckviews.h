@@ -1,40 +1,18 @@
 // The views a deck tells about its file, as far as the program has them yet:
 // the waveform view (wave/wavec.h), the alternative deck view
-// (deckaltview.h), the deck's player panel and its video window (its notes
-// window is ui/dialogs/edittextwin.h). The deck panels fill them in; until
+// (deckaltview.h), the deck's player panel (panel/playercontainer.h) and its
+// video window (its notes window is ui/dialogs/edittextwin.h). The deck panels fill them in; until
 // then what the deck tells them changes nothing.
 #pragma once
 
 #include "ui/decks/deckaltview.h"
+#include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/wave/wavec.h"
 #include "ui/dialogs/edittextwin.h"
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/controls/sccontainer.h"
 
-class PlayerJogWheelra;
-class plit;
-class smalltimedisplaysc;
-class splitterViewsc;
 class ppla;
-
-// A deck's player panel, as far as the program has one yet: its background
-// and its two strips come from the re-skin pass; its "options" control opens
-// the deck's options menu, whose choices the panel carries out
-// (deckoptionsmenu.cpp).
-class PlayerContainer : public scContainer {
-public:
-    void MenuSelectionev(const platform::Ref<DMenu>& menu) override;
-    // The panel's deck and its options control.
-    platform::Ref<ppla> pla;
-    platform::Ref<sc> options;
-    // The tempo percent readout beside the panel's pitch slider.
-    platform::Ref<smalltimedisplaysc> percent;
-    // The deck's two strips and its jog wheel; nothing until the panel
-    // builds them.
-    platform::Ref<splitterViewsc> bm;
-    platform::Ref<splitterViewsc> lpp;
-    platform::Ref<PlayerJogWheelra> jog;
-};
 
 // The control container of a video window.
 class movcont : public sc {

@@ -1,5 +1,6 @@
 #include "ui/decks/fadetypecanvassc.h"
 
+#include "app/dialogs/messageboxes.h"
 #include "app/globals/globalsettings.h"
 #include "app/prefmo/fademenus.h"
 #include "app/settings/prefmo.h"
@@ -16,6 +17,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skin/picturesets.h"
+#include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 
 bool fadetypecanvassc::ContentChanged()
@@ -79,11 +81,13 @@ platform::Ref<fadtem> fadetypecanvasra::GetFadeType() { return MoreGlobals::Defa
 
 bool fadetypecanvasra::MouseDown(std::int64_t, std::int64_t, bool)
 {
-    const platform::Ref<pgui> host = parentPGUi();
-    if (!host)
-        return false;
+    // The menu opens at the selector, not at the pointer. It names no
+    // receiver: the main window's menu handler makes the chosen template the
+    // default; the rotation submenu answers the main controls panel.
     const platform::Ref<DMenu> menu = prefmo::createFadeMenu(0, 11);
-    menu->returnto(mawra::maincontrolsp);
-    host->ShowMenu(menu, platform::Self(this));
-    return true;
+    menu->name = QStringLiteral("fadesel");
+    if (Globals::mainWindow && Globals::mainWindow->interf)
+        menu->Show(Globals::mainWindow->interf, RealLeftout(), RealTopout());
+    Globals::MessB(6);
+    return false;
 }

@@ -40,7 +40,7 @@ class fadetypecanvasra : public fadetypecanvassc {
 public:
     // The default template.
     platform::Ref<fadtem> GetFadeType() override;
-    // Opens the template menu under the control, answering the main controls
-    // panel.
+    // Opens the template menu ("fadesel") at the control and lets go of the
+    // mouse.
     bool MouseDown(std::int64_t x, std::int64_t y, bool flag) override;
 };

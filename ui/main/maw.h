@@ -18,6 +18,7 @@
 #include <vector>
 
 class ActionContainer;
+class InternalDragItem;
 class CollapseDevicesc;
 class carbevModv;
 class pplaconts;
@@ -306,6 +307,28 @@ public:
     // A new own playlist of the current library with copies of the main
     // playlist's entries, named by the name (made unique).
     static void SaveAutolist(const QString& name);
+
+    // ---- Deck commands of the deck panels (mawdeckcommands.cpp) ---------
+    // On the player of on-screen deck 0 or 1: ends a jog search, then stops
+    // the deck when it plays, else plays it.
+    static void PlayTrack(std::int64_t slot);
+    // The user's load of the entry onto the player; true when the player now
+    // holds it.
+    bool LoadTrackAsUserT(std::int64_t player, const platform::Ref<plit>& entry);
+    // The first entry a drag carries: in an automatic mix mode it joins the
+    // main playlist after the entry that plays now; otherwise, unless the
+    // drag's origin is the given one, a copy is loaded onto on-screen deck
+    // slot as the user's load.
+    void LoadToDeckFromDrag(std::int64_t slot, const platform::Ref<InternalDragItem>& item, const QString& origin);
+    // Moves the pitch slider of the deck panel that shows the player by the
+    // steps; nothing when neither on-screen deck shows it.
+    static void PitchAdjust(std::int64_t player, double steps);
+
+    // ---- The default transition (mawdefaultfade.cpp) --------------------
+    // Makes the template the default transition. The question whether the
+    // main playlist's own transitions follow comes with the playlist
+    // commands; until then they keep theirs.
+    static void SetDefaultFade(const platform::Ref<fadtem>& templ, std::int64_t flag);
 };
 
 namespace Globals {

@@ -1,11 +1,31 @@
 #include "ui/main/mawpopupchoice.h"
 
 #include "model/decks/ppla.h"
+#include "model/transitions/fadtem.h"
 #include "model/transitions/playbackoptions.h"
+#include "ui/decks/fadetypecanvassc.h"
+#include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/widgets/popupscra.h"
+#include "ui/main/maw.h"
+#include "ui/main/mawra.h"
 
 namespace mawmenus {
+
+namespace {
+
+// The main controls panel's template selector (its control "fadesel"); the
+// main window's own while no panel holds one.
+platform::Ref<fadetypecanvassc> mainControlsSelector()
+{
+    if (platform::IsA<scContainer>(mawra::maincontrolsp))
+        for (const platform::Ref<sc>& control : platform::Cast<scContainer>(mawra::maincontrolsp)->Controls)
+            if (control && control->s_name == QLatin1String("fadesel") && platform::IsA<fadetypecanvassc>(control))
+                return platform::Cast<fadetypecanvassc>(control);
+    return Globals::mainWindow ? Globals::mainWindow->fadesel : nullptr;
+}
+
+} // namespace
 
 bool interf_MenuSelection_popup(const platform::Ref<DMenu>& menu)
 {
@@ -28,6 +48,16 @@ bool interf_MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<
     if (chosen->name == QLatin1String("synctempo_menu")) {
         if (deck)
             playbackOptions::synctempoMenuDone(deck, chosen);
+        return true;
+    }
+    if (chosen->name == QLatin1String("fadesel")) {
+        // The main controls' template selector: the chosen template becomes
+        // the default, and the selector finds again whether a sample plays.
+        const platform::Ref<platform::Object> templ = chosen->seltag().ObjectValue();
+        if (platform::IsA<fadtem>(templ))
+            maw::SetDefaultFade(platform::Cast<fadtem>(templ), 0);
+        if (const platform::Ref<fadetypecanvassc> selector = mainControlsSelector())
+            selector->Sampleactive_update();
         return true;
     }
     if (chosen->name == QLatin1String("synctempo_menu_SL")) {

@@ -17,7 +17,8 @@ bool interf_MenuSelection_popup(const platform::Ref<DMenu>& menu);
 // A choice in a drawn menu that names no receiver: the menu in which the
 // item was chosen (the submenu when there is one, else the top menu) is
 // recognised by its name and handed, with the deck its extra holds, to its
-// handler: "synctempo_menu" and "synctempo_menu_SL". False for another name.
+// handler: "synctempo_menu" and "synctempo_menu_SL"; "fadesel", whose chosen
+// template becomes the default. False for another name.
 bool interf_MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<DMenu>& submenu);
 
 } // namespace mawmenus

@@ -64,6 +64,11 @@ inline platform::Ref<ppla> GuiPlayer(std::int64_t slot) { return deckPlayer(plat
 // 3 and 4 the prelisten players, 5 to 9 decks C to G, 10 to 12 the
 // composition editors.
 inline std::int64_t SwitchDeckKeysv = 0;
+// Selects the deck that the selected-deck keys address and shows "Sel: "
+// with its name on the main window's canvas, over that deck's wave view for
+// the left and right decks (mawdeckcommands.cpp). The flag, when not 0 and
+// no wave view shows, gives the box a longer time at the canvas's own place.
+void SwitchDeckKeys(std::int64_t flag, std::int64_t code);
 // The player of on-screen deck 0 or 1, by its deck number.
 inline std::int64_t TrueIndex(std::int64_t slot) { return platform::At(PlayerStateGUI, slot); }
 // The on-screen deck (0 or 1) that shows the player, or -1 when neither does.

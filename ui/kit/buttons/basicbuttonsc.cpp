@@ -47,6 +47,7 @@ bool basicbuttonsc::MouseDown(std::int64_t x, std::int64_t y, bool)
         return true;
     }
     t = platform::Ticks();
+    pressvalue();
     action();
     repeatticks = platform::Ticks();
     initial = true;
@@ -62,7 +63,7 @@ void basicbuttonsc::MouseDrag(std::int64_t x, std::int64_t y)
         if (since >= (initial ? 3 * RepeatActionTicks : RepeatActionTicks)) {
             initial = false;
             repeatticks = platform::Ticks();
-            action();
+            repeataction();
         }
     }
     Down(inside(x, y));

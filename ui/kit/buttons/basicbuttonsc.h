@@ -52,6 +52,11 @@ public:
     virtual void OpenEvent2() {}
     virtual void upaction() {}
     virtual void UpActionValid() {}
+    // A press in the normal mode calls this just before action; a held
+    // button calls repeataction at each auto-repeat tick (by default the
+    // action again).
+    virtual void pressvalue() {}
+    virtual void repeataction() { action(); }
 
     // ---- Properties ----------------------------------------------------
     bool DownValue = false;

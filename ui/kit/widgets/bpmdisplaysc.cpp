@@ -1,14 +1,31 @@
 #include "ui/kit/widgets/bpmdisplaysc.h"
 
+#include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
+#include "app/system/keyboardstate.h"
 #include "model/decks/ppla.h"
-#include "platform/variant.h"
+#include "platform/clock.h"
+#include "platform/numbers.h"
 #include "ui/effects/xorydrag.h"
-#include "ui/kit/menus/dmenu.h"
+#include "ui/kit/dialogs/valuewin.h"
 #include "ui/kit/skinmanager/digitdrawing.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// The BPM step of one dragged pixel: finer with decimals, and Shift makes it
+// coarser without decimals, finer with them.
+double dragStep(std::int64_t decimals, bool shift)
+{
+    if (decimals == 0)
+        return shift ? 0.375 : 0.125;
+    return shift ? 0.005 : 0.025;
+}
+
+} // namespace
 
 bpmdisplaysc::bpmdisplaysc() : xorydragp(platform::New<XorYdrag>()) {}
 
@@ -62,10 +79,6 @@ void bpmdisplaysc::BPMstr_set(bool force, const QString& text)
     Draw(nullptr, false, false);
 }
 
-void bpmdisplaysc::Changebpm(double) {}
-
-void bpmdisplaysc::ChangebpmActual(double) {}
-
 void bpmdisplaysc::UpdateProgress(double fraction)
 {
     const auto percent = std::int64_t(fraction * 100);
@@ -88,15 +101,53 @@ void bpmdisplaysc::DrawContent(const platform::Ref<GrophicsCustom>& g, bool, std
     lastprogress = Progress;
 }
 
-bool bpmdisplaysc::MouseDown(std::int64_t, std::int64_t, bool) { return false; }
-
-void bpmdisplaysc::MouseDrag(std::int64_t, std::int64_t) {}
-
-void bpmdisplaysc::MouseUp(std::int64_t, std::int64_t) {}
-
-void bpmdisplaysc::MenuSelectionev(const platform::Ref<DMenu>&) {}
-
-void bpmdisplaysc::actione(std::int64_t, const platform::Variant&, const platform::Variant&, const platform::Variant&,
-                           const platform::Variant&)
+bool bpmdisplaysc::MouseDown(std::int64_t x, std::int64_t y, bool)
 {
+    const std::int64_t now = platform::Ticks();
+    if (lclic != 0 && now - lclic <= Globals::DoubleClickTime) {
+        lclic = 0;
+        valuewin::instance()->Construct(platform::Self<sc>(this), bpmvaluestr, QString());
+        return false;
+    }
+    lastx = x;
+    lasty = y;
+    lclic = now;
+    xorydragp->init(x, y);
+    if (RightClick()) {
+        if (!pla && !Editing)
+            return false;
+        // The menu lists the deck's tempos; a display without a deck has
+        // none to offer and takes the press as a drag instead.
+        if (hasRightClick && pla) {
+            startbpm = pla->outBPM();
+            showMenu();
+            return false;
+        }
+    }
+    if (pla) {
+        startbpm = pla->outBPM();
+    } else {
+        if (!Editing)
+            return false;
+        startbpm = AskBPM();
+    }
+    tempbpm = startbpm;
+    dragging1 = true;
+    return true;
+}
+
+void bpmdisplaysc::MouseDrag(std::int64_t x, std::int64_t y)
+{
+    const std::int64_t d = platform::Trunc(xorydragp->Add(x, y));
+    if (std::llabs(d) < 2)
+        return;
+    tempbpm = startbpm - double(d) * dragStep(Globals::BPMDetectionDecimal, Keyboard::AsyncShiftKey());
+    BPMf(true, tempbpm);
+}
+
+void bpmdisplaysc::MouseUp(std::int64_t, std::int64_t)
+{
+    Changebpm(tempbpm);
+    BPMDragUp(tempbpm);
+    dragging1 = false;
 }

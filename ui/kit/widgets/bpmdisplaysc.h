@@ -2,9 +2,9 @@
 // and pushes its BPM through BPMf; the user drags the display to nudge the
 // tempo (right or down raises it), double-clicks it to type a BPM in the
 // value window, and, where the owner allows it (hasRightClick), right-clicks
-// it for a menu of tempo ratios, composition tempos and the loaded entry's
-// own BPM. A display without a deck takes presses only while Editing is set;
-// its starting BPM then comes from AskBPM.
+// it for a menu of tempo ratios and the loaded entry's own BPM. A display
+// without a deck takes presses only while Editing is set; its starting BPM
+// then comes from AskBPM.
 #pragma once
 
 #include "platform/ref.h"
@@ -82,4 +82,9 @@ public:
     double bpmfv = 0;
     bool alignRight = false;
     platform::Ref<XorYdrag> xorydragp;
+
+protected:
+    // Builds the "bpms" menu and shows it at the display on the main
+    // window's canvas.
+    void showMenu();
 };

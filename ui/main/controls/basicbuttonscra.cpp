@@ -1,7 +1,6 @@
 #include "ui/main/controls/basicbuttonscra.h"
 
 #include "app/globals/globalobjects.h"
-#include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
 #include "ui/kit/gfx/grophicscustom.h"
@@ -25,55 +24,10 @@ void basicbuttonscra::upactionvalid() { send(6, Variant(std::int64_t(0))); }
 
 bool basicbuttonscra::Downvalueskin() const { return imageModul::skininverted ? !DownValue : DownValue; }
 
-bool basicbuttonscra::MouseDown(std::int64_t x, std::int64_t y, bool)
-{
-    if (Downr(x, y))
-        return false;
-    starty_ = y;
-    Down(true);
-    if (ActionNeedsDoubleClick) {
-        const std::int64_t now = platform::Ticks();
-        if (DoubleClickLastTicks != 0 && now - DoubleClickLastTicks <= Globals::DoubleClickTime) {
-            action();
-            DoubleClickLastTicks = 0;
-        } else {
-            DoubleClickLastTicks = now;
-        }
-        return true;
-    }
-    t = platform::Ticks();
-    setvaluevariant_action(Variant(false));
-    action();
-    repeatticks = platform::Ticks();
-    initial = true;
-    return true;
-}
-
-void basicbuttonscra::MouseDrag(std::int64_t x, std::int64_t y)
-{
-    // The first tick three periods after the press, later ones one period
-    // apart, each at the first drag report that is due.
-    if (RepeatActionTicks != 0) {
-        const std::int64_t since = platform::Ticks() - repeatticks;
-        if (since >= (initial ? 3 * RepeatActionTicks : RepeatActionTicks)) {
-            initial = false;
-            repeatticks = platform::Ticks();
-            send(47, Variant(std::int64_t(0)));
-        }
-    }
-    Down(inside(x, y));
-    Dragaction(double(starty_ - y));
-}
-
-void basicbuttonscra::MouseUp(std::int64_t x, std::int64_t y)
-{
-    Down(false);
-    upaction();
-    if (inside(x, y))
-        upactionvalid();
-    if (platform::Ticks() - t < 20)
-        LongUp();
-}
+// The press first writes false to the container, then the action follows.
+void basicbuttonscra::pressvalue() { setvaluevariant_action(Variant(false)); }
+// An auto-repeat tick while held.
+void basicbuttonscra::repeataction() { send(47, Variant(std::int64_t(0))); }
 
 void basicbuttonscra::DrawIcon(const platform::Ref<GrophicsCustom>& g)
 {

@@ -12,10 +12,12 @@
 
 class basicbuttonscra : public basicbuttonsc {
 public:
-    // ---- Handlers of the base's events -------------------------------
-    bool MouseDown(std::int64_t x, std::int64_t y, bool real) override;
-    void MouseDrag(std::int64_t x, std::int64_t y) override;
-    void MouseUp(std::int64_t x, std::int64_t y) override;
+    // ---- The base's events, as codes to the container -----------------
+    bool downr(std::int64_t x, std::int64_t y) override { return Downr(x, y); }
+    void pressvalue() override;
+    void repeataction() override;
+    void dragaction(double distance) override { Dragaction(distance); }
+    void UpActionValid() override { upactionvalid(); }
 
     // ---- Operations ----------------------------------------------------
     bool Downvalueskin() const override;
