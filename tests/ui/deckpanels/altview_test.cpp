@@ -258,6 +258,33 @@ TEST_F(AltView, LabelsAndCompositionsChangeLettersPlayersAndStrips)
         EXPECT_EQ(deck->tempom->clp, composition);
     }
     EXPECT_EQ(view(4)->gain->char_, "G");
+
+    // An entry dropped on a composition deck's waveform becomes a layer of
+    // the composition; the deck's player is not touched.
+    const Ref<deckaltviewsc> deck = view(0, 1, QString(), false, composition);
+    const auto dropped = New<plit>(New<Song>());
+    deck->wave->deckAltdroplisten->OpenFileE(dropped);
+    const auto& parts = composition->CurFold()->part;
+    ASSERT_EQ(parts.size(), 1u);
+    ASSERT_EQ(parts[0]->layer.size(), 1u);
+    EXPECT_EQ(parts[0]->layer[0]->item, dropped);
+    EXPECT_FALSE(deck->pla->TheItem);
+
+    // A composition deck's title: the current part's number and the
+    // layer's name, the name alone while deck times are hidden, nothing
+    // without a layer.
+    parts[0]->selected = true;
+    auto layer = New<complayerLayer>();
+    layer->name = QStringLiteral("Vocals");
+    deck->SetPlaExtLcomplayers(layer, deck->dpla);
+    EXPECT_EQ(deck->cl, layer);
+    EXPECT_EQ(deck->title->TextValue, "1 Vocals");
+    Globals::Prefs->SetInt(QStringLiteral("Hide deck times"), 1);
+    deck->Updateplayer();
+    EXPECT_EQ(deck->title->TextValue, "Vocals");
+    deck->SetPlaExtLcomplayers(nullptr, nullptr);
+    EXPECT_FALSE(deck->cl);
+    EXPECT_EQ(deck->title->TextValue, "");
 }
 
 TEST_F(AltView, ViewModeOneShowsTheWaveformAlone)
