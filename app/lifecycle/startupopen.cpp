@@ -22,6 +22,7 @@
 #include "model/effects/efftypes.h"
 #include "model/songs/bpmratingdict.h"
 #include "model/tempomodes/tempomodefactorypresets.h"
+#include "ui/decks/mainadjustmodule.h"
 #include "platform/gui/keystate.h"
 #include "platform/softlib.h"
 #include "platform/clock.h"
@@ -48,6 +49,8 @@ void App::Event_Open()
     Globals::mousewheeltimedp = platform::New<mousewheeltimed>();
     Globals::threadsuip = platform::New<threadsuiclass>();
     prefmo::tempomodefactorypresetsp = platform::New<tempomodefactorypresets>();
+    // The master tempo state before the settings may restore it.
+    mainadjustmodule::init();
     Globals::uiclassesp = platform::New<UIclasses>();
     Globals::macOsVersionSet();
     // Play-in and play-out fades of the decks, the pause gain ramp, no faded

@@ -3,10 +3,13 @@
 // frequencies of the band split.
 #include "model/bridge/amo.h"
 
+#include "app/appobject.h"
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
 #include "model/bridge/eqmodule.h"
 #include "platform/softlib.h"
+#include "ui/main/mawra.h"
+#include "ui/mixer/mainadjust.h"
 #include "vorta.h"
 
 #include <algorithm>
@@ -83,7 +86,12 @@ void UpdateBandEQPreferences()
     VORTA(tripleq_bandsplit_mode)(0, prefs.Int(modeKey, 0) == 0 ? 1 : 0);
     VORTA(tripleq_bandsplit_mode)(1, prefs.Int(countKey, 4) == 3 ? 3 : 4);
     // The panels that show equaliser knobs lay them out again once they
-    // exist; that comes with the mixer and deck panels.
+    // exist; the mixer's and the deck panels' come with them.
+    if (app().launcheddone) {
+        const platform::Ref<mainadjust> master{std::dynamic_pointer_cast<mainadjust>(mawra::mainadjustp.shared())};
+        if (master)
+            master->updateequalizer(0);
+    }
     const double low = crossover(double(prefs.Int(QStringLiteral("triple wave low freq"), 200)));
     VORTA(SetTripleDisplayFrequency)(0, float(low));
     const double mid = crossover(std::max(double(prefs.Int(QStringLiteral("triple wave mid freq"), 1000)), low + 50));

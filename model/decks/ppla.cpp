@@ -16,6 +16,7 @@
 #include "platform/softlib.h"
 #include "ui/decks/bpmlib.h"
 #include "ui/decks/deckcontrols.h"
+#include "ui/decks/mainadjustmodule.h"
 #include "vorta.h"
 
 #include <cmath>
@@ -32,6 +33,7 @@ void ppla::Construct(const QString& name, std::int64_t index)
     oldDSPStuff();
     Settingsp = platform::New<pplaSettings>();
     Settingsp->pla = self;
+    mainadjustmodule::addppla(self);
     connectorInd = index;
     connector = name;
     isTransitionPreview = indd == 10 || indd == 11;

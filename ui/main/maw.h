@@ -329,6 +329,12 @@ public:
     // main playlist's own transitions follow comes with the playlist
     // commands; until then they keep theirs.
     static void SetDefaultFade(const platform::Ref<fadtem>& templ, std::int64_t flag);
+
+    // ---- The decks' BPM read-outs (mawbpmdisplay.cpp) ----------------------
+    // For on-screen deck 0, then 1: the deck's output BPM (0 without content
+    // or BPM) into the mixer's BPM display of that deck, then what that
+    // display holds into the master adjust panel's.
+    static void UpdateBPMDisplay();
 };
 
 namespace Globals {

@@ -284,10 +284,12 @@ TEST_F(TempoPanel, ChoicesStepAndSlidersStoreAndPush)
     mainadjustmodule::tempo_enabled = 1;
     mainadjustmodule::tempo_preset = master;
     pushes = deckA->pushes;
+    const int pushesB = deckB->pushes;
     click(p->buttons[0]);
     EXPECT_EQ(master->paramsp->params0()->itemlist_int[0]->ival, 1);
     EXPECT_EQ(choice->ival, 2) << "the deck's own set-up is unchanged";
-    EXPECT_EQ(deckA->pushes, pushes) << "the master path re-sends every player instead";
+    EXPECT_EQ(deckA->pushes, pushes + 1) << "the master path re-sends every player once";
+    EXPECT_EQ(deckB->pushes, pushesB + 1) << "the other deck too, not only the panel's";
     EXPECT_EQ(deckA->updtempomodifier, 1) << "each player is asked to refresh";
 }
 

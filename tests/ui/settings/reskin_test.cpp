@@ -5,7 +5,9 @@
 // sampler panels shown gets the sampler background; panels not built are
 // skipped; the panels that keep skin pictures are asked to rebuild them;
 // on the main window's canvas the decks draw what the pass gave them.
+#include "app/globals/globalobjects.h"
 #include "app/settings/prefmo.h"
+#include "app/settings/prefs.h"
 #include "composition/complayerview.h"
 #include "app/settings/prefs.h"
 #include "model/bridge/amo.h"
@@ -17,7 +19,6 @@
 #include "ui/decks/cfmixersc.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/deckviews.h"
-#include "ui/decks/mainadjust.h"
 #include "ui/decks/playerjogwheelra.h"
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/kit/gfx/giffext.h"
@@ -36,6 +37,7 @@
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 #include "ui/main/playingsonginfosc.h"
+#include "ui/mixer/mainadjust.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplereditorsc.h"
 #include "ui/transitions/offsetplaysc.h"
@@ -84,6 +86,10 @@ protected:
             deck->lpp = New<splitterViewsc>();
             deck->jog = New<PlayerJogWheelra>();
         }
+        // The panels' equaliser arrangement reads the band count setting.
+        savedPrefs = Globals::Prefs;
+        Globals::Prefs = New<pprefs>();
+        Globals::Prefs->InitPrefs();
         mawra::cfmixerp = mixer;
         mawra::mainadjustp = master;
         mawra::maincontrolsp = tools;
@@ -103,8 +109,10 @@ protected:
         Globals::Prefs = New<pprefs>();
         Globals::Prefs->InitPrefs();
     }
+    Ref<pprefs> savedPrefs;
     void TearDown() override
     {
+        Globals::Prefs = savedPrefs;
         mawra::playerbackground = {};
         mawra::cfmixerp = nullptr;
         mawra::mainadjustp = nullptr;
@@ -470,7 +478,10 @@ TEST_F(Reskin, PanelsThatKeepSkinPicturesAreAskedToRebuildThem)
     EXPECT_EQ(composition->BD(), imageModul::giffe(QStringLiteral("nvcomplayerbk")));
     EXPECT_EQ(composition->plaview->bm->BD(), imageModul::giffe(QStringLiteral("nvbm")));
     EXPECT_EQ(mixer->equalizerUpdates, 1);
-    EXPECT_EQ(master->equalizerUpdates, 1);
+    // The forced arrangement chose the four-band background (the default
+    // band count).
+    EXPECT_EQ(master->previous_equalizercount, 4);
+    EXPECT_EQ(master->BD(), master->bkB);
     const Ref<giffext> altA = imageModul::giffe(QStringLiteral("nvdeckalt"));
     const Ref<giffext> altB = imageModul::giffe(QStringLiteral("nvdeckaltb"));
     for (const auto* views : {&playbackOptions::deckaltview, &playbackOptions::deckaltviewcomp})

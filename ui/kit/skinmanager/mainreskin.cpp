@@ -10,7 +10,7 @@
 #include "ui/decks/cfmixersc.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/deckviews.h"
-#include "ui/decks/mainadjust.h"
+#include "ui/mixer/mainadjust.h"
 #include "ui/decks/playerjogwheelra.h"
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/dialogs/colormods.h"
