@@ -9,7 +9,6 @@
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
 #include "composition/complayerview.h"
-#include "app/settings/prefs.h"
 #include "model/bridge/amo.h"
 #include "model/transitions/playbackoptions.h"
 #include "tests/support/guiapp.h"
@@ -103,11 +102,6 @@ protected:
         for (auto& view : playbackOptions::deckaltviewcomp)
             view = altView();
         savedSamplers = prefmo::numSamplers;
-        // The deck views lay out their equaliser for the "equalizer count"
-        // setting.
-        savedPrefs = Globals::Prefs;
-        Globals::Prefs = New<pprefs>();
-        Globals::Prefs->InitPrefs();
     }
     Ref<pprefs> savedPrefs;
     void TearDown() override
@@ -136,7 +130,6 @@ protected:
         mawra::transitionbackground = nullptr;
         Globals::mainWindow = nullptr;
         prefmo::numSamplers = savedSamplers;
-        Globals::Prefs = savedPrefs;
     }
 
     // A fresh start on the set, its skin applied, then the pass.
@@ -151,7 +144,6 @@ protected:
     Ref<mainadjust> master = New<mainadjust>();
     Ref<scContainer> tools = New<scContainer>();
     std::int64_t savedSamplers = 0;
-    Ref<pprefs> savedPrefs;
 };
 
 const QString bundleImages = QStringLiteral(ZEMBRIO_BUNDLE_DIR "/Resources/images");
