@@ -16,6 +16,7 @@
 #include <cmath>
 
 class compLayer;
+class ppla;
 class compLayerPart;
 
 // A new entry of a new empty song whose deck state is a composition's.
@@ -39,6 +40,8 @@ public:
     double gridAdjust = 0;
     std::int64_t indd = -1;
     platform::Ref<plit> item;
+    // The layer's deck player; the composition editor makes it.
+    platform::Ref<ppla> pla;
     std::int64_t link = 0;
     bool mute = false;
     bool solo = false;

@@ -180,6 +180,10 @@ public:
     platform::Ref<TempoControlModeClasssc> cont_tempo;
     platform::Ref<tempoModifiersc> cont_tempoModifiers;
     platform::Ref<Loopsc> cont_loop;
+    // The volume slider and gain knob of the alternative deck view the deck
+    // is bound to; held weakly, the view owns them and holds the deck.
+    platform::WeakRef<sc> cont_vol;
+    platform::WeakRef<sc> cont_gain;
 
     // ---- Identity, lifecycle, accessors and events --------------------------
     // Gives the deck its states, setting block and play log, after the
@@ -250,7 +254,9 @@ public:
     // The view showing the deck's wave; held weakly, the view belongs to its
     // panel and holds the deck.
     platform::WeakRef<wavec> wave;
-    platform::Ref<deckaltviewsc> cont_bkalt;
+    // The alternative deck view the deck is bound to; held weakly, the view
+    // owns its players.
+    platform::WeakRef<deckaltviewsc> cont_bkalt;
     platform::Ref<PlayerContainer> cont_bk;
     // The deck's BPM readout, or none.
     platform::Ref<bpmdisplaysc> cont_bpmdisp;

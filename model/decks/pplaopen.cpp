@@ -75,7 +75,7 @@ void ppla::OpenFile(const Ref<platform::FolderItem>& file, const Ref<plit>& entr
     if (cont_pitch)
         cont_pitch->upd();
     if (cont_bkalt)
-        cont_bkalt->fileopened();
+        cont_bkalt.Get()->fileopened();
 
     // A prelisten player holds marked songs back (engine hold-off) by one
     // second of output.

@@ -37,7 +37,7 @@ void ppla::recordThis(std::int64_t noReturnView, const QString& name)
     params->format = 1;
     params->childmultiple = 1;
     if (noReturnView == 0 && cont_bkalt)
-        params->returnto1 = cont_bkalt;
+        params->returnto1 = cont_bkalt.Get();
     recHandle[0] = nullptr;
     amo::RecSaveUncompressed(params);
 }

@@ -173,7 +173,7 @@ void ppla::Reset(bool)
     }
     dropDecoder(*this);
     if (cont_bkalt)
-        cont_bkalt->Updateplayer();
+        cont_bkalt.Get()->Updateplayer();
     pplaEvents::raise(events.Resetted);
 }
 

@@ -28,7 +28,7 @@ void ppla::saveAsStart(double position, const QString& options)
     if (position == -1)
         position = Position(0);
     if (cont_bkalt && pst() && pst()->silentab[0] != -1)
-        cont_bkalt->UpdateGUIElement(1);
+        cont_bkalt.Get()->UpdateGUIElement(1);
     if (options != QStringLiteral("nolink2") && TheItem)
         position -= TheItem->linkAdjustSecs();
     if (!hasNegativeTime() && options != QStringLiteral("alwneg") && position < 0)

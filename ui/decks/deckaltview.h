@@ -1,85 +1,192 @@
-// The alternative deck view, as far as the program has one yet: its player
-// and cue player, what the deck tells it about its file, its faders (the
-// volume, filter and pitch sliders), which the view binds to its deck, and
-// the tempo percent readout.
+// The alternative deck view: one compact panel that runs a whole deck beyond
+// the two main decks (decks C to G, the two transition-sample prelisten
+// decks, the composition layer decks and a composition's background-file
+// deck). It owns a deck player and a cue player, and its controls work on
+// whichever player is bound to them: waveform and overview, tempo control
+// with sync, pitch and volume sliders, gain and filter knobs, a three- and
+// a four-band equaliser, filter slider and mode, meter, times, tempo
+// percent, BPM, title, reverse and, in layout mode 0, its own song list.
+// Construction and layout live in ui/decks/altview/altviewbuild.cpp, the
+// deck commands in altviewdeck.cpp, loading in altviewload.cpp, binding in
+// altviewbind.cpp, sample items in altviewsample.cpp and the periodic
+// update in altviewtimer.cpp.
 #pragma once
 
 #include "platform/ref.h"
-#include "ui/kit/controls/sccontainer.h"
+#include "ui/decks/altview/deckaltviewb.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+class DigitDisplaySC;
+class FilterModeSelectsc;
 class FilterSlidersc;
+class HorizontalSliderRA;
+class Loopsc;
+class TempoControlModeClasssc;
+class bpmdisplaysc;
+class clpopts;
+class compLayer;
+class complayerLayer;
+class fourmodebuttonRA;
+class fzoomsub;
 class giffext;
+class knob28RA;
+class knob38RA;
+class labelsc;
 class pitchslidersc;
+class plisterScrollBarsc;
+class plistertsyd;
 class plit;
+class plitlivie;
 class ppla;
 class smalltimedisplaysc;
-class tempoModifiersc;
-class TempoControlModeClasssc;
+class songListsc;
 class splitterViewsc;
+class tempoModifiersc;
 class volumeslidersc;
+class vumetersc;
 class wavec;
 
-class deckaltviewsc : public scContainer {
+class deckaltviewsc : public deckaltviewb {
 public:
-    virtual void fileopened() {}
-    virtual void Updateplayer() {}
-    // Loads the entry onto the view's player (mode 1 the main player, 0 the
-    // current one): an entry whose file exists is the player's from then
-    // on; one that does not is reported to the open-failed list (unless
-    // ignored), the view's players are unloaded, and the answer is false.
-    virtual bool Openfile(const platform::Ref<plit>& entry, std::int64_t mode, bool flag);
-    // Loads entries onto the deck (model/decks/altviewplayers.cpp): those
-    // not yet in the view's list go to its top in their order, the first
-    // entry's row is selected and the entry opened; a single entry is
-    // opened first and joins the list only when it opened.
-    virtual void OpenFileEs(const std::vector<platform::Ref<plit>>& entries, std::int64_t mode);
-    // Unloads the view's players.
-    virtual void Reset(std::int64_t mode);
-    virtual void UpdateGUIElement(std::int64_t) {}
-    // Binds the view's faders and pitch slider to the deck it is given.
-    void SetPlaExt(const platform::Ref<ppla>& deck);
+    // ---- Handlers of the base's events -------------------------------
+    bool adders() override;
+    void topenFileE(const platform::Ref<plit>& entry) override;
 
-    // The view's player and its cue player.
+    // ---- Construction, view modes and the equaliser (altviewbuild.cpp)
+    // Index in its group, layout mode (0 with a song list, 1 a composition
+    // deck without), the players' kind label ("deckalt" when empty) and
+    // whether the strips leave out their options and headphones buttons.
+    // Makes both players; Construct then builds the controls.
+    virtual void Constructor(std::int64_t index, std::int64_t mode, const QString& label, bool noButtons);
+    using sc::Constructor;
+    // -1 the full view (150 high); any other page shows only the controls
+    // of that page and ends at the bottom of the waveform (page 1: 83).
+    virtual void setViewMode(std::int64_t page);
+    // Shows the three- or four-band equaliser for the "equalizer count"
+    // setting; with force 0 only when the count changed.
+    virtual void updateequalizer(std::int64_t force);
+    virtual void visually(std::int64_t) {}
+    virtual void UpdateGUIElement(std::int64_t) {}
+    // Updateplayer, then every control redrawn.
+    virtual void upd();
+
+    // ---- Deck commands (altviewdeck.cpp) -----------------------------
+    // Unloads both players and refreshes; redraw 1 also redraws every
+    // control.
+    virtual void Reset(std::int64_t redraw);
+    virtual void Reverse();
+    // Toggles the headphone send of the shown player.
+    virtual void Headphones();
+    // The player the controls show.
+    virtual platform::Ref<ppla> pt() { return pla; }
+    // The filter and volume sliders take the shown player's values.
+    virtual void Loaded();
+    // Raised by the player after it opened a file; nothing to redraw.
+    virtual void fileopened() {}
+
+    // ---- Loading (altviewload.cpp) -----------------------------------
+    // Loads one entry on the player of the mode (2 the cue player, else
+    // pla); see the mode table in altviewload.cpp. False for no entry or a
+    // missing file.
+    virtual bool Openfile(const platform::Ref<plit>& entry, std::int64_t mode, bool record);
+    // Loads the entry on the cue player alone and cues it.
+    virtual bool Openfilecue(const platform::Ref<plit>& entry, std::int64_t ignored);
+    // Lists the entries at the top of the view's list and loads the first.
+    virtual void OpenFileEs(const std::vector<platform::Ref<plit>>& entries, std::int64_t mode);
+    void OpenFileEsOne(const platform::Ref<plit>& entry, std::int64_t mode) { OpenFileEs({entry}, mode); }
+    // The selection of another song list, in row order.
+    virtual void OpenFile(const platform::Ref<songListsc>& source);
+    // Shows the playlist in the view's own list; loads nothing.
+    virtual void OpenPlaylist(const platform::Ref<plitlivie>& view);
+    // Loads the first selected row of the view's own list.
+    virtual void OpenplaylistSelected();
+
+    // ---- Binding players (altviewbind.cpp) ---------------------------
+    virtual void SetPla();
+    virtual void SetPlacue();
+    // Binds the player to every control and the view to the player. first
+    // 0 makes it pla first (none: the view's own player); the refresh
+    // OpenFileComp runs only when both are 0.
+    virtual void SetPlaExt(const platform::Ref<ppla>& player, std::int64_t first, std::int64_t second);
+    virtual void OpenFileComp();
+    // Shows a composition layer's player, none the view's own player.
+    virtual void SetPlaExtL(const platform::Ref<complayerLayer>& layer);
+    virtual void SetPlaExtLcomplayers(const platform::Ref<complayerLayer>& layer, const platform::Ref<ppla>& player);
+    // The "sync" command: the tempo-sync menu for the shown player.
+    virtual void Synctempo(const platform::Ref<sc>& control);
+
+    // ---- Sample items (altviewsample.cpp) ----------------------------
+    // On a transition-sample prelisten deck in automatic mix mode, stores a
+    // copy of the entry as the selected slot's sample of the transition
+    // shown and answers it; else none.
+    virtual platform::Ref<plit> SetSmpItem(platform::Ref<plit> transitionEntry, platform::Ref<plit> entry);
+
+    // ---- Periodic update (altviewtimer.cpp) --------------------------
+    virtual void timer();
+    virtual void Updateplayer();
+
+    // ---- Fields, in table order --------------------------------------
+    platform::Ref<splitterViewsc> bm;
+    platform::Ref<bpmdisplaysc> bpm;
+    platform::Ref<complayerLayer> cl;
+    platform::Ref<compLayer> clp;
+    platform::Ref<Loopsc> cont_loop;
+    platform::Ref<HorizontalSliderRA> crossf;
+    platform::Ref<ppla> dpla;
+    platform::Ref<DigitDisplaySC> elapsed;
+    std::array<platform::Ref<knob38RA>, 3> eq;
+    platform::Ref<FilterSlidersc> filt;
+    platform::Ref<FilterModeSelectsc> filtmod;
+    platform::Ref<knob38RA> filtq;
+    platform::Ref<knob38RA> gain;
+    platform::Ref<HorizontalSliderRA> hpgain;
+    std::int64_t ind = 0;
+    platform::Ref<fourmodebuttonRA> keybsel;
+    std::vector<platform::Ref<knob38RA>> knob;
+    std::int64_t l11 = 0;
+    platform::Ref<songListsc> list;
+    platform::Ref<plisterScrollBarsc> listscroll;
+    platform::Ref<plistertsyd> listview;
+    platform::Ref<splitterViewsc> lpp;
+    std::int64_t mmode = 0;
+    platform::Ref<smalltimedisplaysc> percent;
+    platform::Ref<pitchslidersc> pit;
     platform::Ref<ppla> pla;
     platform::Ref<ppla> placue;
-
-    // The view's volume and filter faders and its pitch and tempo slider.
-    platform::Ref<volumeslidersc> vol;
-    platform::Ref<FilterSlidersc> filt;
-    platform::Ref<pitchslidersc> pit;
-    // The view's own list of entries, and its selected row (-1 none).
-    std::vector<platform::Ref<plit>> listEntries;
-    std::int64_t listSelected = -1;
-
-    // The tempo percent readout beside the pitch slider.
-    platform::Ref<smalltimedisplaysc> percent;
-    // The view's wave view; nothing until the view builds it.
-    platform::Ref<wavec> wave;
-
-    // The backgrounds for a view that shows deck A and one that shows deck
-    // B, and the view's two strips; the re-skin pass sets them.
-    platform::Ref<giffext> bkA;
-    platform::Ref<giffext> bkB;
-    platform::Ref<splitterViewsc> bm;
-    platform::Ref<splitterViewsc> lpp;
-    // Lays out the view's equaliser again (mode 1: even when nothing
-    // changed). The layout comes with the view's equaliser; until then the
-    // requests are counted.
-    virtual void updateequalizer(std::int64_t mode)
-    {
-        (void)mode;
-        ++equalizerUpdates;
-    }
-    std::int64_t equalizerUpdates = 0;
-    // ---- Tempo-mode control --------------------------------------------
-    // The view's label ("deckalt" for a deck view of the main window), its
-    // deck index, its tempo-mode control "tempomode" and the tempo-modifier
-    // editor that control shows and hides.
-    QString deckalt_label;
-    std::int64_t ind = 0;
+    platform::Ref<DigitDisplaySC> remaining;
+    platform::Ref<fourmodebuttonRA> reverseb;
+    platform::Ref<fourmodebuttonRA> syncb;
     platform::Ref<TempoControlModeClasssc> tempom;
     platform::Ref<tempoModifiersc> tempoModifierView;
+    platform::Ref<labelsc> title;
+    std::int64_t tt1 = 0;
+    platform::Ref<volumeslidersc> vol;
+    platform::Ref<vumetersc> vu;
+    platform::Ref<wavec> wave;
+    platform::Ref<wavec> wave2;
+    platform::Ref<fzoomsub> wavefzoom;
+    std::int64_t wpasl = 0;
+    platform::Ref<fourmodebuttonRA> silentab;
+    platform::Ref<fourmodebuttonRA> silentbb;
+    platform::Ref<clpopts> clpoptsp;
+    std::int64_t orighei = 150;
+    std::int64_t clp_type = 0;
+    platform::Ref<fourmodebuttonRA> cueb;
+    std::array<platform::Ref<knob28RA>, 4> eqfour;
+    std::int64_t previous_equalizercount = 0;
+    // The backgrounds of the three- and four-band layouts ("nvdeckalt" and
+    // "nvdeckaltb"); the re-skin pass sets them.
+    platform::Ref<giffext> bkA;
+    platform::Ref<giffext> bkB;
+    QString deckalt_label = QStringLiteral("deckalt");
+    bool nooptionsnoheadphonesbuttons = false;
+
+private:
+    // The refresh after a load or a binding: waveform cleared, knobs and
+    // sliders from the player's deck state, the tempo and loop controls
+    // redrawn, Updateplayer.
+    void refreshFrom(const platform::Ref<ppla>& player);
 };

@@ -145,7 +145,7 @@ void TempoControlModeClasssc::Showmodifiers()
         if (type[0] == 0) {
             tab->boolv[6] = !tab->boolv[6];
         } else if (p) {
-            const Ref<deckaltviewsc> view = p->cont_bkalt;
+            const Ref<deckaltviewsc> view = p->cont_bkalt.Get();
             if (view && view->deckalt_label == QLatin1String("deckalt") && view->ind >= 0 && view->ind <= 2)
                 tab->boolv[std::size_t(view->ind + 9)] = !tab->boolv[std::size_t(view->ind + 9)];
         }

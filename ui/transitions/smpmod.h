@@ -39,6 +39,8 @@ public:
     // The prelisten player of the sample shown.
     platform::Ref<ppla> pla;
     platform::Ref<smpPlayWavesc> wave;
+    // The label that shows the sample's length.
+    platform::Ref<sc> lb;
 };
 
 // The transition sample view, while there is one.

@@ -6,7 +6,10 @@
 #include "ui/kit/controls/sc.h"
 #include "ui/transitions/smpmod.h"
 
+#include <array>
 #include <cstdint>
+
+class plit;
 
 class transViewsc : public sc {
 public:
@@ -31,6 +34,9 @@ public:
     virtual void CreateWaveBackground() { ++skinRebuilds; }
     virtual void CreateWavePocture() { ++skinRebuilds; }
     std::int64_t skinRebuilds = 0;
+    // The outgoing (0) and incoming (1) entries of the transition shown;
+    // empty while none is.
+    std::array<platform::Ref<plit>, 2> item;
     // The transition-sample panel; nothing until the view builds it.
     platform::Ref<smpmod::smpPlayViewsc> smpPlay;
 };

@@ -184,6 +184,7 @@ protected:
         for (std::size_t k = 0; k < 2; ++k) {
             auto player = New<deckaltviewsc>();
             player->pla = loaded(makeDeck(QStringLiteral("alt"), std::int64_t(3 + k), 18 + k), 10 + k);
+            player->placue = makeDeck(QStringLiteral("altc"), std::int64_t(3 + k), 20 + k);
             playbackOptions::deckaltview[3 + k] = player;
             auto prelisten = New<deckaltviewsc>();
             prelisten->pla = loaded(makeDeck(QStringLiteral("tsp"), std::int64_t(k), 6 + k), 12 + k);
@@ -194,6 +195,7 @@ protected:
         mawra::transitionpreview[0] = preview;
         smpmod::smpPlayViewp = New<smpmod::smpPlayViewsc>();
         smpmod::smpPlayViewp->pla = playbackOptions::deckaltview_transitionsampleprelisten[0]->pla;
+        smpmod::smpPlayViewp->wave = New<smpmod::smpPlayWavesc>();
         VortaStandin::clear();
     }
     void TearDown() override
@@ -201,6 +203,7 @@ protected:
         std::vector<Ref<ppla>> players{preview};
         for (std::size_t k = 0; k < 2; ++k) {
             players.push_back(playbackOptions::deckaltview[3 + k]->pla);
+            players.push_back(playbackOptions::deckaltview[3 + k]->placue);
             players.push_back(playbackOptions::deckaltview_transitionsampleprelisten[k]->pla);
             players.push_back(playbackOptions::deckaltview_transitionsampleprelisten[k]->placue);
             playbackOptions::deckaltview[3 + k] = nullptr;

@@ -9,6 +9,7 @@
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
 #include "composition/complayerview.h"
+#include "model/bridge/amo.h"
 #include "model/transitions/playbackoptions.h"
 #include "tests/support/guiapp.h"
 #include "tests/ui/kit/host/hosttest.h"
@@ -439,7 +440,7 @@ TEST_F(Reskin, PanelsThatKeepSkinPicturesAreAskedToRebuildThem)
     EXPECT_NE(at(cached("ef_bk"), 678 + 45, 2 + 12), effects.pixel(678 + 45, 2 + 12)) << "the effects display";
     EXPECT_EQ(at(cached("ef_bk"), 677, 2 + 12), effects.pixel(677, 2 + 12));
     const QImage alt = file("nvdeckalt");
-    EXPECT_NE(at(cached("nvdeckalt"), 3 + 215, 120 + 40), alt.pixel(3 + 215, 120 + 40)) << "the display box";
+    EXPECT_NE(at(cached("nvdeckalt"), 3 + 215, 120 + 20), alt.pixel(3 + 215, 120 + 20)) << "the display box";
     EXPECT_EQ(at(cached("nvdeckalt"), 3 + 215, 119), alt.pixel(3 + 215, 119));
     const QImage editorFile = file("sampler_editorbk");
     for (const QPoint filledAt : {QPoint(5, 2), QPoint(1018, 70), QPoint(5, 86), QPoint(1018, 112)})
@@ -486,9 +487,10 @@ TEST_F(Reskin, PanelsThatKeepSkinPicturesAreAskedToRebuildThem)
     const Ref<giffext> altB = imageModul::giffe(QStringLiteral("nvdeckaltb"));
     for (const auto* views : {&playbackOptions::deckaltview, &playbackOptions::deckaltviewcomp})
         for (const auto& view : *views) {
-            EXPECT_EQ(view->equalizerUpdates, 1);
+            EXPECT_EQ(view->previous_equalizercount, amo::equalizercount()) << "the equaliser laid out again";
             EXPECT_EQ(view->bkA, altA);
             EXPECT_EQ(view->bkB, altB);
+            EXPECT_EQ(view->BD(), amo::equalizercount() == 3 ? altA : altB);
         }
     for (const auto& view : playbackOptions::deckaltview)
         EXPECT_EQ(view->lpp->BD(), imageModul::giffe(QStringLiteral("nvloopert")));

@@ -35,7 +35,7 @@ void wavec::Event_DropObject(const Ref<InternalDragItem>& item)
     if (events.DropObject)
         events.DropObject(item);
     if (deckAltdroplisten && item && !item->plit.empty())
-        deckAltdroplisten->OpenFileEs({item->plit.front()}, 0);
+        deckAltdroplisten->OpenFileE(item->plit.front());
 }
 
 bool wavec::Event_MouseDown(std::int64_t x, std::int64_t y, bool)
@@ -144,7 +144,7 @@ void wavec::DragAction(std::int64_t x, std::int64_t y, bool released)
             } else if (pointsMode) {
                 pla->IsCued = false;
                 if (pla->cont_bkalt)
-                    pla->cont_bkalt->Draw(nullptr, false, false);
+                    pla->cont_bkalt.Get()->Draw(nullptr, false, false);
             }
         }
     }

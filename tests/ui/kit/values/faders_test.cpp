@@ -264,18 +264,26 @@ TEST_F(Faders, TheHandlesAreDrawnByTheValueWithTheFocusRingWhenFocused)
 TEST_F(Faders, TheAlternativeDeckViewBindsItsFadersAndPitchSliderToItsDeck)
 {
     auto deck = makeDeck();
+    deck->Construct(QStringLiteral("deckalt"), 1);
     auto view = New<deckaltviewsc>();
-    view->SetPlaExt(deck) /* nothing held yet: nothing to bind, no failure */;
+    view->Constructor(0, 0, QString(), false);
+    view->SetPlaExt(deck, 1, 0) /* no controls yet: the deck alone is bound */;
+    EXPECT_EQ(deck->cont_bkalt.Get(), view);
     view->vol = New<volumeslidersc>();
     view->filt = New<FilterSlidersc>();
     view->pit = New<pitchslidersc>();
-    view->SetPlaExt(deck);
+    view->SetPlaExt(deck, 1, 0);
     EXPECT_EQ(view->vol->pla1, deck);
     EXPECT_EQ(view->filt->pla1, deck);
     EXPECT_EQ(view->pit->pla1, deck);
+    EXPECT_EQ(view->pla, view->dpla) << "the view still shows its own player";
     view->vol->Valuev(0.4);
     EXPECT_DOUBLE_EQ(deck->pst()->volumeval, 0.4) << "the bound fader sets its deck";
-    view->SetPlaExt(nullptr);
-    EXPECT_FALSE(view->vol->pla1);
-    EXPECT_FALSE(view->pit->pla1);
+    view->SetPlaExt(nullptr, 0, 0);
+    EXPECT_EQ(view->vol->pla1, view->dpla) << "no player: back to the view's own";
+    EXPECT_EQ(view->pit->pla1, view->dpla);
+    for (const Ref<ppla>& player : std::vector<Ref<ppla>>{deck, view->dpla, view->placue}) {
+        player->cont_bkalt = nullptr;
+        player->cont_pitch = nullptr;
+    }
 }

@@ -243,12 +243,13 @@ TEST_F(PitchSliderMapping, TheReadoutIsThatOfThePanelInUse)
     apply(b, {.deckBpm = 120, .range = 10, .tempob = 126});
     b.deck->cont_bk = New<PlayerContainer>();
     b.deck->cont_bk->percent = New<smalltimedisplaysc>();
-    b.deck->cont_bkalt = New<deckaltviewsc>();
-    b.deck->cont_bkalt->percent = New<smalltimedisplaysc>();
+    const auto alternativeView = New<deckaltviewsc>();
+    b.deck->cont_bkalt = alternativeView;
+    alternativeView->percent = New<smalltimedisplaysc>();
     b.deck->cont_bpmdisp = New<bpmdisplaysc>();
     const auto expectShown = [&](double player, double alternative, double bpm) {
         EXPECT_NEAR(b.deck->cont_bk->percent->Digits_f(), player, 1e-9);
-        EXPECT_NEAR(b.deck->cont_bkalt->percent->Digits_f(), alternative, 1e-9);
+        EXPECT_NEAR(alternativeView->percent->Digits_f(), alternative, 1e-9);
         EXPECT_NEAR(b.deck->cont_bpmdisp->bpmfv, bpm, 1e-9);
     };
 
@@ -259,7 +260,7 @@ TEST_F(PitchSliderMapping, TheReadoutIsThatOfThePanelInUse)
     {
         SCOPED_TRACE("no panel: only the BPM readout");
         b.deck->cont_bk_mode = 2;
-        b.deck->cont_bkalt->percent->Digits_f(-1000);
+        alternativeView->percent->Digits_f(-1000);
         b.deck->cont_bpmdisp->bpmfv = 0;
         b.slider->DispString();
         expectShown(-1000, -1000, 126);

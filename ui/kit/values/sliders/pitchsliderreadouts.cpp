@@ -100,7 +100,7 @@ void DispString(ppla& deck, const Temporary& temporary, std::int64_t style, bool
     if (deck.cont_bk_mode == 0 || deck.cont_bk_mode == 1) {
         if (deck.cont_bk_mode == 0 ? !deck.cont_bk : !deck.cont_bkalt)
             return;
-        percent = deck.cont_bk_mode == 0 ? deck.cont_bk->percent : deck.cont_bkalt->percent;
+        percent = deck.cont_bk_mode == 0 ? deck.cont_bk->percent : deck.cont_bkalt.Get()->percent;
     }
     if (percent) {
         percent->ispitch = deck.PlayerState()->viewmodev == 2;

@@ -35,9 +35,25 @@ public:
     std::int64_t locked = 0;
 };
 
-// A further deck's view that writes down what it opens, without a player.
+// A further deck's view that writes down what it opens, without a player,
+// with its song list.
 class DeckView : public deckaltviewsc {
 public:
+    DeckView()
+    {
+        list = New<songListsc>();
+        list->Construct();
+        list->Current = New<plitlivie>(New<plitli>());
+    }
+    // The entries of the list's rows, in order.
+    std::vector<Ref<plit>> rows() const
+    {
+        std::vector<Ref<plit>> out;
+        for (std::int64_t row = 0; row < list->ListCount(); ++row)
+            out.push_back(list->plit(row));
+        return out;
+    }
+    std::int64_t selected() const { return list->listn(); }
     bool Openfile(const Ref<plit>& entry, std::int64_t, bool) override
     {
         opened.push_back(entry);
@@ -319,9 +335,9 @@ TEST_F(DropTarget, EveryTargetSendsItsShareToItsReceiver)
          }},
         {"Deck E",
          [&] {
-             EXPECT_EQ(songsOf(decks[2]->listEntries), five);
+             EXPECT_EQ(songsOf(decks[2]->rows()), five);
              EXPECT_EQ(decks[2]->opened, std::vector<Ref<plit>>{dragged[0]});
-             EXPECT_EQ(decks[2]->listSelected, 0);
+             EXPECT_EQ(decks[2]->selected(), 0);
              EXPECT_TRUE(decks[0]->opened.empty());
          }},
         {"Samples",
@@ -355,7 +371,7 @@ TEST_F(DropTarget, ADragWithoutEntriesChangesNothing)
     EXPECT_EQ(mawra::sublist->ListCount(), 2);
     EXPECT_EQ(mawra::requestsbox->ListCount(), 1);
     EXPECT_TRUE(Globals::mainWindow->userLoads.empty());
-    EXPECT_TRUE(decks[0]->listEntries.empty());
+    EXPECT_TRUE(decks[0]->rows().empty());
     EXPECT_FALSE(sampmo::lastsampler);
     EXPECT_TRUE(windows.messages.isEmpty());
     const platform::Variant answer = panel->interfacEvents("Main Top", platform::Variant(New<InternalDragItem>()), 37,
@@ -371,15 +387,15 @@ TEST_F(DropTarget, ASingleEntryJoinsTheDeckListOnlyWhenItOpened)
     decks[0]->opens = false;
     dragOnto(panel, "Deck C", one);
     EXPECT_EQ(decks[0]->opened, one);
-    EXPECT_TRUE(decks[0]->listEntries.empty());
+    EXPECT_TRUE(decks[0]->rows().empty());
     decks[0]->opens = true;
     dragOnto(panel, "Deck C", one);
     dragOnto(panel, "Deck C", one);
-    EXPECT_EQ(decks[0]->listEntries, one) << "listed once";
-    EXPECT_EQ(decks[0]->listSelected, 0);
+    EXPECT_EQ(decks[0]->rows(), one) << "listed once";
+    EXPECT_EQ(decks[0]->selected(), 0);
     // Of several, those listed already keep their rows.
     const auto two = entries(2);
     dragOnto(panel, "Deck C", {two[0], one[0], two[1]});
-    EXPECT_EQ(decks[0]->listEntries, (std::vector<Ref<plit>>{two[0], two[1], one[0]}));
-    EXPECT_EQ(decks[0]->listSelected, 0);
+    EXPECT_EQ(decks[0]->rows(), (std::vector<Ref<plit>>{two[0], two[1], one[0]}));
+    EXPECT_EQ(decks[0]->selected(), 0);
 }
