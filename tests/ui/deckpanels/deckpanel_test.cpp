@@ -23,6 +23,7 @@
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/devplacement.h"
 #include "ui/kit/skinmanager/devplacements.h"
+#include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/values/displays/timelinesc.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
@@ -440,6 +441,8 @@ protected:
         mawra::pla = {deck};
         mawra::PlayerStateGUI = {0, 1};
 
+        // The skin's shared pictures, the time digits among them.
+        imageModul::UpdateSkin();
         makeCanvas(512, 144);
         p = panel(0);
         p->BD(imageModul::giffe(QStringLiteral("?nvdeck")));
@@ -482,8 +485,14 @@ TEST_F(PanelWithDeck, TheGrabShowsTheControlsWithTitleAndArtistAndAClickOnPlayPl
 {
     const QImage unbound = shown();
     bind(p, deck);
+    // The main window's fast pass hands the panel's time displays the
+    // deck's position.
+    p->Elapsed->Time(1, deck->Position(0));
+    p->Remaining->Time(2, deck->Position(0));
     const QImage bound = shown();
     ASSERT_EQ(bound.size(), QSize(512, 144));
+    EXPECT_GT(differing(unbound, bound, QRect(125, 24, 90, 19)), 20) << "the elapsed time is drawn";
+    EXPECT_GT(differing(unbound, bound, QRect(279, 24, 54, 19)), 20) << "the remaining time is drawn";
     guitest::saveScreen(QStringLiteral("ui-deck-panels"), QStringLiteral("deck"), bound);
     EXPECT_GT(differing(unbound, bound, QRect(125, 8, 184, 16)), 20) << "the title is drawn";
     EXPECT_GT(differing(unbound, bound, QRect(125, 62, 186, 16)), 20) << "the artist is drawn";
