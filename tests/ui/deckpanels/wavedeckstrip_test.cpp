@@ -188,7 +188,7 @@ TEST_F(WaveDeckStrip, ControlsStandInPairsAfterTheZoomStripAndTheKeySelector)
     ASSERT_TRUE(strip->wavedeckdisplay);
     EXPECT_EQ(strip->wavedeckdisplay->index_for_events, 0);
     EXPECT_EQ(QSize(int(strip->wavedeckdisplay->wid), int(strip->wavedeckdisplay->hei)), QSize(512, 25));
-    EXPECT_EQ(mawra::horizontalwave[0]->zoomcont[1], strip->NWTwavefzoom);
+    EXPECT_EQ(mawra::horizontalwave[0]->zoomcont[1].Get(), strip->NWTwavefzoom);
     EXPECT_FALSE(mawra::horizontalwave[1]->zoomcont[1]);
 
     const QImage image = canvas->dbpv->pv->image().copy(0, 0, 512, 36);

@@ -177,8 +177,10 @@ public:
     // The two zoom shortcut values, 0 (closest) to 1 (widest).
     std::array<double, 2> pZoomv{0, 0};
     std::int64_t zoomshortcut_index = 0;
-    std::array<platform::Ref<fzoomsub>, 2> zoomcont;
-    platform::Ref<fzoomsubvert> zoomcontv;
+    // The zoom strips that steer the view; each holds the view, so the view
+    // only points back at them.
+    std::array<platform::WeakRef<fzoomsub>, 2> zoomcont;
+    platform::WeakRef<fzoomsubvert> zoomcontv;
     platform::Ref<Pocture> mainpic;
     platform::Ref<Pocture> pastpicture;
     platform::Ref<Pocture> shadepicwhite;

@@ -5,8 +5,8 @@
 
 void wavec::zoomStripsRedraw()
 {
-    for (const platform::Ref<fzoomsub>& strip : zoomcont)
-        if (strip)
+    for (const platform::WeakRef<fzoomsub>& link : zoomcont)
+        if (const platform::Ref<fzoomsub> strip = link.Get())
             strip->Draw2();
 }
 
@@ -17,7 +17,7 @@ void wavec::zoomStripsStepped()
 
 void wavec::zoomShortcutButtonRedraw()
 {
-    for (const platform::Ref<fzoomsub>& strip : zoomcont)
-        if (strip && strip->shortcutbutton && strip->shortcutbutton->parentp())
+    for (const platform::WeakRef<fzoomsub>& link : zoomcont)
+        if (const platform::Ref<fzoomsub> strip = link.Get(); strip && strip->shortcutbutton && strip->shortcutbutton->parentp())
             strip->shortcutbutton->Draw(nullptr, false, false);
 }
