@@ -7,6 +7,7 @@
 #include "../deckwidgets/deckbuttontest.h"
 #include "../deckwidgets/engineburst.h"
 #include "../deckwidgets/wavetest.h"
+#include "placementcheck.h"
 #include "tests/model/bridgetest.h"
 #include "tests/ui/songlist/edittest.h"
 
@@ -182,12 +183,7 @@ TEST_F(MainControls, ControlsStandAtTheirPlacesWithTheirNames)
     EXPECT_EQ(panel->s_name, QStringLiteral("maincontrolsbackground"));
     EXPECT_EQ(panel->wid, 1024);
     EXPECT_EQ(panel->hei, 32);
-    struct Case {
-        Ref<sc> control;
-        const char* name;
-        QRect box;
-    };
-    const Case cases[] = {
+    const placementcheck::Placed cases[] = {
         {panel->manualbutton, "manualbutton", {8, 4, 55, 22}},
         {panel->semibutton, "semibutton", {63, 4, 55, 22}},
         {panel->autobutton, "autobutton", {118, 4, 55, 22}},
@@ -202,14 +198,8 @@ TEST_F(MainControls, ControlsStandAtTheirPlacesWithTheirNames)
         {panel->ltrecbutton, "ltrecbutton", {858, 4, 70, 22}},
         {panel->recfield, "recfield", {947, 6, 60, 16}},
     };
-    ASSERT_EQ(panel->Controls.size(), std::size(cases)) << "element 1 of each pair is not placed";
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const Case& c = cases[i];
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(panel->Controls[i], c.control) << "placed in table order";
-        EXPECT_EQ(c.control->s_name, QLatin1String(c.name));
-        EXPECT_EQ(QRect(int(c.control->lef), int(c.control->topp), int(c.control->wid), int(c.control->hei)), c.box);
-    }
+    // Element 1 of each pair is not placed.
+    placementcheck::expectPlacedInOrder(panel->Controls, cases);
     // The joined rows: rounded on their outer ends only; the record button
     // on both.
     EXPECT_TRUE(panel->manualbutton->LeftSide && !panel->manualbutton->RightSide);

@@ -7,6 +7,7 @@
 #include "../deckwidgets/deckbuttontest.h"
 #include "../deckwidgets/engineburst.h"
 #include "../deckwidgets/wavetest.h"
+#include "placementcheck.h"
 #include "tests/model/bridgetest.h"
 
 #include "app/globals/globalsettings.h"
@@ -149,12 +150,7 @@ TEST_F(WaveDeckStrip, ControlsStandInPairsAfterTheZoomStripAndTheKeySelector)
     EXPECT_EQ(strip->wid, 512);
     EXPECT_EQ(strip->hei, 36);
     EXPECT_TRUE(strip->s_AcceptDragAndDrop);
-    struct Case {
-        Ref<sc> control;
-        const char* name;
-        QRect box;
-    };
-    const Case cases[] = {
+    const placementcheck::Placed cases[] = {
         {strip->NWTwavefzoom, "", {4, 8, 69, 21}},
         {strip->keybsel, "keyb", {79, 8, int(strip->keybsel->wid), int(strip->keybsel->hei)}},
         {strip->temporesetbuttonWD, "temporesetbuttonWD", {103, 8, 31, 22}},
@@ -168,15 +164,8 @@ TEST_F(WaveDeckStrip, ControlsStandInPairsAfterTheZoomStripAndTheKeySelector)
         {strip->cuebuttonwd, "cuebuttonWD", {375, 0, 66, 35}},
         {strip->playbuttonWD, "playbuttonWD", {443, 0, 66, 35}},
     };
-    ASSERT_EQ(strip->Controls.size(), std::size(cases)) << "the display is not placed by the strip";
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const Case& c = cases[i];
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(strip->Controls[i], c.control);
-        if (*c.name)
-            EXPECT_EQ(c.control->s_name, QLatin1String(c.name));
-        EXPECT_EQ(QRect(int(c.control->lef), int(c.control->topp), int(c.control->wid), int(c.control->hei)), c.box);
-    }
+    // The display is not placed by the strip.
+    placementcheck::expectPlacedInOrder(strip->Controls, cases);
     EXPECT_EQ(strip->keybsel->wid, 20) << "the selector's face: one of four stacked states";
     EXPECT_EQ(strip->temporesetbuttonWD->label, QStringLiteral("..."));
     EXPECT_TRUE(strip->pitchremovebuttonWD->AcceptRepeatMouseDrag && strip->pitchaddbuttonWD->AcceptRepeatMouseDrag);
