@@ -176,4 +176,9 @@ inline bool LastPreviewWasSubValue = false;
 // the editor player); nothing until those panels build them.
 inline std::array<platform::Ref<ppreviewView>, 2> previewview;
 
+// ---- The source list's drawer choice ---------------------------------------
+// The sources panel's dual-select button: while set, a playlist the drawer
+// list already shows is chosen for the library list instead.
+inline bool sourcesdualselectformain = false;
+
 } // namespace mawra
