@@ -19,6 +19,7 @@
 #include <cstdint>
 
 class PlayerContainer;
+class plistertsyd;
 class PlaylistContainer;
 class playingsonginfosc;
 class ppreviewView;
@@ -175,5 +176,10 @@ inline bool LastPreviewWasSubValue = false;
 // (bound to the prelisten player), element 1 the playlist panel's (bound to
 // the editor player); nothing until those panels build them.
 inline std::array<platform::Ref<ppreviewView>, 2> previewview;
+
+// ---- The main playlist panel's list host ------------------------------------
+// The host that shows the main playlist list or the requests box; set by
+// the main playlist panel's construction.
+inline platform::Ref<plistertsyd> sublistview;
 
 } // namespace mawra
