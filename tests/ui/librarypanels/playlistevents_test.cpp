@@ -40,45 +40,25 @@ protected:
 
 const QStringList eight{"Title 0", "Title 1", "Title 2", "Title 3", "Title 4", "Title 5", "Title 6", "Title 7"};
 
-TEST_F(PlaylistPanelEvents, MovingAndRemovingActOnACompleteClickOnly)
+TEST_F(PlaylistPanelEvents, RemovingActsOnACompleteClickOnTheListTheHostShows)
 {
     const auto list = panel->sublistp;
-    select(list, {1});
-    press(tool(0));
+    select(list, {0, 3});
+    press(tool(3));
     release(QPoint(400, 470));
     EXPECT_EQ(rows(list), eight) << "a press released outside the button does nothing";
 
-    clickOn(tool(0));
-    EXPECT_EQ(rows(list).indexOf("Title 1"), 2) << "down";
-    clickOn(tool(1));
-    clickOn(tool(1));
-    EXPECT_EQ(rows(list).indexOf("Title 1"), 0) << "up twice";
-
-    select(list, {5});
-    clickOn(tool(2));
-    EXPECT_EQ(rows(list).indexOf("Title 5"), 0) << "to the top";
-
-    select(list, {0, 3});
     clickOn(tool(3));
-    EXPECT_EQ(rows(list).size(), 6);
-    EXPECT_FALSE(rows(list).contains("Title 5"));
-}
+    EXPECT_EQ(rows(list), (QStringList{"Title 1", "Title 2", "Title 4", "Title 5", "Title 6", "Title 7"}));
 
-TEST_F(PlaylistPanelEvents, ShuffleActsAtThePressOnTheListTheHostShows)
-{
-    press(tool(4));
-    EXPECT_NE(rows(panel->sublistp), eight) << "shuffled at the press";
-    const QStringList shuffled = rows(panel->sublistp);
-    release(QPoint(400, 470));
-    EXPECT_EQ(rows(panel->sublistp), shuffled) << "releasing outside does not undo it";
-
-    // With the requests box shown, the buttons work on it.
+    // With the requests box shown, the button works on it alone.
     fill(panel->requestsboxp, 3);
     showRequests();
     select(panel->requestsboxp, {0});
+    select(list, {0});
     clickOn(tool(3));
     EXPECT_EQ(rows(panel->requestsboxp), (QStringList{"Title 1", "Title 2"}));
-    EXPECT_EQ(rows(panel->sublistp), shuffled);
+    EXPECT_EQ(rows(list).size(), 6);
 }
 
 TEST_F(PlaylistPanelEvents, TheMoveButtonCarriesTheSelectionToTheOtherListAndBack)

@@ -21,6 +21,8 @@
 
 namespace playlistpaneltest {
 
+using platform::Ref;
+
 class Fixture : public painttest::Fixture {
 protected:
     void TearDown() override
@@ -67,7 +69,12 @@ protected:
         panel->Construct();
         panel->sublistviewp->SetItem(panel->sublistp);
         panel->sublistp->Construct();
-        panel->sublistp->DefaultRowHeight(lineHeight, lineHeight);
+        for (const Ref<songListsc> list : {Ref<songListsc>(panel->sublistp), Ref<songListsc>(panel->requestsboxp)}) {
+            list->DefaultRowHeight(lineHeight, lineHeight);
+            list->DefaultTextSize = 12;
+            list->DefaultFont = QStringLiteral("Geneva");
+            list->UpdateColumns(columns({{{"Title"}, 200}, {{"Artist"}, 120}, {{"Time"}, 60}}), 1);
+        }
         return panel;
     }
 
