@@ -3,6 +3,8 @@
 // the tab's flags, and what shows when the panel is hidden.
 #include "playlistpaneltest.h"
 
+#include <algorithm>
+
 #include "ui/decks/panel/editorcontainer.h"
 #include "ui/decks/prelisten/ppreviewview.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
@@ -87,6 +89,49 @@ TEST_F(PlaylistPanelLayout, TheToolRowHasSevenEmptySlotsUntilConstructionFillsAn
     EXPECT_EQ(panel->editorcuebutton->iconleft, 21);
     EXPECT_FALSE(panel->editorplaybutton->parentp());
     EXPECT_TRUE(panel->sublistviewp->parentp());
+}
+
+TEST_F(PlaylistPanelLayout, ConstructionAddsItsChildrenToTheCanvasInOrderAndTheTimerNeedsTheCuePlayer)
+{
+    makeCanvas(700, 520);
+    const std::size_t before = canvas->Controls.size();
+    canvas->Destruct(0);
+    canvas = nullptr;
+    build();
+    std::vector<Ref<sc>> expected{panel->CuePlayer, panel->sublistviewp};
+    if (const Ref<sc> heading = panel->headingControl())
+        expected.push_back(heading);
+    for (const Ref<sc>& c : std::vector<Ref<sc>>{panel->subListScrollbar, panel->subListHScrollbar, panel->MiniPlayer,
+                                                 panel->playlistrequeststabbackground})
+        expected.push_back(c);
+    for (const auto& b : panel->ToolButton)
+        expected.push_back(b);
+    for (const Ref<sc>& c : std::vector<Ref<sc>>{panel->statusbar, panel->splitteri, panel->saveOptions})
+        expected.push_back(c);
+    ASSERT_EQ(canvas->Controls.size(), before + expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(canvas->Controls[before + i], expected[i]) << i;
+    // The move button is reached only through the tab strip.
+    EXPECT_EQ(std::count(canvas->Controls.begin(), canvas->Controls.end(), Ref<sc>(panel->movebutton)), 0);
+
+    // The timer runs without a cue/split strip, but not without the cue
+    // player; each change of the selected-deck target redraws the selector.
+    const std::int64_t savedKeys = mawra::SwitchDeckKeysv;
+    panel->timer();
+    const std::int64_t redraws = panel->CuePlayer->keybselRedraws;
+    mawra::SwitchDeckKeysv = savedKeys == 0 ? 1 : 0;
+    const auto strip = panel->splitteri;
+    panel->splitteri = nullptr;
+    EXPECT_NO_THROW(panel->timer());
+    EXPECT_EQ(panel->CuePlayer->keybselRedraws, redraws + 1);
+    panel->timer();
+    EXPECT_EQ(panel->CuePlayer->keybselRedraws, redraws + 1) << "unchanged target";
+    panel->splitteri = strip;
+    mawra::SwitchDeckKeysv = savedKeys;
+    const auto cue = panel->CuePlayer;
+    panel->CuePlayer = nullptr;
+    EXPECT_ANY_THROW(panel->timer());
+    panel->CuePlayer = cue;
 }
 
 TEST_F(PlaylistPanelLayout, MinimumWidthFollowsTheStripsTheTabShows)
