@@ -19,6 +19,7 @@
 #include <cstdint>
 
 class PlayerContainer;
+class plistertsyd;
 class PlaylistContainer;
 class playingsonginfosc;
 class ppreviewView;
@@ -180,5 +181,10 @@ inline std::array<platform::Ref<ppreviewView>, 2> previewview;
 // The sources panel's dual-select button: while set, a playlist the drawer
 // list already shows is chosen for the library list instead.
 inline bool sourcesdualselectformain = false;
+
+// ---- The main playlist panel's list host ------------------------------------
+// The host that shows the main playlist list or the requests box; set by
+// the main playlist panel's construction.
+inline platform::Ref<plistertsyd> sublistview;
 
 } // namespace mawra
