@@ -19,6 +19,7 @@
 #include <cstdint>
 
 class PlayerContainer;
+class plistertsyd;
 class PlaylistContainer;
 class playingsonginfosc;
 class ppreviewView;
@@ -175,5 +176,12 @@ inline bool LastPreviewWasSubValue = false;
 // (bound to the prelisten player), element 1 the playlist panel's (bound to
 // the editor player); nothing until those panels build them.
 inline std::array<platform::Ref<ppreviewView>, 2> previewview;
+
+// ---- The list hosts read by the column headings ----------------------------
+// The hosts of the library track list and of the main playlist, nothing
+// until their panels build them; their headings read the sideways-scrolling
+// flag there.
+inline platform::Ref<plistertsyd> tlistview;
+inline platform::Ref<plistertsyd> sublistview;
 
 } // namespace mawra
