@@ -187,4 +187,11 @@ inline bool sourcesdualselectformain = false;
 // the main playlist panel's construction.
 inline platform::Ref<plistertsyd> sublistview;
 
+// ---- The list hosts read by the column headings ----------------------------
+// The hosts of the library track list and of the main playlist, nothing
+// until their panels build them; their headings read the sideways-scrolling
+// flag there.
+inline platform::Ref<plistertsyd> tlistview;
+// (sublistview: above, with the main playlist panel.)
+
 } // namespace mawra
