@@ -177,11 +177,14 @@ inline bool LastPreviewWasSubValue = false;
 // the editor player); nothing until those panels build them.
 inline std::array<platform::Ref<ppreviewView>, 2> previewview;
 
-// ---- The list hosts read by the column headings ----------------------------
-// The hosts of the library track list and of the main playlist, nothing
-// until their panels build them; their headings read the sideways-scrolling
-// flag there.
-inline platform::Ref<plistertsyd> tlistview;
+// ---- The main playlist panel's list host ------------------------------------
+// The host that shows the main playlist list or the requests box; set by
+// the main playlist panel's construction. Its heading reads the
+// sideways-scrolling flag there.
 inline platform::Ref<plistertsyd> sublistview;
+
+// ---- The list host read by the track list's heading -------------------------
+// The host of the library track list, nothing until its panel builds it.
+inline platform::Ref<plistertsyd> tlistview;
 
 } // namespace mawra
