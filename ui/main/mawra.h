@@ -177,6 +177,11 @@ inline bool LastPreviewWasSubValue = false;
 // the editor player); nothing until those panels build them.
 inline std::array<platform::Ref<ppreviewView>, 2> previewview;
 
+// ---- The source list's drawer choice ---------------------------------------
+// The sources panel's dual-select button: while set, a playlist the drawer
+// list already shows is chosen for the library list instead.
+inline bool sourcesdualselectformain = false;
+
 // ---- The main playlist panel's list host ------------------------------------
 // The host that shows the main playlist list or the requests box; set by
 // the main playlist panel's construction. Its heading reads the
