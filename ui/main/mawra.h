@@ -184,14 +184,12 @@ inline bool sourcesdualselectformain = false;
 
 // ---- The main playlist panel's list host ------------------------------------
 // The host that shows the main playlist list or the requests box; set by
-// the main playlist panel's construction.
+// the main playlist panel's construction. Its heading reads the
+// sideways-scrolling flag there.
 inline platform::Ref<plistertsyd> sublistview;
 
-// ---- The list hosts read by the column headings ----------------------------
-// The hosts of the library track list and of the main playlist, nothing
-// until their panels build them; their headings read the sideways-scrolling
-// flag there.
+// ---- The list host read by the track list's heading -------------------------
+// The host of the library track list, nothing until its panel builds it.
 inline platform::Ref<plistertsyd> tlistview;
-// (sublistview: above, with the main playlist panel.)
 
 } // namespace mawra

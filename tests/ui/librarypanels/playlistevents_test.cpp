@@ -4,6 +4,8 @@
 // playlist and the requests box, the two menus, and a grab of the panel.
 #include "playlistpaneltest.h"
 
+#include "app/dialogs/dialogwindows.h"
+#include "app/dialogs/scriptedwindows.h"
 #include "ui/kit/menus/dmenu.h"
 
 using platform::Ref;
@@ -108,6 +110,38 @@ TEST_F(PlaylistPanelEvents, TheInsertAndPanelMenusPopUpAtTheirButtons)
         release(centre(tool(c.button)));
         canvas->ShowMenu(nullptr, 0, 0);
     }
+}
+
+TEST_F(PlaylistPanelEvents, OnlyThePanelMenusSaveItemSavesTheMainPlaylist)
+{
+    ScriptedWindows windows;
+    SetWindows(&windows);
+    struct Case {
+        QString menu, item;
+        bool saves;
+    };
+    const Case cases[] = {
+        {"mainplaylist_menu", "Save Playlist As...", true},
+        {"MAINPLAYLIST_MENU", "save playlist as...", true},
+        {"addtoplaylist", "Save Playlist As...", false},
+        {"mainplaylist_menu", "Insert Fade Out", false},
+    };
+    for (const Case& c : cases) {
+        auto menu = platform::New<DMenu>();
+        menu->name = c.menu;
+        menu->AddItem(c.item, QString());
+        menu->SelectedItem(0);
+        const qsizetype before = windows.nameWindows.size();
+        windows.actions.clear();
+        panel->MenuSelectionev(menu);
+        EXPECT_EQ(windows.nameWindows.size() - before, c.saves ? 1 : 0) << c.menu.toStdString() << " / "
+                                                                       << c.item.toStdString();
+        if (c.saves && !windows.nameWindows.isEmpty()) {
+            EXPECT_EQ(windows.nameWindows.last()->action, QStringLiteral("saveautolist"));
+            windows.nameWindows.takeLast()->Answer(false);
+        }
+    }
+    SetWindows(nullptr);
 }
 
 TEST_F(PlaylistPanelEvents, GrabOfThePanelWithASelectedRow)
