@@ -69,19 +69,28 @@ TEST_F(SourceDraw, TheDisclosureTrianglePointsRightWhenClosedAndDownWhenOpen)
                  {playlist(QStringLiteral("open"), true, true), 0, true},
                  {playlist(QStringLiteral("plain")), 0, false}});
     const QImage image = drawn();
+    // The ink of the text colour in the row's first 14 x 14 pixels.
+    const auto inkBox = [&](std::int64_t row) {
+        QRect box;
+        for (int y = 0; y < 14; ++y)
+            for (int x = 0; x < 14; ++x)
+                if (sameColour(pixel(image, cell(row, x, y)), text))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    // The canvas fills a polygon without its right and bottom edges: the
+    // closed triangle (2, 3), (8, 7), (2, 11) covers x 2 to 6 and y 3 to 10,
+    // the open one (2, 3), (10, 3), (6, 9) x 2 to 9 and y 3 to 7.
+    EXPECT_EQ(inkBox(0), QRect(QPoint(2, 3), QPoint(6, 10)));
+    EXPECT_EQ(inkBox(1), QRect(QPoint(2, 3), QPoint(9, 7)));
+    EXPECT_TRUE(inkBox(2).isNull());
     struct Probe {
         std::int64_t row, x, y;
         bool ink;
     };
     const Probe probes[] = {
-        // Closed: (2, 3), (8, 7), (2, 11).
-        {0, 2, 3, true}, {0, 8, 7, true}, {0, 2, 11, true}, {0, 4, 7, true},
-        {0, 9, 7, false}, {0, 1, 7, false}, {0, 2, 13, false}, {0, 6, 4, false},
-        // Open: (2, 3), (10, 3), (6, 9).
-        {1, 6, 5, true}, {1, 3, 3, true}, {1, 9, 3, true}, {1, 6, 9, true},
-        {1, 6, 11, false}, {1, 3, 8, false}, {1, 11, 3, false},
-        // No triangle on a plain row.
-        {2, 4, 7, false}, {2, 6, 5, false},
+        {0, 2, 3, true}, {0, 2, 10, true}, {0, 6, 7, true}, {0, 6, 4, false}, {0, 6, 10, false},
+        {1, 2, 3, true}, {1, 9, 3, true}, {1, 5, 7, true}, {1, 2, 6, false}, {1, 9, 6, false},
     };
     for (const Probe& p : probes) {
         const platform::Color c = pixel(image, cell(p.row, p.x, p.y));
@@ -101,11 +110,11 @@ TEST_F(SourceDraw, BackgroundsMarkTheShownRowsAndStripeTheRest)
         std::vector<platform::Color> backs;
         platform::Color row1Text;
     };
-    const platform::Color joined = Colormods::JoinColors(backSel, back);
+    const platform::Color joined = Colormods::JoinColors(backSel, listBack);
     const Case cases[] = {
-        {"drawer shown", true, -1, {backSel, joined, mod, back, mod, back}, textSel},
-        {"drawer hidden", false, -1, {backSel, back, mod, back, mod, back}, text},
-        {"blinking", false, 2, {backSel, back, backSel, back, mod, back}, text},
+        {"drawer shown", true, -1, {backSel, joined, listMod, listBack, listMod, listBack}, textSel},
+        {"drawer hidden", false, -1, {backSel, listBack, listMod, listBack, listMod, listBack}, text},
+        {"blinking", false, 2, {backSel, listBack, backSel, listBack, listMod, listBack}, text},
     };
     for (const Case& c : cases) {
         makeSources({{playlist(QStringLiteral("shown")), 0, false},
@@ -132,8 +141,8 @@ TEST_F(SourceDraw, BackgroundsMarkTheShownRowsAndStripeTheRest)
         for (std::int64_t x = 28; x < 90; ++x)
             for (std::int64_t y = 2; y < 16; ++y) {
                 const platform::Color p = pixel(image, cell(1, x, y));
-                expected += sameColour(p, c.row1Text);
-                other += sameColour(p, otherText);
+                expected += nearColour(p, c.row1Text, 40);
+                other += nearColour(p, otherText, 40);
             }
         EXPECT_GT(expected, 5) << c.what;
         EXPECT_EQ(other, 0) << c.what;

@@ -23,11 +23,11 @@ namespace sourcetest {
 using platform::New;
 using platform::Ref;
 
-inline const platform::Color back{0xf0, 0xf0, 0xe8};
-inline const platform::Color mod{0xe0, 0xe8, 0xd0};
+inline const platform::Color listBack{0xf0, 0xf0, 0xe8};
+inline const platform::Color listMod{0xe0, 0xe8, 0xd0};
 inline const platform::Color text{0x20, 0x20, 0x30};
 inline const platform::Color misc{0xc0, 0xa0, 0x70};
-inline const platform::Color textSel{0xff, 0xff, 0xf0};
+inline const platform::Color textSel{0xff, 0xff, 0x00};
 inline const platform::Color backSel{0x30, 0x60, 0xc0};
 
 class Sources : public SourceListbox {
@@ -90,8 +90,8 @@ protected:
         savedRowHeight = Globals::SourceRowHeight;
         savedTab = Globals::ctab;
         Globals::ctab = nullptr;
-        MoreGlobals::ListColors[4] = back;
-        MoreGlobals::ListColors[5] = mod;
+        MoreGlobals::ListColors[4] = listBack;
+        MoreGlobals::ListColors[5] = listMod;
         MoreGlobals::ListColors[6] = text;
         MoreGlobals::ListColors[7] = misc;
         MoreGlobals::ListColors[8] = textSel;
