@@ -7,6 +7,8 @@
 
 #include "app/globals/globalaccessors.h"
 #include "platform/gui/colorhsv.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
 #include "ui/dialogs/colormods.h"
 
 namespace {
@@ -251,6 +253,53 @@ TEST_F(SourceDraw, IconsAreTintedToTheListTextColour)
             EXPECT_NEAR(platform::Saturation(got), platform::Saturation(c.text), 0.05);
         }
     }
+}
+
+TEST_F(SourceDraw, AGrabOfALibraryWithAnOpenFolderAndASelectedRow)
+{
+    const Ref<plitli> archive = playlist(QStringLiteral("Archive"), true, false);
+    const Ref<plitli> crates = playlist(QStringLiteral("Crates"), true, true);
+    const Ref<plitli> warmup = playlist(QStringLiteral("Warmup"));
+    const Ref<plitli> peak = playlist(QStringLiteral("Peak"));
+    warmup->ParentFolderID = crates->UniqueID;
+    useLibrary({archive, crates, peak, warmup});
+    for (int i = 0; i < 8; ++i) {
+        auto song = New<Song>();
+        song->titlevalue = QStringLiteral("Track %1").arg(i + 1);
+        song->path1 = QStringLiteral("/music/track%1.wav").arg(i + 1);
+        library->library->itemvalue.append(New<plit>(song));
+        (i < 5 ? peak : warmup)->itemvalue.append(New<plit>(song));
+    }
+    makeSources({}, 18, 200, 240);
+    sources->LoadList(-1, false);
+    const std::int64_t peakRow = sources->listnPlaylist(peak);
+    const std::int64_t archiveRow = sources->listnPlaylist(archive);
+    const std::int64_t cratesRow = sources->listnPlaylist(crates);
+    ASSERT_GT(peakRow, 0);
+    ASSERT_GT(archiveRow, 0);
+    ASSERT_GT(cratesRow, 0);
+    // The user picks Peak; the song list then shows its view.
+    click(cell(peakRow, 80, 9));
+    ASSERT_EQ(sources->listn(), peakRow);
+    sources->inList = view(peakRow);
+    const QImage image = drawn();
+    EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-library-panels"), QStringLiteral("sourcelist"), image));
+
+    for (std::int64_t x : {3, 100, 190})
+        EXPECT_TRUE(nearColour(pixel(image, cell(peakRow, x, 9)), backSel, 40)) << x;
+    EXPECT_FALSE(nearColour(pixel(image, cell(archiveRow, 150, 9)), backSel, 40));
+    const auto inkBox = [&](std::int64_t row) {
+        QRect box;
+        for (int y = 0; y < 14; ++y)
+            for (int x = 1; x < 14; ++x) // column 0 holds the focus frame
+                if (sameColour(pixel(image, cell(row, x, y)), text))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    // Closed (2, 3), (8, 7), (2, 11) and open (2, 3), (10, 3), (6, 9), under
+    // the canvas's fill rule.
+    EXPECT_EQ(inkBox(archiveRow), QRect(QPoint(2, 3), QPoint(6, 10)));
+    EXPECT_EQ(inkBox(cratesRow), QRect(QPoint(2, 3), QPoint(9, 7)));
 }
 
 } // namespace

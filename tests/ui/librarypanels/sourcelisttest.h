@@ -12,7 +12,11 @@
 #include "model/lists/plitli.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skinmanager/skincolours.h"
+#include "ui/library/filebrowserplitli.h"
+#include "ui/library/sourcesext.h"
+#include "ui/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
+#include "ui/main/mawra.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/sourcelistbox.h"
 
@@ -62,6 +66,8 @@ struct Row {
     Ref<plitli> playlist;
     std::int64_t depth = 0;
     bool folder = false;
+    // The row's view; a new one on the playlist when none.
+    Ref<plitlivie> view;
 };
 
 inline Ref<plitli> playlist(const QString& name, bool isFolder = false, bool open = false)
@@ -104,6 +110,17 @@ protected:
         sources = nullptr;
         Globals::SourceRowHeight = savedRowHeight;
         Globals::ctab = savedTab;
+        if (library) {
+            tabmodule::libraries() = savedLibraries;
+            tabmodule::curlib = savedCurlib;
+            Globals::RecentlyPlayed = savedRecent;
+            Globals::DrawerListTemp = savedTemp;
+            Globals::DrawerListTempView = savedTempView;
+            Globals::filebrowserlist = savedBrowser;
+            Globals::filebrowserlistview = savedBrowserView;
+            mawra::sourcesextp = savedExt;
+            library = nullptr;
+        }
         listtest::Fixture::TearDown();
     }
 
@@ -125,10 +142,41 @@ protected:
         host->SetItem(sources);
         sources->UpdateColumns(listtest::columns({int(width)}), 1);
         for (const Row& row : rows)
-            sources->AddRow(New<plitlivie>(row.playlist), icon(platform::Color{0x80, 0x20, 0x20}), row.depth,
+            sources->AddRow(row.view ? row.view : New<plitlivie>(row.playlist), icon(platform::Color{0x80, 0x20, 0x20}), row.depth,
                             row.folder);
         sources->events.clear();
     }
+    // A current library holding these playlists, each with its view, and the
+    // program's own lists the source list shows, so that a reload finds
+    // everything it lists.
+    void useLibrary(const QList<Ref<plitli>>& playlists)
+    {
+        savedLibraries = tabmodule::libraries();
+        savedCurlib = tabmodule::curlib;
+        savedRecent = Globals::RecentlyPlayed;
+        savedTemp = Globals::DrawerListTemp;
+        savedTempView = Globals::DrawerListTempView;
+        savedBrowser = Globals::filebrowserlist;
+        savedBrowserView = Globals::filebrowserlistview;
+        savedExt = mawra::sourcesextp;
+        library = New<plitLibrary>();
+        for (const Ref<plitli>& p : playlists) {
+            library->playlist.append(p);
+            library->playlistviewvalue.append(New<plitlivie>(p));
+        }
+        tabmodule::libraries() = {library};
+        tabmodule::curlib = 0;
+        Globals::RecentlyPlayed = Module2::NewLockedPlaylist(QStringLiteral("Play Log"));
+        Globals::RecentlyPlayed->KeepContentFolder = true;
+        Globals::DrawerListTemp = Module2::NewLockedPlaylist(QStringLiteral("Temp Playlist"));
+        Globals::DrawerListTempView = New<plitlivie>(Globals::DrawerListTemp);
+        Globals::filebrowserlist = New<filebrowserplitli>();
+        Globals::filebrowserlistview = New<plitlivie>(Globals::filebrowserlist);
+        mawra::sourcesextp = New<sourcesext>();
+    }
+    // The library's own view of its playlist i.
+    Ref<plitlivie> libraryView(qsizetype i) const { return library->playlistviewvalue.value(i); }
+
     QPoint cell(std::int64_t displayRow, std::int64_t x, std::int64_t y) const
     {
         return at(x, displayRow * sources->DefaultRowHeight() + y);
@@ -136,6 +184,13 @@ protected:
     Ref<plitlivie> view(std::int64_t row) const { return sources->CellTag.value(row); }
 
     Ref<Sources> sources;
+    Ref<plitLibrary> library;
+    QList<Ref<plitLibrary>> savedLibraries;
+    qsizetype savedCurlib = 0;
+    Ref<plitli> savedRecent, savedTemp;
+    Ref<plitlivie> savedTempView, savedBrowserView;
+    Ref<filebrowserplitli> savedBrowser;
+    Ref<sourcesext> savedExt;
     std::int64_t savedRowHeight = 22;
     Ref<TabClass> savedTab;
 };

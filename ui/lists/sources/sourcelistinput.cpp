@@ -51,8 +51,10 @@ bool SourceListbox::CellClick(std::int64_t row, std::int64_t column, std::int64_
 
 bool SourceListbox::Testcellclick(std::int64_t x, std::int64_t y)
 {
-    const std::int64_t row = RowFromY(y);
-    if (row == -1)
+    // The row under that y of the visible rows, counting the rows scrolled
+    // away, so that a scrolled list tests the row that was clicked.
+    const std::int64_t row = y < 0 || DefaultRowHeight() <= 0 ? -1 : y / DefaultRowHeight() + ScrollPosition();
+    if (row < 0 || row >= ListCount())
         return true;
     const Ref<PaddedPocture> record = row >= 0 && row < MyRowPocture.size() ? MyRowPocture[row] : nullptr;
     return record && row < ListCount() && record->Folder && x < disclosureLimit(record->Depth, Iconscaling());
