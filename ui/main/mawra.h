@@ -19,6 +19,7 @@
 #include <cstdint>
 
 class PlayerContainer;
+class plistertsyd;
 class PlaylistContainer;
 class playingsonginfosc;
 class ppreviewView;
@@ -175,5 +176,22 @@ inline bool LastPreviewWasSubValue = false;
 // (bound to the prelisten player), element 1 the playlist panel's (bound to
 // the editor player); nothing until those panels build them.
 inline std::array<platform::Ref<ppreviewView>, 2> previewview;
+
+// ---- The source list's drawer choice ---------------------------------------
+// The sources panel's dual-select button: while set, a playlist the drawer
+// list already shows is chosen for the library list instead.
+inline bool sourcesdualselectformain = false;
+
+// ---- The main playlist panel's list host ------------------------------------
+// The host that shows the main playlist list or the requests box; set by
+// the main playlist panel's construction.
+inline platform::Ref<plistertsyd> sublistview;
+
+// ---- The list hosts read by the column headings ----------------------------
+// The hosts of the library track list and of the main playlist, nothing
+// until their panels build them; their headings read the sideways-scrolling
+// flag there.
+inline platform::Ref<plistertsyd> tlistview;
+// (sublistview: above, with the main playlist panel.)
 
 } // namespace mawra

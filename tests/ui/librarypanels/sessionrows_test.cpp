@@ -1,6 +1,6 @@
 // The play log's sessions in the source list: under the open play-log row,
 // newest first.
-#include "tests/ui/librarypanels/sourcelisttest.h"
+#include "tests/ui/librarypanels/sourcedrawtest.h"
 
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

@@ -2,7 +2,7 @@
 // geometry at both scales, the disclosure triangle, the highlights of the
 // rows the song lists show, the stripes, the blink, the artwork's size and
 // fade, and the drawing services (picture records, icon tint, row height).
-#include "tests/ui/librarypanels/sourcelisttest.h"
+#include "tests/ui/librarypanels/sourcedrawtest.h"
 #include "tests/ui/songlist/painttest.h"
 
 #include "app/globals/globalaccessors.h"

@@ -2,7 +2,7 @@
 // disclosure area of folder rows at both scales, the click's y passed on,
 // renaming on a double click, the left and right arrows on folders, focus,
 // and mouse movement and scrolling hiding the artwork.
-#include "tests/ui/librarypanels/sourcelisttest.h"
+#include "tests/ui/librarypanels/sourcedrawtest.h"
 
 #include "platform/clock.h"
 
@@ -26,17 +26,7 @@ protected:
         sources = nullptr;
         canvas->Destruct(0);
         canvas = nullptr;
-        if (library) {
-            tabmodule::libraries() = savedLibraries;
-            tabmodule::curlib = savedCurlib;
-            Globals::RecentlyPlayed = savedRecent;
-            Globals::DrawerListTemp = savedTemp;
-            Globals::DrawerListTempView = savedTempView;
-            Globals::filebrowserlist = savedBrowser;
-            Globals::filebrowserlistview = savedBrowserView;
-            mawra::sourcesextp = savedExt;
-            library = nullptr;
-        }
+        restoreLibrary();
     }
 };
 

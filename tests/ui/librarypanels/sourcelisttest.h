@@ -1,198 +1,163 @@
-// A source list that records what it raises to its owner and answers which
-// view the song list and the drawer show, hosted in a list host on an
-// offscreen canvas with the generated skin, known list colours and a manual
-// clock; rows are given as playlists with depth and folder flag.
+// Shared pieces of the source list tests: a source list that writes down
+// what it raises to its owner, and a fixture with a fresh library, the
+// program's special lists and their views, the top-folder controller, and
+// the list hosted on an offscreen canvas for QTest input.
 #pragma once
 
 #include "tests/ui/kit/lists/listtest.h"
 
+#include "app/globals/globalaccessors.h"
 #include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
+#include "app/library/playlistfiles.h"
+#include "app/settings/prefmo.h"
+#include "app/settings/prefs.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plitli.h"
-#include "ui/kit/gfx/pocture.h"
-#include "ui/kit/skinmanager/skincolours.h"
+#include "model/lists/plit.h"
+#include "ui/library/filebrowsermodule.h"
+#include "ui/library/groupings/folderstructure.h"
+#include "model/lists/sourceplaylists.h"
 #include "ui/library/filebrowserplitli.h"
+#include "ui/library/logmodule.h"
+#include "ui/library/panels/playlistviews.h"
 #include "ui/library/sourcesext.h"
 #include "ui/library/tabmodule.h"
-#include "ui/library/tabs/tabclass.h"
-#include "ui/main/mawra.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/sourcelistbox.h"
+#include "ui/main/mawra.h"
 
-#include <QStringList>
+#include <QList>
+#include <QString>
 
-namespace sourcetest {
+namespace sourcelisttest {
 
-using platform::New;
-using platform::Ref;
-
-inline const platform::Color listBack{0xf0, 0xf0, 0xe8};
-inline const platform::Color listMod{0xe0, 0xe8, 0xd0};
-inline const platform::Color text{0x20, 0x20, 0x30};
-inline const platform::Color misc{0xc0, 0xa0, 0x70};
-inline const platform::Color textSel{0xff, 0xff, 0x00};
-inline const platform::Color backSel{0x30, 0x60, 0xc0};
-
-class Sources : public SourceListbox {
+// Records every Load and answers OpenIntlist for one view.
+class RecordingList : public SourceListbox {
 public:
-    bool CellClicke(std::int64_t row, std::int64_t column, std::int64_t x, std::int64_t y) override
+    void Load(const platform::Ref<plitlivie>& view) override { loaded.append(view); }
+    bool OpenIntlist(const platform::Ref<plitlivie>& view) override
     {
-        events << QStringLiteral("CellClick(%1,%2,%3,%4)").arg(row).arg(column).arg(x).arg(y);
-        return false;
+        ++openIntlistAsked;
+        return view && view == shownInTlist;
     }
-    bool keydown(const QString& key) override
-    {
-        events << QStringLiteral("keydown(%1)").arg(key.isEmpty() ? -1 : key.at(0).unicode());
-        return false;
-    }
-    void Rename(const Ref<plitlivie>& view, std::int64_t y) override
-    {
-        events << QStringLiteral("Rename(%1,%2)").arg(view->playlist->Name()).arg(y);
-    }
-    void GotFocus() override { events << QStringLiteral("GotFocus"); }
-    void LostFocus() override { events << QStringLiteral("LostFocus"); }
-    void Open() override { events << QStringLiteral("Open"); }
-    bool OpenIntlist(const Ref<plitlivie>& view) override { return view && view == inList; }
-    bool OpenInDrawer(const Ref<plitlivie>& view) override { return view && view == inDrawer; }
 
-    QStringList events;
-    Ref<plitlivie> inList;
-    Ref<plitlivie> inDrawer;
+    QList<platform::Ref<plitlivie>> loaded;
+    platform::Ref<plitlivie> shownInTlist;
+    int openIntlistAsked = 0;
 };
-
-// One row of a fixture: its playlist, depth and folder flag.
-struct Row {
-    Ref<plitli> playlist;
-    std::int64_t depth = 0;
-    bool folder = false;
-    // The row's view; a new one on the playlist when none.
-    Ref<plitlivie> view;
-};
-
-inline Ref<plitli> playlist(const QString& name, bool isFolder = false, bool open = false)
-{
-    auto p = New<plitli>();
-    p->Name(name);
-    p->IsFolder = isFolder;
-    p->IsOpen = open;
-    return p;
-}
-
-// A 16 x 32 skin-style icon: a solid upper half over an opaque mask.
-inline Ref<Pocture> icon(platform::Color colour)
-{
-    auto picture = New<Pocture>(16, 16, 32);
-    picture->Grophics()->ForeColor(colour);
-    picture->Grophics()->FillRect(0, 0, 16, 16);
-    return picture;
-}
 
 class Fixture : public listtest::Fixture {
 protected:
     void SetUp() override
     {
         listtest::Fixture::SetUp();
-        savedRowHeight = Globals::SourceRowHeight;
-        savedTab = Globals::ctab;
-        Globals::ctab = nullptr;
-        MoreGlobals::ListColors[4] = listBack;
-        MoreGlobals::ListColors[5] = listMod;
-        MoreGlobals::ListColors[6] = text;
-        MoreGlobals::ListColors[7] = misc;
-        MoreGlobals::ListColors[8] = textSel;
-        MoreGlobals::ListColors[9] = backSel;
+        Globals::Prefs = platform::New<pprefs>();
+        Globals::Prefs->InitPrefs();
+        tabmodule::libraries() = {platform::New<plitLibrary>()};
+        tabmodule::curlib = 0;
+        savedOptions = prefmo::liboption;
+        prefmo::liboption[1] = 0;
+        prefmo::liboption[2] = 1;
+        Globals::ShowiTunesPlaylistsValue = false;
+        Globals::useituneslibrary = false;
+
+        Globals::RecentlyPlayed = Module2::NewLockedPlaylist(QStringLiteral("Play Log"));
+        Globals::filebrowserlist = Module2::NewFileBrowserPlaylist(0);
+        Globals::filebrowserlistview = platform::New<plitlivie>(Globals::filebrowserlist);
+        Globals::DrawerListTemp = Module2::NewEditPlaylist();
+        Globals::DrawerListTempView = platform::New<plitlivie>(Globals::DrawerListTemp);
+        Globals::LastImportPlaylist = Globals::Newlastimportplaylist();
+        PlaylistViews::LastImportPlaylistView = platform::New<plitlivie>(Globals::LastImportPlaylist);
+        for (auto* group : {&PlaylistViews::GroupPlaylistArtistview, &PlaylistViews::GroupPlaylistAlbumview,
+                            &PlaylistViews::GroupPlaylistGenreview}) {
+            auto playlist = platform::New<plitli>();
+            playlist->Name(group == &PlaylistViews::GroupPlaylistArtistview  ? QStringLiteral("Artist")
+                           : group == &PlaylistViews::GroupPlaylistAlbumview ? QStringLiteral("Album")
+                                                                             : QStringLiteral("Genre"));
+            *group = platform::New<plitlivie>(playlist);
+        }
+        LibFunctions::GroupPlaylistFolderStructureForView = Module2::NewGroupPlaylist();
+        LibFunctions::GroupPlaylistFolderStructureForView->Name(QStringLiteral("Folders"));
+        prefmo::duplTempList = nullptr;
+        prefmo::duplTempListView = nullptr;
+        LogModule::SessionLog.clear();
+        mawra::sourcesextp = platform::New<sourcesext>();
+        sources = platform::New<RecordingList>();
     }
     void TearDown() override
     {
         if (sources)
             sources->preparetoClose();
         sources = nullptr;
-        Globals::SourceRowHeight = savedRowHeight;
-        Globals::ctab = savedTab;
-        if (library) {
-            tabmodule::libraries() = savedLibraries;
-            tabmodule::curlib = savedCurlib;
-            Globals::RecentlyPlayed = savedRecent;
-            Globals::DrawerListTemp = savedTemp;
-            Globals::DrawerListTempView = savedTempView;
-            Globals::filebrowserlist = savedBrowser;
-            Globals::filebrowserlistview = savedBrowserView;
-            mawra::sourcesextp = savedExt;
-            library = nullptr;
-        }
+        list = nullptr;
+        mawra::sourcesextp = nullptr;
+        LogModule::SessionLog.clear();
+        PlaylistViews::GroupPlaylistArtistview = nullptr;
+        PlaylistViews::GroupPlaylistAlbumview = nullptr;
+        PlaylistViews::GroupPlaylistGenreview = nullptr;
+        PlaylistViews::LastImportPlaylistView = nullptr;
+        LibFunctions::GroupPlaylistFolderStructureForView = nullptr;
+        Globals::LastImportPlaylist = nullptr;
+        Globals::RecentlyPlayed = nullptr;
+        Globals::filebrowserlist = nullptr;
+        Globals::filebrowserlistview = nullptr;
+        Globals::DrawerListTemp = nullptr;
+        Globals::DrawerListTempView = nullptr;
+        prefmo::duplTempList = nullptr;
+        prefmo::duplTempListView = nullptr;
+        prefmo::liboption = savedOptions;
+        tabmodule::libraries() = {platform::New<plitLibrary>()};
+        tabmodule::curlib = 0;
+        Globals::Prefs = nullptr;
         listtest::Fixture::TearDown();
     }
 
-    // A source list with these rows in a host of that size at (10, 10),
-    // rows as high as the row-height setting.
-    void makeSources(const std::vector<Row>& rows, std::int64_t rowHeight = 18, std::int64_t width = 200,
-                     std::int64_t height = 240)
+    // A playlist of the current library; a folder when folder is set.
+    static platform::Ref<plitli> addPlaylist(const QString& name, bool folder = false, std::int64_t parent = 0)
     {
-        Globals::SourceRowHeight = rowHeight;
-        makeCanvas(int(width + 60), int(height + 60));
-        host = New<plistertsyd>();
+        auto p = platform::New<plitli>();
+        p->Name(name);
+        p->IsFolder = folder;
+        p->ParentFolderID = parent;
+        tabmodule::curlibp()->playlist.append(p);
+        return p;
+    }
+
+    // The rows as "name/depth" texts.
+    QList<QString> rows() const
+    {
+        QList<QString> out;
+        for (qsizetype r = 0; r < sources->CellTag.size(); ++r)
+            out.append(sources->Cell[r] + QLatin1Char('/') + QString::number(sources->MyRowPocture[r]->Depth));
+        return out;
+    }
+    // The row whose view shows the playlist, -1 when none.
+    qsizetype rowOf(const platform::Ref<plitli>& playlist) const
+    {
+        for (qsizetype r = 0; r < sources->CellTag.size(); ++r)
+            if (sources->CellTag[r]->playlist == playlist)
+                return r;
+        return -1;
+    }
+
+    // The source list in a host on the canvas, rows 16 high, one column.
+    void hostSources(std::int64_t width = 180, std::int64_t height = 200)
+    {
+        makeCanvas(int(width + 40), int(height + 40));
+        host = platform::New<plistertsyd>();
         host->s_name = QStringLiteral("sources");
         host->bounder(10, 10, width, height);
         host->AddTo(canvas, 10, 10);
-        sources = New<Sources>();
-        sources->DefaultRowHeight(-1, rowHeight);
+        sources->DefaultRowHeight(-1, 16);
         sources->DefaultTextSize = 12;
         sources->DefaultFont = QStringLiteral("Geneva");
         host->SetItem(sources);
         sources->UpdateColumns(listtest::columns({int(width)}), 1);
-        for (const Row& row : rows)
-            sources->AddRow(row.view ? row.view : New<plitlivie>(row.playlist), icon(platform::Color{0x80, 0x20, 0x20}), row.depth,
-                            row.folder);
-        sources->events.clear();
     }
-    // A current library holding these playlists, each with its view, and the
-    // program's own lists the source list shows, so that a reload finds
-    // everything it lists.
-    void useLibrary(const QList<Ref<plitli>>& playlists)
-    {
-        savedLibraries = tabmodule::libraries();
-        savedCurlib = tabmodule::curlib;
-        savedRecent = Globals::RecentlyPlayed;
-        savedTemp = Globals::DrawerListTemp;
-        savedTempView = Globals::DrawerListTempView;
-        savedBrowser = Globals::filebrowserlist;
-        savedBrowserView = Globals::filebrowserlistview;
-        savedExt = mawra::sourcesextp;
-        library = New<plitLibrary>();
-        for (const Ref<plitli>& p : playlists) {
-            library->playlist.append(p);
-            library->playlistviewvalue.append(New<plitlivie>(p));
-        }
-        tabmodule::libraries() = {library};
-        tabmodule::curlib = 0;
-        Globals::RecentlyPlayed = Module2::NewLockedPlaylist(QStringLiteral("Play Log"));
-        Globals::RecentlyPlayed->KeepContentFolder = true;
-        Globals::DrawerListTemp = Module2::NewLockedPlaylist(QStringLiteral("Temp Playlist"));
-        Globals::DrawerListTempView = New<plitlivie>(Globals::DrawerListTemp);
-        Globals::filebrowserlist = New<filebrowserplitli>();
-        Globals::filebrowserlistview = New<plitlivie>(Globals::filebrowserlist);
-        mawra::sourcesextp = New<sourcesext>();
-    }
-    // The library's own view of its playlist i.
-    Ref<plitlivie> libraryView(qsizetype i) const { return library->playlistviewvalue.value(i); }
 
-    QPoint cell(std::int64_t displayRow, std::int64_t x, std::int64_t y) const
-    {
-        return at(x, displayRow * sources->DefaultRowHeight() + y);
-    }
-    Ref<plitlivie> view(std::int64_t row) const { return sources->CellTag.value(row); }
-
-    Ref<Sources> sources;
-    Ref<plitLibrary> library;
-    QList<Ref<plitLibrary>> savedLibraries;
-    qsizetype savedCurlib = 0;
-    Ref<plitli> savedRecent, savedTemp;
-    Ref<plitlivie> savedTempView, savedBrowserView;
-    Ref<filebrowserplitli> savedBrowser;
-    Ref<sourcesext> savedExt;
-    std::int64_t savedRowHeight = 22;
-    Ref<TabClass> savedTab;
+    platform::Ref<RecordingList> sources;
+    std::array<std::int64_t, 5> savedOptions{};
 };
 
-} // namespace sourcetest
+} // namespace sourcelisttest

@@ -33,8 +33,12 @@ static std::int64_t disclosureLimit(std::int64_t depth, double scale)
 bool SourceListbox::CellClick(std::int64_t row, std::int64_t column, std::int64_t x, std::int64_t y,
                               std::int64_t, std::int64_t listY)
 {
-    if (row != -1)
+    if (row != -1) {
         cellclickrow = row;
+        // Deletion acts on this row only while it still shows this playlist.
+        const Ref<plitlivie> clicked = row >= 0 && row < CellTag.size() ? CellTag[row] : nullptr;
+        cellclickplaylist = clicked ? clicked->playlist : nullptr;
+    }
     const Ref<PaddedPocture> record = row >= 0 && row < MyRowPocture.size() ? MyRowPocture[row] : nullptr;
     if (row != -1 && column == 0 && record && row < ListCount() && record->Folder && 0 < y
         && y < DefaultRowHeight() && x < disclosureLimit(record->Depth, Iconscaling())) {
