@@ -71,9 +71,13 @@ public:
 
 // One row of a fixture: its playlist, depth and folder flag.
 struct Row {
+    Row(Ref<plitli> p, std::int64_t d = 0, bool f = false, Ref<plitlivie> v = nullptr)
+        : playlist(std::move(p)), depth(d), folder(f), view(std::move(v))
+    {
+    }
     Ref<plitli> playlist;
-    std::int64_t depth = 0;
-    bool folder = false;
+    std::int64_t depth;
+    bool folder;
     // The row's view; a new one on the playlist when none.
     Ref<plitlivie> view;
 };
