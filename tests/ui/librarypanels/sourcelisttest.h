@@ -14,6 +14,7 @@
 #include "app/settings/prefs.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plitli.h"
+#include "platform/dictionary.h"
 #include "model/lists/plit.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/groupings/folderstructure.h"
@@ -77,6 +78,7 @@ protected:
                                                                              : QStringLiteral("Genre"));
             *group = platform::New<plitlivie>(playlist);
         }
+        LibFunctions::GroupPlaylistViewDict = platform::New<platform::Dictionary>();
         LibFunctions::GroupPlaylistFolderStructureForView = Module2::NewGroupPlaylist();
         LibFunctions::GroupPlaylistFolderStructureForView->Name(QStringLiteral("Folders"));
         prefmo::duplTempList = nullptr;
@@ -98,6 +100,9 @@ protected:
         PlaylistViews::GroupPlaylistGenreview = nullptr;
         PlaylistViews::LastImportPlaylistView = nullptr;
         LibFunctions::GroupPlaylistFolderStructureForView = nullptr;
+        LibFunctions::GroupPlaylistViewDict = nullptr;
+        PlaylistViews::GroupPlaylistFolderStructureForViewViewvalue = nullptr;
+        PlaylistViews::Viewsdict = nullptr;
         Globals::LastImportPlaylist = nullptr;
         Globals::RecentlyPlayed = nullptr;
         Globals::filebrowserlist = nullptr;

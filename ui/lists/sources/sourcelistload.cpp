@@ -12,7 +12,7 @@
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/library/filebrowserplitli.h"
 #include "ui/library/logmodule.h"
-#include "ui/library/playlistsort.h"
+#include "ui/library/playlistsorting.h"
 #include "ui/library/panels/playlistviews.h"
 #include "ui/library/sourcesext.h"
 #include "ui/library/tabmodule.h"
