@@ -5,14 +5,16 @@
 // level, the in-folder test, the folder-structure rebuild, and the tree
 // check that repairs unreachable playlists and ends on damaged trees.
 
-#include "tests/ui/songlist/coretest.h"
+#include "sourcelisttest.h"
 
 #include "app/globals/globalobjects.h"
 #include "app/settings/prefs.h"
 #include "model/lists/itunesplaylistclass.h"
+#include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
+#include "ui/kit/menus/dmenu.h"
 #include "ui/library/sourcesext.h"
 #include "ui/library/tabmodule.h"
 #include "ui/library/topfolders.h"
@@ -64,43 +66,45 @@ Ref<plitli> folderNamed(const QString& name, std::int64_t id, std::int64_t paren
 {
     auto f = playlistNamed(name, id);
     f->IsFolder = true;
+    f->IsOpen = true;
     f->ParentFolderID = parent;
     return f;
 }
 
-class SourceEditing : public ::testing::Test {
+class SourceEditing : public sourcelisttest::Fixture {
 protected:
     void SetUp() override
     {
-        surroundings.emplace();
-        list = New<RecordingSources>();
-        mawra::playlistmenuc = list;
+        sourcelisttest::Fixture::SetUp();
+        src = New<RecordingSources>();
+        saved = mawra::playlistmenuc;
+        mawra::playlistmenuc = src;
     }
     void TearDown() override
     {
-        mawra::playlistmenuc = nullptr;
-        mawra::sourcesextp = nullptr;
-        list = nullptr;
-        surroundings.reset();
+        mawra::playlistmenuc = saved;
+        src = nullptr;
+        sourcelisttest::Fixture::TearDown();
     }
     // The library's own playlists, in this order; the list reloaded.
     void library(const QList<Ref<plitli>>& playlists)
     {
         tabmodule::curlibp()->playlist = playlists;
-        list->LoadList(-1, true);
+        src->LoadList(-1, true);
     }
     // The row's playlist.
-    Ref<plitli> at(std::int64_t row) const { return list->CellTag[row]->playlist; }
+    Ref<plitli> at(std::int64_t row) const { return src->CellTag[row]->playlist; }
+    std::int64_t rowOf(const Ref<plitli>& p) const { return src->listnPlaylist(p); }
     // The click handling's record of a click on the row.
     void clicked(std::int64_t row)
     {
-        list->cellclickrow = row;
-        list->cellclickplaylist = at(row);
-        list->listn(false, row);
+        src->cellclickrow = row;
+        src->cellclickplaylist = at(row);
+        src->listn(false, row);
     }
 
-    std::optional<coretest::ListSurroundings> surroundings;
-    Ref<RecordingSources> list;
+    Ref<SourceListbox> saved;
+    Ref<RecordingSources> src;
 };
 
 TEST_F(SourceEditing, DeleteActsOnTheLastClickedRowWhileItStillShowsThatPlaylist)
@@ -116,38 +120,39 @@ TEST_F(SourceEditing, DeleteActsOnTheLastClickedRowWhileItStillShowsThatPlaylist
         Ref<plitli> expected; // nothing: no event
     };
     const std::vector<Case> cases = {
-        {"clicked editable row", [&] { clicked(2); }, b},
-        {"own editable flag", [&] { clicked(5); }, flagged},
-        {"clicked, then the selection moved by key", [&] { clicked(1); list->listn(false, 4); }, a},
-        {"not editable", [&] { clicked(3); }, nullptr},
-        {"no row selected", [&] { clicked(2); list->listn(false, -1); }, nullptr},
+        {"clicked editable row", [&] { clicked(rowOf(b)); }, b},
+        {"own editable flag", [&] { clicked(rowOf(flagged)); }, flagged},
+        {"clicked, then the selection moved by key", [&] { clicked(rowOf(a)); src->listn(false, rowOf(d)); }, a},
+        {"not editable", [&] { clicked(rowOf(locked)); }, nullptr},
+        {"no row selected", [&] { clicked(rowOf(b)); src->listn(false, -1); }, nullptr},
         {"clicked row gone after a reload with fewer rows",
          [&] {
-             clicked(5);
+             clicked(rowOf(flagged));
              library({a, b});
-             list->listn(false, 1);
+             src->cellclickrow = src->CellTag.size();
+             src->listn(false, rowOf(a));
          },
          nullptr},
         {"a reload put another playlist on the clicked row",
          [&] {
-             clicked(2);
+             clicked(rowOf(b));
              library({a, playlistNamed("Above", 20), b, locked, d, flagged});
-             list->listn(false, list->listnPlaylist(b));
+             src->listn(false, src->listnPlaylist(b));
          },
          nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         library({a, b, locked, d, flagged});
-        list->deleted.clear();
+        src->deleted.clear();
         c.act();
-        list->DeletePlaylist();
+        src->DeletePlaylist();
         if (!c.expected) {
-            EXPECT_TRUE(list->deleted.isEmpty());
+            EXPECT_TRUE(src->deleted.isEmpty());
             continue;
         }
-        ASSERT_EQ(list->deleted.size(), 1);
-        EXPECT_EQ(list->deleted[0]->playlist, c.expected);
+        ASSERT_EQ(src->deleted.size(), 1);
+        EXPECT_EQ(src->deleted[0]->playlist, c.expected);
     }
     // Nothing is removed here: the owner does that.
     EXPECT_EQ(tabmodule::playlistcount(), 6);
@@ -157,23 +162,23 @@ TEST_F(SourceEditing, RenameNeedsAnEditableSelectionDuplicateAnySelection)
 {
     const auto own = playlistNamed("Own", 11), locked = playlistNamed("Locked", 12, false);
     library({own, locked});
-    list->lasty = 37;
-    for (const std::int64_t row : {-1, 1, 2}) {
+    src->lasty = 37;
+    for (const std::int64_t row : {std::int64_t(-1), rowOf(own), rowOf(locked)}) {
         SCOPED_TRACE(row);
-        list->renamed.clear();
-        list->duplicated.clear();
-        list->listn(false, row);
-        list->RenamePlaylist();
-        list->DuplicatePlaylist();
-        EXPECT_EQ(list->renamed.size(), row == 1 ? 1 : 0);
-        EXPECT_EQ(list->duplicated.size(), row >= 0 ? 1 : 0);
+        src->renamed.clear();
+        src->duplicated.clear();
+        src->listn(false, row);
+        src->RenamePlaylist();
+        src->DuplicatePlaylist();
+        EXPECT_EQ(src->renamed.size(), row == rowOf(own) ? 1 : 0);
+        EXPECT_EQ(src->duplicated.size(), row >= 0 ? 1 : 0);
         if (row >= 0)
-            EXPECT_EQ(list->duplicated[0]->playlist, at(row));
+            EXPECT_EQ(src->duplicated[0]->playlist, at(row));
     }
-    list->listn(false, 1);
-    list->RenamePlaylist();
-    EXPECT_EQ(list->renamed.last()->playlist, own);
-    EXPECT_EQ(list->renameY, 37);
+    src->listn(false, rowOf(own));
+    src->RenamePlaylist();
+    EXPECT_EQ(src->renamed.last()->playlist, own);
+    EXPECT_EQ(src->renameY, 37);
 }
 
 TEST_F(SourceEditing, CopyAndPasteMakeIndependentTopLevelPlaylists)
@@ -186,16 +191,16 @@ TEST_F(SourceEditing, CopyAndPasteMakeIndependentTopLevelPlaylists)
     library({folder, source});
 
     // Nothing copied yet: paste does nothing.
-    list->pasteplaylist();
+    src->pasteplaylist();
     EXPECT_EQ(tabmodule::playlistcount(), 2);
 
-    list->listn(false, list->listnPlaylist(source));
-    list->Copyplaylist();
+    src->listn(false, src->listnPlaylist(source));
+    src->Copyplaylist();
     // Later changes to the source do not reach the snapshot.
     source->itemvalue.removeLast();
     source->Name(QStringLiteral("Changed"));
-    list->pasteplaylist();
-    list->pasteplaylist();
+    src->pasteplaylist();
+    src->pasteplaylist();
     QList<Ref<plitli>> pasted;
     for (const Ref<plitli>& p : tabmodule::curlibp()->playlist)
         if (p->Name() == QStringLiteral("Mix"))
@@ -213,14 +218,14 @@ TEST_F(SourceEditing, CopyAndPasteMakeIndependentTopLevelPlaylists)
     }
     EXPECT_NE(pasted[0]->Item(0), pasted[1]->Item(0));
     // The last paste is selected; the playlists are in name order.
-    EXPECT_EQ(list->CellTag[list->listn()]->playlist, pasted[1]);
+    EXPECT_EQ(src->CellTag[src->listn()]->playlist, pasted[1]);
     EXPECT_EQ(tabmodule::playlist(0)->Name(), QStringLiteral("Changed"));
 
     // A copied folder pastes as an empty plain playlist at the top level.
-    list->listn(false, list->listnPlaylist(folder));
-    list->Copyplaylist();
-    list->pasteplaylist();
-    const Ref<plitli> plain = at(list->listn());
+    src->listn(false, src->listnPlaylist(folder));
+    src->Copyplaylist();
+    src->pasteplaylist();
+    const Ref<plitli> plain = at(src->listn());
     EXPECT_EQ(plain->Name(), QStringLiteral("Folder"));
     EXPECT_FALSE(plain->IsFolder);
     EXPECT_EQ(plain->Ubound(), -1);
@@ -233,13 +238,13 @@ TEST_F(SourceEditing, APasteGoesUnderTheCurrentUserTopFolder)
     tabmodule::curlibp()->topfolders->append(New<topfolder>(QStringLiteral("Rock")));
     const auto source = playlistNamed("Mix", 11);
     library({source});
-    list->listn(false, 1);
-    list->Copyplaylist();
+    src->listn(false, rowOf(source));
+    src->Copyplaylist();
     for (const auto& [current, expected] : std::vector<std::pair<std::int64_t, QString>>{{3, "Rock"}, {1, ""}, {0, ""}}) {
         SCOPED_TRACE(current);
         mawra::sourcesextp->currenttopfolder = current;
-        list->pasteplaylist();
-        EXPECT_EQ(at(list->listn())->topfolder_id, expected);
+        src->pasteplaylist();
+        EXPECT_EQ(at(src->listn())->topfolder_id, expected);
     }
 }
 
@@ -252,17 +257,17 @@ TEST_F(SourceEditing, MoveToTheTopLevelTakesAFoldersContentAlong)
     tunes->Name(QStringLiteral("Tunes"));
     tunes->ParentFolderID = 30;
     library({outer, inner, child, tunes});
-    list->listn(false, list->listnPlaylist(inner));
-    list->MovetoRoot();
+    src->listn(false, src->listnPlaylist(inner));
+    src->MovetoRoot();
     EXPECT_EQ(inner->ParentFolderID, 0);
     EXPECT_EQ(child->ParentFolderID, 31);
     EXPECT_TRUE(inner->HasPlaylist(child, -1));
 
-    list->listn(false, list->listnPlaylist(tunes));
-    list->MovetoRoot();
+    src->listn(false, src->listnPlaylist(tunes));
+    src->MovetoRoot();
     EXPECT_EQ(tunes->ParentFolderID, 30);
-    list->listn(false, -1);
-    list->MovetoRoot();
+    src->listn(false, -1);
+    src->MovetoRoot();
     EXPECT_EQ(outer->ParentFolderID, 0);
 }
 
@@ -273,27 +278,29 @@ TEST_F(SourceEditing, TheInFolderTestFollowsTheSelectedFolderDownward)
     deep->ParentFolderID = 31;
     const auto other = playlistNamed("Other", 13);
     library({top, sub, deep, other});
-    const std::int64_t topRow = list->listnPlaylist(top), deepRow = list->listnPlaylist(deep),
-                       otherRow = list->listnPlaylist(other);
-    EXPECT_FALSE(list->OpenFolderRow(deepRow)) << "no row selected";
-    list->listn(false, topRow);
-    EXPECT_FALSE(list->OpenFolderRow(topRow));
-    EXPECT_TRUE(list->OpenFolderRow(deepRow));
-    EXPECT_TRUE(list->OpenFolderRow(list->listnPlaylist(sub)));
-    EXPECT_FALSE(list->OpenFolderRow(otherRow));
-    EXPECT_FALSE(list->OpenFolderRow(list->CellTag.size()));
-    list->listn(false, otherRow);
-    EXPECT_FALSE(list->OpenFolderRow(deepRow)) << "a playlist holds nothing";
+    const std::int64_t topRow = src->listnPlaylist(top), deepRow = src->listnPlaylist(deep),
+                       otherRow = src->listnPlaylist(other);
+    EXPECT_FALSE(src->OpenFolderRow(deepRow)) << "no row selected";
+    src->listn(false, topRow);
+    EXPECT_FALSE(src->OpenFolderRow(topRow));
+    EXPECT_TRUE(src->OpenFolderRow(deepRow));
+    EXPECT_TRUE(src->OpenFolderRow(src->listnPlaylist(sub)));
+    EXPECT_FALSE(src->OpenFolderRow(otherRow));
+    EXPECT_FALSE(src->OpenFolderRow(src->CellTag.size()));
+    src->listn(false, otherRow);
+    EXPECT_FALSE(src->OpenFolderRow(deepRow)) << "a playlist holds nothing";
 }
 
 TEST_F(SourceEditing, TheRebuildReloadsTheSourceListWithTheSettingOff)
 {
+    prefmo::liboption[2] = 0;
     Globals::Prefs->SetInt(QStringLiteral("liboption2"), 0);
-    library({playlistNamed("A", 11)});
-    const std::int64_t before = list->loads;
-    list->RebuildFolders();
-    EXPECT_EQ(list->loads, before + 1);
-    EXPECT_EQ(list->CellTag.size(), 2);
+    const auto a = playlistNamed("A", 11);
+    library({a});
+    const std::int64_t before = src->loads;
+    src->RebuildFolders();
+    EXPECT_EQ(src->loads, before + 1);
+    EXPECT_GT(rowOf(a), 0);
 }
 
 struct TreeCase {
@@ -328,12 +335,12 @@ TEST_F(SourceEditing, TheTreeCheckRepairsUnreachablePlaylistsAndEnds)
             playlists.append(p);
         }
         tabmodule::curlibp()->playlist = playlists;
-        list->ValidatePlaylistParents(false);
+        src->ValidatePlaylistParents(false);
         std::vector<std::int64_t> parents;
         for (const Ref<plitli>& p : playlists)
             parents.push_back(p->ParentFolderID);
         EXPECT_EQ(parents, c.parents);
-        EXPECT_EQ(list->playlistfound, QList<bool>(qsizetype(c.tree.size()), true));
+        EXPECT_EQ(src->playlistfound, QList<bool>(qsizetype(c.tree.size()), true));
     }
 }
 
@@ -347,15 +354,55 @@ TEST_F(SourceEditing, TheTreeCheckRemovesOrRecordsDepthsOnRequest)
     auto lost = playlistNamed("Lost", 13);
     lost->ParentFolderID = 77;
     tabmodule::curlibp()->playlist = {top, sub, deep, lost};
-    list->ValidatePlaylistParents(true);
+    src->ValidatePlaylistParents(true);
     EXPECT_EQ(tabmodule::curlibp()->playlist, (QList<Ref<plitli>>{top, sub, deep}));
-    list->ValidatePlaylistParents(false);
-    EXPECT_EQ(list->playlistfounddeep, (QList<std::int64_t>{1, 1, 1}));
+    src->ValidatePlaylistParents(false);
+    EXPECT_EQ(src->playlistfounddeep, (QList<std::int64_t>{1, 1, 1}));
 
     tabmodule::curlibp()->playlist.clear();
-    list->ValidatePlaylistParents(false);
-    EXPECT_TRUE(list->playlistfound.isEmpty());
-    EXPECT_TRUE(list->playlistfounddeep.isEmpty());
+    src->ValidatePlaylistParents(false);
+    EXPECT_TRUE(src->playlistfound.isEmpty());
+    EXPECT_TRUE(src->playlistfounddeep.isEmpty());
+}
+
+TEST_F(SourceEditing, MovingToATopFolderNamesTheNestedPlaylistsToo)
+{
+    mawra::sourcesextp = New<sourcesext>();
+    tabmodule::curlibp()->topfolders = tabmodule::topfolders_init();
+    for (const char* name : {"Pop", "Rock"})
+        tabmodule::curlibp()->topfolders->append(New<topfolder>(QString::fromLatin1(name)));
+    auto outer = folderNamed("Outer", 30), inner = folderNamed("Inner", 31, 30);
+    inner->ParentFolderID = 30;
+    auto deep = playlistNamed("Deep", 12);
+    deep->ParentFolderID = 31;
+    auto tunes = New<iTunesPlaylistClass>();
+    tunes->Name(QStringLiteral("Tunes"));
+    tunes->itemvalue.append(New<plit>(New<Song>()));
+    library({outer, inner, deep, tunes});
+    auto submenu = New<DMenu>();
+    submenu->SelectedItemval = 1; // "Rock"
+
+    src->listn(false, src->listnPlaylist(inner));
+    mawra::sourcesextp->movetotopfolder(submenu, 0);
+    EXPECT_EQ(inner->ParentFolderID, 0);
+    EXPECT_EQ(inner->topfolder_id, "Rock");
+    EXPECT_EQ(deep->topfolder_id, "Rock");
+    EXPECT_EQ(deep->ParentFolderID, 31);
+    EXPECT_TRUE(outer->topfolder_id.isEmpty());
+
+    // An iTunes playlist stays; an editable copy goes to the folder.
+    src->listn(false, src->listnPlaylist(tunes));
+    mawra::sourcesextp->movetotopfolder(submenu, 0);
+    EXPECT_TRUE(tunes->topfolder_id.isEmpty());
+    EXPECT_EQ(tabmodule::playlistcount(), 5);
+    Ref<plitli> copy;
+    for (const Ref<plitli>& p : tabmodule::curlibp()->playlist)
+        if (p->Name() == "Tunes" && p != Ref<plitli>(tunes))
+            copy = p;
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->topfolder_id, "Rock");
+    EXPECT_EQ(copy->Ubound(), 0);
+    EXPECT_TRUE(Module2::IsEditablePlaylist(copy));
 }
 
 } // namespace
