@@ -81,6 +81,13 @@ TEST_F(PlaylistPanelLayout, TheToolRowHasSevenEmptySlotsUntilConstructionFillsAn
     EXPECT_EQ(panel->sublistviewp->HScrollBar, panel->subListHScrollbar);
     EXPECT_EQ(playbackOptions::saveOpts, panel->saveOptions->ps);
     EXPECT_FALSE(panel->zoomer);
+    const auto main = panel->sublistp;
+    EXPECT_EQ(main->RealName, QStringLiteral("sublist"));
+    EXPECT_TRUE(main->AlwaysVisible && main->ManualRedraw && main->NeedsFocusFirst && main->NoTopSongAlert &&
+                main->StatusNoName && main->ThisIsSublist);
+    EXPECT_EQ(panel->requestsboxp->RealName, QStringLiteral("requestsbox"));
+    EXPECT_TRUE(panel->requestsboxp->AlwaysVisible);
+    EXPECT_FALSE(panel->requestsboxp->ThisIsSublist);
     // The cue player took the play button while it was still empty; the
     // editor buttons are made but placed in no host.
     EXPECT_FALSE(panel->CuePlayer->playb);

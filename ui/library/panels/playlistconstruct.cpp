@@ -138,6 +138,7 @@ void PlaylistContainer::Construct2()
 
     auto list = New<sublistsc>();
     list->RealName = QStringLiteral("sublist");
+    list->AlwaysVisible = true;
     list->ManualRedraw = true;
     list->NeedsFocusFirst = true;
     list->NoTopSongAlert = true;
@@ -221,6 +222,7 @@ void PlaylistContainer::Construct2()
 
     auto requests = New<requestsboxsc>();
     requests->RealName = QStringLiteral("requestsbox");
+    requests->AlwaysVisible = true;
     requests->Construct();
     requestsboxp = requests;
 
