@@ -179,7 +179,12 @@ inline std::array<platform::Ref<ppreviewView>, 2> previewview;
 
 // ---- The main playlist panel's list host ------------------------------------
 // The host that shows the main playlist list or the requests box; set by
-// the main playlist panel's construction.
+// the main playlist panel's construction. Its heading reads the
+// sideways-scrolling flag there.
 inline platform::Ref<plistertsyd> sublistview;
+
+// ---- The list host read by the track list's heading -------------------------
+// The host of the library track list, nothing until its panel builds it.
+inline platform::Ref<plistertsyd> tlistview;
 
 } // namespace mawra
