@@ -58,8 +58,6 @@ public:
     void Construct() override;
     // As Construct, on the given canvas (the main window's, or a test's).
     void ConstructOn(const platform::Ref<pgui>& canvas);
-    // The column heading as a control, nothing before Construct.
-    platform::Ref<sc> headingControl() const;
 
     // ---- Children, empty until Construct ---------------------------------
     platform::Ref<editorcontainer> CuePlayer;

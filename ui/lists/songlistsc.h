@@ -469,6 +469,11 @@ public:
     // The selection summary from the view's selected entries, and the
     // view's scroll positions, without redrawing.
     void restoreViewState();
+
+    // ---- Set by the main playlist panel --------------------------------
+    // On for the main playlist and the requests box, which their panel
+    // shows through one host.
+    bool AlwaysVisible = false;
 };
 
 // The library list ("tlist").

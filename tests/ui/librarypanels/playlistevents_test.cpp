@@ -151,12 +151,17 @@ TEST_F(PlaylistPanelEvents, GrabOfThePanelWithASelectedRow)
     canvas->DrawAll(nullptr, false, 0);
     const QImage shot = canvas->dbpv->pv->image().copy(0, 0, 440, 500);
     EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-library-panels"), QStringLiteral("playlistpanel"), shot));
-    // The selected row is filled with the list's highlight colour.
+    // The selected row is filled with the list's highlight colour, its
+    // neighbours with the plain row colours.
     const auto host = panel->sublistviewp;
-    const int rowY = int(host->topp + 2 * lineHeight + lineHeight / 2);
-    const QRgb selected = shot.pixel(int(host->lef + host->wid - 30), rowY);
-    const QRgb plain = shot.pixel(int(host->lef + host->wid - 30), rowY + lineHeight);
-    EXPECT_NE(selected, plain);
+    const int x = int(host->lef + 150);
+    const auto rowMiddle = [&](int row) { return int(host->topp + row * lineHeight + lineHeight / 2); };
+    EXPECT_TRUE(painttest::nearColour(painttest::colourOf(shot.pixel(x, rowMiddle(2))),
+                                      imageModul::ListColor_BackSel(), 40));
+    for (const int row : {1, 3})
+        EXPECT_FALSE(painttest::nearColour(painttest::colourOf(shot.pixel(x, rowMiddle(row))),
+                                           imageModul::ListColor_BackSel(), 40))
+            << row;
 }
 
 } // namespace

@@ -29,8 +29,7 @@ protected:
         std::vector<Ref<sc>> out{panel->CuePlayer, panel->MiniPlayer, panel->splitteri,
                                  panel->playlistrequeststabbackground, panel->statusbar, panel->saveOptions,
                                  panel->subListScrollbar, panel->subListHScrollbar, panel->sublistviewp};
-        if (const Ref<sc> heading = panel->headingControl())
-            out.push_back(heading);
+        out.push_back(panel->subListHeading);
         for (const auto& b : panel->ToolButton)
             out.push_back(b);
         return out;
@@ -81,6 +80,13 @@ TEST_F(PlaylistPanelLayout, TheToolRowHasSevenEmptySlotsUntilConstructionFillsAn
     EXPECT_EQ(panel->sublistviewp->HScrollBar, panel->subListHScrollbar);
     EXPECT_EQ(playbackOptions::saveOpts, panel->saveOptions->ps);
     EXPECT_FALSE(panel->zoomer);
+    const auto main = panel->sublistp;
+    EXPECT_EQ(main->RealName, QStringLiteral("sublist"));
+    EXPECT_TRUE(main->AlwaysVisible && main->ManualRedraw && main->NeedsFocusFirst && main->NoTopSongAlert &&
+                main->StatusNoName && main->ThisIsSublist);
+    EXPECT_EQ(panel->requestsboxp->RealName, QStringLiteral("requestsbox"));
+    EXPECT_TRUE(panel->requestsboxp->AlwaysVisible);
+    EXPECT_FALSE(panel->requestsboxp->ThisIsSublist);
     // The cue player took the play button while it was still empty; the
     // editor buttons are made but placed in no host.
     EXPECT_FALSE(panel->CuePlayer->playb);
@@ -98,9 +104,7 @@ TEST_F(PlaylistPanelLayout, ConstructionAddsItsChildrenToTheCanvasInOrderAndTheT
     canvas->Destruct(0);
     canvas = nullptr;
     build();
-    std::vector<Ref<sc>> expected{panel->CuePlayer, panel->sublistviewp};
-    if (const Ref<sc> heading = panel->headingControl())
-        expected.push_back(heading);
+    std::vector<Ref<sc>> expected{panel->CuePlayer, panel->sublistviewp, panel->subListHeading};
     for (const Ref<sc>& c : std::vector<Ref<sc>>{panel->subListScrollbar, panel->subListHScrollbar, panel->MiniPlayer,
                                                  panel->playlistrequeststabbackground})
         expected.push_back(c);
@@ -108,6 +112,7 @@ TEST_F(PlaylistPanelLayout, ConstructionAddsItsChildrenToTheCanvasInOrderAndTheT
         expected.push_back(b);
     for (const Ref<sc>& c : std::vector<Ref<sc>>{panel->statusbar, panel->splitteri, panel->saveOptions})
         expected.push_back(c);
+    ASSERT_EQ(expected.size(), 17u);
     ASSERT_EQ(canvas->Controls.size(), before + expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(canvas->Controls[before + i], expected[i]) << i;
@@ -160,7 +165,8 @@ TEST_F(PlaylistPanelLayout, StripsStackFromTheTopAndTheListTakesTheRest)
     panel->saveOptions->hei = 30;
     const std::int64_t cue = panel->CuePlayer->hei, mini = panel->MiniPlayer->hei, split = panel->splitteri->hei,
                        tabs = panel->playlistrequeststabbackground->hei;
-    const std::int64_t heading = panel->headingControl() ? panel->headingControl()->hei : 0;
+    const std::int64_t heading = panel->subListHeading->hei;
+    EXPECT_EQ(heading, 17);
     struct Case {
         const char* what;
         std::initializer_list<std::size_t> flags;

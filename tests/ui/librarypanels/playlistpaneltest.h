@@ -7,12 +7,14 @@
 
 #include "../songlist/painttest.h"
 
+#include "app/globals/globalobjects.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/playlistcontainer.h"
 #include "ui/library/tabs/tabclass.h"
+#include "ui/lists/headings/listheadings.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/controls/genbutra.h"
@@ -69,11 +71,14 @@ protected:
         panel->Construct();
         panel->sublistviewp->SetItem(panel->sublistp);
         panel->sublistp->Construct();
+        panel->subListHeading->SetList(panel->sublistp);
+        // The heading reads the current tab's set; the lists take the same.
+        Globals::ctab->SubListColumns = columns({{{"Title"}, 200}, {{"Artist"}, 120}, {{"Time"}, 60}});
         for (const Ref<songListsc> list : {Ref<songListsc>(panel->sublistp), Ref<songListsc>(panel->requestsboxp)}) {
             list->DefaultRowHeight(lineHeight, lineHeight);
             list->DefaultTextSize = 12;
             list->DefaultFont = QStringLiteral("Geneva");
-            list->UpdateColumns(columns({{{"Title"}, 200}, {{"Artist"}, 120}, {{"Time"}, 60}}), 1);
+            list->UpdateColumns(Globals::ctab->SubListColumns, 1);
         }
         return panel;
     }

@@ -16,6 +16,7 @@
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/playlistsaveoptionssc.h"
 #include "ui/library/playlistsaveopts.h"
+#include "ui/lists/headings/listheadings.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/controls/advancedbuttonra.h"
@@ -99,7 +100,7 @@ void PlaylistContainer::ConstructOn(const Ref<pgui>& canvas)
     };
     add(CuePlayer);
     add(sublistviewp);
-    add(headingControl());
+    add(subListHeading);
     add(subListScrollbar);
     add(subListHScrollbar);
     add(MiniPlayer);
@@ -138,6 +139,7 @@ void PlaylistContainer::Construct2()
 
     auto list = New<sublistsc>();
     list->RealName = QStringLiteral("sublist");
+    list->AlwaysVisible = true;
     list->ManualRedraw = true;
     list->NeedsFocusFirst = true;
     list->NoTopSongAlert = true;
@@ -155,6 +157,13 @@ void PlaylistContainer::Construct2()
     host->s_AcceptDragAndDrop = true;
     host->s_AcceptFocus = true;
     sublistviewp = host;
+
+    auto heading = New<sublistheadersc>();
+    heading->Constructor();
+    heading->s_name = QStringLiteral("sublistheader");
+    heading->wid = 100;
+    heading->hei = 17;
+    subListHeading = heading;
 
     auto vbar = New<plisterScrollBarsc>();
     vbar->Constructor();
@@ -221,6 +230,7 @@ void PlaylistContainer::Construct2()
 
     auto requests = New<requestsboxsc>();
     requests->RealName = QStringLiteral("requestsbox");
+    requests->AlwaysVisible = true;
     requests->Construct();
     requestsboxp = requests;
 
@@ -242,5 +252,3 @@ void PlaylistContainer::timer()
         splitteri->timer();
     CuePlayer->timer();
 }
-
-platform::Ref<sc> PlaylistContainer::headingControl() const { return nullptr; }

@@ -13,6 +13,7 @@
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/playlistsaveoptionssc.h"
 #include "ui/library/tabs/tabclass.h"
+#include "ui/lists/headings/listheadings.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/main/controls/genbutra.h"
 
@@ -136,7 +137,7 @@ void PlaylistContainer::eSetPositions()
         }
     }
 
-    const platform::Ref<sc> heading = headingControl();
+    const platform::Ref<sc> heading = subListHeading;
     if (heading) {
         heading->topp = T + y;
         heading->lef = L;
