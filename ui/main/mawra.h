@@ -25,6 +25,7 @@ class ppreviewView;
 class samplereditorsc;
 class songListsc;
 class tapcountersc;
+class searchfieldsc;
 class sourcesext;
 class transitioneditormaw;
 class transViewsc;
@@ -175,5 +176,15 @@ inline bool LastPreviewWasSubValue = false;
 // (bound to the prelisten player), element 1 the playlist panel's (bound to
 // the editor player); nothing until those panels build them.
 inline std::array<platform::Ref<ppreviewView>, 2> previewview;
+
+
+// ---- The library search ------------------------------------------------------
+// The library panel's search field, and the ticks of the last change of its
+// text not yet searched (0 when no search is pending). The slow pass runs
+// the search once more than 20 ticks have passed.
+inline platform::Ref<searchfieldsc> searchfieldp;
+inline std::int64_t SearchTicks = 0;
+// The slow pass's part of the search (mawsourcespanel.cpp).
+void SearchWhenDue();
 
 } // namespace mawra
