@@ -28,7 +28,7 @@ void SourcesContainer::Refreshtopfolders()
     ++topfoldersRefreshes;
     if (!topfolderpop)
         return;
-    const platform::Ref<topfolderscontainer> folders = sourcesext::topfolders();
+    const platform::Ref<topfolderscontainer> folders = tabmodule::curlibp()->topfolders;
     if (const platform::Ref<sourcesext>& sources = mawra::sourcesextp) {
         const std::int64_t last = folders->item.size() - 1;
         if (sources->currenttopfolder > last || sources->currenttopfolder == 2)

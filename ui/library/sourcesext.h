@@ -33,7 +33,7 @@ public:
     // ---- What the sources panel's top-folder menu asks
     // (ui/library/panels/sourcestopfoldermodel.cpp) ---------------------------
     // The current library's top folders.
-    static platform::Ref<topfolderscontainer> topfolders();
+    platform::Ref<topfolderscontainer> topfolders() const;
     // "Rename" and "Delete Top Folder" are disabled while the current top
     // folder is one of the program's own.
     void abouttoshowmenu_setsomedisabled(const platform::Ref<DMenu>& menu);

@@ -17,7 +17,9 @@ Variant sourcesLibSelect::interfacEvents(const QString& name, const Variant&, st
         return Variant(std::int64_t(tabmodule::curlib));
     if (code == 2 && sender && libpop && libpop->themenu) {
         libpop->themenu->returnto(platform::Self(this));
-        if (const platform::Ref<pgui> canvas = sender->parentPGUi())
+        // The selector is on no canvas: it finds the panel's through its
+        // event parent.
+        if (const platform::Ref<pgui> canvas = parentPGUi())
             libpop->themenu->Show(canvas, sender->RealLeft(), sender->RealTop());
     }
     return Variant();

@@ -113,9 +113,11 @@ void SourcesContainer::Construct2()
     iTunesButton->led_hue = 0.65;
     iTunesButton->Labeli = QStringLiteral("iTunes");
 
-    // The playlist source list; its own class names it and selects on
-    // release once the list is a drawn control.
+    // The playlist source list, made without a constructor call; it loads
+    // its rows itself.
     playlistmenucp = New<SourceListbox>();
+    playlistmenucp->RealName = QStringLiteral("playlistmenuc");
+    playlistmenucp->SelectOnMouseUp = true;
 
     playlistmenucviewp = New<plistertsyd>();
     playlistmenucviewp->sc::Constructor();

@@ -22,7 +22,7 @@ void refreshPanel()
 // The current top folder when it is one of the user's, else nothing.
 Ref<topfolder> currentUserFolder(std::int64_t current)
 {
-    const Ref<topfolderscontainer> folders = sourcesext::topfolders();
+    const Ref<topfolderscontainer> folders = tabmodule::curlibp()->topfolders;
     if (current < 0 || current >= folders->item.size())
         return nullptr;
     const Ref<topfolder>& folder = folders->item[qsizetype(current)];
@@ -31,7 +31,7 @@ Ref<topfolder> currentUserFolder(std::int64_t current)
 
 } // namespace
 
-Ref<topfolderscontainer> sourcesext::topfolders() { return tabmodule::curlibp()->topfolders; }
+Ref<topfolderscontainer> sourcesext::topfolders() const { return tabmodule::curlibp()->topfolders; }
 
 void sourcesext::abouttoshowmenu_setsomedisabled(const Ref<DMenu>& menu)
 {
