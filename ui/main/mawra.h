@@ -25,7 +25,6 @@ class ppreviewView;
 class samplereditorsc;
 class songListsc;
 class tapcountersc;
-class searchfieldsc;
 class sourcesext;
 class transitioneditormaw;
 class transViewsc;
@@ -179,10 +178,9 @@ inline std::array<platform::Ref<ppreviewView>, 2> previewview;
 
 
 // ---- The library search ------------------------------------------------------
-// The library panel's search field, and the ticks of the last change of its
-// text not yet searched (0 when no search is pending). The slow pass runs
-// the search once more than 20 ticks have passed.
-inline platform::Ref<searchfieldsc> searchfieldp;
+// The ticks of the last change of the library search field's text not yet
+// searched (0 when no search is pending). The slow pass runs the search once
+// more than 20 ticks have passed.
 inline std::int64_t SearchTicks = 0;
 // The slow pass's part of the search (mawsourcespanel.cpp).
 void SearchWhenDue();

@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "ui/kit/textfields/searchfieldsc.h"
+#include "ui/library/librarycontainer.h"
 #include "ui/main/mawra.h"
 
 void maw::DeletePlaylist(const platform::Ref<plitli>&) { ++deletePlaylistRequests; }
@@ -17,7 +18,8 @@ void maw::SearchMethod(const QString& text, std::int64_t)
 {
     if (DontDoSearch)
         return;
-    lastSearchText = text.isEmpty() && mawra::searchfieldp ? mawra::searchfieldp->Text() : text;
+    const platform::Ref<LibraryContainer>& library = mawra::libraryarea;
+    lastSearchText = text.isEmpty() && library && library->SearchField ? library->SearchField->Text() : text;
     ++searchesRun;
 }
 

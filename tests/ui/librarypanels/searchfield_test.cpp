@@ -6,6 +6,7 @@
 
 #include "app/settings/prefs.h"
 #include "ui/kit/textfields/searchfieldsc.h"
+#include "ui/library/librarycontainer.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 
@@ -28,13 +29,14 @@ protected:
         search = platform::New<searchfieldsc>();
         search->hei = 22;
         canvas->adder(0, search, 10, 10, false, false);
-        mawra::searchfieldp = search;
+        mawra::libraryarea = platform::New<LibraryContainer>();
+        mawra::libraryarea->SearchField = search;
         mawra::SearchTicks = 0;
         search->SetFocus();
     }
     void TearDown() override
     {
-        mawra::searchfieldp = nullptr;
+        mawra::libraryarea = nullptr;
         mawra::SearchTicks = 0;
         search = nullptr;
         Globals::mainWindow = savedWindow;
