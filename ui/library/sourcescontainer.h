@@ -9,6 +9,7 @@
 
 #include "platform/ref.h"
 #include "ui/library/sccontainerinvisible.h"
+#include "ui/main/mawra.h"
 
 #include <cstdint>
 
@@ -78,10 +79,6 @@ namespace mawra {
 
 // The sources panel, while the main window exists.
 inline platform::Ref<SourcesContainer> sourcesarea;
-// The dual-select mode: opening a playlist from the source list picks the
-// library panel's drawer list instead of its main list. False at every
-// start; only the sources panel's button changes it.
-inline bool sourcesdualselectformain = false;
 // The host control of the playlist source list, set by the sources panel.
 inline platform::Ref<plistertsyd> playlistmenucview;
 

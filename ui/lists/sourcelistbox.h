@@ -28,6 +28,7 @@
 #include "ui/kit/lists/plister.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -197,6 +198,16 @@ public:
     platform::Ref<plitli> copiedplitli;
     // Reloads so far; the callers' tests wait on it until the rows show.
     std::int64_t loads = 0;
+
+    // ---- Editing: the clicked playlist and the parent check's visits ---
+    // The playlist of the row at cellclickrow when it was clicked; the
+    // click handling sets both. Delete acts only while that row still
+    // shows this playlist.
+    platform::WeakRef<plitli> cellclickplaylist;
+    // The folders the parent check entered during its current pass.
+    QSet<const plitli*> validateEntered;
+    // The folders the current folder listing entered.
+    QSet<const plitli*> loaderEntered;
 };
 
 namespace mawra {

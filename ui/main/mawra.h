@@ -19,6 +19,7 @@
 #include <cstdint>
 
 class PlayerContainer;
+class plistertsyd;
 class PlaylistContainer;
 class playingsonginfosc;
 class ppreviewView;
@@ -176,6 +177,20 @@ inline bool LastPreviewWasSubValue = false;
 // the editor player); nothing until those panels build them.
 inline std::array<platform::Ref<ppreviewView>, 2> previewview;
 
+// ---- The source list's drawer choice ---------------------------------------
+// The sources panel's dual-select button: while set, a playlist the drawer
+// list already shows is chosen for the library list instead.
+inline bool sourcesdualselectformain = false;
+
+// ---- The main playlist panel's list host ------------------------------------
+// The host that shows the main playlist list or the requests box; set by
+// the main playlist panel's construction. Its heading reads the
+// sideways-scrolling flag there.
+inline platform::Ref<plistertsyd> sublistview;
+
+// ---- The list host read by the track list's heading -------------------------
+// The host of the library track list, nothing until its panel builds it.
+inline platform::Ref<plistertsyd> tlistview;
 
 // ---- The library search ------------------------------------------------------
 // The ticks of the last change of the library search field's text not yet

@@ -293,15 +293,23 @@ TEST_F(Fixture, TopFolderMenuChoicesCarryOutTheirCommands)
     panel->MenuSelectionev(topMenu(3, QStringLiteral("other")));
     EXPECT_EQ(model->currenttopfolder, 4);
 
+    // Deleting asks the user only for a user top folder; on a program entry
+    // nothing is asked and nothing goes.
+    model->currenttopfolder = 0;
     panel->MenuSelectionev(topMenu(itemOf("Delete Top Folder")));
-    EXPECT_EQ(panel->topfolderpop->Item, (QStringList{"All Playlists", "Not In Any", "-", "Rock"}));
+    EXPECT_EQ(panel->topfolderpop->Item.size(), 5);
+    // Asking for a name: a new one always, a rename only for a user folder.
+    panel->MenuSelectionev(topMenu(itemOf("New Top Folder...")));
+    panel->MenuSelectionev(topMenu(itemOf("Rename")));
+    EXPECT_EQ(model->nameRequests, 1);
 
     // A user folder named like a command, in another case, runs the command.
     tabmodule::curlibp()->topfolders->item.append(platform::New<topfolder>(QStringLiteral("list recent first"), 0));
     panel->Refreshtopfolders();
-    panel->MenuSelectionev(topMenu(4));
+    model->currenttopfolder = 1;
+    panel->MenuSelectionev(topMenu(5));
     EXPECT_FALSE(model->listrecentfirst);
-    EXPECT_NE(model->currenttopfolder, 4);
+    EXPECT_EQ(model->currenttopfolder, 1);
 }
 
 TEST_F(Fixture, TypedNamesReachTheTopFolderModelByTag)
@@ -309,10 +317,11 @@ TEST_F(Fixture, TypedNamesReachTheTopFolderModelByTag)
     layout(0, 0, 200, 300);
     const Ref<sourcesext>& model = mawra::sourcesextp;
     panel->actione(54, Variant("NewTopFolder"), Variant("Jazz"), Variant(), Variant());
-    EXPECT_EQ(panel->topfolderpop->Item.last(), "Jazz");
-    EXPECT_EQ(model->currenttopfolder, 5);
+    ASSERT_EQ(panel->topfolderpop->Item.size(), 6);
+    EXPECT_EQ(panel->topfolderpop->Item.value(qsizetype(model->currenttopfolder)), "Jazz") << "made current";
     panel->actione(54, Variant("renametopfolder"), Variant("Blues"), Variant(), Variant());
-    EXPECT_EQ(panel->topfolderpop->Item.last(), "Blues");
+    EXPECT_TRUE(panel->topfolderpop->Item.contains("Blues"));
+    EXPECT_FALSE(panel->topfolderpop->Item.contains("Jazz"));
     // Another code or tag does nothing.
     panel->actione(53, Variant("newtopfolder"), Variant("Soul"), Variant(), Variant());
     panel->actione(54, Variant("rename lib"), Variant("Soul"), Variant(), Variant());

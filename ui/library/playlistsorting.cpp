@@ -1,5 +1,7 @@
-// Ordering the current library's playlists by name.
-#include "ui/library/playlistsort.h"
+// The order of the current library's own playlists by name. Each
+// playlist's view slot moves with it, so a view keeps showing its playlist
+// and keeps its search, scroll and selection.
+#include "ui/library/playlistsorting.h"
 
 #include "model/lists/plitli.h"
 #include "platform/text.h"
@@ -22,6 +24,8 @@ void SortPlaylists()
     std::vector<qsizetype> order(std::size_t(playlists.size()));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        if (!playlists[a] || !playlists[b])
+            return bool(playlists[a]) && !playlists[b];
         return platform::CompareText(playlists[a]->Name(), playlists[b]->Name()) < 0;
     });
     QList<Ref<plitli>> sorted;
@@ -35,7 +39,5 @@ void SortPlaylists()
     playlists = sorted;
     views = sortedViews;
 }
-
-void SortZembrioPlaylists() { SortPlaylists(); }
 
 } // namespace Globals
