@@ -93,4 +93,13 @@ public:
     // Ticks of the last playlist change stamp: the source list's order of
     // recently changed playlists may have changed since it last looked.
     std::int64_t lastmodifiedchanged = 0;
+
+    // ---- What the sources panel's top-folder menu asks
+    // (ui/library/panels/sourcestopfoldermodel.cpp) ---------------------------
+    // Asking for a name needs the name-entry dialog, which the program does
+    // not have yet: each request is counted. Renaming asks only while a user
+    // top folder is current.
+    void newtopfolder();
+    void renametopfolder();
+    std::int64_t nameRequests = 0;
 };

@@ -31,6 +31,7 @@ class TransitionNavigatorSC;
 class ZembrioMidi;
 class fadtem;
 class plit;
+class plitli;
 class pgui;
 class sc;
 class ppla;
@@ -364,6 +365,28 @@ public:
     // or BPM) into the mixer's BPM display of that deck, then what that
     // display holds into the master adjust panel's.
     static void UpdateBPMDisplay();
+
+    // ---- The sources panel's commands and the library search
+    // (mawsourcespanel.cpp) ------------------------------------------------
+    // Until the playlist dialogs and the search exist, each request is
+    // recorded: the counts and the text searched for last.
+    // Deletes the playlist or folder selected in the source list (none
+    // given) after asking.
+    void DeletePlaylist(const platform::Ref<plitli>& playlist);
+    // Asks for the name of a new playlist folder or playlist.
+    void NewFolder(std::int64_t a, std::int64_t b);
+    void NewPlaylist(std::int64_t a, std::int64_t b);
+    // Searches the library with the text, or with the library search
+    // field's text when the text is empty.
+    void SearchMethod(const QString& text, std::int64_t mode);
+    // While true, typing in the search field records nothing and the search
+    // does nothing.
+    bool DontDoSearch = false;
+    std::int64_t deletePlaylistRequests = 0;
+    std::int64_t newFolderRequests = 0;
+    std::int64_t newPlaylistRequests = 0;
+    std::int64_t searchesRun = 0;
+    QString lastSearchText;
 };
 
 namespace Globals {

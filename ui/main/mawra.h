@@ -187,4 +187,12 @@ inline platform::Ref<plistertsyd> sublistview;
 // The host of the library track list, nothing until its panel builds it.
 inline platform::Ref<plistertsyd> tlistview;
 
+// ---- The library search ------------------------------------------------------
+// The ticks of the last change of the library search field's text not yet
+// searched (0 when no search is pending). The slow pass runs the search once
+// more than 20 ticks have passed.
+inline std::int64_t SearchTicks = 0;
+// The slow pass's part of the search (mawsourcespanel.cpp).
+void SearchWhenDue();
+
 } // namespace mawra
