@@ -265,3 +265,31 @@ TEST_F(Browser, ReleaseBreaksTheLinksBackToTheBrowser)
 }
 
 } // namespace
+
+namespace {
+
+// A picture list's song list refills its own browser's columns 0 and 1 by
+// the picture-list keys ("Parent Folder", "Folder"), never column 2.
+TEST_F(Browser, APictureListsSongListRefillsItsOwnBrowser)
+{
+    auto pictures = New<piclistsc>();
+    auto songs = New<songListsc>();
+    songs->Construct();
+    songs->weblist = pictures;
+    pictures->brow = browser;
+    browser->weblist = pictures;
+    browser->lister = songs;
+    for (qsizetype i = 0; i < playlist->itemvalue.size(); ++i) {
+        playlist->itemvalue[i]->oso->dictn[13] = dcst::set(13, i < 8 ? QStringLiteral("Music") : QStringLiteral("Old"));
+        playlist->itemvalue[i]->oso->dictn[12] = dcst::set(12, QStringLiteral("F%1").arg(i % 3));
+    }
+    songs->LoadPlaylist(New<plitlivie>(playlist), -1);
+    EXPECT_EQ(rows(0), (QStringList{"---", "Music (8)", "Old (4)"}));
+    EXPECT_EQ(rows(1), (QStringList{"---", "F0 (4)", "F1 (4)", "F2 (4)"}));
+    EXPECT_EQ(browser->List[2]->ListCount(), 0);
+    EXPECT_EQ(list->refills, 0) << "the library list's refill is not asked";
+    pictures->brow = nullptr;
+    songs->weblist = nullptr;
+}
+
+} // namespace
