@@ -8,6 +8,7 @@
 #include "tests/platform/qstring_printer.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skinmanager/skincolours.h"
+#include "ui/library/filebrowserplitli.h"
 #include "ui/lists/piclistsc.h"
 
 using namespace browsertest;
@@ -227,6 +228,12 @@ TEST_F(Browser, AKeyChoiceResetsOnlyItsColumnAndReloads)
     EXPECT_EQ(tab->BrowserKey[1], QStringLiteral("Year"));
     EXPECT_EQ(prefmo::browsernfilt, 7);
     EXPECT_EQ(list->refills, before + 2);
+
+    // A disk folder's listing keeps its keys in the file-browser set.
+    list->LoadPlaylist(New<plitlivie>(New<filebrowserplitli>()), -1);
+    browser->Event_MenuSelectionev(chosen(QStringLiteral("browser key reset"), QStringLiteral("Folder"), 0));
+    EXPECT_EQ(tab->BrowserKeyfb[0], QStringLiteral("Folder"));
+    EXPECT_EQ(tab->BrowserKey[0], QStringLiteral("Genre"));
 }
 
 // The picture list's browser keeps its keys in the settings and shows its
