@@ -10,6 +10,7 @@
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/library/filebrowserplitli.h"
 #include "ui/lists/piclistsc.h"
+#include "ui/main/maw.h"
 
 using namespace browsertest;
 
@@ -191,6 +192,32 @@ TEST_F(Browser, TheContextMenuOffersTheKeysAndTheThresholds)
     ASSERT_EQ(sub->CoUNT(), 10);
     for (std::size_t i = 0; i < 10; ++i)
         EXPECT_EQ(sub->Items[i]->Checked, i == 3) << sub->Items[i]->text.toStdString();
+}
+
+// A context click on a library column opens its menu on the main window's
+// canvas and chooses nothing; the choice handed back goes to the browser.
+TEST_F(Browser, AContextClickOpensTheKeyMenuOnTheMainWindowsCanvas)
+{
+    place(600, 160);
+    Globals::mainWindow = New<maw>();
+    Globals::mainWindow->interf = canvas;
+    loadLibrary();
+    const QPoint at = rowPoint(0, 2);
+    QTest::mousePress(canvas->canvas(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(canvas->canvas(), Qt::RightButton, {}, at);
+    const Ref<DMenu> menu = canvas->CurrentMenu;
+    Globals::mainWindow = nullptr;
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->name, QStringLiteral("browser key reset"));
+    EXPECT_EQ(menu->extra.IntegerValue(), 0);
+    EXPECT_TRUE(view->browsel[0].isEmpty()) << "a context click chooses nothing";
+    EXPECT_TRUE(browser->List[0]->Selected(0));
+
+    menu->SelectedItem(0); // "Album"
+    menu->returnto()->MenuSelection(menu);
+    EXPECT_EQ(tab->BrowserKey[0], QStringLiteral("Album"));
+    EXPECT_EQ(list->browserkeyl[0], 2);
+    EXPECT_EQ(rows(0)[1], QStringLiteral(" (1)"));
 }
 
 Ref<DMenu> chosen(const QString& name, const QString& item, std::int64_t column)
