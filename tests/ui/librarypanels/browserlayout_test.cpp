@@ -212,6 +212,15 @@ TEST_F(BrowserLayout, TheWheelOverAColumnScrollsIt)
     EXPECT_EQ(browser->List[0]->ScrollPosition(), 0) << "only the column under the pointer scrolls";
     // The bar follows the list.
     EXPECT_EQ(browser->Scrollbar[2]->Value(), albums->ScrollPosition());
+
+    // A column made taller behind the list's back: refreshing the bars gives
+    // them the rows that now fit (seven rows; 48 pixels hold 2 whole rows,
+    // 160 hold 9).
+    EXPECT_EQ(browser->Scrollbar[2]->Maximum(), 5);
+    browser->ListView[2]->hei = 160;
+    EXPECT_EQ(browser->Scrollbar[2]->Maximum(), 5);
+    browser->updatescrollbars();
+    EXPECT_EQ(browser->Scrollbar[2]->Maximum(), 0);
 }
 
 TEST_F(BrowserLayout, AGrabShowsTheChosenGenreHighlighted)
