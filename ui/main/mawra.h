@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 
+class BrowserClass;
 class PlayerContainer;
 class plistertsyd;
 class PlaylistContainer;
@@ -194,5 +195,11 @@ inline platform::Ref<plistertsyd> tlistview;
 inline std::int64_t SearchTicks = 0;
 // The slow pass's part of the search (mawsourcespanel.cpp).
 void SearchWhenDue();
+
+// ---- The column browsers -----------------------------------------------------
+// The library panel's three column browsers, in creation order: the main
+// browser (through which the library list refills the columns), the left and
+// the right placement; nothing until the panel builds them.
+inline std::array<platform::Ref<BrowserClass>, 3> browser;
 
 } // namespace mawra
