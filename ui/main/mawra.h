@@ -20,6 +20,7 @@
 
 class BrowserClass;
 class PlayerContainer;
+class plistertsyd;
 class PlaylistContainer;
 class playingsonginfosc;
 class ppreviewView;
@@ -182,5 +183,10 @@ inline std::array<platform::Ref<ppreviewView>, 2> previewview;
 // browser (through which the library list refills the columns), the left and
 // the right placement; nothing until the panel builds them.
 inline std::array<platform::Ref<BrowserClass>, 3> browser;
+
+// ---- The main playlist panel's list host ------------------------------------
+// The host that shows the main playlist list or the requests box; set by
+// the main playlist panel's construction.
+inline platform::Ref<plistertsyd> sublistview;
 
 } // namespace mawra
