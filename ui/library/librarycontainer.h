@@ -17,6 +17,7 @@
 #include <functional>
 
 class AlphabetCanvasClasssc;
+class BrowserClass;
 class columnsc;
 class drawerlistsc;
 class fzoomsubvert;
@@ -77,8 +78,8 @@ public:
     platform::Ref<genbutra> BackButton;
     platform::Ref<splitterViewsc> bm;
     // The column browsers: 0 the top band, 1 the left column, 2 the right
-    // column. Placed as controls; the browser's own columns come with it.
-    std::array<platform::Ref<sc>, 3> Browser;
+    // column; the side ones share their outer column with the top one.
+    std::array<platform::Ref<BrowserClass>, 3> Browser;
     platform::Ref<drawerlistsc> DrawerListp;
     platform::Ref<columnsc> DrawerListHeading;
     platform::Ref<plisterScrollBarsc> DrawerListScrollbar;
@@ -118,8 +119,6 @@ inline platform::Ref<plistertsyd> tlistview;
 inline platform::Ref<plistertsyd> locationslistview;
 inline platform::Ref<plisterSuper> locationslist;
 inline platform::Ref<plistertsyd> DrawerListview;
-inline platform::Ref<searchfieldsc> searchfieldp;
-inline std::array<platform::Ref<sc>, 3> browser;
 
 // The reaction to a changed album artwork in the library: the library list
 // and the drawer list redraw their rows. The main window installs it as its

@@ -9,6 +9,9 @@
 
 #include <cstdint>
 
+class DMenu;
+class topfolderscontainer;
+
 class sourcesext : public platform::Object {
 public:
     // The program's own top folders, in order: "All Playlists", "Not In Any"
@@ -26,4 +29,26 @@ public:
     // Ticks of the last playlist change stamp: the source list's order of
     // recently changed playlists may have changed since it last looked.
     std::int64_t lastmodifiedchanged = 0;
+
+    // ---- What the sources panel's top-folder menu asks
+    // (ui/library/panels/sourcestopfoldermodel.cpp) ---------------------------
+    // The current library's top folders.
+    platform::Ref<topfolderscontainer> topfolders() const;
+    // "Rename" and "Delete Top Folder" are disabled while the current top
+    // folder is one of the program's own.
+    void abouttoshowmenu_setsomedisabled(const platform::Ref<DMenu>& menu);
+    // Asking for a name needs the name-entry dialog, which the program does
+    // not have yet: each request is counted.
+    void newtopfolder();
+    void renametopfolder();
+    // Removes the current user top folder; the previous one becomes current.
+    void removecurrenttopfolder();
+    // A new user top folder of the name, made current; an empty name is
+    // refused.
+    void newtopfolder_gotname(const QString& name);
+    // The current user top folder takes the name; an empty name is refused.
+    void renametopfolder_gotname(const QString& name);
+    bool listplaylistswithoutfolders = false;
+    bool listrecentfirst = false;
+    std::int64_t nameRequests = 0;
 };

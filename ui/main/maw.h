@@ -31,6 +31,7 @@ class TransitionNavigatorSC;
 class ZembrioMidi;
 class fadtem;
 class plit;
+class plitli;
 class pgui;
 class sc;
 class ppla;
@@ -378,6 +379,46 @@ public:
     static void UpdateTabSub(std::int64_t panel, std::int64_t element);
     inline static std::int64_t selectionBPMRequests = 0;
     inline static std::int64_t editTagsRequests = 0;
+
+    // ---- The song lists' menu and prelisten (mawsonglistpreview.cpp) -----
+    // Opens the song-list menu for the row of the list at (x, y); until the
+    // menu exists the request is recorded.
+    static void songlistMenu(std::int64_t x, std::int64_t y, std::int64_t row, const platform::Ref<songListsc>& list,
+                             std::int64_t column, std::int64_t cellX, std::int64_t cellY, const QString& text);
+    inline static std::int64_t songlistMenuRow = -1;
+    inline static std::int64_t songlistMenuX = 0;
+    inline static std::int64_t songlistMenuY = 0;
+    inline static platform::Ref<songListsc> songlistMenuList;
+    // Loads the entry into the library side's prelisten player (it becomes
+    // mawra::PreviewItem), or into the main playlist side's player; until
+    // the players exist the entry is recorded.
+    static void LoadTrackPreview(const platform::Ref<plit>& entry, bool play);
+    static void LoadTrackPreviewSub(const platform::Ref<plit>& entry, bool play);
+    inline static platform::Ref<plit> subPreviewItem;
+    // The song list that last got the keyboard focus.
+    inline static platform::Ref<songListsc> LastFocus;
+
+    // ---- The sources panel's commands and the library search
+    // (mawsourcespanel.cpp) ------------------------------------------------
+    // Until the playlist dialogs and the search exist, each request is
+    // recorded: the counts and the text searched for last.
+    // Deletes the playlist or folder selected in the source list (none
+    // given) after asking.
+    void DeletePlaylist(const platform::Ref<plitli>& playlist);
+    // Asks for the name of a new playlist folder or playlist.
+    void NewFolder(std::int64_t a, std::int64_t b);
+    void NewPlaylist(std::int64_t a, std::int64_t b);
+    // Searches the library with the text, or with the library search
+    // field's text when the text is empty.
+    void SearchMethod(const QString& text, std::int64_t mode);
+    // While true, typing in the search field records nothing and the search
+    // does nothing.
+    bool DontDoSearch = false;
+    std::int64_t deletePlaylistRequests = 0;
+    std::int64_t newFolderRequests = 0;
+    std::int64_t newPlaylistRequests = 0;
+    std::int64_t searchesRun = 0;
+    QString lastSearchText;
 };
 
 namespace Globals {

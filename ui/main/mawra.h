@@ -20,6 +20,7 @@
 
 class BrowserClass;
 class PlayerContainer;
+class plit;
 class plistertsyd;
 class PlaylistContainer;
 class playingsonginfosc;
@@ -27,6 +28,7 @@ class ppreviewView;
 class samplereditorsc;
 class songListsc;
 class tapcountersc;
+class searchfieldsc;
 class sourcesext;
 class transitioneditormaw;
 class transViewsc;
@@ -188,5 +190,22 @@ inline std::array<platform::Ref<BrowserClass>, 3> browser;
 // The host that shows the main playlist list or the requests box; set by
 // the main playlist panel's construction.
 inline platform::Ref<plistertsyd> sublistview;
+
+// ---- The library search ------------------------------------------------------
+// The library panel's search field, and the ticks of the last change of its
+// text not yet searched (0 when no search is pending). The slow pass runs
+// the search once more than 20 ticks have passed.
+inline platform::Ref<searchfieldsc> searchfieldp;
+inline std::int64_t SearchTicks = 0;
+// The slow pass's part of the search (mawsourcespanel.cpp).
+void SearchWhenDue();
+
+// ---- The main playlist panel's two lists ----------------------------------
+// The entry loaded in the library side's prelisten player.
+inline platform::Ref<plit> PreviewItem;
+// Shows the requests box (true) or the main playlist (false) in the main
+// playlist panel's host, lights the tab button of that list and rebuilds
+// its columns from the current tab (ui/main/mawsubliststate.cpp).
+void ShowRequestsPlaylist(bool requests);
 
 } // namespace mawra

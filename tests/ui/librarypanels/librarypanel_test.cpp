@@ -114,7 +114,7 @@ TEST_F(LibraryPanel, ChildrenAreMadeNamedAndLinked)
          {static_cast<sc*>(panel->tlistviewp.get()), static_cast<sc*>(panel->ListHeading.get()),
           static_cast<sc*>(panel->ListScrollbar.get()), static_cast<sc*>(panel->statusbar.get()),
           static_cast<sc*>(panel->bm.get()), static_cast<sc*>(panel->waver.get()),
-          static_cast<sc*>(panel->zoomer.get()), panel->Browser[0].get()})
+          static_cast<sc*>(panel->zoomer.get()), static_cast<sc*>(panel->Browser[0].get())})
         EXPECT_FALSE(other->parentInv) << other->s_name.toStdString();
 
     // Hosts and their bars, and the registry.
@@ -250,6 +250,8 @@ TEST_F(LibraryPanel, GrabShowsThePanelWithBrowserAndASelectedRow)
     flags({2, 3, 6, 7});
     tab->BrowserHeight = 100;
     layout(10, 10, 980, 680);
+    for (const auto& b : panel->Browser)
+        b->SetWidths();
     clickAt(listRow(2));
     const QImage image = [&] {
         canvas->DrawAll(nullptr, false, 0);

@@ -16,6 +16,7 @@
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/alphabetcanvasclasssc.h"
 #include "ui/library/librarycontainer.h"
+#include "ui/lists/browser/browserclass.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/columnsc.h"
 #include "ui/main/controls/genbutra.h"
@@ -77,6 +78,13 @@ protected:
         list->UpdateColumns(columns({{{"Title"}, 200}, {{"Artist"}, 160}, {{"Time"}, 60}}), 1);
         library = songs(count);
         list->LoadPlaylist(New<plitlivie>(library), -1);
+
+        const Ref<drawerlistsc> drawer = panel->DrawerListp;
+        drawer->Construct();
+        drawer->DefaultRowHeight(lineHeight, lineHeight);
+        panel->DrawerListviewp->SetItem(drawer);
+        drawer->UpdateColumns(columns({{{"Title"}, 140}}), 1);
+        drawer->LoadPlaylist(New<plitlivie>(songs(3)), -1);
 
         live = New<songListsc>();
         live->Construct();

@@ -12,6 +12,7 @@
 #include "ui/kit/values/displays/statusbarsc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/alphabetcanvasclasssc.h"
+#include "ui/lists/browser/browserclass.h"
 #include "ui/lists/columnsc.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
@@ -141,9 +142,10 @@ void LibraryContainer::Construct2()
     ArtworkBrowser = sized<sc>("artworkbrowser", 124, 128);
     ArtworkBrowser->AccepMouseWheel = true;
     for (std::size_t i = 0; i < Browser.size(); ++i) {
-        Browser[i] = New<sc>();
+        Browser[i] = New<BrowserClass>();
         Browser[i]->ssname(QStringLiteral("Browser") + QString::number(i));
         Browser[i]->AccepMouseWheel = true;
+        Browser[i]->Construct();
     }
     HelperButton[0] = groupButton("bpmfindbutton", "dbpmbuttonicon", 37, true, false);
     HelperButton[1] = groupButton("tagbutton", "dinfobuttonicon", 37, false, false);
@@ -183,6 +185,20 @@ void LibraryContainer::Construct2()
     locationslistcaption->TextFont(QStringLiteral("System"));
     locationslistcaption->TextSize = 11;
     locationslistcaption->IconColorb = true;
+
+    Browser[0]->viewMode = 0;
+    Browser[1]->viewMode = -1;
+    Browser[2]->viewMode = 1;
+    // The side columns show the top browser's outer columns themselves, so
+    // selection and scroll position are one in both.
+    for (const auto& [side, column] : {std::pair{1, 0}, std::pair{2, 2}}) {
+        BrowserClass& b = *Browser[std::size_t(side)];
+        b.List[std::size_t(column)] = Browser[0]->List[std::size_t(column)];
+        b.ListView[std::size_t(column)] = Browser[0]->ListView[std::size_t(column)];
+        b.Scrollbar[std::size_t(column)] = Browser[0]->Scrollbar[std::size_t(column)];
+    }
+    for (const auto& b : Browser)
+        b->lister = tlistp;
 
     tlistviewp->ScrollBar = ListScrollbar;
     tlistviewp->HScrollBar = ListHScrollbar;
@@ -235,6 +251,13 @@ void LibraryContainer::Release()
     mawra::locationslistview = nullptr;
     mawra::locationslist = nullptr;
     mawra::DrawerListview = nullptr;
-    mawra::searchfieldp = nullptr;
-    mawra::browser = {};
+    if (mawra::searchfieldp == SearchField)
+        mawra::searchfieldp = nullptr;
+    if (mawra::browser == Browser)
+        mawra::browser = {};
+    for (const auto& b : Browser)
+        if (b) {
+            b->lister = nullptr;
+            b->prepareToClose();
+        }
 }

@@ -16,6 +16,7 @@
 #include "ui/kit/values/displays/statusbarsc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/alphabetcanvasclasssc.h"
+#include "ui/lists/browser/browserclass.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/columnsc.h"
 #include "ui/lists/plistertsyd.h"
@@ -160,6 +161,7 @@ void LibraryContainer::eSetPositions()
     if (topBrowser) {
         const std::int64_t h = std::min<std::int64_t>(std::max<std::int64_t>(t.BrowserHeight, 90), browserRoom - 8);
         place(*Browser[0], X, T + C, W, h);
+        Browser[0]->updatescrollbars();
         Y = C + h + 8;
     }
 
@@ -241,8 +243,10 @@ void LibraryContainer::eSetPositions()
     }
 
     show(*Browser[1], leftColumn && shown);
-    if (leftColumn)
+    if (leftColumn) {
         place(*Browser[1], X1, T + C, t.browserWidth[1], H - C);
+        Browser[1]->updatescrollbars();
+    }
 
     // The library list.
     show(*ListHScrollbar, t.LibraryHorizontalScroll && shown);
@@ -254,7 +258,9 @@ void LibraryContainer::eSetPositions()
     host(*tlistviewp, X, T + Y + ListHeading->hei, W, H - Y - ListHeading->hei - reserve);
 
     show(*Browser[2], rightColumn && shown);
-    if (rightColumn)
+    if (rightColumn) {
         place(*Browser[2], tlistviewp->ActualLeft() + tlistviewp->ActualWidth() + 4, T + C, t.browserWidth[2] - 4,
               H - C);
+        Browser[2]->updatescrollbars();
+    }
 }
