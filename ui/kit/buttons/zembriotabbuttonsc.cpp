@@ -23,6 +23,7 @@ void ZembrioTabButtonsc::OpenAction() { Open(); }
 void ZembrioTabButtonsc::Down(bool value)
 {
     DownValue = value;
+    s_dirty = true;
     Draw(nullptr, false, false);
 }
 
@@ -30,6 +31,7 @@ void ZembrioTabButtonsc::Toggle(bool on)
 {
     ToggleValue = on;
     ToggleSet(on);
+    s_dirty = true;
     Draw(nullptr, false, false);
 }
 
