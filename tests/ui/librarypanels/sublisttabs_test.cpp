@@ -112,7 +112,8 @@ TEST_F(SubListTabs, TabButtonsSwitchTheListTheHostShows)
         EXPECT_FALSE(panel->RequestsTabbutton->Down());
     }
     canvas->DrawAll(nullptr, false, 0);
-    EXPECT_TRUE(guitest::saveScreen("ui-library-panels", "tabbuttons", canvas->dbpv->pv->image()));
+    const QImage image = canvas->dbpv->pv->image();
+    EXPECT_TRUE(guitest::saveScreen("ui-library-panels", "tabbuttons", image));
 }
 
 TEST_F(SubListTabs, EmptyRequestsBoxShowsItsLabelCentred)
