@@ -484,7 +484,27 @@ public:
     void pauseplaylistaction_fadeout();
     void pauseplaylistaction_fadeout_remove();
 };
-// The drawer list.
-class drawerlistsc : public songListsc {};
-// The requests list.
-class requestsboxsc : public songListsc {};
+// The drawer list beside the library list (ui/lists/songlist/drawerlists.cpp):
+// a context click opens the song-list menu of the row, a double click
+// prelistens the row in the library's prelisten player, its status goes to
+// the drawer's own status bar.
+class drawerlistsc : public songListsc {
+public:
+    bool CellClicke(std::int64_t row, std::int64_t column, std::int64_t cellX, std::int64_t cellY, std::int64_t x,
+                    std::int64_t y) override;
+    void DoubleClicke(std::int64_t x, std::int64_t y) override;
+    bool PreviewItem(const platform::Ref<::plit>& entry) override;
+    void UpdateStatusbarEv(const QString& text) override;
+};
+// The requests list of the main playlist panel: the same context click, a
+// double click prelistens in the main playlist side's player, and an empty
+// list shows "Requests" centred.
+class requestsboxsc : public songListsc {
+public:
+    bool CellClicke(std::int64_t row, std::int64_t column, std::int64_t cellX, std::int64_t cellY, std::int64_t x,
+                    std::int64_t y) override;
+    void DoubleClicke(std::int64_t x, std::int64_t y) override;
+    bool PreviewItem(const platform::Ref<::plit>& entry) override;
+    void DrawOvere(const platform::Ref<GrophicsCustom>& g) override;
+    void GotFocus() override;
+};

@@ -36,6 +36,7 @@ class pgui;
 class sc;
 class ppla;
 class TabClass;
+class songListsc;
 class wavec;
 class transEffDisp;
 class windowm;
@@ -365,6 +366,37 @@ public:
     // or BPM) into the mixer's BPM display of that deck, then what that
     // display holds into the master adjust panel's.
     static void UpdateBPMDisplay();
+
+    // ---- Library panel actions (mawlibraryactions.cpp) ------------------
+    // Copies of the library list's selected entries go to the main playlist
+    // through its row insertion: at the end (mode 0) or the top (mode 1).
+    // Nothing while the library list has no focus or no selected row.
+    static void AddFromLibraryToLivePlaylist(std::int64_t mode, std::int64_t a, std::int64_t b);
+    // The library panel's helper actions; counted until their windows and
+    // the layout of the tab's sub-panels exist.
+    static void CalculateSelectionBPM(bool all, const platform::Ref<songListsc>& list);
+    static void EditTags(bool all);
+    static void UpdateTabSub(std::int64_t panel, std::int64_t element);
+    inline static std::int64_t selectionBPMRequests = 0;
+    inline static std::int64_t editTagsRequests = 0;
+
+    // ---- The song lists' menu and prelisten (mawsonglistpreview.cpp) -----
+    // Opens the song-list menu for the row of the list at (x, y); until the
+    // menu exists the request is recorded.
+    static void songlistMenu(std::int64_t x, std::int64_t y, std::int64_t row, const platform::Ref<songListsc>& list,
+                             std::int64_t column, std::int64_t cellX, std::int64_t cellY, const QString& text);
+    inline static std::int64_t songlistMenuRow = -1;
+    inline static std::int64_t songlistMenuX = 0;
+    inline static std::int64_t songlistMenuY = 0;
+    inline static platform::Ref<songListsc> songlistMenuList;
+    // Loads the entry into the library side's prelisten player (it becomes
+    // mawra::PreviewItem), or into the main playlist side's player; until
+    // the players exist the entry is recorded.
+    static void LoadTrackPreview(const platform::Ref<plit>& entry, bool play);
+    static void LoadTrackPreviewSub(const platform::Ref<plit>& entry, bool play);
+    inline static platform::Ref<plit> subPreviewItem;
+    // The song list that last got the keyboard focus.
+    inline static platform::Ref<songListsc> LastFocus;
 
     // ---- The sources panel's commands and the library search
     // (mawsourcespanel.cpp) ------------------------------------------------

@@ -20,11 +20,13 @@
 
 class BrowserClass;
 class PlayerContainer;
+class plit;
 class plistertsyd;
 class PlaylistContainer;
 class playingsonginfosc;
 class ppreviewView;
 class samplereditorsc;
+class searchfieldsc;
 class songListsc;
 class tapcountersc;
 class sourcesext;
@@ -201,5 +203,16 @@ void SearchWhenDue();
 // browser (through which the library list refills the columns), the left and
 // the right placement; nothing until the panel builds them.
 inline std::array<platform::Ref<BrowserClass>, 3> browser;
+
+// ---- The library panel's search field ----------------------------------------
+inline platform::Ref<searchfieldsc> searchfieldp;
+
+// ---- The main playlist panel's two lists ----------------------------------
+// The entry loaded in the library side's prelisten player.
+inline platform::Ref<plit> PreviewItem;
+// Shows the requests box (true) or the main playlist (false) in the main
+// playlist panel's host, lights the tab button of that list and rebuilds
+// its columns from the current tab (ui/main/mawsubliststate.cpp).
+void ShowRequestsPlaylist(bool requests);
 
 } // namespace mawra
