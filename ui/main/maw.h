@@ -182,6 +182,9 @@ public:
     // Loads the next tracks onto the decks. Nothing is loaded until the main
     // window exists.
     static void AutoLoad(bool) {}
+    // Main playlist: loads the transition-preview players for the coming
+    // transitions. Nothing to load until the main window exists.
+    static void CheckLoadTransitionPlayers(std::int64_t) {}
     // The main window's layout pass (mawlayout.cpp), as far as it goes yet:
     // it counts the requests and, on the main window's canvas, hides the
     // top-level panels the user hid by the pointer and shows again those it
