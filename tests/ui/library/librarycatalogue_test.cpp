@@ -124,11 +124,11 @@ TEST_F(Catalogue, SwitchingLibrariesShowsTheSourcesAnewOnlyWhenTheyExist)
     tabmodule::curlibn(1);
     EXPECT_EQ(mawra::sourcesarea->libsRefreshes, 1);
     EXPECT_EQ(mawra::playlistmenuc->loads, 1);
-    EXPECT_EQ(mawra::playlistmenuc->selectedRow, 0);
+    EXPECT_EQ(mawra::playlistmenuc->listn(), 0);
     tabmodule::curliba(0);
     EXPECT_EQ(mawra::playlistmenuc->loads, 1) << "curliba refreshes nothing";
     tabmodule::curlibn2(1, mix);
-    EXPECT_EQ(mawra::playlistmenuc->selectedRow, 2) << "after the library playlist and the first playlist";
+    EXPECT_EQ(mawra::playlistmenuc->listn(), 2) << "after the library playlist and the first playlist";
 }
 
 TEST_F(Catalogue, TheITunesLibraryIsMadeOnceAndOnlyWithSeveralLibraries)
@@ -311,7 +311,7 @@ TEST_F(TopFolders, AShownPlaylistMakesItsLibraryCurrentWithSeveralLibraries)
     mawra::sourcesextp->currenttopfolder = 2;
     tabmodule::SameLibasPlaylist(New<iTunesPlaylistClass>());
     EXPECT_EQ(tabmodule::curlib, 0) << "an iTunes playlist: the iTunes library";
-    EXPECT_EQ(mawra::playlistmenuc->selectedRow, 0);
+    EXPECT_EQ(mawra::playlistmenuc->listn(), 0);
 }
 
 TEST_F(TopFolders, AFolderSpreadsItsTopFolderToEverythingInsideOnceEvenInACycle)
