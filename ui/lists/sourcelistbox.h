@@ -197,6 +197,16 @@ public:
     platform::Ref<plitli> copiedplitli;
     // Reloads so far; the callers' tests wait on it until the rows show.
     std::int64_t loads = 0;
+
+    // ---- Keys and mouse movement (sourcelistinput.cpp) -----------------
+    // The base's key event for every key but the up and down arrows, after
+    // its type-ahead: the left and right arrows close and open the selected
+    // folder, other keys go on to keydown.
+    bool KeyDown(const QString& key) override;
+    // Mouse movement, and the base's mouse down with the click position.
+    void MouseMove(std::int64_t x, std::int64_t y) override;
+    // Fades the artwork out while rows can lie under it.
+    void hideArtworkOverRows();
 };
 
 namespace mawra {
