@@ -37,6 +37,7 @@ class pgui;
 class sc;
 class ppla;
 class TabClass;
+class songListsc;
 class wavec;
 class transEffDisp;
 class windowm;
@@ -380,6 +381,19 @@ public:
     // or BPM) into the mixer's BPM display of that deck, then what that
     // display holds into the master adjust panel's.
     static void UpdateBPMDisplay();
+
+    // ---- Library panel actions (mawlibraryactions.cpp) ------------------
+    // Copies of the library list's selected entries go to the main playlist
+    // through its row insertion: at the end (mode 0) or the top (mode 1).
+    // Nothing while the library list has no focus or no selected row.
+    static void AddFromLibraryToLivePlaylist(std::int64_t mode, std::int64_t a, std::int64_t b);
+    // The library panel's helper actions; counted until their windows and
+    // the layout of the tab's sub-panels exist.
+    static void CalculateSelectionBPM(bool all, const platform::Ref<songListsc>& list);
+    static void EditTags(bool all);
+    static void UpdateTabSub(std::int64_t panel, std::int64_t element);
+    inline static std::int64_t selectionBPMRequests = 0;
+    inline static std::int64_t editTagsRequests = 0;
 };
 
 namespace Globals {

@@ -18,7 +18,9 @@
 #include <array>
 #include <cstdint>
 
+class BrowserClass;
 class PlayerContainer;
+class plistertsyd;
 class PlaylistContainer;
 class playingsonginfosc;
 class ppreviewView;
@@ -175,5 +177,16 @@ inline bool LastPreviewWasSubValue = false;
 // (bound to the prelisten player), element 1 the playlist panel's (bound to
 // the editor player); nothing until those panels build them.
 inline std::array<platform::Ref<ppreviewView>, 2> previewview;
+
+// ---- The column browsers -----------------------------------------------------
+// The library panel's three column browsers, in creation order: the main
+// browser (through which the library list refills the columns), the left and
+// the right placement; nothing until the panel builds them.
+inline std::array<platform::Ref<BrowserClass>, 3> browser;
+
+// ---- The main playlist panel's list host ------------------------------------
+// The host that shows the main playlist list or the requests box; set by
+// the main playlist panel's construction.
+inline platform::Ref<plistertsyd> sublistview;
 
 } // namespace mawra
