@@ -119,7 +119,6 @@ inline platform::Ref<plistertsyd> locationslistview;
 inline platform::Ref<plisterSuper> locationslist;
 inline platform::Ref<plistertsyd> DrawerListview;
 inline platform::Ref<searchfieldsc> searchfieldp;
-inline std::array<platform::Ref<sc>, 3> browser;
 
 // The reaction to a changed album artwork in the library: the library list
 // and the drawer list redraw their rows. The main window installs it as its

@@ -472,8 +472,18 @@ public:
     void restoreViewState();
 };
 
-// The library list ("tlist").
-class tlistsc : public songListsc {};
+// The library list ("tlist"): its handlers tie the list to the rest of the
+// library panel (ui/lists/tlist/).
+class tlistsc : public songListsc {
+public:
+    bool PreviewItem(const platform::Ref<::plit>& entry) override;
+    void UpdateStatusbarEv(const QString& text) override;
+    void redrawcolumns() override;
+    void AlphabetsAvailable(const std::array<bool, 27>& flags) override;
+    bool BrowserVisiblee() override;
+    void UpdateBrowsere(std::int64_t start) override;
+    void confirmremovefromlibrary() override;
+};
 // The main playlist ("sublist"): it keeps the rows that automatic mixing
 // has on air or about to start in place, draws a caption while empty, arms
 // the engine's pause after the current song from the special entries that

@@ -29,6 +29,7 @@ class songListsc;
 class tapcountersc;
 class sourcesext;
 class transitioneditormaw;
+class plit;
 class transViewsc;
 class wavec;
 class wavedeckbottomsc;
@@ -147,6 +148,8 @@ void SetPlayerStateGUI();
 
 // The main song list (or nothing), the drawer list and the requests list.
 inline platform::Ref<songListsc> tlist;
+// Library track list: the entry the prelisten player was last loaded with.
+inline platform::Ref<plit> PreviewItem;
 inline platform::Ref<songListsc> drawerlist;
 inline platform::Ref<songListsc> requestsbox;
 // The source list's extension object, while the main window exists.
