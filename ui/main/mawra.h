@@ -118,16 +118,11 @@ inline platform::Ref<sc> ltrecbutton;
 inline QString ViewValueLabel;
 inline QString ViewValueText;
 inline std::int64_t ViewValueTicks = 0;
-// Writes the name and value into the mixer's information fields, when a
-// mixer is registered (ui/mixer/mixerinfodisplay.cpp).
-void ViewValueShowInMixer(const QString& label, const QString& value);
-inline void ViewValue(const QString& label, const QString& value)
-{
-    ViewValueLabel = label;
-    ViewValueText = value;
-    ViewValueTicks = platform::Ticks();
-    ViewValueShowInMixer(label, value);
-}
+// Shows a control's name and value in the mixer's information fields (when
+// a mixer is registered) and stamps the time; nothing while the setting
+// "Mixer display info" is 1 or the fourth deck time display is hidden
+// (ui/mixer/mixerinfodisplay.cpp).
+void ViewValue(const QString& label, const QString& value);
 
 // ---- The mixer's crossfader and headphone cues ----------------------------
 // The crossfader position as the mixer last set it (0 fully left).

@@ -1,13 +1,23 @@
 // The mixer's information display: the name and value of the control the
 // user moves last.
+#include "app/settings/prefmo.h"
+#include "app/settings/prefs.h"
+#include "platform/clock.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/main/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 
 namespace mawra {
 
-void ViewValueShowInMixer(const QString& label, const QString& value)
+void ViewValue(const QString& label, const QString& value)
 {
+    if (Globals::Prefs && Globals::Prefs->Int(QStringLiteral("Mixer display info"), 0) == 1)
+        return;
+    if (prefmo::decktimeshide[4] == 1)
+        return;
+    ViewValueLabel = label;
+    ViewValueText = value;
+    ViewValueTicks = platform::Ticks();
     const platform::Ref<cfmixersc> mixer(std::dynamic_pointer_cast<cfmixersc>(cfmixerp.shared()));
     if (!mixer)
         return;

@@ -359,6 +359,38 @@ TEST_F(Mixer, DraggingAKnobShowsItsValueAndStampsTheDisplay)
     guitest::saveScreen(label, QStringLiteral("mixer-pan-drag"), shot);
 }
 
+TEST_F(Mixer, TheInformationDisplayStaysAsItIsWhileTheSettingsHideIt)
+{
+    struct Case {
+        const char* what;
+        std::int64_t mixerInfo;
+        std::int64_t timesHidden;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"shown", 0, 0, true},
+        {"\"Mixer display info\" 1", 1, 0, false},
+        {"the fourth deck time display hidden", 0, 1, false},
+    };
+    const auto savedPrefs = Globals::Prefs;
+    const auto savedHidden = prefmo::decktimeshide;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Globals::Prefs = New<pprefs>();
+        Globals::Prefs->InitPrefs();
+        Globals::Prefs->SetInt(QStringLiteral("Mixer display info"), c.mixerInfo);
+        prefmo::decktimeshide[4] = c.timesHidden;
+        clock.advanceTicks(7);
+        mawra::ViewValueTicks = 0;
+        mixer->valuefield->Text(QStringLiteral("before"));
+        mawra::ViewValue(QStringLiteral("Pan"), QStringLiteral("-48"));
+        EXPECT_EQ(mawra::ViewValueTicks != 0, c.shown);
+        EXPECT_EQ(mixer->valuefield->TextValue, c.shown ? "-48" : "before");
+    }
+    prefmo::decktimeshide = savedHidden;
+    Globals::Prefs = savedPrefs;
+}
+
 TEST_F(Mixer, LinkedEqualisersCarryAKnobsValueToTheOtherDeckOnce)
 {
     bands(3);
