@@ -30,6 +30,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 class columnsc;
@@ -476,13 +477,36 @@ public:
     bool AlwaysVisible = false;
 };
 
-// The library list ("tlist").
-class tlistsc : public songListsc {};
-// The main playlist ("sublist").
+// The library list ("tlist"): its handlers tie the list to the rest of the
+// library panel (ui/lists/tlist/).
+class tlistsc : public songListsc {
+public:
+    bool PreviewItem(const platform::Ref<::plit>& entry) override;
+    void UpdateStatusbarEv(const QString& text) override;
+    void redrawcolumns() override;
+    void AlphabetsAvailable(const std::array<bool, 27>& flags) override;
+    bool BrowserVisiblee() override;
+    void UpdateBrowsere(std::int64_t start) override;
+    void confirmremovefromlibrary() override;
+};
+// The main playlist ("sublist"): it keeps the rows that automatic mixing
+// has on air or about to start in place, draws a caption while empty, arms
+// the engine's pause after the current song from the special entries that
+// follow it, and takes the temporary fade-out entry out after its
+// transition (ui/lists/sublist/).
 class sublistsc : public songListsc {
 public:
-    void pauseplaylistaction_fadeout();
-    void pauseplaylistaction_fadeout_remove();
+    std::int64_t LockedRow() const override;
+    void DrawOvere(const platform::Ref<GrophicsCustom>& g) override;
+    bool PreviewItem(const platform::Ref<::plit>& item) override;
+    void topRowChanged() override;
+    void PlaylistChanged() override;
+    // True when the second row was the temporary fade-out entry and went.
+    bool pauseplaylistaction_fadeout();
+    bool pauseplaylistaction_fadeout_remove();
+    // The first special entry with one of the action codes that follows the
+    // current entry before the next ordinary song, or none.
+    bool FollowsCurrent(std::initializer_list<std::int64_t> codes) const;
 };
 // The drawer list beside the library list (ui/lists/songlist/drawerlists.cpp):
 // a context click opens the song-list menu of the row, a double click

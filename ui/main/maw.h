@@ -32,6 +32,7 @@ class ZembrioMidi;
 class fadtem;
 class plit;
 class plitli;
+class plitlivie;
 class pgui;
 class sc;
 class ppla;
@@ -184,6 +185,20 @@ public:
     // Loads the next tracks onto the decks. Nothing is loaded until the main
     // window exists.
     static void AutoLoad(bool) {}
+    // Main playlist: loads the transition-preview players for the coming
+    // transitions. Nothing to load until the main window exists.
+    static void CheckLoadTransitionPlayers(std::int64_t) {}
+
+    // Playlist commands of the playlist source list. Until the main window's
+    // own playlist commands exist, the requests are recorded in order, so that
+    // they can be followed.
+    inline static std::vector<platform::Ref<plitli>> DeletePlaylistRequests;
+    static void DeletePlaylist(const platform::Ref<plitli>& playlist) { DeletePlaylistRequests.push_back(playlist); }
+    inline static std::vector<std::pair<platform::Ref<plitlivie>, std::int64_t>> RenamePlaylistRequests;
+    static void RenamePlaylist(const platform::Ref<plitlivie>& view, std::int64_t y)
+    {
+        RenamePlaylistRequests.emplace_back(view, y);
+    }
     // The main window's layout pass (mawlayout.cpp), as far as it goes yet:
     // it counts the requests and, on the main window's canvas, hides the
     // top-level panels the user hid by the pointer and shows again those it

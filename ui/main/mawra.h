@@ -31,6 +31,7 @@ class songListsc;
 class tapcountersc;
 class sourcesext;
 class transitioneditormaw;
+class plit;
 class transViewsc;
 class wavec;
 class wavedeckbottomsc;
@@ -144,6 +145,8 @@ void SetPlayerStateGUI();
 
 // The main song list (or nothing), the drawer list and the requests list.
 inline platform::Ref<songListsc> tlist;
+// Library track list: the entry the prelisten player was last loaded with.
+inline platform::Ref<plit> PreviewItem;
 inline platform::Ref<songListsc> drawerlist;
 inline platform::Ref<songListsc> requestsbox;
 // The source list's extension object, while the main window exists.
@@ -208,8 +211,6 @@ inline std::array<platform::Ref<BrowserClass>, 3> browser;
 inline platform::Ref<searchfieldsc> searchfieldp;
 
 // ---- The main playlist panel's two lists ----------------------------------
-// The entry loaded in the library side's prelisten player.
-inline platform::Ref<plit> PreviewItem;
 // Shows the requests box (true) or the main playlist (false) in the main
 // playlist panel's host, lights the tab button of that list and rebuilds
 // its columns from the current tab (ui/main/mawsubliststate.cpp).

@@ -7,6 +7,7 @@
 
 #include "model/lists/plit.h"
 #include "ui/lists/plistertsyd.h"
+#include "ui/lists/browser/browserclass.h"
 
 #include <QTest>
 
@@ -128,7 +129,7 @@ TEST_F(LibraryPanel, ChildrenAreMadeNamedAndLinked)
     EXPECT_EQ(mawra::DrawerListview, panel->DrawerListviewp);
     EXPECT_EQ(mawra::searchfieldp, panel->SearchField);
     EXPECT_EQ(mawra::previewview[0], panel->MiniPlayer);
-    EXPECT_EQ(mawra::browser[1], panel->Browser[1]);
+    EXPECT_EQ(static_cast<sc*>(mawra::browser[1].get()), panel->Browser[1].get());
     // The lists themselves are never on the canvas; their hosts are.
     const auto& on = canvas->Controls;
     EXPECT_EQ(std::count(on.begin(), on.end(), Ref<sc>(panel->tlistviewp)), 1);

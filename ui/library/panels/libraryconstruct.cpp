@@ -18,6 +18,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/main/controls/genbutra.h"
 #include "ui/main/maw.h"
+#include "ui/lists/browser/browserclass.h"
 #include "ui/main/mawra.h"
 
 using platform::New;
@@ -212,7 +213,9 @@ void LibraryContainer::Construct2()
     mawra::drawerlist = DrawerListp;
     mawra::DrawerListview = DrawerListviewp;
     mawra::searchfieldp = SearchField;
-    mawra::browser = Browser;
+    // The registry holds the browsers as what they are.
+    for (std::size_t i = 0; i < Browser.size(); ++i)
+        mawra::browser[i] = platform::IsA<BrowserClass>(Browser[i]) ? platform::Cast<BrowserClass>(Browser[i]) : nullptr;
 }
 
 sc* LibraryContainer::tabStrip() const { return dynamic_cast<sc*>(LibraryTabs.get()); }
