@@ -192,6 +192,9 @@ public:
     // Playlist commands of the playlist source list. Until the main window's
     // own playlist commands exist, the requests are recorded in order, so that
     // they can be followed.
+    // Deletes the playlist or folder (the one selected in the source list when
+    // none is given) after asking; until the playlist dialogs exist each
+    // request is recorded.
     inline static std::vector<platform::Ref<plitli>> DeletePlaylistRequests;
     static void DeletePlaylist(const platform::Ref<plitli>& playlist) { DeletePlaylistRequests.push_back(playlist); }
     inline static std::vector<std::pair<platform::Ref<plitlivie>, std::int64_t>> RenamePlaylistRequests;
@@ -417,9 +420,6 @@ public:
     // (mawsourcespanel.cpp) ------------------------------------------------
     // Until the playlist dialogs and the search exist, each request is
     // recorded: the counts and the text searched for last.
-    // Deletes the playlist or folder selected in the source list (none
-    // given) after asking.
-    void DeletePlaylist(const platform::Ref<plitli>& playlist);
     // Asks for the name of a new playlist folder or playlist.
     void NewFolder(std::int64_t a, std::int64_t b);
     void NewPlaylist(std::int64_t a, std::int64_t b);
@@ -429,7 +429,6 @@ public:
     // While true, typing in the search field records nothing and the search
     // does nothing.
     bool DontDoSearch = false;
-    std::int64_t deletePlaylistRequests = 0;
     std::int64_t newFolderRequests = 0;
     std::int64_t newPlaylistRequests = 0;
     std::int64_t searchesRun = 0;

@@ -189,9 +189,6 @@ inline bool sourcesdualselectformain = false;
 // sideways-scrolling flag there.
 inline platform::Ref<plistertsyd> sublistview;
 
-// ---- The list host read by the track list's heading -------------------------
-// The host of the library track list, nothing until its panel builds it.
-inline platform::Ref<plistertsyd> tlistview;
 
 // ---- The library search ------------------------------------------------------
 // The ticks of the last change of the library search field's text not yet

@@ -8,7 +8,6 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/main/mawra.h"
 
-void maw::DeletePlaylist(const platform::Ref<plitli>&) { ++deletePlaylistRequests; }
 
 void maw::NewFolder(std::int64_t, std::int64_t) { ++newFolderRequests; }
 

@@ -26,6 +26,7 @@
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/picturecreation.h"
+#include "ui/library/librarycontainer.h"
 #include "ui/main/mawra.h"
 
 #include <QTest>

@@ -185,6 +185,7 @@ TEST_F(Fixture, ButtonClicksOnTheCanvasReachTheirActions)
     layout(0, 0, 260, 300);
     canvas->DrawAll(nullptr, false, 0);
     const Ref<maw>& window = Globals::mainWindow;
+    maw::DeletePlaylistRequests.clear();
 
     click(panel->NewPlaylistButton);
     click(panel->NewFolderButton);
@@ -192,7 +193,8 @@ TEST_F(Fixture, ButtonClicksOnTheCanvasReachTheirActions)
     click(panel->DeletePlaylistButton);
     EXPECT_EQ(window->newPlaylistRequests, 1);
     EXPECT_EQ(window->newFolderRequests, 2);
-    EXPECT_EQ(window->deletePlaylistRequests, 1);
+    EXPECT_EQ(maw::DeletePlaylistRequests.size(), 1u);
+    maw::DeletePlaylistRequests.clear();
 
     click(panel->dualselectformainb);
     EXPECT_TRUE(mawra::sourcesdualselectformain);

@@ -2,6 +2,7 @@
 
 #include "app/globals/globalobjects.h"
 #include "ui/library/tabs/tabclass.h"
+#include "ui/library/librarycontainer.h"
 #include "ui/lists/columnstore.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"

@@ -13,7 +13,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/filebrowserplitli.h"
-#include "ui/library/playlistsort.h"
+#include "ui/library/playlistsorting.h"
 #include "ui/library/sourcesext.h"
 #include "ui/library/tabmodule.h"
 #include "ui/library/topfolders.h"
