@@ -11,10 +11,12 @@
 #include "model/songs/notes.h"
 #include "tools/terminals.h"
 #include "ui/library/groupings/folderstructure.h"
+#include "ui/library/panels/playlistviews.h"
 #include "ui/lists/plitlivie.h"
 
 #include <QCoreApplication>
 
+#include <tuple>
 #include <utility>
 
 using platform::Dictionary;
@@ -43,11 +45,14 @@ void App::AfterActivate()
     GroupPlaylistFolderStructure = LibFunctions::NewFolderLevel();
     GroupPlaylistFolderStructure->Name(QStringLiteral("Folders"));
     LibFunctions::GroupPlaylistFolderStructureForView = GroupPlaylistFolderStructure;
-    for (const auto& [grouping, name] : {std::pair{&GroupPlaylistArtist, "Artist"}, std::pair{&GroupPlaylistAlbum, "Album"},
-                                         std::pair{&GroupPlaylistGenre, "Genre"}}) {
+    for (const auto& [grouping, view, name] :
+         {std::tuple{&GroupPlaylistArtist, &PlaylistViews::GroupPlaylistArtistview, "Artist"},
+          std::tuple{&GroupPlaylistAlbum, &PlaylistViews::GroupPlaylistAlbumview, "Album"},
+          std::tuple{&GroupPlaylistGenre, &PlaylistViews::GroupPlaylistGenreview, "Genre"}}) {
         *grouping = Module2::NewGroupPlaylist();
         (*grouping)->Name(QString::fromLatin1(name));
-        LibFunctions::GroupPlaylistViewDict->SetValue(*grouping, New<plitlivie>(*grouping));
+        *view = New<plitlivie>(*grouping);
+        LibFunctions::GroupPlaylistViewDict->SetValue(*grouping, *view);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "ui/kit/dialogs/launchbk.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/library/filebrowsermodule.h"
+#include "ui/library/logmodule.h"
 #include "ui/library/tabmodule.h"
 
 void App::AfterRestoreDone()
@@ -32,6 +33,9 @@ void App::AfterRestoreDone()
     ReadPlaylists();
     tabmodule::curlib = 0;
     ReadSettingsRest();
+    // With the stored sessions, the library and the played list read, the
+    // past sessions are rebuilt and this run's session begins.
+    LogModule::UpdateLogs();
     FileBrowserModule::filebrowserImportMode = int(Globals::Prefs->Int(QStringLiteral("filebrowser modepop"), 0));
     if (Globals::LicenseAgreementShown()) {
         AfterLicenseAgreement();

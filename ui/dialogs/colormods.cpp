@@ -17,6 +17,7 @@ Color getdisplaycolormid;
 Color gettextcolor;
 Color getTextColorH;
 Color selectedtextcolor;
+Color NormalColor;
 
 namespace {
 
@@ -39,6 +40,7 @@ void LoadColors()
     gettextcolor = skin(6);
     getTextColorH = JoinColors(skin(6), skin(0));
     selectedtextcolor = skin(8);
+    NormalColor = skin(0);
 }
 
 Color GetDisplayColortc() { return skin(0); }

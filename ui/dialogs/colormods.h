@@ -19,6 +19,9 @@ extern platform::Color getdisplaycolormid;
 extern platform::Color gettextcolor;
 extern platform::Color getTextColorH;
 extern platform::Color selectedtextcolor;
+// The outline colour of captions drawn over a list: the list's own
+// background (skin colour 0), so the caption stands clear of rows behind it.
+extern platform::Color NormalColor;
 
 void LoadColors();
 

@@ -26,4 +26,21 @@ public:
     platform::Ref<Pocture> StoredRight;
     platform::Ref<Pocture> ClearButton;
     platform::Ref<Pocture> PlusButton;
+
+    // ---- Switching and closing tabs (ui/library/libtabs.cpp) --------------
+    // The current tab; -1 without tabs.
+    std::int64_t Currenttab = -1;
+    // Makes the tab current: when OKToSave agrees, a copy of the view shown
+    // now is stored into the tab left first; then the tab's view is loaded.
+    // An index outside the tabs changes nothing.
+    virtual void ChangeTab(std::int64_t index, bool a, bool b);
+    // Removes the tab; the tab then current is loaded.
+    virtual void DeleteTab(std::int64_t index, std::int64_t mode);
+    // Removes every tab but the current one.
+    virtual void RemoveOthers();
+    // The events of the strip's owner: the view shown now (to be stored),
+    // whether to store it, and the loading of a tab's view.
+    virtual platform::Ref<plitlivie> CurrentView() { return nullptr; }
+    virtual bool OKToSave() { return false; }
+    virtual void Loadtcon(const platform::Ref<plitlivie>&) {}
 };

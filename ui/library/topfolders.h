@@ -16,6 +16,7 @@ public:
     static constexpr std::int64_t programType = 100;
 
     topfolder() = default;
+    explicit topfolder(QString folderName) : name(std::move(folderName)) {}
     topfolder(QString folderName, std::int64_t folderType) : name(std::move(folderName)), type(folderType) {}
 
     bool programtype() const { return type == programType; }
@@ -26,6 +27,12 @@ public:
 
 class topfolderscontainer : public platform::Object {
 public:
+    // The last index, -1 when empty; the index must lie inside the list.
+    std::int64_t ubound() const { return item.size() - 1; }
+    void remove(std::int64_t index) { item.removeAt(qsizetype(index)); }
+    QString name(std::int64_t index) const { return item.at(qsizetype(index))->name; }
+    void append(const platform::Ref<topfolder>& folder) { item.append(folder); }
+
     QList<platform::Ref<topfolder>> item;
 };
 

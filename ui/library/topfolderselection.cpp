@@ -31,8 +31,8 @@ QString sourcesext::programitems(std::int64_t index)
 
 void sourcesext::setcurrenttopfolder(std::int64_t index)
 {
-    const std::int64_t last = tabmodule::curlibp()->topfolders->item.size() - 1;
-    currenttopfolder = std::max<std::int64_t>(0, std::min(index, last));
+    currenttopfolder = index;
+    currenttopfolder_bounds();
 }
 
 namespace tabmodule {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class BrowserClass;
 class songListsc;
 
 class piclistsc : public sc {
@@ -16,4 +17,6 @@ public:
     std::int64_t tmode = 0;
     // The song list it shows.
     platform::WeakRef<songListsc> list;
+    // Its own column browser over that list; nothing until it builds one.
+    platform::Ref<BrowserClass> brow;
 };

@@ -30,6 +30,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 class columnsc;
@@ -469,17 +470,65 @@ public:
     // The selection summary from the view's selected entries, and the
     // view's scroll positions, without redrawing.
     void restoreViewState();
+
+    // ---- Set by the main playlist panel --------------------------------
+    // On for the main playlist and the requests box, which their panel
+    // shows through one host.
+    bool AlwaysVisible = false;
 };
 
-// The library list ("tlist").
-class tlistsc : public songListsc {};
-// The main playlist ("sublist").
+// The library list ("tlist"): its handlers tie the list to the rest of the
+// library panel (ui/lists/tlist/).
+class tlistsc : public songListsc {
+public:
+    bool PreviewItem(const platform::Ref<::plit>& entry) override;
+    void UpdateStatusbarEv(const QString& text) override;
+    void redrawcolumns() override;
+    void AlphabetsAvailable(const std::array<bool, 27>& flags) override;
+    bool BrowserVisiblee() override;
+    void UpdateBrowsere(std::int64_t start) override;
+    void confirmremovefromlibrary() override;
+};
+// The main playlist ("sublist"): it keeps the rows that automatic mixing
+// has on air or about to start in place, draws a caption while empty, arms
+// the engine's pause after the current song from the special entries that
+// follow it, and takes the temporary fade-out entry out after its
+// transition (ui/lists/sublist/).
 class sublistsc : public songListsc {
 public:
-    void pauseplaylistaction_fadeout();
-    void pauseplaylistaction_fadeout_remove();
+    std::int64_t LockedRow() const override;
+    void DrawOvere(const platform::Ref<GrophicsCustom>& g) override;
+    bool PreviewItem(const platform::Ref<::plit>& item) override;
+    void topRowChanged() override;
+    void PlaylistChanged() override;
+    // True when the second row was the temporary fade-out entry and went.
+    bool pauseplaylistaction_fadeout();
+    bool pauseplaylistaction_fadeout_remove();
+    // The first special entry with one of the action codes that follows the
+    // current entry before the next ordinary song, or none.
+    bool FollowsCurrent(std::initializer_list<std::int64_t> codes) const;
 };
-// The drawer list.
-class drawerlistsc : public songListsc {};
-// The requests list.
-class requestsboxsc : public songListsc {};
+// The drawer list beside the library list (ui/lists/songlist/drawerlists.cpp):
+// a context click opens the song-list menu of the row, a double click
+// prelistens the row in the library's prelisten player, its status goes to
+// the drawer's own status bar.
+class drawerlistsc : public songListsc {
+public:
+    bool CellClicke(std::int64_t row, std::int64_t column, std::int64_t cellX, std::int64_t cellY, std::int64_t x,
+                    std::int64_t y) override;
+    void DoubleClicke(std::int64_t x, std::int64_t y) override;
+    bool PreviewItem(const platform::Ref<::plit>& entry) override;
+    void UpdateStatusbarEv(const QString& text) override;
+};
+// The requests list of the main playlist panel: the same context click, a
+// double click prelistens in the main playlist side's player, and an empty
+// list shows "Requests" centred.
+class requestsboxsc : public songListsc {
+public:
+    bool CellClicke(std::int64_t row, std::int64_t column, std::int64_t cellX, std::int64_t cellY, std::int64_t x,
+                    std::int64_t y) override;
+    void DoubleClicke(std::int64_t x, std::int64_t y) override;
+    bool PreviewItem(const platform::Ref<::plit>& entry) override;
+    void DrawOvere(const platform::Ref<GrophicsCustom>& g) override;
+    void GotFocus() override;
+};

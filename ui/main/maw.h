@@ -31,10 +31,13 @@ class TransitionNavigatorSC;
 class ZembrioMidi;
 class fadtem;
 class plit;
+class plitli;
+class plitlivie;
 class pgui;
 class sc;
 class ppla;
 class TabClass;
+class songListsc;
 class wavec;
 class transEffDisp;
 class windowm;
@@ -182,6 +185,23 @@ public:
     // Loads the next tracks onto the decks. Nothing is loaded until the main
     // window exists.
     static void AutoLoad(bool) {}
+    // Main playlist: loads the transition-preview players for the coming
+    // transitions. Nothing to load until the main window exists.
+    static void CheckLoadTransitionPlayers(std::int64_t) {}
+
+    // Playlist commands of the playlist source list. Until the main window's
+    // own playlist commands exist, the requests are recorded in order, so that
+    // they can be followed.
+    // Deletes the playlist or folder (the one selected in the source list when
+    // none is given) after asking; until the playlist dialogs exist each
+    // request is recorded.
+    inline static std::vector<platform::Ref<plitli>> DeletePlaylistRequests;
+    static void DeletePlaylist(const platform::Ref<plitli>& playlist) { DeletePlaylistRequests.push_back(playlist); }
+    inline static std::vector<std::pair<platform::Ref<plitlivie>, std::int64_t>> RenamePlaylistRequests;
+    static void RenamePlaylist(const platform::Ref<plitlivie>& view, std::int64_t y)
+    {
+        RenamePlaylistRequests.emplace_back(view, y);
+    }
     // The main window's layout pass (mawlayout.cpp), as far as it goes yet:
     // it counts the requests and, on the main window's canvas, hides the
     // top-level panels the user hid by the pointer and shows again those it
@@ -364,6 +384,55 @@ public:
     // or BPM) into the mixer's BPM display of that deck, then what that
     // display holds into the master adjust panel's.
     static void UpdateBPMDisplay();
+
+    // ---- Library panel actions (mawlibraryactions.cpp) ------------------
+    // Copies of the library list's selected entries go to the main playlist
+    // through its row insertion: at the end (mode 0) or the top (mode 1).
+    // Nothing while the library list has no focus or no selected row.
+    static void AddFromLibraryToLivePlaylist(std::int64_t mode, std::int64_t a, std::int64_t b);
+    // The library panel's helper actions; counted until their windows and
+    // the layout of the tab's sub-panels exist.
+    static void CalculateSelectionBPM(bool all, const platform::Ref<songListsc>& list);
+    static void EditTags(bool all);
+    static void UpdateTabSub(std::int64_t panel, std::int64_t element);
+    inline static std::int64_t selectionBPMRequests = 0;
+    inline static std::int64_t editTagsRequests = 0;
+
+    // ---- The song lists' menu and prelisten (mawsonglistpreview.cpp) -----
+    // Opens the song-list menu for the row of the list at (x, y); until the
+    // menu exists the request is recorded.
+    static void songlistMenu(std::int64_t x, std::int64_t y, std::int64_t row, const platform::Ref<songListsc>& list,
+                             std::int64_t column, std::int64_t cellX, std::int64_t cellY, const QString& text);
+    inline static std::int64_t songlistMenuRow = -1;
+    inline static std::int64_t songlistMenuX = 0;
+    inline static std::int64_t songlistMenuY = 0;
+    inline static platform::Ref<songListsc> songlistMenuList;
+    // Loads the entry into the library side's prelisten player (it becomes
+    // mawra::PreviewItem), or into the main playlist side's player; until
+    // the players exist the entry is recorded.
+    static void LoadTrackPreview(const platform::Ref<plit>& entry, bool play);
+    static void LoadTrackPreviewSub(const platform::Ref<plit>& entry, bool play);
+    inline static platform::Ref<plit> subPreviewItem;
+    // The song list that last got the keyboard focus.
+    inline static platform::Ref<songListsc> LastFocus;
+
+    // ---- The sources panel's commands and the library search
+    // (mawsourcespanel.cpp) ------------------------------------------------
+    // Until the playlist dialogs and the search exist, each request is
+    // recorded: the counts and the text searched for last.
+    // Asks for the name of a new playlist folder or playlist.
+    void NewFolder(std::int64_t a, std::int64_t b);
+    void NewPlaylist(std::int64_t a, std::int64_t b);
+    // Searches the library with the text, or with the library search
+    // field's text when the text is empty.
+    void SearchMethod(const QString& text, std::int64_t mode);
+    // While true, typing in the search field records nothing and the search
+    // does nothing.
+    bool DontDoSearch = false;
+    std::int64_t newFolderRequests = 0;
+    std::int64_t newPlaylistRequests = 0;
+    std::int64_t searchesRun = 0;
+    QString lastSearchText;
 };
 
 namespace Globals {

@@ -18,15 +18,20 @@
 #include <array>
 #include <cstdint>
 
+class BrowserClass;
 class PlayerContainer;
+class plit;
+class plistertsyd;
 class PlaylistContainer;
 class playingsonginfosc;
 class ppreviewView;
 class samplereditorsc;
+class searchfieldsc;
 class songListsc;
 class tapcountersc;
 class sourcesext;
 class transitioneditormaw;
+class plit;
 class transViewsc;
 class wavec;
 class wavedeckbottomsc;
@@ -140,6 +145,8 @@ void SetPlayerStateGUI();
 
 // The main song list (or nothing), the drawer list and the requests list.
 inline platform::Ref<songListsc> tlist;
+// Library track list: the entry the prelisten player was last loaded with.
+inline platform::Ref<plit> PreviewItem;
 inline platform::Ref<songListsc> drawerlist;
 inline platform::Ref<songListsc> requestsbox;
 // The source list's extension object, while the main window exists.
@@ -170,5 +177,40 @@ inline bool LastPreviewWasSubValue = false;
 // (bound to the prelisten player), element 1 the playlist panel's (bound to
 // the editor player); nothing until those panels build them.
 inline std::array<platform::Ref<ppreviewView>, 2> previewview;
+
+// ---- The source list's drawer choice ---------------------------------------
+// The sources panel's dual-select button: while set, a playlist the drawer
+// list already shows is chosen for the library list instead.
+inline bool sourcesdualselectformain = false;
+
+// ---- The main playlist panel's list host ------------------------------------
+// The host that shows the main playlist list or the requests box; set by
+// the main playlist panel's construction. Its heading reads the
+// sideways-scrolling flag there.
+inline platform::Ref<plistertsyd> sublistview;
+
+
+// ---- The library search ------------------------------------------------------
+// The ticks of the last change of the library search field's text not yet
+// searched (0 when no search is pending). The slow pass runs the search once
+// more than 20 ticks have passed.
+inline std::int64_t SearchTicks = 0;
+// The slow pass's part of the search (mawsourcespanel.cpp).
+void SearchWhenDue();
+
+// ---- The column browsers -----------------------------------------------------
+// The library panel's three column browsers, in creation order: the main
+// browser (through which the library list refills the columns), the left and
+// the right placement; nothing until the panel builds them.
+inline std::array<platform::Ref<BrowserClass>, 3> browser;
+
+// ---- The library panel's search field ----------------------------------------
+inline platform::Ref<searchfieldsc> searchfieldp;
+
+// ---- The main playlist panel's two lists ----------------------------------
+// Shows the requests box (true) or the main playlist (false) in the main
+// playlist panel's host, lights the tab button of that list and rebuilds
+// its columns from the current tab (ui/main/mawsubliststate.cpp).
+void ShowRequestsPlaylist(bool requests);
 
 } // namespace mawra

@@ -24,6 +24,8 @@ void maw::SlowTimer_Action()
     if (mawra::tapcounter)
         mawra::tapcounter->upd(0);
     mawoffsetplay::SlowPass(OffsetPlay);
+    // A search typed more than 20 ticks ago runs now.
+    mawra::SearchWhenDue();
     // The idle check, at most every 10 ticks.
     if (platform::Ticks() - lastSleepCheck > 10) {
         lastSleepCheck = platform::Ticks();

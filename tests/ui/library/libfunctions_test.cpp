@@ -209,7 +209,7 @@ TEST_F(LibraryRoad, ThePlaylistPassAddsEachMissingSongOnce)
     EXPECT_EQ(added, (QList<QString>{QStringLiteral("/m/new.mp3"), QStringLiteral("/m/master.mp3"), QStringLiteral("/m/deck.mp3")}));
     EXPECT_TRUE(library()->IsOpen);
     EXPECT_EQ(mawra::tlist->Current, PlaylistViews::LastImportPlaylistView);
-    EXPECT_EQ(mawra::playlistmenuc->loads, 1);
+    EXPECT_TRUE(reloaded());
     EXPECT_EQ(mawra::sublist->ListCount(), 1) << "the main list reads its rows again";
 
     // A second pass finds nothing to add and leaves "Last Added" empty.

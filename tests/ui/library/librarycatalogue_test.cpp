@@ -123,12 +123,14 @@ TEST_F(Catalogue, SwitchingLibrariesShowsTheSourcesAnewOnlyWhenTheyExist)
     withSourcesPanel();
     tabmodule::curlibn(1);
     EXPECT_EQ(mawra::sourcesarea->libsRefreshes, 1);
-    EXPECT_EQ(mawra::playlistmenuc->loads, 1);
-    EXPECT_EQ(mawra::playlistmenuc->selectedRow, 0);
+    EXPECT_TRUE(reloaded());
+    EXPECT_EQ(mawra::playlistmenuc->listn(), 0);
+    forgetRows();
     tabmodule::curliba(0);
-    EXPECT_EQ(mawra::playlistmenuc->loads, 1) << "curliba refreshes nothing";
+    EXPECT_FALSE(reloaded()) << "curliba refreshes nothing";
     tabmodule::curlibn2(1, mix);
-    EXPECT_EQ(mawra::playlistmenuc->selectedRow, 2) << "after the library playlist and the first playlist";
+    EXPECT_EQ(mawra::playlistmenuc->listn(), 5)
+        << "after the library, the play log, the file browser, the temporary list and the first playlist";
 }
 
 TEST_F(Catalogue, TheITunesLibraryIsMadeOnceAndOnlyWithSeveralLibraries)
@@ -187,10 +189,10 @@ TEST_F(Catalogue, RemovingAndSortingKeepTheRightLibraryCurrent)
     EXPECT_EQ(tabmodule::curlib, 0);
 
     librariesNamed({"Only"});
-    const std::int64_t loads = mawra::playlistmenuc->loads;
+    forgetRows();
     tabmodule::removeLibrary();
     EXPECT_EQ(libraryNames(), QList<QString>{QStringLiteral("Only")});
-    EXPECT_EQ(mawra::playlistmenuc->loads, loads) << "nothing is refreshed";
+    EXPECT_FALSE(reloaded()) << "nothing is refreshed";
 
     librariesNamed({"b", "A", "c"});
     tabmodule::curlib = 2;
@@ -278,10 +280,10 @@ TEST_F(TopFolders, AShownPlaylistChoosesTheTopFolderThatListsIt)
     };
     for (const auto& c : cases) {
         mawra::sourcesextp->currenttopfolder = c.current;
-        const std::int64_t loads = mawra::playlistmenuc->loads;
+        forgetRows();
         tabmodule::Sametopfolderasplaylist(playlistIn(QString::fromLatin1(c.topFolder)));
         EXPECT_EQ(mawra::sourcesextp->currenttopfolder, c.after) << c.topFolder << " from " << c.current;
-        EXPECT_EQ(mawra::playlistmenuc->loads, loads + (c.after != c.current ? 1 : 0)) << c.topFolder;
+        EXPECT_EQ(reloaded(), c.after != c.current) << c.topFolder;
     }
     mawra::sourcesextp->currenttopfolder = 3;
     tabmodule::Sametopfolderasplaylist(tabmodule::libraryPlaylist());
@@ -311,7 +313,7 @@ TEST_F(TopFolders, AShownPlaylistMakesItsLibraryCurrentWithSeveralLibraries)
     mawra::sourcesextp->currenttopfolder = 2;
     tabmodule::SameLibasPlaylist(New<iTunesPlaylistClass>());
     EXPECT_EQ(tabmodule::curlib, 0) << "an iTunes playlist: the iTunes library";
-    EXPECT_EQ(mawra::playlistmenuc->selectedRow, 0);
+    EXPECT_EQ(mawra::playlistmenuc->listn(), 0);
 }
 
 TEST_F(TopFolders, AFolderSpreadsItsTopFolderToEverythingInsideOnceEvenInACycle)

@@ -11,6 +11,7 @@
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
 #include "model/lists/plit.h"
+#include "model/lists/playlistkinds.h"
 #include "model/lists/plitli.h"
 #include "model/lists/sourceplaylists.h"
 #include "model/songs/dcst.h"
@@ -18,6 +19,7 @@
 #include "model/transitions/playbackoptions.h"
 #include "tests/platform/qstring_printer.h"
 #include "ui/kit/windowmod.h"
+#include "ui/library/filebrowserplitli.h"
 #include "ui/library/groupings/folderstructure.h"
 #include "ui/library/sourcescontainer.h"
 #include "ui/library/sourcesext.h"
@@ -63,6 +65,11 @@ protected:
         mawra::sourcesarea = nullptr;
         mawra::playlistmenuc = nullptr;
         mawra::sourcesextp = nullptr;
+        Globals::RecentlyPlayed = nullptr;
+        Globals::filebrowserlist = nullptr;
+        Globals::filebrowserlistview = nullptr;
+        Globals::DrawerListTemp = nullptr;
+        Globals::DrawerListTempView = nullptr;
         mawra::tlist = nullptr;
         mawra::sublist = nullptr;
         mawra::drawerlist = nullptr;
@@ -87,7 +94,17 @@ protected:
         mawra::playlistmenuc = platform::New<SourceListbox>();
         mawra::sourcesarea->playlistmenucp = mawra::playlistmenuc;
         mawra::sourcesextp = platform::New<sourcesext>();
+        // The program's own lists the source list always lists.
+        Globals::RecentlyPlayed = Module2::NewLockedPlaylist(QStringLiteral("Play Log"));
+        Globals::filebrowserlist = Module2::NewFileBrowserPlaylist(0);
+        Globals::filebrowserlistview = platform::New<plitlivie>(Globals::filebrowserlist);
+        Globals::DrawerListTemp = Module2::NewEditPlaylist();
+        Globals::DrawerListTempView = platform::New<plitlivie>(Globals::DrawerListTemp);
     }
+
+    // Whether the source list was loaded since its rows were last dropped.
+    static bool reloaded() { return mawra::playlistmenuc->ListCount() > 0; }
+    static void forgetRows() { mawra::playlistmenuc->DeleteAllRows(false); }
 
     // A main window with its tab strip.
     static platform::Ref<MainTabPanelsc> withTabStrip()

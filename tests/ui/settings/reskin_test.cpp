@@ -5,6 +5,11 @@
 // sampler panels shown gets the sampler background; panels not built are
 // skipped; the panels that keep skin pictures are asked to rebuild them;
 // on the main window's canvas the decks draw what the pass gave them.
+#include "model/lists/playlistkinds.h"
+#include "ui/library/filebrowserplitli.h"
+#include "ui/library/sourcesext.h"
+#include "ui/library/tabmodule.h"
+#include "ui/lists/plitlivie.h"
 #include "app/globals/globalobjects.h"
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
@@ -118,6 +123,13 @@ protected:
         mawra::playlistarea = nullptr;
         mawra::libraryarea = nullptr;
         mawra::playlistmenuc = nullptr;
+        mawra::sourcesextp = nullptr;
+        tabmodule::libraries().clear();
+        Globals::RecentlyPlayed = nullptr;
+        Globals::filebrowserlist = nullptr;
+        Globals::filebrowserlistview = nullptr;
+        Globals::DrawerListTemp = nullptr;
+        Globals::DrawerListTempView = nullptr;
         mawra::fadeview = nullptr;
         mawra::samplereditor = nullptr;
         mawra::wavedeckbottom = {};
@@ -393,6 +405,14 @@ TEST_F(Reskin, PanelsThatKeepSkinPicturesAreAskedToRebuildThem)
     mawra::libraryarea->SearchField->TextBackground = New<Pocture>(4, 4, 32);
     mawra::libraryarea->LibraryTabs->StoredMiddle = New<Pocture>(4, 4, 32);
     mawra::playlistmenuc = New<SourceListbox>();
+    mawra::sourcesextp = New<sourcesext>();
+    tabmodule::libraries() = {New<plitLibrary>()};
+    tabmodule::curlib = 0;
+    Globals::RecentlyPlayed = Module2::NewLockedPlaylist(QStringLiteral("Play Log"));
+    Globals::filebrowserlist = Module2::NewFileBrowserPlaylist(0);
+    Globals::filebrowserlistview = New<plitlivie>(Globals::filebrowserlist);
+    Globals::DrawerListTemp = Module2::NewEditPlaylist();
+    Globals::DrawerListTempView = New<plitlivie>(Globals::DrawerListTemp);
     for (const Ref<PlayerContainer>& deck : mawra::playerbackground)
         deck->jog->transmask = New<Pocture>(4, 4, 32);
     auto composition = New<complayerview>();
@@ -466,6 +486,7 @@ TEST_F(Reskin, PanelsThatKeepSkinPicturesAreAskedToRebuildThem)
     EXPECT_FALSE(mawra::libraryarea->SearchField->TextBackground);
     EXPECT_FALSE(mawra::libraryarea->LibraryTabs->StoredMiddle);
     EXPECT_EQ(mawra::playlistmenuc->loads, 1);
+    EXPECT_EQ(mawra::playlistmenuc->ListCount(), 4) << "the rows are read again";
     for (const Ref<PlayerContainer>& deck : mawra::playerbackground) {
         EXPECT_FALSE(deck->jog->transmask);
         EXPECT_EQ(deck->bm->BD(), imageModul::giffe(QStringLiteral("nvbm")));

@@ -1,6 +1,7 @@
 // The library panel's search field: a self-drawn text field 327 pixels wide
-// with text size 14 that takes the focus. The panel handles its KeyDown and
-// TextChanged events.
+// with text size 14 that takes the focus. A change of its text marks a
+// search as pending, which the main window's slow pass runs after a pause;
+// Return searches at once.
 #pragma once
 
 #include "ui/kit/textfields/zembrioeditfieldsc.h"
@@ -13,4 +14,10 @@ public:
         TextSize = 14;
         s_AcceptFocus = true;
     }
+
+    // Return (code 13) searches at once; every key goes on to the field.
+    bool KeyDownev(const QString& key) override;
+    // Unless the main window holds the search, records the tick of the
+    // change for the slow pass.
+    void TextChanged() override;
 };

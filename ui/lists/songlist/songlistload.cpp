@@ -14,6 +14,8 @@
 #include "platform/dictionary.h"
 #include "ui/library/filebrowserplitli.h"
 #include "ui/library/tabmodule.h"
+#include "ui/lists/browser/browserclass.h"
+#include "ui/lists/piclistsc.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlist/itemcontainer.h"
 #include "ui/lists/tlisttimeadd.h"
@@ -172,9 +174,17 @@ void songListsc::Update()
         ScrollPosition(false, FolderScrollpositionDict->Value(key).IntegerValue());
 }
 
-// The picture list has no browsers of its own yet; the owner refreshes the
-// column browser from the column on.
-void songListsc::UpdateBrowser(std::int64_t column) { UpdateBrowsere(column); }
+// The picture list's browser shows columns 0 and 1; any other list leaves
+// the refill to its owner, from the column on.
+void songListsc::UpdateBrowser(std::int64_t column)
+{
+    if (weblist && weblist->brow) {
+        for (std::int64_t c = column; c <= 1; ++c)
+            weblist->brow->LoadItems(c, reload, loadmode);
+        return;
+    }
+    UpdateBrowsere(column);
+}
 
 void songListsc::folderBack() {}
 

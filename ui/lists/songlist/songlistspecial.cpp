@@ -112,6 +112,3 @@ void songListsc::SetItemAslistn(std::int64_t hint, const Ref<::plit>& entry)
         listn(true, row);
 }
 
-void sublistsc::pauseplaylistaction_fadeout() {}
-
-void sublistsc::pauseplaylistaction_fadeout_remove() {}

@@ -91,7 +91,7 @@ TEST_F(Groupings, TheShownLevelIsTheFirstThatBranchesAndTheRebuildFollowsTheOpti
     LibFunctions::RebuildFolderStructure();
     EXPECT_EQ(folder(root(), QStringLiteral("Volumes")), music->Parent);
     EXPECT_EQ(LibFunctions::GroupPlaylistFolderStructureForView, music);
-    EXPECT_EQ(mawra::playlistmenuc->loads, 0);
+    EXPECT_FALSE(reloaded());
 
     // With it on the tree is built anew from the one entry left, which
     // branches nowhere: the root stays shown.
@@ -105,7 +105,7 @@ TEST_F(Groupings, TheShownLevelIsTheFirstThatBranchesAndTheRebuildFollowsTheOpti
     EXPECT_EQ(LibFunctions::GroupPlaylistFolderStructureForView, root());
     EXPECT_EQ(root()->Name(), QStringLiteral("Folders"));
     EXPECT_TRUE(root()->Dict->ExactTexts()) << "the emptied root still compares names exactly";
-    EXPECT_EQ(mawra::playlistmenuc->loads, 1);
+    EXPECT_TRUE(reloaded());
 }
 
 TEST_F(Groupings, TagGroupsIgnoreLetterCaseAndSortTheAside)

@@ -1,0 +1,281 @@
+// The main playlist list over fake decks: how many rows stay in place in
+// each mix mode, that edits leave them alone, the pause armed from the
+// special entries after the current entry, the temporary fade-out entry, the
+// prelisten mark and the caption of the empty list.
+#include "tests/ui/songlist/painttest.h"
+
+#include "model/bridge/amo.h"
+#include "model/decks/ppla.h"
+#include "ui/dialogs/colormods.h"
+#include "ui/main/mawra.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using platform::New;
+using platform::Ref;
+
+namespace {
+
+// A main deck whose playing state the test sets.
+class FakeDeck : public ppla {
+public:
+    bool IsPlaying() override { return playing; }
+    bool playing = false;
+};
+
+class SublistTest : public painttest::Fixture {
+protected:
+    void SetUp() override
+    {
+        painttest::Fixture::SetUp();
+        savedMode = Globals::MixModeValue;
+        savedNow = Globals::NowPlaying;
+        savedOther = Globals::otherdeck;
+        savedAutomated = amo::SetPauseAfterCurrentSongAutomated;
+        Globals::NowPlaying = 0;
+        Globals::otherdeck = 1;
+        Colormods::LoadColors();
+        decks = {New<FakeDeck>(), New<FakeDeck>()};
+        mawra::pla = {decks[0], decks[1]};
+    }
+    void TearDown() override
+    {
+        mawra::pla.clear();
+        mawra::editorplayer = nullptr;
+        Globals::MixModeValue = savedMode;
+        Globals::NowPlaying = savedNow;
+        Globals::otherdeck = savedOther;
+        amo::SetPauseAfterCurrentSongAutomated = savedAutomated;
+        if (sub)
+            sub->preparetoClose();
+        sub = nullptr;
+        painttest::Fixture::TearDown();
+    }
+
+    // A main playlist of songs with these action codes (0: an ordinary song
+    // "Title n"), shown in a sublist on the canvas.
+    void makeSub(const std::vector<std::int64_t>& actions)
+    {
+        auto playlist = songs(int(actions.size()));
+        for (std::size_t n = 0; n < actions.size(); ++n)
+            if (actions[n] != 0) {
+                playlist->itemvalue[qsizetype(n)]->oso->Action = actions[n];
+                playlist->itemvalue[qsizetype(n)]->oso->SetTitle(QStringLiteral("Special %1").arg(actions[n]));
+            }
+        makeCanvas(420, 260);
+        host = New<plistertsyd>();
+        host->s_name = QStringLiteral("sublist");
+        host->bounder(10, 10, 380, 220);
+        host->AddTo(canvas, 10, 10);
+        sub = New<sublistsc>();
+        sub->Construct();
+        sub->DefaultRowHeight(lineHeight, lineHeight);
+        sub->DefaultTextSize = 12;
+        sub->DefaultFont = QStringLiteral("Geneva");
+        host->SetItem(sub);
+        sub->UpdateColumns(columns({{{QStringLiteral("Title")}, 200}, {{QStringLiteral("Artist")}, 150}}), 1);
+        sub->LoadPlaylist(New<plitlivie>(playlist), -1);
+    }
+    QString titleAt(std::int64_t row) const { return sub->plit(row)->oso->titlevalue; }
+
+    std::vector<Ref<FakeDeck>> decks;
+    Ref<sublistsc> sub;
+    std::int64_t savedMode = 0, savedNow = 0, savedOther = 1, savedAutomated = 0;
+};
+
+struct LockCase {
+    const char* name;
+    std::int64_t mode;
+    bool nowPlays;
+    bool otherPlays;
+    std::int64_t topRow;
+    std::vector<std::int64_t> actions;
+    std::int64_t locked;
+};
+
+TEST_F(SublistTest, LockedRowsFollowMixModeDecksAndCurrentEntry)
+{
+    const std::vector<std::int64_t> eight(8, 0);
+    const std::vector<LockCase> cases = {
+        {"automatic, now-playing deck only", 2, true, false, 0, eight, 1},
+        {"automatic, both decks", 2, true, true, 0, eight, 2},
+        {"automatic, now-playing deck only, three played above", 2, true, false, 3, eight, 4},
+        {"automatic, both decks, three played above", 2, true, true, 3, eight, 5},
+        {"semi-automatic, now-playing deck only", 1, true, false, 0, eight, 1},
+        {"manual, both decks", 0, true, true, 3, eight, 0},
+        {"automatic, both decks stopped", 2, false, false, 3, eight, 0},
+        {"automatic, only the other deck", 2, false, true, 0, eight, 2},
+        {"automatic, current is the last audio entry, both decks", 2, true, true, 7, eight, 1},
+        {"automatic, pause entry between current and next", 2, true, true, 0, {0, 1, 0, 0, 0}, 3},
+        {"automatic, text line and pause entry after current", 2, true, true, 1, {0, 0, 2, 1, 0, 0}, 5},
+    };
+    for (const LockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeSub(c.actions);
+        Globals::MixModeValue = c.mode;
+        decks[0]->playing = c.nowPlays;
+        decks[1]->playing = c.otherPlays;
+        sub->rTopRow = c.topRow;
+        EXPECT_EQ(sub->LockedRow(), c.locked);
+        sub->preparetoClose();
+        sub = nullptr;
+        dropList();
+    }
+}
+
+TEST_F(SublistTest, LockedRowsFollowTheNowPlayingDeckNumber)
+{
+    makeSub(std::vector<std::int64_t>(6, 0));
+    Globals::MixModeValue = 2;
+    Globals::NowPlaying = 1;
+    Globals::otherdeck = 0;
+    decks[1]->playing = true; // deck B plays now, deck A waits
+    EXPECT_EQ(sub->LockedRow(), 1);
+    decks[0]->playing = true;
+    EXPECT_EQ(sub->LockedRow(), 2);
+}
+
+TEST_F(SublistTest, RemovingRowsLeavesTheLockedRowsInPlace)
+{
+    makeSub(std::vector<std::int64_t>(6, 0));
+    Globals::MixModeValue = 2;
+    decks[0]->playing = true;
+    decks[1]->playing = true;
+    ASSERT_EQ(sub->LockedRow(), 2);
+    sub->bRemoveRows({0, 1, 2, 3}, true, false);
+    ASSERT_EQ(sub->ListCount(), 4);
+    EXPECT_EQ(titleAt(0), QStringLiteral("Title 0"));
+    EXPECT_EQ(titleAt(1), QStringLiteral("Title 1"));
+    EXPECT_EQ(titleAt(2), QStringLiteral("Title 4"));
+
+    // In manual mode the same edit takes the rows it names.
+    Globals::MixModeValue = 0;
+    sub->bRemoveRows({0, 1}, true, false);
+    ASSERT_EQ(sub->ListCount(), 2);
+    EXPECT_EQ(titleAt(0), QStringLiteral("Title 4"));
+}
+
+TEST_F(SublistTest, GrabsOfTheLockedRows)
+{
+    makeSub({0, 0, 0, 1, 0, 0, 0, 0});
+    Globals::MixModeValue = 2;
+    decks[0]->playing = true;
+    decks[1]->playing = true;
+    sub->rTopRow = 2;
+    ASSERT_EQ(sub->LockedRow(), 5); // three entries down to the one after the pause entry
+    const QImage shot = drawn();
+    guitest::saveScreen(QStringLiteral("ui-library-panels"), QStringLiteral("sublist-locked-rows"), shot);
+    // Every row is drawn: text ink in the first and the last row.
+    for (int row : {0, 7}) {
+        const int top = int(host->topp + row * lineHeight);
+        const platform::Color back = painttest::colourOf(shot.pixel(380, top + 2));
+        EXPECT_GT(painttest::inkAgainst(shot, QRect(12, top + 1, 150, 14), back), 10) << "row " << row;
+    }
+}
+
+struct ArmCase {
+    const char* name;
+    std::vector<std::int64_t> actions; // the current entry is row 0
+    std::int64_t armed;
+};
+
+TEST_F(SublistTest, SpecialEntriesAfterTheCurrentEntryArmThePause)
+{
+    const std::vector<ArmCase> cases = {
+        {"pause playlist", {0, 1, 0}, 1},
+        {"fade out", {0, 3, 0}, 1},
+        {"fade out and new recording file", {0, 4, 0}, 2},
+        {"temporary fade out", {0, 5, 0}, 1},
+        {"text line passed over before a new-file fade", {0, 2, 4, 0}, 2},
+        {"pause entry after the next ordinary song", {0, 0, 1}, 0},
+        {"text line only", {0, 2, 0}, 0},
+    };
+    for (const ArmCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        amo::SetPauseAfterCurrentSongAutomated = 0;
+        makeSub(c.actions);
+        sub->topRowChanged();
+        EXPECT_EQ(amo::SetPauseAfterCurrentSongAutomated, c.armed);
+        sub->preparetoClose();
+        sub = nullptr;
+        dropList();
+    }
+}
+
+TEST_F(SublistTest, TemporaryFadeOutEntryIsTakenOutOnlyFromTheSecondRow)
+{
+    // Removed even though the decks lock the first rows.
+    makeSub({0, 5, 0});
+    Globals::MixModeValue = 2;
+    decks[0]->playing = true;
+    decks[1]->playing = true;
+    EXPECT_TRUE(sub->pauseplaylistaction_fadeout());
+    ASSERT_EQ(sub->ListCount(), 2);
+    EXPECT_EQ(titleAt(1), QStringLiteral("Title 2"));
+    EXPECT_FALSE(sub->pauseplaylistaction_fadeout_remove()); // gone already
+
+    struct Kept {
+        const char* name;
+        std::vector<std::int64_t> actions;
+    };
+    for (const Kept& c : {Kept{"pause entry in the second row", {0, 1, 0}}, Kept{"one row", {5}},
+                          Kept{"fade-out entry in the third row", {0, 0, 5}}}) {
+        SCOPED_TRACE(c.name);
+        sub->preparetoClose();
+        dropList();
+        makeSub(c.actions);
+        EXPECT_FALSE(sub->pauseplaylistaction_fadeout_remove());
+        EXPECT_EQ(sub->ListCount(), std::int64_t(c.actions.size()));
+    }
+}
+
+TEST_F(SublistTest, PrelistenMarkFollowsTheMainPlaylistPrelistenPlayer)
+{
+    makeSub({0, 0});
+    const Ref<::plit> first = sub->plit(0);
+    const Ref<::plit> second = sub->plit(1);
+    EXPECT_TRUE(sub->PreviewItem(nullptr)); // no player: two missing songs match
+    EXPECT_FALSE(sub->PreviewItem(first));
+    mawra::editorplayer = New<FakeDeck>();
+    mawra::editorplayer->TheItem = New<::plit>(first->oso); // another entry, same song
+    EXPECT_TRUE(sub->PreviewItem(first));
+    EXPECT_FALSE(sub->PreviewItem(second));
+    EXPECT_FALSE(sub->PreviewItem(nullptr));
+}
+
+TEST_F(SublistTest, EmptyListShowsItsCaptionCentred)
+{
+    // Pixels in the text colour of the caption; the row stripes and column
+    // lines behind it are other colours.
+    const auto captionInk = [](const QImage& image, QRect area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (painttest::nearColour(painttest::colourOf(image.pixel(x, y)), Colormods::gettextcolor, 30))
+                    ++n;
+        return n;
+    };
+    makeSub({});
+    const QImage empty = drawn();
+    guitest::saveScreen(QStringLiteral("ui-library-panels"), QStringLiteral("sublist-empty"), empty);
+    // The caption sits around the middle of the list: ink there, about as
+    // much left of the centre as right of it, none near the top or bottom.
+    const int centreX = 10 + 380 / 2;
+    const int left = captionInk(empty, QRect(centreX - 90, 70, 90, 40));
+    const int right = captionInk(empty, QRect(centreX, 70, 90, 40));
+    EXPECT_GT(left, 40);
+    EXPECT_GT(right, 40);
+    EXPECT_LT(std::abs(left - right), (left + right) / 3);
+    EXPECT_EQ(captionInk(empty, QRect(10, 10, 380, 50)), 0);
+    EXPECT_EQ(captionInk(empty, QRect(10, 120, 380, 100)), 0);
+    sub->preparetoClose();
+    dropList();
+
+    makeSub({0});
+    const QImage one = drawn();
+    EXPECT_EQ(captionInk(one, QRect(centreX - 90, 70, 180, 40)), 0);
+}
+
+} // namespace

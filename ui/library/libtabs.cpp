@@ -1,0 +1,84 @@
+#include "ui/library/libtabs.h"
+
+#include "platform/variant.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/menus/dmenu.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/main/maw.h"
+#include "ui/main/mawra.h"
+
+using platform::Ref;
+
+void ptabviesc::ChangeTab(std::int64_t index, bool, bool)
+{
+    if (index < 0 || index >= tcon.size())
+        return;
+    if (Currenttab >= 0 && Currenttab < tcon.size() && OKToSave())
+        if (const Ref<plitlivie> shown = CurrentView())
+            tcon[qsizetype(Currenttab)] = shown->Duplicate();
+    Currenttab = index;
+    Loadtcon(tcon[qsizetype(index)]);
+}
+
+void ptabviesc::DeleteTab(std::int64_t index, std::int64_t)
+{
+    if (index < 0 || index >= tcon.size())
+        return;
+    tcon.removeAt(qsizetype(index));
+    if (tcon.isEmpty()) {
+        Currenttab = -1;
+        return;
+    }
+    if (Currenttab > index || Currenttab >= tcon.size())
+        --Currenttab;
+    Currenttab = std::max<std::int64_t>(0, Currenttab);
+    Loadtcon(tcon[qsizetype(Currenttab)]);
+}
+
+void ptabviesc::RemoveOthers()
+{
+    if (Currenttab < 0 || Currenttab >= tcon.size())
+        return;
+    const Ref<plitlivie> kept = tcon[qsizetype(Currenttab)];
+    tcon = {kept};
+    Currenttab = 0;
+}
+
+Ref<plitlivie> libtabs::CurrentView() { return mawra::tlist ? mawra::tlist->Current : nullptr; }
+
+void libtabs::Loadtcon(const Ref<plitlivie>& view)
+{
+    if (!view || !mawra::tlist)
+        return;
+    mawra::tlist->loadmode = 2;
+    mawra::tlist->LoadPlaylist(view, -1);
+    mawra::tlist->loadmode = 0;
+}
+
+bool libtabs::showcontextualmenu(std::int64_t x, std::int64_t y, std::int64_t tabIndex)
+{
+    if (ub() <= 0 || !Globals::mainWindow || !Globals::mainWindow->interf)
+        return true;
+    auto menu = platform::New<DMenu>();
+    menu->name = QStringLiteral("libtabs menu");
+    menu->extra = platform::Variant(tabIndex);
+    menu->AddItem(QStringLiteral("Close Tab"), QString());
+    menu->AddItem(QStringLiteral("Close Other Tabs"), QString());
+    Globals::mainWindow->interf->ShowMenu(menu, x, y);
+    return true;
+}
+
+void libtabs::MenuSelectionev(const Ref<DMenu>& menu)
+{
+    if (!menu || menu->name != QStringLiteral("libtabs menu"))
+        return;
+    const std::int64_t index = menu->extra.IntegerValue();
+    const Ref<DMenuitem> item = menu->SelectedDMenuitem();
+    const QString text = item ? item->text : QString();
+    if (text == QStringLiteral("Close Tab")) {
+        DeleteTab(index, 0);
+    } else if (text == QStringLiteral("Close Other Tabs")) {
+        ChangeTab(index, false, false);
+        RemoveOthers();
+    }
+}

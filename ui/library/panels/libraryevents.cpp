@@ -1,0 +1,75 @@
+// The library panel's button events: a released click (code 6) on one of
+// its seven buttons becomes a main window action; everything else that the
+// routed children send is ignored.
+#include "ui/library/librarycontainer.h"
+
+#include "app/dialogs/messageboxes.h"
+#include "app/globals/globalobjects.h"
+#include "ui/library/tabs/tabclass.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/main/controls/genbutra.h"
+#include "ui/main/maw.h"
+#include "ui/main/mawra.h"
+
+using platform::Ref;
+using platform::Variant;
+
+Variant LibraryContainer::interfacEvents(const QString&, const Variant&, std::int64_t code, std::int64_t,
+                                         const Ref<sc>& control, bool, bool)
+{
+    const sc* from = control.get();
+    const sc* buttons[] = {BackButton.get(),      HelperButton[0].get(), HelperButton[1].get(),
+                           HelperButton[2].get(), HelperButton[3].get(), HelperButton[4].get(),
+                           AddToPlaylistButton.get()};
+    int which = -1;
+    for (int i = 0; i < 7 && which < 0; ++i)
+        if (from && from == buttons[i])
+            which = i;
+    if (which < 0 || code != 6)
+        return {};
+
+    switch (which) {
+    case 0:
+        if (control->RightClick())
+            maw::UpdateTabSub(0, 10);
+        else
+            (*mawra::tlist).folderBack();
+        break;
+    case 1:
+        maw::CalculateSelectionBPM(false, mawra::tlist);
+        break;
+    case 2:
+        maw::EditTags(false);
+        break;
+    case 3:
+        if (control->RightClick()) {
+            if (Globals::mainWindow)
+                Globals::mainWindow->ScanArtwork(false, true);
+        } else {
+            TabClass& t = *Globals::ctab;
+            t.ShowArtworkBrowser(!t.ShowArtworkBrowser());
+            (*mawra::tlist).Load(-1);
+            maw::UpdUI(true, 0, 0);
+            Globals::MessB(7);
+        }
+        break;
+    case 4: {
+        TabClass& t = *Globals::ctab;
+        t.ShowBrowser(!t.ShowBrowser(0));
+        maw::UpdUI(false, 0, 0);
+        (*mawra::tlist).Load(2);
+        break;
+    }
+    case 5: {
+        TabClass& t = *Globals::ctab;
+        t.ShowAlphabets(!t.ShowAlphabets());
+        maw::UpdUI(true, 0, 0);
+        break;
+    }
+    case 6:
+        maw::AddFromLibraryToLivePlaylist(control->RightClick() ? 1 : 0, 0, 0);
+        Globals::MessB(1);
+        break;
+    }
+    return {};
+}

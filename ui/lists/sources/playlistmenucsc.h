@@ -1,0 +1,38 @@
+// The playlist source list of the sources panel: the source list whose
+// choices go to the library track list, and whose context menu, Backspace
+// key, delete, duplicate and rename act on the current library's playlists
+// (playlistmenucommands.cpp; what counts as shown: playlistmenushown.cpp).
+#pragma once
+
+#include "platform/ref.h"
+#include "ui/lists/sourcelistbox.h"
+
+#include <cstdint>
+
+class DMenu;
+class plistertsyd;
+
+class playlistmenucsc : public SourceListbox {
+public:
+    bool CellClicke(std::int64_t row, std::int64_t column, std::int64_t x, std::int64_t y) override;
+    bool keydown(const QString& key) override;
+    void DeletePlayliste(const platform::Ref<plitlivie>& view) override;
+    void Duplicate(const platform::Ref<plitlivie>& view) override;
+    void Rename(const platform::Ref<plitlivie>& view, std::int64_t y) override;
+    bool OpenIntlist(const platform::Ref<plitlivie>& view) override;
+    bool OpenInDrawer(const platform::Ref<plitlivie>& view) override;
+
+    // The context menu for a click on the row (-1: below the rows).
+    platform::Ref<DMenu> BuildMenu(std::int64_t row);
+
+    // The playlist shown in the row of the last cell click when it was
+    // clicked: Delete acts on that row only while it still shows it.
+    platform::WeakRef<plitli> clickedplaylist;
+};
+
+namespace mawra {
+
+// The playlist source list's host control, while the main window exists.
+inline platform::Ref<plistertsyd> playlistmenucview;
+
+} // namespace mawra

@@ -1,0 +1,30 @@
+// Which of its two lists the main playlist panel's host shows.
+#include "ui/main/mawra.h"
+
+#include "app/globals/globalobjects.h"
+#include "ui/library/playlistcontainer.h"
+#include "ui/library/tabs/tabclass.h"
+#include "ui/lists/plistertsyd.h"
+#include "ui/lists/songlist/sublisttabbuttons.h"
+#include "ui/lists/songlistsc.h"
+
+namespace mawra {
+
+void ShowRequestsPlaylist(bool requests)
+{
+    const platform::Ref<songListsc> shown = requests ? requestsbox : sublist;
+    if (!sublistview || !shown)
+        return;
+    sublistview->SetItem(shown);
+    if (playlistarea) {
+        if (playlistarea->playlisttabbutton)
+            playlistarea->playlisttabbutton->Toggle(!requests);
+        if (playlistarea->RequestsTabbutton)
+            playlistarea->RequestsTabbutton->Toggle(requests);
+    }
+    if (Globals::ctab && Globals::ctab->SubListColumns)
+        shown->UpdateColumns(Globals::ctab->SubListColumns, 1);
+    sublistview->Draw(nullptr, false, false);
+}
+
+} // namespace mawra
