@@ -4,6 +4,7 @@
 // which playlists count as shown in the track list and the drawer.
 #include "tests/ui/kit/lists/listtest.h"
 #include "tests/ui/songlist/coretest.h"
+#include "tests/ui/librarypanels/speciallists.h"
 
 #include "app/globals/globalobjects.h"
 #include "app/settings/prefs.h"
@@ -26,6 +27,7 @@
 #include "ui/main/mawra.h"
 
 #include <QTest>
+#include <optional>
 #include <gtest/gtest.h>
 
 using platform::New;
@@ -47,6 +49,7 @@ protected:
     {
         listtest::Fixture::SetUp();
         surroundings = std::make_unique<coretest::ListSurroundings>();
+        specials.emplace();
         rock = named(New<plitli>(), QStringLiteral("Rock"));
         inFolder = named(New<plitli>(), QStringLiteral("Inside"));
         inFolder->ParentFolderID = 7;
@@ -72,6 +75,7 @@ protected:
         mawra::drawerlist = nullptr;
         maw::DeletePlaylistRequests.clear();
         maw::RenamePlaylistRequests.clear();
+        specials.reset();
         surroundings.reset();
         listtest::Fixture::TearDown();
     }
@@ -128,6 +132,7 @@ protected:
         return items;
     }
 
+    std::optional<sourcelisttest::SpecialLists> specials;
     std::unique_ptr<coretest::ListSurroundings> surroundings;
     Ref<plitli> rock, inFolder, tunes, group, browser;
     Ref<playlistmenucsc> sources;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tests/ui/kit/lists/listtest.h"
+#include "tests/ui/librarypanels/speciallists.h"
 
 #include "app/globals/globalaccessors.h"
 #include "app/globals/globalobjects.h"
@@ -30,6 +31,8 @@
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace sourcelisttest {
 
@@ -57,33 +60,9 @@ protected:
         Globals::Prefs->InitPrefs();
         tabmodule::libraries() = {platform::New<plitLibrary>()};
         tabmodule::curlib = 0;
-        savedOptions = prefmo::liboption;
-        prefmo::liboption[1] = 0;
-        prefmo::liboption[2] = 1;
         Globals::ShowiTunesPlaylistsValue = false;
         Globals::useituneslibrary = false;
-
-        Globals::RecentlyPlayed = Module2::NewLockedPlaylist(QStringLiteral("Play Log"));
-        Globals::filebrowserlist = Module2::NewFileBrowserPlaylist(0);
-        Globals::filebrowserlistview = platform::New<plitlivie>(Globals::filebrowserlist);
-        Globals::DrawerListTemp = Module2::NewEditPlaylist();
-        Globals::DrawerListTempView = platform::New<plitlivie>(Globals::DrawerListTemp);
-        Globals::LastImportPlaylist = Globals::Newlastimportplaylist();
-        PlaylistViews::LastImportPlaylistView = platform::New<plitlivie>(Globals::LastImportPlaylist);
-        for (auto* group : {&PlaylistViews::GroupPlaylistArtistview, &PlaylistViews::GroupPlaylistAlbumview,
-                            &PlaylistViews::GroupPlaylistGenreview}) {
-            auto playlist = platform::New<plitli>();
-            playlist->Name(group == &PlaylistViews::GroupPlaylistArtistview  ? QStringLiteral("Artist")
-                           : group == &PlaylistViews::GroupPlaylistAlbumview ? QStringLiteral("Album")
-                                                                             : QStringLiteral("Genre"));
-            *group = platform::New<plitlivie>(playlist);
-        }
-        LibFunctions::GroupPlaylistViewDict = platform::New<platform::Dictionary>();
-        LibFunctions::GroupPlaylistFolderStructureForView = Module2::NewGroupPlaylist();
-        LibFunctions::GroupPlaylistFolderStructureForView->Name(QStringLiteral("Folders"));
-        prefmo::duplTempList = nullptr;
-        prefmo::duplTempListView = nullptr;
-        LogModule::SessionLog.clear();
+        specials.emplace();
         mawra::sourcesextp = platform::New<sourcesext>();
         sources = platform::New<RecordingList>();
     }
@@ -94,24 +73,7 @@ protected:
         sources = nullptr;
         list = nullptr;
         mawra::sourcesextp = nullptr;
-        LogModule::SessionLog.clear();
-        PlaylistViews::GroupPlaylistArtistview = nullptr;
-        PlaylistViews::GroupPlaylistAlbumview = nullptr;
-        PlaylistViews::GroupPlaylistGenreview = nullptr;
-        PlaylistViews::LastImportPlaylistView = nullptr;
-        LibFunctions::GroupPlaylistFolderStructureForView = nullptr;
-        LibFunctions::GroupPlaylistViewDict = nullptr;
-        PlaylistViews::GroupPlaylistFolderStructureForViewViewvalue = nullptr;
-        PlaylistViews::Viewsdict = nullptr;
-        Globals::LastImportPlaylist = nullptr;
-        Globals::RecentlyPlayed = nullptr;
-        Globals::filebrowserlist = nullptr;
-        Globals::filebrowserlistview = nullptr;
-        Globals::DrawerListTemp = nullptr;
-        Globals::DrawerListTempView = nullptr;
-        prefmo::duplTempList = nullptr;
-        prefmo::duplTempListView = nullptr;
-        prefmo::liboption = savedOptions;
+        specials.reset();
         tabmodule::libraries() = {platform::New<plitLibrary>()};
         tabmodule::curlib = 0;
         Globals::Prefs = nullptr;
@@ -162,7 +124,7 @@ protected:
     }
 
     platform::Ref<RecordingList> sources;
-    std::array<std::int64_t, 5> savedOptions{};
+    std::optional<SpecialLists> specials;
 };
 
 } // namespace sourcelisttest

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tests/ui/kit/buttons/buttontest.h"
+#include "tests/ui/librarypanels/speciallists.h"
 
 #include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
@@ -27,6 +28,8 @@
 #include "ui/main/mawra.h"
 
 #include <QTest>
+
+#include <optional>
 
 namespace sourcespaneltest {
 
@@ -61,6 +64,7 @@ protected:
         Globals::ShowiTunesPlaylistsValue = false;
         mawra::sourcesdualselectformain = false;
         mawra::sourcesextp = platform::New<sourcesext>();
+        specials.emplace();
 
         imageModul::UpdateSkin();
         makeCanvas(300, 400);
@@ -82,6 +86,7 @@ protected:
         mawra::playlistmenucview = nullptr;
         mawra::sourcesextp = nullptr;
         mawra::sourcesdualselectformain = false;
+        specials.reset();
         if (canvas)
             canvas->Destruct(0);
         canvas = nullptr;
@@ -140,6 +145,7 @@ protected:
     }
 
     platform::Ref<SourcesContainer> panel;
+    std::optional<sourcelisttest::SpecialLists> specials;
     platform::Ref<pprefs> savedPrefs;
     platform::Ref<maw> savedWindow;
     platform::Ref<TabClass> savedTab;
