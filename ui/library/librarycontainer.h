@@ -9,7 +9,7 @@
 #pragma once
 
 #include "platform/ref.h"
-#include "ui/library/ptabviesc.h"
+#include "ui/library/libtabs.h"
 #include "ui/library/sccontainerinvisible.h"
 
 #include <array>
@@ -88,7 +88,7 @@ public:
     std::array<platform::Ref<genbutra>, 5> HelperButton;
     // Made with the panel: the tab files are read into it before the panel
     // is built.
-    platform::Ref<ptabviesc> LibraryTabs = platform::New<ptabviesc>();
+    platform::Ref<ptabviesc> LibraryTabs = platform::New<libtabs>();
     platform::Ref<columnsc> ListHeading;
     platform::Ref<plisterScrollBarHorizontal> ListHScrollbar;
     platform::Ref<plisterScrollBarsc> ListScrollbar;

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class Pocture;
+class plitli;
 
 class ptabviesc : public platform::Object {
 public:
@@ -43,4 +44,17 @@ public:
     virtual platform::Ref<plitlivie> CurrentView() { return nullptr; }
     virtual bool OKToSave() { return false; }
     virtual void Loadtcon(const platform::Ref<plitlivie>&) {}
+
+    // ---- Tabs by playlist (ui/library/libtabsplaylists.cpp) ---------------
+    // Makes the tab that holds this very view current; a view no tab holds
+    // changes nothing.
+    void CurTab(const platform::Ref<plitlivie>& view);
+    // The index of the first tab showing the playlist, -1 when none does.
+    std::int64_t HasPlaylist(const platform::Ref<plitli>& playlist) const;
+    // Makes the first tab showing the playlist current, without loading it.
+    void setindextoplaylist(const platform::Ref<plitli>& playlist);
+    // Switches to the tab that shows the view's playlist; without one, a
+    // copy of the view becomes a new tab after the current one (the view
+    // shown now is stored into the tab left first) and is loaded.
+    void AddPlaylistToNewTab(const platform::Ref<plitlivie>& view);
 };

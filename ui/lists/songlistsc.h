@@ -261,6 +261,13 @@ public:
     // Reacts to a change of the main playlist and raises PlaylistChanged.
     void PlaylistChangedA();
     void PlaylistLink(const platform::Ref<::plit>& entry);
+    // A context click through the host (its RightClick) opens the main
+    // window's song-list menu at the mouse with the clicked field's text:
+    // the line of the cell under localY picks the tag of the column, the
+    // row's entry gives its text (empty for column -1 or row -1). Whether
+    // it was a context click (songlist/contextclick.cpp).
+    bool OpenContextMenu(const platform::Ref<plistertsyd>& host, std::int64_t row, std::int64_t column,
+                         std::int64_t localX, std::int64_t localY);
     // The entry at a row (nothing for -1, past the rows or past the
     // playlist; OutOfRangeException below -1), at the current row plus an
     // offset, and the selected entries (songlistentries.cpp).
@@ -481,6 +488,20 @@ public:
 // library panel (ui/lists/tlist/).
 class tlistsc : public songListsc {
 public:
+    // Context click, prelisten following the selection and double click
+    // (tlist/tlistselection.cpp).
+    bool CellClicke(std::int64_t row, std::int64_t column, std::int64_t localX, std::int64_t localY, std::int64_t x,
+                    std::int64_t y) override;
+    void Changee(bool flag) override;
+    void DoubleClicke(std::int64_t x, std::int64_t y) override;
+    void GotFocus() override;
+    // After a view was loaded, and the redirect to the drawer list
+    // (tlist/tlistloaded.cpp).
+    bool CheckDrawerListe(const platform::Ref<plitlivie>& view) override;
+    void FileBrowserupd() override;
+    void LoadArtworkBrowser() override;
+    void loaded() override;
+    void SetPlaylistlistn() override;
     bool PreviewItem(const platform::Ref<::plit>& entry) override;
     void UpdateStatusbarEv(const QString& text) override;
     void redrawcolumns() override;
@@ -496,6 +517,15 @@ public:
 // transition (ui/lists/sublist/).
 class sublistsc : public songListsc {
 public:
+    // Context click, selection, double click, focus, heading and status
+    // (sublist/sublistclicks.cpp).
+    bool CellClicke(std::int64_t row, std::int64_t column, std::int64_t localX, std::int64_t localY, std::int64_t x,
+                    std::int64_t y) override;
+    void Changee(bool flag) override;
+    void DoubleClicke(std::int64_t x, std::int64_t y) override;
+    void GotFocus() override;
+    void redrawcolumns() override;
+    void UpdateStatusbarEv(const QString& text) override;
     std::int64_t LockedRow() const override;
     void DrawOvere(const platform::Ref<GrophicsCustom>& g) override;
     bool PreviewItem(const platform::Ref<::plit>& item) override;

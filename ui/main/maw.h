@@ -407,6 +407,7 @@ public:
     inline static std::int64_t songlistMenuX = 0;
     inline static std::int64_t songlistMenuY = 0;
     inline static platform::Ref<songListsc> songlistMenuList;
+    inline static QString songlistMenuText;
     // Loads the entry into the library side's prelisten player (it becomes
     // mawra::PreviewItem), or into the main playlist side's player; until
     // the players exist the entry is recorded.
@@ -433,6 +434,22 @@ public:
     std::int64_t newPlaylistRequests = 0;
     std::int64_t searchesRun = 0;
     QString lastSearchText;
+
+    // ---- The file-browser locations list (library/mawlocations.cpp) ------
+    // Fills the locations list with one row per stored location, none
+    // selected.
+    static void LoadLocations();
+    // Shows the library panel's locations list while the library list shows
+    // a file-browser folder listing and hides it otherwise; the layout pass
+    // runs only when that changes.
+    static void Updatelocations();
+
+    // ---- The playlist autosave check (library/mawautosave.cpp) ----------
+    // Run when the playlist source list leaves a playlist: with "autosave
+    // playlists" at 1 (the default) and more than 10800 ticks (3 minutes)
+    // since the last check, the changed playlists are written.
+    void CheckAutoSavePlaylists(const platform::Ref<plitli>& playlist);
+    std::int64_t lastCheckAutoSavePlaylists = 0;
 };
 
 namespace Globals {

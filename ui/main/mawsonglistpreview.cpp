@@ -8,8 +8,9 @@
 using platform::Ref;
 
 void maw::songlistMenu(std::int64_t x, std::int64_t y, std::int64_t row, const Ref<songListsc>& list, std::int64_t,
-                       std::int64_t, std::int64_t, const QString&)
+                       std::int64_t, std::int64_t, const QString& text)
 {
+    songlistMenuText = text;
     songlistMenuX = x;
     songlistMenuY = y;
     songlistMenuRow = row;

@@ -39,4 +39,12 @@ public:
     std::array<platform::Ref<plit>, 2> item;
     // The transition-sample panel; nothing until the view builds it.
     platform::Ref<smpmod::smpPlayViewsc> smpPlay;
+
+    // Moves the main playlist's navigation position (its audioNavi): by the
+    // offset when the position is -1, to the position otherwise; clamped to
+    // 0 and to the last song entry after the current one (0 in manual
+    // mixing); redraws the view and counts a navigation when the position
+    // changed (ui/lists/sublist/transviewnavi.cpp).
+    void Navi(std::int64_t offset, std::int64_t position);
+    std::int64_t navigations = 0;
 };

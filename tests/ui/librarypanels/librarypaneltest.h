@@ -5,6 +5,8 @@
 #pragma once
 
 #include "tests/ui/songlist/painttest.h"
+#include "ui/library/sourcesext.h"
+#include "ui/main/mawra.h"
 
 #include "ui/decks/prelisten/ppreviewview.h"
 #include "ui/decks/wave/fzoomsub.h"
@@ -35,6 +37,9 @@ protected:
     void SetUp() override
     {
         painttest::Fixture::SetUp();
+        // The top-folder controller that the library list reports its
+        // playlists to.
+        mawra::sourcesextp = platform::New<sourcesext>();
         tab = Globals::ctab;
         tab->DrawerListWidth = 150;
         tab->LocationsListWidth = 150;
@@ -57,6 +62,7 @@ protected:
         mawra::libraryarea = nullptr;
         panel = nullptr;
         live = nullptr;
+        mawra::sourcesextp = nullptr;
         painttest::Fixture::TearDown();
     }
 

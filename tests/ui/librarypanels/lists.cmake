@@ -4,6 +4,6 @@
 # of the empty list, on an offscreen canvas with the generated skin. Grabs to
 # build/screens/ui-library-panels/.
 zembrio_add_test(ui_librarypanels_lists_tests LABELS ui ui-library-panels
-  SOURCES sublist_test.cpp playlistmenu_test.cpp tlist_test.cpp
+  SOURCES sublist_test.cpp playlistmenu_test.cpp playlistmenuload_test.cpp tlist_test.cpp
   LIBS gui_test_main zapp)
 add_dependencies(ui_librarypanels_lists_tests zembrio_resources)

@@ -7,6 +7,10 @@
 
 #include "app/globals/globalaccessors.h"
 #include "app/settings/menutextsizes.h"
+#include "ui/kit/dialogs/dialogfield.h"
+#include "ui/kit/dialogs/namewinskin.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/windows/windowm.h"
 
 using platform::Ref;
 using platform::Variant;
@@ -328,6 +332,32 @@ TEST_F(Fixture, TypedNamesReachTheTopFolderModelByTag)
     panel->actione(53, Variant("newtopfolder"), Variant("Soul"), Variant(), Variant());
     panel->actione(54, Variant("rename lib"), Variant("Soul"), Variant(), Variant());
     EXPECT_EQ(panel->topfolderpop->Item.size(), 6);
+}
+
+// "New Top Folder..." opens the name dialog over the window with its preset
+// selected; the name typed and Return make the folder; "Rename" proposes the
+// current folder's name; Escape sends nothing.
+TEST_F(Fixture, TheNameDialogAsksForTopFolderNamesAndAnswersThePanel)
+{
+    layout(0, 0, 200, 300);
+    panel->MenuSelectionev(topMenu(itemOf("New Top Folder...")));
+    ASSERT_TRUE(namewinSkin::exists());
+    Ref<namewinSkin> dialog = namewinSkin::instance();
+    EXPECT_EQ(dialog->NameField->Text(), QStringLiteral("New Top Folder"));
+    EXPECT_EQ(dialog->NameField->SelLength(), 14);
+    QWidget* field = dialog->window()->pg()->canvas();
+    QTest::keyClicks(field, QStringLiteral("Jazz"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_FALSE(namewinSkin::exists());
+    ASSERT_TRUE(panel->topfolderpop->Item.contains(QStringLiteral("Jazz")));
+
+    panel->MenuSelectionev(topMenu(itemOf("Rename")));
+    ASSERT_TRUE(namewinSkin::exists());
+    dialog = namewinSkin::instance();
+    EXPECT_EQ(dialog->NameField->Text(), QStringLiteral("Jazz"));
+    QTest::keyClick(dialog->window()->pg()->canvas(), Qt::Key_Escape);
+    EXPECT_FALSE(namewinSkin::exists());
+    EXPECT_TRUE(panel->topfolderpop->Item.contains(QStringLiteral("Jazz")));
 }
 
 TEST_F(Fixture, RefreshesRefillThePopupsAndMendTheCurrentTopFolder)

@@ -12,6 +12,7 @@
 #include "app/settings/prefs.h"
 #include "model/lists/plitli.h"
 #include "ui/kit/lists/plisterscrollbars.h"
+#include "ui/kit/dialogs/namewinskin.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/widgets/popupscra.h"
@@ -78,6 +79,8 @@ protected:
     }
     void TearDown() override
     {
+        if (namewinSkin::exists())
+            namewinSkin::instance()->Closer();
         if (panel)
             panel->Release();
         panel = nullptr;

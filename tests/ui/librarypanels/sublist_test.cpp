@@ -13,6 +13,15 @@
 
 #include <vector>
 
+#include "app/settings/prefmo.h"
+#include "platform/gui/keystate.h"
+#include "ui/kit/platform/timedhooks.h"
+#include "ui/kit/values/displays/statusbarsc.h"
+#include "ui/library/playlistcontainer.h"
+#include "ui/library/tabs/tabclass.h"
+#include "ui/main/maw.h"
+#include "ui/transitions/transviewsc.h"
+
 using platform::New;
 using platform::Ref;
 
@@ -44,6 +53,17 @@ protected:
     {
         mawra::pla.clear();
         mawra::editorplayer = nullptr;
+        mawra::fadeview = nullptr;
+        mawra::sublist = nullptr;
+        mawra::sublistview = nullptr;
+        mawra::playlistarea = nullptr;
+        maw::songlistMenuRow = -1;
+        maw::songlistMenuText.clear();
+        maw::songlistMenuList = nullptr;
+        maw::subPreviewItem = nullptr;
+        maw::LastFocus = nullptr;
+        prefmo::mainplaylistnavi = savedNavi;
+        platform::KeyState::Clear();
         Globals::MixModeValue = savedMode;
         Globals::NowPlaying = savedNow;
         Globals::otherdeck = savedOther;
@@ -77,12 +97,15 @@ protected:
         host->SetItem(sub);
         sub->UpdateColumns(columns({{{QStringLiteral("Title")}, 200}, {{QStringLiteral("Artist")}, 150}}), 1);
         sub->LoadPlaylist(New<plitlivie>(playlist), -1);
+        mawra::sublist = sub;
+        mawra::sublistview = host;
     }
     QString titleAt(std::int64_t row) const { return sub->plit(row)->oso->titlevalue; }
 
     std::vector<Ref<FakeDeck>> decks;
     Ref<sublistsc> sub;
     std::int64_t savedMode = 0, savedNow = 0, savedOther = 1, savedAutomated = 0;
+    std::int64_t savedNavi = prefmo::mainplaylistnavi;
 };
 
 struct LockCase {
@@ -276,6 +299,89 @@ TEST_F(SublistTest, EmptyListShowsItsCaptionCentred)
     makeSub({0});
     const QImage one = drawn();
     EXPECT_EQ(captionInk(one, QRect(centreX - 90, 70, 180, 40)), 0);
+}
+
+// A context click opens the song-list menu with the clicked field; the
+// status line and the focus go to the main playlist panel and the window.
+TEST_F(SublistTest, ContextClickStatusAndFocusReachTheirOwners)
+{
+    makeSub({0, 0, 0});
+    mawra::playlistarea = New<PlaylistContainer>();
+    mawra::playlistarea->statusbar = New<StatusBarsc>();
+    QTest::mouseClick(canvas->canvas(), Qt::RightButton, {}, QPoint(int(host->lef + 230), int(host->topp + 8 + lineHeight)));
+    EXPECT_EQ(maw::songlistMenuRow, 1);
+    EXPECT_EQ(maw::songlistMenuText, QStringLiteral("Artist 1"));
+    sub->UpdateStatusbarEv(QStringLiteral("3 items"));
+    EXPECT_EQ(mawra::playlistarea->statusbar->textval, QStringLiteral("3 items"));
+    sub->GotFocus();
+    EXPECT_EQ(maw::LastFocus, sub);
+}
+
+// With "main playlist navi" on in an automatic mode, selecting a row moves
+// the transition view to the transition that starts there, unless Caps Lock
+// is down; in manual mixing it stays.
+TEST_F(SublistTest, SelectionMovesTheTransitionViewWhenNavigationIsOn)
+{
+    makeSub({0, 0, 0, 0, 0});
+    mawra::fadeview = New<transViewsc>();
+    struct Case {
+        const char* name;
+        std::int64_t navi;
+        std::int64_t mode;
+        bool caps;
+        std::int64_t expected;
+    } cases[] = {
+        {"automatic", 1, 2, false, 2},
+        {"navigation off", 0, 2, false, 0},
+        {"manual", 1, 0, false, 0},
+        {"caps lock down", 1, 2, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sub->audioNavi = 0;
+        sub->rTopRow = 1;
+        prefmo::mainplaylistnavi = c.navi;
+        Globals::MixModeValue = c.mode;
+        platform::KeyState::Clear();
+        if (c.caps)
+            QTest::keyPress(canvas->canvas(), Qt::Key_CapsLock);
+        ASSERT_EQ(wlogm11::wCapskey(), c.caps);
+        sub->listn(true, 3);
+        sub->Changee(false);
+        EXPECT_EQ(sub->audioNavi, c.expected);
+    }
+}
+
+// Prelisten follows the selection while the main playlist side's player
+// plays a different song; a double click prelistens one row when the tab
+// shows the playlist's waveform or prelisten panel.
+TEST_F(SublistTest, SelectionAndDoubleClickDriveThePlaylistPrelistenPlayer)
+{
+    makeSub({0, 0, 0});
+    auto player = New<FakeDeck>();
+    mawra::editorplayer = player;
+    player->TheItem = sub->plit(0);
+    sub->listn(true, 1);
+    sub->Changee(false);
+    EXPECT_FALSE(maw::subPreviewItem) << "the player is stopped";
+    player->playing = true;
+    sub->Changee(false);
+    EXPECT_EQ(maw::subPreviewItem, sub->plit(1));
+    EXPECT_TRUE(mawra::LastPreviewWasSubValue);
+
+    maw::subPreviewItem = nullptr;
+    player->playing = false;
+    Globals::ctab->ShowPlaylistSub[0] = false;
+    Globals::ctab->ShowPlaylistSub[1] = false;
+    sub->DoubleClicke(0, 0);
+    EXPECT_FALSE(maw::subPreviewItem) << "neither sub-panel shown";
+    Globals::ctab->ShowPlaylistSub[1] = true;
+    sub->SelectAll();
+    sub->DoubleClicke(0, 0);
+    EXPECT_FALSE(maw::subPreviewItem) << "several rows selected";
+    sub->listn(true, 2);
+    sub->DoubleClicke(0, 0);
+    EXPECT_EQ(maw::subPreviewItem, sub->plit(2));
 }
 
 } // namespace

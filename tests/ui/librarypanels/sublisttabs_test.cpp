@@ -3,6 +3,8 @@
 // the active one; an empty requests box shows "Requests" centred; a context
 // click on a requests row asks for the song-list menu of that row.
 #include "tests/ui/songlist/painttest.h"
+#include "ui/library/sourcesext.h"
+#include "ui/main/mawra.h"
 
 #include "ui/dialogs/colormods.h"
 #include "ui/library/playlistcontainer.h"
@@ -22,6 +24,9 @@ protected:
     void SetUp() override
     {
         painttest::Fixture::SetUp();
+        // The top-folder controller that the library list reports its
+        // playlists to.
+        mawra::sourcesextp = platform::New<sourcesext>();
         makeCanvas(600, 400);
         subhost = New<plistertsyd>();
         subhost->s_name = QStringLiteral("sublistview");
@@ -51,6 +56,7 @@ protected:
         maw::songlistMenuList = nullptr;
         maw::LastFocus = nullptr;
         panel = nullptr;
+        mawra::sourcesextp = nullptr;
         painttest::Fixture::TearDown();
     }
 
@@ -111,9 +117,15 @@ TEST_F(SubListTabs, TabButtonsSwitchTheListTheHostShows)
         EXPECT_EQ(panel->playlisttabbutton->Toggle(), !s.requestsShown);
         EXPECT_FALSE(panel->RequestsTabbutton->Down());
     }
+    // The redraws the refresh-rate limit held back run on the canvas timer.
+    clock.advanceTicks(60);
+    canvas->RefreshRatetimer();
     canvas->DrawAll(nullptr, false, 0);
     const QImage image = canvas->dbpv->pv->image();
     EXPECT_TRUE(guitest::saveScreen("ui-library-panels", "tabbuttons", image));
+    // The active "Requests" tab is lit, not drawn pressed.
+    const auto& tab = *panel->RequestsTabbutton;
+    EXPECT_EQ(QColor(image.pixel(int(tab.lef + 3), int(tab.topp + 3))), QColor(0x70, 0x70, 0x70));
 }
 
 TEST_F(SubListTabs, EmptyRequestsBoxShowsItsLabelCentred)

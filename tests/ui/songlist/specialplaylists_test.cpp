@@ -8,6 +8,8 @@
 #include "model/lists/playlistkinds.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/searches.h"
+#include "ui/library/sourcesext.h"
+#include "ui/library/tabs/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "tests/model/modeltest.h"
@@ -180,6 +182,12 @@ TEST_F(SpecialPlaylists, EmptyingLastAddedReadsAgainOnlyTheListsShowingIt)
     added->itemvalue = {entry(QStringLiteral("new 1")), entry(QStringLiteral("new 2"))};
     auto other = New<plitli>();
     other->itemvalue = {entry(QStringLiteral("old"))};
+    // The library list reports what it loads to the current tab, the
+    // top-folder controller and the library panel.
+    const Ref<TabClass> savedTab = Globals::ctab;
+    Globals::ctab = New<TabClass>();
+    mawra::sourcesextp = New<sourcesext>();
+    mawra::libraryarea = New<LibraryContainer>();
     mawra::tlist = New<tlistsc>();
     mawra::drawerlist = New<drawerlistsc>();
     mawra::tlist->Construct();
@@ -200,6 +208,10 @@ TEST_F(SpecialPlaylists, EmptyingLastAddedReadsAgainOnlyTheListsShowingIt)
     mawra::drawerlist->Load(-1);
     MoreGlobals::lastimportplaylistClear();
     EXPECT_EQ(mawra::drawerlist->ListCount(), 0);
+    mawra::tlist = nullptr;
+    mawra::libraryarea = nullptr;
+    mawra::sourcesextp = nullptr;
+    Globals::ctab = savedTab;
 }
 
 TEST_F(SpecialPlaylists, TheNowPlayingDeckAndTheAccessors)

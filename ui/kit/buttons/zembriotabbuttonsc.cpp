@@ -23,7 +23,7 @@ void ZembrioTabButtonsc::OpenAction() { Open(); }
 void ZembrioTabButtonsc::Down(bool value)
 {
     DownValue = value;
-    s_dirty = true;
+    s_dirtb = true;
     Draw(nullptr, false, false);
 }
 
@@ -31,7 +31,7 @@ void ZembrioTabButtonsc::Toggle(bool on)
 {
     ToggleValue = on;
     ToggleSet(on);
-    s_dirty = true;
+    s_dirtb = true;
     Draw(nullptr, false, false);
 }
 

@@ -18,6 +18,7 @@
 #include "ui/library/playlistsaveopts.h"
 #include "ui/lists/headings/listheadings.h"
 #include "ui/lists/plistertsyd.h"
+#include "ui/lists/songlist/sublisttabbuttons.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/controls/advancedbuttonra.h"
 #include "ui/main/controls/genbutra.h"
@@ -199,11 +200,33 @@ void PlaylistContainer::Construct2()
     move->hei = 21;
     movebutton = move;
 
+    auto requests = New<RequestsTabButtonsc>();
+    requests->Constructor();
+    requests->s_name = QStringLiteral("requeststabbutton");
+    requests->labeli = QStringLiteral("Requests");
+    requests->RightSide = true;
+    requests->s_AcceptDragAndDrop = true;
+    requests->wid = 81;
+    requests->hei = 21;
+    RequestsTabbutton = requests;
+
+    auto playlist = New<playlisttabbuttonsc>();
+    playlist->Constructor();
+    playlist->s_name = QStringLiteral("playlisttabbutton");
+    playlist->labeli = QStringLiteral("Playlist");
+    playlist->LeftSide = true;
+    playlist->s_AcceptDragAndDrop = true;
+    playlist->wid = 66;
+    playlist->hei = 21;
+    playlisttabbutton = playlist;
+
     auto strip = New<scContainer>();
     strip->Constructor();
     strip->wid = 588;
     strip->hei = 26;
     strip->s_name = QStringLiteral("playlistrequeststabbackground");
+    strip->adder(0, RequestsTabbutton, 67, 3, false);
+    strip->adder(0, playlisttabbutton, 1, 3, false);
     strip->adder(0, movebutton, 162, 3, false);
     strip->Construct();
     playlistrequeststabbackground = strip;

@@ -9,6 +9,7 @@
 #include "ui/library/sourceslibselect.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/sourcelistbox.h"
+#include "ui/lists/sources/playlistmenucsc.h"
 #include "ui/main/controls/genbutra.h"
 #include "ui/main/maw.h"
 
@@ -115,7 +116,7 @@ void SourcesContainer::Construct2()
 
     // The playlist source list, made without a constructor call; it loads
     // its rows itself.
-    playlistmenucp = New<SourceListbox>();
+    playlistmenucp = New<playlistmenucsc>();
     playlistmenucp->RealName = QStringLiteral("playlistmenuc");
     playlistmenucp->SelectOnMouseUp = true;
 

@@ -1,7 +1,8 @@
 // The playlist source list of the sources panel: the source list whose
 // choices go to the library track list, and whose context menu, Backspace
 // key, delete, duplicate and rename act on the current library's playlists
-// (playlistmenucommands.cpp; what counts as shown: playlistmenushown.cpp).
+// (playlistmenucommands.cpp; what counts as shown: playlistmenushown.cpp;
+// showing a chosen playlist: playlistmenuload.cpp).
 #pragma once
 
 #include "platform/ref.h"
@@ -21,6 +22,13 @@ public:
     void Rename(const platform::Ref<plitlivie>& view, std::int64_t y) override;
     bool OpenIntlist(const platform::Ref<plitlivie>& view) override;
     bool OpenInDrawer(const platform::Ref<plitlivie>& view) override;
+    // Shows the chosen row's playlist in the drawer list or the library
+    // list, and the commands that act on the library list while the source
+    // list has the focus (playlistmenuload.cpp).
+    void Load(const platform::Ref<plitlivie>& view) override;
+    void EditPaste() override;
+    bool HandleSelectAll() override;
+    void FileSaveSelectedPlaylisttoiTunes(std::int64_t mode) override;
 
     // The context menu for a click on the row (-1: below the rows).
     platform::Ref<DMenu> BuildMenu(std::int64_t row);

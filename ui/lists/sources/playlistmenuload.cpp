@@ -1,0 +1,123 @@
+// The playlist source list's choice of a playlist: it goes to the drawer
+// list when the tab shows one and the playlist is an editable user list,
+// otherwise to the library list, in a library tab where the setting
+// "search to new tab" says so. Paste, select all and saving to iTunes act
+// on the library list.
+#include "ui/lists/sources/playlistmenucsc.h"
+
+#include "app/common/module1.h"
+#include "app/globals/globalobjects.h"
+#include "app/globals/globalsettings.h"
+#include "app/settings/prefs.h"
+#include "model/lists/playlistkinds.h"
+#include "model/lists/plitli.h"
+#include "ui/library/filebrowserplitli.h"
+#include "ui/library/itunessave.h"
+#include "ui/library/libfunctions.h"
+#include "ui/library/librarycontainer.h"
+#include "ui/library/tabmodule.h"
+#include "ui/library/tabs/tabclass.h"
+#include "ui/lists/columnstore.h"
+#include "ui/lists/plitlivie.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/main/maw.h"
+#include "ui/main/mawra.h"
+
+using platform::Ref;
+
+namespace {
+
+bool autoSizeOnLoad() { return Globals::Prefs->Int(QStringLiteral("auto size columns on load"), 0) == 0; }
+
+} // namespace
+
+void playlistmenucsc::Load(const Ref<plitlivie>& view)
+{
+    if (!view || !view->playlist)
+        return;
+    const Ref<plitli> playlist = view->playlist;
+    const Ref<songListsc>& tracks = mawra::tlist;
+    const Ref<songListsc>& drawer = mawra::drawerlist;
+    const Ref<plitlivie> shown = tracks ? tracks->Current : nullptr;
+    const TabClass& tab = *Globals::ctab;
+
+    if (playlist->editableplaylist)
+        playlist->UpdateFolderContent(nullptr);
+    if (shown && shown->playlist != tabmodule::libraryPlaylist() && Globals::mainWindow)
+        Globals::mainWindow->CheckAutoSavePlaylists(shown->playlist);
+
+    bool toDrawer = LibFunctions::notinitems_noteditableplaylistoruserfolder(playlist) && tab.ShowDrawerList()
+                    && Module2::IsEditablePlaylist(playlist) && !playlist->IsFolder;
+    if (mawra::sourcesdualselectformain) {
+        toDrawer = false;
+        if (drawer && Module1::playlistcomp(drawer->Current, view))
+            drawer->LoadPlaylist(Globals::DrawerListTempView, -1);
+    }
+    if (Module1::playlistcomp(shown, view))
+        toDrawer = false;
+
+    if (toDrawer && drawer) {
+        drawer->LoadPlaylist(view, -1);
+        if (autoSizeOnLoad())
+            drawer->AUtoSizeColumns(0);
+        return;
+    }
+    if (!tracks)
+        return;
+
+    // The column set of the view being left is fitted before the new view
+    // loads.
+    if (!tab.LibraryHorizontalScroll)
+        if (const Ref<ColumnStore> columns = tab.tlistColumns(shown))
+            columns->Resize(tracks->Width(), 18);
+
+    Ref<plitlivie> target = view;
+    if (platform::IsA<filebrowserplitli>(playlist))
+        target = Globals::filebrowserlistview;
+    if (!target)
+        return;
+    if (!Globals::RememberSearches && target != shown)
+        target->ClearSearch();
+
+    bool newTab = false;
+    const Ref<ptabviesc> tabs = mawra::libraryarea ? mawra::libraryarea->LibraryTabs : nullptr;
+    if (tab.showlibrarytabs() && tabs) {
+        const std::int64_t where = Globals::Prefs->Int(QStringLiteral("search to new tab"), 3);
+        if (where == 0 || where == 1)
+            newTab = true;
+        else if (where == 2) {
+            if (tabs->HasPlaylist(playlist) >= 0)
+                tabs->setindextoplaylist(playlist);
+            else
+                newTab = true;
+        }
+    }
+    if (newTab)
+        tabs->AddPlaylistToNewTab(target);
+    else
+        tracks->LoadPlaylistMode(target, 2);
+    if (autoSizeOnLoad())
+        tracks->AUtoSizeColumns(0);
+}
+
+void playlistmenucsc::EditPaste()
+{
+    if (mawra::tlist)
+        mawra::tlist->AEditPaste();
+}
+
+bool playlistmenucsc::HandleSelectAll()
+{
+    if (const Ref<songListsc>& tracks = mawra::tlist) {
+        tracks->SelectAll();
+        tracks->SetFocus();
+    }
+    return true;
+}
+
+void playlistmenucsc::FileSaveSelectedPlaylisttoiTunes(std::int64_t mode)
+{
+    const Ref<songListsc>& tracks = mawra::tlist;
+    if (tracks && tracks->Current && tracks->Current->playlist)
+        Globals::SavePlaylistToItunes(tracks->Current->playlist->Name(), tracks, mode);
+}

@@ -1,0 +1,56 @@
+// The library track list's context click, its prelisten following the
+// selection, its double click and its focus.
+#include "ui/lists/songlistsc.h"
+
+#include "app/globals/globalaccessors.h"
+#include "app/settings/prefs.h"
+#include "app/globals/globalobjects.h"
+#include "model/decks/ppla.h"
+#include "model/lists/plit.h"
+#include "platform/clock.h"
+#include "ui/library/librarycontainer.h"
+#include "ui/library/tabs/tabclass.h"
+#include "ui/lists/views/specialplaylists.h"
+#include "ui/main/maw.h"
+#include "ui/main/mawra.h"
+
+using platform::Ref;
+
+bool tlistsc::CellClicke(std::int64_t row, std::int64_t column, std::int64_t localX, std::int64_t localY,
+                         std::int64_t, std::int64_t)
+{
+    return OpenContextMenu(mawra::tlistview, row, column, localX, localY);
+}
+
+void tlistsc::Changee(bool)
+{
+    if (Globals::ShowLibraryAlbumart())
+        mawra::artdelayticks = platform::Ticks();
+    if (Globals::Prefs->Int(QStringLiteral("prel double"), 1) != 1 || listn() == -1)
+        return;
+    const Ref<::plit> entry = plit(listn());
+    if (entry && entry->searchLink == 1)
+        return;
+    const Ref<ppla>& player = maw::PreviewPlayer;
+    if (!player || !player->IsPlaying())
+        return;
+    if (entry && Globals::plitSong(entry) == Globals::plitSong(player->TheItem))
+        return;
+    maw::LoadTrackPreview(entry, true);
+    mawra::LastPreviewWasSubValue = false;
+}
+
+void tlistsc::DoubleClicke(std::int64_t, std::int64_t)
+{
+    const Ref<::plit> entry = plit(listn());
+    if (entry && entry->searchLink == 1) {
+        PlaylistLink(entry);
+        return;
+    }
+    if (!Globals::ctab->ShowLibrarySub[4] || Selcount() > 1)
+        return;
+    maw::LoadTrackPreview(entry, true);
+    mawra::LastPreviewWasSubValue = false;
+}
+
+void tlistsc::GotFocus() { maw::LastFocus = platform::Self(this); }
