@@ -42,6 +42,9 @@ class wavec;
 class transEffDisp;
 class windowm;
 class blankthread;
+class DualAdjustsc;
+class mawPreferences;
+class pprefFile;
 class timertimer;
 class fadetypecanvassc;
 namespace platform {
@@ -433,6 +436,18 @@ public:
     std::int64_t newPlaylistRequests = 0;
     std::int64_t searchesRun = 0;
     QString lastSearchText;
+
+    // ---- Saved state and shutdown (ui/main/window/) -----------------------
+    // The saved-state block "maw Data" and the handlers of its events
+    // (mawsavedstate.cpp): Putmaw fills the file before it is written,
+    // GetmawState applies what was read, Done puts the mixer's filters (and,
+    // in manual mode, the crossfader) back afterwards.
+    platform::Ref<mawPreferences> mawPrefs;
+    void mawPrefs_Putmaw(const platform::Ref<mawPreferences>& prefs, const platform::Ref<pprefFile>& file);
+    void mawPrefs_GetmawState(const platform::Ref<mawPreferences>& prefs, const platform::Ref<pprefFile>& file);
+    void mawPrefs_Done(const platform::Ref<mawPreferences>& prefs);
+    // The two X/Y adjust pads.
+    std::array<platform::Ref<DualAdjustsc>, 2> DualAdjustBackground;
 };
 
 namespace Globals {

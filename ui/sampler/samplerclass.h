@@ -97,6 +97,20 @@ public:
         (void)folder, (void)count, (void)mode;
     }
 
+    // The bank shown; setting it redraws the sampler's panel, which must
+    // exist.
+    std::int64_t Bank() const { return bankv; }
+    void Bank(std::int64_t value)
+    {
+        bankv = value;
+        display->Refresh();
+    }
+    // The selected slot.
+    std::int64_t Selected() const { return selectedv; }
+    void Selected(std::int64_t value) { selectedv = value; }
+    std::int64_t bankv = 0;
+    std::int64_t selectedv = 0;
+
     std::int64_t ind = 0;
     sampler* handle = nullptr;
     bool headphonesv = false;

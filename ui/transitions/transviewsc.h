@@ -9,7 +9,9 @@
 #include <array>
 #include <cstdint>
 
+class pconv;
 class plit;
+class songListsc;
 
 class transViewsc : public sc {
 public:
@@ -39,4 +41,18 @@ public:
     std::array<platform::Ref<plit>, 2> item;
     // The transition-sample panel; nothing until the view builds it.
     platform::Ref<smpmod::smpPlayViewsc> smpPlay;
+
+    // The zoom factor of the view, and its setter (index 0 the view's own
+    // zoom); the drawing at that zoom comes with the view.
+    double pzoom = 0;
+    virtual void zoom(std::int64_t index, double value)
+    {
+        (void)index;
+        pzoom = value;
+        ++redraws;
+    }
+    // The decoder instances of the two entries shown, and the song list
+    // whose transitions the view shows.
+    std::array<platform::Ref<pconv>, 2> Converter;
+    platform::Ref<songListsc> sublist;
 };
