@@ -76,7 +76,7 @@ std::array<ChannelControl, 8> channelControls(cfmixersc& m, std::size_t i)
 
 } // namespace
 
-void maw::mawPrefs_Putmaw(const Ref<mawPreferences>&, const Ref<pprefFile>& file)
+void maw::mawPrefs_Putmaw(const Ref<pprefFile>& file)
 {
     pprefFile& f = *file;
     f.PutDouble(mainControls()->miclevelknob->value(), QStringLiteral("miclevelknobvalue"));
@@ -108,7 +108,7 @@ void maw::mawPrefs_Putmaw(const Ref<mawPreferences>&, const Ref<pprefFile>& file
     f.pin(mawra::editorplayer->wholewave, QStringLiteral("wholewave2"));
 
     for (std::int64_t p = 0; p <= 1; ++p) {
-        const Ref<DualAdjustsc> pad = platform::At(DualAdjustBackground, p);
+        const Ref<DualAdjustsc> pad = DualAdjustBackground[std::size_t(p)];
         for (std::int64_t a = 0; a <= 1; ++a)
             for (std::int64_t s = 0; s <= 2; ++s) {
                 f.pin(pad->ControlValue[std::size_t(a)][std::size_t(s)], padKey(p, "dualadjust", a, s));
@@ -141,7 +141,7 @@ void maw::mawPrefs_Putmaw(const Ref<mawPreferences>&, const Ref<pprefFile>& file
     f.pin(mawra::sublistview->wid, QStringLiteral("sublistwidth"));
 }
 
-void maw::mawPrefs_GetmawState(const Ref<mawPreferences>&, const Ref<pprefFile>& file)
+void maw::mawPrefs_GetmawState(const Ref<pprefFile>& file)
 {
     const pprefFile& f = *file;
     const auto number = [&f](const QString& key) { return f.GetDouble(key, -1); };
@@ -177,7 +177,7 @@ void maw::mawPrefs_GetmawState(const Ref<mawPreferences>&, const Ref<pprefFile>&
     mawra::editorplayer->wholewave = whole(QStringLiteral("wholewave2"));
 
     for (std::int64_t p = 0; p <= 1; ++p) {
-        const Ref<DualAdjustsc> pad = platform::At(DualAdjustBackground, p);
+        const Ref<DualAdjustsc> pad = DualAdjustBackground[std::size_t(p)];
         for (std::int64_t a = 0; a <= 1; ++a)
             for (std::int64_t s = 0; s <= 2; ++s) {
                 pad->ControlValue[std::size_t(a)][std::size_t(s)] = whole(padKey(p, "dualadjust", a, s));
@@ -201,7 +201,7 @@ void maw::mawPrefs_GetmawState(const Ref<mawPreferences>&, const Ref<pprefFile>&
     mawra::sublistview->ActualWidth(whole(QStringLiteral("sublistwidth")));
 }
 
-void maw::mawPrefs_Done(const Ref<mawPreferences>&)
+void maw::mawPrefs_Done()
 {
     for (std::size_t i = 0; i <= 1; ++i) {
         platform::At(mixer()->filtermodecontrol, i)->Draw(nullptr, false, false);

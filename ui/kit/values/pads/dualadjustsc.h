@@ -1,8 +1,7 @@
-// The X/Y adjust pad device, as far as the program has one yet: for each of
-// its two axes (first index) and three assignments (second index), the
-// control the assignment moves (an index into the pad's list of adjustable
-// controls) and whether it moves its left (0) or right (1) twin. The pad's
-// own controls and drawing come with the device.
+// The X/Y adjust pad's panel. Until the pad itself comes, it is an empty
+// container that keeps the pad's two assignments: for each axis (first
+// index 0 and 1) and each of the three pad modes (second index 0 to 2), the
+// control adjusted (ControlValue) and its side (ControlLeftRight).
 #pragma once
 
 #include "ui/kit/controls/sccontainer.h"
@@ -12,7 +11,6 @@
 
 class DualAdjustsc : public scContainer {
 public:
-    using Table = std::array<std::array<std::int64_t, 3>, 2>;
-    Table ControlValue{};
-    Table ControlLeftRight{};
+    std::array<std::array<std::int64_t, 3>, 2> ControlValue{};
+    std::array<std::array<std::int64_t, 3>, 2> ControlLeftRight{};
 };
