@@ -5,6 +5,7 @@
 // window's registry and the settings the panel reads are kept and restored.
 #pragma once
 
+#include "tests/support/deckslots.h"
 #include "../kit/host/inputtest.h"
 
 #include "app/globals/globalobjects.h"
@@ -72,7 +73,7 @@ protected:
         Globals::ctab = tab = platform::New<TabClass>();
         tab->Constructor(false);
         Globals::mainWindow = platform::New<maw>();
-        mawra::PlayerStateGUI = {0, 1};
+        guitest::showDecks(0, 1);
     }
     void TearDown() override
     {
@@ -219,7 +220,7 @@ protected:
 private:
     std::int64_t savedKeys = 0;
     QList<platform::Ref<ppla>> savedPlayers;
-    std::array<std::int64_t, 2> savedSlots{};
+    std::array<platform::Ref<pplastate>, 2> savedSlots{};
     std::array<platform::Ref<PlayerContainer>, 2> savedPanels;
     platform::Ref<maw> savedWindow;
     std::int64_t savedMixMode = 0;

@@ -4,6 +4,7 @@
 // then the panel on an offscreen canvas with the generated skin and a deck
 // of the real engine holding a 10 s WAV: the grab, a QTest click on the play
 // button that plays the deck, and a timeline release that moves the deck.
+#include "tests/support/deckslots.h"
 #include "deckpaneltest.h"
 
 #include "../deckwidgets/engineburst.h"
@@ -439,7 +440,7 @@ protected:
             << "the file was decoded";
         ASSERT_NEAR(deck->Duration(), 10.0, 1e-3);
         mawra::pla = {deck};
-        mawra::PlayerStateGUI = {0, 1};
+        guitest::showDecks(0, 1);
 
         // The skin's shared pictures, the time digits among them.
         imageModul::UpdateSkin();
