@@ -42,6 +42,14 @@ public:
     // The transition-sample panel; nothing until the view builds it.
     platform::Ref<smpmod::smpPlayViewsc> smpPlay;
 
+    // The lists the view follows; the main window's construction sets both
+    // to the main playlist.
+    platform::Ref<songListsc> list;
+    platform::Ref<songListsc> sublist;
+    // 0 while the view shows the coming transition of the main playlist, 1
+    // once its navigator has moved to a later one; 0 with no list.
+    std::int64_t EditIndex() const;
+
     // The zoom factor of the view, and its setter (index 0 the view's own
     // zoom); the drawing at that zoom comes with the view.
     double pzoom = 0;
@@ -51,8 +59,6 @@ public:
         pzoom = value;
         ++redraws;
     }
-    // The decoder instances of the two entries shown, and the song list
-    // whose transitions the view shows.
+    // The decoder instances of the two entries shown.
     std::array<platform::Ref<pconv>, 2> Converter;
-    platform::Ref<songListsc> sublist;
 };

@@ -47,7 +47,7 @@ Ref<tlistsc> libraryList() { return platform::Cast<tlistsc>(mawra::tlist); }
 Ref<ppla> mainDeck(std::int64_t i) { return platform::At(mawra::pla, i); }
 
 // The deck state shown by on-screen deck i.
-Ref<pplastate> guiDeckState(std::int64_t i) { return mawra::GuiPlayer(i)->PlayerState(); }
+Ref<pplastate> guiDeckState(std::int64_t i) { return platform::At(mawra::PlayerStateGUI, i); }
 
 QString keyOf(const char* name, std::int64_t i) { return QString::fromLatin1(name) + QString::number(i); }
 
