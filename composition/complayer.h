@@ -137,6 +137,20 @@ public:
         ++engineDisconnects;
     }
     void Recreate() { ++engineRecreates; }
+    // Empties the document: detached from the sound systems, its folders and
+    // parts gone (one empty folder stays, as a new document has), a new
+    // effect entry, the name and file of a new document, then reconnected.
+    void reset()
+    {
+        Cp_disconn(0);
+        fold.clear();
+        storage.clear();
+        fold.push_back(platform::New<clFolder>());
+        effItemNew();
+        name = QStringLiteral("Untitled");
+        savefile = nullptr;
+        Recreate();
+    }
     std::int64_t engineDisconnects = 0;
     std::int64_t engineRecreates = 0;
     // After a tempo change of the deck that plays the composition: refreshes

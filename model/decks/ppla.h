@@ -173,6 +173,9 @@ public:
     QString connector;
     bool IsCued = false;
     bool crossfaderfiltermode = false;
+    // The deck's filter mode: the filter type of the deck state that governs
+    // it (0 low pass, 1 high pass), which the mixer's selector sets.
+    std::int64_t FilterMode();
     bool wassongsamplerstarttimemode = false;
     platform::Ref<pplaloop> LoopInstance;
     double deckbpmv = 0;

@@ -3,7 +3,6 @@
 // close request.
 #include "ui/main/maw.h"
 
-#include "app/appobject.h"
 #include "app/globals/skincolors.h"
 #include "app/settings/menutextsizes.h"
 #include "app/settings/prefs.h"
@@ -20,27 +19,13 @@
 #include "ui/main/mawcanvas.h"
 #include "ui/main/mawmenubarc.h"
 #include "ui/main/mawra.h"
-
-#include <QTimer>
+#include "ui/main/window/mawwindow.h"
 
 #include <algorithm>
 
 using platform::Ref;
 
 namespace {
-
-// The top-level window: closing it asks the application to quit, which
-// closes it in turn once the quit goes ahead.
-class mawwindow : public windowm {
-public:
-    bool cancelClose(bool quitting) override
-    {
-        if (quitting || app().quitconfirmed)
-            return false;
-        QTimer::singleShot(0, [] { app().CloseRequest(); });
-        return true;
-    }
-};
 
 // A picture of the window's size in the window background colour.
 Ref<Pocture> background(int width, int height)
@@ -56,15 +41,15 @@ Ref<Pocture> background(int width, int height)
 void maw::Construct()
 {
     const Ref<maw> self = platform::Self(this);
-    window = platform::New<mawwindow>();
-    window->setWindowTitle(QStringLiteral("Zembrio"));
+    if (!window)
+        Layout();
     const int width = int(std::max<std::int64_t>(macfullscreenmodule::mawwidth, 320));
     const int height = int(std::max<std::int64_t>(macfullscreenmodule::mawheight, 240));
     window->resize(width, height);
     window->move(7000, 0);
 
-    auto canvas = platform::New<mawcanvas>(self);
-    interf = canvas;
+    if (!interf)
+        interf = platform::New<mawcanvas>(self);
     interf->LockDrawing = true;
     interf->canvas()->setParent(window.get());
     interf->canvas()->move(0, 0);
@@ -73,7 +58,9 @@ void maw::Construct()
     interf->backgroundPocture = interf->bd;
     interf->Construct();
 
-    auto bar = platform::New<mawMenuBarc>(self);
+    Ref<mawMenuBarc> bar = platform::Cast<mawMenuBarc>(mawMenuBar);
+    if (!bar)
+        bar = platform::New<mawMenuBarc>(self);
     bar->s_name = QStringLiteral("mawMenuBar");
     bar->wid = width;
     bar->hei = prefmo::menubartextsize_rowheight();
@@ -109,13 +96,6 @@ std::int64_t maw::FreeTop() const
     return top;
 }
 
-void maw::Ready()
-{
-    Updatemenubar();
-    if (playbackOptions::ppausermouse)
-        playbackOptions::ppausermouse->updatepauser();
-}
-
 void maw::Show()
 {
     const windowmod::Screen screen = windowmod::CurrentScreen();
@@ -137,6 +117,9 @@ void maw::ShowGrophics()
     timer->SetMode(platform::TimerMode::Off);
     timer->SetPeriod(39);
     interf->unlock();
+    // From now on the layout pass works; this is its first run.
+    locksetinterface = 0;
+    UpdUI(false, 0, 0);
     // The library panel's tabs as the last settings write left them.
     if (Globals::Prefs)
         Globals::Prefs->readMaw();

@@ -42,8 +42,16 @@ class ppla;
 // A sampler's panel, as far as the program has one yet: the loads it was
 // asked for, kept until the sample editor exists to load them; its
 // background comes from the re-skin pass.
+class SamplerClass;
+
 class SamplerDisplayClass : public scContainer {
 public:
+    // The sampler shown.
+    platform::Ref<SamplerClass> Sampler;
+    // Copies the sample editor's fade-in and fade-out into the current item
+    // of the sampler; the items come with the sampler, so there is none yet.
+    void StoreProperties() {}
+
     // Loads the entry's audio into the slot (-1: the selected slot),
     // optionally from a deck.
     void LoadFile(std::int64_t slot, const platform::Ref<plit>& entry, const platform::Ref<ppla>& deck)
@@ -96,6 +104,20 @@ public:
     {
         (void)folder, (void)count, (void)mode;
     }
+
+    // The bank shown; setting it redraws the sampler's panel, which must
+    // exist.
+    std::int64_t Bank() const { return bankv; }
+    void Bank(std::int64_t value)
+    {
+        bankv = value;
+        display->Refresh();
+    }
+    // The selected slot.
+    std::int64_t Selected() const { return selectedv; }
+    void Selected(std::int64_t value) { selectedv = value; }
+    std::int64_t bankv = 0;
+    std::int64_t selectedv = 0;
 
     std::int64_t ind = 0;
     sampler* handle = nullptr;

@@ -9,7 +9,9 @@
 #include <array>
 #include <cstdint>
 
+class pconv;
 class plit;
+class songListsc;
 
 class transViewsc : public sc {
 public:
@@ -47,4 +49,23 @@ public:
     // changed (ui/lists/sublist/transviewnavi.cpp).
     void Navi(std::int64_t offset, std::int64_t position);
     std::int64_t navigations = 0;
+    // The lists the view follows; the main window's construction sets both
+    // to the main playlist.
+    platform::Ref<songListsc> list;
+    platform::Ref<songListsc> sublist;
+    // 0 while the view shows the coming transition of the main playlist, 1
+    // once its navigator has moved to a later one; 0 with no list.
+    std::int64_t EditIndex() const;
+
+    // The zoom factor of the view, and its setter (index 0 the view's own
+    // zoom); the drawing at that zoom comes with the view.
+    double pzoom = 0;
+    virtual void zoom(std::int64_t index, double value)
+    {
+        (void)index;
+        pzoom = value;
+        ++redraws;
+    }
+    // The decoder instances of the two entries shown.
+    std::array<platform::Ref<pconv>, 2> Converter;
 };
