@@ -433,6 +433,14 @@ public:
     std::int64_t newPlaylistRequests = 0;
     std::int64_t searchesRun = 0;
     QString lastSearchText;
+
+    // ---- The editor player's prelisten (mawsonglistpreview.cpp) -----------
+    // Prelistens the main playlist in the editor player: the playlist side
+    // becomes the side used last. Loading and starting the selected entry
+    // come with the prelisten operations; until then each request is
+    // counted.
+    static void PlaySubPreview();
+    inline static std::int64_t PlaySubPreviewCount = 0;
 };
 
 namespace Globals {

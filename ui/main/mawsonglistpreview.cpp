@@ -24,3 +24,9 @@ void maw::LoadTrackPreviewSub(const Ref<plit>& entry, bool)
     if (mawra::editorplayer)
         mawra::editorplayer->TheItem = entry;
 }
+
+void maw::PlaySubPreview()
+{
+    mawra::LastPreviewWasSubValue = true;
+    ++PlaySubPreviewCount;
+}
