@@ -20,6 +20,9 @@
 class ActionContainer;
 class InternalDragItem;
 class CollapseDevicesc;
+class EditorDisplayClasssc;
+class mawPreferences;
+class scContainer;
 class carbevModv;
 class pplaconts;
 class DMenu;
@@ -433,6 +436,42 @@ public:
     std::int64_t newPlaylistRequests = 0;
     std::int64_t searchesRun = 0;
     QString lastSearchText;
+
+    // ---- Construction stages 3 and 4, and the refresh hook (ui/main/assembly/)
+    // Stage 3: the main decks' loop panels, the effect, dual adjust and
+    // transition effects panels, the collapse bar pool, the lists in their
+    // hosts, the canvas, the deck players and the pitch-bend deck list.
+    void ConstructStage3();
+    // Stage 4: the crossfader centred, the saved state read, the prelisten
+    // strips and zoom strips bound, the refresh hook installed; Constructed
+    // becomes true last.
+    void ConstructStage4();
+    // Sends each interface refresh to its owner on this window; removed by
+    // the shutdown (and by a window that goes away).
+    void InstallRefreshHook();
+    static void RemoveRefreshHook();
+    // The mode switch of the decks, the main list and the engine after a
+    // mix mode change; until the switching steps exist each one is counted.
+    inline static std::int64_t MixModeSwitches = 0;
+    void MixModeSwitch() { ++MixModeSwitches; }
+    // The main decks' equalisers brought in line, and the main list following
+    // the real-time auto list option; nothing to do until those land.
+    void SyncEQsInitial() {}
+    void UpdateRealtimeAutolist() {}
+    // Controls of the window the stages use (declared here until the window
+    // object's own declarations hold them): the effect panels below the
+    // chains, the dual adjust pads, the transition editor's timeline
+    // display, the whole-track waveforms of the main decks, the saved state
+    // "maw Data", and whether the construction went through.
+    std::array<platform::Ref<scContainer>, 3> EffectsBottom;
+    std::array<platform::Ref<scContainer>, 2> DualAdjustBackground;
+    platform::Ref<EditorDisplayClasssc> EditorDisplay;
+    std::array<platform::Ref<wavec>, 2> entwa;
+    platform::Ref<mawPreferences> mawPrefs;
+    bool Constructed = false;
+    // Fills the locations list with one row per location; the locations
+    // come with the library's folders, so the list stays empty until then.
+    void LoadLocations();
 };
 
 namespace Globals {

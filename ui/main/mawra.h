@@ -213,4 +213,7 @@ inline platform::Ref<searchfieldsc> searchfieldp;
 // its columns from the current tab (ui/main/mawsubliststate.cpp).
 void ShowRequestsPlaylist(bool requests);
 
+// ---- The prelisten player used last (set by the last construction stage) ---
+inline platform::Ref<ppla> pLastPreview;
+
 } // namespace mawra

@@ -9,7 +9,10 @@
 #include <array>
 #include <cstdint>
 
+class fzoomsubvert;
 class plit;
+class songListsc;
+class transEffDisp;
 
 class transViewsc : public sc {
 public:
@@ -39,4 +42,15 @@ public:
     std::array<platform::Ref<plit>, 2> item;
     // The transition-sample panel; nothing until the view builds it.
     platform::Ref<smpmod::smpPlayViewsc> smpPlay;
+
+    // The view's construction; its drawing comes with the view, until then
+    // each construction is counted.
+    virtual void Construct() { ++constructs; }
+    std::int64_t constructs = 0;
+    // The effects panel that edits this view's transition (it refers back
+    // to the view, so held weakly), the main list whose entries' transitions
+    // it shows, and the vertical zoom strip that shows its zoom.
+    platform::WeakRef<transEffDisp> fxmain;
+    platform::Ref<songListsc> sublist;
+    platform::WeakRef<fzoomsubvert> zoomcont;
 };
