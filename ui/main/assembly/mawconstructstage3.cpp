@@ -13,6 +13,7 @@
 #include "platform/checked.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/deckcontrols.h"
+#include "ui/decks/display/editordisplayclasssc.h"
 #include "ui/decks/faders/filtermodeselectra.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/wave/wavec.h"
@@ -37,7 +38,6 @@
 #include "ui/main/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/sampler/samplereditorsc.h"
-#include "ui/transitions/editordisplayclasssc.h"
 #include "ui/transitions/offsetplaysc.h"
 #include "ui/transitions/transeffdisp.h"
 #include "ui/transitions/transitionnavigatorsc.h"
@@ -45,6 +45,7 @@
 #include "ui/transitions/xydisp.h"
 #include "ui/effects/effchainpdisplay.h"
 #include "ui/kit/values/panels/collapsedevicesc.h"
+#include "ui/kit/values/pads/dualadjustsc.h"
 
 #include <QWidget>
 
