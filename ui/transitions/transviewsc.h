@@ -43,14 +43,20 @@ public:
     // The transition-sample panel; nothing until the view builds it.
     platform::Ref<smpmod::smpPlayViewsc> smpPlay;
 
+    // The lists the view follows; the main window's construction sets both
+    // to the main playlist.
+    platform::Ref<songListsc> list;
+    platform::Ref<songListsc> sublist;
+    // 0 while the view shows the coming transition of the main playlist, 1
+    // once its navigator has moved to a later one; 0 with no list.
+    std::int64_t EditIndex() const;
     // The view's construction; its drawing comes with the view, until then
     // each construction is counted.
     virtual void Construct() { ++constructs; }
     std::int64_t constructs = 0;
     // The effects panel that edits this view's transition (it refers back
-    // to the view, so held weakly), the main list whose entries' transitions
-    // it shows, and the vertical zoom strip that shows its zoom.
+    // to the view, so held weakly), and the vertical zoom strip that shows
+    // its zoom.
     platform::WeakRef<transEffDisp> fxmain;
-    platform::Ref<songListsc> sublist;
     platform::WeakRef<fzoomsubvert> zoomcont;
 };
