@@ -247,10 +247,6 @@ inline platform::Ref<searchfieldsc> searchfieldp;
 // its columns from the current tab (ui/main/mawsubliststate.cpp).
 void ShowRequestsPlaylist(bool requests);
 
-<<<<<<< HEAD
-// ---- The prelisten player used last (set by the last construction stage) ---
-inline platform::Ref<ppla> pLastPreview;
-=======
 // ---- Registry construction and the rest of its fields ------------------------
 // The manual shuffle panel.
 inline platform::Ref<sc> manualshufflep;
@@ -277,6 +273,5 @@ void pla_create();
 // six devices for each of the three editors plus the transition effects
 // panel's display, 28 in all.
 void devices_addtomaw();
->>>>>>> i49-registry
 
 } // namespace mawra
