@@ -624,6 +624,28 @@ public:
     void LoadLocations() {}
     void DailyPlayLogs() {}
 
+    // ---- Construction stages 3 and 4, and the refresh hook (ui/main/assembly/)
+    // Stage 3: the main decks' loop panels, the effect, dual adjust and
+    // transition effects panels, the collapse bar pool, the lists in their
+    // hosts, the canvas, the deck players and the pitch-bend deck list.
+    void ConstructStage3();
+    // Stage 4: the crossfader centred, the saved state read, the prelisten
+    // strips and zoom strips bound, the refresh hook installed; Constructed
+    // becomes true last.
+    void ConstructStage4();
+    // Sends each interface refresh to its owner on this window; removed by
+    // the shutdown (and by a window that goes away).
+    void InstallRefreshHook();
+    static void RemoveRefreshHook();
+    // The mode switch of the decks, the main list and the engine after a
+    // mix mode change; until the switching steps exist each one is counted.
+    inline static std::int64_t MixModeSwitches = 0;
+    void MixModeSwitch() { ++MixModeSwitches; }
+    // The main decks' equalisers brought in line, and the main list following
+    // the real-time auto list option; nothing to do until those land.
+    void SyncEQsInitial() {}
+    void UpdateRealtimeAutolist() {}
+
     // ---- The editor player's prelisten (mawsonglistpreview.cpp) -----------
     // Prelistens the main playlist in the editor player: the playlist side
     // becomes the side used last. Loading and starting the selected entry
@@ -631,6 +653,13 @@ public:
     // counted.
     static void PlaySubPreview();
     inline static std::int64_t PlaySubPreviewCount = 0;
+
+    // ---- The on-screen deck binding's calls (ui/main/registry/) ------------
+    // Shows the artwork kept for main player 0, 1 or 2 on the slot that
+    // shows it. The artwork store comes with the artwork; until then each
+    // request is recorded in order.
+    void UpdateArt(std::int64_t player);
+    std::vector<std::int64_t> UpdateArtRequests;
 };
 
 namespace Globals {

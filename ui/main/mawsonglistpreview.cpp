@@ -27,6 +27,7 @@ void maw::LoadTrackPreviewSub(const Ref<plit>& entry, bool)
 
 void maw::PlaySubPreview()
 {
+    mawra::pLastPreview = mawra::editorplayer;
     mawra::LastPreviewWasSubValue = true;
     ++PlaySubPreviewCount;
 }
