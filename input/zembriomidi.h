@@ -15,6 +15,11 @@ public:
     void AddToQueue(const platform::Ref<MidiMessage>& message) { queue.append(message); }
 
     QList<platform::Ref<MidiMessage>> queue;
+
+    // Switches every LED (index 0 to 127) of every MIDI output device (index
+    // 0 to 9) off. No output device is open yet, so each call is counted.
+    void FlushAllLeds() { ++ledFlushes; }
+    std::int64_t ledFlushes = 0;
 };
 
 // The MIDI set-up window's own dispatcher, while that window exists.

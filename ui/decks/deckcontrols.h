@@ -34,6 +34,8 @@ public:
     virtual void update() {}
     // 1 once the loop end was edited in loop cue mode.
     std::int64_t ppla_endedited = 0;
+    // The deck the panel controls; held weakly, the deck keeps its panels.
+    platform::WeakRef<ppla> pla;
 };
 
 namespace Globals {

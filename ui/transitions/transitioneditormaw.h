@@ -4,4 +4,11 @@
 
 #include "ui/kit/controls/sccontainer.h"
 
-class transitioneditormaw : public scContainer {};
+class fzoomsubvert;
+
+class transitioneditormaw : public scContainer {
+public:
+    // The panel's vertical zoom strip, which the transition view redraws
+    // when its zoom changes.
+    platform::Ref<fzoomsubvert> zoomer;
+};

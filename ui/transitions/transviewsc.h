@@ -9,8 +9,10 @@
 #include <array>
 #include <cstdint>
 
+class fzoomsubvert;
 class plit;
 class songListsc;
+class transEffDisp;
 
 class transViewsc : public sc {
 public:
@@ -48,4 +50,13 @@ public:
     // 0 while the view shows the coming transition of the main playlist, 1
     // once its navigator has moved to a later one; 0 with no list.
     std::int64_t EditIndex() const;
+    // The view's construction; its drawing comes with the view, until then
+    // each construction is counted.
+    virtual void Construct() { ++constructs; }
+    std::int64_t constructs = 0;
+    // The effects panel that edits this view's transition (it refers back
+    // to the view, so held weakly), and the vertical zoom strip that shows
+    // its zoom.
+    platform::WeakRef<transEffDisp> fxmain;
+    platform::WeakRef<fzoomsubvert> zoomcont;
 };
