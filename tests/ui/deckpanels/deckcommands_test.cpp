@@ -63,8 +63,8 @@ TEST_F(DeckCommands, PitchAdjustMovesTheSliderOfThePanelThatShowsThePlayer)
 {
     std::array<Ref<CountingSlider>, 2> sliders{New<CountingSlider>(), New<CountingSlider>()};
     for (std::size_t i = 0; i < 2; ++i) {
-        mawra::playerbackground[i] = New<PlayerContainer>();
-        mawra::playerbackground[i]->pitchslider = sliders[i];
+        mawra::plaview[i] = New<PlayerContainer>();
+        mawra::plaview[i]->pitchslider = sliders[i];
     }
     // Players 1 and 0 on screen, swapped as in an automatic mix.
     mawra::PlayerStateGUI = {1, 0};

@@ -57,7 +57,7 @@ protected:
         savedKeys = mawra::SwitchDeckKeysv;
         savedPlayers = mawra::pla;
         savedSlots = mawra::PlayerStateGUI;
-        savedPanels = mawra::playerbackground;
+        savedPanels = mawra::plaview;
         savedWindow = Globals::mainWindow;
         savedMixMode = Globals::MixModeValue;
         savedTab = Globals::ctab;
@@ -101,7 +101,7 @@ protected:
         mawra::SwitchDeckKeysv = savedKeys;
         mawra::pla = savedPlayers;
         mawra::PlayerStateGUI = savedSlots;
-        mawra::playerbackground = savedPanels;
+        mawra::plaview = savedPanels;
         Globals::MixModeValue = savedMixMode;
         Globals::ctab = savedTab;
         keybmod::deckselectkeybactive = savedDeckSelect;
@@ -173,7 +173,7 @@ protected:
             canvas->adder(0, p, 0, slot == 0 ? 0 : LowerTop, false, false);
             panels[std::size_t(slot)] = p;
         }
-        mawra::playerbackground = panels;
+        mawra::plaview = panels;
         bindAll();
     }
     // Binds each panel to the deck its on-screen deck shows, as the main

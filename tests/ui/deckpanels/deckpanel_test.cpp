@@ -447,7 +447,7 @@ protected:
         p = panel(0);
         p->BD(imageModul::giffe(QStringLiteral("?nvdeck")));
         canvas->adder(0, p, 0, 0, false, false);
-        mawra::playerbackground[0] = p;
+        mawra::plaview[0] = p;
     }
     void TearDown() override
     {
@@ -457,7 +457,7 @@ protected:
             p->UpdatePlayer();
         }
         p = nullptr;
-        mawra::playerbackground = {};
+        mawra::plaview = {};
         mawra::horizontalwave = {};
         mawra::pla.clear();
         if (canvas)

@@ -36,7 +36,7 @@ protected:
         savedKeys = mawra::SwitchDeckKeysv;
         savedPlayers = mawra::pla;
         savedSlots = mawra::PlayerStateGUI;
-        savedPanels = mawra::playerbackground;
+        savedPanels = mawra::plaview;
         savedWaves = mawra::horizontalwave;
         savedWindow = Globals::mainWindow;
         savedMixMode = Globals::MixModeValue;
@@ -51,7 +51,7 @@ protected:
         mawra::SwitchDeckKeysv = savedKeys;
         mawra::pla = savedPlayers;
         mawra::PlayerStateGUI = savedSlots;
-        mawra::playerbackground = savedPanels;
+        mawra::plaview = savedPanels;
         mawra::horizontalwave = savedWaves;
         Globals::mainWindow = savedWindow;
         Globals::MixModeValue = savedMixMode;

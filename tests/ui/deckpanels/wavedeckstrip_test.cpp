@@ -90,7 +90,7 @@ protected:
             auto panel = New<Panel>();
             panel->pitchslider = sliders[i] = New<StepSlider>();
             panels[i] = panel;
-            mawra::playerbackground[i] = panel;
+            mawra::plaview[i] = panel;
         }
         mawra::horizontalwave = {New<wavec>(), New<wavec>()};
         maw::pitchdelaytick = 0;
@@ -108,7 +108,7 @@ protected:
     void TearDown() override
     {
         mawra::wavedeckbottom = {};
-        mawra::playerbackground = {};
+        mawra::plaview = {};
         mawra::horizontalwave = {};
         mawra::PlayerStateGUI = {0, 1};
         mawra::pla.clear();
