@@ -14,6 +14,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/windows/windowm.h"
+#include "ui/kit/menus/dmenubar.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 #include "ui/main/tapcountersc.h"
