@@ -29,6 +29,7 @@ public:
     {
         ledTimerSet.clear();
         ledscleared = 1;
+        ++ledFlushes;
     }
     // Empties both queues; the devices stay as they are.
     void Close()
@@ -38,6 +39,8 @@ public:
     }
     QList<platform::Ref<platform::Object>> ledTimerSet;
     std::int64_t ledscleared = 0;
+    // The switch-offs asked for.
+    std::int64_t ledFlushes = 0;
 };
 
 // The MIDI set-up window's own dispatcher, while that window exists.

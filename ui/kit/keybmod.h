@@ -10,9 +10,11 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+class ppla;
 class valuetempsetsc;
 
 // A group of keyboard shortcuts the user switches between; `na` is the name
@@ -74,6 +76,10 @@ inline QPointer<platform::Window> MidiWin;
 // The running fades of value controls, served by destsc_upd from the main
 // window's periodic pass; a control appends itself when its fade starts.
 inline std::vector<platform::Ref<valuetempsetsc>> destsc;
+
+// The decks whose pitch bend the main window's fast pass advances: the two
+// main decks at 0 and 1, decks C to G at 2 to 6; 7 to 9 unused.
+inline std::array<platform::Ref<ppla>, 10> plal;
 
 // Serves the fader list once, from the last entry to the first: an entry
 // with no fade left is removed; a waiting entry ends the pass (the entries

@@ -156,9 +156,8 @@ public:
     void interf_MainMenuClosed();
 
     // ---- The window itself (mawwindow.cpp) ---------------------------------
-    // Builds the window hidden, off every screen (left edge 7000), in skin
-    // colour 17, titled "Zembrio", with the host canvas interf filling it and
-    // the drawn menu bar across its top, filled by the menu catalogue.
+    // Builds every interface device of the window (ui/main/assembly/): the
+    // window step, then the four construction stages, in one call.
     void Construct();
     // The menu bar handed to the platform menu bar, the focus on the canvas.
     void Ready();
@@ -637,6 +636,58 @@ public:
     // Operations of other subsystems the construction and the shutdown
     // call; least forms until their owners exist.
     void DailyPlayLogs() {}
+
+    // ---- Construction stages (ui/main/assembly/) -------------------------
+    // The window step Construct runs first (mawwindow.cpp): the window
+    // hidden, off every screen (left edge 7000), in skin colour 17, titled
+    // "Zembrio", with the host canvas interf filling it and the drawn menu
+    // bar across its top; the first stage fills the bar.
+    void ConstructWindow();
+    // A plain main controls container with the fade selector below the menu
+    // bar, for a window built without its assembly.
+    void BuildMainControls();
+    // The first two stages: the assembly, deck wiring, sampler panels and
+    // alternative decks; the transition-sample, composition and
+    // tempo-modifier panels.
+    void ConstructStage1();
+    void ConstructStage2();
+
+    // ---- Construction stages 3 and 4, and the refresh hook (ui/main/assembly/)
+    // Stage 3: the main decks' loop panels, the effect, dual adjust and
+    // transition effects panels, the collapse bar pool, the lists in their
+    // hosts, the canvas, the deck players and the pitch-bend deck list.
+    void ConstructStage3();
+    // Stage 4: the crossfader centred, the saved state read, the prelisten
+    // strips and zoom strips bound, the refresh hook installed; Constructed
+    // becomes true last.
+    void ConstructStage4();
+    // Sends each interface refresh to its owner on this window; removed by
+    // the shutdown (and by a window that goes away).
+    void InstallRefreshHook();
+    static void RemoveRefreshHook();
+    // The mode switch of the decks, the main list and the engine after a
+    // mix mode change; until the switching steps exist each one is counted.
+    inline static std::int64_t MixModeSwitches = 0;
+    void MixModeSwitch() { ++MixModeSwitches; }
+    // The main decks' equalisers brought in line, and the main list following
+    // the real-time auto list option; nothing to do until those land.
+    void SyncEQsInitial() {}
+    void UpdateRealtimeAutolist() {}
+
+    // ---- The editor player's prelisten (mawsonglistpreview.cpp) -----------
+    // Prelistens the main playlist in the editor player: the playlist side
+    // becomes the side used last. Loading and starting the selected entry
+    // come with the prelisten operations; until then each request is
+    // counted.
+    static void PlaySubPreview();
+    inline static std::int64_t PlaySubPreviewCount = 0;
+
+    // ---- The on-screen deck binding's calls (ui/main/registry/) ------------
+    // Shows the artwork kept for main player 0, 1 or 2 on the slot that
+    // shows it. The artwork store comes with the artwork; until then each
+    // request is recorded in order.
+    void UpdateArt(std::int64_t player);
+    std::vector<std::int64_t> UpdateArtRequests;
 };
 
 namespace Globals {

@@ -38,7 +38,7 @@ Ref<Pocture> background(int width, int height)
 
 } // namespace
 
-void maw::Construct()
+void maw::ConstructWindow()
 {
     const Ref<maw> self = platform::Self(this);
     if (!window)
@@ -64,12 +64,16 @@ void maw::Construct()
     bar->s_name = QStringLiteral("mawMenuBar");
     bar->wid = width;
     bar->hei = prefmo::menubartextsize_rowheight();
-    bar->Construct();
     interf->adder(0, bar, 0, 0, false, false);
     mawMenuBar = bar;
+    Globals::mainWindow = self;
+}
 
+void maw::BuildMainControls()
+{
     // The main controls panel as a plain container holding the fade
     // selector, until the panel placement puts the whole panel.
+    const Ref<DMenuBar>& bar = mawMenuBar;
     auto controls = platform::New<scContainer>();
     controls->s_name = QStringLiteral("maincontrols");
     controls->wid = 201;
@@ -82,10 +86,6 @@ void maw::Construct()
     interf->adder(0, controls, 0, bar->hei, false, false);
     mawra::maincontrolsp = controls;
     fadesel = selector;
-    BuildTapCounter();
-    BuildOffsetPlayPanel();
-    BuildPauserMouse();
-    Globals::mainWindow = self;
 }
 
 std::int64_t maw::FreeTop() const

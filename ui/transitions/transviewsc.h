@@ -10,8 +10,10 @@
 #include <cstdint>
 
 class pconv;
+class fzoomsubvert;
 class plit;
 class songListsc;
+class transEffDisp;
 
 class transViewsc : public sc {
 public:
@@ -68,4 +70,13 @@ public:
     }
     // The decoder instances of the two entries shown.
     std::array<platform::Ref<pconv>, 2> Converter;
+    // The view's construction; its drawing comes with the view, until then
+    // each construction is counted.
+    virtual void Construct() { ++constructs; }
+    std::int64_t constructs = 0;
+    // The effects panel that edits this view's transition (it refers back
+    // to the view, so held weakly), and the vertical zoom strip that shows
+    // its zoom.
+    platform::WeakRef<transEffDisp> fxmain;
+    platform::WeakRef<fzoomsubvert> zoomcont;
 };

@@ -419,7 +419,7 @@ TEST_F(Reskin, PanelsThatKeepSkinPicturesAreAskedToRebuildThem)
     composition->plaview = altView();
     playbackOptions::complview[1] = composition;
     for (auto& strip : playbackOptions::deckloopview)
-        strip = New<splitterViewsc>();
+        strip = New<Loopsc>();
     playbackOptions::loopViewAlt[4] = New<Loopsc>();
     playbackOptions::loopViewComp[2] = New<Loopsc>();
     playbackOptions::droptargview = New<droptargsc>();

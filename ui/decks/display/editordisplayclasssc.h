@@ -9,5 +9,12 @@ public:
     // The position the user set on the timeline, for the owner.
     virtual void SetPosition(double) {}
 
+    // Enters (or leaves) the off state and redraws.
+    virtual void SetOff(bool off)
+    {
+        OffMode = off;
+        Draw(nullptr, false, false);
+    }
+
     bool OffMode = true;
 };
