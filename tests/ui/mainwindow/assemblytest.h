@@ -11,6 +11,9 @@
 #include "tests/ui/kit/skinmanager/skintest.h"
 
 #include "app/globals/globalobjects.h"
+#include "app/globals/globalsettings.h"
+#include "ui/kit/skin/scrollbarpictures.h"
+#include "ui/kit/skinmanager/timedigits.h"
 #include "app/globals/interfacerefresh.h"
 #include "app/settings/prefmo.h"
 #include "app/system/macfullscreen.h"
@@ -65,6 +68,12 @@ protected:
         hosttest::Fixture::SetUp();
         skintest::freshSkin();
         imageModul::UpdateSkin();
+        // The list's scroll bar pieces and the list settings, as the skin and
+        // settings passes make them.
+        Globals::CreateGrophics2();
+        imageModul::CreateTimePics();
+        savedRowHeight = Globals::ListRowHeight;
+        Globals::ListRowHeight = 16;
         savedPrefs = Globals::Prefs;
         freshSettings();
         savedTab = Globals::ctab;
@@ -157,6 +166,7 @@ protected:
         }
         Globals::complayerp[3] = savedComplayer3;
         prefmo::numSamplers = savedSamplers;
+        Globals::ListRowHeight = savedRowHeight;
         macfullscreenmodule::mawwidth = savedWidth;
         macfullscreenmodule::mawheight = savedHeight;
         tabmodule::libraries() = savedLibraries;
@@ -281,6 +291,7 @@ protected:
     QList<platform::Ref<plitLibrary>> savedLibraries;
     platform::Ref<compLayer> savedComplayer3;
     std::int64_t savedSamplers = 3;
+    std::int64_t savedRowHeight = 0;
     std::int64_t savedWidth = 0;
     std::int64_t savedHeight = 0;
 };
