@@ -5,7 +5,7 @@
 // chain), the sampler count, a failing stage leaving the window
 // unconstructed with no refresh hook and the failure at the caller, and the
 // constructed window's grab.
-#include "tests/ui/mainwindow/assemblytest.h"
+#include "tests/ui/mainwindow/assembly1test.h"
 
 #include "tests/support/guiapp.h"
 
@@ -23,7 +23,7 @@ using platform::Ref;
 
 namespace {
 
-class Assembly : public assemblytest::Fixture {};
+class Assembly : public assembly1test::Fixture {};
 
 TEST_F(Assembly, ConstructRunsEveryStageAndEndsConstructed)
 {
@@ -248,7 +248,7 @@ TEST_F(Assembly, TheConstructedWindowShowsTheSkinBackgroundWhereNoPanelIs)
     main->interf->DrawAll(nullptr, false, 0);
     const QImage image = main->interf->dbpv->pv->image();
     ASSERT_FALSE(image.isNull());
-    EXPECT_TRUE(guitest::saveScreen(assemblytest::label, QStringLiteral("constructed-window"), image));
+    EXPECT_TRUE(guitest::saveScreen(assembly1test::label, QStringLiteral("constructed-window"), image));
     // Below the lowest control on the canvas every pixel is the skin's
     // window colour: nothing is left undrawn.
     std::int64_t bottom = 0;

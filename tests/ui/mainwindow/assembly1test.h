@@ -57,7 +57,7 @@
 #include "ui/transitions/smpmod.h"
 #include "ui/transitions/transviewsc.h"
 
-namespace assemblytest {
+namespace assembly1test {
 
 inline const QString label = QStringLiteral("ui-main-window");
 
@@ -296,4 +296,4 @@ protected:
     std::int64_t savedHeight = 0;
 };
 
-} // namespace assemblytest
+} // namespace assembly1test
