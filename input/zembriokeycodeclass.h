@@ -1,9 +1,10 @@
-// The main window's key poller, as far as the text fields ask it: whether
-// a keyboard shortcut with the modifier keys held now uses a key, without
-// running the shortcut.
+// The main window's key poller, a soft timer of its scheduler pass, as far
+// as the text fields ask it: whether a keyboard shortcut with the modifier
+// keys held now uses a key, without running the shortcut.
 #pragma once
 
 #include "app/system/keyboardstate.h"
+#include "input/idletimer.h"
 #include "input/keyshortcutcontainer.h"
 #include "platform/ref.h"
 
@@ -11,7 +12,7 @@
 
 #include <cstdint>
 
-class ZembrioKeyCodeClass : public platform::Object {
+class ZembrioKeyCodeClass : public IdleTimer {
 public:
     // The key code to test; -1 for none.
     std::int64_t testkeycode = -1;

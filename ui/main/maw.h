@@ -88,9 +88,9 @@ extern bool IsRecording;
 
 class maw : public platform::Object {
 public:
-    // Member `index` (0 to 2) of the control set "effChainp"; nothing until
-    // the window builds its panels.
-    platform::Ref<effChainpDisplayClass> effChainp(std::int64_t index) const { return platform::At(effChainpSet, index); }
+    // Member `index` (0 to 2) of the control set "effChainp"; nothing for
+    // another index and until the window makes its controls.
+    platform::Ref<effChainpDisplayClass> effChainp(std::int64_t index) const { return effChainpSet(index); }
 
     platform::Ref<pgui> interf;
     // The transition editor's wave view; nothing until the window builds it.
@@ -98,7 +98,7 @@ public:
     // The platform window the main window shows in, with the presentation
     // state the full-screen switch sets; nothing until the window is built.
     platform::Ref<windowm> window;
-    std::array<platform::Ref<effChainpDisplayClass>, 3> effChainpSet;
+    mawControlArray<effChainpDisplayClass, 3> effChainpSet;
     // The transition effects panel, the transition navigator, the two
     // spectrum panels and the offset player view; nothing until the window
     // builds its panels.

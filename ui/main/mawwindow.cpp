@@ -58,7 +58,9 @@ void maw::ConstructWindow()
     interf->backgroundPocture = interf->bd;
     interf->Construct();
 
-    auto bar = platform::New<mawMenuBarc>(self);
+    Ref<mawMenuBarc> bar = platform::Cast<mawMenuBarc>(mawMenuBar);
+    if (!bar)
+        bar = platform::New<mawMenuBarc>(self);
     bar->s_name = QStringLiteral("mawMenuBar");
     bar->wid = width;
     bar->hei = prefmo::menubartextsize_rowheight();
@@ -94,13 +96,6 @@ std::int64_t maw::FreeTop() const
     return top;
 }
 
-void maw::Ready()
-{
-    Updatemenubar();
-    if (playbackOptions::ppausermouse)
-        playbackOptions::ppausermouse->updatepauser();
-}
-
 void maw::Show()
 {
     const windowmod::Screen screen = windowmod::CurrentScreen();
@@ -122,6 +117,9 @@ void maw::ShowGrophics()
     timer->SetMode(platform::TimerMode::Off);
     timer->SetPeriod(39);
     interf->unlock();
+    // From now on the layout pass works; this is its first run.
+    locksetinterface = 0;
+    UpdUI(false, 0, 0);
     // The library panel's tabs as the last settings write left them.
     if (Globals::Prefs)
         Globals::Prefs->readMaw();

@@ -67,7 +67,7 @@ protected:
         // Wide enough for every title of the bar.
         macfullscreenmodule::mawwidth = 1000;
         macfullscreenmodule::mawheight = 600;
-        main = New<maw>();
+        main = maw::Instance();
         main->ConstructWindow();
         main->mawMenuBar->Construct();
         main->Ready();
