@@ -12,6 +12,7 @@
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/decks/bpmtapmetersc.h"
 #include "ui/kit/host/pgui.h"
+#include "ui/kit/menus/dmenubar.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/kit/menus/dmenubar.h"

@@ -5,6 +5,6 @@
 # panels and their links, on an offscreen window with the generated skin;
 # the artwork browser panel's height. Grabs to build/screens/ui-main-window/.
 zembrio_add_test(ui_mainwindow_assembly1_tests LABELS ui ui-main-window
-  SOURCES artworkbrowser_test.cpp
+  SOURCES artworkbrowser_test.cpp assembly1_test.cpp
   LIBS gui_test_main zapp)
-add_dependencies(ui_mainwindow_assembly1_tests zembrio_resources)
+add_dependencies(ui_mainwindow_assembly1_tests zembrio_resources vorta)
