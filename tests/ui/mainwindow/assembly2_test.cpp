@@ -147,8 +147,8 @@ TEST_F(Assembly, FourthStageCompletesTheWindow)
     window->mawPrefs->GetmawState = [&](const Ref<pprefFile>&) {
         crossfaderWhenRead = mixer->crossfaderslider->value();
     };
-    mixer->crossfaderslider->value(0.1);
     window->ConstructStage3();
+    mixer->crossfaderslider->value(0.1);
     window->ConstructStage4();
 
     EXPECT_DOUBLE_EQ(crossfaderWhenRead, 0.5) << "centred before the saved state is applied";
