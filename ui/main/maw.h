@@ -156,9 +156,8 @@ public:
     void interf_MainMenuClosed();
 
     // ---- The window itself (mawwindow.cpp) ---------------------------------
-    // Builds the window hidden, off every screen (left edge 7000), in skin
-    // colour 17, titled "Zembrio", with the host canvas interf filling it and
-    // the drawn menu bar across its top, filled by the menu catalogue.
+    // Builds every interface device of the window (ui/main/assembly/): the
+    // window step, then the four construction stages, in one call.
     void Construct();
     // The menu bar handed to the platform menu bar, the focus on the canvas.
     void Ready();
@@ -624,19 +623,29 @@ public:
     void LoadLocations() {}
     void DailyPlayLogs() {}
 
-    // ---- Construction stages 3 and 4, and the refresh hook (ui/main/assembly/)
-    // Stage 3: the main decks' loop panels, the effect, dual adjust and
-    // transition effects panels, the collapse bar pool, the lists in their
-    // hosts, the canvas, the deck players and the pitch-bend deck list.
+    // ---- Construction stages (ui/main/assembly/) -------------------------
+    // The window step Construct runs first (mawwindow.cpp): the window
+    // hidden, off every screen (left edge 7000), in skin colour 17, titled
+    // "Zembrio", with the host canvas interf filling it and the drawn menu
+    // bar across its top; the first stage fills the bar.
+    void ConstructWindow();
+    // A plain main controls container with the fade selector below the menu
+    // bar, for a window built without its assembly.
+    void BuildMainControls();
+    // The four stages, in order: the assembly, deck wiring, sampler panels
+    // and alternative decks; the transition-sample, composition and
+    // tempo-modifier panels; the loop panels, collapse bars, lists and deck
+    // players; the last stage, which ends with Constructed true.
+    void ConstructStage1();
+    void ConstructStage2();
     void ConstructStage3();
-    // Stage 4: the crossfader centred, the saved state read, the prelisten
-    // strips and zoom strips bound, the refresh hook installed; Constructed
-    // becomes true last.
     void ConstructStage4();
-    // Sends each interface refresh to its owner on this window; removed by
-    // the shutdown (and by a window that goes away).
+    // The interface refresh hook, installed by the last stage and removed at
+    // shutdown or when a construction stage fails.
     void InstallRefreshHook();
     static void RemoveRefreshHook();
+
+    // ---- The refresh hook's owners (ui/main/assembly/mawrefreshhook.cpp) --
     // The mode switch of the decks, the main list and the engine after a
     // mix mode change; until the switching steps exist each one is counted.
     inline static std::int64_t MixModeSwitches = 0;
