@@ -646,25 +646,20 @@ public:
     // A plain main controls container with the fade selector below the menu
     // bar, for a window built without its assembly.
     void BuildMainControls();
-    // The first two stages: the assembly, deck wiring, sampler panels and
-    // alternative decks; the transition-sample, composition and
-    // tempo-modifier panels.
+    // The four stages, in order: the assembly, deck wiring, sampler panels
+    // and alternative decks; the transition-sample, composition and
+    // tempo-modifier panels; the loop panels, collapse bars, lists and deck
+    // players; the last stage, which ends with Constructed true.
     void ConstructStage1();
     void ConstructStage2();
-
-    // ---- Construction stages 3 and 4, and the refresh hook (ui/main/assembly/)
-    // Stage 3: the main decks' loop panels, the effect, dual adjust and
-    // transition effects panels, the collapse bar pool, the lists in their
-    // hosts, the canvas, the deck players and the pitch-bend deck list.
     void ConstructStage3();
-    // Stage 4: the crossfader centred, the saved state read, the prelisten
-    // strips and zoom strips bound, the refresh hook installed; Constructed
-    // becomes true last.
     void ConstructStage4();
-    // Sends each interface refresh to its owner on this window; removed by
-    // the shutdown (and by a window that goes away).
+    // The interface refresh hook, installed by the last stage and removed at
+    // shutdown or when a construction stage fails.
     void InstallRefreshHook();
     static void RemoveRefreshHook();
+
+    // ---- The refresh hook's owners (ui/main/assembly/mawrefreshhook.cpp) --
     // The mode switch of the decks, the main list and the engine after a
     // mix mode change; until the switching steps exist each one is counted.
     inline static std::int64_t MixModeSwitches = 0;

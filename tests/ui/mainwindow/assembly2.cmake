@@ -5,4 +5,4 @@
 zembrio_add_test(ui_mainwindow_assembly2_tests LABELS ui ui-main-window
   SOURCES assembly2_test.cpp
   LIBS gui_test_main zapp)
-add_dependencies(ui_mainwindow_assembly2_tests zembrio_resources)
+add_dependencies(ui_mainwindow_assembly2_tests zembrio_resources vorta)

@@ -6,7 +6,6 @@
 
 #include "app/globals/globalsettings.h"
 #include "platform/exceptions.h"
-#include "tests/support/guiapp.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/faders/crossfadersliderra.h"
 #include "ui/decks/faders/filtermodeselectra.h"
@@ -147,8 +146,8 @@ TEST_F(Assembly, FourthStageCompletesTheWindow)
     window->mawPrefs->GetmawState = [&](const Ref<pprefFile>&) {
         crossfaderWhenRead = mixer->crossfaderslider->value();
     };
-    mixer->crossfaderslider->value(0.1);
     window->ConstructStage3();
+    mixer->crossfaderslider->value(0.1);
     window->ConstructStage4();
 
     EXPECT_DOUBLE_EQ(crossfaderWhenRead, 0.5) << "centred before the saved state is applied";
@@ -173,11 +172,6 @@ TEST_F(Assembly, FourthStageCompletesTheWindow)
     }
     EXPECT_TRUE(window->Constructed);
 
-    // Panels at their construction places on the canvas (the layout pass
-    // places them later).
-    window->interf->unlock();
-    window->interf->DrawAll(nullptr, false, 0);
-    guitest::saveScreen("ui-main-window", "assembly-stages", window->interf->dbpv->pv->image());
 }
 
 // A missing object at a step stops the construction there: the failure

@@ -13,6 +13,7 @@
 #include "input/zembriomidi.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
+#include "model/transitions/mixsettings.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/display/editordisplayclasssc.h"
@@ -27,6 +28,8 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/library/playlistcontainer.h"
 #include "ui/library/sourcescontainer.h"
+#include "ui/library/tabs/tabclass.h"
+#include "ui/lists/songlist/sublisttabbuttons.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawcanvas.h"
@@ -46,7 +49,7 @@ using platform::New;
 using platform::Ref;
 
 class Fixture : public painttest::Fixture {
-protected:
+public:
     void SetUp() override
     {
         painttest::Fixture::SetUp();
@@ -56,6 +59,10 @@ protected:
         savedSwitches = maw::MixModeSwitches;
         savedUpdUI = maw::UpdUICount;
         savedMixMode = Globals::MixModeValue;
+        // The panels read their list columns from a complete tab.
+        savedTab = Globals::ctab;
+        Globals::ctab = New<TabClass>();
+        Globals::ctab->Constructor(false);
         build();
     }
     void TearDown() override
@@ -63,9 +70,11 @@ protected:
         maw::RemoveRefreshHook();
         if (window && window->iTunesScripts)
             window->iTunesScripts->StopRun(120);
-        for (const Ref<scContainer> panel : releasable())
-            if (panel)
-                panel->Release();
+        // The panels whose children point back at them let them go.
+        if (mawra::libraryarea)
+            mawra::libraryarea->Release();
+        if (mawra::sourcesarea)
+            mawra::sourcesarea->Release();
         for (const Ref<ppla>& deck : allDecks())
             if (deck)
                 deck->cont_pitch = nullptr;
@@ -102,6 +111,7 @@ protected:
         maw::UpdUICount = savedUpdUI;
         Globals::MixModeValue = savedMixMode;
         Globals::Prefs = savedPrefs;
+        Globals::ctab = savedTab;
         painttest::Fixture::TearDown();
     }
 
@@ -166,10 +176,16 @@ protected:
         mawra::libraryarea = library;
         library->Parentx = Ref<pgui>(host);
         library->Construct();
+        // The locations list has no class of its own yet; a plain list
+        // stands in for it.
+        mawra::locationslist = New<plister>();
         auto playlist = New<PlaylistContainer>();
         playlist->Constructor();
         mawra::playlistarea = playlist;
         playlist->Construct();
+        // The panel's two tab buttons come with the main window's list tabs.
+        playlist->playlisttabbutton = New<playlisttabbuttonsc>();
+        playlist->RequestsTabbutton = New<RequestsTabButtonsc>();
         auto sources = New<SourcesContainer>();
         sources->sc::Constructor();
         mawra::sourcesarea = sources;
@@ -185,32 +201,6 @@ protected:
         }
     }
 
-    // The panels holding child controls that point back at them.
-    std::vector<Ref<scContainer>> releasable() const
-    {
-        std::vector<Ref<scContainer>> out;
-        for (const auto& p : mawra::plaview)
-            out.push_back(p);
-        for (const auto& p : mawra::wavedeckbottom)
-            out.push_back(p);
-        for (const auto& p : playbackOptions::deckaltview)
-            out.push_back(p);
-        for (const auto& p : playbackOptions::deckloopview)
-            out.push_back(p);
-        out.push_back(platform::Cast<scContainer>(mawra::cfmixerp));
-        out.push_back(platform::Cast<scContainer>(mawra::mainadjustp));
-        out.push_back(mawra::libraryarea);
-        out.push_back(mawra::playlistarea);
-        out.push_back(mawra::sourcesarea);
-        if (window) {
-            for (const auto& p : window->effChainpSet)
-                out.push_back(p);
-            out.push_back(window->pTransEff);
-            for (const auto& bar : window->CollapseDevice)
-                out.push_back(Ref<scContainer>(bar));
-        }
-        return out;
-    }
     std::vector<Ref<ppla>> allDecks() const
     {
         std::vector<Ref<ppla>> out(mawra::pla.begin(), mawra::pla.end());
@@ -224,6 +214,7 @@ protected:
 
     Ref<maw> window;
     Ref<pprefs> savedPrefs;
+    Ref<TabClass> savedTab;
     std::int64_t savedSwitches = 0;
     std::int64_t savedUpdUI = 0;
     std::int64_t savedMixMode = 0;

@@ -134,11 +134,11 @@ void maw::ConstructStage3()
     // The pitch buttons repeat while held; the deck's pitch slider is the one
     // its deck panel shows.
     for (std::int64_t i = 0; i <= 1; ++i) {
-        const Ref<PlayerContainer> panel = deckPanel(i);
-        panel->pitchaddbutton->AcceptRepeatMouseDrag = true;
-        panel->pitchremovebutton->AcceptRepeatMouseDrag = true;
-        panel->AcceptRepeatMouseDrag = true;
-        deck(i)->cont_pitch = panel->pitchslider;
+        const Ref<PlayerContainer> view = At(mawra::plaview, i);
+        view->pitchaddbutton->AcceptRepeatMouseDrag = true;
+        view->pitchremovebutton->AcceptRepeatMouseDrag = true;
+        deckPanel(i)->AcceptRepeatMouseDrag = true;
+        deck(i)->cont_pitch = view->pitchslider;
     }
 
     // The collapse bars exist before the canvas is built, so that it
