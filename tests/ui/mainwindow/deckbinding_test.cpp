@@ -70,6 +70,7 @@ TEST_F(DeckBinding, EachModeBindsTheSlotsToItsPlayersAndTheDisplaysToItsEntries)
             EXPECT_EQ(window->entwa[s]->pla, p);
             EXPECT_EQ(mawra::wavedeckbottom[s]->pla, p);
             EXPECT_EQ(mixer->deckbpm[s]->pla, p);
+            EXPECT_EQ(mixer->filtermodecontrol[s]->pla, p);
             EXPECT_EQ(adjust->masterDeckBPM[s]->pla, p);
             EXPECT_EQ(playbackOptions::deckloopview[s]->pla.Get(), p);
             EXPECT_EQ(p->cont_bk, v);

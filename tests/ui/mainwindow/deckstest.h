@@ -18,6 +18,7 @@
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/display/wavedeckdisplaysc.h"
 #include "ui/decks/faders/crossfadersliderra.h"
+#include "ui/decks/faders/filtermodeselectra.h"
 #include "ui/decks/faders/volumesliderra.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/tempomodifiersc.h"
