@@ -189,6 +189,11 @@ public:
     std::vector<platform::Ref<clFolder>> fold;
     std::vector<platform::Ref<compLayerPart>> storage;
     platform::Ref<complayerview> view = platform::New<complayerview>();
+    // The editors' documents form a chain A, B, C: subclp is the next
+    // editor's document, mainclp the previous one's (which holds this one,
+    // so it is only looked back at).
+    platform::Ref<compLayer> subclp;
+    platform::WeakRef<compLayer> mainclp;
     platform::Ref<notesCont> notes = platform::New<notesCont>();
     platform::Ref<clext> clextp = platform::New<clext>();
     platform::Ref<clFX> clfxp = platform::New<clFX>();

@@ -34,7 +34,8 @@ public:
     virtual void update() {}
     // 1 once the loop end was edited in loop cue mode.
     std::int64_t ppla_endedited = 0;
-    // The deck the panel controls; held weakly, the deck keeps its panels.
+    // The deck the panel works on; the deck holds the panel as its
+    // cont_loop, so the panel only looks back at it.
     platform::WeakRef<ppla> pla;
 };
 

@@ -156,9 +156,8 @@ public:
     void interf_MainMenuClosed();
 
     // ---- The window itself (mawwindow.cpp) ---------------------------------
-    // Builds the window hidden, off every screen (left edge 7000), in skin
-    // colour 17, titled "Zembrio", with the host canvas interf filling it and
-    // the drawn menu bar across its top, filled by the menu catalogue.
+    // Builds every interface device of the window (ui/main/assembly/): the
+    // window step, then the four construction stages, in one call.
     void Construct();
     // The menu bar handed to the platform menu bar, the focus on the canvas.
     void Ready();
@@ -623,6 +622,21 @@ public:
     // call; least forms until their owners exist.
     void LoadLocations() {}
     void DailyPlayLogs() {}
+
+    // ---- Construction stages (ui/main/assembly/) -------------------------
+    // The window step Construct runs first (mawwindow.cpp): the window
+    // hidden, off every screen (left edge 7000), in skin colour 17, titled
+    // "Zembrio", with the host canvas interf filling it and the drawn menu
+    // bar across its top; the first stage fills the bar.
+    void ConstructWindow();
+    // A plain main controls container with the fade selector below the menu
+    // bar, for a window built without its assembly.
+    void BuildMainControls();
+    // The first two stages: the assembly, deck wiring, sampler panels and
+    // alternative decks; the transition-sample, composition and
+    // tempo-modifier panels.
+    void ConstructStage1();
+    void ConstructStage2();
 
     // ---- Construction stages 3 and 4, and the refresh hook (ui/main/assembly/)
     // Stage 3: the main decks' loop panels, the effect, dual adjust and

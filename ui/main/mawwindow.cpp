@@ -38,7 +38,7 @@ Ref<Pocture> background(int width, int height)
 
 } // namespace
 
-void maw::Construct()
+void maw::ConstructWindow()
 {
     const Ref<maw> self = platform::Self(this);
     if (!window)
@@ -48,8 +48,8 @@ void maw::Construct()
     window->resize(width, height);
     window->move(7000, 0);
 
-    auto canvas = platform::New<mawcanvas>(self);
-    interf = canvas;
+    if (!interf)
+        interf = platform::New<mawcanvas>(self);
     interf->LockDrawing = true;
     interf->canvas()->setParent(window.get());
     interf->canvas()->move(0, 0);
@@ -62,12 +62,16 @@ void maw::Construct()
     bar->s_name = QStringLiteral("mawMenuBar");
     bar->wid = width;
     bar->hei = prefmo::menubartextsize_rowheight();
-    bar->Construct();
     interf->adder(0, bar, 0, 0, false, false);
     mawMenuBar = bar;
+    Globals::mainWindow = self;
+}
 
+void maw::BuildMainControls()
+{
     // The main controls panel as a plain container holding the fade
     // selector, until the panel placement puts the whole panel.
+    const Ref<DMenuBar>& bar = mawMenuBar;
     auto controls = platform::New<scContainer>();
     controls->s_name = QStringLiteral("maincontrols");
     controls->wid = 201;
@@ -80,10 +84,6 @@ void maw::Construct()
     interf->adder(0, controls, 0, bar->hei, false, false);
     mawra::maincontrolsp = controls;
     fadesel = selector;
-    BuildTapCounter();
-    BuildOffsetPlayPanel();
-    BuildPauserMouse();
-    Globals::mainWindow = self;
 }
 
 std::int64_t maw::FreeTop() const

@@ -38,6 +38,8 @@ public:
 
 class plit;
 class ppla;
+class SamplerClass;
+class SamplerControlsDisplaysc;
 
 // A sampler's panel, as far as the program has one yet: the loads it was
 // asked for, kept until the sample editor exists to load them; its
@@ -52,6 +54,18 @@ public:
         loads.emplace_back(slot, entry);
     }
     std::vector<std::pair<std::int64_t, platform::Ref<plit>>> loads;
+
+    // The panel's help topic is "Sampler".
+    void Constructor() override
+    {
+        scContainer::Constructor();
+        helpWheret = QStringLiteral("Sampler");
+    }
+    // The sampler's number, its bank object (which owns the panel, so the
+    // panel only looks back at it) and its controls panel.
+    std::int64_t ind = 0;
+    platform::WeakRef<SamplerClass> Sampler;
+    platform::Ref<SamplerControlsDisplaysc> cnt;
 };
 
 class SamplerClass : public platform::Object {
@@ -115,6 +129,9 @@ inline std::array<platform::Ref<SamplerClass>, 10> Main;
 // prefmo::numSamplers are shown. An element is nothing until its panel is
 // built.
 inline std::array<platform::Ref<SamplerDisplayClass>, 10> disp;
+// The sampler controls panels of the main window, by bank, made with the
+// sampler panels.
+inline std::array<platform::Ref<SamplerControlsDisplaysc>, 10> cnt;
 // The sampler whose panel was pressed last; nothing until one is.
 inline platform::Ref<SamplerClass> lastsampler;
 

@@ -68,7 +68,8 @@ protected:
         macfullscreenmodule::mawwidth = 1000;
         macfullscreenmodule::mawheight = 600;
         main = New<maw>();
-        main->Construct();
+        main->ConstructWindow();
+        main->mawMenuBar->Construct();
         main->Ready();
         main->window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main->window.get()));

@@ -44,7 +44,10 @@ protected:
         macfullscreenmodule::mawheight = 160;
         main = platform::New<maw>();
         ASSERT_NO_THROW(freshSettings());
-        ASSERT_NO_THROW(main->Construct());
+        // The window without its assembly: the menu bar and the tap panel.
+        ASSERT_NO_THROW(main->ConstructWindow());
+        main->mawMenuBar->Construct();
+        main->BuildTapCounter();
         main->window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main->window.get()));
         ASSERT_NO_THROW(main->ShowGrophics());

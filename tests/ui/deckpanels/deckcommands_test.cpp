@@ -68,7 +68,7 @@ TEST_F(DeckCommands, PitchAdjustMovesTheSliderOfThePanelThatShowsThePlayer)
         mawra::plaview[i]->pitchslider = sliders[i];
     }
     // Players 1 and 0 on screen, swapped as in an automatic mix.
-    guitest::showDecks(1, 0);
+    const guitest::SwappedDecks swapped;
     struct Case {
         std::int64_t player;
         double steps;
@@ -87,8 +87,9 @@ TEST_F(DeckCommands, PitchAdjustMovesTheSliderOfThePanelThatShowsThePlayer)
 
 TEST_F(DeckCommands, ADropLoadsACopyOfItsFirstEntryUnlessItComesFromTheGivenOrigin)
 {
+    // In manual mixing each slot shows its own deck.
     Globals::MixModeValue = 0;
-    guitest::showDecks(1, 0);
+    guitest::showDecks(0, 1);
     const Ref<plit> first = entry(QStringLiteral("first"));
     struct Case {
         const char* what;
@@ -98,8 +99,8 @@ TEST_F(DeckCommands, ADropLoadsACopyOfItsFirstEntryUnlessItComesFromTheGivenOrig
         std::int64_t player; // -1: nothing loaded
     };
     const Case cases[] = {
-        {"the other panel's title on slot 0", "title_1", true, 0, 1},
-        {"a list row on slot 1", "songlist", true, 1, 0},
+        {"the other panel's title on slot 0", "title_1", true, 0, 0},
+        {"a list row on slot 1", "songlist", true, 1, 1},
         {"the panel's own origin", "playerbk0", true, 0, -1},
         {"a drag that carries nothing", "title_1", false, 0, -1},
     };

@@ -178,7 +178,7 @@ TEST_F(PlayerPanelEvents, PitchBendHoldsItsDirectionWhilePressedAndRepeatOneTogg
     }
 
     // Repeat-one belongs to the player the on-screen deck shows.
-    guitest::showDecks(1, 0);
+    const guitest::SwappedDecks swapped;
     const QPoint repeat = at(p->repeatonebutton);
     click(repeat);
     EXPECT_TRUE(decks[1]->IsRepeatOne());
@@ -194,7 +194,7 @@ TEST_F(PlayerPanelEvents, KeybAddressesTheDeckOnScreenInAutomaticModeWithThePlay
 {
     ASSERT_NO_FATAL_FAILURE(build(false));
     // The automatic mix shows player 1 on the left.
-    guitest::showDecks(1, 0);
+    const guitest::SwappedDecks swapped;
     bindAll();
     keybmod::deckselectkeybactive = 1;
     const Ref<PlayerContainer>& p = panels[0];

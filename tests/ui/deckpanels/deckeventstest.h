@@ -158,6 +158,7 @@ protected:
             decks[std::size_t(i)] = deck;
         }
         mawra::pla = {decks[0], decks[1]};
+        guitest::showDecks(0, 1);
         if (loadFiles) {
             ASSERT_NO_FATAL_FAILURE(open(*decks[0], wave("a.wav")));
             ASSERT_NO_FATAL_FAILURE(open(*decks[1], wave("b.wav")));

@@ -157,7 +157,7 @@ TEST_F(PlayerPanelMenus, TheOtherPanelsTitleDroppedLoadsItsEntryTheOwnTitleDoesN
 TEST_F(PlayerPanelMenus, TheChosenFileLoadsOntoThePlayerOfTheOnScreenDeck)
 {
     ASSERT_NO_FATAL_FAILURE(build(false));
-    guitest::showDecks(1, 0);
+    const guitest::SwappedDecks swapped;
     bindAll();
     const Ref<platform::FolderItem> file = wave("chosen.wav");
     // The chooser's file becomes an entry only as a known audio type.

@@ -445,7 +445,7 @@ TEST_F(Mixer, ThePrimaryClickBrakesOverOnePointSixSecondsTheSecondaryOffersTimes
     // The choice brakes the deck of the button's side, each time chosen;
     // the primary click keeps its 1.6 s. On-screen deck 1 shows player 0
     // here.
-    guitest::showDecks(1, 0);
+    const guitest::SwappedDecks swapped;
     menu->SelectedItem(2);
     mixer->MenuSelectionev(menu);
     menu->SelectedItem(2);
@@ -465,7 +465,7 @@ TEST_F(Mixer, ThePrimaryClickBrakesOverOnePointSixSecondsTheSecondaryOffersTimes
 TEST_F(Mixer, TheCueButtonTogglesTheHeadphonesOfItsDecksPlayer)
 {
     // On-screen deck 0 shows player 1.
-    guitest::showDecks(1, 0);
+    const guitest::SwappedDecks swapped;
     click(mixertest::Fixture::middle(mixer->mixercuebutton[0]));
     EXPECT_TRUE(deckB->IsHeadphones());
     EXPECT_FALSE(deckA->IsHeadphones());

@@ -61,13 +61,13 @@ TEST_F(Assembly, ThirdStageBuildsThePoolTheListsAndTheDecks)
         EXPECT_EQ(loop->wid, 512);
         EXPECT_EQ(loop->hei, 29);
         EXPECT_EQ(loop->pla.Get(), mawra::pla[qsizetype(j)]);
-        EXPECT_EQ(mawra::playerbackground[j]->lpp->loopview, loop);
+        EXPECT_EQ(mawra::plaview[j]->lpp->loopview, loop);
         EXPECT_EQ(mixer->filtermodecontrol[j]->pla, mawra::pla[qsizetype(j)]);
         // The pitch buttons repeat while held; the deck uses its panel's slider.
-        EXPECT_TRUE(mawra::playerbackground[j]->pitchaddbutton->AcceptRepeatMouseDrag);
-        EXPECT_TRUE(mawra::playerbackground[j]->pitchremovebutton->AcceptRepeatMouseDrag);
-        EXPECT_TRUE(mawra::playerbackground[j]->AcceptRepeatMouseDrag);
-        EXPECT_EQ(mawra::pla[qsizetype(j)]->cont_pitch, mawra::playerbackground[j]->pitchslider);
+        EXPECT_TRUE(mawra::plaview[j]->pitchaddbutton->AcceptRepeatMouseDrag);
+        EXPECT_TRUE(mawra::plaview[j]->pitchremovebutton->AcceptRepeatMouseDrag);
+        EXPECT_TRUE(mawra::plaview[j]->AcceptRepeatMouseDrag);
+        EXPECT_EQ(mawra::pla[qsizetype(j)]->cont_pitch, mawra::plaview[j]->pitchslider);
     }
     for (std::int64_t i = 0; i < 3; ++i) {
         EXPECT_EQ(window->effChainp(i)->_index, i);
@@ -164,8 +164,8 @@ TEST_F(Assembly, FourthStageCompletesTheWindow)
     EXPECT_EQ(mawra::previewview[1]->mawprel, 1);
     EXPECT_EQ(mawra::pLastPreview, maw::PreviewPlayer);
     for (std::size_t i = 0; i < 2; ++i)
-        EXPECT_EQ(mawra::horizontalwave[i]->zoomcont[0].Get(), mawra::playerbackground[i]->wavefzoom);
-    EXPECT_EQ(mawra::fadeview->zoomcont.Get(), mawra::transitionbackground->zoomer);
+        EXPECT_EQ(mawra::horizontalwave[i]->zoomcont[0].Get(), mawra::plaview[i]->wavefzoom);
+    EXPECT_EQ(mawra::fadeview->zoomcont.Get(), mawra::transitioneditormawp->zoomer);
     const auto adjust = platform::Cast<mainadjust>(mawra::mainadjustp);
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_TRUE(mixer->deckbpm[i]->hasRightClick);
@@ -194,7 +194,7 @@ TEST_F(Assembly, AFailingStepLeavesTheWindowUnconstructed)
     const Case cases[] = {
         {"no transition effects panel", [](Fixture& f) { f.window->pTransEff = nullptr; }, false, false},
         {"no editor timeline display", [](Fixture& f) { f.window->EditorDisplay = nullptr; }, true, false},
-        {"no transition editor panel", [](Fixture&) { mawra::transitionbackground = nullptr; }, true, false},
+        {"no transition editor panel", [](Fixture&) { mawra::transitioneditormawp = nullptr; }, true, false},
         {"deck E view without a player", [](Fixture&) { playbackOptions::deckaltview[2]->pla = nullptr; }, true,
          true},
     };

@@ -70,7 +70,7 @@ protected:
             if (deck)
                 deck->cont_pitch = nullptr;
         mawra::pla.clear();
-        mawra::playerbackground = {};
+        mawra::plaview = {};
         mawra::cfmixerp = nullptr;
         mawra::mainadjustp = nullptr;
         mawra::samplereditor = nullptr;
@@ -88,7 +88,7 @@ protected:
         mawra::wavedeckbottom = {};
         mawra::previewview = {};
         mawra::pLastPreview = nullptr;
-        mawra::transitionbackground = nullptr;
+        mawra::transitioneditormawp = nullptr;
         mawra::PlayerStateGUI = {};
         playbackOptions::deckaltview = {};
         playbackOptions::deckloopview = {};
@@ -138,7 +138,7 @@ protected:
             panel->index_for_events = std::int64_t(i);
             panel->Construct();
             panel->mind = std::int64_t(i);
-            mawra::playerbackground[i] = panel;
+            mawra::plaview[i] = panel;
             mawra::horizontalwave[i] = New<wavec>();
             auto strip = New<wavedeckbottomsc>();
             strip->index_for_events = std::int64_t(i);
@@ -158,7 +158,7 @@ protected:
         mawra::fadeview = New<transViewsc>();
         auto editor = New<transitioneditormaw>();
         editor->zoomer = New<fzoomsubvert>();
-        mawra::transitionbackground = editor;
+        mawra::transitioneditormawp = editor;
 
         // The library, playlist and sources panels register their lists,
         // hosts and prelisten strips as they are built.
@@ -189,7 +189,7 @@ protected:
     std::vector<Ref<scContainer>> releasable() const
     {
         std::vector<Ref<scContainer>> out;
-        for (const auto& p : mawra::playerbackground)
+        for (const auto& p : mawra::plaview)
             out.push_back(p);
         for (const auto& p : mawra::wavedeckbottom)
             out.push_back(p);

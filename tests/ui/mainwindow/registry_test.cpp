@@ -6,6 +6,7 @@
 #include "platform/exceptions.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/wave/wavec.h"
+#include "ui/kit/host/pgui.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/controls/advancedbuttonra.h"
 #include "ui/transitions/transviewsc.h"
@@ -26,6 +27,27 @@ struct Mode {
     bool manualView;
     std::int64_t navi;
     std::int64_t nowPlaying;
+};
+
+// The information boxes a canvas is asked to show.
+struct Box {
+    QString text;
+    std::int64_t size, ticks;
+    Ref<sc> over;
+    bool placed; // DisplayBoxnm, else DisplayBox
+};
+class BoxRecorder : public pgui {
+public:
+    void DisplayBox(const QString& text, std::int64_t size, std::int64_t ticks) override
+    {
+        boxes.push_back({text, size, ticks, nullptr, false});
+    }
+    void DisplayBoxnm(const QString& text, std::int64_t size, std::int64_t ticks, const Ref<sc>& over,
+                      std::int64_t) override
+    {
+        boxes.push_back({text, size, ticks, over, true});
+    }
+    std::vector<Box> boxes;
 };
 
 class Registry : public mixertest::Fixture {
@@ -184,8 +206,11 @@ TEST_F(Registry, HeadphonesAlreadySoTouchNothingAndAnIndexOutsideTheDecksFails)
 TEST_F(Registry, SwitchDeckKeysStoresTheCodeAndShowsItsName)
 {
     const Ref<wavec> left = New<wavec>();
+    const Ref<wavec> right = New<wavec>();
     left->s_Visibleget(true);
-    const Ref<wavec> right = New<wavec>(); // hidden
+    right->s_Visibleget(false);
+    const Ref<BoxRecorder> recorder = New<BoxRecorder>();
+    Globals::mainWindow->interf = recorder;
     mawra::horizontalwave = {left, right};
     struct Case {
         std::int64_t flag, code;
@@ -209,15 +234,18 @@ TEST_F(Registry, SwitchDeckKeysStoresTheCodeAndShowsItsName)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "flag " << c.flag << " code " << c.code);
-        canvas->boxText.clear();
-        canvas->boxControl = nullptr;
+        recorder->boxes.clear();
         mawra::SwitchDeckKeys(c.flag, c.code);
         EXPECT_EQ(mawra::SwitchDeckKeysv, c.code);
-        EXPECT_EQ(canvas->boxText, QString::fromLatin1(c.text));
-        EXPECT_EQ(canvas->boxTextSize, 14);
-        EXPECT_EQ(canvas->boxTicks, c.ticks);
-        EXPECT_EQ(canvas->boxControl, c.over);
+        ASSERT_EQ(recorder->boxes.size(), 1u);
+        const Box& box = recorder->boxes.front();
+        EXPECT_EQ(box.text, QString::fromLatin1(c.text));
+        EXPECT_EQ(box.size, 14);
+        EXPECT_EQ(box.ticks, c.ticks);
+        EXPECT_EQ(box.over, c.over);
+        EXPECT_EQ(box.placed, c.ticks == 50) << "the 50-tick box is placed, the 70-tick one is not";
     }
+    Globals::mainWindow->interf = canvas;
 }
 
 TEST_F(Registry, AccessorsAnswerBySlotOrByPlayerIndex)

@@ -274,7 +274,11 @@ public:
     virtual void reopene() {}
     virtual void skinChangedUpdatee() {}
     virtual void guizoom2_applycontainer() {}
-    virtual bool scalablecontrol() { return false; }
+    // Whether the control draws itself at the interface zoom rather than
+    // being drawn scaled; a class answers for itself, or the flag below is
+    // set on the object.
+    virtual bool scalablecontrol() { return scalablecontrolset; }
+    bool scalablecontrolset = false;
 
     // ---- Properties, in declaration order ----------------------------
     bool AccepMouseWheel = false;

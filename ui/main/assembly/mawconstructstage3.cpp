@@ -66,7 +66,7 @@ Ref<ppla> deck(std::int64_t index)
 
 Ref<PlayerContainer> deckPanel(std::int64_t index)
 {
-    const Ref<PlayerContainer> panel = mawra::playerbackground(index);
+    const Ref<PlayerContainer> panel = At(mawra::plaview, index);
     if (!panel)
         platform::throwMissingObject();
     return panel;

@@ -68,8 +68,8 @@ void maw::ConstructStage4()
     // Each deck waveform and its deck panel share one zoom strip; the
     // transition view shows its zoom in the transition editor's strip.
     for (std::int64_t i = 0; i <= 1; ++i)
-        needed(At(mawra::horizontalwave, i))->zoomcont[0] = needed(mawra::playerbackground(i))->wavefzoom;
-    mawra::fadeview->zoomcont = needed(mawra::transitionbackground())->zoomer;
+        needed(At(mawra::horizontalwave, i))->zoomcont[0] = needed(At(mawra::plaview, i))->wavefzoom;
+    mawra::fadeview->zoomcont = needed(mawra::transitioneditormawp)->zoomer;
 
     for (std::int64_t i = 0; i <= 4; ++i)
         needed(At(playbackOptions::deckaltview, i))->Loaded();
