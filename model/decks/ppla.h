@@ -181,6 +181,9 @@ public:
     double deckbpmv = 0;
     platform::Ref<pitchslidersc> cont_pitch;
     platform::Ref<TempoControlModeClasssc> cont_tempo;
+    // The tempo control display of the deck panel that shows the deck; held
+    // weakly, the panel holds the deck.
+    platform::WeakRef<TempoControlModeClasssc> cont_tempocontroldisp;
     platform::Ref<tempoModifiersc> cont_tempoModifiers;
     platform::Ref<Loopsc> cont_loop;
     // The volume slider and gain knob of the alternative deck view the deck

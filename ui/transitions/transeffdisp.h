@@ -30,4 +30,9 @@ public:
     // panel as its effects panel, so held weakly here.
     platform::WeakRef<transViewsc> main;
     platform::Ref<xydisp> pxydisp;
+
+    // ---- Reloading for the decks now shown ---------------------------------
+    // Reloads the panel for the current selection without acting on the
+    // transition; as far as the panel goes yet, that is a redraw.
+    virtual void Reload() { Draw(nullptr, false, false); }
 };

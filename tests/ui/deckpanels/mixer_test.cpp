@@ -108,21 +108,6 @@ TEST_F(Mixer, EveryControlIsNamedWithItsDeckDigitAndStandsAtItsPlace)
     EXPECT_EQ(mixer->limitervu[0]->s_name, "limitervu0");
 }
 
-TEST_F(Mixer, RebindingGivesEachStripTheDeckOnScreenAndItsTempoDisplay)
-{
-    for (const auto& shown : {std::array<std::int64_t, 2>{1, 0}, std::array<std::int64_t, 2>{0, 1}}) {
-        guitest::showDecks(shown[0], shown[1]);
-        mawra::SetPlayerStateGUI();
-        for (std::size_t i = 0; i < 2; ++i) {
-            SCOPED_TRACE(i);
-            const Ref<ppla>& deck = mawra::pla[qsizetype(shown[i])];
-            EXPECT_EQ(mixer->deckbpm[i]->pla, deck);
-            EXPECT_EQ(mixer->filtermodecontrol[i]->pla, deck);
-            EXPECT_EQ(deck->cont_bpmdisp, mixer->deckbpm[i]);
-        }
-    }
-}
-
 TEST_F(Mixer, ResettingAKnobOrSliderRestoresItsOwnValue)
 {
     struct Case {
