@@ -1,6 +1,7 @@
 // The transition view, as far as the program has one yet: what it was last
 // asked to show, whether its content is valid, its transition-sample panel,
-// and the requests to make its waveform pictures again at a skin change.
+// its two zoom values, and the requests to make its waveform pictures again
+// at a skin change.
 #pragma once
 
 #include "ui/kit/controls/sc.h"
@@ -39,4 +40,23 @@ public:
     std::array<platform::Ref<plit>, 2> item;
     // The transition-sample panel; nothing until the view builds it.
     platform::Ref<smpmod::smpPlayViewsc> smpPlay;
+
+    // ---- Zoom ----------------------------------------------------------------
+    // Sets zoom 0 (the view's own, which pzoom reads) or zoom 1; other numbers
+    // change nothing. The second form also scrolls the view back to its start.
+    virtual void zoom(std::int64_t number, double value)
+    {
+        if (number == 0 || number == 1)
+            zooms[std::size_t(number)] = value;
+        ++redraws;
+    }
+    virtual void zoom_scrolltostart(std::int64_t number, double value)
+    {
+        scrollstart = 0;
+        zoom(number, value);
+    }
+    virtual double pzoom() const { return zooms[0]; }
+    std::array<double, 2> zooms{1, 1};
+    // Seconds from the start of the shown hand-over at the view's left edge.
+    double scrollstart = 0;
 };
