@@ -5,6 +5,7 @@
 // palette's direction buttons move, and nothing is stored.
 #include "editingtest.h"
 
+#include "platform/gui/keystate.h"
 #include "ui/kit/skin/progrophics.h"
 
 #include <QCheckBox>
@@ -178,6 +179,15 @@ TEST_F(PlacementMode, ADragOnTheCanvasSelectsAndThePaletteMovesTheSelection)
     EXPECT_FALSE(log.join(" ").contains("drag")) << "the band takes the drag";
     EXPECT_EQ(devplacementmod::devplacement_multiselect_x2, 80);
     EXPECT_EQ(devplacementmod::devplacement_multiselect_y2, 50);
+    EXPECT_EQ(devplacementmod::devplacement_multiselect_arr, (std::vector<Ref<sc>>{a, b}));
+
+    // Holding Command gives the drag back to the devices; the selection stays.
+    QTest::keyPress(view, Qt::Key_Control);
+    ASSERT_TRUE(platform::KeyState::Command());
+    log.clear();
+    drag(QPoint(70, 120));
+    QTest::keyRelease(view, Qt::Key_Control);
+    EXPECT_TRUE(log.contains("a:drag:" + inputtest::xy(10, 10))) << log.join(" ").toStdString();
     EXPECT_EQ(devplacementmod::devplacement_multiselect_arr, (std::vector<Ref<sc>>{a, b}));
 
     QTest::mouseClick(palette->msbs[1], Qt::LeftButton);
