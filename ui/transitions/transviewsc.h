@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class plit;
+class songListsc;
 
 class transViewsc : public sc {
 public:
@@ -59,4 +60,12 @@ public:
     std::array<double, 2> zooms{1, 1};
     // Seconds from the start of the shown hand-over at the view's left edge.
     double scrollstart = 0;
+
+    // The lists the view follows; the main window's construction sets both
+    // to the main playlist.
+    platform::Ref<songListsc> list;
+    platform::Ref<songListsc> sublist;
+    // 0 while the view shows the coming transition of the main playlist, 1
+    // once its navigator has moved to a later one; 0 with no list.
+    std::int64_t EditIndex() const;
 };

@@ -63,7 +63,7 @@ protected:
     {
         Fixture::SetUp();
         savedFadeview = mawra::fadeview;
-        savedBackground = mawra::playerbackground;
+        savedBackground = mawra::plaview;
         savedWaveDeck = mawra::wavedeckbottom;
         mawra::fadeview = New<transViewsc>();
         for (std::size_t slot = 0; slot < 2; ++slot) {
@@ -72,7 +72,7 @@ protected:
             auto remaining = New<Digits>();
             remaining->Remaining = true;
             panel->Remaining = remaining;
-            mawra::playerbackground[slot] = panel;
+            mawra::plaview[slot] = panel;
             auto strip = New<wavedeckbottomsc>();
             strip->wavedeckdisplay = New<wavedeckdisplaysc>();
             mawra::wavedeckbottom[slot] = strip;
@@ -84,7 +84,7 @@ protected:
             panel->Destruct();
         panel = nullptr;
         mawra::fadeview = savedFadeview;
-        mawra::playerbackground = savedBackground;
+        mawra::plaview = savedBackground;
         mawra::wavedeckbottom = savedWaveDeck;
         Fixture::TearDown();
     }
@@ -104,7 +104,7 @@ protected:
     }
     static Digits& digits(std::size_t slot, bool remaining)
     {
-        const Ref<PlayerContainer>& p = mawra::playerbackground[slot];
+        const Ref<PlayerContainer>& p = mawra::plaview[slot];
         return *platform::Cast<Digits>(remaining ? p->Remaining : p->Elapsed);
     }
 

@@ -36,7 +36,7 @@ void horizontalwavemaw::DropOnWave(const Ref<InternalDragItem>& item)
 
 void horizontalwavemaw::PositionChanged(double seconds, bool)
 {
-    const Ref<PlayerContainer>& panel = platform::At(mawra::playerbackground, index());
+    const Ref<PlayerContainer> panel = mawra::playerbackground(index());
     panel->Elapsed->Time(0, seconds);
     panel->Remaining->Time(0, seconds);
     platform::At(mawra::wavedeckbottom, index())->wavedeckdisplay->Position(seconds);
