@@ -1,6 +1,7 @@
 // The transition view, as far as the program has one yet: what it was last
 // asked to show, whether its content is valid, its transition-sample panel,
-// and the requests to make its waveform pictures again at a skin change.
+// its two zoom values, and the requests to make its waveform pictures again
+// at a skin change.
 #pragma once
 
 #include "ui/kit/controls/sc.h"
@@ -51,6 +52,26 @@ public:
     // changed (ui/lists/sublist/transviewnavi.cpp).
     void Navi(std::int64_t offset, std::int64_t position);
     std::int64_t navigations = 0;
+
+    // ---- Zoom ----------------------------------------------------------------
+    // Sets zoom 0 (the view's own, which pzoom reads) or zoom 1; other numbers
+    // change nothing. The second form also scrolls the view back to its start.
+    virtual void zoom(std::int64_t number, double value)
+    {
+        if (number == 0 || number == 1)
+            zooms[std::size_t(number)] = value;
+        ++redraws;
+    }
+    virtual void zoom_scrolltostart(std::int64_t number, double value)
+    {
+        scrollstart = 0;
+        zoom(number, value);
+    }
+    virtual double pzoom() const { return zooms[0]; }
+    std::array<double, 2> zooms{1, 1};
+    // Seconds from the start of the shown hand-over at the view's left edge.
+    double scrollstart = 0;
+
     // The lists the view follows; the main window's construction sets both
     // to the main playlist.
     platform::Ref<songListsc> list;
@@ -59,15 +80,6 @@ public:
     // once its navigator has moved to a later one; 0 with no list.
     std::int64_t EditIndex() const;
 
-    // The zoom factor of the view, and its setter (index 0 the view's own
-    // zoom); the drawing at that zoom comes with the view.
-    double pzoom = 0;
-    virtual void zoom(std::int64_t index, double value)
-    {
-        (void)index;
-        pzoom = value;
-        ++redraws;
-    }
     // The decoder instances of the two entries shown.
     std::array<platform::Ref<pconv>, 2> Converter;
     // The view's construction; its drawing comes with the view, until then

@@ -58,7 +58,7 @@ TEST_F(SavedState, FirstStartGivesTheTableDefaultsAndListWidthsFromTheScreen)
         }
         EXPECT_DOUBLE_EQ(master->mastertrebleknob->value(), 0.5);
         EXPECT_DOUBLE_EQ(window->EditorWave->pzoom(), 0.12);
-        EXPECT_DOUBLE_EQ(mawra::fadeview->pzoom, 0.12);
+        EXPECT_DOUBLE_EQ(mawra::fadeview->pzoom(), 0.12);
         EXPECT_EQ(window->OffsetPlay->pzoom, 0);
         using Table = std::array<std::array<std::int64_t, 3>, 2>;
         EXPECT_EQ(window->DualAdjustBackground[0]->ControlValue, (Table{{{3, 8, 6}, {3, 8, 2}}}));

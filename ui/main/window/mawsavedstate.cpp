@@ -103,7 +103,7 @@ void maw::mawPrefs_Putmaw(const Ref<pprefFile>& file)
     }
 
     f.PutDouble(EditorWave->pzoom(), keyOf("waveformzoomf", 2));
-    f.PutDouble(mawra::fadeview->pzoom, QStringLiteral("fadezoomf"));
+    f.PutDouble(mawra::fadeview->pzoom(), QStringLiteral("fadezoomf"));
     f.PutDouble(OffsetPlay->pzoom, QStringLiteral("fadezoomf2"));
     f.pin(mawra::editorplayer->wholewave, QStringLiteral("wholewave2"));
 
