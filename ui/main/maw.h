@@ -44,6 +44,10 @@ class windowm;
 class blankthread;
 class timertimer;
 class fadetypecanvassc;
+class SpectrumBackgroundsc;
+class SpectrumDisplaysc;
+class genbutsc;
+class effe;
 namespace platform {
 class Timer;
 }
@@ -433,6 +437,63 @@ public:
     std::int64_t newPlaylistRequests = 0;
     std::int64_t searchesRun = 0;
     QString lastSearchText;
+
+    // ---- The canvas: device registration, grips, spectrum and effect panels
+    // (ui/main/canvas/) -------------------------------------------------------
+    // The canvas's open event: files of any type dragged onto it are taken
+    // as file drops.
+    void interf_Open();
+    // A press over the open note window goes to the note window; whether it
+    // took the press.
+    bool interf_mousedownfalse(std::int64_t x, std::int64_t y);
+    // A press on one of the window's grips records the grip drag and takes
+    // the press; false lets the canvas route it to its controls.
+    bool interf_mousedown(std::int64_t x, std::int64_t y);
+    // The splitter cursor over a grip, the default pointer back off it.
+    void interf_mousemove(std::int64_t x, std::int64_t y);
+    // Continues a grip drag: the new size into the current tab, then the
+    // layout pass.
+    void interf_mousedrag(std::int64_t x, std::int64_t y);
+    // Moves the selected entries between the main playlist and the Requests
+    // box, from the one the playlist panel shows.
+    void movebutton_MouseDown(std::int64_t x, std::int64_t y);
+    // Places the panels of an effect chain (or of the two deck chains side
+    // by side) in rows of two columns from (left, top); the rows' height.
+    std::int64_t interf_AddEffectsEvent(std::int64_t position, std::int64_t left, std::int64_t top,
+                                        std::int64_t chainSlot, std::int64_t chainIndex);
+    // Places one effect unit and, to its right, the second one (or a blank
+    // one); their height without the interface zoom.
+    std::int64_t interf_AddEffectUnitEvent(const platform::Ref<effe>& first, std::int64_t left, std::int64_t top,
+                                           const platform::Ref<effe>& second);
+    // The spectrum panels: each holds its display and loads tracks dropped
+    // on it onto its on-screen deck; the display reads the bands from the
+    // player that on-screen deck shows.
+    bool SpectrumBackground_adders(const platform::Ref<SpectrumBackgroundsc>& panel);
+    void SpectrumBackground_DropObject(const platform::Ref<SpectrumBackgroundsc>& panel,
+                                       const platform::Ref<InternalDragItem>& item);
+    void SpectrumDisplay_GetSpectrum(const platform::Ref<SpectrumDisplaysc>& display, std::vector<double>& values);
+    std::array<platform::Ref<SpectrumDisplaysc>, 2> SpectrumDisplay;
+    // The window's own move button (47 x 21, "dmoveicon").
+    platform::Ref<genbutsc> movebutton;
+    // Grip drag state: the press point, the grip code (0 to 2 a resize
+    // handle, -4/-5 the left/right side-panel grip, -100 a height grip, -1 a
+    // browser grip or none) and the size the grip changes as it was at the
+    // press.
+    std::int64_t startx = 0;
+    std::int64_t starty = 0;
+    std::int64_t resizestartindex = -1;
+    std::int64_t startval = 0;
+    // The three resize handles, written by the layout pass: the element of
+    // the tab's placement widths each changes (-1 absent), whether it is a
+    // horizontal bar dragged up and down, its corner, its length, the size
+    // a press takes and the factor on the pointer movement. 8 pixels thick.
+    std::array<std::int64_t, 3> ResizeHandleIndex{-1, -1, -1};
+    std::array<bool, 3> ResizeHandleVert{};
+    std::array<std::int64_t, 3> ResizeHandleLeft{};
+    std::array<std::int64_t, 3> ResizeHandleTop{};
+    std::array<std::int64_t, 3> ResizeHandleHeight{};
+    std::array<std::int64_t, 3> ResizeHandleStartWidth{};
+    std::array<std::int64_t, 3> ResizeHandleDirection{1, 1, 1};
 };
 
 namespace Globals {

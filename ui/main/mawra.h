@@ -213,4 +213,13 @@ inline platform::Ref<searchfieldsc> searchfieldp;
 // its columns from the current tab (ui/main/mawsubliststate.cpp).
 void ShowRequestsPlaylist(bool requests);
 
+// ---- The canvas's grip drag (ui/main/canvas/) ----------------------------
+// The browser grip row (0 to 3) a press took; -1 when none.
+inline std::int64_t browserdragindex = -1;
+// One row per grip of the library area's inner panels, written by the
+// layout pass: rows 0 and 1 left, bar length, top, size; rows 2 and 3 left,
+// size, top, bar length. Column 0 = -1 marks an absent grip.
+inline std::array<std::array<std::int64_t, 4>, 4> BrowserDragValue{
+    {{-1, 0, 0, 0}, {-1, 0, 0, 0}, {-1, 0, 0, 0}, {-1, 0, 0, 0}}};
+
 } // namespace mawra

@@ -1,0 +1,73 @@
+#include "ui/main/canvas/spectrumpanel.h"
+
+#include "model/decks/ppla.h"
+#include "platform/checked.h"
+#include "platform/exceptions.h"
+#include "ui/main/maw.h"
+#include "ui/main/mawra.h"
+
+using platform::Ref;
+
+SpectrumBackgroundsc::SpectrumBackgroundsc(const Ref<maw>& window, std::int64_t index) : Index(index), owner(window)
+{
+    wid = 512;
+    hei = 56;
+    s_AcceptDragAndDrop = true;
+}
+
+bool SpectrumBackgroundsc::adders()
+{
+    if (const Ref<maw> window = owner.Get())
+        return window->SpectrumBackground_adders(platform::Self(this));
+    return false;
+}
+
+void SpectrumBackgroundsc::DropObject(const Ref<InternalDragItem>& item)
+{
+    if (const Ref<maw> window = owner.Get())
+        window->SpectrumBackground_DropObject(platform::Self(this), item);
+}
+
+SpectrumDisplaysc::SpectrumDisplaysc(const Ref<maw>& window, std::int64_t index) : Index(index), owner(window)
+{
+    wid = 488;
+    hei = 42;
+}
+
+void SpectrumDisplaysc::GetSpectrum(std::vector<double>& values)
+{
+    if (const Ref<maw> window = owner.Get())
+        window->SpectrumDisplay_GetSpectrum(platform::Self(this), values);
+}
+
+void spectrumpanels::Create(const Ref<maw>& window)
+{
+    for (std::int64_t i = 0; i < 2; ++i) {
+        window->SpectrumDisplay[std::size_t(i)] = platform::New<SpectrumDisplaysc>(window, i);
+        window->SpectrumBackground[std::size_t(i)] = platform::New<SpectrumBackgroundsc>(window, i);
+    }
+}
+
+bool maw::SpectrumBackground_adders(const Ref<SpectrumBackgroundsc>& panel)
+{
+    const Ref<SpectrumDisplaysc>& display = platform::At(SpectrumDisplay, panel->Index);
+    if (!display)
+        throw platform::MissingObjectException("SpectrumDisplay");
+    panel->adder(0, display, 14, 7, false);
+    return false;
+}
+
+void maw::SpectrumBackground_DropObject(const Ref<SpectrumBackgroundsc>& panel, const Ref<InternalDragItem>& item)
+{
+    LoadToDeckFromDrag(panel->Index, item, QStringLiteral("spec") + QString::number(panel->Index));
+}
+
+void maw::SpectrumDisplay_GetSpectrum(const Ref<SpectrumDisplaysc>& display, std::vector<double>& values)
+{
+    // The on-screen deck's player at this refresh: the display follows the
+    // deck the on-screen deck is bound to now.
+    const Ref<ppla>& player = platform::At(mawra::pla, mawra::TrueIndex(display->Index));
+    if (!player)
+        throw platform::MissingObjectException("mawra.pla");
+    player->GetSpectrum(values);
+}
