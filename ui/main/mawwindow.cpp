@@ -3,7 +3,6 @@
 // close request.
 #include "ui/main/maw.h"
 
-#include "app/appobject.h"
 #include "app/globals/skincolors.h"
 #include "app/settings/menutextsizes.h"
 #include "app/settings/prefs.h"
@@ -20,27 +19,13 @@
 #include "ui/main/mawcanvas.h"
 #include "ui/main/mawmenubarc.h"
 #include "ui/main/mawra.h"
-
-#include <QTimer>
+#include "ui/main/window/mawwindow.h"
 
 #include <algorithm>
 
 using platform::Ref;
 
 namespace {
-
-// The top-level window: closing it asks the application to quit, which
-// closes it in turn once the quit goes ahead.
-class mawwindow : public windowm {
-public:
-    bool cancelClose(bool quitting) override
-    {
-        if (quitting || app().quitconfirmed)
-            return false;
-        QTimer::singleShot(0, [] { app().CloseRequest(); });
-        return true;
-    }
-};
 
 // A picture of the window's size in the window background colour.
 Ref<Pocture> background(int width, int height)
@@ -56,8 +41,8 @@ Ref<Pocture> background(int width, int height)
 void maw::Construct()
 {
     const Ref<maw> self = platform::Self(this);
-    window = platform::New<mawwindow>();
-    window->setWindowTitle(QStringLiteral("Zembrio"));
+    if (!window)
+        Layout();
     const int width = int(std::max<std::int64_t>(macfullscreenmodule::mawwidth, 320));
     const int height = int(std::max<std::int64_t>(macfullscreenmodule::mawheight, 240));
     window->resize(width, height);

@@ -18,14 +18,14 @@ SpectrumBackgroundsc::SpectrumBackgroundsc(const Ref<maw>& window, std::int64_t 
 bool SpectrumBackgroundsc::adders()
 {
     if (const Ref<maw> window = owner.Get())
-        return window->SpectrumBackground_adders(platform::Self(this));
+        return window->SpectrumBackground_adders(Index);
     return false;
 }
 
 void SpectrumBackgroundsc::DropObject(const Ref<InternalDragItem>& item)
 {
     if (const Ref<maw> window = owner.Get())
-        window->SpectrumBackground_DropObject(platform::Self(this), item);
+        window->SpectrumBackground_DropObject(Index, item);
 }
 
 SpectrumDisplaysc::SpectrumDisplaysc(const Ref<maw>& window, std::int64_t index) : Index(index), owner(window)
@@ -37,7 +37,7 @@ SpectrumDisplaysc::SpectrumDisplaysc(const Ref<maw>& window, std::int64_t index)
 void SpectrumDisplaysc::GetSpectrum(std::vector<double>& values)
 {
     if (const Ref<maw> window = owner.Get())
-        window->SpectrumDisplay_GetSpectrum(platform::Self(this), values);
+        window->SpectrumDisplay_GetSpectrum(Index, values);
 }
 
 void spectrumpanels::Create(const Ref<maw>& window)
@@ -48,25 +48,26 @@ void spectrumpanels::Create(const Ref<maw>& window)
     }
 }
 
-bool maw::SpectrumBackground_adders(const Ref<SpectrumBackgroundsc>& panel)
+bool maw::SpectrumBackground_adders(std::int64_t index)
 {
-    const Ref<SpectrumDisplaysc>& display = platform::At(SpectrumDisplay, panel->Index);
-    if (!display)
+    const Ref<scContainer> panel = platform::At(SpectrumBackground, index);
+    const Ref<VertMiniLedSlidersc> display = platform::At(SpectrumDisplay, index);
+    if (!panel || !display)
         throw platform::MissingObjectException("SpectrumDisplay");
     panel->adder(0, display, 14, 7, false);
     return false;
 }
 
-void maw::SpectrumBackground_DropObject(const Ref<SpectrumBackgroundsc>& panel, const Ref<InternalDragItem>& item)
+void maw::SpectrumBackground_DropObject(std::int64_t index, const Ref<InternalDragItem>& item)
 {
-    LoadToDeckFromDrag(panel->Index, item, QStringLiteral("spec") + QString::number(panel->Index));
+    LoadToDeckFromDrag(index, item, QStringLiteral("spec") + QString::number(index));
 }
 
-void maw::SpectrumDisplay_GetSpectrum(const Ref<SpectrumDisplaysc>& display, std::vector<double>& values)
+void maw::SpectrumDisplay_GetSpectrum(std::int64_t index, std::vector<double>& values)
 {
     // The on-screen deck's player at this refresh: the display follows the
     // deck the on-screen deck is bound to now.
-    const Ref<ppla>& player = platform::At(mawra::pla, mawra::TrueIndex(display->Index));
+    const Ref<ppla> player = platform::At(mawra::pla, mawra::TrueIndex(index));
     if (!player)
         throw platform::MissingObjectException("mawra.pla");
     player->GetSpectrum(values);
