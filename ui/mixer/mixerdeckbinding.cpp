@@ -7,7 +7,7 @@
 
 namespace mawra {
 
-void SetPlayerStateGUI()
+void SetPlayerStateGUI(std::int64_t)
 {
     const platform::Ref<cfmixersc> mixer(std::dynamic_pointer_cast<cfmixersc>(cfmixerp.shared()));
     if (!mixer)

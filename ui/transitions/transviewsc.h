@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class plit;
+class songListsc;
 
 class transViewsc : public sc {
 public:
@@ -39,4 +40,12 @@ public:
     std::array<platform::Ref<plit>, 2> item;
     // The transition-sample panel; nothing until the view builds it.
     platform::Ref<smpmod::smpPlayViewsc> smpPlay;
+
+    // The lists the view follows; the main window's construction sets both
+    // to the main playlist.
+    platform::Ref<songListsc> list;
+    platform::Ref<songListsc> sublist;
+    // 0 while the view shows the coming transition of the main playlist, 1
+    // once its navigator has moved to a later one; 0 with no list.
+    std::int64_t EditIndex() const;
 };

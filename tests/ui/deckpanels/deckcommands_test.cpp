@@ -3,6 +3,7 @@
 // loads a copy of its first entry (or, while the mix is automatic, puts it
 // into the main playlist after the playing entry), and the selected-deck
 // setter stores its target and shows it on the main window's canvas.
+#include "tests/support/deckslots.h"
 #include "deckpaneltest.h"
 
 #include "model/lists/plit.h"
@@ -63,11 +64,11 @@ TEST_F(DeckCommands, PitchAdjustMovesTheSliderOfThePanelThatShowsThePlayer)
 {
     std::array<Ref<CountingSlider>, 2> sliders{New<CountingSlider>(), New<CountingSlider>()};
     for (std::size_t i = 0; i < 2; ++i) {
-        mawra::playerbackground[i] = New<PlayerContainer>();
-        mawra::playerbackground[i]->pitchslider = sliders[i];
+        mawra::plaview[i] = New<PlayerContainer>();
+        mawra::plaview[i]->pitchslider = sliders[i];
     }
     // Players 1 and 0 on screen, swapped as in an automatic mix.
-    mawra::PlayerStateGUI = {1, 0};
+    guitest::showDecks(1, 0);
     struct Case {
         std::int64_t player;
         double steps;
@@ -87,7 +88,7 @@ TEST_F(DeckCommands, PitchAdjustMovesTheSliderOfThePanelThatShowsThePlayer)
 TEST_F(DeckCommands, ADropLoadsACopyOfItsFirstEntryUnlessItComesFromTheGivenOrigin)
 {
     Globals::MixModeValue = 0;
-    mawra::PlayerStateGUI = {1, 0};
+    guitest::showDecks(1, 0);
     const Ref<plit> first = entry(QStringLiteral("first"));
     struct Case {
         const char* what;

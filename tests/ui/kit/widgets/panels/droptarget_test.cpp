@@ -3,6 +3,7 @@
 // targets with QTest through the host's own drags, reaching the main
 // playlist, the requests list, the main window's decks, the composition
 // editors, decks C to G and the sampler; a grab of the strip.
+#include "tests/support/deckslots.h"
 #include "panelstest.h"
 
 #include "app/dialogs/dialogwindows.h"
@@ -284,10 +285,10 @@ TEST_F(DropTarget, FiveDraggedEntriesOntoMainTopGoInOrderBelowTheLockedRows)
 TEST_F(DropTarget, FiveDraggedEntriesOntoLeftLoadTheFirstOnly)
 {
     const Ref<droptargsc> panel = strip();
-    mawra::PlayerStateGUI = {1, 0};
+    guitest::showDecks(1, 0);
     const auto dragged = entries(5);
     dragOnto(panel, "Left", dragged);
-    mawra::PlayerStateGUI = {0, 1};
+    guitest::showDecks(0, 1);
     ASSERT_EQ(Globals::mainWindow->userLoads.size(), 1u);
     // The left on-screen deck shows player 1 here; a copy of the first goes there.
     EXPECT_EQ(Globals::mainWindow->userLoads[0].first, 1);
