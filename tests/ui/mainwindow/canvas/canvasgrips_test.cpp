@@ -4,6 +4,9 @@
 #include "canvastest.h"
 
 #include "platform/gui/cursor.h"
+#include "ui/kit/lists/plisterscrollbars.h"
+#include "ui/library/librarycontainer.h"
+#include "ui/lists/plistertsyd.h"
 #include "ui/kit/skin/progrophics.h"
 
 using canvastest::Fixture;
@@ -155,4 +158,42 @@ TEST_F(Grips, ADragStoresTheSizeFromThePressState)
     }
     EXPECT_EQ(Globals::ctab->browserWidth[1], 32);
     EXPECT_EQ(Globals::ctab->browserWidth[2], 32);
+}
+
+TEST_F(Grips, SidePanelGripsNeedTheirSubPanelAndNoFileBrowser)
+{
+    auto library = New<LibraryContainer>();
+    library->ListScrollbar = New<plisterScrollBarsc>();
+    library->ListScrollbar->bounder(1300, 100, 16, 300);
+    auto list = New<plistertsyd>();
+    list->bounder(1100, 100, 200, 300);
+    mawra::libraryarea = library;
+    mawra::tlistview = list;
+    Globals::ctab->browserWidth = {0, 210, 220};
+    struct Case {
+        bool left, right, fileBrowser;
+        int x;
+        std::int64_t code, startval;
+    };
+    const Case cases[] = {
+        {true, false, false, 1097, -4, 210},  // 3 left of the list's left edge
+        {false, false, false, 1097, -1, 120}, // its sub-panel hidden
+        {true, true, true, 1097, -1, 120},    // the file browser is shown
+        {false, true, false, 1320, -5, 220},  // 4 right of the scroll bar
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        Globals::ctab->ShowLibrarySub[10] = c.left;
+        Globals::ctab->ShowLibrarySub[11] = c.right;
+        library->ShowFileBrowser = c.fileBrowser;
+        window->startval = 120;
+        press(c.x, 200);
+        EXPECT_EQ(window->resizestartindex, c.code);
+        EXPECT_EQ(window->startval, c.startval);
+        release(c.x, 200);
+        moveTo(c.x, 200, false);
+        EXPECT_EQ(view()->cursor().shape(), c.code == -1 ? Qt::ArrowCursor : Qt::SizeHorCursor);
+    }
+    mawra::libraryarea = nullptr;
+    mawra::tlistview = nullptr;
 }
