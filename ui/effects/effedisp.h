@@ -38,6 +38,9 @@ public:
     platform::Ref<knob28RA> dw;
     platform::Ref<EffectmeterHorizontalsc> meter;
     std::int64_t scid = 0;
+    // The width the panel class declares (0: none): over 512 the panel
+    // takes a whole row of the canvas's effect area.
+    std::int64_t efwid = 0;
     // The panel class that serves the unit's type ("DelayDisplayClass", ...).
     QString className;
 };

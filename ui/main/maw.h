@@ -48,6 +48,7 @@ class windowm;
 class blankthread;
 class timertimer;
 class fadetypecanvassc;
+class effe;
 class IdleTimer;
 class mawPreferences;
 class timedisplaysc;
@@ -516,14 +517,15 @@ public:
     QStringList used;
     platform::Ref<TabClass> lasttabval;
     platform::Ref<TabClass> LastValidTab;
-    std::array<std::int64_t, 3> ResizeHandleIndex{};
+    // -1: the handle is absent.
+    std::array<std::int64_t, 3> ResizeHandleIndex{-1, -1, -1};
     std::array<std::int64_t, 3> ResizeHandleLeft{};
     std::array<std::int64_t, 3> ResizeHandleTop{};
     std::array<std::int64_t, 3> ResizeHandleHeight{};
     std::array<std::int64_t, 3> ResizeHandleStartWidth{};
     std::array<std::int64_t, 3> ResizeHandleDirection{};
     std::array<bool, 3> ResizeHandleVert{};
-    std::int64_t resizestartindex = 0;
+    std::int64_t resizestartindex = -1;
     std::int64_t startval = 0;
     std::int64_t startx = 0;
     std::int64_t starty = 0;
@@ -683,6 +685,30 @@ public:
     // request is recorded in order.
     void UpdateArt(std::int64_t player);
     std::vector<std::int64_t> UpdateArtRequests;
+    // ---- The canvas: device registration, grips, spectrum and effect panels
+    // (ui/main/canvas/) -------------------------------------------------------
+    // The canvas's open event: files of any type dragged onto it are taken
+    // as file drops.
+    void interf_Open();
+    // A press over the open note window goes to the note window; whether it
+    // took the press.
+    bool interf_mousedownfalse(std::int64_t x, std::int64_t y);
+    // A press on one of the window's grips records the grip drag and takes
+    // the press; false lets the canvas route it to its controls.
+    bool interf_mousedown(std::int64_t x, std::int64_t y);
+    // The splitter cursor over a grip, the default pointer back off it.
+    void interf_mousemove(std::int64_t x, std::int64_t y);
+    // Continues a grip drag: the new size into the current tab, then the
+    // layout pass.
+    void interf_mousedrag(std::int64_t x, std::int64_t y);
+    // Places the panels of an effect chain (or of the two deck chains side
+    // by side) in rows of two columns from (left, top); the rows' height.
+    std::int64_t interf_AddEffectsEvent(std::int64_t position, std::int64_t left, std::int64_t top,
+                                        std::int64_t chainSlot, std::int64_t chainIndex);
+    // Places one effect unit and, to its right, the second one (or a blank
+    // one); their height without the interface zoom.
+    std::int64_t interf_AddEffectUnitEvent(const platform::Ref<effe>& first, std::int64_t left, std::int64_t top,
+                                           const platform::Ref<effe>& second);
 };
 
 namespace Globals {

@@ -261,7 +261,8 @@ inline std::array<std::optional<platform::Date>, 3> playdate;
 inline std::int64_t browserdragindex = -1;
 // One row per grip between the library area's inner panels; column 0 = -1
 // marks an absent row. Filled by the layout pass.
-inline std::array<std::array<std::int64_t, 4>, 4> BrowserDragValue{};
+inline std::array<std::array<std::int64_t, 4>, 4> BrowserDragValue{
+    {{-1, 0, 0, 0}, {-1, 0, 0, 0}, {-1, 0, 0, 0}, {-1, 0, 0, 0}}};
 
 // Creates the panel singletons in their fixed order; the three containers
 // publish their inner lists while it runs. Called once by the main window's

@@ -1,9 +1,0 @@
-// Least forms of the main window's event handlers whose owners are not
-// built yet; each owner removes its block here when it adds its handlers.
-#include "ui/main/maw.h"
-
-// ---- The spectrum background panels and the move button -------------------
-bool maw::SpectrumBackground_adders(std::int64_t) { return false; }
-void maw::SpectrumBackground_DropObject(std::int64_t, const platform::Ref<InternalDragItem>&) {}
-void maw::SpectrumDisplay_GetSpectrum(std::int64_t, std::vector<double>&) {}
-void maw::movebutton_MouseDown(std::int64_t, std::int64_t) {}
