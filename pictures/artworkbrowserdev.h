@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
+class plitli;
 class songListsc;
 
 // The browser's inner view: the song list whose artwork it shows.
@@ -22,7 +24,16 @@ class artworkbrowserviewdev : public scContainer {
 public:
     // The periodic refresh of the covers shown; nothing to refresh yet.
     virtual void timed() {}
+    // Takes the playlist and the indexes of its entries whose covers it is
+    // to show; the covers themselves come with the artwork browser.
+    virtual void LoadItems(const platform::Ref<plitli>& playlist, const std::vector<std::int64_t>& items)
+    {
+        shownPlaylist = playlist;
+        shownItems = items;
+    }
     platform::Ref<songListsc> tlist;
+    platform::WeakRef<plitli> shownPlaylist;
+    std::vector<std::int64_t> shownItems;
 };
 
 class artworkbrowserdev : public scContainer {

@@ -504,6 +504,8 @@ public:
 
     // True once Construct has completed its last step; never set back.
     bool Constructed = false;
+    // True once PrepareToClose has run.
+    bool closedDown = false;
     // 1 from creation until ShowGrophics: the layout pass does nothing.
     std::int64_t locksetinterface = 1;
     std::int64_t lastCheckAutoSavePlaylists = 0;
@@ -656,6 +658,9 @@ public:
     void ConstructStage2();
     void ConstructStage3();
     void ConstructStage4();
+    // Hides every panel on the canvas but the menu bar until the layout pass
+    // places them (mawconstruct.cpp).
+    void HidePanelsUntilPlaced();
     // The interface refresh hook, installed by the last stage and removed at
     // shutdown or when a construction stage fails.
     void InstallRefreshHook();

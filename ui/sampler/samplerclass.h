@@ -48,8 +48,6 @@ class SamplerClass;
 
 class SamplerDisplayClass : public scContainer {
 public:
-    // The sampler shown.
-    platform::Ref<SamplerClass> Sampler;
     // Copies the sample editor's fade-in and fade-out into the current item
     // of the sampler; the items come with the sampler, so there is none yet.
     void StoreProperties() {}

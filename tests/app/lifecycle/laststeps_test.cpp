@@ -127,6 +127,19 @@ protected:
         VortaStandin::result("SoundSystem_GetWorks", 1);
     }
 
+    // A new run of the program: the window of the run before is closed and
+    // let go, so the start makes its own.
+    static void closeWindow()
+    {
+        if (const Ref<maw> previous = Globals::mainWindow) {
+            previous->PrepareToClosef();
+            if (previous->rtThread)
+                previous->rtThread->StopRun(100000);
+            if (previous->window)
+                previous->window->hide();
+            Globals::mainWindow = nullptr;
+        }
+    }
     // The state a launch reaches the last steps in.
     void freshLaunch(bool firstStart)
     {
@@ -185,6 +198,7 @@ TEST_F(LastSteps, AFirstAndALaterStartEachRunTheLastStepsToTheEnd)
     };
     for (const auto& start : starts) {
         SCOPED_TRACE(start.what);
+        closeWindow();
         freshLaunch(start.firstStart);
         const std::int64_t before = platform::Ticks();
         app().AfterFileImportThread();

@@ -88,7 +88,7 @@ TEST_F(MainWindowLife, TheLayoutPassIsLockedUntilTheWindowShowsItsGraphics)
 {
     macfullscreenmodule::mawwidth = 1100;
     macfullscreenmodule::mawheight = 700;
-    main->Construct();
+    main->ConstructWindow();
     const Ref<pgui> canvas = main->interf;
     auto probe = platform::New<scContainer>();
     probe->sc::Constructor();

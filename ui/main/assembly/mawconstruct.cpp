@@ -2,6 +2,9 @@
 // four stages that build and wire every panel, deck player and list.
 #include "ui/main/maw.h"
 
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/menus/dmenubar.h"
+
 void maw::Construct()
 {
     // A window object made bare gets its platform window and its named
@@ -16,6 +19,7 @@ void maw::Construct()
         ConstructStage2();
         ConstructStage3();
         ConstructStage4();
+        HidePanelsUntilPlaced();
     } catch (...) {
         // What was built stays built, but the window is not constructed: the
         // last stage sets Constructed only when everything before it went
@@ -24,4 +28,16 @@ void maw::Construct()
         RemoveRefreshHook();
         throw;
     }
+}
+
+void maw::HidePanelsUntilPlaced()
+{
+    // Every panel stands at its construction position, the top left corner,
+    // until the layout pass places it and shows those the current tab uses;
+    // meanwhile only the menu bar shows, so that no panel covers it.
+    if (!interf)
+        return;
+    for (const platform::Ref<sc>& control : interf->Controls)
+        if (control && control != platform::Ref<sc>(mawMenuBar))
+            control->s_visible(false, false);
 }

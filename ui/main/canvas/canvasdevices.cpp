@@ -6,6 +6,8 @@
 
 void maw::interf_Open()
 {
-    // Files of any type dragged onto the canvas arrive as file drops.
-    interf->finderDragDrop = true;
+    // Files of any type dragged onto the canvas arrive as file drops. A
+    // window whose canvas is not made yet has none to open.
+    if (interf)
+        interf->finderDragDrop = true;
 }

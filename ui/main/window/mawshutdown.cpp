@@ -225,6 +225,11 @@ void releasePanelLinks(maw& window)
 
 void maw::PrepareToClose()
 {
+    // The links it lets go of are gone after one run; a second call (a
+    // quit after the window was closed) has nothing left to do.
+    if (closedDown)
+        return;
+    closedDown = true;
     stop(*this, rtThread);
 
     if (ZembrioMidi* midi = need(*this, MidiInput)) {
