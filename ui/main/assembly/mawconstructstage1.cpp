@@ -32,6 +32,7 @@
 #include "ui/lists/columnsc.h"
 #include "ui/lists/headings/listheadings.h"
 #include "ui/lists/songlistsc.h"
+#include "ui/main/assembly/looppanels.h"
 #include "ui/main/mawra.h"
 #include "ui/main/tapcountersc.h"
 #include "ui/sampler/samplerclass.h"
@@ -154,15 +155,6 @@ void maw::ConstructStage1()
         At(playbackOptions::deckaltview, i) = view;
         view->Construct();
         view->OpenPlaylist(At(playbackOptions::deckaltPlistview, i));
-        auto loop = platform::New<Loopsc>();
-        loop->Constructor();
-        At(playbackOptions::loopViewAlt, i) = loop;
-        loop->wid = 512;
-        loop->hei = 29;
-        loop->Construct();
-        loop->pla = view->pla;
-        view->cont_loop = loop;
-        view->pla->cont_loop = loop;
-        view->lpp->loopview = loop;
+        At(playbackOptions::loopViewAlt, i) = assembly::makeLoopPanel(view);
     }
 }

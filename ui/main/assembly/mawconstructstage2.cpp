@@ -16,6 +16,7 @@
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/tempomodifiersc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
+#include "ui/main/assembly/looppanels.h"
 #include "ui/main/mawra.h"
 #include "ui/transitions/smpmod.h"
 #include "ui/transitions/transviewsc.h"
@@ -24,22 +25,6 @@ using platform::At;
 using platform::Ref;
 
 namespace {
-
-// A loop panel of the deck view's own deck, reached from the view, from its
-// deck and from its transport strip.
-Ref<Loopsc> makeLoopPanel(const Ref<deckaltviewsc>& view)
-{
-    auto loop = platform::New<Loopsc>();
-    loop->Constructor();
-    loop->wid = 512;
-    loop->hei = 29;
-    loop->Construct();
-    loop->pla = view->pla;
-    view->cont_loop = loop;
-    view->pla->cont_loop = loop;
-    view->lpp->loopview = loop;
-    return loop;
-}
 
 // A tempo-modifier panel of the view's type 1, 1024 wide.
 Ref<tempoModifiersc> makeTempoModifiers()
@@ -108,7 +93,7 @@ void maw::ConstructStage2()
         view->clp = At(Globals::complayerp, i);
         editor->plaview = view;
         view->Construct();
-        At(playbackOptions::loopViewComp, i) = makeLoopPanel(view);
+        At(playbackOptions::loopViewComp, i) = assembly::makeLoopPanel(view);
     }
 
     // The alternative decks' tempo-modifier panels, each on its deck.
@@ -131,4 +116,18 @@ void maw::ConstructStage2()
         view->pla->cont_tempoModifiers = panel;
         finishTempoModifiers(panel);
     }
+}
+
+Ref<Loopsc> assembly::makeLoopPanel(const Ref<deckaltviewsc>& view)
+{
+    auto loop = platform::New<Loopsc>();
+    loop->Constructor();
+    loop->wid = 512;
+    loop->hei = 29;
+    loop->Construct();
+    loop->pla = view->pla;
+    view->cont_loop = loop;
+    view->pla->cont_loop = loop;
+    view->lpp->loopview = loop;
+    return loop;
 }
