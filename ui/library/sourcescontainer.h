@@ -79,8 +79,6 @@ namespace mawra {
 
 // The sources panel, while the main window exists.
 inline platform::Ref<SourcesContainer> sourcesarea;
-// The host control of the playlist source list, set by the sources panel.
-inline platform::Ref<plistertsyd> playlistmenucview;
 
 } // namespace mawra
 

@@ -188,6 +188,8 @@ inline bool sourcesdualselectformain = false;
 // the main playlist panel's construction. Its heading reads the
 // sideways-scrolling flag there.
 inline platform::Ref<plistertsyd> sublistview;
+// The host control of the playlist source list, set by the sources panel.
+inline platform::Ref<plistertsyd> playlistmenucview;
 
 
 // ---- The library search ------------------------------------------------------

@@ -200,25 +200,25 @@ void PlaylistContainer::Construct2()
     move->hei = 21;
     movebutton = move;
 
-    auto requests = New<RequestsTabButtonsc>();
-    requests->Constructor();
-    requests->s_name = QStringLiteral("requeststabbutton");
-    requests->labeli = QStringLiteral("Requests");
-    requests->RightSide = true;
-    requests->s_AcceptDragAndDrop = true;
-    requests->wid = 81;
-    requests->hei = 21;
-    RequestsTabbutton = requests;
+    auto requestsTab = New<RequestsTabButtonsc>();
+    requestsTab->Constructor();
+    requestsTab->s_name = QStringLiteral("requeststabbutton");
+    requestsTab->labeli = QStringLiteral("Requests");
+    requestsTab->RightSide = true;
+    requestsTab->s_AcceptDragAndDrop = true;
+    requestsTab->wid = 81;
+    requestsTab->hei = 21;
+    RequestsTabbutton = requestsTab;
 
-    auto playlist = New<playlisttabbuttonsc>();
-    playlist->Constructor();
-    playlist->s_name = QStringLiteral("playlisttabbutton");
-    playlist->labeli = QStringLiteral("Playlist");
-    playlist->LeftSide = true;
-    playlist->s_AcceptDragAndDrop = true;
-    playlist->wid = 66;
-    playlist->hei = 21;
-    playlisttabbutton = playlist;
+    auto playlistTab = New<playlisttabbuttonsc>();
+    playlistTab->Constructor();
+    playlistTab->s_name = QStringLiteral("playlisttabbutton");
+    playlistTab->labeli = QStringLiteral("Playlist");
+    playlistTab->LeftSide = true;
+    playlistTab->s_AcceptDragAndDrop = true;
+    playlistTab->wid = 66;
+    playlistTab->hei = 21;
+    playlisttabbutton = playlistTab;
 
     auto strip = New<scContainer>();
     strip->Constructor();

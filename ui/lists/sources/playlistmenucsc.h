@@ -7,6 +7,7 @@
 
 #include "platform/ref.h"
 #include "ui/lists/sourcelistbox.h"
+#include "ui/main/mawra.h"
 
 #include <cstdint>
 
@@ -37,10 +38,3 @@ public:
     // clicked: Delete acts on that row only while it still shows it.
     platform::WeakRef<plitli> clickedplaylist;
 };
-
-namespace mawra {
-
-// The playlist source list's host control, while the main window exists.
-inline platform::Ref<plistertsyd> playlistmenucview;
-
-} // namespace mawra
