@@ -5,6 +5,7 @@
 // grab of the laid-out panel.
 #include "sourcespaneltest.h"
 
+#include "app/common/dictvalues.h"
 #include "app/globals/globalaccessors.h"
 #include "app/settings/menutextsizes.h"
 #include "ui/kit/dialogs/dialogfield.h"
@@ -398,9 +399,26 @@ TEST_F(Fixture, GrabOfTheLaidOutPanel)
     Globals::ctab->ShowLibrarySub[7] = true;
     Globals::ctab->ShowLibrarySub[14] = true;
     layout(10, 10, 260, 360);
+    // The source list in its host with one column, filled with the
+    // library's rows, as the window's construction leaves it.
+    const Ref<SourceListbox>& sources = panel->playlistmenucp;
+    panel->playlistmenucviewp->SetItem(sources);
+    sources->DefaultRowHeight(-1, 18);
+    sources->DefaultTextSize = 12;
+    sources->DefaultFont = QStringLiteral("Geneva");
+    sources->UpdateColumns(Globals::SingleColumnStore(QString(), 1000), 0);
+    sources->LoadList(-1, false);
+    ASSERT_GE(sources->ListCount(), 4);
     canvas->DrawAll(nullptr, false, 0);
     const QImage image = canvas->dbpv->pv->image().copy(0, 0, 300, 400);
     guitest::saveScreen(sourcespaneltest::label, QStringLiteral("sourcespanel"), image);
+    // The rows draw over the list host: its first row is not one colour.
+    const Ref<plistertsyd>& host = panel->playlistmenucviewp;
+    const QRgb first = image.pixel(int(host->lef + 2), int(host->topp + 9));
+    bool rowDrawn = false;
+    for (int x = int(host->lef) + 2; x < int(host->lef + host->wid) - 2 && !rowDrawn; ++x)
+        rowDrawn = image.pixel(x, int(host->topp + 9)) != first;
+    EXPECT_TRUE(rowDrawn) << "the first source row shows its text";
     // The buttons draw over the canvas background inside their rectangles.
     for (const Ref<genbutra>& b : {panel->NewPlaylistButton, panel->DeletePlaylistButton, panel->iTunesButton}) {
         const QRect box(int(b->lef), int(b->topp), int(b->wid), int(b->hei));
