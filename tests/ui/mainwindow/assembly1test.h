@@ -5,6 +5,7 @@
 // construction; TearDown lets go of everything it registered, breaking the
 // links between decks, panels and documents.
 #pragma once
+#include "tests/support/windowrelease.h"
 
 #include "tests/app/apptest.h"
 #include "tests/ui/kit/host/hosttest.h"
@@ -151,6 +152,9 @@ protected:
     void TearDown() override
     {
         Globals::setInterfaceRefreshHook({});
+        if (main && main->interf)
+            for (const platform::Ref<sc>& control : std::vector<platform::Ref<sc>>(main->interf->Controls))
+                guitest::cutControlLinks(control);
         releaseAssembly();
         if (main && main->interf)
             main->interf->Destruct(0);
@@ -179,13 +183,7 @@ protected:
     // the links that make rings among them are cut first.
     static void releaseAssembly()
     {
-        const auto cutDeck = [](const platform::Ref<ppla>& deck) {
-            if (deck) {
-                deck->cont_loop = nullptr;
-                deck->cont_tempoModifiers = nullptr;
-                deck->list = nullptr;
-            }
-        };
+        const auto cutDeck = [](const platform::Ref<ppla>& deck) { guitest::cutDeckLinks(deck); };
         const auto cutView = [&](platform::Ref<deckaltviewsc>& view) {
             if (view) {
                 cutDeck(view->pla);
@@ -193,6 +191,7 @@ protected:
                 view->clp = nullptr;
                 view->tempoModifierView = nullptr;
                 view->cont_loop = nullptr;
+                guitest::cutControlLinks(view);
                 view->Destruct();
             }
             view = nullptr;

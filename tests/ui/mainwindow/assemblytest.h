@@ -4,6 +4,7 @@
 // and restored.
 #pragma once
 
+#include "tests/support/windowrelease.h"
 #include "tests/ui/songlist/painttest.h"
 
 #include "app/files/blankthread.h"
@@ -68,6 +69,7 @@ public:
     void TearDown() override
     {
         maw::RemoveRefreshHook();
+        guitest::cutWindowLinks();
         if (window && window->iTunesScripts)
             window->iTunesScripts->StopRun(120);
         // The panels whose children point back at them let them go.

@@ -314,7 +314,9 @@ public:
     std::int64_t noKeybShortcut = 0;
     // The holder; held weakly, so a control never keeps its host alive.
     platform::WeakRef<scParent> parent;
-    platform::Ref<scContainer> parentInv;
+    // The container that answers this control's events in place of its
+    // holder; held weakly too, since that container usually owns the control.
+    platform::WeakRef<scContainer> parentInv;
     platform::Ref<giffext> pic;
     QString picna;
     std::int64_t scid = 0;
