@@ -130,12 +130,18 @@ void pprefs::kregclean()
     for (qsizetype g = 0; g < keybmod::ksdi.size(); ++g) {
         const Ref<ksdict> group = keybmod::ksdi[g];
         const Ref<Dictionary> dic = group->dic;
+        // The group's keyed set, made before the clean-up, loses the same
+        // actions: it is what the key poller walks and what the file keeps.
+        const Ref<Dictionary> keyed = g < keybmod::ksdi_user.size() ? keybmod::ksdi_user[g] : nullptr;
         // From the last entry down, so that a removal leaves the entries
         // still to be visited in place.
         for (qsizetype i = dic->Count() - 1; i >= 0; --i) {
             const platform::Variant key = dic->Key(i);
-            if (!tsd1->HasKey(key))
-                dic->Remove(key);
+            if (tsd1->HasKey(key))
+                continue;
+            dic->Remove(key);
+            if (keyed && keyed->HasKey(key))
+                keyed->Remove(key);
         }
         group->dic = Globals::sortDict(dic);
         keybmod::ksd1 = keybmod::curkeyGroup();

@@ -79,6 +79,8 @@ TEST_F(RedefClean, CleanUpKeepsTheRegisteredActionsSortedInEveryGroup)
     }
     EXPECT_EQ(entryOf(0, mic), micEntry);
     EXPECT_EQ(keybmod::ksdi[2]->dic->Count(), 0);
+    // The keyed sets made before the clean-up lose the same actions.
+    EXPECT_EQ(namesOf(keybmod::ksdi_user[0]), (QStringList{"zoomwavein", "BPM tap", "mic"}));
     EXPECT_EQ(keybmod::ksd1, keybmod::ksdi[1]->dic);
 
     // The template: copies of the first group's shortcuts, without keys,

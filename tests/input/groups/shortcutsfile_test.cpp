@@ -154,6 +154,9 @@ TEST_F(ShortcutsFile, StoredGroupsSurviveAStartAndAWrite)
     for (qsizetype g = 0; g < 2; ++g) {
         SCOPED_TRACE(g);
         EXPECT_TRUE(entryOf(g, stale).IsNull());
+        // Nor is it among the keyed shortcuts, which the poller walks and
+        // the file keeps.
+        EXPECT_FALSE(keybmod::ksdi_user[g]->HasKey(stale));
         const QStringList names = namesOf(keybmod::ksdi[g]->dic);
         for (qsizetype i = 1; i < names.size(); ++i)
             EXPECT_LT(names[i - 1].compare(names[i], Qt::CaseInsensitive), 0) << names[i - 1].toStdString() << " before " << names[i].toStdString();
@@ -204,6 +207,12 @@ TEST_F(ShortcutsFile, StoredGroupsSurviveAStartAndAWrite)
     };
     const QStringList before = keyedState();
     prefs().PutKeyShortcuts();
+    const QByteArray written = [] {
+        QFile file(settingsPath() + QLatin1Char('/') + fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    EXPECT_FALSE(written.isEmpty());
+    EXPECT_FALSE(written.contains(stale.toUtf8()));
     startUp();
     EXPECT_EQ(keyedState(), before);
     ASSERT_EQ(keybmod::ksdi.size(), 2);
