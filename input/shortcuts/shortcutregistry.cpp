@@ -16,13 +16,11 @@ Ref<KeyShortcutContainer> shortcutOf(const Ref<Dictionary>& dic, const QString& 
     return dic->Value(name).ObjectValue<KeyShortcutContainer>();
 }
 
-} // namespace
-
 // The group walk every registration shares: each group in turn gets the
 // shortcut it has for the name, or a new factory one that is stored after
 // `stamp` has written the registration's fields on it.
 template <class Stamp>
-static void registerInEveryGroup(pprefs& prefs, const QString& name, const Stamp& stamp)
+void registerInEveryGroup(pprefs& prefs, const QString& name, const Stamp& stamp)
 {
     for (qsizetype i = 0; i < keybmod::ksdi.size(); ++i) {
         const Ref<Dictionary> dic = keybmod::ksdi[i]->dic;
@@ -35,6 +33,8 @@ static void registerInEveryGroup(pprefs& prefs, const QString& name, const Stamp
         prefs.lastkreg = entry;
     }
 }
+
+} // namespace
 
 void pprefs::kreg(const QString& name, std::int64_t, std::int64_t, std::int64_t maingroup)
 {
