@@ -28,7 +28,7 @@ std::array<Ref<platform::Dictionary>, 2> polledGroups()
     std::array<Ref<platform::Dictionary>, 2> groups;
     if (!keybmod::ksdi_user.isEmpty())
         groups[0] = keybmod::ksdi_user.first();
-    if (keybmod::curShGroup >= 1)
+    if (keybmod::curShGroup >= 1 && keybmod::curShGroup < keybmod::ksdi_user.size())
         groups[1] = keybmod::curkeyGroupuser();
     return groups;
 }
@@ -215,7 +215,10 @@ void ZembrioKeyCodeClass::repeatTimer()
             if (!shortcut)
                 continue;
             const double now = prefmo::micsecs();
-            if (shortcut->repeatd() < now - repeatdict->Value(name).DoubleValue()) {
+            // The clock counts whole microseconds; a difference within half
+            // of one is the rounding of seconds, so a poll that comes exactly
+            // one interval after the last firing does not fire yet.
+            if (shortcut->repeatd() + 0.5e-6 < now - repeatdict->Value(name).DoubleValue()) {
                 repeatdict->SetValue(name, Variant(now));
                 raiseDown(name.StringValue(), false, shortcut);
             }
