@@ -7,6 +7,7 @@
 #include "app/appobject.h"
 #include "app/globals/globalobjects.h"
 #include "app/system/keyboardstate.h"
+#include "input/keys/actiondisplay.h"
 #include "input/keys/modifierkeys.h"
 #include "input/keyshortcutcontainer.h"
 #include "input/midiproperty.h"
@@ -16,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/dictionary.h"
 #include "platform/gui/keystate.h"
+#include "platform/gui/window.h"
 #include "ui/kit/keybmod.h"
 
 #include <QStringList>
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 
 using platform::New;
@@ -73,6 +76,8 @@ protected:
         keybmod::ksd1_user = nullptr;
         keybmod::curShGroup = 0;
         keybmod::delayuntilnextmawkeydown = 0;
+        keybmod::forgotwinopen = false;
+        keybmod::forgotwin = nullptr;
         midiMod::mididict_user = nullptr;
         Globals::SimulateKeyDict = nullptr;
         app().AppLostFocus = false;
@@ -409,4 +414,50 @@ TEST_F(Poller, TheListSwitchActsOncePerPressThroughAllowKeys2)
     Globals::SimulateKey(name, true);
     poll();
     EXPECT_EQ(take(), QStringList{"toggle"}) << "a simulated switch counts as down";
+}
+
+namespace {
+
+// The action display window: a shown platform window that logs the names
+// it is asked to show.
+class FrontDisplay : public ActionDisplayWindow {
+public:
+    platform::Window* window() const override { return shown.get(); }
+    void Update(const Shortcut&, const QString& name, std::int64_t append) override
+    {
+        names << name + (append != 0 ? ":append" : "");
+    }
+    std::unique_ptr<platform::Window> shown = std::make_unique<platform::Window>();
+    QStringList names;
+};
+
+} // namespace
+
+TEST_F(Poller, WhileTheActionDisplayIsInFrontAKeyShowsItsNameInstead)
+{
+    assign(0, "Deck Left: cue", key(40));
+    FrontDisplay display;
+    display.shown->resize(120, 40);
+    display.shown->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(display.shown.get()));
+    display.shown->BringToFront();
+    keybmod::forgotwin = &display;
+    keybmod::forgotwinopen = true;
+    allow = false; // the display case does not ask AllowKeys
+    QTest::keyPress(&widget, Qt::Key_K);
+    poll();
+    poll();
+    poll();
+    EXPECT_EQ(display.names, QStringList(3, "Deck Left: cue"));
+    EXPECT_EQ(take(), QStringList()) << "the action does not run";
+
+    // Once the window is closed the held key acts as a fresh press.
+    keybmod::forgotwinopen = false;
+    keybmod::forgotwin = nullptr;
+    allow = true;
+    poll();
+    QTest::keyRelease(&widget, Qt::Key_K);
+    poll();
+    EXPECT_EQ(take(), QStringList({"down:Deck Left: cue:new", "up:Deck Left: cue"}));
+    EXPECT_EQ(display.names.size(), 3);
 }
