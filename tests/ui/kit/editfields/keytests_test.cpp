@@ -73,8 +73,10 @@ TEST(KeyTests, PollerFindsAShortcutWithTheModifiersHeldNow)
     auto poller = New<ZembrioKeyCodeClass>();
     poller->AllowKeys = [] { return true; };
     keybmod::ksdi_user = {New<platform::Dictionary>()};
-    keybmod::ksdi_user[0]->SetValue(QStringLiteral("k alone"), New<KeyShortcutContainer>(0x28, false, false, false, false));
-    keybmod::ksdi_user[0]->SetValue(QStringLiteral("Shift+j"), New<KeyShortcutContainer>(0x26, false, true, false, false));
+    keybmod::ksdi_user[0]->SetValue(QStringLiteral("k alone"),
+                                    New<KeyShortcutContainer>(0x28, false, false, false, false));
+    keybmod::ksdi_user[0]->SetValue(QStringLiteral("Shift+j"),
+                                    New<KeyShortcutContainer>(0x26, false, true, false, false));
     poller->testkeycode = -1;
     Keyboard::Modifiers none;
     Keyboard::Modifiers shift;
@@ -113,8 +115,9 @@ TEST(KeyTests, CapsLockFromTheKeyStateTableAndTheShortcutItHoldsBack)
     auto poller = New<ZembrioKeyCodeClass>();
     poller->AllowKeys = [] { return true; };
     keybmod::ksdi_user = {New<platform::Dictionary>()};
-    keybmod::ksdi_user[0]->SetValue(QStringLiteral("Deck Left: cue"),
-                                    New<KeyShortcutContainer>(MoreGlobals::CharToKeyCode("k"), false, false, false, false));
+    keybmod::ksdi_user[0]->SetValue(
+        QStringLiteral("Deck Left: cue"),
+        New<KeyShortcutContainer>(MoreGlobals::CharToKeyCode("k"), false, false, false, false));
     poller->testkeycode = MoreGlobals::CharToKeyCode("k");
     EXPECT_EQ(poller->Update(1), 1);
     poller->testkeycode = MoreGlobals::CharToKeyCode("j");
