@@ -119,7 +119,10 @@ protected:
 TEST_F(Poller, AHeldSpaceGivesFirstHeldAndRepeatedDownsThenOneUp)
 {
     const QString play = QStringLiteral("Deck Left: play/pause");
-    assign(0, play, key(49, false, 7)); // repeat 0.2 s
+    auto space = New<KeyShortcutContainer>(QStringLiteral("space"), false, false, false, false);
+    ASSERT_EQ(space->KeyCode, 49);
+    space->repeat = 7; // 0.2 s
+    assign(0, play, space);
     QTest::keyPress(&widget, Qt::Key_Space);
     poller->DoAction();
     EXPECT_EQ(take(), QStringList{"down:" + play + ":new"});
