@@ -464,3 +464,19 @@ TEST_F(Poller, WhileTheActionDisplayIsInFrontAKeyShowsItsNameInstead)
     EXPECT_EQ(take(), QStringList({"down:Deck Left: cue:new", "up:Deck Left: cue"}));
     EXPECT_EQ(display.names.size(), 3);
 }
+
+TEST_F(Poller, DoActionPollsOnlyWhileActiveAndReportsEachPoll)
+{
+    assign(0, "Deck Left: cue", key(40));
+    poller->Updated = [this] { log << "updated"; };
+    QTest::keyPress(&widget, Qt::Key_K);
+    poller->Active = false;
+    poll();
+    EXPECT_EQ(take(), QStringList());
+    poller->Active = true;
+    poll();
+    EXPECT_EQ(take(), QStringList({"down:Deck Left: cue:new", "updated"}));
+    poller->Update();
+    EXPECT_EQ(take(), QStringList({"down:Deck Left: cue:held"})) << "a direct poll reports nothing after";
+    QTest::keyRelease(&widget, Qt::Key_K);
+}
