@@ -84,6 +84,8 @@ protected:
     {
         resetShortcutState();
         Globals::Prefs = platform::New<pprefs>();
+        // The value dictionaries, which the program's vocabulary reads.
+        Globals::Prefs->InitPrefs();
         Globals::Prefs->tsd1 = platform::New<platform::Dictionary>();
     }
     void TearDown() override
