@@ -417,6 +417,14 @@ public:
     // The song list that last got the keyboard focus.
     inline static platform::Ref<songListsc> LastFocus;
 
+    // ---- List actions from keys (mawlistkeys.cpp) ---------------------------
+    // The handler of the named list actions that keys and MIDI buttons fire
+    // ("Lists: ..."); until the lists carry them out, the last action handed
+    // over is recorded.
+    void MlistKeyb(const QString& name, const platform::Ref<KeyShortcutContainer>& key);
+    QString MlistKeybName;
+    platform::Ref<KeyShortcutContainer> MlistKeybKey;
+
     // ---- The sources panel's commands and the library search
     // (mawsourcespanel.cpp) ------------------------------------------------
     // Until the playlist dialogs and the search exist, each request is
