@@ -2,7 +2,6 @@
 // starts with, in every shortcut group and after a restore of the defaults.
 #include "app/settings/prefs.h"
 #include "input/keyshortcutcontainer.h"
-#include "input/keytests.h"
 #include "platform/text.h"
 
 #include <array>
@@ -54,8 +53,9 @@ platform::Ref<KeyShortcutContainer> pprefs::kregdef(const QString& name)
 {
     for (const FactoryKey& row : factoryKeys) {
         if (platform::TextEquals(name, QLatin1String(row.action)))
-            return platform::New<KeyShortcutContainer>(MoreGlobals::CharToKeyCode(QLatin1String(row.key)),
-                                                        row.option, row.shift, false, row.command);
+            return platform::New<KeyShortcutContainer>(QString::fromLatin1(row.key), row.option, row.shift, false,
+                                                        row.command);
     }
-    return platform::New<KeyShortcutContainer>();
+    // The empty key name gives no key.
+    return platform::New<KeyShortcutContainer>(QString(), false, false, false, false);
 }
