@@ -65,12 +65,12 @@ struct Row {
     std::int64_t repeat = -1;
     std::int64_t notJustMaw = -1;
     Positions positions = allPositions;
-    std::initializer_list<const char*> names;
+    std::initializer_list<const char*> names{};
 };
 
 // What the rows of one block share.
 struct Block {
-    QString prefix;             // put before every name
+    QString prefix{};           // put before every name
     std::int64_t number = -1;   // what block() arguments stand for
     std::int64_t position = -1; // the deck position the rows filter by; -1 none
     bool deckCommon = false;    // D

@@ -5,6 +5,7 @@
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
 #include "input/keyshortcutcontainer.h"
+#include "model/effects/efftypes.h"
 #include "ui/kit/keybmod.h"
 
 #include <gtest/gtest.h>
@@ -101,9 +102,7 @@ TEST_F(Vocabulary, HoldsItsNamesInTheirOrderDistinctWithoutLetterCase)
         {1135, "Prelisten: load"},
         {1215, "Prelisten: fade out slow"},
         {1216, "Effects: Deck Left: Current A switch"},
-        {1218, "Effects: Enable Deck Left: Delay 1"},
         {1540, "Effects: Deck G: Current A switch"},
-        {1575, "Effects: Enable Deck G: Lo-Fi 2"},
         {1576, "Record to New File: Record / Save"},
         {1583, "main fade in/out fast"},
         {1586, "BPM tap"},
@@ -114,8 +113,6 @@ TEST_F(Vocabulary, HoldsItsNamesInTheirOrderDistinctWithoutLetterCase)
         {1631, "Transition: Preset n.1"},
         {1690, "Transition: Default Preset n.30"},
         {1700, "Misc Window: Button (from Left) 1"},
-        {1717, "Transition: Effects: Add Delay"},
-        {1733, "Transition: Effects: Add Lo-Fi"},
         {1737, "Transition: Effects: popup2 up"},
         {1738, "Artwork Browser: play/pause"},
         {1741, "crossfadetoleftslow"},
@@ -140,7 +137,13 @@ TEST_F(Vocabulary, HoldsItsNamesInTheirOrderDistinctWithoutLetterCase)
         {2316, "Menu Open: List Right-Click"},
     };
     for (const auto& [index, name] : at)
-        EXPECT_EQ(named[index], QString::fromUtf8(name)) << index;
+        EXPECT_EQ(named[index].toStdString(), name) << index;
+    // The effect families follow the effects model's menu order.
+    ASSERT_EQ(effm::count, 17);
+    EXPECT_EQ(named[1218], "Effects: Enable Deck Left: " + effm::efnames[0] + " 1");
+    EXPECT_EQ(named[1575], "Effects: Enable Deck G: " + effm::efnames[16] + " 2");
+    EXPECT_EQ(named[1717], "Transition: Effects: Add " + effm::efnames[0]);
+    EXPECT_EQ(named[1733], "Transition: Effects: Add " + effm::efnames[16]);
 
     // The menu commands come after every named action.
     const QStringList all = names(0);
@@ -188,7 +191,6 @@ const Fields fields[] = {
     {"Deck C: fade in fast ",                      0,  0,    1,  -1,   0,    3,  "secs",  0, 0},
     {"Deck C: fade out slow",                      0,  0,    3,  -1,   0,   12,  "secs",  0, 0},
     {"Effects: Deck G: Current B switch",          0, -1,    9, 700,   1,    0,  "",      0, 0},
-    {"Effects: Enable Main: Lo-Fi 2",              0, -1,    2,  16,   1,    0,  "",      0, 0},
     {"Record to New File: Close",                 27,  0,    0,   0,   0,    0,  "",      0, 1},
     {"main fade in/out med",                       0,  0,   -1,  -1,   0,   12,  "secs",  0, 0},
     {"BPM tap",                                   20,  1,    0,   0,   0,    0,  "",      0, 0},
@@ -201,7 +203,6 @@ const Fields fields[] = {
     {"Transition: Longer Fade Out M",             24,  0,    1,  -1,   0, 0.25,  "secs",  3, 0},
     {"Transition: Default Preset n.30",           24, -1,   29,  -1,  -1,    0,  "",      0, 0},
     {"Misc Window: Button (from Left) 5",         25, -1,    4,  -1,  -1,    0,  "",      0, 1},
-    {"Transition: Effects: Add Lo-Fi",            11,  0,  100,  16,   0,    0,  "",      0, 0},
     {"Transition: Effects: popup1 up",            24,  0,    0,   0,   0,    0,  "",      0, 0},
     {"Artwork Browser: play/pause",                0,  1,    0,   0,   0,    0,  "",      0, 0},
     {"crossfadetoleftmid",                        10,  0,    0,   0,   0,    0,  "",      0, 0},
@@ -244,6 +245,19 @@ TEST_F(Vocabulary, EachActionGetsItsCategoryIndicesValueAndAdjustments)
         EXPECT_EQ(e->fvaltypestr[0], QString::fromLatin1(row.unit));
         EXPECT_EQ(e->repeat, row.repeat);
         EXPECT_EQ(e->notJustMaw, row.notJustMaw);
+    }
+
+    // Effect e of the effects model's menu is index 1 of its actions.
+    for (std::int64_t effect = 0; effect < effm::count; ++effect) {
+        SCOPED_TRACE(effm::efnames[effect].toStdString());
+        const auto enable = entry(0, "Effects: Enable Main: " + effm::efnames[effect] + " 2");
+        const auto add = entry(0, "Transition: Effects: Add " + effm::efnames[effect]);
+        ASSERT_TRUE(enable && add);
+        EXPECT_EQ(enable->ind, (std::array<std::int64_t, 6>{2, effect, 1, 0, 0, 0}));
+        EXPECT_EQ(enable->maingroup, -1);
+        EXPECT_EQ(add->ind, (std::array<std::int64_t, 6>{100, effect, 0, 0, 0, 0}));
+        EXPECT_EQ(add->grouping, 11);
+        EXPECT_EQ(add->maingroup, 0);
     }
 }
 
@@ -314,8 +328,6 @@ TEST_F(Vocabulary, StoredEntriesKeepTheUsersKeyAndValueAndEveryGroupGetsTheFixed
     const std::tuple<const char*, std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t> fixed[] = {
         // name                                  grouping ind0 ind1 repeat notJustMaw
         {"Lists: list up",                          13,    0,   0,   3,    0},
-        {"Transition: Effects: Add Delay",          11,  100,   0,   0,    0},
-        {"Transition: Effects: Add Reverb",         11,  100,   9,   0,    0},
         {"Misc Window: Button (from Left) 2",       25,    1,  -1,   0,    1},
         {"Deck C: Crossfader to Right",             26,    5,   2,   0,    0},
         {"Lists: Library Sort by Type 1",           14,   48,  -1,   0,    0},
@@ -334,6 +346,13 @@ TEST_F(Vocabulary, StoredEntriesKeepTheUsersKeyAndValueAndEveryGroupGetsTheFixed
             EXPECT_EQ(e->repeat, repeat);
             EXPECT_EQ(e->notJustMaw, notJustMaw);
         }
+    }
+    for (int group : {0, 1}) {
+        const auto add = entry(group, "Transition: Effects: Add " + effm::efnames[3]);
+        ASSERT_TRUE(add);
+        EXPECT_EQ(add->grouping, 11) << group;
+        EXPECT_EQ(add->ind[0], 100) << group;
+        EXPECT_EQ(add->ind[1], 3) << group;
     }
     EXPECT_NE(entry(0, QStringLiteral("Tab 1")), entry(1, QStringLiteral("Tab 1"))) << "each group has its own entry";
     EXPECT_EQ(namedActions(0).size(), 2317);
