@@ -2,14 +2,18 @@
 // their order, the fields each registration and adjustment writes, the
 // sampler families by "num samplers", the factory keys it brings and the
 // application menus after it.
+#include "app/settings/folders/settingsfolders.h"
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
 #include "input/keyshortcutcontainer.h"
 #include "model/effects/efftypes.h"
+#include "platform/folderitem.h"
+#include "tests/platform/qstring_printer.h"
 #include "ui/kit/keybmod.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSet>
 #include <QStringList>
 
@@ -30,6 +34,11 @@ protected:
     void TearDown() override
     {
         keybmod::ksdi.clear();
+        keybmod::ksdi_user.clear();
+        keybmod::ksd1 = nullptr;
+        keybmod::ksd1_user = nullptr;
+        keybmod::curShGroup = 0;
+        keybmod::deckselectkeybactive = 0;
         Globals::Prefs = nullptr;
         prefmo::numSamplers = savedSamplers;
     }
@@ -374,4 +383,39 @@ TEST_F(Vocabulary, TheApplicationMenusFollowWithSelectAllActingEverywhere)
     EXPECT_EQ(newPlaylist->KeyCode, 45);
     EXPECT_EQ(newPlaylist->grouping, 0);
     EXPECT_EQ(entry(0, QStringLiteral("__Edit Menu: Copy"))->notJustMaw, 0);
+}
+
+TEST_F(Vocabulary, AStartWithoutStoredShortcutsHasOneGroupOfEveryActionWithItsFactoryKey)
+{
+    QFile::remove(prefmo::GetSettingsFolder(0)->NativePath() + QStringLiteral("/key shortcuts"));
+    Globals::Prefs->GetKeyShortCuts(nullptr);
+    Globals::Prefs->kregclean();
+
+    ASSERT_EQ(keybmod::ksdi.size(), 1);
+    EXPECT_EQ(keybmod::ksdi[0]->na, "Group 1");
+    const QStringList all = names(0);
+    EXPECT_EQ(all.size(), Globals::Prefs->tsd1->Count()) << "every registered action, and nothing else";
+    EXPECT_EQ(namedActions(0).size(), 2317);
+    QStringList sorted = all;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    EXPECT_EQ(all, sorted) << "the clean-up leaves the group in name order";
+
+    int keyed = 0;
+    for (const QString& name : all) {
+        const auto e = entry(0, name);
+        const auto factory = Globals::Prefs->kregdef(name);
+        ASSERT_TRUE(e) << name.toStdString();
+        EXPECT_EQ(e->KeyCode, factory->KeyCode) << name.toStdString();
+        EXPECT_EQ(e->isShiftKey, factory->isShiftKey) << name.toStdString();
+        EXPECT_EQ(e->isCommandKey, factory->isCommandKey) << name.toStdString();
+        EXPECT_EQ(e->IsAltKey, factory->IsAltKey) << name.toStdString();
+        keyed += e->KeyCode != -1;
+    }
+    EXPECT_EQ(keybmod::ksdi_user[0]->Count(), keyed);
+    EXPECT_GE(keyed, 9) << "the named actions' factory keys at least";
+    EXPECT_EQ(entry(0, QStringLiteral("Lists: add selected to Main Playlist Top"))->KeyCode, 36);
+    EXPECT_EQ(entry(0, QStringLiteral("__Edit Menu: Select All"))->notJustMaw, 1);
+    EXPECT_EQ(Globals::Prefs->kreggroup, -1);
 }
