@@ -4,7 +4,7 @@
 #include "app/settings/prefs.h"
 #include "input/keyshortcutcontainer.h"
 #include "platform/text.h"
-#include "ui/kit/keybmod.h"
+#include "input/shortcuts/shortcutgroups.h"
 #include "ui/kit/menus/dmenu.h"
 
 void pprefs::kregmenu(const platform::Ref<DMenu>& menu)

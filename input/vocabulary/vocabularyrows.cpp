@@ -2,7 +2,7 @@
 
 #include "app/settings/prefs.h"
 #include "input/keyshortcutcontainer.h"
-#include "ui/kit/keybmod.h"
+#include "input/shortcuts/shortcutgroups.h"
 
 namespace vocabulary {
 
