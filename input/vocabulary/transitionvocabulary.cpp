@@ -18,10 +18,14 @@ constexpr std::int64_t transitionCategory = 24;
 // shorter, 1 right or longer, 0 the centre.
 const Row firstRows[] = {
     {.op = Op::kregcomcom, .names = {"Transition: Play/Stop Preview"}},
-    {.op = Op::kregindfval, .i0 = fixed(-1), .value = 0.2, .unit = "n", .repeat = 3, .names = {"Transition: Shift Left"}},
-    {.op = Op::kregindfval, .i0 = fixed(1), .value = 0.2, .unit = "n", .repeat = 3, .names = {"Transition: Shift Right"}},
-    {.op = Op::kregindfval, .i0 = fixed(-1), .value = 1, .unit = "n", .repeat = 3, .names = {"Transition: Shift Left _"}},
-    {.op = Op::kregindfval, .i0 = fixed(1), .value = 1, .unit = "n", .repeat = 3, .names = {"Transition: Shift Right _"}},
+    {.op = Op::kregindfval, .i0 = fixed(-1), .value = 0.2, .unit = "n", .repeat = 3,
+     .names = {"Transition: Shift Left"}},
+    {.op = Op::kregindfval, .i0 = fixed(1), .value = 0.2, .unit = "n", .repeat = 3,
+     .names = {"Transition: Shift Right"}},
+    {.op = Op::kregindfval, .i0 = fixed(-1), .value = 1, .unit = "n", .repeat = 3,
+     .names = {"Transition: Shift Left _"}},
+    {.op = Op::kregindfval, .i0 = fixed(1), .value = 1, .unit = "n", .repeat = 3,
+     .names = {"Transition: Shift Right _"}},
     {.op = Op::kregindfval, .i0 = fixed(-1), .value = 1, .unit = "n", .repeat = 3,
      .names = {"Transition: View Scroll Left _"}},
     // The only value step without a repeat.
