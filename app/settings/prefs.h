@@ -202,8 +202,8 @@ public:
     // Puts the factory keys back into the first group, keeping each
     // shortcut's category, values and repeat; sorts it by name.
     void kregredef();
-    // Removes from every group the actions not registered in this run
-    // (tsd1), sorts every group by name and renews tsd2.
+    // Removes from every group and its keyed set the actions not registered
+    // in this run (tsd1), sorts every group by name and renews tsd2.
     void kregclean();
 
     // GetKeyShortCuts in its three steps: the groups read from "key

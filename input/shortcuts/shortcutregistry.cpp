@@ -16,13 +16,11 @@ Ref<KeyShortcutContainer> shortcutOf(const Ref<Dictionary>& dic, const QString& 
     return dic->Value(name).ObjectValue<KeyShortcutContainer>();
 }
 
-} // namespace
-
 // The group walk every registration shares: each group in turn gets the
 // shortcut it has for the name, or a new factory one that is stored after
 // `stamp` has written the registration's fields on it.
 template <class Stamp>
-static void registerInEveryGroup(pprefs& prefs, const QString& name, const Stamp& stamp)
+void registerInEveryGroup(pprefs& prefs, const QString& name, const Stamp& stamp)
 {
     for (qsizetype i = 0; i < keybmod::ksdi.size(); ++i) {
         const Ref<Dictionary> dic = keybmod::ksdi[i]->dic;
@@ -35,6 +33,8 @@ static void registerInEveryGroup(pprefs& prefs, const QString& name, const Stamp
         prefs.lastkreg = entry;
     }
 }
+
+} // namespace
 
 void pprefs::kreg(const QString& name, std::int64_t, std::int64_t, std::int64_t maingroup)
 {
@@ -130,12 +130,18 @@ void pprefs::kregclean()
     for (qsizetype g = 0; g < keybmod::ksdi.size(); ++g) {
         const Ref<ksdict> group = keybmod::ksdi[g];
         const Ref<Dictionary> dic = group->dic;
+        // The group's keyed set, made before the clean-up, loses the same
+        // actions: it is what the key poller walks and what the file keeps.
+        const Ref<Dictionary> keyed = g < keybmod::ksdi_user.size() ? keybmod::ksdi_user[g] : nullptr;
         // From the last entry down, so that a removal leaves the entries
         // still to be visited in place.
         for (qsizetype i = dic->Count() - 1; i >= 0; --i) {
             const platform::Variant key = dic->Key(i);
-            if (!tsd1->HasKey(key))
-                dic->Remove(key);
+            if (tsd1->HasKey(key))
+                continue;
+            dic->Remove(key);
+            if (keyed && keyed->HasKey(key))
+                keyed->Remove(key);
         }
         group->dic = Globals::sortDict(dic);
         keybmod::ksd1 = keybmod::curkeyGroup();
