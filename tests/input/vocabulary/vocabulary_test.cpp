@@ -419,3 +419,27 @@ TEST_F(Vocabulary, AStartWithoutStoredShortcutsHasOneGroupOfEveryActionWithItsFa
     EXPECT_EQ(entry(0, QStringLiteral("__Edit Menu: Select All"))->notJustMaw, 1);
     EXPECT_EQ(Globals::Prefs->kreggroup, -1);
 }
+
+TEST_F(Vocabulary, TheEffectFamiliesFollowTheEffectsModelsNames)
+{
+    effm::efNamesSet();
+    const QStringList savedNames = effm::efnames;
+    const std::int64_t savedCount = effm::count;
+    effm::efnames = {QStringLiteral("Delay"), QStringLiteral("Echo"), QStringLiteral("Lo-Fi")};
+    effm::count = 3;
+    registerInto(1);
+    effm::efnames = savedNames;
+    effm::count = savedCount;
+
+    const QStringList named = namedActions(0);
+    const auto count = [&](const QString& prefix) {
+        return std::count_if(named.begin(), named.end(), [&](const QString& n) { return n.startsWith(prefix); });
+    };
+    // Two switches and two enables per effect in each of the ten chains.
+    EXPECT_EQ(count(QStringLiteral("Effects: ")), 10 * (2 + 2 * 3));
+    EXPECT_EQ(count(QStringLiteral("Effects: Enable Deck G: ")), 6);
+    EXPECT_EQ(count(QStringLiteral("Effects: Enable Editor")), 0) << "the editor chains have none";
+    EXPECT_EQ(count(QStringLiteral("Transition: Effects: Add ")), 3);
+    EXPECT_EQ(entry(0, QStringLiteral("Transition: Effects: Add Echo"))->ind[1], 1);
+    EXPECT_EQ(named.size(), 2317 - 10 * 2 * 14 - 14);
+}
