@@ -21,6 +21,7 @@
 
 #include <cstdint>
 
+class DMenu;
 class KeyShortcutContainer;
 class pprefFile;
 
@@ -211,6 +212,16 @@ public:
     // rebuilt, the first group made current and tsd2 made.
     void readKeyShortcutGroups();
     void finishKeyShortcutGroups();
+
+    // Menu command shortcuts (input/vocabulary/menushortcuts.cpp).
+    //
+    // Registers every top-level item of the menu but separators as the
+    // action "__" + menu name + " Menu: " + item text, in every group, as a
+    // common action; kreggroup and lastkreg are left alone.
+    void kregmenu(const platform::Ref<DMenu>& menu);
+    // Whether the menu item's shortcut also acts outside the main window:
+    // "Select All", letter case aside.
+    static bool kregmenunotMaw(const QString& itemText);
 };
 
 namespace Globals {
