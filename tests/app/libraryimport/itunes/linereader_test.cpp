@@ -1,4 +1,4 @@
-// The pieces under the iTunes library reader: the line stream over a file in
+// The services under the iTunes library reader: the line stream over a file in
 // memory, the cutting of a key line, the decoding of XML references in
 // values, and iTunes' universal date text turned into local dates and sort
 // numbers in two time zones.
