@@ -25,9 +25,31 @@ namespace Globals {
 
 namespace {
 
+// The groups of a grouping that is dropped let go of it, and their views
+// leave the registry: their links to their parent and root would otherwise
+// keep the whole grouping alive.
+void letGo(const Ref<Groupplitli>& grouping)
+{
+    if (!grouping || !grouping->Dict)
+        return;
+    const Ref<platform::Dictionary>& views = LibFunctions::GroupPlaylistViewDict;
+    for (const platform::Variant& value : grouping->Dict->Values()) {
+        if (value.type() != platform::Variant::Type::Object)
+            continue;
+        const Ref<plitli> group = value.ObjectValue<plitli>();
+        if (!group)
+            continue;
+        if (views && views->HasKey(group))
+            views->Remove(group);
+        group->Parent = nullptr;
+        group->Root = nullptr;
+    }
+}
+
 // A new empty grouping playlist of that name, shown by the view.
 void freshGroup(Ref<Groupplitli>& group, const QString& name, const Ref<plitlivie>& view)
 {
+    letGo(group);
     group = Module2::NewGroupPlaylist();
     group->Name(name);
     if (view)
