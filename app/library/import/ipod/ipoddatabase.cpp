@@ -10,7 +10,6 @@
 // reader loop or read far past its end.
 #include "app/library/import/ipod/ipodparser.h"
 
-#include "app/files/contentcompare.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/binarystream.h"
@@ -113,9 +112,6 @@ std::int64_t iPodParser::ReadMHOD(BinaryStream& stream, QString& text)
         walkEnded_ = true;
         return 0;
     }
-    const Ref<platform::MemoryBlock> block = Globals::dnewblock(length);
-    if (!block)
-        throw platform::MissingObjectException("iPodParser::ReadMHOD: no memory for the text");
     const QByteArray bytes = stream.Read(length);
     text = QString();
     if (length < 2)

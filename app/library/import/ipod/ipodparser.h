@@ -36,7 +36,8 @@ public:
     void ParseiPods();
     // Reads one data record of a little-endian stream: its type, and for a
     // string record its UTF-16LE text; 0 for no data record or a text of fewer
-    // than 2 bytes.
+    // than 2 bytes. A length that would not move the stream forward or that
+    // passes its end gives 0 and ends the reading of the database.
     std::int64_t ReadMHOD(platform::BinaryStream& stream, QString& text);
     // Detection again; a complete run, and true, only when the volume names
     // found differ from those before.
