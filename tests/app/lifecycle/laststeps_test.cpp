@@ -10,7 +10,7 @@
 #include "app/files/blankthread.h"
 #include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
-#include "app/library/import/ipodparser.h"
+#include "app/library/import/ipod/ipodparser.h"
 #include "app/library/import/itunesbaselibrary.h"
 #include "app/library/playlistbackups.h"
 #include "app/library/playlistfiles.h"
