@@ -4,6 +4,7 @@
 // meter's bar read from the canvas; grabs of the panel.
 #include "tapcountertest.h"
 
+#include "app/system/keyboardstate.h"
 #include "composition/complayer.h"
 #include "composition/complayermod.h"
 #include "model/decks/ppla.h"
