@@ -1,0 +1,7 @@
+# Dropped files and folders, the first launch's import thread, pasted
+# iTunes data, the iTunes scripts and their queue, saving to iTunes and the
+# relocated iTunes tracks, against the recording stand-in engine.
+zembrio_add_test(app_import_drops_tests LABELS app library-import
+  SOURCES drops/filedropparser_test.cpp drops/fileimportthread_test.cpp
+  LIBS zapp)
+zembrio_use_vorta_standin(app_import_drops_tests vorta_standin)
