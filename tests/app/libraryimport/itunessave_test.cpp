@@ -154,6 +154,13 @@ TEST_F(SaveToITunes, NameWindowThenTheShownRowsAreSent)
     Globals::SavePlaylistToItunesContinue(QString(), list);
     EXPECT_TRUE(Globals::lastItunesSave.sent[0]->source.contains(QStringLiteral("{name:\"Untitled Playlist\"}")));
 
+    // A list filtered by a search sends the rows it shows only.
+    view->SearchString(QStringLiteral("two"));
+    list->Load(-1);
+    ASSERT_EQ(list->ListCount(), 1);
+    Globals::SavePlaylistToItunesContinue(QStringLiteral("Found"), list);
+    EXPECT_EQ(sentValues(), QStringList{folder + QStringLiteral("/Ünïcödé two.mp3")});
+
     // A list without rows opens no window.
     dropList();
     makeList(filed({}), columns({{{QStringLiteral("Title")}, 200}}), 1);
