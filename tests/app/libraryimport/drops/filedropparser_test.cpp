@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 using platform::FolderItem;
 using platform::Ref;
 
@@ -113,6 +115,35 @@ TEST_F(FileDrops, StopRequestEndsTheScanAndKeepsAtMostTheFirstEntry)
         EXPECT_EQ(parser.foundCount(), 0);
         EXPECT_TRUE(parser.FilesFileList.isEmpty());
         EXPECT_TRUE(parser.FilesIndex.isEmpty());
+    }
+}
+
+// A found file that is gone by the time it is processed leaves no trace:
+// no entry, no processed step; under a stop request the first file that
+// does yield an entry is still taken.
+TEST_F(FileDrops, FilesGoneBeforeFinishingLeaveNoTrace)
+{
+    for (const char* name : {"v/a.wav", "v/b.wav", "v/c.wav"})
+        wave(QString::fromLatin1(name));
+    for (const bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "stop asked" : "no stop");
+        tabmodule::trackdict()->Clear();
+        Globals::threadsuip = platform::New<threadsuiclass>();
+        FileDropParser parser;
+        parser.ParseFileFolderMultiple({item(QStringLiteral("v"))});
+        ASSERT_EQ(parser.foundCount(), 3);
+        ASSERT_TRUE(QFile::rename(at(QStringLiteral("v/a.wav")), at(QStringLiteral("a.moved"))));
+        Globals::StopFileImportThread = stop;
+        parser.Finish(true);
+        ASSERT_TRUE(QFile::rename(at(QStringLiteral("a.moved")), at(QStringLiteral("v/a.wav"))));
+        const QStringList made = entryNames(parser.addeditems);
+        EXPECT_EQ(made, stop ? QStringList{"b.wav"} : (QStringList{"b.wav", "c.wav"}));
+        EXPECT_EQ(entryNames(parser.ItemValue), made);
+        const std::vector<Posted> all = posted();
+        const auto steps = std::count(all.begin(), all.end(), Posted{5, false, 0});
+        EXPECT_EQ(steps, made.size());
+        EXPECT_EQ(all.back(), (Posted{5, false, 0}));
+        EXPECT_FALSE(inLibrary(QStringLiteral("v/a.wav")));
     }
 }
 
