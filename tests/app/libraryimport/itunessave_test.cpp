@@ -148,7 +148,8 @@ TEST_F(SaveToITunes, NameWindowThenTheShownRowsAreSent)
     EXPECT_TRUE(Globals::lastItunesSave.sent[0]->source.contains(QStringLiteral("{name:\"Road \\\"Trip\\\"\"}")));
     EXPECT_TRUE(Globals::lastItunesSave.sent[1]->source.endsWith(
         QStringLiteral("add thefile to playlist \"Road \\\"Trip\\\"\"\nend timeout")));
-    EXPECT_EQ(sentValues(), (QStringList{folder + QStringLiteral("/one.mp3"), folder + QStringLiteral("/Ünïcödé two.mp3")}));
+    EXPECT_EQ(sentValues(),
+              (QStringList{folder + QStringLiteral("/one.mp3"), folder + QStringLiteral("/Ünïcödé two.mp3")}));
 
     // A name cleared in the window makes "Untitled Playlist".
     Globals::SavePlaylistToItunesContinue(QString(), list);

@@ -12,7 +12,10 @@ const QString lineEnd = QStringLiteral("\n");
 const QString propertyP = QStringLiteral("property p:\"0\"");
 const QString mixPlaylist = QStringLiteral("\"Zembrio Mixes\"");
 
-QString timeout(const QString& seconds) { return QStringLiteral("with timeout of ") + seconds + QStringLiteral(" seconds"); }
+QString timeout(const QString& seconds)
+{
+    return QStringLiteral("with timeout of ") + seconds + QStringLiteral(" seconds");
+}
 
 Ref<iTunesScript> compiled(const QString& text, bool unicode)
 {

@@ -67,7 +67,8 @@ TEST_F(ITunesScripts, NamedScriptsHoldTheNameAsOneStringLiteral)
     ASSERT_EQ(createLines.size(), 19); // 18 lines and the final line end
     EXPECT_EQ(createLines[5], QStringLiteral("if name of i = \"Mix \\\"A\\\" \\\\ B\" then"));
     EXPECT_EQ(createLines[12], QStringLiteral("with timeout of 24 seconds"));
-    EXPECT_EQ(createLines[14], QStringLiteral("make new user playlist with properties {name:\"Mix \\\"A\\\" \\\\ B\"}"));
+    EXPECT_EQ(createLines[14],
+              QStringLiteral("make new user playlist with properties {name:\"Mix \\\"A\\\" \\\\ B\"}"));
     EXPECT_EQ(createLines[18], QString());
     EXPECT_FALSE(create->unicodeText);
     EXPECT_EQ(add->source, QStringLiteral("property p:\"0\"\nset thefile to POSIX file p\nwith timeout of 32 seconds\n"
@@ -140,8 +141,8 @@ TEST_F(ITunesScripts, MixRequestCreatesThePlaylistThenAddsEachFile)
     EXPECT_TRUE(empty.m->source.contains(QStringLiteral("{name:\"Mixes\"}")));
     EXPECT_FALSE(empty.s);
 
-    iTunesMultiAddMixScript two(QStringLiteral("Mixes"),
-                                {item(QStringLiteral("mix/one.wav")), nullptr, item(QStringLiteral("mix/Ünïcode two.wav"))});
+    iTunesMultiAddMixScript two(QStringLiteral("Mixes"), {item(QStringLiteral("mix/one.wav")), nullptr,
+                                                          item(QStringLiteral("mix/Ünïcode two.wav"))});
     EXPECT_TRUE(two.Execute());
     ASSERT_TRUE(two.s);
     EXPECT_TRUE(two.s->unicodeText);
@@ -153,7 +154,8 @@ TEST_F(ITunesScripts, MixRequestCreatesThePlaylistThenAddsEachFile)
 TEST_F(ITunesScripts, LocationAnswersAndTheInertRunner)
 {
     wave(QStringLiteral("moved/track.wav"));
-    const QString colonPath = platform::StartupVolumeName + at(QStringLiteral("moved/track.wav")).replace(QLatin1Char('/'), QLatin1Char(':'));
+    const QString colonPath =
+        platform::StartupVolumeName + at(QStringLiteral("moved/track.wav")).replace(QLatin1Char('/'), QLatin1Char(':'));
     const struct {
         const char* what;
         QString answer;
