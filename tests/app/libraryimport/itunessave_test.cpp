@@ -119,6 +119,16 @@ TEST_F(SaveToITunes, CopyModesHandTheShownPlaylistToTheCopierWindow)
         EXPECT_EQ(copier->started, c.started);
     }
     EXPECT_TRUE(scripted.nameWindows.isEmpty());
+
+    // The menu command reaches the list through its host, with the name of
+    // the playlist it shows.
+    Globals::lastItunesSave = {};
+    choose(destination);
+    host->FileSaveSelectedPlaylisttoITunesMenuItemAction(2);
+    ASSERT_TRUE(Globals::lastItunesSave.copier);
+    EXPECT_EQ(Globals::lastItunesSave.copier->pli.get(), view->playlist.get());
+    EXPECT_EQ(Globals::lastItunesSave.proposedName, QStringLiteral("Shown"));
+    EXPECT_EQ(Globals::lastItunesSave.list.Get(), Ref<songListsc>(list));
 }
 
 // Mode 0 proposes the playlist's name (or "Untitled Playlist") in the name
