@@ -25,6 +25,7 @@
 #include "ui/kit/dialogs/quitwin.h"
 #include "ui/kit/skinmanager/initprefs.h"
 #include "ui/kit/windows/windowm.h"
+#include "ui/library/itunesrelocatemod.h"
 #include "ui/library/playlistsaveopts.h"
 #include "ui/main/maw.h"
 #include "ui/sampler/samplerclass.h"
@@ -150,7 +151,7 @@ void App::SaveFiles(std::int64_t mode)
     if (!Launched)
         return;
     imageModul::initPrefs(1);
-    // The relocated iTunes tracks are written with the iTunes library reader.
+    itunesrelocatemod::write();
     WritePlaylists(0);
     SaveDB(mode);
     Globals::Prefs->Write();

@@ -33,6 +33,7 @@
 #include "ui/kit/platform/timedhooks.h"
 #include "ui/kit/uiclasses.h"
 #include "ui/kit/windows/carbapp.h"
+#include "ui/library/itunesrelocatemod.h"
 #include "ui/kit/skinmanager/devplacements.h"
 #include "ui/kit/skinmanager/initprefs.h"
 #include "ui/sampler/samplerclass.h"
@@ -76,6 +77,7 @@ void App::Event_Open()
     prefmo::pDateNowUpdate();
     filemod::init();
     filemod::setsys(0);
+    itunesrelocatemod::read();
     BPMRatingDict::ReadDict();
     ClearAnyOldAudioData();
     unfinishedaudio_askSave();

@@ -4,6 +4,7 @@
 #include "app/library/import/itunes/disableituneslibrary.h"
 #include "ui/kit/actioncontainer.h"
 #include "ui/kit/host/pgui.h"
+#include "ui/library/itunessave.h"
 
 void maw::ActionBuffer(const ActionContainer& action)
 {
@@ -18,5 +19,10 @@ void maw::ActionBuffer(const ActionContainer& action)
     } else if (action.Action == QLatin1String("saveautolist")) {
         if (action.Value[0].BooleanValue())
             SaveAutolist(action.Value[2].StringValue());
+    } else if (action.Action == QLatin1String("saveplaylisttoitunes")) {
+        // The name window carries no list of its own: the list is the one
+        // the request was made for.
+        if (action.Value[0].BooleanValue())
+            Globals::SavePlaylistToItunesContinue(action.Value[2].StringValue(), Globals::lastItunesSave.list.Get());
     }
 }

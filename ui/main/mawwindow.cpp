@@ -5,6 +5,7 @@
 
 #include "app/appobject.h"
 #include "app/globals/skincolors.h"
+#include "app/library/import/itunesscripts/dtthread.h"
 #include "app/settings/menutextsizes.h"
 #include "app/settings/prefs.h"
 #include "app/system/macfullscreen.h"
@@ -98,6 +99,10 @@ void maw::Construct()
     BuildTapCounter();
     BuildOffsetPlayPanel();
     BuildPauserMouse();
+    // The iTunes script queue, at the lowest priority; the idle handling
+    // starts and stops it.
+    iTunesScripts = platform::New<dtThread>();
+    iTunesScripts->SetPriority(platform::Thread::LowestPriority);
     Globals::mainWindow = self;
 }
 
