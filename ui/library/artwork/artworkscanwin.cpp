@@ -1,5 +1,6 @@
 #include "ui/library/artwork/artworkscanwin.h"
 
+#include "pictures/artwork/artworkscan.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
@@ -9,6 +10,7 @@
 #include "ui/kit/widgets/smalldisplays/artscandisplay.h"
 
 #include <QPalette>
+#include <QPointer>
 
 using platform::New;
 using platform::Ref;
@@ -27,7 +29,48 @@ Ref<labelsc> caption(const QString& text)
     return label;
 }
 
+QPointer<artworkscanwin>& shown()
+{
+    static QPointer<artworkscanwin> window;
+    return window;
+}
+
 } // namespace
+
+void artworkscanwin::Install()
+{
+    ArtworkModule::ScanHooks& hooks = ArtworkModule::scanhooks();
+    hooks.openwindow = [](std::int64_t maximum) {
+        if (!shown())
+            shown() = new artworkscanwin();
+        artworkscanwin& window = *shown();
+        window.progress()->maximum = double(maximum);
+        window.Construct();
+        window.show();
+    };
+    hooks.addart = [](const Ref<Pocture>& picture) {
+        if (shown())
+            shown()->Arts()->AddArt(picture);
+    };
+    hooks.progress = [](std::int64_t value) {
+        if (!shown())
+            return;
+        shown()->progress()->value = double(value);
+        shown()->progress()->Draw(nullptr, false, false);
+        shown()->repaint();
+    };
+    hooks.closewindow = [] {
+        artworkscanwin* window = shown().data();
+        if (!window)
+            return;
+        shown() = nullptr;
+        window->Main()->Destruct(0);
+        window->close();
+        window->deleteLater();
+    };
+}
+
+artworkscanwin* artworkscanwin::current() { return shown().data(); }
 
 // Frame 2: the modal dialog frame, without close or resize buttons.
 artworkscanwin::artworkscanwin() : windowm(2)

@@ -21,6 +21,12 @@ public:
     static constexpr int windowWidth = 384;
     static constexpr int windowHeight = 222;
 
+    // Gives the artwork scan its progress window: the scan's window hooks
+    // make, update and close one window of this class.
+    static void Install();
+    // The scan's window while it is open, else nothing.
+    static artworkscanwin* current();
+
     // Made with its members and visible at once, its canvas still locked.
     artworkscanwin();
     ~artworkscanwin() override;

@@ -8,6 +8,7 @@
 // makes one. Escape, Enter and Return close it.
 #pragma once
 
+#include "pictures/artworkmodule.h"
 #include "platform/ref.h"
 #include "ui/kit/windows/windowm.h"
 
@@ -19,11 +20,6 @@ class DWindowBar;
 class largeartworkview;
 class pgui;
 class zembrioartworkitem;
-
-namespace ArtworkModule {
-// True while a large artwork window exists.
-inline bool largeartworkwin_open = false;
-} // namespace ArtworkModule
 
 class largeartworkwin : public windowm {
 public:
