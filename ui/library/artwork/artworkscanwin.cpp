@@ -113,6 +113,9 @@ void artworkscanwin::_CreateControls0()
     canvas->canvas()->setGeometry(0, 0, windowWidth, windowHeight);
     canvas->LockDrawing = true;
     canvas->LockDrawingSecond = true;
+    // A locked canvas draws nothing: until Construct the window shows its
+    // own colour alone.
+    canvas->canvas()->hide();
     canvas->onAdders = [this, raw = canvas.get()] { Main_adders(*raw); };
     main_ = canvas;
 
@@ -141,6 +144,7 @@ void artworkscanwin::Construct()
     main_->Construct();
     main_->LockDrawing = false;
     main_->LockDrawingSecond = false;
+    main_->canvas()->show();
     main_->DrawAll(nullptr, false, 0);
 }
 
