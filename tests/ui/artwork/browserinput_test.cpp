@@ -203,14 +203,23 @@ TEST_F(BrowserInput, TheMenusChoicesChangeTheSettingsAndReloadTheList)
         list->events.clear();
         view->MenuSelectionev(menu);
     };
+    // Through the canvas: the speed chosen in the opened submenu.
+    click(QPoint(500, 75), Qt::RightButton);
+    ASSERT_TRUE(canvas->CurrentMenu);
+    canvas->CurrentMenu->SelectedItem(1);
+    ASSERT_TRUE(canvas->CurrentMenu->submenu);
+    canvas->CurrentMenu->submenu->SelectedItem(2);
+    canvas->StopMenu(false, false);
+    EXPECT_EQ(Globals::Prefs->Int("artworks play speed", -1), 2) << "Fast";
+
     choose("rightclick bk", "Size 7", 9);
     EXPECT_EQ(view->Sizeidx(), 7);
     EXPECT_TRUE(list->events.contains("LoadArtworkBrowser")) << "the list reloads and refills the view";
     choose("border", "Border Size 3", 3);
     EXPECT_EQ(view->borderSizeidx(), 3);
     EXPECT_TRUE(list->events.contains("LoadArtworkBrowser"));
-    choose("play speed menu", "Fast", 2);
-    EXPECT_EQ(Globals::Prefs->Int("artworks play speed", -1), 2);
+    choose("play speed menu", "Slow", 0);
+    EXPECT_EQ(Globals::Prefs->Int("artworks play speed", -1), 0);
     EXPECT_TRUE(list->events.isEmpty()) << "the speed reloads nothing";
     choose("rightclick bk", "Play", 0);
     EXPECT_TRUE(view->isplaying);

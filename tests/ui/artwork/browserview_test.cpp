@@ -5,6 +5,7 @@
 // steps advanced by timed from a manual clock.
 #include "artworkbrowsertest.h"
 
+#include "platform/exceptions.h"
 #include "ui/kit/gfx/pocture.h"
 
 using namespace artworkbrowsertest;
@@ -287,6 +288,21 @@ TEST_F(BrowserView, TimedAppliesTheWheelThenAdvancesThePlayModeFromTheClock)
     clock.advance(5e6);
     view->timed();
     EXPECT_EQ(view->scrollpositionv, standing) << "the first step after the filter only starts the clock";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BrowserView, WithoutTheTrackListOrItsViewTheFilterFailsAsAMissingObject)
+{
+    loose(800, 600);
+    view->tlist = nullptr;
+    EXPECT_THROW(view->Albumfilter(), platform::MissingObjectException);
+    EXPECT_THROW(view->useAlbumFilter(nullptr), platform::MissingObjectException);
+    view->tlist = list;
+    list->Current = nullptr;
+    EXPECT_THROW(view->scrolltoalbumfilter(), platform::MissingObjectException);
 }
 
 } // namespace

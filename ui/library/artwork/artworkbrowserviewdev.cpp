@@ -10,7 +10,6 @@
 #include "pictures/artworkmodule.h"
 #include "pictures/zembrioartworkitem.h"
 #include "platform/checked.h"
-#include "platform/exceptions.h"
 #include "platform/numbers.h"
 #include "ui/kit/scrollbars/zembrioscrollbarsc.h"
 #include "ui/library/artwork/largeartworkwin.h"
@@ -98,8 +97,6 @@ void artworkbrowserviewdev::scrollposition(std::int64_t v)
 
 void artworkbrowserviewdev::updatescrollbar()
 {
-    if (!scrollbarp)
-        throw platform::MissingObjectException("artworkbrowserviewdev: no scroll bar");
     const std::int64_t s = Artworkrectsize();
     const std::int64_t perRow = numitemsperrow();
     const std::int64_t rows = perRow > 0 ? std::int64_t(std::ceil(double(Count) / double(perRow))) : 0;
@@ -147,19 +144,13 @@ void artworkbrowserviewdev::LoadItems(const Ref<plitli>& pl, const std::vector<s
     Draw(nullptr, false, false);
 }
 
-Ref<zembrioartworkitem> artworkbrowserviewdev::Albumfilter() const
-{
-    if (!tlist || !tlist->Current)
-        throw platform::MissingObjectException("artworkbrowserviewdev: no track list view");
-    return tlist->AlbumFilter();
-}
+// A missing list or view raises the missing-object failure (Ref).
+Ref<zembrioartworkitem> artworkbrowserviewdev::Albumfilter() const { return tlist->AlbumFilter(); }
 
 void artworkbrowserviewdev::useAlbumFilter(const Ref<zembrioartworkitem>& item)
 {
     if (ArtworkModule::largeartworkwin_open)
         largeartworkwin::instance().load(item);
-    if (!tlist || !tlist->Current)
-        throw platform::MissingObjectException("artworkbrowserviewdev: no track list view");
     // The list keeps a copy, so an item is never the list's own filter and
     // always reloads the list; none reloads it only when a filter was set.
     if (tlist->AlbumFilter() != item)
