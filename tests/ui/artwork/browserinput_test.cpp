@@ -120,13 +120,20 @@ TEST_F(BrowserInput, APressMoved8PixelsDragsTheAlbumsSongsAnd7DoesNot)
         }
     }
 
-    // A press in empty space dragged onto a cover drags that cover's songs.
+    // A press in empty space dragged onto a cover drags that cover's songs;
+    // an entry that links to a playlist brings the playlist's entries.
+    auto linked = New<plitli>();
+    const Ref<plit> inner1 = entry("Inner", 0);
+    const Ref<plit> inner2 = entry("Inner", 0);
+    linked->itemvalue = {inner1, inner2};
+    abba2->PlaylistLink = New<plitlivie>(linked);
     canvas->CurrentDragItem = nullptr;
     press(QPoint(400, 75));
-    QTest::mouseMove(canvas->canvas(), QPoint(225, 75));
+    QTest::mouseMove(canvas->canvas(), QPoint(75, 75));
     ASSERT_TRUE(canvas->CurrentDragItem);
-    EXPECT_EQ(canvas->CurrentDragItem->plit, (std::vector<Ref<plit>>{blues}));
-    release(QPoint(225, 75));
+    EXPECT_EQ(canvas->CurrentDragItem->plit, (std::vector<Ref<plit>>{abba1, inner1, inner2}));
+    release(QPoint(75, 75));
+    abba2->PlaylistLink = nullptr;
 }
 
 TEST_F(BrowserInput, ARightClickOnACoverOpensTheLargeWindowAndFiltersByIt)

@@ -159,7 +159,7 @@ void artworkbrowserviewdev::MouseDrag(std::int64_t x, std::int64_t y)
         return;
     auto payload = New<InternalDragItem>(s_name);
     for (std::int64_t i = 0; i < a->Count(); ++i)
-        payload->plit.push_back(platform::At(a->item, i));
+        payload->AddItems(platform::At(a->item, i));
     Draw(nullptr, false, false);
     payload->ShowPoctureAlways = true;
     if (payload->Count() > 0) {
