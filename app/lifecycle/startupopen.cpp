@@ -22,6 +22,7 @@
 #include "model/effects/efftypes.h"
 #include "model/songs/bpmratingdict.h"
 #include "model/tempomodes/tempomodefactorypresets.h"
+#include "pictures/artwork/zembrioartworksfile.h"
 #include "ui/decks/mainadjustmodule.h"
 #include "platform/gui/keystate.h"
 #include "platform/softlib.h"
@@ -80,6 +81,7 @@ void App::Event_Open()
     unfinishedaudio_askSave();
     macfullscreenmodule::readfromdisk();
     Globals::carb = platform::New<carbapp>();
+    Module1::zembrioartworksp = platform::New<zembrioartworksfile>();
     effm::cp_setGlobalEffectPreference(0, 0, 0, 0, 0.0);
     effm::cp_EWB_init();
     wlogm11::capskey1s = wlogm11::wCapskey();

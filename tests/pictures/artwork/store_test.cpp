@@ -99,6 +99,18 @@ TEST_F(ArtworksStore, RecordsGetTheirIdsAndReadBackAfterAReopen)
     EXPECT_EQ(b->getimage(128)->width(), 128);
 }
 
+TEST_F(ArtworksStore, AnAlbumNameBeyondItsCountIsCut)
+{
+    const Ref<Song> song = songOf(QString(70000, QLatin1Char('x')));
+    ASSERT_TRUE(store().addartwork(picture(8, 8, red), song));
+    EXPECT_EQ(song->artworkID, 21 + 14 + 65535);
+    EXPECT_EQ(qFromLittleEndian<quint16>(fileBytes().constData() + 29), 65535);
+    reopen();
+    ASSERT_EQ(store().item.size(), 1);
+    EXPECT_EQ(store().item.first()->album.size(), 65535);
+    EXPECT_EQ(pixel(store().getartwork(song)->getimage(-1), 1, 1), red);
+}
+
 TEST_F(ArtworksStore, OneRecordPerAlbumPicture)
 {
     struct Case {
