@@ -33,7 +33,8 @@ void artworkbrowserviewdev::DrawContent(const Ref<GrophicsCustom>& g, bool, std:
     const std::int64_t n = Art.size();
     if (S <= 0 || P <= 0)
         return;
-    const Ref<zembrioartworkitem> filter = Albumfilter();
+    // An empty grid highlights nothing, so it asks the list for no filter.
+    const Ref<zembrioartworkitem> filter = n > 0 ? Albumfilter() : nullptr;
     const std::int64_t N = std::int64_t(std::ceil(double(n) / double(P))) * P;
 
     std::int64_t rowY = -scrollposition();

@@ -130,7 +130,8 @@ void artworkbrowserviewdev::openMenu()
 
 void artworkbrowserviewdev::MouseMove(std::int64_t x, std::int64_t y)
 {
-    const Ref<zembrioartworkitem> filter = Albumfilter();
+    // With no cover drawn no cell can hold the pointer.
+    const Ref<zembrioartworkitem> filter = visibleitem.isEmpty() ? nullptr : Albumfilter();
     if (filter) {
         for (const Ref<zembrioartworkitem>& a : visibleitem) {
             if (contains(*a, x, y) && a->artworkID() == filter->artworkID()) {

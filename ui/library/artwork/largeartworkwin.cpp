@@ -65,6 +65,10 @@ largeartworkwin::largeartworkwin() : windowm(4)
 
 largeartworkwin::~largeartworkwin()
 {
+    // The canvas's widget outlives this part of the window: it must not
+    // pass its last events here.
+    if (surface_)
+        surface_->removeEventFilter(this);
     if (shared() == this)
         shared() = nullptr;
     ArtworkModule::largeartworkwin_open = false;
@@ -93,7 +97,8 @@ void largeartworkwin::_CreateControls0()
     canvas->canvas()->setParent(this);
     canvas->canvas()->setGeometry(0, 0, 600, 400);
     canvas->canvas()->setFocusPolicy(Qt::StrongFocus);
-    canvas->canvas()->installEventFilter(this);
+    surface_ = canvas->canvas();
+    surface_->installEventFilter(this);
     canvas->canvas()->setMouseTracking(true);
     canvas->LockDrawing = true;
     canvas->LockDrawingSecond = true;
@@ -257,13 +262,13 @@ bool largeartworkwin::mousedown(std::int64_t x, std::int64_t y)
 // window; everything else goes on to the canvas.
 bool largeartworkwin::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!main_ || watched != main_->canvas())
+    if (!surface_ || watched != surface_.data())
         return windowm::eventFilter(watched, event);
     const auto type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
-    const QPoint at = main_->canvas()->mapTo(this, mouse->position().toPoint());
+    const QPoint at = surface_->mapTo(this, mouse->position().toPoint());
     switch (type) {
     case QEvent::MouseButtonPress:
         if (mouse->button() != Qt::LeftButton)

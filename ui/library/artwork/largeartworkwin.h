@@ -12,7 +12,9 @@
 #include "platform/ref.h"
 #include "ui/kit/windows/windowm.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <cstdint>
 
@@ -80,6 +82,8 @@ private:
     bool inCorner(std::int64_t x, std::int64_t y) const;
 
     platform::Ref<pgui> main_;
+    // The canvas's widget, whose pointer events pass the window first.
+    QPointer<QWidget> surface_;
     platform::Ref<DWindowBar> bar_;
     // A corner press whose drags resize the window.
     bool resizing_ = false;
