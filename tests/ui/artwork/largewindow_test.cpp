@@ -141,6 +141,11 @@ TEST_F(LargeWindow, DraggingTheCornerResizesTheWindowDownTo100)
     EXPECT_FALSE(window.Event_mousedown(599, 400 - 8));
     EXPECT_TRUE(window.Event_mousedown(600 - 7, 400 - 7));
 
+    QTest::mouseMove(surface, QPoint(596, 396));
+    EXPECT_EQ(window.cursor().shape(), Qt::SizeFDiagCursor) << "the diagonal arrow in the corner";
+    QTest::mouseMove(surface, QPoint(300, 200));
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+
     QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(596, 396));
     QTest::mouseMove(surface, QPoint(696, 446));
     EXPECT_EQ(window.size(), QSize(700, 450));
