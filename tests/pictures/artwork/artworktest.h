@@ -23,7 +23,7 @@
 
 namespace artworktest {
 
-// A picture of one colour; (x, y) of `odd` gets another colour when given.
+// A picture of one colour.
 inline platform::Ref<Pocture> picture(int width, int height, QRgb colour)
 {
     QImage image(width, height, QImage::Format_RGB32);
