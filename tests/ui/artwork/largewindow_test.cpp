@@ -51,14 +51,18 @@ TEST_F(LargeWindow, ThePictureIsScaledDownToFitCentredAndNeverEnlarged)
         const QImage image = drawn();
         EXPECT_TRUE(near(pixelAt(image, c.x, c.y), rgb(blue)));
         EXPECT_TRUE(near(pixelAt(image, c.x + c.w - 1, c.y + c.h - 1), rgb(blue)));
-        if (c.x > 0)
+        if (c.x > 0) {
             EXPECT_TRUE(near(pixelAt(image, c.x - 1, c.y + 5), window)) << "left of the picture";
-        if (c.y > 0)
+        }
+        if (c.y > 0) {
             EXPECT_TRUE(near(pixelAt(image, c.x + 5, c.y - 1), window)) << "above the picture";
-        if (c.x + c.w < 600)
+        }
+        if (c.x + c.w < 600) {
             EXPECT_TRUE(near(pixelAt(image, c.x + c.w, c.y + 5), window)) << "right of the picture";
-        if (c.y + c.h < 384)
+        }
+        if (c.y + c.h < 384) {
             EXPECT_TRUE(near(pixelAt(image, c.x + 5, c.y + c.h), window)) << "below the picture";
+        }
         EXPECT_FALSE(view->ContentChanged()) << "drawn: nothing changed since";
     }
     view->hei = 300;
