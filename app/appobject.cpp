@@ -9,6 +9,8 @@
 #include "model/lists/sourceplaylists.h"
 #include "model/songs/dcst.h"
 #include "model/songs/notes.h"
+#include "pictures/artwork/artworkindex.h"
+#include "pictures/artworkmodule.h"
 #include "tools/terminals.h"
 #include "ui/library/groupings/folderstructure.h"
 #include "ui/library/panels/playlistviews.h"
@@ -38,7 +40,7 @@ void App::AfterActivate()
     for (platform::Ref<Dictionary>* dict :
          {&MIDIDict, &itunestrackdict, &itunesiddict, &browserpositiondict, &BevelCacheDict, &SimulateKeyDict,
           &SongZembrioDataDict, &FolderItemToPlaylistDict, &Structures::CacheDict, &ColumnSortingDict[0],
-          &ColumnSortingDict[1]})
+          &ColumnSortingDict[1], &ArtworkModule::iTunesArtworkFileDict(), &ArtworkModule::AlbumArtworkDict()})
         *dict = New<Dictionary>();
     // Keyed by file paths, which name two files when they differ only in
     // letter case.

@@ -10,6 +10,7 @@
 #include "ui/kit/dialogs/openfailedwin.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windows/windowm.h"
+#include "ui/library/artwork/artworkscanwin.h"
 #include "ui/main/maw.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     static DrawnWindows windows;
     SetWindows(&windows);
     openfailedwin::Install();
+    artworkscanwin::Install();
 
     App& zembrio = app();
     zembrio.quitRequest = [&zembrio] { zembrio.CloseRequest(); };

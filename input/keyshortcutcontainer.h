@@ -21,6 +21,25 @@ public:
         : KeyCode(keyCode), IsAltKey(option), isShiftKey(shift), IsControlkey(control), isCommandKey(command)
     {
     }
+    // The key by its name ("return", "N", "leftarrow" ...; the code that
+    // MoreGlobals::CharToKeyCode gives it); an empty name gives no key.
+    KeyShortcutContainer(const QString& keyName, bool option, bool shift, bool control, bool command);
+
+    // Puts another key and modifiers on this shortcut, as the shortcut
+    // editor does with the key it captured; nothing else changes.
+    void paste(std::int64_t keyCode, bool option, bool shift, bool control, bool command);
+
+    // The interval in seconds of this shortcut's repeat while its key is
+    // held: 0 for off and for a setting outside 1 to 10.
+    double repeatd() const;
+    // The menu text of repeat setting `index`: "Off" for 0, "0.01 sec" to
+    // "1.0 sec" for 1 to 10, " sec" alone for anything else.
+    static QString repeats(std::int64_t index);
+    // When a key was last put on this shortcut in the editor, in seconds of
+    // the platform's date; 0 when never.
+    double stmd() const;
+    // The key is Return (36) or the keypad's Enter (76).
+    bool isreturn_isenter() const { return KeyCode == 36 || KeyCode == 76; }
 
     // A new shortcut with this one's group data (maingroup, ismenuitem,
     // grouping, notJustMaw), its six ind and its five fvaltypestr; key,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "input/midiproperty.h"
+#include "platform/dictionary.h"
 #include "platform/ref.h"
 
 #include <QByteArray>
@@ -57,6 +58,10 @@ inline std::int64_t ledstatus = 0;
 inline std::int64_t ledvalue = 127;
 // 1 while a controller binding selects the deck the deck keys act on.
 inline std::int64_t deckselectkeybactivemidi = 0;
+// The user's MIDI mappings: action name -> MidiProperty; nothing until the
+// controller set-up is read. The key poller's timed repeats of MIDI buttons
+// take their shortcut records from here.
+inline platform::Ref<platform::Dictionary> mididict_user;
 
 // The control last offered for a temporary MIDI knob (Shift and a secondary
 // click on a value control); held weakly, so the offer never keeps a closed

@@ -1,68 +1,48 @@
-// The main window's artwork browser panel, as far as the program has one
-// yet: an empty container whose bottom edge is the canvas's height grip,
-// with the inner view that follows a song list. The covers it shows come
-// with the artwork browser itself.
+// The main window's artwork browser panel: the artwork browser view with a
+// vertical scroll bar at its right, both as high as the panel. Its bottom
+// edge is the canvas's height grip; its height (design units) is kept as
+// the current tab's stored height. It turns scroll-bar movements into the
+// view's scroll position and offers the browser's keyboard navigation by
+// row and by artwork.
 #pragma once
 
-#include "app/globals/globalobjects.h"
-#include "platform/checked.h"
-#include "platform/numbers.h"
 #include "platform/ref.h"
 #include "ui/kit/controls/sccontainer.h"
-#include "ui/kit/skin/progrophics.h"
-#include "ui/library/tabs/tabclass.h"
+#include "ui/library/artwork/artworkbrowserviewdev.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <vector>
 
-class plitli;
-class songListsc;
-
-// The browser's inner view: the song list whose artwork it shows.
-class artworkbrowserviewdev : public scContainer {
-public:
-    // The periodic refresh of the covers shown; nothing to refresh yet.
-    virtual void timed() {}
-    // Takes the playlist and the indexes of its entries whose covers it is
-    // to show; the covers themselves come with the artwork browser.
-    virtual void LoadItems(const platform::Ref<plitli>& playlist, const std::vector<std::int64_t>& items)
-    {
-        shownPlaylist = playlist;
-        shownItems = items;
-    }
-    platform::Ref<songListsc> tlist;
-    platform::WeakRef<plitli> shownPlaylist;
-    std::vector<std::int64_t> shownItems;
-};
+class ZembrioScrollbarsc;
 
 class artworkbrowserdev : public scContainer {
 public:
-    // The panel's bottom edge is a height grip reaching 1006 unzoomed pixels
-    // from its left edge once it stands on a canvas.
-    artworkbrowserdev()
-    {
-        resizableheight = true;
-        resizableheightresizingwidthvalid = 1006;
-    }
+    static constexpr std::int64_t scrollbarWidth = 16;
+    static constexpr std::int64_t smallestHeight = 32;
 
-    // The panel's height becomes h, never below 32; h is kept as the current
-    // tab's stored height of the panel, and the panel is laid out again.
-    virtual void setheiart(std::int64_t h)
-    {
-        sethei(std::max<std::int64_t>(32, h));
-        platform::At(Globals::ctab->deviceheightval, 0) = h;
-        updatewidthheightif();
-    }
-    // Shrinks the panel to the limit (given at the interface zoom) when the
-    // limit is below its height; a taller limit changes nothing.
-    virtual void setheilimit(std::int64_t limit)
-    {
-        if (limit < hei)
-            setheiart(platform::Trunc(ProGrophics::WithoutGUIZoom(double(limit))));
-    }
+    // Makes the view and the scroll bar, sized and placed; Constructor puts
+    // them on the panel.
+    artworkbrowserdev();
+    void Constructor() override;
 
-    platform::Ref<artworkbrowserviewdev> view = platform::New<artworkbrowserviewdev>();
+    // The scroll bar's value change (code 3) scrolls the view.
+    platform::Variant interfacEvents(const QString& name, const platform::Variant& value, std::int64_t code,
+                                     std::int64_t code2, const platform::Ref<sc>& source, bool flag,
+                                     bool flag2) override;
+    // The panel's height from h (design units, never below 32); h itself is
+    // stored for the current tab.
+    virtual void setheiart(std::int64_t h);
+    // Shrinks the panel to the limit (pixels) when it is taller.
+    virtual void setheilimit(std::int64_t limit);
+    // The view and the scroll bar take the panel's height.
+    virtual void Resized();
+    // Scrolls by n rows of covers, aligned to a row; only while visible.
+    virtual void pagenavi(std::int64_t n);
+    // Moves the album filter n artworks on, stopping at either end; with no
+    // filter the first artwork. Only while visible.
+    virtual void itemnavi(std::int64_t n);
+
+    platform::Ref<artworkbrowserviewdev> view;
+    platform::Ref<ZembrioScrollbarsc> scrollbarp;
 };
 
 namespace ArtworkModule {

@@ -37,8 +37,16 @@ bool isVolumeMountPoint(const QString& path)
         || path.startsWith(QLatin1String("/media/")) || path.startsWith(QLatin1String("/run/media/"));
 }
 
+const QStringList* injectedMountPoints = nullptr;
+
 QList<VolumeInfo> currentVolumes()
 {
+    if (injectedMountPoints) {
+        QList<VolumeInfo> volumes{{StartupVolumeName, QStringLiteral("/")}};
+        for (const QString& mountPoint : *injectedMountPoints)
+            volumes.append({FolderItem(mountPoint).Name(), FolderItem(mountPoint).NativePath()});
+        return volumes;
+    }
     QFile table(QStringLiteral("/proc/self/mountinfo"));
     QByteArray text;
     if (table.open(QIODevice::ReadOnly))
@@ -78,6 +86,8 @@ QList<VolumeInfo> VolumesFromMountInfo(const QByteArray& mountInfo)
     }
     return volumes;
 }
+
+void SetInjectedMountPoints(const QStringList* mountPoints) { injectedMountPoints = mountPoints; }
 
 int VolumeCount() { return int(currentVolumes().size()); }
 

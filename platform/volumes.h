@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "platform/folderitem.h"
 
@@ -36,6 +37,12 @@ int VolumeCount();
 // The mount point of volume `index`, 0 being the start-up volume; nothing
 // outside 0 to VolumeCount() - 1.
 Ref<FolderItem> Volume(int index);
+
+// From now on the volumes after the start-up volume are these mount points,
+// in this order, in place of the mount table's; nullptr gives the mount table
+// back. The caller keeps the list alive while it is in force. Tests use it to
+// make temporary folders volumes.
+void SetInjectedMountPoints(const QStringList* mountPoints);
 
 // The colon-separated absolute path of an item, through the volume whose
 // mount point holds it most closely.

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class foitem;
 class plitlivie;
 
@@ -64,5 +66,11 @@ void brokenpromises_refresh(const platform::Ref<foitem>& folder);
 // The n-th item (from 1) of the folder's listing; none outside it. A folder
 // not listed yet is listed once first, unless noRefresh is not 0.
 platform::Ref<foitem> brokenpromises_item(const platform::Ref<foitem>& folder, qsizetype n, int noRefresh);
+
+// The tick count of the last key step of a tempo slider made by the
+// "selectedup" and "selecteddown" keys; 0 while no step sequence runs, so
+// that the next step comes at once. The key handler sets it to 0 when such
+// a key goes down afresh.
+inline std::int64_t pitchcticks_keyb = 0;
 
 } // namespace Module1

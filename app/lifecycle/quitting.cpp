@@ -19,10 +19,13 @@
 #include "model/bridge/pmidimodule.h"
 #include "model/songs/bpmratingdict.h"
 #include "model/transitions/playbackoptions.h"
+#include "pictures/artwork/artworkindex.h"
+#include "platform/binarystream.h"
 #include "platform/folderitem.h"
 #include "ui/kit/dialogs/quitwin.h"
 #include "ui/kit/skinmanager/initprefs.h"
 #include "ui/kit/windows/windowm.h"
+#include "ui/library/itunesrelocatemod.h"
 #include "ui/library/playlistsaveopts.h"
 #include "ui/main/maw.h"
 #include "ui/sampler/samplerclass.h"
@@ -122,7 +125,10 @@ void App::QuitApp()
     }
     backups::playlistBackupsDelete();
     cleanTemporaryFolder();
-    // The artwork store keeps no stream open yet.
+    // Every artwork record is whole once added; only the index's name stream
+    // is closed.
+    if (ArtworkModule::ArtworkStream)
+        ArtworkModule::ArtworkStream->Close();
     if (prefmo::quitmode == 1) {
         const Ref<FolderItem> root = prefmo::GetSettingsFolder(2);
         if (root && root->Exists())
@@ -145,12 +151,13 @@ void App::SaveFiles(std::int64_t mode)
     if (!Launched)
         return;
     imageModul::initPrefs(1);
-    // The relocated iTunes tracks are written with the iTunes library reader.
+    itunesrelocatemod::write();
     WritePlaylists(0);
     SaveDB(mode);
     Globals::Prefs->Write();
     macfullscreenmodule::writetodisk();
-    // The artwork index and the developer task list have no files yet.
+    ArtworkModule::SavePocturesToSettingsFolder();
+    // The developer task list has no file yet.
     for (std::int64_t bank = 0; bank < std::min<std::int64_t>(prefmo::numSamplers, 10); ++bank) {
         if (const Ref<SamplerClass>& sampler = sampmo::Main[std::size_t(bank)])
             sampler->Write(nullptr, 40, 0);

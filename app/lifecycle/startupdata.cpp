@@ -13,6 +13,8 @@
 #include "app/settings/prefs.h"
 #include "model/bridge/amo.h"
 #include "model/lists/playlistkinds.h"
+#include "pictures/artwork/artworkindex.h"
+#include "pictures/artwork/zembrioartworksfile.h"
 #include "platform/folderitem.h"
 #include "ui/dialogs/lagwin.h"
 #include "ui/kit/dialogs/launchbk.h"
@@ -29,6 +31,10 @@ void App::AfterRestoreDone()
         LaunchBk::instance()->ShowAtStart();
     prefmo::UpdateValues(0);
     LoadDB();
+    // The songs' artwork ids point into the artworks file.
+    if (Module1::zembrioartworksp)
+        Module1::zembrioartworksp->afteropen();
+    ArtworkModule::ReadPocturesFromSettingsFolder();
     Globals::MasterPlaylist = Module2::NewLivePlaylist();
     ReadPlaylists();
     tabmodule::curlib = 0;

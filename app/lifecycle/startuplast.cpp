@@ -7,7 +7,7 @@
 
 #include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
-#include "app/library/import/ipodparser.h"
+#include "app/library/import/ipod/ipodparser.h"
 #include "app/library/import/itunesbaselibrary.h"
 #include "app/library/playlistbackups.h"
 #include "app/library/playlistfiles.h"
@@ -79,7 +79,7 @@ void App::AfterFileImportThread()
     }
     LibFunctions::UpdateFolderStructureViewPlaylist(nullptr);
     for (platform::Ref<platform::Dictionary>& dict : Module2::iPodDict)
-        dict = platform::New<platform::Dictionary>();
+        dict = platform::New<platform::Dictionary>(platform::Dictionary::KeyCompare::ExactTexts);
     ipodSync = platform::New<iPodParser>();
     ipodSync->ParseiPods();
     imageModul::giffClear(1);

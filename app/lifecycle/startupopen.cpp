@@ -22,6 +22,7 @@
 #include "model/effects/efftypes.h"
 #include "model/songs/bpmratingdict.h"
 #include "model/tempomodes/tempomodefactorypresets.h"
+#include "pictures/artwork/zembrioartworksfile.h"
 #include "ui/decks/mainadjustmodule.h"
 #include "platform/gui/keystate.h"
 #include "platform/softlib.h"
@@ -32,6 +33,7 @@
 #include "ui/kit/platform/timedhooks.h"
 #include "ui/kit/uiclasses.h"
 #include "ui/kit/windows/carbapp.h"
+#include "ui/library/itunesrelocatemod.h"
 #include "ui/kit/skinmanager/devplacements.h"
 #include "ui/kit/skinmanager/initprefs.h"
 #include "ui/sampler/samplerclass.h"
@@ -75,11 +77,13 @@ void App::Event_Open()
     prefmo::pDateNowUpdate();
     filemod::init();
     filemod::setsys(0);
+    itunesrelocatemod::read();
     BPMRatingDict::ReadDict();
     ClearAnyOldAudioData();
     unfinishedaudio_askSave();
     macfullscreenmodule::readfromdisk();
     Globals::carb = platform::New<carbapp>();
+    Module1::zembrioartworksp = platform::New<zembrioartworksfile>();
     effm::cp_setGlobalEffectPreference(0, 0, 0, 0, 0.0);
     effm::cp_EWB_init();
     wlogm11::capskey1s = wlogm11::wCapskey();

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 
+class DMenu;
 class KeyShortcutContainer;
 class pprefFile;
 
@@ -105,6 +106,9 @@ public:
     // the objects they hold.
     void Getfadtems();
     void Putfadtems();
+    // The shortcut groups from "key shortcuts", completed by the vocabulary
+    // (the settings store is not read); every group with its keyed
+    // shortcuts written back.
     void GetKeyShortCuts(const platform::Ref<pprefFile>& store);
     void PutKeyShortcuts();
     void GetTabs();
@@ -145,15 +149,79 @@ public:
     bool readOK = false;                // what the last Read returned
     std::int64_t skiptabread = 0;       // not 0: ReadContinue leaves the tabs out
     double LastUsed = 0;                // the stored "microseconds"
-    // Registration of the default key shortcuts.
-    std::int64_t kreggroup = -1;
-    platform::Ref<KeyShortcutContainer> lastkreg;
-    // Ends the registration of the current key group: the group and its last
-    // shortcut are let go (app/settings/prefskeys.cpp).
-    void kregclean();
-    platform::Ref<platform::Dictionary> tsd1;
-    platform::Ref<platform::Dictionary> tsd2;
     platform::Ref<pprefFile> lstream;
+
+    // Keyboard shortcuts: registration of the actions into every shortcut
+    // group, the file "key shortcuts", the factory keys and the clean-up
+    // (input/shortcuts/shortcutregistry.cpp, shortcutsfile.cpp).
+    //
+    // The category number that registrations stamp on their shortcuts'
+    // grouping; -1 leaves grouping alone. Callers set it around a run of
+    // registrations of one category and set it back to -1.
+    std::int64_t kreggroup = -1;
+    // The shortcut the latest registration handled in the last group, for
+    // the caller to set further fields on; none before any registration.
+    platform::Ref<KeyShortcutContainer> lastkreg;
+    // The names registered in this run (name -> true), made empty by the
+    // start-up registration pass; the clean-up keeps only these.
+    platform::Ref<platform::Dictionary> tsd1;
+    // The template of a new group: copies of the first group's shortcuts
+    // without keys.
+    platform::Ref<platform::Dictionary> tsd2;
+
+    // Registration: every group gets a shortcut for the name (names compare
+    // letter case aside): the one it has, key kept, or a new one with the
+    // factory key. The name is marked in tsd1, lastkreg is the last group's
+    // shortcut, and grouping is set from kreggroup unless that is -1.
+    // kreg sets maingroup; the two integers after the name are not read.
+    void kreg(const QString& name, std::int64_t unused1, std::int64_t unused2, std::int64_t maingroup);
+    // kreg with maingroup 1 for a common action, else 0.
+    void kregcom(const QString& name, bool common);
+    // kreg of a common action.
+    void kregcomcom(const QString& name);
+    // Sets ind(0) to ind(2) and maingroup as given.
+    void kregind(const QString& name, std::int64_t ind0, std::int64_t ind1, std::int64_t ind2, std::int64_t maingroup);
+    // Sets ind(0), ind(1) and the unit fvaltypestr(0); fval(0) only on a new
+    // shortcut (a stored one keeps the user's value); maingroup 1 when
+    // common, else left as it is.
+    void kregindfval(const QString& name, std::int64_t ind0, std::int64_t ind1, double value, const QString& unit,
+                     bool common);
+    // A new factory shortcut for the name when some group lacks it, stored
+    // nowhere, with the name marked in tsd1; none when every group has it.
+    platform::Ref<KeyShortcutContainer> kreg_(const QString& name);
+    // Stores this one shortcut in every group that lacks the name, so that
+    // those groups share it.
+    void kreg_set(const QString& name, const platform::Ref<KeyShortcutContainer>& entry);
+    // A new shortcut with the factory key of the action, or no key
+    // (input/vocabulary/factorykeys.cpp).
+    platform::Ref<KeyShortcutContainer> kregdef(const QString& name);
+    // Registers the whole action vocabulary in its fixed order
+    // (input/vocabulary/).
+    void kregvocabulary();
+
+    // Puts the factory keys back into the first group, keeping each
+    // shortcut's category, values and repeat; sorts it by name.
+    void kregredef();
+    // Removes from every group and its keyed set the actions not registered
+    // in this run (tsd1), sorts every group by name and renews tsd2.
+    void kregclean();
+
+    // GetKeyShortCuts in its three steps: the groups read from "key
+    // shortcuts" (or a single "Group 1" when it brings none); then tsd1
+    // made empty and the vocabulary registered; then the keyed dictionaries
+    // rebuilt, the first group made current and tsd2 made.
+    void readKeyShortcutGroups();
+    void finishKeyShortcutGroups();
+
+    // Menu command shortcuts (input/vocabulary/menushortcuts.cpp).
+    //
+    // Registers every top-level item of the menu but separators as the
+    // action "__" + menu name + " Menu: " + item text, in every group, as a
+    // common action; kreggroup and lastkreg are left alone.
+    void kregmenu(const platform::Ref<DMenu>& menu);
+    // Whether the menu item's shortcut also acts outside the main window:
+    // "Select All", letter case aside.
+    static bool kregmenunotMaw(const QString& itemText);
 };
 
 namespace Globals {

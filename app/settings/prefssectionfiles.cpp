@@ -1,6 +1,5 @@
-// The key shortcuts section, which has its place in the read and write order
-// and reads and writes nothing for now, and the composition editor's
-// preferences file "complayers prefs" (one record, no section number).
+// The composition editor's preferences file "complayers prefs" (one record,
+// no section number).
 #include "app/records/playback/compositionrecords.h"
 #include "app/settings/prefs.h"
 #include "app/settings/sectionfiles.h"
@@ -20,9 +19,6 @@ const Ref<complayerprefs>& compositionPrefs()
 }
 
 } // namespace
-
-void pprefs::GetKeyShortCuts(const platform::Ref<pprefFile>&) {}
-void pprefs::PutKeyShortcuts() {}
 
 // Read into the existing preferences; a record of another version changes
 // nothing.

@@ -37,6 +37,28 @@ TEST(Volumes, StartupVolumeComesFirst)
     EXPECT_EQ(Volume(VolumeCount()), nullptr);
 }
 
+TEST(Volumes, InjectedMountPointsStandInForTheMountTable)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QStringList mounts{temp.path() + QStringLiteral("/IPOD"), temp.path() + QStringLiteral("/Other")};
+    for (const QString& mount : mounts)
+        ASSERT_TRUE(QDir().mkpath(mount));
+    const int before = VolumeCount();
+    SetInjectedMountPoints(&mounts);
+    EXPECT_EQ(VolumeCount(), 3);
+    EXPECT_EQ(Volume(0)->NativePath(), QStringLiteral("/"));
+    EXPECT_EQ(Volume(1)->NativePath(), mounts[0]);
+    EXPECT_EQ(Volume(2)->NativePath(), mounts[1]);
+    // Paths on an injected volume go through its name.
+    EXPECT_EQ(AbsolutePath(FolderItem(mounts[0])), QStringLiteral("IPOD:"));
+    Ref<FolderItem> back = FolderItemFromAbsolutePath(QStringLiteral("other:"));
+    EXPECT_TRUE(back && back->NativePath() == mounts[1]);
+    SetInjectedMountPoints(nullptr);
+    EXPECT_EQ(VolumeCount(), before);
+    EXPECT_EQ(FolderItemFromAbsolutePath(QStringLiteral("other:")), nullptr);
+}
+
 TEST(ColonPaths, RoundTripThroughTheStartupVolume)
 {
     QTemporaryDir temp;

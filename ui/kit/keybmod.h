@@ -1,7 +1,10 @@
 // The keyboard shortcut module's state shared with the canvases and the
-// drawn menus.
+// drawn menus; the shortcut groups themselves are in
+// input/shortcuts/shortcutgroups.h. Menu entries look their shortcut up in
+// ksd1 under "__" + menu name + " Menu: " + entry name.
 #pragma once
 
+#include "input/shortcuts/shortcutgroups.h"
 #include "platform/dictionary.h"
 #include "platform/ref.h"
 
@@ -17,13 +20,6 @@
 class ppla;
 class valuetempsetsc;
 
-// A group of keyboard shortcuts the user switches between; `na` is the name
-// the Edit menu lists it by.
-class ksdict : public platform::Object {
-public:
-    QString na;
-};
-
 namespace platform {
 class Window;
 }
@@ -34,14 +30,6 @@ namespace keybmod {
 // window, 0 for none: the main window's key poller holds back its own key
 // handling until more than 29 ticks have passed since it.
 inline std::int64_t delayuntilnextmawkeydown = 0;
-// 1 while one of the user's bound shortcuts has a name beginning with "Deck
-// Selected", else 0; the keyboard shortcuts recompute it when the user's
-// shortcuts are cleaned.
-inline std::int64_t deckselectkeybactive = 0;
-// The shortcut groups, the first being the main group, and the index of the
-// group in use; a single group until the user makes more.
-inline QList<platform::Ref<ksdict>> ksdi;
-inline std::int64_t curShGroup = 0;
 // Letter i (0-based) of "A,B,C,D,E,F,G,H,I,J,K,L,M", the deck letters of
 // the deck keys; empty outside them.
 inline QString alphaindex(std::int64_t i)
@@ -51,11 +39,6 @@ inline QString alphaindex(std::int64_t i)
 // The tick count at which the value dialog last ended, 0 for never: the
 // shortcut editor ignores keys for 40 ticks after it.
 inline std::int64_t valuesetticks = 0;
-
-// The keyboard shortcut registry: action name -> KeyShortcutContainer,
-// names compared without regard to case; none until the shortcuts are
-// loaded. Menu entries look up "__" + menu name + " Menu: " + entry name.
-inline platform::Ref<platform::Dictionary> ksd1;
 
 // False for Return (13), Enter (3), Backspace (8) and Escape (27), by the
 // key's first character code; true for every other key.
@@ -70,6 +53,9 @@ inline bool notcommonmodkey(const QString& key)
 // window brings to the front.
 inline bool shortwinopen = false;
 inline bool midiwinopen = false;
+// True while the window that briefly shows the action a key or MIDI
+// control just fired is open.
+inline bool forgotwinopen = false;
 inline QPointer<platform::Window> shortwin;
 inline QPointer<platform::Window> MidiWin;
 
@@ -77,8 +63,9 @@ inline QPointer<platform::Window> MidiWin;
 // window's periodic pass; a control appends itself when its fade starts.
 inline std::vector<platform::Ref<valuetempsetsc>> destsc;
 
-// The decks whose pitch bend the main window's fast pass advances: the two
-// main decks at 0 and 1, decks C to G at 2 to 6; 7 to 9 unused.
+// The decks that key pitch bends act on and whose bend the main window's fast
+// pass advances: the two main decks at 0 and 1, decks C to G at 2 to 6; 7 to
+// 9 stay none.
 inline std::array<platform::Ref<ppla>, 10> plal;
 
 // Serves the fader list once, from the last entry to the first: an entry

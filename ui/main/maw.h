@@ -165,7 +165,8 @@ public:
     // Puts the window at its saved frame (kept on the current screen) and
     // shows it in front.
     void Show();
-    // Starts the window's thread rtThread (made on first use).
+    // Starts the window's thread rtThread, the watch of the iTunes library
+    // file (made on first use).
     void DoneLoading();
     // Draws the canvas; the main timer gets its 39 ms period and stays off.
     void ShowGrophics();
@@ -311,7 +312,7 @@ public:
     platform::Ref<platform::Timer> resumetimerp;
     // The window's three worker threads, stopped while the program rests:
     // the script queue, the sampler editor's source view updates and the
-    // pending library jobs.
+    // watch of the iTunes library file (an iTunesWatchThread).
     platform::Ref<blankthread> iTunesScripts;
     platform::Ref<blankthread> ProcessThread;
     platform::Ref<blankthread> rtThread;
@@ -356,10 +357,25 @@ public:
     // main canvas (mawcontrolvalue.cpp): the knobs add it to their value.
     void SetControlValue(double step);
 
+    // ---- The iTunes library file (mawituneslibrary.cpp) -----------------
+    // While the iTunes library is a source and the reader has a file: a full
+    // reload taken in at once, then the library list and the source list
+    // shown anew.
+    void RefreshLibrary();
+    // While the iTunes library is a source, the reader has a file and no
+    // finished pass waits: a pass when the file changed, left for the slow
+    // pass to take in.
+    void DoSync();
+    // The slow pass's look, at most once per 61 ticks: a pass the watch
+    // thread finished is taken in (Finalize) while that thread is suspended,
+    // then the library list and the source list are shown anew.
+    void SlowTimer_iTunesLibrary();
+    std::int64_t lastiTunesLook = 0;
+
     // ---- Named actions run at once (mawactionbuffer.cpp) ----------------
     // "prefssave": the canvas drawn anew and the layout pass;
-    // "refreshlibrary": the iTunes library file read again while it is a
-    // source; "disableituneslibrary": the iTunes library is no source;
+    // "refreshlibrary": RefreshLibrary; "disableituneslibrary": the iTunes
+    // material leaves the libraries (Globals::DisableiTunesLibrary);
     // "saveautolist": confirmed (value 0), the main playlist is saved under
     // the name (value 2). Any other name does nothing.
     void ActionBuffer(const ActionContainer& action);
@@ -450,6 +466,14 @@ public:
     inline static platform::Ref<plit> subPreviewItem;
     // The song list that last got the keyboard focus.
     inline static platform::Ref<songListsc> LastFocus;
+
+    // ---- List actions from keys (mawlistkeys.cpp) ---------------------------
+    // The handler of the named list actions that keys and MIDI buttons fire
+    // ("Lists: ..."); until the lists carry them out, the last action handed
+    // over is recorded.
+    void MlistKeyb(const QString& name, const platform::Ref<KeyShortcutContainer>& key);
+    QString MlistKeybName;
+    platform::Ref<KeyShortcutContainer> MlistKeybKey;
 
     // ---- The sources panel's commands and the library search
     // (mawsourcespanel.cpp) ------------------------------------------------

@@ -1,11 +1,10 @@
 // The main window's named actions that windows hand it to run at once.
 #include "ui/main/maw.h"
 
-#include "app/appobject.h"
-#include "app/globals/globalsettings.h"
-#include "app/library/import/itunesbaselibrary.h"
+#include "app/library/import/itunes/disableituneslibrary.h"
 #include "ui/kit/actioncontainer.h"
 #include "ui/kit/host/pgui.h"
+#include "ui/library/itunessave.h"
 
 void maw::ActionBuffer(const ActionContainer& action)
 {
@@ -14,13 +13,16 @@ void maw::ActionBuffer(const ActionContainer& action)
             interf->RefreshAll();
         UpdUI(true, 0, 0);
     } else if (action.Action == QLatin1String("refreshlibrary")) {
-        if (Globals::useituneslibrary && app().iTunesSync)
-            app().iTunesSync->ParseLibraryFile(true, true, false);
+        RefreshLibrary();
+    } else if (action.Action == QLatin1String("disableituneslibrary")) {
+        Globals::DisableiTunesLibrary();
     } else if (action.Action == QLatin1String("saveautolist")) {
         if (action.Value[0].BooleanValue())
             SaveAutolist(action.Value[2].StringValue());
+    } else if (action.Action == QLatin1String("saveplaylisttoitunes")) {
+        // The name window carries no list of its own: the list is the one
+        // the request was made for.
+        if (action.Value[0].BooleanValue())
+            Globals::SavePlaylistToItunesContinue(action.Value[2].StringValue(), Globals::lastItunesSave.list.Get());
     }
-    // "disableituneslibrary": the library holds no iTunes content apart from
-    // what the reader brings, and the reader reads only while the switch is
-    // on, so there is nothing further to take out yet.
 }

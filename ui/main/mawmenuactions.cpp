@@ -6,6 +6,7 @@
 
 #include "app/appobject.h"
 #include "app/dialogs/messageboxes.h"
+#include "app/library/import/ipod/ipodparser.h"
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
 #include "model/bridge/amo.h"
@@ -13,6 +14,9 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skinmanager/devplacements.h"
 #include "ui/main/editing/devplacementmod.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/lists/sourcelistbox.h"
+#include "ui/main/mawra.h"
 #include "ui/transitions/transitionrotationwin.h"
 
 #include <QTimer>
@@ -57,6 +61,19 @@ void eraseAppDataAndClose()
     QTimer::singleShot(0, [] { app().RequestQuit(); });
 }
 
+// Reads the mounted iPods again, then shows the source list and the library
+// and main playlist lists anew.
+void refreshiPods()
+{
+    if (app().ipodSync)
+        app().ipodSync->ParseiPods();
+    if (mawra::playlistmenuc)
+        mawra::playlistmenuc->LoadList(-1, false);
+    for (const platform::Ref<songListsc>& list : {mawra::tlist, mawra::sublist})
+        if (list)
+            list->Load(-1);
+}
+
 void quit()
 {
     QTimer::singleShot(0, [] { app().RequestQuit(); });
@@ -72,6 +89,7 @@ const std::pair<const char*, void (*)()> commands[] = {
     {"3-Band Wave Display (Entire)",
      [] { switchTripleWave(prefmo::triplewaveentiresetting, prefmo::triplewaveentiresetting); }},
     {"Backup Settings...", backupSettings},
+    {"Refresh iPods", refreshiPods},
     {"Notes...", [] { app().Notes(); }},
     {"Preferences...", [] { app().OpenPreferences(app().LastPreferencesTab); }},
     {"Erase App Data and Close...", eraseAppDataAndClose},

@@ -26,6 +26,7 @@ void maw::SlowTimer_Action()
     mawoffsetplay::SlowPass(OffsetPlay);
     // A search typed more than 20 ticks ago runs now.
     mawra::SearchWhenDue();
+    SlowTimer_iTunesLibrary();
     // The idle check, at most every 10 ticks.
     if (platform::Ticks() - lastSleepCheck > 10) {
         lastSleepCheck = platform::Ticks();

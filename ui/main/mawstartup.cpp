@@ -5,6 +5,7 @@
 #include "app/files/blankthread.h"
 #include "app/globals/globalsettings.h"
 #include "pictures/artworkmodule.h"
+#include "ui/main/ituneswatchthread.h"
 #include "ui/kit/windows/timertimer.h"
 #include "ui/kit/windows/windowm.h"
 
@@ -19,7 +20,12 @@ void start(platform::Ref<blankthread>& thread)
 
 } // namespace
 
-void maw::DoneLoading() { start(rtThread); }
+void maw::DoneLoading()
+{
+    if (!rtThread)
+        rtThread = platform::New<iTunesWatchThread>();
+    start(rtThread);
+}
 
 void maw::Startprocessthread() { start(ProcessThread); }
 

@@ -1,11 +1,13 @@
-// The import of chosen files and folders on a cooperative thread: a file is
-// taken when its type is supported, a folder is walked depth first in name
-// order (a folder reached through a symbolic link inside a chosen folder is
-// not entered, so no link can lead the walk round in a loop). Every
-// file found and every song added is counted in the folder-add progress
-// window through the interface task queue. The body stops early when
-// Globals::StopFileImportThread is set; at its end it sets `done` and clears
-// that flag.
+// The first launch's import of the chosen files and folders on a cooperative
+// thread: a FileDropParser scans them (every supported file below them;
+// folders reached through a symbolic link inside a chosen folder are not
+// entered) and makes each found file a song of the current library. The
+// folder-add progress window follows through the interface task queue:
+// 1 (for a selection that is not empty), 4 per file found, 3, 4 with the
+// flag, 6 with the number found, 5 per file processed, and 2 closing it.
+// Globals::StopFileImportThread ends the scan at once and the processing
+// after the file at hand; at its end the body sets `done` and clears that
+// flag.
 #pragma once
 
 #include "platform/folderitem.h"
@@ -23,16 +25,9 @@ public:
 
     // The files and folders to import, in order.
     QList<platform::Ref<platform::FolderItem>> files;
-    // Set by the body when it has finished; read by the polling timer.
+    // Set by the body as its last step; read by the polling timer.
     std::atomic<bool> done{false};
 
 protected:
     void Event_Run() override;
-
-private:
-    // Appends the supported files of the item (walking a folder) to found;
-    // chosen is set for the items of `files` themselves. False once a stop
-    // is asked for.
-    bool find(const platform::Ref<platform::FolderItem>& item, QList<platform::Ref<platform::FolderItem>>& found,
-              bool chosen);
 };

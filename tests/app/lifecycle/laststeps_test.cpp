@@ -11,7 +11,7 @@
 #include "app/files/blankthread.h"
 #include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
-#include "app/library/import/ipodparser.h"
+#include "app/library/import/ipod/ipodparser.h"
 #include "app/library/import/itunesbaselibrary.h"
 #include "app/library/playlistbackups.h"
 #include "app/library/playlistfiles.h"
@@ -218,7 +218,9 @@ TEST_F(LastSteps, AFirstAndALaterStartEachRunTheLastStepsToTheEnd)
         // The readers.
         ASSERT_TRUE(app().iTunesSync);
         EXPECT_EQ(app().iTunesSync->LibraryFile, Globals::itunesxml);
-        EXPECT_EQ(app().iTunesSync->reads, 1);
+        // The start-up's read; the main window's watch thread, running by
+        // now, may have checked the file once more.
+        EXPECT_GE(app().iTunesSync->reads, 1);
         ASSERT_EQ(app().iTunesSync->LastXMLDate.has_value(), start.datePassed);
         if (start.datePassed)
             EXPECT_EQ(app().iTunesSync->LastXMLDate->TotalSeconds(), storedXMLDate);
@@ -260,11 +262,12 @@ TEST_F(LastSteps, AFirstAndALaterStartEachRunTheLastStepsToTheEnd)
 
         // The step runs once per launch.
         const Ref<edittextwin> notes = app().notesp;
+        const std::int64_t reads = app().iTunesSync->reads;
         app().LaunchFinished = false;
         app().AfterFileImportThread();
         EXPECT_FALSE(app().LaunchFinished);
         EXPECT_EQ(Globals::mainWindow, main);
-        EXPECT_EQ(app().iTunesSync->reads, 1);
+        EXPECT_EQ(app().iTunesSync->reads, reads);
         EXPECT_EQ(app().notesp, notes);
     }
     guitest::saveScreen(QStringLiteral("app-lifecycle"), QStringLiteral("last-steps-main-window"),

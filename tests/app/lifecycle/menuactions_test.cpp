@@ -9,6 +9,7 @@
 #include "app/common/messagetable.h"
 #include "app/dialogs/messageboxes.h"
 #include "app/globals/globalsettings.h"
+#include "app/library/import/ipod/ipodparser.h"
 #include "app/settings/folders/settingsfolders.h"
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
@@ -16,6 +17,7 @@
 #include "app/system/macfullscreen.h"
 #include "platform/folderitem.h"
 #include "platform/gui/menubar.h"
+#include "platform/volumes.h"
 #include "tests/platform/scratch.h"
 #include "tests/support/vorta_standin.h"
 #include "ui/dialogs/edittextwin.h"
@@ -24,6 +26,9 @@
 #include "ui/kit/windows/macmenu.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/filebrowsermodule.h"
+#include "ui/library/sourcesext.h"
+#include "ui/main/mawra.h"
+#include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"
 
 #include <QAction>
@@ -262,6 +267,48 @@ TEST_F(MenuActions, TheCommandsOutsideTheMenusRunFromTheirShortcutText)
     shortcut(QStringLiteral("Erase App Data and Close..."));
     EXPECT_TRUE(questions().isEmpty());
     EXPECT_EQ(requests, 0);
+}
+
+TEST_F(MenuActions, RefreshIpodsReadsTheMountedIpodsAndShowsThemInTheSourceList)
+{
+    // A temporary folder made a volume, holding an iPod database without data
+    // sets.
+    const QString volume = scratchFolder("REFRESHPOD").NativePath();
+    QByteArray database("mhbd\x20\0\0\0\x20\0\0\0", 12);
+    database += QByteArray(20, '\0');
+    QDir().mkpath(volume + QStringLiteral("/iPod_Control/iTunes"));
+    writeFile(volume + QStringLiteral("/iPod_Control/iTunes/iTunesDB"), database);
+    const QStringList mounts{volume};
+    platform::SetInjectedMountPoints(&mounts);
+    for (Ref<platform::Dictionary>& tracks : Module2::iPodDict)
+        tracks = New<platform::Dictionary>(platform::Dictionary::KeyCompare::ExactTexts);
+    app().ipodSync = New<iPodParser>();
+    Globals::Prefs->SetInt(QStringLiteral("ipod support"), 1);
+    // The program's lists, which the reading re-points and the source list
+    // shows, as the start-up makes them.
+    app().ReadPlaylists();
+
+    // The source list the main window's sources panel makes, which this
+    // window has not.
+    ASSERT_FALSE(mawra::playlistmenuc);
+    mawra::playlistmenuc = New<SourceListbox>();
+    const bool madeSources = !mawra::sourcesextp;
+    if (madeSources)
+        mawra::sourcesextp = New<sourcesext>();
+
+    shortcut(QStringLiteral("Refresh iPods"));
+    platform::SetInjectedMountPoints(nullptr);
+    ASSERT_EQ(Module2::iPodLibrary.size(), 1);
+    EXPECT_EQ(Module2::iPodLibrary[0]->Name(), QStringLiteral("REFRESHPOD"));
+    EXPECT_GT(mawra::playlistmenuc->listnPlaylist(Module2::iPodLibrary[0]), 0) << "a row of the source list";
+    mawra::playlistmenuc = nullptr;
+    if (madeSources)
+        mawra::sourcesextp = nullptr;
+
+    Module2::iPodLibrary.clear();
+    for (Ref<platform::Dictionary>& tracks : Module2::iPodDict)
+        tracks = nullptr;
+    app().ipodSync = nullptr;
 }
 
 TEST_F(MenuActions, TheItemIsNamedByItsBuiltWordingAndADisabledOneDoesNothing)

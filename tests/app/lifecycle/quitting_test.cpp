@@ -278,7 +278,7 @@ TEST_F(Quitting, TheShutDownRunsInItsOrder)
     EXPECT_LT(converters, ram);
     EXPECT_LT(ram, devices);
     EXPECT_LT(devices, uninit);
-    for (const char* file : {"ppreffs", "initprefs.pref", "macfullscreen.pref", "song data0"})
+    for (const char* file : {"ppreffs", "initprefs.pref", "macfullscreen.pref", "song data0", "trackrel.pref"})
         EXPECT_TRUE(QFileInfo::exists(settingsPath(QString::fromLatin1(file)))) << file;
     EXPECT_FALSE(QFileInfo::exists(QDir::homePath() + QStringLiteral("/.local/share/Nicecast/NowPlaying.txt")));
     EXPECT_TRUE(QFileInfo(QDir::homePath() + QStringLiteral("/.local/share/Nicecast")).isDir());

@@ -279,6 +279,8 @@ TEST_F(FirstRunImport, ManualChoiceImportsTheChosenFoldersThenContinues)
     bool postedBeforeDone = false;
     int ticksWhileWorking = 0;
     bool countedWhileWorking = false;
+    // The progress window the import counts in; it is closed at the end.
+    Ref<faddwin> counted;
     QTimer ticker;
     ticker.setInterval(1);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
@@ -286,8 +288,10 @@ TEST_F(FirstRunImport, ManualChoiceImportsTheChosenFoldersThenContinues)
             ++ticksWhileWorking;
             // Counts reach the progress window only through the polling
             // timer's firings.
-            if (const Ref<faddwin> progress = faddwin::openWindow())
+            if (const Ref<faddwin> progress = faddwin::openWindow()) {
+                counted = progress;
                 countedWhileWorking = countedWhileWorking || progress->findingcountval > 0;
+            }
         }
     });
     ticker.start();
@@ -315,7 +319,8 @@ TEST_F(FirstRunImport, ManualChoiceImportsTheChosenFoldersThenContinues)
     EXPECT_TRUE(app().fit->done);
 
     // The audio files of both folders are in the library, counted in the
-    // progress window; the text file and the linked folder's file are not.
+    // progress window, which the import closed at its end; the text file
+    // and the linked folder's file are not.
     for (int i = 0; i < 12; ++i)
         EXPECT_TRUE(inLibrary(at(QStringLiteral("one/%1 song.wav").arg(i, 2, 10, QLatin1Char('0'))))) << i;
     EXPECT_TRUE(inLibrary(at(QStringLiteral("one/sub/deeper/deep.wav"))));
@@ -328,8 +333,10 @@ TEST_F(FirstRunImport, ManualChoiceImportsTheChosenFoldersThenContinues)
     EXPECT_FALSE(inLibrary(at(QStringLiteral("one/link/linked.wav"))));
     EXPECT_FALSE(inLibrary(at(QStringLiteral("elsewhere/linked.wav"))));
     EXPECT_FALSE(inLibrary(at(QStringLiteral("one/notes.txt"))));
-    const Ref<faddwin> progress = faddwin::openWindow();
+    EXPECT_FALSE(faddwin::openWindow());
+    const Ref<faddwin> progress = counted;
     ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->closing, 1);
     EXPECT_EQ(progress->findingcountval, 15 + bulk);
     EXPECT_EQ(progress->processingcountval, 15 + bulk);
     EXPECT_TRUE(progress->Findedall);
@@ -382,8 +389,9 @@ TEST_F(FirstRunImport, BrowserCancelStartsAnEmptyImportAndStoresTheMode)
     FileBrowserModule::AddList.clear();
 }
 
-// The stop flag ends an import before it has added everything, and the
-// thread clears it when it ends.
+// The stop flag ends an import before it has added everything (a stop
+// asked for before the start ends the scan at its first entry, whose file is
+// still imported), and the thread clears it when it ends.
 TEST_F(FirstRunImport, StopFlagEndsTheImportEarlyAndIsCleared)
 {
     constexpr int count = 60;
@@ -421,7 +429,7 @@ TEST_F(FirstRunImport, StopFlagEndsTheImportEarlyAndIsCleared)
         else
             EXPECT_LT(added(), count);
         if (c.stopAfterAdded == 0)
-            EXPECT_EQ(added(), 0);
+            EXPECT_EQ(added(), 1);
         QTest::qWait(1);
     }
 }

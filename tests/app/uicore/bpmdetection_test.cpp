@@ -28,7 +28,8 @@
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/widgets/bars/dtprogressbarsc.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/library/itunesscripts.h"
+#include "app/library/import/itunesscripts/dtthread.h"
+#include "app/library/import/itunesscripts/itunesbpmscript.h"
 #include "ui/main/maw.h"
 #include "vorta.h"
 

@@ -334,13 +334,16 @@ TEST_F(TlistTest, TheArtworkBrowserPanelTakesTheLastPhasesEntriesWhileShown)
     ArtworkModule::artworkbrowserdevp = panel;
     tlist->PhaseItems[4] = New<ItemContainer>();
     tlist->PhaseItems[4]->Item = {0, 2};
+    // A load starts the grid at its top; the songs have no artwork, so the
+    // grid stays empty.
+    panel->view->scrollpositionv = 5;
     panel->view->s_Visibleget(false);
     tlist->LoadArtworkBrowser();
-    EXPECT_FALSE(panel->view->shownPlaylist.Get());
+    EXPECT_EQ(panel->view->scrollpositionv, 5) << "hidden: nothing loaded";
     panel->view->s_Visibleget(true);
     tlist->LoadArtworkBrowser();
-    EXPECT_EQ(panel->view->shownPlaylist.Get(), tlist->Current->playlist);
-    EXPECT_EQ(panel->view->shownItems, (std::vector<std::int64_t>{0, 2}));
+    EXPECT_EQ(panel->view->scrollpositionv, 0) << "shown: the phase's entries loaded";
+    EXPECT_EQ(panel->view->Count, 0);
     ArtworkModule::artworkbrowserdevp = nullptr;
 }
 

@@ -6,7 +6,7 @@
 #include "app/files/addtolibrarythread.h"
 #include "app/files/blankthread.h"
 #include "app/settings/mawpreferences.h"
-#include "input/idletimer.h"
+#include "input/keys/idletimer.h"
 #include "ui/decks/display/deckart.h"
 #include "ui/decks/display/editordisplayclasssc.h"
 #include "ui/decks/wave/wavec.h"
@@ -22,7 +22,7 @@
 #include "ui/effects/effchainpdisplay.h"
 #include "ui/transitions/transeffdisp.h"
 #include "ui/kit/windows/timertimer.h"
-#include "ui/library/itunesscripts.h"
+#include "app/library/import/itunesscripts/dtthread.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/main/window/mainthreadtimer.h"
 

@@ -265,7 +265,7 @@ TEST_F(SongListLoad, TheAlbumFilterShowsOneAlbumWhileTheArtworkBrowserIsShown)
     mawra::tlist = list;
     show(playlist);
     auto album = New<zembrioartworkitem>();
-    album->streamposition = 5;
+    album->dataposition = 5;
 
     list->AlbumFilter(album);
     EXPECT_EQ(list->VisibleItem, (std::vector<std::int64_t>{0, 1, 2})) << "no browser shown, no filter";

@@ -23,6 +23,9 @@ public:
     explicit InternalDragItem(QString origin) : Origin(std::move(origin)) {}
 
     void addcount() { count1 = 1; }
+    // Appends the entry, or, for an entry that links to a playlist, every
+    // entry of that playlist.
+    void AddItems(const platform::Ref<::plit>& entry);
     void AddInteger(std::int64_t value) { intvalue.push_back(value); }
     void addItemCL(const platform::Ref<compLayerObj>& object) { itemCL.push_back(object); }
     void AddString(const QString& text) { StringValue.push_back(text); }

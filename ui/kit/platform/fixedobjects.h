@@ -5,24 +5,37 @@
 
 #include "platform/ref.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 
 class QWidget;
 
-// A script object: it prepares and runs nothing and always reports success
-// with an empty result, so the scripts addressed to iTunes go on as after a
-// successful run.
+// A script object: it runs nothing and always reports success with an
+// empty result, so the scripts addressed to iTunes go on as after a
+// successful run. It keeps what it is given (the compiled text, the text
+// mode, and the property values set for the last run, in order), so that
+// the prepared scripts can be read.
 class AppleScriptMBSv : public platform::Object {
 public:
-    void SetScriptPropertyValue(const QString&, const QString&) {}
+    void SetScriptPropertyValue(const QString& name, const QString& value) { pending.append({name, value}); }
     QString scriptproperty(std::int64_t) const { return {}; }
-    void execute() {}
+    void execute()
+    {
+        lastRunValues = std::move(pending);
+        pending.clear();
+    }
     std::int64_t lasterror() const { return 0; }
-    void SetUnicodeText(bool) {}
-    void Compile(const QString&) {}
+    void SetUnicodeText(bool flag) { unicodeText = flag; }
+    void Compile(const QString& text) { source = text; }
     QString result() const { return {}; }
+
+    QString source;
+    bool unicodeText = false;
+    QList<std::pair<QString, QString>> pending;
+    QList<std::pair<QString, QString>> lastRunValues;
 };
 
 // The offset of local time from Greenwich time that the iTunes date

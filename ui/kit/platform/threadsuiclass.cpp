@@ -71,6 +71,12 @@ platform::Ref<threadsuiclassitem> threadsuiclass::takeFirst()
     return first;
 }
 
+std::deque<platform::Ref<threadsuiclassitem>> threadsuiclass::pending()
+{
+    std::lock_guard guard(mutex_);
+    return list_;
+}
+
 void threadsuiclass::timed()
 {
     if (pending_.load(std::memory_order_acquire) == 0)

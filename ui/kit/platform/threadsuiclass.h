@@ -50,6 +50,9 @@ public:
     // application's other threads after each. The queue's lock is held only
     // to take an action out, never while one runs.
     void timed();
+    // The actions not performed yet, oldest first (for checking what a
+    // worker posted).
+    std::deque<platform::Ref<threadsuiclassitem>> pending();
 
 private:
     platform::Ref<threadsuiclassitem> takeFirst();

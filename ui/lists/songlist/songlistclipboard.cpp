@@ -2,6 +2,10 @@
 // list copies nothing.
 #include "ui/lists/songlistsc.h"
 
+#include "model/lists/plitli.h"
+#include "ui/library/itunessave.h"
+#include "ui/lists/plitlivie.h"
+
 void songListsc::Event_Cut() {}
 
 void songListsc::Event_EditCopy() {}
@@ -10,7 +14,13 @@ void songListsc::Event_EditPaste() {}
 
 void songListsc::Event_FilePrint() {}
 
-void songListsc::Event_FileSaveSelectedPlaylisttoiTunes(std::int64_t) {}
+// The commands that save the shown playlist to iTunes or copy its files act
+// on this list while it shows a playlist.
+void songListsc::Event_FileSaveSelectedPlaylisttoiTunes(std::int64_t mode)
+{
+    if (Current && Current->playlist)
+        Globals::SavePlaylistToItunes(Current->playlist->Name(), platform::Self(this), mode);
+}
 
 void songListsc::Copy() {}
 

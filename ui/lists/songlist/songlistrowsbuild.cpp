@@ -61,7 +61,9 @@ void songListsc::buildRows(const std::vector<std::int64_t>& itemIndexes, bool al
         if (k < 0 || k >= entries.size())
             continue;
         const Ref<::plit>& entry = entries[k];
-        if (filter && filter->Code() != entry->artworkcode())
+        // An entry carries its artwork's id (where the picture begins in the
+        // artworks file), which is not the record position Code gives.
+        if (filter && filter->artworkID() != entry->artworkcode())
             continue;
         listTimeAdd->add(entry);
         const Song& song = *entry->oso;

@@ -7,6 +7,7 @@
 
 #include "input/keytests.h"
 #include "input/zembriokeycodeclass.h"
+#include "ui/kit/keybmod.h"
 #include "platform/gui/clipboard.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/main/maw.h"
@@ -141,8 +142,12 @@ TEST_F(EditFieldInput, WithCapsLockAShortcutKeyIsNotTyped)
 {
     const auto f = focusedField("");
     auto window = New<maw>();
-    window->KeyInput->keys.append(New<KeyShortcutContainer>(MoreGlobals::CharToKeyCode("k"), false, false, false,
-                                                            false));
+    // A shortcut on k in group 0, which the main window's poller acts on.
+    keybmod::ksdi_user = {New<platform::Dictionary>()};
+    keybmod::ksdi_user[0]->SetValue(platform::Variant(QStringLiteral("Deck Left: cue")),
+                                    platform::Variant(New<KeyShortcutContainer>(MoreGlobals::CharToKeyCode("k"),
+                                                                                false, false, false, false)));
+    window->KeyInput->AllowKeys = [] { return true; };
     const Ref<maw> saved = Globals::mainWindow;
     Globals::mainWindow = window;
     QTest::keyPress(view(), Qt::Key_CapsLock);
@@ -154,6 +159,7 @@ TEST_F(EditFieldInput, WithCapsLockAShortcutKeyIsNotTyped)
     type('k');
     EXPECT_EQ(f->Text(), "jk") << "without Caps Lock the shortcut holds nothing back";
     Globals::mainWindow = saved;
+    keybmod::ksdi_user.clear();
 }
 
 TEST_F(EditFieldInput, ClicksPlaceTheCaretSelectAllOrExtend)

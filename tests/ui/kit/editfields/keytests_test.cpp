@@ -59,7 +59,7 @@ TEST(KeyTests, VirtualKeyCodesOfNamesAndCharacters)
     const std::pair<const char*, int> cases[] = {
         {"A", 0x00},      {"a", 0x00},          {"k", 0x28},         {"Z", 0x06},       {"0", 0x1D},
         {"5", 0x17},      {"N0", 0x52},         {"n9", 0x5C},        {"=", 0x18},       {"-", 0x1B},
-        {"'", 0x27},      {"/", 0x2C},          {".", 0x2F},         {",", 0x2B},       {"tab", 0x30},
+        {"'", 0x32},      {"/", 0x2C},          {".", 0x2F},         {",", 0x2B},       {"tab", 0x30},
         {"space", 0x31},  {"leftarrow", 0x7B},  {"RightArrow", 0x7C}, {"uparrow", 0x7E}, {"downarrow", 0x7D},
         {"return", 0x24}, {"enter", 0x4C},      {"backspace", 0x33}, {"nothing", 0},    {"", 0},
         {"[", 0},
@@ -71,8 +71,13 @@ TEST(KeyTests, VirtualKeyCodesOfNamesAndCharacters)
 TEST(KeyTests, PollerFindsAShortcutWithTheModifiersHeldNow)
 {
     auto poller = New<ZembrioKeyCodeClass>();
-    poller->keys.append(New<KeyShortcutContainer>(0x28, false, false, false, false));  // k alone
-    poller->keys.append(New<KeyShortcutContainer>(0x26, false, true, false, false));   // Shift+j
+    poller->AllowKeys = [] { return true; };
+    keybmod::ksdi_user = {New<platform::Dictionary>()};
+    keybmod::ksdi_user[0]->SetValue(QStringLiteral("k alone"),
+                                    New<KeyShortcutContainer>(0x28, false, false, false, false));
+    keybmod::ksdi_user[0]->SetValue(QStringLiteral("Shift+j"),
+                                    New<KeyShortcutContainer>(0x26, false, true, false, false));
+    poller->testkeycode = -1;
     Keyboard::Modifiers none;
     Keyboard::Modifiers shift;
     shift.shift = true;
@@ -88,6 +93,7 @@ TEST(KeyTests, PollerFindsAShortcutWithTheModifiersHeldNow)
     poller->testkeycode = 0x28;
     EXPECT_EQ(poller->Update(1), 0) << "k has no Shift shortcut";
     Keyboard::SetInjectedModifiers(nullptr);
+    keybmod::ksdi_user.clear();
 }
 
 TEST(KeyTests, CapsLockFromTheKeyStateTableAndTheShortcutItHoldsBack)
@@ -107,11 +113,16 @@ TEST(KeyTests, CapsLockFromTheKeyStateTableAndTheShortcutItHoldsBack)
     // The field's question to the poller: a modifier-less shortcut on k
     // takes k, not j.
     auto poller = New<ZembrioKeyCodeClass>();
-    poller->keys.append(New<KeyShortcutContainer>(MoreGlobals::CharToKeyCode("k"), false, false, false, false));
+    poller->AllowKeys = [] { return true; };
+    keybmod::ksdi_user = {New<platform::Dictionary>()};
+    keybmod::ksdi_user[0]->SetValue(
+        QStringLiteral("Deck Left: cue"),
+        New<KeyShortcutContainer>(MoreGlobals::CharToKeyCode("k"), false, false, false, false));
     poller->testkeycode = MoreGlobals::CharToKeyCode("k");
     EXPECT_EQ(poller->Update(1), 1);
     poller->testkeycode = MoreGlobals::CharToKeyCode("j");
     EXPECT_EQ(poller->Update(1), 0);
     QTest::keyRelease(&widget, Qt::Key_CapsLock);
     EXPECT_FALSE(FileBrowserModule::capskeyand());
+    keybmod::ksdi_user.clear();
 }

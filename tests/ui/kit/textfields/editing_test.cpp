@@ -6,6 +6,7 @@
 
 #include "input/keytests.h"
 #include "input/zembriokeycodeclass.h"
+#include "ui/kit/keybmod.h"
 #include "ui/library/filebrowsermodule.h"
 #include "platform/gui/clipboard.h"
 #include "ui/main/maw.h"
@@ -204,8 +205,12 @@ TEST_F(Editing, WithCapsLockAShortcutKeyIsNotTyped)
 {
     const auto f = placeField();
     auto window = New<maw>();
-    window->KeyInput->keys.append(New<KeyShortcutContainer>(MoreGlobals::CharToKeyCode("k"), false, false, false,
-                                                            false));
+    // A shortcut on k in group 0, which the main window's poller acts on.
+    keybmod::ksdi_user = {New<platform::Dictionary>()};
+    keybmod::ksdi_user[0]->SetValue(platform::Variant(QStringLiteral("Deck Left: cue")),
+                                    platform::Variant(New<KeyShortcutContainer>(MoreGlobals::CharToKeyCode("k"),
+                                                                                false, false, false, false)));
+    window->KeyInput->AllowKeys = [] { return true; };
     const Ref<maw> saved = Globals::mainWindow;
     Globals::mainWindow = window;
     f->SetFocus();
@@ -219,6 +224,7 @@ TEST_F(Editing, WithCapsLockAShortcutKeyIsNotTyped)
     type('k');
     EXPECT_EQ(f->Text(), "jk");
     Globals::mainWindow = saved;
+    keybmod::ksdi_user.clear();
 }
 
 TEST_F(Editing, ClicksPlaceTheCaretSelectAllOrExtendWithShift)

@@ -1,3 +1,0 @@
-#include "app/library/import/ipodparser.h"
-
-void iPodParser::ParseiPods() { ++reads; }
