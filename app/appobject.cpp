@@ -14,7 +14,10 @@
 #include "tools/terminals.h"
 #include "ui/library/groupings/folderstructure.h"
 #include "ui/library/panels/playlistviews.h"
+#include "ui/library/sourcesext.h"
 #include "ui/lists/plitlivie.h"
+#include "ui/main/mawra.h"
+#include "ui/sampler/samplerclass.h"
 
 #include <QCoreApplication>
 
@@ -29,6 +32,9 @@ App::App() : notescontp(New<notesCont>()), terminalsp(New<terminals>()) {}
 void App::AfterActivate()
 {
     using namespace Globals;
+    // The ten samplers, each with its engine sampler and slots.
+    for (std::size_t bank = 0; bank < sampmo::Main.size(); ++bank)
+        sampmo::Main[bank] = New<SamplerClass>(std::int64_t(bank));
     Prefs = New<pprefs>();
     GetDoubleClickTime();
     for (platform::Ref<Dictionary>* dict :
@@ -56,6 +62,8 @@ void App::AfterActivate()
         *view = New<plitlivie>(*grouping);
         LibFunctions::GroupPlaylistViewDict->SetValue(*grouping, *view);
     }
+    // The source list's top-folder manager.
+    mawra::sourcesextp = New<sourcesext>();
 }
 
 void App::AfterRestore()

@@ -137,6 +137,20 @@ public:
         ++engineDisconnects;
     }
     void Recreate() { ++engineRecreates; }
+    // Empties the document: detached from the sound systems, its folders and
+    // parts gone (one empty folder stays, as a new document has), a new
+    // effect entry, the name and file of a new document, then reconnected.
+    void reset()
+    {
+        Cp_disconn(0);
+        fold.clear();
+        storage.clear();
+        fold.push_back(platform::New<clFolder>());
+        effItemNew();
+        name = QStringLiteral("Untitled");
+        savefile = nullptr;
+        Recreate();
+    }
     std::int64_t engineDisconnects = 0;
     std::int64_t engineRecreates = 0;
     // After a tempo change of the deck that plays the composition: refreshes
@@ -189,6 +203,11 @@ public:
     std::vector<platform::Ref<clFolder>> fold;
     std::vector<platform::Ref<compLayerPart>> storage;
     platform::Ref<complayerview> view = platform::New<complayerview>();
+    // The editors' documents form a chain A, B, C: subclp is the next
+    // editor's document, mainclp the previous one's (which holds this one,
+    // so it is only looked back at).
+    platform::Ref<compLayer> subclp;
+    platform::WeakRef<compLayer> mainclp;
     platform::Ref<notesCont> notes = platform::New<notesCont>();
     platform::Ref<clext> clextp = platform::New<clext>();
     platform::Ref<clFX> clfxp = platform::New<clFX>();

@@ -27,4 +27,11 @@ public:
     platform::Ref<deckaltviewsc> plaview;
     // The composition shown; it owns the view.
     compLayer* clp = nullptr;
+    // Editor A, B or C for the index 0, 1 or 2: the view is named after its
+    // letter. Its child controls come with the editor.
+    void Constructor(std::int64_t index)
+    {
+        scContainer::Constructor();
+        s_name = QString(QChar(u'A' + char16_t(index)));
+    }
 };

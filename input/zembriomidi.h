@@ -7,7 +7,10 @@
 #include "platform/dictionary.h"
 #include "platform/ref.h"
 
+#include <QByteArray>
 #include <QList>
+
+#include <cstdint>
 
 class sc;
 
@@ -16,6 +19,29 @@ public:
     void AddToQueue(const platform::Ref<MidiMessage>& message) { queue.append(message); }
 
     QList<platform::Ref<MidiMessage>> queue;
+    // Raw message blocks not yet split into messages.
+    QList<QByteArray> tempqueue;
+
+    // Switches every controller LED off: value 0 to LED indexes 0 to 127 of
+    // output devices 0 to 9 (the LED output comes with the controller
+    // set-ups; until then there is none to send to), the pending LED timers
+    // dropped, and the LED state marked cleared.
+    void FlushAllLeds()
+    {
+        ledTimerSet.clear();
+        ledscleared = 1;
+        ++ledFlushes;
+    }
+    // Empties both queues; the devices stay as they are.
+    void Close()
+    {
+        queue.clear();
+        tempqueue.clear();
+    }
+    QList<platform::Ref<platform::Object>> ledTimerSet;
+    std::int64_t ledscleared = 0;
+    // The switch-offs asked for.
+    std::int64_t ledFlushes = 0;
 };
 
 // The MIDI set-up window's own dispatcher, while that window exists.

@@ -85,8 +85,8 @@ void App::AfterFileImportThread()
     imageModul::giffClear(1);
 
     imageModul::lockedm1 = 1;
-    Globals::mainWindow = platform::New<maw>();
-    Globals::mainWindow->Construct();
+    // The first use of the main window makes it, with its named controls.
+    maw::Instance()->Construct();
     // The panels that own these lists make them when they exist; until then
     // the lists are made here, constructed, with no host.
     const auto made = [](platform::Ref<songListsc> list) {

@@ -94,8 +94,6 @@ void App::AfterOpen() { AfterActivate(false); }
 
 void App::AfterActivate(bool)
 {
-    for (std::size_t bank = 0; bank < sampmo::Main.size(); ++bank)
-        sampmo::Main[bank] = platform::New<SamplerClass>(std::int64_t(bank));
     effm::Init(0);
     AfterActivate();
     AppStartTicks = platform::Ticks();

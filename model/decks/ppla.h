@@ -173,11 +173,17 @@ public:
     QString connector;
     bool IsCued = false;
     bool crossfaderfiltermode = false;
+    // The deck's filter mode: the filter type of the deck state that governs
+    // it (0 low pass, 1 high pass), which the mixer's selector sets.
+    std::int64_t FilterMode();
     bool wassongsamplerstarttimemode = false;
     platform::Ref<pplaloop> LoopInstance;
     double deckbpmv = 0;
     platform::Ref<pitchslidersc> cont_pitch;
     platform::Ref<TempoControlModeClasssc> cont_tempo;
+    // The tempo control display of the deck panel that shows the deck; held
+    // weakly, the panel holds the deck.
+    platform::WeakRef<TempoControlModeClasssc> cont_tempocontroldisp;
     platform::Ref<tempoModifiersc> cont_tempoModifiers;
     platform::Ref<Loopsc> cont_loop;
     // The volume slider and gain knob of the alternative deck view the deck

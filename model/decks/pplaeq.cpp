@@ -33,6 +33,8 @@ void ppla::UpdateEQPreferences()
     });
 }
 
+std::int64_t ppla::FilterMode() { return pst()->filtertypeval; }
+
 void ppla::UpdateFilter()
 {
     if (NoFXFlag)

@@ -19,7 +19,7 @@ std::array<Ref<deckaltviewsc>, 5> deckaltviewcomp;
 std::array<Ref<deckaltviewsc>, 2> deckaltview_transitionsampleprelisten;
 std::array<Ref<plitli>, 5> deckaltPlist;
 std::array<Ref<plitlivie>, 5> deckaltPlistview;
-std::array<Ref<splitterViewsc>, 2> deckloopview;
+std::array<Ref<Loopsc>, 2> deckloopview;
 std::array<Ref<Loopsc>, 5> loopViewAlt;
 std::array<Ref<Loopsc>, 3> loopViewComp;
 Ref<droptargsc> droptargview;

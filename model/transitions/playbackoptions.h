@@ -46,8 +46,8 @@ extern std::array<platform::Ref<deckaltviewsc>, 2> deckaltview_transitionsamplep
 // The playlists of decks C to G and a view on each.
 extern std::array<platform::Ref<plitli>, 5> deckaltPlist;
 extern std::array<platform::Ref<plitlivie>, 5> deckaltPlistview;
-// The transport strips of the two on-screen main decks.
-extern std::array<platform::Ref<splitterViewsc>, 2> deckloopview;
+// The loop panels of the two on-screen main decks.
+extern std::array<platform::Ref<Loopsc>, 2> deckloopview;
 extern std::array<platform::Ref<Loopsc>, 5> loopViewAlt;
 extern std::array<platform::Ref<Loopsc>, 3> loopViewComp;
 extern platform::Ref<droptargsc> droptargview;

@@ -50,6 +50,7 @@ protected:
         Globals::GroupPlaylistAlbum = nullptr;
         Globals::GroupPlaylistGenre = nullptr;
         mawra::pla.clear();
+        mawra::PlayerStateGUI = {};
         mawra::sublist = nullptr;
         mawra::fadeview = nullptr;
         mawra::tlist = nullptr;

@@ -15,6 +15,7 @@
 #include "model/transitions/transitionrotation.h"
 #include "model/transitions/ttransi.h"
 #include "tests/model/modeltest.h"
+#include "tests/support/deckslots.h"
 #include "ui/decks/mainadjustmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
@@ -139,6 +140,7 @@ protected:
         deckA->DefaultPlayerState = platform::New<pplastate>(deckA);
         deckB->DefaultPlayerState = platform::New<pplastate>(deckB);
         mawra::pla = {deckA, deckB};
+        guitest::showDecks(0, 1);
     }
     // The main song list showing these rows.
     platform::Ref<songListsc> mainList(const QList<platform::Ref<plit>>& rows)

@@ -34,6 +34,9 @@ public:
     virtual void update() {}
     // 1 once the loop end was edited in loop cue mode.
     std::int64_t ppla_endedited = 0;
+    // The deck the panel works on; the deck holds the panel as its
+    // cont_loop, so the panel only looks back at it.
+    platform::WeakRef<ppla> pla;
 };
 
 namespace Globals {

@@ -25,4 +25,7 @@ public:
 
     platform::Ref<effChain> chain;
     QString valueField;
+    // The panel's number (0 to 2): its index into the per-panel data when
+    // its controls change.
+    std::int64_t _index = 0;
 };

@@ -32,7 +32,8 @@ void effedisp::Construct()
 {
     dw = platform::New<knob28RA>();
     dw->Constructor();
-    dw->parentInv = platform::New<DryWetOwner>(platform::Self(this));
+    dwOwner = platform::New<DryWetOwner>(platform::Self(this));
+    dw->parentInv = dwOwner;
 }
 
 QString effedisp::FParamString(std::int64_t index, double value) const

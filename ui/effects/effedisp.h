@@ -36,8 +36,14 @@ public:
     platform::WeakRef<effe> Effect;
     platform::Ref<platform::Object> transef;
     platform::Ref<knob28RA> dw;
+    // The container that answers the dry/wet knob's questions; the knob
+    // holds it only weakly, so the panel keeps it.
+    platform::Ref<scContainer> dwOwner;
     platform::Ref<EffectmeterHorizontalsc> meter;
     std::int64_t scid = 0;
+    // The width the panel class declares (0: none): over 512 the panel
+    // takes a whole row of the canvas's effect area.
+    std::int64_t efwid = 0;
     // The panel class that serves the unit's type ("DelayDisplayClass", ...).
     QString className;
 };

@@ -18,6 +18,12 @@ public:
     // The limiter's panel, whose settings the main window's section file
     // keeps as a preset; nothing until the multiband panels build it.
     platform::Ref<mbandlimsc> view;
+    // Takes the engine's two master limiters.
+    void Constructor(void* first, void* second)
+    {
+        setptr(0, first);
+        setptr(1, second);
+    }
     // Keeps the engine limiter as its limiter 0 or 1.
     void setptr(std::int64_t number, void* limiter)
     {

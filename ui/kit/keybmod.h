@@ -63,8 +63,9 @@ inline QPointer<platform::Window> MidiWin;
 // window's periodic pass; a control appends itself when its fade starts.
 inline std::vector<platform::Ref<valuetempsetsc>> destsc;
 
-// The decks that key pitch bends act on: the main window puts its two main
-// decks into 0 and 1 and the further decks into 2 to 6; 7 to 9 stay none.
+// The decks that key pitch bends act on and whose bend the main window's fast
+// pass advances: the two main decks at 0 and 1, decks C to G at 2 to 6; 7 to
+// 9 stay none.
 inline std::array<platform::Ref<ppla>, 10> plal;
 
 // Serves the fader list once, from the last entry to the first: an entry

@@ -57,6 +57,14 @@ Screen CurrentScreen()
     return useSecondaryScreen && screens.size() >= 2 ? screens[1] : screens[0];
 }
 
+Screen MainScreen()
+{
+    const std::vector<Screen> screens = source() ? source()() : systemScreens();
+    if (screens.empty())
+        platform::throwMissingObject();
+    return screens[0];
+}
+
 void PositionWindow(QWidget& window, int x, int y)
 {
     const Screen s = CurrentScreen();

@@ -23,6 +23,9 @@ struct Screen {
 // The second screen when the secondary-screen option is on and there are at
 // least two, else the first. MissingObjectException without a screen.
 Screen CurrentScreen();
+// The main screen: the first, whatever the secondary-screen option says.
+// MissingObjectException without a screen.
+Screen MainScreen();
 
 // Whether windows go to the second screen when there is one.
 extern bool useSecondaryScreen;

@@ -10,6 +10,7 @@
 
 class Pocture;
 class plitli;
+class songListsc;
 
 class ptabviesc : public platform::Object {
 public:
@@ -18,6 +19,8 @@ public:
     // The last index of tcon, -1 without tabs.
     std::int64_t ub() const { return tcon.size() - 1; }
 
+    // The song list the tabs load their playlist views into.
+    platform::Ref<songListsc> lister;
     // One playlist view per tab, in tab order.
     QList<platform::Ref<plitlivie>> tcon;
     // The tab pieces and buttons drawn from the skin, kept between paints;

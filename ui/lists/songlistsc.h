@@ -509,6 +509,9 @@ public:
     bool BrowserVisiblee() override;
     void UpdateBrowsere(std::int64_t start) override;
     void confirmremovefromlibrary() override;
+
+    // The column by whose index the list groups its rows.
+    std::int64_t GroupByIndex = 0;
 };
 // The main playlist ("sublist"): it keeps the rows that automatic mixing
 // has on air or about to start in place, draws a caption while empty, arms

@@ -1,7 +1,38 @@
-// The player behind the main playlist panel's cue player and cue/split
-// strip: a deck object made without arguments.
+// The editor player: the main playlist panel's prelisten player
+// ("Playlist Prelisten"). The deck object does all the playing; this class
+// lights the panel's editor play and cue buttons as the player is cued,
+// plays and stops, reports cue mode from the current tab, refuses to play
+// while a main deck plays when that would be heard on the only output, and
+// hands a request to start play to the main window's playlist prelisten
+// first.
 #pragma once
 
 #include "model/decks/ppla.h"
 
-class editorplayerclass : public ppla {};
+#include <cstdint>
+
+class editorplayerclass : public ppla {
+public:
+    // Connects the deck's events to the handlers below.
+    editorplayerclass();
+
+    // ---- Event handlers (ui/main/registry/editorplayer.cpp) ----------------
+    // The editor cue button on.
+    void Event_Cued();
+    // 1 (cue mode) when the current tab shows element 5 of its playlist
+    // panel flags, else 0.
+    std::int64_t Event_cueModeEvent();
+    // True refuses play: a playing deck is protected, a main deck plays, no
+    // separate cue output exists and the output device has 2 channels.
+    bool Event_DoNotAllowPlayback();
+    // Runs the main window's playlist prelisten, then lets the deck play.
+    bool Event_overridePlay();
+    // The editor play button on and steady, the cue button off.
+    void Event_PrePlayEvent();
+    // Redraws the transport strip's label when the tab shows element 5.
+    void Event_savedStart();
+    // The editor play button steady and off.
+    void Event_StoppedPlayingEvent();
+    // The editor cue button off.
+    void Event_Uncued();
+};

@@ -1,7 +1,10 @@
-// The main window, as far as the program has one yet: its host canvas, its
-// three effect-chain panels, which the effects model keeps in step with
-// parameter changes, and what the transition upkeep and the song sampler ask
-// of it, which is kept with the class until there is a window to ask.
+// The main window: the one window of the program whose client area is the
+// host canvas interf, on which every panel is drawn. The object owns its
+// platform window (window), its named controls (timers, threads, key and
+// MIDI input, the saved-state block, the prelisten deck, the canvas and a
+// few views) and the state that its start-up, layout and scheduler share.
+// What the transition upkeep and the song sampler ask of it is kept with the
+// class until the subsystems that answer it exist.
 #pragma once
 
 #include "input/zembriokeycodeclass.h"
@@ -11,6 +14,7 @@
 #include "ui/effects/effchainpdisplay.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -44,9 +48,40 @@ class windowm;
 class blankthread;
 class timertimer;
 class fadetypecanvassc;
+class effe;
+class IdleTimer;
+class mawPreferences;
+class timedisplaysc;
+class plisterScrollBarsc;
+class labelsc;
+class EditorDisplayClasssc;
+class VertMiniLedSlidersc;
+class AddToLibraryThread;
+class basicbuttonsc;
+class genbutsc;
+class DWindowBar;
+class DeckArt;
+class deckletterdisplay;
+class offsetplaybackgroundsc;
+class DualAdjustsc;
+class MainThreadTimer;
+class Pocture;
+class pprefFile;
+class zembrioartworkitem;
 namespace platform {
 class Timer;
+class FolderItem;
 }
+
+// A control array of the main window: its elements by index, and the
+// accessor call that answers nothing for an index without an element.
+template <class T, std::size_t N>
+struct mawControlArray : std::array<platform::Ref<T>, N> {
+    platform::Ref<T> operator()(std::int64_t index) const
+    {
+        return index >= 0 && index < std::int64_t(N) ? (*this)[std::size_t(index)] : nullptr;
+    }
+};
 
 namespace amo {
 extern bool IsRecording;
@@ -54,9 +89,9 @@ extern bool IsRecording;
 
 class maw : public platform::Object {
 public:
-    // Member `index` (0 to 2) of the control set "effChainp"; nothing until
-    // the window builds its panels.
-    platform::Ref<effChainpDisplayClass> effChainp(std::int64_t index) const { return platform::At(effChainpSet, index); }
+    // Member `index` (0 to 2) of the control set "effChainp"; nothing for
+    // another index and until the window makes its controls.
+    platform::Ref<effChainpDisplayClass> effChainp(std::int64_t index) const { return effChainpSet(index); }
 
     platform::Ref<pgui> interf;
     // The transition editor's wave view; nothing until the window builds it.
@@ -64,13 +99,13 @@ public:
     // The platform window the main window shows in, with the presentation
     // state the full-screen switch sets; nothing until the window is built.
     platform::Ref<windowm> window;
-    std::array<platform::Ref<effChainpDisplayClass>, 3> effChainpSet;
+    mawControlArray<effChainpDisplayClass, 3> effChainpSet;
     // The transition effects panel, the transition navigator, the two
     // spectrum panels and the offset player view; nothing until the window
     // builds its panels.
     platform::Ref<transEffDisp> pTransEff;
     platform::Ref<TransitionNavigatorSC> TransitionNavigator;
-    std::array<platform::Ref<scContainer>, 2> SpectrumBackground;
+    mawControlArray<scContainer, 2> SpectrumBackground;
     platform::Ref<OffsetPlaysc> OffsetPlay;
     // ---- The offset-play panel (mawoffsetplay.cpp) --------------------------
     // A plain container with the offset view, on the canvas below the menu
@@ -122,9 +157,8 @@ public:
     void interf_MainMenuClosed();
 
     // ---- The window itself (mawwindow.cpp) ---------------------------------
-    // Builds the window hidden, off every screen (left edge 7000), in skin
-    // colour 17, titled "Zembrio", with the host canvas interf filling it and
-    // the drawn menu bar across its top, filled by the menu catalogue.
+    // Builds every interface device of the window (ui/main/assembly/): the
+    // window step, then the four construction stages, in one call.
     void Construct();
     // The menu bar handed to the platform menu bar, the focus on the canvas.
     void Ready();
@@ -473,7 +507,237 @@ public:
     // playlists" at 1 (the default) and more than 10800 ticks (3 minutes)
     // since the last check, the changed playlists are written.
     void CheckAutoSavePlaylists(const platform::Ref<plitli>& playlist);
+    // ---- The window object and its life (ui/main/window/) ----------------
+    // The one main window: made on first use with its platform window laid
+    // out and its named controls created, then kept in Globals::mainWindow;
+    // the same window afterwards.
+    static platform::Ref<maw> Instance();
+    // The platform window's initial properties and its menu bar
+    // (mawobject.cpp): 1020 by 724 asked for, at least 1024 by 600, at most
+    // 20000 by 32000, titled "Zembrio", hidden. Makes the platform window.
+    void Layout();
+    // The 42 named controls (54 objects), in their order of creation: the
+    // first half objects 1 to 30, the second 31 to 54 (mawcontrols.cpp).
+    void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+    // The design sizes Layout gave the window (the platform keeps the shown
+    // size within the limits).
+    std::int64_t designWidth = 0;
+    std::int64_t designHeight = 0;
+
+    // True once Construct has completed its last step; never set back.
+    bool Constructed = false;
+    // True once PrepareToClose has run.
+    bool closedDown = false;
+    // 1 from creation until ShowGrophics: the layout pass does nothing.
+    std::int64_t locksetinterface = 1;
     std::int64_t lastCheckAutoSavePlaylists = 0;
+
+    // Working values of the layout pass and its resize handles.
+    std::int64_t colcount = 0;
+    std::int64_t devtabind = 0;
+    std::int64_t tabl = 0;
+    std::int64_t updui_prehei = 0;
+    std::int64_t updui_rh = 0;
+    QStringList used;
+    platform::Ref<TabClass> lasttabval;
+    platform::Ref<TabClass> LastValidTab;
+    // -1: the handle is absent.
+    std::array<std::int64_t, 3> ResizeHandleIndex{-1, -1, -1};
+    std::array<std::int64_t, 3> ResizeHandleLeft{};
+    std::array<std::int64_t, 3> ResizeHandleTop{};
+    std::array<std::int64_t, 3> ResizeHandleHeight{};
+    std::array<std::int64_t, 3> ResizeHandleStartWidth{};
+    std::array<std::int64_t, 3> ResizeHandleDirection{};
+    std::array<bool, 3> ResizeHandleVert{};
+    std::int64_t resizestartindex = -1;
+    std::int64_t startval = 0;
+    std::int64_t startx = 0;
+    std::int64_t starty = 0;
+
+    // Scheduler state.
+    std::int64_t ProcessThreadTimerCount = 0;
+    std::int64_t ProcessThreadTimerticks = 0;
+    std::int64_t timer3secticks = 0;
+    std::int64_t lastdailyplaylogticks = 0;
+    std::int64_t lastitunespushticks = 0;
+    bool AddFolderThreadRefresh = false;
+    platform::Ref<Pocture> SelectedArtwork;
+    std::array<std::int64_t, 3> cuebuttontimer{};
+    std::int64_t editorcuebuttontimer = 0;
+    platform::Ref<windowm> forewindowset;
+    std::int64_t forewindowset_ticks = 0;
+    bool IsProtectedCheck = false;
+    std::int64_t ProtectedTicks = 0;
+    bool lastsetstopicon = false;
+    std::int64_t resamplechangedticks = 0;
+    std::array<std::int64_t, 3> FadeStart{};
+    std::array<double, 3> FadeStartValue{};
+
+    // Decks, lists and library.
+    std::array<std::int64_t, 3> CueEditIndex{};
+    std::array<bool, 3> WaitingBPMSaveToFile{};
+    std::array<platform::Ref<Pocture>, 3> OriginalArtValue;
+    std::array<platform::Ref<zembrioartworkitem>, 2> originalartitem;
+    double PlaylistElapsed = 0;
+    std::int64_t lastnowplaying = 0;
+    std::int64_t UpdTransPlaym = 0;
+    double TempLastCrossfadervalue = 0;
+    std::vector<platform::Ref<platform::FolderItem>> threadbasefolders;
+    bool ScanArtworkUpdateInterface = false;
+
+    // ---- The named controls (mawcontrols.cpp) ------------------------
+    // Single controls are their own accessors; control arrays answer
+    // nothing for an index without an element.
+    platform::Ref<IdleTimer> SlowTimer;
+    platform::Ref<IdleTimer> FastTimer;
+    platform::Ref<mawPreferences> mawPrefs;
+    platform::Ref<IdleTimer> MIDITIMER;
+    mawControlArray<timedisplaysc, 1> remtimefieldSet;
+    platform::Ref<timedisplaysc> remtimefield(std::int64_t index) const { return remtimefieldSet(index); }
+    platform::Ref<plisterScrollBarsc> PlaylistScrollbar;
+    platform::Ref<labelsc> subtimefield1;
+    platform::Ref<EditorDisplayClasssc> EditorDisplay;
+    mawControlArray<VertMiniLedSlidersc, 2> SpectrumDisplay;
+    platform::Ref<AddToLibraryThread> AddFolderThread;
+    mawControlArray<basicbuttonsc, 2> SaveCuePointButtonWD;
+    platform::Ref<basicbuttonsc> Transitionoutbutton;
+    platform::Ref<basicbuttonsc> Transitioninbutton;
+    platform::Ref<genbutsc> movebutton;
+    platform::Ref<DWindowBar> Bar;
+    mawControlArray<DeckArt, 2> DeckArtDrop;
+    mawControlArray<deckletterdisplay, 2> deckletter;
+    mawControlArray<scContainer, 3> EffectsBottom;
+    platform::Ref<basicbuttonsc> EditorSaveCuePointButton;
+    platform::Ref<offsetplaybackgroundsc> OffsetPlayBackground;
+    mawControlArray<DualAdjustsc, 2> DualAdjustBackground;
+    mawControlArray<MainTabPanelsc, 2> devicetabpanel;
+    platform::Ref<MainThreadTimer> MainThreadTimer1;
+    mawControlArray<wavec, 2> entwa;
+    // Every object CreateControls made, in creation order (1 to 54): the
+    // window's registered controls, by name and element index.
+    struct RegisteredControl {
+        QString name;
+        std::int64_t index = -1;
+        platform::Ref<platform::Object> control;
+    };
+    std::vector<RegisteredControl> registeredControls;
+    // The registered control of the name and element index (-1 for a single
+    // control); nothing when there is none.
+    platform::Ref<platform::Object> controlNamed(const QString& name, std::int64_t index = -1) const;
+
+    // ---- Window events (mawevents.cpp) ---------------------------------
+    // The window's answers to its platform window's events; the platform
+    // window (ui/main/window/mawwindow.h) forwards each one here.
+    void Event_Open();
+    void Event_activate();
+    void Event_deactivate();
+    // True refuses the close: a user's close asks the application to quit.
+    bool Event_cancelClose(bool appQuitting);
+    void Event_EnableMenuItems();
+    void Event_Maximize();
+    void Event_Minimize();
+    void Event_Restore();
+    void Event_Moved();
+    void Event_Resizing();
+    void Event_Resized();
+    void Event_Paint();
+    // The Edit menu's three handlers, bound to the main window given.
+    void AddMenuHandlers(const platform::Ref<windowm>& target);
+
+    // ---- Handlers of the controls' events owned by the saved state -------
+    void mawPrefs_Done();
+    void mawPrefs_Putmaw(const platform::Ref<pprefFile>& file);
+    void mawPrefs_GetmawState(const platform::Ref<pprefFile>& file);
+    // ---- Handlers of the controls' events owned by the canvas ------------
+    // Spectrum background element index: puts its spectrum display into it.
+    bool SpectrumBackground_adders(std::int64_t index);
+    void SpectrumBackground_DropObject(std::int64_t index, const platform::Ref<InternalDragItem>& item);
+    void SpectrumDisplay_GetSpectrum(std::int64_t index, std::vector<double>& values);
+    void movebutton_MouseDown(std::int64_t x, std::int64_t y);
+    // The label's open event: its text size becomes 10.
+    void subtimefield1_Open();
+    // Does nothing: a drop on the editor's wave view is not taken.
+    void EditorWave_DropObject(const platform::Ref<InternalDragItem>& item);
+
+    // Operations of other subsystems the construction and the shutdown
+    // call; least forms until their owners exist.
+    void DailyPlayLogs() {}
+
+    // ---- Construction stages (ui/main/assembly/) -------------------------
+    // The window step Construct runs first (mawwindow.cpp): the window
+    // hidden, off every screen (left edge 7000), in skin colour 17, titled
+    // "Zembrio", with the host canvas interf filling it and the drawn menu
+    // bar across its top; the first stage fills the bar.
+    void ConstructWindow();
+    // A plain main controls container with the fade selector below the menu
+    // bar, for a window built without its assembly.
+    void BuildMainControls();
+    // The four stages, in order: the assembly, deck wiring, sampler panels
+    // and alternative decks; the transition-sample, composition and
+    // tempo-modifier panels; the loop panels, collapse bars, lists and deck
+    // players; the last stage, which ends with Constructed true.
+    void ConstructStage1();
+    void ConstructStage2();
+    void ConstructStage3();
+    void ConstructStage4();
+    // Hides every panel on the canvas but the menu bar until the layout pass
+    // places them (mawconstruct.cpp).
+    void HidePanelsUntilPlaced();
+    // The interface refresh hook, installed by the last stage and removed at
+    // shutdown or when a construction stage fails.
+    void InstallRefreshHook();
+    static void RemoveRefreshHook();
+
+    // ---- The refresh hook's owners (ui/main/assembly/mawrefreshhook.cpp) --
+    // The mode switch of the decks, the main list and the engine after a
+    // mix mode change; until the switching steps exist each one is counted.
+    inline static std::int64_t MixModeSwitches = 0;
+    void MixModeSwitch() { ++MixModeSwitches; }
+    // The main decks' equalisers brought in line, and the main list following
+    // the real-time auto list option; nothing to do until those land.
+    void SyncEQsInitial() {}
+    void UpdateRealtimeAutolist() {}
+
+    // ---- The editor player's prelisten (mawsonglistpreview.cpp) -----------
+    // Prelistens the main playlist in the editor player: the playlist side
+    // becomes the side used last. Loading and starting the selected entry
+    // come with the prelisten operations; until then each request is
+    // counted.
+    static void PlaySubPreview();
+    inline static std::int64_t PlaySubPreviewCount = 0;
+
+    // ---- The on-screen deck binding's calls (ui/main/registry/) ------------
+    // Shows the artwork kept for main player 0, 1 or 2 on the slot that
+    // shows it. The artwork store comes with the artwork; until then each
+    // request is recorded in order.
+    void UpdateArt(std::int64_t player);
+    std::vector<std::int64_t> UpdateArtRequests;
+    // ---- The canvas: device registration, grips, spectrum and effect panels
+    // (ui/main/canvas/) -------------------------------------------------------
+    // The canvas's open event: files of any type dragged onto it are taken
+    // as file drops.
+    void interf_Open();
+    // A press over the open note window goes to the note window; whether it
+    // took the press.
+    bool interf_mousedownfalse(std::int64_t x, std::int64_t y);
+    // A press on one of the window's grips records the grip drag and takes
+    // the press; false lets the canvas route it to its controls.
+    bool interf_mousedown(std::int64_t x, std::int64_t y);
+    // The splitter cursor over a grip, the default pointer back off it.
+    void interf_mousemove(std::int64_t x, std::int64_t y);
+    // Continues a grip drag: the new size into the current tab, then the
+    // layout pass.
+    void interf_mousedrag(std::int64_t x, std::int64_t y);
+    // Places the panels of an effect chain (or of the two deck chains side
+    // by side) in rows of two columns from (left, top); the rows' height.
+    std::int64_t interf_AddEffectsEvent(std::int64_t position, std::int64_t left, std::int64_t top,
+                                        std::int64_t chainSlot, std::int64_t chainIndex);
+    // Places one effect unit and, to its right, the second one (or a blank
+    // one); their height without the interface zoom.
+    std::int64_t interf_AddEffectUnitEvent(const platform::Ref<effe>& first, std::int64_t left, std::int64_t top,
+                                           const platform::Ref<effe>& second);
 };
 
 namespace Globals {

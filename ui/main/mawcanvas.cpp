@@ -49,3 +49,47 @@ void mawcanvas::MainMenuClosed()
     if (const Ref<maw> window = owner.Get())
         window->interf_MainMenuClosed();
 }
+
+bool mawcanvas::mousedownfalse(std::int64_t x, std::int64_t y)
+{
+    const Ref<maw> window = owner.Get();
+    return window && window->interf_mousedownfalse(x, y);
+}
+
+bool mawcanvas::MouseDown(std::int64_t x, std::int64_t y)
+{
+    const Ref<maw> window = owner.Get();
+    return window && window->interf_mousedown(x, y);
+}
+
+void mawcanvas::MouseMove(std::int64_t x, std::int64_t y)
+{
+    if (const Ref<maw> window = owner.Get())
+        window->interf_mousemove(x, y);
+}
+
+void mawcanvas::MouseDrag(std::int64_t x, std::int64_t y)
+{
+    if (const Ref<maw> window = owner.Get())
+        window->interf_mousedrag(x, y);
+}
+
+std::int64_t mawcanvas::AddEffectsEvent(std::int64_t position, std::int64_t left, std::int64_t top,
+                                        std::int64_t chainSlot, std::int64_t chainIndex)
+{
+    const Ref<maw> window = owner.Get();
+    return window ? window->interf_AddEffectsEvent(position, left, top, chainSlot, chainIndex) : 0;
+}
+
+std::int64_t mawcanvas::AddEffectUnitEvent(const Ref<effe>& first, std::int64_t left, std::int64_t top,
+                                           const Ref<effe>& second)
+{
+    const Ref<maw> window = owner.Get();
+    return window ? window->interf_AddEffectUnitEvent(first, left, top, second) : 0;
+}
+
+void mawcanvas::Event_open()
+{
+    if (const Ref<maw> window = owner.Get())
+        window->interf_Open();
+}

@@ -23,6 +23,17 @@ public:
     // mouse-down, as the queued path does when the press is recorded.
     bool Event_DMouseDown(std::int64_t x, std::int64_t y) override;
 
+    // The window's grips, its note window and its effect panels.
+    bool mousedownfalse(std::int64_t x, std::int64_t y) override;
+    bool MouseDown(std::int64_t x, std::int64_t y) override;
+    void MouseMove(std::int64_t x, std::int64_t y) override;
+    void MouseDrag(std::int64_t x, std::int64_t y) override;
+    std::int64_t AddEffectsEvent(std::int64_t position, std::int64_t left, std::int64_t top, std::int64_t chainSlot,
+                                 std::int64_t chainIndex) override;
+    std::int64_t AddEffectUnitEvent(const platform::Ref<effe>& first, std::int64_t left, std::int64_t top,
+                                    const platform::Ref<effe>& second) override;
+    void Event_open() override;
+
 private:
     platform::WeakRef<maw> owner;
 };

@@ -2,10 +2,7 @@
 #include "ui/main/maw.h"
 
 #include "model/decks/ppla.h"
-#include "model/transitions/playbackoptions.h"
-#include "ui/decks/deckaltview.h"
 #include "ui/main/mawra.h"
-#include "ui/sampler/samplereditorsc.h"
 
 using platform::Ref;
 
@@ -28,21 +25,3 @@ void maw::ClearDeck(std::int64_t deck, bool flag)
 void maw::ClearPreview() { reset(PreviewPlayer); }
 
 void maw::ClearSubPreview() { reset(mawra::editorplayer); }
-
-void maw::PreparetoCloseCleanAudio()
-{
-    ClearDeck(0, false);
-    ClearDeck(1, false);
-    for (const Ref<ppla>& player : mawra::transitionpreview)
-        reset(player);
-    if (PreviewPlayer) {
-        PreviewPlayer->Reset(false);
-        PreviewPlayer->Stop();
-    }
-    reset(mawra::editorplayer);
-    if (mawra::samplereditor)
-        reset(mawra::samplereditor->samplerpreviewplayer);
-    for (const Ref<deckaltviewsc>& view : playbackOptions::deckaltview)
-        if (view)
-            view->Reset(0);
-}

@@ -18,12 +18,15 @@ using platform::Variant;
 
 void maw::CollapseDeviceCreate()
 {
-    CollapseDevice.clear();
+    // Sized before they are built; the bars and their controls are parts of
+    // an interface device, not scaled by the zoom.
     for (int i = 0; i < 36; ++i) {
         auto bar = platform::New<CollapseDevicesc>();
-        bar->Construct();
+        bar->Constructor();
         bar->wid = 1024;
         bar->hei = 18;
+        bar->Construct();
+        bar->isUIDevice(0, true);
         CollapseDevice.push_back(bar);
     }
 }

@@ -1,7 +1,6 @@
 // The main window's deck commands that the deck panels call: play or stop an
 // on-screen deck, load an entry as the user's load (from a chooser or a
-// drop), step a deck's pitch slider, and select the deck that the
-// selected-deck keys address.
+// drop) and step a deck's pitch slider.
 #include "ui/main/maw.h"
 
 #include "app/globals/globalobjects.h"
@@ -74,34 +73,7 @@ void maw::PitchAdjust(std::int64_t player, double steps)
     const std::int64_t slot = mawra::TrueIndexBack(player);
     if (slot < 0)
         return;
-    const Ref<PlayerContainer>& panel = mawra::playerbackground[std::size_t(slot)];
+    const Ref<PlayerContainer>& panel = mawra::plaview[std::size_t(slot)];
     if (panel && panel->pitchslider)
         panel->pitchslider->ADjust(steps);
 }
-
-namespace mawra {
-
-void SwitchDeckKeys(std::int64_t flag, std::int64_t code)
-{
-    SwitchDeckKeysv = code;
-    static const std::array<const char*, 13> names{"Left Deck", "Right Deck", "",       "List Prelisten",
-                                                   "Playlist Prelisten", "Deck C", "Deck D", "Deck E",
-                                                   "Deck F",    "Deck G",   "Editor A", "Editor B", "Editor C"};
-    const QString name = code >= 0 && code < std::int64_t(names.size()) ? QString::fromLatin1(names[std::size_t(code)])
-                                                                        : QString();
-    const Ref<pgui> canvas = Globals::mainWindow ? Globals::mainWindow->interf : nullptr;
-    if (!canvas)
-        return;
-    const QString text = QStringLiteral("Sel: ") + name;
-    Ref<sc> wave;
-    if (code == 0 || code == 1)
-        wave = horizontalwave[std::size_t(code)];
-    if (wave && wave->s_Visibleget())
-        canvas->DisplayBoxnm(text, 14, 50, wave, 0);
-    else if (flag == 0)
-        canvas->DisplayBoxnm(text, 14, 50, nullptr, 0);
-    else
-        canvas->DisplayBox(text, 14, 70);
-}
-
-} // namespace mawra

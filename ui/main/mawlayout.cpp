@@ -19,7 +19,8 @@ void maw::UpdUI(bool, std::int64_t, std::int64_t)
 {
     ++UpdUICount;
     const platform::Ref<maw> main = Globals::mainWindow;
-    if (!main || !main->interf)
+    // Until the window is first shown the layout stays locked.
+    if (!main || !main->interf || main->locksetinterface == 1)
         return;
     std::vector<platform::Ref<sc>>& hiddenByPass = main->updUIhidden;
     bool changed = false;

@@ -12,6 +12,8 @@
 #include "model/bridge/amo.h"
 #include "platform/text.h"
 #include "ui/kit/menus/dmenu.h"
+#include "ui/kit/skinmanager/devplacements.h"
+#include "ui/main/editing/devplacementmod.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/mawra.h"
@@ -92,6 +94,7 @@ const std::pair<const char*, void (*)()> commands[] = {
     {"Preferences...", [] { app().OpenPreferences(app().LastPreferencesTab); }},
     {"Erase App Data and Close...", eraseAppDataAndClose},
     {"Transition Rotation...", [] { transitionrotationwin::Open(); }},
+    {"Edit Placement", [] { devplacementmod::devplacementmode_set(!imageModul::devPlacementMode); }},
 };
 
 } // namespace

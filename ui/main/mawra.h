@@ -1,14 +1,24 @@
-// The main window's registry of its decks, lists and panels, as far as the
-// program has them yet: the deck players and the two transition preview
-// players, the decks shown as interface decks A and B, the song lists, the
-// two mixer panels whose visibility the effects read, the value read-out of
-// the crossfader mixer, the source list's extension and the transition view;
-// and the panels whose backgrounds the re-skin pass sets.
+// The main window's registry: the panels, lists and players that the rest
+// of the program reaches directly (mawra::pla, mawra::sublist, ...), and a
+// few pieces of the main window's small shared state. Some list fields are
+// declared beside their panels (ui/library/librarycontainer.h,
+// sourcescontainer.h, ui/lists/sourcelistbox.h, sources/playlistmenucsc.h).
+// The registry never frees anything; every object lives until the program
+// quits.
+//
+// Two index spaces: a player index is the index into pla (0 deck A, 1 deck
+// B, for life); a slot is an on-screen deck (0 left, 1 right). Which player
+// a slot shows changes at run time; TrueIndex and TrueIndexBack convert.
+//
+// Operations: construction, players and accessors (registry/mawraregistry.cpp),
+// deck addressing, headphones and the selected deck
+// (registry/mawraaddressing.cpp).
 #pragma once
 
 #include "model/decks/ppla.h"
 #include "platform/checked.h"
 #include "platform/clock.h"
+#include "platform/date.h"
 #include "platform/ref.h"
 #include "ui/kit/controls/sc.h"
 
@@ -17,11 +27,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class BrowserClass;
 class PlayerContainer;
 class plit;
 class plistertsyd;
+class pplastate;
 class PlaylistContainer;
 class playingsonginfosc;
 class ppreviewView;
@@ -61,30 +73,46 @@ inline platform::Ref<ppla> editorplayer;
 // The two horizontal wave views; nothing until the main window builds them.
 inline std::array<platform::Ref<wavec>, 2> horizontalwave;
 
-// The deck numbers shown as interface deck A (slot 0) and B (slot 1).
-inline std::array<std::int64_t, 2> PlayerStateGUI{0, 1};
-// The player bound to interface deck slot 0 or 1.
-inline platform::Ref<ppla> GuiPlayer(std::int64_t slot) { return deckPlayer(platform::At(PlayerStateGUI, slot)); }
+// ---- Slots and players ------------------------------------------------------
+// The state shown by each slot: the PlayerState of the player the slot shows,
+// shared with it, not copied. Element 0 of its ap is the slot's GUI player,
+// element 1 the transition preview player that follows the slot. The main
+// window's construction gives slot s deck s's state; after that only
+// SetPlayerStateGUI changes it.
+inline std::array<platform::Ref<pplastate>, 2> PlayerStateGUI;
+// The GUI player of a slot: element 0 of PlayerStateGUI(slot)'s ap; nothing
+// while the slot's state is not set. A slot outside 0..1 raises
+// OutOfRangeException.
+platform::Ref<ppla> GuiPlayer(std::int64_t slot);
+// The same player under its second name.
+platform::Ref<ppla> PlayerStateGUI_Pla(std::int64_t slot);
+// The entry loaded on main player pla(index) (a player index, not a slot);
+// nothing when the player holds none.
+platform::Ref<plit> playerItem(std::int64_t index);
 
-// The deck that the "Selected Deck" key actions address: 0 left, 1 right,
-// 3 and 4 the prelisten players, 5 to 9 decks C to G, 10 to 12 the
-// composition editors.
+// The selected deck that the deck keys and controller actions address:
+// 0 left slot, 1 right slot, 2 "the selected deck" (never stored by the
+// keys), 3 the list prelisten player, 4 the playlist prelisten player, 5 to
+// 9 decks C to G, 10 to 12 the composition editors. Other values are kept
+// as they are. The deck, prelisten and editor panels write it directly when
+// the user clicks them.
 inline std::int64_t SwitchDeckKeysv = 0;
-// Selects the deck that the selected-deck keys address and shows "Sel: "
-// with its name on the main window's canvas, over that deck's wave view for
-// the left and right decks (mawdeckcommands.cpp). The flag, when not 0 and
-// no wave view shows, gives the box a longer time at the canvas's own place.
+// Stores the selected deck and shows "Sel: " with its name on the main
+// window's canvas: over the slot's wave view for the left and right decks
+// while it is visible, else at the canvas's own place for 50 ticks (flag
+// 0) or for 70 ticks (other flags).
 void SwitchDeckKeys(std::int64_t flag, std::int64_t code);
-// The player of on-screen deck 0 or 1, by its deck number.
-inline std::int64_t TrueIndex(std::int64_t slot) { return platform::At(PlayerStateGUI, slot); }
-// The on-screen deck (0 or 1) that shows the player, or -1 when neither does.
-inline std::int64_t TrueIndexBack(std::int64_t player)
-{
-    for (std::size_t slot = 0; slot < PlayerStateGUI.size(); ++slot)
-        if (PlayerStateGUI[slot] == player)
-            return std::int64_t(slot);
-    return -1;
-}
+// The player index behind a slot. While an automatic mix mode keeps the
+// now-playing deck on the left, slot 0 gives Globals::NowPlaying, slot 1
+// Globals::otherdeck and any other value 0; otherwise the slot itself.
+std::int64_t TrueIndex(std::int64_t slot);
+// The slot that shows main player index, or -1 when that player is on no
+// slot. In the fixed binding 2 gives -1 and other values come back
+// unchanged.
+std::int64_t TrueIndexBack(std::int64_t index);
+// Whether the slots follow the now-playing deck rather than the fixed
+// binding (slot 0 deck A, slot 1 deck B).
+bool SlotsFollowNowPlaying();
 
 // ---- The deck keys' target seen from a deck panel ------------------------
 // SwitchDeckKeysv holds an on-screen deck (0 left, 1 right), not a player
@@ -129,19 +157,20 @@ void ViewValue(const QString& label, const QString& value);
 // ---- The mixer's crossfader and headphone cues ----------------------------
 // The crossfader position as the mixer last set it (0 fully left).
 inline double crossfaderslider_value = 0.5;
-// The direction of a shortcut volume fade of on-screen deck 0 and 1; 0 for
-// none.
-inline std::array<std::int64_t, 2> FadeDirection{};
-// Turns player k's headphone cue over (ui/mixer/mixerheadphones.cpp).
+// Per player index, the direction of a shortcut volume fade: -1 fading out,
+// 1 fading in, 0 none.
+inline std::array<std::int64_t, 3> FadeDirection{};
+// Switches main player index's headphone cue over. Callers holding a slot
+// convert it with TrueIndex first.
 void ToggleHeadphones(std::int64_t player);
-// Sets player k's headphone cue to on, and the mixer's cue button of the
-// on-screen deck that shows the player, unless the cue is already so.
+// Sets main player index's headphone cue and the mixer's cue button that
+// shows it; nothing, the button included, when the cue is already so. An
+// index outside 0..1 raises OutOfRangeException.
 void ToggleHeadphonesWithValue(std::int64_t player, bool on);
-// Binds the on-screen decks' players after PlayerStateGUI changed: the
-// mixer's BPM display and filter type selector of each on-screen deck take
-// its player, whose tempo then goes to that BPM display
-// (ui/mixer/mixerdeckbinding.cpp).
-void SetPlayerStateGUI();
+// Binds both slots to their players and refreshes every slot-bound control;
+// with check 0 also resolves a double binding in manual mixing. Every
+// caller passes 0.
+void SetPlayerStateGUI(std::int64_t check = 0);
 
 // The main song list (or nothing), the drawer list and the requests list.
 inline platform::Ref<songListsc> tlist;
@@ -155,15 +184,20 @@ inline platform::Ref<sourcesext> sourcesextp;
 inline platform::Ref<transViewsc> fadeview;
 
 // The panels of the main window, nothing until the window builds them: the
-// player panels of on-screen decks A and B, the now-playing panel, the
-// playlist area, the sampler editor, the wave deck strips under decks A and
-// B, and the transition editor.
-inline std::array<platform::Ref<PlayerContainer>, 2> playerbackground;
+// deck player panels of slots 0 and 1, the now-playing panel, the playlist
+// area, the sampler editor, the wave deck strips of slots 0 and 1, and the
+// transition editor.
+inline std::array<platform::Ref<PlayerContainer>, 2> plaview;
 inline platform::Ref<playingsonginfosc> playingsonginfo;
 inline platform::Ref<PlaylistContainer> playlistarea;
 inline platform::Ref<samplereditorsc> samplereditor;
 inline std::array<platform::Ref<wavedeckbottomsc>, 2> wavedeckbottom;
-inline platform::Ref<transitioneditormaw> transitionbackground;
+inline platform::Ref<transitioneditormaw> transitioneditormawp;
+// The deck player panel of a slot, the same for the life of the program
+// whatever player the slot shows.
+platform::Ref<PlayerContainer> playerbackground(std::int64_t slot);
+// The transition editor panel.
+platform::Ref<transitioneditormaw> transitionbackground();
 
 // ---- The tap panel ---------------------------------------------------------
 // The main window's tap panel, and whether the last prelisten was started
@@ -214,5 +248,33 @@ inline platform::Ref<searchfieldsc> searchfieldp;
 // playlist panel's host, lights the tab button of that list and rebuilds
 // its columns from the current tab (ui/main/mawsubliststate.cpp).
 void ShowRequestsPlaylist(bool requests);
+
+// ---- Registry construction and the rest of its fields ------------------------
+// The manual shuffle panel.
+inline platform::Ref<sc> manualshufflep;
+// The prelisten player used last: the main window's list prelisten player
+// or editorplayer.
+inline platform::Ref<ppla> pLastPreview;
+// Per player index, when the player started playing its current entry;
+// empty until then.
+inline std::array<std::optional<platform::Date>, 3> playdate;
+// The library area's browser grip row (0 to 3) taken by the current canvas
+// press; -1 while none is.
+inline std::int64_t browserdragindex = -1;
+// One row per grip between the library area's inner panels; column 0 = -1
+// marks an absent row. Filled by the layout pass.
+inline std::array<std::array<std::int64_t, 4>, 4> BrowserDragValue{
+    {{-1, 0, 0, 0}, {-1, 0, 0, 0}, {-1, 0, 0, 0}, {-1, 0, 0, 0}}};
+
+// Creates the panel singletons in their fixed order; the three containers
+// publish their inner lists while it runs. Called once by the main window's
+// construction, before pla_create.
+void construct();
+// Creates the two main deck players pla(0) and pla(1) with index 0 and 1.
+void pla_create();
+// Registers the composition editors' panels with the main window's canvas:
+// six devices for each of the three editors plus the transition effects
+// panel's display, 28 in all.
+void devices_addtomaw();
 
 } // namespace mawra

@@ -25,3 +25,10 @@ void maw::LoadTrackPreviewSub(const Ref<plit>& entry, bool)
     if (mawra::editorplayer)
         mawra::editorplayer->TheItem = entry;
 }
+
+void maw::PlaySubPreview()
+{
+    mawra::pLastPreview = mawra::editorplayer;
+    mawra::LastPreviewWasSubValue = true;
+    ++PlaySubPreviewCount;
+}

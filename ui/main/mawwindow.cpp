@@ -3,9 +3,7 @@
 // close request.
 #include "ui/main/maw.h"
 
-#include "app/appobject.h"
 #include "app/globals/skincolors.h"
-#include "app/library/import/itunesscripts/dtthread.h"
 #include "app/settings/menutextsizes.h"
 #include "app/settings/prefs.h"
 #include "app/system/macfullscreen.h"
@@ -21,27 +19,13 @@
 #include "ui/main/mawcanvas.h"
 #include "ui/main/mawmenubarc.h"
 #include "ui/main/mawra.h"
-
-#include <QTimer>
+#include "ui/main/window/mawwindow.h"
 
 #include <algorithm>
 
 using platform::Ref;
 
 namespace {
-
-// The top-level window: closing it asks the application to quit, which
-// closes it in turn once the quit goes ahead.
-class mawwindow : public windowm {
-public:
-    bool cancelClose(bool quitting) override
-    {
-        if (quitting || app().quitconfirmed)
-            return false;
-        QTimer::singleShot(0, [] { app().CloseRequest(); });
-        return true;
-    }
-};
 
 // A picture of the window's size in the window background colour.
 Ref<Pocture> background(int width, int height)
@@ -54,18 +38,18 @@ Ref<Pocture> background(int width, int height)
 
 } // namespace
 
-void maw::Construct()
+void maw::ConstructWindow()
 {
     const Ref<maw> self = platform::Self(this);
-    window = platform::New<mawwindow>();
-    window->setWindowTitle(QStringLiteral("Zembrio"));
+    if (!window)
+        Layout();
     const int width = int(std::max<std::int64_t>(macfullscreenmodule::mawwidth, 320));
     const int height = int(std::max<std::int64_t>(macfullscreenmodule::mawheight, 240));
     window->resize(width, height);
     window->move(7000, 0);
 
-    auto canvas = platform::New<mawcanvas>(self);
-    interf = canvas;
+    if (!interf)
+        interf = platform::New<mawcanvas>(self);
     interf->LockDrawing = true;
     interf->canvas()->setParent(window.get());
     interf->canvas()->move(0, 0);
@@ -74,16 +58,22 @@ void maw::Construct()
     interf->backgroundPocture = interf->bd;
     interf->Construct();
 
-    auto bar = platform::New<mawMenuBarc>(self);
+    Ref<mawMenuBarc> bar = platform::Cast<mawMenuBarc>(mawMenuBar);
+    if (!bar)
+        bar = platform::New<mawMenuBarc>(self);
     bar->s_name = QStringLiteral("mawMenuBar");
     bar->wid = width;
     bar->hei = prefmo::menubartextsize_rowheight();
-    bar->Construct();
     interf->adder(0, bar, 0, 0, false, false);
     mawMenuBar = bar;
+    Globals::mainWindow = self;
+}
 
+void maw::BuildMainControls()
+{
     // The main controls panel as a plain container holding the fade
     // selector, until the panel placement puts the whole panel.
+    const Ref<DMenuBar>& bar = mawMenuBar;
     auto controls = platform::New<scContainer>();
     controls->s_name = QStringLiteral("maincontrols");
     controls->wid = 201;
@@ -96,14 +86,6 @@ void maw::Construct()
     interf->adder(0, controls, 0, bar->hei, false, false);
     mawra::maincontrolsp = controls;
     fadesel = selector;
-    BuildTapCounter();
-    BuildOffsetPlayPanel();
-    BuildPauserMouse();
-    // The iTunes script queue, at the lowest priority; the idle handling
-    // starts and stops it.
-    iTunesScripts = platform::New<dtThread>();
-    iTunesScripts->SetPriority(platform::Thread::LowestPriority);
-    Globals::mainWindow = self;
 }
 
 std::int64_t maw::FreeTop() const
@@ -112,13 +94,6 @@ std::int64_t maw::FreeTop() const
     for (const Ref<sc>& control : interf->Controls)
         top = std::max(top, control->topp + control->hei);
     return top;
-}
-
-void maw::Ready()
-{
-    Updatemenubar();
-    if (playbackOptions::ppausermouse)
-        playbackOptions::ppausermouse->updatepauser();
 }
 
 void maw::Show()
@@ -142,6 +117,9 @@ void maw::ShowGrophics()
     timer->SetMode(platform::TimerMode::Off);
     timer->SetPeriod(39);
     interf->unlock();
+    // From now on the layout pass works; this is its first run.
+    locksetinterface = 0;
+    UpdUI(false, 0, 0);
     // The library panel's tabs as the last settings write left them.
     if (Globals::Prefs)
         Globals::Prefs->readMaw();

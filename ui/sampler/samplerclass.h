@@ -38,12 +38,20 @@ public:
 
 class plit;
 class ppla;
+class SamplerClass;
+class SamplerControlsDisplaysc;
 
 // A sampler's panel, as far as the program has one yet: the loads it was
 // asked for, kept until the sample editor exists to load them; its
 // background comes from the re-skin pass.
+class SamplerClass;
+
 class SamplerDisplayClass : public scContainer {
 public:
+    // Copies the sample editor's fade-in and fade-out into the current item
+    // of the sampler; the items come with the sampler, so there is none yet.
+    void StoreProperties() {}
+
     // Loads the entry's audio into the slot (-1: the selected slot),
     // optionally from a deck.
     void LoadFile(std::int64_t slot, const platform::Ref<plit>& entry, const platform::Ref<ppla>& deck)
@@ -52,6 +60,18 @@ public:
         loads.emplace_back(slot, entry);
     }
     std::vector<std::pair<std::int64_t, platform::Ref<plit>>> loads;
+
+    // The panel's help topic is "Sampler".
+    void Constructor() override
+    {
+        scContainer::Constructor();
+        helpWheret = QStringLiteral("Sampler");
+    }
+    // The sampler's number, its bank object (which owns the panel, so the
+    // panel only looks back at it) and its controls panel.
+    std::int64_t ind = 0;
+    platform::WeakRef<SamplerClass> Sampler;
+    platform::Ref<SamplerControlsDisplaysc> cnt;
 };
 
 class SamplerClass : public platform::Object {
@@ -97,6 +117,20 @@ public:
         (void)folder, (void)count, (void)mode;
     }
 
+    // The bank shown; setting it redraws the sampler's panel, which must
+    // exist.
+    std::int64_t Bank() const { return bankv; }
+    void Bank(std::int64_t value)
+    {
+        bankv = value;
+        display->Refresh();
+    }
+    // The selected slot.
+    std::int64_t Selected() const { return selectedv; }
+    void Selected(std::int64_t value) { selectedv = value; }
+    std::int64_t bankv = 0;
+    std::int64_t selectedv = 0;
+
     std::int64_t ind = 0;
     sampler* handle = nullptr;
     bool headphonesv = false;
@@ -115,6 +149,9 @@ inline std::array<platform::Ref<SamplerClass>, 10> Main;
 // prefmo::numSamplers are shown. An element is nothing until its panel is
 // built.
 inline std::array<platform::Ref<SamplerDisplayClass>, 10> disp;
+// The sampler controls panels of the main window, by bank, made with the
+// sampler panels.
+inline std::array<platform::Ref<SamplerControlsDisplaysc>, 10> cnt;
 // The sampler whose panel was pressed last; nothing until one is.
 inline platform::Ref<SamplerClass> lastsampler;
 

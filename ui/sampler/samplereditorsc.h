@@ -22,6 +22,9 @@ class ppla;
 
 class samplereditorsc : public scContainer {
 public:
+    // Makes the source view, the timeline and the preview player the
+    // window's construction and shutdown reach, then builds the container.
+    void Construct() override;
     // The editor's preview player; nothing until the editor builds it.
     platform::Ref<ppla> samplerpreviewplayer;
     platform::Ref<SamplerSourceView> samplersource;

@@ -33,6 +33,26 @@ public:
 
     // Set when the view's window takes its controls down.
     bool closed = false;
+
+    // Empties the view: "No Sample", no length, clip, rate, wave data or
+    // file, and missingText as its missing-file text; redrawn unless
+    // noRedraw. With deleteFile the sample's file in "SamplerData" goes too;
+    // the view holds no sample file until the sampler editor loads one.
+    virtual void ClearSample(bool noRedraw, bool deleteFile, const QString& missingText)
+    {
+        (void)deleteFile;
+        name = QStringLiteral("No Sample");
+        length = 0;
+        missingfiletext = missingText;
+        if (!noRedraw)
+            Refresh();
+    }
+    QString name = QStringLiteral("No Sample");
+    double length = 0;
+    QString missingfiletext;
+    // The running file-loading job, which holds a decoder instance; nothing
+    // while no file loads.
+    platform::Ref<platform::Object> loadingfile;
     // Set while a sample file loads into the view; a failure during the load
     // leaves it set, so the crash handler clears it.
     bool LoadingMode = false;

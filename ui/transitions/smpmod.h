@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class ppla;
+class transViewsc;
 
 namespace smpmod {
 
@@ -32,6 +33,9 @@ public:
     virtual void CreateWavePocture() { ++skinRebuilds; }
     std::int64_t sind = 0;
     std::int64_t skinRebuilds = 0;
+    // The transition view whose samples it shows; the view holds the sample
+    // view, so the waveform only looks back at it.
+    platform::WeakRef<transViewsc> trv;
 };
 
 class smpPlayViewsc : public scContainer {
@@ -39,6 +43,12 @@ public:
     // The prelisten player of the sample shown.
     platform::Ref<ppla> pla;
     platform::Ref<smpPlayWavesc> wave;
+    // Building the view makes its waveform.
+    bool adders() override
+    {
+        wave = platform::New<smpPlayWavesc>();
+        return false;
+    }
     // The label that shows the sample's length.
     platform::Ref<sc> lb;
 };

@@ -8,6 +8,8 @@
 #include <cstdint>
 
 class effChain;
+class transViewsc;
+class xydisp;
 
 class transEffDisp : public scContainer {
 public:
@@ -20,4 +22,17 @@ public:
     }
 
     platform::Ref<effChain> chain;
+
+    // Builds the panel's point-envelope display (pxydisp) once, then the
+    // children and placement of every container.
+    void Construct() override;
+    // The transition view whose transition the panel edits; it refers to the
+    // panel as its effects panel, so held weakly here.
+    platform::WeakRef<transViewsc> main;
+    platform::Ref<xydisp> pxydisp;
+
+    // ---- Reloading for the decks now shown ---------------------------------
+    // Reloads the panel for the current selection without acting on the
+    // transition; as far as the panel goes yet, that is a redraw.
+    virtual void Reload() { Draw(nullptr, false, false); }
 };

@@ -1,6 +1,7 @@
 // The transition view, as far as the program has one yet: what it was last
 // asked to show, whether its content is valid, its transition-sample panel,
-// and the requests to make its waveform pictures again at a skin change.
+// its two zoom values, and the requests to make its waveform pictures again
+// at a skin change.
 #pragma once
 
 #include "ui/kit/controls/sc.h"
@@ -9,7 +10,11 @@
 #include <array>
 #include <cstdint>
 
+class pconv;
+class fzoomsubvert;
 class plit;
+class songListsc;
+class transEffDisp;
 
 class transViewsc : public sc {
 public:
@@ -47,4 +52,43 @@ public:
     // changed (ui/lists/sublist/transviewnavi.cpp).
     void Navi(std::int64_t offset, std::int64_t position);
     std::int64_t navigations = 0;
+
+    // ---- Zoom ----------------------------------------------------------------
+    // Sets zoom 0 (the view's own, which pzoom reads) or zoom 1; other numbers
+    // change nothing. The second form also scrolls the view back to its start.
+    virtual void zoom(std::int64_t number, double value)
+    {
+        if (number == 0 || number == 1)
+            zooms[std::size_t(number)] = value;
+        ++redraws;
+    }
+    virtual void zoom_scrolltostart(std::int64_t number, double value)
+    {
+        scrollstart = 0;
+        zoom(number, value);
+    }
+    virtual double pzoom() const { return zooms[0]; }
+    std::array<double, 2> zooms{1, 1};
+    // Seconds from the start of the shown hand-over at the view's left edge.
+    double scrollstart = 0;
+
+    // The lists the view follows; the main window's construction sets both
+    // to the main playlist.
+    platform::Ref<songListsc> list;
+    platform::Ref<songListsc> sublist;
+    // 0 while the view shows the coming transition of the main playlist, 1
+    // once its navigator has moved to a later one; 0 with no list.
+    std::int64_t EditIndex() const;
+
+    // The decoder instances of the two entries shown.
+    std::array<platform::Ref<pconv>, 2> Converter;
+    // The view's construction; its drawing comes with the view, until then
+    // each construction is counted.
+    virtual void Construct() { ++constructs; }
+    std::int64_t constructs = 0;
+    // The effects panel that edits this view's transition (it refers back
+    // to the view, so held weakly), and the vertical zoom strip that shows
+    // its zoom.
+    platform::WeakRef<transEffDisp> fxmain;
+    platform::WeakRef<fzoomsubvert> zoomcont;
 };

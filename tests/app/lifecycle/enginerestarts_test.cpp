@@ -2,6 +2,7 @@
 // engine: the no-sound check, the restart of the sound systems, the idle
 // sleep on a manual clock, and the reload of the decks' songs.
 #include "decks/decktest.h"
+#include "tests/support/deckslots.h"
 
 #include "app/appobject.h"
 #include "app/common/messagetable.h"
@@ -64,6 +65,7 @@ protected:
             decks[std::size_t(deck)] = playingDeck(deck);
             mawra::pla.append(decks[std::size_t(deck)]);
         }
+        guitest::showDecks(0, 1);
         mixer = New<cfmixersc>();
         mixer->masterslider = New<volumesliderra>();
         mixer->masterslider->s_name = QStringLiteral("master");
@@ -89,6 +91,7 @@ protected:
     void TearDown() override
     {
         Globals::mainWindow = nullptr;
+        mawra::PlayerStateGUI = {};
         mawra::cfmixerp = nullptr;
         mawra::mainadjustp = nullptr;
         mawra::samplereditor = nullptr;

@@ -3,6 +3,7 @@
 // of the steps that show the main window (a step that fails leaves every
 // later step undone), the overlay rotation, the playlist backups check and
 // the help command.
+#include "tests/support/windowrelease.h"
 #include "tests/ui/kit/dialogs/noticestest.h"
 
 #include "app/appobject.h"
@@ -96,11 +97,15 @@ protected:
     }
     void TearDown() override
     {
+        // The deck views and their decks let go of one another first: the
+        // shutdown forgets the views it stops.
+        guitest::cutWindowLinks();
         if (Globals::mainWindow) {
             Globals::mainWindow->PrepareToClosef();
             if (Globals::mainWindow->rtThread)
                 Globals::mainWindow->rtThread->StopRun(100000);
         }
+        guitest::cutWindowLinks();
         overlayMod::ind(-1);
         overlayMod::upd();
         overlayMod::ov.clear();
@@ -127,9 +132,25 @@ protected:
         VortaStandin::result("SoundSystem_GetWorks", 1);
     }
 
+    // A new run of the program: the window of the run before is closed and
+    // let go, so the start makes its own.
+    static void closeWindow()
+    {
+        if (const Ref<maw> previous = Globals::mainWindow) {
+            previous->PrepareToClosef();
+            if (previous->rtThread)
+                previous->rtThread->StopRun(100000);
+            if (previous->window)
+                previous->window->hide();
+            Globals::mainWindow = nullptr;
+        }
+    }
     // The state a launch reaches the last steps in.
     void freshLaunch(bool firstStart)
     {
+        // A later start builds a new window: the last one's decks and views
+        // let go of one another first.
+        guitest::cutWindowLinks();
         if (Globals::mainWindow && Globals::mainWindow->window)
             Globals::mainWindow->window->hide();
         app().afterfileimportentered = false;
@@ -185,6 +206,7 @@ TEST_F(LastSteps, AFirstAndALaterStartEachRunTheLastStepsToTheEnd)
     };
     for (const auto& start : starts) {
         SCOPED_TRACE(start.what);
+        closeWindow();
         freshLaunch(start.firstStart);
         const std::int64_t before = platform::Ticks();
         app().AfterFileImportThread();

@@ -72,8 +72,9 @@ protected:
         // Wide enough for every title of the bar.
         macfullscreenmodule::mawwidth = 1000;
         macfullscreenmodule::mawheight = 600;
-        main = New<maw>();
-        main->Construct();
+        main = maw::Instance();
+        main->ConstructWindow();
+        main->mawMenuBar->Construct();
         main->Ready();
         main->window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main->window.get()));

@@ -2,6 +2,7 @@
 // and of a player panel, and the deck and loop-panel sync menus, each opened
 // on the main window's real canvas and chosen with clicks on its drawn rows;
 // the notes window and the repeat-one flag of a deck.
+#include "tests/support/deckslots.h"
 #include "menustest.h"
 
 #include "app/globals/globalsettings.h"
@@ -32,7 +33,7 @@ protected:
         for (std::size_t i = 0; i < decks.size(); ++i)
             decks[i] = Deck::made(std::int64_t(i));
         mawra::pla = {decks[0], decks[1]};
-        mawra::PlayerStateGUI = {0, 1};
+        guitest::showDecks(0, 1);
         for (std::size_t i = 0; i < playbackOptions::deckaltview.size(); ++i) {
             playbackOptions::deckaltview[i] = New<deckaltviewsc>();
             playbackOptions::deckaltview[i]->pla = decks[i + 2];

@@ -271,7 +271,8 @@ TEST_F(FadeIcon, FirstWindowShowsTheDefaultTemplateOnItsFadeSelector)
     const Ref<sc> savedControls = mawra::maincontrolsp;
     MoreGlobals::DefaultFadeval = templ("Smooth", 3000, 3000, -3000);
     auto window = New<maw>();
-    window->Construct();
+    window->ConstructWindow();
+    window->BuildMainControls();
     ASSERT_TRUE(window->fadesel);
     EXPECT_TRUE(IsA<fadetypecanvasra>(window->fadesel));
     EXPECT_EQ(window->fadesel->s_name, "fadesel");

@@ -3,6 +3,7 @@
 // duration and the release hands the clamped trigger time to the host once;
 // strip 0 scrolls and never below time 0; the zoom steps and the nearest
 // value; the picture sizes and where the strips are copied; the time left.
+#include "tests/support/deckslots.h"
 #include "tests/ui/kit/dialogs/listdialogstest.h"
 
 #include "tests/support/vorta_standin.h"
@@ -399,6 +400,7 @@ TEST_F(OffsetView, TheMainWindowArmsTheMainDeckPairOnTheRelease)
     amo::syshap = {main, headphones};
     const QList<Ref<ppla>> savedDecks = mawra::pla;
     mawra::pla = {decks[0], decks[1]};
+    guitest::showDecks(0, 1);
     decks[0]->samplerate = 44100;
     decks[1]->samplerate = 48000;
     const std::int64_t savedMode = Globals::MixModeValue;

@@ -2,6 +2,7 @@
 // scripted times and the same taps through the key action, the counter's
 // text, drags and saves into the decks, the hover label, and the tap
 // meter's bar read from the canvas; grabs of the panel.
+#include "tests/support/deckslots.h"
 #include "tapcountertest.h"
 
 #include "app/system/keyboardstate.h"
@@ -228,6 +229,7 @@ TEST_F(TapPanel, SaveButtonsStoreTheRoundedBPMAndTheHoverLabelNamesTheEntry)
 {
     mawra::pla = {deckWith(QStringLiteral("Ann"), QStringLiteral("One")),
                   deckWith(QStringLiteral("Bob"), QStringLiteral("Two"))};
+    guitest::showDecks(0, 1);
     mawra::tlist = New<songListsc>();
     mawra::tlist->Construct();
     auto host = New<CountingHost>();

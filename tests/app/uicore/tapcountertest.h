@@ -12,8 +12,10 @@
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/decks/bpmtapmetersc.h"
 #include "ui/kit/host/pgui.h"
+#include "ui/kit/menus/dmenubar.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/windows/windowm.h"
+#include "ui/kit/menus/dmenubar.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 #include "ui/main/tapcountersc.h"
@@ -44,7 +46,10 @@ protected:
         macfullscreenmodule::mawheight = 160;
         main = platform::New<maw>();
         ASSERT_NO_THROW(freshSettings());
-        ASSERT_NO_THROW(main->Construct());
+        // The window without its assembly: the menu bar and the tap panel.
+        ASSERT_NO_THROW(main->ConstructWindow());
+        main->mawMenuBar->Construct();
+        main->BuildTapCounter();
         main->window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main->window.get()));
         ASSERT_NO_THROW(main->ShowGrophics());

@@ -4,6 +4,7 @@
 // stepped by QTest clicks, a slider drag that stores and pushes the value,
 // the master set-up taking the edits, and the deck button switching decks;
 // grabs of the panels.
+#include "tests/support/deckslots.h"
 #include "tests/support/vorta_standin.h"
 #include "tests/ui/kit/buttons/buttontest.h"
 
@@ -80,6 +81,7 @@ protected:
         deckB->Construct(QStringLiteral("B"), 1);
         platform::SetExecutableDirectory(bundle);
         mawra::pla = {deckA, deckB};
+        guitest::showDecks(0, 1);
         savedEnabled = mainadjustmodule::tempo_enabled;
         savedMaster = mainadjustmodule::tempo_preset;
         mainadjustmodule::tempo_enabled = 0;

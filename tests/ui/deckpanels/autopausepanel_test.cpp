@@ -6,7 +6,12 @@
 
 #include "autopausetest.h"
 
+#include "app/globals/globalobjects.h"
+#include "app/globals/globalsettings.h"
 #include "app/globals/skincolors.h"
+#include "model/effects/effgrid.h"
+#include "ui/library/tabs/maintabpanelsc.h"
+#include "ui/library/tabs/tabclass.h"
 #include "tests/support/guiapp.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/decks/autopause/pausermouse.h"
@@ -356,7 +361,24 @@ TEST_F(PauserPanel, TheMainWindowMakesPlacesReadiesAndStepsIt)
 
     Globals::Prefs->SetInt(QStringLiteral("pausermouse enab"), 1);
     Globals::Prefs->SetInt(QStringLiteral("pausermouse dest"), 2);
+    // What Ready reads before it reaches the panel: the window's tab strips
+    // and a current tab.
+    window->MainTabPanel = New<MainTabPanelsc>();
+    window->devicetabpanel[0] = New<MainTabPanelsc>();
+    window->devicetabpanel[1] = New<MainTabPanelsc>();
+    const auto savedTabs = Globals::MainTabs;
+    const Ref<TabClass> savedTab = Globals::ctab;
+    const std::int64_t savedTabIndex = Globals::Currenttabval;
+    const bool savedInitialized = effm::initialized;
+    auto tab = New<TabClass>();
+    tab->Constructor(false);
+    Globals::MainTabs = {tab};
+    Globals::Currenttabval = 0;
     window->Ready();
+    Globals::MainTabs = savedTabs;
+    Globals::ctab = savedTab;
+    Globals::Currenttabval = savedTabIndex;
+    effm::initialized = savedInitialized;
     EXPECT_TRUE(cycle().enabled);
     EXPECT_EQ(cycle().pla, Ref<ppla>(a));
     a->ppla::Position(false, false, 0, 1);

@@ -1,6 +1,7 @@
 // The deck player panel's play button against the recording stand-in
 // engine: a right click starts a brake of 1.6 s on the on-screen deck's
 // player and neither plays nor stops it.
+#include "tests/support/deckslots.h"
 #include "deckeventstest.h"
 
 #include "tests/support/vorta_standin.h"
@@ -26,7 +27,7 @@ TEST_F(PlayerPanelBrake, ARightClickOnPlayBrakesTheOnScreenDeckOverOnePointSixSe
 {
     ASSERT_NO_FATAL_FAILURE(build(false, false));
     // The left panel shows player 1.
-    mawra::PlayerStateGUI = {1, 0};
+    guitest::showDecks(1, 0);
     bindAll();
     BC* const player = VORTA(player_create)(0, 44100, 44100, false, false, false, 0);
     decks[1]->phanv = {player, nullptr};

@@ -3,6 +3,7 @@
 // loads a copy of its first entry (or, while the mix is automatic, puts it
 // into the main playlist after the playing entry), and the selected-deck
 // setter stores its target and shows it on the main window's canvas.
+#include "tests/support/deckslots.h"
 #include "deckpaneltest.h"
 
 #include "model/lists/plit.h"
@@ -63,11 +64,11 @@ TEST_F(DeckCommands, PitchAdjustMovesTheSliderOfThePanelThatShowsThePlayer)
 {
     std::array<Ref<CountingSlider>, 2> sliders{New<CountingSlider>(), New<CountingSlider>()};
     for (std::size_t i = 0; i < 2; ++i) {
-        mawra::playerbackground[i] = New<PlayerContainer>();
-        mawra::playerbackground[i]->pitchslider = sliders[i];
+        mawra::plaview[i] = New<PlayerContainer>();
+        mawra::plaview[i]->pitchslider = sliders[i];
     }
     // Players 1 and 0 on screen, swapped as in an automatic mix.
-    mawra::PlayerStateGUI = {1, 0};
+    const guitest::SwappedDecks swapped;
     struct Case {
         std::int64_t player;
         double steps;
@@ -86,8 +87,9 @@ TEST_F(DeckCommands, PitchAdjustMovesTheSliderOfThePanelThatShowsThePlayer)
 
 TEST_F(DeckCommands, ADropLoadsACopyOfItsFirstEntryUnlessItComesFromTheGivenOrigin)
 {
+    // In manual mixing each slot shows its own deck.
     Globals::MixModeValue = 0;
-    mawra::PlayerStateGUI = {1, 0};
+    guitest::showDecks(0, 1);
     const Ref<plit> first = entry(QStringLiteral("first"));
     struct Case {
         const char* what;
@@ -97,8 +99,8 @@ TEST_F(DeckCommands, ADropLoadsACopyOfItsFirstEntryUnlessItComesFromTheGivenOrig
         std::int64_t player; // -1: nothing loaded
     };
     const Case cases[] = {
-        {"the other panel's title on slot 0", "title_1", true, 0, 1},
-        {"a list row on slot 1", "songlist", true, 1, 0},
+        {"the other panel's title on slot 0", "title_1", true, 0, 0},
+        {"a list row on slot 1", "songlist", true, 1, 1},
         {"the panel's own origin", "playerbk0", true, 0, -1},
         {"a drag that carries nothing", "title_1", false, 0, -1},
     };

@@ -5,6 +5,7 @@
 // key-select button with the players swapped, the jog wheel's scrub, the
 // typed tempo percentage, and the empty answers of the controls the panel
 // does not handle.
+#include "tests/support/deckslots.h"
 #include "deckeventstest.h"
 
 #include "app/settings/prefmo.h"
@@ -177,7 +178,7 @@ TEST_F(PlayerPanelEvents, PitchBendHoldsItsDirectionWhilePressedAndRepeatOneTogg
     }
 
     // Repeat-one belongs to the player the on-screen deck shows.
-    mawra::PlayerStateGUI = {1, 0};
+    const guitest::SwappedDecks swapped;
     const QPoint repeat = at(p->repeatonebutton);
     click(repeat);
     EXPECT_TRUE(decks[1]->IsRepeatOne());
@@ -193,7 +194,7 @@ TEST_F(PlayerPanelEvents, KeybAddressesTheDeckOnScreenInAutomaticModeWithThePlay
 {
     ASSERT_NO_FATAL_FAILURE(build(false));
     // The automatic mix shows player 1 on the left.
-    mawra::PlayerStateGUI = {1, 0};
+    const guitest::SwappedDecks swapped;
     bindAll();
     keybmod::deckselectkeybactive = 1;
     const Ref<PlayerContainer>& p = panels[0];

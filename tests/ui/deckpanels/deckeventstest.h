@@ -5,6 +5,7 @@
 // window's registry and the settings the panel reads are kept and restored.
 #pragma once
 
+#include "tests/support/deckslots.h"
 #include "../kit/host/inputtest.h"
 
 #include "app/globals/globalobjects.h"
@@ -57,7 +58,7 @@ protected:
         savedKeys = mawra::SwitchDeckKeysv;
         savedPlayers = mawra::pla;
         savedSlots = mawra::PlayerStateGUI;
-        savedPanels = mawra::playerbackground;
+        savedPanels = mawra::plaview;
         savedWindow = Globals::mainWindow;
         savedMixMode = Globals::MixModeValue;
         savedTab = Globals::ctab;
@@ -72,7 +73,7 @@ protected:
         Globals::ctab = tab = platform::New<TabClass>();
         tab->Constructor(false);
         Globals::mainWindow = platform::New<maw>();
-        mawra::PlayerStateGUI = {0, 1};
+        guitest::showDecks(0, 1);
     }
     void TearDown() override
     {
@@ -101,7 +102,7 @@ protected:
         mawra::SwitchDeckKeysv = savedKeys;
         mawra::pla = savedPlayers;
         mawra::PlayerStateGUI = savedSlots;
-        mawra::playerbackground = savedPanels;
+        mawra::plaview = savedPanels;
         Globals::MixModeValue = savedMixMode;
         Globals::ctab = savedTab;
         keybmod::deckselectkeybactive = savedDeckSelect;
@@ -157,6 +158,7 @@ protected:
             decks[std::size_t(i)] = deck;
         }
         mawra::pla = {decks[0], decks[1]};
+        guitest::showDecks(0, 1);
         if (loadFiles) {
             ASSERT_NO_FATAL_FAILURE(open(*decks[0], wave("a.wav")));
             ASSERT_NO_FATAL_FAILURE(open(*decks[1], wave("b.wav")));
@@ -173,7 +175,7 @@ protected:
             canvas->adder(0, p, 0, slot == 0 ? 0 : LowerTop, false, false);
             panels[std::size_t(slot)] = p;
         }
-        mawra::playerbackground = panels;
+        mawra::plaview = panels;
         bindAll();
     }
     // Binds each panel to the deck its on-screen deck shows, as the main
@@ -219,7 +221,7 @@ protected:
 private:
     std::int64_t savedKeys = 0;
     QList<platform::Ref<ppla>> savedPlayers;
-    std::array<std::int64_t, 2> savedSlots{};
+    std::array<platform::Ref<pplastate>, 2> savedSlots{};
     std::array<platform::Ref<PlayerContainer>, 2> savedPanels;
     platform::Ref<maw> savedWindow;
     std::int64_t savedMixMode = 0;

@@ -4,6 +4,7 @@
 // choices in the current tab, the options menu's limiter, a title dragged
 // from the other panel or from its own, the chosen file loaded onto the
 // on-screen deck, and the jog wheel or the artwork.
+#include "tests/support/deckslots.h"
 #include "deckeventstest.h"
 
 #include "model/bridge/filemod.h"
@@ -156,7 +157,7 @@ TEST_F(PlayerPanelMenus, TheOtherPanelsTitleDroppedLoadsItsEntryTheOwnTitleDoesN
 TEST_F(PlayerPanelMenus, TheChosenFileLoadsOntoThePlayerOfTheOnScreenDeck)
 {
     ASSERT_NO_FATAL_FAILURE(build(false));
-    mawra::PlayerStateGUI = {1, 0};
+    const guitest::SwappedDecks swapped;
     bindAll();
     const Ref<platform::FolderItem> file = wave("chosen.wav");
     // The chooser's file becomes an entry only as a known audio type.

@@ -4,6 +4,7 @@
 // then the panel on an offscreen canvas with the generated skin and a deck
 // of the real engine holding a 10 s WAV: the grab, a QTest click on the play
 // button that plays the deck, and a timeline release that moves the deck.
+#include "tests/support/deckslots.h"
 #include "deckpaneltest.h"
 
 #include "../deckwidgets/engineburst.h"
@@ -439,7 +440,7 @@ protected:
             << "the file was decoded";
         ASSERT_NEAR(deck->Duration(), 10.0, 1e-3);
         mawra::pla = {deck};
-        mawra::PlayerStateGUI = {0, 1};
+        guitest::showDecks(0, 1);
 
         // The skin's shared pictures, the time digits among them.
         imageModul::UpdateSkin();
@@ -447,7 +448,7 @@ protected:
         p = panel(0);
         p->BD(imageModul::giffe(QStringLiteral("?nvdeck")));
         canvas->adder(0, p, 0, 0, false, false);
-        mawra::playerbackground[0] = p;
+        mawra::plaview[0] = p;
     }
     void TearDown() override
     {
@@ -457,7 +458,7 @@ protected:
             p->UpdatePlayer();
         }
         p = nullptr;
-        mawra::playerbackground = {};
+        mawra::plaview = {};
         mawra::horizontalwave = {};
         mawra::pla.clear();
         if (canvas)

@@ -9,6 +9,7 @@
 #include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
 #include "app/settings/prefs.h"
+#include "model/decks/pplastate.h"
 #include "model/decks/ppla.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/decks/panel/playercontainer.h"
@@ -36,7 +37,7 @@ protected:
         savedKeys = mawra::SwitchDeckKeysv;
         savedPlayers = mawra::pla;
         savedSlots = mawra::PlayerStateGUI;
-        savedPanels = mawra::playerbackground;
+        savedPanels = mawra::plaview;
         savedWaves = mawra::horizontalwave;
         savedWindow = Globals::mainWindow;
         savedMixMode = Globals::MixModeValue;
@@ -51,7 +52,7 @@ protected:
         mawra::SwitchDeckKeysv = savedKeys;
         mawra::pla = savedPlayers;
         mawra::PlayerStateGUI = savedSlots;
-        mawra::playerbackground = savedPanels;
+        mawra::plaview = savedPanels;
         mawra::horizontalwave = savedWaves;
         Globals::mainWindow = savedWindow;
         Globals::MixModeValue = savedMixMode;
@@ -85,7 +86,7 @@ protected:
     std::int64_t savedLongTime = 0;
     std::int64_t savedKeys = 0;
     QList<platform::Ref<ppla>> savedPlayers;
-    std::array<std::int64_t, 2> savedSlots{};
+    std::array<platform::Ref<pplastate>, 2> savedSlots{};
     std::array<platform::Ref<PlayerContainer>, 2> savedPanels;
     std::array<platform::Ref<wavec>, 2> savedWaves;
     platform::Ref<maw> savedWindow;

@@ -8,6 +8,7 @@
 #include "../deckwidgets/engineburst.h"
 #include "../deckwidgets/wavetest.h"
 #include "placementcheck.h"
+#include "tests/support/deckslots.h"
 #include "tests/model/bridgetest.h"
 #include "tests/ui/songlist/edittest.h"
 
@@ -146,6 +147,7 @@ protected:
         decks[1]->mainpla = 1;
         decks[1]->Construct(QStringLiteral("main"), 1);
         mawra::pla = {decks[0], decks[1]};
+        guitest::showDecks(0, 1);
     }
     void click(const Ref<sc>& control, Qt::MouseButton button = Qt::LeftButton)
     {

@@ -12,6 +12,7 @@
 #include "model/tempomodes/tempomodedefine.h"
 #include "model/tempomodes/tempomodesetup.h"
 #include "model/tempomodes/tempomodestore.h"
+#include "tests/support/deckslots.h"
 #include "tests/ui/deckwidgets/engineburst.h"
 #include "ui/decks/mainadjustmodule.h"
 #include "ui/decks/tempomodifiersc.h"
@@ -56,6 +57,7 @@ protected:
             decks[i]->DeckBPM(0, 120);
         }
         mawra::pla = {decks[0], decks[1]};
+        guitest::showDecks(0, 1);
     }
     void TearDown() override
     {

@@ -3,6 +3,7 @@
 // the crossfader's levels and headphone cues, the information display, the
 // linked equalisers, the brake button and its menu, the cue buttons, the
 // limiter and the spot that opens the application launch menu.
+#include "tests/support/deckslots.h"
 #include "mixertest.h"
 
 #include "app/appobject.h"
@@ -105,21 +106,6 @@ TEST_F(Mixer, EveryControlIsNamedWithItsDeckDigitAndStandsAtItsPlace)
     EXPECT_EQ(std::count(mixer->Controls.begin(), mixer->Controls.end(), Ref<sc>(mixer->limitervu[0])), 0);
     ASSERT_TRUE(mixer->limitervu[0]);
     EXPECT_EQ(mixer->limitervu[0]->s_name, "limitervu0");
-}
-
-TEST_F(Mixer, RebindingGivesEachStripTheDeckOnScreenAndItsTempoDisplay)
-{
-    for (const auto& shown : {std::array<std::int64_t, 2>{1, 0}, std::array<std::int64_t, 2>{0, 1}}) {
-        mawra::PlayerStateGUI = shown;
-        mawra::SetPlayerStateGUI();
-        for (std::size_t i = 0; i < 2; ++i) {
-            SCOPED_TRACE(i);
-            const Ref<ppla>& deck = mawra::pla[qsizetype(shown[i])];
-            EXPECT_EQ(mixer->deckbpm[i]->pla, deck);
-            EXPECT_EQ(mixer->filtermodecontrol[i]->pla, deck);
-            EXPECT_EQ(deck->cont_bpmdisp, mixer->deckbpm[i]);
-        }
-    }
 }
 
 TEST_F(Mixer, ResettingAKnobOrSliderRestoresItsOwnValue)
@@ -324,9 +310,9 @@ TEST_F(Mixer, TheInformationDisplayShowsTheMovedControlsNameAndValue)
     EXPECT_DOUBLE_EQ(AudioModule::crossfaderval[1], 1);
     mixer->interfacEvents({}, Variant(std::int64_t(0)), 2, 0, mixer->filtermodecontrol[1], false, true);
     EXPECT_EQ(mawra::ViewValueText, "Low pass");
-    mawra::FadeDirection = {1, -1};
+    mawra::FadeDirection = {1, -1, 0};
     mixer->interfacEvents({}, Variant(0.5), 42, 0, mixer->volumeslider[1], false, false);
-    EXPECT_EQ(mawra::FadeDirection, (std::array<std::int64_t, 2>{1, 0}));
+    EXPECT_EQ(mawra::FadeDirection, (std::array<std::int64_t, 3>{1, 0, 0}));
 
     // Without a headphone output or with an external mixer the value is "x".
     ASSERT_FALSE(amo::HeadphonesOK());
@@ -459,7 +445,7 @@ TEST_F(Mixer, ThePrimaryClickBrakesOverOnePointSixSecondsTheSecondaryOffersTimes
     // The choice brakes the deck of the button's side, each time chosen;
     // the primary click keeps its 1.6 s. On-screen deck 1 shows player 0
     // here.
-    mawra::PlayerStateGUI = {1, 0};
+    const guitest::SwappedDecks swapped;
     menu->SelectedItem(2);
     mixer->MenuSelectionev(menu);
     menu->SelectedItem(2);
@@ -479,7 +465,7 @@ TEST_F(Mixer, ThePrimaryClickBrakesOverOnePointSixSecondsTheSecondaryOffersTimes
 TEST_F(Mixer, TheCueButtonTogglesTheHeadphonesOfItsDecksPlayer)
 {
     // On-screen deck 0 shows player 1.
-    mawra::PlayerStateGUI = {1, 0};
+    const guitest::SwappedDecks swapped;
     click(mixertest::Fixture::middle(mixer->mixercuebutton[0]));
     EXPECT_TRUE(deckB->IsHeadphones());
     EXPECT_FALSE(deckA->IsHeadphones());

@@ -5,6 +5,7 @@
 // registry beside an empty master adjust panel.
 #pragma once
 
+#include "tests/support/deckslots.h"
 #include "tests/support/vorta_standin.h"
 #include "tests/ui/kit/buttons/buttontest.h"
 
@@ -65,7 +66,7 @@ protected:
         }
         platform::SetExecutableDirectory(bundle);
         mawra::pla = {deckA, deckB};
-        mawra::PlayerStateGUI = {0, 1};
+        guitest::showDecks(0, 1);
         mawra::crossfaderslider_value = 0.5;
         mawra::FadeDirection = {};
         Globals::ctab = platform::New<TabClass>();

@@ -4,6 +4,7 @@
 // its on-screen slot (play and brake, cue, the pitch steps under the shared
 // repeat stamp, search and repeat one); drops on the strip and its display.
 // Grab to build/screens/ui-deck-panels/wavedeck.png.
+#include "tests/support/deckslots.h"
 #include "../deckwidgets/deckbuttontest.h"
 #include "../deckwidgets/engineburst.h"
 #include "../deckwidgets/wavetest.h"
@@ -85,12 +86,12 @@ protected:
         mawra::pla = {decks[0], decks[1]};
         // On-screen slot 0 shows player 1, as after automatic mixing swapped
         // the decks: the strip of slot 0 must drive player 1.
-        mawra::PlayerStateGUI = {1, 0};
+        swapped.emplace();
         for (std::size_t i = 0; i < 2; ++i) {
             auto panel = New<Panel>();
             panel->pitchslider = sliders[i] = New<StepSlider>();
             panels[i] = panel;
-            mawra::playerbackground[i] = panel;
+            mawra::plaview[i] = panel;
         }
         mawra::horizontalwave = {New<wavec>(), New<wavec>()};
         maw::pitchdelaytick = 0;
@@ -108,9 +109,9 @@ protected:
     void TearDown() override
     {
         mawra::wavedeckbottom = {};
-        mawra::playerbackground = {};
+        mawra::plaview = {};
         mawra::horizontalwave = {};
-        mawra::PlayerStateGUI = {0, 1};
+        swapped.reset();
         mawra::pla.clear();
         Globals::mainWindow = nullptr;
         Globals::SetMixMode(true, 0);
@@ -141,6 +142,7 @@ protected:
     std::array<Ref<Panel>, 2> panels;
     std::array<Ref<StepSlider>, 2> sliders;
     Ref<wavedeckbottomsc> strip;
+    std::optional<guitest::SwappedDecks> swapped;
 };
 
 } // namespace
@@ -303,7 +305,7 @@ TEST_F(WaveDeckStrip, DropsGoToTheMainWindowUnlessTheyComeFromTheDisplayItself)
             strip->DropObject(item);
         ASSERT_EQ(window->userLoads.size(), c.loaded ? 1u : 0u);
         if (c.loaded) {
-            EXPECT_EQ(window->userLoads[0].first, 1) << "the player of slot 0";
+            EXPECT_EQ(window->userLoads[0].first, 0) << "manual mixing: slot 0 loads deck A";
             EXPECT_EQ(window->userLoads[0].second->oso, song) << "a copy of the entry";
         }
         EXPECT_EQ(mainList->itemvalue.size(), c.inserted ? 1 : 0);

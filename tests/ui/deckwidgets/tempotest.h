@@ -4,6 +4,7 @@
 // (10, 10) on that canvas, bound to deck A.
 #pragma once
 
+#include "tests/support/deckslots.h"
 #include "tests/support/vorta_standin.h"
 #include "tests/ui/kit/buttons/buttontest.h"
 
@@ -91,6 +92,7 @@ protected:
         deckB->Construct(QStringLiteral("B"), 1);
         platform::SetExecutableDirectory(bundle);
         mawra::pla = {deckA, deckB};
+        guitest::showDecks(0, 1);
         // Ranges unset: the deck's settings may give it other defaults.
         for (const platform::Ref<Deck>& deck : {deckA, deckB}) {
             pplastate& state = *deck->pst();

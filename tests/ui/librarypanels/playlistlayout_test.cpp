@@ -53,9 +53,9 @@ TEST_F(PlaylistPanelLayout, TheToolRowHasSevenEmptySlotsUntilConstructionFillsAn
         EXPECT_EQ(std::pair(b->wid, b->hei), std::pair(std::int64_t(35), std::int64_t(22)));
         EXPECT_EQ(b->LeftSide, i == 0) << i;
         EXPECT_EQ(b->RightSide, i == 6) << i;
-        EXPECT_EQ(b->parentInv.get(), static_cast<scContainer*>(panel.get())) << i;
+        EXPECT_EQ(b->parentInv.Get().get(), static_cast<scContainer*>(panel.get())) << i;
     }
-    EXPECT_EQ(panel->movebutton->parentInv.get(), static_cast<scContainer*>(panel.get()));
+    EXPECT_EQ(panel->movebutton->parentInv.Get().get(), static_cast<scContainer*>(panel.get()));
     EXPECT_TRUE(panel->movebutton->LeftSide && panel->movebutton->RightSide);
     // No other child names the panel as its event target.
     for (const Ref<sc>& c : std::vector<Ref<sc>>{panel->CuePlayer, panel->sublistviewp, panel->subListScrollbar,

@@ -17,6 +17,8 @@
 #include "model/lists/playlistkinds.h"
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "ui/library/filebrowserplitli.h"
+#include "pictures/artworkbrowserdev.h"
+#include "ui/lists/songlist/itemcontainer.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
@@ -321,6 +323,28 @@ TEST_F(TlistTest, TheLocationsListFollowsFileBrowserListings)
     tlist->FileBrowserupd();
     EXPECT_FALSE(mawra::libraryarea->ShowFileBrowser);
     EXPECT_EQ(maw::UpdUICount, layouts + 2);
+}
+
+// The free-standing artwork browser takes the last load phase's entries
+// while its view is shown, and nothing while it is hidden.
+TEST_F(TlistTest, TheArtworkBrowserPanelTakesTheLastPhasesEntriesWhileShown)
+{
+    makeTlist(songs(3));
+    auto panel = New<artworkbrowserdev>();
+    ArtworkModule::artworkbrowserdevp = panel;
+    tlist->PhaseItems[4] = New<ItemContainer>();
+    tlist->PhaseItems[4]->Item = {0, 2};
+    // A load starts the grid at its top; the songs have no artwork, so the
+    // grid stays empty.
+    panel->view->scrollpositionv = 5;
+    panel->view->s_Visibleget(false);
+    tlist->LoadArtworkBrowser();
+    EXPECT_EQ(panel->view->scrollpositionv, 5) << "hidden: nothing loaded";
+    panel->view->s_Visibleget(true);
+    tlist->LoadArtworkBrowser();
+    EXPECT_EQ(panel->view->scrollpositionv, 0) << "shown: the phase's entries loaded";
+    EXPECT_EQ(panel->view->Count, 0);
+    ArtworkModule::artworkbrowserdevp = nullptr;
 }
 
 } // namespace

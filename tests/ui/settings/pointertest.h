@@ -61,6 +61,8 @@ protected:
     {
         main = platform::New<maw>();
         Globals::mainWindow = main;
+        // A window already shown: its layout pass works.
+        main->locksetinterface = 0;
         main->window = platform::New<windowm>();
         canvas = platform::New<MainCanvas>();
         canvas->canvas()->resize(width, height);

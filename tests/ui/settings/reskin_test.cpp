@@ -87,7 +87,7 @@ class Reskin : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (Ref<PlayerContainer>& deck : mawra::playerbackground) {
+        for (Ref<PlayerContainer>& deck : mawra::plaview) {
             deck = New<PlayerContainer>();
             deck->bm = New<splitterViewsc>();
             deck->lpp = New<splitterViewsc>();
@@ -115,7 +115,7 @@ protected:
     void TearDown() override
     {
         Globals::Prefs = savedPrefs;
-        mawra::playerbackground = {};
+        mawra::plaview = {};
         mawra::cfmixerp = nullptr;
         mawra::mainadjustp = nullptr;
         mawra::maincontrolsp = nullptr;
@@ -142,7 +142,7 @@ protected:
         playbackOptions::loopViewAlt = {};
         playbackOptions::loopViewComp = {};
         playbackOptions::droptargview = nullptr;
-        mawra::transitionbackground = nullptr;
+        mawra::transitioneditormawp = nullptr;
         Globals::mainWindow = nullptr;
         prefmo::numSamplers = savedSamplers;
     }
@@ -186,9 +186,9 @@ TEST_F(Reskin, InvertedFlagFollowsTheSetsName)
         ASSERT_TRUE(imageModul::HuedPocturesDict) << c.set;
         EXPECT_EQ(imageModul::HuedPocturesDict->Count(), 0) << c.set << ": the tinted pictures are dropped";
         if (set == QStringLiteral("2_White")) {
-            ASSERT_TRUE(mawra::playerbackground[0]->BD());
+            ASSERT_TRUE(mawra::plaview[0]->BD());
             guitest::saveScreen(label, QStringLiteral("reskin_deck_a_white"),
-                                mawra::playerbackground[0]->BD()->pv()->pv->image());
+                                mawra::plaview[0]->BD()->pv()->pv->image());
         }
     }
 }
@@ -258,11 +258,11 @@ TEST_F(Reskin, DeckBackgroundsAndTheirBVariant)
         for (const QString& name : c.removed)
             copy.remove(name);
         const Ref<giffext> before = New<giffext>(10, 10);
-        mawra::playerbackground[0]->BD(before);
-        mawra::playerbackground[1]->BD(nullptr);
+        mawra::plaview[0]->BD(before);
+        mawra::plaview[1]->BD(nullptr);
         reskin();
-        const Ref<giffext> deckA = mawra::playerbackground[0]->BD();
-        const Ref<giffext> deckB = mawra::playerbackground[1]->BD();
+        const Ref<giffext> deckA = mawra::plaview[0]->BD();
+        const Ref<giffext> deckB = mawra::plaview[1]->BD();
         const QImage fileA = skinFile(copy.images(), QStringLiteral("1_grey"), QStringLiteral("full_nvdeck"));
         const QImage fileB = skinFile(copy.images(), QStringLiteral("1_grey"), QStringLiteral("full_nvdeckb"));
         if (c.removed.size() == 2) {
@@ -413,17 +413,17 @@ TEST_F(Reskin, PanelsThatKeepSkinPicturesAreAskedToRebuildThem)
     Globals::filebrowserlistview = New<plitlivie>(Globals::filebrowserlist);
     Globals::DrawerListTemp = Module2::NewEditPlaylist();
     Globals::DrawerListTempView = New<plitlivie>(Globals::DrawerListTemp);
-    for (const Ref<PlayerContainer>& deck : mawra::playerbackground)
+    for (const Ref<PlayerContainer>& deck : mawra::plaview)
         deck->jog->transmask = New<Pocture>(4, 4, 32);
     auto composition = New<complayerview>();
     composition->plaview = altView();
     playbackOptions::complview[1] = composition;
     for (auto& strip : playbackOptions::deckloopview)
-        strip = New<splitterViewsc>();
+        strip = New<Loopsc>();
     playbackOptions::loopViewAlt[4] = New<Loopsc>();
     playbackOptions::loopViewComp[2] = New<Loopsc>();
     playbackOptions::droptargview = New<droptargsc>();
-    mawra::transitionbackground = New<transitioneditormaw>();
+    mawra::transitioneditormawp = New<transitioneditormaw>();
     const Ref<maw> window = New<maw>();
     for (auto& panel : window->effChainpSet)
         panel = New<effChainpDisplayClass>();
@@ -445,7 +445,7 @@ TEST_F(Reskin, PanelsThatKeepSkinPicturesAreAskedToRebuildThem)
     for (const auto& panel : window->SpectrumBackground)
         EXPECT_EQ(panel->BD(), cached("nvspectrum"));
     EXPECT_EQ(window->OffsetPlay->skinRebuilds, 2);
-    EXPECT_EQ(mawra::transitionbackground->BD(), cached("nvtransition"));
+    EXPECT_EQ(mawra::transitioneditormawp->BD(), cached("nvtransition"));
     EXPECT_EQ(playbackOptions::droptargview->BD(), cached("nvdropdest"));
     for (const auto& strip : playbackOptions::deckloopview)
         EXPECT_EQ(strip->BD(), cached("nvlooper"));
@@ -487,7 +487,7 @@ TEST_F(Reskin, PanelsThatKeepSkinPicturesAreAskedToRebuildThem)
     EXPECT_FALSE(mawra::libraryarea->LibraryTabs->StoredMiddle);
     EXPECT_EQ(mawra::playlistmenuc->loads, 1);
     EXPECT_EQ(mawra::playlistmenuc->ListCount(), 4) << "the rows are read again";
-    for (const Ref<PlayerContainer>& deck : mawra::playerbackground) {
+    for (const Ref<PlayerContainer>& deck : mawra::plaview) {
         EXPECT_FALSE(deck->jog->transmask);
         EXPECT_EQ(deck->bm->BD(), imageModul::giffe(QStringLiteral("nvbm")));
         EXPECT_EQ(deck->lpp->BD(), imageModul::giffe(QStringLiteral("nvloopert")));
@@ -530,7 +530,7 @@ class ReskinOnCanvas : public hosttest::Fixture {
 protected:
     void TearDown() override
     {
-        mawra::playerbackground = {};
+        mawra::plaview = {};
         Globals::mainWindow = nullptr;
         hosttest::Fixture::TearDown();
     }
@@ -545,7 +545,7 @@ TEST_F(ReskinOnCanvas, BothDecksShowTheFirstBackgroundWithoutTheBVariant)
     for (int i = 0; i < 2; ++i) {
         decks[i]->bounder(500 * i, 0, 480, 200);
         host->adder(2, decks[i], 500 * i, 0, false, false);
-        mawra::playerbackground[i] = decks[i];
+        mawra::plaview[i] = decks[i];
     }
     Globals::mainWindow = New<maw>();
     Globals::mainWindow->interf = host;

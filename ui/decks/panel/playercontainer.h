@@ -87,6 +87,8 @@ public:
     platform::Ref<fourmodebuttonRA> keybsel;
     std::int64_t l11 = 0;
     platform::Ref<splitterViewsc> lpp;
+    // The main deck (0 or 1) the panel shows.
+    std::int64_t mind = 0;
     std::int64_t mtab = 0;
     std::int64_t mtab2 = 0;
     // The "options" button; the deck options helper can attach its own

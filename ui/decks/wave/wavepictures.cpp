@@ -95,7 +95,8 @@ void wavec::CreateWavePocture()
     createdheight = outHeight;
     createdwidth = outWidth;
     createdtripplewave = istriplewave();
-    if (Entirev() == 1) {
+    // The whole-song picture exists once a song's wave was read.
+    if (Entirev() == 1 && wavePoctureall) {
         wavePoctureall->setwhole(wid - 4);
         lastwholewave = 1;
     }

@@ -121,6 +121,10 @@ void wavec::updateWhole()
     if (!wavePocturemain())
         return;
     Zoom(0, true, Zoom());
+    // A view that has not drawn its whole-song picture yet has none to
+    // update.
+    if (!wavePoctureall)
+        return;
     if (Entirev() == 1) {
         wavePoctureall->setwhole(wid - 4);
         lastwholewave = 1;

@@ -129,7 +129,7 @@ Variant wavedeckbottomsc::interfacEventse(const QString&, const Variant& value, 
 
     if (from == temporesetbuttonWD.get()) {
         if (code == 10)
-            platform::At(mawra::playerbackground, U)->tempocontroldisplay->showtempomenu(platform::Self<sc>(this));
+            platform::At(mawra::plaview, U)->tempocontroldisplay->showtempomenu(platform::Self<sc>(this));
     } else if (from == temposyncbuttonWD.get()) {
         if (code == 10) {
             if (control->RightClick()) {
@@ -169,7 +169,7 @@ Variant wavedeckbottomsc::interfacEventse(const QString&, const Variant& value, 
             const Ref<ppla> player = mawra::deckPlayer(mawra::TrueIndex(U));
             player->IsRepeatOne(!player->IsRepeatOne());
             platform::At(mawra::wavedeckbottom, U)->wavedeckdisplay->Draw(nullptr, false, false);
-            platform::At(mawra::playerbackground, U)->UpdateRepeat();
+            platform::At(mawra::plaview, U)->UpdateRepeat();
         }
     } else if (from == saveCuePointButtonWD.get()) {
         if (code == 10)

@@ -274,7 +274,11 @@ public:
     virtual void reopene() {}
     virtual void skinChangedUpdatee() {}
     virtual void guizoom2_applycontainer() {}
-    virtual bool scalablecontrol() { return false; }
+    // Whether the control draws itself at the interface zoom rather than
+    // being drawn scaled; a class answers for itself, or the flag below is
+    // set on the object.
+    virtual bool scalablecontrol() { return scalablecontrolset; }
+    bool scalablecontrolset = false;
 
     // ---- Properties, in declaration order ----------------------------
     bool AccepMouseWheel = false;
@@ -310,7 +314,9 @@ public:
     std::int64_t noKeybShortcut = 0;
     // The holder; held weakly, so a control never keeps its host alive.
     platform::WeakRef<scParent> parent;
-    platform::Ref<scContainer> parentInv;
+    // The container that answers this control's events in place of its
+    // holder; held weakly too, since that container usually owns the control.
+    platform::WeakRef<scContainer> parentInv;
     platform::Ref<giffext> pic;
     QString picna;
     std::int64_t scid = 0;

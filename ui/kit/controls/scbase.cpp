@@ -186,12 +186,12 @@ Ref<pgui> asHost(const Ref<scParent>& holder) { return Ref<pgui>(std::dynamic_po
 
 Ref<pgui> sc::parentPGUi() const
 {
-    if (parentInv) {
+    if (const Ref<scContainer> receiver = parentInv.Get()) {
         // A container that stands in for the holder: its own holder is the
         // host, unless it is placed nowhere and names the host itself.
-        if (const auto* standIn = dynamic_cast<const scChildrenHost*>(parentInv.get()))
+        if (const auto* standIn = dynamic_cast<const scChildrenHost*>(receiver.get()))
             return standIn->childrenHost();
-        return asHost(parentInv->parent.Get());
+        return asHost(receiver->parent.Get());
     }
     const Ref<scParent> holder = parent.Get();
     if (!holder)

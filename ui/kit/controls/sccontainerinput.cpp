@@ -10,6 +10,8 @@
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "ui/kit/skin/progrophics.h"
+#include "ui/kit/skinmanager/devplacements.h"
+#include "ui/main/editing/devplacementmod.h"
 
 using platform::Ref;
 
@@ -53,6 +55,14 @@ bool scContainer::MouseDown(std::int64_t x, std::int64_t y, bool)
 
 void scContainer::MouseDrag(std::int64_t x, std::int64_t y)
 {
+    // In the placement edit mode with the rubber band on, a drag over the
+    // container selects its devices instead of reaching them.
+    if (imageModul::devplacementmodevalid() && devplacementmod::devplacement_multiselect) {
+        devplacementmod::devplacement_multiselect_x2 = x;
+        devplacementmod::devplacement_multiselect_y2 = y;
+        devplacementmod::multiselect(platform::Self(this));
+        return;
+    }
     if (!dragcontrol)
         mousedrag(x, y);
     if (mousedownmode == 1 || !dragcontrol)

@@ -182,7 +182,7 @@ void sc::MouseCursor(platform::cursor::Shape cursor) { parentr().MouseCursor(s_n
 
 Variant sc::interfaceEvents(const QString& name, const Variant& value, std::int64_t code)
 {
-    Ref<scContainer> receiver = parentInv;
+    Ref<scContainer> receiver = parentInv.Get();
     if (!receiver)
         receiver = parentcontainer();
     if (!receiver)

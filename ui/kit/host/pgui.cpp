@@ -92,6 +92,9 @@ void pgui::adder(std::int64_t group, const Ref<sc>& control, std::int64_t left, 
                 AcceptDropControls.push_back(control);
         }
         c.s_manualdraw = manualdrawing ? 2 : 1;
+        // A control whose bottom edge is a height grip, in the order added.
+        if (c.resizableheight)
+            resizableheightcontrols.push_back(control);
     }
     if (auto* container = dynamic_cast<scContainer*>(control.get())) {
         for (const Ref<sc>& child : std::vector<Ref<sc>>(container->Controls)) {
@@ -138,6 +141,7 @@ void pgui::RemovescItem(const Ref<sc>& control)
     RemovescItem_arr(control, MouseWheelControls);
     RemovescItem_arr(control, Controls);
     RemovescItem_arr(control, AcceptDropControls);
+    RemovescItem_arr(control, resizableheightcontrols);
     if (const Ref<sc> focused = focusedcontrol())
         focused->HasFocus = false;
     focusedcontrol(nullptr);
@@ -222,6 +226,7 @@ void pgui::forgetControls()
     Controls.clear();
     MouseWheelControls.clear();
     AcceptDropControls.clear();
+    resizableheightcontrols.clear();
     LastMouseMoveControl = nullptr;
     dragcontrol = nullptr;
     ConstantKeyInput = nullptr;

@@ -142,8 +142,8 @@ void flagsAndIcons()
 
 void deckBackgrounds()
 {
-    const Ref<PlayerContainer> deckA = mawra::playerbackground[0];
-    const Ref<PlayerContainer> deckB = mawra::playerbackground[1];
+    const Ref<PlayerContainer> deckA = mawra::plaview[0];
+    const Ref<PlayerContainer> deckB = mawra::plaview[1];
     for (int pass = 0; pass < 2; ++pass) {
         const Ref<giffext> found =
             present(pass == 0 ? giffe(QStringLiteral("?nvdeck")) : giffe(QStringLiteral("?nvdeckb")));
@@ -192,11 +192,11 @@ void effectAndLoopBackgrounds()
 
     const Ref<giffext> looper = present(giffe(QStringLiteral("nvlooper")));
     each(playbackOptions::deckloopview, [&](const auto& panel) { setBD(panel, looper); });
-    for (const Ref<PlayerContainer>& deck : mawra::playerbackground) {
+    for (const Ref<PlayerContainer>& deck : mawra::plaview) {
         if (deck)
             setBD(deck->bm, present(giffe(QStringLiteral("nvbm"))));
     }
-    for (const Ref<PlayerContainer>& deck : mawra::playerbackground) {
+    for (const Ref<PlayerContainer>& deck : mawra::plaview) {
         if (deck)
             setBD(deck->lpp, present(giffe(QStringLiteral("nvloopert"))));
     }
@@ -252,7 +252,7 @@ void singleBackgrounds()
     each(mawra::wavedeckbottom, [&](const auto& strip) { setBD(strip, waveDeck); });
     if (window)
         setBD(window->TransitionNavigator, present(giffe(QStringLiteral("nvtransitionnavigator"))));
-    setBD(mawra::transitionbackground, present(giffe(QStringLiteral("nvtransition"))));
+    setBD(mawra::transitioneditormawp, present(giffe(QStringLiteral("nvtransition"))));
 
     if (mawra::libraryarea && mawra::libraryarea->Alphabets)
         mawra::libraryarea->Alphabets->CreatePics();
@@ -381,7 +381,7 @@ void cachedPanelPictures()
         field.ClearButton = nullptr;
         field.TextBackground = nullptr;
     }
-    for (const Ref<PlayerContainer>& deck : mawra::playerbackground) {
+    for (const Ref<PlayerContainer>& deck : mawra::plaview) {
         if (deck && deck->jog)
             deck->jog->transmask = nullptr;
     }

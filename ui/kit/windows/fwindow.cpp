@@ -2,6 +2,8 @@
 
 #include "platform/gui/window.h"
 #include "ui/kit/windows/windowm.h"
+#include "ui/main/editing/devplacementfloating.h"
+#include "ui/main/editing/devplacementmod.h"
 
 namespace Globals {
 
@@ -11,6 +13,9 @@ platform::Window* fwindow(std::int64_t)
     for (std::size_t i = 0; i < platform::WindowStack::FrontToBack().size(); ++i) {
         platform::Window* window = platform::WindowStack::FrontToBack()[i];
         if (window->Frame() == 3)
+            continue;
+        // The placement palette floats beside the window being edited.
+        if (devplacementmod::devplacementfloatingvisib && dynamic_cast<devplacementfloating*>(window))
             continue;
         if (!window->isVisible())
             continue;

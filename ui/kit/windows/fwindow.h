@@ -1,6 +1,6 @@
 // Finding the window that takes keyboard, shortcut and pointer input: the
 // frontmost visible window of the program's own front-to-back list that is
-// not floating.
+// not floating and not the placement palette.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/labels/labelsc.h"
+#include "ui/kit/lists/plister.h"
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "ui/kit/values/displays/statusbarsc.h"
@@ -177,6 +178,9 @@ void LibraryContainer::Construct2()
     DrawerListHeading = sized<columnsc>("drawerlistheader", 100, 17);
     DrawerListScrollbar = sized<plisterScrollBarsc>("drawerlistscrollbar", 18, 100);
     DrawerListScrollbar->AcceptRepeatMouseDrag = true;
+    // The file-browser locations list paints its rows from the stored
+    // locations; until its own class exists a plain list holds the rows.
+    locationslistp = New<plister>();
     locationslistviewp = sized<plistertsyd>("locationslist", 230, 440);
     locationslistviewp->AccepMouseWheel = true;
     locationslistviewp->s_AcceptDragAndDrop = true;

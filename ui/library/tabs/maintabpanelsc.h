@@ -44,6 +44,18 @@ public:
     }
     void Draw() { ++draws; }
 
+    // The strip takes dropped songs, and is one of the window's interface
+    // devices; mode 1 leaves its zoom-related device flag as it is.
+    bool s_AcceptDragAndDrop = false;
+    void isUIDevice(std::int64_t mode, bool value)
+    {
+        if (mode != 1)
+            isUIDevice_notzoomrelated = value;
+        isUIDevice2 = value;
+    }
+    bool isUIDevice2 = false;
+    bool isUIDevice_notzoomrelated = false;
+
     QList<QString> names;
     std::int64_t listn = 0;
     QList<std::int64_t> changes;

@@ -9,7 +9,7 @@
 
 void transViewsc::Navi(std::int64_t offset, std::int64_t position)
 {
-    const platform::Ref<songListsc>& list = mawra::sublist;
+    const platform::Ref<songListsc> list = this->list ? this->list : mawra::sublist;
     if (!list)
         return;
     const std::int64_t before = list->audioNavi;

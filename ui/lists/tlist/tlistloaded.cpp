@@ -11,12 +11,14 @@
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
+#include "pictures/artworkbrowserdev.h"
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "ui/library/libfunctions.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/library/topfolders.h"
 #include "ui/lists/columnsc.h"
+#include "ui/lists/songlist/itemcontainer.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"
@@ -125,7 +127,12 @@ bool tlistsc::CheckDrawerListe(const Ref<plitlivie>& view)
 
 void tlistsc::LoadArtworkBrowser()
 {
-    // The library panel's artwork browser and the free-standing one fill
-    // from the last load phase's entries once they exist; until then the
-    // request has nowhere to go.
+    // The library panel's own artwork browser fills here once it exists;
+    // the free-standing panel's view takes the last phase's entries while it
+    // is shown.
+    const Ref<artworkbrowserdev>& panel = ArtworkModule::artworkbrowserdevp;
+    if (!panel || !panel->view || !panel->view->s_Visibleget() || !Current)
+        return;
+    const Ref<ItemContainer>& phase = PhaseItems[4];
+    panel->view->LoadItems(Current->playlist, phase ? phase->Item : std::vector<std::int64_t>{});
 }

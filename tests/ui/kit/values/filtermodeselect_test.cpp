@@ -2,6 +2,7 @@
 // press takes, a drag across the middle, what it sets and shows, and the
 // frames of both halves.
 #include "valuetest.h"
+#include "tests/support/deckslots.h"
 
 #include "app/globals/globalobjects.h"
 #include "app/settings/prefs.h"
@@ -43,6 +44,8 @@ protected:
         savedCrossfader = mawra::crossfaderslider_value;
         mawra::pla = {deck, New<ppla>()};
         mawra::pla[1]->DefaultPlayerState = New<pplastate>();
+        savedSlots = mawra::PlayerStateGUI;
+        guitest::showDecks(0, 1);
         Globals::ctab = New<TabClass>();
         Globals::ctab->Constructor(false);
         mawra::crossfaderslider_value = 0.3;
@@ -53,6 +56,7 @@ protected:
     {
         mawra::cfmixerp = savedMixer;
         mawra::pla = savedDecks;
+        mawra::PlayerStateGUI = savedSlots;
         Globals::ctab = savedTab;
         mawra::crossfaderslider_value = savedCrossfader;
         Globals::Prefs = savedPrefs;
@@ -75,6 +79,7 @@ protected:
     Ref<cfmixersc> mixer;
     Ref<sc> savedMixer;
     QList<Ref<ppla>> savedDecks;
+    std::array<Ref<pplastate>, 2> savedSlots;
     Ref<TabClass> savedTab;
     double savedCrossfader = 0;
     Ref<pprefs> savedPrefs;

@@ -78,9 +78,10 @@ void Knob38scExternalValue::DrawContent(const Ref<GrophicsCustom>& g, bool, std:
 
 Variant Knob38ParentEvent::ask(const Variant& value, std::int64_t code)
 {
-    if (!EventParent)
+    const platform::Ref<scContainer> parent = EventParent.Get();
+    if (!parent)
         return Variant();
-    return EventParent->interfaceEventsA(s_name, value, code, platform::Self(this));
+    return parent->interfaceEventsA(s_name, value, code, platform::Self(this));
 }
 
 void Knob38ParentEvent::Action(double value) { ask(Variant(value), 10); }

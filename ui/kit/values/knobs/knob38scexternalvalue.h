@@ -76,7 +76,9 @@ public:
     // Only stores the container: the knob takes no control id.
     void Constructor(const platform::Ref<scContainer>& container) { EventParent = container; }
 
-    platform::Ref<scContainer> EventParent;
+    // The container that answers the knob; held weakly, since that container
+    // owns the knob.
+    platform::WeakRef<scContainer> EventParent;
 
 private:
     platform::Variant ask(const platform::Variant& value, std::int64_t code);

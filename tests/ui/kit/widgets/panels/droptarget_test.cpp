@@ -284,13 +284,12 @@ TEST_F(DropTarget, FiveDraggedEntriesOntoMainTopGoInOrderBelowTheLockedRows)
 TEST_F(DropTarget, FiveDraggedEntriesOntoLeftLoadTheFirstOnly)
 {
     const Ref<droptargsc> panel = strip();
-    mawra::PlayerStateGUI = {1, 0};
     const auto dragged = entries(5);
     dragOnto(panel, "Left", dragged);
-    mawra::PlayerStateGUI = {0, 1};
     ASSERT_EQ(Globals::mainWindow->userLoads.size(), 1u);
-    // The left on-screen deck shows player 1 here; a copy of the first goes there.
-    EXPECT_EQ(Globals::mainWindow->userLoads[0].first, 1);
+    // In manual mixing the left on-screen deck is deck A; a copy of the
+    // first goes there.
+    EXPECT_EQ(Globals::mainWindow->userLoads[0].first, 0);
     EXPECT_NE(Globals::mainWindow->userLoads[0].second, dragged[0]);
     EXPECT_EQ(Globals::mainWindow->userLoads[0].second->Song(), dragged[0]->Song());
     EXPECT_EQ(mawra::sublist->ListCount(), 2) << "the playlist is left alone";

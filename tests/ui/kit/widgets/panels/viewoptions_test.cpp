@@ -2,6 +2,7 @@
 // skin: the key-select button moving the shortcut deck, the display options
 // menu of a right click kept in the current tab, the forwarding of other
 // events and the timer's redraws; grabs of the strip.
+#include "tests/support/deckslots.h"
 #include "panelstest.h"
 
 #include "app/globals/globalobjects.h"
@@ -183,8 +184,7 @@ TEST_F(ViewOptions, KeybAddressesTheOnScreenDeckWhenThePlayersAreSwapped)
 {
     // The automatic modes may show player 1 on the left: the keys' target is
     // the on-screen deck, so the left strip's button must name slot 0.
-    const auto savedSlots = mawra::PlayerStateGUI;
-    mawra::PlayerStateGUI = {1, 0};
+    const guitest::SwappedDecks swapped;
     const Ref<Strip> left = strip(1);
     const QPoint on(int(left->keybsel->lef + 3), int(left->keybsel->topp + 3));
     struct Case {
@@ -211,7 +211,6 @@ TEST_F(ViewOptions, KeybAddressesTheOnScreenDeckWhenThePlayersAreSwapped)
     EXPECT_FALSE(left->keybsel->Value());
     click(on);
     EXPECT_EQ(mawra::SwitchDeckKeysv, 3);
-    mawra::PlayerStateGUI = savedSlots;
 }
 
 TEST_F(ViewOptions, ARightClickOpensTheSixOptionsOfTheTab)

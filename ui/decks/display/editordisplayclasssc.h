@@ -1,0 +1,20 @@
+// The editor player's timeline display. Until its drawing comes, it is a
+// sized control that draws nothing; OffMode is its class default.
+#pragma once
+
+#include "ui/kit/controls/sc.h"
+
+class EditorDisplayClasssc : public sc {
+public:
+    // The position the user set on the timeline, for the owner.
+    virtual void SetPosition(double) {}
+
+    // Enters (or leaves) the off state and redraws.
+    virtual void SetOff(bool off)
+    {
+        OffMode = off;
+        Draw(nullptr, false, false);
+    }
+
+    bool OffMode = true;
+};

@@ -1,0 +1,16 @@
+// The X/Y adjust pad's panel. Until the pad itself comes, it is an empty
+// container that keeps the pad's two assignments: for each axis (first
+// index 0 and 1) and each of the three pad modes (second index 0 to 2), the
+// control adjusted (ControlValue) and its side (ControlLeftRight).
+#pragma once
+
+#include "ui/kit/controls/sccontainer.h"
+
+#include <array>
+#include <cstdint>
+
+class DualAdjustsc : public scContainer {
+public:
+    std::array<std::array<std::int64_t, 3>, 2> ControlValue{};
+    std::array<std::array<std::int64_t, 3>, 2> ControlLeftRight{};
+};

@@ -1,0 +1,86 @@
+// The editor player's event handlers: the main playlist panel's play and
+// cue buttons follow the player, cue mode follows the current tab, and play
+// is refused where it would be heard on the only output while a main deck
+// plays.
+#include "ui/main/editorplayerclass.h"
+
+#include "app/globals/globalobjects.h"
+#include "app/globals/globalsettings.h"
+#include "model/bridge/amo.h"
+#include "platform/checked.h"
+#include "ui/kit/widgets/panels/splitterviewsc.h"
+#include "ui/library/playlistcontainer.h"
+#include "ui/library/tabs/tabclass.h"
+#include "ui/main/controls/advancedbuttonra.h"
+#include "ui/main/maw.h"
+#include "ui/main/mawra.h"
+
+namespace {
+
+// The main playlist panel; a missing panel is the missing-object failure.
+PlaylistContainer& panel() { return *mawra::playlistarea; }
+
+// Element 5 of the current tab's playlist panel flags.
+bool tabShowsCueMode() { return Globals::ctab->ShowPlaylistSub[5]; }
+
+bool mainDeckPlays(std::int64_t player) { return platform::At(mawra::pla, player)->IsPlaying(); }
+
+} // namespace
+
+editorplayerclass::editorplayerclass()
+{
+    events.Cued = [this] { Event_Cued(); };
+    events.cueModeEvent = [this] { return Event_cueModeEvent(); };
+    events.DoNotAllowPlayback = [this] { return Event_DoNotAllowPlayback(); };
+    events.overridePlay = [this] { return Event_overridePlay(); };
+    events.PrePlayEvent = [this] { Event_PrePlayEvent(); };
+    events.savedStart = [this] { Event_savedStart(); };
+    events.StoppedPlayingEvent = [this] { Event_StoppedPlayingEvent(); };
+    events.Uncued = [this] { Event_Uncued(); };
+}
+
+void editorplayerclass::Event_Cued() { panel().editorcuebutton->Value(true); }
+
+void editorplayerclass::Event_Uncued() { panel().editorcuebutton->Value(false); }
+
+std::int64_t editorplayerclass::Event_cueModeEvent() { return tabShowsCueMode() ? 1 : 0; }
+
+bool editorplayerclass::Event_DoNotAllowPlayback()
+{
+    if (!Globals::ProtectActiveDeck)
+        return false;
+    if (!mainDeckPlays(0) && !mainDeckPlays(1))
+        return false;
+    if (amo::CueSystemAvailable)
+        return false;
+    return amo::ChannelCount() == 2;
+}
+
+bool editorplayerclass::Event_overridePlay()
+{
+    maw::PlaySubPreview();
+    return false;
+}
+
+void editorplayerclass::Event_PrePlayEvent()
+{
+    PlaylistContainer& p = panel();
+    advancedbuttonra& play = *p.editorplaybutton;
+    play.Value(true);
+    play.Blink(0);
+    p.editorcuebutton->Value(false);
+}
+
+void editorplayerclass::Event_savedStart()
+{
+    if (!tabShowsCueMode())
+        return;
+    panel().splitteri->labeli->Draw(nullptr, false, false);
+}
+
+void editorplayerclass::Event_StoppedPlayingEvent()
+{
+    advancedbuttonra& play = *panel().editorplaybutton;
+    play.Blink(0);
+    play.Value(false);
+}

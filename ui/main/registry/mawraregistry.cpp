@@ -1,0 +1,125 @@
+// The registry's accessors, the creation of its panels and of the two main
+// deck players, and the composition editors' devices on the main canvas.
+#include "ui/main/mawra.h"
+
+#include "model/decks/ppla.h"
+#include "model/decks/pplastate.h"
+#include "pictures/artworkbrowserdev.h"
+#include "platform/checked.h"
+#include "ui/decks/panel/playercontainer.h"
+#include "ui/decks/wave/wavec.h"
+#include "ui/decks/wavedeckbottomsc.h"
+#include "ui/library/librarycontainer.h"
+#include "ui/library/manualshufflesc.h"
+#include "ui/library/playlistcontainer.h"
+#include "ui/library/sourcescontainer.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/main/playingsonginfosc.h"
+#include "ui/main/registry/mawpla.h"
+#include "ui/main/tapcountersc.h"
+#include "ui/mixer/cfmixersc.h"
+#include "ui/mixer/mainadjust.h"
+#include "ui/mixer/maincontrolssc.h"
+#include "ui/sampler/samplereditorsc.h"
+#include "ui/transitions/transitioneditormaw.h"
+#include "ui/transitions/transviewsc.h"
+
+using platform::Ref;
+
+namespace mawra {
+
+Ref<ppla> GuiPlayer(std::int64_t slot)
+{
+    const Ref<pplastate>& state = platform::At(PlayerStateGUI, slot);
+    return state ? state->ap[0].Get() : nullptr;
+}
+
+Ref<ppla> PlayerStateGUI_Pla(std::int64_t slot) { return GuiPlayer(slot); }
+
+Ref<plit> playerItem(std::int64_t index) { return platform::At(pla, index)->TheItem; }
+
+Ref<PlayerContainer> playerbackground(std::int64_t slot) { return platform::At(plaview, slot); }
+
+Ref<transitioneditormaw> transitionbackground() { return transitioneditormawp; }
+
+namespace {
+
+// A control made as with its class's constructor without arguments.
+template <class T>
+Ref<T> made()
+{
+    const Ref<T> control = platform::New<T>();
+    control->Constructor();
+    return control;
+}
+
+} // namespace
+
+void construct()
+{
+    // Each object is stored at once: a container's Construct publishes its
+    // inner lists into the registry as its last step.
+    libraryarea = made<LibraryContainer>();
+    libraryarea->ssname(QStringLiteral("libraryarea"));
+    libraryarea->Construct();
+    sourcesarea = made<SourcesContainer>();
+    sourcesarea->ssname(QStringLiteral("sourcescontainer"));
+    sourcesarea->Construct();
+    playlistarea = made<PlaylistContainer>();
+    playlistarea->ssname(QStringLiteral("playlistcontainer"));
+    playlistarea->Construct();
+    const Ref<maincontrolssc> controls = made<maincontrolssc>();
+    maincontrolsp = controls;
+    controls->Construct();
+    playingsonginfo = made<playingsonginfosc>();
+    playingsonginfo->Construct();
+    samplereditor = made<samplereditorsc>();
+    samplereditor->Construct();
+    // The main window's construction runs the transition view's Construct.
+    fadeview = made<transViewsc>();
+    transitioneditormawp = made<transitioneditormaw>();
+    transitioneditormawp->Construct();
+    transitionpreview[0] = transitioneditormawp->TransitionPreview[0];
+    transitionpreview[1] = transitioneditormawp->TransitionPreview[1];
+    // The artwork browser builds its inner controls in its own constructor.
+    ArtworkModule::artworkbrowserdevp = made<artworkbrowserdev>();
+    ArtworkModule::artworkbrowserdevp->view->tlist = libraryarea->tlistp;
+    const Ref<cfmixersc> mixer = made<cfmixersc>();
+    cfmixerp = mixer;
+    mixer->Construct();
+    const Ref<mainadjust> master = made<mainadjust>();
+    mainadjustp = master;
+    master->Construct();
+    // The main window's construction runs the tap counter's Construct.
+    tapcounter = made<tapcountersc>();
+    const Ref<manualshufflesc> shuffle = made<manualshufflesc>();
+    manualshufflep = shuffle;
+    shuffle->Construct();
+    // The slot-indexed panels hand their slot with each of their events.
+    for (std::size_t i = 0; i < 2; ++i) {
+        horizontalwave[i] = made<wavec>();
+        horizontalwave[i]->index_for_events = std::int64_t(i);
+        plaview[i] = made<PlayerContainer>();
+        plaview[i]->index_for_events = std::int64_t(i);
+        plaview[i]->Construct();
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        wavedeckbottom[i] = made<wavedeckbottomsc>();
+        wavedeckbottom[i]->index_for_events = std::int64_t(i);
+        wavedeckbottom[i]->Construct();
+    }
+}
+
+void pla_create()
+{
+    pla = {nullptr, nullptr};
+    for (qsizetype i = 0; i < 2; ++i) {
+        const Ref<mawpla> player = platform::New<mawpla>();
+        pla[i] = player;
+        player->index = i;
+    }
+}
+
+void devices_addtomaw() {}
+
+} // namespace mawra

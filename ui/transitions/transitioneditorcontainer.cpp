@@ -1,0 +1,54 @@
+#include "ui/transitions/transitioneditorcontainer.h"
+
+#include "model/decks/ppla.h"
+#include "ui/decks/wave/fzoomsub.h"
+
+using platform::Ref;
+
+void transitioneditorcontainer::Constructor()
+{
+    scContainer::Constructor();
+    for (Ref<ppla>& player : TransitionPreview)
+        player = platform::New<ppla>();
+}
+
+bool transitioneditorcontainer::adders()
+{
+    playbutton = platform::New<sc>();
+    playbutton->Constructor();
+    playbutton->ssname(QStringLiteral("play"));
+    playbutton->wid = 24;
+    playbutton->hei = 20;
+    zoomer = platform::New<fzoomsubvert>();
+    zoomer->Constructor();
+    zoomer->ssname(QStringLiteral("zoom"));
+    zoomer->wid = 120;
+    zoomer->hei = 14;
+    adder(0, playbutton, 0, 0, false);
+    adder(0, zoomer, 30, 0, false);
+    return Event_eadders();
+}
+
+platform::Variant transitioneditorcontainer::interfacEvents(const QString& name, const platform::Variant& value,
+                                                            std::int64_t kind, std::int64_t subIndex,
+                                                            const Ref<sc>& control, bool, bool)
+{
+    if (name == QLatin1String("Fx") || name == QLatin1String("Sm") || name == QLatin1String("Nv"))
+        return platform::Variant();
+    return Event_interfacEvents(name, value, kind, subIndex, control);
+}
+
+void transitioneditorcontainer::Transitionplaybuttonaction()
+{
+    const Ref<ppla>& first = TransitionPreview[0];
+    if (first && first->HasContent() && first->IsPlaying()) {
+        for (const Ref<ppla>& player : TransitionPreview)
+            if (player && player->HasContent())
+                player->Stop();
+        isPlaying = false;
+        return;
+    }
+    if (first && first->HasContent())
+        first->Play();
+    isPlaying = true;
+}
