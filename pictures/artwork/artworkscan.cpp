@@ -39,7 +39,7 @@ void reloadTrackList()
 bool workerStopping()
 {
     return Globals::mainWindow && Globals::mainWindow->ProcessThread
-           && Globals::mainWindow->ProcessThread->stopRequested;
+           && Globals::mainWindow->ProcessThread->cancelled;
 }
 
 void collectEntries()

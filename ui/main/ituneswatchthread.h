@@ -9,5 +9,5 @@
 
 class iTunesWatchThread : public blankthread {
 protected:
-    void Event_Run() override;
+    void Body() override;
 };

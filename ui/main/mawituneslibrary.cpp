@@ -30,12 +30,12 @@ void showLibraryAnew()
 
 } // namespace
 
-void iTunesWatchThread::Event_Run()
+void iTunesWatchThread::Body()
 {
-    while (!stopRequested) {
+    while (!cancelled) {
         if (iTunesBaseLibrary* reader = readerInUse(); reader && !reader->IsUpdated)
             reader->ParseLibraryFile(true, false, false);
-        if (stopRequested)
+        if (cancelled)
             break;
         Sleep(1000, true);
     }

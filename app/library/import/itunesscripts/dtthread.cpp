@@ -17,12 +17,12 @@ void dtThread::Pass()
     }
 }
 
-void dtThread::Event_Run()
+void dtThread::Body()
 {
     while (true) {
         Pass();
         platform::YieldToNextThread();
-        if (stopRequested)
+        if (cancelled)
             return;
     }
 }

@@ -31,7 +31,7 @@ public:
     std::int64_t QueuePosition = 0;
 
 protected:
-    void Event_Run() override;
+    void Body() override;
     // The rest between passes; a stop request ends it early.
     virtual void Rest(int ms) { Sleep(ms, true); }
 };
