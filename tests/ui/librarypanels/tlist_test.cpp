@@ -331,6 +331,8 @@ TEST_F(TlistTest, TheArtworkBrowserPanelTakesTheLastPhasesEntriesWhileShown)
 {
     makeTlist(songs(3));
     auto panel = New<artworkbrowserdev>();
+    panel->Constructor();
+    panel->view->tlist = tlist;
     ArtworkModule::artworkbrowserdevp = panel;
     tlist->PhaseItems[4] = New<ItemContainer>();
     tlist->PhaseItems[4]->Item = {0, 2};
