@@ -6,6 +6,7 @@
 #include "app/settings/prefs.h"
 #include "input/keyshortcutcontainer.h"
 #include "input/shortcuts/shortcutgroups.h"
+#include "tests/input/shortcutstate.h"
 #include "tests/platform/qstring_printer.h"
 
 #include <QStringList>
@@ -93,15 +94,7 @@ protected:
         resetShortcutState();
         Globals::Prefs = nullptr;
     }
-    static void resetShortcutState()
-    {
-        keybmod::ksdi.clear();
-        keybmod::ksdi_user.clear();
-        keybmod::ksd1 = nullptr;
-        keybmod::ksd1_user = nullptr;
-        keybmod::curShGroup = 0;
-        keybmod::deckselectkeybactive = 0;
-    }
+    static void resetShortcutState() { inputtest::resetShortcutState(); }
     // Groups of these names, empty.
     static void makeGroups(std::initializer_list<const char*> names)
     {

@@ -4,6 +4,7 @@
 // end of a repeat whose shortcut stopped being tested, MIDI presses, menu
 // shortcuts, the Return hold-back, the gates, the test mode and the list
 // switch.
+#include "tests/input/shortcutstate.h"
 #include "app/appobject.h"
 #include "app/globals/globalobjects.h"
 #include "app/system/keyboardstate.h"
@@ -70,11 +71,7 @@ protected:
     }
     void TearDown() override
     {
-        keybmod::ksdi.clear();
-        keybmod::ksdi_user.clear();
-        keybmod::ksd1 = nullptr;
-        keybmod::ksd1_user = nullptr;
-        keybmod::curShGroup = 0;
+        inputtest::resetShortcutState();
         keybmod::delayuntilnextmawkeydown = 0;
         keybmod::forgotwinopen = false;
         keybmod::forgotwin = nullptr;

@@ -2,6 +2,7 @@
 // their order, the fields each registration and adjustment writes, the
 // sampler families by "num samplers", the factory keys it brings and the
 // application menus after it.
+#include "tests/input/shortcutstate.h"
 #include "app/settings/folders/settingsfolders.h"
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
@@ -33,12 +34,7 @@ protected:
     }
     void TearDown() override
     {
-        keybmod::ksdi.clear();
-        keybmod::ksdi_user.clear();
-        keybmod::ksd1 = nullptr;
-        keybmod::ksd1_user = nullptr;
-        keybmod::curShGroup = 0;
-        keybmod::deckselectkeybactive = 0;
+        inputtest::resetShortcutState();
         Globals::Prefs = nullptr;
         prefmo::numSamplers = savedSamplers;
     }
