@@ -152,9 +152,7 @@ protected:
     void TearDown() override
     {
         Globals::setInterfaceRefreshHook({});
-        if (main && main->interf)
-            for (const platform::Ref<sc>& control : std::vector<platform::Ref<sc>>(main->interf->Controls))
-                guitest::cutControlLinks(control);
+        guitest::cutWindowLinks();
         releaseAssembly();
         if (main && main->interf)
             main->interf->Destruct(0);
@@ -179,19 +177,14 @@ protected:
         hosttest::Fixture::TearDown();
     }
 
-    // Every deck, panel and document the construction registered goes, and
-    // the links that make rings among them are cut first.
+    // Every deck, panel and document the construction registered goes, once
+    // the links that make rings among them are cut (cutWindowLinks).
     static void releaseAssembly()
     {
-        const auto cutDeck = [](const platform::Ref<ppla>& deck) { guitest::cutDeckLinks(deck); };
-        const auto cutView = [&](platform::Ref<deckaltviewsc>& view) {
+        const auto cutView = [](platform::Ref<deckaltviewsc>& view) {
             if (view) {
-                cutDeck(view->pla);
-                cutDeck(view->placue);
-                view->clp = nullptr;
                 view->tempoModifierView = nullptr;
                 view->cont_loop = nullptr;
-                guitest::cutControlLinks(view);
                 view->Destruct();
             }
             view = nullptr;
@@ -216,10 +209,6 @@ protected:
             loop = nullptr;
         for (auto& loop : playbackOptions::loopViewComp)
             loop = nullptr;
-        for (const platform::Ref<ppla>& deck : mawra::pla)
-            cutDeck(deck);
-        cutDeck(mawra::editorplayer);
-        cutDeck(maw::PreviewPlayer);
         const auto cutTempo = [](platform::Ref<tempoModifiersc>& panel) {
             if (panel)
                 panel->SetPla(nullptr);
