@@ -39,32 +39,17 @@ LFO_WIDE inline d4 select(l4 mask, d4 a, d4 b)
     return (d4)((mask & (l4)a) | (~mask & (l4)b));
 }
 
-// distance / window from the window's reciprocal, with the division's float:
-// the product lies within three units in the last place of the quotient, so
-// the two round to the same float unless the product stands within a few
-// units of a point halfway between two floats (the 29 bits a float drops are
-// then near their half); there, rarely, the division itself.
-LFO_WIDE inline d4 quotient(d4 distance, d4 window, d4 inverse)
-{
-    const d4 q = distance * inverse;
-    const l4 dropped = ((l4)q & 0x1FFFFFFF) - 0x10000000;
-    const l4 nearHalf = (dropped > -8) & (dropped < 8);
-    if (__builtin_expect(_mm256_movemask_pd((__m256d)nearHalf) != 0, 0))
-        return distance / window;
-    return q;
-}
-
 // One recomputation of a quad's speeds from the heads' distances behind the
 // writer: the operations of the 128-bit path lane by lane. A lane that
 // reached the writer turns, and its owner gives it the depths of its LFO's
 // next step.
 LFO_WIDE __attribute__((always_inline)) inline void recompute(d4 distance, d4& speed, l4& dir, f4& fold, f4& slow,
-                                                              f4& fast, d4 window, d4 inverse, d4 leaveAt,
-                                                              HeadLanes& s, int lane0, Turn turn, void* context)
+                                                              f4& fast, d4 window, d4 leaveAt, HeadLanes& s,
+                                                              int lane0, Turn turn, void* context)
 {
     const d4 low = _mm256_set1_pd(0.01), high = _mm256_set1_pd(0.99), near = _mm256_set1_pd(20.0);
     const f4 least = _mm_set1_ps(0.001f), one = _mm_set1_ps(1.0f);
-    fold = _mm256_cvtpd_ps(_mm256_min_pd(_mm256_max_pd(quotient(distance, window, inverse), low), high));
+    fold = _mm256_cvtpd_ps(_mm256_min_pd(_mm256_max_pd(distance / window, low), high));
     const f4 a = _mm_max_ps(fold * slow, least), b = _mm_max_ps(fold * fast, least);
     speed = select(dir, _mm256_cvtps_pd(one - a), _mm256_cvtps_pd(one + b));
     const l4 leave = dir & (distance >= leaveAt);
@@ -90,7 +75,7 @@ constexpr int kGroup = 6;
 template <int K, int E>
 LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, int n, Turn turn, void* context)
 {
-    d4 pos[K], speed[K], written[K], window[K], inverse[K], leaveAt[K], nearest[K], furthest[K];
+    d4 pos[K], speed[K], written[K], window[K], leaveAt[K], nearest[K], furthest[K];
     l4 dir[K];
     f4 fold[K], slow[K], fast[K];
     const d4 farthest = _mm256_set1_pd(static_cast<double>(lfoEnv::ringCapacity - n));
@@ -101,7 +86,6 @@ LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, int n, Turn turn, void*
         speed[k] = loadAt<d4>(s.speed + l);
         written[k] = loadAt<d4>(s.written + l);
         window[k] = loadAt<d4>(s.window + l);
-        inverse[k] = _mm256_set1_pd(1.0) / window[k];
         leaveAt[k] = loadAt<d4>(s.leaveAt + l);
         dir[k] = loadAt<l4>(s.dir + l);
         fold[k] = loadAt<f4>(s.fold + l);
@@ -118,8 +102,8 @@ LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, int n, Turn turn, void*
         nearest[k] = _mm256_min_pd(nearest[k], distance);                                                        \
         furthest[k] = _mm256_max_pd(furthest[k], distance);                                                      \
         if (changes)                                                                                             \
-            recompute(distance, speed[k], dir[k], fold[k], slow[k], fast[k], window[k], inverse[k], leaveAt[k], \
-                      s, 4 * (v0 + (k)), turn, context);                                                         \
+            recompute(distance, speed[k], dir[k], fold[k], slow[k], fast[k], window[k], leaveAt[k], s,           \
+                      4 * (v0 + (k)), turn, context);                                                            \
         track[(k) * kFrames + (i)] = pos[k];                                                                     \
         pos[k] += speed[k];                                                                                      \
     } while (false)

@@ -423,10 +423,10 @@ TEST(ReverbReadHeads, ThroughTheDelayLineAsItsOutputReadBack)
     }
 }
 
-// The wide stepping finds a head's fold (its distance behind the writer over
-// its window) without dividing: it must give the float the division gives,
-// also where the quotient lies next to a point halfway between two floats,
-// which is where a product with the reciprocal rounds the other way.
+// The wide stepping gives a head's fold (its distance behind the writer over
+// its window) as the float of the division, also where the quotient lies next
+// to a point halfway between two floats, where a faster form (a product with
+// the window's reciprocal) rounds the other way.
 TEST(ReverbReadHeads, WideFoldIsTheDivisionsFloatNextToHalfwayPoints)
 {
     if (!simd::wideAvailable())
