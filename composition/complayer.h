@@ -12,6 +12,7 @@
 #include "model/effects/effepres.h"
 #include "model/songs/notes.h"
 #include "platform/clock.h"
+#include "ui/effects/mbandlimsc.h"
 
 #include <array>
 
@@ -20,25 +21,6 @@ class clFolder : public compLayerObj {
 public:
     clFolder() { name = QStringLiteral("Folder"); }
     std::vector<platform::Ref<compLayerPart>> part;
-};
-
-// The panel of the master multiband limiter: its settings as a preset.
-class mbandlimsc : public platform::Object {
-public:
-    // A new preset of the current settings.
-    platform::Ref<effepres> topreset(const QString& name) const
-    {
-        platform::Ref<effepres> preset = settings ? settings->Duplicate() : platform::New<effepres>(effepres::kindMultiband);
-        preset->nname = name;
-        return preset;
-    }
-    // Takes the preset's settings; no preset leaves them as they are.
-    void FromPreset(const platform::Ref<effepres>& preset)
-    {
-        if (preset)
-            settings = preset->Duplicate();
-    }
-    platform::Ref<effepres> settings;
 };
 
 class mbandlim : public platform::Object {

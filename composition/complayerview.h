@@ -28,10 +28,15 @@ public:
     // The composition shown; it owns the view.
     compLayer* clp = nullptr;
     // Editor A, B or C for the index 0, 1 or 2: the view is named after its
-    // letter. Its child controls come with the editor.
+    // letter and gets its effects panel, built on the view's composition.
+    // Its other child controls come with the editor.
     void Constructor(std::int64_t index)
     {
         scContainer::Constructor();
         s_name = QString(QChar(u'A' + char16_t(index)));
+        eff = platform::New<transEffDisp>();
+        eff->Constructor();
+        eff->clp = clp;
+        eff->Construct();
     }
 };

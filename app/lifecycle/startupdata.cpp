@@ -11,6 +11,7 @@
 #include "app/globals/skincolors.h"
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
+#include "composition/newfeatures.h"
 #include "model/bridge/amo.h"
 #include "model/lists/playlistkinds.h"
 #include "pictures/artwork/artworkindex.h"
@@ -64,6 +65,7 @@ void App::AfterAgreementDone()
     // flows; the audio set-up of a first start restarts them.
     amo::PreparePA();
     amo::Startup(true, 0);
+    newfeatures::init();
     imageModul::UpdateSkinAtStartup();
     using namespace FileBrowserModule;
     for (QList<platform::Ref<platform::FolderItem>>* list : {&Locations, &mawLocations, &SingleLocations}) {

@@ -1,28 +1,29 @@
 // The master multiband limiter object, as far as the program has it yet:
-// the engine limiters it drives and its switch, which it sends to them. Its
-// band parameters and panel come with the multiband panels. (The engine's
+// the engine limiters it drives, its switch, which it sends to them, and its
+// panel. Its band parameters come with the multiband panels. (The engine's
 // limiter type has the name mbandlim, so the object is mbandlimobj.)
 #pragma once
 
 #include "platform/ref.h"
 #include "platform/softlib.h"
+#include "ui/effects/mbandlimsc.h"
 #include "vorta.h"
 
 #include <array>
 #include <cstdint>
 
-class mbandlimsc;
-
 class mbandlimobj : public platform::Object {
 public:
     // The limiter's panel, whose settings the main window's section file
-    // keeps as a preset; nothing until the multiband panels build it.
+    // keeps as a preset; made and built by Constructor.
     platform::Ref<mbandlimsc> view;
-    // Takes the engine's two master limiters.
+    // Takes the engine's two master limiters and builds the panel.
     void Constructor(void* first, void* second)
     {
         setptr(0, first);
         setptr(1, second);
+        view = platform::New<mbandlimsc>();
+        view->Constructor();
     }
     // Keeps the engine limiter as its limiter 0 or 1.
     void setptr(std::int64_t number, void* limiter)

@@ -324,10 +324,9 @@ public:
 
     // ---- The auto-pause panel, device "Pauser Mouse" (mawpausermouse.cpp) --
     // Makes the panel into playbackOptions::ppausermouse and constructs it,
-    // then adds it to the canvas and marks it as a device.
+    // then adds it to the canvas, hidden, and marks it as a device: for a
+    // window built without its construction.
     void BuildPauserMouse();
-    // Adds the panel to the canvas, hidden until the layout places it.
-    void interf_adders();
     // Marks the panel as a user-interface device of the window.
     void Set_as_UIDevices();
     // Places the panel of the named device ("Pauser Mouse") at (left, top)
@@ -716,6 +715,14 @@ public:
     std::vector<std::int64_t> UpdateArtRequests;
     // ---- The canvas: device registration, grips, spectrum and effect panels
     // (ui/main/canvas/) -------------------------------------------------------
+    // The canvas's adders event: registers every device of the window on
+    // the canvas in a fixed order, then the composition editors' devices,
+    // then marks the interface devices; false. A device missing at its step
+    // raises (missing object, index out of range) and stops the
+    // registration there. Answered only while the window's construction
+    // builds its canvas (registeringDevices).
+    bool interf_adders();
+    bool registeringDevices = false;
     // The canvas's open event: files of any type dragged onto it are taken
     // as file drops.
     void interf_Open();

@@ -93,3 +93,9 @@ void mawcanvas::Event_open()
     if (const Ref<maw> window = owner.Get())
         window->interf_Open();
 }
+
+bool mawcanvas::adders()
+{
+    const Ref<maw> window = owner.Get();
+    return window && window->registeringDevices && window->interf_adders();
+}

@@ -33,6 +33,9 @@ public:
     std::int64_t AddEffectUnitEvent(const platform::Ref<effe>& first, std::int64_t left, std::int64_t top,
                                     const platform::Ref<effe>& second) override;
     void Event_open() override;
+    // The window registers its devices while its construction builds the
+    // canvas.
+    bool adders() override;
 
 private:
     platform::WeakRef<maw> owner;

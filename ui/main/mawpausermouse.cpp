@@ -16,17 +16,12 @@ void maw::BuildPauserMouse()
     panel->Constructor();
     panel->Construct();
     playbackOptions::ppausermouse = panel;
-    interf_adders();
+    // A window built without its construction registers no devices of its
+    // own: the panel joins the canvas here, hidden until the layout places
+    // it where a tab names its device.
+    interf->adder(0, panel, 0, 0, false, false);
+    panel->s_visible(false, false);
     Set_as_UIDevices();
-}
-
-void maw::interf_adders()
-{
-    // Hidden until the layout places it where a tab names its device.
-    if (const Ref<pausermousesc>& panel = playbackOptions::ppausermouse) {
-        interf->adder(0, panel, 0, 0, false, false);
-        panel->s_visible(false, false);
-    }
 }
 
 void maw::Set_as_UIDevices()

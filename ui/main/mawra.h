@@ -273,8 +273,10 @@ void construct();
 // Creates the two main deck players pla(0) and pla(1) with index 0 and 1.
 void pla_create();
 // Registers the composition editors' panels with the main window's canvas:
-// six devices for each of the three editors plus the transition effects
-// panel's display, 28 in all.
+// nine devices for each of the three editors (view, effects panel and its
+// information strip, deck view and its two strips, loop panel, multiband
+// panel, tempo-modifier panel), then the transition effects panel's
+// information strip: 28 in all. A missing device raises.
 void devices_addtomaw();
 
 } // namespace mawra

@@ -1,6 +1,7 @@
 #include "ui/transitions/transeffdisp.h"
 
 #include "ui/transitions/xydisp.h"
+#include "ui/transitions/xydispinfoandnumbers.h"
 
 void transEffDisp::Construct()
 {
@@ -8,6 +9,14 @@ void transEffDisp::Construct()
         pxydisp = platform::New<xydisp>();
         pxydisp->s_name = QStringLiteral("pxydisp");
         pxydisp->Constructor();
+    }
+    if (!xydispinfoandnumbersp) {
+        xydispinfoandnumbersp = platform::New<xydispinfoandnumbers_sc>();
+        xydispinfoandnumbersp->Constructor();
+        xydispinfoandnumbersp->main = platform::Self(this);
+        xydispinfoandnumbersp->clp = clp;
+        xydispinfoandnumbersp->xydispp = pxydisp;
+        xydispinfoandnumbersp->Construct();
     }
     scContainer::Construct();
 }

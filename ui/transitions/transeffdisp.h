@@ -10,6 +10,8 @@
 class effChain;
 class transViewsc;
 class xydisp;
+class xydispinfoandnumbers_sc;
+class compLayer;
 
 class transEffDisp : public scContainer {
 public:
@@ -23,13 +25,19 @@ public:
 
     platform::Ref<effChain> chain;
 
-    // Builds the panel's point-envelope display (pxydisp) once, then the
-    // children and placement of every container.
+    // Builds the panel's point-envelope display (pxydisp) and its point
+    // information strip (xydispinfoandnumbersp) once, then the children and
+    // placement of every container. The strip is not one of the panel's
+    // controls: the main window registers it on its canvas itself.
     void Construct() override;
     // The transition view whose transition the panel edits; it refers to the
     // panel as its effects panel, so held weakly here.
     platform::WeakRef<transViewsc> main;
     platform::Ref<xydisp> pxydisp;
+    platform::Ref<xydispinfoandnumbers_sc> xydispinfoandnumbersp;
+    // The composition whose effects the panel shows; none for the
+    // transition effects panel.
+    compLayer* clp = nullptr;
 
     // ---- Reloading for the decks now shown ---------------------------------
     // Reloads the panel for the current selection without acting on the

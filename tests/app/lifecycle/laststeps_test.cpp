@@ -40,6 +40,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/tabmodule.h"
 #include "ui/main/maw.h"
+#include "composition/newfeatures.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,6 +91,7 @@ protected:
         engineAnswers();
         amo::PreparePA();
         amo::Startup(true, 0);
+        newfeatures::init();
         ASSERT_TRUE(amo::syshap[0]);
         app().appname1 = QStringLiteral("zembrixx");
         previousWindows = SetWindows(&scripted);

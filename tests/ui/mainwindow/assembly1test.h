@@ -19,6 +19,7 @@
 #include "app/settings/prefmo.h"
 #include "app/system/macfullscreen.h"
 #include "composition/complayer.h"
+#include "composition/newfeatures.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plitli.h"
 #include "model/tempomodes/tempomodestore.h"
@@ -99,6 +100,9 @@ protected:
             playbackOptions::deckaltPlist[j] = platform::New<plitli>();
             playbackOptions::deckaltPlistview[j] = platform::New<plitlivie>(playbackOptions::deckaltPlist[j]);
         }
+        // The main system's vocoder panel, made right after the sound system
+        // first starts.
+        newfeatures::init();
         savedComplayer3 = Globals::complayerp[3];
         main = platform::New<maw>();
         main->Layout();
@@ -234,6 +238,7 @@ protected:
         playbackOptions::ppausermouse = nullptr;
         ver75add::tasklist = nullptr;
         ArtworkModule::artworkbrowserdevp = nullptr;
+        newfeatures::cdvocviewp = nullptr;
         releaseRegistry();
         maw::PreviewPlayer = nullptr;
     }

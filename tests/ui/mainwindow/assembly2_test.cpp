@@ -39,8 +39,9 @@ TEST_F(Assembly, ThirdStageBuildsThePoolTheListsAndTheDecks)
 {
     window->ConstructStage3();
 
-    // The bar pool, sized before its bars were built, then registered by
-    // the canvas's construction; the canvas's own timer is off again.
+    // The bar pool, sized before its bars were built (the canvas registers
+    // them when the whole construction runs); the canvas's own timer is off
+    // again.
     ASSERT_EQ(window->CollapseDevice.size(), 36u);
     for (const Ref<CollapseDevicesc>& bar : window->CollapseDevice) {
         EXPECT_EQ(bar->wid, 1024);

@@ -126,6 +126,7 @@ TEST_F(MainWindowControls, LightweightControlsEndWithIdZeroAndTheirDesignSizes)
         {"OffsetPlay", -1, 906, 142},      {"OffsetPlayBackground", -1, 1024, 148},
         {"DualAdjustBackground", 1, 1024, 140}, {"TransitionNavigator", -1, 1024, 30},
         {"pTransEff", -1, 1024, 160},      {"entwa", 1, 512, 68},
+        {"devicetabpanel", 0, 1024, 21},   {"devicetabpanel", 1, 1024, 21},
     };
     for (const Size& s : sizes) {
         SCOPED_TRACE(std::string(s.name) + " " + std::to_string(s.index));
@@ -145,7 +146,11 @@ TEST_F(MainWindowControls, LightweightControlsEndWithIdZeroAndTheirDesignSizes)
             EXPECT_EQ(control->scid, 0) << entry.name.toStdString() << " " << entry.index;
         }
     }
-    EXPECT_EQ(lightweight, 35u) << "the tab strips are not drawn controls yet";
+    // The window's 26 light-weight controls are 38 objects counting the
+    // elements of control arrays; the three tab strips among them.
+    EXPECT_EQ(lightweight, 38u);
+    EXPECT_EQ(main->MainTabPanel->hei, 21);
+    EXPECT_EQ(main->MainTabPanel->scid, 0);
     EXPECT_EQ(main->mawMenuBar->hei, 20);
     EXPECT_EQ(main->mawMenuBar->lastselecteditem, -1);
     EXPECT_EQ(main->Bar->hei, 16);

@@ -1,10 +1,12 @@
-// The main window's strip of main tabs, as far as the program has one yet:
-// the names of its tabs and the selected one. It records its loads, changes
-// and redraws until the strip draws itself.
+// The main window's strip of main tabs (and of the device tabs), as far as
+// the program has one yet: a light-weight control holding the names of its
+// tabs and the selected one. It records its loads, changes and redraws until
+// the strip draws itself.
 #pragma once
 
 #include "platform/ref.h"
 #include "platform/text.h"
+#include "ui/kit/controls/sc.h"
 #include "ui/library/tabs/tabclass.h"
 
 #include <QList>
@@ -12,8 +14,9 @@
 
 #include <cstdint>
 
-class MainTabPanelsc : public platform::Object {
+class MainTabPanelsc : public sc {
 public:
+    using sc::Draw;
     // Rebuilds the strip from the tabs: with -1 the tab named as the one
     // selected before stays selected (the first when none is), with an index
     // that tab is selected.
@@ -44,17 +47,9 @@ public:
     }
     void Draw() { ++draws; }
 
-    // The strip takes dropped songs, and is one of the window's interface
-    // devices; mode 1 leaves its zoom-related device flag as it is.
-    bool s_AcceptDragAndDrop = false;
-    void isUIDevice(std::int64_t mode, bool value)
-    {
-        if (mode != 1)
-            isUIDevice_notzoomrelated = value;
-        isUIDevice2 = value;
-    }
-    bool isUIDevice2 = false;
-    bool isUIDevice_notzoomrelated = false;
+    // True for the two strips of device tabs, set before the canvas
+    // registers them; false for the main tab strip.
+    bool isdevicetabs = false;
 
     QList<QString> names;
     std::int64_t listn = 0;

@@ -15,9 +15,14 @@ void maw::Construct()
     }
     try {
         ConstructWindow();
+        // The window step prepared the canvas before any device existed; the
+        // canvas's construction in the third stage, once every device is
+        // made, is the one whose adders event registers them.
+        registeringDevices = true;
         ConstructStage1();
         ConstructStage2();
         ConstructStage3();
+        registeringDevices = false;
         ConstructStage4();
         HidePanelsUntilPlaced();
     } catch (...) {
@@ -25,6 +30,7 @@ void maw::Construct()
         // last stage sets Constructed only when everything before it went
         // through, and no refresh may reach a half-built window. The failure
         // goes on to the caller unchanged.
+        registeringDevices = false;
         RemoveRefreshHook();
         throw;
     }

@@ -2,6 +2,18 @@
 // deck players, and the composition editors' devices on the main canvas.
 #include "ui/main/mawra.h"
 
+#include "composition/complayer.h"
+#include "model/tempomodes/tempomodestore.h"
+#include "model/transitions/playbackoptions.h"
+#include "ui/decks/deckaltview.h"
+#include "ui/decks/deckcontrols.h"
+#include "ui/decks/tempomodifiersc.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/widgets/panels/splitterviewsc.h"
+#include "ui/main/maw.h"
+#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/xydispinfoandnumbers.h"
+
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "pictures/artworkbrowserdev.h"
@@ -120,6 +132,33 @@ void pla_create()
     }
 }
 
-void devices_addtomaw() {}
+void devices_addtomaw()
+{
+    // The three composition editors' devices, whatever the settings and
+    // tabs, in the canvas's one registration form (group 0, at (0, 0), both
+    // flags false); a device that does not exist is a construction error.
+    pgui& canvas = *Globals::mainWindow->interf;
+    const auto reg = [&canvas](const Ref<sc>& device) {
+        if (!device)
+            platform::throwMissingObject();
+        canvas.adder(device);
+    };
+    for (std::int64_t i = 0; i <= 2; ++i) {
+        const Ref<complayerview> editor = platform::At(playbackOptions::complview, i);
+        reg(editor);
+        reg(editor->eff);
+        reg(editor->eff->xydispinfoandnumbersp);
+        const Ref<deckaltviewsc> deck = platform::At(playbackOptions::deckaltviewcomp, i);
+        reg(deck);
+        reg(deck->bm);
+        reg(deck->lpp);
+        reg(platform::At(playbackOptions::loopViewComp, i));
+        if (!editor->clp)
+            platform::throwMissingObject();
+        reg(editor->clp->pmband->view);
+        reg(platform::At(Module2::tempoModifierViewComp, i));
+    }
+    reg(Globals::mainWindow->pTransEff->xydispinfoandnumbersp);
+}
 
 } // namespace mawra

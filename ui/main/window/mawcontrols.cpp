@@ -282,7 +282,7 @@ void maw::_CreateControls1()
 {
     maw& self = *this;
     DeckArtDrop[0] = lightweight<mawControl<DeckArt>>(self, QStringLiteral("DeckArtDrop"), 0, 98, 98);
-    MainTabPanel = member<MainTabPanelsc>(self, QStringLiteral("MainTabPanel"));
+    MainTabPanel = lightweight<mawControl<MainTabPanelsc>>(self, QStringLiteral("MainTabPanel"), -1, -1, 21);
     for (std::int64_t i = 0; i < 3; ++i)
         effChainpSet[std::size_t(i)] =
             lightweight<mawControl<effChainpDisplayClass>>(self, QStringLiteral("effChainp"), i, 1024, 45);
@@ -304,7 +304,7 @@ void maw::_CreateControls1()
     for (std::int64_t i = 0; i < 2; ++i)
         DualAdjustBackground[std::size_t(i)] =
             lightweight<mawControl<DualAdjustsc>>(self, QStringLiteral("DualAdjustBackground"), i, 1024, 140);
-    devicetabpanel[0] = member<MainTabPanelsc>(self, QStringLiteral("devicetabpanel"), 0);
+    devicetabpanel[0] = lightweight<mawControl<MainTabPanelsc>>(self, QStringLiteral("devicetabpanel"), 0, 1024, 21);
 
     mactimer = member<timertimer>(self, QStringLiteral("mactimer"));
     mactimer->SetPeriod(35);
@@ -321,7 +321,7 @@ void maw::_CreateControls1()
     effects->s_name = QStringLiteral("ptransef");
     pTransEff = effects;
 
-    devicetabpanel[1] = member<MainTabPanelsc>(self, QStringLiteral("devicetabpanel"), 1);
+    devicetabpanel[1] = lightweight<mawControl<MainTabPanelsc>>(self, QStringLiteral("devicetabpanel"), 1, 1024, 21);
     for (std::int64_t i = 0; i < 2; ++i) {
         const Ref<wavec> view = waveView(self, QStringLiteral("entwa"), i, 512, 68);
         view->s_AcceptDragAndDrop = true;
