@@ -98,8 +98,8 @@ TEST_F(TextReplace, RebuildKeepsNothingFromBefore)
     EXPECT_EQ(textReplace::lister.size(), 3);
     EXPECT_EQ(replace(QStringLiteral("Mix"), 0, 0), QStringLiteral("Blend"));
 
-    words().remove(1);
-    ASSERT_EQ(words().Count(), 1);
+    words().remove(0);
+    ASSERT_EQ(entries(words()), QStringList{QStringLiteral("the=")});
     textReplace::initB();
     EXPECT_FALSE(textReplace::norep1);
     EXPECT_EQ(replace(QStringLiteral("Mix"), 0, 0), QStringLiteral("Mix"));

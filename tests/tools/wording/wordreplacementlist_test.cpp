@@ -31,11 +31,12 @@ TEST_F(WordList, KeepsPairsSortedIgnoringCase)
     list.remove(0);
     EXPECT_EQ(list.typedWhenTyped.first(), QStringLiteral("Bravo"));
 
-    // A list put out of order by hand is sorted by the next add.
+    // A list put out of order by hand is sorted by the next add; texts equal
+    // but for case keep the order they had.
     list.typedWhenTyped.swapItemsAt(0, 3);
     list.secondOpinion.swapItemsAt(0, 3);
     list.add(QStringLiteral("echo"), QString());
-    EXPECT_EQ(entries(list), (QStringList{"Bravo=BRAVO", "bravo=BRAVO", "Charlie=CHARLIE", "delta=DELTA", "echo="}));
+    EXPECT_EQ(entries(list), (QStringList{"bravo=BRAVO", "Bravo=BRAVO", "Charlie=CHARLIE", "delta=DELTA", "echo="}));
 
     const platform::Ref<wordReplacementList> copy = list.Dupl();
     copy->secondOpinion[0] = QStringLiteral("changed");
