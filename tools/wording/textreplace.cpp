@@ -58,8 +58,12 @@ QString replaceSlow(const QString& text, std::int64_t mode, std::int64_t purpose
     }
     if (mode == 1 || !norep1)
         return text;
-    const auto phrase = repdict.constFind(text.toCaseFolded());
-    const QString& result = phrase == repdict.constEnd() ? text : phrase.value();
+    QString result = text;
+    if (!repdict.isEmpty()) {
+        const auto phrase = repdict.constFind(text.toCaseFolded());
+        if (phrase != repdict.constEnd())
+            result = phrase.value();
+    }
     return cc >= 0 ? replaceB(result) : result;
 }
 
@@ -90,15 +94,16 @@ void initB()
     const bool hidden = replacehiddentexts();
     const wordReplacementList& phrases = *table->theLists[0];
     for (qsizetype i = 0; i < phrases.typedWhenTyped.size(); ++i) {
-        if (phrases.secondOpinion[i].isEmpty() && !hidden)
+        const QString replacement = phrases.secondOpinion.value(i);
+        if (replacement.isEmpty() && !hidden)
             continue;
-        repdict.insert(phrases.typedWhenTyped[i].toCaseFolded(), phrases.secondOpinion[i]);
+        repdict.insert(phrases.typedWhenTyped[i].toCaseFolded(), replacement);
     }
     const bool cases = setting(QStringLiteral("word usage words cases"), 1) == 1;
     const wordReplacementList& words = *table->theLists[1];
     for (qsizetype i = 0; i < words.typedWhenTyped.size(); ++i) {
         const QString& typed = words.typedWhenTyped[i];
-        const QString& replacement = words.secondOpinion[i];
+        const QString replacement = words.secondOpinion.value(i);
         if (replacement.isEmpty() && !hidden)
             continue;
         if (cases) {
