@@ -7,7 +7,7 @@
 
 namespace {
 
-// The texts of one side of an entry as the row they are kept in.
+// The replacement of entry i; empty past the end of the array.
 const QString& replacementAt(const wordReplacementList& list, qsizetype i)
 {
     static const QString none;
