@@ -24,6 +24,8 @@ struct Case {
     const char* shown;
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 class Replacement : public wordingtest::Fixture, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(Replacement, ShowsTheReworded)
