@@ -4,7 +4,8 @@
 #include "app/records/foldersmodule.h"
 #include "app/records/records.h"
 #include "model/songs/notes.h"
-#include "tools/wordreplacements.h"
+#include "tools/wording/wordreplacementlist.h"
+#include "tools/wording/wordreplacements.h"
 #include "ui/library/tabmodule.h"
 #include "ui/library/topfolders.h"
 

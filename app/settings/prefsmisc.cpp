@@ -14,7 +14,9 @@
 #include "app/settings/sectionfiles.h"
 #include "composition/effectdefaultstore.h"
 #include "model/songs/notes.h"
-#include "tools/wordusagemod.h"
+#include "tools/wording/wordreplacementlist.h"
+#include "tools/wording/wordreplacements.h"
+#include "tools/wording/wordusagemod.h"
 
 using platform::New;
 using platform::Ref;

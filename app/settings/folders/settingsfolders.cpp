@@ -5,7 +5,7 @@
 #include "app/files/fileops.h"
 #include "app/files/folders.h"
 #include "app/files/foitem.h"
-#include "tools/textreplace.h"
+#include "tools/wording/textreplace.h"
 #include "ui/kit/platform/mbsrep.h"
 #include "ui/kit/resources/fomodule.h"
 #include "ui/kit/windowmod.h"

@@ -8,7 +8,8 @@
 #include "platform/gui/picture.h"
 #include "tests/app/recordtest.h"
 #include "tools/overlaymod.h"
-#include "tools/wordreplacements.h"
+#include "tools/wording/wordreplacementlist.h"
+#include "tools/wording/wordreplacements.h"
 #include "ui/library/tabmodule.h"
 #include "ui/library/topfolders.h"
 

@@ -21,7 +21,9 @@
 #include "ui/library/librarycontainer.h"
 #include "sectiontest.h"
 #include "tools/overlaymod.h"
-#include "tools/wordusagemod.h"
+#include "tools/wording/wordreplacementlist.h"
+#include "tools/wording/wordreplacements.h"
+#include "tools/wording/wordusagemod.h"
 
 using Globals::Prefs;
 using platform::New;

@@ -3,7 +3,7 @@
 #include "app/dialogs/messageboxes.h"
 #include "input/keytests.h"
 #include "platform/numbers.h"
-#include "tools/wordusagemod.h"
+#include "tools/wording/wordusagemod.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/skinmanager/skincolours.h"
 

@@ -1,7 +1,7 @@
 #include "ui/kit/menus/menubarmirror.h"
 
 #include "platform/gui/menubar.h"
-#include "tools/textreplace.h"
+#include "tools/wording/textreplace.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/windows/dmenuitemosx.h"
 
