@@ -1,7 +1,7 @@
 #include "tools/wording/editor/wordusageedit.h"
 
 #include "tools/wording/editor/wordusageeditsc.h"
-#include "tools/wordusagemod.h"
+#include "tools/wording/wordusagemod.h"
 #include "ui/kit/dialogs/dialogparts.h"
 
 #include <QPointer>
@@ -64,6 +64,13 @@ void wordusageedit::WordUsageMenu()
 
 void wordusageedit::Monitorable()
 {
+    // The end of an obtaining pass brings this window back.
+    wordUsageMod::showEditorAgain = [] {
+        if (wordusageedit* window = current())
+            window->Monitorableb();
+        else
+            instance()->Monitorable();
+    };
     // The window's panel lives until the window closes: a second opening
     // shows the open editor again instead of building it anew.
     if (editp) {
