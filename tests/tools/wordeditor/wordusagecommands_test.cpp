@@ -40,9 +40,7 @@ TEST_F(WordUsageCommands, SavingRemembersTheFileAndTheMenuThenSavesToItWithoutAs
     fill(0, {{"Play", "Start"}});
     open();
     const Ref<wordusageeditsc> p = panel();
-    press(*p->backupsb);
-    EXPECT_EQ(menuItems(), baseBackups) << "no remembered file: no quick save items";
-    win()->main->StopMenu(false, true);
+    EXPECT_EQ(menuOf(*p->backupsb), baseBackups) << "no remembered file: no quick save items";
 
     // A cancelled chooser writes and remembers nothing.
     choose(*p->backupsb, "Save...");
@@ -59,12 +57,10 @@ TEST_F(WordUsageCommands, SavingRemembersTheFileAndTheMenuThenSavesToItWithoutAs
     EXPECT_EQ(requests.last().suggestedName, wordusageeditsc::defaultTextName);
     EXPECT_EQ(bytes(chooserAnswer), QByteArray("\xEF\xBB\xBFPhrases:\n::Play\nStart\nWords (Case-Sensitive):\n"));
 
-    press(*p->backupsb);
     QStringList expected = baseBackups;
     expected.insert(3, "Save (mine.zmbwous)");
     expected.insert(8, "Save as Text (mine.txt)");
-    EXPECT_EQ(menuItems(), expected);
-    win()->main->StopMenu(false, true);
+    EXPECT_EQ(menuOf(*p->backupsb), expected);
 
     // The quick items replace the remembered files, with no chooser and no
     // numbered sibling.
@@ -83,9 +79,7 @@ TEST_F(WordUsageCommands, SavingRemembersTheFileAndTheMenuThenSavesToItWithoutAs
     settle();
     EXPECT_FALSE(Globals::Prefs->Str(wordusageeditsc::savefileKey, QString()).isEmpty());
     open();
-    press(*panel()->backupsb);
-    EXPECT_EQ(menuItems(), expected);
-    win()->main->StopMenu(false, true);
+    EXPECT_EQ(menuOf(*panel()->backupsb), expected);
 }
 
 TEST_F(WordUsageCommands, ClosingWithoutFilesLeavesTheStoredPathsAlone)
@@ -179,15 +173,11 @@ TEST_F(WordUsageCommands, TheOptionMenusShowAndFlipTheirSettings)
          {"Add Word... (Case-Sensitive)", "Remove All Words", "-", "lowercase,Titlecase and UPPERCASE*"}},
     };
     for (const Case& c : cases) {
-        press(*c.button);
-        EXPECT_EQ(menuItems(), c.before) << c.item.toStdString();
-        win()->main->StopMenu(false, true);
+        EXPECT_EQ(menuOf(*c.button), c.before) << c.item.toStdString();
         const bool wasOn = c.before.last().endsWith('*');
         choose(*c.button, c.item);
         EXPECT_EQ(Globals::Prefs->Int(c.key, wasOn ? 1 : 0), wasOn ? 0 : 1) << c.item.toStdString();
-        press(*c.button);
-        EXPECT_EQ(menuItems().last().endsWith('*'), !wasOn) << c.item.toStdString();
-        win()->main->StopMenu(false, true);
+        EXPECT_EQ(menuOf(*c.button).last().endsWith('*'), !wasOn) << c.item.toStdString();
     }
 }
 

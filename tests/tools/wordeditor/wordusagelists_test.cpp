@@ -80,8 +80,13 @@ TEST_F(WordUsageLists, TheWindowPlacesItsControlsAndShowsBothListsOfTheTable)
 TEST_F(WordUsageLists, TheFilterHidesRowsAndNoEditIsLostUnderIt)
 {
     fill(0, {{"Play", "Start"}, {"Stop", ""}, {"Unusual", ""}, {"Pause", "Halt"}});
-    open();
+    open(true);
     const Ref<plainListsc> phrases = panel()->obtainlist;
+    // The running timer takes a typed filter within a second or so.
+    clickOn(*panel()->ft);
+    type("pla");
+    EXPECT_TRUE(guitest::waitUntil([&] { return shownRows(phrases) == QStringList{"Play=Start"}; }, 3000));
+    panel()->timerp->SetMode(platform::TimerMode::Off);
     struct Case {
         const char* filter;
         QStringList shown;

@@ -15,6 +15,7 @@
 #include "tools/wording/wordusagemod.h"
 #include "tools/wording/editor/wordusageedit.h"
 #include "tools/wording/editor/wordusageeditsc.h"
+#include "ui/kit/controls/sctimer.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/host/pgui.h"
@@ -93,12 +94,23 @@ protected:
         return out;
     }
 
-    // Opens the editor as the main window's menu item does.
-    wordusageedit* open()
+    // Opens the editor as the main window's menu item does. Its filter
+    // timer ticks every second; unless kept, it is stopped, so that the
+    // tests run the filter's step themselves (filter()) and no tick lands
+    // in the middle of their typing.
+    wordusageedit* open(bool keepTimer = false)
     {
         wordusageedit::WordUsageMenu();
         wordusageedit* window = wordusageedit::current();
         EXPECT_TRUE(window && window->isVisible());
+        if (!window || !window->editp || !window->editp->timerp) {
+            ADD_FAILURE() << "no editor with a filter timer";
+            return window;
+        }
+        EXPECT_EQ(window->editp->timerp->Mode(), platform::TimerMode::Multiple);
+        EXPECT_EQ(window->editp->timerp->Period(), 1000);
+        if (!keepTimer)
+            window->editp->timerp->SetMode(platform::TimerMode::Off);
         return window;
     }
     static wordusageedit* win() { return wordusageedit::current(); }
@@ -147,11 +159,19 @@ protected:
                 out << item->text + (item->Checked ? "*" : "");
         return out;
     }
+    // The items of the menu that the button opens; the menu is closed again.
+    QStringList menuOf(sc& button)
+    {
+        press(button);
+        const QStringList items = menuItems();
+        win()->main->StopMenu(false, true);
+        release(centre(button));
+        return items;
+    }
     // Presses the button and chooses the menu item of that text.
     void choose(sc& button, const QString& item)
     {
         press(button);
-        release(centre(button));
         const platform::Ref<DMenu> menu = win()->main->CurrentMenu;
         ASSERT_TRUE(menu) << item.toStdString();
         std::int64_t index = -1;
@@ -161,6 +181,8 @@ protected:
         ASSERT_GE(index, 0) << item.toStdString();
         menu->SelectedItem(index);
         win()->main->StopMenu(false, false);
+        if (win())
+            release(centre(button));
     }
     QStringList messages() const
     {

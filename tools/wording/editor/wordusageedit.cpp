@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 using platform::New;
 using platform::Ref;
 
@@ -43,6 +45,7 @@ wordusageedit::~wordusageedit()
     teardown();
     if (main)
         main->onAdders = nullptr;
+    editp = nullptr;
 }
 
 wordusageedit* wordusageedit::instance()
@@ -119,11 +122,14 @@ void wordusageedit::closerre()
 
 void wordusageedit::teardown()
 {
+    if (std::exchange(tornDown, true))
+        return;
     if (editp)
         editp->destructorc();
     if (main) {
         main->Destruct(0);
         main->focusedcontrol(nullptr);
     }
-    editp = nullptr;
+    // The panel stays until the window goes: "Done" closes the window from
+    // within the panel's own event handler.
 }

@@ -43,5 +43,7 @@ public:
     platform::Ref<wordusageeditsc> editp;
 
 private:
+    // Tears the host canvas down once.
     void teardown();
+    bool tornDown = false;
 };
