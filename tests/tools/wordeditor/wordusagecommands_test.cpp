@@ -112,7 +112,8 @@ TEST_F(WordUsageCommands, QuickBackupsAndNumberedListsNeverOverwriteTheLastOne)
     const QByteArray first = bytes(desktop() + "/numbered_list_words.txt");
     const QByteArray second = bytes(desktop() + "/numbered_list_words_2.txt");
     EXPECT_TRUE(first.contains("1      Play") && !first.contains("dj")) << "phrases only";
-    EXPECT_NE(first, second);
+    EXPECT_TRUE(first.contains("_1      Start"));
+    EXPECT_TRUE(second.contains("1      Play") && !second.contains("Start")) << "texts only";
 }
 
 TEST_F(WordUsageCommands, OpeningABadFileSaysSoAndKeepsTheTableAndTheRememberedFile)
@@ -225,8 +226,9 @@ TEST_F(WordUsageCommands, AnObtainingPassHidesTheEditorAndBringsItBackWithTheTex
     textReplace::replace(QStringLiteral("Measured Only"), 0, 125);
     textReplace::replace(QStringLiteral("user file.mp3"), 1, 0);
 
-    // "Clear Previous?" and the song data question, both answered "No".
-    scripted.Script(ScriptedWindows::PressReturn());
+    // "Clear Previous?" (Escape: "No") and the song data question (Return:
+    // "No").
+    scripted.Script(ScriptedWindows::PressEscape());
     scripted.Script(ScriptedWindows::PressReturn());
     wordusageedit::WordUsageMenu();
     EXPECT_EQ(wordUsageMod::obtaining, 0);

@@ -217,6 +217,7 @@ TEST_F(WordUsageLists, RemoveTakesTheEntryOfTheSelectedShownRow)
     EXPECT_TRUE(shownRows(p->obtainlist).isEmpty());
     EXPECT_EQ(p->obtainlist->listn(), -1) << "no shown row, no selection";
 
+    filter("");
     pickRow(p->wordlist, 1);
     clickOn(*p->removewordb);
     EXPECT_EQ(entries(1), (QStringList{"one="}));

@@ -287,6 +287,8 @@ void wordusageeditsc::QuickBackup()
 {
     Savechanges();
     const Ref<FolderItem> documents = Module1::SpecialFolder_Documents();
+    // A new account may have no documents folder on disk yet.
+    Globals::existsC(documents);
     const Ref<FolderItem> folder = documents ? documents->Child(backupFolderName) : nullptr;
     if (!folder)
         return;
