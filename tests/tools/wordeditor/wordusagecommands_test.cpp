@@ -149,12 +149,24 @@ TEST_F(WordUsageCommands, OpeningABadFileSaysSoAndKeepsTheTableAndTheRememberedF
     choose(*p->backupsb, "Open...");
     EXPECT_EQ(entries(0), (QStringList{"Stop=Halt"})) << "open replaces the lists";
 
+    // A text file combines in and becomes the remembered text file.
+    QFile text(path("words.txt"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("\xEF\xBB\xBFPhrases:\r\n::Pause\r\nWait\r\nWords (Case-Sensitive):\r\n::dj\r\ndeejay\r\n");
+    text.close();
+    chooserAnswer = text.fileName();
+    choose(*p->backupsb, "Open Text and Combine...");
+    EXPECT_EQ(entries(0), (QStringList{"Pause=Wait", "Stop=Halt"}));
+    EXPECT_EQ(entries(1), (QStringList{"dj=deejay"}));
+    EXPECT_EQ(shownRows(p->wordlist), entries(1));
+    ASSERT_TRUE(p->savefiletext);
+    EXPECT_EQ(p->savefiletext->Name(), QStringLiteral("words.txt"));
+
     // A cancelled text choice forgets the remembered text file.
-    p->savefiletext = New<platform::FolderItem>(path("words.txt"));
     chooserAnswer.clear();
     choose(*p->backupsb, "Open Text...");
     EXPECT_FALSE(p->savefiletext);
-    EXPECT_EQ(entries(0), (QStringList{"Stop=Halt"}));
+    EXPECT_EQ(entries(0), (QStringList{"Pause=Wait", "Stop=Halt"})) << "nothing loaded";
 }
 
 TEST_F(WordUsageCommands, TheOptionMenusShowAndFlipTheirSettings)
