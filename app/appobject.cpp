@@ -12,6 +12,7 @@
 #include "pictures/artwork/artworkindex.h"
 #include "pictures/artworkmodule.h"
 #include "tools/terminals.h"
+#include "tools/wording/textreplace.h"
 #include "ui/library/groupings/folderstructure.h"
 #include "ui/library/panels/playlistviews.h"
 #include "ui/library/sourcesext.h"
@@ -81,6 +82,8 @@ void App::AfterRestore()
 void App::ReadSettingsRest()
 {
     Globals::Prefs->ReadContinue();
+    // The user's replacement table is read by now: put it in force.
+    textReplace::initB();
     effm::Init(1);
     prefmo::defprefreader(false, QString());
     if (!Globals::DefaultTabsCreated)

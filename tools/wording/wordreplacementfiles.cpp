@@ -15,6 +15,7 @@
 #include "tools/wording/wordreplacementlist.h"
 
 #include <QStringList>
+#include <QtEndian>
 
 namespace {
 
@@ -78,8 +79,17 @@ platform::Ref<wordReplacements> wordReplacements::fromBinary(const QByteArray& b
     }
     if (stream->Position() + 4 > stream->Length() || stream->readint32() < fileVersion)
         return nullptr;
+    // The record must end within the file, and its counts and strings within
+    // the record: a cut or crafted file gives no table rather than part of one.
+    const std::int64_t start = stream->Position();
+    if (start + 8 > bytes.size())
+        return nullptr;
+    const std::int64_t end = qFromLittleEndian<qint32>(bytes.constData() + start + 4);
+    if (end < start + 8 || end > bytes.size())
+        return nullptr;
     try {
-        return writers::rWordReplacements(stream);
+        platform::Ref<wordReplacements> table = writers::rWordReplacements(stream);
+        return stream->Position() <= end ? table : nullptr;
     } catch (const DamagedRecordException&) {
         return nullptr;
     }
