@@ -24,11 +24,9 @@ QPointer<wordusageedit>& shared()
 // Frame 4: the plain box, without title bar or window buttons.
 wordusageedit::wordusageedit() : windowm(4)
 {
+    // Not resizable: the panel's layout is made for this size.
     setFixedSize(windowWidth, windowHeight);
     setWindowTitle(QStringLiteral("Untitled"));
-    setMinimumSize(64, 64);
-    setMaximumSize(windowWidth, windowHeight);
-    SetResizable(false);
     pguipos();
 
     main = New<dialogparts::Canvas>();
