@@ -194,7 +194,11 @@ TEST_F(BlackScreen, AtTheSequencesEndTheDestinationShowsAndTheScreenCloses)
     windowm destination;
     window->dest = &destination;
     window->Timer1->SetMode(platform::TimerMode::Off);
-    window->bg->Init(plainPicture(30, 20, Color{0, 180, 90, 0}));
+    // A picture of the interface canvas's size: green with an orange half.
+    const Ref<Pocture> picture = plainPicture(300, 160, Color{0, 180, 90, 0});
+    picture->Grophics()->ForeColor(Color{240, 140, 20, 0});
+    picture->Grophics()->FillRect(150, 0, 150, 160);
+    window->bg->Init(picture);
     for (int tick = 1; tick < 292; ++tick) {
         window->Timer1_Action();
         // Half-way through the fade from the picture to its striped copy.
