@@ -107,7 +107,7 @@ protected:
         }
         guitest::cutWindowLinks();
         overlayMod::ind(-1);
-        overlayMod::upd();
+        overlayMod::nowin();
         overlayMod::ov.clear();
         SetWindows(previousWindows);
         platform::SetClockSource(previousClock);

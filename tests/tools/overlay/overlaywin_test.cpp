@@ -14,6 +14,9 @@
 #include "ui/kit/skin/fills.h"
 #include "ui/kit/skin/picturecreation.h"
 
+#include "platform/gui/dragitem.h"
+
+#include <QLayout>
 #include <QPainter>
 
 using platform::Color;
@@ -28,6 +31,19 @@ Ref<Pocture> plainPicture(int width, int height, Color colour)
     return picture;
 }
 
+// The main window's canvas, also writing down the keys and drops it gets.
+class RecordingCanvas : public pointertest::MainCanvas {
+public:
+    bool Event_KeyDown(const QString& key) override
+    {
+        keys.append(key);
+        return true;
+    }
+    void Event_DropsObj(const Ref<platform::DragItem>& item, std::int64_t) override { drops.push_back(item); }
+    QStringList keys;
+    std::vector<Ref<platform::DragItem>> drops;
+};
+
 class OverlayWindow : public pointertest::Fixture {
 protected:
     void SetUp() override
@@ -36,6 +52,18 @@ protected:
         prefmo::uimousev = {0, 0, 0, 0, 0, 0, 0};
         overlayMod::ov.clear();
         makeMain(360, 200);
+        // The same window with a canvas that also records keys and drops.
+        recording = platform::New<RecordingCanvas>();
+        recording->canvas()->resize(360, 200);
+        recording->Construct();
+        recording->unlock();
+        recording->HandleMouseManually = true;
+        main->window->layout()->replaceWidget(canvas->canvas(), recording->canvas());
+        canvas->canvas()->hide();
+        canvas->Destruct(0);
+        canvas = recording;
+        main->interf = recording;
+        recording->canvas()->show();
     }
     void TearDown() override
     {
@@ -60,6 +88,8 @@ protected:
         return window;
     }
     static QRgb pixel(const Ref<Pocture>& picture, int x, int y) { return picture->pv->image().pixel(x, y); }
+
+    Ref<RecordingCanvas> recording;
 };
 
 } // namespace
@@ -186,4 +216,28 @@ TEST_F(OverlayWindow, TheIndexIsKeptWithinTheListAndMinusOneChangesNothing)
     overlayMod::nowin();
     EXPECT_FALSE(overlayMod::window());
     EXPECT_EQ(overlayMod::overlaywinopen, 0);
+}
+
+// Keys typed on the overlay reach the main window's page even with another
+// window in front; drops reach it only while it is the page in front.
+TEST_F(OverlayWindow, KeysGoToTheMainPageAndDropsOnlyWhileItIsInFront)
+{
+    overlaywin* window = show(plainPicture(40, 30, Color{0, 0, 200, 0}), nullptr);
+    ASSERT_TRUE(window);
+    windowm other;
+    other.resize(100, 80);
+    other.show();
+    other.BringToFront();
+    QTest::keyClick(window, Qt::Key_K);
+    EXPECT_EQ(recording->keys, QStringList{QStringLiteral("k")});
+
+    const auto item = platform::New<platform::DragItem>();
+    window->pgset();
+    window->Event_DropObject(item, 0);
+    EXPECT_TRUE(recording->drops.empty()) << "another window is in front";
+    main->window->BringToFront();
+    window->pgset();
+    window->Event_DropObject(item, 0);
+    ASSERT_EQ(recording->drops.size(), 1u);
+    EXPECT_EQ(recording->drops[0], item);
 }
