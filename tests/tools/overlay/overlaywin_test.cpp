@@ -241,3 +241,38 @@ TEST_F(OverlayWindow, KeysGoToTheMainPageAndDropsOnlyWhileItIsInFront)
     ASSERT_EQ(recording->drops.size(), 1u);
     EXPECT_EQ(recording->drops[0], item);
 }
+
+// A press beyond the page's window, edges excluded, brings another window
+// to the front and is not passed on; with no other window, or on the very
+// right edge, it goes to the page.
+TEST_F(OverlayWindow, APressOutsideThePagesWindowBringsAnotherWindowForward)
+{
+    overlaywin* window = show(plainPicture(40, 30, Color{0, 0, 200, 0}), nullptr);
+    ASSERT_TRUE(window);
+    const int right = window->width();
+    const struct {
+        const char* what;
+        bool otherWindow;
+        int x;
+        bool passed;
+    } cases[] = {
+        {"outside, another window", true, right + 30, false},
+        {"outside, no other window", false, right + 30, true},
+        {"on the right edge", true, right, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        windowm other;
+        other.resize(100, 80);
+        if (c.otherWindow)
+            other.show();
+        main->window->BringToFront();
+        canvas->downs.clear();
+        EXPECT_EQ(window->Event_mousedown(c.x, 50, false), c.passed);
+        EXPECT_EQ(canvas->downs.size(), c.passed ? 1u : 0u);
+        if (c.otherWindow && !c.passed) {
+            EXPECT_EQ(platform::WindowStack::Front(), &other);
+        }
+        window->Event_MouseUp(c.x, 50);
+    }
+}
