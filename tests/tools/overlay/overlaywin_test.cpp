@@ -58,7 +58,8 @@ protected:
         recording->Construct();
         recording->unlock();
         recording->HandleMouseManually = true;
-        main->window->layout()->replaceWidget(canvas->canvas(), recording->canvas());
+        // The layout hands back the old canvas's item, which is ours to delete.
+        delete main->window->layout()->replaceWidget(canvas->canvas(), recording->canvas());
         canvas->canvas()->hide();
         canvas->Destruct(0);
         canvas = recording;
