@@ -22,7 +22,7 @@
 #include "model/transitions/fadtemlist.h"
 #include "pictures/artworkmodule.h"
 #include "platform/clock.h"
-#include "tools/overlaymod.h"
+#include "tools/overlay/overlaymod.h"
 #include "ui/decks/mainadjustmodule.h"
 #include "ui/dialogs/audiosetupwin.h"
 #include "ui/dialogs/edittextwin.h"

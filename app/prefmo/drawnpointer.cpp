@@ -4,7 +4,7 @@
 #include "app/common/prefmotext.h"
 #include "app/settings/uimouse.h"
 #include "platform/gui/cursor.h"
-#include "tools/overlaymod.h"
+#include "tools/overlay/overlaymod.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windows/fwindow.h"

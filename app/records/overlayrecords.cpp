@@ -1,7 +1,7 @@
 #include "app/records/overlayrecords.h"
 
 #include "app/records/records.h"
-#include "tools/overlaymod.h"
+#include "tools/overlay/overlaymod.h"
 
 namespace writers {
 

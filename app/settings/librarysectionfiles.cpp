@@ -6,7 +6,7 @@
 #include "app/records/viewrecords.h"
 #include "app/settings/sectionfiles.h"
 #include "model/songs/notes.h"
-#include "tools/overlaymod.h"
+#include "tools/overlay/overlaymod.h"
 #include "ui/library/librarycontainer.h"
 
 using platform::Ref;

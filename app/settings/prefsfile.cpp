@@ -23,7 +23,7 @@
 #include "app/settings/prefs.h"
 #include "app/settings/sectionfiles.h"
 #include "model/songs/notes.h"
-#include "tools/overlaymod.h"
+#include "tools/overlay/overlaymod.h"
 
 using platform::Dictionary;
 using platform::Ref;

@@ -59,7 +59,7 @@
 #include "platform/exceptions.h"
 #include "tests/app/libraryreaders.h"
 #include "platform/memoryblock.h"
-#include "tools/overlaymod.h"
+#include "tools/overlay/overlaymod.h"
 #include "tools/tasklistsc.h"
 #include "ui/library/tabs/maintabs.h"
 #include "ui/library/playlistsaveopts.h"

@@ -30,7 +30,7 @@
 #include "tests/support/guiapp.h"
 #include "tests/app/startupstate.h"
 #include "tests/support/vorta_standin.h"
-#include "tools/overlaymod.h"
+#include "tools/overlay/overlaymod.h"
 #include "ui/dialogs/edittextwin.h"
 #include "ui/dialogs/helpwin.h"
 #include "ui/kit/dialogs/launchbk.h"
@@ -109,7 +109,7 @@ protected:
         }
         guitest::cutWindowLinks();
         overlayMod::ind(-1);
-        overlayMod::upd();
+        overlayMod::nowin();
         overlayMod::ov.clear();
         SetWindows(previousWindows);
         platform::SetClockSource(previousClock);
@@ -373,6 +373,8 @@ TEST_F(LastSteps, TheOverlayAdvancesAndWrapsAndNoneStaysNone)
     const platform::Color colours[] = {platform::Color{200, 0, 0}, platform::Color{0, 200, 0}, platform::Color{0, 0, 200}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
+        // Each start begins without an overlay window: -1 leaves an open one as it is.
+        overlayMod::nowin();
         overlayMod::ov.clear();
         for (int i = 0; i < c.overlays; ++i)
             overlayMod::ov.append(overlay(colours[i]));

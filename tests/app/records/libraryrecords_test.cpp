@@ -7,7 +7,7 @@
 #include "model/songs/notes.h"
 #include "platform/gui/picture.h"
 #include "tests/app/recordtest.h"
-#include "tools/overlaymod.h"
+#include "tools/overlay/overlaymod.h"
 #include "tools/wording/wordreplacementlist.h"
 #include "tools/wording/wordreplacements.h"
 #include "ui/library/tabmodule.h"

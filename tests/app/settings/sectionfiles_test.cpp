@@ -20,7 +20,7 @@
 #include "model/lists/plitli.h"
 #include "ui/library/librarycontainer.h"
 #include "sectiontest.h"
-#include "tools/overlaymod.h"
+#include "tools/overlay/overlaymod.h"
 #include "tools/wording/wordreplacementlist.h"
 #include "tools/wording/wordreplacements.h"
 #include "tools/wording/wordusagemod.h"

@@ -16,7 +16,7 @@
 #include "model/lists/itunesplaylistclass.h"
 #include "model/songs/notes.h"
 #include "settingstest.h"
-#include "tools/overlaymod.h"
+#include "tools/overlay/overlaymod.h"
 #include "platform/gui/picture.h"
 #include "ui/kit/gfx/pocture.h"
 

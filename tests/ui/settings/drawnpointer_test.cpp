@@ -6,7 +6,7 @@
 #include "pointertest.h"
 
 #include "app/prefmo/drawnpointer.h"
-#include "tools/overlaymod.h"
+#include "tools/overlay/overlaymod.h"
 #include "ui/kit/skin/picturecreation.h"
 
 #include <QCursor>

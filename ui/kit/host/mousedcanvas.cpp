@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QWidget>
 
 using platform::Ref;
 
@@ -221,9 +222,12 @@ void MousedCanvas::Writen(QWidget* source, std::int64_t kind, std::int64_t x, st
     QWidget* own = view ? view->window() : nullptr;
     if (!own || own == view)
         return;
+    // The same point of the screen, in this canvas's pixels: neither a title
+    // bar nor the canvas's place in its window may shift it.
     if (source) {
-        x += source->x() - own->x();
-        y += source->y() - own->y();
+        const QPoint at = view->mapFromGlobal(source->mapToGlobal(QPoint(int(x), int(y))));
+        x = at.x();
+        y = at.y();
     }
     Write(kind, x, y, right, wheel, delta, isKey, key, modifiers, item, deltax);
 }

@@ -47,8 +47,9 @@ public:
                        std::int64_t delta, bool isKey, const QString& key, std::int64_t modifiers,
                        const platform::Ref<InternalDragItem>& item, std::int64_t deltax);
     virtual void DropObjectA(const platform::Ref<platform::DragItem>& item, std::int64_t action);
-    // Write with x and y moved from the source window's coordinates into
-    // this canvas's window's; nothing when the canvas has no window.
+    // Write with x and y moved from the source window's coordinates to the
+    // same point of the screen in this canvas's; nothing when the canvas has
+    // no window.
     virtual void Writen(QWidget* source, std::int64_t kind, std::int64_t x, std::int64_t y, bool right, bool wheel,
                         std::int64_t delta, bool isKey, const QString& key, std::int64_t modifiers,
                         const platform::Ref<InternalDragItem>& item, std::int64_t deltax);

@@ -76,8 +76,12 @@ protected:
     virtual bool MouseMoved(float, float, std::int64_t, float, float) { return false; }
 };
 
-// A rectangle token that carries no data.
+// A rectangle handed to a window's drawing context.
 class CGrect : public platform::Object {
 public:
-    CGrect(std::int64_t, std::int64_t, std::int64_t, std::int64_t) {}
+    CGrect(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height)
+        : x(x), y(y), width(width), height(height)
+    {
+    }
+    std::int64_t x, y, width, height;
 };

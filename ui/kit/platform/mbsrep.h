@@ -27,11 +27,10 @@ namespace platform {
 class MemoryBlock;
 }
 
-// Types that only name results: every operation below that gives one gives
-// nothing.
-class bitmapmbsv : public platform::Object {};
-class cgimagembsv : public platform::Object {};
-class CGContextMBSv : public platform::Object {};
+// The drawing layer of see-through windows (ui/kit/platform/drawinglayer.h).
+class bitmapmbsv;
+class cgimagembsv;
+class CGContextMBSv;
 
 namespace mbsrep {
 
@@ -108,14 +107,24 @@ platform::Ref<Pocture> rotate270MBSv(const platform::Ref<Pocture>& picture);
 platform::Ref<Pocture> rotateMBSv(const platform::Ref<Pocture>& picture, double angle, platform::Color background);
 platform::Ref<Pocture> changecontrastmbsv(const platform::Ref<Pocture>& picture, double amount);
 platform::Ref<Pocture> changebrightnessabsoluteMBSv(const platform::Ref<Pocture>& picture, double amount);
-// Fixed: false, or nothing.
+// Fixed: false.
 bool hmirrorPocturembsv(const platform::Ref<Pocture>& picture);
+// The drawing layer of see-through windows (drawinglayer.cpp). The bitmap of
+// a picture: its pixels, opaque; nothing for nothing.
 platform::Ref<bitmapmbsv> BitmapMBSv(const platform::Ref<Pocture>& picture);
-platform::Ref<cgimagembsv> CGCreateImageMBSv(const platform::Ref<bitmapmbsv>& a, const platform::Ref<bitmapmbsv>& b);
+// The picture bitmap through the mask bitmap: dark mask pixels keep the
+// picture, light ones let what lies below show through (the mask is
+// stretched to the picture when their sizes differ). Nothing without a
+// picture bitmap; all opaque without a mask.
+platform::Ref<cgimagembsv> CGCreateImageMBSv(const platform::Ref<bitmapmbsv>& picture,
+                                             const platform::Ref<bitmapmbsv>& mask);
+// The window's drawing context while the window paints; nothing outside its
+// paint handler or without a window.
 platform::Ref<::CGContextMBSv> CGContextMBSv(QWidget* window);
+// Makes the window see-through: where nothing is drawn, what lies below shows.
+void MakeTransparentMBSv(QWidget* window);
 // Fixed: the window or movie stays as it is.
 void SetIsResizableMBSv(QWidget* window, bool flag);
-void MakeTransparentMBSv(QWidget* window);
 void SetVolumembsv(const platform::Ref<Movie>& movie, std::int64_t volume);
 void stopmbsv(const platform::Ref<Movie>& movie);
 void SetRateChangesPreservePitchMBSv(const platform::Ref<Movie>& movie, bool flag);

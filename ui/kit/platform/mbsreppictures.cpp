@@ -76,15 +76,8 @@ platform::Ref<Pocture> changecontrastmbsv(const platform::Ref<Pocture>& picture,
 platform::Ref<Pocture> changebrightnessabsoluteMBSv(const platform::Ref<Pocture>& picture, double) { return picture; }
 
 bool hmirrorPocturembsv(const platform::Ref<Pocture>&) { return false; }
-platform::Ref<bitmapmbsv> BitmapMBSv(const platform::Ref<Pocture>&) { return nullptr; }
-platform::Ref<cgimagembsv> CGCreateImageMBSv(const platform::Ref<bitmapmbsv>&, const platform::Ref<bitmapmbsv>&)
-{
-    return nullptr;
-}
-platform::Ref<::CGContextMBSv> CGContextMBSv(QWidget*) { return nullptr; }
 
 void SetIsResizableMBSv(QWidget*, bool) {}
-void MakeTransparentMBSv(QWidget*) {}
 void SetVolumembsv(const platform::Ref<Movie>&, std::int64_t) {}
 void stopmbsv(const platform::Ref<Movie>&) {}
 void SetRateChangesPreservePitchMBSv(const platform::Ref<Movie>&, bool) {}
