@@ -60,7 +60,7 @@
 #include "tests/app/libraryreaders.h"
 #include "platform/memoryblock.h"
 #include "tools/overlaymod.h"
-#include "tools/tasklistsc.h"
+#include "tools/developer/tasklistsc.h"
 #include "ui/library/tabs/maintabs.h"
 #include "ui/library/playlistsaveopts.h"
 #include "ui/library/tabmodule.h"

@@ -12,6 +12,8 @@
 #include "ui/kit/labels/labelscmultiline.h"
 #include "ui/kit/lists/plainlistsc.h"
 #include "ui/kit/menus/popupsc.h"
+#include "ui/kit/skin/textdrawing.h"
+#include "ui/kit/skinmanager/digitdrawing.h"
 #include "ui/kit/widgets/checks/checkboxsc.h"
 #include "ui/kit/widgets/sliders/slidersc.h"
 
@@ -159,7 +161,16 @@ void prefsedit::apply()
     }
 }
 
-void prefssc::Saver() { prefseditp->apply(); }
+void prefssc::Saver()
+{
+    prefseditp->apply();
+    if (!Globals::Prefs)
+        return;
+    if (devicefontf)
+        Globals::Prefs->SetStr(QStringLiteral("device font"), devicefontf->Text());
+    if (digitsfontf)
+        Globals::Prefs->SetStr(QStringLiteral("digits font"), digitsfontf->Text());
+}
 
 PrefWin::PrefWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Floating)
 {
@@ -278,7 +289,18 @@ void PrefWin::Construct()
         FontList->Addrowone(family);
         TempFonts.append(family);
     }
+    // A fresh panel each time; its font fields stand on the canvas, which is
+    // built once, so they carry over.
+    const Ref<prefssc> previous = prefsscp;
     prefsscp = New<prefssc>();
+    prefsscp->devicefontf = previous ? previous->devicefontf : field("devicefontf");
+    prefsscp->digitsfontf = previous ? previous->digitsfontf : field("digitsfontf");
+    prefsscp->devicefontf->Text(Globals::Prefs ? Globals::Prefs->Str(QStringLiteral("device font"),
+                                                                      Globals::defaultdevicefont())
+                                               : Globals::defaultdevicefont());
+    prefsscp->digitsfontf->Text(Globals::Prefs ? Globals::Prefs->Str(QStringLiteral("digits font"),
+                                                                      imageModul::defaultdigitsfont())
+                                               : imageModul::defaultdigitsfont());
     if (Globals::Prefs)
         prefsscp->prefseditp->resizefactor = Globals::Prefs->Float(QStringLiteral("resizedevicesf2"), 1);
     if (!built_) {
@@ -375,6 +397,8 @@ bool PrefWin::adders()
     labelled(QStringLiteral("List Row Height"), ListRowHeightField);
     labelled(QStringLiteral("Source Text Size"), SourceTextSizeField);
     labelled(QStringLiteral("Source Row Height"), SourceRowHeightField);
+    labelled(QStringLiteral("Device Font"), prefsscp->devicefontf);
+    labelled(QStringLiteral("Digits Font"), prefsscp->digitsfontf);
 
     page(noPage);
     for (const Ref<sc>& hidden :

@@ -42,12 +42,16 @@ public:
     bool resizedeviceschanged = false;
 };
 
-// The "More" page's panel, holding its editor.
+// The "More" page's panel, holding its editor, and the two font fields of
+// the "Font & Sizes" page, "Device Font" and "Digits Font".
 class prefssc : public platform::Object {
 public:
-    // Applies the page.
+    // Applies the page, and stores the font fields as "device font" and
+    // "digits font".
     void Saver();
     platform::Ref<prefsedit> prefseditp = platform::New<prefsedit>();
+    platform::Ref<editfieldsc> devicefontf;
+    platform::Ref<editfieldsc> digitsfontf;
 };
 
 class PrefWin : public DrawnDialog {
