@@ -4,6 +4,7 @@
 #include "app/prefmo/smallservices.h"
 #include "composition/complayermod.h"
 #include "platform/folderitem.h"
+#include "platform/guard.h"
 #include "platform/softlib.h"
 #include "ui/dialogs/prefwin/prefwin.h"
 #include "ui/kit/editfields/editfieldsc.h"
@@ -36,7 +37,8 @@ void developerDropBox::dropEvent(QDropEvent* event)
     if (urls.isEmpty() || !urls.first().isLocalFile())
         return;
     event->acceptProposedAction();
-    fomodule::createfromfolder(platform::New<platform::FolderItem>(urls.first().toLocalFile()));
+    const QString path = urls.first().toLocalFile();
+    platform::Guard([&] { fomodule::createfromfolder(platform::New<platform::FolderItem>(path)); });
 }
 
 QPointer<developerwin>& developerwin::shared()
@@ -95,10 +97,13 @@ developerwin::developerwin()
     // The box shows the flag before its change reaction is wired, so opening
     // sends nothing.
     compdebugbox->setChecked(complayermod::debug_trylock_enable);
-    connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
-    connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
-    connect(compdebugbox, &QCheckBox::toggled, this, [this](bool checked) { compdebugbox_Action(checked); });
-    connect(PushButton7, &QPushButton::clicked, this, [this] { PushButton7_Action(); });
+    // A missing engine export leaves the reaction for the unhandled-exception
+    // handler.
+    connect(PushButton1, &QPushButton::clicked, this, [this] { platform::Guard([this] { PushButton1_Action(); }); });
+    connect(PushButton2, &QPushButton::clicked, this, [this] { platform::Guard([this] { PushButton2_Action(); }); });
+    connect(compdebugbox, &QCheckBox::toggled, this,
+            [this](bool checked) { platform::Guard([this, checked] { compdebugbox_Action(checked); }); });
+    connect(PushButton7, &QPushButton::clicked, this, [this] { platform::Guard([this] { PushButton7_Action(); }); });
 }
 
 std::int64_t developerwin::randomfontint()

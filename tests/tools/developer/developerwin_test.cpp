@@ -3,8 +3,11 @@
 // a folder.
 #include "developertest.h"
 
+#include "tests/app/apptest.h"
 #include "tests/support/guiapp.h"
 
+#include "app/globals/globalobjects.h"
+#include "app/settings/prefs.h"
 #include "composition/complayermod.h"
 #include "platform/folderitem.h"
 #include "tools/developer/developerwin.h"
@@ -27,8 +30,15 @@ namespace {
 
 class DeveloperWindow : public developertest::Fixture {
 protected:
+    void SetUp() override
+    {
+        developertest::Fixture::SetUp();
+        savedPrefs = Globals::Prefs;
+        freshSettings();
+    }
     void TearDown() override
     {
+        Globals::Prefs = savedPrefs;
         if (developerwin::exists())
             delete developerwin::instance();
         complayermod::debug_trylock_enable = false;
@@ -42,6 +52,17 @@ protected:
             sends.push_back(line);
         return sends;
     }
+    // A drag that enters the widget and drops there, as the platform sends
+    // them: the drop goes to the widget the drag entered.
+    static void dropOn(QWidget* target, QMimeData& data, Qt::DropAction action)
+    {
+        QDragEnterEvent enter(QPoint(50, 50), action, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(50, 50), action, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+    }
+    platform::Ref<pprefs> savedPrefs;
 };
 
 } // namespace
@@ -74,8 +95,9 @@ TEST_F(DeveloperWindow, TheControlsStandAtTheirPlacesAndTheWindowIsOneOfItsKind)
         ASSERT_TRUE(c.control);
         EXPECT_EQ(c.control->geometry(), c.place);
         EXPECT_TRUE(c.control->isVisible());
-        if (auto* button = qobject_cast<QAbstractButton*>(c.control))
+        if (auto* button = qobject_cast<QAbstractButton*>(c.control)) {
             EXPECT_EQ(button->text(), QString::fromLatin1(c.caption));
+        }
     }
     EXPECT_TRUE(window->GroupBox1->acceptDrops());
     EXPECT_EQ(developerwin::instance(), window);
@@ -155,8 +177,9 @@ TEST_F(DeveloperWindow, RandomFontsNeverPickTheLastFont)
         EXPECT_GE(index, 0);
         EXPECT_LE(index, std::max<std::int64_t>(0, fonts.size() - 2));
         const QString name = developerwin::randomfonttt();
-        if (fonts.size() > 1)
+        if (fonts.size() > 1) {
             EXPECT_NE(name, fonts.last());
+        }
         EXPECT_TRUE(fonts.contains(name));
     }
 }
@@ -173,8 +196,7 @@ TEST_F(DeveloperWindow, ADroppedFolderWithTheChooserCancelledLeavesNoFile)
     developerwin* window = developerwin::instance();
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(source), QUrl::fromLocalFile(source + QStringLiteral("/a.txt"))});
-    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window->GroupBox1, &drop);
+    dropOn(window->GroupBox1, data, Qt::CopyAction);
     FileBrowserModule::SetChooser({});
     EXPECT_EQ(prompts.size(), 1);
     EXPECT_FALSE(QFileInfo::exists(source + QStringLiteral("/ZembrioResources")));
@@ -184,8 +206,7 @@ TEST_F(DeveloperWindow, ADroppedFolderWithTheChooserCancelledLeavesNoFile)
     FileBrowserModule::SetChooser([&](const FileBrowserModule::ChooserRequest&) {
         return platform::New<platform::FolderItem>(target);
     });
-    QDropEvent again(QPointF(50, 50), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window->GroupBox1, &again);
+    dropOn(window->GroupBox1, data, Qt::MoveAction);
     FileBrowserModule::SetChooser({});
     EXPECT_GT(QFileInfo(target + QStringLiteral("/ZembrioResources")).size(), 16);
 }
