@@ -161,16 +161,7 @@ void prefsedit::apply()
     }
 }
 
-void prefssc::Saver()
-{
-    prefseditp->apply();
-    if (!Globals::Prefs)
-        return;
-    if (devicefontf)
-        Globals::Prefs->SetStr(QStringLiteral("device font"), devicefontf->Text());
-    if (digitsfontf)
-        Globals::Prefs->SetStr(QStringLiteral("digits font"), digitsfontf->Text());
-}
+void prefssc::Saver() { prefseditp->apply(); }
 
 PrefWin::PrefWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Floating)
 {
@@ -431,7 +422,15 @@ void PrefWin::TempLoggingItem(const Ref<platform::FolderItem>& folder)
         logfolderfield->Text(folder->NativePath());
 }
 
-void PrefWin::SaveAny() {}
+void PrefWin::SaveAny()
+{
+    if (!Globals::Prefs || !prefsscp)
+        return;
+    if (prefsscp->devicefontf)
+        Globals::Prefs->SetStr(QStringLiteral("device font"), prefsscp->devicefontf->Text());
+    if (prefsscp->digitsfontf)
+        Globals::Prefs->SetStr(QStringLiteral("digits font"), prefsscp->digitsfontf->Text());
+}
 
 void PrefWin::Saver()
 {
