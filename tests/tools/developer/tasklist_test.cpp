@@ -279,6 +279,7 @@ TEST_F(TaskList, TheDetailViewBreaksTheDescriptionToTheWidthAndTheWheelScrolls)
 
     list->listp[0]->tex[0] = QString(60, QLatin1Char('m'));
     const QImage wrapped = paint(list);
+    EXPECT_TRUE(guitest::saveScreen(QStringLiteral("tools-wording"), QStringLiteral("tasklist-detail"), wrapped));
     // Three lines or more, each reaching the width less 6 with its last
     // character.
     for (const int baseline : {41, 60, 79}) {
