@@ -79,7 +79,8 @@ void taskListsc::Objparser()
 
 void taskListsc::objparser_ent(const QStringList& lines)
 {
-    const QString moduleOpening = QStringLiteral("<block type=") + Module11::qu() + QStringLiteral("Module") + Module11::qu();
+    const QString moduleOpening =
+        QStringLiteral("<block type=") + Module11::qu() + QStringLiteral("Module") + Module11::qu();
     bool inModule = false;
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
         const QString line = withoutBlanks(lines[i]);
