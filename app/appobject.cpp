@@ -11,7 +11,7 @@
 #include "model/songs/notes.h"
 #include "pictures/artwork/artworkindex.h"
 #include "pictures/artworkmodule.h"
-#include "tools/terminals.h"
+#include "tools/developer/terminals.h"
 #include "tools/wording/textreplace.h"
 #include "ui/library/groupings/folderstructure.h"
 #include "ui/library/panels/playlistviews.h"
@@ -65,6 +65,9 @@ void App::AfterActivate()
     }
     // The source list's top-folder manager.
     mawra::sourcesextp = New<sourcesext>();
+    // The developer command catalogue from "Terminal.txt" beside the bundle.
+    terminalsp = New<terminals>();
+    terminalsp->read();
 }
 
 void App::AfterRestore()

@@ -22,6 +22,7 @@
 #include "pictures/artwork/artworkindex.h"
 #include "platform/binarystream.h"
 #include "platform/folderitem.h"
+#include "tools/developer/ver75add.h"
 #include "ui/kit/dialogs/quitwin.h"
 #include "ui/kit/skinmanager/initprefs.h"
 #include "ui/kit/windows/windowm.h"
@@ -157,7 +158,7 @@ void App::SaveFiles(std::int64_t mode)
     Globals::Prefs->Write();
     macfullscreenmodule::writetodisk();
     ArtworkModule::SavePocturesToSettingsFolder();
-    // The developer task list has no file yet.
+    ver75add::close();
     for (std::int64_t bank = 0; bank < std::min<std::int64_t>(prefmo::numSamplers, 10); ++bank) {
         if (const Ref<SamplerClass>& sampler = sampmo::Main[std::size_t(bank)])
             sampler->Write(nullptr, 40, 0);

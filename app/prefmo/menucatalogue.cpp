@@ -10,7 +10,7 @@
 #include "app/settings/prefs.h"
 #include "composition/complayermod.h"
 #include "model/transitions/transitionrotation.h"
-#include "tools/terminals.h"
+#include "tools/developer/terminals.h"
 #include "ui/kit/keybmod.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/windows/undomodule.h"

@@ -4,7 +4,7 @@
 #include "app/records/bmstream.h"
 #include "app/records/records.h"
 #include "model/lists/tagmo.h"
-#include "tools/tasklistsc.h"
+#include "tools/developer/tasklistsc.h"
 #include "ui/lists/columnstore.h"
 
 namespace writers {

@@ -14,7 +14,7 @@
 #include "model/effects/effm.h"
 #include "model/songs/p662.h"
 #include "recordtest.h"
-#include "tools/tasklistsc.h"
+#include "tools/developer/tasklistsc.h"
 
 using platform::New;
 using platform::Ref;

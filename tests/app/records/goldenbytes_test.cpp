@@ -14,7 +14,7 @@
 #include "input/midiproperty.h"
 #include "model/songs/p662.h"
 #include "recordtest.h"
-#include "tools/tasklistsc.h"
+#include "tools/developer/tasklistsc.h"
 #include "ui/lists/columnstore.h"
 
 using platform::New;

@@ -16,7 +16,7 @@
 #include "input/midiproperty.h"
 #include "model/effects/effepres.h"
 #include "recordtest.h"
-#include "tools/tasklistsc.h"
+#include "tools/developer/tasklistsc.h"
 #include "ui/kit/devplacement.h"
 #include "platform/gui/picture.h"
 #include "ui/kit/gfx/pocture.h"

@@ -10,7 +10,7 @@
 #include "app/records/records.h"
 #include "input/midiproperty.h"
 #include "recordtest.h"
-#include "tools/tasklistsc.h"
+#include "tools/developer/tasklistsc.h"
 #include "ui/kit/devplacement.h"
 #include "ui/kit/platform/mbsrep.h"
 #include "ui/kit/gfx/pocture.h"

@@ -17,7 +17,7 @@
 #include "input/midiproperty.h"
 #include "model/songs/p662.h"
 #include "recordtest.h"
-#include "tools/tasklistsc.h"
+#include "tools/developer/tasklistsc.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/lists/columnstore.h"
 

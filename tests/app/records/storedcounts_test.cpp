@@ -13,7 +13,7 @@
 #include "app/settings/preffile.h"
 #include "app/settings/prefmo.h"
 #include "recordtest.h"
-#include "tools/tasklistsc.h"
+#include "tools/developer/tasklistsc.h"
 #include "ui/library/playlistsaveopts.h"
 #include "ui/library/tabmodule.h"
 

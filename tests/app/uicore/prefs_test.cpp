@@ -21,6 +21,7 @@
 #include "tests/app/startupstate.h"
 #include "tests/support/vorta_standin.h"
 #include "ui/decks/bpmlib.h"
+#include "tools/developer/developerwin.h"
 #include "ui/dialogs/prefwin/prefwin.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/editfields/editfieldsc.h"
@@ -32,6 +33,8 @@
 #include "ui/main/mawra.h"
 
 #include <QFontDatabase>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
@@ -506,4 +509,34 @@ TEST_F(Preferences, ConfirmingAnUntouchedWindowKeepsEverySetting)
     app().OpenPreferences(0);
     confirmByKey();
     EXPECT_EQ(Globals::BrakeDuration, 1.234) << "the brake duration keeps whole milliseconds";
+}
+
+// The developer window's "Random Fonts" opens the window on its first page
+// with installed fonts in the two font fields and a font row chosen, never
+// the last font; confirming stores the fields as the two font settings.
+TEST_F(Preferences, RandomFontsFillTheFontFieldsThatConfirmingStores)
+{
+    ASSERT_FALSE(fonts.isEmpty());
+    developerwin* developer = developerwin::instance();
+    QTest::mouseClick(developer->PushButton2, Qt::LeftButton);
+    ASSERT_TRUE(PrefWin::exists());
+    const Ref<PrefWin> w = window();
+    EXPECT_EQ(pageShown(), 0);
+    ASSERT_TRUE(w->prefsscp && w->prefsscp->devicefontf && w->prefsscp->digitsfontf);
+    const QString device = w->prefsscp->devicefontf->Text();
+    const QString digits = w->prefsscp->digitsfontf->Text();
+    for (const QString& chosen : {device, digits}) {
+        EXPECT_TRUE(fonts.contains(chosen)) << chosen.toStdString();
+        if (fonts.size() > 1) {
+            EXPECT_NE(chosen, fonts.last());
+        }
+    }
+    EXPECT_GE(w->FontList->listn(), 0);
+    EXPECT_LE(w->FontList->listn(), std::max<std::int64_t>(0, fonts.size() - 2));
+    delete developer;
+
+    confirmByKey();
+    ASSERT_FALSE(PrefWin::exists());
+    EXPECT_EQ(Globals::Prefs->Str(QStringLiteral("device font"), QString()), device);
+    EXPECT_EQ(Globals::Prefs->Str(QStringLiteral("digits font"), QString()), digits);
 }

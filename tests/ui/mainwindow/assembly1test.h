@@ -25,7 +25,7 @@
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/playbackoptions.h"
 #include "pictures/artworkbrowserdev.h"
-#include "tools/ver75add.h"
+#include "tools/developer/ver75add.h"
 #include "ui/decks/autopause/pausermousesc.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/deckcontrols.h"

@@ -114,7 +114,7 @@ TEST_F(MenuCatalogue, ARefilledMenuShowsNothingOfItsFormerRows)
          [&] { groups({"Main"}); }},
         {"Decks", [] { keybmod::deckselectkeybactive = 1; }, [] { keybmod::deckselectkeybactive = 0; }},
         {"File", [] { Globals::ctab->ShowLibrarySub[5] = true; },
-         [] { Globals::ctab->ShowLibrarySub[5] = false; app().terminalsp->commands = {"Trace Mix", "-"}; }},
+         [] { Globals::ctab->ShowLibrarySub[5] = false; app().terminalsp->name = {"Trace Mix", "-"}; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,7 +175,7 @@ TEST_F(MenuCatalogue, FileShowsItsOptionalRowsByState)
         Globals::ctab->ShowLibrarySub[5] = c.listTabs;
         complayermod::visibleLayer = c.composition ? New<compLayer>() : nullptr;
         Globals::Prefs->SetInt("ipod support", c.ipod);
-        app().terminalsp->commands = c.commands;
+        app().terminalsp->name = c.commands;
         const QStringList got = captions(prefmo::getMenu(QStringLiteral("File"), nullptr, c.reg ? 1 : 0, 0));
         EXPECT_EQ(got.size(), c.count) << got.join('|').toStdString();
         for (const QString& caption : c.present)

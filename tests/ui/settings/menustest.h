@@ -17,7 +17,7 @@
 #include "model/transitions/amixmodule.h"
 #include "model/transitions/playbackoptions.h"
 #include "model/transitions/transitionrotation.h"
-#include "tools/terminals.h"
+#include "tools/developer/terminals.h"
 #include "ui/effects/mbandlim.h"
 #include "ui/kit/keybmod.h"
 #include "ui/kit/menus/dmenu.h"
@@ -120,7 +120,7 @@ protected:
         playbackOptions::saveOpts = nullptr;
         playbackOptions::defaultrestore.clear();
         complayermod::visibleLayer = nullptr;
-        app().terminalsp->commands.clear();
+        app().terminalsp->name.clear();
         prefmo::interfaceltwh = {};
         prefmo::showolderdevicesinmenu = false;
         prefmo::mainplaylistnavi = 0;

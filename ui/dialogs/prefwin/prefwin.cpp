@@ -12,6 +12,8 @@
 #include "ui/kit/labels/labelscmultiline.h"
 #include "ui/kit/lists/plainlistsc.h"
 #include "ui/kit/menus/popupsc.h"
+#include "ui/kit/skin/textdrawing.h"
+#include "ui/kit/skinmanager/digitdrawing.h"
 #include "ui/kit/widgets/checks/checkboxsc.h"
 #include "ui/kit/widgets/sliders/slidersc.h"
 
@@ -278,7 +280,18 @@ void PrefWin::Construct()
         FontList->Addrowone(family);
         TempFonts.append(family);
     }
+    // A fresh panel each time; its font fields stand on the canvas, which is
+    // built once, so they carry over.
+    const Ref<prefssc> previous = prefsscp;
     prefsscp = New<prefssc>();
+    prefsscp->devicefontf = previous ? previous->devicefontf : field("devicefontf");
+    prefsscp->digitsfontf = previous ? previous->digitsfontf : field("digitsfontf");
+    prefsscp->devicefontf->Text(Globals::Prefs ? Globals::Prefs->Str(QStringLiteral("device font"),
+                                                                      Globals::defaultdevicefont())
+                                               : Globals::defaultdevicefont());
+    prefsscp->digitsfontf->Text(Globals::Prefs ? Globals::Prefs->Str(QStringLiteral("digits font"),
+                                                                      imageModul::defaultdigitsfont())
+                                               : imageModul::defaultdigitsfont());
     if (Globals::Prefs)
         prefsscp->prefseditp->resizefactor = Globals::Prefs->Float(QStringLiteral("resizedevicesf2"), 1);
     if (!built_) {
@@ -375,6 +388,8 @@ bool PrefWin::adders()
     labelled(QStringLiteral("List Row Height"), ListRowHeightField);
     labelled(QStringLiteral("Source Text Size"), SourceTextSizeField);
     labelled(QStringLiteral("Source Row Height"), SourceRowHeightField);
+    labelled(QStringLiteral("Device Font"), prefsscp->devicefontf);
+    labelled(QStringLiteral("Digits Font"), prefsscp->digitsfontf);
 
     page(noPage);
     for (const Ref<sc>& hidden :
@@ -407,7 +422,15 @@ void PrefWin::TempLoggingItem(const Ref<platform::FolderItem>& folder)
         logfolderfield->Text(folder->NativePath());
 }
 
-void PrefWin::SaveAny() {}
+void PrefWin::SaveAny()
+{
+    if (!Globals::Prefs || !prefsscp)
+        return;
+    if (prefsscp->devicefontf)
+        Globals::Prefs->SetStr(QStringLiteral("device font"), prefsscp->devicefontf->Text());
+    if (prefsscp->digitsfontf)
+        Globals::Prefs->SetStr(QStringLiteral("digits font"), prefsscp->digitsfontf->Text());
+}
 
 void PrefWin::Saver()
 {

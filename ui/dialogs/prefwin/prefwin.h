@@ -42,12 +42,15 @@ public:
     bool resizedeviceschanged = false;
 };
 
-// The "More" page's panel, holding its editor.
+// The "More" page's panel, holding its editor, and the two font fields of
+// the "Font & Sizes" page, "Device Font" and "Digits Font".
 class prefssc : public platform::Object {
 public:
     // Applies the page.
     void Saver();
     platform::Ref<prefsedit> prefseditp = platform::New<prefsedit>();
+    platform::Ref<editfieldsc> devicefontf;
+    platform::Ref<editfieldsc> digitsfontf;
 };
 
 class PrefWin : public DrawnDialog {
@@ -87,8 +90,8 @@ public:
     void SelectedTab(std::int64_t row);
     void TempLoggingItem(const platform::Ref<platform::FolderItem>& folder);
     platform::Ref<platform::FolderItem> TempLoggingItem() const { return temploggingfileitem; }
-    // The window's value-setter tables into their settings keys; this window
-    // has none yet, so nothing is written.
+    // The fields that go to their settings keys as they stand: the panel's
+    // "Device Font" and "Digits Font" as "device font" and "digits font".
     void SaveAny();
     // The "More" page applied, and the "long buffer" row stored.
     void Saver();

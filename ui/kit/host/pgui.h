@@ -203,7 +203,9 @@ public:
     virtual void refreshrateItemAdd(const platform::Ref<sc>& control);
     // Serves the held-back redraws, the oldest first.
     virtual void RefreshRatetimer();
-    virtual void uimousealtaccess();
+    // One part of the alternative pointer position, through the host's
+    // uimousealt holder.
+    virtual void uimousealtaccess(std::int64_t index, std::int64_t value);
     // The window as the program's window base; nothing when it is none.
     virtual ::windowm* windowmm();
     virtual void Uidevice_Controls_visible_false();
