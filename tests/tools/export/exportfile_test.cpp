@@ -379,3 +379,23 @@ TEST_F(ExportFile, NestingDeeperThanTheLimitIsRefused)
     const QList<Ref<plitli>> added = importFrom(QStringLiteral("Deep.zmb"));
     EXPECT_EQ(added.size(), 1 + ExportModule::maxNesting + 1) << "the top folder and levels 0 to 256";
 }
+
+TEST_F(ExportFile, AnImportMakesItsFolderTheSourceListsCurrentRow)
+{
+    withSourcesPanel();
+    const Ref<plitli> warmup = add(QStringLiteral("Warm-up"));
+    add(QStringLiteral("Zebra"));
+    exportAs(QStringLiteral("Friday.zmb"), {warmup});
+    forgetRows();
+    const QList<Ref<plitli>> added = importFrom(QStringLiteral("Friday.zmb"));
+    const QList<Ref<plitli>> top = roots(added);
+    ASSERT_EQ(top.size(), 1);
+    EXPECT_TRUE(reloaded());
+    const std::int64_t row = mawra::playlistmenuc->listnPlaylist(top[0]);
+    EXPECT_GT(row, 0) << "the new folder has a row";
+    EXPECT_EQ(mawra::playlistmenuc->listn(), row);
+    QStringList order;
+    for (std::int64_t i = 0; i <= tabmodule::uboundPlaylist(); ++i)
+        order.append(tabmodule::playlist(i)->Name());
+    EXPECT_EQ(order, QStringList({"Friday", "Warm-up", "Warm-up", "Zebra"})) << "the playlists are sorted again";
+}

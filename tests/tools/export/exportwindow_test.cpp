@@ -264,3 +264,36 @@ TEST_F(ExportWindow, ThePostedExportListIsWrittenByTheMainWindowsTimer)
     ASSERT_TRUE(guitest::waitUntil([&] { return QFile::exists(target); }));
     EXPECT_TRUE(Globals::mainWindow->MainThreadTimer1->queue.isEmpty());
 }
+
+TEST_F(ExportWindow, KeysAndDoubleClicksInTheLists)
+{
+    buildTree();
+    ExportPlaylistsWin::Open();
+    // Return in the source list adds its selection; a double click too.
+    click(canvas(), rowAt(0, 1));
+    QTest::keyClick(canvas(), Qt::Key_Return);
+    EXPECT_EQ(names(win()->AddItemList), QStringList({"A"}));
+    QTest::keyClick(canvas(), Qt::Key_Backspace);
+    EXPECT_EQ(names(win()->AddItemList), QStringList({"A"})) << "Backspace does nothing in the source list";
+    clock.advanceTicks(60);
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, rowAt(0, 3));
+    clock.advanceTicks(5);
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, rowAt(0, 3));
+    EXPECT_EQ(names(win()->AddItemList), QStringList({"A", "B"}));
+    // Backspace in the export list removes its selected rows; Return there
+    // and a double click add nothing.
+    click(canvas(), rowAt(1, 0));
+    QTest::keyClick(canvas(), Qt::Key_Return);
+    EXPECT_EQ(names(win()->AddItemList), QStringList({"A", "B"}));
+    QTest::keyClick(canvas(), Qt::Key_Backspace);
+    EXPECT_EQ(names(win()->AddItemList), QStringList({"B"}));
+    clock.advanceTicks(60);
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, rowAt(1, 0));
+    clock.advanceTicks(5);
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, rowAt(1, 0));
+    EXPECT_EQ(names(win()->AddItemList), QStringList({"B"}));
+    // Escape in a list closes the window without exporting.
+    QTest::keyClick(canvas(), Qt::Key_Escape);
+    EXPECT_FALSE(ExportPlaylistsWin::exists());
+    EXPECT_TRUE(ExportModule::ExportList.isEmpty());
+}
