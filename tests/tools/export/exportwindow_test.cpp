@@ -297,3 +297,21 @@ TEST_F(ExportWindow, KeysAndDoubleClicksInTheLists)
     EXPECT_FALSE(ExportPlaylistsWin::exists());
     EXPECT_TRUE(ExportModule::ExportList.isEmpty());
 }
+
+TEST_F(ExportWindow, TheListingStaysFiniteOnIdentifierZeroAndParentRings)
+{
+    // A folder that drew identifier 0 would find every top-level playlist,
+    // itself included, inside itself; two playlists naming each other as
+    // parent hang from nothing that is listed.
+    const Ref<plitli> zero = add(QStringLiteral("Zero"), nullptr, true);
+    zero->UniqueID = 0;
+    add(QStringLiteral("Top"));
+    const Ref<plitli> ringA = add(QStringLiteral("RingA"));
+    const Ref<plitli> ringB = add(QStringLiteral("RingB"));
+    ringA->ParentFolderID = ringB->UniqueID;
+    ringB->ParentFolderID = ringA->UniqueID;
+    const Ref<ExportPlaylistsWin> w = ExportPlaylistsWin::Open();
+    EXPECT_EQ(names(w->FolderItemList), QStringList({"Zero", "Top"}));
+    EXPECT_EQ(w->FolderItemListDistance, QList<std::int64_t>({0, 0}));
+    EXPECT_EQ(w->FileList->ListCount(), 2);
+}
