@@ -174,23 +174,23 @@ void ImportFile(const Ref<FolderItem>& file)
         importDocument(file);
         return;
     }
+    // A header cut short holds nothing to import. The three version numbers
+    // play no part.
     Reading in{stream};
-    // The three version numbers play no part.
-    if (!in.holds(12 + 2)) {
-        stream->Close();
-        Globals::MessageboxUi(QStringLiteral("notvalid1"));
-        return;
+    bool whole = in.holds(12 + 2);
+    if (whole) {
+        stream->Read(12);
+        const qint64 nameAt = stream->Position();
+        whole = in.holds(stream->ReadUInt16() + 4); // the name and the entry count
+        stream->SetPosition(nameAt);
     }
-    stream->Read(12);
-    const qint64 nameLength = stream->ReadUInt16();
-    stream->SetPosition(stream->Position() - 2);
-    qint64 entries = 0;
-    if (!in.holds(2 + nameLength + 4)) {
+    if (!whole) {
         stream->Close();
         Globals::MessageboxUi(QStringLiteral("notvalid1"));
         return;
     }
     const QString exportName = writers::ReadString(stream);
+    qint64 entries = 0;
     in.int32(entries);
 
     const Ref<plitli> top = base.isEmpty() ? nullptr : newFolder(base);
