@@ -221,10 +221,14 @@ TEST_F(ExportWindow, RemovingKeepsTheFirstSelectedPlaceWhereTheListStillReachesI
         EXPECT_EQ(names(win()->AddItemList), c.left);
         EXPECT_EQ(win()->AddList->ListCount(), c.left.size());
         EXPECT_EQ(win()->AddList->listn(), c.current);
-        QList<bool> expected(c.left.size(), false);
+        // As "0010": an empty QList compares through a null pointer.
+        QString expected(c.left.size(), QLatin1Char('0'));
         if (c.current >= 0)
-            expected[c.current] = true;
-        EXPECT_EQ(win()->AddItemListSelected, expected);
+            expected[c.current] = QLatin1Char('1');
+        QString selected;
+        for (const bool flag : win()->AddItemListSelected)
+            selected.append(flag ? QLatin1Char('1') : QLatin1Char('0'));
+        EXPECT_EQ(selected, expected);
         win()->Cancel();
         settle();
     }
