@@ -5,9 +5,14 @@
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 
+#include <QString>
+
 #include <cstdint>
 
 class plit;
+namespace platform {
+class BinaryStream;
+}
 class plitli;
 class plitlivie;
 
@@ -19,10 +24,24 @@ public:
     // Whether the main list may close; it keeps no unsaved document state
     // yet, so it always may.
     bool ConfirmClose() const { return true; }
+    // Reads the playlist document in the file (or the given stream), read-only
+    // and little-endian: the marker "zembrioplaylist", then the document
+    // record into a new editable playlist in list. A file of another kind is
+    // closed with the status message "Not a valid Zembrio playlist file!";
+    // false then, and when the file cannot be opened. The mode plays no part
+    // yet.
+    bool Open(const platform::Ref<platform::FolderItem>& file, const platform::Ref<platform::BinaryStream>& stream,
+              std::int64_t mode);
 
     bool mainMode = true; // the default main list, not a saved document
     // 1: the document keeps copies of its audio files in its audio folder.
     std::int64_t CopyAudioFilesMode = 0;
+    // Set: opening the document only reads it, without making it the main
+    // list.
+    bool temporary = false;
+    // The opened document's file, and its name without the extension.
+    platform::Ref<platform::FolderItem> file;
+    QString name;
     platform::Ref<platform::FolderItem> audioFolder;
     platform::Ref<plitli> list;
     platform::Ref<plitlivie> listvie;

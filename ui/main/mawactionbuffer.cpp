@@ -5,6 +5,7 @@
 #include "ui/kit/actioncontainer.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/library/itunessave.h"
+#include "ui/main/window/mainthreadtimer.h"
 
 void maw::ActionBuffer(const ActionContainer& action)
 {
@@ -19,6 +20,10 @@ void maw::ActionBuffer(const ActionContainer& action)
     } else if (action.Action == QLatin1String("saveautolist")) {
         if (action.Value[0].BooleanValue())
             SaveAutolist(action.Value[2].StringValue());
+    } else if (action.Action.compare(QLatin1String("export list"), Qt::CaseInsensitive) == 0) {
+        // The export asks where to save once the export window has closed.
+        if (MainThreadTimer1)
+            MainThreadTimer1->addAction(QStringLiteral("export playlists..."));
     } else if (action.Action == QLatin1String("saveplaylisttoitunes")) {
         // The name window carries no list of its own: the list is the one
         // the request was made for.
