@@ -16,6 +16,7 @@
 #include "ui/library/folders/checkfornewfilesparts.h"
 #include "ui/library/folders/checkfornewfileswin.h"
 #include "ui/library/folders/faddwin.h"
+#include "ui/library/filebrowsermodule.h"
 #include "ui/library/singlefilebrowserwin.h"
 #include "ui/library/watchedfolders.h"
 
@@ -38,8 +39,7 @@ protected:
     {
         if (CheckForNewFilesWin::exists())
             CheckForNewFilesWin::instance()->Done();
-        if (SingleFileBrowserWin::exists())
-            SingleFileBrowserWin::instance()->Confirm(nullptr);
+        FileBrowserModule::SetChooser({});
         CheckForNewFilesWin::CheckForNewFiles = {};
         Globals::LastImportPlaylist = savedLastAdded;
         copiertest::Fixture::TearDown();
@@ -105,13 +105,31 @@ TEST_F(WatchedFolders, RemoveAddAndOkEditTheLibrarysOwnList)
     EXPECT_EQ(watched().size(), 4);
     EXPECT_EQ(window->FileList->ListCount(), 4);
 
-    // "Add a Folder" hands over to the chooser and hides the window.
-    click(window->Main->canvas(), *window->AddFolderButton);
-    ASSERT_TRUE(SingleFileBrowserWin::exists());
-    EXPECT_EQ(SingleFileBrowserWin::instance()->action, QStringLiteral("check for new files folder"));
-    EXPECT_FALSE(window->window()->isVisible());
-    SingleFileBrowserWin::instance()->Confirm(nullptr);
-    window->Show();
+    // "Add a Folder" hands over to the chooser and hides the window; a
+    // cancelled chooser brings it back unchanged, a chosen folder is added
+    // through the main window's action buffer.
+    for (const bool answered : {false, true}) {
+        SCOPED_TRACE(answered);
+        scripted.actions.clear();
+        FileBrowserModule::SetChooser([answered](const FileBrowserModule::ChooserRequest&) {
+            return answered ? New<FolderItem>("/music/new") : nullptr;
+        });
+        click(window->Main->canvas(), *window->AddFolderButton);
+        ASSERT_TRUE(SingleFileBrowserWin::exists());
+        EXPECT_EQ(SingleFileBrowserWin::instance()->action, QStringLiteral("check for new files folder"));
+        EXPECT_FALSE(window->window()->isVisible());
+        for (int i = 0; i < 100 && !window->window()->isVisible() && scripted.actions.isEmpty(); ++i)
+            QTest::qWait(20);
+        if (answered) {
+            ASSERT_EQ(scripted.actions.size(), 1);
+            EXPECT_TRUE(CheckForNewFilesWin::ChooserAction(scripted.actions[0].Action));
+        }
+        EXPECT_TRUE(window->window()->isVisible());
+        EXPECT_EQ(watched().size(), answered ? 5 : 4);
+        EXPECT_EQ(window->FileList->ListCount(), answered ? 5 : 4);
+    }
+    FileBrowserModule::SetChooser({});
+    EXPECT_FALSE(CheckForNewFilesWin::ChooserAction("another action"));
 
     // Return runs OK: the check starts and "Last Added" is emptied.
     Globals::LastImportPlaylist->itemvalue.append(New<plit>());
@@ -120,7 +138,7 @@ TEST_F(WatchedFolders, RemoveAddAndOkEditTheLibrarysOwnList)
     EXPECT_FALSE(CheckForNewFilesWin::exists());
     EXPECT_EQ(checks, 1);
     EXPECT_EQ(Globals::LastImportPlaylist->itemvalue.size(), 0);
-    EXPECT_EQ(watched().size(), 4);
+    EXPECT_EQ(watched().size(), 5);
 }
 
 TEST_F(WatchedFolders, OkWithAnEmptyListStartsNoCheck)

@@ -35,8 +35,10 @@ std::atomic<std::int64_t> ttt{0};
 // window is never destroyed on its own worker thread.
 QList<Ref<filecopierwin>>& runningWindows()
 {
-    static QList<Ref<filecopierwin>> windows;
-    return windows;
+    // Never destroyed: a window still listed when the program ends must not
+    // be torn down after the application object has gone.
+    static auto* windows = new QList<Ref<filecopierwin>>();
+    return *windows;
 }
 
 void sweep()

@@ -11,9 +11,12 @@
 #include "ui/kit/windows/dwindowbar.h"
 #include "ui/library/folders/checkfornewfilesparts.h"
 #include "ui/library/librarycontainer.h"
+#include "ui/library/filebrowsermodule.h"
 #include "ui/library/singlefilebrowserwin.h"
 #include "ui/library/watchedfolders.h"
 #include "ui/lists/columnstore.h"
+
+#include <QTimer>
 
 using platform::FolderItem;
 using platform::New;
@@ -149,7 +152,11 @@ void CheckForNewFilesWin::Construct()
     library = tabmodule::curlibp();
     rowfoldericon = imageModul::giffAsIcon(QStringLiteral("drowfoldericon"), Colormods::gettextcolor);
     Main->bd = imageModul::CreateDialogTilePocture(windowWidth, windowHeight);
-    Main->Construct();
+    // Opened again while it exists: the controls are placed already.
+    if (!built) {
+        built = true;
+        Main->Construct();
+    }
     FileListView->Construct();
     FileListView->SetItem(FileList);
     auto columns = New<ColumnStore>();
@@ -194,6 +201,41 @@ void CheckForNewFilesWin::AddFolderButton_UpActionValid()
     chooser->Show();
     if (win)
         win->hide();
+    choosing = true;
+    awaitChooser();
+}
+
+void CheckForNewFilesWin::awaitChooser()
+{
+    const platform::WeakRef<CheckForNewFilesWin> self = platform::Self(this);
+    QTimer::singleShot(100, [self] {
+        const Ref<CheckForNewFilesWin> window = self.Get();
+        if (!window || !window->choosing)
+            return;
+        if (SingleFileBrowserWin::exists()) {
+            window->awaitChooser();
+            return;
+        }
+        window->choosing = false;
+        window->Show();
+    });
+}
+
+bool CheckForNewFilesWin::ChooserAction(const QString& action)
+{
+    const bool chosen = action.compare(QLatin1String("check for new files folder"), Qt::CaseInsensitive) == 0;
+    const bool cancelled =
+        action.compare(QLatin1String("check for new files folder cancel"), Qt::CaseInsensitive) == 0;
+    if (!chosen && !cancelled)
+        return false;
+    if (!exists())
+        return true;
+    const Ref<CheckForNewFilesWin> window = instance();
+    window->choosing = false;
+    if (chosen)
+        window->AddFolder(FileBrowserModule::SingleLocation);
+    window->Show();
+    return true;
 }
 
 void CheckForNewFilesWin::RemoveButton_UpActionValid()

@@ -49,6 +49,12 @@ public:
     // calls it when the list holds a folder; nothing until one is installed.
     static std::function<void()> CheckForNewFiles;
 
+    // The main window's action buffer: the folder chooser's answer to "Add
+    // a Folder" ("check for new files folder", with the chosen item in
+    // FileBrowserModule::SingleLocation, or the same followed by " cancel")
+    // adds the folder and shows this window again. False for other names.
+    static bool ChooserAction(const QString& action);
+
     // Sets the window up for the current library and draws it.
     void Construct();
     void Show();
@@ -93,5 +99,11 @@ private:
     // The list and its bar let go of the host; the canvas is taken down.
     void Event_cancelClose();
 
+    // While the chooser is up: shows this window again once the chooser
+    // has gone without an answer.
+    void awaitChooser();
+
     std::unique_ptr<dialogparts::Frame> win;
+    bool built = false;
+    bool choosing = false;
 };
