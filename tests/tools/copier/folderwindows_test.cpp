@@ -84,8 +84,9 @@ TEST_F(WatchedFolders, RemoveAddAndOkEditTheLibrarysOwnList)
     // Row 0 (even) and row 1 (odd) take the two list colours, at a point
     // right of any text.
     const QImage before = grab(window->window());
-    EXPECT_EQ(platform::Color(before.pixel(400, 55 + 12)), imageModul::ListColor_Mod());
-    EXPECT_EQ(platform::Color(before.pixel(400, 55 + 16 + 12)), imageModul::ListColor_Back());
+    const auto rgb = [](platform::Color c) { return QColor(c.red, c.green, c.blue).rgb(); };
+    EXPECT_EQ(before.pixel(400, 55 + 12), rgb(imageModul::ListColor_Mod()));
+    EXPECT_EQ(before.pixel(400, 55 + 16 + 12), rgb(imageModul::ListColor_Back()));
     guitest::saveScreen(copiertest::label, QStringLiteral("watchedfolders"), before);
 
     // Remove with no current row changes nothing; then row 1 goes.

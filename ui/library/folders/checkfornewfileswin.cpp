@@ -18,6 +18,8 @@
 
 #include <QTimer>
 
+#include <QPalette>
+
 using platform::FolderItem;
 using platform::New;
 using platform::Ref;
@@ -84,6 +86,12 @@ void CheckForNewFilesWin::layout()
     win->setFixedSize(windowWidth, windowHeight);
     win->setWindowTitle(QStringLiteral("Zembrio"));
     win->SetMenuBarVisible(true);
+    // The window colour behind the transparent canvas.
+    QPalette colours = win->palette();
+    const platform::Color back = win->BackColor();
+    colours.setColor(QPalette::Window, QColor(back.red, back.green, back.blue));
+    win->setPalette(colours);
+    win->setAutoFillBackground(true);
     win->onKey = [this](const QString& key) { Event_keyDown(key); };
     // Closed by the platform (the program quitting, say): the edits stay in
     // the library and no check starts.

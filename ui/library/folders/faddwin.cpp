@@ -5,7 +5,8 @@
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/widgets/bars/dtprogressbarsc.h"
-#include "ui/library/filebrowserwin.h"
+
+#include <QPalette>
 
 using platform::New;
 using platform::Ref;
@@ -57,6 +58,8 @@ Ref<labelsc> label(const QString& text, std::int64_t width)
 
 } // namespace
 
+std::function<bool()> faddwin::closeFileBrowser;
+
 faddwin::faddwin()
 {
     Layout();
@@ -92,6 +95,12 @@ void faddwin::Layout()
     win->setWindowTitle(QStringLiteral("Zembrio"));
     win->SetResizable(false);
     win->SetMenuBarVisible(true);
+    // The window colour behind the transparent canvas.
+    QPalette colours = win->palette();
+    const platform::Color back = win->BackColor();
+    colours.setColor(QPalette::Window, QColor(back.red, back.green, back.blue));
+    win->setPalette(colours);
+    win->setAutoFillBackground(true);
 }
 
 void faddwin::CreateControls()
@@ -197,10 +206,8 @@ void faddwin::IncrementProcessingCount()
 void faddwin::cancelbutton_MouseDown()
 {
     Globals::StopFileImportThread = true;
-    if (FileBrowserWin::exists()) {
-        FileBrowserWin::Closewin();
+    if (closeFileBrowser && closeFileBrowser())
         Closer();
-    }
 }
 
 bool faddwin::Event_cancelClose(bool) const { return closing == 0; }

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class dtProgressBarsc;
@@ -64,6 +65,11 @@ public:
     bool Event_cancelClose(bool quitting) const;
 
     windowm* window() const;
+
+    // Closes the file browser window when it is open and tells whether it
+    // was; installed by the file browser window, which the jobs' starters
+    // use (kept apart so that this window does not pull in the browser).
+    static std::function<bool()> closeFileBrowser;
 
     platform::Ref<dialogparts::Canvas> Main;
     platform::Ref<labelsc> actionfield1;
