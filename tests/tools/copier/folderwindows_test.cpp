@@ -17,6 +17,7 @@
 #include "ui/library/folders/checkfornewfileswin.h"
 #include "ui/library/folders/faddwin.h"
 #include "ui/library/filebrowsermodule.h"
+#include "ui/library/filebrowserwin.h"
 #include "ui/library/singlefilebrowserwin.h"
 #include "ui/library/watchedfolders.h"
 
@@ -206,6 +207,30 @@ TEST_F(FolderAddProgress, CountsStopAndTheRefusedClose)
     EXPECT_FALSE(faddwin::openWindow());
     EXPECT_EQ(window->closing, 1);
     EXPECT_FALSE(window->window());
+}
+
+TEST_F(FolderAddProgress, StopWithTheFileBrowserOpenClosesBoth)
+{
+    FileBrowserWin::instance();
+    ASSERT_TRUE(FileBrowserWin::exists());
+    const Ref<faddwin> window = faddwin::instance();
+    window->ConstructMe();
+    window->Show();
+    const QPoint stop(103 + 53, 160 + 11);
+    QTest::mousePress(window->Main->canvas(), Qt::LeftButton, {}, stop);
+    EXPECT_TRUE(Globals::StopFileImportThread);
+    EXPECT_FALSE(FileBrowserWin::exists());
+    EXPECT_FALSE(faddwin::openWindow());
+    EXPECT_EQ(window->closing, 1);
+    QTest::mouseRelease(window->Main->canvas(), Qt::LeftButton, {}, stop);
+    settle();
+
+    // The stopping job's late requests open a new, blank window.
+    Globals::threadsuip->add(5, false, 0, {}, nullptr, {});
+    Globals::threadsuip->timed();
+    ASSERT_TRUE(faddwin::openWindow());
+    EXPECT_NE(faddwin::openWindow(), window);
+    EXPECT_EQ(faddwin::openWindow()->processingcountval, 1);
 }
 
 } // namespace
