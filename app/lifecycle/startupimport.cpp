@@ -10,7 +10,7 @@
 #include "app/settings/prefs.h"
 #include "ui/dialogs/winfilesetupwin.h"
 #include "ui/kit/widgets/checks/radiosc.h"
-#include "ui/library/faddwin.h"
+#include "ui/library/folders/faddwin.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/filebrowserwin.h"
 

@@ -1,5 +1,6 @@
 #include "ui/library/filebrowserwin.h"
 
+
 #include "app/appobject.h"
 #include "app/globals/globalsettings.h"
 #include "app/settings/prefs.h"
@@ -8,6 +9,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/library/filebrowsermodule.h"
+#include "ui/library/folders/faddwin.h"
 
 using platform::Ref;
 
@@ -29,6 +31,13 @@ void FileBrowserWin::Closewin() { shared().close(); }
 
 FileBrowserWin::FileBrowserWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
 {
+    // "Stop" in the folder-add progress window closes this window too.
+    faddwin::closeFileBrowser = [] {
+        if (!exists())
+            return false;
+        Closewin();
+        return true;
+    };
     capt = platform::New<labelsc>();
     capt->s_name = QStringLiteral("capt");
     capt->wid = 460;

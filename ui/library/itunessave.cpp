@@ -7,7 +7,7 @@
 #include "model/lists/plitli.h"
 #include "platform/thread.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/library/filecopierwin.h"
+#include "ui/library/copier/filecopierwin.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/plitlivie.h"
 

@@ -4,6 +4,7 @@
 #include "app/library/import/itunes/disableituneslibrary.h"
 #include "ui/kit/actioncontainer.h"
 #include "ui/kit/host/pgui.h"
+#include "ui/library/folders/checkfornewfileswin.h"
 #include "ui/library/itunessave.h"
 #include "ui/main/window/mainthreadtimer.h"
 
@@ -29,5 +30,7 @@ void maw::ActionBuffer(const ActionContainer& action)
         // the request was made for.
         if (action.Value[0].BooleanValue())
             Globals::SavePlaylistToItunesContinue(action.Value[2].StringValue(), Globals::lastItunesSave.list.Get());
+    } else if (CheckForNewFilesWin::ChooserAction(action.Action)) {
+        // The folder chooser of the watched folders window answered.
     }
 }

@@ -7,7 +7,7 @@
 #include "app/library/import/itunesscripts/scripts.h"
 #include "tests/platform/scratch.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/library/filecopierwin.h"
+#include "ui/library/copier/filecopierwin.h"
 #include "ui/library/itunessave.h"
 
 #include <QStringList>

@@ -28,7 +28,7 @@
 #include "ui/kit/platform/threadsuiclass.h"
 #include "ui/kit/widgets/checks/radiosc.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/library/faddwin.h"
+#include "ui/library/folders/faddwin.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/filebrowserwin.h"
 #include "ui/library/tabmodule.h"

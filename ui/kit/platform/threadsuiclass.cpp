@@ -4,8 +4,8 @@
 #include "platform/thread.h"
 #include "recording/recdonewin.h"
 #include "ui/kit/widgets/bars/dtprogressbarsc.h"
-#include "ui/library/faddwin.h"
-#include "ui/library/filecopierwin.h"
+#include "ui/library/folders/faddwin.h"
+#include "ui/library/copier/filecopierwin.h"
 #include "ui/sampler/samplersourceview.h"
 
 namespace {

@@ -6,9 +6,10 @@
 #include "recording/recdonewin.h"
 #include "tests/platform/qstring_printer.h"
 #include "ui/kit/platform/threadsuiclass.h"
+#include "ui/kit/labels/labelsc.h"
 #include "ui/kit/widgets/bars/dtprogressbarsc.h"
-#include "ui/library/faddwin.h"
-#include "ui/library/filecopierwin.h"
+#include "ui/library/folders/faddwin.h"
+#include "ui/library/copier/filecopierwin.h"
 #include "ui/sampler/samplersourceview.h"
 
 #include <gtest/gtest.h>
@@ -134,19 +135,19 @@ TEST(InterfaceTaskQueue, TheKindsOnTheirWindows)
     EXPECT_TRUE(window->visible);
     EXPECT_EQ(window->ProgressBar1->maximum, 250.0);
     EXPECT_EQ(window->findingcountval, 2);
-    EXPECT_EQ(window->findingcount, QStringLiteral("1"));
+    EXPECT_EQ(window->findingcount->TextValue, QStringLiteral("1"));
     queue.add(3, false, 0, {}, nullptr, {});
     queue.add(4, true, 0, {}, nullptr, {});
     queue.add(5, false, 0, {}, nullptr, {});
     queue.timed();
-    EXPECT_EQ(window->findingcount, QStringLiteral("2"));
-    EXPECT_EQ(window->actionfield1, QStringLiteral("Found..."));
+    EXPECT_EQ(window->findingcount->TextValue, QStringLiteral("2"));
+    EXPECT_EQ(window->actionfield1->TextValue, QStringLiteral("Found..."));
     EXPECT_EQ(window->processingcountval, 1);
-    EXPECT_EQ(window->processingcount, QString()) << "within 60 ticks of the last display";
+    EXPECT_EQ(window->processingcount->TextValue, QString()) << "within 60 ticks of the last display";
     clock.advanceTicks(61);
     queue.add(5, false, 0, {}, nullptr, {});
     queue.timed();
-    EXPECT_EQ(window->processingcount, QStringLiteral("2"));
+    EXPECT_EQ(window->processingcount->TextValue, QStringLiteral("2"));
     EXPECT_EQ(window->ProgressBar1->value, 2.0);
 
     queue.add(2, false, 0, {}, nullptr, {});
