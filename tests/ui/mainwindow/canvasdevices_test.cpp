@@ -7,7 +7,7 @@
 #include "tests/ui/mainwindow/assembly1test.h"
 
 #include "platform/exceptions.h"
-#include "tools/tasklistsc.h"
+#include "tools/developer/tasklistsc.h"
 #include "ui/decks/display/deckart.h"
 #include "ui/decks/display/wavedeckdisplaysc.h"
 #include "ui/decks/wavedeckbottomsc.h"
