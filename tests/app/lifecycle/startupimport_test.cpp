@@ -15,6 +15,7 @@
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
 #include "composition/effectdefaultstore.h"
+#include "composition/newfeatures.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/filemod.h"
 #include "model/effects/effgrid.h"
@@ -87,6 +88,8 @@ protected:
         // The settings and the library as the start-up leaves them before
         // the import.
         startupstate::readAsStartUp();
+        // The vocoder's panel, which the start-up makes before the window.
+        newfeatures::init();
         Globals::threadsuip = platform::New<threadsuiclass>();
         // The engine names the audio types it decodes.
         filemod::fileExtensionsmac = {QStringLiteral("wav")};
@@ -121,6 +124,7 @@ protected:
             main->PrepareToClose();
         guitest::cutWindowLinks();
         Globals::mainWindow = nullptr;
+        newfeatures::cdvocviewp = nullptr;
         app().Launched = false;
         app().LaunchFinished = false;
         filemod::fileExtensionsmac.clear();
