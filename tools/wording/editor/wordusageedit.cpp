@@ -29,12 +29,8 @@ wordusageedit::wordusageedit() : windowm(4)
     setWindowTitle(QStringLiteral("Untitled"));
     pguipos();
 
-    main = New<dialogparts::Canvas>();
-    main->canvas()->setParent(this);
-    main->canvas()->setGeometry(0, 0, windowWidth, windowHeight);
+    main = dialogparts::makeCanvas(this, windowWidth, windowHeight);
     main->canvas()->setFocusPolicy(Qt::StrongFocus);
-    main->LockDrawing = true;
-    main->LockDrawingSecond = true;
     main->onAdders = [this] { main_adders(); };
 }
 

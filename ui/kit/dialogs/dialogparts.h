@@ -92,6 +92,10 @@ public:
     std::function<void()> onClosing;
 };
 
+// A host canvas filling the window's top-left width x height, drawing
+// nothing until its construction unlocks it.
+platform::Ref<Canvas> makeCanvas(QWidget* parent, int width, int height);
+
 // Tears the canvas down, closes the frame and deletes it once the event
 // that asked is over; the window object stays alive until then, so the
 // canvas's own handler can still return through it.

@@ -108,11 +108,7 @@ void artworkscanwin::_CreateControls0()
     progress_->wid = 342;
     progress_->hei = 18;
 
-    auto canvas = New<dialogparts::Canvas>();
-    canvas->canvas()->setParent(this);
-    canvas->canvas()->setGeometry(0, 0, windowWidth, windowHeight);
-    canvas->LockDrawing = true;
-    canvas->LockDrawingSecond = true;
+    auto canvas = dialogparts::makeCanvas(this, windowWidth, windowHeight);
     // A locked canvas draws nothing: until Construct the window shows its
     // own colour alone.
     canvas->canvas()->hide();

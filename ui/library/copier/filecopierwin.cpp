@@ -128,11 +128,7 @@ void filecopierwin::Layout()
 
 void filecopierwin::CreateControls()
 {
-    Main = New<dialogparts::Canvas>();
-    Main->canvas()->setParent(win.get());
-    Main->canvas()->setGeometry(0, 0, windowWidth, windowHeight);
-    Main->LockDrawing = true;
-    Main->LockDrawingSecond = true;
+    Main = dialogparts::makeCanvas(win.get(), windowWidth, windowHeight);
     Main->onAdders = [this] { Main_adders(); };
 
     Bar = New<DWindowBar>();

@@ -96,12 +96,8 @@ void ExportPlaylistsWin::layout()
         dialogparts::releaseLater(self, win);
     };
 
-    Main = New<dialogparts::Canvas>();
-    Main->canvas()->setParent(win.get());
-    Main->canvas()->setGeometry(0, 0, windowWidth, windowHeight);
+    Main = dialogparts::makeCanvas(win.get(), windowWidth, windowHeight);
     Main->acceptfocus = true;
-    Main->LockDrawing = true;
-    Main->LockDrawingSecond = true;
     Main->onAdders = [this] { Main_adders(); };
     Main->onKey = [this](const QString& key) { Event_keyDown(key); };
 

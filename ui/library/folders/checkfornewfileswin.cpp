@@ -103,11 +103,7 @@ void CheckForNewFilesWin::layout()
         dialogparts::releaseLater(self, win);
     };
 
-    Main = New<dialogparts::Canvas>();
-    Main->canvas()->setParent(win.get());
-    Main->canvas()->setGeometry(0, 0, windowWidth, windowHeight);
-    Main->LockDrawing = true;
-    Main->LockDrawingSecond = true;
+    Main = dialogparts::makeCanvas(win.get(), windowWidth, windowHeight);
     Main->onAdders = [this] { Main_adders(); };
     Main->onKey = [this](const QString& key) { Event_keyDown(key); };
 

@@ -105,11 +105,7 @@ void faddwin::Layout()
 
 void faddwin::CreateControls()
 {
-    Main = New<dialogparts::Canvas>();
-    Main->canvas()->setParent(win.get());
-    Main->canvas()->setGeometry(0, 0, windowWidth, windowHeight);
-    Main->LockDrawing = true;
-    Main->LockDrawingSecond = true;
+    Main = dialogparts::makeCanvas(win.get(), windowWidth, windowHeight);
     Main->onAdders = [this] { Main_adders(); };
 
     actionfield1 = label(QStringLiteral("Finding Files..."), 108);
