@@ -5,12 +5,22 @@
 #include "ui/kit/platform/cocoamodule.h"
 
 #include <QMenuBar>
+#include <QPalette>
 
 windowm::windowm(int frame, QWidget* parent) : platform::Window(frame, parent) { pguipos(); }
 
 windowm::~windowm() = default;
 
 platform::Color windowm::BackColor() const { return MoreGlobals::ListColors[17]; }
+
+void windowm::FillWithBackColor()
+{
+    QPalette colours = palette();
+    const platform::Color back = BackColor();
+    colours.setColor(QPalette::Window, QColor(back.red, back.green, back.blue));
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
 
 bool windowm::Resizable() const { return minimumSize() != maximumSize(); }
 

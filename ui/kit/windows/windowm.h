@@ -31,6 +31,8 @@ public:
 
     // The window's own background: skin colour 17.
     platform::Color BackColor() const;
+    // Fills the window with that colour, behind a transparent canvas.
+    void FillWithBackColor();
 
     bool Resizable() const;
     void SetResizable(bool resizable);

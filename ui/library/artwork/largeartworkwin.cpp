@@ -7,7 +7,6 @@
 #include "ui/library/artwork/largeartworkview.h"
 
 #include <QMouseEvent>
-#include <QPalette>
 #include <QPointer>
 
 #include <algorithm>
@@ -82,11 +81,7 @@ void largeartworkwin::Layout()
     resize(600, 400);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    QPalette colours = palette();
-    const platform::Color back = BackColor();
-    colours.setColor(QPalette::Window, QColor(back.red, back.green, back.blue));
-    setPalette(colours);
-    setAutoFillBackground(true);
+    FillWithBackColor();
 }
 
 void largeartworkwin::CreateControls() { _CreateControls0(); }

@@ -21,7 +21,6 @@
 
 #include <stdexcept>
 
-#include <QPalette>
 
 using platform::FolderItem;
 using platform::New;
@@ -106,12 +105,7 @@ void filecopierwin::Layout()
     win->resize(windowWidth, windowHeight);
     win->SetResizable(true);
     win->SetMenuBarVisible(true);
-    // The window colour behind the transparent canvas.
-    QPalette colours = win->palette();
-    const platform::Color back = win->BackColor();
-    colours.setColor(QPalette::Window, QColor(back.red, back.green, back.blue));
-    win->setPalette(colours);
-    win->setAutoFillBackground(true);
+    win->FillWithBackColor();
     // Closed by the platform (the program quitting, say): the worker stops
     // after its current entry and its later requests find the window closed.
     win->onClosing = [this] {

@@ -18,7 +18,6 @@
 
 #include <QTimer>
 
-#include <QPalette>
 
 using platform::FolderItem;
 using platform::New;
@@ -86,12 +85,7 @@ void CheckForNewFilesWin::layout()
     win->setFixedSize(windowWidth, windowHeight);
     win->setWindowTitle(QStringLiteral("Zembrio"));
     win->SetMenuBarVisible(true);
-    // The window colour behind the transparent canvas.
-    QPalette colours = win->palette();
-    const platform::Color back = win->BackColor();
-    colours.setColor(QPalette::Window, QColor(back.red, back.green, back.blue));
-    win->setPalette(colours);
-    win->setAutoFillBackground(true);
+    win->FillWithBackColor();
     win->onKey = [this](const QString& key) { Event_keyDown(key); };
     // Closed by the platform (the program quitting, say): the edits stay in
     // the library and no check starts.

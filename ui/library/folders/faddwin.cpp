@@ -6,7 +6,6 @@
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/widgets/bars/dtprogressbarsc.h"
 
-#include <QPalette>
 
 using platform::New;
 using platform::Ref;
@@ -95,12 +94,7 @@ void faddwin::Layout()
     win->setWindowTitle(QStringLiteral("Zembrio"));
     win->SetResizable(false);
     win->SetMenuBarVisible(true);
-    // The window colour behind the transparent canvas.
-    QPalette colours = win->palette();
-    const platform::Color back = win->BackColor();
-    colours.setColor(QPalette::Window, QColor(back.red, back.green, back.blue));
-    win->setPalette(colours);
-    win->setAutoFillBackground(true);
+    win->FillWithBackColor();
 }
 
 void faddwin::CreateControls()
