@@ -9,6 +9,7 @@
 #include "app/dialogs/messageboxes.h"
 #include "platform/binarystream.h"
 #include "platform/folderitem.h"
+#include "tools/wording/textreplace.h"
 #include "ui/library/filebrowsermodule.h"
 
 namespace {
@@ -16,18 +17,6 @@ namespace {
 bool yes(const QString& question)
 {
     return Globals::messAsker(question, QStringLiteral("No"), QStringLiteral("Yes"), QString(), 0) == 1;
-}
-
-// Leading and trailing blanks removed; tabs and other white space stay.
-QString withoutBlanks(QString text)
-{
-    qsizetype first = 0;
-    while (first < text.size() && text.at(first) == QLatin1Char(' '))
-        ++first;
-    qsizetype last = text.size();
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
 }
 
 } // namespace
@@ -83,7 +72,7 @@ void taskListsc::objparser_ent(const QStringList& lines)
         QStringLiteral("<block type=") + Module11::qu() + QStringLiteral("Module") + Module11::qu();
     bool inModule = false;
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        const QString line = withoutBlanks(lines[i]);
+        const QString line = textReplace::nosp(lines[i]);
         QString name;
         QString value;
         idvalue(line, name, value, struccloses);
