@@ -137,6 +137,4 @@ QString nospaces(const QString& text)
     return out;
 }
 
-void Init() {}
-
 } // namespace textReplace

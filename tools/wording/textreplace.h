@@ -75,7 +75,5 @@ bool replacehiddentexts();
 QString nosp(const QString& text);
 // The text without any space (U+0020).
 QString nospaces(const QString& text);
-// The application's open event: puts nothing in force.
-void Init();
 
 } // namespace textReplace
