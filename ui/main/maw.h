@@ -45,6 +45,8 @@ class songListsc;
 class wavec;
 class transEffDisp;
 class windowm;
+class scContainerInvisibleG;
+struct mawLayoutPass;
 class blankthread;
 class timertimer;
 class fadetypecanvassc;
@@ -329,9 +331,6 @@ public:
     void BuildPauserMouse();
     // Marks the panel as a user-interface device of the window.
     void Set_as_UIDevices();
-    // Places the panel of the named device ("Pauser Mouse") at (left, top)
-    // of the canvas and shows it; false for a name without a panel here.
-    bool UpdUIAddDev(const QString& device, std::int64_t left, std::int64_t top);
     // The first step of every fast pass: the auto-pause cycle.
     void FastTimer_PauserMouse();
 
@@ -532,6 +531,47 @@ public:
     // 1 from creation until ShowGrophics: the layout pass does nothing.
     std::int64_t locksetinterface = 1;
     std::int64_t lastCheckAutoSavePlaylists = 0;
+
+    // ---- Placement of the interface devices by name (ui/main/placement/) --
+    // Probes (mode 3) or places (mode 0; 2 and others without the pass's own
+    // rules) the named device at the running top and moves the top down by
+    // what it placed; variant 100 when the transition editor places its
+    // sample and effects devices. See placebyname.cpp.
+    bool UpdUIAddDev(const QString& name, std::int64_t& top, std::int64_t mode, std::int64_t variant);
+    // Places one control, or two side by side, by the common placement rules.
+    void UpdUIAddDevM(std::int64_t& top, const platform::Ref<sc>& first, const platform::Ref<sc>& second);
+    // The device branches, each for the names of its group; the same
+    // arguments as UpdUIAddDev, with the name after the "Smaller" exchange.
+    bool UpdUIAddDevMainDeck(const QString& name, std::int64_t& top, std::int64_t mode, std::int64_t variant);
+    bool UpdUIAddDevSmallDecks(const QString& name, std::int64_t& top, std::int64_t mode, std::int64_t variant);
+    bool UpdUIAddDevDeckRows(const QString& name, std::int64_t& top, std::int64_t mode, std::int64_t variant);
+    bool UpdUIAddDevDeckPair(const QString& name, std::int64_t& top, std::int64_t mode, std::int64_t variant);
+    bool UpdUIAddDevPanels(const QString& name, std::int64_t& top, std::int64_t mode, std::int64_t variant);
+    bool UpdUIAddDevEditorPlayer(const QString& name, std::int64_t& top, std::int64_t mode, std::int64_t variant);
+    bool UpdUIAddDevExtraDeck(const QString& name, std::int64_t& top, std::int64_t mode, std::int64_t variant);
+    bool UpdUIAddDevTransition(const QString& name, std::int64_t& top, std::int64_t mode, std::int64_t variant);
+    bool UpdUIAddDevWaveforms(const QString& name, std::int64_t& top, std::int64_t mode, std::int64_t variant);
+    bool UpdUIAddDevChains(const QString& name, std::int64_t& top, std::int64_t mode, std::int64_t variant);
+    bool UpdUIAddDevSubTabs(const QString& name, std::int64_t& top, std::int64_t mode, std::int64_t variant);
+    bool UpdUIAddDevSampler(const QString& name, std::int64_t& top, std::int64_t mode, std::int64_t variant);
+    bool UpdUIAddDevEffects(const QString& name, std::int64_t& top, std::int64_t mode, std::int64_t variant);
+    bool UpdUIAddDevSingle(const QString& name, std::int64_t& top, std::int64_t mode, std::int64_t variant);
+
+    // ---- Steps of the layout pass (ui/main/layout/) ------------------------
+    // The device column and the box groups: the short-window adaptation of
+    // the tab's boxes, the column's left edge and the stack's top, the box
+    // groups with the centring of the column, the space beside the devices.
+    void UpdUIShortWindow(mawLayoutPass& pass);
+    void UpdUIDeviceColumn(mawLayoutPass& pass);
+    void UpdUIBoxGroups(mawLayoutPass& pass);
+    void UpdUISpaceBeside(mawLayoutPass& pass);
+    // The list boxes beside or below the devices, with the resize handles.
+    void UpdUIListBoxes(mawLayoutPass& pass);
+    // The library panels fitted to their boxes and the drag anchors rebuilt.
+    void UpdUIRefreshLibraryPanels(mawLayoutPass& pass);
+    // Whether the tab switched on a part of the library box that filters the
+    // library list since the previous pass.
+    bool updUIValid();
 
     // Working values of the layout pass and its resize handles.
     std::int64_t colcount = 0;

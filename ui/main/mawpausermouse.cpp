@@ -1,5 +1,5 @@
 // The main window's auto-pause panel: made with the window, added to its
-// canvas as a device, placed where a tab names "Pauser Mouse", and stepped
+// canvas as a device, placed by the layout where a tab names "Pauser Mouse", and stepped
 // first on every fast pass.
 #include "ui/main/maw.h"
 
@@ -28,17 +28,6 @@ void maw::Set_as_UIDevices()
 {
     if (const Ref<pausermousesc>& panel = playbackOptions::ppausermouse)
         panel->isUIDevice(0, true);
-}
-
-bool maw::UpdUIAddDev(const QString& device, std::int64_t left, std::int64_t top)
-{
-    const Ref<pausermousesc>& panel = playbackOptions::ppausermouse;
-    if (!panel || device.compare(QLatin1String("Pauser Mouse"), Qt::CaseInsensitive) != 0)
-        return false;
-    panel->lef = left;
-    panel->topp = top;
-    panel->s_visible(false, true);
-    return true;
 }
 
 void maw::FastTimer_PauserMouse()

@@ -354,10 +354,16 @@ TEST_F(PauserPanel, TheMainWindowMakesPlacesReadiesAndStepsIt)
     EXPECT_NE(std::find(canvas->Controls.begin(), canvas->Controls.end(), Ref<sc>(panel)), canvas->Controls.end());
     EXPECT_TRUE(panel->isUIDevice2);
     EXPECT_FALSE(panel->s_Visibleget()) << "hidden until placed";
-    EXPECT_FALSE(window->UpdUIAddDev(QStringLiteral("Offset Play"), 0, 10));
-    EXPECT_TRUE(window->UpdUIAddDev(QStringLiteral("pauser mouse"), 0, 12));
+    // Placed by name, whatever the letter case, at the running top, which
+    // moves down by the panel's height.
+    window->tabl = 30;
+    std::int64_t top = 12;
+    EXPECT_FALSE(window->UpdUIAddDev(QStringLiteral("pauser mouse"), top, 0, 0));
+    EXPECT_EQ(panel->lef, 30);
     EXPECT_EQ(panel->topp, 12);
+    EXPECT_EQ(top, 12 + panel->heiout());
     EXPECT_TRUE(panel->s_Visibleget());
+    EXPECT_EQ(panel->helpWheret, "pauser mouse");
 
     Globals::Prefs->SetInt(QStringLiteral("pausermouse enab"), 1);
     Globals::Prefs->SetInt(QStringLiteral("pausermouse dest"), 2);
