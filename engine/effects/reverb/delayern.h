@@ -9,6 +9,17 @@
 
 class delayern {
 public:
+    // A ring that lines delaying the same input share (share): they hold the
+    // same frames at the same places as long as they have one capacity, are
+    // reset together and run the same blocks, so only the first of them to
+    // run a block writes it. `filled`: the count of frames written into the
+    // ring so far, as the lines count them (-1 after a reset).
+    struct SharedRing {
+        float* frames = nullptr;
+        int size = 0;
+        int64_t filled = -1;
+    };
+
     explicit delayern(int channels);
     ~delayern();
     delayern(const delayern&) = delete;
@@ -37,6 +48,11 @@ public:
     // Fetches into the caches the frames the next n processed frames write
     // and read.
     void prefetch(int n) const;
+    // Channel c uses `ring` instead of its own ring (null: its own again).
+    // The lines sharing a ring must delay one input on that channel and be
+    // given one capacity below the ring's size (setDelayInit after share).
+    // Returns whether the ring is in use.
+    bool share(int c, SharedRing* ring);
     // Restarts the counters; the requested delay stays.
     void reset();
     // As reset, with the line holding `delay` frames of silence: the output
@@ -55,7 +71,14 @@ public:
     int capacity = 0;
     int maxDelay = 0;
     int ringFrames[2] = {0, 0};
+    SharedRing* shared[2] = {nullptr, nullptr};
 
 private:
     void cutBacklog(int limit);
+    // Writes the next n frames of channel c into its ring from writeIndex on,
+    // unless a line sharing the ring wrote them already.
+    void writeRing(int c, const float* from, int n);
+    // The line's own rings.
+    float* owned[2] = {nullptr, nullptr};
+    int ownedFrames[2] = {0, 0};
 };
