@@ -107,15 +107,14 @@ void intoRing(float* ring, int size, int at, const float* from, int n)
 
 } // namespace
 
-void delayern::writeRing(int c, const float* from, int n)
+void delayern::writeShared(int c, const float* from, int n)
 {
     SharedRing* s = shared[c];
     const int64_t end = written + n;
-    if (s != nullptr && s->filled == end)
+    if (s->filled == end)
         return;
     intoRing(line[c], capacity, writeIndex, from, n);
-    if (s != nullptr)
-        s->filled = end;
+    s->filled = end;
 }
 
 void delayern::process(float** bufs, int n, int first)
@@ -144,7 +143,10 @@ void delayern::processFrom(const float* const* from, float** bufs, int n)
     const int64_t start = std::max<int64_t>(0, delay - written);
     if (n <= capacity && written - read <= capacity - n) {
         for (int c = 0; c < channels; ++c)
-            writeRing(c, from[c], n);
+            if (shared[c] != nullptr)
+                writeShared(c, from[c], n);
+            else
+                intoRing(line[c], capacity, writeIndex, from[c], n);
         const int count = start < n ? n - static_cast<int>(start) : 0;
         for (int c = 0; c < channels; ++c) {
             pass(c, n - count); // the frames before the delay is reached
@@ -181,7 +183,10 @@ void delayern::processFrom(const float* const* from, float** bufs, int n)
 void delayern::writeBlock(const float* const* from, int n)
 {
     for (int c = 0; c < channels; ++c) {
-        writeRing(c, from[c], n);
+        if (shared[c] != nullptr)
+            writeShared(c, from[c], n);
+        else
+            intoRing(line[c], capacity, writeIndex, from[c], n);
         if (ringFrames[c] > capacity)
             line[c][capacity] = line[c][0];
     }

@@ -75,9 +75,9 @@ public:
 
 private:
     void cutBacklog(int limit);
-    // Writes the next n frames of channel c into its ring from writeIndex on,
-    // unless a line sharing the ring wrote them already.
-    void writeRing(int c, const float* from, int n);
+    // Writes the next n frames of channel c into its shared ring from
+    // writeIndex on, unless another line of the ring wrote them already.
+    void writeShared(int c, const float* from, int n);
     // The line's own rings.
     float* owned[2] = {nullptr, nullptr};
     int ownedFrames[2] = {0, 0};
