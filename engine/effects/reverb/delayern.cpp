@@ -154,8 +154,8 @@ void delayern::processFrom(const float* const* from, float** bufs, int n)
         }
         written += n;
         read += count;
-        writeIndex = (writeIndex + n) % capacity;
-        readIndex = (readIndex + count) % capacity;
+        writeIndex = wrap(writeIndex + n, capacity);
+        readIndex = wrap(readIndex + count, capacity);
         return;
     }
     for (int c = 0; c < channels; ++c)
@@ -192,8 +192,8 @@ void delayern::writeBlock(const float* const* from, int n)
     }
     written += n;
     read += n;
-    writeIndex = (writeIndex + n) % capacity;
-    readIndex = (readIndex + n) % capacity;
+    writeIndex = wrap(writeIndex + n, capacity);
+    readIndex = wrap(readIndex + n, capacity);
 }
 
 void delayern::prefetch(int n) const

@@ -55,6 +55,19 @@ public:
     bool share(int c, SharedRing* ring);
     // Restarts the counters; the requested delay stays.
     void reset();
+    // x modulo size, in [0, size): without a division where x lies within a
+    // ring's length of the ring, as ring positions stepped by a block do.
+    static int wrap(int64_t x, int size)
+    {
+        if (x >= 0 && x < size)
+            return static_cast<int>(x);
+        if (x >= size && x - size < size)
+            return static_cast<int>(x - size);
+        if (x < 0 && x + size >= 0)
+            return static_cast<int>(x + size);
+        const int64_t r = x % size;
+        return static_cast<int>(r < 0 ? r + size : r);
+    }
     // As reset, with the line holding `delay` frames of silence: the output
     // starts delayed instead of passing the first frames undelayed.
     void resetToSilence();
