@@ -18,11 +18,18 @@ struct Lanes {
     __m256d b0, b1, b2, a1, a2;
 };
 
+// The four lanes' coefficients of a chunk: b0 b1 b2 a1 of each lane loaded
+// as one vector and transposed, a2 lane by lane.
 RBJ_WIDE inline Lanes coefficientsOf(const SweptQuad& q, int chunk)
 {
+    static_assert(sizeof(rbj::Coefficients) == 5 * sizeof(double), "five coefficients in a row");
     const rbj::Coefficients &c0 = q.c[0][chunk], &c1 = q.c[1][chunk], &c2 = q.c[2][chunk], &c3 = q.c[3][chunk];
-    return {_mm256_setr_pd(c0.b0, c1.b0, c2.b0, c3.b0), _mm256_setr_pd(c0.b1, c1.b1, c2.b1, c3.b1),
-            _mm256_setr_pd(c0.b2, c1.b2, c2.b2, c3.b2), _mm256_setr_pd(c0.a1, c1.a1, c2.a1, c3.a1),
+    const __m256d r0 = _mm256_loadu_pd(&c0.b0), r1 = _mm256_loadu_pd(&c1.b0);
+    const __m256d r2 = _mm256_loadu_pd(&c2.b0), r3 = _mm256_loadu_pd(&c3.b0);
+    const __m256d t0 = _mm256_unpacklo_pd(r0, r1), t1 = _mm256_unpackhi_pd(r0, r1);
+    const __m256d t2 = _mm256_unpacklo_pd(r2, r3), t3 = _mm256_unpackhi_pd(r2, r3);
+    return {_mm256_permute2f128_pd(t0, t2, 0x20), _mm256_permute2f128_pd(t1, t3, 0x20),
+            _mm256_permute2f128_pd(t0, t2, 0x31), _mm256_permute2f128_pd(t1, t3, 0x31),
             _mm256_setr_pd(c0.a2, c1.a2, c2.a2, c3.a2)};
 }
 

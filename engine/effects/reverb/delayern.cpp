@@ -10,7 +10,7 @@ delayern::delayern(int channelCount) : channels(channelCount == 2 ? 2 : 1) {}
 
 delayern::~delayern()
 {
-    for (float* ring : line)
+    for (float* ring : owned)
         freethru(ring);
 }
 
@@ -27,12 +27,31 @@ void delayern::setDelayInit(int maxDelayFrames, int extra)
 void delayern::reserve(int frames)
 {
     for (int c = 0; c < channels; ++c) {
-        if (line[c] != nullptr && ringFrames[c] >= frames)
-            continue;
-        freethru(line[c]);
-        line[c] = fmal(frames);
-        ringFrames[c] = frames;
+        if (shared[c] != nullptr) {
+            if (ringFrames[c] >= frames)
+                continue;
+            shared[c] = nullptr; // the shared ring is too small
+        }
+        if (owned[c] == nullptr || ownedFrames[c] < frames) {
+            freethru(owned[c]);
+            owned[c] = fmal(frames);
+            ownedFrames[c] = frames;
+        }
+        line[c] = owned[c];
+        ringFrames[c] = ownedFrames[c];
     }
+}
+
+bool delayern::share(int c, SharedRing* ring)
+{
+    if (ring != nullptr && ring->frames == nullptr)
+        ring = nullptr;
+    shared[c] = ring;
+    line[c] = ring != nullptr ? ring->frames : owned[c];
+    ringFrames[c] = ring != nullptr ? ring->size : ownedFrames[c];
+    if (ring != nullptr)
+        ring->filled = -1;
+    return ring != nullptr;
 }
 
 void delayern::cutBacklog(int limit)
@@ -88,6 +107,16 @@ void intoRing(float* ring, int size, int at, const float* from, int n)
 
 } // namespace
 
+void delayern::writeShared(int c, const float* from, int n)
+{
+    SharedRing* s = shared[c];
+    const int64_t end = written + n;
+    if (s->filled == end)
+        return;
+    intoRing(line[c], capacity, writeIndex, from, n);
+    s->filled = end;
+}
+
 void delayern::process(float** bufs, int n, int first)
 {
     float* at[2] = {bufs[0] + first, channels == 2 ? bufs[1] + first : nullptr};
@@ -114,7 +143,10 @@ void delayern::processFrom(const float* const* from, float** bufs, int n)
     const int64_t start = std::max<int64_t>(0, delay - written);
     if (n <= capacity && written - read <= capacity - n) {
         for (int c = 0; c < channels; ++c)
-            intoRing(line[c], capacity, writeIndex, from[c], n);
+            if (shared[c] != nullptr)
+                writeShared(c, from[c], n);
+            else
+                intoRing(line[c], capacity, writeIndex, from[c], n);
         const int count = start < n ? n - static_cast<int>(start) : 0;
         for (int c = 0; c < channels; ++c) {
             pass(c, n - count); // the frames before the delay is reached
@@ -122,8 +154,8 @@ void delayern::processFrom(const float* const* from, float** bufs, int n)
         }
         written += n;
         read += count;
-        writeIndex = (writeIndex + n) % capacity;
-        readIndex = (readIndex + count) % capacity;
+        writeIndex = wrap(writeIndex + n, capacity);
+        readIndex = wrap(readIndex + count, capacity);
         return;
     }
     for (int c = 0; c < channels; ++c)
@@ -142,19 +174,26 @@ void delayern::processFrom(const float* const* from, float** bufs, int n)
             writeIndex = 0;
         ++written;
     }
+    // The same frames as every line of a shared ring writes.
+    for (int c = 0; c < channels; ++c)
+        if (shared[c] != nullptr)
+            shared[c]->filled = written;
 }
 
 void delayern::writeBlock(const float* const* from, int n)
 {
     for (int c = 0; c < channels; ++c) {
-        intoRing(line[c], capacity, writeIndex, from[c], n);
+        if (shared[c] != nullptr)
+            writeShared(c, from[c], n);
+        else
+            intoRing(line[c], capacity, writeIndex, from[c], n);
         if (ringFrames[c] > capacity)
             line[c][capacity] = line[c][0];
     }
     written += n;
     read += n;
-    writeIndex = (writeIndex + n) % capacity;
-    readIndex = (readIndex + n) % capacity;
+    writeIndex = wrap(writeIndex + n, capacity);
+    readIndex = wrap(readIndex + n, capacity);
 }
 
 void delayern::prefetch(int n) const
@@ -167,6 +206,9 @@ void delayern::prefetch(int n) const
 
 void delayern::reset()
 {
+    for (SharedRing* s : shared)
+        if (s != nullptr)
+            s->filled = -1;
     written = 0;
     read = 0;
     writeIndex = 0;

@@ -9,6 +9,17 @@
 
 class delayern {
 public:
+    // A ring that lines delaying the same input share (share): they hold the
+    // same frames at the same places as long as they have one capacity, are
+    // reset together and run the same blocks, so only the first of them to
+    // run a block writes it. `filled`: the count of frames written into the
+    // ring so far, as the lines count them (-1 after a reset).
+    struct SharedRing {
+        float* frames = nullptr;
+        int size = 0;
+        int64_t filled = -1;
+    };
+
     explicit delayern(int channels);
     ~delayern();
     delayern(const delayern&) = delete;
@@ -37,8 +48,26 @@ public:
     // Fetches into the caches the frames the next n processed frames write
     // and read.
     void prefetch(int n) const;
+    // Channel c uses `ring` instead of its own ring (null: its own again).
+    // The lines sharing a ring must delay one input on that channel and be
+    // given one capacity below the ring's size (setDelayInit after share).
+    // Returns whether the ring is in use.
+    bool share(int c, SharedRing* ring);
     // Restarts the counters; the requested delay stays.
     void reset();
+    // x modulo size, in [0, size): without a division where x lies within a
+    // ring's length of the ring, as ring positions stepped by a block do.
+    static int wrap(int64_t x, int size)
+    {
+        if (x >= 0 && x < size)
+            return static_cast<int>(x);
+        if (x >= size && x - size < size)
+            return static_cast<int>(x - size);
+        if (x < 0 && x + size >= 0)
+            return static_cast<int>(x + size);
+        const int64_t r = x % size;
+        return static_cast<int>(r < 0 ? r + size : r);
+    }
     // As reset, with the line holding `delay` frames of silence: the output
     // starts delayed instead of passing the first frames undelayed.
     void resetToSilence();
@@ -55,7 +84,14 @@ public:
     int capacity = 0;
     int maxDelay = 0;
     int ringFrames[2] = {0, 0};
+    SharedRing* shared[2] = {nullptr, nullptr};
 
 private:
     void cutBacklog(int limit);
+    // Writes the next n frames of channel c into its shared ring from
+    // writeIndex on, unless another line of the ring wrote them already.
+    void writeShared(int c, const float* from, int n);
+    // The line's own rings.
+    float* owned[2] = {nullptr, nullptr};
+    int ownedFrames[2] = {0, 0};
 };

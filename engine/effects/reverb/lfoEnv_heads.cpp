@@ -544,7 +544,7 @@ void lfoEnv::noteLineBlock(const delayern& line, bool whole, int n)
     }
     const int C = line.capacity;
     const int headFrom = (writeIndex - n % ringCapacity + ringCapacity) % ringCapacity;
-    const int lineFrom = (line.readIndex - n % C + C) % C;
+    const int lineFrom = delayern::wrap(static_cast<int64_t>(line.readIndex) - n, C);
     const bool goesOn = lineRun > 0 && lineHeadAt == headFrom && lineAt == lineFrom;
     lineRun = goesOn ? std::min(lineRun + n, 1 << 30) : n;
     lineHeadAt = writeIndex;
@@ -562,12 +562,10 @@ bool lfoEnv::prefetchFromLine(const delayern& line, const double* positions, int
         return false;
     // As readHeadsFromLine maps the heads' frames to the line's.
     const int64_t end = static_cast<int64_t>(written);
-    int64_t at = (static_cast<int64_t>(line.readIndex) + n - (end - first)) % C;
-    if (at < 0)
-        at += C;
+    const int at = delayern::wrap(static_cast<int64_t>(line.readIndex) + n - (end - first), C);
     for (int c = 0; c < line.channels; ++c) {
         prefetchRing(line.line[c], C, line.writeIndex, n, true);
-        prefetchRing(line.line[c], C, static_cast<int>(at), static_cast<int>(span), false);
+        prefetchRing(line.line[c], C, at, static_cast<int>(span), false);
     }
     return true;
 }
@@ -644,10 +642,8 @@ bool lfoEnv::readHeadsFromLine(delayern& line, const float* const* from, float**
     // readIndex - (end - k), modulo its ring.
     const int64_t end = static_cast<int64_t>(steps.writtenBefore) + n;
     const int d0 = static_cast<int>(positions[0]);
-    int64_t at0 = (static_cast<int64_t>(line.readIndex) - (end - d0)) % C;
-    if (at0 < 0)
-        at0 += C;
-    const int base = d0 - static_cast<int>(at0);
+    const int at0 = delayern::wrap(static_cast<int64_t>(line.readIndex) - (end - d0), C);
+    const int base = d0 - at0;
     if (wide) {
         // Every read lies between furthest frames behind the block's first
         // and the block's last frame (one frame more each way for rounding):

@@ -7,10 +7,10 @@
 // kind 0 (the reverb tempo mode) no taps. Blocks are at most 128 frames.
 #pragma once
 
+#include "effects/reverb/delayern.h"
 #include "effects/reverb/lfoEnv.h"
 #include "effects/reverb/old_reverb_cells.h"
 
-class delayern;
 struct old_revpreset;
 namespace rbj {
 class HighPass;
@@ -118,6 +118,14 @@ public:
     // is made at construction, so a rebuild on the audio thread renews them
     // instead of allocating.
     delayern* tapDelay[maxTaps][maxBands] = {};
+    // Kind 1: the taps of a band delay one input, so their lines share one
+    // ring per channel that every tap carries from the band's input (the
+    // channels below bandWidthOf), at the capacity of the band's longest
+    // delay: a block is written into it once instead of once per tap.
+    delayern::SharedRing tapRings[maxBands][2];
+    // Whether rebuilt taps share their band's rings (tests compare the
+    // output with separate rings).
+    static inline bool shareTapRings = true;
     lfoEnv* tapEnv[maxTaps][maxBands] = {};
     lfoEnv* tapFilter[maxTaps][maxBands] = {};
     int tapSlots = 0;

@@ -156,6 +156,16 @@ void old_revmodel::makeNetworkObjects()
             allpassThird[i].reserve(std::max(1, allpassMax[i]));
         }
     }
+    // A band's shared rings hold the longest line any of its taps can have.
+    for (int b = 0; b < bandCount && kind1; ++b) {
+        int longest = 0;
+        for (int j = 0; j < tapSlots; ++j)
+            longest = std::max(longest, delayMax[j][b]);
+        for (int c = 0; c < channels; ++c) {
+            tapRings[b][c].frames = fmal(longest);
+            tapRings[b][c].size = longest;
+        }
+    }
     for (int b = 0; b < bandCount; ++b)
         for (int j = 0; j < tapSlots; ++j) {
             tapDelay[j][b] = new delayern(channels);
@@ -268,6 +278,10 @@ void old_revmodel::buildTaps(float shapeV, const float* headFactor)
 {
     for (int b = 0; b < bandCount; ++b) {
         const int stages = stageCount[b];
+        // The band's longest delay.
+        int longest = 0;
+        for (int j = 0; j < stages; ++j)
+            longest = std::max(longest, tapDelayFrames(bandDelay[b], j, stages));
         for (int j = 0; j < stages; ++j) {
             const int q = (j + 1) / stages;
             const float r = static_cast<float>(j) / stages;
@@ -275,11 +289,7 @@ void old_revmodel::buildTaps(float shapeV, const float* headFactor)
             const bool mono = isMonoTap(b, j);
             const int c = allpassFirst == 1 ? channels : (mono ? 1 : channels);
 
-            delayern* delay = tapDelay[j][b];
-            int d = tapDelayFrames(bandDelay[b], j, stages);
-            delay->channels = c;
-            delay->setDelayInit(d, modelKind == 1 ? tapLineExtra : maxBlock);
-            delay->setDelay(d, 0);
+            tapDelay[j][b]->channels = c;
 
             lfoEnv* e = tapEnv[j][b];
             e->renew(c);
@@ -336,6 +346,20 @@ void old_revmodel::buildTaps(float shapeV, const float* headFactor)
             f->initialPos(r);
             f->freq(0.5);
             tapFilter[j][b] = f;
+        }
+        // The lines, once the taps' channels are known: a line of kind 1
+        // whose every channel is one the band's taps carry in common shares
+        // the band's rings, at the capacity of the longest line.
+        const int width = modelKind == 1 ? bandWidthOf(b) : 0;
+        const bool roomy = tapRings[b][0].size >= longest + tapLineExtra + 1;
+        for (int j = 0; j < stages; ++j) {
+            delayern* delay = tapDelay[j][b];
+            const int d = tapDelayFrames(bandDelay[b], j, stages);
+            const bool shares = shareTapRings && roomy && delay->channels <= width;
+            for (int c = 0; c < 2; ++c)
+                delay->share(c, shares && c < delay->channels ? &tapRings[b][c] : nullptr);
+            delay->setDelayInit(d, modelKind != 1 ? maxBlock : shares ? tapLineExtra + longest - d : tapLineExtra);
+            delay->setDelay(d, 0);
         }
     }
 }
@@ -425,6 +449,11 @@ void old_revmodel::clean()
             tapDelay[j][b] = nullptr;
             tapEnv[j][b] = tapFilter[j][b] = tapBandPass[0][j][b] = tapBandPass[1][j][b] =
                 tapPan[j][b] = nullptr;
+        }
+    for (auto& band : tapRings)
+        for (delayern::SharedRing& ring : band) {
+            freethru(ring.frames);
+            ring = {};
         }
     std::fill(std::begin(stageCount), std::end(stageCount), 0);
     delete toneFilter;

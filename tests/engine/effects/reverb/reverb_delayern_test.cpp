@@ -121,3 +121,17 @@ TEST(Delayern, FromASeparateInputAsInPlace)
         ASSERT_EQ(inPlace.written - inPlace.read, apart.written - apart.read);
     }
 }
+
+TEST(Delayern, WrapIsTheModuloOfEveryValue)
+{
+    for (const int size : {1, 7, 20128}) {
+        const int64_t s = size;
+        const int64_t values[] = {0,     1,         s - 1,         s,         s + 1,     2 * s - 1, 2 * s,
+                                  2 * s + 1, -1,    -s + 1,        -s,        -s - 1,    -2 * s - 3, int64_t{1} << 40,
+                                  -(int64_t{1} << 40)};
+        for (const int64_t x : values) {
+            const int64_t expected = ((x % s) + s) % s;
+            EXPECT_EQ(delayern::wrap(x, size), expected) << x << " modulo " << size;
+        }
+    }
+}

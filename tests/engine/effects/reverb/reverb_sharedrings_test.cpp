@@ -1,0 +1,124 @@
+// "Reverb Fade" gives the same samples whether the taps of a band share one
+// delay ring or each keeps its own: over every tap processing, half rate, the
+// all-passes first, mono, and settings moved while it runs (rebuilding the
+// taps), through start-up and the whole tail of the delays.
+#include <cstring>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "effect_fixture.h"
+#include "effects/reverb/old_revmodel.h"
+#include "reverb_programme.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kBlock = 128;
+constexpr int kSeconds = 3;
+
+struct Change {
+    int block;
+    int index;
+    float value;
+    bool integer = false;
+};
+
+struct Case {
+    const char* name;
+    bool mono;
+    std::vector<Change> changes;
+};
+
+const std::vector<Change> kFade = {{0, 0, 1.0f},  {0, 1, 0.6f},  {0, 2, 0.5f},  {0, 3, 0.5f},
+                                   {0, 5, 0.5f},  {0, 6, 0.3f},  {0, 7, 0.3f},  {0, 8, 0.5f},
+                                   {0, 9, 0.25f}, {0, 10, 0.5f}, {0, 11, 0.5f}, {0, 12, 0.5f}};
+
+std::vector<Change> with(std::initializer_list<Change> more)
+{
+    std::vector<Change> c = kFade;
+    c.insert(c.end(), more);
+    return c;
+}
+
+const std::vector<Case>& cases()
+{
+    static const std::vector<Case> c = {
+        {"read heads", false, kFade},
+        {"block-held combs", false, with({{0, 2, 1, true}})},
+        {"low-pass rings", false, with({{0, 2, 2, true}})},
+        {"comb rings", false, with({{0, 2, 3, true}})},
+        {"noise and echoes", false, with({{0, 2, 4, true}})},
+        {"half rate", false, with({{0, 1, 3, true}})},
+        {"quality 4", false, with({{0, 1, 4, true}})},
+        {"all-passes first", false, with({{0, 3, 1, true}})},
+        {"mono", true, kFade},
+        {"first preset at the smallest size", false, with({{0, 0, 0, true}, {0, 11, 0.0f}})},
+        {"settings moved while it runs", false,
+         with({{150, 11, 0.05f}, {300, 5, 0.2f}, {400, 1, 3, true}, {500, 3, 1, true}, {600, 2, 4, true},
+               {700, 0, 2, true}, {800, 3, 0, true}, {850, 12, 0.9f}})},
+    };
+    return c;
+}
+
+std::vector<float> run(const Case& c, bool share)
+{
+    const bool was = old_revmodel::shareTapRings;
+    old_revmodel::shareTapRings = share;
+    VortaEffect* e = CreateEffect(kRate, 16, c.mono);
+    auto apply = [&](int block) {
+        for (const Change& ch : c.changes)
+            if (ch.block == block) {
+                if (ch.integer)
+                    UpdateEffectiParam(e, 0, ch.index, static_cast<int>(ch.value));
+                else
+                    UpdateEffectfParam(e, ch.index, ch.value);
+            }
+    };
+    apply(0);
+    switchOnNow(e);
+    VortaEffChain* chain = chainWith({e});
+    std::vector<float> l(static_cast<size_t>(kSeconds) * kRate), r(l.size());
+    reverbProgramme(l, r, kRate);
+    std::vector<float> out;
+    out.reserve(2 * l.size());
+    Block b(kBlock);
+    int block = 0;
+    for (size_t at = 0; at + kBlock <= l.size(); at += kBlock, ++block) {
+        if (block > 0)
+            apply(block);
+        // Silence after two seconds: the tail of every delay line.
+        const bool quiet = at >= 2 * static_cast<size_t>(kRate);
+        for (int i = 0; i < kBlock; ++i) {
+            b.l[i] = quiet ? 0.0f : l[at + i];
+            b.r[i] = quiet ? 0.0f : r[at + i];
+        }
+        doEffCont(chainOf(chain), b.ch(), nullptr, kBlock);
+        out.insert(out.end(), b.l.begin(), b.l.end());
+        out.insert(out.end(), b.r.begin(), b.r.end());
+    }
+    DestroyEffect(e);
+    effChain_del(chain);
+    old_revmodel::shareTapRings = was;
+    return out;
+}
+
+TEST(ReverbSharedRings, TheSameSamplesAsARingPerTap)
+{
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        const std::vector<float> apart = run(c, false), shared = run(c, true);
+        ASSERT_EQ(apart.size(), shared.size());
+        double level = 0;
+        for (float v : apart)
+            level += static_cast<double>(v) * v;
+        EXPECT_GT(level, 0) << "the reverb gives something";
+        size_t first = apart.size();
+        for (size_t i = 0; i < apart.size() && first == apart.size(); ++i)
+            if (std::memcmp(&apart[i], &shared[i], sizeof(float)) != 0)
+                first = i;
+        EXPECT_EQ(first, apart.size()) << "the first sample that differs (block " << first / (2 * kBlock) << ")";
+    }
+}
+
+} // namespace
