@@ -55,8 +55,9 @@ void maw::UpdUI(bool reloadLists, std::int64_t fromDrag, std::int64_t measuredHe
 void maw::UpdUIRun(bool reloadLists, std::int64_t fromDrag, std::int64_t measuredHeight)
 {
     ++UpdUICount;
-    // Until the window is first shown the layout stays locked.
-    if (locksetinterface == 1)
+    // Until the window is first shown the layout stays locked; a window not
+    // built yet has nothing to lay out.
+    if (locksetinterface == 1 || !Constructed)
         return;
     updui_prehei = measuredHeight;
     window->FillWithBackColor();

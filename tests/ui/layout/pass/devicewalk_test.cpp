@@ -92,7 +92,6 @@ TEST_F(DeviceWalk, TheEntryStepsDecideBeforeAnyDeviceBranch)
 
     // An empty list of the devices available now is filled before the test.
     tabmodule::avlist.clear();
-    tabmodule::avlistall = {pauser};
     std::int64_t top = 0;
     main->UpdUIAddDev(QStringLiteral("Mixer"), top, 3, 0);
     EXPECT_FALSE(tabmodule::avlist.isEmpty());

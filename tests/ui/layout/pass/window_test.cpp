@@ -10,6 +10,7 @@
 #include "ui/decks/autopause/pausermousesc.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/wavedeckbottomsc.h"
+#include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/playlistcontainer.h"
@@ -178,8 +179,10 @@ TEST_F(LaidOutWindow, AButtonHeldOnTheCanvasDefersThePassToItsRelease)
     start();
     const Ref<sc> panel = playbackOptions::ppausermouse;
     ASSERT_TRUE(panel->s_Visibleget());
+    // A press on the panel's first slider, which takes it.
+    const Ref<sc> slider = platform::Cast<scContainer>(panel)->Controls.at(2);
     QWidget* view = main->interf->canvas();
-    const QPoint inside(int(panel->lef + panel->wid / 2), int(panel->topp + panel->hei / 2));
+    const QPoint inside(int(panel->lef + slider->lef + slider->wid / 2), int(panel->topp + slider->topp + slider->hei / 2));
     QTest::mousePress(view, Qt::LeftButton, {}, inside);
     ASSERT_TRUE(guitest::waitUntil([&] { return main->interf->mousedownvp; }, 1000)) << "the press is held";
     const std::int64_t started = main->UpdUIPassesStarted;
