@@ -212,8 +212,10 @@ TEST_F(LaidOutWindow, AResizeRunsTwoPassesAndKeepsTheDevicesInside)
 TEST_F(LaidOutWindow, GrabsOfEveryFactoryTabAtBothSizesAndTheStoredRectangles)
 {
     // The deck and list rectangles of the factory tabs, as last reviewed
-    // (x, y, width, height; an empty rectangle for a hidden control). With
-    // ZEMBRIO_PRINT_LAYOUT set the test prints the current ones.
+    // (x, y, width, height; an empty rectangle for a hidden control), so that
+    // a change of the layout shows in review. With ZEMBRIO_PRINT_LAYOUT set
+    // the test prints the current ones in this form; after a deliberate
+    // change they replace the rows below.
     struct Reference {
         QString tab;
         int width;
