@@ -71,6 +71,21 @@ TEST_F(LayoutPass, TheLockedInterfaceChangesNothing)
     EXPECT_EQ(main->lasttabval, Globals::MainTabs[0]);
 }
 
+TEST_F(LayoutPass, TheCompletedPassRemembersItsTabAndDropsWhatItsSubTabsShow)
+{
+    auto first = pauserTab();
+    first->Shown = {QStringLiteral("Sub-Tabs A"), pauser, QStringLiteral("Made Up")};
+    first->devtabs[0]->item[0]->Shown = {QStringLiteral("Made Up")};
+    auto second = pauserTab();
+    useTabs({first, second});
+    start();
+    EXPECT_EQ(main->lasttabval, first);
+    EXPECT_EQ(first->Shown, (QList<QString>{"Sub-Tabs A", pauser})) << "the sub-tab shows it already";
+    Globals::SetCurrentTab(1);
+    maw::UpdUI(true, 0, 0);
+    EXPECT_EQ(main->lasttabval, second);
+}
+
 TEST_F(LayoutPass, AHeldMouseDefersThePassToTheReleaseOnceWithTheLastRequest)
 {
     useTabs({pauserTab()});
