@@ -208,7 +208,6 @@ TEST_F(LayoutPass, AMeasuringPassRunsASecondOneWithTheStackHeight)
     };
     const Case cases[] = {
         {"a resize measures and runs again", {pauser}, 0, 1, -1, 2, stack},
-        {"an empty stack below the tab strip passes 1", {}, 0, 2, -1, 2, 1},
         {"an empty stack at the very top needs no second pass", {}, 0, 1, -1, 1, -1},
         {"devices at the top, nothing to measure", {pauser}, 0, 1, 0, 1, 0},
         {"devices at the bottom are measured first", {pauser}, 2, 1, 0, 2, stack},
@@ -230,6 +229,22 @@ TEST_F(LayoutPass, AMeasuringPassRunsASecondOneWithTheStackHeight)
         EXPECT_EQ(passesCompleted() - completed, 1) << "one of them completes";
         EXPECT_EQ(main->updui_prehei, c.lastMeasured);
     }
+}
+
+TEST_F(LayoutPass, AStackBelowTheTabStripIsMeasuredAndDevicesAtTheBottomEndAboveTheEdge)
+{
+    useTabs({pauserTab()});
+    start();
+    const std::int64_t stack = playbackOptions::ppausermouse->heiout();
+
+    // An empty stack below the tab strip: the second pass gets 1.
+    auto empty = pauserTab();
+    empty->Shown.clear();
+    useTabs({empty, pauserTab()});
+    const std::int64_t started = passesStarted();
+    maw::UpdUI(false, 0, -1);
+    EXPECT_EQ(passesStarted() - started, 2);
+    EXPECT_EQ(main->updui_prehei, 1);
 
     // Devices at the bottom end one pixel above the canvas's bottom.
     auto bottom = pauserTab();
