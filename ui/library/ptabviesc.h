@@ -21,6 +21,9 @@ public:
 
     // The song list the tabs load their playlist views into.
     platform::Ref<songListsc> lister;
+    // The strip's height in the library box; the main window's layout pass
+    // sets it from the library tab text size.
+    std::int64_t hei = 0;
     // One playlist view per tab, in tab order.
     QList<platform::Ref<plitlivie>> tcon;
     // The tab pieces and buttons drawn from the skin, kept between paints;

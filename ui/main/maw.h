@@ -239,30 +239,23 @@ public:
     {
         RenamePlaylistRequests.emplace_back(view, y);
     }
-    // The main window's layout pass (mawlayout.cpp), as far as it goes yet:
-    // it counts the requests and, on the main window's canvas, hides the
-    // top-level panels the user hid by the pointer and shows again those it
-    // hid that are no longer in that set. The placement of the panels comes
-    // with the layout itself.
+    // The main window's layout pass (ui/main/layout/layoutpass.cpp) on
+    // Globals::mainWindow: every visible control placed anew from the current
+    // tab, the window size and the full-screen state. reloadLists also
+    // reloads the lists that depend on the tab; fromDrag is 1 from a drag on
+    // the canvas (it runs even while the mouse is held); measuredHeight is
+    // the device stack's height a first pass measured, 0 for none, -1 to
+    // measure and run again. Every call is counted in UpdUICount.
     inline static std::int64_t UpdUICount = 0;
-    static void UpdUI(bool, std::int64_t, std::int64_t);
+    static void UpdUI(bool reloadLists, std::int64_t fromDrag, std::int64_t measuredHeight);
     // Whether the user hid the control by the pointer: its scid is in the
     // hidden set of panel hiding (app/prefmo/panelhiding.h). False for none.
     static bool updUItestifhidden(const platform::Ref<sc>& control);
-    // The panels the layout pass has hidden, to show them again.
-    std::vector<platform::Ref<sc>> updUIhidden;
 
     // The bars above the collapsible devices (mawcollapse.cpp): a pool of 36
     // made once, 1024 x 18, handed out by the layout pass in order.
     std::vector<platform::Ref<CollapseDevicesc>> CollapseDevice;
     void CollapseDeviceCreate();
-    // The bar at that place in the pool given to the device of the tab: its
-    // tab, its title and its height (18 at the interface zoom); nothing past
-    // the pool. The layout leaves the device itself out when the tab has it
-    // collapsed. Counted in UpdUIAddDevCount.
-    platform::Ref<CollapseDevicesc> UpdUIAddDev(const platform::Ref<TabClass>& tab, const QString& device,
-                                                std::int64_t poolIndex);
-    inline static std::int64_t UpdUIAddDevCount = 0;
     // The collapse fades of the periodic pass: each bar's entry in the fade
     // dictionary falls by 0.05 (not below 0) and its arrows show it.
     void FastTimer_CollapseFades();
@@ -569,6 +562,22 @@ public:
     void UpdUIListBoxes(mawLayoutPass& pass);
     // The library panels fitted to their boxes and the drag anchors rebuilt.
     void UpdUIRefreshLibraryPanels(mawLayoutPass& pass);
+    // One run of the layout pass on this window, and its own steps: the rows
+    // at the top (false: no current tab, drawing stays locked); the device
+    // walk's preparation and the walk over the tab's devices, each under its
+    // collapse handle in a collapsible tab (devicewalk.cpp); the completion:
+    // side artwork, list boxes, library panels, mixer cue controls, status
+    // bars, and the canvas drawn again (completion.cpp).
+    void UpdUIRun(bool reloadLists, std::int64_t fromDrag, std::int64_t measuredHeight);
+    bool UpdUIHeader(mawLayoutPass& pass);
+    void UpdUIPrepareWalk(mawLayoutPass& pass);
+    void UpdUIDeviceWalk(mawLayoutPass& pass);
+    void UpdUISideArtwork(mawLayoutPass& pass);
+    void UpdUIComplete(mawLayoutPass& pass);
+    // Runs of the pass that got past the lock and the deferral, and runs that
+    // completed (a first run that hands over to a second completes none).
+    std::int64_t UpdUIPassesStarted = 0;
+    std::int64_t UpdUIPassesCompleted = 0;
     // Whether the tab switched on a part of the library box that filters the
     // library list since the previous pass.
     bool updUIValid();

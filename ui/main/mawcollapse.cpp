@@ -1,15 +1,12 @@
-// The main window's bars above its collapsible devices: the pool, the bar
-// handed to each device the layout places, and the fall of their arrows'
-// highlight on every periodic pass.
+// The main window's bars above its collapsible devices: the pool the layout
+// pass hands out, and the fall of their arrows' highlight on every periodic
+// pass.
 #include "ui/main/maw.h"
 
 #include "platform/dictionary.h"
-#include "platform/numbers.h"
-#include "ui/kit/skin/progrophics.h"
 #include "ui/kit/values/buttons/collapsearrowssc.h"
 #include "ui/kit/values/panels/collapsedevicesc.h"
 #include "ui/library/tabs/maintabs.h"
-#include "ui/library/tabs/tabclass.h"
 
 #include <algorithm>
 
@@ -29,18 +26,6 @@ void maw::CollapseDeviceCreate()
         bar->isUIDevice(0, true);
         CollapseDevice.push_back(bar);
     }
-}
-
-Ref<CollapseDevicesc> maw::UpdUIAddDev(const Ref<TabClass>& tab, const QString& device, std::int64_t poolIndex)
-{
-    ++UpdUIAddDevCount;
-    if (poolIndex < 0 || poolIndex >= std::int64_t(CollapseDevice.size()))
-        return nullptr;
-    const Ref<CollapseDevicesc>& bar = CollapseDevice[std::size_t(poolIndex)];
-    bar->tabval = tab;
-    bar->Title(device);
-    bar->hei = platform::Trunc(ProGrophics::WithGUIZoom(18));
-    return bar;
 }
 
 void maw::FastTimer_CollapseFades()

@@ -72,6 +72,10 @@ public:
     std::int64_t ind = 0;
     platform::WeakRef<SamplerClass> Sampler;
     platform::Ref<SamplerControlsDisplaysc> cnt;
+    // The panel's control button and edit button, which the layout pass
+    // redraws; nothing until the panel builds its buttons.
+    platform::Ref<sc> controlbutton;
+    platform::Ref<sc> edit;
 };
 
 class SamplerClass : public platform::Object {
@@ -154,5 +158,12 @@ inline std::array<platform::Ref<SamplerDisplayClass>, 10> disp;
 inline std::array<platform::Ref<SamplerControlsDisplaysc>, 10> cnt;
 // The sampler whose panel was pressed last; nothing until one is.
 inline platform::Ref<SamplerClass> lastsampler;
+// Set to 0 by each layout pass: the sampler devices' once-per-pass latch.
+inline std::int64_t samptt1 = 0;
+// The sampler whose panel a layout pass last saw visible; nothing until one.
+inline platform::Ref<SamplerClass> lastVisible;
+// The sampler of the first shown sampler panel (0 up to
+// prefmo::numSamplers - 1) that is visible; nothing when none is.
+platform::Ref<SamplerClass> visible();
 
 } // namespace sampmo

@@ -1,8 +1,18 @@
-// The transition view's reading of its navigator.
+// The transition view's reading of its navigator, and the height of its wave
+// lanes.
 #include "ui/transitions/transviewsc.h"
 
+#include "app/globals/globalobjects.h"
+#include "app/settings/prefmo.h"
+#include "ui/library/tabs/tabclass.h"
 #include "ui/lists/songlistsc.h"
 
 #include <algorithm>
 
 std::int64_t transViewsc::EditIndex() const { return sublist ? std::min<std::int64_t>(1, sublist->audioNavi) : 0; }
+
+std::int64_t transViewsc::Diwaveheight() const
+{
+    const bool alternative = Globals::ctab && Globals::ctab->boolv[2];
+    return prefmo::transeditwaveheight[alternative ? 1 : 0];
+}

@@ -27,6 +27,10 @@ public:
         ++redraws;
     }
 
+    // The height of one wave lane: the transition editor's wave height, the
+    // alternative one while the current tab asks for it.
+    virtual std::int64_t Diwaveheight() const;
+
     std::int64_t viewPosition = 0;
     std::int64_t viewMode = 0;
     std::int64_t redraws = 0;

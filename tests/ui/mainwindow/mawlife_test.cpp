@@ -106,9 +106,10 @@ TEST_F(MainWindowLife, TheLayoutPassIsLockedUntilTheWindowShowsItsGraphics)
     main->window->move(0, 0);
     main->window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main->window.get()));
+    const std::int64_t layouts = maw::UpdUICount;
     main->ShowGrophics();
     EXPECT_EQ(main->locksetinterface, 0);
-    EXPECT_FALSE(probe->s_Visibleget()) << "the first layout pass ran";
+    EXPECT_GT(maw::UpdUICount, layouts) << "the first layout pass is asked for";
     EXPECT_EQ(main->mactimer->Period(), 39);
     EXPECT_EQ(main->mactimer->Mode(), platform::TimerMode::Off);
 

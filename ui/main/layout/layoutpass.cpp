@@ -1,13 +1,40 @@
-// The main window's layout pass, as far as it goes yet: the panels the user
-// hid by the pointer leave the main canvas and come back when shown again.
+// The main window's layout pass: from the current tab, the window size and
+// the full-screen state it places the rows at the top (in-window menu bar,
+// tab strip), the device column and the list boxes, and every device the tab
+// shows. A first pass that has to learn the height of the device stack runs
+// the pass once more with that height. While a mouse button is held on the
+// canvas (no drag item, not a drag itself) the pass only notes that it is
+// due, and the canvas runs it at mouse-up.
 #include "ui/main/maw.h"
 
+#include "app/globals/globalobjects.h"
+#include "app/globals/globalsettings.h"
 #include "app/prefmo/panelhiding.h"
+#include "app/settings/menutextsizes.h"
+#include "app/settings/prefmo.h"
+#include "app/settings/prefs.h"
+#include "platform/checked.h"
 #include "platform/dictionary.h"
+#include "platform/numbers.h"
+#include "platform/thread.h"
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/host/pgui.h"
+#include "ui/kit/host/pguiposition.h"
+#include "ui/kit/menus/dmenubar.h"
+#include "ui/kit/skin/progrophics.h"
+#include "ui/kit/uiclasses.h"
+#include "ui/kit/windows/dwindowbar.h"
+#include "ui/kit/windows/windowm.h"
+#include "ui/library/librarycontainer.h"
+#include "ui/library/ptabviesc.h"
+#include "ui/library/tabs/maintabpanelsc.h"
+#include "ui/library/tabs/maintabs.h"
+#include "ui/library/tabs/tabclass.h"
+#include "ui/main/layout/layoutpass.h"
+#include "ui/main/mawra.h"
+#include "ui/sampler/samplerclass.h"
 
-#include <algorithm>
+using platform::Ref;
 
 bool maw::updUItestifhidden(const platform::Ref<sc>& control)
 {
@@ -15,29 +42,136 @@ bool maw::updUItestifhidden(const platform::Ref<sc>& control)
     return hidden && control && hidden->HasKey(platform::Variant(control->scid));
 }
 
-void maw::UpdUI(bool, std::int64_t, std::int64_t)
+void maw::UpdUI(bool reloadLists, std::int64_t fromDrag, std::int64_t measuredHeight)
+{
+    const Ref<maw> main = Globals::mainWindow;
+    if (!main) {
+        ++UpdUICount;
+        return;
+    }
+    main->UpdUIRun(reloadLists, fromDrag, measuredHeight);
+}
+
+void maw::UpdUIRun(bool reloadLists, std::int64_t fromDrag, std::int64_t measuredHeight)
 {
     ++UpdUICount;
-    const platform::Ref<maw> main = Globals::mainWindow;
-    // Until the window is first shown the layout stays locked.
-    if (!main || !main->interf || main->locksetinterface == 1)
+    // Until the window is first shown the layout stays locked; a window not
+    // built yet has nothing to lay out.
+    if (locksetinterface == 1 || !Constructed)
         return;
-    std::vector<platform::Ref<sc>>& hiddenByPass = main->updUIhidden;
-    bool changed = false;
-    for (const platform::Ref<sc>& panel : main->interf->Controls) {
-        const bool wasHidden = std::find(hiddenByPass.begin(), hiddenByPass.end(), panel) != hiddenByPass.end();
-        if (updUItestifhidden(panel)) {
-            if (!wasHidden && panel->s_Visibleget()) {
-                panel->s_visible(false, false);
-                hiddenByPass.push_back(panel);
-                changed = true;
-            }
-        } else if (wasHidden) {
-            panel->s_visible(false, true);
-            hiddenByPass.erase(std::find(hiddenByPass.begin(), hiddenByPass.end(), panel));
-            changed = true;
-        }
+    updui_prehei = measuredHeight;
+    window->FillWithBackColor();
+
+    // A press held on the canvas: the pass runs once at the release, with the
+    // last request's reloadLists.
+    if (interf->mousedownvp && fromDrag == 0 && !interf->CurrentDragItem) {
+        interf->LockDrawing = false;
+        interf->refreshUIOnMouseUp = reloadLists ? 1 : 2;
+        return;
     }
-    if (changed)
-        main->interf->DrawAll(nullptr, false, 0);
+
+    ++UpdUIPassesStarted;
+    mawLayoutPass pass;
+    pass.reloadLists = reloadLists;
+    pass.fromDrag = fromDrag;
+    pass.measuredHeight = measuredHeight;
+    pass.measuredAtEntry = measuredHeight;
+    try {
+        if (!UpdUIHeader(pass))
+            return;
+        UpdUIShortWindow(pass);
+        UpdUIDeviceColumn(pass);
+        UpdUIBoxGroups(pass);
+        UpdUIPrepareWalk(pass);
+        UpdUIDeviceWalk(pass);
+
+        // A first pass that did not know the stack's height hands over to a
+        // second one that does.
+        const std::int64_t measured = platform::Trunc(double(pass.top) - pass.deviceTop);
+        const Ref<TabClass>& tab = Globals::ctab;
+        const bool atBottom = tab->DevicePlacement == 2 || tab->DevicePlacement == 3;
+        if (pass.top != 0 && ((atBottom && pass.measuredHeight == 0) || pass.measuredHeight == -1)) {
+            UpdUIRun(reloadLists, fromDrag, measured == 0 ? 1 : measured);
+            return;
+        }
+
+        for (std::int64_t k = 0; k < prefmo::numSamplers; ++k) {
+            const Ref<SamplerDisplayClass> display = platform::At(sampmo::disp, k);
+            for (const Ref<sc>& button : {display->controlbutton, display->edit})
+                if (button)
+                    button->Draw(nullptr, false, false);
+            platform::YieldToNextThread();
+        }
+        UpdUISpaceBeside(pass);
+        UpdUIComplete(pass);
+    } catch (...) {
+        // The changes made so far stay, but the canvas draws again.
+        interf->LockDrawing = false;
+        throw;
+    }
+}
+
+bool maw::UpdUIHeader(mawLayoutPass& pass)
+{
+    if (Globals::uiclassesp)
+        Globals::uiclassesp->update_maw();
+    // Lengths are zoomed from here on; a zoom not applied yet counts as none.
+    if (ProGrophics::guizoom2 == 0)
+        ProGrophics::guizoom2 = 1;
+    interf->guizoom2_apply();
+    interf->LockDrawing = true;
+    prefmo::setpguipos(*interf, nullptr, 0);
+
+    pass.headerBottom = 0;
+    pass.availWidth = double(interf->width());
+    pass.availHeight = double(interf->height());
+    const Ref<TabClass>& current = Globals::ctab;
+    if (current && (!prefmo::setpguiPosIs(1) || prefmo::interfacepositioning() == 1)) {
+        if (current->ival[0] == 1)
+            pass.availWidth *= 2;
+        if (current->ival[1] == 1)
+            pass.availHeight *= 2;
+    }
+
+    used.clear();
+    Bar->s_visible(false, false);
+
+    const std::int64_t libraryTabsHeight = Globals::Prefs->Int(QStringLiteral("libtabssize"), 11) + 11;
+    const Ref<ptabviesc>& libraryTabs = mawra::libraryarea->LibraryTabs;
+    if (libraryTabs->hei != libraryTabsHeight)
+        libraryTabs->hei = libraryTabsHeight;
+
+    interf->RemoveEffects(0);
+    // Full screen without the in-window menu bar keeps the system menu bar
+    // sliding in over the top rows.
+    if (window->uimode == std::array<std::int64_t, 2>{3, 1})
+        pass.headerBottom += 20;
+
+    if (Globals::hideOSB) {
+        mawMenuBar->topp = pass.headerBottom;
+        mawMenuBar->s_visible(false, true);
+        mawMenuBar->wid = platform::Trunc(pass.availWidth);
+        mawMenuBar->hei = prefmo::menubartextsize_rowheight();
+        mawMenuBar->lef = 0;
+        pass.headerBottom += mawMenuBar->hei + 6;
+    } else {
+        mawMenuBar->s_visible(false, false);
+    }
+    if (Globals::IsFullscreen && !Globals::hideOSB)
+        pass.headerBottom += 6;
+
+    if (Globals::MainTabs.size() >= 2 && Globals::Prefs->Int(QStringLiteral("hide tab select"), 0) == 0) {
+        MainTabPanel->topp = pass.headerBottom;
+        MainTabPanel->lef = 0;
+        MainTabPanel->wid = platform::Trunc(pass.availWidth);
+        pass.headerBottom += MainTabPanel->hei + 2;
+        MainTabPanel->s_visible(false, true);
+    } else {
+        MainTabPanel->s_visible(false, false);
+    }
+
+    updui_rh = pass.headerBottom;
+    const std::int64_t index = Globals::CurrentTab();
+    // Without a current tab drawing stays locked until a later pass.
+    return index >= 0 && index < Globals::MainTabs.size() && Globals::MainTabs[index];
 }

@@ -214,7 +214,7 @@ TEST_F(CollapseDevice, UpdateFadeRedrawsOnlyWhileThereIsAFadeToShow)
     EXPECT_EQ(arrows->redraws, 2);
 }
 
-TEST_F(CollapseDevice, TheMainWindowsPoolHandsOutBarsAndLowersTheirFades)
+TEST_F(CollapseDevice, TheMainWindowsPoolOfBarsLowersTheirFades)
 {
     auto window = New<maw>();
     window->CollapseDeviceCreate();
@@ -226,20 +226,12 @@ TEST_F(CollapseDevice, TheMainWindowsPoolHandsOutBarsAndLowersTheirFades)
         EXPECT_EQ(b->arrowbuttons->lef, 992);
     }
 
-    ProGrophics::guizoom2 = 1.5; // the fixture puts it back
-    maw::UpdUIAddDevCount = 0;
-    const Ref<CollapseDevicesc> given = window->UpdUIAddDev(tab, QStringLiteral("Effects 1"), 1);
-    ProGrophics::guizoom2 = 1;
-    ASSERT_EQ(given, window->CollapseDevice[1]);
-    EXPECT_EQ(given->tabval, tab);
-    EXPECT_EQ(given->s_name, "Effects 1");
-    EXPECT_EQ(given->titletext->TextValue, "Effects 1");
-    EXPECT_EQ(given->hei, 27) << "18 at the interface zoom";
-    EXPECT_FALSE(window->UpdUIAddDev(tab, QStringLiteral("Mixer"), 36)) << "past the pool";
-    EXPECT_EQ(maw::UpdUIAddDevCount, 2);
+    // Bars 0 and 1 titled as the layout pass titles them.
+    const Ref<CollapseDevicesc>& given = window->CollapseDevice[1];
+    window->CollapseDevice[0]->Title(QStringLiteral("Mixer"));
+    given->Title(QStringLiteral("Effects 1"));
 
     // A moved device's highlight falls by 0.05 a pass, never below 0.
-    window->UpdUIAddDev(tab, QStringLiteral("Mixer"), 0);
     tabmodule::CollapseDeviceFadeDict->SetValue(Variant(QStringLiteral("Effects 1")), Variant(1.0));
     window->FastTimer_CollapseFades();
     EXPECT_NEAR(fadeOf("Effects 1"), 0.95, 1e-12);

@@ -1,0 +1,266 @@
+// The whole main window laid out: the factory tabs at 1280 x 800 and
+// 1440 x 900 (which devices show, stacked without overlap inside the canvas,
+// the list boxes beside them), nothing before the interface is first shown,
+// a held mouse button deferring the pass to its release, a resize running
+// two passes, grabs of every factory tab and the deck and list rectangles
+// compared with the stored ones.
+#include "tests/ui/layout/pass/passtest.h"
+
+#include "model/transitions/playbackoptions.h"
+#include "ui/decks/autopause/pausermousesc.h"
+#include "ui/decks/panel/playercontainer.h"
+#include "ui/decks/wavedeckbottomsc.h"
+#include "ui/kit/controls/sccontainer.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/library/librarycontainer.h"
+#include "ui/library/playlistcontainer.h"
+#include "ui/library/tabs/maintabpanelsc.h"
+#include "ui/main/playingsonginfosc.h"
+
+#include <QRect>
+
+#include <cstdio>
+#include <cstdlib>
+
+using platform::Ref;
+
+namespace {
+
+QRect rectOf(const Ref<sc>& control) { return QRect(int(control->lef), int(control->topp), int(control->wid), int(control->hei)); }
+
+class LaidOutWindow : public passtest::Fixture {
+protected:
+    // The window at that size showing the factory tab, started.
+    void showFactoryTab(const QString& name, int width, int height)
+    {
+        onScreen(width, height);
+        buildWindow(width, height);
+        factoryTabs(name);
+        start();
+    }
+    // Every visible interface device control on the canvas.
+    std::vector<Ref<sc>> visibleDevices() const
+    {
+        std::vector<Ref<sc>> out;
+        for (const Ref<sc>& control : main->interf->Controls)
+            if (control->s_Visibleget() && control->isUIDevice_notzoomrelated)
+                out.push_back(control);
+        return out;
+    }
+    void expectDevicesInsideTheCanvas() const
+    {
+        const QRect canvas(0, 0, int(main->interf->width()), int(main->interf->height()));
+        for (const Ref<sc>& control : visibleDevices())
+            EXPECT_TRUE(canvas.contains(rectOf(control)))
+                << control->s_name.toStdString() << " at " << control->lef << "," << control->topp << " " << control->wid
+                << "x" << control->hei;
+    }
+    // The control that stands for the device in these tests.
+    Ref<sc> deviceControl(const QString& name) const
+    {
+        if (name == "Playback Ctrl")
+            return mawra::maincontrolsp;
+        if (name == "Current Song")
+            return mawra::playingsonginfo;
+        if (name == "Main Adjust")
+            return mawra::mainadjustp;
+        if (name == "Decks AB")
+            return mawra::plaview[0];
+        if (name == "Decks AB Alternative")
+            return mawra::wavedeckbottom[0];
+        if (name == "Sub-Tabs A")
+            return main->devicetabpanel(0);
+        if (name == "Mixer")
+            return mawra::cfmixerp;
+        return nullptr;
+    }
+    void save(const QString& name) const
+    {
+        main->interf->DrawAll(nullptr, false, 0);
+        const QImage image = main->window->grab().toImage();
+        EXPECT_FALSE(image.isNull());
+        EXPECT_TRUE(guitest::saveScreen(passtest::label, name, image));
+    }
+};
+
+TEST_F(LaidOutWindow, TheManualTabStacksItsDevicesFromTheTopBesideTheListBoxes)
+{
+    showFactoryTab(QStringLiteral("Manual"), 1280, 800);
+    const Ref<sc> controls = deviceControl("Playback Ctrl");
+    const Ref<sc> deckA = mawra::plaview[0];
+    const Ref<sc> deckB = mawra::plaview[1];
+    const Ref<sc> strip = main->devicetabpanel(0);
+    const Ref<sc> mixer = mawra::cfmixerp;
+    for (const Ref<sc>& device : {controls, deckA, deckB, strip, mixer})
+        ASSERT_TRUE(device->s_Visibleget()) << device->s_name.toStdString();
+    EXPECT_EQ(controls->topp, main->updui_rh + 18) << "below its collapse handle, at the top";
+    EXPECT_GE(deckA->topp, controls->topp + controls->hei) << "the decks below the controls";
+    EXPECT_EQ(deckA->topp, deckB->topp) << "the two decks side by side";
+    EXPECT_GE(strip->topp, deckA->topp + deckA->hei) << "the sub-tab strip below the decks";
+    EXPECT_GE(mixer->topp, strip->topp + strip->hei) << "the mixer sub-tab's mixer below the strip";
+    EXPECT_EQ(controls->lef, main->tabl);
+
+    // The list box beside the devices takes the width they leave.
+    std::int64_t right = 0;
+    for (const Ref<sc>& box : {Ref<sc>(mawra::libraryarea), Ref<sc>(mawra::playlistarea)})
+        if (box->s_Visibleget()) {
+            EXPECT_GE(box->lef, main->tabl + 1024) << box->s_name.toStdString();
+            right = std::max(right, box->lef + box->wid);
+        }
+    EXPECT_GE(right, 1280 - 8) << "the boxes reach the right edge";
+    expectDevicesInsideTheCanvas();
+
+    // A device the user hid stays hidden through the next pass.
+    prefmo::showhidedevicesabovecursordict->SetValue(platform::Variant(controls->scid), platform::Variant(true));
+    maw::UpdUI(true, 0, 0);
+    EXPECT_FALSE(controls->s_Visibleget());
+    EXPECT_TRUE(deckA->s_Visibleget());
+}
+
+TEST_F(LaidOutWindow, EachFactoryTabShowsItsOwnDevicesAt1440By900)
+{
+    struct Case {
+        QString tab;
+        QList<std::pair<QString, bool>> devices;
+    };
+    const Case cases[] = {
+        {"Auto",
+         {{"Playback Ctrl", true},
+          {"Current Song", true},
+          {"Main Adjust", true},
+          {"Decks AB Alternative", true},
+          {"Sub-Tabs A", true},
+          {"Decks AB", false}}},
+        {"Library", {{"Playback Ctrl", false}, {"Decks AB", false}, {"Sub-Tabs A", false}, {"Mixer", false}}},
+        {"Samples", {{"Playback Ctrl", false}, {"Decks AB", false}, {"Sub-Tabs A", false}, {"Mixer", false}}},
+    };
+    onScreen(1440, 900);
+    buildWindow(1440, 900);
+    factoryTabs(QStringLiteral("Auto"));
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab.toStdString());
+        factoryTabs(c.tab);
+        maw::UpdUI(true, 0, 0);
+        for (const auto& [device, shown] : c.devices)
+            EXPECT_EQ(deviceControl(device)->s_Visibleget(), shown) << device.toStdString();
+        expectDevicesInsideTheCanvas();
+    }
+}
+
+TEST_F(LaidOutWindow, NothingIsLaidOutBeforeTheInterfaceIsFirstShown)
+{
+    onScreen(1280, 800);
+    buildWindow(1280, 800);
+    factoryTabs(QStringLiteral("Manual"));
+    struct Place {
+        QRect rect;
+        bool visible;
+        bool operator==(const Place&) const = default;
+    };
+    const auto places = [&] {
+        std::vector<Place> out;
+        for (const Ref<sc>& control : main->interf->Controls)
+            out.push_back({rectOf(control), control->s_Visibleget()});
+        return out;
+    };
+    const std::vector<Place> before = places();
+    maw::UpdUI(true, 0, 0);
+    maw::UpdUI(false, 0, -1);
+    EXPECT_TRUE(places() == before);
+    EXPECT_EQ(main->UpdUIPassesStarted, 0);
+}
+
+TEST_F(LaidOutWindow, AButtonHeldOnTheCanvasDefersThePassToItsRelease)
+{
+    onScreen(1280, 800);
+    buildWindow(1280, 800);
+    useTabs({tabShowing({QStringLiteral("Pauser Mouse")})});
+    start();
+    const Ref<sc> panel = playbackOptions::ppausermouse;
+    ASSERT_TRUE(panel->s_Visibleget());
+    // A press on the panel's first slider, which takes it.
+    const Ref<sc> slider = platform::Cast<scContainer>(panel)->Controls.at(2);
+    QWidget* view = main->interf->canvas();
+    const QPoint inside(int(panel->lef + slider->lef + slider->wid / 2), int(panel->topp + slider->topp + slider->hei / 2));
+    QTest::mousePress(view, Qt::LeftButton, {}, inside);
+    ASSERT_TRUE(guitest::waitUntil([&] { return main->interf->mousedownvp; }, 1000)) << "the press is held";
+    const std::int64_t started = main->UpdUIPassesStarted;
+    const std::int64_t completed = main->UpdUIPassesCompleted;
+    maw::UpdUI(true, 0, 0);
+    maw::UpdUI(false, 0, 0);
+    EXPECT_EQ(main->UpdUIPassesStarted, started) << "no pass while the button is held";
+    QTest::mouseRelease(view, Qt::LeftButton, {}, inside);
+    ASSERT_TRUE(guitest::waitUntil([&] { return main->UpdUIPassesCompleted > completed; }, 2000));
+    QTest::qWait(50);
+    EXPECT_EQ(main->UpdUIPassesCompleted - completed, 1) << "the release runs one";
+}
+
+TEST_F(LaidOutWindow, AResizeRunsTwoPassesAndKeepsTheDevicesInside)
+{
+    showFactoryTab(QStringLiteral("Manual"), 1280, 800);
+    main->isdone = true;
+    const std::int64_t started = main->UpdUIPassesStarted;
+    main->window->resize(1440, 900);
+    ASSERT_TRUE(guitest::waitUntil([&] { return main->interf->width() == 1440 && main->UpdUIPassesStarted > started; }));
+    QTest::qWait(50);
+    EXPECT_EQ((main->UpdUIPassesStarted - started) % 2, 0) << "measured, then placed";
+    EXPECT_GE(main->UpdUIPassesStarted - started, 2);
+    expectDevicesInsideTheCanvas();
+}
+
+TEST_F(LaidOutWindow, GrabsOfEveryFactoryTabAtBothSizesAndTheStoredRectangles)
+{
+    // The deck and list rectangles of the factory tabs, as last reviewed
+    // (x, y, width, height; an empty rectangle for a hidden control), so that
+    // a change of the layout shows in review. With ZEMBRIO_PRINT_LAYOUT set
+    // the test prints the current ones in this form; after a deliberate
+    // change they replace the rows below.
+    struct Reference {
+        QString tab;
+        int width;
+        int height;
+        QRect deckA;
+        QRect deckB;
+        QRect library;
+        QRect playlist;
+    };
+    const Reference references[] = {
+        {"Manual", 1280, 800, {}, {}, {}, {}},
+        {"Auto", 1280, 800, {}, {}, {}, {}},
+        {"Library", 1280, 800, {}, {}, {}, {}},
+        {"Samples", 1280, 800, {}, {}, {}, {}},
+        {"Manual", 1440, 900, {}, {}, {}, {}},
+        {"Auto", 1440, 900, {}, {}, {}, {}},
+        {"Library", 1440, 900, {}, {}, {}, {}},
+        {"Samples", 1440, 900, {}, {}, {}, {}},
+    };
+    const bool print = std::getenv("ZEMBRIO_PRINT_LAYOUT") != nullptr;
+    const auto shownRect = [](const Ref<sc>& control) { return control->s_Visibleget() ? rectOf(control) : QRect(); };
+    showFactoryTab(QStringLiteral("Manual"), 1280, 800);
+    for (const Reference& r : references) {
+        SCOPED_TRACE((r.tab + " " + QString::number(r.width)).toStdString());
+        if (main->interf->width() != r.width) {
+            onScreen(r.width, r.height);
+            main->window->resize(r.width, r.height);
+            main->interf->canvas()->resize(r.width, r.height);
+        }
+        factoryTabs(r.tab);
+        maw::UpdUI(true, 0, 0);
+        save(QStringLiteral("window-%1-%2x%3").arg(r.tab.toLower()).arg(r.width).arg(r.height));
+        const QRect got[] = {shownRect(mawra::plaview[0]), shownRect(mawra::plaview[1]), shownRect(mawra::libraryarea),
+                             shownRect(mawra::playlistarea)};
+        if (print) {
+            std::printf("        {\"%s\", %d, %d", qPrintable(r.tab), r.width, r.height);
+            for (const QRect& rect : got)
+                std::printf(", {%d, %d, %d, %d}", rect.x(), rect.y(), rect.width(), rect.height());
+            std::printf("},\n");
+        }
+        EXPECT_EQ(got[0], r.deckA);
+        EXPECT_EQ(got[1], r.deckB);
+        EXPECT_EQ(got[2], r.library);
+        EXPECT_EQ(got[3], r.playlist);
+    }
+}
+
+} // namespace

@@ -1,0 +1,13 @@
+// Which sampler's panel shows.
+#include "app/settings/prefmo.h"
+#include "ui/sampler/samplerclass.h"
+
+platform::Ref<SamplerClass> sampmo::visible()
+{
+    for (std::int64_t k = 0; k < prefmo::numSamplers && k < std::int64_t(disp.size()); ++k) {
+        const platform::Ref<SamplerDisplayClass>& panel = disp[std::size_t(k)];
+        if (panel && panel->s_Visibleget())
+            return panel->Sampler.Get();
+    }
+    return nullptr;
+}
