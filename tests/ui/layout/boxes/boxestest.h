@@ -33,8 +33,11 @@ protected:
     void SetUp() override
     {
         assembly1test::Fixture::SetUp();
+        // The window and its canvas at 1440 x 900 (the fixture restores the
+        // size).
+        macfullscreenmodule::mawwidth = 1440;
+        macfullscreenmodule::mawheight = 900;
         construct();
-        main->window->resize(1600, 900);
         tab = Globals::ctab;
         // No box and no sub-panel until a case asks for one.
         tab->ShowSourcesVal = tab->showlibraryval = tab->Showplaylistval = false;
