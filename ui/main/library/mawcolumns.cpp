@@ -13,7 +13,7 @@ using platform::Ref;
 
 namespace {
 
-void apply(const Ref<songListsc>& list, const Ref<ColumnStore>& columns)
+void takeSettings(const Ref<songListsc>& list, const Ref<ColumnStore>& columns)
 {
     if (!list)
         return;
@@ -32,8 +32,8 @@ void maw::Updatecolumns()
     if (!tab)
         return;
     if (mawra::tlist)
-        apply(mawra::tlist, tab->tlistColumns(mawra::tlist->Current));
-    apply(mawra::drawerlist, tab->DrawerListColumns);
-    apply(mawra::sublist, tab->SubListColumns);
-    apply(mawra::requestsbox, tab->SubListColumns);
+        takeSettings(mawra::tlist, tab->tlistColumns(mawra::tlist->Current));
+    takeSettings(mawra::drawerlist, tab->DrawerListColumns);
+    takeSettings(mawra::sublist, tab->SubListColumns);
+    takeSettings(mawra::requestsbox, tab->SubListColumns);
 }

@@ -5,6 +5,7 @@
 
 #include "tests/ui/mainwindow/assembly1test.h"
 
+#include "ui/kit/skin/progrophics.h"
 #include "ui/kit/widgets/panels/sccontainerinvisibleg.h"
 #include "ui/library/sccontainerinvisible.h"
 #include "ui/library/sourcescontainer.h"
@@ -38,6 +39,8 @@ protected:
         macfullscreenmodule::mawwidth = 1440;
         macfullscreenmodule::mawheight = 900;
         construct();
+        savedZoom = ProGrophics::guizoom2;
+        ProGrophics::guizoom2 = 1;
         tab = Globals::ctab;
         // No box and no sub-panel until a case asks for one.
         tab->ShowSourcesVal = tab->showlibraryval = tab->Showplaylistval = false;
@@ -52,6 +55,12 @@ protected:
         mawra::libraryarea->tab = tab;
         mawra::playlistarea->tab = tab;
         mawra::sourcesarea->tab = tab;
+    }
+
+    void TearDown() override
+    {
+        ProGrophics::guizoom2 = savedZoom;
+        assembly1test::Fixture::TearDown();
     }
 
     // The pass's values for a canvas of the size, the rows at the top ending
@@ -78,6 +87,7 @@ protected:
     }
 
     platform::Ref<TabClass> tab;
+    double savedZoom = 0;
 };
 
 } // namespace boxestest

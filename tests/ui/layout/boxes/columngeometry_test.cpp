@@ -61,6 +61,18 @@ TEST_F(ColumnGeometry, TheColumnIsCentredInTheCanvasOrInTheWidthTheBoxBesideLeav
     }
 }
 
+TEST_F(ColumnGeometry, TheColumnWidthFollowsTheInterfaceZoom)
+{
+    ProGrophics::guizoom2 = 0.5;
+    for (const std::int64_t placement : {0, 1}) {
+        SCOPED_TRACE(placement);
+        tab->DevicePlacement = placement;
+        mawLayoutPass pass = passFor(1024, 900);
+        placeColumn(pass);
+        EXPECT_EQ(main->tabl, 256) << "a column 512 wide centred in 1024";
+    }
+}
+
 TEST_F(ColumnGeometry, DevicesAtTheBottomStartAboveTheMeasuredStack)
 {
     struct Case {

@@ -83,18 +83,18 @@ TEST_F(LibraryRefresh, TheDragAnchorsDescribeTheShownInnerEdgesOfTheLibrary)
         mawra::BrowserDragValue = {Row{5, 6, 7, 8}, Row{5, 6, 7, 8}, Row{5, 6, 7, 8}, Row{5, 6, 7, 8}};
         main->UpdUIRefreshLibraryPanels(pass);
         const auto& anchors = mawra::BrowserDragValue;
-        EXPECT_EQ(anchors[0], c.artwork ? Row{artwork.lef, artwork.wid, artwork.topp + artwork.hei, artwork.hei}
-                                        : Row{-1, 6, 7, 8});
-        EXPECT_EQ(anchors[1], c.columnBrowser && !c.fileBrowser
-                                  ? Row{browser.lef, browser.wid, browser.topp + browser.hei, browser.hei}
-                                  : Row{-1, 6, 7, 8});
-        EXPECT_EQ(anchors[2], c.drawer ? Row{drawer.lef + drawer.ActualWidth(), drawer.ActualWidth(), drawer.topp,
-                                             drawer.hei}
-                                       : Row{-1, -1, 7, 8});
         const plistertsyd& locations = *mawra::locationslistview;
-        EXPECT_EQ(anchors[3], c.folder ? Row{locations.lef + locations.ActualWidth(), locations.ActualWidth(),
-                                             locations.topp, locations.hei}
-                                       : Row{-1, -1, 7, 8});
+        const Row absent{-1, 6, 7, 8};
+        const Row sideAbsent{-1, -1, 7, 8};
+        const Row artworkRow{artwork.lef, artwork.wid, artwork.topp + artwork.hei, artwork.hei};
+        const Row browserRow{browser.lef, browser.wid, browser.topp + browser.hei, browser.hei};
+        const Row drawerRow{drawer.lef + drawer.ActualWidth(), drawer.ActualWidth(), drawer.topp, drawer.hei};
+        const Row locationsRow{locations.lef + locations.ActualWidth(), locations.ActualWidth(), locations.topp,
+                               locations.hei};
+        EXPECT_EQ(anchors[0], c.artwork ? artworkRow : absent);
+        EXPECT_EQ(anchors[1], c.columnBrowser && !c.fileBrowser ? browserRow : absent);
+        EXPECT_EQ(anchors[2], c.drawer ? drawerRow : sideAbsent);
+        EXPECT_EQ(anchors[3], c.folder ? locationsRow : sideAbsent);
     }
 }
 

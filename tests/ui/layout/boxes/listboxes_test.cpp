@@ -7,6 +7,7 @@
 
 #include "tests/support/guiapp.h"
 
+#include "platform/numbers.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/playlistcontainer.h"
@@ -313,6 +314,7 @@ TEST_F(ListBoxes, TheBoxesPlacedOnTheCanvas)
     tab->ShowLibrarySub[6] = true;
     mawLayoutPass pass = stack(1440, 900, 0, 300);
     main->UpdUIListBoxes(pass);
+    main->UpdUIRefreshLibraryPanels(pass);
     EXPECT_TRUE(mawra::sourcesarea->isVisible && mawra::libraryarea->isVisible && mawra::playlistarea->isVisible);
     EXPECT_EQ(mawra::sourcesarea->left, 4);
     EXPECT_EQ(mawra::libraryarea->left, 264);
