@@ -492,6 +492,9 @@ public:
     // a file-browser folder listing and hides it otherwise; the layout pass
     // runs only when that changes.
     static void Updatelocations();
+    // The window's song lists take the current tab's column sets and the
+    // list row height, text font and text size (library/mawcolumns.cpp).
+    static void Updatecolumns();
 
     // ---- The playlist autosave check (library/mawautosave.cpp) ----------
     // Run when the playlist source list leaves a playlist: with "autosave

@@ -11,6 +11,12 @@
 
 class DualAdjustsc : public scContainer {
 public:
+    // Redraws the pad's controls while it is shown.
+    void RedrawControls()
+    {
+        if (s_Visibleget())
+            DrawControls();
+    }
     std::array<std::array<std::int64_t, 3>, 2> ControlValue{};
     std::array<std::array<std::int64_t, 3>, 2> ControlLeftRight{};
 };
