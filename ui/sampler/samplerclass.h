@@ -67,6 +67,13 @@ public:
         scContainer::Constructor();
         helpWheret = QStringLiteral("Sampler");
     }
+    // Brings the sample editor and the slot's controls panel up to date with
+    // the sample selected in the panel's sampler; unless flag is 0 the last
+    // step, the redraw of the sampler panels 0 to 2, is left out. Until the
+    // sampler's clips exist that is their redraw, counted in selectChanges.
+    virtual void SelectChanged(std::int64_t flag);
+    std::int64_t selectChanges = 0;
+
     // The sampler's number, its bank object (which owns the panel, so the
     // panel only looks back at it) and its controls panel.
     std::int64_t ind = 0;
@@ -142,6 +149,10 @@ public:
     platform::Ref<SamplerDisplayClass> display = platform::New<SamplerDisplayClass>();
     // Set to 1 after a load from the drop-target strip.
     std::int64_t editorsetflag1 = 0;
+    // A pending request to open the sample editor for this sampler becomes
+    // the current tab's: the editor is shown under this sampler's slot and
+    // bound to it; without a request nothing changes.
+    void Editorsetflag();
 };
 
 namespace sampmo {
@@ -156,9 +167,13 @@ inline std::array<platform::Ref<SamplerDisplayClass>, 10> disp;
 // The sampler controls panels of the main window, by bank, made with the
 // sampler panels.
 inline std::array<platform::Ref<SamplerControlsDisplaysc>, 10> cnt;
-// The sampler whose panel was pressed last; nothing until one is.
+// The sampler whose panel was pressed last (the first one the layout pass
+// places also becomes it); nothing until one is.
 inline platform::Ref<SamplerClass> lastsampler;
-// Set to 0 by each layout pass: the sampler devices' once-per-pass latch.
+// The sampler the sample editor works on.
+inline platform::Ref<SamplerClass> maine;
+// Set once the layout pass has placed its first sampler slot; the pass
+// clears it at its start.
 inline std::int64_t samptt1 = 0;
 // The sampler whose panel a layout pass last saw visible; nothing until one.
 inline platform::Ref<SamplerClass> lastVisible;

@@ -19,6 +19,7 @@ public:
 };
 
 class ppla;
+class SamplerDisplayClass;
 
 class samplereditorsc : public scContainer {
 public:
@@ -27,6 +28,8 @@ public:
     void Construct() override;
     // The editor's preview player; nothing until the editor builds it.
     platform::Ref<ppla> samplerpreviewplayer;
+    // The sampler panel the editor was last placed under.
+    platform::WeakRef<SamplerDisplayClass> lastsampler;
     platform::Ref<SamplerSourceView> samplersource;
     platform::Ref<RemixerTimeline> samplertimeline;
 };

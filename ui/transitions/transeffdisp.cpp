@@ -1,5 +1,7 @@
 #include "ui/transitions/transeffdisp.h"
 
+#include "model/effects/effchain.h"
+#include "model/effects/effe.h"
 #include "ui/transitions/xydisp.h"
 #include "ui/transitions/xydispinfoandnumbers.h"
 
@@ -19,4 +21,18 @@ void transEffDisp::Construct()
         xydispinfoandnumbersp->Construct();
     }
     scContainer::Construct();
+}
+
+platform::Ref<effe> transEffDisp::CurEff() const
+{
+    if (!chain || selectedUnit < 0 || selectedUnit >= chain->Count())
+        return nullptr;
+    return chain->Eff[std::size_t(selectedUnit)];
+}
+
+void transEffDisp::isEditor(bool show)
+{
+    editorShown = show;
+    if (pxydisp)
+        pxydisp->s_visible(false, show);
 }

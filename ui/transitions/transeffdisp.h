@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class effChain;
+class effe;
 class transViewsc;
 class xydisp;
 class xydispinfoandnumbers_sc;
@@ -24,6 +25,15 @@ public:
     }
 
     platform::Ref<effChain> chain;
+
+    // The effect unit selected in the panel: the unit at selectedUnit of the
+    // chain it shows; nothing without a chain or past the chain's end.
+    platform::Ref<effe> CurEff() const;
+    std::int64_t selectedUnit = 0;
+    // Switches the panel between its editor form, with the point editor
+    // shown, and its plain form without it.
+    virtual void isEditor(bool show);
+    bool editorShown = false;
 
     // Builds the panel's point-envelope display (pxydisp) and its point
     // information strip (xydispinfoandnumbersp) once, then the children and

@@ -1,0 +1,32 @@
+#include "ui/sampler/samplerclass.h"
+
+#include "app/globals/globalobjects.h"
+#include "platform/checked.h"
+#include "ui/library/tabs/tabclass.h"
+#include "ui/main/mawra.h"
+#include "ui/sampler/samplercontrols.h"
+#include "ui/sampler/samplereditorsc.h"
+
+void SamplerClass::Editorsetflag()
+{
+    if (editorsetflag1 != 1)
+        return;
+    editorsetflag1 = 0;
+    TabClass& tab = *Globals::ctab;
+    platform::At(tab.SamplerEditor, ind) = true;
+    tab.samplereditori(ind);
+}
+
+void SamplerDisplayClass::SelectChanged(std::int64_t flag)
+{
+    ++selectChanges;
+    if (mawra::samplereditor)
+        mawra::samplereditor->Refresh();
+    if (cnt)
+        cnt->Refresh();
+    if (flag != 0)
+        return;
+    for (std::size_t k = 0; k < 3; ++k)
+        if (sampmo::disp[k])
+            sampmo::disp[k]->Refresh();
+}
