@@ -83,13 +83,13 @@ bool placeDeckWaveform(maw& main, std::int64_t deck, std::int64_t top)
     if (wave->s_Visibleget() || maw::updUItestifhidden(wave))
         return true;
     const Ref<wavec> entire = main.entwa(deck);
-    PlayerContainer& panel = *mawra::playerbackground(deck);
     const bool showEntire = tabOption(8);
     const bool bookmarks = tabOption(4);
     const std::int64_t right = columnLeft(main.tabl, 1);
 
     wave->setwid(512);
     showAt(*wave, right, top);
+    PlayerContainer& panel = *mawra::playerbackground(deck);
     std::int64_t free = mawra::playerbackground(0)->hei;
     if (bookmarks)
         free -= panel.bm->hei;

@@ -8,6 +8,7 @@
 #include "tests/support/guiapp.h"
 
 #include "app/globals/skincolors.h"
+#include "platform/exceptions.h"
 #include "ui/kit/windows/windowm.h"
 
 #include <QTest>
@@ -232,6 +233,48 @@ TEST_F(SmallDecks, SmallerSwapsTheTwoDeckLayouts)
     place(QStringLiteral("Decks AB Alternative"), top);
     EXPECT_TRUE(shown(panel(0)));
     EXPECT_FALSE(shown(display(0)));
+}
+
+// ---- Missing parts ----------------------------------------------------------
+
+TEST_F(DeckPair, AMissingPartIsTheOrdinaryFailureAndWhatStoodStays)
+{
+    // Each case takes one registry entry away; the device fails with the
+    // missing-object failure, and a control placed before it stays placed.
+    struct Case {
+        const char* name;
+        std::initializer_list<int> options;
+        Ref<PlayerContainer>* panelEntry;
+        Ref<wavedeckbottomsc>* barEntry;
+        Ref<sc> placedBefore;
+    };
+    const Case cases[] = {
+        {"Decks AB", {}, &mawra::plaview[1], nullptr, nullptr},
+        {"decks __", {4}, &mawra::plaview[1], nullptr, panel(0)->bm},
+        {"Decks AB Alternative", {}, nullptr, &mawra::wavedeckbottom[1], nullptr},
+        {"Decks AB Alternative Buttons", {}, nullptr, &mawra::wavedeckbottom[0], nullptr},
+        {"Waveform B", {}, &mawra::plaview[1], nullptr, wave(1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hideEverything();
+        Globals::ctab->boolv = {};
+        setOptions(c.options);
+        const Ref<PlayerContainer> savedPanel = c.panelEntry ? *c.panelEntry : nullptr;
+        const Ref<wavedeckbottomsc> savedBar = c.barEntry ? *c.barEntry : nullptr;
+        if (c.panelEntry)
+            *c.panelEntry = nullptr;
+        if (c.barEntry)
+            *c.barEntry = nullptr;
+        std::int64_t top = 100;
+        EXPECT_THROW(place(QString::fromLatin1(c.name), top), platform::MissingObjectException);
+        if (c.panelEntry)
+            *c.panelEntry = savedPanel;
+        if (c.barEntry)
+            *c.barEntry = savedBar;
+        if (c.placedBefore)
+            EXPECT_TRUE(shown(c.placedBefore));
+    }
 }
 
 // ---- The drawn pair ---------------------------------------------------------
