@@ -282,37 +282,56 @@ TEST_F(DeckPair, AMissingPartIsTheOrdinaryFailureAndWhatStoodStays)
 // The skin's own heights here, not the test heights.
 class DeckPairGrab : public decksfixture::Fixture {};
 
-TEST_F(DeckPairGrab, ThePlacedPairDrawsOnTheCanvas)
+TEST_F(DeckPairGrab, ThePlacedDecksDrawOnTheCanvas)
 {
+    struct Case {
+        const char* device;
+        bool wider;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"Decks AB", false, "deck-pair"},
+        {"Decks AB Alternative", false, "small-decks"},
+        {"Decks AB Alternative", true, "small-decks-wider"},
+    };
     setOptions({4, 8});
     main->tabl = 0;
     main->window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main->window.get()));
+    main->interf->unlock();
     // The layout pass gives the waveforms the wave height setting before
     // its device walk; 72 is the setting's factory value.
     for (std::int64_t deck : {0, 1})
         wave(deck)->sethei(72);
-    std::int64_t top = 0;
-    place(QStringLiteral("Decks AB"), top);
-    main->interf->unlock();
-    main->interf->DrawAll(nullptr, false, 0);
-    const QImage image = main->interf->dbpv->pv->image();
-    ASSERT_FALSE(image.isNull());
-    EXPECT_TRUE(guitest::saveScreen(decksfixture::label, QStringLiteral("deck-pair"), image));
-    // Each deck panel, waveform and entire wave shows something besides the
-    // window's background colour.
     const platform::Color colour = MoreGlobals::ListColors[17];
     const QRgb background = qRgb(colour.red, colour.green, colour.blue) & 0xffffff;
-    for (const Ref<sc>& control : {Ref<sc>(panel(0)), Ref<sc>(panel(1)), Ref<sc>(wave(0)), Ref<sc>(wave(1)),
-                                   Ref<sc>(entire(0)), Ref<sc>(entire(1))}) {
-        SCOPED_TRACE(control->scid);
-        const QRect area = rect(control).intersected(image.rect());
-        ASSERT_FALSE(area.isEmpty());
-        int drawn = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                drawn += (image.pixel(x, y) & 0xffffff) != background;
-        EXPECT_GT(drawn, area.width() * area.height() / 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        hideEverything();
+        Globals::widerwaves = c.wider;
+        std::int64_t top = 0;
+        place(QString::fromLatin1(c.device), top);
+        main->interf->DrawAll(nullptr, false, 0);
+        const QImage image = main->interf->dbpv->pv->image();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(guitest::saveScreen(decksfixture::label, QString::fromLatin1(c.file), image));
+        // Every placed control of the decks lies on the canvas and shows
+        // something besides the window's background colour.
+        int placed = 0;
+        for (const Ref<sc>& control : deckControls()) {
+            if (!shown(control) || control->hei <= 0)
+                continue;
+            ++placed;
+            SCOPED_TRACE(control->helpWheret.toStdString());
+            const QRect area = rect(control);
+            ASSERT_TRUE(image.rect().contains(area));
+            int drawn = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    drawn += (image.pixel(x, y) & 0xffffff) != background;
+            EXPECT_GT(drawn, area.width() * area.height() / 10);
+        }
+        EXPECT_GE(placed, 6);
     }
 }
 
