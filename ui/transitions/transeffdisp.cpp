@@ -1,5 +1,7 @@
 #include "ui/transitions/transeffdisp.h"
 
+#include "model/effects/effchain.h"
+#include "model/effects/effe.h"
 #include "ui/transitions/xydisp.h"
 #include "ui/transitions/xydispinfoandnumbers.h"
 
@@ -19,4 +21,26 @@ void transEffDisp::Construct()
         xydispinfoandnumbersp->Construct();
     }
     scContainer::Construct();
+}
+
+namespace {
+
+platform::Ref<effe> unitAt(const platform::Ref<effChain>& chain, std::int64_t index)
+{
+    if (!chain || index < 0 || index >= chain->Count())
+        return nullptr;
+    return chain->Eff[std::size_t(index)];
+}
+
+} // namespace
+
+platform::Ref<effe> transEffDisp::CurEff() const { return unitAt(chain, cureffindex); }
+
+platform::Ref<effe> transEffDisp::CurEffP1() const { return unitAt(chain, cureffindex + 1); }
+
+void transEffDisp::isEditor(bool show)
+{
+    editorform = show;
+    if (pxydisp)
+        pxydisp->s_visible(false, show);
 }

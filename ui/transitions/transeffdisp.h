@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class effChain;
+class effe;
 class transViewsc;
 class xydisp;
 class xydispinfoandnumbers_sc;
@@ -24,6 +25,15 @@ public:
     }
 
     platform::Ref<effChain> chain;
+    // The unit selected in the chain shown, and the one after it; none when
+    // the selection lies outside the chain or no chain is shown.
+    platform::Ref<effe> CurEff() const;
+    platform::Ref<effe> CurEffP1() const;
+    std::int64_t cureffindex = 0;
+    // Switches between the editor form (the point editor shown) and the
+    // plain form.
+    void isEditor(bool show);
+    bool editorform = false;
 
     // Builds the panel's point-envelope display (pxydisp) and its point
     // information strip (xydispinfoandnumbersp) once, then the children and
