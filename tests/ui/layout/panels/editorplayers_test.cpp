@@ -89,8 +89,9 @@ TEST_F(EditorPlayers, EveryPanelStacksInItsOrder)
     for (const Ref<sc>& control : column) {
         SCOPED_TRACE(y);
         EXPECT_TRUE(panelstest::placedAt(control, panelstest::left, y));
-        if (control == deck->bm)
+        if (control == deck->bm) {
             EXPECT_TRUE(panelstest::placedAt(playbackOptions::loopViewComp[0], panelstest::left + 512, y));
+        }
         y += control->heiout();
     }
     EXPECT_TRUE(panelstest::placedAt(view->eff, panelstest::left, y));

@@ -3,6 +3,7 @@
 // the tab asks for; each row judged by itself.
 #include "tests/ui/layout/panels/panelstest.h"
 
+#include "app/common/prefmotext.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 
 using platform::Ref;
@@ -87,6 +88,9 @@ TEST_F(ExtraDecks, AShownDeckAndAHiddenStripSkipOnlyTheirOwnRows)
     // strip beside the loop view.
     deck->s_visible(false, true);
     deck->topp = 5;
+    // The strips take no control id of their own yet; this one gets its
+    // own, so that the user hides it alone.
+    deck->lpp->scid = prefmo::newscid();
     hideByUser(deck->lpp);
 
     const std::int64_t top = place(QStringLiteral("Deck C"), 300);

@@ -9,6 +9,7 @@
 #include "tests/support/guiapp.h"
 
 #include "app/prefmo/panelhiding.h"
+#include "app/common/prefmotext.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/effgrid.h"
@@ -55,6 +56,7 @@ protected:
     {
         auto effect = platform::New<effe>(type, 0);
         auto panel = platform::New<effedisp>(QStringLiteral("TestDisplayClass"));
+        panel->sc::scid = prefmo::newscid();
         panel->wid = 512;
         panel->hei = hei;
         effect->Displayp = panel;

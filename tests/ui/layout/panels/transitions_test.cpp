@@ -66,7 +66,11 @@ TEST_F(Transitions, TheEditorStacksItsWholeWorkAreaAndTheFollowersThenPlaceNothi
     set("transition sample deck visible", 1);
     Globals::ctab->boolv[0] = true;
     Globals::ctab->boolv[1] = true;
-    // The view shows sample 1: its chain is row 31, slot 9.
+    // The view shows sample 1: its chain is row 31, slot 9. The chain
+    // selector 0 names the tab's first effect position; while that shows
+    // the deck chains the canvas lays those out instead, so here it shows
+    // the main chain.
+    Globals::ctab->EffectIndex[0] = 2;
     sampleView()->wave->sind = 1;
     const Ref<effe> chained = unit(plainEq, 25);
     const Ref<effChain> sampleChain = chain({unit(plainEq, 5), chained});
@@ -179,6 +183,9 @@ TEST_F(Transitions, TheEffectsEditorsCurrentUnitAndTheTabsEffect)
 
     // Hidden by the user: the unit is still placed where the editor would be.
     hideAll();
+    // The editor takes no control id of its own yet; it gets one, so that
+    // the user hides it alone.
+    main->pTransEff->scid = prefmo::newscid();
     hideByUser(main->pTransEff);
     EXPECT_EQ(placeAs("Transition Effects", 0, 0), 35);
     EXPECT_FALSE(main->pTransEff->s_Visibleget());
