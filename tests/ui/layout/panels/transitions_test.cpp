@@ -7,6 +7,7 @@
 
 #include "app/globals/globalsettings.h"
 #include "app/settings/prefs.h"
+#include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/transitions/transeffdisp.h"
 #include "ui/transitions/transitionnavigatorsc.h"
@@ -122,8 +123,13 @@ TEST_F(Transitions, TheEditorStacksItsWholeWorkAreaAndTheFollowersThenPlaceNothi
     // Without the tab's other controls, the placed work area on the canvas.
     hideTopLevel();
     hideAll();
-    Globals::istransitionnavigatorval = false;
-    set("transition sample deck visible", 0);
+    // The backgrounds the re-skin pass gives the three panels.
+    const std::pair<Ref<sc>, const char*> backgrounds[] = {{main->pTransEff, "transfxgm"},
+                                                          {main->TransitionNavigator, "nvtransitionnavigator"},
+                                                          {editor(), "nvtransition"}};
+    for (const auto& [panel, picture] : backgrounds)
+        if (const Ref<giffext> art = imageModul::giffe(QLatin1String(picture)))
+            platform::Cast<scContainer>(panel)->BD(art);
     placeAs("Transition Editor", 20, 0);
     grab(QStringLiteral("panels-transition-editor"));
 }
