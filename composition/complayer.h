@@ -9,12 +9,18 @@
 #include "composition/companalyzer.h"
 #include "composition/complayerpart.h"
 #include "composition/complayerview.h"
+#include "composition/companalyzerview.h"
+#include "composition/compvoc.h"
+#include "composition/compvocview.h"
 #include "model/effects/effepres.h"
 #include "model/songs/notes.h"
 #include "platform/clock.h"
+#include "ui/effects/mbandbands.h"
 #include "ui/effects/mbandlimsc.h"
 
 #include <array>
+
+class deckaltviewsc;
 
 // A folder of parts.
 class clFolder : public compLayerObj {
@@ -23,7 +29,7 @@ public:
     std::vector<platform::Ref<compLayerPart>> part;
 };
 
-class mbandlim : public platform::Object {
+class mbandlim : public mbandBands {
 public:
     platform::Ref<mbandlimsc> view = platform::New<mbandlimsc>();
 };
@@ -48,6 +54,17 @@ public:
     platform::Ref<platform::FolderItem> metronomesoundfile;
     double metronome_levelv = 0;
     platform::Ref<companalyzer> companalyzerp = platform::New<companalyzer>();
+    // The vocoder of the current part, else the spare vocoder. Parts keep no
+    // vocoder of their own yet, so it is always the spare.
+    const platform::Ref<compvoc>& CurrentcompvocNotNil() const { return tempcompvocp; }
+    platform::Ref<compvoc> tempcompvocp = platform::New<compvoc>();
+    // The panels of the vocoder and of the analyzer.
+    platform::Ref<compVocview> compvocviewp = platform::New<compVocview>();
+    platform::Ref<companalyzerview> companalyzerviewp = platform::New<companalyzerview>();
+    // The background-file player's view, shown in the editor while the flag
+    // is 1; nothing until the background player makes it.
+    std::int64_t bkfilepla_view_visible = 0;
+    platform::Ref<deckaltviewsc> bkfilepla_view;
 };
 
 class compLayer : public platform::Object {
@@ -168,6 +185,10 @@ public:
     std::int64_t limiterv = 0;
     std::int64_t isCuev = 0;
     std::int64_t showTempoModifiers = 0;
+    // 1 hides the editor's player (its deck, loop and tempo rows and its
+    // effects); 1 shows the composition's multiband limiter in the editor.
+    std::int64_t hidetheplayer = 0;
+    std::int64_t showmbandlim = 0;
     std::int64_t showFolders = 1;
     // Waveform view: 1 = the layer's cue length follows its wave drags
     // (the wave then draws no part-end marker).

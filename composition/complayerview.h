@@ -9,6 +9,9 @@
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/transitions/transeffdisp.h"
 
+#include <array>
+#include <cstdint>
+
 class compLayer;
 class deckaltviewsc;
 class plit;
@@ -27,6 +30,12 @@ public:
     platform::Ref<deckaltviewsc> plaview;
     // The composition shown; it owns the view.
     compLayer* clp = nullptr;
+    compLayer* Cp() const { return clp; }
+    // 1: the view shows the next editor's composition ("Sub Main").
+    std::int64_t submode = 0;
+    // What the user hid of the editor: 0 the view itself, 1 its player; 0
+    // means shown.
+    std::array<std::int64_t, 2> uihidden{};
     // Editor A, B or C for the index 0, 1 or 2: the view is named after its
     // letter and gets its effects panel, built on the view's composition.
     // Its other child controls come with the editor.

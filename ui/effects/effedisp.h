@@ -34,7 +34,9 @@ public:
 
     // The unit the panel edits (the panel does not keep it alive).
     platform::WeakRef<effe> Effect;
-    platform::Ref<platform::Object> transef;
+    // The effect automation panel that shows the unit; that panel holds the
+    // unit through its chain, so it is only looked back at.
+    platform::WeakRef<platform::Object> transef;
     platform::Ref<knob28RA> dw;
     // The container that answers the dry/wet knob's questions; the knob
     // holds it only weakly, so the panel keeps it.

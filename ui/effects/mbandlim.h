@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/ref.h"
+#include "ui/effects/mbandbands.h"
 #include "platform/softlib.h"
 #include "ui/effects/mbandlimsc.h"
 #include "vorta.h"
@@ -12,7 +13,7 @@
 #include <array>
 #include <cstdint>
 
-class mbandlimobj : public platform::Object {
+class mbandlimobj : public mbandBands {
 public:
     // The limiter's panel, whose settings the main window's section file
     // keeps as a preset; made and built by Constructor.

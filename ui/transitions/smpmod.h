@@ -51,6 +51,8 @@ public:
     }
     // The label that shows the sample's length.
     platform::Ref<sc> lb;
+    // The preset id of the effect chain shown beneath the view; -1 for none.
+    std::int64_t viewchainid = -1;
 };
 
 // The transition sample view, while there is one.

@@ -23,16 +23,24 @@ void transEffDisp::Construct()
     scContainer::Construct();
 }
 
-platform::Ref<effe> transEffDisp::CurEff() const
+namespace {
+
+platform::Ref<effe> unitAt(const platform::Ref<effChain>& chain, std::int64_t index)
 {
-    if (!chain || selectedUnit < 0 || selectedUnit >= chain->Count())
+    if (!chain || index < 0 || index >= chain->Count())
         return nullptr;
-    return chain->Eff[std::size_t(selectedUnit)];
+    return chain->Eff[std::size_t(index)];
 }
+
+} // namespace
+
+platform::Ref<effe> transEffDisp::CurEff() const { return unitAt(chain, cureffindex); }
+
+platform::Ref<effe> transEffDisp::CurEffP1() const { return unitAt(chain, cureffindex + 1); }
 
 void transEffDisp::isEditor(bool show)
 {
-    editorShown = show;
+    editorform = show;
     if (pxydisp)
         pxydisp->s_visible(false, show);
 }

@@ -25,15 +25,16 @@ public:
     }
 
     platform::Ref<effChain> chain;
-
-    // The effect unit selected in the panel: the unit at selectedUnit of the
-    // chain it shows; nothing without a chain or past the chain's end.
+    // The unit selected in the chain shown, and the one after it; none when
+    // the selection lies outside the chain or no chain is shown.
     platform::Ref<effe> CurEff() const;
-    std::int64_t selectedUnit = 0;
-    // Switches the panel between its editor form, with the point editor
-    // shown, and its plain form without it.
-    virtual void isEditor(bool show);
-    bool editorShown = false;
+    platform::Ref<effe> CurEffP1() const;
+    std::int64_t cureffindex = 0;
+    // Switches between the editor form (the point editor shown) and the
+    // plain form.
+    void isEditor(bool show);
+    bool editorform = false;
+
 
     // Builds the panel's point-envelope display (pxydisp) and its point
     // information strip (xydispinfoandnumbersp) once, then the children and

@@ -162,7 +162,7 @@ TEST_F(Effects, EffectParamPlacesTheEditorWithItsSelectedUnitBelow)
     chain->Eff = {unit(512, 10), selected};
     units.insert(units.end(), chain->Eff.begin(), chain->Eff.end());
     editor->chain = chain;
-    editor->selectedUnit = 1;
+    editor->cureffindex = 1;
 
     for (const bool pointEditor : {true, false}) {
         SCOPED_TRACE(pointEditor);
@@ -173,7 +173,7 @@ TEST_F(Effects, EffectParamPlacesTheEditorWithItsSelectedUnitBelow)
         EXPECT_FALSE(placed.result);
         EXPECT_TRUE(editor->s_Visibleget());
         EXPECT_EQ(QPoint(int(editor->lef), int(editor->topp)), QPoint(8, 100));
-        EXPECT_EQ(editor->editorShown, pointEditor) << "the point editor follows the tab";
+        EXPECT_EQ(editor->editorform, pointEditor) << "the point editor follows the tab";
         const std::int64_t unitTop = 100 + editor->hei;
         EXPECT_EQ(QPoint(int(selected->Displayp->lef), int(selected->Displayp->topp)), QPoint(8, int(unitTop)));
         EXPECT_EQ(selected->Displayp->transef, Ref<platform::Object>(editor));
@@ -200,7 +200,7 @@ TEST_F(Effects, EffectParamPlacesTheEditorWithItsSelectedUnitBelow)
     // No unit selected: the editor alone.
     newPass();
     takeUnitsOff();
-    editor->selectedUnit = 5;
+    editor->cureffindex = 5;
     const singlestest::Placed alone = place(QStringLiteral("Effect Param"), 100);
     EXPECT_FALSE(alone.result);
     EXPECT_TRUE(editor->s_Visibleget());
