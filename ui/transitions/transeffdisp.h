@@ -35,7 +35,6 @@ public:
     void isEditor(bool show);
     bool editorform = false;
 
-
     // Builds the panel's point-envelope display (pxydisp) and its point
     // information strip (xydispinfoandnumbersp) once, then the children and
     // placement of every container. The strip is not one of the panel's
