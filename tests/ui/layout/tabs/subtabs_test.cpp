@@ -7,6 +7,7 @@
 #include "tests/ui/layout/tabs/tabstest.h"
 
 #include "ui/decks/autopause/pausermousesc.h"
+#include "ui/kit/menus/dmenubar.h"
 #include "ui/kit/values/panels/collapsedevicesc.h"
 
 namespace {
@@ -30,7 +31,7 @@ protected:
         Globals::MainTabs = {current};
         Globals::SetCurrentTab(0);
         for (const Ref<sc>& control : main->interf->Controls)
-            if (control != main->mawMenuBar.get())
+            if (control.get() != static_cast<sc*>(main->mawMenuBar.get()))
                 control->s_visible(false, false);
         main->tabl = 0;
         main->used.clear();
