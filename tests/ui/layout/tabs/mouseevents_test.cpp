@@ -24,14 +24,17 @@ protected:
     {
         tabstest::Fixture::SetUp();
         savedRectangle = prefmo::interfaceltwh;
+        savedSpeed = prefmo::listscrollspeed;
         showWindow();
     }
     void TearDown() override
     {
         prefmo::interfaceltwh = savedRectangle;
+        prefmo::listscrollspeed = savedSpeed;
         tabstest::Fixture::TearDown();
     }
     std::array<std::int64_t, 4> savedRectangle{};
+    std::int64_t savedSpeed = 0;
 };
 
 TEST_F(MouseEvents, AContextualClickBesideATooSmallCanvasRescuesIt)
@@ -83,7 +86,10 @@ TEST_F(MouseEvents, AContextualClickBesideATooSmallCanvasRescuesIt)
 TEST_F(MouseEvents, AWheelTurnOverTheLibraryListScrollsItOneStep)
 {
     main->ShowGrophics();
-    auto playlist = New<plitli>();
+    // Two rows per wheel step, as the settings may ask.
+    prefmo::listscrollspeed = 2;
+    // The library itself, so the list looks for no source folder.
+    const Ref<plitli> playlist = tabmodule::libraries()[0]->library;
     for (int i = 0; i < 60; ++i) {
         auto song = New<Song>();
         song->SetTitle(QStringLiteral("Song %1").arg(i));
@@ -110,7 +116,7 @@ TEST_F(MouseEvents, AWheelTurnOverTheLibraryListScrollsItOneStep)
                      Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(main->window.get(), &turn);
     EXPECT_TRUE(guitest::waitUntil([&] { return library->ScrollPosition() != 0; }, 1000));
-    EXPECT_EQ(library->ScrollPosition(), library->Scrollspeed(1)) << "one step";
+    EXPECT_EQ(library->ScrollPosition(), 2) << "one step";
     guitest::saveScreen(label, QStringLiteral("mouse-library-scrolled"), shot());
 }
 
