@@ -125,7 +125,6 @@ TEST_F(InterfaceStart, AFailingDocumentStillLeavesTheWindowLaidOut)
     EXPECT_GT(maw::UpdUICount, passes) << "the first pass ran";
     EXPECT_FALSE(main->interf->LockDrawingSecond);
     EXPECT_EQ(main->mactimer->Period(), 39) << "the steps before the failure were done";
-    guitest::saveScreen(label, QStringLiteral("start-after-failure"), shot());
 }
 
 } // namespace

@@ -107,7 +107,7 @@ TEST_F(MouseEvents, AWheelTurnOverTheLibraryListScrollsItOneStep)
         }
         host->bounder(300, 200, 600, 400);
         host->s_visible(false, true);
-        main->interf->DrawAll(nullptr, false, 0);
+        drawAsAPassEnds();
     }
     ASSERT_EQ(library->ScrollPosition(), 0);
     const QWidget& canvas = *main->interf->canvas();
@@ -117,6 +117,7 @@ TEST_F(MouseEvents, AWheelTurnOverTheLibraryListScrollsItOneStep)
     QCoreApplication::sendEvent(main->window.get(), &turn);
     EXPECT_TRUE(guitest::waitUntil([&] { return library->ScrollPosition() != 0; }, 1000));
     EXPECT_EQ(library->ScrollPosition(), 2) << "one step";
+    drawAsAPassEnds();
     guitest::saveScreen(label, QStringLiteral("mouse-library-scrolled"), shot());
 }
 

@@ -20,6 +20,7 @@ protected:
     {
         tabstest::Fixture::SetUp();
         showWindow();
+        main->ShowGrophics();
         pauser = playbackOptions::ppausermouse;
     }
     // The panel's tab with the sub-tab's devices, and a fresh pass.
@@ -28,6 +29,9 @@ protected:
         const Ref<TabClass> current = tab(QStringLiteral("Current"), {QStringLiteral("Sub-Tabs A")});
         current->devtabs[0]->item[0]->Shown = devices;
         current->devtabs[1]->item[0]->Shown = devices;
+        current->devtabs[0]->item.append(subTab(QStringLiteral("Effects"), {}));
+        for (std::int64_t k = 0; k < 2; ++k)
+            main->devicetabpanel(k)->Load(current->devtabs[std::size_t(k)]->item, 0);
         Globals::MainTabs = {current};
         Globals::SetCurrentTab(0);
         for (const Ref<sc>& control : main->interf->Controls)
@@ -43,7 +47,7 @@ protected:
     {
         std::int64_t top = 100;
         result = main->UpdUIAddDev(name, top, 0, 0);
-        main->interf->DrawAll(nullptr, false, 0);
+        drawAsAPassEnds();
         return top;
     }
     QList<QString> handleTitles() const

@@ -8,6 +8,7 @@
 
 #include "app/globals/globalobjects.h"
 #include "model/decks/pplastate.h"
+#include "ui/kit/host/pguiposition.h"
 #include "ui/kit/windowmod.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/library/tabs/maintabs.h"
@@ -86,6 +87,19 @@ protected:
         main->window->move(0, 0);
         main->window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main->window.get()));
+        // The canvas takes the window's size, as the window's readiness has
+        // it do.
+        prefmo::setpguipos(*main->interf, nullptr, 0);
+        QTest::qWait(10);
+    }
+
+    // Draws the canvas as a layout pass ends, for the placements a test made
+    // in place of a pass.
+    void drawAsAPassEnds()
+    {
+        main->interf->LockDrawing = false;
+        main->interf->CheckWidthHeight();
+        main->interf->DrawAll(nullptr, false, 0);
         QTest::qWait(10);
     }
 

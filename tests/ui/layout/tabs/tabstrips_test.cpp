@@ -53,7 +53,6 @@ TEST_F(TabStrips, APressOnTheSecondMainTabMakesItCurrentAndReloadsTheLists)
     // With the lists reloaded the library list shows the new tab's view.
     ASSERT_TRUE(mawra::tlist->Current);
     EXPECT_EQ(mawra::tlist->Current->playlist, second->Library->playlist);
-    guitest::saveScreen(label, QStringLiteral("tabs-second-main-tab"), shot());
 }
 
 TEST_F(TabStrips, QuickPressesOnTheSelectedDeviceTabFoldAndUnfoldItsPanel)
