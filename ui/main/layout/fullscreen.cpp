@@ -7,7 +7,6 @@
 #include "app/globals/globalsettings.h"
 #include "app/settings/prefmo.h"
 #include "app/system/macfullscreen.h"
-#include "platform/exceptions.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/host/pguiposition.h"
 #include "ui/kit/platform/mbsrep.h"
@@ -32,8 +31,9 @@ mawFrame mawWindowedFrame(const windowmod::Screen& s, std::int64_t left, std::in
 
 void maw::SetFullscreen()
 {
+    // A window object whose platform window is not made yet has no frame.
     if (!window)
-        throw platform::MissingObjectException("maw.window");
+        return;
     windowm& frame = *window;
     if (Globals::IsFullscreen) {
         const windowmod::Screen s = windowmod::CurrentScreen();
