@@ -7,7 +7,6 @@
 #include "tests/ui/mainwindow/assembly1test.h"
 
 #include "app/globals/globalobjects.h"
-#include "model/decks/pplastate.h"
 #include "ui/kit/host/pguiposition.h"
 #include "ui/kit/windowmod.h"
 #include "ui/library/tabs/maintabpanelsc.h"
@@ -36,11 +35,6 @@ protected:
     }
     void TearDown() override
     {
-        for (const Ref<ppla>& deck : givenStates) {
-            deck->DefaultPlayerState->ap = {};
-            deck->DefaultPlayerState = nullptr;
-        }
-        givenStates.clear();
         Globals::DoubleClickTime = savedDoubleClick;
         Globals::MainTabs = savedTabs;
         Globals::Currenttabval = savedCurrent;
@@ -72,17 +66,6 @@ protected:
     {
         construct();
         Globals::mainWindow = main;
-        // The mixer state the start-up reads for the main decks before the
-        // window shows.
-        std::vector<Ref<ppla>> decks(mawra::pla.begin(), mawra::pla.end());
-        decks.insert(decks.end(), mawra::transitionpreview.begin(), mawra::transitionpreview.end());
-        decks.push_back(mawra::editorplayer);
-        decks.push_back(maw::PreviewPlayer);
-        for (const Ref<ppla>& deck : decks)
-            if (deck && !deck->DefaultPlayerState) {
-                deck->DefaultPlayerState = New<pplastate>(deck);
-                givenStates.push_back(deck);
-            }
         main->window->resize(width, height);
         main->window->move(0, 0);
         main->window->show();
@@ -125,7 +108,6 @@ protected:
 
     QImage shot() const { return main->window->grab().toImage(); }
 
-    std::vector<Ref<ppla>> givenStates;
     QList<Ref<TabClass>> savedTabs;
     std::int64_t savedCurrent = 0;
     std::int64_t savedDoubleClick = 0;
