@@ -25,7 +25,8 @@ mawFrame mawWindowedFrame(const windowmod::Screen& s, std::int64_t left, std::in
     frame.width = std::min<std::int64_t>(s.availableWidth, std::max<std::int64_t>(100, width));
     frame.height = std::min<std::int64_t>(s.availableHeight - bar, std::max<std::int64_t>(100, height));
     frame.left = s.left + std::max<std::int64_t>(0, std::min<std::int64_t>(left, s.availableWidth - 40));
-    frame.top = s.top + std::max<std::int64_t>(s.availableTop + bar, std::min<std::int64_t>(top, s.availableHeight - 40));
+    frame.top =
+        s.top + std::max<std::int64_t>(s.availableTop + bar, std::min<std::int64_t>(top, s.availableHeight - 40));
     return frame;
 }
 

@@ -8,6 +8,7 @@
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
+#include "platform/clock.h"
 #include "ui/kit/host/pguiposition.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
@@ -119,6 +120,24 @@ TEST_F(MouseEvents, AWheelTurnOverTheLibraryListScrollsItOneStep)
     EXPECT_EQ(library->ScrollPosition(), 2) << "one step";
     drawAsAPassEnds();
     guitest::saveScreen(label, QStringLiteral("mouse-library-scrolled"), shot());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MouseEvents, EveryRoutedMouseEventStampsTheTapTime)
+{
+    // Moves, drags and releases too: the tap tools take the stamp as the
+    // instant of a tap made with the mouse.
+    for (const std::int64_t kind : {0, 3, 2}) {
+        SCOPED_TRACE(kind);
+        Globals::lastmousedowntime = 0;
+        const double before = platform::Microseconds();
+        main->HandleWinMouse(700, 500 + kind, kind, false);
+        EXPECT_GE(Globals::lastmousedowntime, before);
+        EXPECT_LE(Globals::lastmousedowntime, platform::Microseconds());
+    }
 }
 
 } // namespace
