@@ -470,8 +470,7 @@ public:
     // through its row insertion: at the end (mode 0) or the top (mode 1).
     // Nothing while the library list has no focus or no selected row.
     static void AddFromLibraryToLivePlaylist(std::int64_t mode, std::int64_t a, std::int64_t b);
-    // The library panel's helper actions; counted until their windows and
-    // the layout of the tab's sub-panels exist.
+    // The library panel's helper actions; counted until their windows exist.
     static void CalculateSelectionBPM(bool all, const platform::Ref<songListsc>& list);
     static void EditTags(bool all);
     inline static std::int64_t selectionBPMRequests = 0;
