@@ -7,6 +7,7 @@
 #include "tests/ui/mainwindow/assembly1test.h"
 
 #include "app/globals/globalobjects.h"
+#include "model/decks/ppla.h"
 #include "ui/kit/host/pguiposition.h"
 #include "ui/kit/windowmod.h"
 #include "ui/library/tabs/maintabpanelsc.h"
@@ -35,6 +36,17 @@ protected:
     }
     void TearDown() override
     {
+        // The start binds the decks to their panels and controls, which point
+        // back at them.
+        for (const Ref<ppla>& deck : mawra::pla)
+            if (deck) {
+                deck->cont_pitch = nullptr;
+                deck->cont_loop = nullptr;
+                deck->cont_bk = nullptr;
+                deck->cont_bpmdisp = nullptr;
+                deck->cont_tempo = nullptr;
+                deck->cont_tempoModifiers = nullptr;
+            }
         Globals::DoubleClickTime = savedDoubleClick;
         Globals::MainTabs = savedTabs;
         Globals::Currenttabval = savedCurrent;
