@@ -150,6 +150,17 @@ public:
         savefile = nullptr;
         Recreate();
     }
+    // At start-up: a document whose saved file is gone forgets the file.
+    // Reading the document back comes with the document format; until then
+    // a document whose file is there keeps it and counts the request.
+    void reopen()
+    {
+        if (savefile && !savefile->Exists())
+            savefile = nullptr;
+        else if (savefile)
+            ++reopenRequests;
+    }
+    std::int64_t reopenRequests = 0;
     std::int64_t engineDisconnects = 0;
     std::int64_t engineRecreates = 0;
     // After a tempo change of the deck that plays the composition: refreshes

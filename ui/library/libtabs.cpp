@@ -82,3 +82,11 @@ void libtabs::MenuSelectionev(const Ref<DMenu>& menu)
         RemoveOthers();
     }
 }
+
+void ptabviesc::init()
+{
+    if (tcon.isEmpty() && lister && lister->Current)
+        ADd(lister->Current);
+    if (Currenttab < 0 || Currenttab > ub())
+        Currenttab = ub() >= 0 ? 0 : -1;
+}

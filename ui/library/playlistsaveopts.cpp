@@ -8,6 +8,8 @@
 #include "model/songs/song.h"
 #include "platform/binarystream.h"
 #include "platform/exceptions.h"
+#include "model/transitions/playbackoptions.h"
+#include "platform/folderitem.h"
 
 void playlistSaveOpts::updatePath(const platform::Ref<plit>& entry, const platform::Ref<platform::FolderItem>& folder)
 {
@@ -41,4 +43,12 @@ bool playlistSaveOpts::Open(const platform::Ref<platform::FolderItem>& item,
     }
     stream->Close();
     return true;
+}
+
+void playlistSaveOpts::openOnLaunch()
+{
+    const platform::Ref<platform::FolderItem>& last = playbackOptions::lastSavedPlaylist;
+    if (last && last->Exists())
+        Open(last, nullptr, 0);
+    launchLoaded = true;
 }

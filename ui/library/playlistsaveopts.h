@@ -33,6 +33,12 @@ public:
     bool Open(const platform::Ref<platform::FolderItem>& file, const platform::Ref<platform::BinaryStream>& stream,
               std::int64_t mode);
 
+    // At start-up: the playlist document saved last is opened again when
+    // there is one (a file that is gone or cannot be read is left alone);
+    // the document state counts as loaded afterwards either way.
+    void openOnLaunch();
+    bool launchLoaded = false;
+
     bool mainMode = true; // the default main list, not a saved document
     // 1: the document keeps copies of its audio files in its audio folder.
     std::int64_t CopyAudioFilesMode = 0;

@@ -15,6 +15,9 @@ class songListsc;
 class ptabviesc : public platform::Object {
 public:
     void ADd(const platform::Ref<plitlivie>& view) { tcon.append(view); }
+    // Readies the strip: without a tab, the view its list shows becomes the
+    // first tab; a current tab outside the tabs becomes the first one.
+    void init();
     void Removeall() { tcon.clear(); }
     // The last index of tcon, -1 without tabs.
     std::int64_t ub() const { return tcon.size() - 1; }

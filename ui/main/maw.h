@@ -127,6 +127,24 @@ public:
     platform::Ref<ZembrioKeyCodeClass> KeyInput = platform::New<ZembrioKeyCodeClass>();
     // The strip of main tabs (ui/library/tabs/maintabpanelsc.h).
     platform::Ref<MainTabPanelsc> MainTabPanel;
+
+    // ---- The tab strips (ui/main/layout/tabpanels.cpp) ----------------------
+    // The user chose main tab index: the tab left keeps copies of the library
+    // and drawer list views, the tab becomes current, both device-tab strips
+    // load its sub-tabs, and the layout pass runs with the lists reloaded.
+    void MainTabPanel_Loadtcon(const platform::Ref<MainTabPanelsc>& strip, std::int64_t index);
+    // The user chose sub-tab index of a device-tab strip: its panel unfolds
+    // and shows the sub-tab, then the layout pass.
+    void devicetabpanel_Loadtcon(const platform::Ref<MainTabPanelsc>& strip, std::int64_t index);
+    // A double click on the selected tab of a device-tab strip folds its
+    // panel to the strip or unfolds it, then the layout pass; false.
+    bool devicetabpanel_doubleclick(const platform::Ref<MainTabPanelsc>& strip, std::int64_t index);
+    // The panel a device-tab strip chooses for: 1 for devicetabpanel(1), else 0.
+    std::int64_t devicetabpanelIndex(const platform::Ref<MainTabPanelsc>& strip) const;
+    // Switches sub-panel index of the library list (area 0; 8 also refreshes
+    // the locations list) or of the main playlist (area 1) in the current
+    // tab, then lays the window out with the lists reloaded.
+    static void UpdateTabSub(std::int64_t area, std::int64_t index);
     // The in-window menu bar (ui/kit/menus/dmenubar.h); nothing until the
     // window builds it.
     platform::Ref<DMenuBar> mawMenuBar;
@@ -170,8 +188,14 @@ public:
     // Starts the window's thread rtThread, the watch of the iTunes library
     // file (made on first use).
     void DoneLoading();
-    // Draws the canvas; the main timer gets its 39 ms period and stays off.
+    // The last start-up step (ui/main/layout/interfacestart.cpp): readies
+    // the main playlist, transition rotation, composition editors, source
+    // list, library tabs and the playlist document of the last run, leaves
+    // the main timer at 39 ms and off, then unlocks the layout, runs the
+    // first pass and draws the canvas; the last three also when the readying
+    // fails, which is passed on afterwards.
     void ShowGrophics();
+    void ShowGrophicsPrepare();
     bool isdone = false;
 
     // ---- The fade selector ----------------------------------------------
@@ -186,8 +210,9 @@ public:
     // The resume timer and the main timer, made off on first use.
     platform::Ref<platform::Timer> resumetimer();
     platform::Ref<timertimer> mainTimer();
-    // Puts the window into full-screen presentation or out of it, as
-    // Globals::IsFullscreen says.
+    // Gives the window the whole screen, or its remembered windowed frame
+    // kept on the screen, as Globals::IsFullscreen says, with the system
+    // interface mode that goes with it (ui/main/layout/fullscreen.cpp).
     void SetFullscreen();
     // Rebuilds the artworks store from the library's artwork; the store is
     // up to date afterwards. The artwork store itself comes with artwork.
@@ -316,6 +341,13 @@ public:
     // 3 drag; modifiers of a press: 0x100 Command, 0x200 Shift): stamps
     // lastmousedowntime and records it in the host canvas's input queue.
     void HandleWinMouse(std::int64_t x, std::int64_t y, std::int64_t kind, bool right, std::int64_t modifiers = 0);
+    // Presses and wheel turns on the window itself, in window coordinates
+    // (ui/main/layout/mouseevents.cpp). A contextual click right of and
+    // below a canvas stored smaller than 400 x 200 gives it 600 x 500 and
+    // lays the window out; the window never takes the press (false). The
+    // wheel goes to the canvas at the same point.
+    bool Event_mousedown(std::int64_t x, std::int64_t y, bool contextual);
+    bool Event_mousewheel(std::int64_t x, std::int64_t y, std::int64_t deltaX, std::int64_t deltaY);
 
     // ---- The auto-pause panel, device "Pauser Mouse" (mawpausermouse.cpp) --
     // Makes the panel into playbackOptions::ppausermouse and constructs it,
@@ -431,11 +463,9 @@ public:
     // through its row insertion: at the end (mode 0) or the top (mode 1).
     // Nothing while the library list has no focus or no selected row.
     static void AddFromLibraryToLivePlaylist(std::int64_t mode, std::int64_t a, std::int64_t b);
-    // The library panel's helper actions; counted until their windows and
-    // the layout of the tab's sub-panels exist.
+    // The library panel's helper actions; counted until their windows exist.
     static void CalculateSelectionBPM(bool all, const platform::Ref<songListsc>& list);
     static void EditTags(bool all);
-    static void UpdateTabSub(std::int64_t panel, std::int64_t element);
     inline static std::int64_t selectionBPMRequests = 0;
     inline static std::int64_t editTagsRequests = 0;
 

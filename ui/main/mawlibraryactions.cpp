@@ -34,13 +34,3 @@ void maw::AddFromLibraryToLivePlaylist(std::int64_t mode, std::int64_t, std::int
 void maw::CalculateSelectionBPM(bool, const Ref<songListsc>&) { ++selectionBPMRequests; }
 
 void maw::EditTags(bool) { ++editTagsRequests; }
-
-void maw::UpdateTabSub(std::int64_t, std::int64_t element)
-{
-    if (!Globals::ctab)
-        return;
-    auto& flags = Globals::ctab->ShowLibrarySub;
-    if (element >= 0 && std::size_t(element) < flags.size())
-        flags[std::size_t(element)] = !flags[std::size_t(element)];
-    UpdUI(false, 0, 0);
-}

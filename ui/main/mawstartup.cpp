@@ -1,5 +1,5 @@
 // What the start-up asks of the main window once it is built: its threads,
-// its two timers, its full-screen presentation and the artwork scan.
+// its two timers and the artwork scan.
 #include "ui/main/maw.h"
 
 #include "app/files/blankthread.h"
@@ -46,16 +46,6 @@ platform::Ref<timertimer> maw::mainTimer()
         mactimer->SetPeriod(39);
     }
     return mactimer;
-}
-
-void maw::SetFullscreen()
-{
-    if (!window)
-        return;
-    if (Globals::IsFullscreen)
-        window->showFullScreen();
-    else if (window->isFullScreen())
-        window->showNormal();
 }
 
 void maw::ScanArtwork(bool, bool)

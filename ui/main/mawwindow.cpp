@@ -110,21 +110,3 @@ void maw::Show()
     window->raise();
     window->activateWindow();
 }
-
-void maw::ShowGrophics()
-{
-    const Ref<timertimer> timer = mainTimer();
-    timer->SetMode(platform::TimerMode::Off);
-    timer->SetPeriod(39);
-    interf->unlock();
-    // From now on the layout pass works; this is its first run.
-    locksetinterface = 0;
-    UpdUI(false, 0, 0);
-    // The library panel's tabs as the last settings write left them.
-    if (Globals::Prefs)
-        Globals::Prefs->readMaw();
-    interf->canvas()->setFocus();
-    interf->DrawAll(nullptr, false, 0);
-    if (mawMenuBar)
-        mawMenuBar->Draw(nullptr, false, false);
-}

@@ -53,4 +53,7 @@ public:
     // Reloads the panel for the current selection without acting on the
     // transition; as far as the panel goes yet, that is a redraw.
     virtual void Reload() { Draw(nullptr, false, false); }
+    // Sets the panel up for the chains it shows; as far as the panel goes
+    // yet, a reload.
+    void Start() { Reload(); }
 };

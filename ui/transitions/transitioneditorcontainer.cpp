@@ -1,6 +1,7 @@
 #include "ui/transitions/transitioneditorcontainer.h"
 
 #include "model/decks/ppla.h"
+#include "model/decks/pplastate.h"
 #include "ui/decks/wave/fzoomsub.h"
 
 using platform::Ref;
@@ -8,8 +9,12 @@ using platform::Ref;
 void transitioneditorcontainer::Constructor()
 {
     scContainer::Constructor();
-    for (Ref<ppla>& player : TransitionPreview)
+    // Each preview player has its mixer state from the start, as the mixer
+    // binding of the main window reaches them through the states it shows.
+    for (Ref<ppla>& player : TransitionPreview) {
         player = platform::New<ppla>();
+        player->DefaultPlayerState = platform::New<pplastate>(player);
+    }
 }
 
 bool transitioneditorcontainer::adders()

@@ -99,6 +99,32 @@ public:
     }
 };
 
+// The main tab strip hands the user's choice to the window.
+class mawMainTabPanel : public mawControl<MainTabPanelsc> {
+public:
+    void Loadtcon(std::int64_t index) override
+    {
+        if (const Ref<maw> main = ownerWindow.Get())
+            main->MainTabPanel_Loadtcon(platform::Self(this), index);
+    }
+};
+
+// A device-tab strip hands its choice and the double click on its selected
+// tab to the window.
+class mawDeviceTabPanel : public mawControl<MainTabPanelsc> {
+public:
+    void Loadtcon(std::int64_t index) override
+    {
+        if (const Ref<maw> main = ownerWindow.Get())
+            main->devicetabpanel_Loadtcon(platform::Self(this), index);
+    }
+    bool doubleclick(std::int64_t index) override
+    {
+        const Ref<maw> main = ownerWindow.Get();
+        return main && main->devicetabpanel_doubleclick(platform::Self(this), index);
+    }
+};
+
 // Registers the control under its name (and element index), as the
 // window's controls are looked up by their accessors and by controlNamed.
 template <class T>
@@ -282,7 +308,7 @@ void maw::_CreateControls1()
 {
     maw& self = *this;
     DeckArtDrop[0] = lightweight<mawControl<DeckArt>>(self, QStringLiteral("DeckArtDrop"), 0, 98, 98);
-    MainTabPanel = lightweight<mawControl<MainTabPanelsc>>(self, QStringLiteral("MainTabPanel"), -1, -1, 21);
+    MainTabPanel = lightweight<mawMainTabPanel>(self, QStringLiteral("MainTabPanel"), -1, -1, 21);
     for (std::int64_t i = 0; i < 3; ++i)
         effChainpSet[std::size_t(i)] =
             lightweight<mawControl<effChainpDisplayClass>>(self, QStringLiteral("effChainp"), i, 1024, 45);
@@ -304,7 +330,7 @@ void maw::_CreateControls1()
     for (std::int64_t i = 0; i < 2; ++i)
         DualAdjustBackground[std::size_t(i)] =
             lightweight<mawControl<DualAdjustsc>>(self, QStringLiteral("DualAdjustBackground"), i, 1024, 140);
-    devicetabpanel[0] = lightweight<mawControl<MainTabPanelsc>>(self, QStringLiteral("devicetabpanel"), 0, 1024, 21);
+    devicetabpanel[0] = lightweight<mawDeviceTabPanel>(self, QStringLiteral("devicetabpanel"), 0, 1024, 21);
 
     mactimer = member<timertimer>(self, QStringLiteral("mactimer"));
     mactimer->SetPeriod(35);
@@ -321,7 +347,7 @@ void maw::_CreateControls1()
     effects->s_name = QStringLiteral("ptransef");
     pTransEff = effects;
 
-    devicetabpanel[1] = lightweight<mawControl<MainTabPanelsc>>(self, QStringLiteral("devicetabpanel"), 1, 1024, 21);
+    devicetabpanel[1] = lightweight<mawDeviceTabPanel>(self, QStringLiteral("devicetabpanel"), 1, 1024, 21);
     for (std::int64_t i = 0; i < 2; ++i) {
         const Ref<wavec> view = waveView(self, QStringLiteral("entwa"), i, 512, 68);
         view->s_AcceptDragAndDrop = true;

@@ -4,6 +4,7 @@
 #include "ui/main/maw.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QWindowStateChangeEvent>
 
 mawwindow::mawwindow(const platform::Ref<maw>& owner) : owner_(owner) {}
@@ -48,6 +49,25 @@ void mawwindow::Resized()
 {
     if (const platform::Ref<maw> main = owner())
         main->Event_Resized();
+}
+
+bool mawwindow::mousewheel(std::int64_t x, std::int64_t y, std::int64_t deltaX, std::int64_t deltaY)
+{
+    bool taken = false;
+    if (const platform::Ref<maw> main = owner())
+        platform::Guard([&] { taken = main->Event_mousewheel(x, y, deltaX, deltaY); });
+    return taken;
+}
+
+void mawwindow::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    const bool contextual = event->button() == Qt::RightButton
+                            || (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::MetaModifier));
+    bool taken = false;
+    if (const platform::Ref<maw> main = owner())
+        platform::Guard([&] { taken = main->Event_mousedown(at.x(), at.y(), contextual); });
+    event->setAccepted(taken);
 }
 
 void mawwindow::changeEvent(QEvent* event)

@@ -24,10 +24,15 @@ public:
     // ---- Events of the platform window, to the owner -------------------
     void Moved() override;
     void Resized() override;
+    // The wheel over the window, to the owner's canvas.
+    bool mousewheel(std::int64_t x, std::int64_t y, std::int64_t deltaX, std::int64_t deltaY) override;
 
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // A press on the window where the canvas does not take it, with the
+    // contextual-click state (secondary button, or Meta with the primary).
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     platform::WeakRef<maw> owner_;
