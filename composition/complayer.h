@@ -7,8 +7,10 @@
 #pragma once
 
 #include "composition/companalyzer.h"
+#include "composition/companalyzerview.h"
 #include "composition/complayerpart.h"
 #include "composition/complayerview.h"
+#include "composition/compvocview.h"
 #include "model/effects/effepres.h"
 #include "model/songs/notes.h"
 #include "platform/clock.h"
@@ -48,6 +50,10 @@ public:
     platform::Ref<platform::FolderItem> metronomesoundfile;
     double metronome_levelv = 0;
     platform::Ref<companalyzer> companalyzerp = platform::New<companalyzer>();
+    // The panels of the document's vocoder and analyzer in the editor; the
+    // main window marks them as devices of the composition editor.
+    platform::Ref<compVocview> compvocviewp = platform::New<compVocview>();
+    platform::Ref<companalyzerview> companalyzerviewp = platform::New<companalyzerview>();
 };
 
 class compLayer : public platform::Object {

@@ -1,5 +1,6 @@
 #include "ui/transitions/transeffdisp.h"
 
+#include "model/effects/effchain.h"
 #include "ui/transitions/xydisp.h"
 #include "ui/transitions/xydispinfoandnumbers.h"
 
@@ -19,4 +20,11 @@ void transEffDisp::Construct()
         xydispinfoandnumbersp->Construct();
     }
     scContainer::Construct();
+}
+
+platform::Ref<effe> transEffDisp::CurEff() const
+{
+    if (!chain || CurEffIndex < 0 || CurEffIndex >= std::int64_t(chain->Eff.size()))
+        return nullptr;
+    return chain->Eff[std::size_t(CurEffIndex)];
 }

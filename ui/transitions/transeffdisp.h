@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class effChain;
+class effe;
 class transViewsc;
 class xydisp;
 class xydispinfoandnumbers_sc;
@@ -24,6 +25,10 @@ public:
     }
 
     platform::Ref<effChain> chain;
+    // The effect unit selected in the panel: entry CurEffIndex of the chain
+    // shown; nothing without a chain or past its units.
+    platform::Ref<effe> CurEff() const;
+    std::int64_t CurEffIndex = 0;
 
     // Builds the panel's point-envelope display (pxydisp) and its point
     // information strip (xydispinfoandnumbersp) once, then the children and
