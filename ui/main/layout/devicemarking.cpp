@@ -21,6 +21,7 @@
 #include "tools/developer/ver75add.h"
 #include "ui/decks/autopause/pausermousesc.h"
 #include "ui/decks/deckaltview.h"
+#include "ui/decks/deckcontrols.h"
 #include "ui/decks/display/wavedeckdisplaysc.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/tempomodifiersc.h"
