@@ -166,11 +166,13 @@ TEST_F(SmallPanels, GrabOfTheDeckLettersOverAnEffectsStrip)
 {
     if (!ProGrophics::DPDeckLetter[0])
         ProGrophics::LoadColored();
+    MoreGlobals::ListColors[17] = hosttest::background;
     const auto canvas = makeHost(120, 40);
     const Ref<scContainer> strip = main->EffectsBottom[0];
     strip->wid = 120;
     canvas->adder(0, strip, 0, 24, false, false);
     strip->OpenAction();
+    strip->s_visible(false, true);
     Globals::MixModeValue = 2;
     mawra::sublist->audioNavi = 0;
     Globals::NowPlaying = 0;
@@ -184,6 +186,8 @@ TEST_F(SmallPanels, GrabOfTheDeckLettersOverAnEffectsStrip)
     EXPECT_TRUE(main->deckletter(1)->ContentChanged());
     canvas->DrawAll(nullptr, false, 0);
     const QImage after = back();
+    // The strip shows its skin picture, not the canvas colour.
+    EXPECT_NE(hosttest::at(after, 60, 30), hosttest::background);
     EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-layout"), QStringLiteral("deck-letters-automatic"), before));
     EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-layout"), QStringLiteral("deck-letters-navigated"), after));
     // Something is drawn where the letters are: A and B first, then H twice.
