@@ -213,8 +213,8 @@ public:
     // another effect than the one whose units the last pass placed under it:
     // "teff" the transition effects panel, "cl eff" the effect panels of the
     // first two composition editors (letter case ignored); any other name
-    // does nothing, and so does every call while there is no main window
-    // (validity.cpp).
+    // does nothing, and so does every call while there is no main window or
+    // it is not yet constructed (validity.cpp).
     static void UpdUICheck(const QString& which);
     // The period of the main window's periodic timer in milliseconds: 39, and
     // 800 while an export renders, so the interface refreshes rarely.

@@ -102,8 +102,10 @@ bool maw::updUIValid()
 
 void maw::UpdUICheck(const QString& which)
 {
+    // A window still being built has placed nothing yet, so nothing can be
+    // out of step; its first pass places the effect units.
     const Ref<maw> main = Globals::mainWindow;
-    if (!main)
+    if (!main || !main->Constructed)
         return;
     // Effects are compared by identity: the same object or both none.
     if (platform::TextEquals(which, QStringLiteral("teff"))) {

@@ -224,14 +224,19 @@ TEST_F(Validity, PanelsShowingNoEffectWithNoneRecordedAreInStep)
     EXPECT_EQ(maw::UpdUICount, before);
 }
 
-TEST_F(Validity, WithoutAMainWindowTheCheckDoesNothing)
+TEST_F(Validity, WithoutAConstructedMainWindowTheCheckDoesNothing)
 {
     const Ref<transViewsc> view = mawra::fadeview;
-    Globals::mainWindow = nullptr;
     mawra::fadeview = nullptr;
     const std::int64_t before = maw::UpdUICount;
-    EXPECT_NO_THROW(maw::UpdUICheck(QStringLiteral("teff")));
-    EXPECT_NO_THROW(maw::UpdUICheck(QStringLiteral("cl eff")));
+    // No window, then a window still being built (a deck may load a file
+    // before the window has its panels).
+    const auto unbuilt = platform::New<maw>();
+    for (const Ref<maw>& window : {Ref<maw>(), unbuilt}) {
+        Globals::mainWindow = window;
+        EXPECT_NO_THROW(maw::UpdUICheck(QStringLiteral("teff")));
+        EXPECT_NO_THROW(maw::UpdUICheck(QStringLiteral("cl eff")));
+    }
     EXPECT_EQ(maw::UpdUICount, before);
     // With a window, a missing transition view is an error for the caller.
     Globals::mainWindow = main;
