@@ -1,8 +1,13 @@
-// The parameter panel of the composition's silence analyzer, as far as the
-// program has it yet: an empty container whose parameter controls come with
-// the analyzer.
+// The panel of a composition's analyzer, as far as the program has it yet:
+// an empty container whose read-outs come with the analyzer's display.
 #pragma once
 
 #include "ui/kit/controls/sccontainer.h"
 
-class companalyzerview : public scContainer {};
+class compLayer;
+
+class companalyzerview : public scContainer {
+public:
+    // The composition whose analyzer the panel shows.
+    compLayer* clp = nullptr;
+};

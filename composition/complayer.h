@@ -7,9 +7,9 @@
 #pragma once
 
 #include "composition/companalyzer.h"
+#include "composition/companalyzerview.h"
 #include "composition/complayerpart.h"
 #include "composition/complayerview.h"
-#include "composition/companalyzerview.h"
 #include "composition/compvoc.h"
 #include "composition/compvocview.h"
 #include "model/effects/effepres.h"

@@ -28,4 +28,7 @@ public:
     // The panel's number (0 to 2): its index into the per-panel data when
     // its controls change.
     std::int64_t _index = 0;
+    // Asks the panel's owner for the panel's index, which picks its entry of
+    // the current tab's effect chains; without an owner, the panel's number.
+    virtual std::int64_t GetMyIndex() { return _index; }
 };

@@ -234,10 +234,13 @@ public:
     // 6 come from the song sampler. Nothing plays until the main window
     // exists.
     static void MoveToNextSong(std::int64_t kind, const platform::Ref<fadtem>& templ) { (void)kind, (void)templ; }
-    // Shows or hides the named panel as its content asks ("teff": the
-    // transition effects follow the main decks' chains). Nothing to lay out
-    // until the main window exists.
-    static void UpdUICheck(const QString& name) { (void)name; }
+    // Runs the layout pass again when a visible effect panel now shows
+    // another effect than the one whose units the last pass placed under it:
+    // "teff" the transition effects panel, "cl eff" the effect panels of the
+    // first two composition editors (letter case ignored); any other name
+    // does nothing, and so does every call while there is no main window or
+    // it is not yet constructed (validity.cpp).
+    static void UpdUICheck(const QString& which);
     // The period of the main window's periodic timer in milliseconds: 39, and
     // 800 while an export renders, so the interface refreshes rarely.
     inline static std::int64_t timerPeriod = 39;
@@ -354,8 +357,6 @@ public:
     // then adds it to the canvas, hidden, and marks it as a device: for a
     // window built without its construction.
     void BuildPauserMouse();
-    // Marks the panel as a user-interface device of the window.
-    void Set_as_UIDevices();
     // The first step of every fast pass: the auto-pause cycle.
     void FastTimer_PauserMouse();
 
@@ -612,8 +613,14 @@ public:
     std::int64_t UpdUIPassesStarted = 0;
     std::int64_t UpdUIPassesCompleted = 0;
     // Whether the tab switched on a part of the library box that filters the
-    // library list since the previous pass.
+    // library list since the previous pass; on the way it carries out what
+    // a change of the tab's options asks (validity.cpp).
     bool updUIValid();
+    // Marks the window's fixed set of device panels as interface devices,
+    // in a fixed order; the last step of the canvas's adders event. A panel
+    // missing on the way raises and leaves the rest unmarked
+    // (devicemarking.cpp).
+    void Set_as_UIDevices();
 
     // Working values of the layout pass and its resize handles.
     std::int64_t colcount = 0;
@@ -736,6 +743,15 @@ public:
     bool SpectrumBackground_adders(std::int64_t index);
     void SpectrumBackground_DropObject(std::int64_t index, const platform::Ref<InternalDragItem>& item);
     void SpectrumDisplay_GetSpectrum(std::int64_t index, std::vector<double>& values);
+    // ---- Handlers of the small panel controls (ui/main/layout/smallpanels.cpp)
+    // The effect chain panel's index in the window's control array.
+    std::int64_t effChainp_GetMyIndex(const platform::Ref<effChainpDisplayClass>& panel);
+    // The deck letter picture to show on the display's on-screen deck: 2
+    // while an automatic mix runs with the main playlist's navigator moved
+    // on, otherwise the player the deck shows.
+    std::int64_t deckletter_GetLetter(const platform::Ref<deckletterdisplay>& display);
+    // The effect device's closing strip takes the skin picture "ef_bottom".
+    void EffectsBottom_Open(const platform::Ref<scContainer>& bar);
     void movebutton_MouseDown(std::int64_t x, std::int64_t y);
     // The label's open event: its text size becomes 10.
     void subtimefield1_Open();

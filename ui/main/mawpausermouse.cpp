@@ -21,13 +21,7 @@ void maw::BuildPauserMouse()
     // it where a tab names its device.
     interf->adder(0, panel, 0, 0, false, false);
     panel->s_visible(false, false);
-    Set_as_UIDevices();
-}
-
-void maw::Set_as_UIDevices()
-{
-    if (const Ref<pausermousesc>& panel = playbackOptions::ppausermouse)
-        panel->isUIDevice(0, true);
+    panel->isUIDevice(0, true);
 }
 
 void maw::FastTimer_PauserMouse()

@@ -1,11 +1,12 @@
-// The transition view's reading of its navigator, and the height of its wave
-// lanes.
+// The transition view's reading of its navigator and of its effect mode,
+// and the height of its wave lanes.
 #include "ui/transitions/transviewsc.h"
 
 #include "app/globals/globalobjects.h"
 #include "app/settings/prefmo.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/songlistsc.h"
+#include "ui/transitions/transeffdisp.h"
 
 #include <algorithm>
 
@@ -15,4 +16,10 @@ std::int64_t transViewsc::Diwaveheight() const
 {
     const bool alternative = Globals::ctab && Globals::ctab->boolv[2];
     return prefmo::transeditwaveheight[alternative ? 1 : 0];
+}
+
+bool transViewsc::FXEdit() const
+{
+    const platform::Ref<transEffDisp> panel = fxmain.Get();
+    return FXMode[3] == 1 && panel && panel->CurEff();
 }

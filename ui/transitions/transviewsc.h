@@ -94,5 +94,10 @@ public:
     // to the view, so held weakly), and the vertical zoom strip that shows
     // its zoom.
     platform::WeakRef<transEffDisp> fxmain;
+    // The view's effect modes; FXMode[3] 1 is effect editing.
+    std::array<std::int64_t, 4> FXMode{};
+    // Whether the view edits effects: effect editing is on and its effects
+    // panel shows an effect.
+    bool FXEdit() const;
     platform::WeakRef<fzoomsubvert> zoomcont;
 };

@@ -35,6 +35,7 @@
 #include "ui/main/registry/mawpla.h"
 #include "model/transitions/ttransiresetlist.h"
 #include "ui/transitions/offsetplaysc.h"
+#include "ui/transitions/transviewsc.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/mixer/mainadjust.h"
 #include "ui/transitions/transeffdisp.h"
@@ -89,6 +90,10 @@ protected:
         }
         transEff = New<CountingTransEff>();
         window->pTransEff = transEff;
+        // The transition view whose effects panel the window checks after
+        // the decks change.
+        mawra::fadeview = New<transViewsc>();
+        mawra::fadeview->fxmain = transEff;
         window->OffsetPlay = New<OffsetPlaysc>();
 
         for (std::size_t s = 0; s < 2; ++s) {
@@ -162,6 +167,7 @@ protected:
         mawra::cfmixerp = mawra::mainadjustp = nullptr;
         list->transiResetList = nullptr;
         mawra::sublist = nullptr;
+        mawra::fadeview = nullptr;
         playbackOptions::deckloopview = {};
         Module2::tempoModifierView = savedTempoView;
         Globals::mainWindow = nullptr;

@@ -35,6 +35,7 @@
 #include "app/library/import/itunesscripts/dtthread.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/main/mawcanvas.h"
+#include "ui/main/layout/smallpanels.h"
 #include "ui/main/mawmenubarc.h"
 #include "ui/main/window/mainthreadtimer.h"
 #include "ui/transitions/offsetplaybackgroundsc.h"
@@ -55,29 +56,6 @@ public:
     platform::WeakRef<maw> ownerWindow;
     // The element index in a control array; -1 for a single control.
     std::int64_t Index = -1;
-};
-
-class mawSpectrumBackground : public mawControl<scContainer> {
-public:
-    bool adders() override
-    {
-        const Ref<maw> main = ownerWindow.Get();
-        return main && main->SpectrumBackground_adders(Index);
-    }
-    void DropObject(const Ref<InternalDragItem>& item) override
-    {
-        if (const Ref<maw> main = ownerWindow.Get())
-            main->SpectrumBackground_DropObject(Index, item);
-    }
-};
-
-class mawSpectrumDisplay : public mawControl<VertMiniLedSlidersc> {
-public:
-    void GetSpectrum(std::vector<double>& values) override
-    {
-        if (const Ref<maw> main = ownerWindow.Get())
-            main->SpectrumDisplay_GetSpectrum(Index, values);
-    }
 };
 
 class mawMoveButton : public mawControl<genbutsc> {
@@ -146,12 +124,19 @@ Ref<T> lightweight(maw& window, const QString& name, std::int64_t index, std::in
         control->ownerWindow = platform::Self(&window);
         control->Index = index;
     }
-    static_cast<sc&>(*control).Constructor();
+    // The window's small panel controls take their index with their
+    // constructor and carry design values of their own.
+    if constexpr (requires { T::panelControl; })
+        control->Constructor(index);
+    else
+        static_cast<sc&>(*control).Constructor();
     enrol(window, name, index, control);
     control->scid = 0;
     if (wid >= 0)
         control->wid = wid;
     control->hei = hei;
+    if constexpr (requires { T::panelControl; })
+        control->Design();
     return control;
 }
 
@@ -251,7 +236,6 @@ void maw::_CreateControls0()
     const auto spectrum = [&self](std::int64_t index) {
         const Ref<scContainer> background =
             lightweight<mawSpectrumBackground>(self, QStringLiteral("SpectrumBackground"), index, 512, 56);
-        background->s_AcceptDragAndDrop = true;
         self.SpectrumBackground[std::size_t(index)] = background;
         self.SpectrumDisplay[std::size_t(index)] =
             lightweight<mawSpectrumDisplay>(self, QStringLiteral("SpectrumDisplay"), index, 488, 42);
@@ -311,13 +295,13 @@ void maw::_CreateControls1()
     MainTabPanel = lightweight<mawMainTabPanel>(self, QStringLiteral("MainTabPanel"), -1, -1, 21);
     for (std::int64_t i = 0; i < 3; ++i)
         effChainpSet[std::size_t(i)] =
-            lightweight<mawControl<effChainpDisplayClass>>(self, QStringLiteral("effChainp"), i, 1024, 45);
+            lightweight<mawEffChainp>(self, QStringLiteral("effChainp"), i, 1024, 45);
     for (std::int64_t i = 0; i < 2; ++i)
         deckletter[std::size_t(i)] =
-            lightweight<mawControl<deckletterdisplay>>(self, QStringLiteral("deckletter"), i, 20, 20);
+            lightweight<mawDeckLetter>(self, QStringLiteral("deckletter"), i, 20, 20);
     for (std::int64_t i = 0; i < 3; ++i)
         EffectsBottom[std::size_t(i)] =
-            lightweight<mawControl<scContainer>>(self, QStringLiteral("EffectsBottom"), i, 1024, 13);
+            lightweight<mawEffectsBottom>(self, QStringLiteral("EffectsBottom"), i, 1024, 13);
 
     resumetimerp = member<platform::Timer>(self, QStringLiteral("resumetimer"));
     resumetimerp->SetPeriod(500);
