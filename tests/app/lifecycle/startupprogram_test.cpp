@@ -156,7 +156,7 @@ protected:
             if (!window || x.countWindows(QStringLiteral("Zembrio")) != 1)
                 continue;
             image = x.grab(window);
-            if (mostlyColour(image, skinColour17()))
+            if (laidOut(image))
                 break;
         }
         guitest::saveScreen(QStringLiteral("app-lifecycle"), grabName, image);
@@ -196,6 +196,13 @@ protected:
 
     // The left edges of the drawn bar's title texts, from the grab: light
     // text on the dark bar, titles apart by their 20 pixels of margin.
+    // The window once its first layout pass has drawn it: the menu bar drawn
+    // across its top with every title, and below it panels, not only the
+    // window's own colour.
+    static bool laidOut(const QImage& image)
+    {
+        return !image.isNull() && titleLefts(image).size() > 6 && !mostlyColour(image, skinColour17());
+    }
     static std::vector<int> titleLefts(const QImage& image)
     {
         std::vector<int> lefts;
@@ -271,7 +278,7 @@ TEST_F(StartupProgram, FirstStartShowsTheWindowAndQuitFromTheMenuSavesEverything
     const unsigned long window = shownWindow(QStringLiteral("program-first-start"));
     ASSERT_NE(window, 0u) << "no window within 10 s; output:\n" << process.readAll().toStdString();
     EXPECT_EQ(x.title(window), QStringLiteral("Zembrio"));
-    EXPECT_TRUE(mostlyColour(lastGrab, skinColour17()));
+    EXPECT_TRUE(laidOut(lastGrab));
     EXPECT_FALSE(QFile::exists(settings(QStringLiteral("launching.txt"))));
 
     // A setting changed before quitting: the lowest check mark of the
@@ -298,7 +305,7 @@ TEST_F(StartupProgram, FirstStartShowsTheWindowAndQuitFromTheMenuSavesEverything
     start(program);
     const unsigned long again = shownWindow(QStringLiteral("program-second-start"));
     ASSERT_NE(again, 0u) << "no window at the second start; output:\n" << process.readAll().toStdString();
-    EXPECT_TRUE(mostlyColour(lastGrab, skinColour17()));
+    EXPECT_TRUE(laidOut(lastGrab));
     EXPECT_EQ(titlesSeen, QStringList{QStringLiteral("Zembrio")});
     const QImage decksAgain = openDecks(again, QStringLiteral("program-decks-second"), decksLeft);
     const std::vector<int> checkedAgain = checkRows(decksAgain, decksLeft);

@@ -53,6 +53,9 @@ protected:
         main->window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main->window.get()));
         ASSERT_NO_THROW(main->ShowGrophics());
+        // No layout pass runs on a window built only this far, so the canvas
+        // is let draw here; the panel stays where it was added.
+        main->interf->unlock();
         panel = mawra::tapcounter;
         ASSERT_TRUE(panel);
         top = int(panel->topp);

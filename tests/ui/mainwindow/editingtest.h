@@ -6,6 +6,8 @@
 
 #include "tests/ui/kit/buttons/buttontest.h"
 
+#include "app/settings/prefs.h"
+
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/skinmanager/devplacements.h"
 #include "ui/kit/windowmod.h"
@@ -87,6 +89,11 @@ protected:
         windowmod::SetScreenSource([] {
             return std::vector<windowmod::Screen>{{0, 0, 1440, 900, 0, 0, 1440, 900}};
         });
+        // The transition editor's preview players read their mixer state's
+        // defaults from the settings.
+        savedPrefs = Globals::Prefs;
+        Globals::Prefs = platform::New<pprefs>();
+        Globals::Prefs->InitPrefs();
         savedWindow = Globals::mainWindow;
         Globals::mainWindow = platform::New<maw>();
         counting = platform::New<CountingCanvas>();
@@ -106,9 +113,12 @@ protected:
         windowmod::SetScreenSource({});
         Globals::mainWindow->interf = nullptr;
         Globals::mainWindow = savedWindow;
+        Globals::Prefs = savedPrefs;
         counting = nullptr;
         buttontest::Fixture::TearDown();
     }
+
+    platform::Ref<pprefs> savedPrefs;
 
     // A container at (l, t) on the canvas holding the devices.
     platform::Ref<inputtest::Box> containerOf(std::int64_t l, std::int64_t t, std::int64_t w, std::int64_t h,

@@ -113,11 +113,10 @@ TEST_F(MainWindowLife, TheLayoutPassIsLockedUntilTheWindowShowsItsGraphics)
     EXPECT_EQ(main->mactimer->Period(), 39);
     EXPECT_EQ(main->mactimer->Mode(), platform::TimerMode::Off);
 
-    const QImage shot = main->window->grab().toImage();
-    guitest::saveScreen(objecttest::label, QStringLiteral("window-shown"), shot);
-    // Below the panels the canvas shows the window's own colour.
-    const QRgb background = buttontest::rgb(MoreGlobals::ListColors[17]);
-    EXPECT_EQ(shot.pixel(shot.width() - 5, shot.height() - 5) & 0xFFFFFF, background & 0xFFFFFF);
+    // The window is not built past its own controls, so the pass lays out
+    // nothing and the canvas's drawing stays with the pass (the laid-out
+    // window's pictures are the layout tests').
+    EXPECT_TRUE(probe->s_Visibleget()) << "no pass ran on the unbuilt window";
 }
 
 } // namespace

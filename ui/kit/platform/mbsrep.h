@@ -35,11 +35,14 @@ class CGContextMBSv;
 namespace mbsrep {
 
 // Full screen, on the main window whichever window asks: records the pair
-// in the main window's uimode, then (0, 0) makes the window resizable, shows
-// the menu bar and gives the window the application's menu bar; (3, 0)
-// hides the menu bar and takes it from the window; (3, 1) does the same but
-// leaves the menu bar shown. Other pairs are only recorded.
+// in the main window's uimode, which the layout pass reads; (0, 0) makes the
+// window resizable again, (3, 0) and (3, 1) keep it at its size. This
+// platform has no system menu bar to hide or show, so the menu bar stays the
+// one drawn in the window.
 void SetSystemUIModeMBSv(std::int64_t mode, std::int64_t option);
+// Whether the platform has a system menu bar of its own beside the one drawn
+// in the main window: not here, so the window always draws its menu bar.
+constexpr bool HasSystemMenuBar() { return false; }
 // The menu bar's height: 22.
 std::int64_t MenuBarHeightMBSv();
 // The double-click interval in ticks: 16.

@@ -1,7 +1,6 @@
 // The full-screen switch of mbsrep.
 #include "ui/kit/platform/mbsrep.h"
 
-#include "ui/kit/windows/macmenu.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/main/maw.h"
 
@@ -15,14 +14,10 @@ void SetSystemUIModeMBSv(std::int64_t mode, std::int64_t option)
     window.uimode = {mode, option};
     if (mode == 0 && option == 0) {
         window.SetResizable(true);
-        window.SetMenuBarVisible(true);
-        window.SetMenuBar(MacMenu::instance());
     } else if (mode == 3 && (option == 0 || option == 1)) {
         // The window's style is left as it is, so it stays as resizable as
         // it was.
         WindowExtensions::SetResizable(&window, false);
-        window.SetMenuBarVisible(option == 1);
-        window.SetMenuBar(nullptr);
     }
 }
 

@@ -7,6 +7,8 @@
 // due, and the canvas runs it at mouse-up.
 #include "ui/main/maw.h"
 
+#include "ui/kit/platform/mbsrep.h"
+
 #include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
 #include "app/prefmo/panelhiding.h"
@@ -21,6 +23,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/host/pguiposition.h"
 #include "ui/kit/menus/dmenubar.h"
+#include "ui/kit/platform/mbsrep.h"
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/uiclasses.h"
 #include "ui/kit/windows/dwindowbar.h"
@@ -147,7 +150,9 @@ bool maw::UpdUIHeader(mawLayoutPass& pass)
     if (window->uimode == std::array<std::int64_t, 2>{3, 1})
         pass.headerBottom += 20;
 
-    if (Globals::hideOSB) {
+    // Without a system menu bar the menu bar is always drawn in the window.
+    const bool drawnMenuBar = Globals::hideOSB || !mbsrep::HasSystemMenuBar();
+    if (drawnMenuBar) {
         mawMenuBar->topp = pass.headerBottom;
         mawMenuBar->s_visible(false, true);
         mawMenuBar->wid = platform::Trunc(pass.availWidth);
@@ -157,7 +162,7 @@ bool maw::UpdUIHeader(mawLayoutPass& pass)
     } else {
         mawMenuBar->s_visible(false, false);
     }
-    if (Globals::IsFullscreen && !Globals::hideOSB)
+    if (Globals::IsFullscreen && !drawnMenuBar)
         pass.headerBottom += 6;
 
     if (Globals::MainTabs.size() >= 2 && Globals::Prefs->Int(QStringLiteral("hide tab select"), 0) == 0) {

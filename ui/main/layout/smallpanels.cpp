@@ -58,6 +58,18 @@ void mawEffectsBottom::Open()
         main->EffectsBottom_Open(platform::Self(this));
 }
 
+void mawDeviceTabPanel::Loadtcon(std::int64_t index)
+{
+    if (const Ref<maw> main = Window())
+        main->devicetabpanel_Loadtcon(platform::Self(this), index);
+}
+
+bool mawDeviceTabPanel::doubleclick(std::int64_t index)
+{
+    const Ref<maw> main = Window();
+    return main && main->devicetabpanel_doubleclick(platform::Self(this), index);
+}
+
 std::int64_t maw::effChainp_GetMyIndex(const Ref<effChainpDisplayClass>& panel)
 {
     return platform::Cast<mawEffChainp>(panel)->Index;

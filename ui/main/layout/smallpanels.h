@@ -92,5 +92,11 @@ public:
     void Open() override;
 };
 
-// Device-tab strip Index (1024 x 21) of "Sub-Tabs A" or "Sub-Tabs B".
-class mawDeviceTabPanel : public mawPanelControl<MainTabPanelsc> {};
+// Device-tab strip Index (1024 x 21) of "Sub-Tabs A" or "Sub-Tabs B": hands
+// the choice of a sub-tab and the double click on its selected one to the
+// window.
+class mawDeviceTabPanel : public mawPanelControl<MainTabPanelsc> {
+public:
+    void Loadtcon(std::int64_t index) override;
+    bool doubleclick(std::int64_t index) override;
+};

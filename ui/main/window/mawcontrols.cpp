@@ -87,22 +87,6 @@ public:
     }
 };
 
-// A device-tab strip hands its choice and the double click on its selected
-// tab to the window.
-class mawDeviceTabPanel : public mawControl<MainTabPanelsc> {
-public:
-    void Loadtcon(std::int64_t index) override
-    {
-        if (const Ref<maw> main = ownerWindow.Get())
-            main->devicetabpanel_Loadtcon(platform::Self(this), index);
-    }
-    bool doubleclick(std::int64_t index) override
-    {
-        const Ref<maw> main = ownerWindow.Get();
-        return main && main->devicetabpanel_doubleclick(platform::Self(this), index);
-    }
-};
-
 // Registers the control under its name (and element index), as the
 // window's controls are looked up by their accessors and by controlNamed.
 template <class T>

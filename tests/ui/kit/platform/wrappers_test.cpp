@@ -279,34 +279,27 @@ TEST(FullScreen, TheSwitchOnTheMainWindow)
     window.resize(400, 300);
     window.show();
 
+    // The mode is recorded and sets the window's resizability; the menu bar
+    // stays the one drawn in the window, no menu bar of the platform's comes
+    // up over it.
     mbsrep::SetSystemUIModeMBSv(0, 0);
     EXPECT_EQ(window.uimode, (std::array<std::int64_t, 2>{0, 0}));
     EXPECT_TRUE(window.Resizable());
-    ASSERT_EQ(window.MenuBar(), MacMenu::instance());
-    QMenuBar* view = MacMenu::instance()->View(&window);
-    EXPECT_TRUE(view->isVisible());
+    EXPECT_FALSE(window.MenuBar());
 
     mbsrep::SetSystemUIModeMBSv(3, 1);
     EXPECT_EQ(window.uimode, (std::array<std::int64_t, 2>{3, 1}));
     EXPECT_FALSE(window.MenuBar());
-    EXPECT_TRUE(window.MenuBarVisible());
-    EXPECT_TRUE(view->isVisible()) << "the menu bar stays shown";
     EXPECT_TRUE(window.Resizable()) << "the window's style is left as it was";
-
-    mbsrep::SetSystemUIModeMBSv(3, 0);
-    EXPECT_FALSE(window.MenuBar());
-    EXPECT_FALSE(window.MenuBarVisible());
-    EXPECT_FALSE(view->isVisible());
 
     window.SetResizable(false);
     mbsrep::SetSystemUIModeMBSv(5, 7);
     EXPECT_EQ(window.uimode, (std::array<std::int64_t, 2>{5, 7}));
-    EXPECT_FALSE(window.MenuBarVisible());
     EXPECT_FALSE(window.Resizable());
 
     mbsrep::SetSystemUIModeMBSv(0, 0);
     EXPECT_TRUE(window.Resizable());
-    EXPECT_EQ(window.MenuBar(), MacMenu::instance());
-    EXPECT_TRUE(view->isVisible());
+    EXPECT_FALSE(window.MenuBar());
+    EXPECT_TRUE(window.findChildren<QMenuBar*>().isEmpty());
     Globals::mainWindow = nullptr;
 }

@@ -68,7 +68,9 @@ TEST_F(DeviceWalk, TheEntryStepsDecideBeforeAnyDeviceBranch)
         {"a device a device tab shows is not placed in the column", "Made Up", 0, true, false, false, {}},
         {"a probe does not ask the device tabs", "Made Up", 3, true, false, true, {}},
         {"the sub-tab panel places it without recording it", "Made Up", 2, true, false, false, {}},
-        {"the \"Smaller\" exchange keeps the name asked for", "Decks AB", 0, false, true, false, {"Decks AB"}},
+        // The small deck layout then asks for its waveforms and rows itself.
+        {"the \"Smaller\" exchange keeps the name asked for", "Decks AB", 0, false, true, false,
+         {"Decks AB", "Waveforms", "decks __"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,8 +86,8 @@ TEST_F(DeviceWalk, TheEntryStepsDecideBeforeAnyDeviceBranch)
         std::int64_t top = 300;
         EXPECT_EQ(main->UpdUIAddDev(c.name, top, c.mode, 0), c.result);
         EXPECT_EQ(main->used, c.used);
-        EXPECT_EQ(Globals::UpdUIAddDevLaststr, c.name);
         if (!c.smaller) {
+            EXPECT_EQ(Globals::UpdUIAddDevLaststr, c.name);
             EXPECT_EQ(top, 300) << "nothing is placed";
         }
     }

@@ -14,12 +14,15 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/playlistcontainer.h"
+#include "ui/library/sccontainerinvisible.h"
+#include "ui/library/sourcescontainer.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/main/playingsonginfosc.h"
 
 #include <QRect>
 
 #include <cstdio>
+#include <typeinfo>
 #include <cstdlib>
 
 using platform::Ref;
@@ -27,6 +30,11 @@ using platform::Ref;
 namespace {
 
 QRect rectOf(const Ref<sc>& control) { return QRect(int(control->lef), int(control->topp), int(control->wid), int(control->hei)); }
+// A list box area's rectangle while the pass shows it; empty while hidden.
+QRect areaRect(const Ref<scContainerInvisible>& area)
+{
+    return area->isVisible ? QRect(int(area->left), int(area->top), int(area->width), int(area->height)) : QRect();
+}
 
 class LaidOutWindow : public passtest::Fixture {
 protected:
@@ -50,10 +58,14 @@ protected:
     void expectDevicesInsideTheCanvas() const
     {
         const QRect canvas(0, 0, int(main->interf->width()), int(main->interf->height()));
-        for (const Ref<sc>& control : visibleDevices())
-            EXPECT_TRUE(canvas.contains(rectOf(control)))
-                << control->s_name.toStdString() << " at " << control->lef << "," << control->topp << " " << control->wid
-                << "x" << control->hei;
+        // A panel that has no size yet (the now-playing panel) only needs its
+        // place inside.
+        for (const Ref<sc>& control : visibleDevices()) {
+            const QRect rect = rectOf(control);
+            EXPECT_TRUE(rect.isEmpty() ? canvas.contains(rect.topLeft()) : canvas.contains(rect))
+                << control->s_name.toStdString() << " (" << typeid(*control).name() << ") at " << control->lef << ","
+                << control->topp << " " << control->wid << "x" << control->hei;
+        }
     }
     // The control that stands for the device in these tests.
     Ref<sc> deviceControl(const QString& name) const
@@ -100,14 +112,23 @@ TEST_F(LaidOutWindow, TheManualTabStacksItsDevicesFromTheTopBesideTheListBoxes)
     EXPECT_GE(mixer->topp, strip->topp + strip->hei) << "the mixer sub-tab's mixer below the strip";
     EXPECT_EQ(controls->lef, main->tabl);
 
-    // The list box beside the devices takes the width they leave.
-    std::int64_t right = 0;
-    for (const Ref<sc>& box : {Ref<sc>(mawra::libraryarea), Ref<sc>(mawra::playlistarea)})
-        if (box->s_Visibleget()) {
-            EXPECT_GE(box->lef, main->tabl + 1024) << box->s_name.toStdString();
-            right = std::max(right, box->lef + box->wid);
-        }
-    EXPECT_GE(right, 1280 - 8) << "the boxes reach the right edge";
+    // The playlist box beside the devices takes the width they leave; the
+    // sources and library boxes fill the width below them.
+    const QRect canvas(0, 0, int(main->interf->width()), int(main->interf->height()));
+    const QRect playlist = areaRect(mawra::playlistarea);
+    const QRect library = areaRect(mawra::libraryarea);
+    const QRect sources = areaRect(mawra::sourcesarea);
+    ASSERT_FALSE(playlist.isEmpty());
+    ASSERT_FALSE(library.isEmpty());
+    EXPECT_GE(playlist.left(), main->tabl + 1024) << "beside the device column";
+    EXPECT_GE(playlist.right(), 1280 - 8) << "to the right edge";
+    EXPECT_GE(library.top(), mixer->topp + mixer->hei) << "below the devices";
+    EXPECT_GE(library.right(), main->tabl + 1024 - 8) << "across the device column";
+    if (!sources.isEmpty())
+        EXPECT_FALSE(sources.intersects(library));
+    for (const QRect& box : {playlist, library, sources})
+        if (!box.isEmpty())
+            EXPECT_TRUE(canvas.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
     expectDevicesInsideTheCanvas();
 
     // A device the user hid stays hidden through the next pass.
@@ -226,14 +247,14 @@ TEST_F(LaidOutWindow, GrabsOfEveryFactoryTabAtBothSizesAndTheStoredRectangles)
         QRect playlist;
     };
     const Reference references[] = {
-        {"Manual", 1280, 800, {}, {}, {}, {}},
-        {"Auto", 1280, 800, {}, {}, {}, {}},
-        {"Library", 1280, 800, {}, {}, {}, {}},
-        {"Samples", 1280, 800, {}, {}, {}, {}},
-        {"Manual", 1440, 900, {}, {}, {}, {}},
-        {"Auto", 1440, 900, {}, {}, {}, {}},
-        {"Library", 1440, 900, {}, {}, {}, {}},
-        {"Samples", 1440, 900, {}, {}, {}, {}},
+        {"Manual", 1280, 800, {0, 91, 512, 144}, {512, 91, 512, 144}, {154, 581, 874, 213}, {1030, 23, 244, 771}},
+        {"Auto", 1280, 800, {0, 0, 0, 0}, {0, 0, 0, 0}, {154, 648, 874, 146}, {1030, 23, 244, 771}},
+        {"Library", 1280, 800, {0, 0, 0, 0}, {0, 0, 0, 0}, {154, 29, 914, 765}, {1074, 29, 204, 765}},
+        {"Samples", 1280, 800, {0, 0, 0, 0}, {0, 0, 0, 0}, {154, 74, 1124, 720}, {0, 0, 0, 0}},
+        {"Manual", 1440, 900, {0, 91, 512, 144}, {512, 91, 512, 144}, {154, 581, 874, 313}, {1030, 23, 404, 871}},
+        {"Auto", 1440, 900, {0, 0, 0, 0}, {0, 0, 0, 0}, {154, 648, 874, 246}, {1030, 23, 404, 871}},
+        {"Library", 1440, 900, {0, 0, 0, 0}, {0, 0, 0, 0}, {154, 29, 1074, 865}, {1234, 29, 204, 865}},
+        {"Samples", 1440, 900, {0, 0, 0, 0}, {0, 0, 0, 0}, {154, 74, 1284, 820}, {0, 0, 0, 0}},
     };
     const bool print = std::getenv("ZEMBRIO_PRINT_LAYOUT") != nullptr;
     const auto shownRect = [](const Ref<sc>& control) { return control->s_Visibleget() ? rectOf(control) : QRect(); };
@@ -248,8 +269,8 @@ TEST_F(LaidOutWindow, GrabsOfEveryFactoryTabAtBothSizesAndTheStoredRectangles)
         factoryTabs(r.tab);
         maw::UpdUI(true, 0, 0);
         save(QStringLiteral("window-%1-%2x%3").arg(r.tab.toLower()).arg(r.width).arg(r.height));
-        const QRect got[] = {shownRect(mawra::plaview[0]), shownRect(mawra::plaview[1]), shownRect(mawra::libraryarea),
-                             shownRect(mawra::playlistarea)};
+        const QRect got[] = {shownRect(mawra::plaview[0]), shownRect(mawra::plaview[1]), areaRect(mawra::libraryarea),
+                             areaRect(mawra::playlistarea)};
         if (print) {
             std::printf("        {\"%s\", %d, %d", qPrintable(r.tab), r.width, r.height);
             for (const QRect& rect : got)
