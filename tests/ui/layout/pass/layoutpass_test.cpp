@@ -144,14 +144,17 @@ TEST_F(LayoutPass, TheRowsAtTheTopSetWhereTheDevicesStart)
         bool systemMode31;
         std::int64_t header;
     };
+    // This platform has no system menu bar: the menu bar is drawn in the
+    // window whatever "hideosb" says, so full screen never makes room for a
+    // system one, unless the system mode itself has it slide in.
     const Case cases[] = {
-        {"one tab: no tab strip", 1, 0, false, false, false, 0},
-        {"two tabs: the strip and 2 below it", 2, 0, false, false, false, strip + 2},
-        {"the strip hidden by the setting", 2, 1, false, false, false, 0},
-        {"the menu bar in the window, 6 below it", 2, 0, true, false, false, menu + 6 + strip + 2},
-        {"full screen without it: 6 lower", 2, 0, false, true, false, 6 + strip + 2},
-        {"full screen with the menu bar in the window", 1, 0, true, true, false, menu + 6},
-        {"the system menu bar sliding in: 20 more", 1, 0, false, true, true, 20 + 6},
+        {"one tab: no tab strip", 1, 0, false, false, false, menu + 6},
+        {"two tabs: the strip and 2 below it", 2, 0, false, false, false, menu + 6 + strip + 2},
+        {"the strip hidden by the setting", 2, 1, false, false, false, menu + 6},
+        {"the menu bar asked in the window", 2, 0, true, false, false, menu + 6 + strip + 2},
+        {"full screen", 2, 0, false, true, false, menu + 6 + strip + 2},
+        {"full screen with the menu bar asked in the window", 1, 0, true, true, false, menu + 6},
+        {"the system mode's menu bar sliding in: 20 more", 1, 0, false, true, true, 20 + menu + 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,12 +168,10 @@ TEST_F(LayoutPass, TheRowsAtTheTopSetWhereTheDevicesStart)
         main->window->uimode = c.systemMode31 ? std::array<std::int64_t, 2>{3, 1} : std::array<std::int64_t, 2>{0, 0};
         maw::UpdUI(false, 0, 0);
         EXPECT_EQ(main->updui_rh, c.header);
-        EXPECT_EQ(main->mawMenuBar->s_Visibleget(), c.menuInWindow);
-        if (c.menuInWindow) {
-            EXPECT_EQ(main->mawMenuBar->lef, 0);
-            EXPECT_EQ(main->mawMenuBar->wid, 1280);
-            EXPECT_EQ(main->mawMenuBar->hei, menu);
-        }
+        EXPECT_TRUE(main->mawMenuBar->s_Visibleget());
+        EXPECT_EQ(main->mawMenuBar->lef, 0);
+        EXPECT_EQ(main->mawMenuBar->wid, 1280);
+        EXPECT_EQ(main->mawMenuBar->hei, menu);
         const bool stripShown = c.tabs == 2 && c.hideTabSelect == 0;
         EXPECT_EQ(main->MainTabPanel->s_Visibleget(), stripShown);
         if (stripShown) {
@@ -208,7 +209,9 @@ TEST_F(LayoutPass, AMeasuringPassRunsASecondOneWithTheStackHeight)
     };
     const Case cases[] = {
         {"a resize measures and runs again", {pauser}, 0, 1, -1, 2, stack},
-        {"an empty stack at the very top needs no second pass", {}, 0, 1, -1, 1, -1},
+        // The stack starts below the drawn menu bar, never at 0: an empty one
+        // is measured as 1.
+        {"an empty stack below the menu bar is measured as 1", {}, 0, 1, -1, 2, 1},
         {"devices at the top, nothing to measure", {pauser}, 0, 1, 0, 1, 0},
         {"devices at the bottom are measured first", {pauser}, 2, 1, 0, 2, stack},
         {"a second pass never starts a third", {pauser}, 3, 1, stack, 1, stack},

@@ -10,6 +10,7 @@
 #include "model/decks/ppla.h"
 #include "ui/kit/host/pguiposition.h"
 #include "ui/kit/windowmod.h"
+#include "ui/library/sourcesext.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/library/tabs/maintabs.h"
 #include "ui/lists/plitlivie.h"
@@ -33,6 +34,10 @@ protected:
         savedCurrent = Globals::CurrentTab();
         savedDoubleClick = Globals::DoubleClickTime;
         Globals::DoubleClickTime = 16;
+        // The application object's sources state, which the lists read when
+        // a pass reloads them.
+        savedSources = mawra::sourcesextp;
+        mawra::sourcesextp = New<sourcesext>();
     }
     void TearDown() override
     {
@@ -48,11 +53,14 @@ protected:
                 deck->cont_tempoModifiers = nullptr;
             }
         Globals::DoubleClickTime = savedDoubleClick;
+        mawra::sourcesextp = savedSources;
         Globals::MainTabs = savedTabs;
         Globals::Currenttabval = savedCurrent;
         windowmod::SetScreenSource({});
         assembly1test::Fixture::TearDown();
     }
+
+    Ref<sourcesext> savedSources;
 
     // A main tab with one sub-tab "First Tab" in each device-tab panel.
     static Ref<TabClass> tab(const QString& name, const QList<QString>& shown = {})
