@@ -3,6 +3,7 @@
 #include "app/common/timetext.h"
 #include "app/settings/prefmo.h"
 #include "platform/checked.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -76,5 +77,13 @@ std::int64_t NumAvailableDevices()
 }
 
 std::int64_t NumAvailableDevicesB() { return NumAvailableDevices() - 2; }
+
+bool ListHolds(const QList<QString>& list, const QString& name)
+{
+    for (const QString& entry : list)
+        if (platform::TextEquals(entry, name))
+            return true;
+    return false;
+}
 
 } // namespace tabmodule

@@ -30,5 +30,7 @@ QString AvailableDeviceStringB(std::int64_t index);
 // the device-tab catalogue, always two fewer.
 std::int64_t NumAvailableDevices();
 std::int64_t NumAvailableDevicesB();
+// Whether the list of panel names holds the name, letter case aside.
+bool ListHolds(const QList<QString>& list, const QString& name);
 
 } // namespace tabmodule

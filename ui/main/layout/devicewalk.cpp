@@ -17,6 +17,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/values/panels/collapsedevicesc.h"
+#include "ui/library/tabs/devicecatalogue.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/layout/layoutpass.h"
 #include "ui/main/mawra.h"
@@ -26,18 +27,6 @@
 #include "ui/transitions/transviewsc.h"
 
 using platform::Ref;
-
-namespace {
-
-bool listHolds(const QList<QString>& list, const QString& name)
-{
-    for (const QString& entry : list)
-        if (platform::TextEquals(entry, name))
-            return true;
-    return false;
-}
-
-} // namespace
 
 void maw::UpdUIPrepareWalk(mawLayoutPass& pass)
 {
@@ -81,7 +70,7 @@ void maw::UpdUIDeviceWalk(mawLayoutPass& pass)
             break;
         const QString name = platform::At(Globals::ctab->Shown, i);
         const Ref<TabClass>& current = Globals::ctab;
-        if (!listHolds(used, name) && !listHolds(current->hidden, name) && UpdUIAddDev(name, pass.top, 3, 0)) {
+        if (!tabmodule::ListHolds(used, name) && !tabmodule::ListHolds(current->hidden, name) && UpdUIAddDev(name, pass.top, 3, 0)) {
             bool collapsed = false;
             if (current->Collapsible) {
                 if (!current->hidecollapsers()) {

@@ -85,14 +85,6 @@ const NamedBranch branches[] = {
     {"Task List", &maw::UpdUIAddDevSingle},
 };
 
-bool listHolds(const QList<QString>& list, const QString& name)
-{
-    for (const QString& entry : list)
-        if (platform::TextEquals(entry, name))
-            return true;
-    return false;
-}
-
 } // namespace
 
 bool maw::UpdUIAddDev(const QString& asked, std::int64_t& top, std::int64_t mode, std::int64_t variant)
@@ -101,10 +93,10 @@ bool maw::UpdUIAddDev(const QString& asked, std::int64_t& top, std::int64_t mode
     const Ref<TabClass>& tab = Globals::ctab;
     if (mode == 0 && tab && tab->hasdeviceindevicetabsShown(asked))
         return false;
-    if (listHolds(tabmodule::avlistall, asked)) {
+    if (tabmodule::ListHolds(tabmodule::avlistall, asked)) {
         if (tabmodule::avlist.isEmpty())
             (void)tabmodule::AvailableDeviceString(0);
-        if (!listHolds(tabmodule::avlist, asked))
+        if (!tabmodule::ListHolds(tabmodule::avlist, asked))
             return false;
     }
     if (mode == 3)
