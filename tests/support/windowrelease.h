@@ -44,6 +44,8 @@ inline void cutDeckLinks(const platform::Ref<ppla>& deck)
     deck->cont_tempo = nullptr;
     deck->cont_tempoModifiers = nullptr;
     deck->cont_loop = nullptr;
+    deck->cont_bk = nullptr;
+    deck->cont_bpmdisp = nullptr;
     deck->list = nullptr;
 }
 
