@@ -7,6 +7,7 @@
 #include "tests/ui/layout/pass/passtest.h"
 
 #include "model/transitions/playbackoptions.h"
+#include "pictures/artworkbrowserdev.h"
 #include "ui/decks/autopause/pausermousesc.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/wavedeckbottomsc.h"
@@ -20,6 +21,9 @@
 #include "ui/main/playingsonginfosc.h"
 
 #include <QRect>
+#include <QTest>
+#include <QMouseEvent>
+#include <QApplication>
 
 #include <cstdio>
 #include <typeinfo>
@@ -282,6 +286,49 @@ TEST_F(LaidOutWindow, GrabsOfEveryFactoryTabAtBothSizesAndTheStoredRectangles)
         EXPECT_EQ(got[2], r.library);
         EXPECT_EQ(got[3], r.playlist);
     }
+}
+
+TEST_F(LaidOutWindow, DraggingTheArtworkBrowsersGripLaysTheWindowOutAgainWithTheDevicesBelowMoved)
+{
+    // Tall enough for the Manual tab's stack with the grown browser.
+    onScreen(1440, 900);
+    buildWindow(1440, 900);
+    factoryTabs(QStringLiteral("Manual"));
+    Globals::ctab->Shown.prepend(QStringLiteral("Artwork Browser"));
+    while (Globals::ctab->deviceheightval.size() < 1)
+        Globals::ctab->deviceheightval.append(0);
+    Globals::ctab->deviceheightval[0] = 200;
+    start();
+    const Ref<artworkbrowserdev> browser = ArtworkModule::artworkbrowserdevp;
+    const Ref<sc> controls = mawra::maincontrolsp;
+    ASSERT_TRUE(browser->s_Visibleget());
+    ASSERT_TRUE(controls->s_Visibleget());
+    const std::int64_t height = Globals::ctab->deviceheightval[0];
+    const std::int64_t controlsTop = controls->topp;
+    EXPECT_GE(controlsTop, browser->topp + browser->hei) << "the controls below the browser";
+
+    // A press on the browser's bottom band, a drag 40 down in steps the
+    // canvas takes (one per 33 ms), and the release: the drag itself runs
+    // the pass, nothing else lays the window out.
+    QWidget* view = main->interf->canvas();
+    const int x = int(browser->lef) + 100;
+    const int y = int(browser->topp + browser->hei) - 2;
+    const std::int64_t passes = main->UpdUIPassesCompleted;
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(x, y));
+    for (const int step : {10, 25, 40}) {
+        clock.advance(50000);
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, y + step), view->mapToGlobal(QPointF(x, y + step)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+    }
+    clock.advance(50000);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(x, y + 40));
+    EXPECT_GT(main->UpdUIPassesCompleted, passes);
+    EXPECT_EQ(Globals::ctab->deviceheightval[0], height + 40);
+    EXPECT_EQ(browser->hei, height + 40);
+    EXPECT_EQ(controls->topp, controlsTop + 40) << "the devices below moved with it";
+    expectDevicesInsideTheCanvas();
+    save(QStringLiteral("window-manual-artwork-grip-dragged"));
 }
 
 } // namespace
