@@ -6,13 +6,12 @@
 #include "ui/main/maw.h"
 
 #include "model/transitions/playbackoptions.h"
-#include "platform/numbers.h"
 #include "platform/text.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/kit/skin/progrophics.h"
 #include "ui/main/mawra.h"
+#include "ui/main/placement/placementhelpers.h"
 #include "ui/main/tapcountersc.h"
 #include "ui/mixer/mainadjust.h"
 #include "ui/transitions/transitionnavigatorsc.h"
@@ -77,7 +76,7 @@ bool maw::UpdUIAddDevChains(const QString& name, std::int64_t& top, std::int64_t
         left->s_visible(false, true);
         right->s_visible(false, true);
         left->lef = tabl;
-        right->lef = platform::Trunc(double(tabl) + ProGrophics::WithGUIZoom(512));
+        right->lef = placementhelpers::columnLeft(tabl, 1);
         left->topp = top;
         right->topp = top;
         top += left->hei;

@@ -12,11 +12,11 @@
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/main/mawra.h"
-#include "ui/main/placement/deckplacement.h"
+#include "ui/main/placement/placementhelpers.h"
 
 #include <array>
 
-using deckplacement::columnLeft;
+using placementhelpers::columnLeft;
 using platform::Ref;
 using platform::TextEquals;
 
@@ -69,7 +69,7 @@ bool maw::UpdUIAddDevDeckPair(const QString& name, std::int64_t& top, std::int64
     // The waveform band and the rows under the decks follow the deck row,
     // also when the user hid the decks themselves.
     if (players) {
-        if (!deckplacement::tabOption(11))
+        if (!placementhelpers::tabOption(11))
             UpdUIAddDev(QStringLiteral("Waveforms"), top, 0, 0);
         UpdUIAddDev(QStringLiteral("decks __"), top, 0, 0);
     }

@@ -9,10 +9,10 @@
 #include "ui/decks/tempomodifiersc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/main/mawra.h"
-#include "ui/main/placement/deckplacement.h"
+#include "ui/main/placement/placementhelpers.h"
 
-using deckplacement::columnLeft;
-using deckplacement::tabOption;
+using placementhelpers::columnLeft;
+using placementhelpers::tabOption;
 
 namespace {
 

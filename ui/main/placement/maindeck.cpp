@@ -11,10 +11,10 @@
 #include "ui/decks/tempomodifiersc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/main/mawra.h"
-#include "ui/main/placement/deckplacement.h"
+#include "ui/main/placement/placementhelpers.h"
 
-using deckplacement::columnLeft;
-using deckplacement::tabOption;
+using placementhelpers::columnLeft;
+using placementhelpers::tabOption;
 
 bool maw::UpdUIAddDevMainDeck(const QString& name, std::int64_t& top, std::int64_t, std::int64_t)
 {
@@ -27,14 +27,14 @@ bool maw::UpdUIAddDevMainDeck(const QString& name, std::int64_t& top, std::int64
     // The panel gets its top first, so the waveform beside it stands on the
     // same row; only the panel's height moves the running top.
     panel->mtab = 1;
-    deckplacement::showAt(*panel, tabl, top);
+    placementhelpers::showAt(*panel, tabl, top);
     UpdUIAddDev(deckB ? QStringLiteral("Waveform B") : QStringLiteral("Waveform A"), top, 0, 0);
     top += panel->hei;
 
     if (tabOption(3)) {
         const platform::Ref<Loopsc> loop = playbackOptions::deckloopview.at(std::size_t(deck));
         if (!updUItestifhidden(loop) && !updUItestifhidden(panel)) {
-            deckplacement::showAt(*loop, tabl, top);
+            placementhelpers::showAt(*loop, tabl, top);
             // The strip right of the loop panel gives the row its height.
             splitterViewsc& strip = *panel->lpp;
             strip.s_visible(false, true);

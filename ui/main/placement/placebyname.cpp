@@ -9,13 +9,12 @@
 #include "app/globals/globalsettings.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/exceptions.h"
-#include "platform/numbers.h"
 #include "platform/text.h"
 #include "ui/decks/autopause/pausermousesc.h"
 #include "ui/kit/controls/sccontainer.h"
-#include "ui/kit/skin/progrophics.h"
 #include "ui/library/tabs/devicecatalogue.h"
 #include "ui/library/tabs/tabclass.h"
+#include "ui/main/placement/placementhelpers.h"
 
 using platform::Ref;
 
@@ -136,7 +135,7 @@ void maw::UpdUIAddDevM(std::int64_t& top, const Ref<sc>& first, const Ref<sc>& s
     first->helpWheret = Globals::UpdUIAddDevLaststr;
     if (second) {
         second->helpWheret = Globals::UpdUIAddDevLaststr;
-        second->lef = platform::Trunc(double(tabl) + ProGrophics::WithGUIZoom(512));
+        second->lef = placementhelpers::columnLeft(tabl, 1);
         second->topp = top;
         second->s_visible(false, true);
     }

@@ -11,10 +11,10 @@
 #include "ui/decks/display/wavedeckdisplaysc.h"
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/main/mawra.h"
-#include "ui/main/placement/deckplacement.h"
+#include "ui/main/placement/placementhelpers.h"
 
-using deckplacement::columnLeft;
-using deckplacement::showAt;
+using placementhelpers::columnLeft;
+using placementhelpers::showAt;
 
 bool maw::UpdUIAddDevSmallDecks(const QString&, std::int64_t& top, std::int64_t, std::int64_t)
 {
@@ -26,7 +26,7 @@ bool maw::UpdUIAddDevSmallDecks(const QString&, std::int64_t& top, std::int64_t,
         return true;
 
     const std::int64_t second = columnLeft(tabl, 1);
-    const bool withWaveforms = !deckplacement::tabOption(11);
+    const bool withWaveforms = !placementhelpers::tabOption(11);
     if (!Globals::widerwaves) {
         if (!updUItestifhidden(barA.wavedeckdisplay)) {
             displayA.s_visible(false, true);

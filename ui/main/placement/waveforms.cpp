@@ -17,11 +17,11 @@
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/main/mawra.h"
-#include "ui/main/placement/deckplacement.h"
+#include "ui/main/placement/placementhelpers.h"
 
-using deckplacement::columnLeft;
-using deckplacement::showAt;
-using deckplacement::tabOption;
+using placementhelpers::columnLeft;
+using placementhelpers::showAt;
+using placementhelpers::tabOption;
 using platform::Ref;
 
 namespace {

@@ -1,6 +1,5 @@
-// Small helpers the deck and waveform devices share: the x of a column of
-// the device column, showing a control at a point, a tab option of the
-// current tab.
+// Small helpers the device branches share: the x of a column of the device
+// column, showing a control at a point, a tab option of the current tab.
 #pragma once
 
 #include "app/globals/globalobjects.h"
@@ -11,7 +10,7 @@
 
 #include <cstdint>
 
-namespace deckplacement {
+namespace placementhelpers {
 
 // The left edge of column `column` (0 or 1) of the device column starting
 // at `tabl`: the second column stands 512 zoomed pixels to the right.
@@ -35,4 +34,4 @@ inline bool tabOption(std::size_t index)
     return Globals::ctab->boolv.at(index);
 }
 
-} // namespace deckplacement
+} // namespace placementhelpers
