@@ -220,7 +220,7 @@ public:
     std::int64_t artworkScans = 0;
 
     // The record button of the main controls panel shows whether the output
-    // is recorded (mawplaylistcontrol.cpp).
+    // is recorded (automix/playlistcontrol.cpp).
     inline static bool recordButtonLit = false;
     static void UpdateRec();
 
@@ -293,7 +293,7 @@ public:
     // The prelisten deck; nothing until the main window builds it.
     inline static platform::Ref<ppla> PreviewPlayer;
 
-    // The slow periodic pass (mawslowtimer.cpp), as far as it goes yet: the
+    // The slow periodic pass (scheduler/slowpass.cpp), as far as it goes yet: the
     // drawing quarantine's clean-up, the wave-deck strips' key-select
     // buttons, a folder queued to be shown in the file manager, and the idle
     // sleep's check once more than 10 ticks have passed since the last one.
@@ -306,7 +306,7 @@ public:
     platform::Ref<carbevModv> mouslisten;
 
     // The user's load of an entry onto on-screen deck 0 (left) or 1 (right)
-    // (mawdeckload.cpp): without automatic mixing a copy of the entry goes
+    // (deck/deckload.cpp): without automatic mixing a copy of the entry goes
     // to the deck's player through LoadTrackAsUser; while automatic mixing
     // runs the decks are the mix's, and nothing is loaded.
     void DeckSongLoad(std::int64_t deck, const platform::Ref<plit>& entry);
@@ -317,7 +317,7 @@ public:
     void LoadTrackAsUser(std::int64_t player, const platform::Ref<plit>& entry);
     std::vector<std::pair<std::int64_t, platform::Ref<plit>>> userLoads;
 
-    // ---- Letting go of audio, and the window at rest (mawclearaudio.cpp) --
+    // ---- Letting go of audio, and the window at rest (deck/clearaudio.cpp) --
     // Unloads main deck 0 or 1: its player is reset (the flag goes on to
     // ppla::Reset); its waveform, panel and labels come with the window.
     void ClearDeck(std::int64_t deck, bool flag);
@@ -404,14 +404,14 @@ public:
     // the name (value 2). Any other name does nothing.
     void ActionBuffer(const ActionContainer& action);
 
-    // ---- The main playlist (mawmainplaylist.cpp) -------------------------
+    // ---- The main playlist (automix/mainplaylist.cpp) -------------------------
     // The now-playing deck changed: the main playlist's list is drawn anew
     // (the deck letters and the player state come with the deck panels).
     // Counted in NowPlayingChangedCount.
     inline static std::int64_t NowPlayingChangedCount = 0;
     static void NowPlayingChanged();
 
-    // ---- The automatic mix, microphone and talk-over (mawplaylistcontrol.cpp)
+    // ---- The automatic mix, microphone and talk-over (automix/playlistcontrol.cpp)
     // Starts the automatic mix: mode 2 when no automatic mode is in force,
     // the playing main deck (if one plays) becomes the now-playing deck, and
     // the now-playing deck plays.
@@ -431,7 +431,7 @@ public:
     // playlist's entries, named by the name (made unique).
     static void SaveAutolist(const QString& name);
 
-    // ---- Deck commands of the deck panels (mawdeckcommands.cpp) ---------
+    // ---- Deck commands of the deck panels (deck/deckcommands.cpp) ---------
     // On the player of on-screen deck 0 or 1: ends a jog search, then stops
     // the deck when it plays, else plays it.
     static void PlayTrack(std::int64_t slot);
@@ -843,6 +843,27 @@ public:
     // one); their height without the interface zoom.
     std::int64_t interf_AddEffectUnitEvent(const platform::Ref<effe>& first, std::int64_t left, std::int64_t top,
                                            const platform::Ref<effe>& second);
+
+    // ---- Deck loads, clearing, play and cue, drops on decks and deck artwork (ui/main/deck/)
+    // (declarations of this group)
+
+    // ---- The automatic mix's sequencing, the next song and the transition players (ui/main/automix/)
+    // (declarations of this group)
+
+    // ---- The hand-over, mix-mode switching and the now-playing displays (ui/main/automix/)
+    // (declarations of this group)
+
+    // ---- MIDI buttons, absolute and relative controls (ui/main/midi/)
+    // (declarations of this group)
+
+    // ---- The tick scheduler, the fast pass and the position redraw pass (ui/main/scheduler/)
+    // (declarations of this group)
+
+    // ---- The slow pass, the decks' track ends and the recording supervision (ui/main/scheduler/)
+    // (declarations of this group)
+
+    // ---- The library's folder drops and row drags on the main road (ui/main/library/)
+    // (declarations of this group)
 };
 
 namespace Globals {
