@@ -768,6 +768,11 @@ public:
     // "Zembrio", with the host canvas interf filling it and the drawn menu
     // bar across its top; the first stage fills the bar.
     void ConstructWindow();
+    // Gives the canvas a background picture of its current size in the
+    // window background colour, when the one it has is of another size;
+    // the layout pass asks for it first, so a resized window has no stale
+    // pixels beyond the old background's edges.
+    void FitCanvasBackground();
     // A plain main controls container with the fade selector below the menu
     // bar, for a window built without its assembly.
     void BuildMainControls();

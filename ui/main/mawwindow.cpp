@@ -69,6 +69,20 @@ void maw::ConstructWindow()
     Globals::mainWindow = self;
 }
 
+void maw::FitCanvasBackground()
+{
+    if (!interf)
+        return;
+    const int width = int(interf->width());
+    const int height = int(interf->height());
+    if (interf->bd && interf->bd->width() == width && interf->bd->height() == height)
+        return;
+    // A background smaller than the canvas would leave whatever was drawn
+    // last beyond its edges: the panels of the previous tab stay on screen.
+    interf->bd = background(width, height);
+    interf->backgroundPocture = interf->bd;
+}
+
 void maw::BuildMainControls()
 {
     // The main controls panel as a plain container holding the fade
