@@ -149,7 +149,7 @@ public:
     // window builds it.
     platform::Ref<DMenuBar> mawMenuBar;
 
-    // The menu bar's side of the window (mawmenubar.cpp). The bar's menus
+    // The menu bar's side of the window (menus/mawmenubar.cpp). The bar's menus
     // handed over for the platform menu bar go into the program's menu bar
     // model; a choice there reaches the host canvas as a main-menu choice.
     void mawMenuBar_UpdateMacOSXEvent(const QString& title, const platform::Ref<DMenu>& menu);
@@ -161,11 +161,11 @@ public:
     // canvas dispatches it like a choice in the drawn menu bar.
     void Osxmenu(const platform::Ref<DMenu>& menu);
     // The menu dispatcher's Help and application menu actions
-    // (mawhelpactions.cpp): "Check for Update...", "Version Status...
+    // (menus/mawhelpactions.cpp): "Check for Update...", "Version Status...
     // (Online)", "Zembrio Website", "Guides", "License Agreement" and "About
     // Zembrio"; whether the text was one of them.
     static bool HelpMenuAction(const QString& action);
-    // The menu dispatch (mawmenuactions.cpp): the chosen item of the menu, or
+    // The menu dispatch (menus/mawmenuactions.cpp): the chosen item of the menu, or
     // the text when no menu is given, runs its command; a disabled item and
     // an unknown text do nothing.
     void MainMenuSelection(const platform::Ref<DMenu>& menu, const QString& text);
@@ -381,7 +381,7 @@ public:
     // main canvas (mawcontrolvalue.cpp): the knobs add it to their value.
     void SetControlValue(double step);
 
-    // ---- The iTunes library file (mawituneslibrary.cpp) -----------------
+    // ---- The iTunes library file (library/mawituneslibrary.cpp) -----------------
     // While the iTunes library is a source and the reader has a file: a full
     // reload taken in at once, then the library list and the source list
     // shown anew.
@@ -459,7 +459,7 @@ public:
     // display holds into the master adjust panel's.
     static void UpdateBPMDisplay();
 
-    // ---- Library panel actions (mawlibraryactions.cpp) ------------------
+    // ---- Library panel actions (library/mawlibraryactions.cpp) ------------------
     // Copies of the library list's selected entries go to the main playlist
     // through its row insertion: at the end (mode 0) or the top (mode 1).
     // Nothing while the library list has no focus or no selected row.
@@ -470,7 +470,7 @@ public:
     inline static std::int64_t selectionBPMRequests = 0;
     inline static std::int64_t editTagsRequests = 0;
 
-    // ---- The song lists' menu and prelisten (mawsonglistpreview.cpp) -----
+    // ---- The song lists' menu and prelisten (library/mawsonglistpreview.cpp) -----
     // Opens the song-list menu for the row of the list at (x, y); until the
     // menu exists the request is recorded.
     static void songlistMenu(std::int64_t x, std::int64_t y, std::int64_t row, const platform::Ref<songListsc>& list,
@@ -498,7 +498,7 @@ public:
     platform::Ref<KeyShortcutContainer> MlistKeybKey;
 
     // ---- The sources panel's commands and the library search
-    // (mawsourcespanel.cpp) ------------------------------------------------
+    // (library/mawsourcespanel.cpp) ------------------------------------------------
     // Until the playlist dialogs and the search exist, each request is
     // recorded: the counts and the text searched for last.
     // Asks for the name of a new playlist folder or playlist.
@@ -802,7 +802,7 @@ public:
     void SyncEQsInitial() {}
     void UpdateRealtimeAutolist() {}
 
-    // ---- The editor player's prelisten (mawsonglistpreview.cpp) -----------
+    // ---- The editor player's prelisten (library/mawsonglistpreview.cpp) -----------
     // Prelistens the main playlist in the editor player: the playlist side
     // becomes the side used last. Loading and starting the selected entry
     // come with the prelisten operations; until then each request is

@@ -17,7 +17,7 @@
 #include "ui/kit/windows/timertimer.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/main/mawcanvas.h"
-#include "ui/main/mawmenubarc.h"
+#include "ui/main/menus/mawmenubarc.h"
 #include "ui/main/mawra.h"
 #include "ui/main/window/mawwindow.h"
 

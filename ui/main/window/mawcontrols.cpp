@@ -36,7 +36,7 @@
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/main/mawcanvas.h"
 #include "ui/main/layout/smallpanels.h"
-#include "ui/main/mawmenubarc.h"
+#include "ui/main/menus/mawmenubarc.h"
 #include "ui/main/window/mainthreadtimer.h"
 #include "ui/transitions/offsetplaybackgroundsc.h"
 #include "ui/transitions/offsetplaysc.h"
