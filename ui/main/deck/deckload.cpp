@@ -113,6 +113,10 @@ std::int64_t maw::ZembrioLoadTrackInternal(std::int64_t deck, const Ref<plit>& e
 
 std::int64_t maw::ZembrioLoadTrackFile(std::int64_t deck, const Ref<plit>& entry)
 {
+    // Without the deck's player (a window not built whole) nothing opens.
+    const Ref<ppla> player = mawra::deckPlayer(deck);
+    if (!player)
+        return LoadNotLoaded;
     const std::int64_t slot = mawra::TrueIndexBack(deck);
     const Ref<wavedeckdisplaysc> display = deckDisplay(slot);
     if (display) {
@@ -129,9 +133,6 @@ std::int64_t maw::ZembrioLoadTrackFile(std::int64_t deck, const Ref<plit>& entry
     // One entry object is never loaded on both main decks.
     const Ref<ppla> other = mawra::deckPlayer(1 - deck);
     if (other && other->TheItem == entry)
-        return LoadNotLoaded;
-    const Ref<ppla> player = mawra::deckPlayer(deck);
-    if (!player)
         return LoadNotLoaded;
     player->OpenFile(file, entry, nullptr);
 
