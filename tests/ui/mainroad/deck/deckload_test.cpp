@@ -33,6 +33,15 @@ protected:
         savedProtect = Globals::ProtectActiveDeck;
         Globals::ProtectActiveDeck = false;
         filemod::FailCount = 0;
+        // An unloaded deck no longer plays, as a real one.
+        for (const Ref<deckstest::Deck>& deck : decks) {
+            deckstest::Deck* raw = deck.get();
+            const auto handler = deck->events.Resetted;
+            deck->events.Resetted = [raw, handler] {
+                raw->playing = false;
+                handler();
+            };
+        }
         // A main playlist of eight rows, all loaded.
         for (int n = 0; n < 8; ++n)
             entries.push_back(missing(QStringLiteral("row %1").arg(n)));
@@ -262,6 +271,7 @@ TEST_F(DeckLoad, InTheAutomaticModesDropsAndLoadsGoToTheMainPlaylistAtTheDecksRo
     };
     const Case cases[] = {
         {"drop on the playing other deck", Drop, 1, false, true, false, false, 0, 1, {true, false}},
+        {"drop on the playing now-playing deck", Drop, 0, true, false, false, false, 0, 0, {false, true}},
         {"drop on the protected playing now-playing deck", Drop, 0, true, false, true, false, 0, -1, {false, false}},
         {"the same with the navigator two on", Drop, 0, true, false, true, false, 2, 2, {false, false}},
         {"fixed deck view: the now-playing deck on the right", Drop, 1, false, false, false, true, 0, 0,
