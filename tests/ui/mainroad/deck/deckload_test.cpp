@@ -42,9 +42,16 @@ protected:
                 handler();
             };
         }
-        // A main playlist of eight rows, all loaded.
+        freshMain();
+    }
+    // A new main playlist of eight rows, all loaded.
+    void freshMain()
+    {
+        entries.clear();
         for (int n = 0; n < 8; ++n)
             entries.push_back(missing(QStringLiteral("row %1").arg(n)));
+        if (main)
+            main->transiResetList = nullptr;
         main = guitest::mainPlaylistOf(entries);
         main->transiResetList = New<ttransiResetList>(main);
         mawra::sublist = main;
@@ -157,9 +164,9 @@ TEST_F(DeckLoad, InTheAutomaticModesAFailedUserLoadTakesTheDecksEntryOutOfTheMai
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        freshMain();
         mode(c.mode);
         loadBoth(0);
-        main->rTopRow = 0;
         const std::int64_t rows = main->ListCountAudio();
         const Ref<::plit> second = row(1);
         const Ref<::plit> third = row(2);
@@ -218,13 +225,14 @@ TEST_F(DeckLoad, TheUsersClearsKeepTheMainPlaylistInStepInTheAutomaticModes)
         {"clear the other deck before a user load", 1, BeforeLoad, 1, true, false, false, false, true, 0, 1, 0, 0.5},
         {"the other deck plays: the crossfader stays", 2, Eject, 1, true, true, false, false, true, 0, 1, 0, 0.2},
         {"a protected playing deck", 2, Eject, 0, true, false, true, true, false, 0, 0, 0, 0.2},
+        {"a protected deck that stands", 2, Eject, 0, false, false, true, false, true, 1, 0, 0, 0.5},
         {"manual mixing", 0, Eject, 1, true, false, false, false, true, 0, 0, 0, 0.2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        freshMain();
         mode(c.mode);
         loadBoth(0);
-        main->rTopRow = 0;
         const std::int64_t other = 1 - c.deck;
         if (!c.otherLoaded)
             decks[std::size_t(other)]->TheItem = nullptr;
@@ -284,6 +292,7 @@ TEST_F(DeckLoad, InTheAutomaticModesDropsAndLoadsGoToTheMainPlaylistAtTheDecksRo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        freshMain();
         mode(2);
         // Deck B plays now.
         loadBoth(1);
