@@ -9,3 +9,9 @@ zembrio_add_test(ui_mainroad_deck_tests LABELS ui ui-main-road
   LIBS gui_test_main zapp)
 target_include_directories(ui_mainroad_deck_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/ui/songlist)
 add_dependencies(ui_mainroad_deck_tests zembrio_resources vorta)
+zembrio_add_test(ui_mainroad_deck_jack_tests LABELS ui ui-main-road
+  SOURCES deck/deckload_jack_test.cpp
+  LIBS gui_test_main zapp FIXTURES jack)
+target_include_directories(ui_mainroad_deck_jack_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/ui/songlist
+  ${CMAKE_SOURCE_DIR}/tests/model)
+add_dependencies(ui_mainroad_deck_jack_tests zembrio_resources vorta)
