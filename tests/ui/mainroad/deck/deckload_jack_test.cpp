@@ -3,7 +3,9 @@
 // tone loads onto deck A and its panel shows the title; the very same entry
 // object is refused on deck B, a menu load of it (a copy) loads; with
 // "protectactivedeck" on a playing deck refuses a load and plays on; the
-// play command toggles the deck, whose position follows the wall clock.
+// play command toggles the deck, whose position follows the wall clock; a
+// group loads its first item that opens; in the automatic mix a load while
+// the now-playing deck is empty makes the loaded deck the now-playing one.
 #include "tests/ui/mainwindow/deckstest.h"
 
 #include "bridgetest.h"
@@ -198,6 +200,33 @@ TEST_F(DeckLoadOnJack, LoadsRefusalsAndThePlayToggleOnTheRealEngine)
     EXPECT_TRUE(window->LoadTrackAsUser(0, other));
     EXPECT_EQ(real[0]->TheItem, other);
     EXPECT_EQ(mawra::plaview[0]->Title->TextValue, "second tone");
+
+    // A group loads the first of its items that opens.
+    auto group = New<::plit>(New<Song>());
+    for (const char* title : {"gone one", "gone two"}) {
+        auto song = New<Song>();
+        song->titlevalue = QString::fromLatin1(title);
+        song->path(QStringLiteral("/nonexistent/") + song->titlevalue + QStringLiteral(".wav"));
+        group->AddItem(New<::plit>(song));
+    }
+    const Ref<::plit> third = tone(QStringLiteral("third tone"), 330);
+    group->AddItem(third);
+    EXPECT_TRUE(window->LoadTrackAsUser(1, group));
+    EXPECT_EQ(real[1]->TheItem, third);
+
+    // In the automatic mix a load while the now-playing deck is empty makes
+    // the loaded deck the now-playing one.
+    window->ClearDeck(0, false);
+    window->ClearDeck(1, false);
+    ASSERT_FALSE(real[0]->HasContent());
+    Globals::SetMixMode(true, 2);
+    Globals::NowPlaying = 0;
+    Globals::otherdeck = 1;
+    EXPECT_TRUE(window->LoadTrackAsUser(1, tone(QStringLiteral("fourth tone"), 550)));
+    EXPECT_TRUE(real[1]->HasContent());
+    EXPECT_EQ(Globals::NowPlaying, 1);
+    EXPECT_EQ(Globals::otherdeck, 0);
+    Globals::SetMixMode(true, 0);
 }
 
 } // namespace
