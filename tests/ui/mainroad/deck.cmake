@@ -5,7 +5,7 @@
 # views' events; and the load, protection and play toggle on the real
 # engine over the JACK server's paced device.
 zembrio_add_test(ui_mainroad_deck_tests LABELS ui ui-main-road
-  SOURCES deck/deckload_test.cpp
+  SOURCES deck/deckload_test.cpp deck/deckwaveevents_test.cpp
   LIBS gui_test_main zapp)
 target_include_directories(ui_mainroad_deck_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/ui/songlist)
 add_dependencies(ui_mainroad_deck_tests zembrio_resources vorta)
