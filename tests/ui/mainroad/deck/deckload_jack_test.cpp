@@ -189,9 +189,13 @@ TEST_F(DeckLoadOnJack, LoadsRefusalsAndThePlayToggleOnTheRealEngine)
     EXPECT_GT(real[0]->Position(0), still + 0.1) << "it plays on";
     Globals::ProtectActiveDeck = false;
 
-    // The second press stops it where it stands.
+    // The second press, inside a search loop, leaves the loop and stops the
+    // deck where it stands.
+    real[0]->LoopSearchPosition(real[0]->Position(0), 0.5);
+    ASSERT_TRUE(waitFor([&] { return real[0]->player_state_loopwithin(-1); }));
     maw::PlayTrack(0);
     EXPECT_TRUE(waitFor([&] { return !real[0]->IsPlaying(); }));
+    EXPECT_TRUE(waitFor([&] { return !real[0]->player_state_loopwithin(-1); })) << "the loop is left";
     const double stopped = real[0]->Position(0);
     std::this_thread::sleep_for(300ms);
     EXPECT_NEAR(real[0]->Position(0), stopped, 0.01);
