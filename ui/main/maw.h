@@ -305,21 +305,23 @@ public:
     // The window mouse listener, whose events the window handles.
     platform::Ref<carbevModv> mouslisten;
 
-    // The user's load of an entry onto on-screen deck 0 (left) or 1 (right)
-    // (deck/deckload.cpp): without automatic mixing a copy of the entry goes
-    // to the deck's player through LoadTrackAsUser; while automatic mixing
-    // runs the decks are the mix's, and nothing is loaded.
+    // The load of a list menu or drop target onto on-screen deck 0 (left) or
+    // 1 (right) (deck/deckload.cpp): in manual mixing a copy of the entry
+    // goes through LoadTrackAsUser; in semi or automatic mixing nothing is
+    // loaded, the entry joins the main playlist at the deck's row.
     void DeckSongLoad(std::int64_t deck, const platform::Ref<plit>& entry);
-    // Loads the entry onto the deck player of that number: its file is
-    // opened on the deck, unloading what the deck held, and the request is
-    // recorded; an entry whose file is not found leaves the deck as it is.
-    // The window's own loading (lists of entries, labels) comes with it.
-    void LoadTrackAsUser(std::int64_t player, const platform::Ref<plit>& entry);
+    // The user's load onto main player 0 or 1: an entry holding a list tries
+    // its items in turn (true whatever loads); in semi or automatic mixing a
+    // failed load drops the deck's main-playlist entry and reloads the
+    // decks, a load while the now-playing deck is empty makes this deck the
+    // now-playing one. Every request is recorded in userLoads, in order.
+    bool LoadTrackAsUser(std::int64_t player, const platform::Ref<plit>& entry);
     std::vector<std::pair<std::int64_t, platform::Ref<plit>>> userLoads;
 
     // ---- Letting go of audio, and the window at rest (deck/clearaudio.cpp) --
-    // Unloads main deck 0 or 1: its player is reset (the flag goes on to
-    // ppla::Reset); its waveform, panel and labels come with the window.
+    // Unloads main deck 0 or 1 and brings its views back to the empty
+    // state; a deck that holds nothing is left alone, views and all. The
+    // flag goes on to ppla::Reset.
     void ClearDeck(std::int64_t deck, bool flag);
     // Resets the prelisten player.
     void ClearPreview();
@@ -432,17 +434,20 @@ public:
     static void SaveAutolist(const QString& name);
 
     // ---- Deck commands of the deck panels (deck/deckcommands.cpp) ---------
-    // On the player of on-screen deck 0 or 1: ends a jog search, then stops
-    // the deck when it plays, else plays it.
+    // On the player on-screen deck 0 or 1 shows: leaves an active loop the
+    // position lies in, then stops the player when it plays, else plays it.
     static void PlayTrack(std::int64_t slot);
-    // The user's load of the entry onto the player; true when the player now
-    // holds it.
+    // The deck panel's open-file load onto main player 0 or 1: in manual
+    // mixing LoadTrackAsUser; in semi or automatic mixing the entry joins
+    // the main playlist at the deck's row (false when the now-playing deck
+    // plays on and the entry would land above it).
     bool LoadTrackAsUserT(std::int64_t player, const platform::Ref<plit>& entry);
-    // The first entry a drag carries: in an automatic mix mode it joins the
-    // main playlist after the entry that plays now; otherwise, unless the
-    // drag's origin is the given one, a copy is loaded onto on-screen deck
-    // slot as the user's load.
-    void LoadToDeckFromDrag(std::int64_t slot, const platform::Ref<InternalDragItem>& item, const QString& origin);
+    // A drop on on-screen deck slot, landing on the control named target
+    // (deck/deckdrops.cpp): in semi or automatic mixing the first entry
+    // joins the main playlist at the deck's row, the playing deck it lands
+    // on cleared first unless protected; in manual mixing, unless the drag
+    // came from the target itself, a copy of the first entry is loaded.
+    void LoadToDeckFromDrag(std::int64_t slot, const platform::Ref<InternalDragItem>& item, const QString& target);
     // Moves the pitch slider of the deck panel that shows the player by the
     // steps; nothing when neither on-screen deck shows it.
     static void PitchAdjust(std::int64_t player, double steps);
@@ -811,9 +816,10 @@ public:
     inline static std::int64_t PlaySubPreviewCount = 0;
 
     // ---- The on-screen deck binding's calls (ui/main/registry/) ------------
-    // Shows the artwork kept for main player 0, 1 or 2 on the slot that
-    // shows it. The artwork store comes with the artwork; until then each
-    // request is recorded in order.
+    // Shows the artwork kept for main player 0, 1 or 2 on the deck artwork
+    // square and the deck panel's mini artwork of the slot that shows it;
+    // nothing for a player on no slot (deck/deckartwork.cpp). Each request
+    // is recorded in order.
     void UpdateArt(std::int64_t player);
     std::vector<std::int64_t> UpdateArtRequests;
     // ---- The canvas: device registration, grips, spectrum and effect panels
@@ -851,6 +857,51 @@ public:
 
     // ---- Deck loads, clearing, play and cue, drops on decks and deck artwork (ui/main/deck/)
     // (declarations of this group)
+    // The automatic mix's load onto main player 0 or 1: ZembrioLoadTrack and
+    // nothing else (deck/deckload.cpp).
+    bool LoadTrack(std::int64_t deck, const platform::Ref<plit>& entry);
+    // ZembrioLoadTrackInternal's code 0.
+    bool ZembrioLoadTrack(std::int64_t deck, const platform::Ref<plit>& entry);
+    // The common load steps; the codes:
+    enum LoadResult : std::int64_t { LoadDone = 0, LoadNoEntry = 1, LoadNotLoaded = 2, LoadRefused = 3 };
+    // A protected deck refuses (3) untouched; otherwise the deck is cleared,
+    // no entry gives 1, and the file step's code follows.
+    std::int64_t ZembrioLoadTrackInternal(std::int64_t deck, const platform::Ref<plit>& entry);
+    // Resolves the entry's file and opens it on the deck: 2 when the other
+    // main deck holds this very entry object or nothing could be opened, 0
+    // when the deck holds it, cued, with its views and artwork.
+    std::int64_t ZembrioLoadTrackFile(std::int64_t deck, const platform::Ref<plit>& entry);
+    // The deck refuses loads and user ejects: "protectactivedeck" is on and
+    // its player plays.
+    static bool ProtectCheck(std::int64_t deck);
+    // Semi or automatic mixing with the now-playing deck playing.
+    static bool ProtectedModeActive();
+    // The clear before a user's load (deck/clearaudio.cpp): nothing on a
+    // protected deck; in semi or automatic mixing the crossfader goes to its
+    // centre when the other deck is not playing, and clearing the other deck
+    // drops the main playlist's second entry.
+    void ClearDeckBeforeLoadUser(std::int64_t deck);
+    // The user's eject: as above, and the main playlist follows: the other
+    // deck's entry (second) or the now-playing deck's (first) goes and the
+    // decks are reloaded; ejecting the now-playing deck hands the mix to
+    // the other deck when that holds a track.
+    void ClearDeckUser(std::int64_t deck);
+    // Cues the player on-screen deck 0 or 1 shows (deck/deckcommands.cpp).
+    static void CueTrack(std::int64_t slot, bool flag);
+    // The deck waveform views' events (deck/deckdrops.cpp): a drop loads
+    // through LoadToDeckFromDrag with the target "wave" and the view's
+    // index; a dragged position (seconds) goes to the time displays of the
+    // slot's deck panel and to its wave-deck display.
+    void entwa_DropObject(const platform::Ref<wavec>& wave, const platform::Ref<InternalDragItem>& item);
+    void entwa_PositionChange(const platform::Ref<wavec>& wave, double position, bool flag);
+    // Connects the two events of the deck waveform views to the handlers
+    // above; the window's control creation calls it.
+    void ConnectDeckWaveViews();
+    // The artwork picture of main player 0 or 1 (deck/deckartwork.cpp),
+    // stored and shown; another player index raises OutOfRangeException.
+    // The item (originalartitem) is set first, so both controls get the
+    // matching pair.
+    void OriginalArt(std::int64_t player, const platform::Ref<Pocture>& picture);
 
     // ---- The automatic mix's sequencing, the next song and the transition players (ui/main/automix/)
     // (declarations of this group)

@@ -321,4 +321,5 @@ void maw::_CreateControls1()
         view->s_AcceptDragAndDrop = true;
         entwa[std::size_t(i)] = view;
     }
+    ConnectDeckWaveViews();
 }
