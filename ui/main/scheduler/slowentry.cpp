@@ -53,12 +53,14 @@ void maw::SlowTimer_Entry()
     scexcept::clean();
     if (!Globals::limitervalue && present(*this, mawra::cfmixerp)) {
         const platform::Ref<cfmixersc> mixer = platform::Cast<cfmixersc>(mawra::cfmixerp);
-        mixer->limitervu[0]->Value(0.0);
-        mixer->limitervu[1]->Value(0.0);
+        for (const platform::Ref<limiterminivumetersc>& meter : mixer->limitervu)
+            if (present(*this, meter))
+                meter->Value(0.0);
     }
     // "always rec" at 1 keeps the master output recorded: a recording that
     // stopped starts again on the next pass. Other values leave it alone.
-    if (Globals::Prefs->Int(QStringLiteral("always rec"), 0) == 1 && !amo::IsRecording)
+    if (present(*this, Globals::Prefs) && Globals::Prefs->Int(QStringLiteral("always rec"), 0) == 1 &&
+        !amo::IsRecording)
         amo::RecStart(0, nullptr);
     if (present(*this, interf))
         interf->DisplayBoxUpd();

@@ -6,6 +6,7 @@
 // failing call is tried again on the next pass.
 #include "ui/main/scheduler/slowpassparts.h"
 
+#include "app/settings/prefs.h"
 #include "app/globals/globalsettings.h"
 #include "model/bridge/filemod.h"
 #include "platform/clock.h"
@@ -33,7 +34,8 @@ void maw::SlowTimer_Housekeeping()
     const Ref<fadetypecanvassc> selector = fadeSelector(*this);
     if (present(*this, selector))
         selector->timer();
-    if (platform::Ticks() - slowpass.clearoldticks > 1800) {
+    // The release reads its level from the settings.
+    if (platform::Ticks() - slowpass.clearoldticks > 1800 && present(*this, Globals::Prefs)) {
         filemod::ClearOld(2);
         slowpass.clearoldticks = platform::Ticks();
     }
