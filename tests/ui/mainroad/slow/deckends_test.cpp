@@ -84,6 +84,7 @@ TEST_F(DeckEnds, ManualDecksAreCuedBackAndRepeatingDecksStartAgain)
         VortaStandin::clear();
         VortaStandin::result("conv_getsamplerate", 44100);
         VortaStandin::result("convs_duration", 10);
+        VortaStandin::result("convs_done", 1);
         VortaStandin::result("convs_getend", c.playEnd);
         VortaStandin::result("player_state_loopactive", c.loop ? 1 : 0);
         VortaStandin::result("player_state_positiondisplay", c.position * 44100);

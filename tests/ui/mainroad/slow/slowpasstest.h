@@ -69,6 +69,11 @@ protected:
         VortaStandin::result("convs_duration", 10);
         view = platform::New<CountingView>();
         savedView = mawra::fadeview;
+        // The counting view stands in with the links the window gave its own.
+        view->fxmain = savedView->fxmain;
+        view->smpPlay = savedView->smpPlay;
+        view->list = savedView->list;
+        view->sublist = savedView->sublist;
         mawra::fadeview = view;
         selector = platform::New<CountingSelector>();
         savedSelector = controls()->fadesel;
@@ -88,6 +93,8 @@ protected:
         Globals::StopRecordingAutomatically = false;
         if (controls())
             controls()->fadesel = savedSelector;
+        view->smpPlay = nullptr;
+        view->list = view->sublist = nullptr;
         mawra::fadeview = savedView;
         mawra::sourcesextp = savedSources;
         assembly1test::Fixture::TearDown();
@@ -107,7 +114,7 @@ protected:
     }
 
     // Main deck i with an entry whose file exists (the stand-in decodes
-    // nothing); the engine's answers of a 10 s file at 44,100 Hz.
+    // nothing); the engine's answers of a 10 s file at 44,100 Hz, decoded.
     platform::Ref<ppla> loadDeck(std::int64_t i, const QString& title = QStringLiteral("Tone"))
     {
         const QString path = QDir::homePath() + QStringLiteral("/deck%1.wav").arg(i);
@@ -122,9 +129,13 @@ protected:
         auto entry = platform::New<plit>(song);
         const platform::Ref<ppla> deck = mawra::pla[qsizetype(i)];
         deck->OpenFile(platform::New<platform::FolderItem>(path), entry, nullptr);
+        // Decoded: the deck's decoder watch has nothing more to do.
+        VortaStandin::result("convs_done", 1);
+        deck->messages(0);
         VortaStandin::clear();
         VortaStandin::result("conv_getsamplerate", 44100);
         VortaStandin::result("convs_duration", 10);
+        VortaStandin::result("convs_done", 1);
         return deck;
     }
 
