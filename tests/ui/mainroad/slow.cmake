@@ -8,3 +8,10 @@ zembrio_add_test(ui_mainroad_slow_tests LABELS ui ui-main-road
   LIBS gui_test_main zapp)
 zembrio_use_vorta_standin(ui_mainroad_slow_tests vorta_standin)
 add_dependencies(ui_mainroad_slow_tests zembrio_resources)
+# The main decks' end of track on the constructed window with the real engine
+# on the JACK server's dummy device: cued back in manual mixing, started again
+# when set to repeat.
+zembrio_add_test(ui_mainroad_slowjack_tests LABELS ui ui-main-road
+  SOURCES slow/deckendsjack_test.cpp
+  LIBS gui_test_main zapp FIXTURES jack)
+add_dependencies(ui_mainroad_slowjack_tests zembrio_resources vorta)
