@@ -7,6 +7,8 @@
 
 #include "app/common/timetext.h"
 #include "app/settings/prefs.h"
+#include "ui/kit/windows/fwindow.h"
+#include "ui/kit/windows/windowm.h"
 #include "platform/exceptions.h"
 #include "ui/effects/effchainpdisplay.h"
 #include "ui/kit/values/meters/limiterminivumetersc.h"
@@ -176,6 +178,53 @@ TEST_F(SlowPass, TheNowPlayingFileFollowsTheOptionAndTheNowPlayingDeck)
     EXPECT_TRUE(Globals::NiceCastInfoWritten);
     Globals::NowPlaying = savedNowPlaying;
     Globals::NiceCastInfoWritten = false;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SlowPass, AWindowTheMainWindowBroughtToTheFrontIsKeptThereFor39Ticks)
+{
+    const auto picture = platform::New<windowm>();
+    const auto other = platform::New<windowm>();
+    picture->show();
+    other->show();
+    const auto otherInFront = [&] {
+        other->BringToFront();
+        ASSERT_EQ(Globals::fwindowm(0), other.get());
+    };
+    main->forewindowset = picture;
+
+    struct Case {
+        const char* what;
+        std::int64_t age;
+        bool otherFront;
+        windowm* front;
+        bool stampKept;
+    };
+    const Case cases[] = {
+        {"39 ticks old, another window in front", 39, true, picture.get(), true},
+        {"40 ticks old", 40, true, other.get(), false},
+        {"already in front", 20, false, picture.get(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clock.advanceTicks(100);
+        if (c.otherFront)
+            otherInFront();
+        else
+            picture->BringToFront();
+        main->forewindowset_ticks = platform::Ticks() - c.age;
+        const std::int64_t stamp = main->forewindowset_ticks;
+        main->SlowTimer_Action();
+        EXPECT_EQ(Globals::fwindowm(0), c.front);
+        EXPECT_EQ(main->forewindowset_ticks, c.stampKept ? stamp : 0);
+        EXPECT_EQ(main->forewindowset, picture) << "the window itself is kept";
+    }
+    main->forewindowset = nullptr;
+    picture->hide();
+    other->hide();
 }
 
 } // namespace
