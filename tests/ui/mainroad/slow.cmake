@@ -4,7 +4,7 @@
 # repeat-one, the recording's automatic stop, the automix and record buttons
 # lit again and the recording time read-out.
 zembrio_add_test(ui_mainroad_slow_tests LABELS ui ui-main-road
-  SOURCES slow/slowpass_test.cpp slow/recording_test.cpp slow/deckends_test.cpp
+  SOURCES slow/slowpass_test.cpp slow/recording_test.cpp slow/deckends_test.cpp slow/slowstarted_test.cpp
   LIBS gui_test_main zapp)
 zembrio_use_vorta_standin(ui_mainroad_slow_tests vorta_standin)
 add_dependencies(ui_mainroad_slow_tests zembrio_resources)
