@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 using platform::Ref;
@@ -139,7 +140,7 @@ TEST_F(DeckEndsOnJack, ARepeatingDeckStartsAgainFromItsEntrysStartAndPlaysOn)
     deck->Play();
     ASSERT_TRUE(passUntil(1s, [&] { return deck->IsPlaying(); }));
     std::this_thread::sleep_for(100ms);
-    ASSERT_GT(deck->Position(0), 2.2) << "playing on from where it was sent, start " << deck->TheItem->StartTime(0, false);
+    ASSERT_GT(deck->Position(0), 2.2) << "playing on from where it was sent";
     // Past its end it comes back to the start time and goes on playing.
     ASSERT_TRUE(passUntil(3s, [&] { return deck->Position(0) < 2.0; })) << "at " << deck->Position(0);
     const double back = deck->Position(0);

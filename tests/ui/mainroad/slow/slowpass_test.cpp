@@ -174,7 +174,8 @@ TEST_F(SlowPass, TheNowPlayingFileFollowsTheOptionAndTheNowPlayingDeck)
     passAfter(100);
     QFile file(nowPlayingFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(file.readAll()), QStringLiteral("Title: Second Tone\nArtist: N/A\nAlbum: N/A\nTime: N/A\n"));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()),
+              QStringLiteral("Title: Second Tone\nArtist: N/A\nAlbum: N/A\nTime: N/A\n"));
     EXPECT_TRUE(Globals::NiceCastInfoWritten);
     Globals::NowPlaying = savedNowPlaying;
     Globals::NiceCastInfoWritten = false;
