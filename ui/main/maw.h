@@ -293,10 +293,9 @@ public:
     // The prelisten deck; nothing until the main window builds it.
     inline static platform::Ref<ppla> PreviewPlayer;
 
-    // The slow periodic pass (scheduler/slowpass.cpp), as far as it goes yet: the
-    // drawing quarantine's clean-up, the wave-deck strips' key-select
-    // buttons, a folder queued to be shown in the file manager, and the idle
-    // sleep's check once more than 10 ticks have passed since the last one.
+    // The slow periodic pass (scheduler/slowpass.cpp), the action of
+    // SlowTimer: its steps in their fixed order (see the slow pass's section
+    // below). A failure at a step ends the pass and reaches the caller.
     void SlowTimer_Action();
     std::int64_t lastSleepCheck = 0;
     // The strips under the two main decks' player views; nothing until the
@@ -908,6 +907,9 @@ public:
 
     // ---- The hand-over, mix-mode switching and the now-playing displays (ui/main/automix/)
     // (declarations of this group)
+    // Completes an automatic transition once the engine reports it finished;
+    // least form until its group lands: nothing to complete.
+    void CheckTransitionDone() {}
 
     // ---- MIDI buttons, absolute and relative controls (ui/main/midi/)
     // (declarations of this group)
@@ -917,6 +919,84 @@ public:
 
     // ---- The slow pass, the decks' track ends and the recording supervision (ui/main/scheduler/)
     // (declarations of this group)
+    // What the slow pass keeps from one pass to the next: tick stamps and
+    // counters, each 0 until its step first runs. slowT is the pass's own
+    // tick count, read once after the settings timer.
+    struct SlowPassState {
+        std::int64_t cfticks = 0;
+        std::int64_t pauseafterthisticks = 0;
+        std::int64_t clearoldticks = 0;
+        std::int64_t nicecastticks = 0;
+        std::int64_t fadeselticks = 0;
+        std::int64_t lastautomixbuttonblinkticks = 0;
+        std::int64_t waitrecticks = 0;
+    };
+    SlowPassState slowpass;
+    std::int64_t slowT = 0;
+    // The entry steps (scheduler/slowentry.cpp): the search field's caret,
+    // the foreground keeper, the sources panel's and the transition sample
+    // view's slow timers, the transition-sample timers (automatic mode), the
+    // settings timer, then T, the two X/Y pads, the excepted controls'
+    // expiry, the limiter meters (limiter off), "always rec", the canvas's
+    // over-box and the tap counter.
+    void SlowTimer_Entry();
+    // A window the main window brought to the front is pulled back to the
+    // front while its stamp is younger than 40 ticks; then the stamp clears.
+    void SlowTimer_ForegroundKeeper();
+    // The playlist-changed notice, the effect chains' value fields and the
+    // resample read-outs (at most every 41 ticks).
+    void SlowTimer_PanelRefreshes();
+    // The pause-after-current-song buttons follow the engine, at most every
+    // 31 ticks of T.
+    void SlowTimer_PauseAfterButtons();
+    // The two main decks' decoder messages and their end of track: cued
+    // back in manual mixing, started again from the entry's start when set
+    // to repeat (scheduler/deckends.cpp).
+    void SlowTimer_MainDeckEnds();
+    // The housekeeping rows (scheduler/slowhousekeeping.cpp): the fade
+    // selector, the release of unused decoded files (more than 1800 ticks),
+    // the transition completion, the now-playing file (more than 60 ticks),
+    // the MIDI jog time-outs, the main playlist's timed events and the fade
+    // selector's redraw (more than 30 ticks of T).
+    void SlowTimer_Housekeeping();
+    // The recording's automatic stop once neither main deck plays, and the
+    // automix and record buttons lit again at most every 61 ticks
+    // (scheduler/recordingwatch.cpp).
+    void SlowTimer_RecordingWatch();
+    // The recorded time in the main controls' record display, at most every
+    // 31 ticks; empty while nothing records.
+    void SlowTimer_RecordingTime();
+    // Rewrites "NowPlaying.txt" for streaming software from the now-playing
+    // deck's entry (library/nowplayingfile.cpp).
+    void UpdateNiceCastTitle();
+    // Steps of the slow pass that other groups build; they keep their place
+    // in the pass and do nothing yet. The play-time read-outs and the list
+    // play clock; the end of a transition preview; the sampler editor (false
+    // ends the pass); the every-fourth-pass group with the first player event
+    // pumps; the clock; the automix button icon; the remaining player event
+    // pumps; the prelisten players' ends; the MIDI jog time-outs; the switch
+    // of the current deck; the source-list row blink and the value read-out
+    // expiry; the now-playing titles; the BPM read-out and the playlist
+    // backup; the play-button blink (false ends the pass after the decks').
+    void SlowTimer_PlayTimes() {}
+    void SlowTimer_PreviewEnd();
+    bool SlowTimer_SamplerEditor() { return true; }
+    void SlowTimer_FourthPassGroup() {}
+    void SlowTimer_Clock() {}
+    void SlowTimer_AutomixIcon() {}
+    void SlowTimer_PlayerPumps();
+    void SlowTimer_PrelistenEnds() {}
+    void SlowTimer_MidiTimeouts() {}
+    void SlowTimer_CurrentDeckSwitch() {}
+    void SlowTimer_RowBlinkAndValueExpiry() {}
+    void SlowTimer_NowPlayingTitles() {}
+    void SlowTimer_BpmReadoutAndBackup() {}
+    bool SlowTimer_DeckPlayBlink() { return true; }
+    void SlowTimer_EditorPlayBlink() {}
+    // The tasks of the slow event that ran in this pass before the
+    // scheduler carried them: the typed-search debounce, the iTunes
+    // library's result and the idle check (more than 10 ticks).
+    void SlowTimer_EventTasks();
 
     // ---- The library's folder drops and row drags on the main road (ui/main/library/)
     // (declarations of this group)
