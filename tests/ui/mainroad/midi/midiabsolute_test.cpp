@@ -24,6 +24,8 @@
 #include "ui/lists/browser/browserlistbox.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/mixer/maincontrolssc.h"
+#include "ui/sampler/samplerclass.h"
+#include "ui/sampler/samplercontrols.h"
 
 #include <gtest/gtest.h>
 
@@ -307,6 +309,66 @@ TEST_F(MidiAbsolute, ATempoModifierSetsItsParameterOfTheEditedTempoMode)
     left->updtempomodifier = 0;
     control(QStringLiteral("Deck Left: Tempo Modifier 12"), 0.4, 8);
     EXPECT_EQ(left->updtempomodifier, 0) << "there is no modifier 12";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MidiAbsolute, WaveformJogNamesPlaceTheSearchLoopAndStampTheDeck)
+{
+    const Ref<ppla> left = mawra::deckPlayer(0);
+    const Ref<ppla> deckCPlayer = deckC()->pt();
+    ASSERT_TRUE(deckCPlayer);
+    const struct {
+        const char* name;
+        double value;
+        Ref<ppla> deck;
+        std::size_t index;
+        double search;
+    } cases[] = {
+        {"Deck Left: scroll jog first minute", 0.5, left, 0, 30},
+        {"Deck Left: scroll jog first 30 secs", 1.0, left, 0, 30},
+        {"Deck Left: SCROLL JOG FIRST 2 MINUTES", 0.25, left, 0, 30},
+        {"Deck C: scroll jog first minute", 0.75, deckCPlayer, 5, 45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock->advanceTicks(7);
+        c.deck->searchpositionstart = -1;
+        control(QString::fromLatin1(c.name), c.value, 4);
+        EXPECT_DOUBLE_EQ(c.deck->searchpositionstart, c.search);
+        EXPECT_EQ(midiMod::ScrollWaveformExitTicks[c.index], platform::Ticks());
+    }
+    // A position move ends the wait of the jog.
+    control(QStringLiteral("Deck Left: scroll position first minute"), 0.5, 4);
+    EXPECT_EQ(midiMod::ScrollWaveformExitTicks[0], 0);
+    EXPECT_NE(midiMod::ScrollWaveformExitTicks[5], 0);
+}
+
+TEST_F(MidiAbsolute, SamplerNamesReachTheirSamplersPanel)
+{
+    const Ref<SamplerDisplayClass> panel = sampmo::Main[0]->display;
+    ASSERT_TRUE(panel && panel->cnt);
+    for (auto& knob : panel->gain)
+        knob = platform::New<miditest::Kept<knob28RA>>();
+    for (auto& slider : panel->cnt->slid)
+        slider = platform::New<miditest::Kept<HorizontalSliderRA>>();
+    control(QStringLiteral("Samples 1: gain 5"), 0.7);
+    control(QStringLiteral("samples 1: MASTER"), 0.4);
+    control(QStringLiteral("Samples 1: crossfader"), 0.9);
+    control(QStringLiteral("Samples 1: rate"), 0.2);
+    control(QStringLiteral("Samples 1: gain 6"), 0.3);
+    EXPECT_DOUBLE_EQ(value(panel->gain[4])->value(), 0.7);
+    EXPECT_DOUBLE_EQ(value(panel->gain[0])->value(), 0.0);
+    EXPECT_DOUBLE_EQ(value(panel->cnt->slid[4])->value(), 0.4);
+    EXPECT_DOUBLE_EQ(value(panel->cnt->slid[5])->value(), 0.9);
+    EXPECT_DOUBLE_EQ(value(panel->cnt->slid[0])->value(), 0.2);
+    // No sampler panel is visible; a sampler past the count is none.
+    ASSERT_FALSE(sampmo::visible());
+    control(QStringLiteral("Samples Visible: master"), 0.1);
+    control(QStringLiteral("Samples 4: master"), 0.1);
+    EXPECT_DOUBLE_EQ(value(panel->cnt->slid[4])->value(), 0.4);
 }
 
 } // namespace
