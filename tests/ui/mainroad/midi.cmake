@@ -2,6 +2,6 @@
 # dispatcher (no device) run through the MIDI poll to the button, absolute
 # and relative control handlers of a constructed window, offscreen.
 zembrio_add_test(ui_mainroad_midi_tests LABELS ui ui-main-road
-  SOURCES midi/dispatcher_test.cpp midi/midibuttons_test.cpp midi/midiabsolute_test.cpp midi/midirelative_test.cpp
+  SOURCES midi/dispatcher_test.cpp midi/midigrab_test.cpp midi/midibuttons_test.cpp midi/midiabsolute_test.cpp midi/midirelative_test.cpp
   LIBS gui_test_main zapp)
 add_dependencies(ui_mainroad_midi_tests zembrio_resources vorta)
