@@ -10,6 +10,7 @@
 #include "model/tempomodes/tempomodesetup.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/faders/crossfadersliderra.h"
+#include "ui/decks/wave/wavec.h"
 #include "ui/decks/faders/filtersliderra.h"
 #include "ui/decks/faders/volumesliderra.h"
 #include "ui/kit/values/base/valuetempsetsc.h"
@@ -369,6 +370,33 @@ TEST_F(MidiAbsolute, SamplerNamesReachTheirSamplersPanel)
     control(QStringLiteral("Samples Visible: master"), 0.1);
     control(QStringLiteral("Samples 4: master"), 0.1);
     EXPECT_DOUBLE_EQ(value(panel->cnt->slid[4])->value(), 0.4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MidiAbsolute, ZoomAndLoopCrossfadeReachTheDecksViews)
+{
+    const Ref<ppla> left = mawra::GuiPlayer(0);
+    // The wave view the deck panel binds the deck to once it is shown.
+    const Ref<wavec> wave = platform::New<wavec>();
+    left->wave = wave;
+    control(QStringLiteral("Deck Left: Zoom"), 0.6);
+    EXPECT_DOUBLE_EQ(wave->pzoom(), 0.6);
+    step(QStringLiteral("Deck Left: zoom"), 2.6);
+    EXPECT_NEAR(wave->pzoom(), 0.7, 1e-9);
+
+    // Deck C's loop panel takes the loop crossfade; the main decks have
+    // none until their panels are placed, and nothing happens there.
+    ASSERT_TRUE(deckC()->pla->cont_loop);
+    const double saved = Globals::loopcrossfade;
+    Globals::loopcrossfade = 0.9;
+    control(QStringLiteral("Deck Left: Loop Crossf"), 0.5);
+    EXPECT_DOUBLE_EQ(Globals::loopcrossfade, 0.9);
+    control(QStringLiteral("Deck C: loop crossf"), 0.3);
+    EXPECT_DOUBLE_EQ(Globals::loopcrossfade, 0.3);
+    Globals::loopcrossfade = saved;
 }
 
 } // namespace
