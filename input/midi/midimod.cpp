@@ -173,6 +173,14 @@ void midieffects(const Ref<MidiProperty>& property, double absolute, double rela
         effect->midiknobvalue(parameter, effect->midiknobvalue(parameter) < 0.05 ? 1.0 : 0.0);
 }
 
+void midieffectsAdd(const Ref<MidiProperty>& property, double amount)
+{
+    if (const Ref<effe> effect = midieffect_(property)) {
+        const std::int64_t parameter = property->ind[3];
+        effect->midiknobvalue(parameter, effect->midiknobvalue(parameter) + amount);
+    }
+}
+
 void tempKnobBind(std::int64_t knob, const Ref<sc>& control)
 {
     if (knob < 0)

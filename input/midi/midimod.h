@@ -54,6 +54,9 @@ platform::Ref<effe> midieffect_(const platform::Ref<MidiProperty>& property);
 // given". Nothing when the mapping addresses no effect parameter.
 void midieffects(const platform::Ref<MidiProperty>& property, double absolute, double relative, double extra,
                  std::int64_t mode);
+// Adds the amount to the effect parameter the mapping addresses, whatever
+// the amount: an encoder step of exactly -1 is a step, not "not given".
+void midieffectsAdd(const platform::Ref<MidiProperty>& property, double amount);
 
 // The controls bound to the temporary knobs, by knob number; held weakly, so
 // a knob never keeps a closed panel's control alive.

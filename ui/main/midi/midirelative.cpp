@@ -256,8 +256,10 @@ void maw::MidiInput_InfiniteControl(const Ref<ZembrioMidi>& sender, const QStrin
                                     const Ref<MidiProperty>& property)
 {
     const Ref<MidiProperty> lprop = sender ? sender->lprop : nullptr;
-    // 1. An effect parameter bound to the mapping moves.
-    midiMod::midieffects(lprop, -1, value / 26, -1, -1);
+    // 1. An effect parameter bound to the mapping moves. The step goes in
+    // as a step even where it is -1 (a jog value of -26), which the
+    // operation's "not given" would take for a button press.
+    midiMod::midieffectsAdd(lprop, value / 26);
     // 2. A temporary knob takes the step, and nothing else does.
     if (lprop && lprop->grouping == 2) {
         midiMod::tempKnobadd(lprop->ind[0], value / 26);

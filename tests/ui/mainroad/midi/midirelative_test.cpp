@@ -5,6 +5,9 @@
 
 #include "app/globals/globalsettings.h"
 #include "model/decks/pplastate.h"
+#include "model/effects/effchain.h"
+#include "model/effects/effe.h"
+#include "model/effects/effgrid.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/faders/crossfadersliderra.h"
 #include "ui/decks/faders/filtersliderra.h"
@@ -296,6 +299,33 @@ TEST_F(MidiRelative, TempoStepsAreWholeStepsOfTheShownQuantity)
     state->viewMode(2);
     step(QStringLiteral("Deck Left: tempo"), 1.0);
     EXPECT_EQ(state->viewmodev, 2);
+}
+
+} // namespace
+
+
+namespace {
+
+TEST_F(MidiRelative, AnEncoderMovesTheEffectParameterBoundToIt)
+{
+    auto& cell = effm::Container[1][0];
+    const Ref<effChain> savedChain = cell;
+    cell = platform::New<effChain>(0);
+    const auto effect = platform::New<effe>(6, 0);
+    cell->Eff.push_back(effect);
+    const std::shared_ptr<void> restore(nullptr, [&cell, savedChain](void*) { cell = savedChain; });
+
+    // The right deck's first effect, parameter 1, on a jog wheel whose
+    // data 38 is a step of -26 and 90 one of +26.
+    const Ref<MidiProperty> mapping = map(QStringLiteral("Effects: Deck Right: First p1"), MidiType::JogBCD3000, 50, 1);
+    mapping->ind = {1, 701, 0, 1, 0, 0};
+    effect->fParam(1, 1.0);
+    send(50, 38);
+    pass();
+    EXPECT_NEAR(effect->fParam(1), 0.0, 1e-9) << "a step of -1, not a press";
+    send(50, 65);
+    pass();
+    EXPECT_NEAR(effect->fParam(1), 1.0 / 26, 1e-9);
 }
 
 } // namespace
