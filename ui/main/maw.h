@@ -33,6 +33,7 @@ class OffsetPlaysc;
 class OffsetPlayPanelsc;
 class TransitionNavigatorSC;
 class ZembrioMidi;
+class MidiProperty;
 class fadtem;
 class plit;
 class plitli;
@@ -913,6 +914,32 @@ public:
 
     // ---- MIDI buttons, absolute and relative controls (ui/main/midi/)
     // (declarations of this group)
+    // Binds MIDITIMER's action and MidiInput's four events to the handlers
+    // below; the window's control creation calls it.
+    void BindMidiHandlers();
+    // The MIDI poll, once per scheduler pass while MIDI input goes to the
+    // main window: reads the input devices into MidiInput's queue, has the
+    // dispatcher act on every queued message in arrival order, then brings
+    // the controller LEDs up to date.
+    void MIDITIMER_Action(const platform::Ref<IdleTimer>& timer);
+    // A MIDI button press: toggles the effect parameter bound to the press,
+    // then runs the named action down the key poller's path, with the key
+    // binding's auto-repeat unless noRepeat is 1.
+    void MidiInput_ButtonDown(const platform::Ref<ZembrioMidi>& sender, const QString& name,
+                              const platform::Ref<KeyShortcutContainer>& key, std::int64_t noRepeat);
+    // A MIDI button release: ends the action's auto-repeat and runs its
+    // release down the key poller's path.
+    void MidiInput_ButtonUp(const platform::Ref<ZembrioMidi>& sender, const QString& name,
+                            const platform::Ref<KeyShortcutContainer>& key);
+    // A knob or fader position (0 to 1): sets the named mixer, deck,
+    // sampler or player control to it, or puts a list at that point of its
+    // length. second is -1 for knobs, 1 for key-less buttons.
+    void MidiInput_Control(const platform::Ref<ZembrioMidi>& sender, const QString& name, double value,
+                           double second, const platform::Ref<MidiProperty>& property);
+    // An encoder or jog movement (signed): moves the named list, control,
+    // search or play position by it.
+    void MidiInput_InfiniteControl(const platform::Ref<ZembrioMidi>& sender, const QString& name, double value,
+                                   const platform::Ref<MidiProperty>& property);
 
     // ---- The tick scheduler, the fast pass and the position redraw pass (ui/main/scheduler/)
     // (declarations of this group)

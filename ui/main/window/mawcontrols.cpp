@@ -197,6 +197,7 @@ void maw::_CreateControls0()
     KeyInput->Active = true;
     KeyInput->Period = 1000;
     MIDITIMER = softTimer(self, QStringLiteral("MIDITIMER"));
+    BindMidiHandlers();
     remtimefieldSet[0] = lightweight<mawControl<timedisplaysc>>(self, QStringLiteral("remtimefield"), 0, 72, 19);
     PreviewPlayer = member<ppla>(self, QStringLiteral("PreviewPlayer"));
     rtThread = thread<blankthread>(self, QStringLiteral("rtThread"), 1);
