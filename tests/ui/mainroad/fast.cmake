@@ -4,5 +4,6 @@
 # and the deck position redraw of every firing.
 zembrio_add_test(ui_mainroad_fast_tests LABELS ui ui-main-road
   SOURCES fast/scheduler_test.cpp fast/fastpass_test.cpp fast/positionpass_test.cpp
+    fast/startedwindow_test.cpp
   LIBS gui_test_main zapp)
 add_dependencies(ui_mainroad_fast_tests zembrio_resources vorta)
