@@ -7,6 +7,7 @@
 
 #include "input/keys/idletimer.h"
 #include "model/transitions/ttransiresetlist.h"
+#include "platform/exceptions.h"
 #include "ui/lists/songlistsc.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,27 @@ TEST_F(SchedulerTest, FifthSchedulerPassRunsTheSlowPassThenHousekeeping)
     for (int pass = 1; pass <= 5; ++pass)
         fireAfter(3);
     EXPECT_EQ(slowPasses.size(), 2u);
+}
+
+TEST_F(SchedulerTest, FailingSlowPassIsNotRepeatedAndSkipsHousekeeping)
+{
+    main->SlowTimer->Action = [this] {
+        slowPasses.push_back({main->ProcessThreadTimerCount, main->timer1secticks});
+        throw platform::MissingObjectException("no slow pass panel");
+    };
+    fire();
+    for (int pass = 1; pass <= 4; ++pass)
+        fireAfter(3);
+    clock.advanceTicks(3);
+    EXPECT_THROW(main->mactimer->actionslow(), platform::MissingObjectException);
+    EXPECT_EQ(slowPasses.size(), 1u);
+    EXPECT_EQ(main->ProcessThreadTimerCount, 0);
+    EXPECT_EQ(main->timer1secticks, 0) << "the housekeeping after a failed slow pass does not run";
+    // The next four scheduler passes count up again; the fifth tries anew.
+    for (int pass = 1; pass <= 4; ++pass)
+        fireAfter(3);
+    EXPECT_EQ(slowPasses.size(), 1u);
+    EXPECT_EQ(schedulerPasses, 9);
 }
 
 // Over a stretch of firings at each of the timer's periods: passes of each
