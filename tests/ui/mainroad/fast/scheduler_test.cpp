@@ -8,6 +8,7 @@
 #include "input/keys/idletimer.h"
 #include "model/transitions/ttransiresetlist.h"
 #include "platform/exceptions.h"
+#include "ui/kit/platform/threadsuiclass.h"
 #include "ui/lists/songlistsc.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,16 @@ TEST_F(SchedulerTest, SlowEventsTwoTicksApartRunOneSchedulerPassAndTwoFastPasses
     EXPECT_EQ(main->ProcessThreadTimerticks, stamp) << "a pass that does not run changes no stamp";
     fireAfter(1);
     EXPECT_EQ(schedulerPasses, 2) << "3 ticks after the last pass that ran";
+}
+
+TEST_F(SchedulerTest, EveryFiringCarriesOutQueuedInterfaceRequests)
+{
+    // Kind 0 is dropped when performed: only its leaving the queue shows.
+    Globals::threadsuip->add(0, false, 0, QString(), nullptr, platform::Variant());
+    ASSERT_EQ(Globals::threadsuip->pending().size(), 1u);
+    fire();
+    EXPECT_TRUE(Globals::threadsuip->pending().empty()) << "already at the first firing, before any slow event";
+    EXPECT_EQ(fastPasses, 0);
 }
 
 TEST_F(SchedulerTest, FifthSchedulerPassRunsTheSlowPassThenHousekeeping)
