@@ -231,14 +231,9 @@ public:
     // Clears the stored transition of every audio row of the main song list.
     static void Cleatransis();
     // Moves to the next song with the template (or the default); kinds 5 and
-    // 6 come from the song sampler. Until the move itself lands, each
-    // request's kind is recorded in order.
-    inline static std::vector<std::int64_t> MoveToNextSongKinds;
-    static void MoveToNextSong(std::int64_t kind, const platform::Ref<fadtem>& templ)
-    {
-        MoveToNextSongKinds.push_back(kind);
-        (void)templ;
-    }
+    // 6 come from the song sampler. Nothing plays until the main window
+    // exists.
+    static void MoveToNextSong(std::int64_t kind, const platform::Ref<fadtem>& templ) { (void)kind, (void)templ; }
     // Runs the layout pass again when a visible effect panel now shows
     // another effect than the one whose units the last pass placed under it:
     // "teff" the transition effects panel, "cl eff" the effect panels of the

@@ -62,10 +62,10 @@ TEST_F(FastPassTest, SongSamplerMovesOnOnceTheSampledLengthHasPlayed)
         fakes[0]->position = position;
         fireAfter(3);
     }
-    EXPECT_TRUE(maw::MoveToNextSongKinds.empty()) << "not before start + length";
+    EXPECT_TRUE(moves.empty()) << "not before start + length";
     fakes[0]->position = 15.0;
     fireAfter(3);
-    EXPECT_EQ(maw::MoveToNextSongKinds, std::vector<std::int64_t>{6});
+    EXPECT_EQ(moves, std::vector<std::int64_t>{6});
 }
 
 TEST_F(FastPassTest, SongSamplerHoldsWhereItsRulesSaySo)
@@ -90,7 +90,7 @@ TEST_F(FastPassTest, SongSamplerHoldsWhereItsRulesSaySo)
     songSampler();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        maw::MoveToNextSongKinds.clear();
+        moves.clear();
         Globals::MixModeValue = c.mode;
         amixModule::sSampleMode = {c.samplerOn ? 1 : 0, c.delayedVariant ? 1 : 0, 0, 0};
         Globals::ssampleflag1 = c.flag;
@@ -99,7 +99,7 @@ TEST_F(FastPassTest, SongSamplerHoldsWhereItsRulesSaySo)
         fakes[1]->playing = c.otherPlaying;
         fakes[0]->position = 40;
         main->FastTimer_Action();
-        EXPECT_EQ(maw::MoveToNextSongKinds, c.expected);
+        EXPECT_EQ(moves, c.expected);
     }
 }
 
@@ -238,11 +238,11 @@ TEST_F(FastPassTest, FailingStepEndsThePassAndTheNextStartsAgain)
     const bool flag = main->offbb;
     EXPECT_THROW(main->FastTimer_Action(), platform::MissingObjectException);
     EXPECT_EQ(main->offbb, flag) << "the pass ended before the transition-view block";
-    EXPECT_TRUE(maw::MoveToNextSongKinds.empty()) << "later steps do not run";
+    EXPECT_TRUE(moves.empty()) << "later steps do not run";
     playbackOptions::deckloopview[1] = loop;
     main->FastTimer_Action();
     EXPECT_NE(main->offbb, flag);
-    EXPECT_EQ(maw::MoveToNextSongKinds, std::vector<std::int64_t>{6});
+    EXPECT_EQ(moves, std::vector<std::int64_t>{6});
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace fasttest {
 
@@ -105,7 +106,8 @@ protected:
                  amixModule::SongSamplerLength};
         savedSampleMode = amixModule::sSampleMode;
         savedLimiter = Globals::limitervalue;
-        maw::MoveToNextSongKinds.clear();
+        // The song sampler's moves to the next song, recorded.
+        amixModule::moveToNextSong = [this](std::int64_t kind) { moves.push_back(kind); };
     }
     void TearDown() override
     {
@@ -118,7 +120,7 @@ protected:
         amixModule::sSampleMode = savedSampleMode;
         Globals::limitervalue = savedLimiter;
         Globals::threadsuip = savedQueue;
-        maw::MoveToNextSongKinds.clear();
+        amixModule::moveToNextSong = nullptr;
         assembly1test::Fixture::TearDown();
         clockScope.reset();
     }
@@ -153,6 +155,7 @@ protected:
     std::array<std::int64_t, 5> saved{};
     std::array<std::int64_t, 4> savedSampleMode{};
     bool savedLimiter = false;
+    std::vector<std::int64_t> moves;
 };
 
 } // namespace fasttest
