@@ -22,6 +22,9 @@ public:
     // layer; nothing for no entry or no composition (complayer.h).
     void OpenFile(const platform::Ref<plit>& entry);
 
+    // The periodic refresh of the editor's playhead; it comes with the
+    // editor's drawing.
+    void timer() {}
     platform::Ref<transEffDisp> eff;
     platform::Ref<compLayerList> foldlist = platform::New<compLayerList>();
     platform::Ref<compLayerList> partlist = platform::New<compLayerList>();

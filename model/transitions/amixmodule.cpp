@@ -60,7 +60,11 @@ void MoveOnAfterSample()
     const Ref<ppla> other = mawra::deckPlayer(Globals::otherdeck);
     if (other && other->IsPlaying())
         return;
-    maw::MoveToNextSong(sSampleMode[1] == 1 && Globals::ssampleflag1 == 0 ? 5 : 6, nullptr);
+    const std::int64_t kind = sSampleMode[1] == 1 && Globals::ssampleflag1 == 0 ? 5 : 6;
+    if (moveToNextSong)
+        moveToNextSong(kind);
+    else
+        maw::MoveToNextSong(kind, nullptr);
 }
 
 } // namespace amixModule

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class ppla;
 
@@ -35,5 +36,8 @@ void RecueStoppedDeck(ppla& deck);
 // played the sampled length, and no hand-over is near or under way, moves to
 // the next song.
 void MoveOnAfterSample();
+// Where MoveOnAfterSample sends its move with the kind (5 or 6): the main
+// window's move to the next song while unset; a test may watch the moves.
+inline std::function<void(std::int64_t kind)> moveToNextSong;
 
 } // namespace amixModule

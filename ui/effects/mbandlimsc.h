@@ -6,6 +6,7 @@
 #include "model/effects/effepres.h"
 #include "platform/ref.h"
 #include "ui/kit/controls/sc.h"
+#include "ui/kit/values/meters/limiterminivumetersc.h"
 
 class mbandlimsc : public sc {
 public:
@@ -23,4 +24,9 @@ public:
             settings = preset->Duplicate();
     }
     platform::Ref<effepres> settings;
+    // The periodic refresh of the band meters while the panel shows; the
+    // bands come with the multiband panels.
+    void timer() {}
+    // The limiter's gain-reduction meter, fed by the main window's fast pass.
+    platform::Ref<limiterminivumetersc> limitermeter = platform::New<limiterminivumetersc>();
 };

@@ -943,6 +943,71 @@ public:
 
     // ---- The tick scheduler, the fast pass and the position redraw pass (ui/main/scheduler/)
     // (declarations of this group)
+    // Hands mactimer's events to the handlers below and the fast pass to
+    // FastTimer's Action (tickscheduler.cpp).
+    void WireTimerEvents();
+    // Every firing: worker threads' queued interface requests, then the
+    // canvas's held-back drag.
+    void mactimer_actionfast();
+    // Every firing from the second on: the scheduler pass, the fast pass,
+    // then the idle test and search debounce behind an 11-tick gate and the
+    // once-a-second tasks behind a 61-tick gate.
+    void mactimer_actionslow();
+    // The scheduler pass: at least 3 ticks after the last one that ran,
+    // shortcut fades, keyboard and MIDI polls; every fifth run the slow pass
+    // and then the housekeeping pass.
+    void Timers();
+    // The housekeeping pass, as far as it goes yet: the main playlist's due
+    // transition reset, at most every 21 ticks.
+    void Timer3sec();
+    std::int64_t timer1secticks = 0;
+    // The once-a-second tasks of the slow event; their work comes with the
+    // rest of the scheduler.
+    void OnceASecond(std::int64_t now) { (void)now; }
+    // Steps the volume fades shortcut keys started; least form until its
+    // group lands.
+    void UpdateShortcutFades() {}
+    // The slow event's stamps: [1] the 11-tick step, [2] the once-a-second
+    // step; the rest stay 0.
+    std::array<std::int64_t, 12> lasttcs{};
+
+    // ---- The fast pass (fastpass.cpp) ----------------------------------
+    // One pass in its fixed order; a failure ends the pass at its step.
+    void FastTimer_Action();
+    // Inverted by every pass that gets past the transition-view block, which
+    // runs only in passes that find it true.
+    bool offbb = false;
+    std::int64_t artworkhiddenticks = 0;
+    // Transport lamps of on-screen deck 0 or 1, the playing flags of the
+    // transition editor and the offset-play panel, and the playheads of the
+    // editor and the prelisten player (fastlamps.cpp).
+    void FastTimer_DeckLamps(std::int64_t slot);
+    void FastTimer_PreviewFlags();
+    void FastTimer_Playheads();
+    // Meters and spectrum (fastmeters.cpp).
+    void FastTimer_EffectMeters();
+    void FastTimer_Spectrum();
+    void FastTimer_LimiterMeters();
+    void FastTimer_CompressorMeter();
+    void FastTimer_MasterMeters();
+    // Steps whose work comes with the rest of the scheduler: the transition
+    // view's timing and decode progress (counted), the menu unflash, the
+    // fade edit mode, the deck artwork fades, the artwork browser's update,
+    // the artwork re-show check and the pitch-bend ramps.
+    void FastTimer_TransitionViews() { ++transitionViewBlocks; }
+    std::int64_t transitionViewBlocks = 0;
+    void FastTimer_MenuUnflash(std::int64_t now) { (void)now; }
+    void FastTimer_FadeEditMode() {}
+    void FastTimer_DeckArtworkFades() {}
+    void FastTimer_ArtworkBrowser() {}
+    void FastTimer_ArtworkReshow(std::int64_t now) { (void)now; }
+    void FastTimer_PitchBends() {}
+
+    // ---- The deck position redraw pass (positionpass.cpp) --------------
+    // Every firing: the alternative, composition and preview views' timers,
+    // then each loaded on-screen deck's panels and position displays (none
+    // while one of them is held), then the mixer's two level meters.
+    void mactimer_ActionFastB();
 
     // ---- The slow pass, the decks' track ends and the recording supervision (ui/main/scheduler/)
     // (declarations of this group)

@@ -122,6 +122,9 @@ public:
     }
     // Whether a clip of the bank plays; none does until the bank has clips.
     bool IsPlayingAny() const { return false; }
+    // The periodic refresh of the bank's pads; nothing to show until the
+    // bank has clips.
+    void UpdateDisplay() {}
     // At quit: releases the bank's slots; the bank holds no clips yet.
     void Destruct() {}
     // Saves the bank's slots (count of them) to its data folder, or to the

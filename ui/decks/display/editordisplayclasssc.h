@@ -17,4 +17,9 @@ public:
     }
 
     bool OffMode = true;
+    // The editor player's position the display shows, in seconds; set by
+    // the main window's fast pass unless the mouse is held on it (isDown).
+    virtual void Position(double seconds) { Positionval = seconds; }
+    double Positionval = 0;
+    bool isDown = false;
 };

@@ -304,6 +304,7 @@ void maw::_CreateControls1()
     mactimer = member<timertimer>(self, QStringLiteral("mactimer"));
     mactimer->SetPeriod(35);
     mactimer->SetMode(platform::TimerMode::Off);
+    WireTimerEvents();
 
     TransitionNavigator =
         lightweight<mawControl<TransitionNavigatorSC>>(self, QStringLiteral("TransitionNavigator"), -1, 1024, 30);

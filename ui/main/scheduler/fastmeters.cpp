@@ -1,0 +1,71 @@
+// The fast pass's meters: the canvas effects' level meters, the two
+// spectrum displays, the limiter, compressor and master level meters. Each
+// engine value is read once per pass and handed to every meter it feeds;
+// the limiter and compressor values show at 0.8 of their scale.
+#include "ui/main/maw.h"
+
+#include "app/globals/globalobjects.h"
+#include "app/globals/globalsettings.h"
+#include "model/bridge/amo.h"
+#include "model/effects/effe.h"
+#include "ui/effects/mbandlim.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/values/meters/limiterminivumetersc.h"
+#include "ui/kit/values/meters/vumeterhorizontalsc.h"
+#include "ui/kit/values/meters/vumetersc.h"
+#include "ui/kit/widgets/bars/vertminiledslidersc.h"
+#include "ui/library/tabs/tabclass.h"
+#include "ui/main/mawra.h"
+#include "ui/mixer/cfmixersc.h"
+#include "ui/mixer/mainadjust.h"
+
+using platform::Ref;
+
+namespace {
+
+// The meters show the limiter's and the compressor's values at this part of
+// their scale.
+constexpr double kReductionScale = 0.8;
+
+cfmixersc& mixer() { return dynamic_cast<cfmixersc&>(*mawra::cfmixerp); }
+mainadjust& masterAdjust() { return dynamic_cast<mainadjust&>(*mawra::mainadjustp); }
+
+} // namespace
+
+void maw::FastTimer_EffectMeters()
+{
+    const std::size_t count = interf->effects.size();
+    for (std::size_t i = 0; i < count; ++i)
+        interf->effects.at(i)->UpdateLevelMeter();
+}
+
+void maw::FastTimer_Spectrum()
+{
+    if (!Globals::ctab->ShowSpectrum() && !Globals::ctab->hasdeviceindevicetabs(QStringLiteral("Spectrum")))
+        return;
+    SpectrumDisplay[0]->ProcessSpectrum();
+    SpectrumDisplay[1]->ProcessSpectrum();
+}
+
+void maw::FastTimer_LimiterMeters()
+{
+    if (!Globals::limitervalue)
+        return;
+    const double value = amo::GetLimiterValue() * kReductionScale;
+    mixer().limitervu[0]->Value(value);
+    mixer().limitervu[1]->Value(value);
+    effm::pMainmband->view->limitermeter->Value(value);
+}
+
+void maw::FastTimer_CompressorMeter()
+{
+    if (Globals::ctab->ShowSmallMixer())
+        masterAdjust().compressorvu->Value(amo::GetCompressorValue() * kReductionScale);
+}
+
+void maw::FastTimer_MasterMeters()
+{
+    const double level = amo::GetLevel();
+    mixer().mainmeter->Value(level);
+    masterAdjust().masterminivu->Value(level);
+}
