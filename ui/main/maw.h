@@ -298,7 +298,6 @@ public:
     // SlowTimer: its steps in their fixed order (see the slow pass's section
     // below). A failure at a step ends the pass and reaches the caller.
     void SlowTimer_Action();
-    std::int64_t lastSleepCheck = 0;
     // The strips under the two main decks' player views; nothing until the
     // window builds them.
     std::array<platform::Ref<pplaconts>, 2> wavedeckbottoms;
@@ -1085,10 +1084,6 @@ public:
     void SlowTimer_BpmReadoutAndBackup() {}
     bool SlowTimer_DeckPlayBlink() { return true; }
     void SlowTimer_EditorPlayBlink() {}
-    // The tasks of the slow event that ran in this pass before the
-    // scheduler carried them: the typed-search debounce, the iTunes
-    // library's result and the idle check (more than 10 ticks).
-    void SlowTimer_EventTasks();
 
     // ---- The library's folder drops and row drags on the main road (ui/main/library/)
     // (declarations of this group)

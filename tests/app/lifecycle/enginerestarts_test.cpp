@@ -529,17 +529,17 @@ TEST_F(IdleSleep, WhatKeepsTheProgramAwake)
     }
 }
 
-TEST_F(IdleSleep, TheWindowsSlowPassChecksOnceMoreThan10TicksHavePassed)
+TEST_F(IdleSleep, TheWindowsSlowEventChecksOnceMoreThan10TicksHavePassed)
 {
     maw& window = *Globals::mainWindow;
-    window.SlowTimer_Action();
+    window.mactimer_actionslow();
     EXPECT_EQ(Globals::sleeptestwait, platform::Ticks()) << "the first pass checks";
     Globals::sleeptestwait = 0;
     manual.advanceTicks(10);
-    window.SlowTimer_Action();
+    window.mactimer_actionslow();
     EXPECT_EQ(Globals::sleeptestwait, 0) << "not after only 10 ticks";
     manual.advanceTicks(1);
-    window.SlowTimer_Action();
+    window.mactimer_actionslow();
     EXPECT_EQ(Globals::sleeptestwait, platform::Ticks());
 }
 

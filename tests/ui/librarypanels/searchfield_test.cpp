@@ -43,7 +43,7 @@ protected:
         Globals::Prefs = savedPrefs;
         textfieldtest::Fixture::TearDown();
     }
-    // One pass of the main window's slow timer per tick, for that many
+    // One slow event of the main window's timer per tick, for that many
     // ticks; answers the ticks after which the searches so far were run.
     std::vector<std::int64_t> passTicks(std::int64_t ticks)
     {
@@ -51,7 +51,7 @@ protected:
         for (std::int64_t t = 1; t <= ticks; ++t) {
             const std::int64_t before = searches();
             clock.advanceTicks(1);
-            Globals::mainWindow->SlowTimer_Action();
+            Globals::mainWindow->mactimer_actionslow();
             if (searches() != before)
                 at.push_back(t);
         }
@@ -82,7 +82,7 @@ TEST_F(SearchFieldTest, ABurstOfTypingGivesOneSearchAfterThePause)
     const std::vector<std::int64_t> at = passTicks(40);
     ASSERT_EQ(at.size(), 1u) << "one search for the burst";
     EXPECT_GE(at[0], 21) << "more than 20 ticks after the third letter";
-    EXPECT_LE(at[0], 22);
+    EXPECT_LE(at[0], 33) << "at the slow event's next 11-tick step";
     EXPECT_EQ(Globals::mainWindow->lastSearchText, "abc") << "with the field's text";
     EXPECT_EQ(mawra::SearchTicks, 0);
 }

@@ -227,14 +227,14 @@ TEST_F(MainWindowControls, TheCanvasIsTheWindowsHostAtItsDesignPlace)
 
 TEST_F(MainWindowControls, BoundEventsReachTheWindowsHandlers)
 {
-    // The slow soft timer runs the slow pass, whose idle check stamps the time.
-    main->lastSleepCheck = 0;
+    // The slow soft timer runs the slow pass, which stamps its tick count.
+    main->slowT = -1;
     main->SlowTimer->DoAction();
-    EXPECT_EQ(main->lastSleepCheck, platform::Ticks());
+    EXPECT_EQ(main->slowT, platform::Ticks());
     main->SlowTimer->Active = false;
-    main->lastSleepCheck = 0;
+    main->slowT = -1;
     main->SlowTimer->DoAction();
-    EXPECT_EQ(main->lastSleepCheck, 0) << "an inactive soft timer raises nothing";
+    EXPECT_EQ(main->slowT, -1) << "an inactive soft timer raises nothing";
     // The label's open event sets its text size.
     main->subtimefield1->TextSize = 3;
     static_cast<sc&>(*main->subtimefield1).Open();

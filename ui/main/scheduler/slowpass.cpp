@@ -5,7 +5,6 @@
 // there (later steps wait for the next pass) and reaches the caller.
 #include "ui/main/maw.h"
 
-#include "app/system/sleeptest.h"
 #include "platform/clock.h"
 #include "ui/kit/widgets/panels/pplaconts.h"
 #include "ui/main/mawoffsetplay.h"
@@ -42,7 +41,7 @@ void maw::SlowTimer_Action()
     SlowTimer_RecordingTime();
     if (SlowTimer_DeckPlayBlink())
         SlowTimer_EditorPlayBlink();
-    SlowTimer_EventTasks();
+    SlowTimer_iTunesLibrary();
 }
 
 void maw::SlowTimer_PreviewEnd()
@@ -58,15 +57,4 @@ void maw::SlowTimer_PlayerPumps()
         if (strip)
             strip->timer();
 }
-
-void maw::SlowTimer_EventTasks()
-{
-    // A search typed more than 20 ticks ago runs now.
-    mawra::SearchWhenDue();
-    SlowTimer_iTunesLibrary();
-    // The idle check, at most every 10 ticks.
-    if (platform::Ticks() - lastSleepCheck > 10) {
-        lastSleepCheck = platform::Ticks();
-        Globals::sleepTest(0);
-    }
 }
