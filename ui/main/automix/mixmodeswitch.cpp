@@ -119,5 +119,6 @@ void maw::PlaceLoadedSongsToPlaylist()
     if (standing)
         return;
     const std::int64_t row = list->rTopRow < list->ListCountAudio() ? list->AUdioItemRoT(0) : list->ListCount();
-    list->bInsertRows(row, loaded, true, false, false, false);
+    // The entries themselves, not copies: the decks hold them.
+    list->bInsertRows(row, loaded, true, false, true, false);
 }
