@@ -29,8 +29,10 @@ void maw::NowPlayingChanged()
     list->Clean();
     // The list's transitions follow the new current entry a second later.
     list->transiResetList->timedReset(60);
+    // The letters are the window's named controls; one not made draws nothing.
     for (std::size_t slot = 0; slot < 2; ++slot)
-        window->deckletter[slot]->Draw(nullptr, false, false);
+        if (const Ref<deckletterdisplay>& letter = window->deckletter[slot])
+            letter->Draw(nullptr, false, false);
     mawra::SetPlayerStateGUI(0);
 }
 
