@@ -78,22 +78,81 @@ TEST_F(Handover, TheIncomingDeckTakesOverAndTheFreedDeckLoadsTheNextEntryInTheAu
     saveControl(mawra::cfmixerp, QStringLiteral("handover-mixer"));
 }
 
-TEST_F(Handover, TheLastEntryGoingOutEndsTheExportAndLeavesTheFreedDeckEmpty)
+TEST_F(Handover, TheEndOfTheListOrAnAutomatedPauseEndsTheExport)
+{
+    struct Case {
+        const char* name;
+        std::int64_t top;       // the row of the entry that went out, in a list of three
+        std::int64_t pauseKind; // the automated pause after it
+        bool rendering;         // an export renders
+        bool ends;              // bounce mode ends
+        std::int64_t restart;   // element 0 of amo::bouncevalue afterwards
+    };
+    const Case cases[] = {
+        {"mid-list, no pause", 0, 0, true, false, 0},
+        {"the last entry", 2, 0, false, true, 0},
+        {"a \"Pause Playlist\" follows", 0, 1, true, true, 0},
+        // The render starts again for a new file once the review closes.
+        {"a \"Fade Out & New Rec File\" follows", 0, 2, true, true, 1},
+        {"the same while nothing renders", 0, 2, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Globals::NowPlayingSet(0);
+        ASSERT_NO_FATAL_FAILURE(handedOver(2, {"One", "Two", "Three"}));
+        mawra::sublist->rTopRow = first + c.top;
+        amo::SetPauseAfterCurrentSongAutomated = c.pauseKind;
+        amo::bouncevalue = {};
+        VortaStandin::result("SC_IsBouncing", c.rendering ? 1 : 0);
+        main->CheckTransitionDone();
+
+        const auto modes = VortaStandin::calls({"SoundSystem_SetBounceMode"});
+        if (c.ends)
+            EXPECT_EQ(modes, (std::vector<std::string>{
+                                 VortaStandin::line("SoundSystem_SetBounceMode", amo::syshap[0], false)}));
+        else
+            EXPECT_TRUE(modes.empty());
+        EXPECT_EQ(amo::bouncevalue[0], c.restart);
+        // Released where the export ends, and again at the end.
+        EXPECT_EQ(renderHolds(), c.ends ? (std::vector<bool>{true, false, false}) : (std::vector<bool>{true, false}));
+        EXPECT_FALSE(main->interf->LockDrawing);
+        EXPECT_EQ(Globals::NowPlaying, 1);
+        if (c.top == 2)
+            EXPECT_FALSE(deckA->HasContent()) << "no entry follows the last one";
+        else
+            EXPECT_EQ(deckA->TheItem, entries[2]) << "a pause still moves the list on";
+        amo::SetPauseAfterCurrentSongAutomated = 0;
+        empty(deckA);
+        empty(deckB);
+    }
+}
+
+TEST_F(Handover, AFadeOutPauseParksTheOutgoingDeckAndRemovesItsRow)
 {
     ASSERT_NO_FATAL_FAILURE(handedOver(2, {"One", "Two"}));
-    // The entry that went out stood last in the list.
-    mawra::sublist->rTopRow = 1;
+    auto song = platform::New<Song>();
+    song->Action = 5;
+    song->SetTitle(QStringLiteral("Fade Out"));
+    mawra::sublist->bInsertRow(1, platform::New<plit>(song), true, false, false);
+    ASSERT_EQ(mawra::sublist->ListCount(), 3);
+    // The row armed the engine's pause after the current song.
+    amo::SetPauseAfterCurrentSongAutomated = 1;
+    VortaStandin::result("SoundSystem_GetPauseAfterCurrentSong", 1);
     main->CheckTransitionDone();
 
-    EXPECT_EQ(VortaStandin::calls({"SoundSystem_SetBounceMode"}),
-              (std::vector<std::string>{VortaStandin::line("SoundSystem_SetBounceMode", amo::syshap[0], false)}))
-        << "bounce mode ends";
-    EXPECT_EQ(Globals::NowPlaying, 1);
-    EXPECT_FALSE(deckA->HasContent()) << "no entry follows the last one";
-    EXPECT_EQ(mawra::sublist->rTopRow, 1) << "the top row stays on the last song";
-    // Released where the list ends and again at the end of the completion.
-    EXPECT_EQ(renderHolds(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(Globals::NowPlaying, 0) << "the now-playing deck stays";
+    EXPECT_EQ(deckA->TheItem, entries[0]) << "the deck that faded out keeps its entry";
+    EXPECT_EQ(deckB->TheItem, entries[1]);
+    EXPECT_EQ(mawra::sublist->rTopRow, 0);
+    EXPECT_EQ(mawra::sublist->ListCount(), 2) << "the fade-out row went";
+    EXPECT_EQ(mawra::sublist->AudioItem(1, 0), entries[1]);
+    // The list's top-row event at the end takes the armed pause back.
+    const auto pauses = VortaStandin::calls({"SoundSystem_SetPauseAfterCurrentSong"});
+    ASSERT_FALSE(pauses.empty());
+    EXPECT_EQ(pauses.back(), VortaStandin::line("SoundSystem_SetPauseAfterCurrentSong", amo::syshap[0], 0));
+    EXPECT_EQ(amo::SetPauseAfterCurrentSongAutomated, 0);
     EXPECT_FALSE(main->interf->LockDrawing);
+    EXPECT_EQ(renderHolds(), (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(Handover, AFailedLoadLeavesDrawingAndTheExportRenderReleasedAndReachesTheCaller)

@@ -89,6 +89,8 @@ protected:
                 deck->Reset(false);
         deckA = deckB = nullptr;
         amo::syshap[0] = nullptr;
+        amo::SetPauseAfterCurrentSongAutomated = 0;
+        amo::bouncevalue = {};
         passtest::Fixture::TearDown();
         Globals::MasterPlaylist = savedMaster;
         Globals::NowPlaying = savedNowPlaying;
