@@ -790,8 +790,13 @@ public:
     static void RemoveRefreshHook();
 
     // ---- The refresh hook's owners (ui/main/assembly/mawrefreshhook.cpp) --
-    // The mode switch of the decks, the main list and the engine after a
-    // mix mode change (automix/mixmodeswitch.cpp); each one is counted.
+    // The interface's part of a mix-mode change the setter announced
+    // (automix/mixmodeswitch.cpp): the main list, the playlist clock, the
+    // now-playing deck, the crossfader, the transition views, the mode
+    // buttons, the filter modes, the automatic loading, the layout and the
+    // prelisten chains follow the new mode; the setter keeps the mode it
+    // left (Globals::PreviousMixMode) for the steps that compare. A missing
+    // panel raises and leaves the remaining steps undone. Each one is counted.
     inline static std::int64_t MixModeSwitches = 0;
     void MixModeSwitch();
     // The main decks' equalisers brought in line, and the main list following
@@ -883,12 +888,6 @@ public:
     // stand there (automix/mixmodeswitch.cpp; least form until the
     // library group's own lands).
     static void PlaceLoadedSongsToPlaylist();
-    // The interface's part of a mix-mode change the setter announced
-    // (automix/mixmodeswitch.cpp): the main list, the playlist clock, the
-    // now-playing deck, the crossfader, the transition views, the mode
-    // buttons, the filter modes, the automatic loading, the layout and the
-    // prelisten chains follow the new mode; the setter keeps the mode it
-    // left (Globals::PreviousMixMode) for the steps that compare.
 
     // ---- MIDI buttons, absolute and relative controls (ui/main/midi/)
     // (declarations of this group)
