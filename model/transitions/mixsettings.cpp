@@ -42,12 +42,17 @@ void eachPlayer(Call call)
     }
 }
 
+std::int64_t previousMixMode = 0;
+
 } // namespace
 
 std::int64_t MixMode() { return MixModeValue; }
 
+std::int64_t PreviousMixMode() { return previousMixMode; }
+
 void SetMixMode(bool quiet, std::int64_t mode)
 {
+    previousMixMode = MixModeValue;
     MixModeValue = mode;
     // Before the main window exists nothing else is told, not even the
     // engine; a sound system takes the stored mode when it starts.

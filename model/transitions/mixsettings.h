@@ -24,6 +24,9 @@ std::int64_t MixMode();
 // buttons to the mode, and afterwards rebuilds the list of files decoded
 // ahead.
 void SetMixMode(bool quiet, std::int64_t mode);
+// The mode the last SetMixMode left, for the interface's switching steps
+// that compare the new mode with the old one; 0 before the first call.
+std::int64_t PreviousMixMode();
 bool mmoMan();
 bool mmoSem();
 bool mmoAuto();

@@ -406,9 +406,11 @@ public:
     void ActionBuffer(const ActionContainer& action);
 
     // ---- The main playlist (automix/mainplaylist.cpp) -------------------------
-    // The now-playing deck changed: the main playlist's list is drawn anew
-    // (the deck letters and the player state come with the deck panels).
-    // Counted in NowPlayingChangedCount.
+    // The now-playing deck was set (changed or not): the main playlist drops
+    // the special rows before its first song in real-time list mode, its
+    // transitions are recomputed a second later, the deck letters redraw and
+    // the on-screen decks are bound anew. Nothing but the count before the
+    // window is constructed. Counted in NowPlayingChangedCount.
     inline static std::int64_t NowPlayingChangedCount = 0;
     static void NowPlayingChanged();
 
@@ -797,10 +799,15 @@ public:
     static void RemoveRefreshHook();
 
     // ---- The refresh hook's owners (ui/main/assembly/mawrefreshhook.cpp) --
-    // The mode switch of the decks, the main list and the engine after a
-    // mix mode change; until the switching steps exist each one is counted.
+    // The interface's part of a mix-mode change the setter announced
+    // (automix/mixmodeswitch.cpp): the main list, the playlist clock, the
+    // now-playing deck, the crossfader, the transition views, the mode
+    // buttons, the filter modes, the automatic loading, the layout and the
+    // prelisten chains follow the new mode; the setter keeps the mode it
+    // left (Globals::PreviousMixMode) for the steps that compare. A missing
+    // panel raises and leaves the remaining steps undone. Each one is counted.
     inline static std::int64_t MixModeSwitches = 0;
-    void MixModeSwitch() { ++MixModeSwitches; }
+    void MixModeSwitch();
     // The main decks' equalisers brought in line, and the main list following
     // the real-time auto list option; nothing to do until those land.
     void SyncEQsInitial() {}
@@ -904,12 +911,34 @@ public:
 
     // ---- The automatic mix's sequencing, the next song and the transition players (ui/main/automix/)
     // (declarations of this group)
+    // Moves the main playlist past the entry of the deck; clears the deck
+    // and loads the entry that belongs on it; makes the deck the now-playing
+    // deck. (Least forms in automix/handover.cpp until their group lands.)
+    static bool NextItem(std::int64_t deck);
+    void LoadNextTrack(std::int64_t deck);
+    static void SetNowPlaying(std::int64_t deck);
 
     // ---- The hand-over, mix-mode switching and the now-playing displays (ui/main/automix/)
     // (declarations of this group)
-    // Completes an automatic transition once the engine reports it finished;
-    // least form until its group lands: nothing to complete.
-    void CheckTransitionDone() {}
+    // The main window's side of an automatic hand-over the engine finished
+    // (automix/handover.cpp): the outgoing deck is cleared (or parked at a
+    // fade-out pause), a recording or export ends with the list or at an
+    // automated pause, the main playlist moves on, the incoming deck becomes
+    // the now-playing deck, the next entry loads onto the freed deck, the
+    // crossfader follows and the next transition is armed. Nothing when the
+    // engine reports no finished transition. Drawing of the canvas and the
+    // export render are held meanwhile and released on every exit, also
+    // when a step fails; the failure goes on to the caller.
+    void CheckTransitionDone();
+    // In manual mixing, the now-playing deck from what plays: the one deck
+    // that plays, else the crossfader's side (exactly the middle is deck 0);
+    // nothing in the automatic modes (automix/mainplaylist.cpp).
+    static void UpdateNowPlaying();
+    // Leaving manual mixing: the decks' entries go to the main playlist at
+    // its current row, the now-playing deck's first, unless they already
+    // stand there (automix/mixmodeswitch.cpp; least form until the
+    // library group's own lands).
+    static void PlaceLoadedSongsToPlaylist();
 
     // ---- MIDI buttons, absolute and relative controls (ui/main/midi/)
     // (declarations of this group)

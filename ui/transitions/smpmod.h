@@ -61,4 +61,12 @@ public:
 // The transition sample view, while there is one.
 inline platform::Ref<smpPlayViewsc> smpPlayViewp;
 
+// Cues the players of the transition-sample decks (the alternative deck
+// views 3 and 4) back to their start; views not built are passed over.
+void resetSmpPlayDone();
+// For both transition-sample prelisten views: the prelisten chain of the
+// view (effect chain row 30 + i, slot 9) is reset and the view's player
+// cued back to its start.
+void resetprelisten();
+
 } // namespace smpmod

@@ -56,4 +56,6 @@ public:
     // Sets the panel up for the chains it shows; as far as the panel goes
     // yet, a reload.
     void Start() { Reload(); }
+    // Asked after a mix-mode change; the panel's chains need nothing then.
+    void SetChains() {}
 };

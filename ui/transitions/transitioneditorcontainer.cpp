@@ -43,6 +43,20 @@ platform::Variant transitioneditorcontainer::interfacEvents(const QString& name,
     return Event_interfacEvents(name, value, kind, subIndex, control);
 }
 
+void transitioneditorcontainer::StopTransitionPreview()
+{
+    for (const Ref<ppla>& player : TransitionPreview)
+        if (player && player->HasContent() && player->IsPlaying())
+            player->Stop();
+    isPlaying = false;
+}
+
+void transitioneditorcontainer::TransitionSolo(bool, std::int64_t mode)
+{
+    transitionSolo = mode;
+    Draw(nullptr, false, false);
+}
+
 void transitioneditorcontainer::Transitionplaybuttonaction()
 {
     const Ref<ppla>& first = TransitionPreview[0];

@@ -31,6 +31,14 @@ public:
 
     // Stops the preview when its first player plays, else starts it.
     virtual void Transitionplaybuttonaction();
+    // Stops both players of the preview, when it plays.
+    void StopTransitionPreview();
+    // The preview's solo mode (0 off, 1, 2). Setting it stores the mode and
+    // redraws the panel; how the running preview takes it comes with the
+    // preview's solo playback.
+    std::int64_t TransitionSolo() const { return transitionSolo; }
+    void TransitionSolo(bool quiet, std::int64_t mode);
+    std::int64_t transitionSolo = 0;
 
     // ---- Events for the subclasses -------------------------------------------
     virtual bool Event_eadders() { return false; }

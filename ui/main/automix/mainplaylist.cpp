@@ -1,19 +1,54 @@
-// The main window's acts on the main playlist as a whole: showing the
-// now-playing deck anew and saving the playlist under a name.
+// The main window's acts on the main playlist as a whole: following the
+// now-playing deck, choosing it in manual mixing, and saving the playlist
+// under a name.
 #include "ui/main/maw.h"
 
 #include "app/globals/globalobjects.h"
+#include "model/decks/ppla.h"
 #include "model/lists/plitli.h"
+#include "model/transitions/mixsettings.h"
+#include "model/transitions/ttransiresetlist.h"
+#include "ui/decks/faders/crossfadersliderra.h"
+#include "ui/kit/widgets/smalldisplays/deckletterdisplay.h"
 #include "ui/library/tabmodule.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/views/specialplaylists.h"
 #include "ui/main/mawra.h"
+#include "ui/mixer/cfmixersc.h"
+
+using platform::Ref;
 
 void maw::NowPlayingChanged()
 {
     ++NowPlayingChangedCount;
-    if (mawra::sublist)
-        mawra::sublist->UpdateAll();
+    // Before the main window is built nothing shows the now-playing deck.
+    const Ref<maw> window = Globals::mainWindow;
+    if (!window || !window->Constructed)
+        return;
+    const Ref<songListsc> list = mawra::sublist;
+    list->Clean();
+    // The list's transitions follow the new current entry a second later.
+    list->transiResetList->timedReset(60);
+    // The letters are the window's named controls; one not made draws nothing.
+    for (std::size_t slot = 0; slot < 2; ++slot)
+        if (const Ref<deckletterdisplay>& letter = window->deckletter[slot])
+            letter->Draw(nullptr, false, false);
+    mawra::SetPlayerStateGUI(0);
+}
+
+void maw::UpdateNowPlaying()
+{
+    if (Globals::mmoAS())
+        return;
+    const bool first = mawra::deckPlayer(0)->IsPlaying();
+    const bool second = mawra::deckPlayer(1)->IsPlaying();
+    if (first && !second)
+        Globals::NowPlayingSet(0);
+    else if (second && !first)
+        Globals::NowPlayingSet(1);
+    else
+        Globals::NowPlayingSet(
+            platform::Cast<cfmixersc>(mawra::cfmixerp)->crossfaderslider->value() > 0.5 ? 1 : 0);
 }
 
 void maw::SaveAutolist(const QString& name)

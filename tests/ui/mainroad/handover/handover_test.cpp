@@ -1,0 +1,173 @@
+// The hand-over of a transition the engine finished, on the whole window:
+// what the main playlist, the decks, the now-playing deck and the crossfader
+// become in each mix mode, nothing while the engine reports none, the end of
+// the list, and the canvas and the export render let go when a step fails.
+#include "handovertest.h"
+
+#include <stdexcept>
+
+using handovertest::Fixture;
+using platform::Ref;
+
+namespace {
+
+class Handover : public Fixture {
+protected:
+    // Deck A went out with the first entry, deck B came in with the second
+    // and plays; the engine reports the transition done.
+    void handedOver(std::int64_t mode, std::initializer_list<const char*> titles)
+    {
+        Globals::MixModeValue = mode;
+        // Earlier rows stay above: the new entries start at the top row.
+        first = mawra::sublist->ListCountAudio();
+        entries = playlist(titles);
+        mawra::sublist->rTopRow = first;
+        ASSERT_NO_FATAL_FAILURE(load(0, entries[0]));
+        ASSERT_NO_FATAL_FAILURE(load(1, entries[1]));
+        decksPlay(true);
+        transitionDone(true);
+        clearLog();
+        toggle = mawra::sublist->mod2trans;
+    }
+    std::vector<Ref<plit>> entries;
+    std::int64_t first = 0;
+    std::int64_t toggle = 0;
+};
+
+TEST_F(Handover, TheIncomingDeckTakesOverAndTheFreedDeckLoadsTheNextEntryInTheAutomaticModes)
+{
+    struct Case {
+        std::int64_t mode;
+        std::int64_t top;     // the main playlist's current row afterwards
+        std::int64_t onDeckA; // the entry deck A holds, -1 none
+    };
+    // Manual mixing swaps the decks but leaves the list and loads nothing.
+    const Case cases[] = {{2, 1, 2}, {1, 1, 2}, {0, 0, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode);
+        Globals::NowPlayingSet(0);
+        ASSERT_NO_FATAL_FAILURE(handedOver(c.mode, {"One", "Two", "Three"}));
+        main->CheckTransitionDone();
+
+        EXPECT_EQ(Globals::NowPlaying, 1);
+        EXPECT_EQ(Globals::otherdeck, 0);
+        EXPECT_EQ(mawra::sublist->rTopRow, first + c.top);
+        EXPECT_EQ(deckB->TheItem, entries[1]) << "the incoming deck keeps its entry";
+        if (c.onDeckA < 0)
+            EXPECT_FALSE(deckA->HasContent()) << "the outgoing deck is cleared";
+        else
+            EXPECT_EQ(deckA->TheItem, entries[std::size_t(c.onDeckA)]);
+        EXPECT_DOUBLE_EQ(crossfader()->value(), 1.0) << "the crossfader on the new now-playing side";
+        EXPECT_EQ(mawra::sublist->mod2trans, 1 - toggle);
+        EXPECT_FALSE(main->interf->LockDrawing);
+        EXPECT_EQ(renderHolds(), (std::vector<bool>{true, false}));
+        const auto told = VortaStandin::calls({"SoundSystem_SetNowPlaying"});
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.back(), VortaStandin::line("SoundSystem_SetNowPlaying", amo::syshap[0], 1));
+
+        // The engine reports no further transition: nothing moves.
+        transitionDone(false);
+        clearLog();
+        main->CheckTransitionDone();
+        EXPECT_EQ(Globals::NowPlaying, 1);
+        EXPECT_EQ(mawra::sublist->rTopRow, first + c.top);
+        EXPECT_TRUE(renderHolds().empty());
+        empty(deckA);
+        empty(deckB);
+    }
+    saveControl(mawra::cfmixerp, QStringLiteral("handover-mixer"));
+}
+
+TEST_F(Handover, TheEndOfTheListOrAnAutomatedPauseEndsTheExport)
+{
+    struct Case {
+        const char* name;
+        std::int64_t top;       // the row of the entry that went out, in a list of three
+        std::int64_t pauseKind; // the automated pause after it
+        bool rendering;         // an export renders
+        bool ends;              // bounce mode ends
+        std::int64_t restart;   // element 0 of amo::bouncevalue afterwards
+    };
+    const Case cases[] = {
+        {"mid-list, no pause", 0, 0, true, false, 0},
+        {"the last entry", 2, 0, false, true, 0},
+        {"a \"Pause Playlist\" follows", 0, 1, true, true, 0},
+        // The render starts again for a new file once the review closes.
+        {"a \"Fade Out & New Rec File\" follows", 0, 2, true, true, 1},
+        {"the same while nothing renders", 0, 2, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Globals::NowPlayingSet(0);
+        ASSERT_NO_FATAL_FAILURE(handedOver(2, {"One", "Two", "Three"}));
+        mawra::sublist->rTopRow = first + c.top;
+        amo::SetPauseAfterCurrentSongAutomated = c.pauseKind;
+        amo::bouncevalue = {};
+        VortaStandin::result("SC_IsBouncing", c.rendering ? 1 : 0);
+        main->CheckTransitionDone();
+
+        const auto modes = VortaStandin::calls({"SoundSystem_SetBounceMode"});
+        if (c.ends)
+            EXPECT_EQ(modes, (std::vector<std::string>{
+                                 VortaStandin::line("SoundSystem_SetBounceMode", amo::syshap[0], false)}));
+        else
+            EXPECT_TRUE(modes.empty());
+        EXPECT_EQ(amo::bouncevalue[0], c.restart);
+        // Released where the export ends, and again at the end.
+        EXPECT_EQ(renderHolds(), c.ends ? (std::vector<bool>{true, false, false}) : (std::vector<bool>{true, false}));
+        EXPECT_FALSE(main->interf->LockDrawing);
+        EXPECT_EQ(Globals::NowPlaying, 1);
+        if (c.top == 2)
+            EXPECT_FALSE(deckA->HasContent()) << "no entry follows the last one";
+        else
+            EXPECT_EQ(deckA->TheItem, entries[2]) << "a pause still moves the list on";
+        amo::SetPauseAfterCurrentSongAutomated = 0;
+        empty(deckA);
+        empty(deckB);
+    }
+}
+
+TEST_F(Handover, AFadeOutPauseParksTheOutgoingDeckAndRemovesItsRow)
+{
+    ASSERT_NO_FATAL_FAILURE(handedOver(2, {"One", "Two"}));
+    auto song = platform::New<Song>();
+    song->Action = 5;
+    song->SetTitle(QStringLiteral("Fade Out"));
+    mawra::sublist->bInsertRow(1, platform::New<plit>(song), true, false, false);
+    ASSERT_EQ(mawra::sublist->ListCount(), 3);
+    // The row armed the engine's pause after the current song.
+    amo::SetPauseAfterCurrentSongAutomated = 1;
+    VortaStandin::result("SoundSystem_GetPauseAfterCurrentSong", 1);
+    main->CheckTransitionDone();
+
+    EXPECT_EQ(Globals::NowPlaying, 0) << "the now-playing deck stays";
+    EXPECT_EQ(deckA->TheItem, entries[0]) << "the deck that faded out keeps its entry";
+    EXPECT_EQ(deckB->TheItem, entries[1]);
+    EXPECT_EQ(mawra::sublist->rTopRow, 0);
+    EXPECT_EQ(mawra::sublist->ListCount(), 2) << "the fade-out row went";
+    EXPECT_EQ(mawra::sublist->AudioItem(1, 0), entries[1]);
+    // The list's top-row event at the end takes the armed pause back.
+    const auto pauses = VortaStandin::calls({"SoundSystem_SetPauseAfterCurrentSong"});
+    ASSERT_FALSE(pauses.empty());
+    EXPECT_EQ(pauses.back(), VortaStandin::line("SoundSystem_SetPauseAfterCurrentSong", amo::syshap[0], 0));
+    EXPECT_EQ(amo::SetPauseAfterCurrentSongAutomated, 0);
+    EXPECT_FALSE(main->interf->LockDrawing);
+    EXPECT_EQ(renderHolds(), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(Handover, AFailedLoadLeavesDrawingAndTheExportRenderReleasedAndReachesTheCaller)
+{
+    ASSERT_NO_FATAL_FAILURE(handedOver(2, {"One", "Two", "Three"}));
+    // The load of the next entry onto the freed deck fails in the engine.
+    VortaStandin::failThrowing("conv_create", 1);
+    EXPECT_THROW(main->CheckTransitionDone(), std::runtime_error);
+
+    EXPECT_FALSE(main->interf->LockDrawing) << "the canvas draws again";
+    const std::vector<bool> holds = renderHolds();
+    ASSERT_FALSE(holds.empty());
+    EXPECT_TRUE(holds.front());
+    EXPECT_FALSE(holds.back()) << "the export render runs on";
+    EXPECT_EQ(Globals::NowPlaying, 1) << "the steps before the failure stay done";
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+// The now-playing displays on the whole window: manual mixing chooses the
+// now-playing deck from what plays and the crossfader, the automatic modes
+// leave it; every setting of the deck, changed or not, schedules the main
+// playlist's transitions a second later and binds the on-screen decks anew.
+#include "handovertest.h"
+
+#include "model/transitions/ttransiresetlist.h"
+#include "platform/clock.h"
+
+#include <tuple>
+
+using handovertest::Fixture;
+using platform::Ref;
+
+namespace {
+
+class NowPlaying : public Fixture {
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        decksPlay(true);
+    }
+};
+
+TEST_F(NowPlaying, ManualMixingTakesTheOneDeckThatPlaysElseTheCrossfadersSide)
+{
+    struct Case {
+        std::int64_t mode;
+        bool aPlays, bPlays;
+        double crossfader;
+        std::int64_t before, after;
+    };
+    const Case cases[] = {
+        {0, true, false, 0.9, 1, 0},  {0, false, true, 0.1, 0, 1}, {0, false, false, 0.5, 1, 0},
+        {0, false, false, 0.51, 0, 1}, {0, true, true, 0.51, 0, 1}, {0, true, true, 0.3, 1, 0},
+        // The automatic modes keep the deck the mix set.
+        {2, true, false, 0.0, 1, 1},  {1, false, true, 1.0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " A " << c.aPlays << " B " << c.bPlays << " at "
+                                        << c.crossfader);
+        Globals::MixModeValue = c.mode;
+        Globals::NowPlayingSet(c.before);
+        // A deck plays while it holds a track.
+        for (const auto& [deck, plays, title] : {std::tuple{deckA, c.aPlays, "A"}, std::tuple{deckB, c.bPlays, "B"}}) {
+            empty(deck);
+            if (plays)
+                ASSERT_NO_FATAL_FAILURE(load(deck == deckA ? 0 : 1, entry(QString::fromUtf8(title))));
+        }
+        crossfader()->value(c.crossfader);
+        const std::int64_t changes = maw::NowPlayingChangedCount;
+        maw::UpdateNowPlaying();
+        EXPECT_EQ(Globals::NowPlaying, c.after);
+        EXPECT_EQ(Globals::otherdeck, 1 - c.after);
+        // Every manual call sets the deck, also to the one it was.
+        EXPECT_EQ(maw::NowPlayingChangedCount - changes, c.mode == 0 ? 1 : 0);
+    }
+}
+
+TEST_F(NowPlaying, SettingTheDeckAgainSchedulesTheTransitionsAndRebindsTheDecks)
+{
+    platform::ManualClock clock(1e9);
+    platform::ScopedClockSource scope(clock);
+    Globals::MixModeValue = 2;
+    Globals::ismanualdeckview = false;
+    Globals::NowPlayingSet(1);
+    const Ref<ttransiResetList> updater = mawra::sublist->transiResetList;
+    ASSERT_TRUE(updater);
+    EXPECT_EQ(updater->timed[0], platform::Ticks() + 60);
+    EXPECT_EQ(mawra::GuiPlayer(0), deckB) << "the left deck shows the now-playing deck";
+    EXPECT_EQ(mawra::GuiPlayer(1), deckA);
+
+    // Thirty ticks later the same deck again: the deadline moves on.
+    clock.advanceTicks(30);
+    const std::int64_t changes = maw::NowPlayingChangedCount;
+    Globals::NowPlayingSet(1);
+    EXPECT_EQ(maw::NowPlayingChangedCount - changes, 1);
+    EXPECT_EQ(updater->timed[0], platform::Ticks() + 60);
+    EXPECT_EQ(mawra::GuiPlayer(0), deckB);
+
+    Globals::NowPlayingSet(0);
+    EXPECT_EQ(mawra::GuiPlayer(0), deckA);
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+// The main window's side of an automatic hand-over: the engine fades one
+// deck out and the other in on its own and only reports afterwards that it
+// is done; the slow pass polls it here and does the rest.
+#include "ui/main/maw.h"
+
+#include "app/globals/globalsettings.h"
+#include "app/settings/prefs.h"
+#include "model/bridge/amo.h"
+#include "model/bridge/filemod.h"
+#include "model/decks/ppla.h"
+#include "model/lists/plit.h"
+#include "model/transitions/mixsettings.h"
+#include "model/transitions/playbackoptions.h"
+#include "model/transitions/transitionrotation.h"
+#include "model/transitions/ttransi.h"
+#include "ui/decks/faders/crossfadersliderra.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/library/playlistsaveopts.h"
+#include "ui/lists/plitlivie.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/lists/views/specialplaylists.h"
+#include "ui/main/mawra.h"
+#include "ui/mixer/cfmixersc.h"
+#include "ui/transitions/smpmod.h"
+#include "ui/transitions/transviewsc.h"
+
+using platform::Ref;
+
+namespace {
+
+// Holds the canvas's drawing and the engine's export render while the decks
+// are cleared, swapped and loaded. Each hold is released where the
+// completion releases it; whatever is still held when a step fails is
+// released on the way out, so a failure neither freezes the canvas nor
+// stalls an export render.
+class HandoverHolds {
+public:
+    explicit HandoverHolds(const Ref<pgui>& canvas) : canvas_(canvas) {}
+    HandoverHolds(const HandoverHolds&) = delete;
+    HandoverHolds& operator=(const HandoverHolds&) = delete;
+    ~HandoverHolds()
+    {
+        // Only a failure leaves a hold here; its exception is on its way.
+        try {
+            if (drawing_)
+                canvas_->LockDrawing = false;
+            if (render_)
+                amo::BounceLock(false);
+        } catch (...) {
+        }
+    }
+
+    void holdDrawing()
+    {
+        canvas_->LockDrawing = true;
+        drawing_ = true;
+    }
+    void releaseDrawing()
+    {
+        canvas_->LockDrawing = false;
+        drawing_ = false;
+    }
+    void holdRender()
+    {
+        render_ = true;
+        amo::BounceLock(true);
+    }
+    void releaseRender()
+    {
+        render_ = false;
+        amo::BounceLock(false);
+    }
+
+private:
+    Ref<pgui> canvas_;
+    bool drawing_ = false;
+    bool render_ = false;
+};
+
+// The entry that went out was the last song entry of the main playlist.
+bool listEnded(const songListsc& list, std::int64_t top) { return list.ListCountAudio() - 1 == top; }
+
+} // namespace
+
+void maw::CheckTransitionDone()
+{
+    if (!amo::TransitionDone())
+        return;
+    const Ref<pgui> canvas = interf;
+    HandoverHolds holds(canvas);
+    holds.holdDrawing();
+
+    const Ref<songListsc> list = mawra::sublist;
+    const Ref<sublistsc> mainList = platform::Cast<sublistsc>(list);
+    if (Globals::RealtimeAutoList())
+        playbackOptions::defaultRestoreSet(list->Current->playlist, 1);
+    const bool fadeOutPause = mainList->pauseplaylistaction_fadeout();
+
+    const Ref<ppla> outgoing = mawra::deckPlayer(Globals::NowPlaying);
+    if (outgoing->TheItem && outgoing->TheItem->transiv)
+        outgoing->TheItem->transiv->resetplaybackpositionwas = 0;
+    Globals::Prefs->SetInt(QStringLiteral("fadenow play later"), 0);
+    Globals::ssampleflag1 = 0;
+    const std::int64_t pauseKind = amo::SetPauseAfterCurrentSongAutomated;
+    const std::int64_t top = list->rTopRow;
+
+    holds.holdRender();
+    outgoing->markTranseffDone();
+    if (fadeOutPause) {
+        // The deck stays loaded and cued where the fade-out ended.
+        const double position = outgoing->Position(0);
+        outgoing->resetPlayZero();
+        outgoing->Position(true, false, 0, position);
+    } else {
+        ClearDeck(Globals::NowPlaying, false);
+    }
+    mawra::deckPlayer(Globals::otherdeck)->updateTransi(0);
+    mawra::deckPlayer(Globals::NowPlaying)->updateTransi(0);
+
+    bool listPutBack = false;
+    if (listEnded(*list, top) || pauseKind > 0) {
+        std::int64_t reason = 0;
+        if (pauseKind == 2) {
+            reason = 1;
+            // The render starts again once the review window closes, so the
+            // next part of the mix goes to a new file.
+            if (amo::Bouncing())
+                amo::bouncevalue[0] = 1;
+        } else if (pauseKind > 0) {
+            reason = 2;
+        }
+        listPutBack = amo::StopBounce(0, pauseKind);
+        holds.releaseRender();
+        if (listEnded(*list, top))
+            reason = 2;
+        // While the batch export window runs the export, its panel finishes
+        // the item; that window does not exist yet, so nothing is stopped.
+        if (amo::IsRecording && Globals::individualexportwinopen != 1) {
+            amo::playSimpleSound(QStringLiteral("exported"), 0, false, false);
+            amo::RecStop(false, false, reason, 0);
+        }
+    }
+    list->mod2trans = (list->mod2trans + 1) % 2;
+
+    if (!fadeOutPause && !listPutBack) {
+        if (Globals::MixMode() != 0)
+            NextItem(Globals::NowPlaying);
+        list->Clean();
+        SetNowPlaying(Globals::otherdeck);
+        // The deck that went out is the other deck now.
+        if (Globals::mmoAS())
+            LoadNextTrack(Globals::otherdeck);
+    }
+
+    mawra::fadeview->Navi(0, -1);
+    platform::Cast<cfmixersc>(mawra::cfmixerp)->crossfaderslider->Valuev(true, double(Globals::NowPlaying));
+    TransitionRotationmodule::CheckRotation(1);
+    holds.releaseDrawing();
+    if (!canvas->overstartwaitingval[0].IsNull())
+        canvas->OverStartWaitingStart();
+    else
+        canvas->DrawAll(nullptr, false, 0);
+    filemod::UpdateConverterList(false, 0);
+
+    if (!fadeOutPause && !mawra::deckPlayer(Globals::NowPlaying)->IsPlaying() && listEnded(*list, top) &&
+        !Globals::RealtimeAutoList()) {
+        list->ClearNonRealTime();
+        AutoLoad(false);
+    }
+    smpmod::resetSmpPlayDone();
+    UpdTransPlay(0);
+    holds.releaseRender();
+    if (fadeOutPause) {
+        mainList->pauseplaylistaction_fadeout_remove();
+        list->calltoprowchanged();
+    }
+}
+
+// ---- Least forms of the automatic-mix commands the hand-over
+// calls, until their groups land ------------------------------------------
+
+bool maw::NextItem(std::int64_t deck)
+{
+    const Ref<songListsc> list = mawra::sublist;
+    if (list->ListCount() == 0)
+        return false;
+    return deck == Globals::NowPlaying ? list->RemoveFirst(false) : list->RemoveSecond();
+}
+
+void maw::LoadNextTrack(std::int64_t deck)
+{
+    const Ref<songListsc> list = mawra::sublist;
+    const bool current = deck == Globals::NowPlaying;
+    const std::int64_t count = list->ListCountAudioT();
+    const bool nothing = current ? count < 1 : count <= 1;
+    ClearDeck(deck, false);
+    if (nothing)
+        return;
+    if (const Ref<plit> entry = list->AudioItemT(current ? 0 : 1, 0))
+        LoadTrackAsUser(deck, entry);
+}
+
+void maw::SetNowPlaying(std::int64_t deck) { Globals::NowPlayingSet(deck); }
