@@ -57,4 +57,3 @@ void maw::SlowTimer_PlayerPumps()
         if (strip)
             strip->timer();
 }
-}
