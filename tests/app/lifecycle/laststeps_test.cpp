@@ -10,6 +10,7 @@
 #include "app/dialogs/scriptedwindows.h"
 #include "app/files/blankthread.h"
 #include "app/globals/globalobjects.h"
+#include "ui/kit/platform/threadsuiclass.h"
 #include "app/globals/globalsettings.h"
 #include "app/library/import/ipod/ipodparser.h"
 #include "app/library/import/itunesbaselibrary.h"
@@ -85,7 +86,10 @@ protected:
         noticestest::Fixture::SetUp();
         previousClock = platform::SetClockSource(&clock);
         QDir(prefmo::GetSettingsFolder(2)->NativePath()).removeRecursively();
-        // The chain up to the last steps, as the start-up runs it.
+        // The chain up to the last steps, as the start-up runs it: the
+        // interface request queue first, which the main timer's firings
+        // carry out once the last steps start the timer.
+        Globals::threadsuip = platform::New<threadsuiclass>();
         startupstate::readAsStartUp();
         prefmo::numSamplers = 0;
         engineAnswers();
@@ -99,6 +103,9 @@ protected:
     }
     void TearDown() override
     {
+        // The main timer the last steps started fires no more.
+        if (Globals::mainWindow && Globals::mainWindow->mactimer)
+            Globals::mainWindow->mactimer->SetMode(platform::TimerMode::Off);
         // The deck views and their decks let go of one another first: the
         // shutdown forgets the views it stops.
         guitest::cutWindowLinks();
@@ -112,6 +119,7 @@ protected:
         overlayMod::nowin();
         overlayMod::ov.clear();
         SetWindows(previousWindows);
+        Globals::threadsuip = nullptr;
         platform::SetClockSource(previousClock);
         engine.reset();
         platform::SetExecutableDirectory(bundle);
@@ -312,6 +320,10 @@ TEST_F(LastSteps, AFailingStepLeavesTheLaterStepsUndone)
     overlayMod::ov.append(overlay(platform::Color{0, 200, 0}));
     for (const auto& cut : cuts) {
         SCOPED_TRACE(cut.failing);
+        // The main timer a cut after step 11 left running stops before the
+        // next launch rebuilds what its passes read.
+        if (Globals::mainWindow)
+            Globals::mainWindow->mainTimer()->SetMode(platform::TimerMode::Off);
         app().AfterFileImportThread();
         freshLaunch(false);
         Globals::mainWindow->artworkScans = 0;
@@ -325,6 +337,7 @@ TEST_F(LastSteps, AFailingStepLeavesTheLaterStepsUndone)
     }
     // Unbroken, every step has its effect and the settings pass comes after
     // the transition sample.
+    Globals::mainWindow->mainTimer()->SetMode(platform::TimerMode::Off);
     freshLaunch(false);
     overlayMod::ind(0);
     VortaStandin::clear();

@@ -26,7 +26,9 @@ protected:
         Fixture::SetUp();
         if (HasFatalFailure())
             return;
-        // The polls and passes counted, each still doing its work.
+        // The polls and passes counted; the fast pass still does its work.
+        // The slow pass is only recorded: its steps want every panel of the
+        // full window and have tests of their own.
         main->MIDITIMER->Action = [this] { ++schedulerPasses; };
         main->FastTimer->Action = [this] {
             ++fastPasses;
@@ -34,7 +36,6 @@ protected:
         };
         main->SlowTimer->Action = [this] {
             slowPasses.push_back({main->ProcessThreadTimerCount, main->timer1secticks});
-            main->SlowTimer_Action();
         };
     }
     struct SlowPass {

@@ -5,6 +5,7 @@
 #include "tests/ui/mainroad/fast/fasttest.h"
 
 #include "input/keys/idletimer.h"
+#include "ui/library/sourcesext.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/kit/host/pgui.h"
@@ -22,6 +23,9 @@ protected:
     void SetUp() override
     {
         passtest::Fixture::SetUp();
+        // The sources panel's extension, which the slow pass refreshes, is
+        // made by the library's start-up, not by the window.
+        mawra::sourcesextp = New<sourcesext>();
         savedQueue = Globals::threadsuip;
         if (!Globals::threadsuip)
             Globals::threadsuip = New<threadsuiclass>();
@@ -29,6 +33,7 @@ protected:
     void TearDown() override
     {
         decks.restore();
+        mawra::sourcesextp = nullptr;
         Globals::threadsuip = savedQueue;
         passtest::Fixture::TearDown();
     }
