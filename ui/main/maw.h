@@ -88,6 +88,10 @@ struct mawControlArray : std::array<platform::Ref<T>, N> {
 namespace amo {
 extern bool IsRecording;
 }
+namespace Globals {
+extern std::int64_t NowPlaying;
+bool mmoAS();
+}
 
 class maw : public platform::Object {
 public:
@@ -224,16 +228,24 @@ public:
     inline static bool recordButtonLit = false;
     static void UpdateRec();
 
-    // Brings the decks and the transition preview players in line with the
-    // recomputed hand-over; kind is the pass that changed it. Until the main
-    // window exists nothing needs it.
-    static void UpdTransPlay(std::int64_t kind) { (void)kind; }
+    // Gives the transition players and the main decks their hand-over
+    // roles (automix/transitionplayers.cpp): kind 6 the transition players
+    // only, 1 also arms the main decks whatever their state, any other kind
+    // arms them only in automatic mode once the now-playing deck is decoded,
+    // not repeating, and the other deck is decoded or empty, else disarms
+    // them. Not re-entrant: a call made while one runs returns at once.
+    // Until the main window exists nothing needs it.
+    static void UpdTransPlay(std::int64_t kind);
     // Clears the stored transition of every audio row of the main song list.
     static void Cleatransis();
-    // Moves to the next song with the template (or the default); kinds 5 and
-    // 6 come from the song sampler. Nothing plays until the main window
-    // exists.
-    static void MoveToNextSong(std::int64_t kind, const platform::Ref<fadtem>& templ) { (void)kind, (void)templ; }
+    // Leaves the song that plays now for the next one at once
+    // (automix/nextsong.cpp): hands the mix over at once when the decks
+    // allow it, else rebuilds the transition to the next entry from the
+    // template (or the default) so that it starts now, first leaving a copy
+    // of the song for later when asked. Modes 5 and 6 are the song sampler's
+    // (5 leaves a copy, 6 does not); a request near or during the engine's
+    // transition is ignored. Nothing plays until the main window exists.
+    static void MoveToNextSong(std::int64_t kind, const platform::Ref<fadtem>& templ);
     // Runs the layout pass again when a visible effect panel now shows
     // another effect than the one whose units the last pass placed under it:
     // "teff" the transition effects panel, "cl eff" the effect panels of the
@@ -247,12 +259,19 @@ public:
     // The tick of the last step made by a held pitch button of a deck panel
     // or a wave deck strip; a held button steps again only some ticks later.
     inline static std::int64_t pitchdelaytick = 0;
-    // Loads the next tracks onto the decks. Nothing is loaded until the main
-    // window exists.
-    static void AutoLoad(bool) {}
-    // Main playlist: loads the transition-preview players for the coming
-    // transitions. Nothing to load until the main window exists.
-    static void CheckLoadTransitionPlayers(std::int64_t) {}
+    // Brings both main decks in line with the head of the main playlist
+    // (automix/autoload.cpp): in an automatic mode the current entry goes
+    // onto the now-playing deck and the next onto the other deck, a playing
+    // deck never replaced; with both decks empty deck 0 becomes the
+    // now-playing deck in every mode. An entry that fails to load is tried
+    // at most twice per call; the deck then stays empty and a later call
+    // tries again. Nothing is loaded until the main window exists.
+    static void AutoLoad(bool);
+    // Loads the transition players with the pair of entries the transition
+    // views show (automix/transitionplayers.cpp), then their roles
+    // (UpdTransPlay(6)); a player is reloaded only when its entry is another
+    // object. Nothing to load until the main window exists.
+    static void CheckLoadTransitionPlayers(std::int64_t);
 
     // Playlist commands of the playlist source list. Until the main window's
     // own playlist commands exist, the requests are recorded in order, so that
@@ -412,14 +431,17 @@ public:
     static void NowPlayingChanged();
 
     // ---- The automatic mix, microphone and talk-over (automix/playlistcontrol.cpp)
-    // Starts the automatic mix: mode 2 when no automatic mode is in force,
-    // the playing main deck (if one plays) becomes the now-playing deck, and
-    // the now-playing deck plays.
+    // Starts the playlist: manual mixing switches to automatic, the start
+    // time is taken, and a playing main deck (deck 0 first) becomes the
+    // now-playing deck, else the now-playing deck starts.
     static void StartPlaylist();
-    // Stops the automatic mix: both main decks stop and deck 0 is the
-    // now-playing deck. The flag and the kind are the caller's; the
-    // after-stop settings come with the scheduler.
-    static void StopPlaylist(bool flag, std::int64_t kind);
+    // Stops the playlist while it runs (kind 2 also when it does not): both
+    // main decks stop and cue, deck 0 becomes the now-playing deck with the
+    // crossfader on it and the decks are loaded again; in manual mixing
+    // (kind 2 only) both decks are cleared. Kind 1 and the real-time list
+    // keep the position; otherwise the list goes back to its top for kind
+    // 2, with "after playlist stop" 0, or with 2 on a right-click.
+    static void StopPlaylist(bool rightClick, std::int64_t kind);
     // Switches the microphone on or off and lights the main controls' mic
     // button by the result; unless linked (the talk-over switching it) and
     // while microphone and talk-over are linked, talk-over follows.
@@ -846,12 +868,40 @@ public:
 
     // ---- Deck loads, clearing, play and cue, drops on decks and deck artwork (ui/main/deck/)
     // (declarations of this group)
+    // Least forms until its group lands: the automatic mix's load of the
+    // entry onto main deck 0 or 1, true when the deck holds it (a failed load
+    // leaves the deck cleared); and whether the playlist runs: an automatic
+    // mode while the now-playing deck plays.
+    bool LoadTrack(std::int64_t deck, const platform::Ref<plit>& entry)
+    {
+        ClearDeck(deck, true);
+        return entry && LoadTrackAsUserT(deck, entry);
+    }
+    static bool ProtectedModeActive() { return Globals::mmoAS() && MainDeckPlaying(Globals::NowPlaying); }
 
     // ---- The automatic mix's sequencing, the next song and the transition players (ui/main/automix/)
     // (declarations of this group)
+    // Clears main deck 0 or 1 and loads the entry that belongs on it: the
+    // current entry on the now-playing deck, the next on the other deck;
+    // nothing when no such entry is left. A failing entry is tried at most
+    // twice, the other threads let run between (automix/autoload.cpp).
+    void LoadNextTrack(std::int64_t deck);
+    // Moves the main playlist past the entry of main deck 0 or 1: past the
+    // current entry for the now-playing deck, the second row removed for the
+    // other deck; false for an empty list.
+    bool NextItem(std::int64_t deck);
+    // Makes the deck the now-playing deck; the second also moves the
+    // crossfader fully to it.
+    void SetNowPlaying(std::int64_t deck);
+    void SetDecktoAutomixAudible(std::int64_t deck);
+    // Whether main deck 0 or 1 plays; a missing deck raises.
+    static bool MainDeckPlaying(std::int64_t deck);
 
     // ---- The hand-over, mix-mode switching and the now-playing displays (ui/main/automix/)
     // (declarations of this group)
+    // Least form until its group lands: in manual mode it settles the
+    // now-playing deck from the decks and the crossfader.
+    static void UpdateNowPlaying() {}
 
     // ---- MIDI buttons, absolute and relative controls (ui/main/midi/)
     // (declarations of this group)
