@@ -165,10 +165,13 @@ protected:
         mawra::sublist = sub;
     }
 
-    // Opens the entry on the deck as a load would, the events quiet.
+    // Opens the entry on the deck as a load would.
     void preload(std::size_t deck, const Ref<::plit>& entry)
     {
         const Ref<platform::FolderItem> file = FileLookupModule::ResolvePath(entry, QString(), false, 0);
+        // A deck lets go of what it holds before it opens another file.
+        if (decks[deck]->HasContent())
+            decks[deck]->Reset(false);
         decks[deck]->OpenFile(file, entry, nullptr);
         ASSERT_TRUE(decks[deck]->HasContent());
     }
