@@ -13,6 +13,8 @@
 #include "model/bridge/amo.h"
 #include "model/bridge/filemod.h"
 #include "model/songs/dcst.h"
+#include "model/transitions/fadtem.h"
+#include "model/transitions/fadtemlist.h"
 #include "platform/softlib.h"
 #include "tests/support/wavefile.h"
 #include "ui/library/tabmodule.h"
@@ -62,6 +64,15 @@ protected:
         VORTA(setappname)("zembrio-automix-test");
         filemod::init();
         filemod::FailCount = 0;
+        // The default transition the main playlist's transitions come from:
+        // a 1 s crossfade.
+        auto crossfade = New<fadtem>();
+        crossfade->name = QStringLiteral("X-fade 1s");
+        crossfade->FadeInMS = 1000;
+        crossfade->FadeOutMS = 1000;
+        crossfade->OffsetMS = -1000;
+        savedDefaultFade = MoreGlobals::DefaultFadeval;
+        MoreGlobals::DefaultFadeval = crossfade;
         // A sound system on no device: the decks take their mixer slots and
         // the decoders their threads, and nothing sounds.
         system = VORTA(SoundSystem_Create)(VORTA(System_GetNumDevices)() + 10, -1, 2, 0, -1, false, false, 512,
@@ -112,6 +123,7 @@ protected:
         }
         VORTA(System_Close)();
         filemod::fileExtensionsmac = savedExtensions;
+        MoreGlobals::DefaultFadeval = savedDefaultFade;
         prefmo::afterplayliststop = savedAfterStop;
         Globals::RealtimeAutolistval = savedSettings[0];
         Globals::ProtectActiveDeck = savedSettings[1];
@@ -119,12 +131,14 @@ protected:
         platform::SetExecutableDirectory({});
     }
 
-    // A 2 s tone in the test's home folder, written once per name.
+    // A tone in the test's home folder, written once per name: 8 s for a
+    // name that starts with "long", else 2 s.
     static QString toneFile(const QString& name)
     {
         const QString path = QDir::home().filePath(name + QStringLiteral(".wav"));
+        const std::uint32_t seconds = name.startsWith(QStringLiteral("long")) ? 8 : 2;
         if (!QFile::exists(path))
-            writeWave16(path.toStdString(), 2 * 44100, 44100, [](std::uint32_t i) {
+            writeWave16(path.toStdString(), seconds * 44100, 44100, [](std::uint32_t i) {
                 const auto v = std::int16_t(std::lround(8000 * std::sin(2 * M_PI * 440 * i / 44100.0)));
                 return std::pair{v, v};
             });
@@ -132,7 +146,8 @@ protected:
     }
 
     // The main playlist of these entries, "missing" naming one whose file is
-    // not there; every entry a song of its own, numbered from 1.
+    // not there and a name that starts with "text" a text entry; every entry
+    // a song of its own, numbered from 1.
     void makePlaylist(const QStringList& names)
     {
         auto playlist = New<plitli>();
@@ -145,6 +160,8 @@ protected:
                                      ? QDir::home().filePath(QStringLiteral("gone/missing.wav"))
                                      : toneFile(name);
             song->path(New<platform::FolderItem>(path)->URLPath());
+            if (name.startsWith(QStringLiteral("text")))
+                song->Action = 2;
             entries.push_back(New<plit>(song));
             playlist->itemvalue.append(entries.back());
         }
@@ -197,6 +214,7 @@ protected:
     void note(const char* what, std::size_t deck) { transport << QStringLiteral("%1 %2").arg(what).arg(deck); }
 
     SC* system = nullptr;
+    Ref<fadtem> savedDefaultFade;
     Ref<LockingList> sub;
     Ref<plistertsyd> subHost;
     std::vector<Ref<::plit>> entries;
