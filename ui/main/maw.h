@@ -470,10 +470,11 @@ public:
     static void PitchAdjust(std::int64_t player, double steps);
 
     // ---- The default transition (mawdefaultfade.cpp) --------------------
-    // Makes the template the default transition. The question whether the
-    // main playlist's own transitions follow comes with the playlist
-    // commands; until then they keep theirs.
-    static void SetDefaultFade(const platform::Ref<fadtem>& templ, std::int64_t flag);
+    // Makes the template the default transition and recomputes the main
+    // playlist's transitions from it. Unless skipQuestion, a playlist with
+    // transitions the user edited asks whether those are replaced too ("No"
+    // keeps them); otherwise every transition is replaced.
+    static void SetDefaultFade(const platform::Ref<fadtem>& templ, bool skipQuestion);
 
     // ---- The decks' BPM read-outs (mawbpmdisplay.cpp) ----------------------
     // For on-screen deck 0, then 1: the deck's output BPM (0 without content

@@ -4,8 +4,11 @@
 // asked and enough of it is left.
 #include "automixtest.h"
 
+#include "app/dialogs/scriptedwindows.h"
 #include "model/transitions/amixmodule.h"
+#include "model/transitions/ttransi.h"
 
+using platform::New;
 using platform::Ref;
 
 namespace {
@@ -158,6 +161,61 @@ TEST_F(NextSong, WithTheNowPlayingDeckPlayingTheTransitionStartsAndACopyIsLeftWh
         EXPECT_EQ(transport.filter(QStringLiteral("play")), QStringList{}) << "no deck is started by hand";
         Globals::ssampleflag1 = 0;
         TearDownCase();
+    }
+}
+
+// A fade template of that length, crossfading.
+Ref<fadtem> fade(const char* name, std::int64_t ms)
+{
+    auto made = New<fadtem>();
+    made->name = QString::fromUtf8(name);
+    made->FadeInMS = made->FadeOutMS = ms;
+    made->OffsetMS = -ms;
+    return made;
+}
+
+TEST_F(NextSong, ANewDefaultFadeReplacesTheTransitionsAndAsksBeforeReplacingEditedOnes)
+{
+    struct Case {
+        const char* name;
+        bool skipQuestion;
+        bool edited;
+        std::optional<ScriptedWindows::Reply> answer;
+        bool asked;
+        bool editedStays;
+    };
+    const Case cases[] = {
+        {"the key action asks nothing", true, true, std::nullopt, false, false},
+        {"nothing edited: nothing to ask", false, false, std::nullopt, false, false},
+        {"edited, answered \"Yes\"", false, true, ScriptedWindows::PressReturn(), true, false},
+        {"edited, answered \"No\"", false, true, ScriptedWindows::PressEscape(), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makePlaylist({"a", "b", "c"});
+        // Entry a's transition edited by hand, entry b's as the default gives.
+        const Ref<ttransi> edited = New<ttransi>();
+        edited->Paste(c.edited ? fade("By hand", 3000) : MoreGlobals::DefaultFade());
+        entries[0]->transiv = edited;
+        const Ref<ttransi> plain = New<ttransi>();
+        plain->Paste(MoreGlobals::DefaultFade());
+        entries[1]->transiv = plain;
+        const Ref<fadtem> chosen = fade("Chosen", 2000);
+        ScriptedWindows windows;
+        SetWindows(&windows);
+        if (c.answer)
+            windows.Script(*c.answer);
+
+        maw::SetDefaultFade(chosen, c.skipQuestion);
+        SetWindows(nullptr);
+
+        EXPECT_EQ(MoreGlobals::DefaultFadeval, chosen);
+        ASSERT_EQ(windows.questions.size(), c.asked ? 1 : 0);
+        if (c.asked)
+            EXPECT_EQ(windows.questions[0].message,
+                      QStringLiteral("Change custom transitions edited with Transition Editor on the main playlist?"));
+        EXPECT_EQ(entries[0]->transiv == edited, c.editedStays);
+        EXPECT_NE(entries[1]->transiv, plain) << "a transition as the old default gave is always replaced";
     }
 }
 
