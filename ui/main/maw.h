@@ -890,11 +890,11 @@ public:
     // Moves the main playlist past the entry of main deck 0 or 1: past the
     // current entry for the now-playing deck, the second row removed for the
     // other deck; false for an empty list.
-    bool NextItem(std::int64_t deck);
+    static bool NextItem(std::int64_t deck);
     // Makes the deck the now-playing deck; the second also moves the
     // crossfader fully to it.
-    void SetNowPlaying(std::int64_t deck);
-    void SetDecktoAutomixAudible(std::int64_t deck);
+    static void SetNowPlaying(std::int64_t deck);
+    static void SetDecktoAutomixAudible(std::int64_t deck);
     // Whether main deck 0 or 1 plays; a missing deck raises.
     static bool MainDeckPlaying(std::int64_t deck);
 
