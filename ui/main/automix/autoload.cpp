@@ -45,7 +45,7 @@ bool sameSong(const Ref<plit>& a, const Ref<plit>& b)
 
 void maw::AutoLoad(bool)
 {
-    const Ref<maw> window = Globals::mainWindow;
+    const Ref<maw> window = automix::builtWindow();
     if (!window)
         return;
     using automix::deck;

@@ -33,7 +33,11 @@ Ref<ppla> deck(std::int64_t index)
 
 Ref<songListsc> mainList() { return present(mawra::sublist, "main playlist"); }
 
-Ref<maw> window() { return present(Globals::mainWindow, "main window"); }
+Ref<maw> builtWindow()
+{
+    const Ref<maw>& window = Globals::mainWindow;
+    return window && window->Constructed ? window : nullptr;
+}
 
 Ref<cfmixersc> mixer() { return present(platform::Cast<cfmixersc>(mawra::cfmixerp), "mixer panel"); }
 

@@ -19,8 +19,9 @@ namespace automix {
 platform::Ref<ppla> deck(std::int64_t index);
 // The main playlist's list.
 platform::Ref<songListsc> mainList();
-// The main window.
-platform::Ref<maw> window();
+// The main window once its construction has completed, else nothing: until
+// then it has no decks, lists or mixer of its own for the mix to act on.
+platform::Ref<maw> builtWindow();
 // The crossfader mixer panel.
 platform::Ref<cfmixersc> mixer();
 // Sets the crossfader (0 deck 0 to 1 deck 1) as a change the mixer acts on.

@@ -99,7 +99,7 @@ std::int64_t rowForCopy(const Ref<songListsc>& list, std::int64_t mode)
 
 void maw::MoveToNextSong(std::int64_t mode, const Ref<fadtem>& templ)
 {
-    const Ref<maw> window = Globals::mainWindow;
+    const Ref<maw> window = automix::builtWindow();
     if (!window || amo::IsCloseToTransition(nullptr))
         return;
     using automix::deck;

@@ -35,7 +35,7 @@ void maw::StartPlaylist()
     if (Globals::mmoMan())
         Globals::SetMixMode(false, 2);
     // Without the main window there are no decks to start.
-    const Ref<maw> window = Globals::mainWindow;
+    const Ref<maw> window = automix::builtWindow();
     if (!window)
         return;
     window->PlaylistElapsed = platform::Microseconds();
@@ -50,7 +50,7 @@ void maw::StartPlaylist()
 
 void maw::StopPlaylist(bool rightClick, std::int64_t kind)
 {
-    const Ref<maw> window = Globals::mainWindow;
+    const Ref<maw> window = automix::builtWindow();
     if (!window || (!ProtectedModeActive() && kind != 2))
         return;
     if (Globals::mmoMan()) {

@@ -48,7 +48,7 @@ private:
 
 void maw::CheckLoadTransitionPlayers(std::int64_t)
 {
-    const Ref<maw> window = Globals::mainWindow;
+    const Ref<maw> window = automix::builtWindow();
     if (!window)
         return;
     const std::array<Ref<ppla>, 2> players{previewPlayer(0), previewPlayer(1)};
@@ -96,7 +96,7 @@ void maw::CheckLoadTransitionPlayers(std::int64_t)
 
 void maw::UpdTransPlay(std::int64_t kind)
 {
-    const Ref<maw> window = Globals::mainWindow;
+    const Ref<maw> window = automix::builtWindow();
     if (!window || window->UpdTransPlaym == 1)
         return;
     const RoleGuard running(window->UpdTransPlaym);
