@@ -25,6 +25,10 @@ public:
     std::int64_t ControlID3 = 0;
     std::int64_t deviceind = 0;
     std::int64_t Value = 0;
+
+    // The identity of the control the message comes from: the value and the
+    // input slot take no part.
+    std::int64_t ControlIndex() const { return ControlID2 * 129 + ControlID + ControlID3 * 16514; }
 };
 
 class MidiProperty : public platform::Object {
@@ -45,4 +49,8 @@ public:
     // The MIDI output device that receives the mapping's feedback.
     QString devicestr;
     std::int64_t maingroup = 0;
+
+    // The learned message's control identity; 0 while nothing is learned,
+    // which no polled message has.
+    std::int64_t ControlIndex() const { return Message ? Message->ControlIndex() : 0; }
 };

@@ -1,6 +1,11 @@
-// The MIDI dispatcher, as far as the program has it yet: the queue of
-// messages that the MIDI polling hands it, which the dispatcher works off in
-// arrival order once it acts on mapped controls.
+// The MIDI dispatcher: the queue of messages that the MIDI polling hands
+// it, worked off in arrival order. Each message goes to every mapping of
+// the user's MIDI set-up that names its control and input device, and
+// raises the event the mapping's control type calls for: positions of
+// knobs and faders as Control (0 to 1), movements of encoders and jog
+// wheels as InfiniteControl (signed), buttons as ButtonDown and ButtonUp
+// when the mapping carries a key binding, else as a key-less Control.
+// Consecutive positions of one fader collapse to the last one.
 #pragma once
 
 #include "input/midiproperty.h"
@@ -9,14 +14,61 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class sc;
 
+// The control types of a mapping (MidiProperty::Type).
+namespace MidiType {
+inline constexpr std::int64_t Control = 0;
+inline constexpr std::int64_t ControlInverted = 1;
+inline constexpr std::int64_t InfiniteControl = 2;
+inline constexpr std::int64_t InfiniteControlInverted = 3;
+inline constexpr std::int64_t Button = 4;
+inline constexpr std::int64_t ToggleButton = 5;
+inline constexpr std::int64_t JogBCD3000 = 6;
+inline constexpr std::int64_t JogSteel = 7;
+inline constexpr std::int64_t JogMP3 = 8;
+inline constexpr std::int64_t TrackScroll = 9;
+inline constexpr std::int64_t Led = 10;
+inline constexpr std::int64_t Custom = 19;
+} // namespace MidiType
+
 class ZembrioMidi : public platform::Object {
 public:
+    using Key = platform::Ref<KeyShortcutContainer>;
+    using Property = platform::Ref<MidiProperty>;
+
     void AddToQueue(const platform::Ref<MidiMessage>& message) { queue.append(message); }
+
+    // Dispatches every queued message in arrival order, each with the one
+    // queued after it; a failure in a handler propagates and leaves the
+    // messages not yet taken in the queue.
+    void Flush();
+    // Dispatches one message to every mapping of its control and device.
+    void Update(const platform::Ref<MidiMessage>& message, const platform::Ref<MidiMessage>& next);
+    // Brings the controller LEDs up to date with the program's state. The
+    // LED mappings come with the controller set-ups; until then a refresh
+    // sends nothing and is only counted.
+    void LedTimer() { ++ledRefreshes; }
+    std::int64_t ledRefreshes = 0;
+
+    // The mapping being dispatched; while an event runs, the one that
+    // raised it.
+    Property lprop;
+
+    // ---- Events (unset ones are not raised) ---------------------------------
+    // A button press; noRepeat 1 when the press must not auto-repeat.
+    std::function<void(const QString& name, const Key& key, std::int64_t noRepeat)> ButtonDown;
+    std::function<void(const QString& name, const Key& key)> ButtonUp;
+    // A position 0 to 1 with press -1, or a key-less button press: value 0,
+    // press 1.
+    std::function<void(const QString& name, double value, double press, const Property& mapping)> Control;
+    // A signed movement.
+    std::function<void(const QString& name, double step, const Property& mapping)> InfiniteControl;
 
     QList<platform::Ref<MidiMessage>> queue;
     // Raw message blocks not yet split into messages.

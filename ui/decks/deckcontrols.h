@@ -34,6 +34,9 @@ public:
     virtual void update() {}
     // 1 once the loop end was edited in loop cue mode.
     std::int64_t ppla_endedited = 0;
+    // The loop crossfade for every deck (Globals::loopcrossfade), applied at
+    // once to the panel's deck when it holds a track.
+    void Setloopcrossfade(double fade);
     // The deck the panel works on; the deck holds the panel as its
     // cont_loop, so the panel only looks back at it.
     platform::WeakRef<ppla> pla;

@@ -4,11 +4,26 @@
 #include "model/effects/effepres.h"
 #include "model/effects/effpresetlist.h"
 #include "model/effects/effpresetmenu.h"
+#include "platform/clock.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/main/maw.h"
 
 using platform::Ref;
+
+void effChainpDisplayClass::SetValueField(const QString& text)
+{
+    valueField = text;
+    valuefieldticks = platform::Ticks();
+}
+
+void effChainpDisplayClass::UpdateValueField()
+{
+    if (valuefieldticks > 0 && platform::Ticks() - valuefieldticks > 90) {
+        valuefieldticks = 0;
+        valueField.clear();
+    }
+}
 
 void effChainpDisplayClass::showPresetMenu(const Ref<sc>& control)
 {

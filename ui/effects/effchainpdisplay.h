@@ -14,8 +14,10 @@ class effChain;
 class effChainpDisplayClass : public scContainer {
 public:
     platform::Ref<effChain> Chain() const { return chain; }
-    // Shows the text in the panel's value field.
-    void SetValueField(const QString& text) { valueField = text; }
+    // Shows the text in the panel's value field, stamped with the tick count.
+    void SetValueField(const QString& text);
+    // Empties the value field once its text is more than 90 ticks old.
+    void UpdateValueField();
     // Opens the preset menu (the chain panel form) at the control.
     void showPresetMenu(const platform::Ref<sc>& control);
     // "Save" of "effChainpOpen" keeps the chain as a chain preset under its
@@ -25,6 +27,8 @@ public:
 
     platform::Ref<effChain> chain;
     QString valueField;
+    // When the value field was last set; 0 while it shows nothing to expire.
+    std::int64_t valuefieldticks = 0;
     // The panel's number (0 to 2): its index into the per-panel data when
     // its controls change.
     std::int64_t _index = 0;

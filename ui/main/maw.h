@@ -33,6 +33,7 @@ class OffsetPlaysc;
 class OffsetPlayPanelsc;
 class TransitionNavigatorSC;
 class ZembrioMidi;
+class MidiProperty;
 class fadtem;
 class plit;
 class plitli;
@@ -87,10 +88,6 @@ struct mawControlArray : std::array<platform::Ref<T>, N> {
 
 namespace amo {
 extern bool IsRecording;
-}
-namespace Globals {
-extern std::int64_t NowPlaying;
-bool mmoAS();
 }
 
 class maw : public platform::Object {
@@ -153,7 +150,7 @@ public:
     // window builds it.
     platform::Ref<DMenuBar> mawMenuBar;
 
-    // The menu bar's side of the window (mawmenubar.cpp). The bar's menus
+    // The menu bar's side of the window (menus/mawmenubar.cpp). The bar's menus
     // handed over for the platform menu bar go into the program's menu bar
     // model; a choice there reaches the host canvas as a main-menu choice.
     void mawMenuBar_UpdateMacOSXEvent(const QString& title, const platform::Ref<DMenu>& menu);
@@ -165,11 +162,11 @@ public:
     // canvas dispatches it like a choice in the drawn menu bar.
     void Osxmenu(const platform::Ref<DMenu>& menu);
     // The menu dispatcher's Help and application menu actions
-    // (mawhelpactions.cpp): "Check for Update...", "Version Status...
+    // (menus/mawhelpactions.cpp): "Check for Update...", "Version Status...
     // (Online)", "Zembrio Website", "Guides", "License Agreement" and "About
     // Zembrio"; whether the text was one of them.
     static bool HelpMenuAction(const QString& action);
-    // The menu dispatch (mawmenuactions.cpp): the chosen item of the menu, or
+    // The menu dispatch (menus/mawmenuactions.cpp): the chosen item of the menu, or
     // the text when no menu is given, runs its command; a disabled item and
     // an unknown text do nothing.
     void MainMenuSelection(const platform::Ref<DMenu>& menu, const QString& text);
@@ -312,10 +309,9 @@ public:
     // The prelisten deck; nothing until the main window builds it.
     inline static platform::Ref<ppla> PreviewPlayer;
 
-    // The slow periodic pass (scheduler/slowpass.cpp), as far as it goes yet: the
-    // drawing quarantine's clean-up, the wave-deck strips' key-select
-    // buttons, a folder queued to be shown in the file manager, and the idle
-    // sleep's check once more than 10 ticks have passed since the last one.
+    // The slow periodic pass (scheduler/slowpass.cpp), the action of
+    // SlowTimer: its steps in their fixed order (see the slow pass's section
+    // below). A failure at a step ends the pass and reaches the caller.
     void SlowTimer_Action();
     std::int64_t lastSleepCheck = 0;
     // The strips under the two main decks' player views; nothing until the
@@ -324,21 +320,23 @@ public:
     // The window mouse listener, whose events the window handles.
     platform::Ref<carbevModv> mouslisten;
 
-    // The user's load of an entry onto on-screen deck 0 (left) or 1 (right)
-    // (deck/deckload.cpp): without automatic mixing a copy of the entry goes
-    // to the deck's player through LoadTrackAsUser; while automatic mixing
-    // runs the decks are the mix's, and nothing is loaded.
+    // The load of a list menu or drop target onto on-screen deck 0 (left) or
+    // 1 (right) (deck/deckload.cpp): in manual mixing a copy of the entry
+    // goes through LoadTrackAsUser; in semi or automatic mixing nothing is
+    // loaded, the entry joins the main playlist at the deck's row.
     void DeckSongLoad(std::int64_t deck, const platform::Ref<plit>& entry);
-    // Loads the entry onto the deck player of that number: its file is
-    // opened on the deck, unloading what the deck held, and the request is
-    // recorded; an entry whose file is not found leaves the deck as it is.
-    // The window's own loading (lists of entries, labels) comes with it.
-    void LoadTrackAsUser(std::int64_t player, const platform::Ref<plit>& entry);
+    // The user's load onto main player 0 or 1: an entry holding a list tries
+    // its items in turn (true whatever loads); in semi or automatic mixing a
+    // failed load drops the deck's main-playlist entry and reloads the
+    // decks, a load while the now-playing deck is empty makes this deck the
+    // now-playing one. Every request is recorded in userLoads, in order.
+    bool LoadTrackAsUser(std::int64_t player, const platform::Ref<plit>& entry);
     std::vector<std::pair<std::int64_t, platform::Ref<plit>>> userLoads;
 
     // ---- Letting go of audio, and the window at rest (deck/clearaudio.cpp) --
-    // Unloads main deck 0 or 1: its player is reset (the flag goes on to
-    // ppla::Reset); its waveform, panel and labels come with the window.
+    // Unloads main deck 0 or 1 and brings its views back to the empty
+    // state; a deck that holds nothing is left alone, views and all. The
+    // flag goes on to ppla::Reset.
     void ClearDeck(std::int64_t deck, bool flag);
     // Resets the prelisten player.
     void ClearPreview();
@@ -400,7 +398,7 @@ public:
     // main canvas (mawcontrolvalue.cpp): the knobs add it to their value.
     void SetControlValue(double step);
 
-    // ---- The iTunes library file (mawituneslibrary.cpp) -----------------
+    // ---- The iTunes library file (library/mawituneslibrary.cpp) -----------------
     // While the iTunes library is a source and the reader has a file: a full
     // reload taken in at once, then the library list and the source list
     // shown anew.
@@ -454,17 +452,20 @@ public:
     static void SaveAutolist(const QString& name);
 
     // ---- Deck commands of the deck panels (deck/deckcommands.cpp) ---------
-    // On the player of on-screen deck 0 or 1: ends a jog search, then stops
-    // the deck when it plays, else plays it.
+    // On the player on-screen deck 0 or 1 shows: leaves an active loop the
+    // position lies in, then stops the player when it plays, else plays it.
     static void PlayTrack(std::int64_t slot);
-    // The user's load of the entry onto the player; true when the player now
-    // holds it.
+    // The deck panel's open-file load onto main player 0 or 1: in manual
+    // mixing LoadTrackAsUser; in semi or automatic mixing the entry joins
+    // the main playlist at the deck's row (false when the now-playing deck
+    // plays on and the entry would land above it).
     bool LoadTrackAsUserT(std::int64_t player, const platform::Ref<plit>& entry);
-    // The first entry a drag carries: in an automatic mix mode it joins the
-    // main playlist after the entry that plays now; otherwise, unless the
-    // drag's origin is the given one, a copy is loaded onto on-screen deck
-    // slot as the user's load.
-    void LoadToDeckFromDrag(std::int64_t slot, const platform::Ref<InternalDragItem>& item, const QString& origin);
+    // A drop on on-screen deck slot, landing on the control named target
+    // (deck/deckdrops.cpp): in semi or automatic mixing the first entry
+    // joins the main playlist at the deck's row, the playing deck it lands
+    // on cleared first unless protected; in manual mixing, unless the drag
+    // came from the target itself, a copy of the first entry is loaded.
+    void LoadToDeckFromDrag(std::int64_t slot, const platform::Ref<InternalDragItem>& item, const QString& target);
     // Moves the pitch slider of the deck panel that shows the player by the
     // steps; nothing when neither on-screen deck shows it.
     static void PitchAdjust(std::int64_t player, double steps);
@@ -482,7 +483,7 @@ public:
     // display holds into the master adjust panel's.
     static void UpdateBPMDisplay();
 
-    // ---- Library panel actions (mawlibraryactions.cpp) ------------------
+    // ---- Library panel actions (library/mawlibraryactions.cpp) ------------------
     // Copies of the library list's selected entries go to the main playlist
     // through its row insertion: at the end (mode 0) or the top (mode 1).
     // Nothing while the library list has no focus or no selected row.
@@ -493,7 +494,7 @@ public:
     inline static std::int64_t selectionBPMRequests = 0;
     inline static std::int64_t editTagsRequests = 0;
 
-    // ---- The song lists' menu and prelisten (mawsonglistpreview.cpp) -----
+    // ---- The song lists' menu and prelisten (library/mawsonglistpreview.cpp) -----
     // Opens the song-list menu for the row of the list at (x, y); until the
     // menu exists the request is recorded.
     static void songlistMenu(std::int64_t x, std::int64_t y, std::int64_t row, const platform::Ref<songListsc>& list,
@@ -521,7 +522,7 @@ public:
     platform::Ref<KeyShortcutContainer> MlistKeybKey;
 
     // ---- The sources panel's commands and the library search
-    // (mawsourcespanel.cpp) ------------------------------------------------
+    // (library/mawsourcespanel.cpp) ------------------------------------------------
     // Until the playlist dialogs and the search exist, each request is
     // recorded: the counts and the text searched for last.
     // Asks for the name of a new playlist folder or playlist.
@@ -791,6 +792,11 @@ public:
     // "Zembrio", with the host canvas interf filling it and the drawn menu
     // bar across its top; the first stage fills the bar.
     void ConstructWindow();
+    // Gives the canvas a background picture of its current size in the
+    // window background colour, when the one it has is of another size;
+    // the layout pass asks for it first, so a resized window has no stale
+    // pixels beyond the old background's edges.
+    void FitCanvasBackground();
     // A plain main controls container with the fade selector below the menu
     // bar, for a window built without its assembly.
     void BuildMainControls();
@@ -820,7 +826,7 @@ public:
     void SyncEQsInitial() {}
     void UpdateRealtimeAutolist() {}
 
-    // ---- The editor player's prelisten (mawsonglistpreview.cpp) -----------
+    // ---- The editor player's prelisten (library/mawsonglistpreview.cpp) -----------
     // Prelistens the main playlist in the editor player: the playlist side
     // becomes the side used last. Loading and starting the selected entry
     // come with the prelisten operations; until then each request is
@@ -829,9 +835,10 @@ public:
     inline static std::int64_t PlaySubPreviewCount = 0;
 
     // ---- The on-screen deck binding's calls (ui/main/registry/) ------------
-    // Shows the artwork kept for main player 0, 1 or 2 on the slot that
-    // shows it. The artwork store comes with the artwork; until then each
-    // request is recorded in order.
+    // Shows the artwork kept for main player 0, 1 or 2 on the deck artwork
+    // square and the deck panel's mini artwork of the slot that shows it;
+    // nothing for a player on no slot (deck/deckartwork.cpp). Each request
+    // is recorded in order.
     void UpdateArt(std::int64_t player);
     std::vector<std::int64_t> UpdateArtRequests;
     // ---- The canvas: device registration, grips, spectrum and effect panels
@@ -869,16 +876,51 @@ public:
 
     // ---- Deck loads, clearing, play and cue, drops on decks and deck artwork (ui/main/deck/)
     // (declarations of this group)
-    // Least forms until its group lands: the automatic mix's load of the
-    // entry onto main deck 0 or 1, true when the deck holds it (a failed load
-    // leaves the deck cleared); and whether the playlist runs: an automatic
-    // mode while the now-playing deck plays.
-    bool LoadTrack(std::int64_t deck, const platform::Ref<plit>& entry)
-    {
-        ClearDeck(deck, true);
-        return entry && LoadTrackAsUserT(deck, entry);
-    }
-    static bool ProtectedModeActive() { return Globals::mmoAS() && MainDeckPlaying(Globals::NowPlaying); }
+    // The automatic mix's load onto main player 0 or 1: ZembrioLoadTrack and
+    // nothing else (deck/deckload.cpp).
+    bool LoadTrack(std::int64_t deck, const platform::Ref<plit>& entry);
+    // ZembrioLoadTrackInternal's code 0.
+    bool ZembrioLoadTrack(std::int64_t deck, const platform::Ref<plit>& entry);
+    // The common load steps; the codes:
+    enum LoadResult : std::int64_t { LoadDone = 0, LoadNoEntry = 1, LoadNotLoaded = 2, LoadRefused = 3 };
+    // A protected deck refuses (3) untouched; otherwise the deck is cleared,
+    // no entry gives 1, and the file step's code follows.
+    std::int64_t ZembrioLoadTrackInternal(std::int64_t deck, const platform::Ref<plit>& entry);
+    // Resolves the entry's file and opens it on the deck: 2 when the other
+    // main deck holds this very entry object or nothing could be opened, 0
+    // when the deck holds it, cued, with its views and artwork.
+    std::int64_t ZembrioLoadTrackFile(std::int64_t deck, const platform::Ref<plit>& entry);
+    // The deck refuses loads and user ejects: "protectactivedeck" is on and
+    // its player plays.
+    static bool ProtectCheck(std::int64_t deck);
+    // Semi or automatic mixing with the now-playing deck playing.
+    static bool ProtectedModeActive();
+    // The clear before a user's load (deck/clearaudio.cpp): nothing on a
+    // protected deck; in semi or automatic mixing the crossfader goes to its
+    // centre when the other deck is not playing, and clearing the other deck
+    // drops the main playlist's second entry.
+    void ClearDeckBeforeLoadUser(std::int64_t deck);
+    // The user's eject: as above, and the main playlist follows: the other
+    // deck's entry (second) or the now-playing deck's (first) goes and the
+    // decks are reloaded; ejecting the now-playing deck hands the mix to
+    // the other deck when that holds a track.
+    void ClearDeckUser(std::int64_t deck);
+    // Cues the player on-screen deck 0 or 1 shows (deck/deckcommands.cpp).
+    static void CueTrack(std::int64_t slot, bool flag);
+    // The deck waveform views' events (deck/deckdrops.cpp): a drop loads
+    // through LoadToDeckFromDrag with the target "wave" and the view's
+    // index; a dragged position (seconds) goes to the time displays of the
+    // slot's deck panel and to its wave-deck display.
+    void entwa_DropObject(const platform::Ref<wavec>& wave, const platform::Ref<InternalDragItem>& item);
+    void entwa_PositionChange(const platform::Ref<wavec>& wave, double position, bool flag);
+    // Connects the two events of the deck waveform views to the handlers
+    // above; the window's control creation calls it.
+    void ConnectDeckWaveViews();
+    // The artwork picture of main player 0 or 1 (deck/deckartwork.cpp),
+    // stored and shown; another player index raises OutOfRangeException.
+    // The item (originalartitem) is set first, so both controls get the
+    // matching pair.
+    void OriginalArt(std::int64_t player, const platform::Ref<Pocture>& picture);
 
     // ---- The automatic mix's sequencing, the next song and the transition players (ui/main/automix/)
     // (declarations of this group)
@@ -900,18 +942,125 @@ public:
 
     // ---- The hand-over, mix-mode switching and the now-playing displays (ui/main/automix/)
     // (declarations of this group)
+    // Completes an automatic transition once the engine reports it finished;
+    // least form until its group lands: nothing to complete.
+    void CheckTransitionDone() {}
     // Least form until its group lands: in manual mode it settles the
     // now-playing deck from the decks and the crossfader.
     static void UpdateNowPlaying() {}
 
     // ---- MIDI buttons, absolute and relative controls (ui/main/midi/)
     // (declarations of this group)
+    // Binds MIDITIMER's action and MidiInput's four events to the handlers
+    // below; the window's control creation calls it.
+    void BindMidiHandlers();
+    // The MIDI poll, once per scheduler pass while MIDI input goes to the
+    // main window: reads the input devices into MidiInput's queue, has the
+    // dispatcher act on every queued message in arrival order, then brings
+    // the controller LEDs up to date.
+    void MIDITIMER_Action(const platform::Ref<IdleTimer>& timer);
+    // A MIDI button press: toggles the effect parameter bound to the press,
+    // then runs the named action down the key poller's path, with the key
+    // binding's auto-repeat unless noRepeat is 1.
+    void MidiInput_ButtonDown(const platform::Ref<ZembrioMidi>& sender, const QString& name,
+                              const platform::Ref<KeyShortcutContainer>& key, std::int64_t noRepeat);
+    // A MIDI button release: ends the action's auto-repeat and runs its
+    // release down the key poller's path.
+    void MidiInput_ButtonUp(const platform::Ref<ZembrioMidi>& sender, const QString& name,
+                            const platform::Ref<KeyShortcutContainer>& key);
+    // A knob or fader position (0 to 1): sets the named mixer, deck,
+    // sampler or player control to it, or puts a list at that point of its
+    // length. second is -1 for knobs, 1 for key-less buttons.
+    void MidiInput_Control(const platform::Ref<ZembrioMidi>& sender, const QString& name, double value,
+                           double second, const platform::Ref<MidiProperty>& property);
+    // An encoder or jog movement (signed): moves the named list, control,
+    // search or play position by it.
+    void MidiInput_InfiniteControl(const platform::Ref<ZembrioMidi>& sender, const QString& name, double value,
+                                   const platform::Ref<MidiProperty>& property);
 
     // ---- The tick scheduler, the fast pass and the position redraw pass (ui/main/scheduler/)
     // (declarations of this group)
 
     // ---- The slow pass, the decks' track ends and the recording supervision (ui/main/scheduler/)
     // (declarations of this group)
+    // What the slow pass keeps from one pass to the next: tick stamps and
+    // counters, each 0 until its step first runs. slowT is the pass's own
+    // tick count, read once after the settings timer.
+    struct SlowPassState {
+        std::int64_t cfticks = 0;
+        std::int64_t pauseafterthisticks = 0;
+        std::int64_t clearoldticks = 0;
+        std::int64_t nicecastticks = 0;
+        std::int64_t fadeselticks = 0;
+        std::int64_t lastautomixbuttonblinkticks = 0;
+        std::int64_t waitrecticks = 0;
+    };
+    SlowPassState slowpass;
+    std::int64_t slowT = 0;
+    // The entry steps (scheduler/slowentry.cpp): the search field's caret,
+    // the foreground keeper, the sources panel's and the transition sample
+    // view's slow timers, the transition-sample timers (automatic mode), the
+    // settings timer, then T, the two X/Y pads, the excepted controls'
+    // expiry, the limiter meters (limiter off), "always rec", the canvas's
+    // over-box and the tap counter.
+    void SlowTimer_Entry();
+    // A window the main window brought to the front is pulled back to the
+    // front while its stamp is younger than 40 ticks; then the stamp clears.
+    void SlowTimer_ForegroundKeeper();
+    // The playlist-changed notice, the effect chains' value fields and the
+    // resample read-outs (at most every 41 ticks).
+    void SlowTimer_PanelRefreshes();
+    // The pause-after-current-song buttons follow the engine, at most every
+    // 31 ticks of T.
+    void SlowTimer_PauseAfterButtons();
+    // The two main decks' decoder messages and their end of track: cued
+    // back in manual mixing, started again from the entry's start when set
+    // to repeat (scheduler/deckends.cpp).
+    void SlowTimer_MainDeckEnds();
+    // The housekeeping rows (scheduler/slowhousekeeping.cpp): the fade
+    // selector, the release of unused decoded files (more than 1800 ticks),
+    // the transition completion, the now-playing file (more than 60 ticks),
+    // the MIDI jog time-outs, the main playlist's timed events and the fade
+    // selector's redraw (more than 30 ticks of T).
+    void SlowTimer_Housekeeping();
+    // The recording's automatic stop once neither main deck plays, and the
+    // automix and record buttons lit again at most every 61 ticks
+    // (scheduler/recordingwatch.cpp).
+    void SlowTimer_RecordingWatch();
+    // The recorded time in the main controls' record display, at most every
+    // 31 ticks; empty while nothing records.
+    void SlowTimer_RecordingTime();
+    // Rewrites "NowPlaying.txt" for streaming software from the now-playing
+    // deck's entry (library/nowplayingfile.cpp).
+    void UpdateNiceCastTitle();
+    // Steps of the slow pass that other groups build; they keep their place
+    // in the pass and do nothing yet. The play-time read-outs and the list
+    // play clock; the end of a transition preview; the sampler editor (false
+    // ends the pass); the every-fourth-pass group with the first player event
+    // pumps; the clock; the automix button icon; the remaining player event
+    // pumps; the prelisten players' ends; the MIDI jog time-outs; the switch
+    // of the current deck; the source-list row blink and the value read-out
+    // expiry; the now-playing titles; the BPM read-out and the playlist
+    // backup; the play-button blink (false ends the pass after the decks').
+    void SlowTimer_PlayTimes() {}
+    void SlowTimer_PreviewEnd();
+    bool SlowTimer_SamplerEditor() { return true; }
+    void SlowTimer_FourthPassGroup() {}
+    void SlowTimer_Clock() {}
+    void SlowTimer_AutomixIcon() {}
+    void SlowTimer_PlayerPumps();
+    void SlowTimer_PrelistenEnds() {}
+    void SlowTimer_MidiTimeouts() {}
+    void SlowTimer_CurrentDeckSwitch() {}
+    void SlowTimer_RowBlinkAndValueExpiry() {}
+    void SlowTimer_NowPlayingTitles() {}
+    void SlowTimer_BpmReadoutAndBackup() {}
+    bool SlowTimer_DeckPlayBlink() { return true; }
+    void SlowTimer_EditorPlayBlink() {}
+    // The tasks of the slow event that ran in this pass before the
+    // scheduler carried them: the typed-search debounce, the iTunes
+    // library's result and the idle check (more than 10 ticks).
+    void SlowTimer_EventTasks();
 
     // ---- The library's folder drops and row drags on the main road (ui/main/library/)
     // (declarations of this group)

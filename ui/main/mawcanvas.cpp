@@ -5,7 +5,7 @@
 
 #include "ui/kit/menus/dmenubar.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawpopupchoice.h"
+#include "ui/main/menus/mawpopupchoice.h"
 
 using platform::Ref;
 

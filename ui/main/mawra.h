@@ -231,7 +231,7 @@ inline platform::Ref<plistertsyd> playlistmenucview;
 // searched (0 when no search is pending). The slow pass runs the search once
 // more than 20 ticks have passed.
 inline std::int64_t SearchTicks = 0;
-// The slow pass's part of the search (mawsourcespanel.cpp).
+// The slow pass's part of the search (library/mawsourcespanel.cpp).
 void SearchWhenDue();
 
 // ---- The column browsers -----------------------------------------------------

@@ -17,7 +17,7 @@
 #include "ui/kit/windows/timertimer.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/main/mawcanvas.h"
-#include "ui/main/mawmenubarc.h"
+#include "ui/main/menus/mawmenubarc.h"
 #include "ui/main/mawra.h"
 #include "ui/main/window/mawwindow.h"
 
@@ -67,6 +67,20 @@ void maw::ConstructWindow()
     interf->adder(0, bar, 0, 0, false, false);
     mawMenuBar = bar;
     Globals::mainWindow = self;
+}
+
+void maw::FitCanvasBackground()
+{
+    if (!interf)
+        return;
+    const int width = int(interf->width());
+    const int height = int(interf->height());
+    if (interf->bd && interf->bd->width() == width && interf->bd->height() == height)
+        return;
+    // A background smaller than the canvas would leave whatever was drawn
+    // last beyond its edges: the panels of the previous tab stay on screen.
+    interf->bd = background(width, height);
+    interf->backgroundPocture = interf->bd;
 }
 
 void maw::BuildMainControls()

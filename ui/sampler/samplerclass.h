@@ -40,6 +40,7 @@ class plit;
 class ppla;
 class SamplerClass;
 class SamplerControlsDisplaysc;
+class knob28RA;
 
 // A sampler's panel, as far as the program has one yet: the loads it was
 // asked for, kept until the sample editor exists to load them; its
@@ -79,6 +80,8 @@ public:
     std::int64_t ind = 0;
     platform::WeakRef<SamplerClass> Sampler;
     platform::Ref<SamplerControlsDisplaysc> cnt;
+    // The panel's five gain knobs; nothing until the panel builds them.
+    std::array<platform::Ref<knob28RA>, 5> gain;
     // The panel's control button and edit button, which the layout pass
     // redraws; nothing until the panel builds its buttons.
     platform::Ref<sc> controlbutton;

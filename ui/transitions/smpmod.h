@@ -53,6 +53,9 @@ public:
     platform::Ref<sc> lb;
     // The preset id of the effect chain shown beneath the view; -1 for none.
     std::int64_t viewchainid = -1;
+    // The view's slow refresh; nothing to refresh until the view draws its
+    // play state.
+    void timerslow() {}
 };
 
 // The transition sample view, while there is one.

@@ -31,6 +31,10 @@ public:
     // alternative one while the current tab asks for it.
     virtual std::int64_t Diwaveheight() const;
 
+    // Refreshes the view when its resample amount changed; the view has no
+    // resample read-out yet.
+    virtual void UpdateResample() {}
+
     std::int64_t viewPosition = 0;
     std::int64_t viewMode = 0;
     std::int64_t redraws = 0;

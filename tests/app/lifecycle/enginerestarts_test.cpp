@@ -574,10 +574,12 @@ TEST_F(SongReload, APlayingDeckPlaysAgainFromItsPositionAndAPausedOneStaysPaused
     for (const std::string& line : plays)
         EXPECT_TRUE(line.starts_with("player_controls_play(" + VortaStandin::arg(decks[0]->phana())))
             << "only the deck that played: " << line;
+    // The load cues each deck first; the playing deck then moves on to its
+    // saved position.
     const Log moves = VortaStandin::calls({"player_controls("});
     ASSERT_FALSE(moves.empty());
-    EXPECT_NE(moves.front().find(std::to_string(44100 * 42)), std::string::npos)
-        << "from the saved position: " << moves.front();
+    EXPECT_NE(moves.back().find(std::to_string(44100 * 42)), std::string::npos)
+        << "from the saved position: " << moves.back();
     EXPECT_EQ(Globals::MixModeValue, 0);
     decks[0]->Reset(false);
     decks[1]->Reset(false);

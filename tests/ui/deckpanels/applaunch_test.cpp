@@ -9,7 +9,7 @@
 #include "platform/folderitem.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/main/mawpopupchoice.h"
+#include "ui/main/menus/mawpopupchoice.h"
 #include "ui/mixer/applaunchmenu.h"
 
 #include <QDir>

@@ -24,7 +24,7 @@
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/values/sliders/horizontalsliderra.h"
 #include "ui/kit/widgets/popupscra.h"
-#include "ui/main/mawpopupchoice.h"
+#include "ui/main/menus/mawpopupchoice.h"
 #include "platform/exceptions.h"
 #include "platform/gui/picture.h"
 #include "ui/kit/gfx/pocture.h"

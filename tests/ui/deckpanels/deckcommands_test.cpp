@@ -1,8 +1,8 @@
 // The main window's deck commands that the deck panels call: a pitch step
 // reaches the panel of the on-screen deck that shows the player, a drop
-// loads a copy of its first entry (or, while the mix is automatic, puts it
-// into the main playlist after the playing entry), and the selected-deck
-// setter stores its target and shows it on the main window's canvas.
+// loads a copy of its first entry (the automatic modes' drops are tested
+// with the main road), and the selected-deck setter stores its target and
+// shows it on the main window's canvas.
 #include "tests/support/deckslots.h"
 #include "deckpaneltest.h"
 
@@ -126,46 +126,7 @@ TEST_F(DeckCommands, ADropLoadsACopyOfItsFirstEntryUnlessItComesFromTheGivenOrig
     }
 }
 
-TEST_F(DeckCommands, WhileTheMixIsAutomaticADropJoinsTheMainPlaylistAfterThePlayingEntry)
-{
-    Globals::MixModeValue = 2;
-    Globals::mainWindow = New<maw>();
-    auto playing = New<ppla>();
-    auto main = New<plitli>();
-    for (const char* title : {"a", "b", "c"})
-        main->AddItem(entry(QString::fromLatin1(title)), false, false);
-    Globals::MasterPlaylist = main;
-    mawra::pla = {New<ppla>(), playing};
-    Globals::NowPlaying = 1;
-    struct Case {
-        const char* what;
-        std::int64_t playingRow; // -1: the playing deck's entry is not in the list
-        QStringList after;
-    };
-    const Case cases[] = {
-        {"playing the middle row", 1, {"a", "b", "dropped", "c"}},
-        {"playing the last row", 2, {"a", "b", "c", "dropped"}},
-        {"playing nothing of the list", -1, {"dropped", "a", "b", "c"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto list = New<plitli>();
-        for (const Ref<plit>& e : main->Items())
-            list->AddItem(e, false, false);
-        Globals::MasterPlaylist = list;
-        playing->TheItem = c.playingRow >= 0 ? list->Item(c.playingRow) : entry(QStringLiteral("elsewhere"));
-        auto item = New<InternalDragItem>(QStringLiteral("songlist"));
-        item->plit.push_back(entry(QStringLiteral("dropped")));
-        Globals::mainWindow->LoadToDeckFromDrag(0, item, QStringLiteral("playerbk0"));
-        QStringList titles;
-        for (const Ref<plit>& e : list->Items())
-            titles.push_back(e->Title(0));
-        EXPECT_EQ(titles, c.after);
-        EXPECT_TRUE(Globals::mainWindow->userLoads.empty()) << "nothing is loaded onto a deck";
-    }
-}
-
-TEST_F(DeckCommands, LoadTrackAsUserTTellsWhetherThePlayerHoldsTheEntry)
+TEST_F(DeckCommands, LoadTrackAsUserTWithoutThePlayerLoadsNothing)
 {
     Globals::mainWindow = New<maw>();
     mawra::pla.clear();

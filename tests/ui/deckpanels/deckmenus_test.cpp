@@ -5,6 +5,7 @@
 // from the other panel or from its own, the chosen file loaded onto the
 // on-screen deck, and the jog wheel or the artwork.
 #include "tests/support/deckslots.h"
+#include "tests/support/mainplaylist.h"
 #include "deckeventstest.h"
 
 #include "model/bridge/filemod.h"
@@ -154,7 +155,7 @@ TEST_F(PlayerPanelMenus, TheOtherPanelsTitleDroppedLoadsItsEntryTheOwnTitleDoesN
     EXPECT_EQ(Globals::mainWindow->userLoads.size(), 1u);
 }
 
-TEST_F(PlayerPanelMenus, TheChosenFileLoadsOntoThePlayerOfTheOnScreenDeck)
+TEST_F(PlayerPanelMenus, TheChosenFileGoesToTheRowOfThePlayerOfTheOnScreenDeck)
 {
     ASSERT_NO_FATAL_FAILURE(build(false));
     const guitest::SwappedDecks swapped;
@@ -163,13 +164,24 @@ TEST_F(PlayerPanelMenus, TheChosenFileLoadsOntoThePlayerOfTheOnScreenDeck)
     // The chooser's file becomes an entry only as a known audio type.
     const QStringList savedTypes = filemod::fileExtensionsmac;
     filemod::fileExtensionsmac = {QStringLiteral("WAV")};
+    // In the automatic mix the chosen file joins the main playlist at the
+    // row of the deck the panel shows: player 1 plays now, so its row is
+    // the current one, above the two entries already there.
+    const Ref<songListsc> savedMain = mawra::sublist;
+    const Ref<plit> a = New<plit>(New<Song>());
+    const Ref<plit> b = New<plit>(New<Song>());
+    const Ref<songListsc> mainList = guitest::mainPlaylistOf({a, b});
+    mawra::sublist = mainList;
     const Ref<SingleFileBrowserWin> chooser = SingleFileBrowserWin::instance();
     chooser->Construct(QStringLiteral("openfile"), panels[0], QStringLiteral("returnto"));
     chooser->Confirm(file);
-    ASSERT_EQ(Globals::mainWindow->userLoads.size(), 1u);
-    EXPECT_EQ(Globals::mainWindow->userLoads[0].first, 1) << "panel 0 shows player 1";
-    EXPECT_TRUE(loadedPath(decks[1]).endsWith("chosen.wav"));
-    EXPECT_FALSE(decks[0]->TheItem);
+    ASSERT_EQ(mainList->ListCount(), 3);
+    EXPECT_TRUE(mainList->plit(0)->oso->path().endsWith("chosen.wav"))
+        << "panel 0 shows player 1, the now-playing deck";
+    EXPECT_EQ(mainList->plit(1)->oso, a->oso);
+    EXPECT_EQ(mainList->plit(2)->oso, b->oso);
+    EXPECT_FALSE(decks[0]->TheItem) << "nothing is loaded in the automatic mix";
+    EXPECT_FALSE(decks[1]->TheItem);
     chooser->returnTo = nullptr;
 
     // Only code 55 with the key "openfile", in any case, loads.
@@ -180,16 +192,17 @@ TEST_F(PlayerPanelMenus, TheChosenFileLoadsOntoThePlayerOfTheOnScreenDeck)
     };
     for (const Case c : {Case{55, "OpenFile", true}, Case{54, "openfile", false}, Case{55, "other", false}}) {
         SCOPED_TRACE(c.key);
-        const std::size_t before = Globals::mainWindow->userLoads.size();
+        const std::int64_t before = mainList->ListCount();
         panels[0]->actione_plain(c.code, Variant(file), Variant(QString::fromLatin1(c.key)));
-        EXPECT_EQ(Globals::mainWindow->userLoads.size(), before + (c.loads ? 1 : 0));
+        EXPECT_EQ(mainList->ListCount(), before + (c.loads ? 1 : 0));
     }
     // A file for which no entry can be made is left alone.
     filemod::fileExtensionsmac.clear();
-    const std::size_t before = Globals::mainWindow->userLoads.size();
+    const std::int64_t before = mainList->ListCount();
     panels[0]->actione_plain(55, Variant(file), Variant(QStringLiteral("openfile")));
-    EXPECT_EQ(Globals::mainWindow->userLoads.size(), before);
+    EXPECT_EQ(mainList->ListCount(), before);
     filemod::fileExtensionsmac = savedTypes;
+    mawra::sublist = savedMain;
 }
 
 TEST_F(PlayerPanelMenus, TheArtworkSettingShowsEitherTheJogWheelOrTheArtwork)

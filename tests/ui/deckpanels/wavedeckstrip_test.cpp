@@ -4,6 +4,7 @@
 // its on-screen slot (play and brake, cue, the pitch steps under the shared
 // repeat stamp, search and repeat one); drops on the strip and its display.
 // Grab to build/screens/ui-deck-panels/wavedeck.png.
+#include "tests/support/mainplaylist.h"
 #include "tests/support/deckslots.h"
 #include "../deckwidgets/deckbuttontest.h"
 #include "../deckwidgets/engineburst.h"
@@ -272,9 +273,7 @@ TEST_F(WaveDeckStrip, DropsGoToTheMainWindowUnlessTheyComeFromTheDisplayItself)
     auto song = New<Song>();
     song->LibraryUniqueID = 77;
     const auto dropped = New<plit>(song);
-    auto mainList = New<plitli>();
-    const Ref<plitli> savedMain = Globals::MasterPlaylist;
-    Globals::MasterPlaylist = mainList;
+    const Ref<songListsc> savedMain = mawra::sublist;
     struct Case {
         const char* origin;
         bool onDisplay;
@@ -296,7 +295,8 @@ TEST_F(WaveDeckStrip, DropsGoToTheMainWindowUnlessTheyComeFromTheDisplayItself)
         SCOPED_TRACE(std::string(c.origin) + " in mode " + std::to_string(c.mode));
         Globals::SetMixMode(true, c.mode);
         window->userLoads.clear();
-        mainList->itemvalue.clear();
+        const Ref<songListsc> mainList = guitest::mainPlaylistOf({});
+        mawra::sublist = mainList;
         auto item = New<InternalDragItem>(QString::fromLatin1(c.origin));
         item->plit.push_back(dropped);
         if (c.onDisplay)
@@ -308,9 +308,9 @@ TEST_F(WaveDeckStrip, DropsGoToTheMainWindowUnlessTheyComeFromTheDisplayItself)
             EXPECT_EQ(window->userLoads[0].first, 0) << "manual mixing: slot 0 loads deck A";
             EXPECT_EQ(window->userLoads[0].second->oso, song) << "a copy of the entry";
         }
-        EXPECT_EQ(mainList->itemvalue.size(), c.inserted ? 1 : 0);
+        EXPECT_EQ(mainList->ListCount(), c.inserted ? 1 : 0);
     }
-    Globals::MasterPlaylist = savedMain;
+    mawra::sublist = savedMain;
 }
 
 TEST_F(WaveDeckStrip, TheTempoButtonsOpenTheMenusOfTheSlotsDeck)

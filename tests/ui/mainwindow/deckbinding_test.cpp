@@ -148,8 +148,12 @@ TEST_F(DeckBinding, InManualMixingTheSameEntryOnBothDecksUnloadsOneDeck)
         mawra::SetPlayerStateGUI(c.check);
 
         EXPECT_EQ(mawra::PlayerStateGUI[0], mawra::PlayerStateGUI[1]);
-        EXPECT_EQ(mawra::GuiPlayer(0), Ref<ppla>(decks[1])) << "slot 1's writes win";
-        // An empty deck's unload lets go of its entry.
+        // Slot 1's writes win; an unload afterwards hands the shared entry's
+        // state to the deck it unloads.
+        if (!c.cleared[0] && !c.cleared[1]) {
+            EXPECT_EQ(mawra::GuiPlayer(0), Ref<ppla>(decks[1])) << "slot 1's writes win";
+        }
+        // The unload lets go of the deck's entry.
         EXPECT_EQ(decks[0]->TheItem == nullptr, c.cleared[0]);
         EXPECT_EQ(decks[1]->TheItem == nullptr, c.cleared[1]);
     }

@@ -46,10 +46,11 @@ using platform::New;
 using platform::Ref;
 
 // A main deck player without engine players that plays or not as the test
-// says and counts its unloads.
+// says, counts as loaded while it holds an entry, and counts its unloads.
 class Deck : public mawpla {
 public:
     bool IsPlaying() override { return playing; }
+    bool HasContent() override { return TheItem != nullptr || mawpla::HasContent(); }
     bool playing = false;
     int resets = 0;
 };

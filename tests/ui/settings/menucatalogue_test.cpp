@@ -7,7 +7,7 @@
 #include "input/keyshortcutcontainer.h"
 #include "platform/gui/menubar.h"
 #include "ui/kit/windows/macmenu.h"
-#include "ui/main/mawmenubarc.h"
+#include "ui/main/menus/mawmenubarc.h"
 
 #include <functional>
 

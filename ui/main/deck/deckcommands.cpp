@@ -1,23 +1,17 @@
-// The main window's deck commands that the deck panels call: play or stop an
-// on-screen deck, load an entry as the user's load (from a chooser or a
-// drop) and step a deck's pitch slider.
+// The main window's deck commands that the deck panels call: play or stop
+// and cue the player an on-screen deck shows, the deck panel's open-file
+// load, and a deck's pitch step.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
+#include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
-#include "model/lists/plitli.h"
-#include "model/songs/song.h"
 #include "model/transitions/mixsettings.h"
 #include "ui/decks/panel/playercontainer.h"
-#include "ui/decks/wave/wavec.h"
-#include "ui/kit/controls/internaldragitem.h"
-#include "ui/kit/host/pgui.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
+#include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"
-
-#include <array>
 
 using platform::Ref;
 
@@ -26,46 +20,46 @@ void maw::PlayTrack(std::int64_t slot)
     const Ref<ppla> deck = mawra::GuiPlayer(slot);
     if (!deck)
         return;
-    deck->UnloopSearchPosition(0, true);
+    // A position inside the active loop leaves the loop first; the toggle
+    // then goes by the state after that.
+    deck->UnloopSearchPosition(-1, false);
     if (deck->IsPlaying())
         deck->Stop();
     else
         deck->Play();
 }
 
-bool maw::LoadTrackAsUserT(std::int64_t player, const Ref<plit>& entry)
+void maw::CueTrack(std::int64_t slot, bool flag)
 {
-    LoadTrackAsUser(player, entry);
-    const Ref<ppla> deck = mawra::deckPlayer(player);
-    return deck && entry && deck->TheItem == entry;
+    if (const Ref<ppla> deck = mawra::GuiPlayer(slot))
+        deck->Cue(flag, 0, 0);
 }
 
-void maw::LoadToDeckFromDrag(std::int64_t slot, const Ref<InternalDragItem>& item, const QString& origin)
+bool maw::LoadTrackAsUserT(std::int64_t player, const Ref<plit>& entry)
 {
-    if (!item || item->plit.empty())
-        return;
-    const Ref<plit> first = item->plit.front();
-    if (Globals::mmoAS()) {
-        // The decks belong to the mix: the entry joins the main playlist
-        // right after the entry that plays now (first when none is found).
-        const Ref<plitli>& main = Globals::MasterPlaylist;
-        if (!main)
-            return;
-        const Ref<ppla> playing = mawra::deckPlayer(Globals::NowPlaying);
-        std::int64_t at = -1;
-        for (std::int64_t i = 0; playing && playing->TheItem && i <= main->Ubound(); ++i)
-            if (main->Item(i) == playing->TheItem)
-                at = i;
-        main->Insert(at + 1, first);
-        return;
+    if (!Globals::mmoAS())
+        return LoadTrackAsUser(player, entry);
+    const Ref<songListsc>& list = mawra::sublist;
+    if (!list)
+        return false;
+    if (amo::IsCloseToTransition(nullptr) && list->audioNavi <= 0)
+        return true;
+    // The deck's place in the main playlist: the current entry or the next.
+    const std::int64_t v = player == Globals::NowPlaying ? 0 : 1;
+    const auto playing = [](std::int64_t deck) {
+        const Ref<ppla> p = mawra::deckPlayer(deck);
+        return p && p->IsPlaying();
+    };
+    if (!Globals::ProtectActiveDeck) {
+        if (v == 0 && playing(Globals::NowPlaying))
+            ClearDeck(Globals::NowPlaying, false);
+        else if (v == 1 && playing(Globals::otherdeck))
+            ClearDeck(Globals::otherdeck, false);
     }
-    if (item->Origin == origin)
-        return;
-    const Ref<plit> copy = first->Duplicate(QString());
-    // A file browser's row gets a library song for its file first.
-    if (first->IsFileBrowser && copy->Song())
-        copy->Song(copy->Song()->FileBrowserScan(nullptr));
-    LoadTrackAsUser(mawra::TrueIndex(slot), copy);
+    if (v == 0 && playing(Globals::NowPlaying) && list->audioNavi == 0)
+        return false;
+    list->bInsertRow(list->rTopRow + list->audioNavi + v, entry, false, false, false);
+    return true;
 }
 
 void maw::PitchAdjust(std::int64_t player, double steps)

@@ -64,6 +64,7 @@ void maw::UpdUIRun(bool reloadLists, std::int64_t fromDrag, std::int64_t measure
         return;
     updui_prehei = measuredHeight;
     window->FillWithBackColor();
+    FitCanvasBackground();
 
     // A press held on the canvas: the pass runs once at the release, with the
     // last request's reloadLists.

@@ -1,29 +1,66 @@
-// The main window's slow periodic pass.
+// The main window's slow periodic pass: a fixed sequence of short steps that
+// keep clocks, read-outs, buttons, players and panels up to date and carry
+// out the window's time-driven rules. The scheduler runs it on every fifth
+// scheduler pass. No step handles a failure: one that raises ends the pass
+// there (later steps wait for the next pass) and reaches the caller.
 #include "ui/main/maw.h"
 
-#include "app/prefmo/revealtimer.h"
 #include "app/system/sleeptest.h"
 #include "platform/clock.h"
-#include "ui/decks/fadetypecanvassc.h"
 #include "ui/kit/widgets/panels/pplaconts.h"
-#include "ui/kit/widgets/scexcept.h"
 #include "ui/main/mawoffsetplay.h"
 #include "ui/main/mawra.h"
-#include "ui/main/tapcountersc.h"
 
 void maw::SlowTimer_Action()
 {
-    scexcept::clean();
+    SlowTimer_Entry();
+    SlowTimer_PlayTimes();
+    SlowTimer_PanelRefreshes();
+    SlowTimer_PreviewEnd();
+    if (!SlowTimer_SamplerEditor())
+        return;
+    SlowTimer_PauseAfterButtons();
+    // The every-fourth-pass group runs when it finds its counter at 3: on
+    // the 4th, 8th, 12th ... pass. A pass that ended earlier does not count.
+    if (slowpass.cfticks > 2) {
+        slowpass.cfticks = 0;
+        SlowTimer_FourthPassGroup();
+    } else {
+        ++slowpass.cfticks;
+    }
+    SlowTimer_Clock();
+    SlowTimer_AutomixIcon();
+    SlowTimer_PlayerPumps();
+    SlowTimer_MainDeckEnds();
+    SlowTimer_PrelistenEnds();
+    SlowTimer_Housekeeping();
+    SlowTimer_CurrentDeckSwitch();
+    SlowTimer_RowBlinkAndValueExpiry();
+    SlowTimer_NowPlayingTitles();
+    SlowTimer_RecordingWatch();
+    SlowTimer_BpmReadoutAndBackup();
+    SlowTimer_RecordingTime();
+    if (SlowTimer_DeckPlayBlink())
+        SlowTimer_EditorPlayBlink();
+    SlowTimer_EventTasks();
+}
+
+void maw::SlowTimer_PreviewEnd()
+{
+    // The offset-play panel's checks of the decks' coming hand-over.
+    mawoffsetplay::SlowPass(OffsetPlay);
+}
+
+void maw::SlowTimer_PlayerPumps()
+{
+    // The deck strips' key-select buttons follow the selected deck.
     for (const platform::Ref<pplaconts>& strip : wavedeckbottoms)
         if (strip)
             strip->timer();
-    if (fadesel)
-        fadesel->timer();
-    prefmo::timer();
-    // 1.5 s after the last tap the tap meter empties.
-    if (mawra::tapcounter)
-        mawra::tapcounter->upd(0);
-    mawoffsetplay::SlowPass(OffsetPlay);
+}
+
+void maw::SlowTimer_EventTasks()
+{
     // A search typed more than 20 ticks ago runs now.
     mawra::SearchWhenDue();
     SlowTimer_iTunesLibrary();

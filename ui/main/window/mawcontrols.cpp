@@ -36,7 +36,7 @@
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/main/mawcanvas.h"
 #include "ui/main/layout/smallpanels.h"
-#include "ui/main/mawmenubarc.h"
+#include "ui/main/menus/mawmenubarc.h"
 #include "ui/main/window/mainthreadtimer.h"
 #include "ui/transitions/offsetplaybackgroundsc.h"
 #include "ui/transitions/offsetplaysc.h"
@@ -197,6 +197,7 @@ void maw::_CreateControls0()
     KeyInput->Active = true;
     KeyInput->Period = 1000;
     MIDITIMER = softTimer(self, QStringLiteral("MIDITIMER"));
+    BindMidiHandlers();
     remtimefieldSet[0] = lightweight<mawControl<timedisplaysc>>(self, QStringLiteral("remtimefield"), 0, 72, 19);
     PreviewPlayer = member<ppla>(self, QStringLiteral("PreviewPlayer"));
     rtThread = thread<blankthread>(self, QStringLiteral("rtThread"), 1);
@@ -321,4 +322,5 @@ void maw::_CreateControls1()
         view->s_AcceptDragAndDrop = true;
         entwa[std::size_t(i)] = view;
     }
+    ConnectDeckWaveViews();
 }

@@ -18,7 +18,7 @@
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/textdrawing.h"
 #include "ui/kit/widgets/popupscra.h"
-#include "ui/main/mawpopupchoice.h"
+#include "ui/main/menus/mawpopupchoice.h"
 
 using platform::New;
 using platform::Ref;

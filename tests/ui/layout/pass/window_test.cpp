@@ -6,6 +6,7 @@
 // compared with the stored ones.
 #include "tests/ui/layout/pass/passtest.h"
 
+#include "app/globals/skincolors.h"
 #include "model/transitions/playbackoptions.h"
 #include "pictures/artworkbrowserdev.h"
 #include "ui/decks/autopause/pausermousesc.h"
@@ -25,6 +26,7 @@
 #include <QMouseEvent>
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <typeinfo>
 #include <cstdlib>
@@ -89,6 +91,32 @@ protected:
         if (name == "Mixer")
             return mawra::cfmixerp;
         return nullptr;
+    }
+    // Pixels of the drawn canvas outside every visible control that differ
+    // from the window background colour, on a 3-pixel grid.
+    int strayPixels() const
+    {
+        main->interf->DrawAll(nullptr, false, 0);
+        const QImage image = main->window->grab().toImage();
+        const platform::Color back = MoreGlobals::ListColors[17];
+        const QRgb want = qRgb(back.red, back.green, back.blue);
+        std::vector<QRect> covered;
+        for (const Ref<sc>& control : main->interf->Controls)
+            if (control->s_Visibleget())
+                covered.push_back(rectOf(control));
+        int stray = 0;
+        for (int y = 1; y < image.height(); y += 3)
+            for (int x = 1; x < image.width(); x += 3) {
+                const QPoint point(x, y);
+                if (std::any_of(covered.begin(), covered.end(), [&](const QRect& r) { return r.contains(point); }))
+                    continue;
+                if ((image.pixel(point) & 0xffffff) != (want & 0xffffff)) {
+                    if (stray == 0)
+                        ADD_FAILURE() << "first stray pixel at " << x << "," << y;
+                    ++stray;
+                }
+            }
+        return stray;
     }
     void save(const QString& name) const
     {
@@ -281,6 +309,10 @@ TEST_F(LaidOutWindow, GrabsOfEveryFactoryTabAtBothSizesAndTheStoredRectangles)
                 std::printf(", {%d, %d, %d, %d}", rect.x(), rect.y(), rect.width(), rect.height());
             std::printf("},\n");
         }
+        // Where no control stands the canvas shows its background: nothing
+        // of the previous tab stays behind, also right of and below the
+        // window's first size.
+        EXPECT_EQ(strayPixels(), 0);
         EXPECT_EQ(got[0], r.deckA);
         EXPECT_EQ(got[1], r.deckB);
         EXPECT_EQ(got[2], r.library);

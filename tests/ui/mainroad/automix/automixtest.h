@@ -193,6 +193,16 @@ protected:
         ASSERT_TRUE(decks[deck]->HasContent());
     }
 
+    // Starts a loaded deck for real, so that the engine's state and the
+    // deck's agree (a stopped engine player would be cued again when its
+    // decoding ends); false only marks it stopped.
+    void setPlaying(std::size_t deck, bool playing)
+    {
+        if (playing && !decks[deck]->playing)
+            decks[deck]->Play();
+        decks[deck]->playing = playing;
+    }
+
     // Empties the main playlist.
     void emptyPlaylist() { sub->LoadPlaylist(New<plitlivie>(New<plitli>()), -1); }
 

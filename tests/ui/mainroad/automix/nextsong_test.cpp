@@ -32,8 +32,10 @@ protected:
             decks[d]->Reset(false);
             if (held[d] >= 0)
                 preload(d, entries[std::size_t(held[d])]);
-            decks[d]->playing = playing[d];
         }
+        // Once both are loaded: a load cues and so stops a deck.
+        for (std::size_t d = 0; d < 2; ++d)
+            setPlaying(d, playing[d]);
         Globals::MixModeValue = mode;
         Globals::NowPlayingSet(0);
         mixer->crossfaderslider->Valuev(true, crossfader);

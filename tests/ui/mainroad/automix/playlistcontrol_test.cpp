@@ -41,8 +41,9 @@ TEST_F(PlaylistControl, StartPicksThePlayingDeckDeckZeroFirstElseStartsTheNowPla
         loadedDecks();
         Globals::MixModeValue = c.mode;
         Globals::NowPlayingSet(c.nowPlaying);
-        decks[0]->playing = c.playing[0];
-        decks[1]->playing = c.playing[1];
+        setPlaying(0, c.playing[0]);
+        setPlaying(1, c.playing[1]);
+        transport.clear();
         clock.set(5e9);
 
         maw::StartPlaylist();
@@ -83,7 +84,7 @@ TEST_F(PlaylistControl, AStopStopsAndCuesBothDecksPutsDeckZeroOnAirAndReloadsWhe
         sub->rTopRow = 1;
         Globals::MixModeValue = 2;
         Globals::NowPlayingSet(1);
-        decks[1]->playing = true;
+        setPlaying(1, true);
         mixer->crossfaderslider->Valuev(true, 1.0);
         mawra::playdate = {platform::Date(100.0), platform::Date(200.0), std::nullopt};
         window->PlaylistElapsed = 123;
@@ -135,7 +136,7 @@ TEST_F(PlaylistControl, AStopWhileNothingRunsDoesNothingAndFromStartInManualMode
         sub->rTopRow = 1;
         Globals::MixModeValue = c.mode;
         Globals::NowPlayingSet(0);
-        decks[0]->playing = c.deckZeroPlays;
+        setPlaying(0, c.deckZeroPlays);
         mixer->crossfaderslider->Valuev(true, 0.5);
         transport.clear();
 

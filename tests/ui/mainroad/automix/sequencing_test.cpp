@@ -45,8 +45,10 @@ TEST_F(AutomixSequencing, TheCurrentEntryGoesOnTheNowPlayingDeckAndTheNextOnTheO
             decks[d]->Reset(false);
             if (c.before[d] >= 0)
                 preload(d, entries[std::size_t(c.before[d])]);
-            decks[d]->playing = c.playing[d];
         }
+        // Once both are loaded: a load cues and so stops a deck.
+        for (std::size_t d = 0; d < 2; ++d)
+            setPlaying(d, c.playing[d]);
         sub->rTopRow = c.topRow;
         Globals::SetMixMode(true, c.mode);
         Globals::NowPlayingSet(c.nowPlaying);

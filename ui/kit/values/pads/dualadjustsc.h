@@ -17,6 +17,9 @@ public:
         if (s_Visibleget())
             DrawControls();
     }
+    // Brings the pad in line with the parameters it adjusts; the pad has
+    // nothing to show until it comes.
+    void UpdateValues() {}
     std::array<std::array<std::int64_t, 3>, 2> ControlValue{};
     std::array<std::array<std::int64_t, 3>, 2> ControlLeftRight{};
 };

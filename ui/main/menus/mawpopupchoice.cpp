@@ -1,4 +1,4 @@
-#include "ui/main/mawpopupchoice.h"
+#include "ui/main/menus/mawpopupchoice.h"
 
 #include "model/decks/ppla.h"
 #include "model/transitions/fadtem.h"

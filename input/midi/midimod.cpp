@@ -1,0 +1,293 @@
+// The deck indices, effect parameters, temporary knobs and waveform
+// scrolling of the MIDI handlers.
+#include "input/midi/midimod.h"
+
+#include "app/globals/globalsettings.h"
+#include "app/settings/prefs.h"
+#include "composition/complayerview.h"
+#include "input/midiproperty.h"
+#include "model/decks/ppla.h"
+#include "model/effects/effchain.h"
+#include "model/effects/effe.h"
+#include "model/effects/effgrid.h"
+#include "model/transitions/playbackoptions.h"
+#include "platform/clock.h"
+#include "ui/decks/deckaltview.h"
+#include "ui/kit/controls/sc.h"
+#include "ui/main/maw.h"
+#include "ui/main/mawra.h"
+
+#include <algorithm>
+
+using platform::Ref;
+
+namespace midiMod {
+
+namespace {
+
+Ref<ppla> resolve(std::int64_t index, bool allowSelected)
+{
+    if (index == 0 || index == 1)
+        return mawra::GuiPlayer(index);
+    if (index == 2) {
+        // The selected deck; 2 there would point at itself.
+        if (!allowSelected || mawra::SwitchDeckKeysv == 2)
+            return nullptr;
+        return resolve(mawra::SwitchDeckKeysv, false);
+    }
+    if (index == 3)
+        return maw::PreviewPlayer;
+    if (index == 4)
+        return mawra::editorplayer;
+    if (index >= 5 && index <= 9) {
+        const Ref<deckaltviewsc>& view = playbackOptions::deckaltview[std::size_t(index - 5)];
+        return view ? view->pt() : nullptr;
+    }
+    if (index >= 10 && index <= 12) {
+        const Ref<complayerview>& view = playbackOptions::complview[std::size_t(index - 10)];
+        return view && view->plaview ? view->plaview->pla : nullptr;
+    }
+    if (index == 13)
+        return mawra::pLastPreview;
+    return nullptr;
+}
+
+// Raises a target below 0 to 0 unless "wave scroll zero" lets decks start
+// before their track.
+double lowerLimit(double target)
+{
+    const std::int64_t zero = Globals::Prefs ? Globals::Prefs->Int(QStringLiteral("wave scroll zero"), 0) : 0;
+    return zero == 0 ? std::max(0.0, target) : target;
+}
+
+bool validIndex(std::int64_t index) { return index >= 0 && index < std::int64_t(ScrollWaveformExitTicks.size()); }
+
+bool same(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+// The target of an absolute scroll name of the family ("scroll jog" or
+// "scroll position"): whether the name is one, the target, and whether it
+// stores its result.
+struct ScrollTarget {
+    bool known = false;
+    double target = 0;
+    bool stores = false;
+};
+
+ScrollTarget absoluteTarget(const QString& family, const QString& name, double value, const Ref<ppla>& deck,
+                            const Ref<MidiProperty>& property)
+{
+    ScrollTarget result;
+    if (!name.startsWith(family, Qt::CaseInsensitive))
+        return result;
+    QString rest = name.mid(family.size());
+    const bool set = rest.endsWith(QLatin1String(" set"), Qt::CaseInsensitive);
+    if (set)
+        rest.chop(4);
+    const double duration = deck->Duration();
+    result.known = true;
+    result.stores = set;
+    if (rest.isEmpty())
+        result.target = duration * value;
+    else if (same(rest, " first 30 secs"))
+        result.target = 30 * value;
+    else if (same(rest, " first minute"))
+        result.target = 60 * value;
+    else if (same(rest, " first 2 minutes"))
+        result.target = 120 * value;
+    else if (!set && same(rest, " from cue")) {
+        const double start = deck->StartTime(0);
+        result.target = start + (duration - start) * value;
+        result.stores = false;
+    } else if (!set && family == QLatin1String("scroll position") &&
+               (same(rest, " cue +/- 1 sec") || same(rest, " cue +/- 2 sec") || same(rest, " cue +/- 5 sec") ||
+                same(rest, " cue +/- 10 sec"))) {
+        const double half = property ? double(property->ind[0]) : 0.0;
+        result.target = deck->StartTime(0) + half * (2 * value - 1);
+        result.stores = false;
+    } else
+        result.known = false;
+    result.target = lowerLimit(result.target);
+    return result;
+}
+
+// The deck jumps to the target without a fade and keeps its play state; a
+// paused deck whose search loop still runs counts as playing.
+void moveTo(const Ref<ppla>& deck, double target) { deck->Position(deck->IsPaused(false), false, 0, target); }
+
+} // namespace
+
+Ref<ppla> deckByInd(std::int64_t index) { return resolve(index, true); }
+
+std::int64_t deckIndByPla(const Ref<ppla>& player)
+{
+    for (std::int64_t index = 0; index <= 13; ++index) {
+        if (deckByInd(index).get() == player.get())
+            return index;
+    }
+    return 0;
+}
+
+Ref<effe> midieffect_(const Ref<MidiProperty>& property)
+{
+    if (!property || property->grouping != 1)
+        return nullptr;
+    const std::int64_t slot = property->ind[0];
+    if (slot < 0 || slot > 12)
+        return nullptr;
+    const Ref<effChain> chain = effm::getContainer(slot, 0);
+    if (!chain || chain->Count() == 0)
+        return nullptr;
+    const std::int64_t count = chain->Count();
+    switch (property->ind[1]) {
+    case 700: {
+        const std::int64_t knob = property->ind[2];
+        if (knob != 0 && knob != 1)
+            return nullptr;
+        const std::int64_t position = effm::effchainmidiknobind[std::size_t(slot)][std::size_t(knob)] % count;
+        return chain->Eff[std::size_t(position < 0 ? position + count : position)];
+    }
+    case 701:
+        return chain->Eff.front();
+    case 702:
+        return chain->Eff.back();
+    default:
+        // Effects addressed by their type come with the controller
+        // vocabulary of effect names.
+        return nullptr;
+    }
+}
+
+void midieffects(const Ref<MidiProperty>& property, double absolute, double relative, double extra,
+                 std::int64_t mode)
+{
+    (void)extra;
+    const Ref<effe> effect = midieffect_(property);
+    if (!effect)
+        return;
+    const std::int64_t parameter = property->ind[3];
+    if (absolute != -1)
+        effect->midiknobvalue(parameter, absolute);
+    else if (relative != -1)
+        effect->midiknobvalue(parameter, effect->midiknobvalue(parameter) + relative);
+    else if (mode == -1)
+        effect->midiknobvalue(parameter, effect->midiknobvalue(parameter) < 0.05 ? 1.0 : 0.0);
+}
+
+void midieffectsAdd(const Ref<MidiProperty>& property, double amount)
+{
+    if (const Ref<effe> effect = midieffect_(property)) {
+        const std::int64_t parameter = property->ind[3];
+        effect->midiknobvalue(parameter, effect->midiknobvalue(parameter) + amount);
+    }
+}
+
+void tempKnobBind(std::int64_t knob, const Ref<sc>& control)
+{
+    if (knob < 0)
+        return;
+    if (std::int64_t(tempKnobList.size()) <= knob)
+        tempKnobList.resize(std::size_t(knob + 1));
+    tempKnobList[std::size_t(knob)] = control;
+}
+
+namespace {
+Ref<sc> tempKnobControlOf(std::int64_t knob)
+{
+    if (knob < 0 || knob >= std::int64_t(tempKnobList.size()))
+        return nullptr;
+    return tempKnobList[std::size_t(knob)].Get();
+}
+} // namespace
+
+void tempKnob(std::int64_t knob, double value)
+{
+    if (const Ref<sc> control = tempKnobControlOf(knob))
+        control->MidiKnob(value);
+}
+
+void tempKnobadd(std::int64_t knob, double amount)
+{
+    if (const Ref<sc> control = tempKnobControlOf(knob))
+        control->MidiKnobAdd(amount);
+}
+
+void wavescrollpos(const QString& name, double value, const Ref<ppla>& deck, std::int64_t index,
+                   const Ref<MidiProperty>& property)
+{
+    if (!deck || !validIndex(index))
+        return;
+    const ScrollTarget t = absoluteTarget(QStringLiteral("scroll position"), name, value, deck, property);
+    if (!t.known)
+        return;
+    ScrollWaveformExitTicks[std::size_t(index)] = 0;
+    const bool cued = deck->IsCued;
+    moveTo(deck, t.target);
+    if (t.stores) {
+        deck->updateLoopStart(t.target, 1);
+        if (cued) {
+            deck->saveAsStart(t.target, QString());
+            deck->Cue(false, 0, 0);
+        }
+    }
+}
+
+void wavescroll(const QString& name, double value, const Ref<ppla>& deck, std::int64_t index,
+                const Ref<MidiProperty>& property)
+{
+    wavescrollpos(name, value, deck, index, property);
+    if (!deck || !validIndex(index))
+        return;
+    const ScrollTarget t = absoluteTarget(QStringLiteral("scroll jog"), name, value, deck, property);
+    if (!t.known)
+        return;
+    ScrollWaveformExitTicks[std::size_t(index)] = platform::Ticks();
+    deck->searchpositionstart = t.target;
+    deck->LoopSearchPosition(t.target, -1);
+    if (t.stores) {
+        deck->updateLoopStart(deck->searchpositionstart, 1);
+        if (deck->player_state_loopwithin(0))
+            deck->saveAsStart(deck->searchpositionstart, QString());
+    }
+}
+
+void wavescroll_inf(const QString& mode, double value, const Ref<ppla>& deck, std::int64_t index,
+                    const Ref<MidiProperty>& property)
+{
+    (void)property;
+    if (!deck || !validIndex(index))
+        return;
+    const std::size_t i = std::size_t(index);
+    ScrollWaveformExitTicks[i] = 0;
+    const bool cued = deck->IsCued;
+    const std::int64_t now = platform::Ticks();
+    const double base = now - scrollpositioninfticks[i] < 20 ? scrollpositioninfset[i] : deck->Position(0);
+    scrollpositioninfticks[i] = now;
+    const double size = double(deck->IsPaused(false) ? Globals::MIDIJogWheelAdjustmentPaused
+                                                     : Globals::MIDIJogWheelAdjustmentPlaying);
+    const double target = lowerLimit(base + size / 1000 * value * deck->Contscroll());
+    scrollpositioninfset[i] = target;
+    moveTo(deck, target);
+    if (mode.compare(QLatin1String("set"), Qt::CaseInsensitive) == 0) {
+        deck->updateLoopStart(target, 1);
+        if (cued) {
+            deck->saveAsStart(target, QString());
+            deck->Cue(false, 0, 0);
+        }
+    }
+}
+
+void tyff_midi(const QString& name, double value, const Ref<MidiProperty>& property)
+{
+    (void)value, (void)property;
+    static const char* const names[] = {"pointer hor",       "pointer hor fine",    "pointer ver",
+                                        "pointer ver fine",  "resize scroll hor",   "resize scroll hor h",
+                                        "resize scroll ver", "resize scroll ver h"};
+    for (const char* known : names) {
+        if (same(name, known)) {
+            ++pointerRequests;
+            return;
+        }
+    }
+}
+
+} // namespace midiMod

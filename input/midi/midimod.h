@@ -1,0 +1,91 @@
+// What the main window's MIDI handlers ask of the MIDI control module: the
+// deck indices behind the controller's deck actions, the effect parameter a
+// mapping addresses, the temporary knobs, the waveform jog and position
+// scrolling, and the factor of the list scroll controls. Everything runs on
+// the main thread.
+#pragma once
+
+#include "platform/ref.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class MidiProperty;
+class effe;
+class ppla;
+class sc;
+
+namespace midiMod {
+
+// The factor of the relative list scroll controls, 1 or 10; the list action
+// "Controller Scroll 1x/10x" switches it.
+inline std::int64_t listsscroll10x = 1;
+
+// Per deck index (0 to 19): the tick count of the last jog move of the deck,
+// 0 while no search loop waits to be ended; and the tick and target of the
+// last encoder position step.
+inline std::array<std::int64_t, 20> ScrollWaveformExitTicks{};
+inline std::array<std::int64_t, 20> scrollpositioninfticks{};
+inline std::array<double, 20> scrollpositioninfset{};
+// How long a jog must rest before the slow pass ends its search loop, for a
+// playing and for a paused deck; 0 never.
+inline double resumeaftersecs = 0.3;
+inline double resumeaftersecspaused = 0.3;
+
+// The deck index scheme of the controller's deck actions: 0 left deck, 1
+// right deck, 2 the selected deck, 3 the library prelisten player, 4 the
+// playlist prelisten (editor) player, 5 to 9 decks C to G, 10 to 12 the
+// editor decks, 13 the last prelisten player. Nothing for any other index or
+// where the player is not there yet.
+platform::Ref<ppla> deckByInd(std::int64_t index);
+// The lowest deck index that resolves to this very player; 0 when none does.
+std::int64_t deckIndByPla(const platform::Ref<ppla>& player);
+
+// The effect a mapping of the effect group (grouping 1) addresses: knob A or
+// B's current effect of its chain (selector 700), the chain's first (701)
+// or last (702) effect; nothing for any other mapping.
+platform::Ref<effe> midieffect_(const platform::Ref<MidiProperty>& property);
+// Applies a value to the effect parameter the mapping addresses (element 3
+// of its ind): absolute sets it, else relative adds to it, else (mode -1) a
+// press flips it: below 0.05 it becomes 1, otherwise 0. -1 stands for "not
+// given". Nothing when the mapping addresses no effect parameter.
+void midieffects(const platform::Ref<MidiProperty>& property, double absolute, double relative, double extra,
+                 std::int64_t mode);
+// Adds the amount to the effect parameter the mapping addresses, whatever
+// the amount: an encoder step of exactly -1 is a step, not "not given".
+void midieffectsAdd(const platform::Ref<MidiProperty>& property, double amount);
+
+// The controls bound to the temporary knobs, by knob number; held weakly, so
+// a knob never keeps a closed panel's control alive.
+inline std::vector<platform::WeakRef<sc>> tempKnobList;
+// Binds a control to a temporary knob number.
+void tempKnobBind(std::int64_t knob, const platform::Ref<sc>& control);
+// Sets the bound control to the value, or adds the amount to it; nothing
+// when none is bound or the control is gone.
+void tempKnob(std::int64_t knob, double value);
+void tempKnobadd(std::int64_t knob, double amount);
+
+// The absolute waveform scroll controls of a deck (names without their deck
+// prefix): the "scroll position" family moves the play position at once,
+// the "scroll jog" family moves the deck's search loop; a name ending in
+// "set" also stores the result. Any other name does nothing.
+void wavescroll(const QString& name, double value, const platform::Ref<ppla>& deck, std::int64_t index,
+                const platform::Ref<MidiProperty>& property);
+void wavescrollpos(const QString& name, double value, const platform::Ref<ppla>& deck, std::int64_t index,
+                   const platform::Ref<MidiProperty>& property);
+// One encoder step of the play position: continues from the previous
+// step's target when that came less than 20 ticks ago, else from the deck's
+// position; mode "set" also stores the result.
+void wavescroll_inf(const QString& mode, double value, const platform::Ref<ppla>& deck, std::int64_t index,
+                    const platform::Ref<MidiProperty>& property);
+
+// The on-screen pointer and resize-scroll functions ("pointer hor", "resize
+// scroll ver" ...). The pointer that they move comes with the controller
+// set-ups; until then each request is counted.
+inline std::int64_t pointerRequests = 0;
+void tyff_midi(const QString& name, double value, const platform::Ref<MidiProperty>& property);
+
+} // namespace midiMod

@@ -1,0 +1,236 @@
+// The deck commands on the real engine over the JACK server's paced device,
+// with the main window's real deck panels and strips: a generated 6-second
+// tone loads onto deck A and its panel shows the title; the very same entry
+// object is refused on deck B, a menu load of it (a copy) loads; with
+// "protectactivedeck" on a playing deck refuses a load and plays on; the
+// play command toggles the deck, whose position follows the wall clock; a
+// group loads its first item that opens; in the automatic mix a load while
+// the now-playing deck is empty makes the loaded deck the now-playing one.
+#include "tests/ui/mainwindow/deckstest.h"
+
+#include "bridgetest.h"
+
+#include "app/system/device.h"
+#include "model/bridge/amo.h"
+#include "model/bridge/filemod.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
+#include "platform/softlib.h"
+#include "tests/support/jackserver.h"
+#include "tests/support/wavefile.h"
+#include "ui/kit/labels/labelsc.h"
+#include "ui/main/registry/mawpla.h"
+#include "vorta.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+using platform::New;
+using platform::Ref;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int rate = 48000;
+
+class DeckLoadOnJack : public deckstest::Fixture {
+protected:
+    void SetUp() override
+    {
+        freshBridge();
+        deckstest::Fixture::SetUp();
+        // The engine's start and shutdown wait by the real clock.
+        fixtureClock = platform::SetClockSource(nullptr);
+        savedProtect = Globals::ProtectActiveDeck;
+        Globals::ProtectActiveDeck = false;
+    }
+    void TearDown() override
+    {
+        for (Ref<mawpla>& deck : real) {
+            if (!deck)
+                continue;
+            deck->Reset(false);
+            deck->cont_bk = nullptr;
+            deck->cont_pitch = nullptr;
+            deck->cont_bpmdisp = nullptr;
+            deck->cont_loop = nullptr;
+            deck->cont_tempo = nullptr;
+            deck->events = {};
+            deck->Destruct();
+            deck = nullptr;
+        }
+        if (started) {
+            amo::Shutdown();
+            filemod::UpdateConverterList(true, 0);
+            filemod::ClearOld(0);
+            filemod::dispose();
+            filemod::freeRamMode();
+            amo::Unprepare();
+            filemod::uninit();
+            platform::SetExecutableDirectory({});
+        }
+        Globals::ProtectActiveDeck = savedProtect;
+        platform::SetClockSource(fixtureClock);
+        deckstest::Fixture::TearDown();
+    }
+
+    // The engine on the JACK server's device, as the start-up brings it up.
+    void startEngine()
+    {
+        platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
+        songsOfWaveFiles();
+        VORTA(setappname)("zembrio-deck-commands-jack-test");
+        filemod::init();
+        filemod::setsys(0);
+        amo::CurrentOutput = New<Device>(QStringLiteral("system"), 0, 0, 0);
+        amo::CurrentCueOutput = amo::CurrentOutput->Duplicate();
+        amo::PreparePA();
+        for (int attempt = 0; attempt < 5 && !jackListed(); ++attempt) {
+            amo::Unprepare();
+            std::this_thread::sleep_for(200ms);
+            amo::PreparePA();
+        }
+        ASSERT_TRUE(jackListed());
+        amo::Startup(true, 0);
+        ASSERT_TRUE(amo::audioStartupOK);
+        filemod::setsys(1);
+        started = true;
+    }
+    // Two main deck players of the engine in place of the fake ones.
+    void realDecks()
+    {
+        for (std::size_t s = 0; s < 2; ++s) {
+            real[s] = New<mawpla>();
+            real[s]->mainpla = 1;
+            real[s]->indd = std::int64_t(s);
+            real[s]->Construct(QStringLiteral("main"), std::int64_t(s));
+            real[s]->index = std::int64_t(s);
+        }
+        mawra::pla = {real[0], real[1]};
+        guitest::showDecks(0, 1);
+    }
+    // An entry of a generated 6-second tone at the server's rate.
+    static Ref<::plit> tone(const QString& title, double hz)
+    {
+        const std::string path = std::string(std::getenv("HOME")) + "/" + title.toStdString() + ".wav";
+        writeWave16(path, 6 * rate, rate, [hz](std::uint32_t i) {
+            const auto s = std::int16_t(8000 * std::sin(2 * M_PI * hz * i / rate));
+            return std::pair{s, s};
+        });
+        auto song = New<Song>();
+        song->LibraryUniqueID = std::int64_t(hz);
+        song->titlevalue = title;
+        song->path(New<platform::FolderItem>(QString::fromStdString(path))->URLPath());
+        return New<::plit>(song);
+    }
+    static bool waitFor(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 200 && !done(); ++i)
+            std::this_thread::sleep_for(10ms);
+        return done();
+    }
+
+    std::array<Ref<mawpla>, 2> real;
+    bool started = false;
+    bool savedProtect = false;
+    platform::ClockSource* fixtureClock = nullptr;
+};
+
+TEST_F(DeckLoadOnJack, LoadsRefusalsAndThePlayToggleOnTheRealEngine)
+{
+    ZEMBRIO_REQUIRE_JACK();
+    ASSERT_NO_FATAL_FAILURE(startEngine());
+    realDecks();
+    Globals::SetMixMode(true, 0);
+    const Ref<::plit> entry = tone(QStringLiteral("first tone"), 440);
+
+    // The user's load onto deck A: loaded, cued, shown.
+    EXPECT_TRUE(window->LoadTrackAsUser(0, entry));
+    ASSERT_TRUE(real[0]->HasContent());
+    EXPECT_EQ(real[0]->TheItem, entry);
+    EXPECT_NEAR(real[0]->Duration(), 6, 0.01);
+    EXPECT_EQ(mawra::plaview[0]->Title->TextValue, "first tone");
+    const wavedeckdisplaysc& display = *mawra::wavedeckbottom[0]->wavedeckdisplay;
+    EXPECT_FALSE(display.OffMode) << "the display is on again";
+    EXPECT_EQ(display.LocalTitleArtist, "first tone");
+
+    // The same entry object is never on both decks; a menu load's copy is.
+    EXPECT_EQ(window->ZembrioLoadTrackInternal(1, entry), maw::LoadNotLoaded);
+    EXPECT_FALSE(real[1]->HasContent());
+    window->DeckSongLoad(1, entry);
+    ASSERT_TRUE(real[1]->HasContent());
+    EXPECT_NE(real[1]->TheItem, entry);
+    EXPECT_EQ(real[1]->TheItem->oso, entry->oso);
+    EXPECT_EQ(mawra::plaview[1]->Title->TextValue, "first tone");
+
+    // Play: the position follows the wall clock.
+    maw::PlayTrack(0);
+    ASSERT_TRUE(waitFor([&] { return real[0]->IsPlaying(); }));
+    std::this_thread::sleep_for(200ms);
+    const auto begin = std::chrono::steady_clock::now();
+    const double from = real[0]->Position(0);
+    std::this_thread::sleep_for(2s);
+    const double to = real[0]->Position(0);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    EXPECT_NEAR(to - from, wall, 0.3) << "from " << from << " to " << to;
+
+    // A protected playing deck refuses a load and plays on.
+    Globals::ProtectActiveDeck = true;
+    const Ref<::plit> other = tone(QStringLiteral("second tone"), 660);
+    EXPECT_EQ(window->ZembrioLoadTrackInternal(0, other), maw::LoadRefused);
+    EXPECT_FALSE(window->LoadTrackAsUser(0, other));
+    EXPECT_EQ(real[0]->TheItem, entry);
+    EXPECT_TRUE(real[0]->IsPlaying());
+    const double still = real[0]->Position(0);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_GT(real[0]->Position(0), still + 0.1) << "it plays on";
+    Globals::ProtectActiveDeck = false;
+
+    // The second press, inside a search loop, leaves the loop and stops the
+    // deck where it stands.
+    real[0]->LoopSearchPosition(real[0]->Position(0), 0.5);
+    ASSERT_TRUE(waitFor([&] { return real[0]->player_state_loopwithin(-1); }));
+    maw::PlayTrack(0);
+    EXPECT_TRUE(waitFor([&] { return !real[0]->IsPlaying(); }));
+    EXPECT_TRUE(waitFor([&] { return !real[0]->player_state_loopwithin(-1); })) << "the loop is left";
+    const double stopped = real[0]->Position(0);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_NEAR(real[0]->Position(0), stopped, 0.01);
+
+    // Without protection a load replaces the stopped deck's track.
+    EXPECT_TRUE(window->LoadTrackAsUser(0, other));
+    EXPECT_EQ(real[0]->TheItem, other);
+    EXPECT_EQ(mawra::plaview[0]->Title->TextValue, "second tone");
+
+    // A group loads the first of its items that opens.
+    auto group = New<::plit>(New<Song>());
+    for (const char* title : {"gone one", "gone two"}) {
+        auto song = New<Song>();
+        song->titlevalue = QString::fromLatin1(title);
+        song->path(QStringLiteral("/nonexistent/") + song->titlevalue + QStringLiteral(".wav"));
+        group->AddItem(New<::plit>(song));
+    }
+    const Ref<::plit> third = tone(QStringLiteral("third tone"), 330);
+    group->AddItem(third);
+    EXPECT_TRUE(window->LoadTrackAsUser(1, group));
+    EXPECT_EQ(real[1]->TheItem, third);
+
+    // In the automatic mix a load while the now-playing deck is empty makes
+    // the loaded deck the now-playing one.
+    window->ClearDeck(0, false);
+    window->ClearDeck(1, false);
+    ASSERT_FALSE(real[0]->HasContent());
+    Globals::SetMixMode(true, 2);
+    Globals::NowPlaying = 0;
+    Globals::otherdeck = 1;
+    EXPECT_TRUE(window->LoadTrackAsUser(1, tone(QStringLiteral("fourth tone"), 550)));
+    EXPECT_TRUE(real[1]->HasContent());
+    EXPECT_EQ(Globals::NowPlaying, 1);
+    EXPECT_EQ(Globals::otherdeck, 0);
+    Globals::SetMixMode(true, 0);
+}
+
+} // namespace

@@ -1,0 +1,13 @@
+# MIDI input of the main window: scripted messages into the window's MIDI
+# dispatcher (no device) run through the MIDI poll to the button, absolute
+# and relative control handlers of a constructed window, offscreen.
+zembrio_add_test(ui_mainroad_midi_tests LABELS ui ui-main-road
+  SOURCES midi/dispatcher_test.cpp midi/midigrab_test.cpp midi/midibuttons_test.cpp midi/midiabsolute_test.cpp midi/midirelative_test.cpp
+  LIBS gui_test_main zapp)
+add_dependencies(ui_mainroad_midi_tests zembrio_resources vorta)
+
+# The jog wheel on a deck that plays on the real engine (JACK dummy device).
+zembrio_add_test(ui_mainroad_midijog_tests LABELS ui ui-main-road
+  SOURCES midi/midijog_jack_test.cpp
+  LIBS zapp FIXTURES jack)
+add_dependencies(ui_mainroad_midijog_tests vorta)

@@ -1,0 +1,35 @@
+// The main window's deck artwork: per main player the picture and the
+// artwork item of the loaded entry, shown on the deck artwork square and on
+// the deck panel's mini artwork of the on-screen deck that shows the player.
+#include "ui/main/maw.h"
+
+#include "platform/checked.h"
+#include "ui/decks/display/deckart.h"
+#include "ui/decks/panel/playercontainer.h"
+#include "ui/main/mawra.h"
+
+using platform::Ref;
+
+void maw::OriginalArt(std::int64_t player, const Ref<Pocture>& picture)
+{
+    // One slot per main player.
+    if (player < 0 || player > 1)
+        platform::throwOutOfRange(player, 2);
+    OriginalArtValue[std::size_t(player)] = picture;
+    UpdateArt(player);
+}
+
+void maw::UpdateArt(std::int64_t player)
+{
+    UpdateArtRequests.push_back(player);
+    const std::int64_t slot = mawra::TrueIndexBack(player);
+    if (slot != 0 && slot != 1)
+        return;
+    const Ref<Pocture>& picture = platform::At(OriginalArtValue, player);
+    const Ref<zembrioartworkitem>& item = platform::At(originalartitem, player);
+    if (const Ref<DeckArt> square = DeckArtDrop(slot))
+        square->SetNewPic(picture, item, -1);
+    if (const Ref<PlayerContainer>& panel = mawra::plaview[std::size_t(slot)])
+        if (panel->miniartwork)
+            panel->miniartwork->SetNewPic(picture, item, -1);
+}

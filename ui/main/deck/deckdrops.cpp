@@ -1,0 +1,116 @@
+// Drops on the main window's decks: every deck drop target ends here. In
+// manual mixing a copy of the first dragged entry is loaded as the user's
+// load; in the automatic modes the entry joins the main playlist beside the
+// entry that plays (or the one the transition navigator points at).
+#include "ui/main/maw.h"
+
+#include "app/globals/globalsettings.h"
+#include "model/bridge/amo.h"
+#include "model/decks/ppla.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
+#include "model/transitions/mixsettings.h"
+#include "ui/decks/display/wavedeckdisplaysc.h"
+#include "ui/decks/panel/playercontainer.h"
+#include "ui/decks/readouts/digitdisplaysc.h"
+#include "ui/decks/wave/wavec.h"
+#include "ui/decks/wavedeckbottomsc.h"
+#include "ui/kit/controls/internaldragitem.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/main/mawra.h"
+
+using platform::Ref;
+
+namespace {
+
+bool playing(std::int64_t player)
+{
+    const Ref<ppla> deck = mawra::deckPlayer(player);
+    return deck && deck->IsPlaying();
+}
+
+} // namespace
+
+void maw::LoadToDeckFromDrag(std::int64_t slot, const Ref<InternalDragItem>& item, const QString& target)
+{
+    if (!item || item->plit.empty())
+        return;
+    const Ref<plit> first = item->plit.front();
+    if (Globals::mmoAS()) {
+        const Ref<songListsc>& list = mawra::sublist;
+        if (!list)
+            return;
+        if (amo::IsCloseToTransition(nullptr) && list->audioNavi <= 0)
+            return;
+        // The deck relative to the mix: 0 the now-playing deck, 1 the other.
+        std::int64_t r = slot;
+        if (Globals::ismanualdeckview)
+            r = slot == Globals::NowPlaying ? 0 : 1;
+        if (!Globals::ProtectActiveDeck) {
+            if (r == 0 && playing(Globals::NowPlaying))
+                ClearDeck(Globals::NowPlaying, false);
+            else if (r == 1 && playing(Globals::otherdeck))
+                ClearDeck(Globals::otherdeck, false);
+        }
+        // Never above the entry that plays on.
+        if (r == 0 && playing(Globals::NowPlaying) && list->audioNavi == 0)
+            return;
+        list->bInsertRow(list->rTopRow + list->audioNavi + r, first, false, false, false);
+        return;
+    }
+    // A drag dropped back onto the control it came from does nothing.
+    if (item->Origin == target)
+        return;
+    const std::int64_t player = mawra::TrueIndex(slot);
+    ClearDeckBeforeLoadUser(player);
+    if (item->Count() < 1)
+        return;
+    const Ref<plit> copy = first->Duplicate(QString());
+    // A file browser's row becomes a library song before it is loaded.
+    if (first->IsFileBrowser && copy->Song())
+        copy->Song(copy->Song()->FileBrowserScan(nullptr));
+    LoadTrackAsUser(player, copy);
+}
+
+void maw::entwa_DropObject(const Ref<wavec>& wave, const Ref<InternalDragItem>& item)
+{
+    for (std::int64_t i = 0; i < 2; ++i)
+        if (wave && entwa(i) == wave)
+            LoadToDeckFromDrag(i, item, QStringLiteral("wave") + QString::number(i));
+}
+
+void maw::entwa_PositionChange(const Ref<wavec>& wave, double position, bool)
+{
+    for (std::int64_t i = 0; i < 2; ++i) {
+        if (!wave || entwa(i) != wave)
+            continue;
+        if (const Ref<PlayerContainer>& panel = mawra::plaview[std::size_t(i)]) {
+            if (panel->Elapsed)
+                panel->Elapsed->Time(0, position);
+            if (panel->Remaining)
+                panel->Remaining->Time(0, position);
+        }
+        if (const Ref<wavedeckbottomsc>& strip = mawra::wavedeckbottom[std::size_t(i)])
+            if (strip->wavedeckdisplay)
+                strip->wavedeckdisplay->Position(position);
+    }
+}
+
+void maw::ConnectDeckWaveViews()
+{
+    const platform::WeakRef<maw> weak = platform::Self(this);
+    for (std::int64_t i = 0; i < 2; ++i) {
+        const Ref<wavec> view = entwa(i);
+        if (!view)
+            continue;
+        const platform::WeakRef<wavec> weakView = view;
+        view->events.DropObject = [weak, weakView](const Ref<InternalDragItem>& item) {
+            if (const Ref<maw> main = weak.Get())
+                main->entwa_DropObject(weakView.Get(), item);
+        };
+        view->events.PositionChange = [weak, weakView](double position, bool flag) {
+            if (const Ref<maw> main = weak.Get())
+                main->entwa_PositionChange(weakView.Get(), position, flag);
+        };
+    }
+}

@@ -1,0 +1,37 @@
+// What the slow pass's steps share: the test for a step's object and the
+// main controls panel.
+#pragma once
+
+#include "platform/ref.h"
+#include "ui/main/maw.h"
+#include "ui/main/mawra.h"
+#include "ui/mixer/maincontrolssc.h"
+
+namespace slowpass {
+
+// Whether a step's object is there. Every object the pass uses exists once
+// the window is constructed, so a missing one then raises the missing-object
+// failure, which ends the pass. A window still being built has not got all
+// of them yet; until then a step waits for its object.
+template <class T>
+bool present(const maw& window, const platform::Ref<T>& object)
+{
+    if (object)
+        return true;
+    if (window.Constructed)
+        platform::throwMissingObject();
+    return false;
+}
+
+// The main controls panel, nothing while the window, not yet constructed,
+// has only the plain container of its fade selector.
+inline platform::Ref<maincontrolssc> mainControls(const maw& window)
+{
+    if (!window.Constructed && !platform::IsA<maincontrolssc>(mawra::maincontrolsp))
+        return nullptr;
+    const platform::Ref<maincontrolssc> panel = platform::Cast<maincontrolssc>(mawra::maincontrolsp);
+    present(window, panel);
+    return panel;
+}
+
+} // namespace slowpass
