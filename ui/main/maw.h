@@ -225,16 +225,24 @@ public:
     inline static bool recordButtonLit = false;
     static void UpdateRec();
 
-    // Brings the decks and the transition preview players in line with the
-    // recomputed hand-over; kind is the pass that changed it. Until the main
-    // window exists nothing needs it.
-    static void UpdTransPlay(std::int64_t kind) { (void)kind; }
+    // Gives the transition players and the main decks their hand-over
+    // roles (automix/transitionplayers.cpp): kind 6 the transition players
+    // only, 1 also arms the main decks whatever their state, any other kind
+    // arms them only in automatic mode once the now-playing deck is decoded,
+    // not repeating, and the other deck is decoded or empty, else disarms
+    // them. Not re-entrant: a call made while one runs returns at once.
+    // Until the main window exists nothing needs it.
+    static void UpdTransPlay(std::int64_t kind);
     // Clears the stored transition of every audio row of the main song list.
     static void Cleatransis();
-    // Moves to the next song with the template (or the default); kinds 5 and
-    // 6 come from the song sampler. Nothing plays until the main window
-    // exists.
-    static void MoveToNextSong(std::int64_t kind, const platform::Ref<fadtem>& templ) { (void)kind, (void)templ; }
+    // Leaves the song that plays now for the next one at once
+    // (automix/nextsong.cpp): hands the mix over at once when the decks
+    // allow it, else rebuilds the transition to the next entry from the
+    // template (or the default) so that it starts now, first leaving a copy
+    // of the song for later when asked. Modes 5 and 6 are the song sampler's
+    // (5 leaves a copy, 6 does not); a request near or during the engine's
+    // transition is ignored. Nothing plays until the main window exists.
+    static void MoveToNextSong(std::int64_t kind, const platform::Ref<fadtem>& templ);
     // Runs the layout pass again when a visible effect panel now shows
     // another effect than the one whose units the last pass placed under it:
     // "teff" the transition effects panel, "cl eff" the effect panels of the
@@ -248,12 +256,19 @@ public:
     // The tick of the last step made by a held pitch button of a deck panel
     // or a wave deck strip; a held button steps again only some ticks later.
     inline static std::int64_t pitchdelaytick = 0;
-    // Loads the next tracks onto the decks. Nothing is loaded until the main
-    // window exists.
-    static void AutoLoad(bool) {}
-    // Main playlist: loads the transition-preview players for the coming
-    // transitions. Nothing to load until the main window exists.
-    static void CheckLoadTransitionPlayers(std::int64_t) {}
+    // Brings both main decks in line with the head of the main playlist
+    // (automix/autoload.cpp): in an automatic mode the current entry goes
+    // onto the now-playing deck and the next onto the other deck, a playing
+    // deck never replaced; with both decks empty deck 0 becomes the
+    // now-playing deck in every mode. An entry that fails to load is tried
+    // at most twice per call; the deck then stays empty and a later call
+    // tries again. Nothing is loaded until the main window exists.
+    static void AutoLoad(bool);
+    // Loads the transition players with the pair of entries the transition
+    // views show (automix/transitionplayers.cpp), then their roles
+    // (UpdTransPlay(6)); a player is reloaded only when its entry is another
+    // object. Nothing to load until the main window exists.
+    static void CheckLoadTransitionPlayers(std::int64_t);
 
     // Playlist commands of the playlist source list. Until the main window's
     // own playlist commands exist, the requests are recorded in order, so that
@@ -415,14 +430,17 @@ public:
     static void NowPlayingChanged();
 
     // ---- The automatic mix, microphone and talk-over (automix/playlistcontrol.cpp)
-    // Starts the automatic mix: mode 2 when no automatic mode is in force,
-    // the playing main deck (if one plays) becomes the now-playing deck, and
-    // the now-playing deck plays.
+    // Starts the playlist: manual mixing switches to automatic, the start
+    // time is taken, and a playing main deck (deck 0 first) becomes the
+    // now-playing deck, else the now-playing deck starts.
     static void StartPlaylist();
-    // Stops the automatic mix: both main decks stop and deck 0 is the
-    // now-playing deck. The flag and the kind are the caller's; the
-    // after-stop settings come with the scheduler.
-    static void StopPlaylist(bool flag, std::int64_t kind);
+    // Stops the playlist while it runs (kind 2 also when it does not): both
+    // main decks stop and cue, deck 0 becomes the now-playing deck with the
+    // crossfader on it and the decks are loaded again; in manual mixing
+    // (kind 2 only) both decks are cleared. Kind 1 and the real-time list
+    // keep the position; otherwise the list goes back to its top for kind
+    // 2, with "after playlist stop" 0, or with 2 on a right-click.
+    static void StopPlaylist(bool rightClick, std::int64_t kind);
     // Switches the microphone on or off and lights the main controls' mic
     // button by the result; unless linked (the talk-over switching it) and
     // while microphone and talk-over are linked, talk-over follows.
@@ -454,10 +472,11 @@ public:
     static void PitchAdjust(std::int64_t player, double steps);
 
     // ---- The default transition (mawdefaultfade.cpp) --------------------
-    // Makes the template the default transition. The question whether the
-    // main playlist's own transitions follow comes with the playlist
-    // commands; until then they keep theirs.
-    static void SetDefaultFade(const platform::Ref<fadtem>& templ, std::int64_t flag);
+    // Makes the template the default transition and recomputes the main
+    // playlist's transitions from it. Unless skipQuestion, a playlist with
+    // transitions the user edited asks whether those are replaced too ("No"
+    // keeps them); otherwise every transition is replaced.
+    static void SetDefaultFade(const platform::Ref<fadtem>& templ, bool skipQuestion);
 
     // ---- The decks' BPM read-outs (mawbpmdisplay.cpp) ----------------------
     // For on-screen deck 0, then 1: the deck's output BPM (0 without content
@@ -911,12 +930,21 @@ public:
 
     // ---- The automatic mix's sequencing, the next song and the transition players (ui/main/automix/)
     // (declarations of this group)
-    // Moves the main playlist past the entry of the deck; clears the deck
-    // and loads the entry that belongs on it; makes the deck the now-playing
-    // deck. (Least forms in automix/handover.cpp until their group lands.)
-    static bool NextItem(std::int64_t deck);
+    // Clears main deck 0 or 1 and loads the entry that belongs on it: the
+    // current entry on the now-playing deck, the next on the other deck;
+    // nothing when no such entry is left. A failing entry is tried at most
+    // twice, the other threads let run between (automix/autoload.cpp).
     void LoadNextTrack(std::int64_t deck);
+    // Moves the main playlist past the entry of main deck 0 or 1: past the
+    // current entry for the now-playing deck, the second row removed for the
+    // other deck; false for an empty list.
+    static bool NextItem(std::int64_t deck);
+    // Makes the deck the now-playing deck; the second also moves the
+    // crossfader fully to it.
     static void SetNowPlaying(std::int64_t deck);
+    static void SetDecktoAutomixAudible(std::int64_t deck);
+    // Whether main deck 0 or 1 plays; a missing deck raises.
+    static bool MainDeckPlaying(std::int64_t deck);
 
     // ---- The hand-over, mix-mode switching and the now-playing displays (ui/main/automix/)
     // (declarations of this group)

@@ -10,10 +10,14 @@ void transitioneditorcontainer::Constructor()
 {
     scContainer::Constructor();
     // Each preview player has its mixer state from the start, as the mixer
-    // binding of the main window reaches them through the states it shows.
-    for (Ref<ppla>& player : TransitionPreview) {
+    // binding of the main window reaches them through the states it shows;
+    // as players 10 and 11 they open into the engine's transition preview
+    // slots, never into a main deck's.
+    for (std::size_t i = 0; i < TransitionPreview.size(); ++i) {
+        Ref<ppla>& player = TransitionPreview[i];
         player = platform::New<ppla>();
-        player->DefaultPlayerState = platform::New<pplastate>(player);
+        player->indd = 10 + std::int64_t(i);
+        player->Construct(QString(), 0);
     }
 }
 

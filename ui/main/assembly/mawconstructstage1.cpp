@@ -107,6 +107,8 @@ void maw::ConstructStage1()
     mawra::fadeview->list = mawra::sublist;
     deck0->list = mawra::sublist;
     deck1->list = mawra::sublist;
+    for (const Ref<ppla>& preview : mawra::transitionpreview)
+        preview->list = mawra::sublist;
 
     mawMenuBar->Construct();
     SpectrumBackground[0]->Construct();

@@ -175,29 +175,3 @@ void maw::CheckTransitionDone()
         list->calltoprowchanged();
     }
 }
-
-// ---- Least forms of the automatic-mix commands the hand-over
-// calls, until their groups land ------------------------------------------
-
-bool maw::NextItem(std::int64_t deck)
-{
-    const Ref<songListsc> list = mawra::sublist;
-    if (list->ListCount() == 0)
-        return false;
-    return deck == Globals::NowPlaying ? list->RemoveFirst(false) : list->RemoveSecond();
-}
-
-void maw::LoadNextTrack(std::int64_t deck)
-{
-    const Ref<songListsc> list = mawra::sublist;
-    const bool current = deck == Globals::NowPlaying;
-    const std::int64_t count = list->ListCountAudioT();
-    const bool nothing = current ? count < 1 : count <= 1;
-    ClearDeck(deck, false);
-    if (nothing)
-        return;
-    if (const Ref<plit> entry = list->AudioItemT(current ? 0 : 1, 0))
-        LoadTrackAsUser(deck, entry);
-}
-
-void maw::SetNowPlaying(std::int64_t deck) { Globals::NowPlayingSet(deck); }

@@ -4,11 +4,15 @@
 #include "ui/main/maw.h"
 
 #include "app/globals/globalsettings.h"
+#include "app/settings/prefmo.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/audiomodule.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/mixsettings.h"
+#include "platform/clock.h"
+#include "ui/lists/songlistsc.h"
 #include "ui/lists/views/specialplaylists.h"
+#include "ui/main/automix/automixparts.h"
 #include "ui/main/controls/genbutra.h"
 #include "ui/main/mawra.h"
 #include "ui/mixer/maincontrolssc.h"
@@ -28,24 +32,50 @@ Ref<maincontrolssc> panel()
 
 void maw::StartPlaylist()
 {
-    if (!Globals::mmoAS())
+    if (Globals::mmoMan())
         Globals::SetMixMode(false, 2);
+    // Without the main window there are no decks to start.
+    const Ref<maw> window = automix::builtWindow();
+    if (!window)
+        return;
+    window->PlaylistElapsed = platform::Microseconds();
+    // Deck 0 is asked first: when both play, it becomes the now-playing deck.
     for (std::int64_t deck = 0; deck < 2; ++deck)
-        if (const Ref<ppla> player = mawra::deckPlayer(deck); player && player->IsPlaying()) {
-            if (deck != Globals::NowPlaying)
-                Globals::NowPlayingSet(deck);
-            break;
+        if (automix::deck(deck)->IsPlaying()) {
+            Globals::NowPlayingSet(deck);
+            return;
         }
-    if (const Ref<ppla> now = mawra::deckPlayer(Globals::NowPlaying); now && !now->IsPlaying())
-        now->Play();
+    automix::deck(Globals::NowPlaying)->Play();
 }
 
-void maw::StopPlaylist(bool, std::int64_t)
+void maw::StopPlaylist(bool rightClick, std::int64_t kind)
 {
-    for (std::int64_t deck = 0; deck < 2; ++deck)
-        if (const Ref<ppla> player = mawra::deckPlayer(deck); player && player->IsPlaying())
-            player->Stop();
-    Globals::NowPlayingSet(0);
+    const Ref<maw> window = automix::builtWindow();
+    if (!window || (!ProtectedModeActive() && kind != 2))
+        return;
+    if (Globals::mmoMan()) {
+        window->ClearDeck(0, false);
+        window->ClearDeck(1, false);
+    } else {
+        automix::deck(0)->Stop();
+        automix::deck(1)->Stop();
+        automix::deck(0)->Cue(false, 0, 0);
+        automix::deck(1)->Cue(false, 0, 0);
+        // A deck takes its date again when it next starts.
+        mawra::playdate[0].reset();
+        mawra::playdate[1].reset();
+        Globals::NowPlayingSet(0);
+        AutoLoad(false);
+        window->PlaylistElapsed = 0;
+        automix::setCrossfader(double(Globals::NowPlaying));
+    }
+    if (Globals::RealtimeAutoList() || kind == 1)
+        return;
+    const std::int64_t after = prefmo::afterplayliststop;
+    if (kind == 2 || after == 0 || (after == 2 && rightClick)) {
+        automix::mainList()->ClearNonRealTime();
+        AutoLoad(false);
+    }
 }
 
 void maw::ToggleMic(bool linked)

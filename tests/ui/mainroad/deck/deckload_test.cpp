@@ -162,6 +162,10 @@ TEST_F(DeckLoad, InTheAutomaticModesAFailedUserLoadTakesTheDecksEntryOutOfTheMai
         {"semi-automatic, onto the other deck", 1, 1, 0, 1},
         {"manual", 0, 0, 0, 0},
     };
+    // The repair alone: the automatic mix's reload after it, which would
+    // try (and drop) the list's rows of missing files one by one, waits
+    // with a window whose construction has not completed.
+    window->Constructed = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         freshMain();
@@ -228,6 +232,9 @@ TEST_F(DeckLoad, TheUsersClearsKeepTheMainPlaylistInStepInTheAutomaticModes)
         {"a protected deck that stands", 2, Eject, 0, false, false, true, false, true, 1, 0, 0, 0.5},
         {"manual mixing", 0, Eject, 1, true, false, false, false, true, 0, 0, 0, 0.2},
     };
+    // The clears and the list's repair alone, without the automatic mix's
+    // reload of the list's rows of missing files (see above).
+    window->Constructed = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         freshMain();
