@@ -5,4 +5,9 @@
 zembrio_add_test(ui_mainroad_library_tests LABELS ui ui-main-road
   SOURCES road/librarydrops_test.cpp
   LIBS gui_test_main zapp)
-add_dependencies(ui_mainroad_library_tests Zembrio zembrio_resources vorta)
+add_dependencies(ui_mainroad_library_tests zembrio_resources vorta)
+zembrio_add_test(ui_mainroad_road_tests LABELS ui ui-main-road
+  SOURCES road/mainroad_test.cpp
+  LIBS gui_test_main zapp
+  FIXTURES jack)
+add_dependencies(ui_mainroad_road_tests zembrio_resources vorta)
