@@ -19,6 +19,7 @@
 #include "model/transitions/ttransi.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/wave/wavec.h"
+#include "ui/decks/display/wavedeckdisplaysc.h"
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/main/controls/advancedbuttonra.h"
 #include "ui/library/librarycontainer.h"
@@ -32,6 +33,7 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <typeinfo>
 
 using platform::Ref;
 
@@ -69,6 +71,23 @@ int differing(const QImage& image, const QRect& rect)
 
 class MainRoad : public roadtest::StartedProgram {
 protected:
+    // The waveform view of deck A that the canvas hands drops to: the
+    // deck's wave itself, its whole-track view or the wave-deck display
+    // above it, whichever the tab shows.
+    static Ref<sc> waveDropTarget()
+    {
+        const Ref<sc> candidates[] = {mawra::horizontalwave[0], main()->entwa(0),
+                                      mawra::wavedeckbottom[0] ? Ref<sc>(mawra::wavedeckbottom[0]->wavedeckdisplay) : nullptr};
+        for (const Ref<sc>& view : candidates) {
+            if (!view || !view->s_Visibleget())
+                continue;
+            for (const Ref<sc>& taking : main()->interf->AcceptDropControls)
+                if (taking == view)
+                    return view;
+        }
+        return nullptr;
+    }
+
     void SetUp() override
     {
         ZEMBRIO_REQUIRE_JACK();
@@ -123,11 +142,14 @@ TEST_F(MainRoad, AFolderOfTonesIsAddedLoadedPlayedAndMixedFromDeckAToDeckB)
     const Ref<sc> waveA = mawra::horizontalwave[0];
     ASSERT_TRUE(waveA && waveA->s_Visibleget()) << "deck A's waveform is shown";
     const QRect waveRect = roadtest::onCanvas(waveA);
+    const Ref<sc> dropOn = waveDropTarget();
+    ASSERT_TRUE(dropOn) << "a waveform view of deck A takes drops";
+    const QRect dropRect = roadtest::onCanvas(dropOn);
     QTest::qWait(100);
     const int blankWave = differing(main()->interf->dbpv->pv->image(), waveRect);
     QTest::mouseClick(view(), Qt::LeftButton, {}, roadtest::rowPoint(library, 0));
     QTest::qWait(600);
-    dragWithMouse(roadtest::rowPoint(library, 0), waveRect.center(), 10);
+    dragWithMouse(roadtest::rowPoint(library, 0), dropRect.center(), 10);
     ASSERT_TRUE(guitest::waitUntil([&] { return deckA->HasContent(); }, 5000))
         << "deck A loaded; loads asked of the window: " << window->userLoads.size();
     EXPECT_EQ(fileOf(deckA->TheItem), QStringLiteral("1 first.wav"));
@@ -154,7 +176,10 @@ TEST_F(MainRoad, AFolderOfTonesIsAddedLoadedPlayedAndMixedFromDeckAToDeckB)
     const Ref<songListsc> playlist = mawra::sublist;
     QTest::mouseClick(view(), Qt::LeftButton, {}, roadtest::rowPoint(library, 1));
     QTest::qWait(600);
+    // Shift held down for the second click, as the user holds it.
+    QTest::keyPress(view(), Qt::Key_Shift);
     QTest::mouseClick(view(), Qt::LeftButton, Qt::ShiftModifier, roadtest::rowPoint(library, 3));
+    QTest::keyRelease(view(), Qt::Key_Shift);
     QTest::qWait(100);
     EXPECT_EQ(library->Selcount(), 3);
     const Ref<sc> add = mawra::libraryarea->AddToPlaylistButton;
@@ -165,22 +190,28 @@ TEST_F(MainRoad, AFolderOfTonesIsAddedLoadedPlayedAndMixedFromDeckAToDeckB)
         EXPECT_EQ(fileOf(playlist->plit(row)), QLatin1String(tones[row + 1].name)) << row;
     save(QStringLiteral("05-playlist"));
 
-    // Automix: deck A's track heads the playlist and plays on, deck B holds
+    // The automatic mode, the main controls' automatic button: deck A's track heads the playlist and plays on, deck B holds
     // row 2's track, cued where it starts.
     const Ref<maincontrolssc> controls = platform::Cast<maincontrolssc>(mawra::maincontrolsp);
-    ASSERT_TRUE(controls && controls->automixb[0] && controls->automixb[0]->s_Visibleget());
-    click(controls->automixb[0]);
-    ASSERT_TRUE(guitest::waitUntil([&] { return deckB->HasContent(); }, 5000)) << "deck B loaded";
+    ASSERT_TRUE(controls && controls->autobutton && controls->autobutton->s_Visibleget());
+    click(controls->autobutton);
+    const bool loadedB = guitest::waitUntil([&] { return deckB->HasContent(); }, 5000);
+    save(QStringLiteral("06-automix"));
+    ASSERT_TRUE(loadedB) << "deck B loaded; mix mode " << Globals::MixModeValue << ", now playing "
+                         << Globals::NowPlaying << ", playlist rows " << playlist->ListCount() << ", first "
+                         << qPrintable(fileOf(playlist->plit(0)));
     EXPECT_TRUE(deckA->IsPlaying());
     EXPECT_EQ(Globals::NowPlaying, 0);
     EXPECT_EQ(fileOf(playlist->plit(0)), QStringLiteral("1 first.wav")) << "deck A's track heads the playlist";
     EXPECT_EQ(fileOf(deckB->TheItem), QStringLiteral("2 second.wav"));
     EXPECT_FALSE(deckB->IsPlaying());
     const std::int64_t startB = framesOf(deckB);
-    save(QStringLiteral("06-automix"));
 
     // The hand-over: predicted from A's position and A's transition.
-    const Ref<ttransi> transition = deckA->TheItem ? deckA->TheItem->transi() : nullptr;
+    // A's transition: that of A's entry, which heads the main playlist.
+    Ref<ttransi> transition = deckA->TheItem ? deckA->TheItem->transi() : nullptr;
+    if (!transition && playlist->plit(0))
+        transition = playlist->plit(0)->transi();
     ASSERT_TRUE(transition) << "deck A's entry has its transition";
     const auto mixOut = std::int64_t(std::llround((transition->OffsetA + transition->adjust) * rate));
     QElapsedTimer clock;

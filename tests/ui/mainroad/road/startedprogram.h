@@ -161,7 +161,11 @@ protected:
     // A click in the middle of the control.
     static void click(const platform::Ref<sc>& control)
     {
-        QTest::mouseClick(view(), Qt::LeftButton, {}, onCanvas(control).center());
+        const QPoint at = onCanvas(control).center();
+        QTest::mousePress(view(), Qt::LeftButton, {}, at);
+        QTest::qWait(80);
+        QTest::mouseRelease(view(), Qt::LeftButton, {}, at);
+        QTest::qWait(20);
     }
 
     // The canvas as drawn, saved under the name.
