@@ -114,7 +114,6 @@ protected:
 
 TEST_F(MainRoad, AFolderOfTonesIsAddedLoadedPlayedAndMixedFromDeckAToDeckB)
 {
-    const Ref<maw> window = main();
     std::printf("output device: %s, rate %g\n",
                 amo::CurrentOutput ? qPrintable(amo::CurrentOutput->Name) : "none", double(amo::OutputSampleRate));
     save(QStringLiteral("01-start"));
@@ -150,8 +149,7 @@ TEST_F(MainRoad, AFolderOfTonesIsAddedLoadedPlayedAndMixedFromDeckAToDeckB)
     QTest::mouseClick(view(), Qt::LeftButton, {}, roadtest::rowPoint(library, 0));
     QTest::qWait(600);
     dragWithMouse(roadtest::rowPoint(library, 0), dropRect.center(), 10);
-    ASSERT_TRUE(guitest::waitUntil([&] { return deckA->HasContent(); }, 5000))
-        << "deck A loaded; loads asked of the window: " << window->userLoads.size();
+    ASSERT_TRUE(guitest::waitUntil([&] { return deckA->HasContent(); }, 5000)) << "deck A loaded";
     EXPECT_EQ(fileOf(deckA->TheItem), QStringLiteral("1 first.wav"));
     QTest::qWait(500);
     const QImage loaded = save(QStringLiteral("03-loaded"));
@@ -190,8 +188,9 @@ TEST_F(MainRoad, AFolderOfTonesIsAddedLoadedPlayedAndMixedFromDeckAToDeckB)
         EXPECT_EQ(fileOf(playlist->plit(row)), QLatin1String(tones[row + 1].name)) << row;
     save(QStringLiteral("05-playlist"));
 
-    // The automatic mode, the main controls' automatic button: deck A's track heads the playlist and plays on, deck B holds
-    // row 2's track, cued where it starts.
+    // The main controls' automatic button: deck A's track heads the
+    // playlist and plays on, deck B holds row 2's track, cued where it
+    // starts; both at the files' rate, so no tempo change.
     const Ref<maincontrolssc> controls = platform::Cast<maincontrolssc>(mawra::maincontrolsp);
     ASSERT_TRUE(controls && controls->autobutton && controls->autobutton->s_Visibleget());
     click(controls->autobutton);
@@ -205,6 +204,8 @@ TEST_F(MainRoad, AFolderOfTonesIsAddedLoadedPlayedAndMixedFromDeckAToDeckB)
     EXPECT_EQ(fileOf(playlist->plit(0)), QStringLiteral("1 first.wav")) << "deck A's track heads the playlist";
     EXPECT_EQ(fileOf(deckB->TheItem), QStringLiteral("2 second.wav"));
     EXPECT_FALSE(deckB->IsPlaying());
+    EXPECT_EQ(deckA->samplerate, rate);
+    EXPECT_EQ(deckB->samplerate, rate);
     const std::int64_t startB = framesOf(deckB);
 
     // The hand-over: predicted from A's position and A's transition.
@@ -233,8 +234,8 @@ TEST_F(MainRoad, AFolderOfTonesIsAddedLoadedPlayedAndMixedFromDeckAToDeckB)
         << " past " << mixOut;
 
     // The transition done: deck B is now playing, deck A holds the entry after.
-    ASSERT_TRUE(guitest::waitUntil([&] { return Globals::NowPlaying == 1 && fileOf(deckA->TheItem) == QStringLiteral("3 third.wav"); },
-                                   15000))
+    ASSERT_TRUE(guitest::waitUntil(
+        [&] { return Globals::NowPlaying == 1 && fileOf(deckA->TheItem) == QStringLiteral("3 third.wav"); }, 15000))
         << "now playing " << Globals::NowPlaying << ", deck A " << qPrintable(fileOf(deckA->TheItem));
     EXPECT_TRUE(deckB->IsPlaying());
     save(QStringLiteral("07-handover"));
