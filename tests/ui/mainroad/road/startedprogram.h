@@ -20,6 +20,7 @@
 #include "ui/kit/dialogs/openfailedwin.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windowmod.h"
+#include "ui/kit/windows/fwindow.h"
 #include "ui/library/artwork/artworkscanwin.h"
 #include "ui/main/maw.h"
 
@@ -158,9 +159,17 @@ protected:
             QTest::mouseRelease(view(), Qt::LeftButton, {}, to);
     }
 
-    // A click in the middle of the control.
+    // A click in the middle of the control, later than a double click
+    // would come after the last one. A click on the main window behind a
+    // message brings it to the front first, as the window manager does.
     static void click(const platform::Ref<sc>& control)
     {
+        QTest::qWait(700);
+        if (Globals::fwindow(0) != main()->window.get()) {
+            main()->window->raise();
+            main()->window->activateWindow();
+            guitest::waitUntil([] { return Globals::fwindow(0) == main()->window.get(); }, 2000);
+        }
         const QPoint at = onCanvas(control).center();
         QTest::mousePress(view(), Qt::LeftButton, {}, at);
         QTest::qWait(80);
