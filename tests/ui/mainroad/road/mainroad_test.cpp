@@ -210,9 +210,16 @@ TEST_F(MainRoad, AFolderOfTonesIsAddedLoadedPlayedAndMixedFromDeckAToDeckB)
 
     // The hand-over: predicted from A's position and A's transition.
     // A's transition: that of A's entry, which heads the main playlist.
-    Ref<ttransi> transition = deckA->TheItem ? deckA->TheItem->transi() : nullptr;
-    if (!transition && playlist->plit(0))
-        transition = playlist->plit(0)->transi();
+    // The playlist works its transitions out on the window's timer.
+    Ref<ttransi> transition;
+    guitest::waitUntil(
+        [&] {
+            transition = deckA->TheItem ? deckA->TheItem->transi() : nullptr;
+            if (!transition && playlist->plit(0))
+                transition = playlist->plit(0)->transi();
+            return bool(transition);
+        },
+        3000);
     ASSERT_TRUE(transition) << "deck A's entry has its transition";
     const auto mixOut = std::int64_t(std::llround((transition->OffsetA + transition->adjust) * rate));
     QElapsedTimer clock;
