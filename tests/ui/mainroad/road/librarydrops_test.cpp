@@ -99,6 +99,22 @@ TEST_F(LibraryDrops, AFolderDroppedOnTheLibraryListAddsItsAudioFilesInNameOrderO
     EXPECT_TRUE(Globals::LastImportPlaylist->itemvalue.isEmpty()) << "the folder held nothing new";
 }
 
+TEST_F(LibraryDrops, AFolderAddedForAPlaylistAlsoGoesIntoItBeforeTheRowGiven)
+{
+    const Ref<plitli> playlist = Globals::MasterPlaylist;
+    ASSERT_TRUE(playlist);
+    const auto marker = platform::New<Song>();
+    playlist->Insert(0, platform::New<plit>(marker));
+    const qsizetype before = library().size();
+    main()->AddToLibrary(playlist, 0, {platform::New<platform::FolderItem>(toneFolder(QStringLiteral("for a list")))});
+    EXPECT_EQ(fileNames(library().mid(before)), folderFiles());
+    ASSERT_EQ(playlist->itemvalue.size(), 5);
+    EXPECT_EQ(fileNames(playlist->itemvalue.mid(0, 4)), folderFiles());
+    EXPECT_EQ(playlist->itemvalue[4]->oso, marker) << "the row given moved down";
+    EXPECT_EQ(playlist->itemvalue[0]->oso, library()[before]->oso) << "the library's own song";
+    playlist->itemvalue.clear();
+}
+
 TEST_F(LibraryDrops, DropsThatBringNoAudioChangeNothing)
 {
     const Ref<songListsc> list = mawra::tlist;
