@@ -21,6 +21,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 using platform::FolderItem;
 using platform::Ref;
 
@@ -97,8 +99,18 @@ void maw::AddToLibrary(const Ref<plitli>& target, std::int64_t position, const s
     if (imported >= saveAfter)
         app().SaveDB(0);
     LibFunctions::AfterImport();
-    if (destination && !added.isEmpty())
-        destination->Insert(position, added);
+    if (destination && !added.isEmpty()) {
+        const std::int64_t at = std::clamp<std::int64_t>(position, 0, destination->itemvalue.size());
+        destination->Insert(at, added);
+        // The list that shows the playlist shows the new rows selected.
+        for (const Ref<songListsc>& list : {Ref<songListsc>(mawra::sublist), Ref<songListsc>(mawra::requestsbox),
+                                            Ref<songListsc>(mawra::drawerlist)}) {
+            if (list && list->Current && list->Current->playlist == destination) {
+                list->Load(-1);
+                list->SetSelection(at, added.size());
+            }
+        }
+    }
     if (mawra::tlist)
         mawra::tlist->Load(-1);
 }

@@ -112,7 +112,12 @@ TEST_F(LibraryDrops, AFolderAddedForAPlaylistAlsoGoesIntoItBeforeTheRowGiven)
     EXPECT_EQ(fileNames(playlist->itemvalue.mid(0, 4)), folderFiles());
     EXPECT_EQ(playlist->itemvalue[4]->oso, marker) << "the row given moved down";
     EXPECT_EQ(playlist->itemvalue[0]->oso, library()[before]->oso) << "the library's own song";
+    const Ref<songListsc> shown = mawra::sublist;
+    ASSERT_TRUE(shown->Current && shown->Current->playlist == playlist);
+    EXPECT_EQ(shown->ListCount(), 5) << "the list that shows it shows the new rows";
+    EXPECT_EQ(shown->SelectedRows(), (std::vector<std::int64_t>{0, 1, 2, 3}));
     playlist->itemvalue.clear();
+    shown->Load(-1);
 }
 
 TEST_F(LibraryDrops, DropsThatBringNoAudioChangeNothing)
