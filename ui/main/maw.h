@@ -1144,6 +1144,28 @@ public:
 
     // ---- The library's folder drops and row drags on the main road (ui/main/library/)
     // (declarations of this group)
+    // Adds the supported audio files of the items to the current library:
+    // a folder gives the files of it and of its sub-folders, each folder's
+    // files in name order before its sub-folders, a file itself. Unless the
+    // target is the library playlist, their entries also go into the target
+    // before row position. "Last Added" is emptied first and ends holding
+    // the new tracks; the library list is reloaded. For now the walk runs on
+    // the calling thread (library/mawaddtolibrary.cpp).
+    void AddToLibrary(const platform::Ref<plitli>& target, std::int64_t position,
+                      const std::vector<platform::Ref<platform::FolderItem>>& items);
+    // The key poller's named actions, pressed and released (a key of the
+    // keyboard or a MIDI button). Until the key actions are carried out they
+    // are only recorded, in order (mawkeydispatch.cpp).
+    void KeyInput_DeckKeyDown(const platform::Ref<ZembrioKeyCodeClass>& sender, const QString& name, bool held,
+                              const platform::Ref<KeyShortcutContainer>& key);
+    void KeyInput_DeckKeyUp(const platform::Ref<ZembrioKeyCodeClass>& sender, const QString& name,
+                            const platform::Ref<KeyShortcutContainer>& key);
+    struct KeyActionRecord {
+        QString name;
+        bool down = true;
+        bool held = false;
+    };
+    std::vector<KeyActionRecord> keyActions;
 };
 
 namespace Globals {

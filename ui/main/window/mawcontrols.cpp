@@ -196,6 +196,14 @@ void maw::_CreateControls0()
     KeyInput = member<ZembrioKeyCodeClass>(self, QStringLiteral("KeyInput"));
     KeyInput->Active = true;
     KeyInput->Period = 1000;
+    KeyInput->DeckKeyDown = [weak](const QString& name, bool held, const Ref<KeyShortcutContainer>& key) {
+        if (const Ref<maw> main = weak.Get())
+            main->KeyInput_DeckKeyDown(main->KeyInput, name, held, key);
+    };
+    KeyInput->DeckKeyUp = [weak](const QString& name, const Ref<KeyShortcutContainer>& key) {
+        if (const Ref<maw> main = weak.Get())
+            main->KeyInput_DeckKeyUp(main->KeyInput, name, key);
+    };
     MIDITIMER = softTimer(self, QStringLiteral("MIDITIMER"));
     BindMidiHandlers();
     remtimefieldSet[0] = lightweight<mawControl<timedisplaysc>>(self, QStringLiteral("remtimefield"), 0, 72, 19);

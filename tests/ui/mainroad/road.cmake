@@ -1,0 +1,13 @@
+# The main road on the started program (tests/ui/mainroad/road/): the
+# library's folder drops, row drags and the key poller's actions; and the
+# road end to end on the real engine and the JACK server's paced device.
+# Grabs to build/screens/ui-main-road/.
+zembrio_add_test(ui_mainroad_library_tests LABELS ui ui-main-road
+  SOURCES road/librarydrops_test.cpp
+  LIBS gui_test_main zapp)
+add_dependencies(ui_mainroad_library_tests zembrio_resources vorta)
+zembrio_add_test(ui_mainroad_road_tests LABELS ui ui-main-road
+  SOURCES road/mainroad_test.cpp
+  LIBS gui_test_main zapp
+  FIXTURES jack)
+add_dependencies(ui_mainroad_road_tests zembrio_resources vorta)

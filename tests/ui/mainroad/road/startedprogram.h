@@ -1,0 +1,193 @@
+// The program started in the test process as its own main() starts it (the
+// drawn dialogs, the open event posted into the event loop, every start-up
+// step to the shown main window with its timers running), from the build's
+// bundle with the real engine library, in the test's fresh home: a first
+// start, so the factory tabs. The start runs once per test program; the
+// tests of a program share the running program.
+#pragma once
+
+#include "tests/support/guiapp.h"
+#include "tests/support/windowrelease.h"
+#include "tests/support/wavefile.h"
+
+#include "app/appobject.h"
+#include "app/dialogs/dialogwindows.h"
+#include "platform/softlib.h"
+#include "ui/kit/controls/sc.h"
+#include "platform/gui/picture.h"
+#include "ui/kit/gfx/pocture.h"
+#include "ui/kit/dialogs/drawnwindows.h"
+#include "ui/kit/dialogs/openfailedwin.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/windowmod.h"
+#include "ui/kit/windows/fwindow.h"
+#include "ui/library/artwork/artworkscanwin.h"
+#include "ui/main/maw.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <cmath>
+
+namespace roadtest {
+
+inline const QString label = QStringLiteral("ui-main-road");
+
+// A stereo tone of the frequency, the length and the rate, at a third of
+// full scale.
+inline void writeTone(const QString& path, double seconds, double frequency, std::uint32_t rate = 48000)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    const auto frames = std::uint32_t(std::lround(seconds * rate));
+    writeWave16(path.toStdString(), frames, rate, [frequency, rate](std::uint32_t i) {
+        const auto s = std::int16_t(10000 * std::sin(2 * M_PI * frequency * i / double(rate)));
+        return std::pair{s, s};
+    });
+}
+
+// A folder of the test's home.
+inline QString homeFolder(const QString& name)
+{
+    const QString path = QDir::homePath() + QLatin1Char('/') + name;
+    QDir().mkpath(path);
+    return path;
+}
+
+// The control's rectangle on the canvas, as drawn.
+inline QRect onCanvas(const platform::Ref<sc>& control)
+{
+    return QRect(int(control->RealLeftout()), int(control->RealTopout()), int(control->widout()),
+                 int(control->heiout()));
+}
+
+// The middle of the row of the song list on the canvas, a little in from
+// the list's left edge.
+template <class List> QPoint rowPoint(const List& list, std::int64_t row)
+{
+    const std::int64_t height = list->GetRowHeight();
+    return QPoint(int(list->Left() + 40), int(list->Top() + (row - list->ScrollPosition()) * height + height / 2));
+}
+
+class StartedProgram : public ::testing::Test {
+protected:
+    // One screen of 1920 by 1080 with the menu bar's 25 pixels off its top;
+    // the start in the event loop, waited for up to 30 s.
+    static void SetUpTestSuite()
+    {
+        if (started)
+            return;
+        started = true;
+        platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
+        windowmod::SetScreenSource([] { return std::vector<windowmod::Screen>{{0, 0, 1920, 1080, 0, 25, 1920, 1055}}; });
+        static DrawnWindows windows;
+        SetWindows(&windows);
+        openfailedwin::Install();
+        artworkscanwin::Install();
+        QTimer::singleShot(0, [] { app().Event_Open(); });
+        up = guitest::waitUntil([] { return app().LaunchFinished && Globals::mainWindow; }, 30000);
+        // The user makes the window larger, as the window manager would.
+        if (up) {
+            main()->window->resize(1600, 1050);
+            QTest::qWait(300);
+        }
+    }
+
+    // The window goes while the application still runs, as the program's
+    // main() lets it go, once its links are cut.
+    static void TearDownTestSuite()
+    {
+        const platform::Ref<maw> window = Globals::mainWindow;
+        if (!window)
+            return;
+        window->PrepareToClosef();
+        guitest::cutWindowLinks();
+        Globals::mainWindow = nullptr;
+        if (window->interf)
+            window->interf->Destruct(0);
+        window->window = nullptr;
+    }
+
+    void SetUp() override { ASSERT_TRUE(up) << "the program did not finish its start within 30 s"; }
+
+    static platform::Ref<maw> main() { return Globals::mainWindow; }
+    static QWidget* view() { return main()->interf->canvas(); }
+
+    // Files or folders dragged in from outside and dropped at the point of
+    // the canvas: enter, one move, the drop; whether the canvas took it.
+    static bool dropFiles(const QStringList& paths, QPoint at)
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls.append(QUrl::fromLocalFile(path));
+        data.setUrls(urls);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view(), &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.ignore();
+        QCoreApplication::sendEvent(view(), &drop);
+        return drop.isAccepted();
+    }
+
+    // A press at from, moves in steps to to with the button held (the
+    // canvas takes a drag step at most every 33 ms); the release at to
+    // unless held.
+    static void dragWithMouse(QPoint from, QPoint to, int steps = 6, bool release = true)
+    {
+        QTest::mousePress(view(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= steps; ++i) {
+            QTest::qWait(45);
+            const QPointF at = QPointF(from) + QPointF(to - from) * (double(i) / steps);
+            QMouseEvent move(QEvent::MouseMove, at, view()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(view(), &move);
+        }
+        QTest::qWait(45);
+        if (release)
+            QTest::mouseRelease(view(), Qt::LeftButton, {}, to);
+    }
+
+    // A click in the middle of the control, later than a double click
+    // would come after the last one. A click on the main window behind a
+    // message brings it to the front first, as the window manager does.
+    static void click(const platform::Ref<sc>& control)
+    {
+        QTest::qWait(700);
+        if (Globals::fwindow(0) != main()->window.get()) {
+            main()->window->raise();
+            main()->window->activateWindow();
+            guitest::waitUntil([] { return Globals::fwindow(0) == main()->window.get(); }, 2000);
+        }
+        const QPoint at = onCanvas(control).center();
+        QTest::mousePress(view(), Qt::LeftButton, {}, at);
+        QTest::qWait(80);
+        QTest::mouseRelease(view(), Qt::LeftButton, {}, at);
+        QTest::qWait(20);
+    }
+
+    // The canvas as drawn, saved under the name.
+    static QImage save(const QString& name)
+    {
+        QTest::qWait(60);
+        const QImage image = main()->interf->dbpv->pv->image();
+        guitest::saveScreen(label, name, image);
+        return image;
+    }
+
+    inline static bool started = false;
+    inline static bool up = false;
+};
+
+} // namespace roadtest
