@@ -3,7 +3,6 @@
 #include "model/bridge/pconv.h"
 #include "model/decks/ppla.h"
 #include "platform/clock.h"
-#include "platform/doevents.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/skin/fills.h"
 
@@ -132,7 +131,6 @@ void wavecpic::Draw(double start, const Ref<pconv>& conv, std::int64_t reset)
         for (std::int64_t i = 0; i < k; ++i) {
             pointd[std::size_t(i)] = double(conv->dispbuf_value(b));
             m = std::max(m, pointd[std::size_t(i)]);
-            platform::DoEvents();
         }
         // The loudest value reaches 80 % of the full scale.
         const double f = m > 0 ? 0.8 / m : 0;
@@ -141,7 +139,6 @@ void wavecpic::Draw(double start, const Ref<pconv>& conv, std::int64_t reset)
     } else {
         for (std::int64_t i = 0; i < k; ++i) {
             z[std::size_t(i)] = double(conv->dispbuf_value(b)) * double(heighthalf);
-            platform::DoEvents();
         }
     }
     const std::int64_t mid = heightmiddlepoint;
