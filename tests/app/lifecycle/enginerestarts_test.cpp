@@ -18,6 +18,7 @@
 #include "ui/decks/deckaltview.h"
 #include "ui/kit/windows/timertimer.h"
 #include "ui/library/filebrowsermodule.h"
+#include "input/keys/idletimer.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 #include "ui/sampler/samplereditorsc.h"
@@ -532,6 +533,9 @@ TEST_F(IdleSleep, WhatKeepsTheProgramAwake)
 TEST_F(IdleSleep, TheWindowsSlowEventChecksOnceMoreThan10TicksHavePassed)
 {
     maw& window = *Globals::mainWindow;
+    // Only the event's own steps: the passes it starts want the whole window.
+    for (const platform::Ref<IdleTimer>& pass : {window.SlowTimer, window.FastTimer, window.MIDITIMER})
+        pass->Active = false;
     window.mactimer_actionslow();
     EXPECT_EQ(Globals::sleeptestwait, platform::Ticks()) << "the first pass checks";
     Globals::sleeptestwait = 0;

@@ -90,11 +90,12 @@ TEST_F(Handover, TheEndOfTheListOrAnAutomatedPauseEndsTheExport)
     };
     const Case cases[] = {
         {"mid-list, no pause", 0, 0, true, false, 0},
-        {"the last entry", 2, 0, false, true, 0},
         {"a \"Pause Playlist\" follows", 0, 1, true, true, 0},
         // The render starts again for a new file once the review closes.
         {"a \"Fade Out & New Rec File\" follows", 0, 2, true, true, 1},
         {"the same while nothing renders", 0, 2, false, true, 0},
+        // Last: the list's end leaves the playlist stopped for the rows after.
+        {"the last entry", 2, 0, false, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

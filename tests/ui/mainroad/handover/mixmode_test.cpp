@@ -110,6 +110,12 @@ TEST_F(MixModeSwitch, WithNothingPlayingTheCrossfaderChoosesAndTheMiddleIsDeckA)
         double crossfader;
         std::int64_t nowPlaying;
     };
+    // Both decks hold a track and stand still: with both empty the automatic
+    // mix's load would make deck A the now-playing deck whatever the
+    // crossfader says.
+    decksPlay(false);
+    ASSERT_NO_FATAL_FAILURE(load(0, entry(QStringLiteral("A"))));
+    ASSERT_NO_FATAL_FAILURE(load(1, entry(QStringLiteral("B"))));
     for (const Case c : {Case{0.5, 0}, Case{0.51, 1}, Case{0.2, 0}}) {
         SCOPED_TRACE(testing::Message() << "crossfader " << c.crossfader);
         Globals::SetMixMode(true, 0);

@@ -41,13 +41,15 @@ TEST_F(NowPlaying, ManualMixingTakesTheOneDeckThatPlaysElseTheCrossfadersSide)
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " A " << c.aPlays << " B " << c.bPlays << " at "
                                         << c.crossfader);
         Globals::MixModeValue = c.mode;
-        Globals::NowPlayingSet(c.before);
         // A deck plays while it holds a track.
         for (const auto& [deck, plays, title] : {std::tuple{deckA, c.aPlays, "A"}, std::tuple{deckB, c.bPlays, "B"}}) {
             empty(deck);
             if (plays)
                 ASSERT_NO_FATAL_FAILURE(load(deck == deckA ? 0 : 1, entry(QString::fromUtf8(title))));
         }
+        // Set after the loads: a load in an automatic mode onto an empty
+        // now-playing deck's partner makes the loaded deck the now-playing one.
+        Globals::NowPlayingSet(c.before);
         crossfader()->value(c.crossfader);
         const std::int64_t changes = maw::NowPlayingChangedCount;
         maw::UpdateNowPlaying();
