@@ -1009,6 +1009,10 @@ public:
     // then the idle test and search debounce behind an 11-tick gate and the
     // once-a-second tasks behind a 61-tick gate.
     void mactimer_actionslow();
+    // The slow event's own timed steps after the scheduler pass and the fast
+    // pass: the 11-tick step (idle check, a typed search that is due) and the
+    // once-a-second step.
+    void mactimer_slowsteps();
     // The scheduler pass: at least 3 ticks after the last one that ran,
     // shortcut fades, keyboard and MIDI polls; every fifth run the slow pass
     // and then the housekeeping pass.

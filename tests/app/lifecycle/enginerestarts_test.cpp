@@ -18,7 +18,6 @@
 #include "ui/decks/deckaltview.h"
 #include "ui/kit/windows/timertimer.h"
 #include "ui/library/filebrowsermodule.h"
-#include "input/keys/idletimer.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 #include "ui/sampler/samplereditorsc.h"
@@ -533,17 +532,14 @@ TEST_F(IdleSleep, WhatKeepsTheProgramAwake)
 TEST_F(IdleSleep, TheWindowsSlowEventChecksOnceMoreThan10TicksHavePassed)
 {
     maw& window = *Globals::mainWindow;
-    // Only the event's own steps: the passes it starts want the whole window.
-    for (const platform::Ref<IdleTimer>& pass : {window.SlowTimer, window.FastTimer, window.MIDITIMER})
-        pass->Active = false;
-    window.mactimer_actionslow();
+    window.mactimer_slowsteps();
     EXPECT_EQ(Globals::sleeptestwait, platform::Ticks()) << "the first pass checks";
     Globals::sleeptestwait = 0;
     manual.advanceTicks(10);
-    window.mactimer_actionslow();
+    window.mactimer_slowsteps();
     EXPECT_EQ(Globals::sleeptestwait, 0) << "not after only 10 ticks";
     manual.advanceTicks(1);
-    window.mactimer_actionslow();
+    window.mactimer_slowsteps();
     EXPECT_EQ(Globals::sleeptestwait, platform::Ticks());
 }
 

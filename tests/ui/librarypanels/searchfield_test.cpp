@@ -7,7 +7,6 @@
 #include "app/settings/prefs.h"
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "ui/library/librarycontainer.h"
-#include "input/keys/idletimer.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 
@@ -49,15 +48,10 @@ protected:
     std::vector<std::int64_t> passTicks(std::int64_t ticks)
     {
         std::vector<std::int64_t> at;
-        // Only the event's own steps: the passes it starts want the whole
-        // window.
-        maw& window = *Globals::mainWindow;
-        for (const platform::Ref<IdleTimer>& pass : {window.SlowTimer, window.FastTimer, window.MIDITIMER})
-            pass->Active = false;
         for (std::int64_t t = 1; t <= ticks; ++t) {
             const std::int64_t before = searches();
             clock.advanceTicks(1);
-            Globals::mainWindow->mactimer_actionslow();
+            Globals::mainWindow->mactimer_slowsteps();
             if (searches() != before)
                 at.push_back(t);
         }

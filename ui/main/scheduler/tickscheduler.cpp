@@ -49,6 +49,11 @@ void maw::mactimer_actionslow()
 {
     Timers();
     FastTimer->DoAction();
+    mactimer_slowsteps();
+}
+
+void maw::mactimer_slowsteps()
+{
     const std::int64_t now = platform::Ticks();
     if (now - lasttcs[1] > 10) {
         Globals::sleepTest(0);
