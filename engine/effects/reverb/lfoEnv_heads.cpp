@@ -652,11 +652,7 @@ bool lfoEnv::readHeadsFromLine(delayern& line, const float* const* from, float**
         const int64_t lowest =
             static_cast<int64_t>(steps.writtenBefore) - static_cast<int64_t>(std::ceil(furthest)) - 1;
         const bool within = lowest >= base && end - base <= C - 1;
-        for (int c = 0; c < channels; ++c)
-            if (within)
-                lfoWide::readRingWithin(line.line[c], C, base, positions, n, out[c]);
-            else
-                lfoWide::readRing(line.line[c], C, base, positions, n, out[c]);
+        lfoWide::readRings(line.line, channels, C, base, positions, n, out, within);
     } else {
         alignas(16) int32_t first[kFramesPerPass + 3];
         alignas(16) float fraction[kFramesPerPass + 3];

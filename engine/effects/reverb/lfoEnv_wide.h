@@ -58,6 +58,11 @@ void readRing(const float* r, int size, int base, const double* positions, int n
 // The same where every read lies at frame floor(p) - base of [0, size), so
 // that no read needs folding back into the ring.
 void readRingWithin(const float* r, int size, int base, const double* positions, int n, float* y);
+// readRing (or, `within`, readRingWithin) of `channels` rings read at the
+// same positions, into y[c]: each position's frame and fraction are found
+// once for all of them.
+void readRings(const float* const* r, int channels, int size, int base, const double* positions, int n,
+               float* const* y, bool within);
 
 // Moves `count` pans over one chunk of `frames` frames (at most 16), each
 // pan's frames four to a vector: pan k steps toward target[k] by step[k] a
