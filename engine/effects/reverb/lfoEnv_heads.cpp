@@ -652,7 +652,10 @@ bool lfoEnv::readHeadsFromLine(delayern& line, const float* const* from, float**
         const int64_t lowest =
             static_cast<int64_t>(steps.writtenBefore) - static_cast<int64_t>(std::ceil(furthest)) - 1;
         const bool within = lowest >= base && end - base <= C - 1;
-        lfoWide::readRings(line.line, channels, C, base, positions, n, out, within);
+        if (within && simd::widest())
+            lfoWidest::readRingsWithin(line.line, channels, C, base, positions, n, out);
+        else
+            lfoWide::readRings(line.line, channels, C, base, positions, n, out, within);
     } else {
         alignas(16) int32_t first[kFramesPerPass + 3];
         alignas(16) float fraction[kFramesPerPass + 3];

@@ -83,3 +83,14 @@ void stepParabola(const double* c0, const double* d0, const double* dd, rbj::Coe
 void plusZero(float* to, const float* from, int count);
 
 } // namespace lfoWide
+
+// The same kernels in 512-bit vectors, for processors with AVX-512
+// (lfoEnv_widest.cpp; simd::widest()).
+namespace lfoWidest {
+
+// lfoWide::readRings where every read lies within the ring, sixteen reads at a
+// time.
+void readRingsWithin(const float* const* r, int channels, int size, int base, const double* positions, int n,
+                     float* const* y);
+
+} // namespace lfoWidest
