@@ -109,11 +109,38 @@ LFO_WIDEST __attribute__((always_inline)) inline void recompute(__m512d distance
     }
 }
 
+// Eight frames of an oct's positions (held[0..8)) as eight heads' rows, into
+// t[j][at..at + 8).
+LFO_WIDEST __attribute__((always_inline)) inline void transposeEight(const __m512d* r, double* const* t, int at)
+{
+    const __m512d t0 = _mm512_unpacklo_pd(r[0], r[1]), t1 = _mm512_unpackhi_pd(r[0], r[1]);
+    const __m512d t2 = _mm512_unpacklo_pd(r[2], r[3]), t3 = _mm512_unpackhi_pd(r[2], r[3]);
+    const __m512d t4 = _mm512_unpacklo_pd(r[4], r[5]), t5 = _mm512_unpackhi_pd(r[4], r[5]);
+    const __m512d t6 = _mm512_unpacklo_pd(r[6], r[7]), t7 = _mm512_unpackhi_pd(r[6], r[7]);
+    // Lanes 0 and 4 (u0), 2 and 6 (u1), 1 and 5 (u2), 3 and 7 (u3) of
+    // frames 0-3, u4-u7 those of frames 4-7.
+    const __m512d u0 = _mm512_shuffle_f64x2(t0, t2, 0x88), u1 = _mm512_shuffle_f64x2(t0, t2, 0xdd);
+    const __m512d u2 = _mm512_shuffle_f64x2(t1, t3, 0x88), u3 = _mm512_shuffle_f64x2(t1, t3, 0xdd);
+    const __m512d u4 = _mm512_shuffle_f64x2(t4, t6, 0x88), u5 = _mm512_shuffle_f64x2(t4, t6, 0xdd);
+    const __m512d u6 = _mm512_shuffle_f64x2(t5, t7, 0x88), u7 = _mm512_shuffle_f64x2(t5, t7, 0xdd);
+    _mm512_storeu_pd(t[0] + at, _mm512_shuffle_f64x2(u0, u4, 0x88));
+    _mm512_storeu_pd(t[4] + at, _mm512_shuffle_f64x2(u0, u4, 0xdd));
+    _mm512_storeu_pd(t[2] + at, _mm512_shuffle_f64x2(u1, u5, 0x88));
+    _mm512_storeu_pd(t[6] + at, _mm512_shuffle_f64x2(u1, u5, 0xdd));
+    _mm512_storeu_pd(t[1] + at, _mm512_shuffle_f64x2(u2, u6, 0x88));
+    _mm512_storeu_pd(t[5] + at, _mm512_shuffle_f64x2(u2, u6, 0xdd));
+    _mm512_storeu_pd(t[3] + at, _mm512_shuffle_f64x2(u3, u7, 0x88));
+    _mm512_storeu_pd(t[7] + at, _mm512_shuffle_f64x2(u3, u7, 0xdd));
+}
+
 // K octs side by side through the whole block, their state in registers:
 // octs [0, E) recompute their speeds on the even frames, [E, K) on the odd
-// ones. Oct k's position of frame i goes to track[k * kFrames + i].
+// ones. Oct k's position of frame i goes to track[k * kFrames + i], and
+// every eight frames from there into its heads' rows (to[8 (v0 + k) + j]):
+// the transposition fills the time the speeds' recursion leaves idle.
 template <int K, int E>
-LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, int n, lfoWide::Turn turn, void* context)
+LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double* const* to, int n,
+                          lfoWide::Turn turn, void* context)
 {
     __m512d pos[K], speed[K], written[K], nearest[K], furthest[K];
     __mmask8 dir[K];
@@ -154,6 +181,11 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, int n, 
             LFO_FRAME(k, i, f0, k < E);
             LFO_FRAME(k, i + 1, f1, k >= E);
         }
+        if ((i & 7) == 6) {
+#pragma GCC unroll 8
+            for (int k = 0; k < K; ++k)
+                transposeEight(track + k * kFrames + i - 6, to + 8 * (v0 + k), i - 6);
+        }
     }
     if (i < n) {
         const __m512d f0 = _mm512_set1_pd(static_cast<double>(i + 1));
@@ -162,6 +194,14 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, int n, 
             LFO_FRAME(k, i, f0, k < E);
     }
 #undef LFO_FRAME
+    // The frames after the last eight.
+    alignas(64) double lanes[8];
+    for (int k = 0; k < K; ++k)
+        for (int f = n & ~7; f < n; ++f) {
+            _mm512_store_pd(lanes, track[k * kFrames + f]);
+            for (int j = 0; j < 8; ++j)
+                to[8 * (v0 + k) + j][f] = lanes[j];
+        }
 #pragma GCC unroll 8
     for (int k = 0; k < K; ++k) {
         const int l = 8 * (v0 + k);
@@ -176,7 +216,7 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, int n, 
     }
 }
 
-using GroupStep = void (*)(lfoWide::HeadLanes&, int, __m512d*, int, lfoWide::Turn, void*);
+using GroupStep = void (*)(lfoWide::HeadLanes&, int, __m512d*, double* const*, int, lfoWide::Turn, void*);
 
 template <int K, int... E> constexpr auto groupRow(std::integer_sequence<int, E...>)
 {
@@ -192,39 +232,6 @@ template <int... K> constexpr auto groupTable(std::integer_sequence<int, K...>)
 
 const auto kGroupSteps = groupTable(std::make_integer_sequence<int, kGroup>{});
 
-// Each oct's positions, frame after frame, as eight heads' rows.
-LFO_WIDEST void transposeOct(const __m512d* held, double* const* t, int n)
-{
-    int i0 = 0;
-    for (; i0 + 8 <= n; i0 += 8) {
-        const __m512d* r = held + i0;
-        const __m512d t0 = _mm512_unpacklo_pd(r[0], r[1]), t1 = _mm512_unpackhi_pd(r[0], r[1]);
-        const __m512d t2 = _mm512_unpacklo_pd(r[2], r[3]), t3 = _mm512_unpackhi_pd(r[2], r[3]);
-        const __m512d t4 = _mm512_unpacklo_pd(r[4], r[5]), t5 = _mm512_unpackhi_pd(r[4], r[5]);
-        const __m512d t6 = _mm512_unpacklo_pd(r[6], r[7]), t7 = _mm512_unpackhi_pd(r[6], r[7]);
-        // Lanes 0 and 4 (u0), 2 and 6 (u1), 1 and 5 (u2), 3 and 7 (u3) of
-        // frames 0-3, u4-u7 those of frames 4-7.
-        const __m512d u0 = _mm512_shuffle_f64x2(t0, t2, 0x88), u1 = _mm512_shuffle_f64x2(t0, t2, 0xdd);
-        const __m512d u2 = _mm512_shuffle_f64x2(t1, t3, 0x88), u3 = _mm512_shuffle_f64x2(t1, t3, 0xdd);
-        const __m512d u4 = _mm512_shuffle_f64x2(t4, t6, 0x88), u5 = _mm512_shuffle_f64x2(t4, t6, 0xdd);
-        const __m512d u6 = _mm512_shuffle_f64x2(t5, t7, 0x88), u7 = _mm512_shuffle_f64x2(t5, t7, 0xdd);
-        _mm512_storeu_pd(t[0] + i0, _mm512_shuffle_f64x2(u0, u4, 0x88));
-        _mm512_storeu_pd(t[4] + i0, _mm512_shuffle_f64x2(u0, u4, 0xdd));
-        _mm512_storeu_pd(t[2] + i0, _mm512_shuffle_f64x2(u1, u5, 0x88));
-        _mm512_storeu_pd(t[6] + i0, _mm512_shuffle_f64x2(u1, u5, 0xdd));
-        _mm512_storeu_pd(t[1] + i0, _mm512_shuffle_f64x2(u2, u6, 0x88));
-        _mm512_storeu_pd(t[5] + i0, _mm512_shuffle_f64x2(u2, u6, 0xdd));
-        _mm512_storeu_pd(t[3] + i0, _mm512_shuffle_f64x2(u3, u7, 0x88));
-        _mm512_storeu_pd(t[7] + i0, _mm512_shuffle_f64x2(u3, u7, 0xdd));
-    }
-    alignas(64) double lanes[8];
-    for (; i0 < n; ++i0) {
-        _mm512_store_pd(lanes, held[i0]);
-        for (int k = 0; k < 8; ++k)
-            t[k][i0] = lanes[k];
-    }
-}
-
 } // namespace
 
 LFO_WIDEST void stepOcts(lfoWide::HeadLanes& s, int even, int count, double* const* to, int n, lfoWide::Turn turn,
@@ -235,9 +242,7 @@ LFO_WIDEST void stepOcts(lfoWide::HeadLanes& s, int even, int count, double* con
     for (int g = 0, v0 = 0; g < groups; ++g) {
         const int size = (count - v0) / (groups - g);
         const int evens = std::clamp(even - v0, 0, size);
-        kGroupSteps[size - 1][evens](s, v0, track, n, turn, context);
-        for (int k = 0; k < size; ++k)
-            transposeOct(track + k * kFrames, to + 8 * (v0 + k), n);
+        kGroupSteps[size - 1][evens](s, v0, track, to, n, turn, context);
         v0 += size;
     }
 }
