@@ -5,7 +5,10 @@
 //   build/bench/reverb_bench
 //
 // ZEMBRIO_BENCH_SECONDS shortens the file (for instruction counts under
-// callgrind; bench/wholefile.h has the other settings).
+// callgrind; bench/wholefile.h has the other settings). Valgrind shows the
+// program no AVX-512, so under callgrind the reverbs run their 256-bit
+// kernels even where the processor has the 512-bit ones: the counts are
+// those of the 256-bit kernels, the times those of the widest.
 
 #include <cstdint>
 #include <cstdlib>

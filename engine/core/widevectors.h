@@ -18,4 +18,18 @@ inline bool wide()
     return wideVectors.load(std::memory_order_relaxed);
 }
 
+// Whether this processor runs AVX-512 code (F, VL, BW and DQ). The kernels
+// that have a 512-bit form use it where the wide kernels are on and
+// widestVectors is set (it is where the processor has it); the same
+// operations lane by lane, so the same results. Tests clear it to check the
+// 256-bit kernels on such processors.
+bool widestAvailable();
+
+extern std::atomic<bool> widestVectors;
+
+inline bool widest()
+{
+    return wide() && widestVectors.load(std::memory_order_relaxed);
+}
+
 } // namespace simd

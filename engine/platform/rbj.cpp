@@ -166,7 +166,12 @@ void Biquad::processSweptWide(const Swept* lanes, int count, int frames)
                     quad[v].x[lane] = spare[spares++];
                 }
             }
-        rbjWide::sweptQuads(quad, quads, frames);
+        // Two quads to a 512-bit vector where the processor has them.
+        const int paired = simd::widest() ? quads & ~1 : 0;
+        if (paired > 0)
+            rbjWidest::sweptOcts(quad, paired, frames);
+        if (paired < quads)
+            rbjWide::sweptQuads(quad + paired, quads - paired, frames);
         for (int v = 0; v < quads; ++v)
             for (int lane = 0; lane < 4; ++lane) {
                 const int k = first + 4 * v + lane;

@@ -20,3 +20,11 @@ struct SweptQuad {
 void sweptQuads(SweptQuad* quads, int count, int frames);
 
 } // namespace rbjWide
+
+// sweptQuads eight channels to a 512-bit vector (AVX-512, simd::widest()):
+// quads 2v and 2v + 1 side by side; count is even.
+namespace rbjWidest {
+
+void sweptOcts(rbjWide::SweptQuad* quads, int count, int frames);
+
+} // namespace rbjWidest

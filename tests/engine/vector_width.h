@@ -1,5 +1,6 @@
-// Runs the engine's kernels in 256-bit or in 128-bit vectors while it lives,
-// and the widths the processor can run.
+// Runs the engine's kernels in 256-bit (or, `widest` and where the processor
+// has it, 512-bit) or in 128-bit vectors while it lives, and the widths the
+// processor can run.
 #pragma once
 
 #include <vector>
@@ -7,11 +8,19 @@
 #include "core/widevectors.h"
 
 struct VectorWidth {
-    explicit VectorWidth(bool wide) : was(simd::wideVectors) { simd::wideVectors = wide; }
-    ~VectorWidth() { simd::wideVectors = was; }
+    explicit VectorWidth(bool wide, bool widest = true) : was(simd::wideVectors), wasWidest(simd::widestVectors)
+    {
+        simd::wideVectors = wide;
+        simd::widestVectors = widest && simd::widestAvailable();
+    }
+    ~VectorWidth()
+    {
+        simd::wideVectors = was;
+        simd::widestVectors = wasWidest;
+    }
     VectorWidth(const VectorWidth&) = delete;
     VectorWidth& operator=(const VectorWidth&) = delete;
-    bool was;
+    bool was, wasWidest;
 };
 
 // false (128-bit), and true (256-bit) where the processor has it.
@@ -20,4 +29,16 @@ inline std::vector<bool> vectorWidths()
     if (simd::wideAvailable())
         return {false, true};
     return {false};
+}
+
+// Every width the processor can run, in bits: 128, and 256 and 512 where it
+// has them.
+inline std::vector<int> vectorBits()
+{
+    std::vector<int> bits = {128};
+    if (simd::wideAvailable())
+        bits.push_back(256);
+    if (simd::wideAvailable() && simd::widestAvailable())
+        bits.push_back(512);
+    return bits;
 }

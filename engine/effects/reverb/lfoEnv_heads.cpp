@@ -255,7 +255,7 @@ void lfoEnv::stepNarrow(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads *
     }
 }
 
-// The steady heads four to a vector.
+// The steady heads four to a vector, or eight with AVX-512.
 void lfoEnv::stepWide(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads * 3], const int* counts,
                       double* const* out, int n, HeadSteps* steps)
 {
@@ -263,11 +263,13 @@ void lfoEnv::stepWide(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads * 3
     double* to[4 * lfoWide::maxQuads];
     int lane[4 * lfoWide::maxQuads];
     double unused[kFramesPerPass];
-    int quads = 0, even = 0;
+    const bool octs = simd::widest();
+    const int G = octs ? 8 : 4;
+    int groups = 0, even = 0;
     for (int first = 0; first < 2; ++first) {
-        for (int at = 0; at < counts[first]; at += 4) {
-            for (int side = 0; side < 4; ++side) {
-                const int slot = 4 * quads + side;
+        for (int at = 0; at < counts[first]; at += G) {
+            for (int side = 0; side < G; ++side) {
+                const int slot = G * groups + side;
                 const int k = at + side < counts[first] ? lanes[first][at + side] : -1;
                 lane[slot] = k;
                 to[slot] = k >= 0 ? out[k] : unused;
@@ -291,12 +293,12 @@ void lfoEnv::stepWide(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads * 3
                 q.fast[slot] = env.fastDepth[h[k].step];
                 q.dir[slot] = h[k].dir ? -1 : 0;
             }
-            ++quads;
+            ++groups;
         }
         if (first == 0)
-            even = quads;
+            even = groups;
     }
-    if (quads == 0)
+    if (groups == 0)
         return;
     // A head that reached the writer turns back and takes the depths of its
     // LFO's next step.
@@ -317,12 +319,15 @@ void lfoEnv::stepWide(lfoEnv* const* e, Head* h, const int (*lanes)[maxHeads * 3
         s.slow[slot] = env.slowDepth[env.step];
         s.fast[slot] = env.fastDepth[env.step];
     };
-    lfoWide::stepQuads(q, even, quads, to, n, turn, &context);
-    for (int slot = 0; slot < 4 * quads; ++slot) {
+    if (octs)
+        lfoWidest::stepOcts(q, even, groups, to, n, turn, &context);
+    else
+        lfoWide::stepQuads(q, even, groups, to, n, turn, &context);
+    for (int slot = 0; slot < G * groups; ++slot) {
         const int k = lane[slot];
         if (k < 0)
             continue;
-        const int first = slot / 4 < even ? 0 : 1;
+        const int first = slot / G < even ? 0 : 1;
         h[k].pos = q.pos[slot];
         h[k].speed = static_cast<float>(q.speed[slot]);
         h[k].fold = q.fold[slot];
@@ -652,11 +657,10 @@ bool lfoEnv::readHeadsFromLine(delayern& line, const float* const* from, float**
         const int64_t lowest =
             static_cast<int64_t>(steps.writtenBefore) - static_cast<int64_t>(std::ceil(furthest)) - 1;
         const bool within = lowest >= base && end - base <= C - 1;
-        for (int c = 0; c < channels; ++c)
-            if (within)
-                lfoWide::readRingWithin(line.line[c], C, base, positions, n, out[c]);
-            else
-                lfoWide::readRing(line.line[c], C, base, positions, n, out[c]);
+        if (within && simd::widest())
+            lfoWidest::readRingsWithin(line.line, channels, C, base, positions, n, out);
+        else
+            lfoWide::readRings(line.line, channels, C, base, positions, n, out, within);
     } else {
         alignas(16) int32_t first[kFramesPerPass + 3];
         alignas(16) float fraction[kFramesPerPass + 3];

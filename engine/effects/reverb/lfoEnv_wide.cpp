@@ -222,10 +222,12 @@ LFO_WIDE void readRing(const float* r, const double* positions, int n, float* y)
 
 namespace {
 
-// readRing's loop; without Fold the caller has found that every read lies
-// within the ring.
-template <bool Fold>
-LFO_WIDE inline void readRingFrom(const float* r, int size, int base, const double* positions, int n, float* y)
+// readRing's loop over C rings read at the same positions (the channels of
+// one tap), each position's frame and fraction found once; without Fold the
+// caller has found that every read lies within the ring.
+template <bool Fold, int C>
+LFO_WIDE inline void readRingFrom(const float* const* rings, int size, int base, const double* positions, int n,
+                                  float* const* ys)
 {
     const __m256 one = _mm256_set1_ps(1.0f);
     const __m256i sizes = _mm256_set1_epi32(size), bases = _mm256_set1_epi32(base);
@@ -237,6 +239,7 @@ LFO_WIDE inline void readRingFrom(const float* r, int size, int base, const doub
         const __m128 flo = _mm256_cvtpd_ps(_mm256_sub_pd(lo, _mm256_cvtepi32_pd(dlo)));
         const __m128 fhi = _mm256_cvtpd_ps(_mm256_sub_pd(hi, _mm256_cvtepi32_pd(dhi)));
         const __m256 f = _mm256_insertf128_ps(_mm256_castps128_ps256(flo), fhi, 1);
+        const __m256 g = _mm256_sub_ps(one, f);
         __m256i at = _mm256_sub_epi32(_mm256_inserti128_si256(_mm256_castsi128_si256(dlo), dhi, 1), bases);
         // at - size where at >= size, at + size where at < 0.
         if (Fold) {
@@ -251,22 +254,31 @@ LFO_WIDE inline void readRingFrom(const float* r, int size, int base, const doub
         const __m256i d = _mm256_sub_epi32(at, _mm256_set1_epi32(k0));
         const __m256i outside = _mm256_or_si256(_mm256_cmpgt_epi32(d, _mm256_set1_epi32(14)),
                                                 _mm256_cmpgt_epi32(zero, d));
-        __m256 r0, r1;
         if (k0 <= size - 15 && _mm256_testz_si256(outside, outside)) {
-            const __m256 lo = _mm256_loadu_ps(r + k0), hi = _mm256_loadu_ps(r + k0 + 8);
             const __m256i seven = _mm256_set1_epi32(7), d1 = _mm256_add_epi32(d, _mm256_set1_epi32(1));
-            r0 = _mm256_blendv_ps(_mm256_permutevar8x32_ps(lo, d), _mm256_permutevar8x32_ps(hi, d),
-                                  _mm256_castsi256_ps(_mm256_cmpgt_epi32(d, seven)));
-            r1 = _mm256_blendv_ps(_mm256_permutevar8x32_ps(lo, d1), _mm256_permutevar8x32_ps(hi, d1),
-                                  _mm256_castsi256_ps(_mm256_cmpgt_epi32(d1, seven)));
+            const __m256 high0 = _mm256_castsi256_ps(_mm256_cmpgt_epi32(d, seven));
+            const __m256 high1 = _mm256_castsi256_ps(_mm256_cmpgt_epi32(d1, seven));
+            for (int c = 0; c < C; ++c) {
+                const float* r = rings[c];
+                const __m256 lo = _mm256_loadu_ps(r + k0), hi = _mm256_loadu_ps(r + k0 + 8);
+                const __m256 r0 =
+                    _mm256_blendv_ps(_mm256_permutevar8x32_ps(lo, d), _mm256_permutevar8x32_ps(hi, d), high0);
+                const __m256 r1 =
+                    _mm256_blendv_ps(_mm256_permutevar8x32_ps(lo, d1), _mm256_permutevar8x32_ps(hi, d1), high1);
+                _mm256_storeu_ps(ys[c] + i, _mm256_add_ps(_mm256_mul_ps(r0, g), _mm256_mul_ps(r1, f)));
+            }
         } else {
             alignas(32) int32_t k[8];
             _mm256_store_si256(reinterpret_cast<__m256i*>(k), at);
-            r0 = _mm256_setr_ps(r[k[0]], r[k[1]], r[k[2]], r[k[3]], r[k[4]], r[k[5]], r[k[6]], r[k[7]]);
-            r1 = _mm256_setr_ps(r[k[0] + 1], r[k[1] + 1], r[k[2] + 1], r[k[3] + 1], r[k[4] + 1], r[k[5] + 1],
-                                r[k[6] + 1], r[k[7] + 1]);
+            for (int c = 0; c < C; ++c) {
+                const float* r = rings[c];
+                const __m256 r0 =
+                    _mm256_setr_ps(r[k[0]], r[k[1]], r[k[2]], r[k[3]], r[k[4]], r[k[5]], r[k[6]], r[k[7]]);
+                const __m256 r1 = _mm256_setr_ps(r[k[0] + 1], r[k[1] + 1], r[k[2] + 1], r[k[3] + 1], r[k[4] + 1],
+                                                 r[k[5] + 1], r[k[6] + 1], r[k[7] + 1]);
+                _mm256_storeu_ps(ys[c] + i, _mm256_add_ps(_mm256_mul_ps(r0, g), _mm256_mul_ps(r1, f)));
+            }
         }
-        _mm256_storeu_ps(y + i, _mm256_add_ps(_mm256_mul_ps(r0, _mm256_sub_ps(one, f)), _mm256_mul_ps(r1, f)));
     }
     for (; i < n; ++i) {
         const int d = static_cast<int>(positions[i]);
@@ -276,7 +288,8 @@ LFO_WIDE inline void readRingFrom(const float* r, int size, int base, const doub
             at = at >= size ? at - size : at;
             at = at < 0 ? at + size : at;
         }
-        y[i] = r[at] * (1 - f) + r[at + 1] * f;
+        for (int c = 0; c < C; ++c)
+            ys[c][i] = rings[c][at] * (1 - f) + rings[c][at + 1] * f;
     }
 }
 
@@ -284,56 +297,83 @@ LFO_WIDE inline void readRingFrom(const float* r, int size, int base, const doub
 
 LFO_WIDE void readRing(const float* r, int size, int base, const double* positions, int n, float* y)
 {
-    readRingFrom<true>(r, size, base, positions, n, y);
+    readRingFrom<true, 1>(&r, size, base, positions, n, &y);
 }
 
 LFO_WIDE void readRingWithin(const float* r, int size, int base, const double* positions, int n, float* y)
 {
-    readRingFrom<false>(r, size, base, positions, n, y);
+    readRingFrom<false, 1>(&r, size, base, positions, n, &y);
+}
+
+LFO_WIDE void readRings(const float* const* r, int channels, int size, int base, const double* positions, int n,
+                        float* const* y, bool within)
+{
+    if (channels == 2 && within)
+        readRingFrom<false, 2>(r, size, base, positions, n, y);
+    else if (channels == 2)
+        readRingFrom<true, 2>(r, size, base, positions, n, y);
+    else
+        for (int c = 0; c < channels; ++c)
+            if (within)
+                readRingFrom<false, 1>(r + c, size, base, positions, n, y + c);
+            else
+                readRingFrom<true, 1>(r + c, size, base, positions, n, y + c);
 }
 
 
 // Pan after pan: the pan's frames step one by one in a scalar chain (the
-// pans' chains overlap), then its gains scale its frames four at a time.
+// pans' chains overlap); then, once every pan has stepped, each pan's gains
+// scale its frames four at a time. (A pan's steps read back right after they
+// were stored, four to a vector, would wait for the stores to leave the
+// store buffer.)
 LFO_WIDE void movePans(double* pan, const double* target, const double* step, float* const* left,
                        float* const* right, int count, int frames)
 {
+    constexpr int kPans = lfoEnv::maxPans, kFrames = 16;
     const d4 one = _mm256_set1_pd(1.0), two = _mm256_set1_pd(2.0);
-    for (int k = 0; k < count; ++k) {
-        const double p = pan[k], t = target[k];
-        alignas(32) double track[16];
-        // A pan moving toward its target adds its step frame after frame
-        // until the sum passes the target, and stays there; a pan at its
-        // target keeps its value (adding 0 would turn -0 into 0).
-        if (t > p) {
-            double q = p;
-            for (int i = 0; i < frames; ++i) {
-                q += step[k];
-                track[i] = t < q ? t : q;
+    for (int first = 0; first < count; first += kPans) {
+        const int here = std::min(count - first, kPans);
+        alignas(32) double tracks[kPans][kFrames];
+        for (int j = 0; j < here; ++j) {
+            const int k = first + j;
+            const double p = pan[k], t = target[k];
+            double* track = tracks[j];
+            // A pan moving toward its target adds its step frame after frame
+            // until the sum passes the target, and stays there; a pan at its
+            // target keeps its value (adding 0 would turn -0 into 0).
+            if (t > p) {
+                double q = p;
+                for (int i = 0; i < frames; ++i) {
+                    q += step[k];
+                    track[i] = t < q ? t : q;
+                }
+            } else if (t < p) {
+                double q = p;
+                for (int i = 0; i < frames; ++i) {
+                    q -= step[k];
+                    track[i] = t > q ? t : q;
+                }
+            } else {
+                for (int i = 0; i < frames; ++i)
+                    track[i] = p;
             }
-        } else if (t < p) {
-            double q = p;
-            for (int i = 0; i < frames; ++i) {
-                q -= step[k];
-                track[i] = t > q ? t : q;
+            pan[k] = frames > 0 ? track[frames - 1] : p;
+        }
+        for (int j = 0; j < here; ++j) {
+            const double* track = tracks[j];
+            float* l = left[first + j];
+            float* r = right[first + j];
+            int i = 0;
+            for (; i + 4 <= frames; i += 4) {
+                const d4 at = loadAt<d4>(track + i);
+                _mm_storeu_ps(l + i, _mm_mul_ps(_mm_loadu_ps(l + i), _mm256_cvtpd_ps(two * (one - at))));
+                _mm_storeu_ps(r + i, _mm_mul_ps(_mm_loadu_ps(r + i), _mm256_cvtpd_ps(two * at)));
             }
-        } else {
-            for (int i = 0; i < frames; ++i)
-                track[i] = p;
+            for (; i < frames; ++i) {
+                l[i] *= static_cast<float>(2 * (1 - track[i]));
+                r[i] *= static_cast<float>(2 * track[i]);
+            }
         }
-        float* l = left[k];
-        float* r = right[k];
-        int i = 0;
-        for (; i + 4 <= frames; i += 4) {
-            const d4 at = loadAt<d4>(track + i);
-            _mm_storeu_ps(l + i, _mm_mul_ps(_mm_loadu_ps(l + i), _mm256_cvtpd_ps(two * (one - at))));
-            _mm_storeu_ps(r + i, _mm_mul_ps(_mm_loadu_ps(r + i), _mm256_cvtpd_ps(two * at)));
-        }
-        for (; i < frames; ++i) {
-            l[i] *= static_cast<float>(2 * (1 - track[i]));
-            r[i] *= static_cast<float>(2 * track[i]);
-        }
-        pan[k] = frames > 0 ? track[frames - 1] : p;
     }
 }
 
@@ -386,6 +426,8 @@ void readRing(const float*, const double*, int, float*) {}
 void readRing(const float*, int, int, const double*, int, float*) {}
 
 void readRingWithin(const float*, int, int, const double*, int, float*) {}
+
+void readRings(const float* const*, int, int, int, const double*, int, float* const*, bool) {}
 
 void movePans(double*, const double*, const double*, float* const*, float* const*, int, int) {}
 

@@ -15,22 +15,25 @@ namespace lfoWide {
 // head j of quad v; quads [0, even) recompute their speeds on the even frames,
 // [even, count) on the odd ones. Every lane of a quad in use is set (an
 // unused lane runs a head that never turns).
-constexpr int maxQuads = 9;
+// The 512-bit kernels (lfoWidest) take the lanes eight to a vector, in octs:
+// the heads of both kinds of frames, each kind in whole octs, fill at most
+// five of them (maxQuads / 2).
+constexpr int maxQuads = 10;
 struct HeadLanes {
-    alignas(32) double pos[4 * maxQuads];
-    alignas(32) double speed[4 * maxQuads];
-    alignas(32) double written[4 * maxQuads];
-    alignas(32) double window[4 * maxQuads];
-    alignas(32) double leaveAt[4 * maxQuads];
-    alignas(32) int64_t dir[4 * maxQuads]; // all bits set: falling behind
-    alignas(16) float fold[4 * maxQuads];
-    alignas(16) float slow[4 * maxQuads];
-    alignas(16) float fast[4 * maxQuads];
+    alignas(64) double pos[4 * maxQuads];
+    alignas(64) double speed[4 * maxQuads];
+    alignas(64) double written[4 * maxQuads];
+    alignas(64) double window[4 * maxQuads];
+    alignas(64) double leaveAt[4 * maxQuads];
+    alignas(64) int64_t dir[4 * maxQuads]; // all bits set: falling behind
+    alignas(32) float fold[4 * maxQuads];
+    alignas(32) float slow[4 * maxQuads];
+    alignas(32) float fast[4 * maxQuads];
     // Out: the least and the greatest distance of a read behind the writer
     // (writer count + frame - position) in the block, as readsInRing finds
     // them.
-    alignas(32) double nearest[4 * maxQuads];
-    alignas(32) double furthest[4 * maxQuads];
+    alignas(64) double nearest[4 * maxQuads];
+    alignas(64) double furthest[4 * maxQuads];
 };
 
 // Lane `lane` reached the writer and turned: its owner moves its LFO on and
@@ -58,6 +61,11 @@ void readRing(const float* r, int size, int base, const double* positions, int n
 // The same where every read lies at frame floor(p) - base of [0, size), so
 // that no read needs folding back into the ring.
 void readRingWithin(const float* r, int size, int base, const double* positions, int n, float* y);
+// readRing (or, `within`, readRingWithin) of `channels` rings read at the
+// same positions, into y[c]: each position's frame and fraction are found
+// once for all of them.
+void readRings(const float* const* r, int channels, int size, int base, const double* positions, int n,
+               float* const* y, bool within);
 
 // Moves `count` pans over one chunk of `frames` frames (at most 16), each
 // pan's frames four to a vector: pan k steps toward target[k] by step[k] a
@@ -78,3 +86,20 @@ void stepParabola(const double* c0, const double* d0, const double* dd, rbj::Coe
 void plusZero(float* to, const float* from, int count);
 
 } // namespace lfoWide
+
+// The same kernels in 512-bit vectors, for processors with AVX-512
+// (lfoEnv_widest.cpp; simd::widest()).
+namespace lfoWidest {
+
+// lfoWide::readRings where every read lies within the ring, sixteen reads at a
+// time.
+void readRingsWithin(const float* const* r, int channels, int size, int base, const double* positions, int n,
+                     float* const* y);
+
+// lfoWide::stepQuads with the lanes in octs: lane 8v + j is head j of oct v;
+// octs [0, even) recompute their speeds on the even frames, [even, count) on
+// the odd ones.
+void stepOcts(lfoWide::HeadLanes& lanes, int even, int count, double* const* to, int n, lfoWide::Turn turn,
+              void* context);
+
+} // namespace lfoWidest

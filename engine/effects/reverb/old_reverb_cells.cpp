@@ -1,6 +1,7 @@
 #include "effects/reverb/old_reverb_cells.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/mallocsmallards.h"
 #include "core/simd.h"
@@ -162,9 +163,15 @@ void old_comb::processbf1b(const float* in, float* out, int n)
 
 namespace {
 
-// Copies of a few samples, inline.
+// Copies of a few samples inline; longer runs (a comb's tap of a whole
+// block) through the library's copy, which moves them in the widest vectors
+// the processor has.
 void copyFloats(const float* from, float* to, int n)
 {
+    if (n >= 32) {
+        std::memcpy(to, from, sizeof(float) * static_cast<size_t>(n));
+        return;
+    }
     int i = 0;
     for (; i + 4 <= n; i += 4)
         store(to + i, load<f4>(from + i));

@@ -426,44 +426,59 @@ TEST(ReverbReadHeads, ThroughTheDelayLineAsItsOutputReadBack)
 // The wide stepping gives a head's fold (its distance behind the writer over
 // its window) as the float of the division, also where the quotient lies next
 // to a point halfway between two floats, where a faster form (a product with
-// the window's reciprocal) rounds the other way.
+// the window's reciprocal) rounds the other way: the 256-bit stepping, which
+// divides, and the 512-bit one, which corrects that product.
 TEST(ReverbReadHeads, WideFoldIsTheDivisionsFloatNextToHalfwayPoints)
 {
     if (!simd::wideAvailable())
         GTEST_SKIP() << "the processor has no 256-bit vectors";
-    std::mt19937 random(7);
-    std::uniform_real_distribution<float> folds(0.02f, 0.98f);
-    std::uniform_int_distribution<int> windows(16, lfoEnv::ringCapacity - 4);
-    int quotientsOffHalf = 0;
-    for (int round = 0; round < 200; ++round) {
-        lfoWide::HeadLanes lanes{};
-        double expected[4 * lfoWide::maxQuads];
-        for (int l = 0; l < 4 * lfoWide::maxQuads; ++l) {
-            // A distance whose quotient is within a few units of the point
-            // halfway between the float f and the next one up.
-            const float f = folds(random);
-            const double half = (static_cast<double>(f) + std::nextafter(f, 1.0f)) / 2;
-            const double window = windows(random);
-            const double distance = half * window + (l % 5 - 2) * 1e-12;
-            lanes.written[l] = 1000000;
-            lanes.pos[l] = lanes.written[l] + 1 - distance;
-            lanes.window[l] = window;
-            lanes.leaveAt[l] = 1e9;
-            lanes.speed[l] = 1;
-            lanes.slow[l] = lanes.fast[l] = 0.1f;
-            const double d = lanes.written[l] + 1 - lanes.pos[l];
-            expected[l] = std::clamp(d / window, 0.01, 0.99);
-            quotientsOffHalf += static_cast<float>(d * (1 / window)) != static_cast<float>(d / window);
+    struct Kernel {
+        const char* name;
+        bool available;
+        void (*step)(lfoWide::HeadLanes&, int, int, double* const*, int, lfoWide::Turn, void*);
+        int groups; // of 4 or 8 lanes, all lanes
+    };
+    const Kernel kernels[] = {
+        {"256-bit", true, lfoWide::stepQuads, lfoWide::maxQuads},
+        {"512-bit", simd::widestAvailable(), lfoWidest::stepOcts, lfoWide::maxQuads / 2},
+    };
+    for (const Kernel& k : kernels) {
+        if (!k.available)
+            continue;
+        SCOPED_TRACE(k.name);
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> folds(0.02f, 0.98f);
+        std::uniform_int_distribution<int> windows(16, lfoEnv::ringCapacity - 4);
+        int quotientsOffHalf = 0;
+        for (int round = 0; round < 200; ++round) {
+            lfoWide::HeadLanes lanes{};
+            double expected[4 * lfoWide::maxQuads];
+            for (int l = 0; l < 4 * lfoWide::maxQuads; ++l) {
+                // A distance whose quotient is within a few units of the point
+                // halfway between the float f and the next one up.
+                const float f = folds(random);
+                const double half = (static_cast<double>(f) + std::nextafter(f, 1.0f)) / 2;
+                const double window = windows(random);
+                const double distance = half * window + (l % 5 - 2) * 1e-12;
+                lanes.written[l] = 1000000;
+                lanes.pos[l] = lanes.written[l] + 1 - distance;
+                lanes.window[l] = window;
+                lanes.leaveAt[l] = 1e9;
+                lanes.speed[l] = 1;
+                lanes.slow[l] = lanes.fast[l] = 0.1f;
+                const double d = lanes.written[l] + 1 - lanes.pos[l];
+                expected[l] = std::clamp(d / window, 0.01, 0.99);
+                quotientsOffHalf += static_cast<float>(d * (1 / window)) != static_cast<float>(d / window);
+            }
+            std::vector<double> rows(4 * lfoWide::maxQuads * lfoEnv::headBlock);
+            double* to[4 * lfoWide::maxQuads];
+            for (int l = 0; l < 4 * lfoWide::maxQuads; ++l)
+                to[l] = rows.data() + l * lfoEnv::headBlock;
+            k.step(lanes, k.groups, k.groups, to, 1, [](void*, int, lfoWide::HeadLanes&) {}, nullptr);
+            for (int l = 0; l < 4 * lfoWide::maxQuads; ++l)
+                ASSERT_EQ(lanes.fold[l], static_cast<float>(expected[l])) << "round " << round << " lane " << l;
         }
-        std::vector<double> rows(4 * lfoWide::maxQuads * lfoEnv::headBlock);
-        double* to[4 * lfoWide::maxQuads];
-        for (int l = 0; l < 4 * lfoWide::maxQuads; ++l)
-            to[l] = rows.data() + l * lfoEnv::headBlock;
-        lfoWide::stepQuads(lanes, lfoWide::maxQuads, lfoWide::maxQuads, to, 1, [](void*, int, lfoWide::HeadLanes&) {},
-                           nullptr);
-        for (int l = 0; l < 4 * lfoWide::maxQuads; ++l)
-            ASSERT_EQ(lanes.fold[l], static_cast<float>(expected[l])) << "round " << round << " lane " << l;
+        // The fixture reaches the cases that need the division.
+        EXPECT_GT(quotientsOffHalf, 20);
     }
-    // The fixture reaches the cases that need the division.
-    EXPECT_GT(quotientsOffHalf, 20);
 }

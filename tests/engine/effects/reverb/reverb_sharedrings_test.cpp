@@ -1,7 +1,8 @@
 // "Reverb Fade" gives the same samples whether the taps of a band share one
-// delay ring or each keeps its own: over every tap processing, half rate, the
-// all-passes first, mono, and settings moved while it runs (rebuilding the
-// taps), through start-up and the whole tail of the delays.
+// delay ring or each keeps its own, and in every vector width its kernels
+// have: over every tap processing, half rate, the all-passes first, mono,
+// and settings moved while it runs (rebuilding the taps), through start-up
+// and the whole tail of the delays.
 #include <cstring>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "effect_fixture.h"
 #include "effects/reverb/old_revmodel.h"
 #include "reverb_programme.h"
+#include "vector_width.h"
 
 namespace {
 
@@ -103,21 +105,46 @@ std::vector<float> run(const Case& c, bool share)
     return out;
 }
 
+// Every sample of `got` has the bits of the one in `want`.
+void expectSameSamples(const std::vector<float>& want, const std::vector<float>& got)
+{
+    ASSERT_EQ(want.size(), got.size());
+    double level = 0;
+    for (float v : want)
+        level += static_cast<double>(v) * v;
+    EXPECT_GT(level, 0) << "the reverb gives something";
+    size_t first = want.size();
+    for (size_t i = 0; i < want.size() && first == want.size(); ++i)
+        if (std::memcmp(&want[i], &got[i], sizeof(float)) != 0)
+            first = i;
+    EXPECT_EQ(first, want.size()) << "the first sample that differs (block " << first / (2 * kBlock) << ")";
+}
+
 TEST(ReverbSharedRings, TheSameSamplesAsARingPerTap)
 {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
-        const std::vector<float> apart = run(c, false), shared = run(c, true);
-        ASSERT_EQ(apart.size(), shared.size());
-        double level = 0;
-        for (float v : apart)
-            level += static_cast<double>(v) * v;
-        EXPECT_GT(level, 0) << "the reverb gives something";
-        size_t first = apart.size();
-        for (size_t i = 0; i < apart.size() && first == apart.size(); ++i)
-            if (std::memcmp(&apart[i], &shared[i], sizeof(float)) != 0)
-                first = i;
-        EXPECT_EQ(first, apart.size()) << "the first sample that differs (block " << first / (2 * kBlock) << ")";
+        expectSameSamples(run(c, false), run(c, true));
+    }
+}
+
+// The 128-bit kernels against the 256-bit and 512-bit ones.
+TEST(ReverbSharedRings, TheSameSamplesInEveryVectorWidth)
+{
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> narrow;
+        {
+            const VectorWidth width(false, false);
+            narrow = run(c, true);
+        }
+        for (int bits : vectorBits()) {
+            if (bits == 128)
+                continue;
+            SCOPED_TRACE(bits);
+            const VectorWidth width(true, bits == 512);
+            expectSameSamples(narrow, run(c, true));
+        }
     }
 }
 

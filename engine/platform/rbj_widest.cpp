@@ -1,0 +1,167 @@
+// Swept biquads eight channels to a 512-bit vector (AVX-512, see
+// core/widevectors.h): rbjWide's operations lane by lane on two of its quads
+// at once.
+#include "platform/rbj_wide.h"
+
+#include "core/denormal.h"
+#include "platform/rbj.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define RBJ_WIDEST __attribute__((target("avx512f,avx512vl,avx512bw,avx512dq,avx2")))
+#endif
+
+namespace rbjWidest {
+
+#if defined(RBJ_WIDEST)
+
+namespace {
+
+struct Lanes {
+    __m512d b0, b1, b2, a1, a2;
+};
+
+// The eight lanes of a pair of quads: lanes 0-3 are the first quad's, 4-7
+// the second's.
+struct Oct {
+    const rbj::Coefficients* c[8];
+    float* x[8];
+    __m512i a2At; // the address of each lane's a2 in its first chunk
+};
+
+// The eight lanes' coefficients of a chunk: b0 b1 b2 a1 of each lane loaded
+// as one vector and transposed, a2 gathered.
+RBJ_WIDEST inline Lanes coefficientsOf(const Oct& o, int chunk)
+{
+    static_assert(sizeof(rbj::Coefficients) == 5 * sizeof(double), "five coefficients in a row");
+    __m512d z[4];
+    for (int l = 0; l < 4; ++l)
+        z[l] = _mm512_insertf64x4(_mm512_castpd256_pd512(_mm256_loadu_pd(&o.c[l][chunk].b0)),
+                                  _mm256_loadu_pd(&o.c[l + 4][chunk].b0), 1);
+    // b0 and b2 of lanes 0, 1 | 4, 5 (t0) and 2, 3 | 6, 7 (t2); b1 and a1 in
+    // t1 and t3.
+    const __m512d t0 = _mm512_unpacklo_pd(z[0], z[1]), t1 = _mm512_unpackhi_pd(z[0], z[1]);
+    const __m512d t2 = _mm512_unpacklo_pd(z[2], z[3]), t3 = _mm512_unpackhi_pd(z[2], z[3]);
+    const __m512i even = _mm512_setr_epi64(0, 1, 8, 9, 4, 5, 12, 13);
+    const __m512i odd = _mm512_setr_epi64(2, 3, 10, 11, 6, 7, 14, 15);
+    const __m512i at = _mm512_add_epi64(o.a2At, _mm512_set1_epi64(static_cast<int64_t>(chunk) * 40));
+    return {_mm512_permutex2var_pd(t0, even, t2), _mm512_permutex2var_pd(t1, even, t3),
+            _mm512_permutex2var_pd(t0, odd, t2), _mm512_permutex2var_pd(t1, odd, t3),
+            _mm512_i64gather_pd(at, nullptr, 1)};
+}
+
+// One frame of the eight lanes: the input and the offset add in single
+// precision, the recursion in double.
+RBJ_WIDEST inline __m256 frame(__m256 x, const Lanes& k, __m512d& v1, __m512d& v2, __m256 offset, __m512d after)
+{
+    const __m512d in = _mm512_cvtps_pd(_mm256_add_ps(x, offset));
+    const __m512d w = _mm512_sub_pd(_mm512_sub_pd(in, _mm512_mul_pd(k.a1, v1)), _mm512_mul_pd(k.a2, v2));
+    const __m512d y = _mm512_add_pd(
+        _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(k.b0, w), _mm512_mul_pd(k.b1, v1)), _mm512_mul_pd(k.b2, v2)),
+        after);
+    v2 = v1;
+    v1 = w;
+    return _mm512_cvtpd_ps(y);
+}
+
+// Four frames of four lanes in each half of r0-r3 (a lane's frames in one
+// register) as four frames of them (a frame in one register), and back.
+RBJ_WIDEST inline void transpose(__m256& r0, __m256& r1, __m256& r2, __m256& r3)
+{
+    const __m256 t0 = _mm256_unpacklo_ps(r0, r1), t1 = _mm256_unpacklo_ps(r2, r3);
+    const __m256 t2 = _mm256_unpackhi_ps(r0, r1), t3 = _mm256_unpackhi_ps(r2, r3);
+    r0 = _mm256_shuffle_ps(t0, t1, 0x44);
+    r1 = _mm256_shuffle_ps(t0, t1, 0xee);
+    r2 = _mm256_shuffle_ps(t2, t3, 0x44);
+    r3 = _mm256_shuffle_ps(t2, t3, 0xee);
+}
+
+RBJ_WIDEST inline __m256 pairAt(float* const* x, int l, int from)
+{
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(x[l] + from)), _mm_loadu_ps(x[l + 4] + from), 1);
+}
+
+RBJ_WIDEST inline void storePair(float* const* x, int l, int from, __m256 v)
+{
+    _mm_storeu_ps(x[l] + from, _mm256_castps256_ps128(v));
+    _mm_storeu_ps(x[l + 4] + from, _mm256_extractf128_ps(v, 1));
+}
+
+} // namespace
+
+// Chunk by chunk, every oct in turn so that their recursions overlap.
+RBJ_WIDEST void sweptOcts(rbjWide::SweptQuad* quads, int count, int frames)
+{
+    const __m256 offset = _mm256_set1_ps(vsa1);
+    const __m512d after = _mm512_set1_pd(static_cast<double>(vsa1));
+    constexpr int kMost = 2;
+    const int octs = count / 2;
+    for (int first = 0; first < octs; first += kMost) {
+        const int here = octs - first < kMost ? octs - first : kMost;
+        Oct o[kMost];
+        __m512d v1[kMost], v2[kMost];
+        for (int v = 0; v < here; ++v) {
+            const rbjWide::SweptQuad& a = quads[2 * (first + v)];
+            const rbjWide::SweptQuad& b = quads[2 * (first + v) + 1];
+            alignas(64) int64_t at[8];
+            for (int l = 0; l < 4; ++l) {
+                o[v].c[l] = a.c[l];
+                o[v].c[l + 4] = b.c[l];
+                o[v].x[l] = a.x[l];
+                o[v].x[l + 4] = b.x[l];
+                at[l] = reinterpret_cast<int64_t>(&a.c[l][0].a2);
+                at[l + 4] = reinterpret_cast<int64_t>(&b.c[l][0].a2);
+            }
+            o[v].a2At = _mm512_load_si512(at);
+            v1[v] = _mm512_insertf64x4(_mm512_castpd256_pd512(_mm256_loadu_pd(a.v1)), _mm256_loadu_pd(b.v1), 1);
+            v2[v] = _mm512_insertf64x4(_mm512_castpd256_pd512(_mm256_loadu_pd(a.v2)), _mm256_loadu_pd(b.v2), 1);
+        }
+        int from = 0;
+        for (int chunk = 0; from + 4 <= frames; ++chunk, from += 4)
+            for (int v = 0; v < here; ++v) {
+                float* const* x = o[v].x;
+                const Lanes k = coefficientsOf(o[v], chunk);
+                __m256 r0 = pairAt(x, 0, from), r1 = pairAt(x, 1, from);
+                __m256 r2 = pairAt(x, 2, from), r3 = pairAt(x, 3, from);
+                transpose(r0, r1, r2, r3);
+                r0 = frame(r0, k, v1[v], v2[v], offset, after);
+                r1 = frame(r1, k, v1[v], v2[v], offset, after);
+                r2 = frame(r2, k, v1[v], v2[v], offset, after);
+                r3 = frame(r3, k, v1[v], v2[v], offset, after);
+                transpose(r0, r1, r2, r3);
+                storePair(x, 0, from, r0);
+                storePair(x, 1, from, r1);
+                storePair(x, 2, from, r2);
+                storePair(x, 3, from, r3);
+            }
+        if (from < frames)
+            for (int v = 0; v < here; ++v) {
+                float* const* x = o[v].x;
+                const Lanes k = coefficientsOf(o[v], from / 4);
+                for (int i = from; i < frames; ++i) {
+                    alignas(32) float in[8], out[8];
+                    for (int l = 0; l < 8; ++l)
+                        in[l] = x[l][i];
+                    _mm256_store_ps(out, frame(_mm256_load_ps(in), k, v1[v], v2[v], offset, after));
+                    for (int l = 0; l < 8; ++l)
+                        x[l][i] = out[l];
+                }
+            }
+        for (int v = 0; v < here; ++v) {
+            rbjWide::SweptQuad& a = quads[2 * (first + v)];
+            rbjWide::SweptQuad& b = quads[2 * (first + v) + 1];
+            _mm256_storeu_pd(a.v1, _mm512_castpd512_pd256(v1[v]));
+            _mm256_storeu_pd(b.v1, _mm512_extractf64x4_pd(v1[v], 1));
+            _mm256_storeu_pd(a.v2, _mm512_castpd512_pd256(v2[v]));
+            _mm256_storeu_pd(b.v2, _mm512_extractf64x4_pd(v2[v], 1));
+        }
+    }
+}
+
+#else
+
+void sweptOcts(rbjWide::SweptQuad*, int, int) {}
+
+#endif
+
+} // namespace rbjWidest
