@@ -94,7 +94,9 @@ TEST_F(Handover, TheEndOfTheListOrAnAutomatedPauseEndsTheExport)
         // The render starts again for a new file once the review closes.
         {"a \"Fade Out & New Rec File\" follows", 0, 2, true, true, 1},
         {"the same while nothing renders", 0, 2, false, true, 0},
-        // Last: the list's end leaves the playlist stopped for the rows after.
+        // Last: each row appends its entries below the earlier rows', and
+        // after the list's end a hand-over onto entries appended below it
+        // does not load the next one (not the case under test here).
         {"the last entry", 2, 0, false, true, 0},
     };
     for (const Case& c : cases) {
