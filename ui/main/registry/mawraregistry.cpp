@@ -21,6 +21,7 @@
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/wave/wavec.h"
 #include "ui/decks/wavedeckbottomsc.h"
+#include "ui/main/editing/horizontalwavemaw.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/manualshufflesc.h"
 #include "ui/library/playlistcontainer.h"
@@ -109,7 +110,7 @@ void construct()
     shuffle->Construct();
     // The slot-indexed panels hand their slot with each of their events.
     for (std::size_t i = 0; i < 2; ++i) {
-        horizontalwave[i] = made<wavec>();
+        horizontalwave[i] = made<horizontalwavemaw>();
         horizontalwave[i]->index_for_events = std::int64_t(i);
         plaview[i] = made<PlayerContainer>();
         plaview[i]->index_for_events = std::int64_t(i);

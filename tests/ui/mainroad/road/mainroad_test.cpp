@@ -143,6 +143,7 @@ TEST_F(MainRoad, AFolderOfTonesIsAddedLoadedPlayedAndMixedFromDeckAToDeckB)
     const QRect waveRect = roadtest::onCanvas(waveA);
     const Ref<sc> dropOn = waveDropTarget();
     ASSERT_TRUE(dropOn) << "a waveform view of deck A takes drops";
+    EXPECT_EQ(dropOn, waveA) << "the deck's own waveform takes the drop";
     const QRect dropRect = roadtest::onCanvas(dropOn);
     QTest::qWait(100);
     const int blankWave = differing(main()->interf->dbpv->pv->image(), waveRect);
