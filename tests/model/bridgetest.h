@@ -26,7 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 using Log = std::vector<std::string>;
@@ -116,6 +118,29 @@ inline bool jackListed()
             return true;
     }
     return false;
+}
+
+// The engine started on the JACK server's device ("system") as the start-up
+// brings it up, under the application name given; the listing is retried a
+// few times while the server settles. Fatal failures when it does not come
+// up.
+inline void startEngineOnJack(const char* appName)
+{
+    VORTA(setappname)(appName);
+    filemod::init();
+    filemod::setsys(0);
+    amo::CurrentOutput = platform::New<Device>(QStringLiteral("system"), 0, 0, 0);
+    amo::CurrentCueOutput = amo::CurrentOutput->Duplicate();
+    amo::PreparePA();
+    for (int attempt = 0; attempt < 5 && !jackListed(); ++attempt) {
+        amo::Unprepare();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        amo::PreparePA();
+    }
+    ASSERT_TRUE(jackListed());
+    amo::Startup(true, 0);
+    ASSERT_TRUE(amo::audioStartupOK);
+    filemod::setsys(1);
 }
 
 // A test with the bridge fresh, the scripted windows in force and the

@@ -82,21 +82,7 @@ protected:
     {
         platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
         songsOfWaveFiles();
-        VORTA(setappname)("zembrio-deck-commands-jack-test");
-        filemod::init();
-        filemod::setsys(0);
-        amo::CurrentOutput = New<Device>(QStringLiteral("system"), 0, 0, 0);
-        amo::CurrentCueOutput = amo::CurrentOutput->Duplicate();
-        amo::PreparePA();
-        for (int attempt = 0; attempt < 5 && !jackListed(); ++attempt) {
-            amo::Unprepare();
-            std::this_thread::sleep_for(200ms);
-            amo::PreparePA();
-        }
-        ASSERT_TRUE(jackListed());
-        amo::Startup(true, 0);
-        ASSERT_TRUE(amo::audioStartupOK);
-        filemod::setsys(1);
+        ASSERT_NO_FATAL_FAILURE(startEngineOnJack("zembrio-deck-commands-jack-test"));
         started = true;
     }
     // Two main deck players of the engine in place of the fake ones.

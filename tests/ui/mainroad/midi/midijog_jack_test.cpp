@@ -42,21 +42,7 @@ TEST(MidiJogOnJack, AJogMovesThePlayingAndThePausedDecksSearchLoop)
     platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
     freshBridge();
     songsOfWaveFiles();
-    VORTA(setappname)("zembrio-midi-jog-test");
-    filemod::init();
-    filemod::setsys(0);
-    amo::CurrentOutput = New<Device>(QStringLiteral("system"), 0, 0, 0);
-    amo::CurrentCueOutput = amo::CurrentOutput->Duplicate();
-    amo::PreparePA();
-    for (int attempt = 0; attempt < 5 && !jackListed(); ++attempt) {
-        amo::Unprepare();
-        std::this_thread::sleep_for(200ms);
-        amo::PreparePA();
-    }
-    ASSERT_TRUE(jackListed());
-    amo::Startup(true, 0);
-    ASSERT_TRUE(amo::audioStartupOK);
-    filemod::setsys(1);
+    ASSERT_NO_FATAL_FAILURE(startEngineOnJack("zembrio-midi-jog-test"));
 
     const std::string path = std::string(std::getenv("HOME")) + "/jog.wav";
     writeWave16(path, 10 * 48000, 48000, [](std::uint32_t i) {

@@ -37,21 +37,7 @@ protected:
         assembly1test::Fixture::SetUp();
         // The engine's waits and the deck's positions run on real time.
         platform::SetClockSource(nullptr);
-        VORTA(setappname)("zembrio-slowpass-jack-test");
-        filemod::init();
-        filemod::setsys(0);
-        amo::CurrentOutput = platform::New<Device>(QStringLiteral("system"), 0, 0, 0);
-        amo::CurrentCueOutput = amo::CurrentOutput->Duplicate();
-        amo::PreparePA();
-        for (int attempt = 0; attempt < 5 && !jackListed(); ++attempt) {
-            amo::Unprepare();
-            std::this_thread::sleep_for(200ms);
-            amo::PreparePA();
-        }
-        ASSERT_TRUE(jackListed());
-        amo::Startup(true, 0);
-        ASSERT_TRUE(amo::audioStartupOK);
-        filemod::setsys(1);
+        ASSERT_NO_FATAL_FAILURE(startEngineOnJack("zembrio-slowpass-jack-test"));
         started = true;
         ASSERT_NO_THROW(construct());
         Globals::mainWindow = main;
