@@ -5,6 +5,7 @@
 
 #include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
+#include "app/lifecycle/nowplayingfile.h"
 #include "app/system/device.h"
 #include "model/effects/efftypes.h"
 #include "platform/folderitem.h"
@@ -28,14 +29,7 @@ void App::CleanNiceCastInfo()
     // A file this run did not write is not ours to remove.
     if (!Globals::NiceCastInfoWritten)
         return;
-    const Ref<FolderItem> support = mbsrep::ApplicationSupportFolderMBSv(0);
-    const Ref<FolderItem> folder = support ? support->Child(QStringLiteral("Nicecast")) : nullptr;
-    if (!folder)
-        return;
-    // Made when missing, as the writer makes it.
-    if (!folder->Exists())
-        folder->CreateAsFolder();
-    const Ref<FolderItem> file = folder->Child(QStringLiteral("NowPlaying.txt"));
+    const Ref<FolderItem> file = nowplayingfile::file();
     if (file && file->Exists())
         file->Delete();
     Globals::NiceCastInfoWritten = false;

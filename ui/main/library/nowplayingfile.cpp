@@ -5,11 +5,11 @@
 
 #include "app/common/timetext.h"
 #include "app/globals/globalsettings.h"
+#include "app/lifecycle/nowplayingfile.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/folderitem.h"
-#include "ui/kit/platform/mbsrep.h"
 #include "ui/main/mawra.h"
 
 #include <QFile>
@@ -19,13 +19,7 @@ using platform::Ref;
 
 void maw::UpdateNiceCastTitle()
 {
-    const Ref<FolderItem> support = mbsrep::ApplicationSupportFolderMBSv(0);
-    const Ref<FolderItem> folder = support ? support->Child(QStringLiteral("Nicecast")) : nullptr;
-    if (!folder)
-        return;
-    if (!folder->Exists())
-        folder->CreateAsFolder();
-    const Ref<FolderItem> file = folder->Child(QStringLiteral("NowPlaying.txt"));
+    const Ref<FolderItem> file = nowplayingfile::file();
     if (!file)
         return;
     if (file->Exists())

@@ -41,17 +41,11 @@
 #include <cmath>
 
 using platform::Ref;
+using mawmidi::element;
+using mawmidi::mixer;
 using mawmidi::same;
 
 namespace {
-
-Ref<cfmixersc> mixer() { return Ref<cfmixersc>(std::dynamic_pointer_cast<cfmixersc>(mawra::cfmixerp.shared())); }
-
-template <class T>
-Ref<sc> element(const std::array<Ref<T>, 2>& pair, std::int64_t deck)
-{
-    return deck == 0 || deck == 1 ? Ref<sc>(pair[std::size_t(deck)]) : nullptr;
-}
 
 // The absolute list controls: the knob's whole travel spans the list.
 void absoluteList(const QString& name, double value)

@@ -13,10 +13,17 @@
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
+#include "ui/mixer/cfmixersc.h"
 
 using platform::Ref;
 
 namespace mawmidi {
+
+platform::Ref<cfmixersc> mixer()
+{
+    return platform::Ref<cfmixersc>(std::dynamic_pointer_cast<cfmixersc>(mawra::cfmixerp.shared()));
+}
+
 
 QString trimDirection(const QString& name, int& direction)
 {

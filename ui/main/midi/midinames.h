@@ -9,9 +9,11 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+class cfmixersc;
 class deckaltviewsc;
 class plister;
 class ppla;
@@ -38,6 +40,16 @@ struct ListTarget {
     bool browser = false;
 };
 ListTarget listOf(const QString& trimmed, bool entire);
+
+// The mixer panel, when the registry holds the real one; nothing otherwise.
+platform::Ref<cfmixersc> mixer();
+// The element of a per-deck pair of controls for deck 0 or 1; nothing for
+// another deck.
+template <class T>
+platform::Ref<sc> element(const std::array<platform::Ref<T>, 2>& pair, std::int64_t deck)
+{
+    return deck == 0 || deck == 1 ? platform::Ref<sc>(pair[std::size_t(deck)]) : nullptr;
+}
 
 // The value control as a value control (sliders and knobs are), or nothing.
 platform::Ref<valuetempsetsc> valueControl(const platform::Ref<sc>& control);

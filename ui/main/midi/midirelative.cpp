@@ -35,17 +35,11 @@
 #include <cmath>
 
 using platform::Ref;
+using mawmidi::element;
+using mawmidi::mixer;
 using mawmidi::same;
 
 namespace {
-
-Ref<cfmixersc> mixer() { return Ref<cfmixersc>(std::dynamic_pointer_cast<cfmixersc>(mawra::cfmixerp.shared())); }
-
-template <class T>
-Ref<sc> element(const std::array<Ref<T>, 2>& pair, std::int64_t deck)
-{
-    return deck == 0 || deck == 1 ? Ref<sc>(pair[std::size_t(deck)]) : nullptr;
-}
 
 // The relative list controls. A name with " up" or " down" moves one step
 // (times the scroll factor) in its direction whatever the value; a plain
