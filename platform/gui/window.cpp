@@ -12,10 +12,12 @@ namespace platform {
 
 namespace {
 
+// Never destroyed: windows held by static objects are destroyed at exit,
+// after a plain static list would be gone, and still take themselves off it.
 std::vector<Window*>& stack()
 {
-    static std::vector<Window*> windows;
-    return windows;
+    static auto* windows = new std::vector<Window*>;
+    return *windows;
 }
 
 void remove(Window* window)

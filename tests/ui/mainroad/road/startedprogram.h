@@ -11,6 +11,7 @@
 #include "tests/support/wavefile.h"
 
 #include "app/appobject.h"
+#include "model/bridge/amo.h"
 #include "app/dialogs/dialogwindows.h"
 #include "platform/softlib.h"
 #include "ui/kit/controls/sc.h"
@@ -110,6 +111,11 @@ protected:
         if (!window)
             return;
         window->PrepareToClosef();
+        // The engine stops as the quit stops it, before the decks and their
+        // settings go with the process: its output would read them.
+        amo::Shutdown();
+        window->PrepareToClose();
+        amo::Unprepare();
         guitest::cutWindowLinks();
         Globals::mainWindow = nullptr;
         if (window->interf)
