@@ -143,6 +143,18 @@ inline void startEngineOnJack(const char* appName)
     filemod::setsys(1);
 }
 
+// The engine stopped and the decoders let go, in the quit's order.
+inline void stopEngine()
+{
+    amo::Shutdown();
+    filemod::UpdateConverterList(true, 0);
+    filemod::ClearOld(0);
+    filemod::dispose();
+    filemod::freeRamMode();
+    amo::Unprepare();
+    filemod::uninit();
+}
+
 // A test with the bridge fresh, the scripted windows in force and the
 // running clock.
 class BridgeTest : public ::testing::Test {

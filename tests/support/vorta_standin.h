@@ -13,6 +13,7 @@
 #include "tests/support/vorta_standin/control.h"
 
 #include <charconv>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -109,5 +110,20 @@ public:
         bool first = true;
         ((text += (first ? "" : ", ") + arg(args), first = false), ...);
         return text + ")";
+    }
+};
+
+// The stand-in loaded in place of the engine for the rest of the program,
+// before a window is built on it; the program's own folder (where the skin
+// is found) is given back afterwards.
+struct VortaStandinLoaded {
+    VortaStandinLoaded()
+    {
+        const std::filesystem::path bundle = platform::executableDirectory();
+        {
+            VortaStandin engine;
+            VortaStandin::clear();
+        }
+        platform::SetExecutableDirectory(bundle);
     }
 };

@@ -124,13 +124,7 @@ TEST(DeckOnJack, ADeckPlaysAWaveAndItsPositionFollowsTheEngineUntilItIsUnloaded)
     EXPECT_TRUE(VORTA(SoundSystem_GetWorks)(amo::syshap[0]));
     deck->Destruct();
 
-    amo::Shutdown();
-    filemod::UpdateConverterList(true, 0);
-    filemod::ClearOld(0);
-    filemod::dispose();
-    filemod::freeRamMode();
-    amo::Unprepare();
-    filemod::uninit();
+    stopEngine();
     platform::SetExecutableDirectory({});
 }
 

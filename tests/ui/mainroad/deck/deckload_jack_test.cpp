@@ -63,13 +63,7 @@ protected:
             deck = nullptr;
         }
         if (started) {
-            amo::Shutdown();
-            filemod::UpdateConverterList(true, 0);
-            filemod::ClearOld(0);
-            filemod::dispose();
-            filemod::freeRamMode();
-            amo::Unprepare();
-            filemod::uninit();
+            stopEngine();
             platform::SetExecutableDirectory({});
         }
         Globals::ProtectActiveDeck = savedProtect;

@@ -101,13 +101,7 @@ TEST(MidiJogOnJack, AJogMovesThePlayingAndThePausedDecksSearchLoop)
     midiMod::ScrollWaveformExitTicks = {};
     Globals::MIDIJogWheelAdjustmentPlaying = savedPlaying;
     Globals::MIDIJogWheelAdjustmentPaused = savedPaused;
-    amo::Shutdown();
-    filemod::UpdateConverterList(true, 0);
-    filemod::ClearOld(0);
-    filemod::dispose();
-    filemod::freeRamMode();
-    amo::Unprepare();
-    filemod::uninit();
+    stopEngine();
     platform::SetExecutableDirectory({});
 }
 

@@ -53,13 +53,7 @@ protected:
         mawra::sourcesextp = nullptr;
         assembly1test::Fixture::TearDown();
         if (started) {
-            amo::Shutdown();
-            filemod::UpdateConverterList(true, 0);
-            filemod::ClearOld(0);
-            filemod::dispose();
-            filemod::freeRamMode();
-            amo::Unprepare();
-            filemod::uninit();
+            stopEngine();
         }
     }
 

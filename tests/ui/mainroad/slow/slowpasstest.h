@@ -149,19 +149,8 @@ protected:
         return lines;
     }
 
-    // The stand-in engine is loaded before the window, so that the whole
-    // program runs on it; the skin is then found beside the program again.
-    struct StandinLoaded {
-        StandinLoaded()
-        {
-            const std::filesystem::path bundle = platform::executableDirectory();
-            {
-                VortaStandin engine;
-                VortaStandin::clear();
-            }
-            platform::SetExecutableDirectory(bundle);
-        }
-    } standin;
+    // The whole program runs on the stand-in engine.
+    VortaStandinLoaded standin;
     std::array<SC*, 2> system{};
     platform::Ref<CountingView> view;
     platform::Ref<transViewsc> savedView;

@@ -53,17 +53,7 @@ protected:
         return VORTA(SoundSystem_Create)(0, -1, 2, 0, -1, false, false, 512, 44100, 1, false, nullptr);
     }
 
-    struct StandinLoaded {
-        StandinLoaded()
-        {
-            const std::filesystem::path bundle = platform::executableDirectory();
-            {
-                VortaStandin engine;
-                VortaStandin::clear();
-            }
-            platform::SetExecutableDirectory(bundle);
-        }
-    } standin;
+    VortaStandinLoaded standin;
 };
 
 TEST_F(SlowPassStarted, LightsTheButtonsAndShowsTheRecordedTimeOnTheLaidOutWindow)
