@@ -28,6 +28,7 @@ class carbevModv;
 class pplaconts;
 class DMenu;
 class DMenuBar;
+class DMenuitem;
 class MainTabPanelsc;
 class OffsetPlaysc;
 class OffsetPlayPanelsc;
@@ -412,7 +413,7 @@ public:
     void SlowTimer_iTunesLibrary();
     std::int64_t lastiTunesLook = 0;
 
-    // ---- Named actions run at once (mawactionbuffer.cpp) ----------------
+    // ---- Named actions run at once (menus/actionbuffer.cpp) ----------------
     // "prefssave": the canvas drawn anew and the layout pass;
     // "refreshlibrary": RefreshLibrary; "disableituneslibrary": the iTunes
     // material leaves the libraries (Globals::DisableiTunesLibrary);
@@ -514,7 +515,7 @@ public:
     // The song list that last got the keyboard focus.
     inline static platform::Ref<songListsc> LastFocus;
 
-    // ---- List actions from keys (mawlistkeys.cpp) ---------------------------
+    // ---- List actions from keys (listcommands/listkeys.cpp) ---------------------------
     // The handler of the named list actions that keys and MIDI buttons fire
     // ("Lists: ..."); until the lists carry them out, the last action handed
     // over is recorded.
@@ -1159,7 +1160,7 @@ public:
                       const std::vector<platform::Ref<platform::FolderItem>>& items);
     // The key poller's named actions, pressed and released (a key of the
     // keyboard or a MIDI button). Until the key actions are carried out they
-    // are only recorded, in order (mawkeydispatch.cpp).
+    // are only recorded, in order (keys/keydispatch.cpp).
     void KeyInput_DeckKeyDown(const platform::Ref<ZembrioKeyCodeClass>& sender, const QString& name, bool held,
                               const platform::Ref<KeyShortcutContainer>& key);
     void KeyInput_DeckKeyUp(const platform::Ref<ZembrioKeyCodeClass>& sender, const QString& name,
@@ -1170,6 +1171,66 @@ public:
         bool held = false;
     };
     std::vector<KeyActionRecord> keyActions;
+
+    // ==== Named commands: key actions, menus and list commands ==========
+    using KeyRef = platform::Ref<KeyShortcutContainer>;
+
+    // ---- Key entry, dispatch, menu-open keys, deck selection and release (ui/main/keys/) [dispatch]
+    // Whether a family of the key-down dispatch ends the call.
+    enum class KeyStep { Continue, EndCall };
+    // Step 4 (key group 21): "Menu Open: " + title, "Menu Open: List Right-Click".
+    KeyStep KeyMenuOpen(const QString& /*name*/, const KeyRef& /*key*/) { return KeyStep::Continue; }
+    // Step 5 (key group 23): the interface-position keys ("Interface ...").
+    KeyStep KeyInterfacePosition(const QString& /*name*/, const KeyRef& /*key*/) { return KeyStep::Continue; }
+    // Step 18: the "Selected Deck" keys; true when one matched.
+    bool KeySelectedDeck(const QString& /*name*/, const KeyRef& /*key*/) { return false; }
+    // Step 19: the press side of "mic", "talkover" and the temporary
+    // crossfader keys; true when one matched.
+    bool KeyHeldPress(const QString& /*name*/, const KeyRef& /*key*/) { return false; }
+    // (declarations of this group)
+
+    // ---- Crossfader, menu-item and control-step keys; the menu bar's native mirror (ui/main/keys/, ui/main/menus/) [steps]
+    // Steps 10 (key group 10) and 11 ("crossfadetorightfast").
+    void KeyCrossfader(const QString& /*name*/, bool /*held*/, const KeyRef& /*key*/) {}
+    // Step 12: menu-item names beginning "__".
+    void KeyMenuItem(const QString& /*name*/, const KeyRef& /*key*/) {}
+    // Step 21: "selectedup" and "selecteddown".
+    void KeyControlStep(const QString& /*name*/, bool /*held*/, const KeyRef& /*key*/) {}
+    // (declarations of this group)
+
+    // ---- Transition preset, panel, effect-editor and transition-editor keys (ui/main/keys/) [transitions]
+    // Step 14 (key group 24).
+    void KeyTransitionPanels(const QString& /*name*/, const KeyRef& /*key*/) {}
+    // Step 18, before the "Selected Deck" keys: "transition: editor wave height alt".
+    bool KeyTransitionWaveAlt(const QString& /*name*/, const KeyRef& /*key*/) { return false; }
+    // Step 18, after the "Selected Deck" keys: the transition editor's keys.
+    bool KeyTransitionEditor(const QString& /*name*/, const KeyRef& /*key*/) { return false; }
+    // Step 19: "Transition: Play/Stop Preview".
+    bool KeyTransitionPreview(const QString& /*name*/, const KeyRef& /*key*/) { return false; }
+    // (declarations of this group)
+
+    // ---- Sampler keys (ui/main/keys/) and the song-list menu's tag, information, file and playlist choices (ui/main/listcommands/) [samplers]
+    // Step 20 (key group 17).
+    void KeySampler(const QString& /*name*/, const KeyRef& /*key*/) {}
+    // The second half of the song-list menu's item chain: true when the
+    // item text was one of its items.
+    bool songlistMenuChoiceMore(const platform::Ref<DMenu>& /*menu*/, const QString& /*item*/,
+                                const platform::Ref<songListsc>& /*list*/) { return false; }
+    // (declarations of this group)
+
+    // ---- The main-menu selection and its recording, export and playlist commands (ui/main/menus/) [mainmenu]
+    // (declarations of this group)
+
+    // ---- Canvas pop-up menu results and the deferred action buffer (ui/main/menus/) [canvas]
+    // (declarations of this group)
+
+    // ---- The song-list context menu and its loading, editing and ordering choices (ui/main/listcommands/) [songlist]
+    // The song-list menu closed with a choice.
+    void songlistMenuMenuDone(const platform::Ref<DMenu>& /*menu*/) {}
+    // (declarations of this group)
+
+    // ---- List key actions (ui/main/listcommands/) [listkeys]
+    // (declarations of this group)
 };
 
 namespace Globals {
