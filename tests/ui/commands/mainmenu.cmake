@@ -6,3 +6,12 @@ zembrio_add_test(ui_commands_mainmenu_tests LABELS ui ui-main-commands
   LIBS gui_test_main zapp)
 zembrio_use_vorta_standin(ui_commands_mainmenu_tests vorta_standin)
 add_dependencies(ui_commands_mainmenu_tests zembrio_resources)
+
+# The playlist programme's items on the main window's real decks and main
+# playlist, opening generated files on the bundle's engine without a sound
+# device.
+zembrio_add_test(ui_commands_mainmenu_programme_tests LABELS ui ui-main-commands
+  SOURCES mainmenu/playlistprogramme_test.cpp
+  LIBS gui_test_main zapp)
+target_include_directories(ui_commands_mainmenu_programme_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/ui/songlist)
+add_dependencies(ui_commands_mainmenu_programme_tests zembrio_resources vorta)
