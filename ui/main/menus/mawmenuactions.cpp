@@ -76,6 +76,8 @@ void refreshiPods()
             list->Load(-1);
 }
 
+// The platform's quit: the application's close request, after the menu's
+// own handling has ended, since quitting tears the canvas down.
 void quit()
 {
     QTimer::singleShot(0, [] { app().RequestQuit(); });
@@ -92,6 +94,7 @@ maw::MenuCommand maw::MainMenuListAndAppCommand(const QString& item)
 {
     static const MenuCommandEntry commands[] = {
         {"Quit", quit},
+        {"Exit", quit},
         {"Refresh iPods", refreshiPods},
         {"Preferences...", [] { app().OpenPreferences(app().LastPreferencesTab); }},
     };

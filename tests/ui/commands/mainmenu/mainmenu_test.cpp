@@ -4,6 +4,8 @@
 // letters, the device names and the shortcut groups.
 #include "mainmenutest.h"
 
+#include "platform/gui/menubar.h"
+#include "ui/kit/windows/macmenu.h"
 #include "ui/library/tabs/devicecatalogue.h"
 
 namespace {
@@ -65,6 +67,25 @@ TEST_F(MainMenu, ADisabledItemDoesNothingAndAnEnabledQuitQuits)
     file->Items[2]->Disabled = false;
     choose(file, 2);
     EXPECT_EQ(quits, 1);
+}
+
+TEST_F(MainMenu, EveryQuitIsTheMenusQuitCommand)
+{
+    // The platform bar's own quit items, as long as no drawn menu replaced
+    // its File menu, and "Exit", which a shortcut may name.
+    const Ref<platform::MenuItem> fileQuit = MacMenu::instance()->Menu(QStringLiteral("FileMenu"))
+                                                 ->Child(QStringLiteral("FileQuit"));
+    const Ref<platform::MenuItem> helpQuit = MacMenu::instance()->Menu(QStringLiteral("SupportHelp"))
+                                                 ->Child(QStringLiteral("SupportQuit"));
+    ASSERT_TRUE(fileQuit && helpQuit);
+    for (const Ref<platform::MenuItem>& item : {fileQuit, helpQuit}) {
+        window->lastMainMenuItem.clear();
+        item->handler();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->lastMainMenuItem, QStringLiteral("Quit"));
+    }
+    shortcut(QStringLiteral("__File Menu: Exit"));
+    EXPECT_EQ(quits, 3);
 }
 
 TEST_F(MainMenu, TheTabsMenuOnlySwitchesTabsEvenForACommandsText)
