@@ -4,12 +4,15 @@
 // letters, the device names and the shortcut groups.
 #include "mainmenutest.h"
 
+#include "app/dialogs/dialogwindows.h"
 #include "platform/gui/menubar.h"
+#include "tools/developer/terminals.h"
 #include "ui/kit/windows/macmenu.h"
 #include "ui/library/tabs/devicecatalogue.h"
 
 namespace {
 
+using mainmenutest::New;
 using mainmenutest::Ref;
 
 class MainMenu : public mainmenutest::Fixture {};
@@ -149,6 +152,22 @@ TEST_F(MainMenu, ADeviceChosenByNameIsShownThenHiddenOnTheCurrentTabAndTheWindow
     choose(devices, 0);
     EXPECT_TRUE(Globals::ctab->hidden.contains(device));
     EXPECT_FALSE(Globals::MainTabs[1]->Shown.contains(device)) << "only the current tab";
+}
+
+TEST_F(MainMenu, ADeveloperCommandRunsByItsNameAndTheLaterTestsStillRun)
+{
+    const Ref<terminals> saved = app().terminalsp;
+    app().terminalsp = New<terminals>();
+    app().terminalsp->name = {QStringLiteral("Keyboard Group: Live")};
+    app().terminalsp->texts = {QStringLiteral("echo from the shell\n")};
+    app().terminalsp->output = {1};
+
+    choose(barMenu(QStringLiteral("Edit"), {"keyboard group: live"}), 0);
+    ASSERT_EQ(windows.textWindows.size(), 1);
+    EXPECT_TRUE(windows.textWindows[0]->text.contains(QStringLiteral("from the shell")));
+    EXPECT_EQ(windows.textWindows[0]->title, QStringLiteral("Keyboard Group: Live"));
+    EXPECT_EQ(keybmod::curShGroup, 1) << "the shortcut groups are tried after it";
+    app().terminalsp = saved;
 }
 
 TEST_F(MainMenu, KeyboardGroupItemsSelectAGroupOtherThanTheFirstAndOnlyFromTheMenus)
