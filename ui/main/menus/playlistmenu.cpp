@@ -28,7 +28,7 @@ using platform::Ref;
 namespace {
 
 // The main deck that plays the main playlist now.
-Ref<ppla> nowPlayingDeck() { return mawra::pla.at(Globals::NowPlaying); }
+Ref<ppla> nowPlayingDeck() { return mawra::deckPlayer(Globals::NowPlaying); }
 
 // Starting and stopping is one toggle in the engine bridge.
 void toggleRecording() { amo::RecStart(0, nullptr); }
