@@ -1,8 +1,8 @@
 // The main-menu items of the playlist programme on the main window's real
 // decks and main playlist (generated WAV files on the bundle's engine, no
 // sound device): start and stop as one toggle, the pause, the fades, the
-// fade to the next song with or without a copy left for later, and the
-// programme from its start.
+// fade to the next song with or without a copy left for later, the loop's
+// load of an empty deck and the programme from its start.
 #include "tests/ui/mainroad/automix/automixtest.h"
 
 #include "ui/main/maw.h"
@@ -31,6 +31,7 @@ protected:
     {
         decks[0]->playing = decks[1]->playing = false;
         Globals::Prefs->SetInt(QStringLiteral("fadenow play later"), 0);
+        Globals::Prefs->SetInt(QStringLiteral("loop playlist"), 0);
         automixtest::Fixture::TearDown();
     }
 };
@@ -99,6 +100,16 @@ TEST_F(PlaylistProgramme, FadeNowLeavesACopyForLaterOnlyWhenAskedTo)
         EXPECT_DOUBLE_EQ(mixer->crossfaderslider->value(), 0.5) << "the transition has started";
         decks[0]->playing = decks[1]->playing = false;
     }
+}
+
+TEST_F(PlaylistProgramme, LoopPlaylistFillsAnEmptyMainDeckFromThePlaylist)
+{
+    arrange({"a", "b", "c"}, false, 0, true);
+    ASSERT_EQ(on(1), QStringLiteral("-"));
+    choose("Loop Playlist");
+    EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("loop playlist"), -1), 1);
+    EXPECT_EQ(on(0), QStringLiteral("a")) << "the playing deck keeps its song";
+    EXPECT_EQ(on(1), QStringLiteral("b"));
 }
 
 TEST_F(PlaylistProgramme, FromStartStopsEvenOutsideTheProgrammeAndTakesListAndTransitionViewToTheTop)
