@@ -40,6 +40,17 @@ public:
     bool launchLoaded = false;
 
     bool mainMode = true; // the default main list, not a saved document
+    // Back to the default main list once unsaved changes may go. No document
+    // takes the main list's place yet, so the window already shows the
+    // default list; the requests are counted.
+    void mainPlaylist()
+    {
+        if (!ConfirmClose())
+            return;
+        mainMode = true;
+        ++mainPlaylistRequests;
+    }
+    std::int64_t mainPlaylistRequests = 0;
     // 1: the document keeps copies of its audio files in its audio folder.
     std::int64_t CopyAudioFilesMode = 0;
     // Set: opening the document only reads it, without making it the main

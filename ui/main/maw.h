@@ -167,10 +167,11 @@ public:
     // (Online)", "Zembrio Website", "Guides", "License Agreement" and "About
     // Zembrio"; whether the text was one of them.
     static bool HelpMenuAction(const QString& action);
-    // The menu dispatch (menus/mawmenuactions.cpp): the chosen item of the menu, or
-    // the text when no menu is given, runs its command; a disabled item and
-    // an unknown text do nothing.
-    void MainMenuSelection(const platform::Ref<DMenu>& menu, const QString& text);
+    // The canvas's main-menu choice, handed to interf_MainMenuSelection.
+    void MainMenuSelection(const platform::Ref<DMenu>& menu, const QString& text)
+    {
+        interf_MainMenuSelection(menu, text);
+    }
     // The bar hands its menus over and the platform menu bar shows them.
     void Updatemenubar();
     // A keyboard shortcut ran a command of the title's menu.
@@ -1219,6 +1220,39 @@ public:
     // (declarations of this group)
 
     // ---- The main-menu selection and its recording, export and playlist commands (ui/main/menus/) [mainmenu]
+    // The canvas's main-menu choice (menus/mainmenuselection.cpp): the item
+    // text is the chosen item's origText (else its text) when a menu is
+    // given, the text otherwise; a disabled item does nothing. The text is
+    // tested in a fixed order: the "Keyb Select Deck " letters, the tab
+    // names of the "tabs" menu (which end the call), the "Editor " items, the
+    // device names, the developer commands, then the fixed item texts (each
+    // compared whole, letter case aside), and last the "Keyboard Group: "
+    // items.
+    void interf_MainMenuSelection(const platform::Ref<DMenu>& menu, const QString& text);
+    // What a family of fixed item texts did with the text: nothing, its
+    // command (the "Keyboard Group: " test follows), or its command and the
+    // handler ends.
+    enum class MenuCommand { NoMatch, Done, EndCall };
+    // The families of fixed item texts. Recording, export, the playlist
+    // programme and the mix mode (menus/playlistmenu.cpp); the others hold
+    // only some of their commands so far (menus/mawmenuactions.cpp): the
+    // main list's documents and the application menu; playlists, tabs and
+    // the library, with the "Editor " items; the play logs; the interface
+    // and the tools; the edit commands and the settings windows; the mix
+    // options; the view and the layout.
+    MenuCommand MainMenuOutputCommand(const QString& item);
+    MenuCommand MainMenuListAndAppCommand(const QString& item);
+    MenuCommand MainMenuPlaylistTabCommand(const QString& item);
+    void MainMenuEditorItem(const QString& item);
+    MenuCommand MainMenuPlayLogCommand(const QString& item);
+    MenuCommand MainMenuInterfaceToolCommand(const QString& item);
+    MenuCommand MainMenuEditSettingsCommand(const QString& item);
+    MenuCommand MainMenuMixOptionCommand(const QString& item);
+    MenuCommand MainMenuViewCommand(const QString& item);
+    // The item text that reached the handler last and how many did: what a
+    // shortcut or a menu handed over, for following the roads in.
+    QString lastMainMenuItem;
+    std::int64_t mainMenuItems = 0;
     // (declarations of this group)
 
     // ---- Canvas pop-up menu results and the deferred action buffer (ui/main/menus/) [canvas]

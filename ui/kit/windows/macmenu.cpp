@@ -1,6 +1,7 @@
 #include "ui/kit/windows/macmenu.h"
 
 #include "app/appobject.h"
+#include "ui/main/maw.h"
 
 #include <QTimer>
 
@@ -24,12 +25,16 @@ void MacMenu::Build()
 
 namespace {
 
-// The quit items make the application's close request, as the drawn menu's
-// "Quit" does; after the platform's own handling of the choice has ended,
-// since quitting tears the windows down.
+// The quit items run the main menu's "Quit" once there is a main window, so
+// that every way of quitting is that one command; before it they make the
+// application's close request, after the platform's own handling of the
+// choice has ended, since quitting tears the windows down.
 bool quit()
 {
-    QTimer::singleShot(0, [] { app().RequestQuit(); });
+    if (const Ref<maw> main = Globals::mainWindow)
+        main->MainMenuSelection(nullptr, QStringLiteral("Quit"));
+    else
+        QTimer::singleShot(0, [] { app().RequestQuit(); });
     return true;
 }
 

@@ -2,7 +2,7 @@
 // fixed skeleton of nine menus. The first eight ("FileMenu" ... "ViewMenu")
 // are refilled from the drawn menu bar by its mirroring; "SupportHelp"
 // keeps its seven fixed items, which the application object handles by name;
-// both quit items make the application's close request.
+// both quit items run the main menu's "Quit".
 #pragma once
 
 #include "platform/gui/menubar.h"

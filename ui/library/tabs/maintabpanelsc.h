@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 
 class MainTabPanelsc : public sc {
@@ -47,6 +48,11 @@ public:
         changes.append(index);
         Loadtcon(index);
         Draw();
+    }
+    // The tab (kept within the strip's tabs) as if its button were pressed.
+    void SimulateChangeTab(std::int64_t index)
+    {
+        ChangeTab(std::max<std::int64_t>(0, std::min<std::int64_t>(names.size() - 1, index)), false);
     }
     void Draw()
     {

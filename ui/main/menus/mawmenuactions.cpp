@@ -1,8 +1,10 @@
-// The main window's menu dispatch: a choice in the drawn menu bar, in the
-// platform menu bar or through a shortcut names its command by the item's
-// text, compared whole and ignoring letter case. Only the commands that exist
-// so far are listed; any other text does nothing.
+// The families of fixed main-menu item texts that hold only some of their
+// commands so far: the main list and application menu, playlists and tabs,
+// play logs, the interface and tools, the edit and settings windows, the mix
+// options and the view. A text no family knows does nothing.
 #include "ui/main/maw.h"
+
+#include "ui/main/menus/menucommandtable.h"
 
 #include "app/appobject.h"
 #include "app/dialogs/messageboxes.h"
@@ -74,47 +76,74 @@ void refreshiPods()
             list->Load(-1);
 }
 
+// The platform's quit: the application's close request, after the menu's
+// own handling has ended, since quitting tears the canvas down.
 void quit()
 {
     QTimer::singleShot(0, [] { app().RequestQuit(); });
 }
 
-const std::pair<const char*, void (*)()> commands[] = {
-    {"Quit", quit},
-    {"No Sound?", amo::testNoSound},
-    {"3-Band Wave Display",
-     [] { switchTripleWave(prefmo::triplewavesetting, prefmo::triplewavesetting); }},
-    {"3-Band Wave Display (Prelisten)",
-     [] { switchTripleWave(prefmo::triplewavesubsetting, prefmo::triplewavesubsetting); }},
-    {"3-Band Wave Display (Entire)",
-     [] { switchTripleWave(prefmo::triplewaveentiresetting, prefmo::triplewaveentiresetting); }},
-    {"Backup Settings...", backupSettings},
-    {"Refresh iPods", refreshiPods},
-    {"Notes...", [] { app().Notes(); }},
-    {"Preferences...", [] { app().OpenPreferences(app().LastPreferencesTab); }},
-    {"Erase App Data and Close...", eraseAppDataAndClose},
-    {"Transition Rotation...", [] { transitionrotationwin::Open(); }},
-    {"Edit Placement", [] { devplacementmod::devplacementmode_set(!imageModul::devPlacementMode); }},
-};
+using mawmenus::MenuCommandEntry;
+using mawmenus::runMenuCommand;
+
+maw::MenuCommand ran(bool matched) { return matched ? maw::MenuCommand::Done : maw::MenuCommand::NoMatch; }
 
 } // namespace
 
-void maw::MainMenuSelection(const platform::Ref<DMenu>& menu, const QString& text)
+maw::MenuCommand maw::MainMenuListAndAppCommand(const QString& item)
 {
-    QString item = text;
-    if (menu) {
-        const platform::Ref<DMenuitem> chosen = menu->SelectedDMenuitem();
-        if (!chosen || chosen->Disabled)
-            return;
-        // The wording the menu was built with, whatever the interface's text
-        // replacement shows.
-        item = chosen->origText.isEmpty() ? chosen->text : chosen->origText;
+    static const MenuCommandEntry commands[] = {
+        {"Quit", quit},
+        {"Exit", quit},
+        {"Refresh iPods", refreshiPods},
+        {"Preferences...", [] { app().OpenPreferences(app().LastPreferencesTab); }},
+    };
+    return ran(runMenuCommand(item, commands));
+}
+
+maw::MenuCommand maw::MainMenuPlaylistTabCommand(const QString& item)
+{
+    if (platform::TextEquals(item, QStringLiteral("New Playlist"))) {
+        NewPlaylist(0, 0);
+        return MenuCommand::Done;
     }
-    for (const auto& [name, command] : commands) {
-        if (platform::TextEquals(item, QLatin1String(name))) {
-            command();
-            return;
-        }
-    }
-    HelpMenuAction(item);
+    return MenuCommand::NoMatch;
+}
+
+void maw::MainMenuEditorItem(const QString&) {}
+
+maw::MenuCommand maw::MainMenuPlayLogCommand(const QString&) { return MenuCommand::NoMatch; }
+
+maw::MenuCommand maw::MainMenuInterfaceToolCommand(const QString& item)
+{
+    static const MenuCommandEntry commands[] = {
+        {"3-Band Wave Display",
+         [] { switchTripleWave(prefmo::triplewavesetting, prefmo::triplewavesetting); }},
+        {"3-Band Wave Display (Prelisten)",
+         [] { switchTripleWave(prefmo::triplewavesubsetting, prefmo::triplewavesubsetting); }},
+        {"3-Band Wave Display (Entire)",
+         [] { switchTripleWave(prefmo::triplewaveentiresetting, prefmo::triplewaveentiresetting); }},
+        {"Backup Settings...", backupSettings},
+        {"Erase App Data and Close...", eraseAppDataAndClose},
+        {"Edit Placement", [] { devplacementmod::devplacementmode_set(!imageModul::devPlacementMode); }},
+    };
+    return ran(runMenuCommand(item, commands));
+}
+
+maw::MenuCommand maw::MainMenuEditSettingsCommand(const QString& item)
+{
+    static const MenuCommandEntry commands[] = {
+        {"Transition Rotation...", [] { transitionrotationwin::Open(); }},
+    };
+    return ran(runMenuCommand(item, commands));
+}
+
+maw::MenuCommand maw::MainMenuMixOptionCommand(const QString&) { return MenuCommand::NoMatch; }
+
+maw::MenuCommand maw::MainMenuViewCommand(const QString& item)
+{
+    static const MenuCommandEntry commands[] = {
+        {"Notes...", [] { app().Notes(); }},
+    };
+    return ran(runMenuCommand(item, commands));
 }
