@@ -1201,14 +1201,21 @@ public:
 
     // ---- Transition preset, panel, effect-editor and transition-editor keys (ui/main/keys/) [transitions]
     // Step 14 (key group 24).
-    void KeyTransitionPanels(const QString& /*name*/, const KeyRef& /*key*/) {}
+    void KeyTransitionPanels(const QString& name, const KeyRef& key);
     // Step 18, before the "Selected Deck" keys: "transition: editor wave height alt".
-    bool KeyTransitionWaveAlt(const QString& /*name*/, const KeyRef& /*key*/) { return false; }
+    bool KeyTransitionWaveAlt(const QString& name, const KeyRef& key);
     // Step 18, after the "Selected Deck" keys: the transition editor's keys.
-    bool KeyTransitionEditor(const QString& /*name*/, const KeyRef& /*key*/) { return false; }
+    bool KeyTransitionEditor(const QString& name, const KeyRef& key);
     // Step 19: "Transition: Play/Stop Preview".
-    bool KeyTransitionPreview(const QString& /*name*/, const KeyRef& /*key*/) { return false; }
+    bool KeyTransitionPreview(const QString& name, const KeyRef& key);
     // (declarations of this group)
+    // The transition navigator's left and right buttons: help message "2",
+    // then, in automatic and semi-automatic mixing only, the transition
+    // editor moves to the previous or next transition and the main playlist
+    // list redraws (ui/main/library/transitionnavigatorbuttons.cpp; the
+    // library and prelisten side's handlers, least form until theirs land).
+    void TransitionNavigator_eLeft(const platform::Ref<TransitionNavigatorSC>& navigator);
+    void TransitionNavigator_eRight(const platform::Ref<TransitionNavigatorSC>& navigator);
 
     // ---- Sampler keys (ui/main/keys/) and the song-list menu's tag, information, file and playlist choices (ui/main/listcommands/) [samplers]
     // Step 20 (key group 17).

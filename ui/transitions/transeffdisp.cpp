@@ -20,6 +20,7 @@ void transEffDisp::Construct()
         xydispinfoandnumbersp->xydispp = pxydisp;
         xydispinfoandnumbersp->Construct();
     }
+    makePopups();
     scContainer::Construct();
 }
 

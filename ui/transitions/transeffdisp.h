@@ -3,10 +3,15 @@
 #pragma once
 
 #include "platform/ref.h"
+#include "platform/variant.h"
 #include "ui/kit/controls/sccontainer.h"
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
+class PointArr;
+class PopupscRA;
 class effChain;
 class effe;
 class transViewsc;
@@ -58,4 +63,49 @@ public:
     void Start() { Reload(); }
     // Asked after a mix-mode change; the panel's chains need nothing then.
     void SetChains() {}
+
+    // ---- Side, effect and parameter choice (transeffedit.cpp) -------------
+    // The side pop-up ("Current" 0, "Next" 1), the effect pop-up (the units
+    // of the chain shown) and the parameter pop-up (the parameters of the
+    // unit chosen). Each asks the panel for its index and hands a new one to
+    // it, as a choice with the mouse does; made by Construct.
+    platform::Ref<PopupscRA> prepopup;
+    platform::Ref<PopupscRA> popup;
+    platform::Ref<PopupscRA> subpopup;
+    // The side chosen, and the chains of the two sides of the transition
+    // edited (set by whoever shows the panel on a transition): choosing a
+    // side shows that side's chain, when it has one.
+    std::int64_t side = 0;
+    std::array<platform::Ref<effChain>, 2> sidechains;
+    // The pop-ups' rows for the chain and the unit shown.
+    void FillPopups();
+    platform::Variant interfacEvents(const QString& name, const platform::Variant& value, std::int64_t kind,
+                                     std::int64_t subIndex, const platform::Ref<sc>& control, bool down,
+                                     bool up) override;
+
+    // ---- Editing (transeffedit.cpp) ----------------------------------------
+    // Shows or hides the point editor (for the transition: the current
+    // tab's flag 1), then lays the main window out again.
+    void pointEditort();
+    // "Clear All Params" empties the envelopes of all automated parameters
+    // of the chosen unit; any other shape goes to the chosen parameter's
+    // envelope (the empty text and "Clear Param" empty it).
+    void Reset(const QString& shape);
+    // Removes the chosen unit from the chain shown.
+    void Removeeffect();
+    // Asks "Remove all effects?" when the chain shown holds units and, on
+    // yes, removes them all.
+    void Removealleffects();
+    // The clipboard of envelopes, shared with the panel's menu: mode 0 the
+    // envelopes of every parameter of the chosen unit, 1 the chosen
+    // parameter's. Paste puts copies back; nothing copied, nothing pasted.
+    void Copy(std::int64_t mode);
+    void Paste(std::int64_t mode);
+    std::vector<platform::Ref<PointArr>> copiedAll;
+    platform::Ref<PointArr> copiedOne;
+    // The parameters that carry envelopes.
+    static constexpr std::int64_t kAutomatedParams = 20;
+
+private:
+    void makePopups();
 };

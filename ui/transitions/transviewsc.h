@@ -15,15 +15,22 @@ class fzoomsubvert;
 class plit;
 class songListsc;
 class transEffDisp;
+class ttransi;
 
 class transViewsc : public sc {
 public:
     // Re-targets the view to the hand-over at the position (-1 none) and
     // redraws it.
+    // Position -1 shows no transition; any other takes the transition at the
+    // list's navigation position again (LoadTransition).
     virtual void SetView(std::int64_t position, std::int64_t mode)
     {
         viewPosition = position;
         viewMode = mode;
+        if (position == -1)
+            ClearTransition();
+        else
+            LoadTransition();
         ++redraws;
     }
 
@@ -64,16 +71,20 @@ public:
     // ---- Zoom ----------------------------------------------------------------
     // Sets zoom 0 (the view's own, which pzoom reads) or zoom 1; other numbers
     // change nothing. The second form also scrolls the view back to its start.
+    // Taking zoom 0 with a transition shown centres the view on the
+    // transition's offset point, and the transition keeps the zoom.
     virtual void zoom(std::int64_t number, double value)
     {
         if (number == 0 || number == 1)
             zooms[std::size_t(number)] = value;
+        if (number == 0)
+            CentreOnOffset();
         ++redraws;
     }
     virtual void zoom_scrolltostart(std::int64_t number, double value)
     {
-        scrollstart = 0;
         zoom(number, value);
+        scrollstart = 0;
     }
     virtual double pzoom() const { return zooms[0]; }
     std::array<double, 2> zooms{1, 1};
@@ -104,4 +115,51 @@ public:
     // panel shows an effect.
     bool FXEdit() const;
     platform::WeakRef<fzoomsubvert> zoomcont;
+
+    // ---- The transition shown and its editing (transviewedit.cpp) ----------
+    // The transition the view shows and edits, and the entry it leaves;
+    // both empty while the view shows none.
+    platform::Ref<ttransi> transiv;
+    platform::Ref<plit> outgoing;
+    platform::Ref<ttransi> Curt() const { return transiv; }
+    // Takes the transition at the list's navigation position: in automatic
+    // and semi-automatic mixing the one from that entry (or the marker row
+    // after it, which owns it) to the next entry, none for the last entry;
+    // in manual mixing the one of the entry on the deck now playing.
+    void LoadTransition();
+    void ClearTransition();
+    // The length of the outgoing entry: its splitter end when it has one,
+    // else its file's duration; 0 while the file is not open.
+    double NowPlayingDuration() const;
+
+    // Moves the hand-over by direction x step seconds: what 0 the fade-out
+    // start and the offset, 1 the offset only, 2 the fade-out start only.
+    // The fade-out starts at most `adjust` before the outgoing entry's end;
+    // the offset stays within plus and minus that entry's length. The
+    // automatic preview restarts; the scroll position stays.
+    void Shift(std::int64_t direction, double step, std::int64_t what);
+    // Lengthens (or shortens) the fades by direction x step seconds, never
+    // below 0: what 0 both, 1 the fade-out, 2 the fade-in, 3 the fade-out
+    // keeping its start. A changed fade-out moves its start the other way
+    // (not for 3), so that it ends where it ended. The fades' values show
+    // for 40 ticks.
+    void FadeAdjust(std::int64_t direction, double step, std::int64_t what);
+    // Scrolls the view by direction x step seconds.
+    void ScrollView(std::int64_t direction, double step);
+    // Moves the start of the transition preview by direction x step
+    // seconds, never before 0, and updates the preview.
+    void Moveprelisten(std::int64_t direction, double step);
+    // The seconds the view's width shows at its zoom; until the view draws
+    // its time line, a zoom of 0 shows a minute, 1 a tenth of one.
+    double VisibleSeconds() const;
+    // Scrolls so that the transition's offset point (OffsetA + adjust) is in
+    // the middle of the view; nothing without a transition.
+    void CentreOnOffset();
+    // Tick count until which the fades' values show (0: not shown).
+    std::int64_t fadesvisible1 = 0;
+    // The effect-area mode's tick count, 0 again whenever the mode switches.
+    std::int64_t fxmodeticks = 0;
+    // Restarts of the automatic preview and preview updates asked for.
+    std::int64_t previewRestarts = 0;
+    std::int64_t previewUpdates = 0;
 };

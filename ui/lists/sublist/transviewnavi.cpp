@@ -18,6 +18,7 @@ void transViewsc::Navi(std::int64_t offset, std::int64_t position)
         Globals::mmoMan() ? 0 : std::max<std::int64_t>(0, list->ListCountAudio() - list->rTopRow - 1);
     target = std::clamp<std::int64_t>(target, 0, last);
     list->audioNavi = target;
+    LoadTransition();
     ++redraws;
     if (target != before)
         ++navigations;

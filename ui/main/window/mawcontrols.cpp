@@ -68,6 +68,21 @@ public:
     }
 };
 
+// The transition navigator's buttons go to the window.
+class mawTransitionNavigator : public mawControl<TransitionNavigatorSC> {
+public:
+    void eLeft() override
+    {
+        if (const Ref<maw> main = ownerWindow.Get())
+            main->TransitionNavigator_eLeft(platform::Self(static_cast<TransitionNavigatorSC*>(this)));
+    }
+    void eRight() override
+    {
+        if (const Ref<maw> main = ownerWindow.Get())
+            main->TransitionNavigator_eRight(platform::Self(static_cast<TransitionNavigatorSC*>(this)));
+    }
+};
+
 class mawTimeLabel : public mawControl<labelsc> {
 public:
     void Open() override
@@ -315,7 +330,7 @@ void maw::_CreateControls1()
     WireTimerEvents();
 
     TransitionNavigator =
-        lightweight<mawControl<TransitionNavigatorSC>>(self, QStringLiteral("TransitionNavigator"), -1, 1024, 30);
+        lightweight<mawTransitionNavigator>(self, QStringLiteral("TransitionNavigator"), -1, 1024, 30);
     MainThreadTimer1 = member<MainThreadTimer>(self, QStringLiteral("MainThreadTimer1"));
     MainThreadTimer1->SetPeriod(100);
     MainThreadTimer1->SetMode(platform::TimerMode::Off);
