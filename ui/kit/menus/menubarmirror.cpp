@@ -60,9 +60,11 @@ bool mirrorHolds(const Ref<DMenu>& menu)
     const Ref<MenuItem>& native = menu->parentmenu;
     if (!native || native->Count() != menu->CoUNT() || menu->parentchild.size() != menu->Items.size())
         return false;
-    for (int i = 0; i < native->Count(); ++i)
-        if (native->Item(i) != menu->parentchild[std::size_t(i)])
+    for (int i = 0; i < native->Count(); ++i) {
+        const Ref<MenuItem>& item = menu->parentchild[std::size_t(i)];
+        if (native->Item(i) != item || !platform::IsA<DmenuItemOSX>(item))
             return false;
+    }
     return true;
 }
 
