@@ -19,6 +19,8 @@
 
 #include <QTest>
 
+#include <map>
+
 using platform::MenuItem;
 using platform::New;
 using platform::Ref;
@@ -140,6 +142,30 @@ TEST_F(MenuMirror, AnEditItemOnCommandOptionShiftKShowsItsKeyEquivalentAndActsFr
     EXPECT_EQ(canvas->choices[0].second, "");
     QTest::keyClick(window->window.get(), Qt::Key_K, Qt::ShiftModifier);
     EXPECT_EQ(canvas->choices.size(), 1u) << "Shift+K is no key equivalent";
+}
+
+TEST_F(MenuMirror, EachPassRebuildsTheMenusMadeAnewAndUpdatesTheRefilledOnesInPlace)
+{
+    window->Updatemenubar();
+    const QStringList names = {"FileMenu", "EditMenu",    "TabsMenu", "MainListMenu",
+                               "MixMenu",  "DevicesMenu", "ViewMenu", "DecksMenu"};
+    std::map<QString, std::vector<Ref<MenuItem>>> first;
+    for (const QString& name : names) {
+        ASSERT_TRUE(native(name)) << name.toStdString();
+        first[name] = itemsOf(native(name));
+        EXPECT_FALSE(first[name].empty()) << name.toStdString();
+    }
+    window->Updatemenubar();
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const bool madeAnew = name == "FileMenu" || name == "DevicesMenu" || name == "DecksMenu";
+        const std::vector<Ref<MenuItem>> second = itemsOf(native(name));
+        ASSERT_EQ(second.size(), first[name].size());
+        if (madeAnew)
+            EXPECT_NE(second[0], first[name][0]);
+        else
+            EXPECT_EQ(second, first[name]);
+    }
 }
 
 TEST_F(MenuMirror, KeyEquivalentsAreWrittenOptionShiftControlCommandAndReadBackForQt)
