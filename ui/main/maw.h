@@ -394,8 +394,10 @@ public:
     // no timers, threads or decks of its own yet, so neither has work.
     void PrepareToClosef();
     void PrepareToClose();
-    // A relative controller step for the control that has the focus on the
-    // main canvas (mawcontrolvalue.cpp): the knobs add it to their value.
+    // Steps the control that has the focus on the main canvas
+    // (mawcontrolvalue.cpp): a tempo slider by -step of its own steps, paced
+    // by Module1::pitchcticks_keyb; knobs, live controls and sliders by
+    // 0.025 x step of their value. Nothing for no focus or another control.
     void SetControlValue(double step);
 
     // ---- The iTunes library file (library/mawituneslibrary.cpp) -----------------
