@@ -395,8 +395,10 @@ public:
     // no timers, threads or decks of its own yet, so neither has work.
     void PrepareToClosef();
     void PrepareToClose();
-    // A relative controller step for the control that has the focus on the
-    // main canvas (mawcontrolvalue.cpp): the knobs add it to their value.
+    // Steps the control that has the focus on the main canvas
+    // (mawcontrolvalue.cpp): a tempo slider by -step of its own steps, paced
+    // by Module1::pitchcticks_keyb; knobs, live controls and sliders by
+    // 0.025 x step of their value. Nothing for no focus or another control.
     void SetControlValue(double step);
 
     // ---- The iTunes library file (library/mawituneslibrary.cpp) -----------------
@@ -1191,12 +1193,26 @@ public:
     // (declarations of this group)
 
     // ---- Crossfader, menu-item and control-step keys; the menu bar's native mirror (ui/main/keys/, ui/main/menus/) [steps]
-    // Steps 10 (key group 10) and 11 ("crossfadetorightfast").
-    void KeyCrossfader(const QString& /*name*/, bool /*held*/, const KeyRef& /*key*/) {}
-    // Step 12: menu-item names beginning "__".
-    void KeyMenuItem(const QString& /*name*/, const KeyRef& /*key*/) {}
-    // Step 21: "selectedup" and "selecteddown".
-    void KeyControlStep(const QString& /*name*/, bool /*held*/, const KeyRef& /*key*/) {}
+    // Steps 10 (key group 10) and 11 ("crossfadetorightfast"): the
+    // crossfader keys put the mixer's crossfader on a side or in the middle,
+    // or move it one step towards one; a move with nothing left to do lets
+    // go of its simulated hold (keys/crossfaderkeys.cpp). Held or not alike.
+    void KeyCrossfader(const QString& name, bool held, const KeyRef& key);
+    // Step 12: a name of a menu item ("__File Menu: New Playlist") goes to
+    // the canvas as a main-menu choice; once per press, never held
+    // (keys/menuitemkeys.cpp).
+    void KeyMenuItem(const QString& name, const KeyRef& key);
+    // Step 21: "selectedup" and "selecteddown" step the focused control by
+    // +1 or -1 (SetControlValue); a fresh press restarts the tempo slider's
+    // pacing (keys/controlstepkeys.cpp).
+    void KeyControlStep(const QString& name, bool held, const KeyRef& key);
+    // The drawn bar's window buttons (menus/mawmenubar.cpp): minimizes the
+    // main window; asks the application to quit.
+    void mawMenuBar_winhide();
+    void mawMenuBar_winexit();
+    // The sources panel's playlist source list reloads its rows, keeping its
+    // selection and scroll position; nothing without the list.
+    void UpdatePlaylistMenu();
     // (declarations of this group)
 
     // ---- Transition preset, panel, effect-editor and transition-editor keys (ui/main/keys/) [transitions]

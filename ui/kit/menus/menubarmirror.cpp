@@ -1,8 +1,10 @@
 #include "ui/kit/menus/menubarmirror.h"
 
 #include "platform/gui/menubar.h"
+#include "platform/text.h"
 #include "tools/wording/textreplace.h"
 #include "ui/kit/menus/dmenu.h"
+#include "ui/kit/platform/cocoamodule.h"
 #include "ui/kit/windows/dmenuitemosx.h"
 
 #include <QHash>
@@ -23,6 +25,8 @@ const QStringList& menuOrder()
     return order;
 }
 
+// The bar's menu for the title; one is made in its place in the bar's order
+// when the bar has none, so that a menu is never lost for want of it.
 Ref<MenuItem> menuOf(platform::MenuBar& bar, const QString& title)
 {
     const QString name = MenuName(title);
@@ -49,48 +53,110 @@ QString portableKey(const QString& key)
     return names.value(key, key);
 }
 
-// Whether the menu's items can be rewritten in place: as many as the
-// entries, and all of them mirrored ones.
-bool reusable(const Ref<MenuItem>& into, std::int64_t entries)
+// Whether the menu's native items are still the ones its last mirroring
+// made, one per entry, in the native menu: then they are updated in place.
+bool mirrorHolds(const Ref<DMenu>& menu)
 {
-    if (into->Count() != entries)
+    const Ref<MenuItem>& native = menu->parentmenu;
+    if (!native || native->Count() != menu->CoUNT() || menu->parentchild.size() != menu->Items.size())
         return false;
-    for (int i = 0; i < into->Count(); ++i)
-        if (!platform::IsA<DmenuItemOSX>(into->Item(i)))
+    for (int i = 0; i < native->Count(); ++i) {
+        const Ref<MenuItem>& item = menu->parentchild[std::size_t(i)];
+        if (native->Item(i) != item || !platform::IsA<DmenuItemOSX>(item))
             return false;
+    }
     return true;
 }
 
-void copyEntries(const Ref<MenuItem>& into, const Ref<DMenu>& menu, const QString& menuname)
+// Caption, check mark, enabled state and key equivalent of one entry. An
+// entry with a submenu stays a plain item: choosing it chooses the entry.
+void write(DmenuItemOSX& item, const Ref<DMenuitem>& entry, const QString& menuname)
 {
-    if (!reusable(into, menu->CoUNT())) {
-        into->RemoveAll();
-        for (std::int64_t i = 0; i < menu->CoUNT(); ++i)
-            into->Append(platform::New<DmenuItemOSX>(menu->Items[std::size_t(i)], menuname));
-    }
-    menu->parentmenu = into;
+    item.item = entry;
+    item.menuname = menuname;
+    item.Name = entry->Separator ? QStringLiteral("-") : entry->text;
+    item.Text = item.Name;
+    item.Checked = entry->Checked;
+    item.Enabled = !entry->Disabled;
+    item.AutoEnable = !entry->Disabled;
+    item.KeyEquivalent =
+        KeyEquivalentText(entry->shortcut, entry->isCommand, entry->isControl, entry->isShift, entry->isAlt);
+    item.Shortcut = KeySequenceText(item.KeyEquivalent);
+}
+
+// The Edit menu's Copy, Paste and Select All, which every window enables;
+// only a rebuild records them, and one without them keeps the old ones.
+void recordEditItem(const Ref<MenuItem>& native, const Ref<DmenuItemOSX>& item)
+{
+    if (native->Name != QLatin1String("EditMenu"))
+        return;
+    if (platform::TextEquals(item->Text, QStringLiteral("Copy")))
+        cocoamodule::editcopy = item;
+    else if (platform::TextEquals(item->Text, QStringLiteral("Paste")))
+        cocoamodule::editpaste = item;
+    else if (platform::TextEquals(item->Text, QStringLiteral("Select All")))
+        cocoamodule::editselectall = item;
+}
+
+void rebuild(platform::MenuBar& bar, const QString& title, const Ref<DMenu>& menu)
+{
+    const Ref<MenuItem> native = menuOf(bar, title);
+    native->Text = QStringLiteral("&") + textReplace::replace(title, 0, 0);
+    // Whatever made them: the bar's own definition items go too.
+    native->RemoveAll();
+    menu->parentmenu = native;
     menu->parentchild.clear();
-    for (std::int64_t i = 0; i < menu->CoUNT(); ++i) {
-        const Ref<DMenuitem>& entry = menu->Items[std::size_t(i)];
-        const Ref<DmenuItemOSX> item = platform::Cast<DmenuItemOSX>(into->Item(int(i)));
-        item->item = entry;
-        item->menuname = menuname;
-        item->Name = entry->Separator ? QStringLiteral("-") : entry->text;
-        item->Text = entry->Separator ? QStringLiteral("-") : entry->text;
-        item->Checked = entry->Checked;
-        item->Enabled = !entry->Disabled;
-        item->AutoEnable = !entry->Disabled;
-        item->Shortcut = PortableShortcut(entry->isCommand, entry->isControl, entry->isAlt, entry->isShift,
-                                          entry->shortcut);
-        if (entry->SubMenu)
-            copyEntries(item, entry->SubMenu, entry->SubMenu->name.isEmpty() ? menuname : entry->SubMenu->name);
-        else
-            item->RemoveAll();
+    for (const Ref<DMenuitem>& entry : menu->Items) {
+        auto item = platform::New<DmenuItemOSX>(entry, title);
+        write(*item, entry, title);
+        recordEditItem(native, item);
         menu->parentchild.push_back(item);
+        native->Append(item);
     }
 }
 
+void update(const QString& title, const Ref<DMenu>& menu)
+{
+    for (std::size_t i = 0; i < menu->Items.size(); ++i)
+        write(*platform::Cast<DmenuItemOSX>(menu->parentchild[i]), menu->Items[i], title);
+}
+
+// Takes a modifier's text off the front of the rest.
+bool take(QString& rest, const QString& modifier)
+{
+    if (!rest.startsWith(modifier))
+        return false;
+    rest.remove(0, modifier.size());
+    return true;
+}
+
 } // namespace
+
+QString KeyEquivalentText(const QString& key, bool command, bool control, bool shift, bool option)
+{
+    // A binding without the Command modifier is not mirrored.
+    if (key.isEmpty() || !command)
+        return {};
+    QString text = QStringLiteral("Cmd+") + key;
+    if (control)
+        text.prepend(QStringLiteral("Ctrl+"));
+    if (shift)
+        text.prepend(QStringLiteral("Shft+"));
+    if (option)
+        text.prepend(QStringLiteral("Optn"));
+    return text;
+}
+
+QString KeySequenceText(const QString& keyEquivalent)
+{
+    QString rest = keyEquivalent;
+    const bool option = take(rest, QStringLiteral("Optn"));
+    const bool shift = take(rest, QStringLiteral("Shft+"));
+    const bool control = take(rest, QStringLiteral("Ctrl+"));
+    if (!take(rest, QStringLiteral("Cmd+")) || rest.isEmpty())
+        return {};
+    return PortableShortcut(true, control, option, shift, rest);
+}
 
 QString PortableShortcut(bool command, bool control, bool option, bool shift, const QString& key)
 {
@@ -119,9 +185,10 @@ void Copy(platform::MenuBar& bar, const QString& title, const Ref<DMenu>& menu)
 {
     if (!menu)
         return;
-    const Ref<MenuItem> into = menuOf(bar, title);
-    into->Text = QStringLiteral("&") + textReplace::replace(title, 0, 0);
-    copyEntries(into, menu, title);
+    if (mirrorHolds(menu))
+        update(title, menu);
+    else
+        rebuild(bar, title, menu);
 }
 
 } // namespace menubarmirror

@@ -22,4 +22,7 @@ public:
 
     platform::Ref<DMenuitem> item;
     QString menuname;
+    // The key equivalent as the mirror writes it ("Shft+Cmd+S"; empty for
+    // none); Shortcut holds the same binding as Qt reads it.
+    QString KeyEquivalent;
 };

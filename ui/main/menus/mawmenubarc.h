@@ -21,6 +21,16 @@ public:
         if (const platform::Ref<maw> window = owner.Get())
             window->mawMenuBar_UpdateMacOSXEvent(title, menu);
     }
+    void winhide() override
+    {
+        if (const platform::Ref<maw> window = owner.Get())
+            window->mawMenuBar_winhide();
+    }
+    void winexit() override
+    {
+        if (const platform::Ref<maw> window = owner.Get())
+            window->mawMenuBar_winexit();
+    }
 
 private:
     // The window holds its bar; the bar does not keep the window alive.

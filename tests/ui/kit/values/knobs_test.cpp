@@ -249,18 +249,18 @@ TEST_F(Knobs, TheMainWindowsControllerStepMovesTheFocusedKnob)
     auto knob = small(QStringLiteral("small"), 200, 150, 0.5);
 
     big->SetFocus();
-    window->SetControlValue(0.1);
+    window->SetControlValue(4);
     EXPECT_NEAR(owner->values["big"], 0.6, 1e-9);
     ASSERT_EQ(big->changes.size(), 1u);
     EXPECT_NEAR(big->changes[0], 0.6, 1e-9) << "a user change, read back";
-    window->SetControlValue(0.7);
+    window->SetControlValue(28);
     EXPECT_EQ(owner->values["big"], 1);
 
     knob->SetFocus();
-    window->SetControlValue(-0.2);
+    window->SetControlValue(-8);
     EXPECT_NEAR(owner->values["small"], 0.3, 1e-9);
     EXPECT_EQ(owner->values["big"], 1);
-    window->SetControlValue(-1);
+    window->SetControlValue(-40);
     EXPECT_EQ(owner->values["small"], 0);
 }
 
