@@ -10,7 +10,13 @@
 #include "recording/individualexportwin.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/dialogs/editfieldwin.h"
+#include "ui/library/filebrowsermodule.h"
+#include "ui/library/singlefilebrowserwin.h"
 #include "ui/lists/songlist/pendinglistops.h"
+#include "ui/transitions/transviewsc.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -31,9 +37,16 @@ public:
         openMode = mode;
         ++calls;
     }
+    void action(int code, const platform::Variant& v1, const platform::Variant& v2, const platform::Variant&,
+                const platform::Variant&) override
+    {
+        if (code == 55)
+            returned.emplace_back(v1.ObjectValue<platform::FolderItem>(), v2.StringValue());
+    }
     std::vector<Ref<plit>> opened;
     std::int64_t openMode = -1;
     int calls = 0;
+    std::vector<std::pair<Ref<platform::FolderItem>, QString>> returned;
 };
 
 class SongListChoices : public songlisttest::Fixture {
@@ -150,6 +163,54 @@ TEST_F(SongListChoices, ClearBPMsClearsTheSelectedSongsBPMAlone)
     EXPECT_EQ(mainList->plit(3)->oso->bpm, 123);
     EXPECT_EQ(mainList->plit(1)->oso->titlevalue, QStringLiteral("Title 1"));
     EXPECT_EQ(mainList->ListCount(), 5) << "the list is loaded again whole";
+}
+
+TEST_F(SongListChoices, PlaylistStartAndTransitionItemsMoveTheMainPlaylistsMarks)
+{
+    Globals::MixModeValue = 2;
+    mawra::fadeview = New<transViewsc>();
+    mainList->listn(true, 3);
+    pick(window->songlistMenuBuild(3, mainList, 0, -1, QString()), QString(), QStringLiteral("Set Playlist Start"));
+    EXPECT_EQ(mainList->rTopRow, 3);
+
+    // The transition view goes to the selected entry, counted from the start.
+    mainList->listn(true, 4);
+    pick(window->songlistMenuBuild(4, mainList, 0, -1, QString()), QString(), QStringLiteral("Edit Transition"));
+    EXPECT_EQ(mainList->audioNavi, 1);
+}
+
+TEST_F(SongListChoices, OpenFileAsksForAFileForTheDeckViewThatHostsTheList)
+{
+    auto deckC = New<RecordingAltView>();
+    deckC->list = mainList;
+    playbackOptions::deckaltview[0] = deckC;
+    // Outside the rows only the file item; on a row it comes last.
+    EXPECT_EQ(texts(window->songlistMenuBuild(7, mainList, 0, -1, QString())),
+              QStringList{QStringLiteral("Open File...")});
+    const QStringList onRow = texts(menuOnRow(1));
+    EXPECT_EQ(onRow.back(), QStringLiteral("Open File..."));
+    EXPECT_EQ(onRow[onRow.size() - 2], QStringLiteral("-"));
+
+    // The chooser comes up from the event loop, asking for a file to open;
+    // the file goes back to the deck view.
+    const auto file = New<platform::FolderItem>(QDir::home().filePath(QStringLiteral("chosen.wav")));
+    int asked = 0;
+    FileBrowserModule::SetChooser([&](const FileBrowserModule::ChooserRequest& request) {
+        ++asked;
+        EXPECT_EQ(request.openFile, 1);
+        return file;
+    });
+    pick(menuOnRow(1), QString(), QStringLiteral("Open File..."));
+    ASSERT_TRUE(SingleFileBrowserWin::exists());
+    EXPECT_EQ(SingleFileBrowserWin::instance()->returnTo, Ref<sc>(deckC));
+    for (int i = 0; i < 50 && asked == 0; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    FileBrowserModule::SetChooser({});
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(deckC->returned.size(), 1u);
+    EXPECT_EQ(deckC->returned[0].first->NativePath(), file->NativePath());
+    EXPECT_EQ(deckC->returned[0].second, QStringLiteral("openfile"));
+    deckC->list = nullptr;
 }
 
 } // namespace
