@@ -61,6 +61,28 @@ TEST_F(SongListMenu, RightClickOnTheMainPlaylistShowsItsMenuWithTheClickContext)
     EXPECT_EQ(copyColumn->Tag.IntegerValue(), 0);
     EXPECT_EQ(copyColumn->tag2.IntegerValue(), lineHeight / 2);
 
+    // In the automatic mix a right click on one library row offers no start
+    // row, which belongs to the main playlist alone.
+    mcanvas->StopMenu(true, false);
+    Globals::MixModeValue = 2;
+    rightClick(libraryHost, 1);
+    ASSERT_TRUE(open());
+    EXPECT_EQ(open()->extra.ObjectValue<songListsc>(), Ref<songListsc>(libraryList));
+    EXPECT_EQ(libraryList->Selcount(), 1);
+    EXPECT_FALSE(texts(open()).contains(QStringLiteral("Set Playlist Start")));
+    EXPECT_TRUE(texts(open()).contains(QStringLiteral("Search: Title 1")));
+    mcanvas->StopMenu(true, false);
+    select(mainList, 1, 1);
+    EXPECT_TRUE(texts(window->songlistMenuBuild(1, mainList, 0, -1, QString())).contains(QStringLiteral("Set Playlist Start")));
+
+    // In a list of one row the clicked row becomes the selected one.
+    auto single = Module2::NewEditPlaylist();
+    single->itemvalue = songs(1)->itemvalue;
+    requestsList->LoadPlaylist(New<plitlivie>(single), -1);
+    requestsList->listn(true, -1);
+    window->songlistMenuBuild(0, requestsList, 0, -1, QString());
+    EXPECT_EQ(requestsList->listn(), 0);
+
     // A row outside the rows of a list outside a deck view: no items.
     const Ref<DMenu> outside = window->songlistMenuBuild(9, mainList, 0, -1, QString());
     EXPECT_EQ(outside->CoUNT(), 0);
