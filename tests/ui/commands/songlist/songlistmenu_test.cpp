@@ -73,7 +73,8 @@ TEST_F(SongListMenu, RightClickOnTheMainPlaylistShowsItsMenuWithTheClickContext)
     EXPECT_TRUE(texts(open()).contains(QStringLiteral("Search: Title 1")));
     mcanvas->StopMenu(true, false);
     select(mainList, 1, 1);
-    EXPECT_TRUE(texts(window->songlistMenuBuild(1, mainList, 0, -1, QString())).contains(QStringLiteral("Set Playlist Start")));
+    EXPECT_TRUE(texts(window->songlistMenuBuild(1, mainList, 0, -1, QString()))
+                    .contains(QStringLiteral("Set Playlist Start")));
 
     // In a list of one row the clicked row becomes the selected one.
     auto single = Module2::NewEditPlaylist();
@@ -206,7 +207,9 @@ TEST_F(SongListMenu, MarkedAsTicksTheStyleTheSelectionShares)
     // The submenu's rows on the canvas, right of the top menu's column.
     const int left = int(menu->left + menu->width);
     const int rowHeight = int(marks->RowHeight());
-    const auto rowTop = [&](std::int64_t row) { return int(menu->top + menu->submenutop + marks->ItemTop[std::size_t(row)]); };
+    const auto rowTop = [&](std::int64_t row) {
+        return int(menu->top + menu->submenutop + marks->ItemTop[std::size_t(row)]);
+    };
     const auto checkColumn = [&](std::int64_t row) { return QRect(left + 3, rowTop(row) + 1, 14, rowHeight - 2); };
     const platform::Color back = painttest::colourOf(image.pixel(left + 6, rowTop(8) + rowHeight / 2));
     EXPECT_GT(painttest::inkAgainst(image, checkColumn(3), back), 6) << "the tick of Underline is drawn";

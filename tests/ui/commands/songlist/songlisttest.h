@@ -98,8 +98,8 @@ protected:
     {
         if (mcanvas && mcanvas->CurrentMenu)
             mcanvas->StopMenu(true, false);
-        for (const platform::Ref<songListsc>& list : {platform::Ref<songListsc>(mainList), platform::Ref<songListsc>(libraryList),
-                                                    platform::Ref<songListsc>(requestsList)})
+        const platform::Ref<songListsc> lists[] = {mainList, libraryList, requestsList};
+        for (const platform::Ref<songListsc>& list : lists)
             if (list)
                 list->preparetoClose();
         mainList = nullptr;
