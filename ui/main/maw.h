@@ -499,16 +499,7 @@ public:
     inline static std::int64_t selectionBPMRequests = 0;
     inline static std::int64_t editTagsRequests = 0;
 
-    // ---- The song lists' menu and prelisten (library/mawsonglistpreview.cpp) -----
-    // Opens the song-list menu for the row of the list at (x, y); until the
-    // menu exists the request is recorded.
-    static void songlistMenu(std::int64_t x, std::int64_t y, std::int64_t row, const platform::Ref<songListsc>& list,
-                             std::int64_t column, std::int64_t cellX, std::int64_t cellY, const QString& text);
-    inline static std::int64_t songlistMenuRow = -1;
-    inline static std::int64_t songlistMenuX = 0;
-    inline static std::int64_t songlistMenuY = 0;
-    inline static platform::Ref<songListsc> songlistMenuList;
-    inline static QString songlistMenuText;
+    // ---- The song lists' prelisten (library/mawsonglistpreview.cpp) -----
     // Loads the entry into the library side's prelisten player (it becomes
     // mawra::PreviewItem), or into the main playlist side's player; until
     // the players exist the entry is recorded.
@@ -1282,8 +1273,38 @@ public:
     // (declarations of this group)
 
     // ---- The song-list context menu and its loading, editing and ordering choices (ui/main/listcommands/) [songlist]
-    // The song-list menu closed with a choice.
-    void songlistMenuMenuDone(const platform::Ref<DMenu>& /*menu*/) {}
+    // A song list's right click (listcommands/songlistmenu.cpp): the drawn
+    // menu of what can be done with the list's selection, shown on the main
+    // window's canvas at (x, y); the list, the row, the column and cellY
+    // ride in the menu for the handler of the choice. Nothing is shown
+    // without a list or a window. Every request is also recorded (the last
+    // one's position, row, list and cell text).
+    static void songlistMenu(std::int64_t x, std::int64_t y, std::int64_t row, const platform::Ref<songListsc>& list,
+                             std::int64_t column, std::int64_t cellX, std::int64_t cellY, const QString& text);
+    inline static std::int64_t songlistMenuRow = -1;
+    inline static std::int64_t songlistMenuX = 0;
+    inline static std::int64_t songlistMenuY = 0;
+    inline static platform::Ref<songListsc> songlistMenuList;
+    inline static QString songlistMenuText;
+    // The menu songlistMenu shows, built for the click without showing it;
+    // nothing without a list. A list of fewer than two rows gets the clicked
+    // row as its only selected row.
+    static platform::Ref<DMenu> songlistMenuBuild(std::int64_t row, const platform::Ref<songListsc>& list,
+                                                  std::int64_t column, std::int64_t cellY, const QString& text);
+    // The song-list menu closed with a choice (listcommands/songlistchoices.cpp):
+    // the search item, the sample slots and the loading, editing and ordering
+    // items, then the rest of the chain (songlistMenuChoiceMore).
+    void songlistMenuMenuDone(const platform::Ref<DMenu>& menu);
+    // "Rename" (listcommands/songlistrename.cpp): the file of the list's first
+    // selected entry gets the name the user types, its extension kept; a
+    // name that is empty, "." or "..", holds "/" or NUL, or names another
+    // file of the folder is refused with a message, changing nothing. The
+    // song's path and title follow only a rename that took place.
+    static void songlistMenuRename(const platform::Ref<songListsc>& list);
+    // The menus' load onto on-screen main deck 0 or 1 (library/mawmenuload.cpp):
+    // the list's first selected entry through DeckSongLoad; no list means the
+    // main playlist's list when it has the focus, else the library list.
+    void MenuLoadSong(std::int64_t deck, const platform::Ref<songListsc>& list);
     // (declarations of this group)
 
     // ---- List key actions (ui/main/listcommands/) [listkeys]

@@ -2,15 +2,17 @@
 // list copies nothing.
 #include "ui/lists/songlistsc.h"
 
+#include "ui/lists/songlist/pendinglistops.h"
+
 #include "model/lists/plitli.h"
 #include "ui/library/itunessave.h"
 #include "ui/lists/plitlivie.h"
 
 void songListsc::Event_Cut() {}
 
-void songListsc::Event_EditCopy() {}
+void songListsc::Event_EditCopy() { songlistpending::editCopy.record(this); }
 
-void songListsc::Event_EditPaste() {}
+void songListsc::Event_EditPaste() { songlistpending::editPaste.record(this); }
 
 void songListsc::Event_FilePrint() {}
 

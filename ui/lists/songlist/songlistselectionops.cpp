@@ -2,6 +2,8 @@
 // remembered selection, moving, reordering, marking and duplicating them.
 #include "ui/lists/songlistsc.h"
 
+#include "ui/lists/songlist/pendinglistops.h"
+
 #include "ui/lists/plitlivie.h"
 
 using platform::Ref;
@@ -18,7 +20,10 @@ songListsc::Entries songListsc::Selectedplits()
     return entries;
 }
 
-void songListsc::modifySelection(std::int64_t, std::int64_t) {}
+void songListsc::modifySelection(std::int64_t mode, std::int64_t value)
+{
+    songlistpending::modifySelection.record(this, mode, value);
+}
 
 void songListsc::movedown() {}
 
@@ -40,7 +45,7 @@ void songListsc::SetColor(std::int64_t) {}
 
 void songListsc::SetMarkedAs(std::int64_t, std::int64_t) {}
 
-void songListsc::Shuffle(std::int64_t, const platform::Variant&) {}
+void songListsc::Shuffle(std::int64_t mode, const platform::Variant&) { songlistpending::shuffle.record(this, mode); }
 
 void songListsc::ShuffleAdvanced(const std::vector<std::int64_t>&, std::int64_t, const platform::Variant&) {}
 

@@ -46,6 +46,11 @@ bool interf_MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<
         return false;
     const platform::Ref<platform::Object> held = chosen->extra.ObjectValue();
     const platform::Ref<ppla> deck = platform::IsA<ppla>(held) ? platform::Cast<ppla>(held) : nullptr;
+    if (chosen->name.compare(QLatin1String("songlistMenu"), Qt::CaseInsensitive) == 0) {
+        if (Globals::mainWindow)
+            Globals::mainWindow->songlistMenuMenuDone(chosen);
+        return true;
+    }
     if (chosen->name.compare(QLatin1String("applaunch"), Qt::CaseInsensitive) == 0) {
         prefmo::ApplaunchingSelect(chosen);
         return true;

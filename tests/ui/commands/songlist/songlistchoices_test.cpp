@@ -1,0 +1,216 @@
+// The song-list menu's loading, editing and ordering choices: each item of
+// the built menu, picked in the submenu that holds it, reaches its operation
+// with its arguments (letter case aside); the sample slots exist only for
+// the banks there are; "Clear BPMs" clears only the BPM.
+#include "songlisttest.h"
+
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
+#include "model/transitions/playbackoptions.h"
+#include "recording/individualexportwin.h"
+#include "ui/decks/deckaltview.h"
+#include "ui/dialogs/editfieldwin.h"
+#include "ui/library/filebrowsermodule.h"
+#include "ui/library/singlefilebrowserwin.h"
+#include "ui/lists/songlist/pendinglistops.h"
+#include "ui/transitions/transviewsc.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+using platform::New;
+using platform::Ref;
+
+namespace {
+
+// An alternative deck view that keeps what it was handed.
+class RecordingAltView : public deckaltviewsc {
+public:
+    void OpenFileEs(const std::vector<Ref<plit>>& entries, std::int64_t mode) override
+    {
+        opened = entries;
+        openMode = mode;
+        ++calls;
+    }
+    void action(int code, const platform::Variant& v1, const platform::Variant& v2, const platform::Variant&,
+                const platform::Variant&) override
+    {
+        if (code == 55)
+            returned.emplace_back(v1.ObjectValue<platform::FolderItem>(), v2.StringValue());
+    }
+    std::vector<Ref<plit>> opened;
+    std::int64_t openMode = -1;
+    int calls = 0;
+    std::vector<std::pair<Ref<platform::FolderItem>, QString>> returned;
+};
+
+class SongListChoices : public songlisttest::Fixture {
+protected:
+    void TearDown() override
+    {
+        playbackOptions::deckaltview = {};
+        individualexportwin::lastList = nullptr;
+        editfieldwin::list = nullptr;
+        editfieldwin::entries.clear();
+        songlistpending::shuffle = {};
+        songlistpending::modifySelection = {};
+        songlistpending::removeDuplicates = {};
+        songlistpending::editCopy = {};
+        songlistpending::editPaste = {};
+        songlisttest::Fixture::TearDown();
+    }
+    Ref<DMenu> menuOnRow(std::int64_t row)
+    {
+        mainList->listn(true, row);
+        return window->songlistMenuBuild(row, mainList, 0, -1, QString());
+    }
+};
+
+struct PendingCase {
+    const char* submenu;
+    const char* item;
+    const songListPendingCall* call;
+    std::int64_t mode;
+};
+
+TEST_F(SongListChoices, OrderingAndClipboardItemsReachTheListWithTheirModes)
+{
+    const std::vector<PendingCase> cases = {
+        {"Order", "Sort by Title", &songlistpending::modifySelection, 0},
+        {"Order", "Sort by Track Num", &songlistpending::modifySelection, 1},
+        {"Order", "Sort by Artist", &songlistpending::modifySelection, 2},
+        {"Order", "Sort by Duration", &songlistpending::modifySelection, 3},
+        {"Order", "Rearrange by Numbers...", &songlistpending::modifySelection, 992},
+        {"", "Shuffle", &songlistpending::shuffle, 0},
+        {"Order", "Separation", &songlistpending::shuffle, 1},
+        {"Order", "Separation 2", &songlistpending::shuffle, 2},
+        {"Order", "Remove Duplicates", &songlistpending::removeDuplicates, 0},
+        {"", "Copy", &songlistpending::editCopy, 0},
+        {"", "Paste", &songlistpending::editPaste, 0},
+    };
+    for (const PendingCase& c : cases) {
+        SCOPED_TRACE(c.item);
+        const std::int64_t before = c.call->count;
+        pick(menuOnRow(1), QString::fromLatin1(c.submenu), QString::fromLatin1(c.item));
+        EXPECT_EQ(c.call->count, before + 1);
+        EXPECT_EQ(c.call->list, mainList.get());
+        EXPECT_EQ(c.call->mode, c.mode);
+        EXPECT_EQ(c.call->value, 0);
+    }
+    // Only the first equal text runs: "Separation" is not "Separation 2".
+    EXPECT_EQ(songlistpending::shuffle.count, 3);
+}
+
+TEST_F(SongListChoices, LoadItemsHandTheSelectionToDecksSamplersAndWindows)
+{
+    auto deckE = New<RecordingAltView>();
+    playbackOptions::deckaltview[2] = deckE;
+    select(mainList, 1, 2);
+    const Ref<plit> first = mainList->plit(1);
+    const Ref<plit> second = mainList->plit(2);
+    const auto menu = [&] { return window->songlistMenuBuild(1, mainList, 0, -1, QString()); };
+
+    pick(menu(), QStringLiteral("Load to Deck"), QStringLiteral("Load to Deck E"), QStringLiteral("load to deck e"));
+    ASSERT_EQ(deckE->calls, 1);
+    EXPECT_EQ(deckE->opened, (std::vector<Ref<plit>>{first, second}));
+    EXPECT_EQ(deckE->openMode, 0);
+    // Deck D has no view here: nothing happens, nothing fails.
+    pick(menu(), QStringLiteral("Load to Deck"), QStringLiteral("Load to Deck D"));
+    EXPECT_EQ(deckE->calls, 1);
+
+    // The fifth slot of the first bank, the first of the third: the first
+    // selected entry.
+    pick(menu(), QStringLiteral("Load to Samples"), QStringLiteral("Load to Samples 1: 5"));
+    pick(menu(), QStringLiteral("Load to Samples"), QStringLiteral("Load to Samples 3: 1"),
+         QStringLiteral("LOAD TO SAMPLES 3: 1"));
+    using Load = std::pair<std::int64_t, Ref<plit>>;
+    EXPECT_EQ(sampmo::Main[0]->display->loads, (std::vector<Load>{{4, first}}));
+    EXPECT_EQ(sampmo::Main[0]->editorsetflag1, 1);
+    EXPECT_EQ(sampmo::Main[2]->display->loads, (std::vector<Load>{{0, first}}));
+    EXPECT_TRUE(sampmo::Main[1]->display->loads.empty());
+    // A bank past the number of banks names no slot.
+    sampmo::Main[3] = New<SamplerClass>(3);
+    pick(menu(), QStringLiteral("Load to Samples"), QStringLiteral("Load to Samples 3: 5"),
+         QStringLiteral("Load to Samples 4: 1"));
+    EXPECT_TRUE(sampmo::Main[3]->display->loads.empty());
+    EXPECT_EQ(sampmo::Main[2]->display->loads.size(), 1u);
+
+    pick(menu(), QStringLiteral("Misc"), QStringLiteral("Batch Process Effects/Tempo Singly..."));
+    EXPECT_EQ(individualexportwin::lastList, Ref<songListsc>(mainList));
+    EXPECT_EQ(individualexportwin::lastMode, 0);
+    EXPECT_GE(individualexportwin::shows, 1);
+
+    pick(menu(), QStringLiteral("Info"), QStringLiteral("Edit Fields..."));
+    EXPECT_EQ(editfieldwin::list, Ref<songListsc>(mainList));
+    EXPECT_EQ(editfieldwin::entries, (std::vector<Ref<plit>>{first, second}));
+}
+
+TEST_F(SongListChoices, ClearBPMsClearsTheSelectedSongsBPMAlone)
+{
+    for (std::int64_t row = 0; row < 5; ++row)
+        mainList->plit(row)->oso->bpm = 120 + double(row);
+    select(mainList, 1, 2);
+    pick(window->songlistMenuBuild(1, mainList, 0, -1, QString()), QStringLiteral("Misc"),
+         QStringLiteral("Clear BPMs"));
+    EXPECT_EQ(mainList->plit(0)->oso->bpm, 120);
+    EXPECT_EQ(mainList->plit(1)->oso->bpm, 0);
+    EXPECT_EQ(mainList->plit(2)->oso->bpm, 0);
+    EXPECT_EQ(mainList->plit(3)->oso->bpm, 123);
+    EXPECT_EQ(mainList->plit(1)->oso->titlevalue, QStringLiteral("Title 1"));
+    EXPECT_EQ(mainList->ListCount(), 5) << "the list is loaded again whole";
+}
+
+TEST_F(SongListChoices, PlaylistStartAndTransitionItemsMoveTheMainPlaylistsMarks)
+{
+    Globals::MixModeValue = 2;
+    mawra::fadeview = New<transViewsc>();
+    mainList->listn(true, 3);
+    pick(window->songlistMenuBuild(3, mainList, 0, -1, QString()), QString(), QStringLiteral("Set Playlist Start"));
+    EXPECT_EQ(mainList->rTopRow, 3);
+
+    // The transition view goes to the selected entry, counted from the start.
+    mainList->listn(true, 4);
+    pick(window->songlistMenuBuild(4, mainList, 0, -1, QString()), QString(), QStringLiteral("Edit Transition"));
+    EXPECT_EQ(mainList->audioNavi, 1);
+}
+
+TEST_F(SongListChoices, OpenFileAsksForAFileForTheDeckViewThatHostsTheList)
+{
+    auto deckC = New<RecordingAltView>();
+    deckC->list = mainList;
+    playbackOptions::deckaltview[0] = deckC;
+    // Outside the rows only the file item; on a row it comes last.
+    EXPECT_EQ(texts(window->songlistMenuBuild(7, mainList, 0, -1, QString())),
+              QStringList{QStringLiteral("Open File...")});
+    const QStringList onRow = texts(menuOnRow(1));
+    EXPECT_EQ(onRow.back(), QStringLiteral("Open File..."));
+    EXPECT_EQ(onRow[onRow.size() - 2], QStringLiteral("-"));
+
+    // The chooser comes up from the event loop, asking for a file to open;
+    // the file goes back to the deck view.
+    const auto file = New<platform::FolderItem>(QDir::home().filePath(QStringLiteral("chosen.wav")));
+    int asked = 0;
+    FileBrowserModule::SetChooser([&](const FileBrowserModule::ChooserRequest& request) {
+        ++asked;
+        EXPECT_EQ(request.openFile, 1);
+        return file;
+    });
+    pick(menuOnRow(1), QString(), QStringLiteral("Open File..."));
+    ASSERT_TRUE(SingleFileBrowserWin::exists());
+    EXPECT_EQ(SingleFileBrowserWin::instance()->returnTo, Ref<sc>(deckC));
+    for (int i = 0; i < 50 && asked == 0; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    FileBrowserModule::SetChooser({});
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(deckC->returned.size(), 1u);
+    EXPECT_EQ(deckC->returned[0].first->NativePath(), file->NativePath());
+    EXPECT_EQ(deckC->returned[0].second, QStringLiteral("openfile"));
+    deckC->list = nullptr;
+}
+
+} // namespace
