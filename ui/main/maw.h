@@ -1210,12 +1210,14 @@ public:
     // (declarations of this group)
 
     // ---- Sampler keys (ui/main/keys/) and the song-list menu's tag, information, file and playlist choices (ui/main/listcommands/) [samplers]
-    // Step 20 (key group 17).
-    void KeySampler(const QString& /*name*/, const KeyRef& /*key*/) {}
+    // Step 20 (key group 17): the sampler keys of the visible sampler and of
+    // each sampler in use; any other key group does nothing here
+    // (keys/samplerkeys.cpp).
+    void KeySampler(const QString& name, const KeyRef& key);
     // The second half of the song-list menu's item chain: true when the
-    // item text was one of its items.
-    bool songlistMenuChoiceMore(const platform::Ref<DMenu>& /*menu*/, const QString& /*item*/,
-                                const platform::Ref<songListsc>& /*list*/) { return false; }
+    // item text was one of its items (listcommands/songlistchoicesmore.cpp).
+    bool songlistMenuChoiceMore(const platform::Ref<DMenu>& menu, const QString& item,
+                                const platform::Ref<songListsc>& list);
     // (declarations of this group)
 
     // ---- The main-menu selection and its recording, export and playlist commands (ui/main/menus/) [mainmenu]
