@@ -24,24 +24,30 @@ constexpr std::int64_t samplerKeyGroup = 17;
 // The keys of the positions 1 to 5 of the target's current bank.
 void selectedBankKeys(const QString& name, const Ref<SamplerClass>& target, const QString& prefix)
 {
+    const bool panel = samplerkeys::hasPanel(*target);
     for (std::int64_t n = 1; n <= 5; ++n) {
         const QString position = QString::number(n);
         if (TextEquals(name, prefix + QStringLiteral("Selected Bank: Play/Pause ") + position)) {
             // The play keys redraw the panel and the select key is the
             // panel's: without one (no sampler in use) they do nothing.
-            if (target->display)
+            if (panel)
                 target->Play(n - 1, 0);
         } else if (TextEquals(name, prefix + QStringLiteral("Selected Bank: Play ") + position)) {
-            if (target->display)
+            if (panel)
                 target->Play(n - 1, 6);
         } else if (TextEquals(name, prefix + QStringLiteral("Selected Bank: Select Sample ") + position)) {
-            if (target->display)
+            if (panel)
                 target->display->pressselect(n - 1, 0);
         }
     }
 }
 
 } // namespace
+
+bool samplerkeys::hasPanel(const SamplerClass& sampler)
+{
+    return sampler.ind >= 0 && sampler.ind < prefmo::numSamplers && sampler.display;
+}
 
 void maw::KeySampler(const QString& name, const KeyRef& key)
 {

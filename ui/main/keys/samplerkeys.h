@@ -11,6 +11,10 @@ class SamplerClass;
 
 namespace samplerkeys {
 
+// Whether the sampler has a panel of the main window: only the samplers in
+// use do (with no sampler in use, the visible sampler's stand-in has none).
+bool hasPanel(const SamplerClass& sampler);
+
 void clipBankAndPanelKeys(const QString& name, const platform::Ref<SamplerClass>& sampler, const QString& prefix);
 
 } // namespace samplerkeys

@@ -58,7 +58,7 @@ Ref<sc> switchOf(const SamplerDisplayClass& panel, Switch which)
 // nothing.
 void singleNames(const QString& name, const Ref<SamplerClass>& target, const QString& prefix)
 {
-    const Ref<SamplerDisplayClass> panel = target->display;
+    const Ref<SamplerDisplayClass> panel = samplerkeys::hasPanel(*target) ? target->display : nullptr;
     if (TextEquals(name, prefix + QStringLiteral("Stop All"))) {
         if (panel)
             for (std::int64_t p = 0; p <= 4; ++p)
