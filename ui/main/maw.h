@@ -490,11 +490,37 @@ public:
     // through its row insertion: at the end (mode 0) or the top (mode 1).
     // Nothing while the library list has no focus or no selected row.
     static void AddFromLibraryToLivePlaylist(std::int64_t mode, std::int64_t a, std::int64_t b);
-    // The library panel's helper actions; counted until their windows exist.
+    // The library panel's helper actions; counted (with the last detection's
+    // arguments) until their windows exist.
     static void CalculateSelectionBPM(bool all, const platform::Ref<songListsc>& list);
     static void EditTags(bool all);
     inline static std::int64_t selectionBPMRequests = 0;
+    inline static bool selectionBPMAll = false;
+    inline static const songListsc* selectionBPMList = nullptr;
     inline static std::int64_t editTagsRequests = 0;
+
+    // ---- Adding and moving songs between lists (library/mawplaylistadding.cpp)
+    // New entries of the songs of the source list's selected rows, in row
+    // order, go to the playlist: through the target list when it shows the
+    // playlist (at its end, or with top 1 as one block at row 0 with the
+    // list scrolled to its top), else into the playlist itself (appended,
+    // or before its first entry). The target list is redrawn. Nothing
+    // without a playlist.
+    static void AddToPlaylist(const platform::Ref<plitli>& playlist, const platform::Ref<songListsc>& source,
+                              const platform::Ref<songListsc>& target, std::int64_t top);
+    // Moves the selected entries between the main playlist and Requests, by
+    // the list the playlist panel shows. Counted until the move lands.
+    static void MoveBetweenRequestsAndPlaylist() { ++requestsMoves; }
+    inline static std::int64_t requestsMoves = 0;
+    // A new playlist of the list's selected entries, named after what they
+    // share. Counted, with the last list, until it lands.
+    static void NewPlaylistFromSelection(const platform::Ref<songListsc>& list)
+    {
+        ++newPlaylistsFromSelection;
+        newPlaylistFromSelectionList = list.get();
+    }
+    inline static std::int64_t newPlaylistsFromSelection = 0;
+    inline static const songListsc* newPlaylistFromSelectionList = nullptr;
 
     // ---- The song lists' menu and prelisten (library/mawsonglistpreview.cpp) -----
     // Opens the song-list menu for the row of the list at (x, y); until the

@@ -2,6 +2,8 @@
 // remembered selection, moving, reordering, marking and duplicating them.
 #include "ui/lists/songlistsc.h"
 
+#include "ui/lists/songlist/pendinglistops.h"
+
 #include "ui/lists/plitlivie.h"
 
 using platform::Ref;
@@ -26,7 +28,7 @@ void songListsc::movetotop(bool) {}
 
 void songListsc::moveup() {}
 
-void songListsc::Reverseorder() {}
+void songListsc::Reverseorder() { songlistpending::reverseOrder.record(this); }
 
 void songListsc::SelectiontoEnd() {}
 
@@ -50,4 +52,4 @@ void songListsc::SplitterMergeOld(const Ref<::plit>&) {}
 
 void songListsc::DuplicateItemIfAlready(const Ref<::plit>&) {}
 
-void songListsc::DuplicateSelection() {}
+void songListsc::DuplicateSelection() { songlistpending::duplicateSelection.record(this); }
