@@ -53,6 +53,23 @@ public:
     std::vector<Box> boxes;
 };
 
+// An MP3 file's ID3v2.3 tag with text frames (each text after its
+// encoding byte).
+QByteArray id3Tag(const QList<std::pair<QByteArray, QByteArray>>& texts)
+{
+    const auto be32 = [](std::uint32_t v) {
+        return QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v);
+    };
+    QByteArray frames;
+    for (const auto& [id, text] : texts) {
+        const QByteArray data = QByteArray(1, '\0') + text;
+        frames += id + be32(std::uint32_t(data.size())) + QByteArray(2, '\0') + data;
+    }
+    const auto size = std::uint32_t(frames.size());
+    return QByteArray("ID3\3\0\0", 6) + char(size >> 21 & 0x7F) + char(size >> 14 & 0x7F) +
+           char(size >> 7 & 0x7F) + char(size & 0x7F) + frames;
+}
+
 QStringList titles(const Ref<plitli>& playlist)
 {
     QStringList shown;
@@ -413,6 +430,43 @@ TEST_F(MenuChoices, ShowInFinderRevealsTheFoundFile)
     QDir(folder).removeRecursively();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(QDir(opened[0].toLocalFile()).canonicalPath(), QDir(folder).canonicalPath());
+}
+
+// Tags are read again from the selected rows' files: the file's BPM, when
+// it has one, replaces the song's unless the item keeps it.
+TEST_F(MenuChoices, RereadTagsKeepsTheBPMOnlyWhenAsked)
+{
+    const QString folder =
+        QDir::temp().filePath(QStringLiteral("zembrio-reread-%1").arg(QCoreApplication::applicationPid()));
+    QDir().mkpath(folder);
+    const auto tagged = [&](const QString& name, const QByteArray& bpm) {
+        const QString path = folder + QLatin1Char('/') + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(id3Tag({{"TIT2", name.toUtf8()}, {"TBPM", bpm}}) + QByteArray(64, 'a'));
+        return QUrl::fromLocalFile(path).toString();
+    };
+    struct Case {
+        const char* item;
+        const char* tagBPM;
+        double bpm;
+    };
+    for (const Case& c : {Case{"Re-read Tags", "120", 120}, Case{"Re-read Tags (keep BPM)", "120", 128},
+                          Case{"Re-read Tags", "0", 128}, Case{"re-read tags (keep bpm)", "0", 128}}) {
+        SCOPED_TRACE(testing::Message() << c.item << " " << c.tagBPM);
+        const Ref<plit> first = library->plit(0);
+        const Ref<plit> second = library->plit(1);
+        first->oso->path(tagged(QStringLiteral("first.mp3"), c.tagBPM));
+        first->oso->bpm = 128;
+        second->oso->path(QStringLiteral("file:///nowhere/missing.mp3"));
+        second->oso->SetTitle(QStringLiteral("kept"));
+        select(library, {0, 1});
+        EXPECT_TRUE(pick(QString::fromUtf8(c.item), library));
+        EXPECT_EQ(first->oso->titlevalue, QStringLiteral("first.mp3")) << "read from the file";
+        EXPECT_DOUBLE_EQ(first->oso->bpm, c.bpm);
+        EXPECT_EQ(second->oso->titlevalue, QStringLiteral("kept")) << "a missing file changes nothing";
+    }
+    QDir(folder).removeRecursively();
 }
 
 // The silent-track window stores its length, at most 8 hours.
