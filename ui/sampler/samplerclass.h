@@ -1,7 +1,11 @@
-// The sampler banks and their clips, as far as the program has them yet:
-// each bank's engine sampler and headphone switch, which the sound systems
-// are given when they start, its numeric parameters (the crossfade among
-// them), and the clip fields that a transition-sample preview reads. The banks' clips, panels and playing come with the sampler.
+// The samplers, as far as the program has them yet: each sampler's engine
+// sampler and headphone switch, which the sound systems are given when they
+// start, its numeric and integer parameters (the crossfade, the limiter),
+// its forty clips with their play state, its current bank and selected
+// position, its flags in the current tab, and its panel with the switches
+// and selections the keys reach; the clip fields that a transition-sample
+// preview reads. Loading sample data into clips comes with the sample
+// editor.
 #pragma once
 
 #include "model/bridge/amo.h"
