@@ -493,11 +493,37 @@ public:
     // through its row insertion: at the end (mode 0) or the top (mode 1).
     // Nothing while the library list has no focus or no selected row.
     static void AddFromLibraryToLivePlaylist(std::int64_t mode, std::int64_t a, std::int64_t b);
-    // The library panel's helper actions; counted until their windows exist.
+    // The library panel's helper actions; counted (with the last detection's
+    // arguments) until their windows exist.
     static void CalculateSelectionBPM(bool all, const platform::Ref<songListsc>& list);
     static void EditTags(bool all);
     inline static std::int64_t selectionBPMRequests = 0;
+    inline static bool selectionBPMAll = false;
+    inline static const songListsc* selectionBPMList = nullptr;
     inline static std::int64_t editTagsRequests = 0;
+
+    // ---- Adding and moving songs between lists (library/mawplaylistadding.cpp)
+    // New entries of the songs of the source list's selected rows, in row
+    // order, go to the playlist: through the target list when it shows the
+    // playlist (at its end, or with top 1 as one block at row 0 with the
+    // list scrolled to its top), else into the playlist itself (appended,
+    // or before its first entry). The target list is redrawn. Nothing
+    // without a playlist.
+    static void AddToPlaylist(const platform::Ref<plitli>& playlist, const platform::Ref<songListsc>& source,
+                              const platform::Ref<songListsc>& target, std::int64_t top);
+    // Moves the selected entries between the main playlist and Requests, by
+    // the list the playlist panel shows. Counted until the move lands.
+    static void MoveBetweenRequestsAndPlaylist() { ++requestsMoves; }
+    inline static std::int64_t requestsMoves = 0;
+    // A new playlist of the list's selected entries, named after what they
+    // share. Counted, with the last list, until it lands.
+    static void NewPlaylistFromSelection(const platform::Ref<songListsc>& list)
+    {
+        ++newPlaylistsFromSelection;
+        newPlaylistFromSelectionList = list.get();
+    }
+    inline static std::int64_t newPlaylistsFromSelection = 0;
+    inline static const songListsc* newPlaylistFromSelectionList = nullptr;
 
     // ---- The song lists' prelisten (library/mawsonglistpreview.cpp) -----
     // Loads the entry into the library side's prelisten player (it becomes
@@ -1225,12 +1251,14 @@ public:
     void TransitionNavigator_eRight(const platform::Ref<TransitionNavigatorSC>& navigator);
 
     // ---- Sampler keys (ui/main/keys/) and the song-list menu's tag, information, file and playlist choices (ui/main/listcommands/) [samplers]
-    // Step 20 (key group 17).
-    void KeySampler(const QString& /*name*/, const KeyRef& /*key*/) {}
+    // Step 20 (key group 17): the sampler keys of the visible sampler and of
+    // each sampler in use; any other key group does nothing here
+    // (keys/samplerkeys.cpp).
+    void KeySampler(const QString& name, const KeyRef& key);
     // The second half of the song-list menu's item chain: true when the
-    // item text was one of its items.
-    bool songlistMenuChoiceMore(const platform::Ref<DMenu>& /*menu*/, const QString& /*item*/,
-                                const platform::Ref<songListsc>& /*list*/) { return false; }
+    // item text was one of its items (listcommands/songlistchoicesmore.cpp).
+    bool songlistMenuChoiceMore(const platform::Ref<DMenu>& menu, const QString& item,
+                                const platform::Ref<songListsc>& list);
     // (declarations of this group)
 
     // ---- The main-menu selection and its recording, export and playlist commands (ui/main/menus/) [mainmenu]

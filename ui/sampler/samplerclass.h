@@ -1,7 +1,11 @@
-// The sampler banks and their clips, as far as the program has them yet:
-// each bank's engine sampler and headphone switch, which the sound systems
-// are given when they start, its numeric parameters (the crossfade among
-// them), and the clip fields that a transition-sample preview reads. The banks' clips, panels and playing come with the sampler.
+// The samplers, as far as the program has them yet: each sampler's engine
+// sampler and headphone switch, which the sound systems are given when they
+// start, its numeric and integer parameters (the crossfade, the limiter),
+// its forty clips with their play state, its current bank and selected
+// position, its flags in the current tab, and its panel with the switches
+// and selections the keys reach; the clip fields that a transition-sample
+// preview reads. Loading sample data into clips comes with the sample
+// editor.
 #pragma once
 
 #include "model/bridge/amo.h"
@@ -9,7 +13,9 @@
 #include "platform/memoryblock.h"
 #include "platform/ref.h"
 #include "platform/softlib.h"
+#include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/controls/sccontainer.h"
+#include "ui/sampler/sampleritemclass.h"
 #include "vorta.h"
 
 #include <QString>
@@ -42,10 +48,11 @@ class SamplerClass;
 class SamplerControlsDisplaysc;
 class knob28RA;
 
-// A sampler's panel, as far as the program has one yet: the loads it was
-// asked for, kept until the sample editor exists to load them; its
-// background comes from the re-skin pass.
-class SamplerClass;
+// A sampler's panel, as far as the program has one yet: its four switches
+// (headphones, controls strip, sample editor, limiter), the selection of a
+// position and of a bank as its select buttons and bank pop-up make them,
+// and the loads it was asked for, kept until the sample editor exists to
+// load them; its background comes from the re-skin pass.
 
 class SamplerDisplayClass : public scContainer {
 public:
@@ -68,6 +75,30 @@ public:
         scContainer::Constructor();
         helpWheret = QStringLiteral("Sampler");
     }
+    // The four switches (samplerpanel.cpp).
+    bool adders() override;
+    // The switches' state (code 0) and presses (code 2): "headphones",
+    // "Controls", "Edit" and "Limiter"; reports under "bank" are ignored.
+    platform::Variant interfacEvents(const QString& name, const platform::Variant& value, std::int64_t code,
+                                     std::int64_t subIndex, const platform::Ref<sc>& control, bool asks,
+                                     bool sets) override;
+
+    // Selects the position (0 to 4) of the current bank as its select
+    // button does: the edited properties of the slot selected so far are
+    // stored, the position becomes the selected one, the dependent views
+    // follow (SelectChanged with the flag) and the select buttons redraw.
+    // Nothing changes while the sample editor's source view is busy.
+    void pressselect(std::int64_t position, std::int64_t flag);
+    // What a choice of the bank pop-up ("Samples A" to "Samples H") does:
+    // unless the source view is busy, the selected clip's edited properties
+    // are stored, the bank (0 to 7) becomes current and the dependent views
+    // follow.
+    void SelectBank(std::int64_t bank);
+    // Whether the sample editor's source view is loading a file.
+    static bool SourceBusy();
+    // Redraws the five select buttons; until the panel draws them, the
+    // panel.
+    void DrawSelectButtons() { Refresh(); }
     // Brings the sample editor and the slot's controls panel up to date with
     // the sample selected in the panel's sampler; unless flag is 0 the last
     // step, the redraw of the sampler panels 0 to 2, is left out. Until the
@@ -82,10 +113,17 @@ public:
     platform::Ref<SamplerControlsDisplaysc> cnt;
     // The panel's five gain knobs; nothing until the panel builds them.
     std::array<platform::Ref<knob28RA>, 5> gain;
-    // The panel's control button and edit button, which the layout pass
-    // redraws; nothing until the panel builds its buttons.
-    platform::Ref<sc> controlbutton;
-    platform::Ref<sc> edit;
+    // The panel's switches, named "headphones", "Controls", "Edit" and
+    // "Limiter"; the layout pass redraws the control and edit switches.
+    // Nothing until the panel builds them (Construct).
+    platform::Ref<fourmodebuttonRA> headphones;
+    platform::Ref<fourmodebuttonRA> controlbutton;
+    platform::Ref<fourmodebuttonRA> edit;
+    platform::Ref<fourmodebuttonRA> limiterbutton;
+
+private:
+    platform::Ref<SamplerClass> sampler() const;
+    void pressEdit(SamplerClass& target);
 };
 
 class SamplerClass : public platform::Object {
@@ -120,8 +158,48 @@ public:
                 VORTA(SC_setSampler)(system, int(ind), handle);
         }
     }
-    // Whether a clip of the bank plays; none does until the bank has clips.
-    bool IsPlayingAny() const { return false; }
+    // Whether a clip of the sampler plays.
+    bool IsPlayingAny() const
+    {
+        for (const platform::Ref<SamplerItemClass>& item : items)
+            if (item && item->IsPlaying())
+                return true;
+        return false;
+    }
+
+    // The clips by slot (position + 5 x bank); nothing where no clip is
+    // loaded.
+    std::array<platform::Ref<SamplerItemClass>, 40> items;
+    // Plays the clip at the position (0 to 4) of the current bank with the
+    // mode (SamplerItemClass::Play) and redraws that position on the panel,
+    // which must exist; a slot without a clip does nothing
+    // (samplerplay.cpp).
+    void Play(std::int64_t position, std::int64_t mode);
+    // The same for the slot (0 to 39), without redrawing the panel.
+    void PlayL(std::int64_t slot, std::int64_t mode);
+    // Stops every voice of the clip at the position of the current bank and
+    // redraws that position on the panel, which must exist.
+    void Stop(std::int64_t position);
+    // The clip at the selected position of the current bank, or nothing.
+    platform::Ref<SamplerItemClass> CurrentSample() const;
+
+    // Whether the sampler sounds on the headphone output; setting it routes
+    // it there or back to the main output.
+    bool headphones() const { return headphonesv; }
+    void headphones(bool value);
+    // The current tab's flags for this sampler: its controls strip shown,
+    // and the sample editor shown for it. Setting either lays the main
+    // window out again; setting the editor also makes this sampler the
+    // tab's editor sampler.
+    bool Controls() const;
+    void Controls(bool value);
+    bool Editor() const;
+    void Editor(bool value);
+    // The sampler's integer settings; 0 is its limiter (1 on), which the
+    // engine sampler follows.
+    std::int64_t ival(std::int64_t index) const { return platform::At(ivalTable, index); }
+    void ival(std::int64_t index, std::int64_t value);
+    std::array<std::int64_t, 16> ivalTable{};
     // The periodic refresh of the bank's pads; nothing to show until the
     // bank has clips.
     void UpdateDisplay() {}

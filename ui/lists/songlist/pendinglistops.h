@@ -1,6 +1,7 @@
 // The song list's operations whose work comes with the list editing:
 // shuffles and separations, sorts and the arrange tool, duplicate removal,
-// copy and paste. Until they are built each call is recorded: how often it
+// copy and paste, the text copies, the reversal and the duplication of the
+// selection. Until they are built each call is recorded: how often it
 // came and the last call's list and arguments, so the commands that call
 // them can be followed.
 #pragma once
@@ -31,5 +32,12 @@ inline songListPendingCall modifySelection;
 inline songListPendingCall removeDuplicates;
 inline songListPendingCall editCopy;
 inline songListPendingCall editPaste;
+// Copycolumnastext: mode the column, value the height in its cell; one
+// record without duplicates and one with.
+inline songListPendingCall copyColumn;
+inline songListPendingCall copyColumnWithDuplicates;
+inline songListPendingCall copyPlaylistAsText;
+inline songListPendingCall reverseOrder;
+inline songListPendingCall duplicateSelection;
 
 } // namespace songlistpending

@@ -26,8 +26,11 @@ void songListsc::Event_FileSaveSelectedPlaylisttoiTunes(std::int64_t mode)
 
 void songListsc::Copy() {}
 
-void songListsc::CopyPlaylistAsText() {}
+void songListsc::CopyPlaylistAsText() { songlistpending::copyPlaylistAsText.record(this); }
 
 void songListsc::editcopyn(std::int64_t) {}
 
-void songListsc::Copycolumnastext(std::int64_t, std::int64_t, bool) {}
+void songListsc::Copycolumnastext(std::int64_t column, std::int64_t y, bool withDuplicates)
+{
+    (withDuplicates ? songlistpending::copyColumnWithDuplicates : songlistpending::copyColumn).record(this, column, y);
+}

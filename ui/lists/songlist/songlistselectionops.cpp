@@ -31,7 +31,7 @@ void songListsc::movetotop(bool) {}
 
 void songListsc::moveup() {}
 
-void songListsc::Reverseorder() {}
+void songListsc::Reverseorder() { songlistpending::reverseOrder.record(this); }
 
 void songListsc::SelectiontoEnd() {}
 
@@ -55,4 +55,4 @@ void songListsc::SplitterMergeOld(const Ref<::plit>&) {}
 
 void songListsc::DuplicateItemIfAlready(const Ref<::plit>&) {}
 
-void songListsc::DuplicateSelection() {}
+void songListsc::DuplicateSelection() { songlistpending::duplicateSelection.record(this); }

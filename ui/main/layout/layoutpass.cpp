@@ -101,7 +101,7 @@ void maw::UpdUIRun(bool reloadLists, std::int64_t fromDrag, std::int64_t measure
 
         for (std::int64_t k = 0; k < prefmo::numSamplers; ++k) {
             const Ref<SamplerDisplayClass> display = platform::At(sampmo::disp, k);
-            for (const Ref<sc>& button : {display->controlbutton, display->edit})
+            for (const Ref<sc> button : {display->controlbutton, display->edit})
                 if (button)
                     button->Draw(nullptr, false, false);
             platform::YieldToNextThread();

@@ -31,6 +31,11 @@ void maw::AddFromLibraryToLivePlaylist(std::int64_t mode, std::int64_t, std::int
     live->bInsertRows(at, copies, false, false, false, false);
 }
 
-void maw::CalculateSelectionBPM(bool, const Ref<songListsc>&) { ++selectionBPMRequests; }
+void maw::CalculateSelectionBPM(bool all, const Ref<songListsc>& list)
+{
+    ++selectionBPMRequests;
+    selectionBPMAll = all;
+    selectionBPMList = list.get();
+}
 
 void maw::EditTags(bool) { ++editTagsRequests; }
