@@ -495,6 +495,10 @@ public:
     static void EditTags(bool all);
     inline static std::int64_t selectionBPMRequests = 0;
     inline static std::int64_t editTagsRequests = 0;
+    // The keyboard focus goes from the library list to the main playlist and
+    // back; with neither focused, to the one of them that had it last
+    // (LastFocus), else to the main playlist (library/mawactivatelist.cpp).
+    static void ActivateLibraryPlaylist();
 
     // ---- The song lists' menu and prelisten (library/mawsonglistpreview.cpp) -----
     // Opens the song-list menu for the row of the list at (x, y); until the
@@ -517,8 +521,9 @@ public:
 
     // ---- List actions from keys (listcommands/listkeys.cpp) ---------------------------
     // The handler of the named list actions that keys and MIDI buttons fire
-    // ("Lists: ..."); until the lists carry them out, the last action handed
-    // over is recorded.
+    // ("Lists: ..."): shortcuts of the list groups (13, 14, 15, 18, 22) move,
+    // search, sort and add in the lists; any other group does nothing. The
+    // last action handed over is kept (name and shortcut), whatever its group.
     void MlistKeyb(const QString& name, const platform::Ref<KeyShortcutContainer>& key);
     QString MlistKeybName;
     platform::Ref<KeyShortcutContainer> MlistKeybKey;
@@ -526,7 +531,7 @@ public:
     // ---- The sources panel's commands and the library search
     // (library/mawsourcespanel.cpp) ------------------------------------------------
     // Until the playlist dialogs and the search exist, each request is
-    // recorded: the counts and the text searched for last.
+    // recorded: the counts, and the text and mode searched with last.
     // Asks for the name of a new playlist folder or playlist.
     void NewFolder(std::int64_t a, std::int64_t b);
     void NewPlaylist(std::int64_t a, std::int64_t b);
@@ -540,6 +545,7 @@ public:
     std::int64_t newPlaylistRequests = 0;
     std::int64_t searchesRun = 0;
     QString lastSearchText;
+    std::int64_t lastSearchMode = 0;
 
     // ---- The file-browser locations list (library/mawlocations.cpp) ------
     // Fills the locations list with one row per stored location, none
