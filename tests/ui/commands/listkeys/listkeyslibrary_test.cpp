@@ -1,0 +1,223 @@
+// The list key actions on the library panel: the library tab bar by step
+// and by number, sorting by a column (group 14), the column browsers'
+// keys (group 15), the browser resets and the library selection added to
+// the main playlist.
+#include "tests/ui/commands/listkeys/listkeystest.h"
+
+#include "model/lists/plit.h"
+#include "model/lists/plitli.h"
+#include "ui/library/ptabviesc.h"
+#include "ui/lists/browser/browserclass.h"
+#include "ui/lists/browser/browserlistbox.h"
+#include "ui/lists/plitlivie.h"
+#include "ui/lists/songlistsc.h"
+
+#include <gtest/gtest.h>
+
+using platform::New;
+using platform::Ref;
+
+namespace {
+
+class LibraryKeys : public listkeystest::Fixture {
+protected:
+    // The library tab bar holds tabs showing playlists of these names, the
+    // first one current.
+    void tabsNamed(std::initializer_list<const char*> names)
+    {
+        const Ref<ptabviesc>& tabs = panel->LibraryTabs;
+        tabs->Removeall();
+        for (const char* name : names) {
+            auto playlist = New<plitli>();
+            playlist->Name(QString::fromLatin1(name));
+            tabs->ADd(New<plitlivie>(playlist));
+        }
+        tabs->ChangeTab(0, false, false);
+    }
+    void TearDown() override
+    {
+        if (detachedBrowser)
+            mawra::browser[0] = detachedBrowser;
+        listkeystest::Fixture::TearDown();
+    }
+    // The library list without its main column browser: its reloads do not
+    // refill the columns, so the browser selections stay as the test sets
+    // them (the generated songs list none of them).
+    void withoutBrowsers()
+    {
+        detachedBrowser = mawra::browser[0];
+        mawra::browser[0] = nullptr;
+    }
+    Ref<BrowserClass> detachedBrowser;
+    QString shownPlaylist() const
+    {
+        const Ref<songListsc> list = panel->tlistp;
+        return list->Current ? list->Current->playlist->Name() : QString();
+    }
+};
+
+TEST_F(LibraryKeys, LibraryTabsByStepAndByNumberStayWithinTheTabs)
+{
+    struct Case {
+        std::int64_t from;
+        const char* name;
+        std::int64_t to;
+    };
+    const Case twoTabs[] = {
+        {0, "Lists: Library Tab 3", 1},  // past the tabs: the last one
+        {1, "Lists: Library Tab 1", 0},
+        {0, "Lists: Library Tab 10", 1}, // ten is the highest number
+        {0, "Lists: Library Tab 11", 0}, // beyond ten: nothing
+        {1, "Lists: Library Tab 0", 1},
+        {0, "Lists: Library Tab 02", 0}, // a leading zero: nothing
+        {0, "Lists: library tab 2", 1},  // letter case aside
+        {1, "Lists: Library Tab Next", 1},
+        {0, "Lists: Library Tab Prev", 0},
+        {0, "Lists: Library Tab Next", 1},
+        {1, "Lists: Library Tab Prev", 0},
+        {0, "Lists: Library next tab", 1}, // the unregistered spelling
+        {1, "Lists: Library prev tab", 0},
+    };
+    tabsNamed({"Rock", "Jazz"});
+    const Ref<ptabviesc>& tabs = panel->LibraryTabs;
+    for (const Case& c : twoTabs) {
+        tabs->ChangeTab(c.from, false, false);
+        press(QString::fromLatin1(c.name));
+        EXPECT_EQ(tabs->Currenttab, c.to) << c.name << " from " << c.from;
+        EXPECT_EQ(shownPlaylist(), c.to == 0 ? "Rock" : "Jazz") << c.name << " from " << c.from;
+    }
+}
+
+TEST_F(LibraryKeys, SortByTheSortedColumnFlipsTheDirectionAnotherColumnStartsAscending)
+{
+    const Ref<songListsc> list = panel->tlistp;
+    list->bSortedColumn(2);
+    list->bSortDescending(false);
+
+    press(QStringLiteral("Lists: Library Sort by Album"), 14, {2});
+    EXPECT_EQ(list->bSortedColumn(), 2);
+    EXPECT_TRUE(list->bSortDescending());
+    EXPECT_EQ(list->plit(0)->Album(), "Album 7") << "the list reloads in the new order";
+    press(QStringLiteral("Lists: Library Sort by Album"), 14, {2});
+    EXPECT_FALSE(list->bSortDescending());
+    EXPECT_EQ(list->plit(0)->Album(), "Album 0");
+
+    list->bSortDescending(true);
+    press(QStringLiteral("Lists: Library Sort by Artist"), 14, {1});
+    EXPECT_EQ(list->bSortedColumn(), 1);
+    EXPECT_FALSE(list->bSortDescending());
+    EXPECT_EQ(Ref<songListsc>(list)->Current->SortedColumn, 1) << "stored in the current view";
+}
+
+TEST_F(LibraryKeys, SortDirectionActionsSetTheLibraryListsDirectionWhateverHasTheFocus)
+{
+    const Ref<songListsc> list = panel->tlistp;
+    canvas->SetFocusedControl(nullptr);
+    list->bSortedColumn(2);
+    const std::pair<const char*, bool> steps[] = {
+        {"Lists: Library Sort Descending", true},
+        {"Lists: Library Sort Ascending/Descending", false},
+        {"Lists: Library Sort Ascending/Descending", true},
+        {"Lists: Library Sort Ascending", false},
+    };
+    for (const auto& [name, descending] : steps) {
+        press(QString::fromLatin1(name));
+        EXPECT_EQ(list->bSortDescending(), descending) << name;
+    }
+    press(QStringLiteral("Lists: Library Sort None"));
+    EXPECT_EQ(list->bSortedColumn(), 0);
+}
+
+TEST_F(LibraryKeys, BrowserResetsClearOnlyTheNamedColumnsOfTheLibraryView)
+{
+    const Ref<songListsc> list = panel->tlistp;
+    struct Case {
+        const char* name;
+        std::array<bool, 3> cleared;
+    };
+    withoutBrowsers();
+    const Case cases[] = {
+        {"Lists: Library browser 2 reset", {false, true, false}},
+        {"Lists: Library browser 1 reset", {true, false, false}},
+        {"Lists: Library browser 3 reset", {false, false, true}},
+        {"Lists: Library browser reset all", {true, true, true}},
+    };
+    canvas->SetFocusedControl(nullptr); // the library list is used whatever has the focus
+    for (const Case& c : cases) {
+        for (std::size_t b = 0; b < 3; ++b)
+            list->Current->browsel[b] = {{std::int64_t(b + 1), true}};
+        press(QString::fromLatin1(c.name));
+        for (std::size_t b = 0; b < 3; ++b)
+            EXPECT_EQ(list->Current->browsel[b].isEmpty(), c.cleared[b]) << c.name << " browser " << b + 1;
+    }
+}
+
+TEST_F(LibraryKeys, BrowseByRekeysTheTabsBrowserAndClearsItsSelection)
+{
+    const Ref<songListsc> list = panel->tlistp;
+    withoutBrowsers();
+    tab->BrowserKey = {QStringLiteral("Genre"), QStringLiteral("Artist"), QStringLiteral("Album")};
+    tab->BrowserKeyfb = tab->BrowserKey;
+    list->Current->browsel[1] = {{4, true}};
+    list->Current->browsel[0] = {{2, true}};
+
+    press(QStringLiteral("Lists: Library Browser 2 Browse by Year"), 15, {1, -2, 22});
+    EXPECT_EQ(tab->BrowserKey[1], "Year");
+    EXPECT_EQ(tab->BrowserKeyfb[1], "Artist") << "the file-browser keys stay for an ordinary playlist";
+    EXPECT_TRUE(list->Current->browsel[1].isEmpty());
+    EXPECT_FALSE(list->Current->browsel[0].isEmpty());
+}
+
+TEST_F(LibraryKeys, BrowserStepsStayWithinTheColumnsRows)
+{
+    const Ref<BrowserClass>& browser = mawra::browser[0];
+    ASSERT_TRUE(browser);
+    const Ref<BrowserListbox> column = browser->List[1];
+    ASSERT_TRUE(column) << "the second browser column exists";
+    column->ListCount(4);
+    struct Case {
+        std::int64_t from;
+        std::int64_t op;
+        std::int64_t to;
+    };
+    const Case cases[] = {
+        {-1, 1, 0}, // Next from no row: row 0
+        {-1, -1, 0},
+        {1, 1, 2},
+        {3, 1, 3}, // Next on the last row stays
+        {0, -1, 0},
+        {0, 2, 3}, // Last
+    };
+    for (const Case& c : cases) {
+        column->listn(false, c.from);
+        press(QStringLiteral("Lists: Library Browser 2 Next"), 15, {1, c.op});
+        EXPECT_EQ(column->listn(), c.to) << "from " << c.from << " op " << c.op;
+    }
+    column->ListCount(0);
+    press(QStringLiteral("Lists: Library Browser 2 Last"), 15, {1, 2});
+    EXPECT_EQ(column->listn(), -1) << "an empty browser: nothing current";
+}
+
+TEST_F(LibraryKeys, AddingActionsAddTheLibrarySelectionOnlyWhileTheLibraryListHasTheFocus)
+{
+    const Ref<songListsc> list = panel->tlistp;
+    focusLibrary();
+    selectRows({1, 3});
+    press(QStringLiteral("Lists: add selected to Main Playlist"));
+    ASSERT_EQ(live->ListCount(), 2);
+    EXPECT_EQ(live->plit(0)->Title(0), "Title 1");
+    EXPECT_EQ(live->plit(1)->Title(0), "Title 3");
+
+    selectRows({5});
+    press(QStringLiteral("Lists: add selected to Main Playlist Top"));
+    ASSERT_EQ(live->ListCount(), 3);
+    EXPECT_EQ(live->plit(0)->Title(0), "Title 5");
+
+    canvas->SetFocusedControl(nullptr);
+    list->HasFocus = false;
+    panel->tlistviewp->HasFocus = false;
+    press(QStringLiteral("Lists: add selected to Main Playlist"));
+    EXPECT_EQ(live->ListCount(), 3) << "without the library's focus nothing is added";
+}
+
+} // namespace
