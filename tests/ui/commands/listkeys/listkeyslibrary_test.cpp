@@ -220,4 +220,40 @@ TEST_F(LibraryKeys, AddingActionsAddTheLibrarySelectionOnlyWhileTheLibraryListHa
     EXPECT_EQ(live->ListCount(), 3) << "without the library's focus nothing is added";
 }
 
+TEST_F(LibraryKeys, BrowserFocusKeysToggleWithTheLibraryAndCycleThroughTheShownColumns)
+{
+    const Ref<BrowserClass>& browser = mawra::browser[0];
+    ASSERT_TRUE(browser);
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(browser->List[i] && browser->ListView[i]) << "browser column " << i + 1;
+        browser->ListView[i]->s_Visibleget(true);
+    }
+    // 1 to 3 a browser column, 0 the library list, -1 none of them.
+    const auto focused = [&]() -> int {
+        for (std::size_t i = 0; i < 3; ++i)
+            if (browser->List[i]->HasFocus)
+                return int(i) + 1;
+        return panel->tlistp->HasFocus ? 0 : -1;
+    };
+    focusLibrary();
+    ASSERT_EQ(focused(), 0);
+    press(QStringLiteral("Lists: Set Focus Library / Browser 2"), 13, {1});
+    EXPECT_EQ(focused(), 2);
+    press(QStringLiteral("Lists: Set Focus Library / Browser 2"), 13, {1});
+    EXPECT_EQ(focused(), 0) << "pressed again: back to the library list";
+
+    std::vector<int> cycle;
+    for (int i = 0; i < 4; ++i) {
+        press(QStringLiteral("Lists: Set Focus Browser 1,2,3"));
+        cycle.push_back(focused());
+    }
+    EXPECT_EQ(cycle, (std::vector<int>{1, 2, 3, 1})) << "from the library list column 1 first";
+
+    browser->ListView[1]->s_Visibleget(false);
+    press(QStringLiteral("Lists: Set Focus Browser 1,2,3"));
+    EXPECT_EQ(focused(), 3) << "a hidden column is passed over";
+    press(QStringLiteral("Lists: Set Focus Browser 1,2,3"));
+    EXPECT_EQ(focused(), 1);
+}
+
 } // namespace
