@@ -2,6 +2,8 @@
 // list copies nothing.
 #include "ui/lists/songlistsc.h"
 
+#include "ui/lists/songlist/songlistcalls.h"
+
 #include "model/lists/plitli.h"
 #include "ui/library/itunessave.h"
 #include "ui/lists/plitlivie.h"
@@ -26,6 +28,6 @@ void songListsc::Copy() {}
 
 void songListsc::CopyPlaylistAsText() {}
 
-void songListsc::editcopyn(std::int64_t) {}
+void songListsc::editcopyn(std::int64_t mode) { songlistcalls::editcopyn.record(this, mode); }
 
 void songListsc::Copycolumnastext(std::int64_t, std::int64_t, bool) {}

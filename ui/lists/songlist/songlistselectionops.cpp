@@ -2,6 +2,8 @@
 // remembered selection, moving, reordering, marking and duplicating them.
 #include "ui/lists/songlistsc.h"
 
+#include "ui/lists/songlist/songlistcalls.h"
+
 #include "ui/lists/plitlivie.h"
 
 using platform::Ref;
@@ -20,25 +22,31 @@ songListsc::Entries songListsc::Selectedplits()
 
 void songListsc::modifySelection(std::int64_t, std::int64_t) {}
 
-void songListsc::movedown() {}
+void songListsc::movedown() { songlistcalls::movedown.record(this); }
 
-void songListsc::movetotop(bool) {}
+void songListsc::movetotop(bool toEnd) { songlistcalls::movetotop.record(this, toEnd ? 1 : 0); }
 
-void songListsc::moveup() {}
+void songListsc::moveup() { songlistcalls::moveup.record(this); }
 
 void songListsc::Reverseorder() {}
 
-void songListsc::SelectiontoEnd() {}
+void songListsc::SelectiontoEnd() { songlistcalls::selectiontoEnd.record(this); }
 
-void songListsc::SelLater() {}
+void songListsc::SelLater() { songlistcalls::selLater.record(this); }
 
-void songListsc::SelLaterFirst() {}
+void songListsc::SelLaterFirst() { songlistcalls::selLaterFirst.record(this); }
 
-void songListsc::SelLaterMove(std::int64_t, std::int64_t) {}
+void songListsc::SelLaterMove(std::int64_t after, std::int64_t duplicate)
+{
+    songlistcalls::selLaterMove.record(this, after, duplicate);
+}
 
 void songListsc::SetColor(std::int64_t) {}
 
-void songListsc::SetMarkedAs(std::int64_t, std::int64_t) {}
+void songListsc::SetMarkedAs(std::int64_t style, std::int64_t mode)
+{
+    songlistcalls::setMarkedAs.record(this, style, mode);
+}
 
 void songListsc::Shuffle(std::int64_t, const platform::Variant&) {}
 
