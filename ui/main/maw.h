@@ -486,10 +486,14 @@ public:
     static void UpdateBPMDisplay();
 
     // ---- Library panel actions (library/mawlibraryactions.cpp) ------------------
-    // Copies of the library list's selected entries go to the main playlist
-    // through its row insertion: at the end (mode 0) or the top (mode 1).
-    // Nothing while the library list has no focus or no selected row.
-    static void AddFromLibraryToLivePlaylist(std::int64_t mode, std::int64_t a, std::int64_t b);
+    // New entries for the library list's selected rows (every row with all
+    // 1; a row holding a playlist stands for its entries) go to the list the
+    // playlist panel shows: at the end (position 0), in front of its last row
+    // (-1) or at the top (1), never above its locked rows. With edit 1 the
+    // transition view then shows the transition at the first added entry
+    // (the first transition for the top). Nothing while the library list
+    // has no focus or nothing to add.
+    static void AddFromLibraryToLivePlaylist(std::int64_t position, std::int64_t all, std::int64_t edit);
     // The library panel's helper actions; counted until their windows exist.
     static void CalculateSelectionBPM(bool all, const platform::Ref<songListsc>& list);
     static void EditTags(bool all);

@@ -4,11 +4,14 @@
 // the main playlist.
 #include "tests/ui/commands/listkeys/listkeystest.h"
 
+#include "tests/support/mainplaylist.h"
+
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "ui/library/ptabviesc.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/lists/browser/browserlistbox.h"
+#include "ui/lists/plistertsyd.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
@@ -198,26 +201,81 @@ TEST_F(LibraryKeys, BrowserStepsStayWithinTheColumnsRows)
     EXPECT_EQ(column->listn(), -1) << "an empty browser: nothing current";
 }
 
-TEST_F(LibraryKeys, AddingActionsAddTheLibrarySelectionOnlyWhileTheLibraryListHasTheFocus)
+// A song list whose top rows are locked, as the main playlist's entries on
+// the decks are during the automatic mix.
+class LockedList : public songListsc {
+public:
+    std::int64_t LockedRow() const override { return locked; }
+    std::int64_t locked = 0;
+};
+
+TEST_F(LibraryKeys, AddingActionsPlaceTheSelectionAtTheEndBeforeTheLastRowOrAtTheTop)
+{
+    // The playlist panel's list shows "Live 0" to "Live n-1".
+    const auto showLive = [&](const Ref<songListsc>& target, int rows) {
+        const Ref<plitli> playlist = songs(rows);
+        for (int i = 0; i < rows; ++i)
+            playlist->itemvalue[i]->Song()->titlevalue = QStringLiteral("Live %1").arg(i);
+        target->LoadPlaylist(New<plitlivie>(playlist), -1);
+    };
+    struct Case {
+        const char* name;
+        int rows;
+        QStringList titles;
+    };
+    const QStringList all = {"Title 0", "Title 1", "Title 2", "Title 3", "Title 4", "Title 5", "Title 6", "Title 7"};
+    const Case cases[] = {
+        {"Lists: add selected to Main Playlist", 3, {"Live 0", "Live 1", "Live 2", "Title 1", "Title 3"}},
+        {"Lists: add selected to Main Playlist Before Last", 3, {"Live 0", "Live 1", "Title 1", "Title 3", "Live 2"}},
+        {"Lists: add selected to Main Playlist Before Last", 0, {"Title 1", "Title 3"}},
+        {"Lists: add selected to Main Playlist Top", 3, {"Title 1", "Title 3", "Live 0", "Live 1", "Live 2"}},
+        {"Lists: add selected to Main Playlist (Edit)", 1, {"Live 0", "Title 1", "Title 3"}},
+        {"Lists: add selected to Main Playlist Top (Edit)", 1, {"Title 1", "Title 3", "Live 0"}},
+        {"Lists: add all to Main Playlist", 1, QStringList{"Live 0"} + all},
+        {"Lists: add all to Main Playlist Top", 1, all + QStringList{"Live 0"}},
+    };
+    focusLibrary();
+    for (const Case& c : cases) {
+        showLive(live, c.rows);
+        selectRows({1, 3});
+        press(QString::fromLatin1(c.name));
+        EXPECT_EQ(guitest::rowTitles(live), c.titles) << c.name << " on " << c.rows << " rows";
+    }
+
+    // The panel showing another list (the Requests list) with two locked
+    // rows: the top means right under them.
+    auto requests = New<LockedList>();
+    requests->Construct();
+    requests->locked = 2;
+    showLive(requests, 3);
+    showLive(live, 1);
+    const Ref<plistertsyd> savedHost = mawra::sublistview;
+    mawra::sublistview = New<plistertsyd>();
+    mawra::sublistview->SetItem(requests);
+    selectRows({1, 3});
+    press(QStringLiteral("Lists: add selected to Main Playlist Top"));
+    EXPECT_EQ(guitest::rowTitles(requests), (QStringList{"Live 0", "Live 1", "Title 1", "Title 3", "Live 2"}));
+    EXPECT_EQ(guitest::rowTitles(live), QStringList{"Live 0"}) << "the main playlist is not shown";
+    mawra::sublistview->SetItem(nullptr);
+    mawra::sublistview = savedHost;
+    requests->preparetoClose();
+}
+
+TEST_F(LibraryKeys, AddingActionsAddNothingWithoutTheLibrarysFocusOrSelection)
 {
     const Ref<songListsc> list = panel->tlistp;
     focusLibrary();
-    selectRows({1, 3});
+    list->listn(false, -1);
     press(QStringLiteral("Lists: add selected to Main Playlist"));
-    ASSERT_EQ(live->ListCount(), 2);
-    EXPECT_EQ(live->plit(0)->Title(0), "Title 1");
-    EXPECT_EQ(live->plit(1)->Title(0), "Title 3");
+    EXPECT_EQ(live->ListCount(), 0) << "nothing selected";
 
-    selectRows({5});
-    press(QStringLiteral("Lists: add selected to Main Playlist Top"));
-    ASSERT_EQ(live->ListCount(), 3);
-    EXPECT_EQ(live->plit(0)->Title(0), "Title 5");
-
+    selectRows({1, 3});
     canvas->SetFocusedControl(nullptr);
     list->HasFocus = false;
     panel->tlistviewp->HasFocus = false;
-    press(QStringLiteral("Lists: add selected to Main Playlist"));
-    EXPECT_EQ(live->ListCount(), 3) << "without the library's focus nothing is added";
+    for (const char* name : {"Lists: add selected to Main Playlist", "Lists: add all to Main Playlist Top"})
+        press(QString::fromLatin1(name));
+    EXPECT_EQ(live->ListCount(), 0) << "without the library's focus";
 }
 
 TEST_F(LibraryKeys, BrowserFocusKeysToggleWithTheLibraryAndCycleThroughTheShownColumns)
