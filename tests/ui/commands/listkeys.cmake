@@ -7,5 +7,6 @@
 zembrio_add_test(ui_commands_listkeys_tests LABELS ui ui-main-commands
   SOURCES listkeys/listkeys_test.cpp listkeys/listkeyslibrary_test.cpp listkeys/listkeyssources_test.cpp
   listkeys/listkeysoperations_test.cpp listkeys/listkeyssourcelist_test.cpp
+  listkeys/listkeysviews_test.cpp
   LIBS gui_test_main zapp)
 add_dependencies(ui_commands_listkeys_tests zembrio_resources)
