@@ -62,6 +62,9 @@ void maw::MlistKeyb(const QString& name, const platform::Ref<KeyShortcutContaine
     if (!key || !listkeys::isListGroup(key->grouping))
         return;
 
+    // A marking style (its number in the first index) goes on the selected
+    // entries of the focused song list, else of the library list, or comes
+    // off those that have it already.
     if (key->grouping == 22) {
         Ref<songListsc> marked = listkeys::currentSongList(*this);
         if (!marked)
@@ -69,6 +72,8 @@ void maw::MlistKeyb(const QString& name, const platform::Ref<KeyShortcutContaine
         if (marked)
             marked->SetMarkedAs(key->ind[0], 1);
     }
+    // A common source, by its letter's index: selected again (first index
+    // 0) or made of the source selected now.
     if (key->grouping == 18 && mawra::playlistmenuc) {
         if (key->ind[0] == 0)
             mawra::playlistmenuc->Selectcommon(key->ind[1]);
@@ -79,6 +84,7 @@ void maw::MlistKeyb(const QString& name, const platform::Ref<KeyShortcutContaine
     const QString stripped = name.size() > listkeys::prefixLength ? name.right(name.size() - listkeys::prefixLength)
                                                                   : QString();
     const listkeys::Context context{*this, key, listkeys::currentSongList(*this)};
+    // The first name equal to the stripped one, letter case aside, runs.
     for (const listkeys::Action& action : listkeys::chain()) {
         if (!platform::TextEquals(stripped, QLatin1String(action.name)))
             continue;
