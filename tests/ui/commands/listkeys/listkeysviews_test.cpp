@@ -1,7 +1,8 @@
 // The list key actions on the library panel's other controls: the search
 // field, the artwork grid (the page back steps it even while hidden, the
 // other steps only while shown), the keyboard focus between the library
-// list and the main playlist, and the list-scroll factor.
+// list and the main playlist, the playlist panel's two lists and the
+// list-scroll factor.
 #include "tests/ui/commands/listkeys/listkeystest.h"
 
 #include "input/midi/midimod.h"
@@ -94,6 +95,35 @@ TEST_F(ListViewKeys, SwitchBetweenLibraryAndPlaylistMovesTheFocusBetweenTheTwoLi
     canvas->SetFocusedControl(nullptr);
     host->SetItem(nullptr);
     maw::LastFocus = nullptr;
+}
+
+TEST_F(ListViewKeys, MainPlaylistRequestsFlipsThePanelOnlyInATabOfferingTheRequests)
+{
+    const Ref<plistertsyd> savedHost = mawra::sublistview;
+    const Ref<songListsc> savedRequests = mawra::requestsbox;
+    auto host = New<plistertsyd>();
+    host->bounder(0, 620, 300, 60);
+    host->AddTo(canvas, 0, 620);
+    host->SetItem(live);
+    auto requests = New<songListsc>();
+    requests->Construct();
+    mawra::sublistview = host;
+    mawra::requestsbox = requests;
+    const auto shown = [&] { return host->Item == Ref<plisterSuper>(requests) ? "requests" : "playlist"; };
+
+    tab->ShowPlaylistSub[2] = false;
+    press(QStringLiteral("Lists: Main Playlist/Requests"));
+    EXPECT_STREQ(shown(), "playlist") << "the tab offers no Requests list";
+    tab->ShowPlaylistSub[2] = true;
+    press(QStringLiteral("Lists: Main Playlist/Requests"));
+    EXPECT_STREQ(shown(), "requests");
+    press(QStringLiteral("Lists: Main Playlist/Requests"));
+    EXPECT_STREQ(shown(), "playlist");
+
+    host->SetItem(nullptr);
+    mawra::sublistview = savedHost;
+    mawra::requestsbox = savedRequests;
+    requests->preparetoClose();
 }
 
 TEST_F(ListViewKeys, ControllerScrollSwitchesTheListScrollFactorBetweenOneAndTen)
