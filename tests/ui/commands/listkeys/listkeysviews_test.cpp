@@ -1,16 +1,19 @@
 // The list key actions on the library panel's other controls: the search
 // field, the artwork grid (the page back steps it even while hidden, the
 // other steps only while shown), the keyboard focus between the library
-// list and the main playlist, the playlist panel's two lists and the
-// list-scroll factor.
+// list and the main playlist, the playlist panel's two lists, the
+// transition view and the list-scroll factor.
 #include "tests/ui/commands/listkeys/listkeystest.h"
 
 #include "input/midi/midimod.h"
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "ui/library/artwork/artworkbrowserclasssc.h"
+#include "app/globals/globalsettings.h"
 #include "ui/lists/plistertsyd.h"
+#include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"
+#include "ui/transitions/transviewsc.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +127,42 @@ TEST_F(ListViewKeys, MainPlaylistRequestsFlipsThePanelOnlyInATabOfferingTheReque
     mawra::sublistview = savedHost;
     mawra::requestsbox = savedRequests;
     requests->preparetoClose();
+}
+
+TEST_F(ListViewKeys, TheTransitionViewFollowsEditTransitionAndTheEditingAdds)
+{
+    const Ref<transViewsc> savedView = mawra::fadeview;
+    const std::int64_t savedMode = Globals::MixModeValue;
+    mawra::fadeview = New<transViewsc>();
+    Globals::MixModeValue = 2; // automatic: every transition of the playlist can be shown
+
+    live->LoadPlaylist(New<plitlivie>(songs(5)), -1);
+    live->rTopRow = 1;
+    live->listn(false, 3);
+    press(QStringLiteral("Lists: Edit Transition"));
+    EXPECT_EQ(live->audioNavi, 2) << "the current row counted from the start row";
+
+    struct Case {
+        const char* name;
+        std::int64_t transition;
+    };
+    const Case cases[] = {
+        {"Lists: add selected to Main Playlist (Edit)", 3},             // the first added entry
+        {"Lists: add selected to Main Playlist Before Last (Edit)", 2}, // in front of the last row
+        {"Lists: add selected to Main Playlist Top (Edit)", 0},
+        {"Lists: add selected to Main Playlist", -1},                   // no edit: the view stays
+    };
+    focusLibrary();
+    for (const Case& c : cases) {
+        live->LoadPlaylist(New<plitlivie>(songs(3)), -1);
+        live->rTopRow = 0;
+        live->audioNavi = -1;
+        selectRows({1, 3});
+        press(QString::fromLatin1(c.name));
+        EXPECT_EQ(live->audioNavi, c.transition) << c.name;
+    }
+    mawra::fadeview = savedView;
+    Globals::MixModeValue = savedMode;
 }
 
 TEST_F(ListViewKeys, ControllerScrollSwitchesTheListScrollFactorBetweenOneAndTen)
