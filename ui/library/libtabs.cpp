@@ -7,6 +7,8 @@
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 
+#include <algorithm>
+
 using platform::Ref;
 
 void ptabviesc::ChangeTab(std::int64_t index, bool, bool)
@@ -18,6 +20,16 @@ void ptabviesc::ChangeTab(std::int64_t index, bool, bool)
             tcon[qsizetype(Currenttab)] = shown->Duplicate();
     Currenttab = index;
     Loadtcon(tcon[qsizetype(index)]);
+}
+
+void ptabviesc::SimulateChangeTab(std::int64_t index, std::int64_t step)
+{
+    const std::int64_t last = ub();
+    if (last < 0)
+        return;
+    const std::int64_t tab =
+        step != 0 ? std::max<std::int64_t>(0, std::min(Currenttab + step, last)) : std::min(index, last);
+    ChangeTab(tab, false, false);
 }
 
 void ptabviesc::DeleteTab(std::int64_t index, std::int64_t)

@@ -44,6 +44,10 @@ public:
     // now is stored into the tab left first; then the tab's view is loaded.
     // An index outside the tabs changes nothing.
     virtual void ChangeTab(std::int64_t index, bool a, bool b);
+    // A tab change as the keys ask it: with a step, the tab that many places
+    // from the current one, staying on the first or the last; with step 0,
+    // tab index, or the last tab when there are fewer. Through ChangeTab.
+    void SimulateChangeTab(std::int64_t index, std::int64_t step);
     // Removes the tab; the tab then current is loaded.
     virtual void DeleteTab(std::int64_t index, std::int64_t mode);
     // Removes every tab but the current one.

@@ -489,18 +489,25 @@ public:
     static void UpdateBPMDisplay();
 
     // ---- Library panel actions (library/mawlibraryactions.cpp) ------------------
-    // Copies of the library list's selected entries go to the main playlist
-    // through its row insertion: at the end (mode 0) or the top (mode 1).
-    // Nothing while the library list has no focus or no selected row.
-    static void AddFromLibraryToLivePlaylist(std::int64_t mode, std::int64_t a, std::int64_t b);
-    // The library panel's helper actions; counted (with the last detection's
-    // arguments) until their windows exist.
+    // New entries for the library list's selected rows (every row with all
+    // 1; a row holding a playlist stands for its entries) go to the list the
+    // playlist panel shows: at the end (position 0), in front of its last row
+    // (-1) or at the top (1), never above its locked rows. With edit 1 the
+    // transition view then shows the transition at the first added entry
+    // (the first transition for the top). Nothing while the library list
+    // has no focus or nothing to add.
+    static void AddFromLibraryToLivePlaylist(std::int64_t position, std::int64_t all, std::int64_t edit);
+    // The library panel's helper actions; counted until their windows exist.
     static void CalculateSelectionBPM(bool all, const platform::Ref<songListsc>& list);
     static void EditTags(bool all);
     inline static std::int64_t selectionBPMRequests = 0;
     inline static bool selectionBPMAll = false;
     inline static const songListsc* selectionBPMList = nullptr;
     inline static std::int64_t editTagsRequests = 0;
+    // The keyboard focus goes from the library list to the main playlist and
+    // back; with neither focused, to the one of them that had it last
+    // (LastFocus), else to the main playlist (library/mawactivatelist.cpp).
+    static void ActivateLibraryPlaylist();
 
     // ---- Adding and moving songs between lists (library/mawplaylistadding.cpp)
     // New entries of the songs of the source list's selected rows, in row
@@ -537,8 +544,9 @@ public:
 
     // ---- List actions from keys (listcommands/listkeys.cpp) ---------------------------
     // The handler of the named list actions that keys and MIDI buttons fire
-    // ("Lists: ..."); until the lists carry them out, the last action handed
-    // over is recorded.
+    // ("Lists: ..."): shortcuts of the list groups (13, 14, 15, 18, 22) move,
+    // search, sort and add in the lists; any other group does nothing. The
+    // last action handed over is kept (name and shortcut), whatever its group.
     void MlistKeyb(const QString& name, const platform::Ref<KeyShortcutContainer>& key);
     QString MlistKeybName;
     platform::Ref<KeyShortcutContainer> MlistKeybKey;
@@ -546,7 +554,7 @@ public:
     // ---- The sources panel's commands and the library search
     // (library/mawsourcespanel.cpp) ------------------------------------------------
     // Until the playlist dialogs and the search exist, each request is
-    // recorded: the counts and the text searched for last.
+    // recorded: the counts, and the text and mode searched with last.
     // Asks for the name of a new playlist folder or playlist.
     void NewFolder(std::int64_t a, std::int64_t b);
     void NewPlaylist(std::int64_t a, std::int64_t b);
@@ -560,6 +568,7 @@ public:
     std::int64_t newPlaylistRequests = 0;
     std::int64_t searchesRun = 0;
     QString lastSearchText;
+    std::int64_t lastSearchMode = 0;
 
     // ---- The file-browser locations list (library/mawlocations.cpp) ------
     // Fills the locations list with one row per stored location, none

@@ -3,6 +3,7 @@
 #include "ui/lists/songlistsc.h"
 
 #include "ui/lists/songlist/pendinglistops.h"
+#include "ui/lists/songlist/songlistcalls.h"
 
 #include "model/lists/plitli.h"
 #include "ui/library/itunessave.h"
@@ -28,7 +29,7 @@ void songListsc::Copy() {}
 
 void songListsc::CopyPlaylistAsText() { songlistpending::copyPlaylistAsText.record(this); }
 
-void songListsc::editcopyn(std::int64_t) {}
+void songListsc::editcopyn(std::int64_t mode) { songlistcalls::editcopyn.record(this, mode); }
 
 void songListsc::Copycolumnastext(std::int64_t column, std::int64_t y, bool withDuplicates)
 {

@@ -1,7 +1,9 @@
 // Sizing the song list's columns and the index letters of its sort column.
 #include "ui/lists/songlistsc.h"
 
-void songListsc::AUtoSizeColumns(std::int64_t) {}
+#include "ui/lists/songlist/songlistcalls.h"
+
+void songListsc::AUtoSizeColumns(std::int64_t mode) { songlistcalls::autoSizeColumns.record(this, mode); }
 
 void songListsc::CheckAlphabets() {}
 

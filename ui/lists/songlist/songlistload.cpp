@@ -5,6 +5,8 @@
 // straight load of the main playlist.
 #include "ui/lists/songlistsc.h"
 
+#include "ui/lists/songlist/songlistcalls.h"
+
 #include "app/globals/globalobjects.h"
 #include "app/prefmo/browserkeys.h"
 #include "model/lists/plit.h"
@@ -186,9 +188,13 @@ void songListsc::UpdateBrowser(std::int64_t column)
     UpdateBrowsere(column);
 }
 
-void songListsc::folderBack() {}
+void songListsc::folderBack() { songlistcalls::folderBack.record(this); }
 
-bool songListsc::folderopen() { return false; }
+bool songListsc::folderopen()
+{
+    songlistcalls::folderopen.record(this);
+    return false;
+}
 
 void songListsc::setGroupingType(const QString&, const platform::Variant&) {}
 

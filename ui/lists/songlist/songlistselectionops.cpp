@@ -3,6 +3,7 @@
 #include "ui/lists/songlistsc.h"
 
 #include "ui/lists/songlist/pendinglistops.h"
+#include "ui/lists/songlist/songlistcalls.h"
 
 #include "ui/lists/plitlivie.h"
 
@@ -25,25 +26,31 @@ void songListsc::modifySelection(std::int64_t mode, std::int64_t value)
     songlistpending::modifySelection.record(this, mode, value);
 }
 
-void songListsc::movedown() {}
+void songListsc::movedown() { songlistcalls::movedown.record(this); }
 
-void songListsc::movetotop(bool) {}
+void songListsc::movetotop(bool toEnd) { songlistcalls::movetotop.record(this, toEnd ? 1 : 0); }
 
-void songListsc::moveup() {}
+void songListsc::moveup() { songlistcalls::moveup.record(this); }
 
 void songListsc::Reverseorder() { songlistpending::reverseOrder.record(this); }
 
-void songListsc::SelectiontoEnd() {}
+void songListsc::SelectiontoEnd() { songlistcalls::selectiontoEnd.record(this); }
 
-void songListsc::SelLater() {}
+void songListsc::SelLater() { songlistcalls::selLater.record(this); }
 
-void songListsc::SelLaterFirst() {}
+void songListsc::SelLaterFirst() { songlistcalls::selLaterFirst.record(this); }
 
-void songListsc::SelLaterMove(std::int64_t, std::int64_t) {}
+void songListsc::SelLaterMove(std::int64_t after, std::int64_t duplicate)
+{
+    songlistcalls::selLaterMove.record(this, after, duplicate);
+}
 
 void songListsc::SetColor(std::int64_t) {}
 
-void songListsc::SetMarkedAs(std::int64_t, std::int64_t) {}
+void songListsc::SetMarkedAs(std::int64_t style, std::int64_t mode)
+{
+    songlistcalls::setMarkedAs.record(this, style, mode);
+}
 
 void songListsc::Shuffle(std::int64_t mode, const platform::Variant&) { songlistpending::shuffle.record(this, mode); }
 

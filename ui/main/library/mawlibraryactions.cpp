@@ -1,34 +1,75 @@
 // The main window's actions started from the library panel: adding the
-// library selection to the main playlist, and the helper buttons' requests.
+// library selection (or all its rows) to the list the playlist panel shows,
+// and the helper buttons' requests.
 #include "ui/main/maw.h"
 
 #include "app/globals/globalobjects.h"
 #include "model/lists/plit.h"
+#include "platform/thread.h"
+#include "ui/library/groupings/groupplaylists.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"
 #include "ui/library/librarycontainer.h"
+#include "ui/transitions/transviewsc.h"
 
 using platform::Ref;
 
-void maw::AddFromLibraryToLivePlaylist(std::int64_t mode, std::int64_t, std::int64_t)
+void maw::AddFromLibraryToLivePlaylist(std::int64_t position, std::int64_t all, std::int64_t edit)
 {
     const Ref<songListsc> library = mawra::tlist;
-    const Ref<songListsc> live = mawra::sublist;
-    if (!library || !live)
+    if (!library || (position != 0 && position != -1 && position != 1))
         return;
     const bool focused = library->HasFocus || (mawra::tlistview && mawra::tlistview->HasFocus);
-    if (!focused || library->Selcount() <= 0)
+    const std::int64_t wanted = all == 1 ? library->ListCount() : library->Selcount();
+    if (!focused || wanted <= 0)
         return;
-    songListsc::Entries copies;
-    for (std::int64_t row : library->SelectedRows())
+    // The list the playlist panel shows: the main playlist or the Requests
+    // list.
+    Ref<songListsc> target = mawra::sublist;
+    if (mawra::sublistview && platform::IsA<songListsc>(mawra::sublistview->Item))
+        target = platform::Cast<songListsc>(mawra::sublistview->Item);
+    if (!target)
+        return;
+
+    // Each row taken stands for its entry, or for every entry inside a
+    // playlist it holds; new entries on the same songs are added.
+    QList<Ref<plit>> found;
+    std::int64_t taken = 0;
+    for (std::int64_t row = 0; row < library->ListCount() && taken < wanted; ++row) {
+        if (all != 1 && !library->Selected(row))
+            continue;
         if (const Ref<plit> entry = library->plit(row))
-            copies.push_back(entry->Duplicate(QString()));
-    if (copies.empty())
+            LibFunctions::AddAllContainedSongs(found, entry, true);
+        ++taken;
+        platform::YieldToNextThread();
+    }
+    const songListsc::Entries entries(found.begin(), found.end());
+    if (entries.empty())
         return;
-    const std::int64_t at = mode == 1 ? 0 : live->ListCount();
-    live->bInsertRows(at, copies, false, false, false, false);
+    switch (position) {
+    case 0:
+        target->Addrows(entries);
+        target->ScrollPosition(true, 100000);
+        break;
+    case -1:
+        // In front of the last row, which stays last; never above the
+        // locked rows.
+        target->bInsertRows(target->ListCount() - 1, entries, false, false, false, false);
+        target->ScrollPosition(true, 100000);
+        break;
+    default:
+        target->bInsertRows(0, entries, false, false, false, false);
+        target->ScrollPosition(true, 0);
+        break;
+    }
+    // The added entries are the target's selection now; the transition view
+    // shows the one at the first of them (the first transition for the top).
+    if (edit == 1 && mawra::fadeview) {
+        const std::int64_t start = mawra::sublist ? mawra::sublist->rTopRow : 0;
+        mawra::fadeview->Navi(0, position == 1 ? 0 : target->listn() - start);
+    }
 }
 
 void maw::CalculateSelectionBPM(bool all, const Ref<songListsc>& list)

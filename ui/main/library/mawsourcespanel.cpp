@@ -13,12 +13,13 @@ void maw::NewFolder(std::int64_t, std::int64_t) { ++newFolderRequests; }
 
 void maw::NewPlaylist(std::int64_t, std::int64_t) { ++newPlaylistRequests; }
 
-void maw::SearchMethod(const QString& text, std::int64_t)
+void maw::SearchMethod(const QString& text, std::int64_t mode)
 {
     if (DontDoSearch)
         return;
     const platform::Ref<LibraryContainer>& library = mawra::libraryarea;
     lastSearchText = text.isEmpty() && library && library->SearchField ? library->SearchField->Text() : text;
+    lastSearchMode = mode;
     ++searchesRun;
 }
 

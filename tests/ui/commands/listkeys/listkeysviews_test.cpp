@@ -1,0 +1,181 @@
+// The list key actions on the library panel's other controls: the search
+// field, the artwork grid (the page back steps it even while hidden, the
+// other steps only while shown), the keyboard focus between the library
+// list and the main playlist, the playlist panel's two lists, the
+// transition view and the list-scroll factor.
+#include "tests/ui/commands/listkeys/listkeystest.h"
+
+#include "input/midi/midimod.h"
+#include "ui/kit/textfields/searchfieldsc.h"
+#include "ui/library/artwork/artworkbrowserclasssc.h"
+#include "app/globals/globalsettings.h"
+#include "ui/lists/plistertsyd.h"
+#include "ui/lists/plitlivie.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/main/mawra.h"
+#include "ui/transitions/transviewsc.h"
+
+#include <gtest/gtest.h>
+
+using platform::New;
+using platform::Ref;
+
+namespace {
+
+using ListViewKeys = listkeystest::Fixture;
+
+TEST_F(ListViewKeys, SearchSelectFocusesTheFieldWithItsWholeTextSelectedAndClearEmptiesIt)
+{
+    const Ref<searchfieldsc>& field = mawra::searchfieldp;
+    ASSERT_TRUE(field);
+    field->Text(0, QStringLiteral("house"));
+    field->SelStart(false, 2);
+    focusLibrary();
+
+    press(QStringLiteral("Lists: search select"));
+    EXPECT_EQ(canvas->focusedcontrol(), Ref<sc>(field));
+    EXPECT_EQ(field->SelStart(), 0);
+    EXPECT_EQ(field->SelLength(), 5);
+
+    press(QStringLiteral("Lists: clear search"));
+    EXPECT_TRUE(field->Text().isEmpty());
+    EXPECT_EQ(field->SelLength(), 0);
+}
+
+TEST_F(ListViewKeys, ArtworkKeysStepTheGridOnlyWhileShownExceptThePageBack)
+{
+    auto grid = New<ArtworkBrowserClasssc>();
+    const Ref<sc> savedGrid = panel->ArtworkBrowser;
+    panel->ArtworkBrowser = grid;
+    const char* names[] = {"Lists: Artwork Browser Previous Page", "Lists: Artwork Browser Next Page",
+                           "Lists: Artwork Browser Previous", "Lists: Artwork Browser Next",
+                           "Lists: Artwork Browser Next"};
+    struct Case {
+        bool shown;
+        std::int64_t pageSteps;
+        std::int64_t albumSteps;
+    };
+    for (const Case c : {Case{false, -1, 0}, Case{true, 0, 1}}) {
+        grid->s_Visibleget(c.shown);
+        grid->pageSteps = 0;
+        grid->albumSteps = 0;
+        for (const char* name : names)
+            press(QString::fromLatin1(name));
+        EXPECT_EQ(grid->pageSteps, c.pageSteps) << (c.shown ? "shown" : "hidden");
+        EXPECT_EQ(grid->albumSteps, c.albumSteps) << (c.shown ? "shown" : "hidden");
+    }
+    panel->ArtworkBrowser = savedGrid;
+}
+
+TEST_F(ListViewKeys, SwitchBetweenLibraryAndPlaylistMovesTheFocusBetweenTheTwoLists)
+{
+    auto host = New<plistertsyd>();
+    host->s_name = QStringLiteral("playlisthost");
+    host->bounder(0, 620, 300, 60);
+    host->AddTo(canvas, 0, 620);
+    host->SetItem(live);
+    const Ref<songListsc> library = panel->tlistp;
+    const auto press = [] { listkeystest::Fixture::press(QStringLiteral("Lists: Switch Between Library/Playlist")); };
+
+    focusLibrary();
+    press();
+    EXPECT_TRUE(live->HasFocus);
+    EXPECT_FALSE(library->HasFocus);
+    press();
+    EXPECT_TRUE(library->HasFocus);
+    EXPECT_FALSE(live->HasFocus);
+
+    // Neither focused: the one that had the focus last, else the playlist.
+    canvas->SetFocusedControl(nullptr);
+    ASSERT_FALSE(library->HasFocus || live->HasFocus);
+    press();
+    EXPECT_TRUE(library->HasFocus) << "the library list had it last";
+    canvas->SetFocusedControl(nullptr);
+    maw::LastFocus = nullptr;
+    press();
+    EXPECT_TRUE(live->HasFocus);
+
+    canvas->SetFocusedControl(nullptr);
+    host->SetItem(nullptr);
+    maw::LastFocus = nullptr;
+}
+
+TEST_F(ListViewKeys, MainPlaylistRequestsFlipsThePanelOnlyInATabOfferingTheRequests)
+{
+    const Ref<plistertsyd> savedHost = mawra::sublistview;
+    const Ref<songListsc> savedRequests = mawra::requestsbox;
+    auto host = New<plistertsyd>();
+    host->bounder(0, 620, 300, 60);
+    host->AddTo(canvas, 0, 620);
+    host->SetItem(live);
+    auto requests = New<songListsc>();
+    requests->Construct();
+    mawra::sublistview = host;
+    mawra::requestsbox = requests;
+    const auto shown = [&] { return host->Item == Ref<plisterSuper>(requests) ? "requests" : "playlist"; };
+
+    tab->ShowPlaylistSub[2] = false;
+    press(QStringLiteral("Lists: Main Playlist/Requests"));
+    EXPECT_STREQ(shown(), "playlist") << "the tab offers no Requests list";
+    tab->ShowPlaylistSub[2] = true;
+    press(QStringLiteral("Lists: Main Playlist/Requests"));
+    EXPECT_STREQ(shown(), "requests");
+    press(QStringLiteral("Lists: Main Playlist/Requests"));
+    EXPECT_STREQ(shown(), "playlist");
+
+    host->SetItem(nullptr);
+    mawra::sublistview = savedHost;
+    mawra::requestsbox = savedRequests;
+    requests->preparetoClose();
+}
+
+TEST_F(ListViewKeys, TheTransitionViewFollowsEditTransitionAndTheEditingAdds)
+{
+    const Ref<transViewsc> savedView = mawra::fadeview;
+    const std::int64_t savedMode = Globals::MixModeValue;
+    mawra::fadeview = New<transViewsc>();
+    Globals::MixModeValue = 2; // automatic: every transition of the playlist can be shown
+
+    live->LoadPlaylist(New<plitlivie>(songs(5)), -1);
+    live->rTopRow = 1;
+    live->listn(false, 3);
+    press(QStringLiteral("Lists: Edit Transition"));
+    EXPECT_EQ(live->audioNavi, 2) << "the current row counted from the start row";
+
+    struct Case {
+        const char* name;
+        std::int64_t transition;
+    };
+    const Case cases[] = {
+        {"Lists: add selected to Main Playlist (Edit)", 3},             // the first added entry
+        {"Lists: add selected to Main Playlist Before Last (Edit)", 2}, // in front of the last row
+        {"Lists: add selected to Main Playlist Top (Edit)", 0},
+        {"Lists: add selected to Main Playlist", -1},                   // no edit: the view stays
+    };
+    focusLibrary();
+    for (const Case& c : cases) {
+        live->LoadPlaylist(New<plitlivie>(songs(3)), -1);
+        live->rTopRow = 0;
+        live->audioNavi = -1;
+        selectRows({1, 3});
+        press(QString::fromLatin1(c.name));
+        EXPECT_EQ(live->audioNavi, c.transition) << c.name;
+    }
+    mawra::fadeview = savedView;
+    Globals::MixModeValue = savedMode;
+}
+
+TEST_F(ListViewKeys, ControllerScrollSwitchesTheListScrollFactorBetweenOneAndTen)
+{
+    const std::int64_t saved = midiMod::listsscroll10x;
+    std::vector<std::int64_t> factors;
+    for (const std::int64_t start : {1, 10, 3}) {
+        midiMod::listsscroll10x = start;
+        press(QStringLiteral("Lists: Controller Scroll 1x/10x"));
+        factors.push_back(midiMod::listsscroll10x);
+    }
+    EXPECT_EQ(factors, (std::vector<std::int64_t>{10, 1, 1}));
+    midiMod::listsscroll10x = saved;
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+// Song list operations that keys and menus already call but whose work
+// lands with the list editing (moves, the for-later set, marking, copying
+// whole lists), the column sizing and the file-browser listings. Until each
+// is built its calls are recorded: how often it came, on which list, and
+// the last call's arguments.
+#pragma once
+
+#include <cstdint>
+
+class songListsc;
+
+struct songListCall {
+    std::int64_t count = 0;
+    const songListsc* list = nullptr;
+    std::int64_t first = 0;
+    std::int64_t second = 0;
+
+    void record(const songListsc* on, std::int64_t a = 0, std::int64_t b = 0)
+    {
+        ++count;
+        list = on;
+        first = a;
+        second = b;
+    }
+};
+
+namespace songlistcalls {
+
+inline songListCall movedown;
+inline songListCall moveup;
+inline songListCall movetotop;      // first: toEnd
+inline songListCall selectiontoEnd;
+inline songListCall selLaterFirst;
+inline songListCall selLater;
+inline songListCall selLaterMove;   // first: after, second: duplicate
+inline songListCall setMarkedAs;    // first: style, second: mode
+inline songListCall editcopyn;      // first: mode
+inline songListCall autoSizeColumns; // first: mode
+inline songListCall folderBack;
+inline songListCall folderopen;
+
+} // namespace songlistcalls
