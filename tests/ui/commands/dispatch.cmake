@@ -4,6 +4,6 @@
 # deck selection, the held keys and their release. Grabs to
 # build/screens/ui-main-commands/.
 zembrio_add_test(ui_commands_dispatch_tests LABELS ui ui-main-commands
-  SOURCES dispatch/keypresses_test.cpp dispatch/dispatchorder_test.cpp
+  SOURCES dispatch/keypresses_test.cpp dispatch/dispatchorder_test.cpp dispatch/heldkeys_test.cpp
   LIBS gui_test_main zapp)
 add_dependencies(ui_commands_dispatch_tests zembrio_resources vorta)
