@@ -180,3 +180,36 @@ TEST_F(KeyPresses, EveryKeyTypedStampsTheKeyDownTimeAndEscapeClosesTheVideo)
     EXPECT_FALSE(video.isVisible());
     FileBrowserModule::videowin.clear();
 }
+
+TEST_F(KeyPresses, TheListSwitchGateIsAskedOnceAfterTheWalkOverBothGroups)
+{
+    keybmod::ksdi_user.append(platform::New<platform::Dictionary>());
+    keybmod::curShGroup = 1;
+    assign(QStringLiteral("Selected Deck right"), QStringLiteral("s"));
+    const auto inGroup1 = [](const QString& name) {
+        keybmod::ksdi_user[1]->SetValue(
+            platform::Variant(name),
+            platform::Variant(platform::New<KeyShortcutContainer>(MoreGlobals::CharToKeyCode(QStringLiteral("s")),
+                                                                  false, false, false, false)));
+    };
+    inGroup1(QStringLiteral("Selected Deck Deck C"));
+    inGroup1(QStringLiteral("Lists: Switch Between Lists"));
+    // The window's own handlers, watched.
+    QStringList seen;
+    const auto down = main->KeyInput->DeckKeyDown;
+    main->KeyInput->DeckKeyDown = [&](const QString& name, bool held, const ZembrioKeyCodeClass::Shortcut& key) {
+        seen << name;
+        down(name, held, key);
+    };
+    const auto allow2 = main->KeyInput->AllowKeys2;
+    main->KeyInput->AllowKeys2 = [&] {
+        seen << QStringLiteral("gate");
+        return allow2();
+    };
+    main->KeyInput->ToggleBetweenLists = [&] { seen << QStringLiteral("switch"); };
+    press(Qt::Key_S);
+    poll();
+    release(Qt::Key_S);
+    EXPECT_EQ(seen, QStringList({"Selected Deck right", "Selected Deck Deck C", "gate", "switch"}));
+    EXPECT_EQ(mawra::SwitchDeckKeysv, 5) << "both groups' shortcuts acted, in order";
+}
