@@ -7,6 +7,7 @@
 #include "tests/ui/commands/dispatch/keystest.h"
 
 #include "model/bridge/audiomodule.h"
+#include "recording/micrecwin.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
@@ -208,4 +209,24 @@ TEST_F(DispatchOrder, AMenuItemShortcutReachesTheMenuBarOncePerPress)
     EXPECT_EQ(bar->FlashMenuTicks, 0);
     release(Qt::Key_V, Qt::ControlModifier);
     release(Qt::Key_Control);
+}
+
+TEST_F(DispatchOrder, AFreshPressReachesTheListKeysAndTheRecordWindowsKeysOnlyInTheirGroup)
+{
+    micrecwin& window = micrecwin::instance();
+    const qsizetype before = window.shortcuts.size();
+    const QString close = QStringLiteral("Record to New File: Close");
+    down(close, true, 27);
+    EXPECT_EQ(window.shortcuts.size(), before) << "a held event";
+    EXPECT_NE(main->MlistKeybName, close);
+    down(close, false, 27);
+    EXPECT_EQ(main->MlistKeybName, close) << "every fresh name goes to the list keys";
+    ASSERT_EQ(window.shortcuts.size(), before + 1);
+    EXPECT_EQ(window.shortcuts.back(), close);
+    EXPECT_TRUE(prefmo::micrecwinopen);
+    const QString other = QStringLiteral("Record to New File: Start");
+    down(other, false, -1);
+    EXPECT_EQ(main->MlistKeybName, other);
+    EXPECT_EQ(window.shortcuts.size(), before + 1) << "outside key group 27";
+    window.Close();
 }
