@@ -213,3 +213,20 @@ TEST_F(KeyPresses, TheListSwitchGateIsAskedOnceAfterTheWalkOverBothGroups)
     EXPECT_EQ(seen, QStringList({"Selected Deck right", "Selected Deck Deck C", "gate", "switch"}));
     EXPECT_EQ(mawra::SwitchDeckKeysv, 5) << "both groups' shortcuts acted, in order";
 }
+
+TEST_F(KeyPresses, MidiButtonsArriveAsFreshPressesAndTheirReleaseEndsTheBend)
+{
+    const auto button = platform::New<KeyShortcutContainer>();
+    for (const std::int64_t expected : {1, 0, 1}) {
+        main->KeyInput->PressDown(QStringLiteral("Selected Deck l/r"), button, 1);
+        EXPECT_EQ(mawra::SwitchDeckKeysv, expected) << "every button press is a first event";
+    }
+    const platform::Ref<ppla> right = mawra::GuiPlayer(1);
+    ASSERT_TRUE(right);
+    main->KeyInput->PressDown(QStringLiteral("Deck Selected: benddown"), button, 1);
+    EXPECT_EQ(keybmod::playerkeysLast.resolved, 1);
+    EXPECT_FALSE(keybmod::playerkeysLast.held);
+    right->BendDirection = 0;
+    main->KeyInput->PressUp(QStringLiteral("Deck Selected: benddown"), button);
+    EXPECT_EQ(right->BendDirection, -1);
+}
