@@ -1172,7 +1172,9 @@ public:
         bool down = true;
         bool held = false;
     };
+    // The latest key events, oldest first (at most keyActionsKept of them).
     std::vector<KeyActionRecord> keyActions;
+    static constexpr std::size_t keyActionsKept = 256;
 
     // ==== Named commands: key actions, menus and list commands ==========
     using KeyRef = platform::Ref<KeyShortcutContainer>;
@@ -1197,6 +1199,9 @@ public:
     // application's no-focus flag, stamps bpmtap1, closes the file
     // browser's video on Escape. Always false: the key is not consumed.
     bool Event_keyDown(const QString& key);
+    // Adds the event to keyActions, dropping the oldest records beyond the
+    // number kept.
+    void RecordKeyAction(const QString& name, bool down, bool held);
     // The list switch's key went down (least form until its group lands:
     // nothing happens).
     void KeyInput_ToggleBetweenLists(const platform::Ref<ZembrioKeyCodeClass>& sender);

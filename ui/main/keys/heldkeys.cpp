@@ -86,7 +86,7 @@ bool maw::KeyHeldPress(const QString& name, const KeyRef&)
 
 void maw::KeyInput_DeckKeyUp(const Ref<ZembrioKeyCodeClass>&, const QString& name, const Ref<KeyShortcutContainer>&)
 {
-    keyActions.push_back({name, false, false});
+    RecordKeyAction(name, false, false);
     // "Deck Selected: " + action ends on every deck that has a player, the
     // other prefixes on their own deck.
     for (std::int64_t index = 0; index <= 13; ++index) {

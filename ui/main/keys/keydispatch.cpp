@@ -14,6 +14,8 @@
 #include "input/keys/listkeys.h"
 #include "input/keyshortcutcontainer.h"
 
+#include <cstddef>
+
 using platform::Ref;
 
 namespace {
@@ -29,10 +31,19 @@ constexpr std::int64_t samplerGroup = 17;
 
 } // namespace
 
+void maw::RecordKeyAction(const QString& name, bool down, bool held)
+{
+    if (keyActions.size() >= keyActionsKept) {
+        const auto dropped = std::ptrdiff_t(keyActions.size() - keyActionsKept + 1);
+        keyActions.erase(keyActions.begin(), keyActions.begin() + dropped);
+    }
+    keyActions.push_back({name, down, held});
+}
+
 void maw::KeyInput_DeckKeyDown(const Ref<ZembrioKeyCodeClass>&, const QString& name, bool held,
                                const Ref<KeyShortcutContainer>& key)
 {
-    keyActions.push_back({name, true, held});
+    RecordKeyAction(name, true, held);
     // Every caller passes a shortcut; one without is of no key group.
     const std::int64_t group = key ? key->grouping : -1;
 

@@ -154,3 +154,13 @@ TEST_F(HeldKeys, TalkOverSwitchesAtThePressAndItsButtonShowsTheKeyHeld)
     up(QStringLiteral("editorcue"));
     EXPECT_FALSE(cue->DownValue);
 }
+
+TEST_F(HeldKeys, TheRecordOfKeyEventsKeepsOnlyTheLatest)
+{
+    for (int i = 0; i < 300; ++i)
+        down(QStringLiteral("Nothing %1").arg(i));
+    up(QStringLiteral("Nothing 299"));
+    ASSERT_EQ(main->keyActions.size(), maw::keyActionsKept);
+    EXPECT_EQ(main->keyActions.front().name, QStringLiteral("Nothing %1").arg(300 - int(maw::keyActionsKept) + 1));
+    EXPECT_FALSE(main->keyActions.back().down);
+}
