@@ -133,6 +133,7 @@ TEST_F(KeyPresses, TheGatesHoldTheMainWindowsKeysBack)
     library->SearchField->HasFocus = true;
     Globals::TextAreaHasFocus = 1;
     EXPECT_EQ(selectedAfter(Qt::Key_C), 0) << "an edit field has the keys";
+    EXPECT_TRUE(main->KeyInput_AllowKeys2(main->KeyInput)) << "the list switch's gate ignores edit fields";
     press(Qt::Key_CapsLock);
     EXPECT_EQ(selectedAfter(Qt::Key_C), 5) << "Caps Lock lets the key through";
     release(Qt::Key_CapsLock);
@@ -160,6 +161,12 @@ TEST_F(KeyPresses, TheGatesHoldTheMainWindowsKeysBack)
     app().AppLostFocus = false;
     front->hide();
     EXPECT_EQ(selectedAfter(Qt::Key_C), 5);
+
+    // Before the window is assembled no main-window key acts.
+    mawra::libraryarea = nullptr;
+    EXPECT_FALSE(main->KeyInput_AllowKeys(main->KeyInput));
+    EXPECT_TRUE(main->KeyInput_AllowKeys2(main->KeyInput));
+    mawra::libraryarea = library;
 }
 
 TEST_F(KeyPresses, EveryKeyTypedStampsTheKeyDownTimeAndEscapeClosesTheVideo)
