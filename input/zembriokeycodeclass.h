@@ -53,7 +53,7 @@ public:
     // Before any shortcut is tested; unset counts as false, which lets only
     // shortcuts with notJustMaw 1 act while the application is in front.
     std::function<bool()> AllowKeys;
-    // After each group's shortcuts; lets its list-switch shortcut act.
+    // After the walk over the groups; lets their list-switch shortcut act.
     std::function<bool()> AllowKeys2;
     std::function<void(const QString& name, bool held, const Shortcut& shortcut)> DeckKeyDown;
     std::function<void(const QString& name, const Shortcut& shortcut)> DeckKeyUp;

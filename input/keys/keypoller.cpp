@@ -66,7 +66,8 @@ std::int64_t ZembrioKeyCodeClass::Update(std::int64_t mode)
     held.shift = Globals::KeyboardShiftKey();
     held.control = Globals::KeyboardControlKey();
     const bool allowed = AllowKeys && AllowKeys();
-    for (const Ref<platform::Dictionary>& group : polledGroups()) {
+    const std::array<Ref<platform::Dictionary>, 2> groups = polledGroups();
+    for (const Ref<platform::Dictionary>& group : groups) {
         if (!group)
             continue;
         const qsizetype count = group->Count();
@@ -79,7 +80,13 @@ std::int64_t ZembrioKeyCodeClass::Update(std::int64_t mode)
             if (testShortcut(name.StringValue(), shortcut, held, allowed, mode) == Outcome::TestHit)
                 return 1;
         }
-        listSwitch(group, held);
+    }
+    // Once the walk is over, the list switch of each group, while its gate
+    // lets it act.
+    if (AllowKeys2 && AllowKeys2()) {
+        for (const Ref<platform::Dictionary>& group : groups)
+            if (group)
+                listSwitch(group, held);
     }
     endReleasedKeyRepeats();
     return 0;
@@ -143,7 +150,7 @@ ZembrioKeyCodeClass::Outcome ZembrioKeyCodeClass::testShortcut(const QString& na
 
 void ZembrioKeyCodeClass::listSwitch(const Ref<platform::Dictionary>& group, const Modifiers& held)
 {
-    if (!(AllowKeys2 && AllowKeys2()) || !group->HasKey(Variant(listSwitchName)))
+    if (!group->HasKey(Variant(listSwitchName)))
         return;
     const Ref<KeyShortcutContainer> shortcut = shortcutAt(group, Variant(listSwitchName));
     if (!shortcut)

@@ -5,6 +5,7 @@
 #include "ui/lists/plitlivie.h"
 
 #include <QHash>
+#include <QWidget>
 
 namespace FileBrowserModule {
 
@@ -18,6 +19,14 @@ QHash<QString, platform::Ref<plitlivie>>& plitlivies()
 }
 
 } // namespace
+
+bool closeVideo(std::int64_t)
+{
+    if (videowin.isEmpty() || !videowin.first())
+        return false;
+    videowin.first()->hide();
+    return true;
+}
 
 platform::Ref<plitlivie> GetViewStore(const platform::Ref<filebrowserplitli>& list, bool rebind)
 {

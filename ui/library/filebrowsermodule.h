@@ -10,6 +10,7 @@
 #include "platform/ref.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -86,6 +87,14 @@ inline platform::Ref<compvidwin> viewVideop(const platform::Ref<platform::Folder
 {
     return nullptr;
 }
+
+// The file browser's video windows: the first one is the video window of
+// the file browser, none while it is not open. Least form until the video
+// window exists: tests put a window of their own there.
+inline QList<QPointer<QWidget>> videowin;
+// Hides the file browser's video window (least form: the movie it will
+// remove does not exist yet); false when there is none.
+bool closeVideo(std::int64_t mode);
 
 // What a file chooser is asked: where it starts, its prompt, mode 1 to choose
 // a folder (or, with openFile 1, a file to open) and mode 2 to name a file to

@@ -1188,8 +1188,10 @@ public:
     void AddToLibrary(const platform::Ref<plitli>& target, std::int64_t position,
                       const std::vector<platform::Ref<platform::FolderItem>>& items);
     // The key poller's named actions, pressed and released (a key of the
-    // keyboard or a MIDI button). Until the key actions are carried out they
-    // are only recorded, in order (keys/keydispatch.cpp).
+    // keyboard or a MIDI button): the key-down dispatch tries the families
+    // of action names in their fixed order; the release ends the held
+    // deck actions and the held keys. Each press and release is also
+    // recorded in keyActions, in order (keys/keydispatch.cpp).
     void KeyInput_DeckKeyDown(const platform::Ref<ZembrioKeyCodeClass>& sender, const QString& name, bool held,
                               const platform::Ref<KeyShortcutContainer>& key);
     void KeyInput_DeckKeyUp(const platform::Ref<ZembrioKeyCodeClass>& sender, const QString& name,
@@ -1199,7 +1201,9 @@ public:
         bool down = true;
         bool held = false;
     };
+    // The latest key events, oldest first (at most keyActionsKept of them).
     std::vector<KeyActionRecord> keyActions;
+    static constexpr std::size_t keyActionsKept = 256;
 
     // ==== Named commands: key actions, menus and list commands ==========
     using KeyRef = platform::Ref<KeyShortcutContainer>;
@@ -1207,15 +1211,56 @@ public:
     // ---- Key entry, dispatch, menu-open keys, deck selection and release (ui/main/keys/) [dispatch]
     // Whether a family of the key-down dispatch ends the call.
     enum class KeyStep { Continue, EndCall };
-    // Step 4 (key group 21): "Menu Open: " + title, "Menu Open: List Right-Click".
-    KeyStep KeyMenuOpen(const QString& /*name*/, const KeyRef& /*key*/) { return KeyStep::Continue; }
-    // Step 5 (key group 23): the interface-position keys ("Interface ...").
-    KeyStep KeyInterfacePosition(const QString& /*name*/, const KeyRef& /*key*/) { return KeyStep::Continue; }
-    // Step 18: the "Selected Deck" keys; true when one matched.
-    bool KeySelectedDeck(const QString& /*name*/, const KeyRef& /*key*/) { return false; }
+    // The key poller's gate before it walks the shortcuts: the program in
+    // front, the window assembled, no edit field holding the keys (unless
+    // Caps Lock lets them through or Command is down), the shortcut editor
+    // not active and the main window frontmost. Clears the edit-field count
+    // first while the library's search field does not have the focus
+    // (keys/keyfilters.cpp).
+    bool KeyInput_AllowKeys(const platform::Ref<ZembrioKeyCodeClass>& sender);
+    // The gate of "Lists: Switch Between Lists": the same without the edit
+    // fields and the assembly.
+    bool KeyInput_AllowKeys2(const platform::Ref<ZembrioKeyCodeClass>& sender);
+    // A menu-item shortcut ("__" + menu + " Menu: " + item) to the canvas,
+    // unchanged.
+    void KeyInput_menufunction(const platform::Ref<ZembrioKeyCodeClass>& sender, const QString& name);
+    // Every key typed while the main window is active: clears the
+    // application's no-focus flag, stamps bpmtap1, closes the file
+    // browser's video on Escape. Always false: the key is not consumed.
+    bool Event_keyDown(const QString& key);
+    // Adds the event to keyActions, dropping the oldest records beyond the
+    // number kept.
+    void RecordKeyAction(const QString& name, bool down, bool held);
+    // The list switch's key went down (least form until its group lands:
+    // nothing happens).
+    void KeyInput_ToggleBetweenLists(const platform::Ref<ZembrioKeyCodeClass>& sender);
+    // Step 4 (key group 21): "Menu Open: " + title, "Menu Open: List
+    // Right-Click"; ends the call but after opening a menu of the menu bar
+    // (keys/menuopenkeys.cpp).
+    KeyStep KeyMenuOpen(const QString& name, const KeyRef& key);
+    // Step 5 (key group 23): the interface-position keys ("Interface ...");
+    // ends the call when the key belongs to another window in front.
+    KeyStep KeyInterfacePosition(const QString& name, const KeyRef& key);
+    // Step 18: the "Selected Deck" keys; true when one matched
+    // (keys/deckselectkeys.cpp).
+    bool KeySelectedDeck(const QString& name, const KeyRef& key);
     // Step 19: the press side of "mic", "talkover" and the temporary
-    // crossfader keys; true when one matched.
-    bool KeyHeldPress(const QString& /*name*/, const KeyRef& /*key*/) { return false; }
+    // crossfader keys; true when one matched (keys/heldkeys.cpp).
+    bool KeyHeldPress(const QString& name, const KeyRef& key);
+    // The steps of the key-down dispatch whose families are not carried
+    // out yet: each matches nothing (keys/laterkeys.cpp).
+    void KeyControllerSelect(const QString& name, const KeyRef& key);
+    void KeyEffectsNames(const QString& name, const KeyRef& key);
+    void KeyEditorViews(const QString& name, const KeyRef& key);
+    void KeyTransitionEffectAdd(const QString& name, const KeyRef& key);
+    void KeyShowHideDevices(const QString& name, const KeyRef& key);
+    void KeyTabsAndGroups(const QString& name, const KeyRef& key);
+    KeyStep KeyBpmTap(const QString& name, const KeyRef& key);
+    bool KeyPauseAfterCurrent(const QString& name, const KeyRef& key);
+    bool KeyScreenshot(const QString& name, const KeyRef& key);
+    bool KeyArtworkPlayPause(const QString& name, const KeyRef& key);
+    bool KeyOffsetPlayPreview(const QString& name, const KeyRef& key);
+    bool KeySplitter(const QString& name, const KeyRef& key);
     // (declarations of this group)
 
     // ---- Crossfader, menu-item and control-step keys; the menu bar's native mirror (ui/main/keys/, ui/main/menus/) [steps]

@@ -35,6 +35,12 @@ void mawcanvas::MenuSelection(const Ref<DMenu>& menu, const Ref<DMenu>& submenu)
     mawmenus::interf_MenuSelection(menu, submenu);
 }
 
+void mawcanvas::keydown(const QString& key)
+{
+    if (const Ref<maw> window = owner.Get())
+        window->Event_keyDown(key);
+}
+
 bool mawcanvas::KeybOpenMenuBar(const QString& name, std::int64_t direction)
 {
     const Ref<maw> window = owner.Get();

@@ -18,6 +18,8 @@ public:
     // A canvas menu without a receiver goes to its handler by name.
     void MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<DMenu>& submenu) override;
     bool KeybOpenMenuBar(const QString& name, std::int64_t direction) override;
+    // Every key the canvas takes, first to the window's key-down event.
+    void keydown(const QString& key) override;
     void MainMenuClosed() override;
     // A press taken straight from the canvas stamps the time of the last
     // mouse-down, as the queued path does when the press is recorded.

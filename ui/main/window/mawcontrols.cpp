@@ -219,6 +219,22 @@ void maw::_CreateControls0()
         if (const Ref<maw> main = weak.Get())
             main->KeyInput_DeckKeyUp(main->KeyInput, name, key);
     };
+    KeyInput->AllowKeys = [weak] {
+        const Ref<maw> main = weak.Get();
+        return main && main->KeyInput_AllowKeys(main->KeyInput);
+    };
+    KeyInput->AllowKeys2 = [weak] {
+        const Ref<maw> main = weak.Get();
+        return main && main->KeyInput_AllowKeys2(main->KeyInput);
+    };
+    KeyInput->menufunction = [weak](const QString& name) {
+        if (const Ref<maw> main = weak.Get())
+            main->KeyInput_menufunction(main->KeyInput, name);
+    };
+    KeyInput->ToggleBetweenLists = [weak] {
+        if (const Ref<maw> main = weak.Get())
+            main->KeyInput_ToggleBetweenLists(main->KeyInput);
+    };
     MIDITIMER = softTimer(self, QStringLiteral("MIDITIMER"));
     BindMidiHandlers();
     remtimefieldSet[0] = lightweight<mawControl<timedisplaysc>>(self, QStringLiteral("remtimefield"), 0, 72, 19);

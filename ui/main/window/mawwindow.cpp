@@ -59,6 +59,14 @@ bool mawwindow::mousewheel(std::int64_t x, std::int64_t y, std::int64_t deltaX, 
     return taken;
 }
 
+bool mawwindow::keyDown(const QString& key)
+{
+    bool taken = false;
+    if (const platform::Ref<maw> main = owner())
+        platform::Guard([&] { taken = main->Event_keyDown(key); });
+    return taken;
+}
+
 void mawwindow::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();

@@ -26,6 +26,8 @@ public:
     void Resized() override;
     // The wheel over the window, to the owner's canvas.
     bool mousewheel(std::int64_t x, std::int64_t y, std::int64_t deltaX, std::int64_t deltaY) override;
+    // A key typed while no canvas takes it, to the owner's key-down event.
+    bool keyDown(const QString& key) override;
 
 protected:
     void changeEvent(QEvent* event) override;
