@@ -410,6 +410,18 @@ public:
     bool LastShowDropRow = false;
     std::int64_t lastplaylistid = 0;
     bool libraryconfirmed = false;
+    // The marking, colour and grouping edits of the selected rows
+    // (SetMarkedAs, SetColor, setGroupingType): until they are built, each
+    // call is recorded, its count and its last arguments.
+    struct RecordedEdit {
+        std::int64_t calls = 0;
+        QString text;
+        std::int64_t first = 0;
+        std::int64_t second = 0;
+    };
+    RecordedEdit markedAsEdits;
+    RecordedEdit colorEdits;
+    RecordedEdit groupingEdits;
     // Elapsed and remaining time per row.
     platform::Ref<tlistTimeAdd> listTimeAdd;
     std::int64_t loadmode = 0;

@@ -1222,6 +1222,12 @@ public:
     // (declarations of this group)
 
     // ---- Canvas pop-up menu results and the deferred action buffer (ui/main/menus/) [canvas]
+    // A choice in a canvas menu that names no receiver (menus/mawpopupchoice.cpp):
+    // the chosen menu (the submenu when given, else the top menu) is
+    // recognised by its name, letter case aside, and its choice carried out;
+    // then, unless the row ended the handling, a pop-up button that opened
+    // the menu takes the chosen index as its row.
+    void interf_MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<DMenu>& submenu);
     // (declarations of this group)
 
     // ---- The song-list context menu and its loading, editing and ordering choices (ui/main/listcommands/) [songlist]

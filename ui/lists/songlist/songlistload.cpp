@@ -190,6 +190,11 @@ void songListsc::folderBack() {}
 
 bool songListsc::folderopen() { return false; }
 
-void songListsc::setGroupingType(const QString&, const platform::Variant&) {}
+void songListsc::setGroupingType(const QString& name, const platform::Variant& value)
+{
+    ++groupingEdits.calls;
+    groupingEdits.text = name;
+    groupingEdits.first = value.IntegerValue();
+}
 
 QString songListsc::selectedGroupingType(const platform::Variant&) const { return {}; }

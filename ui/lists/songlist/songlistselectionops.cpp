@@ -36,9 +36,18 @@ void songListsc::SelLaterFirst() {}
 
 void songListsc::SelLaterMove(std::int64_t, std::int64_t) {}
 
-void songListsc::SetColor(std::int64_t) {}
+void songListsc::SetColor(std::int64_t colour)
+{
+    ++colorEdits.calls;
+    colorEdits.first = colour;
+}
 
-void songListsc::SetMarkedAs(std::int64_t, std::int64_t) {}
+void songListsc::SetMarkedAs(std::int64_t a, std::int64_t b)
+{
+    ++markedAsEdits.calls;
+    markedAsEdits.first = a;
+    markedAsEdits.second = b;
+}
 
 void songListsc::Shuffle(std::int64_t, const platform::Variant&) {}
 
