@@ -36,6 +36,11 @@ public:
     void Savepresetname() { ++namedPresetSaves; }
     std::int64_t presetSaves = 0;
     std::int64_t namedPresetSaves = 0;
+    // Draws the unit's name anew; until the panels draw names, counted.
+    void DrawName() { ++nameDraws; }
+    std::int64_t nameDraws = 0;
+    // 1: a renamed unit is saved as a preset under its new name.
+    std::int64_t savenamed = 0;
     // The text the unit gives for the parameter and value.
     QString FParamString(std::int64_t index, double value) const;
 

@@ -538,6 +538,28 @@ public:
     bool DontDoSearch = false;
     std::int64_t newFolderRequests = 0;
     std::int64_t newPlaylistRequests = 0;
+    // The arguments of the last NewFolder and NewPlaylist request.
+    std::array<std::int64_t, 2> newFolderArgs{};
+    std::array<std::int64_t, 2> newPlaylistArgs{};
+    // The playlist dialogs' answers: the confirmed deletion of the playlist
+    // or folder, its new name, and the name of a new folder or playlist
+    // (where 0: in the selected folder). Until the playlist commands exist
+    // each answer is recorded in order.
+    void DeletePlaylistContinue(const platform::Ref<plitli>& playlist) { deletedPlaylists.push_back(playlist); }
+    void RenamePlaylistContinue(const QString& name, const platform::Ref<plitli>& playlist)
+    {
+        renamedPlaylists.emplace_back(name, playlist);
+    }
+    void NewFolderInternal(const QString& name, std::int64_t where) { newFoldersNamed.emplace_back(name, where); }
+    void NewPlaylistInternal(const QString& name, std::int64_t where) { newPlaylistsNamed.emplace_back(name, where); }
+    std::vector<platform::Ref<plitli>> deletedPlaylists;
+    std::vector<std::pair<QString, platform::Ref<plitli>>> renamedPlaylists;
+    std::vector<std::pair<QString, std::int64_t>> newFoldersNamed;
+    std::vector<std::pair<QString, std::int64_t>> newPlaylistsNamed;
+    // Reads the list columns' headings anew from the current tab; until the
+    // column editor's reload exists each request is counted.
+    void LoadHeadings() { ++headingLoads; }
+    std::int64_t headingLoads = 0;
     std::int64_t searchesRun = 0;
     QString lastSearchText;
 
@@ -1228,6 +1250,10 @@ public:
     // then, unless the row ended the handling, a pop-up button that opened
     // the menu takes the chosen index as its row.
     void interf_MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<DMenu>& submenu);
+    // The song-list menus handed on to songlistMenuMenuDone: how many, and
+    // the last one, so that the hand-over can be followed.
+    inline static std::int64_t songlistMenuHandOvers = 0;
+    inline static platform::WeakRef<DMenu> songlistMenuHandedOver;
     // (declarations of this group)
 
     // ---- The song-list context menu and its loading, editing and ordering choices (ui/main/listcommands/) [songlist]

@@ -21,10 +21,6 @@ using platform::Ref;
 
 namespace canvasmenus {
 
-namespace {
-
-// The main controls panel's template selector (its control "fadesel"); the
-// main window's own while no panel holds one.
 Ref<fadetypecanvassc> mainControlsSelector()
 {
     if (platform::IsA<scContainer>(mawra::maincontrolsp))
@@ -33,6 +29,8 @@ Ref<fadetypecanvassc> mainControlsSelector()
                 return platform::Cast<fadetypecanvassc>(control);
     return Globals::mainWindow ? Globals::mainWindow->fadesel : nullptr;
 }
+
+namespace {
 
 Ref<ppla> deckOf(const MenuRef& menu)
 {

@@ -7,11 +7,15 @@
 #include "platform/ref.h"
 
 class DMenu;
-class maw;
+class fadetypecanvassc;
 
 namespace canvasmenus {
 
 using MenuRef = platform::Ref<DMenu>;
+
+// The main controls panel's template selector (its control "fadesel"); the
+// main window's own while no panel holds one.
+platform::Ref<fadetypecanvassc> mainControlsSelector();
 
 // The song-list menu's own submenus (canvasmenusonglist.cpp).
 bool folderPath(const MenuRef& m, const MenuRef& top);

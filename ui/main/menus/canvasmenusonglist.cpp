@@ -121,6 +121,8 @@ bool listDuplicates(const MenuRef& m, const MenuRef&)
 
 bool songlistMenu(const MenuRef& m, const MenuRef&)
 {
+    ++maw::songlistMenuHandOvers;
+    maw::songlistMenuHandedOver = m;
     if (const Ref<maw> window = Globals::mainWindow)
         window->songlistMenuMenuDone(m);
     return false;
