@@ -3,4 +3,4 @@
 zembrio_add_test(ui_commands_canvas_tests LABELS ui ui-main-commands
   SOURCES canvas/canvasmenus_test.cpp canvas/actionbuffer_test.cpp
   LIBS gui_test_main zapp)
-add_dependencies(ui_commands_canvas_tests zembrio_resources)
+add_dependencies(ui_commands_canvas_tests zembrio_resources vorta)

@@ -17,7 +17,6 @@
 #include "ui/kit/skinmanager/mainreskin.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/library/filebrowserwin.h"
 #include "ui/library/fileops/fileoperations.h"
 #include "ui/library/folders/checkfornewfileswin.h"
 #include "ui/library/folders/faddwin.h"
@@ -89,8 +88,10 @@ void addToLibrary(maw& window, const ActionContainer&)
     FileBrowserModule::AddList.clear();
     window.threadbasefolders = items;
     if (items.empty()) {
-        if (filemod::fileBrowserVisible)
-            FileBrowserWin::Closewin();
+        // Through the hook the browser installs, so that the buffer does not
+        // pull in the browser window.
+        if (filemod::fileBrowserVisible && faddwin::closeFileBrowser)
+            faddwin::closeFileBrowser();
         return;
     }
     Globals::StopFileImportThread = false;

@@ -113,7 +113,7 @@ TEST_F(ActionBuffer, ASilentTrackOfMinutesAndSecondsGoesToTheSelectedRow)
     };
     for (const Case& c : {Case{2, 5, 3, "Silence 02:05", 3}, Case{0, 0, 1, "Silence 00:00", 1},
                           Case{1, 30, -1, "Silence 01:30", 0}}) {
-        list->SetSelection(c.selected, c.selected < 0 ? 0 : 1);
+        select(c.selected, c.selected < 0 ? 0 : 1);
         const std::int64_t before = list->ListCount();
         window->ActionBuffer(action(QStringLiteral("addsilenttrack"), c.minutes, c.seconds));
         ASSERT_EQ(list->ListCount(), before + 1) << c.title;
@@ -139,7 +139,7 @@ TEST_F(ActionBuffer, ASilentTrackOfMinutesAndSecondsGoesToTheSelectedRow)
     EXPECT_EQ(Globals::SilentTrackLength, 28800);
     EXPECT_EQ(scripted.actions[0].Value[0].IntegerValue(), 480);
     EXPECT_EQ(scripted.actions[0].Value[1].IntegerValue(), 0);
-    list->SetSelection(0, 1);
+    select(0, 1);
     window->ActionBuffer(scripted.actions[0]);
     EXPECT_EQ(list->plit(0)->Title(0), "Silence 480:00");
 }

@@ -6,6 +6,7 @@
 // adjust pads and the pop-up step.
 #include "tests/ui/commands/canvas/canvastest.h"
 
+#include "app/globals/globalsettings.h"
 #include "app/library/playlistfiles.h"
 #include "app/settings/prefs.h"
 #include "model/decks/ppla.h"
@@ -109,6 +110,8 @@ TEST_F(CanvasMenus, TheSongListMenuAndItsSubmenusOfThatNameGoToItsHandlerWhateve
     canvas->ShowMenu(top, 20, 20);
     const QPoint row(int(top->left + 30), int(top->top + top->ItemTop[1] + top->RowHeight() / 2));
     QTest::mouseMove(canvas->canvas(), row);
+    // Past the double-click time, a release on the highlighted row chooses.
+    clock.advanceTicks(30);
     QTest::mouseClick(canvas->canvas(), Qt::LeftButton, {}, row);
     ASSERT_EQ(maw::songlistMenuHandOvers, 1) << "the click on the row chose it";
     EXPECT_EQ(maw::songlistMenuHandedOver.Get(), top);
@@ -179,7 +182,7 @@ TEST_F(CanvasMenus, TheFileOptionsHandTheSelectedEntriesOn)
     const auto options = menuNamed(QStringLiteral("file rclickopts"),
                                    {"Move to Trash...", "Move to...", "Copy to...", "Add to Conversion List (4)",
                                     "Add to Conversion List, Convert...", "Convert List..."});
-    list->SetSelection(1, 2);
+    select(1, 2);
     ASSERT_EQ(list->Selectedplits(), rows({1, 2}));
 
     chooseText(songlistMenuWith(options), QStringLiteral("Add to Conversion List (4)"), options);
@@ -198,17 +201,17 @@ TEST_F(CanvasMenus, TheFileOptionsHandTheSelectedEntriesOn)
     EXPECT_EQ(FileBrowserModule::movetoMode, 1);
 
     chooseText(songlistMenuWith(options), QStringLiteral("Move to Trash..."), options);
-    EXPECT_EQ(prefmo::trashplaylist->Count(), 2);
+    EXPECT_EQ(prefmo::trashplaylist->itemvalue.size(), 2);
     EXPECT_EQ(FileBrowserModule::movetrashaskCalls, 1);
 
     // With nothing selected the conversion list stays, the trash list is
     // still emptied and the question still asked.
-    list->SetSelection(-1, 0);
+    select(-1, 0);
     ASSERT_TRUE(list->Selectedplits().empty());
     chooseText(songlistMenuWith(options), QStringLiteral("Add to Conversion List (4)"), options);
     EXPECT_EQ(FileBrowserModule::conversionlist.size(), 4);
     chooseText(songlistMenuWith(options), QStringLiteral("Move to Trash..."), options);
-    EXPECT_EQ(prefmo::trashplaylist->Count(), 0);
+    EXPECT_EQ(prefmo::trashplaylist->itemvalue.size(), 0);
     EXPECT_EQ(FileBrowserModule::movetrashaskCalls, 2);
 }
 
@@ -241,11 +244,15 @@ TEST_F(CanvasMenus, APlaylistEntryGoesToTheControlOrInAutomaticMixingToTheDecksR
 
     // Opened for a control: the control takes it, whatever the mix mode.
     Globals::SetMixMode(true, 2);
+    std::vector<Ref<plit>> five;
+    for (int n = 0; n < 5; ++n)
+        five.push_back(canvastest::entry(QStringLiteral("row %1").arg(n)));
+    list = mawra::sublist = guitest::mainPlaylistOf(five);
     auto opener = New<Opener>();
     files->extra = opener;
     choose(files, 0);
     EXPECT_EQ(opener->opened, std::vector<Ref<plit>>{chosen});
-    EXPECT_EQ(list->ListCount(), 5) << "no deck's row changed";
+    EXPECT_EQ(guitest::rowTitles(list).size(), 5) << "no deck's row changed";
 
     // Opened for main deck 1 in automatic mixing: the entry takes the
     // deck's row of the main playlist.
@@ -254,12 +261,10 @@ TEST_F(CanvasMenus, APlaylistEntryGoesToTheControlOrInAutomaticMixingToTheDecksR
     Globals::otherdeck = 1;
     const std::int64_t row = mawra::TrueIndexBack(1);
     ASSERT_EQ(row, 1);
-    const Ref<plit> replaced = list->plit(row);
     files->extra = mawra::pla[1];
     choose(files, 0);
-    EXPECT_EQ(list->ListCount(), 5);
-    EXPECT_EQ(list->plit(row), chosen);
-    EXPECT_NE(list->itemlistn(0, replaced), row) << "the deck's former entry left its row";
+    EXPECT_EQ(guitest::rowTitles(list), (QStringList{"row 0", "chosen", "row 2", "row 3", "row 4"}))
+        << "the deck's former entry left its row";
 }
 
 TEST_F(CanvasMenus, TheSourceListAndInsertMenusReachTheirCommands)
@@ -282,7 +287,7 @@ TEST_F(CanvasMenus, TheSourceListAndInsertMenusReachTheirCommands)
 
     const auto insert = menuNamed(QStringLiteral("addtoplaylist"),
                                   {"Insert Pause Playlist", "Insert Fade Out", "Insert Silent Track...", "Insert Text..."});
-    list->SetSelection(2, 1);
+    select(2, 1);
     choose(insert, 0);
     ASSERT_EQ(list->ListCount(), 6);
     EXPECT_EQ(list->plit(3)->Title(0), "Pause Playlist") << "below the selected row";

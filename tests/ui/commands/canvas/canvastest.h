@@ -58,6 +58,12 @@ protected:
         menutest::Fixture::TearDown();
     }
 
+    // Only rows first .. first + count - 1 of the main playlist selected.
+    static void select(std::int64_t first, std::int64_t count)
+    {
+        mawra::sublist->ClearSelection();
+        mawra::sublist->SetSelection(first, count);
+    }
     // Shows the menu on the canvas and stops it with item `index` chosen in
     // it, or in the submenu when one is given (as though the submenu were
     // open beside it).
@@ -65,7 +71,14 @@ protected:
     {
         canvas->ShowMenu(menu, 20, 20);
         if (submenu) {
-            menu->submenu = submenu;
+            // The top menu's item that holds the submenu is the highlighted
+            // one (the first item holds it when none does).
+            std::size_t holder = 0;
+            for (std::size_t i = 0; i < menu->Items.size(); ++i)
+                if (menu->Items[i]->SubMenu == submenu)
+                    holder = i;
+            menu->Items[holder]->SubMenu = submenu;
+            menu->SelectedItem(std::int64_t(holder));
             submenu->SelectedItem(index);
         } else {
             menu->SelectedItem(index);
