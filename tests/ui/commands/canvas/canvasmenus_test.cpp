@@ -3,22 +3,28 @@
 // the window routes the choice by the menu's name: the song-list menu and
 // its submenus, the file options and duplicates, the playlist-files menu of
 // a deck or control, the source list's and the main playlist's menus, the
-// adjust pads and the pop-up step.
+// adjust pads and the pop-up step, the transition view's filters, an
+// effect's preset saves and the menu bar's flash.
 #include "tests/ui/commands/canvas/canvastest.h"
 
 #include "app/globals/globalsettings.h"
 #include "app/library/playlistfiles.h"
 #include "app/settings/prefs.h"
 #include "model/decks/ppla.h"
+#include "model/effects/effe.h"
 #include "model/lists/plitli.h"
 #include "model/transitions/mixsettings.h"
+#include "model/transitions/ttransi.h"
 #include "ui/dialogs/silenttrackwin.h"
+#include "ui/effects/effedisp.h"
 #include "ui/kit/values/pads/dualadjustsc.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/library/fileops/fileoperations.h"
 #include "ui/library/tabs/librarymoves.h"
 #include "ui/lists/songlist/listduplicates.h"
 #include "ui/lists/songlistsc.h"
+#include "ui/main/menus/mawmenubarc.h"
+#include "ui/transitions/transviewsc.h"
 
 #include <QTest>
 
@@ -320,4 +326,48 @@ TEST_F(CanvasMenus, APopUpButtonTakesTheRowAfterAnyRowButThePads)
         EXPECT_EQ(window->DualAdjustBackground[1]->menuChoices, c.padChoices[1]) << c.name;
     }
     EXPECT_EQ(window->DualAdjustBackground[1]->lastMenuChoice, 2);
+}
+
+TEST_F(CanvasMenus, FadeFiltersPresetSavesAndTheMenuBarsFlash)
+{
+    // The transition view's filter menus set the shown transition's fades.
+    auto view = New<transViewsc>();
+    const Ref<plit> outgoing = canvastest::entry(QStringLiteral("out"));
+    outgoing->transiv = New<ttransi>();
+    view->item[0] = outgoing;
+    const Ref<transViewsc> savedView = mawra::fadeview;
+    mawra::fadeview = view;
+    choose(menuNamed(QStringLiteral("FadeOutFilterFieldMenu"), {"Volume", "Lowpass", "Highpass"}), 2);
+    choose(menuNamed(QStringLiteral("fadeinfilterfieldmenu"), {"Volume", "Lowpass", "Highpass"}), 1);
+    EXPECT_EQ(outgoing->transi()->fadeouttypeval, 2);
+    EXPECT_EQ(outgoing->transi()->fadeintypeval, 1);
+    view->item[0] = nullptr;
+    choose(menuNamed(QStringLiteral("FadeOutFilterFieldMenu"), {"Volume", "Lowpass", "Highpass"}), 0);
+    EXPECT_EQ(outgoing->transi()->fadeouttypeval, 2) << "no transition shown, nothing set";
+    mawra::fadeview = savedView;
+
+    // The effect's preset menu: "Save" and "Name and Save..." go to its panel.
+    auto effect = New<effe>(1, 0);
+    effect->Displayp = New<effedisp>(QStringLiteral("TestDisplayClass"));
+    const auto presets = menuNamed(QStringLiteral("EffectPresetMenu"), {"Save", "Name and Save...", "-", "Make Default"},
+                                   effect);
+    choose(presets, 0);
+    choose(presets, 1);
+    choose(presets, 1);
+    EXPECT_EQ(effect->Displayp->presetSaves, 1);
+    EXPECT_EQ(effect->Displayp->namedPresetSaves, 2);
+    effect->Displayp = nullptr;
+
+    // A shortcut's menu title lights on the window's bar; another lights
+    // nothing.
+    auto bar = New<mawMenuBarc>(window);
+    bar->Items = QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Mix")};
+    window->mawMenuBar = bar;
+    clock.advanceTicks(5);
+    canvas->FlashMenu(QStringLiteral("__Mix Menu"));
+    EXPECT_EQ(bar->SelectedItem, 2);
+    EXPECT_EQ(bar->FlashMenuTicks, platform::Ticks());
+    canvas->FlashMenu(QStringLiteral("__Library Menu"));
+    EXPECT_EQ(bar->FlashMenuTicks, 0);
+    window->mawMenuBar = nullptr;
 }
