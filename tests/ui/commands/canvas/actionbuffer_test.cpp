@@ -1,20 +1,28 @@
 // The main window's action buffer: names matched whole and letter case
 // aside, the confirmation gate of the dialog commands, the silent track
 // from its window to the main playlist, the file choosers' folder, and the
-// export queued on the action timer, which runs two posts in one firing.
+// export queued on the action timer, which runs two posts in one firing,
+// the device tab editor's answer and a chosen sample file.
 #include "tests/ui/commands/canvas/canvastest.h"
+#include "tests/support/wavefile.h"
 
 #include "app/dialogs/scriptedwindows.h"
+#include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
 #include "app/library/export/exportmodule.h"
+#include "model/bridge/filemod.h"
 #include "model/lists/plitli.h"
 #include "platform/folderitem.h"
 #include "ui/dialogs/silenttrackwin.h"
 #include "ui/kit/actioncontainer.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/fileops/fileoperations.h"
+#include "ui/library/tabs/maintabpanelsc.h"
+#include "ui/library/tabs/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/window/mainthreadtimer.h"
+#include "ui/sampler/samplereditorsc.h"
+#include "ui/sampler/samplersourceview.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -188,4 +196,60 @@ TEST_F(ActionBuffer, TwoExportPostsWithinTheTimersPeriodRunTwoExportsInOneFiring
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("export 1.zmb"))));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("export 2.zmb"))));
     EXPECT_TRUE(timer->queue.isEmpty());
+}
+
+TEST_F(ActionBuffer, TheDeviceTabEditorReloadsBothPanelsAndSelectsOnlyWhenGivenAnIndex)
+{
+    const Ref<TabClass> savedTab = Globals::ctab;
+    auto tab = New<TabClass>();
+    tab->Constructor(false);
+    auto subTabs = New<tabdevtab>();
+    for (const char* name : {"Decks", "Effects"}) {
+        auto sub = New<TabClass>();
+        sub->Name = QString::fromUtf8(name);
+        subTabs->item.append(sub);
+    }
+    tab->devtabs[0] = subTabs;
+    tab->devtabs[1] = New<tabdevtab>();
+    tab->CurrentDeviceTab(0, 1);
+    Globals::ctab = tab;
+    for (auto& panel : window->devicetabpanel)
+        panel = New<MainTabPanelsc>();
+    const std::int64_t passes = maw::UpdUICount;
+
+    window->ActionBuffer(action(QStringLiteral("devicetabwin apply"), -1));
+    EXPECT_EQ(window->devicetabpanel[0]->names, QStringList({"Decks", "Effects"}));
+    EXPECT_TRUE(window->devicetabpanel[1]->names.isEmpty());
+    EXPECT_EQ(tab->CurrentDeviceTab(0), 1) << "-1 keeps the current sub-tab";
+    EXPECT_EQ(maw::UpdUICount, passes + 1);
+
+    window->ActionBuffer(action(QStringLiteral("devicetabwin apply"), 0));
+    EXPECT_EQ(tab->CurrentDeviceTab(0), 0);
+    EXPECT_EQ(window->devicetabpanel[0]->listn, 0);
+    EXPECT_EQ(window->devicetabpanel[0]->loads, 2);
+    EXPECT_EQ(maw::UpdUICount, passes + 2) << "one layout pass after both panels";
+    Globals::ctab = savedTab;
+}
+
+TEST_F(ActionBuffer, ASampleFileChosenLoadsIntoTheSamplerSourceViewAndNoneLoadsNothing)
+{
+    auto editor = New<samplereditorsc>();
+    editor->samplersource = New<SamplerSourceView>();
+    const Ref<samplereditorsc> savedEditor = mawra::samplereditor;
+    mawra::samplereditor = editor;
+    window->ActionBuffer(action(QStringLiteral("load to samples")));
+    EXPECT_EQ(editor->samplersource->fileLoads, 0);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("clap.wav"));
+    writeWave16(path.toStdString(), 4410, 44100, [](std::uint32_t) { return std::pair<std::int16_t, std::int16_t>{0, 0}; });
+    FileBrowserModule::SingleLocation = New<platform::FolderItem>(path);
+    const QList<QString> savedTypes = filemod::fileExtensionsmac;
+    filemod::fileExtensionsmac = {QStringLiteral("wav")};
+    window->ActionBuffer(action(QStringLiteral("Load To Samples")));
+    filemod::fileExtensionsmac = savedTypes;
+    EXPECT_EQ(editor->samplersource->fileLoads, 1);
+    ASSERT_TRUE(editor->samplersource->lastFileLoaded && editor->samplersource->lastFileLoaded->Song());
+    EXPECT_EQ(QFileInfo(editor->samplersource->lastFileLoaded->Song()->path()).fileName(), "clap.wav");
+    mawra::samplereditor = savedEditor;
 }
