@@ -414,11 +414,11 @@ public:
     std::int64_t lastiTunesLook = 0;
 
     // ---- Named actions run at once (menus/actionbuffer.cpp) ----------------
-    // "prefssave": the canvas drawn anew and the layout pass;
-    // "refreshlibrary": RefreshLibrary; "disableituneslibrary": the iTunes
-    // material leaves the libraries (Globals::DisableiTunesLibrary);
-    // "saveautolist": confirmed (value 0), the main playlist is saved under
-    // the name (value 2). Any other name does nothing.
+    // The command a finished dialog or window posts, picked by its name as a
+    // whole, letter case aside, and carried out inside the call; "export
+    // list" is queued on MainThreadTimer1 instead (100 ms). The commands
+    // that carry a confirmation in value 0 do nothing without it. Any other
+    // name does nothing.
     void ActionBuffer(const ActionContainer& action);
 
     // ---- The main playlist (automix/mainplaylist.cpp) -------------------------
