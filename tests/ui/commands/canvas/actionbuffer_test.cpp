@@ -2,7 +2,8 @@
 // aside, the confirmation gate of the dialog commands, the silent track
 // from its window to the main playlist, the file choosers' folder, and the
 // export queued on the action timer, which runs two posts in one firing,
-// the device tab editor's answer and a chosen sample file.
+// the device tab editor's answer, a chosen sample file and an empty
+// library import.
 #include "tests/ui/commands/canvas/canvastest.h"
 #include "tests/support/wavefile.h"
 
@@ -16,6 +17,7 @@
 #include "ui/dialogs/silenttrackwin.h"
 #include "ui/kit/actioncontainer.h"
 #include "ui/library/filebrowsermodule.h"
+#include "ui/library/folders/faddwin.h"
 #include "ui/library/fileops/fileoperations.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/library/tabs/tabclass.h"
@@ -252,4 +254,30 @@ TEST_F(ActionBuffer, ASampleFileChosenLoadsIntoTheSamplerSourceViewAndNoneLoadsN
     ASSERT_TRUE(editor->samplersource->lastFileLoaded && editor->samplersource->lastFileLoaded->Song());
     EXPECT_EQ(QFileInfo(editor->samplersource->lastFileLoaded->Song()->path()).fileName(), "clap.wav");
     mawra::samplereditor = savedEditor;
+}
+
+TEST_F(ActionBuffer, AnEmptyAddToLibraryStartsNothingAndClosesTheOpenFileBrowser)
+{
+    int closed = 0;
+    const auto savedHook = faddwin::closeFileBrowser;
+    const bool savedVisible = filemod::fileBrowserVisible;
+    faddwin::closeFileBrowser = [&] {
+        ++closed;
+        return true;
+    };
+    const Ref<plitli> savedLastImport = Globals::LastImportPlaylist;
+    Globals::LastImportPlaylist = New<plitli>();
+    Globals::LastImportPlaylist->Insert(canvastest::entry(QStringLiteral("imported before")));
+    window->threadbasefolders = {New<platform::FolderItem>(QStringLiteral("/earlier"))};
+    FileBrowserModule::AddList.clear();
+    for (const bool open : {false, true}) {
+        filemod::fileBrowserVisible = open;
+        window->ActionBuffer(action(QStringLiteral("add to library")));
+    }
+    EXPECT_EQ(closed, 1) << "only the open browser is closed";
+    EXPECT_TRUE(window->threadbasefolders.empty()) << "the earlier items are not added again";
+    EXPECT_TRUE(Globals::LastImportPlaylist->itemvalue.isEmpty()) << "the last import's playlist is emptied";
+    Globals::LastImportPlaylist = savedLastImport;
+    filemod::fileBrowserVisible = savedVisible;
+    faddwin::closeFileBrowser = savedHook;
 }
