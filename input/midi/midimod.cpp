@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/kit/controls/sc.h"
+#include "ui/kit/menus/dmenu.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 
@@ -188,6 +189,15 @@ void tempKnobBind(std::int64_t knob, const Ref<sc>& control)
     if (std::int64_t(tempKnobList.size()) <= knob)
         tempKnobList.resize(std::size_t(knob + 1));
     tempKnobList[std::size_t(knob)] = control;
+}
+
+void tempKnobAssignB(const Ref<DMenu>& menu)
+{
+    if (!menu)
+        return;
+    const Ref<platform::Object> held = menu->extra.ObjectValue();
+    if (platform::IsA<sc>(held))
+        tempKnobBind(menu->SelectedItem(), platform::Cast<sc>(held));
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+class DMenu;
 class MidiProperty;
 class effe;
 class ppla;
@@ -63,6 +64,9 @@ void midieffectsAdd(const platform::Ref<MidiProperty>& property, double amount);
 inline std::vector<platform::WeakRef<sc>> tempKnobList;
 // Binds a control to a temporary knob number.
 void tempKnobBind(std::int64_t knob, const platform::Ref<sc>& control);
+// The temp-knob menu's choice: the control in the menu's extra is bound to
+// the knob of the chosen index.
+void tempKnobAssignB(const platform::Ref<DMenu>& menu);
 // Sets the bound control to the value, or adds the amount to it; nothing
 // when none is bound or the control is gone.
 void tempKnob(std::int64_t knob, double value);

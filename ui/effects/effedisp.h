@@ -29,6 +29,18 @@ public:
     virtual void DrawAllControls2() {}
     // The panel's periodic update.
     virtual void timer() {}
+    // Saves the panel's effect as a preset; asks for a name first and saves
+    // it as a named preset. Until the preset saving of the panels is built,
+    // each request is counted.
+    void Savepreset() { ++presetSaves; }
+    void Savepresetname() { ++namedPresetSaves; }
+    std::int64_t presetSaves = 0;
+    std::int64_t namedPresetSaves = 0;
+    // Draws the unit's name anew; until the panels draw names, counted.
+    void DrawName() { ++nameDraws; }
+    std::int64_t nameDraws = 0;
+    // 1: a renamed unit is saved as a preset under its new name.
+    std::int64_t savenamed = 0;
     // The text the unit gives for the parameter and value.
     QString FParamString(std::int64_t index, double value) const;
 

@@ -417,11 +417,11 @@ public:
     std::int64_t lastiTunesLook = 0;
 
     // ---- Named actions run at once (menus/actionbuffer.cpp) ----------------
-    // "prefssave": the canvas drawn anew and the layout pass;
-    // "refreshlibrary": RefreshLibrary; "disableituneslibrary": the iTunes
-    // material leaves the libraries (Globals::DisableiTunesLibrary);
-    // "saveautolist": confirmed (value 0), the main playlist is saved under
-    // the name (value 2). Any other name does nothing.
+    // The command a finished dialog or window posts, picked by its name as a
+    // whole, letter case aside, and carried out inside the call; "export
+    // list" is queued on MainThreadTimer1 instead (100 ms). The commands
+    // that carry a confirmation in value 0 do nothing without it. Any other
+    // name does nothing.
     void ActionBuffer(const ActionContainer& action);
 
     // ---- The main playlist (automix/mainplaylist.cpp) -------------------------
@@ -566,6 +566,28 @@ public:
     bool DontDoSearch = false;
     std::int64_t newFolderRequests = 0;
     std::int64_t newPlaylistRequests = 0;
+    // The arguments of the last NewFolder and NewPlaylist request.
+    std::array<std::int64_t, 2> newFolderArgs{};
+    std::array<std::int64_t, 2> newPlaylistArgs{};
+    // The playlist dialogs' answers: the confirmed deletion of the playlist
+    // or folder, its new name, and the name of a new folder or playlist
+    // (where 0: in the selected folder). Until the playlist commands exist
+    // each answer is recorded in order.
+    void DeletePlaylistContinue(const platform::Ref<plitli>& playlist) { deletedPlaylists.push_back(playlist); }
+    void RenamePlaylistContinue(const QString& name, const platform::Ref<plitli>& playlist)
+    {
+        renamedPlaylists.emplace_back(name, playlist);
+    }
+    void NewFolderInternal(const QString& name, std::int64_t where) { newFoldersNamed.emplace_back(name, where); }
+    void NewPlaylistInternal(const QString& name, std::int64_t where) { newPlaylistsNamed.emplace_back(name, where); }
+    std::vector<platform::Ref<plitli>> deletedPlaylists;
+    std::vector<std::pair<QString, platform::Ref<plitli>>> renamedPlaylists;
+    std::vector<std::pair<QString, std::int64_t>> newFoldersNamed;
+    std::vector<std::pair<QString, std::int64_t>> newPlaylistsNamed;
+    // Reads the list columns' headings anew from the current tab; until the
+    // column editor's reload exists each request is counted.
+    void LoadHeadings() { ++headingLoads; }
+    std::int64_t headingLoads = 0;
     std::int64_t searchesRun = 0;
     QString lastSearchText;
     std::int64_t lastSearchMode = 0;
@@ -1352,6 +1374,16 @@ public:
     // (declarations of this group)
 
     // ---- Canvas pop-up menu results and the deferred action buffer (ui/main/menus/) [canvas]
+    // A choice in a canvas menu that names no receiver (menus/mawpopupchoice.cpp):
+    // the chosen menu (the submenu when given, else the top menu) is
+    // recognised by its name, letter case aside, and its choice carried out;
+    // then, unless the row ended the handling, a pop-up button that opened
+    // the menu takes the chosen index as its row.
+    void interf_MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<DMenu>& submenu);
+    // The song-list menus handed on to songlistMenuMenuDone: how many, and
+    // the last one, so that the hand-over can be followed.
+    inline static std::int64_t songlistMenuHandOvers = 0;
+    inline static platform::WeakRef<DMenu> songlistMenuHandedOver;
     // (declarations of this group)
 
     // ---- The song-list context menu and its loading, editing and ordering choices (ui/main/listcommands/) [songlist]

@@ -5,7 +5,6 @@
 
 #include "ui/kit/menus/dmenubar.h"
 #include "ui/main/maw.h"
-#include "ui/main/menus/mawpopupchoice.h"
 
 using platform::Ref;
 
@@ -32,7 +31,8 @@ void mawcanvas::MainMenuSelection(const Ref<DMenu>& menu, const QString& text)
 
 void mawcanvas::MenuSelection(const Ref<DMenu>& menu, const Ref<DMenu>& submenu)
 {
-    mawmenus::interf_MenuSelection(menu, submenu);
+    if (const Ref<maw> window = owner.Get())
+        window->interf_MenuSelection(menu, submenu);
 }
 
 void mawcanvas::keydown(const QString& key)

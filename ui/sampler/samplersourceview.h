@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class plit;
+
 class SamplerSourceView : public sc {
 public:
     // Loads the sample kept under the file name in the sampler's data folder
@@ -30,6 +32,19 @@ public:
     // the requests are counted.
     virtual void StopRecording() { ++recordingStops; }
     std::int64_t recordingStops = 0;
+
+    // Loads the entry's file into the view from the start (mode, position
+    // and clip as given); until the sampler editor loads files the requests
+    // are recorded: the count and the last entry.
+    virtual void LoadFile(const platform::Ref<plit>& entry, std::int64_t mode, std::int64_t position,
+                          const platform::Ref<platform::Object>& clip)
+    {
+        (void)mode, (void)position, (void)clip;
+        ++fileLoads;
+        lastFileLoaded = entry;
+    }
+    std::int64_t fileLoads = 0;
+    platform::Ref<plit> lastFileLoaded;
 
     // Set when the view's window takes its controls down.
     bool closed = false;

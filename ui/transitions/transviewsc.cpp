@@ -5,6 +5,8 @@
 #include "app/globals/globalobjects.h"
 #include "app/settings/prefmo.h"
 #include "ui/library/tabs/tabclass.h"
+#include "model/lists/plit.h"
+#include "model/transitions/ttransi.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/transitions/transeffdisp.h"
 
@@ -22,4 +24,16 @@ bool transViewsc::FXEdit() const
 {
     const platform::Ref<transEffDisp> panel = fxmain.Get();
     return FXMode[3] == 1 && panel && panel->CurEff();
+}
+
+void transViewsc::FadeOutType(std::int64_t type)
+{
+    if (item[0] && item[0]->transi())
+        item[0]->transi()->fadeouttypeval = type;
+}
+
+void transViewsc::FadeInType(std::int64_t type)
+{
+    if (item[0] && item[0]->transi())
+        item[0]->transi()->fadeintypeval = type;
 }

@@ -95,6 +95,10 @@ public:
     // to the main playlist.
     platform::Ref<songListsc> list;
     platform::Ref<songListsc> sublist;
+    // The filter of the shown transition's fade-out or fade-in: 0 volume, 1
+    // low-pass, 2 high-pass; nothing while no transition is shown.
+    void FadeOutType(std::int64_t type);
+    void FadeInType(std::int64_t type);
     // 0 while the view shows the coming transition of the main playlist, 1
     // once its navigator has moved to a later one; 0 with no list.
     std::int64_t EditIndex() const;

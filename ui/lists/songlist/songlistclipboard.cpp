@@ -2,7 +2,7 @@
 // list copies nothing.
 #include "ui/lists/songlistsc.h"
 
-#include "ui/lists/songlist/pendinglistops.h"
+#include "ui/lists/songlist/songlistcalls.h"
 #include "ui/lists/songlist/songlistcalls.h"
 
 #include "model/lists/plitli.h"
@@ -11,9 +11,9 @@
 
 void songListsc::Event_Cut() {}
 
-void songListsc::Event_EditCopy() { songlistpending::editCopy.record(this); }
+void songListsc::Event_EditCopy() { songlistcalls::editCopy.record(this); }
 
-void songListsc::Event_EditPaste() { songlistpending::editPaste.record(this); }
+void songListsc::Event_EditPaste() { songlistcalls::editPaste.record(this); }
 
 void songListsc::Event_FilePrint() {}
 
@@ -27,11 +27,11 @@ void songListsc::Event_FileSaveSelectedPlaylisttoiTunes(std::int64_t mode)
 
 void songListsc::Copy() {}
 
-void songListsc::CopyPlaylistAsText() { songlistpending::copyPlaylistAsText.record(this); }
+void songListsc::CopyPlaylistAsText() { songlistcalls::copyPlaylistAsText.record(this); }
 
 void songListsc::editcopyn(std::int64_t mode) { songlistcalls::editcopyn.record(this, mode); }
 
 void songListsc::Copycolumnastext(std::int64_t column, std::int64_t y, bool withDuplicates)
 {
-    (withDuplicates ? songlistpending::copyColumnWithDuplicates : songlistpending::copyColumn).record(this, column, y);
+    (withDuplicates ? songlistcalls::copyColumnWithDuplicates : songlistcalls::copyColumn).record(this, column, y);
 }

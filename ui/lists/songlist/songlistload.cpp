@@ -196,6 +196,9 @@ bool songListsc::folderopen()
     return false;
 }
 
-void songListsc::setGroupingType(const QString&, const platform::Variant&) {}
+void songListsc::setGroupingType(const QString& name, const platform::Variant& value)
+{
+    songlistcalls::setGroupingType.record(this, value.IntegerValue(), 0, name);
+}
 
 QString songListsc::selectedGroupingType(const platform::Variant&) const { return {}; }

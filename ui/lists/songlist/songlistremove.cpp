@@ -5,7 +5,7 @@
 // bRemoveRows; they decide the rows, the confirmation and the undo states.
 #include "ui/lists/songlistsc.h"
 
-#include "ui/lists/songlist/pendinglistops.h"
+#include "ui/lists/songlist/songlistcalls.h"
 
 #include "app/dialogs/messageboxes.h"
 #include "app/globals/globalsettings.h"
@@ -60,7 +60,7 @@ void songListsc::RemoveAll(std::int64_t)
     bRemoveRows(rows, false, false);
 }
 
-void songListsc::RemoveDuplicates(std::int64_t mode) { songlistpending::removeDuplicates.record(this, mode); }
+void songListsc::RemoveDuplicates(std::int64_t mode) { songlistcalls::removeDuplicates.record(this, mode); }
 
 bool songListsc::RemoveFirst(bool)
 {

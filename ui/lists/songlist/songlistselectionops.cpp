@@ -2,7 +2,7 @@
 // remembered selection, moving, reordering, marking and duplicating them.
 #include "ui/lists/songlistsc.h"
 
-#include "ui/lists/songlist/pendinglistops.h"
+#include "ui/lists/songlist/songlistcalls.h"
 #include "ui/lists/songlist/songlistcalls.h"
 
 #include "ui/lists/plitlivie.h"
@@ -23,7 +23,7 @@ songListsc::Entries songListsc::Selectedplits()
 
 void songListsc::modifySelection(std::int64_t mode, std::int64_t value)
 {
-    songlistpending::modifySelection.record(this, mode, value);
+    songlistcalls::modifySelection.record(this, mode, value);
 }
 
 void songListsc::movedown() { songlistcalls::movedown.record(this); }
@@ -32,7 +32,7 @@ void songListsc::movetotop(bool toEnd) { songlistcalls::movetotop.record(this, t
 
 void songListsc::moveup() { songlistcalls::moveup.record(this); }
 
-void songListsc::Reverseorder() { songlistpending::reverseOrder.record(this); }
+void songListsc::Reverseorder() { songlistcalls::reverseOrder.record(this); }
 
 void songListsc::SelectiontoEnd() { songlistcalls::selectiontoEnd.record(this); }
 
@@ -45,14 +45,14 @@ void songListsc::SelLaterMove(std::int64_t after, std::int64_t duplicate)
     songlistcalls::selLaterMove.record(this, after, duplicate);
 }
 
-void songListsc::SetColor(std::int64_t) {}
+void songListsc::SetColor(std::int64_t colour) { songlistcalls::setColor.record(this, colour); }
 
 void songListsc::SetMarkedAs(std::int64_t style, std::int64_t mode)
 {
     songlistcalls::setMarkedAs.record(this, style, mode);
 }
 
-void songListsc::Shuffle(std::int64_t mode, const platform::Variant&) { songlistpending::shuffle.record(this, mode); }
+void songListsc::Shuffle(std::int64_t mode, const platform::Variant&) { songlistcalls::shuffle.record(this, mode); }
 
 void songListsc::ShuffleAdvanced(const std::vector<std::int64_t>&, std::int64_t, const platform::Variant&) {}
 
@@ -62,4 +62,4 @@ void songListsc::SplitterMergeOld(const Ref<::plit>&) {}
 
 void songListsc::DuplicateItemIfAlready(const Ref<::plit>&) {}
 
-void songListsc::DuplicateSelection() { songlistpending::duplicateSelection.record(this); }
+void songListsc::DuplicateSelection() { songlistcalls::duplicateSelection.record(this); }

@@ -9,9 +9,17 @@
 #include "ui/main/mawra.h"
 
 
-void maw::NewFolder(std::int64_t, std::int64_t) { ++newFolderRequests; }
+void maw::NewFolder(std::int64_t a, std::int64_t b)
+{
+    ++newFolderRequests;
+    newFolderArgs = {a, b};
+}
 
-void maw::NewPlaylist(std::int64_t, std::int64_t) { ++newPlaylistRequests; }
+void maw::NewPlaylist(std::int64_t a, std::int64_t b)
+{
+    ++newPlaylistRequests;
+    newPlaylistArgs = {a, b};
+}
 
 void maw::SearchMethod(const QString& text, std::int64_t mode)
 {

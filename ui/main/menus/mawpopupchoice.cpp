@@ -1,30 +1,56 @@
 #include "ui/main/menus/mawpopupchoice.h"
 
-#include "model/decks/ppla.h"
-#include "model/transitions/fadtem.h"
-#include "model/transitions/playbackoptions.h"
-#include "ui/decks/fadetypecanvassc.h"
-#include "ui/kit/controls/sccontainer.h"
+#include "platform/text.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
-#include "ui/mixer/applaunchmenu.h"
+#include "ui/main/menus/canvasmenurows.h"
+
+#include <array>
 
 namespace mawmenus {
 
 namespace {
 
-// The main controls panel's template selector (its control "fadesel"); the
-// main window's own while no panel holds one.
-platform::Ref<fadetypecanvassc> mainControlsSelector()
-{
-    if (platform::IsA<scContainer>(mawra::maincontrolsp))
-        for (const platform::Ref<sc>& control : platform::Cast<scContainer>(mawra::maincontrolsp)->Controls)
-            if (control && control->s_name == QLatin1String("fadesel") && platform::IsA<fadetypecanvassc>(control))
-                return platform::Cast<fadetypecanvassc>(control);
-    return Globals::mainWindow ? Globals::mainWindow->fadesel : nullptr;
-}
+using Row = bool (*)(const canvasmenus::MenuRef&, const canvasmenus::MenuRef&);
+
+struct MenuRow {
+    const char* name;
+    // Matched against the top menu's name instead of the chosen menu's.
+    bool byTopMenu;
+    Row run;
+};
+
+// In test order; a menu has one name, so at most one row runs.
+constexpr std::array rows{
+    MenuRow{"foldpathitem", false, canvasmenus::folderPath},
+    MenuRow{"applaunch", false, canvasmenus::appLaunch},
+    MenuRow{"groupingtype", false, canvasmenus::groupingType},
+    MenuRow{"file rclickopts", false, canvasmenus::fileOptions},
+    MenuRow{"viewplaylistfiles", false, canvasmenus::playlistFiles},
+    MenuRow{"mark as", false, canvasmenus::markAs},
+    MenuRow{"songlistcolor", false, canvasmenus::songlistColor},
+    MenuRow{"tempknobassign", false, canvasmenus::tempKnobAssign},
+    MenuRow{"list duplicates", false, canvasmenus::listDuplicates},
+    MenuRow{"move to topfolder", false, canvasmenus::moveToTopFolder},
+    MenuRow{"duplicate to topfolder", false, canvasmenus::duplicateToTopFolder},
+    // The song-list menu itself, then the two library submenus.
+    MenuRow{"songlistMenu", false, canvasmenus::songlistMenu},
+    MenuRow{"move songs menu", false, canvasmenus::moveSongsMenu},
+    MenuRow{"move playlists menu", false, canvasmenus::movePlaylistsMenu},
+    MenuRow{"synctempo_menu", false, canvasmenus::syncTempo},
+    MenuRow{"synctempo_menu_SL", false, canvasmenus::syncTempoSL},
+    MenuRow{"multiple libs", false, canvasmenus::libraries},
+    MenuRow{"Dual Adjust 1", false, canvasmenus::dualAdjust1},
+    MenuRow{"Dual Adjust 2", false, canvasmenus::dualAdjust2},
+    MenuRow{"sourcelistmenu", false, canvasmenus::sourceList},
+    MenuRow{"addtoplaylist", false, canvasmenus::addToPlaylist},
+    MenuRow{"FadeOutFilterFieldMenu", false, canvasmenus::fadeOutFilter},
+    MenuRow{"FadeInFilterFieldMenu", false, canvasmenus::fadeInFilter},
+    MenuRow{"fadesel", true, canvasmenus::fadeSelector},
+    MenuRow{"fadeseladvance", true, canvasmenus::fadeAdvance},
+    MenuRow{"EffectPresetMenu", false, canvasmenus::effectPreset},
+};
 
 } // namespace
 
@@ -39,43 +65,31 @@ bool interf_MenuSelection_popup(const platform::Ref<DMenu>& menu)
     return true;
 }
 
-bool interf_MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<DMenu>& submenu)
+bool interf_MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<DMenu>& submenu, bool* stop)
 {
+    if (stop)
+        *stop = false;
     const platform::Ref<DMenu> chosen = submenu ? submenu : menu;
     if (!chosen)
         return false;
-    const platform::Ref<platform::Object> held = chosen->extra.ObjectValue();
-    const platform::Ref<ppla> deck = platform::IsA<ppla>(held) ? platform::Cast<ppla>(held) : nullptr;
-    if (chosen->name.compare(QLatin1String("songlistMenu"), Qt::CaseInsensitive) == 0) {
-        if (Globals::mainWindow)
-            Globals::mainWindow->songlistMenuMenuDone(chosen);
-        return true;
-    }
-    if (chosen->name.compare(QLatin1String("applaunch"), Qt::CaseInsensitive) == 0) {
-        prefmo::ApplaunchingSelect(chosen);
-        return true;
-    }
-    if (chosen->name == QLatin1String("synctempo_menu")) {
-        if (deck)
-            playbackOptions::synctempoMenuDone(deck, chosen);
-        return true;
-    }
-    if (chosen->name == QLatin1String("fadesel")) {
-        // The main controls' template selector: the chosen template becomes
-        // the default, and the selector finds again whether a sample plays.
-        const platform::Ref<platform::Object> templ = chosen->seltag().ObjectValue();
-        if (platform::IsA<fadtem>(templ))
-            maw::SetDefaultFade(platform::Cast<fadtem>(templ), 0);
-        if (const platform::Ref<fadetypecanvassc> selector = mainControlsSelector())
-            selector->Sampleactive_update();
-        return true;
-    }
-    if (chosen->name == QLatin1String("synctempo_menu_SL")) {
-        if (deck)
-            playbackOptions::synctempoMenuSLDone(deck, chosen);
+    for (const MenuRow& row : rows) {
+        const platform::Ref<DMenu>& named = row.byTopMenu ? menu : chosen;
+        if (!named || !platform::TextEquals(named->name, QLatin1String(row.name)))
+            continue;
+        const bool ends = row.run(chosen, menu);
+        if (stop)
+            *stop = ends;
         return true;
     }
     return false;
 }
 
 } // namespace mawmenus
+
+void maw::interf_MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<DMenu>& submenu)
+{
+    bool stop = false;
+    mawmenus::interf_MenuSelection(menu, submenu, &stop);
+    if (!stop)
+        mawmenus::interf_MenuSelection_popup(submenu ? submenu : menu);
+}

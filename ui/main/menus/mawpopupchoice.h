@@ -1,6 +1,7 @@
-// The main window's handling of a choice in a drawn menu that a pop-up
-// button opened (the button's index becomes the chosen row), and of the
-// canvas menus that name no receiver, by their names.
+// The main window's handling of a choice in a drawn menu of its canvas that
+// names no receiver: the menu is recognised by its name and the choice
+// carried out by the part of the program that owns what the menu is about;
+// a menu that a pop-up button opened then sets that button's row.
 #pragma once
 
 #include "platform/ref.h"
@@ -11,15 +12,14 @@ namespace mawmenus {
 
 // When the menu belongs to a pop-up button (its popperra), sets that
 // button's listn to the menu's SelectedItem and answers true; false for
-// any other menu, which the window's other menu handling then takes.
+// any other menu.
 bool interf_MenuSelection_popup(const platform::Ref<DMenu>& menu);
 
-// A choice in a drawn menu that names no receiver: the menu in which the
-// item was chosen (the submenu when there is one, else the top menu) is
-// recognised by its name and handed, with the deck its extra holds, to its
-// handler: "synctempo_menu" and "synctempo_menu_SL"; "fadesel", whose chosen
-// template becomes the default; the application launch menu "applaunch".
-// False for another name.
-bool interf_MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<DMenu>& submenu);
+// Runs the row of the chosen menu (the submenu when there is one, else the
+// top menu), found by its name ignoring letter case; the fade-template rows
+// go by the top menu's name. True when a row took the choice; *stop (when
+// given) tells whether the row ends the handling before the pop-up step.
+bool interf_MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<DMenu>& submenu,
+                          bool* stop = nullptr);
 
 } // namespace mawmenus

@@ -20,7 +20,7 @@
 #include "ui/library/itunessave.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/lists/plitlivie.h"
-#include "ui/lists/songlist/pendinglistops.h"
+#include "ui/lists/songlist/songlistcalls.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/listcommands/fileinfotext.h"
 #include "ui/main/maw.h"
@@ -171,18 +171,18 @@ protected:
 // window reach it with the menu's list and the item's numbers.
 TEST_F(MenuChoices, ItemsReachTheirOperations)
 {
-    using Recorder = songListPendingCall;
+    using Recorder = songListCall;
     struct Case {
         const char* text;
         Recorder* recorder;
         std::int64_t mode, value;
     };
     const std::vector<Case> cases = {
-        {"Copy Column as Text", &songlistpending::copyColumn, 4, 9},
-        {"Copy Column as Text with Duplicates", &songlistpending::copyColumnWithDuplicates, 4, 9},
-        {"copy playlist as text", &songlistpending::copyPlaylistAsText, 0, 0},
-        {"Reverse Order", &songlistpending::reverseOrder, 0, 0},
-        {"Duplicate", &songlistpending::duplicateSelection, 0, 0},
+        {"Copy Column as Text", &songlistcalls::copyColumn, 4, 9},
+        {"Copy Column as Text with Duplicates", &songlistcalls::copyColumnWithDuplicates, 4, 9},
+        {"copy playlist as text", &songlistcalls::copyPlaylistAsText, 0, 0},
+        {"Reverse Order", &songlistcalls::reverseOrder, 0, 0},
+        {"Duplicate", &songlistcalls::duplicateSelection, 0, 0},
     };
     select(library, {1});
     for (const Case& c : cases) {
@@ -191,10 +191,10 @@ TEST_F(MenuChoices, ItemsReachTheirOperations)
         EXPECT_TRUE(pick(QString::fromUtf8(c.text), library, 1, 4, 9));
         EXPECT_EQ(c.recorder->count, before + 1);
         EXPECT_EQ(c.recorder->list, library.get());
-        EXPECT_EQ(c.recorder->mode, c.mode);
-        EXPECT_EQ(c.recorder->value, c.value);
+        EXPECT_EQ(c.recorder->first, c.mode);
+        EXPECT_EQ(c.recorder->second, c.value);
     }
-    EXPECT_EQ(songlistpending::copyColumn.count + songlistpending::copyColumnWithDuplicates.count >= 2, true);
+    EXPECT_EQ(songlistcalls::copyColumn.count + songlistcalls::copyColumnWithDuplicates.count >= 2, true);
 
     const std::int64_t detections = maw::selectionBPMRequests;
     EXPECT_TRUE(pick(QStringLiteral("Detect BPM"), library));
@@ -224,9 +224,9 @@ TEST_F(MenuChoices, ItemsReachTheirOperations)
 
     // The two dialogs open; their answers come later through the action
     // buffer.
-    const std::int64_t shown = SilentTrackWin::instance()->shown;
+    const std::int64_t shown = SilentTrackWin::instance()->shows;
     EXPECT_TRUE(pick(QStringLiteral("Insert Silent Track..."), library));
-    EXPECT_EQ(SilentTrackWin::instance()->shown, shown + 1);
+    EXPECT_EQ(SilentTrackWin::instance()->shows, shown + 1);
     EXPECT_TRUE(pick(QStringLiteral("Insert Text..."), library));
     ASSERT_FALSE(windows.nameWindows.isEmpty());
     EXPECT_EQ(windows.nameWindows.back()->action, QStringLiteral("insert text"));
@@ -467,32 +467,6 @@ TEST_F(MenuChoices, RereadTagsKeepsTheBPMOnlyWhenAsked)
         EXPECT_EQ(second->oso->titlevalue, QStringLiteral("kept")) << "a missing file changes nothing";
     }
     QDir(folder).removeRecursively();
-}
-
-// The silent-track window stores its length, at most 8 hours.
-TEST_F(MenuChoices, SilentTrackWindowCapsItsLength)
-{
-    const std::int64_t saved = Globals::SilentTrackLength;
-    const Ref<SilentTrackWin> dialog = SilentTrackWin::instance();
-    struct Case {
-        const char* minutes;
-        const char* seconds;
-        std::int64_t stored;
-    };
-    for (const Case& c : {Case{"2", "5", 125}, Case{"500", "0", 28800}, Case{"x", "7", 7}, Case{"1", "-3", 60}}) {
-        SCOPED_TRACE(c.minutes);
-        dialog->minutes = QString::fromUtf8(c.minutes);
-        dialog->seconds = QString::fromUtf8(c.seconds);
-        dialog->Save(true);
-        EXPECT_EQ(Globals::SilentTrackLength, c.stored);
-    }
-    dialog->minutes = QStringLiteral("9");
-    dialog->Save(false);
-    EXPECT_EQ(Globals::SilentTrackLength, 60) << "cancelled, nothing changes";
-    dialog->Construct();
-    EXPECT_EQ(dialog->minutes, QStringLiteral("1"));
-    EXPECT_EQ(dialog->seconds, QStringLiteral("0"));
-    Globals::SilentTrackLength = saved;
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include "ui/dialogs/editfieldwin.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/singlefilebrowserwin.h"
-#include "ui/lists/songlist/pendinglistops.h"
+#include "ui/lists/songlist/songlistcalls.h"
 #include "ui/transitions/transviewsc.h"
 
 #include <QCoreApplication>
@@ -57,11 +57,11 @@ protected:
         individualexportwin::lastList = nullptr;
         editfieldwin::list = nullptr;
         editfieldwin::entries.clear();
-        songlistpending::shuffle = {};
-        songlistpending::modifySelection = {};
-        songlistpending::removeDuplicates = {};
-        songlistpending::editCopy = {};
-        songlistpending::editPaste = {};
+        songlistcalls::shuffle = {};
+        songlistcalls::modifySelection = {};
+        songlistcalls::removeDuplicates = {};
+        songlistcalls::editCopy = {};
+        songlistcalls::editPaste = {};
         songlisttest::Fixture::TearDown();
     }
     Ref<DMenu> menuOnRow(std::int64_t row)
@@ -74,24 +74,24 @@ protected:
 struct PendingCase {
     const char* submenu;
     const char* item;
-    const songListPendingCall* call;
+    const songListCall* call;
     std::int64_t mode;
 };
 
 TEST_F(SongListChoices, OrderingAndClipboardItemsReachTheListWithTheirModes)
 {
     const std::vector<PendingCase> cases = {
-        {"Order", "Sort by Title", &songlistpending::modifySelection, 0},
-        {"Order", "Sort by Track Num", &songlistpending::modifySelection, 1},
-        {"Order", "Sort by Artist", &songlistpending::modifySelection, 2},
-        {"Order", "Sort by Duration", &songlistpending::modifySelection, 3},
-        {"Order", "Rearrange by Numbers...", &songlistpending::modifySelection, 992},
-        {"", "Shuffle", &songlistpending::shuffle, 0},
-        {"Order", "Separation", &songlistpending::shuffle, 1},
-        {"Order", "Separation 2", &songlistpending::shuffle, 2},
-        {"Order", "Remove Duplicates", &songlistpending::removeDuplicates, 0},
-        {"", "Copy", &songlistpending::editCopy, 0},
-        {"", "Paste", &songlistpending::editPaste, 0},
+        {"Order", "Sort by Title", &songlistcalls::modifySelection, 0},
+        {"Order", "Sort by Track Num", &songlistcalls::modifySelection, 1},
+        {"Order", "Sort by Artist", &songlistcalls::modifySelection, 2},
+        {"Order", "Sort by Duration", &songlistcalls::modifySelection, 3},
+        {"Order", "Rearrange by Numbers...", &songlistcalls::modifySelection, 992},
+        {"", "Shuffle", &songlistcalls::shuffle, 0},
+        {"Order", "Separation", &songlistcalls::shuffle, 1},
+        {"Order", "Separation 2", &songlistcalls::shuffle, 2},
+        {"Order", "Remove Duplicates", &songlistcalls::removeDuplicates, 0},
+        {"", "Copy", &songlistcalls::editCopy, 0},
+        {"", "Paste", &songlistcalls::editPaste, 0},
     };
     for (const PendingCase& c : cases) {
         SCOPED_TRACE(c.item);
@@ -99,11 +99,11 @@ TEST_F(SongListChoices, OrderingAndClipboardItemsReachTheListWithTheirModes)
         pick(menuOnRow(1), QString::fromLatin1(c.submenu), QString::fromLatin1(c.item));
         EXPECT_EQ(c.call->count, before + 1);
         EXPECT_EQ(c.call->list, mainList.get());
-        EXPECT_EQ(c.call->mode, c.mode);
-        EXPECT_EQ(c.call->value, 0);
+        EXPECT_EQ(c.call->first, c.mode);
+        EXPECT_EQ(c.call->second, 0);
     }
     // Only the first equal text runs: "Separation" is not "Separation 2".
-    EXPECT_EQ(songlistpending::shuffle.count, 3);
+    EXPECT_EQ(songlistcalls::shuffle.count, 3);
 }
 
 TEST_F(SongListChoices, LoadItemsHandTheSelectionToDecksSamplersAndWindows)

@@ -20,6 +20,18 @@ public:
     // Brings the pad in line with the parameters it adjusts; the pad has
     // nothing to show until it comes.
     void UpdateValues() {}
+    // The assignable-controls menu's choice: the control of that index goes
+    // to the pad axis and slot the menu was opened for. Until the pads'
+    // assignments are built, each choice is recorded: the count and the
+    // last index.
+    using sc::MenuSelection;
+    void MenuSelection(std::int64_t index)
+    {
+        ++menuChoices;
+        lastMenuChoice = index;
+    }
+    std::int64_t menuChoices = 0;
+    std::int64_t lastMenuChoice = -1;
     std::array<std::array<std::int64_t, 3>, 2> ControlValue{};
     std::array<std::array<std::int64_t, 3>, 2> ControlLeftRight{};
 };

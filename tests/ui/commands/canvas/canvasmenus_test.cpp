@@ -1,0 +1,380 @@
+// The canvas menus' choices as the main window's canvas raises them: a menu
+// is shown on the window's own canvas and stopped with an item chosen, and
+// the window routes the choice by the menu's name: the song-list menu and
+// its submenus, the file options and duplicates, the playlist-files menu of
+// a deck or control, the source list's and the main playlist's menus, the
+// adjust pads and the pop-up step, the transition view's filters, an
+// effect's preset saves and the menu bar's flash.
+#include "tests/ui/commands/canvas/canvastest.h"
+
+#include "app/globals/globalsettings.h"
+#include "app/library/playlistfiles.h"
+#include "app/settings/prefs.h"
+#include "model/decks/ppla.h"
+#include "model/effects/effe.h"
+#include "model/lists/plitli.h"
+#include "model/transitions/mixsettings.h"
+#include "model/transitions/ttransi.h"
+#include "ui/dialogs/silenttrackwin.h"
+#include "ui/effects/effedisp.h"
+#include "ui/kit/values/pads/dualadjustsc.h"
+#include "ui/kit/widgets/popupscra.h"
+#include "ui/library/fileops/fileoperations.h"
+#include "ui/library/tabs/librarymoves.h"
+#include "ui/lists/songlist/listduplicates.h"
+#include "ui/lists/songlist/songlistcalls.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/main/menus/mawmenubarc.h"
+#include "ui/transitions/transviewsc.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using platform::New;
+using platform::Ref;
+
+namespace {
+
+// A pop-up button that keeps the row it is told.
+class ChosenRow : public PopupscRA {
+public:
+    void listn(std::int64_t row) override { chosen = row; }
+    using PopupscRA::listn;
+    std::int64_t chosen = -1;
+};
+
+// A control that keeps the entries it is asked to open.
+class Opener : public sc {
+public:
+    void openPlitev(const Ref<plit>& entry) override { opened.push_back(entry); }
+    std::vector<Ref<plit>> opened;
+};
+
+Ref<DMenu> menuNamed(const QString& name, std::initializer_list<const char*> texts,
+                     const platform::Variant& extra = {})
+{
+    auto menu = New<DMenu>();
+    menu->name = name;
+    for (const char* text : texts)
+        menu->AddItem(QString::fromUtf8(text), QString());
+    menu->extra = extra;
+    return menu;
+}
+
+class CanvasMenus : public canvastest::Fixture {
+protected:
+    void SetUp() override
+    {
+        canvastest::Fixture::SetUp();
+        list = mawra::sublist;
+        other = guitest::mainPlaylistOf({canvastest::entry(QStringLiteral("elsewhere"))});
+        maw::songlistMenuHandOvers = 0;
+        maw::songlistMenuHandedOver = nullptr;
+        FileBrowserModule::conversionlist.clear();
+        FileBrowserModule::movetoCalls = 0;
+        FileBrowserModule::movetoEntries.clear();
+        FileBrowserModule::movetrashaskCalls = 0;
+        FileBrowserModule::convertListStartCalls = 0;
+        savedTrash = prefmo::trashplaylist;
+        prefmo::trashplaylist = New<plitli>();
+    }
+    void TearDown() override
+    {
+        FileBrowserModule::conversionlist.clear();
+        FileBrowserModule::movetoEntries.clear();
+        prefmo::trashplaylist = savedTrash;
+        Globals::SetMixMode(true, 0);
+        mawra::pla.clear();
+        canvastest::Fixture::TearDown();
+    }
+    // The song-list menu of the main playlist with the submenu hung on it.
+    Ref<DMenu> songlistMenuWith(const Ref<DMenu>& submenu)
+    {
+        auto top = menuNamed(QStringLiteral("songlistMenu"), {"Load to left deck", "Marked As", "Color"}, list);
+        top->Items[1]->SubMenu = submenu;
+        return top;
+    }
+    std::vector<Ref<plit>> rows(std::initializer_list<std::int64_t> numbers) const
+    {
+        std::vector<Ref<plit>> entries;
+        for (const std::int64_t n : numbers)
+            entries.push_back(list->plit(n));
+        return entries;
+    }
+
+    Ref<songListsc> list;
+    Ref<songListsc> other;
+    Ref<plitli> savedTrash;
+};
+
+} // namespace
+
+TEST_F(CanvasMenus, TheSongListMenuAndItsSubmenusOfThatNameGoToItsHandlerWhateverTheCase)
+{
+    // A click on an item of the menu itself, on the canvas.
+    const Ref<DMenu> top = menuNamed(QStringLiteral("songlistMenu"), {"Load to left deck", "Set Playlist Start"}, list);
+    canvas->ShowMenu(top, 20, 20);
+    const QPoint row(int(top->left + 30), int(top->top + top->ItemTop[1] + top->RowHeight() / 2));
+    QTest::mouseMove(canvas->canvas(), row);
+    // Past the double-click time, a release on the highlighted row chooses.
+    clock.advanceTicks(30);
+    QTest::mouseClick(canvas->canvas(), Qt::LeftButton, {}, row);
+    ASSERT_EQ(maw::songlistMenuHandOvers, 1) << "the click on the row chose it";
+    EXPECT_EQ(maw::songlistMenuHandedOver.Get(), top);
+    EXPECT_EQ(top->SelectedItem(), 1);
+
+    // A submenu named in other letters goes there as itself.
+    const Ref<DMenu> sub = menuNamed(QStringLiteral("SonglistMenu"), {"Add to Requests", "Move to Requests"});
+    choose(songlistMenuWith(sub), 1, sub);
+    EXPECT_EQ(maw::songlistMenuHandOvers, 2);
+    EXPECT_EQ(maw::songlistMenuHandedOver.Get(), sub);
+
+    // A name is compared whole; the library submenus go to their moves.
+    choose(songlistMenuWith(menuNamed(QStringLiteral("songlistMenus"), {"x"})), 0,
+           menuNamed(QStringLiteral("songlistMenus"), {"x"}));
+    const std::int64_t songMoves = tabmodule::moveSongsCalls;
+    const std::int64_t playlistMoves = tabmodule::movePlaylistCalls;
+    choose(menuNamed(QStringLiteral("move songs menu"), {"Main Library", "Second", "Third"}), 2);
+    choose(menuNamed(QStringLiteral("move playlists menu"), {"Main Library", "Second"}), 1);
+    EXPECT_EQ(maw::songlistMenuHandOvers, 2) << "neither went to the song-list menu's handler";
+    EXPECT_EQ(tabmodule::moveSongsCalls, songMoves + 1);
+    EXPECT_EQ(tabmodule::moveSongsLibrary, 2);
+    EXPECT_EQ(tabmodule::movePlaylistCalls, playlistMoves + 1);
+    EXPECT_EQ(tabmodule::movePlaylistLibrary, 1);
+}
+
+TEST_F(CanvasMenus, MarkingColourAndGroupingActOnTheListOfTheTopMenu)
+{
+    // Each submenu carries another list in its own extra, which must stay
+    // untouched: the song list rides on the top menu.
+    songlistcalls::setMarkedAs = {};
+    songlistcalls::setColor = {};
+    songlistcalls::setGroupingType = {};
+    const auto markAs = menuNamed(QStringLiteral("mark as"),
+                                  {"None", "Overline", "Strikeout", "Underline", "Line", "Lined", "Boxed", "Backwards",
+                                   "Ovoid", "UPPERCASE", "Hidden"},
+                                  other);
+    chooseText(songlistMenuWith(markAs), QStringLiteral("Hidden"), markAs);
+    EXPECT_EQ(songlistcalls::setMarkedAs.count, 1);
+    EXPECT_EQ(songlistcalls::setMarkedAs.first, 10);
+    EXPECT_EQ(songlistcalls::setMarkedAs.second, 0);
+    chooseText(songlistMenuWith(markAs), QStringLiteral("None"), markAs);
+    EXPECT_EQ(songlistcalls::setMarkedAs.count, 2);
+    EXPECT_EQ(songlistcalls::setMarkedAs.first, 0);
+
+    const auto colour = menuNamed(QStringLiteral("songlistcolor"), {"None", "-", "Red", "Blue"}, other);
+    struct ColourCase {
+        const char* item;
+        std::int64_t passed;
+    };
+    for (const ColourCase& c : {ColourCase{"None", -2}, ColourCase{"Red", 0}, ColourCase{"Blue", 1}}) {
+        chooseText(songlistMenuWith(colour), QString::fromUtf8(c.item), colour);
+        EXPECT_EQ(songlistcalls::setColor.first, c.passed) << c.item;
+    }
+    EXPECT_EQ(songlistcalls::setColor.count, 3);
+
+    const auto type2 = menuNamed(QStringLiteral("groupingtype"), {"None", "Rock", "-", "Other...", "Edit List..."}, other);
+    type2->extra2 = 1;
+    chooseText(songlistMenuWith(type2), QStringLiteral("Rock"), type2);
+    EXPECT_EQ(songlistcalls::setGroupingType.text, "Rock");
+    EXPECT_EQ(songlistcalls::setGroupingType.first, 1) << "the kind of Type 2";
+    chooseText(songlistMenuWith(type2), QStringLiteral("None"), type2);
+    EXPECT_EQ(songlistcalls::setGroupingType.count, 2);
+    EXPECT_EQ(songlistcalls::setGroupingType.text, "") << "None clears the value";
+
+    // Every edit went to the top menu's list, none to the submenus' own.
+    for (const songListCall* call : {&songlistcalls::setMarkedAs, &songlistcalls::setColor,
+                                     &songlistcalls::setGroupingType})
+        EXPECT_EQ(call->list, list.get());
+    EXPECT_EQ(maw::songlistMenuHandOvers, 0) << "the submenus are not the song-list menu's own";
+}
+
+TEST_F(CanvasMenus, TheFileOptionsHandTheSelectedEntriesOn)
+{
+    const auto options = menuNamed(QStringLiteral("file rclickopts"),
+                                   {"Move to Trash...", "Move to...", "Copy to...", "Add to Conversion List (4)",
+                                    "Add to Conversion List, Convert...", "Convert List..."});
+    select(1, 2);
+    ASSERT_EQ(list->Selectedplits(), rows({1, 2}));
+
+    chooseText(songlistMenuWith(options), QStringLiteral("Add to Conversion List (4)"), options);
+    EXPECT_EQ(FileBrowserModule::conversionlist, QList<Ref<plit>>({list->plit(1), list->plit(2)}))
+        << "the count in parentheses does not stop the item";
+    EXPECT_EQ(FileBrowserModule::convertListStartCalls, 0);
+    chooseText(songlistMenuWith(options), QStringLiteral("Add to Conversion List, Convert..."), options);
+    EXPECT_EQ(FileBrowserModule::conversionlist.size(), 4);
+    EXPECT_EQ(FileBrowserModule::convertListStartCalls, 1);
+
+    chooseText(songlistMenuWith(options), QStringLiteral("Move to..."), options);
+    EXPECT_EQ(FileBrowserModule::movetoMode, 0);
+    EXPECT_EQ(FileBrowserModule::movetoEntries, rows({1, 2}));
+    chooseText(songlistMenuWith(options), QStringLiteral("Copy to..."), options);
+    EXPECT_EQ(FileBrowserModule::movetoCalls, 2);
+    EXPECT_EQ(FileBrowserModule::movetoMode, 1);
+
+    chooseText(songlistMenuWith(options), QStringLiteral("Move to Trash..."), options);
+    EXPECT_EQ(prefmo::trashplaylist->itemvalue.size(), 2);
+    EXPECT_EQ(FileBrowserModule::movetrashaskCalls, 1);
+
+    // With nothing selected the conversion list stays, the trash list is
+    // still emptied and the question still asked.
+    select(-1, 0);
+    ASSERT_TRUE(list->Selectedplits().empty());
+    chooseText(songlistMenuWith(options), QStringLiteral("Add to Conversion List (4)"), options);
+    EXPECT_EQ(FileBrowserModule::conversionlist.size(), 4);
+    chooseText(songlistMenuWith(options), QStringLiteral("Move to Trash..."), options);
+    EXPECT_EQ(prefmo::trashplaylist->itemvalue.size(), 0);
+    EXPECT_EQ(FileBrowserModule::movetrashaskCalls, 2);
+}
+
+TEST_F(CanvasMenus, TheDuplicatesSearchTakesItsModeAndTheSwitchesFlipFromAbsent)
+{
+    const auto duplicates = menuNamed(QStringLiteral("list duplicates"),
+                                      {"File Name", "File Name/Size", "File Size", "Full List", "-", "All Libs", "Not"},
+                                      other);
+    const std::int64_t before = prefmo::listDuplicatesCalls;
+    chooseText(songlistMenuWith(duplicates), QStringLiteral("File Size"), duplicates);
+    EXPECT_EQ(prefmo::listDuplicatesCalls, before + 1);
+    EXPECT_EQ(prefmo::listDuplicatesMode, 2);
+    EXPECT_EQ(prefmo::listDuplicatesList.Get(), other) << "this submenu carries its list itself";
+
+    ASSERT_EQ(Globals::Prefs->Int(QStringLiteral("dupl all libs"), -1), -1) << "absent";
+    for (const std::int64_t expected : {1, 0, 1}) {
+        chooseText(songlistMenuWith(duplicates), QStringLiteral("All Libs"), duplicates);
+        EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("dupl all libs"), -1), expected);
+    }
+    chooseText(songlistMenuWith(duplicates), QStringLiteral("Not"), duplicates);
+    EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("dupl not"), -1), 1);
+    EXPECT_EQ(prefmo::listDuplicatesCalls, before + 1) << "the switches search nothing";
+}
+
+TEST_F(CanvasMenus, APlaylistEntryGoesToTheControlOrInAutomaticMixingToTheDecksRow)
+{
+    const Ref<plit> chosen = canvastest::entry(QStringLiteral("chosen"));
+    auto files = menuNamed(QStringLiteral("viewplaylistfiles"), {"chosen"});
+    files->Items[0]->Tag = chosen;
+
+    // Opened for a control: the control takes it, whatever the mix mode.
+    Globals::SetMixMode(true, 2);
+    std::vector<Ref<plit>> five;
+    for (int n = 0; n < 5; ++n)
+        five.push_back(canvastest::entry(QStringLiteral("row %1").arg(n)));
+    list = mawra::sublist = guitest::mainPlaylistOf(five);
+    auto opener = New<Opener>();
+    files->extra = opener;
+    choose(files, 0);
+    EXPECT_EQ(opener->opened, std::vector<Ref<plit>>{chosen});
+    EXPECT_EQ(guitest::rowTitles(list).size(), 5) << "no deck's row changed";
+
+    // Opened for main deck 1 in automatic mixing: the entry takes the
+    // deck's row of the main playlist.
+    mawra::pla = {New<ppla>(), New<ppla>()};
+    Globals::NowPlaying = 0;
+    Globals::otherdeck = 1;
+    const std::int64_t row = mawra::TrueIndexBack(1);
+    ASSERT_EQ(row, 1);
+    files->extra = mawra::pla[1];
+    choose(files, 0);
+    EXPECT_EQ(guitest::rowTitles(list), (QStringList{"row 0", "chosen", "row 2", "row 3", "row 4"}))
+        << "the deck's former entry left its row";
+}
+
+TEST_F(CanvasMenus, TheSourceListAndInsertMenusReachTheirCommands)
+{
+    struct Case {
+        const char* item;
+        bool onPlaylist;
+        std::array<std::int64_t, 2> playlistArgs, folderArgs;
+    };
+    for (const Case& c : {Case{"New Playlist", false, {1, 1}, {0, 0}}, Case{"New Playlist", true, {1, 0}, {0, 0}},
+                          Case{"New Folder", false, {0, 0}, {1, 1}}}) {
+        window->newPlaylistArgs = window->newFolderArgs = {};
+        const auto sources =
+            menuNamed(QStringLiteral("sourcelistmenu"), {"Copy", "Paste", "-", "Rename", "New Playlist", "New Folder"},
+                      c.onPlaylist ? platform::Variant(New<plitli>()) : platform::Variant());
+        chooseText(sources, QString::fromUtf8(c.item));
+        EXPECT_EQ(window->newPlaylistArgs, c.playlistArgs) << c.item << c.onPlaylist;
+        EXPECT_EQ(window->newFolderArgs, c.folderArgs) << c.item << c.onPlaylist;
+    }
+
+    const auto insert = menuNamed(QStringLiteral("addtoplaylist"),
+                                  {"Insert Pause Playlist", "Insert Fade Out", "Insert Silent Track...", "Insert Text..."});
+    select(2, 1);
+    choose(insert, 0);
+    ASSERT_EQ(list->ListCount(), 6);
+    EXPECT_EQ(list->plit(3)->Title(0), "Pause Playlist") << "below the selected row";
+    const Ref<SilentTrackWin> silence = SilentTrackWin::instance();
+    const std::int64_t shown = silence->shows;
+    choose(insert, 2);
+    EXPECT_EQ(silence->shows, shown + 1);
+    EXPECT_EQ(list->ListCount(), 6) << "the window inserts once it is answered";
+}
+
+TEST_F(CanvasMenus, APopUpButtonTakesTheRowAfterAnyRowButThePads)
+{
+    for (auto& pad : window->DualAdjustBackground)
+        pad = New<DualAdjustsc>();
+    struct Case {
+        const char* name;
+        std::int64_t expectedRow;
+        std::array<std::int64_t, 2> padChoices;
+    };
+    for (const Case& c : {Case{"some popup", 2, {0, 0}}, Case{"move songs menu", 2, {0, 0}},
+                          Case{"dual adjust 1", -1, {1, 0}}, Case{"Dual Adjust 2", -1, {0, 1}}}) {
+        for (auto& pad : window->DualAdjustBackground)
+            pad->menuChoices = 0;
+        auto popup = New<ChosenRow>();
+        auto menu = menuNamed(QString::fromUtf8(c.name), {"a", "b", "c"});
+        menu->popperra = popup;
+        choose(menu, 2);
+        EXPECT_EQ(popup->chosen, c.expectedRow) << c.name;
+        EXPECT_EQ(window->DualAdjustBackground[0]->menuChoices, c.padChoices[0]) << c.name;
+        EXPECT_EQ(window->DualAdjustBackground[1]->menuChoices, c.padChoices[1]) << c.name;
+    }
+    EXPECT_EQ(window->DualAdjustBackground[1]->lastMenuChoice, 2);
+}
+
+TEST_F(CanvasMenus, FadeFiltersPresetSavesAndTheMenuBarsFlash)
+{
+    // The transition view's filter menus set the shown transition's fades.
+    auto view = New<transViewsc>();
+    const Ref<plit> outgoing = canvastest::entry(QStringLiteral("out"));
+    outgoing->transiv = New<ttransi>();
+    view->item[0] = outgoing;
+    const Ref<transViewsc> savedView = mawra::fadeview;
+    mawra::fadeview = view;
+    choose(menuNamed(QStringLiteral("FadeOutFilterFieldMenu"), {"Volume", "Lowpass", "Highpass"}), 2);
+    choose(menuNamed(QStringLiteral("fadeinfilterfieldmenu"), {"Volume", "Lowpass", "Highpass"}), 1);
+    EXPECT_EQ(outgoing->transi()->fadeouttypeval, 2);
+    EXPECT_EQ(outgoing->transi()->fadeintypeval, 1);
+    view->item[0] = nullptr;
+    choose(menuNamed(QStringLiteral("FadeOutFilterFieldMenu"), {"Volume", "Lowpass", "Highpass"}), 0);
+    EXPECT_EQ(outgoing->transi()->fadeouttypeval, 2) << "no transition shown, nothing set";
+    mawra::fadeview = savedView;
+
+    // The effect's preset menu: "Save" and "Name and Save..." go to its panel.
+    auto effect = New<effe>(1, 0);
+    effect->Displayp = New<effedisp>(QStringLiteral("TestDisplayClass"));
+    const auto presets = menuNamed(QStringLiteral("EffectPresetMenu"), {"Save", "Name and Save...", "-", "Make Default"},
+                                   effect);
+    choose(presets, 0);
+    choose(presets, 1);
+    choose(presets, 1);
+    EXPECT_EQ(effect->Displayp->presetSaves, 1);
+    EXPECT_EQ(effect->Displayp->namedPresetSaves, 2);
+    effect->Displayp = nullptr;
+
+    // A shortcut's menu title lights on the window's bar; another lights
+    // nothing.
+    auto bar = New<mawMenuBarc>(window);
+    bar->Items = QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Mix")};
+    window->mawMenuBar = bar;
+    clock.advanceTicks(5);
+    canvas->FlashMenu(QStringLiteral("__Mix Menu"));
+    EXPECT_EQ(bar->SelectedItem, 2);
+    EXPECT_EQ(bar->FlashMenuTicks, platform::Ticks());
+    canvas->FlashMenu(QStringLiteral("__Library Menu"));
+    EXPECT_EQ(bar->FlashMenuTicks, 0);
+    window->mawMenuBar = nullptr;
+}
