@@ -9,6 +9,7 @@
 // program no AVX-512, so under callgrind the reverbs run their 256-bit
 // kernels even where the processor has the 512-bit ones: the counts are
 // those of the 256-bit kernels, the times those of the widest.
+// ZEMBRIO_BENCH_VECTORS=128 or 256 runs the narrower kernels for the times.
 
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/wholefile.h"
+#include "core/widevectors.h"
 #include "effects/eff.h"
 #include "effects/effchain.h"
 #include "tests/engine/conv_support.h"
@@ -102,8 +104,20 @@ bool haveSox()
     return std::system("command -v sox > /dev/null 2>&1") == 0;
 }
 
+// The kernels' width that ZEMBRIO_BENCH_VECTORS asks for (128, 256; the
+// widest the processor has otherwise).
+void chooseVectors()
+{
+    const char* bits = std::getenv("ZEMBRIO_BENCH_VECTORS");
+    if (bits == nullptr || !*bits)
+        return;
+    simd::wideVectors = std::atoi(bits) >= 256 && simd::wideAvailable();
+    simd::widestVectors = std::atoi(bits) >= 512 && simd::widestAvailable();
+}
+
 void Reverb(benchmark::State& state)
 {
+    chooseVectors();
     const int type = static_cast<int>(state.range(0));
     state.SetLabel(type == 5 ? "Reverb" : type == 14 ? "Reverb HC" : "Reverb Fade");
     audio();

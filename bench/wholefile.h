@@ -3,10 +3,13 @@
 // its rounds as seconds of audio per second of CPU time ("audio_s_per_s", and
 // "peer_audio_s_per_s" with "peer_over_ours", the peer's time over ours).
 // CPU time (user and system, of this process and of the programs it ran and
-// waited for) is steadier than the wall clock on a loaded machine.
+// waited for) is steadier than the wall clock on a loaded machine; the wall
+// clock's medians stand beside it ("wall_audio_s_per_s" and
+// "peer_wall_audio_s_per_s").
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -36,10 +39,19 @@ inline double cpuSeconds()
     return total;
 }
 
-inline double seconds(const std::function<void()>& run)
+inline double wallSeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The CPU seconds of `run`, and its wall-clock seconds into `wall`.
+inline double seconds(const std::function<void()>& run, double* wall = nullptr)
 {
     const double start = cpuSeconds();
+    const double wallStart = wallSeconds();
     run();
+    if (wall != nullptr)
+        *wall = wallSeconds() - wallStart;
     return cpuSeconds() - start;
 }
 
@@ -54,21 +66,27 @@ inline void paired(benchmark::State& state, double audioSeconds, int rounds, con
         rounds = std::atoi(r);
     if (std::getenv("ZEMBRIO_BENCH_NO_PEER") != nullptr)
         peer = {};
-    std::vector<double> a, b;
+    std::vector<double> a, b, wallA, wallB;
     bool ok = true;
+    double wall = 0;
     for (auto _ : state)
         for (int r = 0; r < rounds && ok; ++r) {
-            a.push_back(seconds([&] { ok = ours(); }));
-            if (ok && peer)
-                b.push_back(seconds([&] { ok = peer(); }));
+            a.push_back(seconds([&] { ok = ours(); }, &wall));
+            wallA.push_back(wall);
+            if (ok && peer) {
+                b.push_back(seconds([&] { ok = peer(); }, &wall));
+                wallB.push_back(wall);
+            }
         }
     if (!ok) {
         state.SkipWithError("a run failed");
         return;
     }
     state.counters["audio_s_per_s"] = audioSeconds / median(a);
+    state.counters["wall_audio_s_per_s"] = audioSeconds / median(wallA);
     if (!b.empty()) {
         state.counters["peer_audio_s_per_s"] = audioSeconds / median(b);
+        state.counters["peer_wall_audio_s_per_s"] = audioSeconds / median(wallB);
         state.counters["peer_over_ours"] = median(b) / median(a);
     }
 }
