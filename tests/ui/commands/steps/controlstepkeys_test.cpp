@@ -52,7 +52,7 @@ protected:
     }
     void key(const QString& name, bool held)
     {
-        Globals::mainWindow->KeyControlStep(name, held, New<KeyShortcutContainer>());
+        Globals::mainWindow->KeyInput_DeckKeyDown(Globals::mainWindow->KeyInput, name, held, New<KeyShortcutContainer>());
     }
     // The ticks since `start` of the slider's steps, and the steps.
     std::vector<std::int64_t> stepTicks(std::int64_t start) const

@@ -33,7 +33,7 @@ protected:
     {
         auto shortcut = New<KeyShortcutContainer>();
         shortcut->grouping = group;
-        Globals::mainWindow->KeyCrossfader(name, held, shortcut);
+        Globals::mainWindow->KeyInput_DeckKeyDown(Globals::mainWindow->KeyInput, name, held, shortcut);
     }
     double position() const { return mixer->crossfaderslider->ValueUser(); }
     void place(double v) const { mixer->crossfaderslider->ValueUser(v); }

@@ -42,7 +42,7 @@ protected:
         window->interf = nullptr;
     }
     // One press of a MIDI button bound to the name.
-    void press(const QString& name) { window->KeyMenuItem(name, New<KeyShortcutContainer>()); }
+    void press(const QString& name) { window->KeyInput_DeckKeyDown(window->KeyInput, name, false, New<KeyShortcutContainer>()); }
 
     Ref<maw> window;
     Ref<MenuCanvas> canvas;
