@@ -12,7 +12,7 @@
 #include "model/songs/song.h"
 #include "platform/folderitem.h"
 #include "platform/softlib.h"
-#include "tests/support/deckslots.h"
+#include "tests/support/silentengine.h"
 #include "tests/support/wavefile.h"
 #include "model/transitions/ttransiresetlist.h"
 #include "ui/main/registry/mawpla.h"
@@ -42,25 +42,9 @@ protected:
         Globals::ProtectActiveDeck = false;
         savedExtensions = filemod::fileExtensionsmac;
         filemod::fileExtensionsmac = {QStringLiteral("WAV")};
-        ASSERT_EQ(VORTA(System_Init)(), 0);
-        VORTA(setappname)("zembrio-songlist-menu-test");
-        filemod::init();
-        // A sound system on no device: the decks take their mixer slots and
-        // the decoders their threads, and nothing sounds.
-        system = VORTA(SoundSystem_Create)(VORTA(System_GetNumDevices)() + 10, -1, 2, 0, -1, false, false, 512,
-                                           int(rate), 1, false, nullptr);
+        system = silentengine::open("zembrio-songlist-menu-test", int(rate));
         ASSERT_NE(system, nullptr);
-        amo::syshap = {system, nullptr};
-        filemod::setsys(1);
-        for (std::size_t s = 0; s < 2; ++s) {
-            real[s] = New<mawpla>();
-            real[s]->mainpla = 1;
-            real[s]->indd = std::int64_t(s);
-            real[s]->Construct(QStringLiteral("main"), std::int64_t(s));
-            real[s]->index = std::int64_t(s);
-        }
-        mawra::pla = {real[0], real[1]};
-        guitest::showDecks(0, 1);
+        silentengine::mainDecks(real);
         // What a deck's load refreshes in the window.
         window->OffsetPlay = New<OffsetPlaysc>();
         mainList->transiResetList = New<ttransiResetList>(mainList);
@@ -84,15 +68,7 @@ protected:
         mawra::PlayerStateGUI = {};
         if (mainList)
             mainList->transiResetList = nullptr;
-        filemod::setsys(0);
-        filemod::ClearOld(-1);
-        filemod::dispose();
-        amo::syshap = {};
-        if (system != nullptr) {
-            VORTA(SoundSystem_Close)(system);
-            VORTA(SoundSystem_CloseEnd)(system);
-        }
-        VORTA(System_Close)();
+        silentengine::close(system);
         filemod::fileExtensionsmac = savedExtensions;
         Globals::ProtectActiveDeck = savedProtect;
         songlisttest::Fixture::TearDown();

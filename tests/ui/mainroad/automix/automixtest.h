@@ -16,6 +16,7 @@
 #include "model/transitions/fadtem.h"
 #include "model/transitions/fadtemlist.h"
 #include "platform/softlib.h"
+#include "tests/support/silentengine.h"
 #include "tests/support/wavefile.h"
 #include "ui/library/tabmodule.h"
 #include "ui/lists/plistertsyd.h"
@@ -60,9 +61,6 @@ protected:
         Globals::itunesiddict = New<platform::Dictionary>();
         savedExtensions = filemod::fileExtensionsmac;
         filemod::fileExtensionsmac = {QStringLiteral("WAV")};
-        ASSERT_EQ(VORTA(System_Init)(), 0);
-        VORTA(setappname)("zembrio-automix-test");
-        filemod::init();
         filemod::FailCount = 0;
         // The default transition the main playlist's transitions come from:
         // a 1 s crossfade.
@@ -73,13 +71,8 @@ protected:
         crossfade->OffsetMS = -1000;
         savedDefaultFade = MoreGlobals::DefaultFadeval;
         MoreGlobals::DefaultFadeval = crossfade;
-        // A sound system on no device: the decks take their mixer slots and
-        // the decoders their threads, and nothing sounds.
-        system = VORTA(SoundSystem_Create)(VORTA(System_GetNumDevices)() + 10, -1, 2, 0, -1, false, false, 512,
-                                           44100, 1, false, nullptr);
+        system = silentengine::open("zembrio-automix-test", 44100);
         ASSERT_NE(system, nullptr);
-        amo::syshap = {system, nullptr};
-        filemod::setsys(1);
         // The transition players are plain players in the window: none of
         // a main deck's handlers.
         for (const Ref<deckstest::Deck>& preview : previews)
@@ -113,15 +106,7 @@ protected:
         if (sub)
             sub->transiResetList = nullptr;
         sub = nullptr;
-        filemod::setsys(0);
-        filemod::ClearOld(-1);
-        filemod::dispose();
-        amo::syshap = {};
-        if (system != nullptr) {
-            VORTA(SoundSystem_Close)(system);
-            VORTA(SoundSystem_CloseEnd)(system);
-        }
-        VORTA(System_Close)();
+        silentengine::close(system);
         filemod::fileExtensionsmac = savedExtensions;
         MoreGlobals::DefaultFadeval = savedDefaultFade;
         prefmo::afterplayliststop = savedAfterStop;

@@ -17,6 +17,7 @@
 #include "model/songs/song.h"
 #include "platform/softlib.h"
 #include "tests/support/jackserver.h"
+#include "tests/support/silentengine.h"
 #include "tests/support/wavefile.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/main/registry/mawpla.h"
@@ -82,15 +83,7 @@ protected:
     // Two main deck players of the engine in place of the fake ones.
     void realDecks()
     {
-        for (std::size_t s = 0; s < 2; ++s) {
-            real[s] = New<mawpla>();
-            real[s]->mainpla = 1;
-            real[s]->indd = std::int64_t(s);
-            real[s]->Construct(QStringLiteral("main"), std::int64_t(s));
-            real[s]->index = std::int64_t(s);
-        }
-        mawra::pla = {real[0], real[1]};
-        guitest::showDecks(0, 1);
+        silentengine::mainDecks(real);
     }
     // An entry of a generated 6-second tone at the server's rate.
     static Ref<::plit> tone(const QString& title, double hz)
