@@ -7,11 +7,13 @@
 
 #include "app/globals/globalsettings.h"
 #include "model/decks/ppla.h"
+#include "ui/decks/faders/crossfadersliderra.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/librarycontainer.h"
+#include "ui/mixer/cfmixersc.h"
 
 #include <gtest/gtest.h>
 
@@ -236,4 +238,32 @@ TEST_F(KeyPresses, MidiButtonsArriveAsFreshPressesAndTheirReleaseEndsTheBend)
     right->BendDirection = 0;
     main->KeyInput->PressUp(QStringLiteral("Deck Selected: benddown"), button);
     EXPECT_EQ(right->BendDirection, -1);
+}
+
+// A fast crossfader key held on the keyboard glides the window's crossfader
+// one step per poll, held events included: from the left side it reaches the
+// right side at its 29th event and stays there.
+TEST_F(KeyPresses, AHeldFastCrossfaderKeyReachesTheRightSideAtItsTwentyNinthEvent)
+{
+    ASSERT_TRUE(platform::IsA<cfmixersc>(mawra::cfmixerp)) << "the Manual tab shows the crossfader mixer";
+    const platform::Ref<crossfadersliderra> slider = platform::Cast<cfmixersc>(mawra::cfmixerp)->crossfaderslider;
+    ASSERT_TRUE(slider);
+    slider->ValueUser(0);
+    assign(QStringLiteral("crossfadetorightfast"), QStringLiteral("r"), 10);
+    press(Qt::Key_R);
+    std::vector<double> positions;
+    for (int event = 1; event <= 30; ++event) {
+        poll();
+        positions.push_back(slider->ValueUser());
+    }
+    release(Qt::Key_R);
+    poll();
+    for (int event = 1; event <= 28; ++event)
+        EXPECT_LT(positions[std::size_t(event - 1)], 1.0) << "event " << event;
+    EXPECT_EQ(positions[28], 1.0) << "the 29th event";
+    EXPECT_EQ(positions[29], 1.0) << "the 30th event has nothing left to do";
+    const std::vector<QString> seen = events(*main);
+    ASSERT_GE(seen.size(), 31u);
+    EXPECT_EQ(seen[seen.size() - 31], QStringLiteral("down"));
+    EXPECT_EQ(seen[seen.size() - 30], QStringLiteral("held"));
 }
