@@ -51,10 +51,11 @@ protected:
             if (deck)
                 deck->Reset(false);
         mawra::sourcesextp = nullptr;
-        assembly1test::Fixture::TearDown();
-        if (started) {
+        // The engine stops before the window lets its decks go, as the quit
+        // does: its output reads the decks' settings until then.
+        if (started)
             stopEngine();
-        }
+        assembly1test::Fixture::TearDown();
     }
 
     // Main deck 0 with a 3 s tone at the server's 48,000 Hz, its entry
