@@ -26,6 +26,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/main/menus/mawmenubarc.h"
 #include "ui/transitions/transviewsc.h"
+#include "tests/ui/kit/menus/chosenrow.h"
 
 #include <QTest>
 
@@ -35,14 +36,6 @@ using platform::New;
 using platform::Ref;
 
 namespace {
-
-// A pop-up button that keeps the row it is told.
-class ChosenRow : public PopupscRA {
-public:
-    void listn(std::int64_t row) override { chosen = row; }
-    using PopupscRA::listn;
-    std::int64_t chosen = -1;
-};
 
 // A control that keeps the entries it is asked to open.
 class Opener : public sc {

@@ -9,6 +9,7 @@
 #include "ui/kit/windows/fwindow.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/main/maw.h"
+#include "tests/ui/kit/menus/chosenrow.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -20,14 +21,6 @@ using platform::New;
 using platform::Ref;
 
 namespace {
-
-// A pop-up button that keeps the row it is told (its owner would).
-class ChosenRow : public PopupscRA {
-public:
-    void listn(std::int64_t row) override { chosen = row; }
-    using PopupscRA::listn;
-    std::int64_t chosen = -1;
-};
 
 class MenuHosting : public menutest::Fixture {
 protected:
