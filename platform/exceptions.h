@@ -19,6 +19,16 @@ public:
     using RuntimeException::RuntimeException;
 };
 
+// What a pointer or reference holds; a missing object raises
+// MissingObjectException naming what was looked for.
+template <class Pointer>
+auto& need(const Pointer& object, const char* what)
+{
+    if (!object)
+        throw MissingObjectException(what);
+    return *object;
+}
+
 // An element was asked for outside the bounds of its array or list.
 class OutOfRangeException : public RuntimeException {
 public:

@@ -26,13 +26,7 @@ using platform::Ref;
 
 namespace {
 
-template <class T>
-T& need(const Ref<T>& object, const char* what)
-{
-    if (!object)
-        throw platform::MissingObjectException(what);
-    return *object;
-}
+using platform::need;
 
 transViewsc& editorView() { return need(mawra::fadeview, "transition editor view"); }
 

@@ -25,16 +25,10 @@ using platform::Ref;
 
 namespace {
 
+using platform::need;
+
 // The key group of the transition keys.
 constexpr std::int64_t kTransitionGroup = 24;
-
-template <class T>
-T& need(const Ref<T>& object, const char* what)
-{
-    if (!object)
-        throw platform::MissingObjectException(what);
-    return *object;
-}
 
 bool beginsWith(const QString& name, const QString& prefix)
 {

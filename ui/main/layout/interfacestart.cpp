@@ -28,13 +28,7 @@ using platform::Ref;
 
 namespace {
 
-template <class T>
-T& need(T* object, const char* what)
-{
-    if (!object)
-        throw platform::MissingObjectException(what);
-    return *object;
-}
+using platform::need;
 
 } // namespace
 
