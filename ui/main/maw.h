@@ -573,21 +573,21 @@ public:
     // or folder, its new name, and the name of a new folder or playlist
     // (where 0: in the selected folder). Until the playlist commands exist
     // each answer is recorded in order.
-    void DeletePlaylistContinue(const platform::Ref<plitli>& playlist) { deletedPlaylists.push_back(playlist); }
+    void DeletePlaylistContinue(const platform::Ref<plitli>& playlist) { deletedPlaylists.emplace_back(playlist); }
     void RenamePlaylistContinue(const QString& name, const platform::Ref<plitli>& playlist)
     {
         renamedPlaylists.emplace_back(name, playlist);
     }
     void NewFolderInternal(const QString& name, std::int64_t where) { newFoldersNamed.emplace_back(name, where); }
     void NewPlaylistInternal(const QString& name, std::int64_t where) { newPlaylistsNamed.emplace_back(name, where); }
-    std::vector<platform::Ref<plitli>> deletedPlaylists;
-    std::vector<std::pair<QString, platform::Ref<plitli>>> renamedPlaylists;
+    // Weak: a deleted or renamed playlist is not kept alive by the record.
+    std::vector<platform::WeakRef<plitli>> deletedPlaylists;
+    std::vector<std::pair<QString, platform::WeakRef<plitli>>> renamedPlaylists;
     std::vector<std::pair<QString, std::int64_t>> newFoldersNamed;
     std::vector<std::pair<QString, std::int64_t>> newPlaylistsNamed;
-    // Reads the list columns' headings anew from the current tab; until the
-    // column editor's reload exists each request is counted.
-    void LoadHeadings() { ++headingLoads; }
-    std::int64_t headingLoads = 0;
+    // Reads the list columns' headings anew from the current tab; nothing
+    // until the column editor's reload exists.
+    void LoadHeadings() {}
     std::int64_t searchesRun = 0;
     QString lastSearchText;
     std::int64_t lastSearchMode = 0;
@@ -995,8 +995,6 @@ public:
     // crossfader fully to it.
     static void SetNowPlaying(std::int64_t deck);
     static void SetDecktoAutomixAudible(std::int64_t deck);
-    // Whether main deck 0 or 1 plays; a missing deck raises.
-    static bool MainDeckPlaying(std::int64_t deck);
 
     // ---- The hand-over, mix-mode switching and the now-playing displays (ui/main/automix/)
     // (declarations of this group)
@@ -1089,7 +1087,6 @@ public:
     // Inverted by every pass that gets past the transition-view block, which
     // runs only in passes that find it true.
     bool offbb = false;
-    std::int64_t artworkhiddenticks = 0;
     // Transport lamps of on-screen deck 0 or 1, the playing flags of the
     // transition editor and the offset-play panel, and the playheads of the
     // editor and the prelisten player (fastlamps.cpp).

@@ -45,4 +45,3 @@ void setCrossfader(double value) { present(mixer()->crossfaderslider, "crossfade
 
 } // namespace automix
 
-bool maw::MainDeckPlaying(std::int64_t deck) { return automix::deck(deck)->IsPlaying(); }

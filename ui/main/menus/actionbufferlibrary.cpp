@@ -109,8 +109,7 @@ void redrawFadeSelector(maw&, const ActionContainer&)
 
 void prefsSave(maw& window, const ActionContainer&)
 {
-    if (mawra::playlistmenuc)
-        mawra::playlistmenuc->LoadList(-1, false);
+    window.UpdatePlaylistMenu();
     if (window.interf)
         window.interf->RefreshAll();
     window.UpdUI(true, 0, 0);

@@ -100,7 +100,7 @@ TEST_F(ActionBuffer, NamesMatchWholeIgnoringCaseAndConfirmedCommandsNeedTheirCon
         EXPECT_EQ(window->deletedPlaylists.size(), c.deleted) << c.name << " " << c.confirmed;
         EXPECT_EQ(list->ListCount(), c.rows) << c.name << " " << c.confirmed;
     }
-    EXPECT_EQ(window->deletedPlaylists.front(), playlist);
+    EXPECT_EQ(window->deletedPlaylists.front().Get(), playlist);
     EXPECT_TRUE(titles().contains(QStringLiteral("Words"))) << titles().join(", ").toStdString();
 
     // The naming answers act whatever value 0 holds.
@@ -109,7 +109,7 @@ TEST_F(ActionBuffer, NamesMatchWholeIgnoringCaseAndConfirmedCommandsNeedTheirCon
     window->ActionBuffer(action(QStringLiteral("NewPlaylistNamed"), {}, {}, QStringLiteral("List")));
     ASSERT_EQ(window->renamedPlaylists.size(), 1u);
     EXPECT_EQ(window->renamedPlaylists[0].first, "Renamed");
-    EXPECT_EQ(window->renamedPlaylists[0].second, playlist);
+    EXPECT_EQ(window->renamedPlaylists[0].second.Get(), playlist);
     EXPECT_EQ(window->newFoldersNamed, (std::vector<std::pair<QString, std::int64_t>>{{"Folder", 0}}));
     EXPECT_EQ(window->newPlaylistsNamed, (std::vector<std::pair<QString, std::int64_t>>{{"List", 0}}));
 }
