@@ -12,6 +12,7 @@
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/mixsettings.h"
 #include "pictures/artwork/artworklookup.h"
+#include "pictures/zembrioartworkitem.h"
 #include "ui/decks/display/wavedeckdisplaysc.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/tempomodifiersc.h"
@@ -137,9 +138,10 @@ std::int64_t maw::ZembrioLoadTrackFile(std::int64_t deck, const Ref<plit>& entry
     player->OpenFile(file, entry, nullptr);
 
     QString unused;
+    const Ref<zembrioartworkitem> art = ArtworkModule::FindArtworkQuick(entry, unused);
     if (deck == 0 || deck == 1)
-        originalartitem[std::size_t(deck)] = ArtworkModule::FindArtworkQuick(entry, unused);
-    OriginalArt(deck, ArtworkModule::FindArtworkQuickPoc(entry, unused));
+        originalartitem[std::size_t(deck)] = art;
+    OriginalArt(deck, art ? art->getimage(-1) : nullptr);
     if (!player->HasContent())
         return LoadNotLoaded;
 
