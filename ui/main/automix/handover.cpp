@@ -14,6 +14,7 @@
 #include "model/transitions/transitionrotation.h"
 #include "model/transitions/ttransi.h"
 #include "ui/decks/faders/crossfadersliderra.h"
+#include "ui/main/automix/automixparts.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/library/playlistsaveopts.h"
 #include "ui/lists/plitlivie.h"
@@ -153,7 +154,7 @@ void maw::CheckTransitionDone()
     }
 
     mawra::fadeview->Navi(0, -1);
-    platform::Cast<cfmixersc>(mawra::cfmixerp)->crossfaderslider->Valuev(true, double(Globals::NowPlaying));
+    automix::setCrossfader(double(Globals::NowPlaying));
     TransitionRotationmodule::CheckRotation(1);
     holds.releaseDrawing();
     if (!canvas->overstartwaitingval[0].IsNull())
