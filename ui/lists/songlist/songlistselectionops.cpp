@@ -3,7 +3,6 @@
 #include "ui/lists/songlistsc.h"
 
 #include "ui/lists/songlist/songlistcalls.h"
-#include "ui/lists/songlist/songlistcalls.h"
 
 #include "ui/lists/plitlivie.h"
 

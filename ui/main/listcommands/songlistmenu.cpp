@@ -19,7 +19,7 @@
 #include "ui/dialogs/colorcodemenu.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/library/conversionlist.h"
+#include "ui/library/fileops/fileoperations.h"
 #include "ui/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/plitlivie.h"
