@@ -26,14 +26,23 @@ bool transViewsc::FXEdit() const
     return FXMode[3] == 1 && panel && panel->CurEff();
 }
 
+// The transition the fade-type choices act on: the one the view shows and
+// edits, else the one of the outgoing entry the view was given.
+static platform::Ref<ttransi> fadeTypeTarget(const transViewsc& view)
+{
+    if (view.transiv)
+        return view.transiv;
+    return view.item[0] ? view.item[0]->transi() : nullptr;
+}
+
 void transViewsc::FadeOutType(std::int64_t type)
 {
-    if (item[0] && item[0]->transi())
-        item[0]->transi()->fadeouttypeval = type;
+    if (const platform::Ref<ttransi> shown = fadeTypeTarget(*this))
+        shown->fadeouttypeval = type;
 }
 
 void transViewsc::FadeInType(std::int64_t type)
 {
-    if (item[0] && item[0]->transi())
-        item[0]->transi()->fadeintypeval = type;
+    if (const platform::Ref<ttransi> shown = fadeTypeTarget(*this))
+        shown->fadeintypeval = type;
 }

@@ -344,6 +344,12 @@ TEST_F(CanvasMenus, FadeFiltersPresetSavesAndTheMenuBarsFlash)
     view->item[0] = nullptr;
     choose(menuNamed(QStringLiteral("FadeOutFilterFieldMenu"), {"Volume", "Lowpass", "Highpass"}), 0);
     EXPECT_EQ(outgoing->transi()->fadeouttypeval, 2) << "no transition shown, nothing set";
+    // The transition the view loaded for editing is the one they set.
+    view->transiv = New<ttransi>();
+    choose(menuNamed(QStringLiteral("FadeOutFilterFieldMenu"), {"Volume", "Lowpass", "Highpass"}), 1);
+    choose(menuNamed(QStringLiteral("fadeinfilterfieldmenu"), {"Volume", "Lowpass", "Highpass"}), 2);
+    EXPECT_EQ(view->transiv->fadeouttypeval, 1);
+    EXPECT_EQ(view->transiv->fadeintypeval, 2);
     mawra::fadeview = savedView;
 
     // The effect's preset menu: "Save" and "Name and Save..." go to its panel.
