@@ -1420,6 +1420,30 @@ public:
 
     // ---- List key actions (ui/main/listcommands/) [listkeys]
     // (declarations of this group)
+
+    // ---- Adding folders to the library, Check for New Files, refresh and artwork scan; the road from a drop (ui/main/library/import/) [import]
+    // (declarations of this group)
+
+    // ---- New playlists and folders, renaming playlists (ui/main/library/playlists/) [playlists]
+    // (declarations of this group)
+
+    // ---- Playlist from selection, deleting playlists and folders, selection BPM detection (ui/main/library/playlists/) [deletes]
+    // (declarations of this group)
+
+    // ---- Library search, list focus and the Requests moves, list columns and row metrics (ui/main/library/search/) [search]
+    // (declarations of this group)
+
+    // ---- The two prelisten players: loading, playback and the editor player's controls (ui/main/library/prelisten/) [prelisten]
+    // (declarations of this group)
+
+    // ---- Adding list entries to playlists and decks, saving the main playlist, the real-time auto list and playlist auto-save (ui/main/library/adding/) [adding]
+    // (declarations of this group)
+
+    // ---- The recently-played list, the daily play logs and the now-playing file (ui/main/library/logs/) [logs]
+    // (declarations of this group)
+
+    // ---- Offset Play deck roles, arming and panel; the transition buttons and navigator (ui/main/offsetplay/) [offset]
+    // (declarations of this group)
 };
 
 namespace Globals {
