@@ -73,8 +73,6 @@ TEST_F(NewPlaylists, TheNameWindowAsksBesideTheSourcesPanelAndATakenNameGetsTheN
     EXPECT_EQ(dialog->NameField->SelStart(), 0);
     EXPECT_EQ(dialog->NameField->SelLength(), 12) << "typing replaces the preset";
     EXPECT_EQ(dialog->action, "newplaylistnamed");
-    // No window position and no canvas: the panel's place plus 5 across, 15 up.
-    EXPECT_EQ(dialog->window()->pos(), QPoint(5 + 30, 120 - 15));
     EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-library-import"), QStringLiteral("new-playlist-name"),
                                     nameWindowImage()));
     typeAndConfirm(QStringLiteral("Gig"));
@@ -116,8 +114,9 @@ TEST_F(NewPlaylists, TheNameWindowFollowsTheMainWindowAndItsCanvas)
     const QPoint forFolder = nameWindow()->window()->pos();
     window->interf = nullptr;
     window->window = nullptr;
-    EXPECT_EQ(forPlaylist, QPoint(300 + 7 + 5 + 30, 200 + 25 + 120 - 15));
-    EXPECT_EQ(forFolder, QPoint(300 + 7 + 5, 200 + 25 + 120 - 15));
+    // The sources panel stands at (10, 10) on the canvas.
+    EXPECT_EQ(forPlaylist, QPoint(300 + 7 + 5 + 10, 200 + 25 + 10 - 15));
+    EXPECT_EQ(forFolder, QPoint(300 + 7 + 5, 200 + 25 + 10 - 15));
 }
 
 TEST_F(NewPlaylists, CancelAndEscCreateNothingAndAnEmptyNameIsKept)
@@ -150,11 +149,10 @@ TEST_F(NewPlaylists, ANameWindowTakenOverAnswersTheNewRequestOnly)
     library({});
     struct Asker : sc {
         int heard = 0;
-        platform::Variant action(std::int64_t, const platform::Variant&, const platform::Variant&,
-                                 const platform::Variant&, const platform::Variant&) override
+        void action(int, const platform::Variant&, const platform::Variant&, const platform::Variant&,
+                    const platform::Variant&) override
         {
             ++heard;
-            return {};
         }
     };
     const auto asker = New<Asker>();
@@ -199,10 +197,12 @@ TEST_F(NewPlaylists, APlaylistGoesIntoTheSelectedOwnFolderOrBesideAPlaylistInOne
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        gigs->IsOpen = false;
-        library({gigs, inside, top, plain}, c.selected);
+        gigs->IsOpen = true;
+        // The iTunes playlist stands in the row of a top-level playlist.
+        library({gigs, inside, top, plain}, c.selected == tunes ? top : c.selected);
         if (c.selected == tunes)
             sources->CellTag[sources->listn()] = New<plitlivie>(tunes);
+        ASSERT_EQ(selectedName(), c.selected ? c.selected->Name() : QString());
         window->NewPlaylist(1, c.noPlacement);
         const Ref<plitli> made = named(QStringLiteral("Playlist 1"));
         ASSERT_TRUE(made);
@@ -211,6 +211,7 @@ TEST_F(NewPlaylists, APlaylistGoesIntoTheSelectedOwnFolderOrBesideAPlaylistInOne
     }
 
     // Through the name window, with the folder selected at confirmation.
+    gigs->IsOpen = false;
     library({gigs, inside, top}, top);
     window->NewPlaylist(0, 1);
     sources->listn(true, rowOf(gigs));

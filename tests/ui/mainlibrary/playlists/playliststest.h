@@ -40,19 +40,17 @@ protected:
         sourcelisttest::Fixture::SetUp();
         windowmod::SetScreenSource([] { return std::vector<windowmod::Screen>{{0, 0, 1920, 1080, 0, 0, 1920, 1080}}; });
         platform::cursor::SetPositionSource([this] { return pointer; });
-        drawn.actionBuffer = [](const ActionContainer& action) {
+        dialogs.actionBuffer = [](const ActionContainer& action) {
             if (Globals::mainWindow)
                 Globals::mainWindow->ActionBuffer(action);
         };
-        previousWindows = SetWindows(&drawn);
+        previousWindows = SetWindows(&dialogs);
         savedTab = Globals::ctab;
         Globals::ctab = platform::New<TabClass>();
         savedWindow = Globals::mainWindow;
         window = platform::New<maw>();
         Globals::mainWindow = window;
         hostSources(180, 260);
-        host->lef = 30;
-        host->topp = 120;
         mawra::playlistmenuc = sources;
         mawra::playlistmenucview = host;
     }
@@ -95,6 +93,8 @@ protected:
         tabmodule::curlibp()->playlist = playlists;
         sources->LoadList(-1, true);
         sources->listn(true, selected ? rowOf(selected) : -1);
+        if (selected)
+            EXPECT_GE(rowOf(selected), 0) << "a row shows " << selected->Name().toStdString();
     }
     // The row the source list selects, as its playlist's name.
     QString selectedName() const
@@ -129,7 +129,7 @@ protected:
     }
 
     ScriptedWindows scripted;
-    DrawnWindows drawn{&scripted};
+    DrawnWindows dialogs{&scripted};
     DialogWindows* previousWindows = nullptr;
     QPoint pointer{640, 410};
     platform::Ref<TabClass> savedTab;
