@@ -106,6 +106,8 @@ TEST_F(ActionBuffer, NamesMatchWholeIgnoringCaseAndConfirmedCommandsNeedTheirCon
 
     // The naming answers act whatever value 0 holds: the playlist is
     // renamed, the folder and the playlist are made in the current library.
+    const QList<Ref<plitLibrary>> savedLibraries = tabmodule::libraries();
+    const qsizetype savedCurrent = tabmodule::curlib;
     tabmodule::libraries() = {New<plitLibrary>()};
     tabmodule::curlib = 0;
     tabmodule::curlibp()->playlist = {playlist};
@@ -117,7 +119,8 @@ TEST_F(ActionBuffer, NamesMatchWholeIgnoringCaseAndConfirmedCommandsNeedTheirCon
     for (const Ref<plitli>& p : tabmodule::curlibp()->playlist)
         made << p->Name() + (p->IsFolder ? QStringLiteral("/") : QString());
     EXPECT_EQ(made, (QStringList{"Folder/", "List", "Renamed"}));
-    tabmodule::libraries().clear();
+    tabmodule::libraries() = savedLibraries;
+    tabmodule::curlib = savedCurrent;
 }
 
 TEST_F(ActionBuffer, ASilentTrackOfMinutesAndSecondsGoesToTheSelectedRow)

@@ -282,6 +282,8 @@ TEST_F(CanvasMenus, TheSourceListAndInsertMenusReachTheirCommands)
         std::array<std::int64_t, 2> playlistArgs, folderArgs;
     };
     // The numbered playlist or folder is made at once in the current library.
+    const QList<Ref<plitLibrary>> savedLibraries = tabmodule::libraries();
+    const qsizetype savedCurrent = tabmodule::curlib;
     tabmodule::libraries() = {New<plitLibrary>()};
     tabmodule::curlib = 0;
     for (const Case& c : {Case{"New Playlist", false, {1, 1}, {0, 0}}, Case{"New Playlist", true, {1, 0}, {0, 0}},
@@ -298,7 +300,8 @@ TEST_F(CanvasMenus, TheSourceListAndInsertMenusReachTheirCommands)
         EXPECT_EQ(tabmodule::curlibp()->playlist[0]->Name(),
                   c.playlistArgs[0] ? QStringLiteral("Playlist 1") : QStringLiteral("Folder 1"));
     }
-    tabmodule::libraries().clear();
+    tabmodule::libraries() = savedLibraries;
+    tabmodule::curlib = savedCurrent;
 
     const auto insert = menuNamed(QStringLiteral("addtoplaylist"),
                                   {"Insert Pause Playlist", "Insert Fade Out", "Insert Silent Track...", "Insert Text..."});
