@@ -6,6 +6,7 @@
 #include "app/dialogs/dialogwindows.h"
 #include "app/lifecycle/unhandledexception.h"
 #include "platform/guard.h"
+#include "ui/kit/actioncontainer.h"
 #include "ui/kit/dialogs/drawnwindows.h"
 #include "ui/kit/dialogs/openfailedwin.h"
 #include "ui/kit/host/pgui.h"
@@ -41,6 +42,12 @@ int main(int argc, char** argv)
 
     applifecycle::InstallUnhandledExceptionHandler();
     static DrawnWindows windows;
+    // A confirmed dialog's named action runs in the main window's action
+    // buffer, within the confirming call.
+    windows.actionBuffer = [](const ActionContainer& action) {
+        if (Globals::mainWindow)
+            Globals::mainWindow->ActionBuffer(action);
+    };
     SetWindows(&windows);
     openfailedwin::Install();
     artworkscanwin::Install();

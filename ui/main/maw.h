@@ -280,11 +280,6 @@ public:
     // request is recorded.
     inline static std::vector<platform::Ref<plitli>> DeletePlaylistRequests;
     static void DeletePlaylist(const platform::Ref<plitli>& playlist) { DeletePlaylistRequests.push_back(playlist); }
-    inline static std::vector<std::pair<platform::Ref<plitlivie>, std::int64_t>> RenamePlaylistRequests;
-    static void RenamePlaylist(const platform::Ref<plitlivie>& view, std::int64_t y)
-    {
-        RenamePlaylistRequests.emplace_back(view, y);
-    }
     // The main window's layout pass (ui/main/layout/layoutpass.cpp) on
     // Globals::mainWindow: every visible control placed anew from the current
     // tab, the window size and the full-screen state. reloadLists also
@@ -551,40 +546,21 @@ public:
     QString MlistKeybName;
     platform::Ref<KeyShortcutContainer> MlistKeybKey;
 
-    // ---- The sources panel's commands and the library search
-    // (library/mawsourcespanel.cpp) ------------------------------------------------
-    // Until the playlist dialogs and the search exist, each request is
-    // recorded: the counts, and the text and mode searched with last.
-    // Asks for the name of a new playlist folder or playlist.
-    void NewFolder(std::int64_t a, std::int64_t b);
-    void NewPlaylist(std::int64_t a, std::int64_t b);
+    // ---- The library search (library/mawsourcespanel.cpp) ----------------
+    // Until the search exists, each request is recorded: the count, and the
+    // text and mode searched with last.
     // Searches the library with the text, or with the library search
     // field's text when the text is empty.
     void SearchMethod(const QString& text, std::int64_t mode);
     // While true, typing in the search field records nothing and the search
     // does nothing.
     bool DontDoSearch = false;
-    std::int64_t newFolderRequests = 0;
-    std::int64_t newPlaylistRequests = 0;
-    // The arguments of the last NewFolder and NewPlaylist request.
-    std::array<std::int64_t, 2> newFolderArgs{};
-    std::array<std::int64_t, 2> newPlaylistArgs{};
-    // The playlist dialogs' answers: the confirmed deletion of the playlist
-    // or folder, its new name, and the name of a new folder or playlist
-    // (where 0: in the selected folder). Until the playlist commands exist
-    // each answer is recorded in order.
+    // The question window's answer: the confirmed deletion of the playlist
+    // or folder. Until the playlist commands exist each answer is recorded
+    // in order.
     void DeletePlaylistContinue(const platform::Ref<plitli>& playlist) { deletedPlaylists.emplace_back(playlist); }
-    void RenamePlaylistContinue(const QString& name, const platform::Ref<plitli>& playlist)
-    {
-        renamedPlaylists.emplace_back(name, playlist);
-    }
-    void NewFolderInternal(const QString& name, std::int64_t where) { newFoldersNamed.emplace_back(name, where); }
-    void NewPlaylistInternal(const QString& name, std::int64_t where) { newPlaylistsNamed.emplace_back(name, where); }
-    // Weak: a deleted or renamed playlist is not kept alive by the record.
+    // Weak: a deleted playlist is not kept alive by the record.
     std::vector<platform::WeakRef<plitli>> deletedPlaylists;
-    std::vector<std::pair<QString, platform::WeakRef<plitli>>> renamedPlaylists;
-    std::vector<std::pair<QString, std::int64_t>> newFoldersNamed;
-    std::vector<std::pair<QString, std::int64_t>> newPlaylistsNamed;
     // Reads the list columns' headings anew from the current tab; nothing
     // until the column editor's reload exists.
     void LoadHeadings() {}
@@ -1425,7 +1401,48 @@ public:
     // (declarations of this group)
 
     // ---- New playlists and folders, renaming playlists (ui/main/library/playlists/) [playlists]
-    // (declarations of this group)
+    // A new own playlist (NewPlaylist) or folder (NewFolder) of the current
+    // library. Mode 0 opens the name window beside the sources panel, preset
+    // with "New Playlist" ("New Folder") wholly selected; its confirmation
+    // reaches the Internal step through the action buffer ("newplaylistnamed",
+    // "newfoldernamed") with noPlacement 0. Mode 1 makes at once the first
+    // free "Playlist n" ("Folder n"), names compared letter case aside, folders
+    // counting too; noPlacement 1 keeps it at the top level. Other modes do
+    // nothing. Every request is counted and its arguments kept: the menus and
+    // panels that reach these commands are followed by them.
+    void NewFolder(std::int64_t mode, std::int64_t noPlacement);
+    void NewPlaylist(std::int64_t mode, std::int64_t noPlacement);
+    std::int64_t newFolderRequests = 0;
+    std::int64_t newPlaylistRequests = 0;
+    std::array<std::int64_t, 2> newFolderArgs{};
+    std::array<std::int64_t, 2> newPlaylistArgs{};
+    // Creates the playlist (a taken name gets " 2", " 3" ...), appends it,
+    // sorts, places it by the selection unless noPlacement is 1, files it
+    // under the sources panel's own top folder and shows it selected.
+    static void NewPlaylistInternal(const QString& name, std::int64_t noPlacement);
+    // The same for a folder: one the user made, not deletable by the
+    // playlist rule, taking new playlists. Its target is the source list's
+    // selection (none with noPlacement 1), replaced by the drawer list's
+    // view while the tab shows the drawer list and the library list shows
+    // no editable playlist.
+    static void NewFolderInternal(const QString& name, std::int64_t noPlacement);
+    // The placement rule: the target is the source list's selection, or the
+    // drawer list's view while the tab shows the drawer list. Into a folder
+    // the user made, else beside a playlist that sits in a folder, else
+    // nowhere; the target folder is opened. Changes only IsOpen and the
+    // parent id: callers append, sort and redraw.
+    static void NewPlaylistSetToFolder(const platform::Ref<plitli>& playlist);
+    // Sorts the playlists, rebuilds the source list and selects the view's
+    // row.
+    static void NewPlaylistPost(const platform::Ref<plitlivie>& view);
+    // Opens the name window at the pointer, preset with the view's playlist's
+    // name wholly selected, to rename it ("renameplaylist", the playlist as
+    // the value); a playlist that is not one of the current library's own
+    // opens nothing. y is the row's position, not used.
+    static void RenamePlaylist(const platform::Ref<plitlivie>& view, std::int64_t y);
+    // Sets the name as entered (empty and taken names too), stamps the
+    // playlist as modified and rebuilds the source list.
+    static void RenamePlaylistContinue(const QString& name, const platform::Ref<plitli>& playlist);
 
     // ---- Playlist from selection, deleting playlists and folders, selection BPM detection (ui/main/library/playlists/) [deletes]
     // (declarations of this group)

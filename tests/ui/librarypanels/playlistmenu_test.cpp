@@ -13,6 +13,8 @@
 #include "model/lists/plitli.h"
 #include "model/lists/sourceplaylists.h"
 #include "model/songs/song.h"
+#include "ui/kit/dialogs/dialogfield.h"
+#include "ui/kit/dialogs/namewinskin.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/filebrowserplitli.h"
@@ -60,10 +62,11 @@ protected:
         tabmodule::curlibp()->playlist = {rock, inFolder, tunes};
         mawra::sourcesextp = New<sourcesext>();
         maw::DeletePlaylistRequests.clear();
-        maw::RenamePlaylistRequests.clear();
     }
     void TearDown() override
     {
+        if (namewinSkin::exists())
+            namewinSkin::instance()->Closer();
         if (canvas)
             canvas->ShowMenu(nullptr, 0, 0);
         if (sources)
@@ -74,7 +77,6 @@ protected:
         mawra::tlist = nullptr;
         mawra::drawerlist = nullptr;
         maw::DeletePlaylistRequests.clear();
-        maw::RenamePlaylistRequests.clear();
         specials.reset();
         surroundings.reset();
         listtest::Fixture::TearDown();
@@ -294,13 +296,15 @@ TEST_F(PlaylistMenuTest, DuplicateCopiesNameTopFolderAndEntries)
     EXPECT_NE(copy->UniqueID, rock->UniqueID);
 }
 
-TEST_F(PlaylistMenuTest, RenameAsksTheMainWindowAtTheWindowPosition)
+TEST_F(PlaylistMenuTest, RenameAsksTheMainWindowForTheRowsPlaylist)
 {
     makeSources({rock});
     sources->Rename(sources->CellTag[0], 25);
-    ASSERT_EQ(maw::RenamePlaylistRequests.size(), 1u);
-    EXPECT_EQ(maw::RenamePlaylistRequests[0].first, sources->CellTag[0]);
-    EXPECT_EQ(maw::RenamePlaylistRequests[0].second, 25 + host->RealTop());
+    ASSERT_TRUE(namewinSkin::exists()) << "the name window is open";
+    const Ref<namewinSkin> dialog = namewinSkin::instance();
+    EXPECT_EQ(dialog->NameField->Text(), "Rock");
+    EXPECT_EQ(dialog->action, "renameplaylist");
+    EXPECT_EQ(dialog->actionval.ObjectValue().get(), rock.get());
 }
 
 TEST_F(PlaylistMenuTest, ShownInTheTrackListAndTheDrawer)

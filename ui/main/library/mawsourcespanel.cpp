@@ -1,6 +1,5 @@
-// The main window's commands of the sources panel and the library search,
-// as far as the program has them: the requests are recorded until the
-// playlist dialogs and the library search exist.
+// The main window's library search, as far as the program has it: the
+// requests are recorded until the library search exists.
 #include "ui/main/maw.h"
 
 #include "platform/clock.h"
@@ -8,18 +7,6 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/main/mawra.h"
 
-
-void maw::NewFolder(std::int64_t a, std::int64_t b)
-{
-    ++newFolderRequests;
-    newFolderArgs = {a, b};
-}
-
-void maw::NewPlaylist(std::int64_t a, std::int64_t b)
-{
-    ++newPlaylistRequests;
-    newPlaylistArgs = {a, b};
-}
 
 void maw::SearchMethod(const QString& text, std::int64_t mode)
 {

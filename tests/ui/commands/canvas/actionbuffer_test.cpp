@@ -20,6 +20,7 @@
 #include "ui/library/folders/faddwin.h"
 #include "ui/library/fileops/fileoperations.h"
 #include "ui/library/tabs/maintabpanelsc.h"
+#include "ui/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/window/mainthreadtimer.h"
@@ -103,15 +104,23 @@ TEST_F(ActionBuffer, NamesMatchWholeIgnoringCaseAndConfirmedCommandsNeedTheirCon
     EXPECT_EQ(window->deletedPlaylists.front().Get(), playlist);
     EXPECT_TRUE(titles().contains(QStringLiteral("Words"))) << titles().join(", ").toStdString();
 
-    // The naming answers act whatever value 0 holds.
+    // The naming answers act whatever value 0 holds: the playlist is
+    // renamed, the folder and the playlist are made in the current library.
+    const QList<Ref<plitLibrary>> savedLibraries = tabmodule::libraries();
+    const qsizetype savedCurrent = tabmodule::curlib;
+    tabmodule::libraries() = {New<plitLibrary>()};
+    tabmodule::curlib = 0;
+    tabmodule::curlibp()->playlist = {playlist};
     window->ActionBuffer(action(QStringLiteral("renameplaylist"), false, playlist, QStringLiteral("Renamed")));
     window->ActionBuffer(action(QStringLiteral("newfoldernamed"), false, {}, QStringLiteral("Folder")));
     window->ActionBuffer(action(QStringLiteral("NewPlaylistNamed"), {}, {}, QStringLiteral("List")));
-    ASSERT_EQ(window->renamedPlaylists.size(), 1u);
-    EXPECT_EQ(window->renamedPlaylists[0].first, "Renamed");
-    EXPECT_EQ(window->renamedPlaylists[0].second.Get(), playlist);
-    EXPECT_EQ(window->newFoldersNamed, (std::vector<std::pair<QString, std::int64_t>>{{"Folder", 0}}));
-    EXPECT_EQ(window->newPlaylistsNamed, (std::vector<std::pair<QString, std::int64_t>>{{"List", 0}}));
+    EXPECT_EQ(playlist->Name(), "Renamed");
+    QStringList made;
+    for (const Ref<plitli>& p : tabmodule::curlibp()->playlist)
+        made << p->Name() + (p->IsFolder ? QStringLiteral("/") : QString());
+    EXPECT_EQ(made, (QStringList{"Folder/", "List", "Renamed"}));
+    tabmodule::libraries() = savedLibraries;
+    tabmodule::curlib = savedCurrent;
 }
 
 TEST_F(ActionBuffer, ASilentTrackOfMinutesAndSecondsGoesToTheSelectedRow)

@@ -20,6 +20,7 @@
 #include "ui/kit/values/pads/dualadjustsc.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/library/fileops/fileoperations.h"
+#include "ui/library/tabmodule.h"
 #include "ui/library/tabs/librarymoves.h"
 #include "ui/lists/songlist/listduplicates.h"
 #include "ui/lists/songlist/songlistcalls.h"
@@ -280,16 +281,27 @@ TEST_F(CanvasMenus, TheSourceListAndInsertMenusReachTheirCommands)
         bool onPlaylist;
         std::array<std::int64_t, 2> playlistArgs, folderArgs;
     };
+    // The numbered playlist or folder is made at once in the current library.
+    const QList<Ref<plitLibrary>> savedLibraries = tabmodule::libraries();
+    const qsizetype savedCurrent = tabmodule::curlib;
+    tabmodule::libraries() = {New<plitLibrary>()};
+    tabmodule::curlib = 0;
     for (const Case& c : {Case{"New Playlist", false, {1, 1}, {0, 0}}, Case{"New Playlist", true, {1, 0}, {0, 0}},
                           Case{"New Folder", false, {0, 0}, {1, 1}}}) {
         window->newPlaylistArgs = window->newFolderArgs = {};
+        tabmodule::curlibp()->playlist.clear();
         const auto sources =
             menuNamed(QStringLiteral("sourcelistmenu"), {"Copy", "Paste", "-", "Rename", "New Playlist", "New Folder"},
                       c.onPlaylist ? platform::Variant(New<plitli>()) : platform::Variant());
         chooseText(sources, QString::fromUtf8(c.item));
         EXPECT_EQ(window->newPlaylistArgs, c.playlistArgs) << c.item << c.onPlaylist;
         EXPECT_EQ(window->newFolderArgs, c.folderArgs) << c.item << c.onPlaylist;
+        ASSERT_EQ(tabmodule::curlibp()->playlist.size(), 1) << c.item << c.onPlaylist;
+        EXPECT_EQ(tabmodule::curlibp()->playlist[0]->Name(),
+                  c.playlistArgs[0] ? QStringLiteral("Playlist 1") : QStringLiteral("Folder 1"));
     }
+    tabmodule::libraries() = savedLibraries;
+    tabmodule::curlib = savedCurrent;
 
     const auto insert = menuNamed(QStringLiteral("addtoplaylist"),
                                   {"Insert Pause Playlist", "Insert Fade Out", "Insert Silent Track...", "Insert Text..."});

@@ -15,6 +15,7 @@
 #include "input/shortcuts/shortcutgroups.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/text.h"
+#include "ui/kit/dialogs/namewinskin.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/playlistsaveopts.h"
@@ -81,6 +82,9 @@ protected:
     void TearDown() override
     {
         app().quitRequest = nullptr;
+        // "New Playlist" leaves the name window open.
+        if (namewinSkin::exists())
+            namewinSkin::instance()->Closer();
         mawra::SwitchDeckKeysv = savedSelectedDeck;
         playbackOptions::saveOpts = savedDocument;
         keybmod::ksdi = savedGroups;
