@@ -26,19 +26,19 @@ using Env = playlogtest::Environment;
 TEST_F(DailyLogsWindow, TheSlowEventRunsThemAtOnceThenOnlyPast10800Ticks)
 {
     Env::play(QStringLiteral("A"), QStringLiteral("T"), Date(2017, 3, 5, 21, 7));
-    // The slow event's steps every 61 ticks: each run writes the day file
+    // The slow event's steps every 100 ticks: each run writes the day file
     // again after the test removed it.
     std::vector<std::int64_t> runs;
-    for (std::int64_t t = 0; t <= 25000; t += 61) {
+    for (std::int64_t t = 0; t <= 25000; t += 100) {
         main->mactimer_slowsteps();
         if (QFileInfo::exists(logs.dayFile(day))) {
             runs.push_back(t);
             QFile::remove(logs.dayFile(day));
         }
-        clock.advanceTicks(61);
+        clock.advanceTicks(100);
     }
-    // 10858 is the first step more than 10800 ticks after 0.
-    EXPECT_EQ(runs, std::vector<std::int64_t>({0, 10858, 21716}));
+    // Exactly 10800 ticks later is not enough.
+    EXPECT_EQ(runs, std::vector<std::int64_t>({0, 10900, 21800}));
 }
 
 TEST_F(DailyLogsWindow, ClearPlayLogWritesTheOutstandingPlaysThenEmptiesTheList)
