@@ -42,9 +42,7 @@ void maw::AddToRecentPlit(const Ref<plit>& entry, const std::optional<platform::
 
     if (app().Quitting)
         return;
-    if (libraryListShows(recent))
-        mawra::tlist->Load(-1);
-    else if (libraryListShows(session))
+    if (libraryListShows(recent) || libraryListShows(session))
         mawra::tlist->Load(-1);
 }
 
