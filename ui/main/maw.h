@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -300,9 +301,6 @@ public:
     // The collapse fades of the periodic pass: each bar's entry in the fade
     // dictionary falls by 0.05 (not below 0) and its arrows show it.
     void FastTimer_CollapseFades();
-    // Logs a counted play: a new entry for the same song at the top of the
-    // current play-log session (model/songs/recentplays.cpp).
-    static void AddToRecentPlit(const platform::Ref<plit>& entry, const platform::Date& played);
     // The prelisten deck; nothing until the main window builds it.
     inline static platform::Ref<ppla> PreviewPlayer;
 
@@ -811,10 +809,6 @@ public:
     // Does nothing: a drop on the editor's wave view is not taken.
     void EditorWave_DropObject(const platform::Ref<InternalDragItem>& item);
 
-    // Operations of other subsystems the construction and the shutdown
-    // call; least forms until their owners exist.
-    void DailyPlayLogs() {}
-
     // ---- Construction stages (ui/main/assembly/) -------------------------
     // The window step Construct runs first (mawwindow.cpp): the window
     // hidden, off every screen (left edge 7000), in skin colour 17, titled
@@ -1144,7 +1138,7 @@ public:
     // 31 ticks; empty while nothing records.
     void SlowTimer_RecordingTime();
     // Rewrites "NowPlaying.txt" for streaming software from the now-playing
-    // deck's entry (library/nowplayingfile.cpp).
+    // deck's entry (library/logs/nowplayingfile.cpp).
     void UpdateNiceCastTitle();
     // Steps of the slow pass that other groups build; they keep their place
     // in the pass and do nothing yet. The play-time read-outs and the list
@@ -1458,6 +1452,35 @@ public:
 
     // ---- The recently-played list, the daily play logs and the now-playing file (ui/main/library/logs/) [logs]
     // (declarations of this group)
+    // A counted play of the entry's song at the date (logs/recentplays.cpp):
+    // a new entry of the song alone (no cue points, transition or deck
+    // state), carrying the date, goes to the top of the recently-played list
+    // and of the current play-log session's playlist. Unless the
+    // application quits, the library list is reloaded when it shows either.
+    // Every call adds one entry: there is no limit and no test for repeats.
+    static void AddToRecentPlit(const platform::Ref<plit>& entry, const std::optional<platform::Date>& played);
+    // The same for the entry loaded on deck player `player` (mawra::pla),
+    // with that player's play date.
+    static void AddToRecent(std::int64_t player);
+    // The daily play logs (logs/dailyplaylogs.cpp): with logging on and a
+    // logging folder set, each dated entry of the recently-played list whose
+    // line ("Artist - Title", four blanks, the short time of the play) its
+    // day's file "logDDMMYYYY.txt" in "Zembrio Playlogs" does not hold yet
+    // (compared ignoring case) is appended there. The files are the only
+    // record of what was logged, so a run may be repeated at any time.
+    void DailyPlayLogs();
+    // The once-a-second step's share: more than 10800 ticks after the last
+    // run, the daily play logs run again; the first step after the start runs
+    // them.
+    void DailyPlayLogsWhenDue(std::int64_t now);
+    // "Clear Play Log": the outstanding plays reach the day files first, then
+    // the recently-played list is emptied.
+    void ClearPlayLog();
+    // Album, artist and title of the last write of the now-playing file
+    // (after "N/A" took the place of empty values); empty at the start.
+    inline static QString lastnicecastalbum;
+    inline static QString lastnicecastartist;
+    inline static QString lastnicecasttitle;
 
     // ---- Offset Play deck roles, arming and panel; the transition buttons and navigator (ui/main/offsetplay/) [offset]
     // (declarations of this group)

@@ -112,7 +112,14 @@ maw::MenuCommand maw::MainMenuPlaylistTabCommand(const QString& item)
 
 void maw::MainMenuEditorItem(const QString&) {}
 
-maw::MenuCommand maw::MainMenuPlayLogCommand(const QString&) { return MenuCommand::NoMatch; }
+maw::MenuCommand maw::MainMenuPlayLogCommand(const QString& item)
+{
+    if (platform::TextEquals(item, QStringLiteral("Clear Play Log"))) {
+        ClearPlayLog();
+        return MenuCommand::Done;
+    }
+    return MenuCommand::NoMatch;
+}
 
 maw::MenuCommand maw::MainMenuInterfaceToolCommand(const QString& item)
 {

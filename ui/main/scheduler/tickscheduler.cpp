@@ -65,6 +65,7 @@ void maw::mactimer_slowsteps()
         return;
     lasttcs[2] = now;
     OnceASecond(now);
+    DailyPlayLogsWhenDue(now);
 }
 
 void maw::Timers()

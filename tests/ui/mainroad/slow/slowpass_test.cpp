@@ -59,6 +59,8 @@ TEST_F(SlowPass, GatedStepsRunOnTheFirstPassThenOnlyPastTheirLimit)
          [] {
              Globals::SendTrackInfoToNicecast = true;
              QFile::remove(nowPlayingFile());
+             // The file is written only on a change since the last write.
+             maw::lastnicecasttitle = QStringLiteral("Before");
          },
          [] { return QFileInfo::exists(nowPlayingFile()); }},
         {"resample read-outs", 40, [&] { resamples = view->resamples; }, [&] { return view->resamples > resamples; }},
@@ -163,6 +165,7 @@ TEST_F(SlowPass, TheEntryStepsAndPanelRefreshes)
 TEST_F(SlowPass, TheNowPlayingFileFollowsTheOptionAndTheNowPlayingDeck)
 {
     QFile::remove(nowPlayingFile());
+    maw::lastnicecasttitle.clear();
     loadDeck(1, QStringLiteral("Second Tone"));
     const std::int64_t savedNowPlaying = Globals::NowPlaying;
     Globals::NowPlaying = 1;
@@ -175,8 +178,11 @@ TEST_F(SlowPass, TheNowPlayingFileFollowsTheOptionAndTheNowPlayingDeck)
     QFile file(nowPlayingFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()),
-              QStringLiteral("Title: Second Tone\nArtist: N/A\nAlbum: N/A\nTime: N/A\n"));
+              QStringLiteral("Title: Second Tone\nArtist: N/A\nAlbum: N/A\nTime: 00:00\n"));
     EXPECT_TRUE(Globals::NiceCastInfoWritten);
+    maw::lastnicecasttitle.clear();
+    maw::lastnicecastartist.clear();
+    maw::lastnicecastalbum.clear();
     Globals::NowPlaying = savedNowPlaying;
     Globals::NiceCastInfoWritten = false;
 }

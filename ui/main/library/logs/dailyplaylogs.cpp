@@ -1,0 +1,110 @@
+// The daily play logs: a plain-text diary of the plays, one file per day
+// ("log" + day + month + year + ".txt", day and month with two digits) in the
+// folder "Zembrio Playlogs" of the logging folder, one line per play. The
+// day files are the only record of what was logged: each run goes through
+// the whole recently-played list and appends the plays whose line the day's
+// file does not hold yet.
+#include "ui/main/maw.h"
+
+#include "app/files/fileops.h"
+#include "app/globals/globalobjects.h"
+#include "app/settings/loggingmodule.h"
+#include "model/lists/plit.h"
+#include "model/lists/plitli.h"
+#include "platform/folderitem.h"
+#include "platform/text.h"
+#include "platform/textstream.h"
+#include "ui/lists/plitlivie.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/main/library/logs/oneline.h"
+#include "ui/main/mawra.h"
+
+using platform::FolderItem;
+using platform::Ref;
+
+namespace {
+
+// "log05032017.txt" for a play on 5 March 2017.
+QString dayFileName(const platform::Date& played)
+{
+    return QStringLiteral("log%1%2%3.txt")
+        .arg(played.Day(), 2, 10, QLatin1Char('0'))
+        .arg(played.Month(), 2, 10, QLatin1Char('0'))
+        .arg(played.Year());
+}
+
+// Whether a line of the file equals the play line, ignoring case. A file
+// that cannot be read holds nothing.
+bool fileHolds(const FolderItem& file, const QString& line)
+{
+    const Ref<platform::TextInputStream> in = platform::TextInputStream::Open(file);
+    if (!in)
+        return false;
+    bool found = false;
+    while (!in->Eof()) {
+        if (platform::TextEquals(in->ReadLine(), line))
+            found = true;
+    }
+    in->Close();
+    return found;
+}
+
+} // namespace
+
+void maw::DailyPlayLogs()
+{
+    const Ref<FolderItem> logging = LoggingModule::LoggingFolder;
+    if (!LoggingModule::LogToDiskvalue || !logging)
+        return;
+    const Ref<plitli> recent = Globals::RecentlyPlayed;
+    if (!recent)
+        return;
+    const std::int64_t last = recent->Ubound();
+    for (std::int64_t i = 0; i <= last; ++i) {
+        const Ref<plit> entry = recent->Item(i);
+        const std::optional<platform::Date> played = entry->lastpla();
+        if (!played)
+            continue;
+        const QString artist = logfiles::OneLine(entry->Artist());
+        QString line = artist.isEmpty() ? QString() : artist + QStringLiteral(" - ");
+        line += logfiles::OneLine(entry->Title(0)) + QStringLiteral("    ") + played->ShortTime();
+
+        // Looked at anew for every entry: a folder removed while the program
+        // runs comes back with the next play.
+        const Ref<FolderItem> folder = logging->Child(QStringLiteral("Zembrio Playlogs"));
+        if (!folder)
+            continue;
+        if (!folder->Exists())
+            Globals::CreateAsFolderM(folder);
+        const Ref<FolderItem> file = folder->Child(dayFileName(*played));
+        if (!file)
+            continue;
+        const bool exists = file->Exists();
+        const bool logged = exists && fileHolds(*file, line);
+        const Ref<platform::TextOutputStream> out =
+            exists ? platform::TextOutputStream::Append(*file) : platform::TextOutputStream::Create(*file);
+        if (!out)
+            continue;
+        if (!logged)
+            out->WriteLine(line);
+        out->Close();
+    }
+}
+
+void maw::DailyPlayLogsWhenDue(std::int64_t now)
+{
+    if (now - lastdailyplaylogticks <= 10800)
+        return;
+    lastdailyplaylogticks = now;
+    DailyPlayLogs();
+}
+
+void maw::ClearPlayLog()
+{
+    DailyPlayLogs();
+    const Ref<plitli> recent = Globals::RecentlyPlayed;
+    recent->Clear();
+    // The library list showing the emptied list shows it empty.
+    if (mawra::tlist && mawra::tlist->Current && mawra::tlist->Current->playlist == recent)
+        mawra::tlist->Load(-1);
+}
