@@ -6,6 +6,7 @@
 #include "app/dialogs/dialogwindows.h"
 #include "app/lifecycle/unhandledexception.h"
 #include "platform/guard.h"
+#include "ui/kit/actioncontainer.h"
 #include "ui/kit/dialogs/drawnwindows.h"
 #include "ui/kit/dialogs/openfailedwin.h"
 #include "ui/kit/host/pgui.h"
@@ -41,6 +42,12 @@ int main(int argc, char** argv)
 
     applifecycle::InstallUnhandledExceptionHandler();
     static DrawnWindows windows;
+    // The answers of the dialogs (confirmations, names) go to the main
+    // window's action buffer, which runs the command's second step.
+    windows.actionBuffer = [](const ActionContainer& action) {
+        if (const platform::Ref<maw> main = Globals::mainWindow)
+            main->ActionBuffer(action);
+    };
     SetWindows(&windows);
     openfailedwin::Install();
     artworkscanwin::Install();

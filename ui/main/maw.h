@@ -275,11 +275,6 @@ public:
     // Playlist commands of the playlist source list. Until the main window's
     // own playlist commands exist, the requests are recorded in order, so that
     // they can be followed.
-    // Deletes the playlist or folder (the one selected in the source list when
-    // none is given) after asking; until the playlist dialogs exist each
-    // request is recorded.
-    inline static std::vector<platform::Ref<plitli>> DeletePlaylistRequests;
-    static void DeletePlaylist(const platform::Ref<plitli>& playlist) { DeletePlaylistRequests.push_back(playlist); }
     inline static std::vector<std::pair<platform::Ref<plitlivie>, std::int64_t>> RenamePlaylistRequests;
     static void RenamePlaylist(const platform::Ref<plitlivie>& view, std::int64_t y)
     {
@@ -497,12 +492,8 @@ public:
     // (the first transition for the top). Nothing while the library list
     // has no focus or nothing to add.
     static void AddFromLibraryToLivePlaylist(std::int64_t position, std::int64_t all, std::int64_t edit);
-    // The library panel's helper actions; counted until their windows exist.
-    static void CalculateSelectionBPM(bool all, const platform::Ref<songListsc>& list);
+    // The library panel's tag editor action; counted until its window exists.
     static void EditTags(bool all);
-    inline static std::int64_t selectionBPMRequests = 0;
-    inline static bool selectionBPMAll = false;
-    inline static const songListsc* selectionBPMList = nullptr;
     inline static std::int64_t editTagsRequests = 0;
     // The keyboard focus goes from the library list to the main playlist and
     // back; with neither focused, to the one of them that had it last
@@ -522,15 +513,6 @@ public:
     // the list the playlist panel shows. Counted until the move lands.
     static void MoveBetweenRequestsAndPlaylist() { ++requestsMoves; }
     inline static std::int64_t requestsMoves = 0;
-    // A new playlist of the list's selected entries, named after what they
-    // share. Counted, with the last list, until it lands.
-    static void NewPlaylistFromSelection(const platform::Ref<songListsc>& list)
-    {
-        ++newPlaylistsFromSelection;
-        newPlaylistFromSelectionList = list.get();
-    }
-    inline static std::int64_t newPlaylistsFromSelection = 0;
-    inline static const songListsc* newPlaylistFromSelectionList = nullptr;
 
     // ---- The song lists' prelisten (library/mawsonglistpreview.cpp) -----
     // Loads the entry into the library side's prelisten player (it becomes
@@ -569,19 +551,16 @@ public:
     // The arguments of the last NewFolder and NewPlaylist request.
     std::array<std::int64_t, 2> newFolderArgs{};
     std::array<std::int64_t, 2> newPlaylistArgs{};
-    // The playlist dialogs' answers: the confirmed deletion of the playlist
-    // or folder, its new name, and the name of a new folder or playlist
-    // (where 0: in the selected folder). Until the playlist commands exist
-    // each answer is recorded in order.
-    void DeletePlaylistContinue(const platform::Ref<plitli>& playlist) { deletedPlaylists.emplace_back(playlist); }
+    // The playlist dialogs' answers: the new name of a playlist, and the
+    // name of a new folder or playlist (where 0: in the selected folder).
+    // Until the playlist commands exist each answer is recorded in order.
     void RenamePlaylistContinue(const QString& name, const platform::Ref<plitli>& playlist)
     {
         renamedPlaylists.emplace_back(name, playlist);
     }
     void NewFolderInternal(const QString& name, std::int64_t where) { newFoldersNamed.emplace_back(name, where); }
     void NewPlaylistInternal(const QString& name, std::int64_t where) { newPlaylistsNamed.emplace_back(name, where); }
-    // Weak: a deleted or renamed playlist is not kept alive by the record.
-    std::vector<platform::WeakRef<plitli>> deletedPlaylists;
+    // Weak: a renamed playlist is not kept alive by the record.
     std::vector<std::pair<QString, platform::WeakRef<plitli>>> renamedPlaylists;
     std::vector<std::pair<QString, std::int64_t>> newFoldersNamed;
     std::vector<std::pair<QString, std::int64_t>> newPlaylistsNamed;
@@ -1426,9 +1405,43 @@ public:
 
     // ---- New playlists and folders, renaming playlists (ui/main/library/playlists/) [playlists]
     // (declarations of this group)
+    // Least form until its group lands: the playlist placed into the
+    // selected folder; each request is recorded.
+    static void NewPlaylistSetToFolder(const platform::Ref<plitli>& playlist)
+    {
+        ++placedPlaylists;
+        lastPlacedPlaylist = playlist;
+    }
+    inline static std::int64_t placedPlaylists = 0;
+    inline static platform::WeakRef<plitli> lastPlacedPlaylist;
+    // Least form until its group lands: the playlists re-sorted, the source
+    // list rebuilt and the view's row selected (ui/main/library/playlists/
+    // playlistfromselection.cpp).
+    static void NewPlaylistPost(const platform::Ref<plitlivie>& view);
 
     // ---- Playlist from selection, deleting playlists and folders, selection BPM detection (ui/main/library/playlists/) [deletes]
     // (declarations of this group)
+    // A new own playlist of copies of the list's selected entries (a
+    // grouping entry stands for its entries), named "artist - album" after
+    // what all of them share, else the shared album or artist, else a name
+    // made from their most frequent tags; placed into the selected folder and
+    // shown selected in the source list. With no list: the main playlist's
+    // list when it has the focus, else the library list.
+    static void NewPlaylistFromSelection(const platform::Ref<songListsc>& list);
+    // Deletes the playlist or folder (with none given, the one the source
+    // list and the library lists point at) after asking in the shared
+    // question window; the answer comes back as "deleteplaylist". A play-log
+    // session goes at once, so does an empty playlist; the library's own
+    // playlists and those that may not be deleted are left alone.
+    static void DeletePlaylist(const platform::Ref<plitli>& playlist);
+    // Removes the playlist and, for a folder, everything inside it at any
+    // depth, then rebuilds the source list and selects the row at the old
+    // selection (or the new last row).
+    static void DeletePlaylistContinue(const platform::Ref<plitli>& playlist);
+    // Opens a batch BPM window on the list's selected rows (every row with
+    // all), queues their entries in row order (a group entry stands for its
+    // entries) and starts it. No window shows without a selected row.
+    static void CalculateSelectionBPM(bool all, const platform::Ref<songListsc>& list);
 
     // ---- Library search, list focus and the Requests moves, list columns and row metrics (ui/main/library/search/) [search]
     // (declarations of this group)
