@@ -8,6 +8,7 @@
 #include "ui/kit/widgets/bars/dtprogressbarsc.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/windowmod.h"
+#include "ui/kit/windows/windowm.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 
