@@ -228,10 +228,12 @@ TEST_F(DeletePlaylist, WithoutAPlaylistTheSourceAndLibraryListsChooseIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The library's row selected (selecting shows it in the library
+        // list), then the state of the case.
+        sources()->listn(true, 0);
         sources()->lastselectedplaylist = c.lastSelected;
         library->Current = PlaylistViews::GetPlaylistView(c.libraryShows);
         Globals::ctab->ShowLibrarySub[7] = c.drawerTab;
-        sources()->listn(false, 0);
         maw::DeletePlaylist(nullptr);
         const Ref<areyousurewinskin> q = question();
         if (!c.asked) {

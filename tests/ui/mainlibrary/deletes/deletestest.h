@@ -118,11 +118,10 @@ protected:
         return f;
     }
     // The library list shows these entries.
-    void showInLibrary(std::initializer_list<platform::Ref<plit>> entries)
+    void showInLibrary(const QList<platform::Ref<plit>>& entries)
     {
-        songs->itemvalue.clear();
-        for (const platform::Ref<plit>& e : entries)
-            songs->itemvalue.append(e);
+        songs->itemvalue = entries;
+        library->Current = platform::New<plitlivie>(songs);
         library->Load(0);
     }
     static void select(const platform::Ref<songListsc>& list, std::initializer_list<std::int64_t> rows)

@@ -6,6 +6,8 @@
 // menu's command takes.
 #include "deletestest.h"
 
+#include "platform/text.h"
+
 #include <gtest/gtest.h>
 
 using deletestest::Fixture;
@@ -52,7 +54,9 @@ TEST_F(PlaylistFromSelection, TheNameFollowsWhatTheSelectedEntriesShare)
          "Alpha - Beta"},
         {"one artist on two albums", {{"t1", "Alpha", "Beta"}, {"t2", "Alpha", "Gamma"}}, {0, 1}, "Alpha"},
         {"a compilation", {{"t1", "Alpha", "Hits"}, {"t2", "Delta", "Hits"}}, {0, 1}, "Hits"},
-        {"case aside, the last spelling", {{"t1", "Alpha", "beta"}, {"t2", "ALPHA", "BETA"}}, {0, 1}, "ALPHA - BETA"},
+        // The song pools keep one spelling of a text, letter case aside:
+        // the name is compared the same way below.
+        {"case aside", {{"t1", "Alpha", "beta"}, {"t2", "ALPHA", "BETA"}}, {0, 1}, "alpha - beta"},
         {"an empty artist in the middle",
          {{"t1", "Alpha", "Beta"}, {"t2", "", "Beta"}, {"t3", "Alpha", "Beta"}},
          {0, 1, 2},
@@ -71,15 +75,17 @@ TEST_F(PlaylistFromSelection, TheNameFollowsWhatTheSelectedEntriesShare)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        songs->itemvalue.clear();
+        QList<Ref<plit>> rows;
         for (const Tags& t : c.rows)
-            songs->itemvalue.append(track(t.title, t.artist, t.album));
-        library->Load(0);
+            rows << track(t.title, t.artist, t.album);
+        showInLibrary(rows);
         library->UnSelectAll();
         QStringList expectedTitles;
+        QList<Ref<plit>> picked;
         for (std::int64_t row : c.selected) {
             library->Selected(row, true, true);
             expectedTitles << QString::fromUtf8(c.rows[std::size_t(row)].title);
+            picked << library->plit(row);
         }
         const QList<Ref<plitli>> before = tabmodule::curlibp()->playlist;
         const std::int64_t placed = maw::placedPlaylists;
@@ -89,17 +95,20 @@ TEST_F(PlaylistFromSelection, TheNameFollowsWhatTheSelectedEntriesShare)
         const QList<Ref<plitli>> made = added(before);
         ASSERT_EQ(made.size(), 1);
         const Ref<plitli>& p = made[0];
-        EXPECT_EQ(p->Name(), c.expected);
+        EXPECT_TRUE(platform::TextEquals(p->Name(), QString::fromUtf8(c.expected))) << p->Name().toStdString();
         EXPECT_EQ(titlesOf(p), expectedTitles) << "copies in row order";
-        for (std::int64_t i = 0; i < std::int64_t(c.selected.size()); ++i) {
-            EXPECT_NE(p->Item(i), library->plit(c.selected[std::size_t(i)])) << "a copy";
-            EXPECT_EQ(p->Item(i)->oso, library->plit(c.selected[std::size_t(i)])->oso) << "of the same song";
+        for (qsizetype i = 0; i < picked.size(); ++i) {
+            EXPECT_NE(p->Item(i), picked[i]) << "a copy";
+            EXPECT_EQ(p->Item(i)->oso, picked[i]->oso) << "of the same song";
         }
+        for (const Ref<plit>& e : rows)
+            EXPECT_TRUE(songs->itemvalue.contains(e)) << "the source keeps its entries";
         EXPECT_TRUE(p->AllowEdit && p->AllowDelete) << "an own playlist";
         EXPECT_EQ(maw::placedPlaylists, placed + 1) << "placed like every new playlist";
         EXPECT_EQ(maw::lastPlacedPlaylist.Get(), p);
         EXPECT_EQ(selectedSource(), p) << "shown selected in the source list";
-        EXPECT_EQ(library->Selcount(), std::int64_t(c.selected.size())) << "the list's selection stays";
+        ASSERT_TRUE(library->Current);
+        EXPECT_EQ(library->Current->playlist, p) << "and so shown in the library list";
     }
 }
 
@@ -116,7 +125,7 @@ TEST_F(PlaylistFromSelection, AGroupingEntryStandsForItsEntries)
     maw::NewPlaylistFromSelection(library);
     const QList<Ref<plitli>> made = added(before);
     ASSERT_EQ(made.size(), 1);
-    EXPECT_EQ(made[0]->Name(), "alpha - Beta");
+    EXPECT_TRUE(platform::TextEquals(made[0]->Name(), QStringLiteral("Alpha - Beta"))) << made[0]->Name().toStdString();
     EXPECT_EQ(titlesOf(made[0]), QStringList({"t0", "g1", "g2"}));
 }
 
@@ -124,10 +133,13 @@ TEST_F(PlaylistFromSelection, AGroupingEntryStandsForItsEntries)
 // unique).
 TEST_F(PlaylistFromSelection, TwiceGivesTwoPlaylistsOfOneName)
 {
-    showInLibrary({track("t0", "Alpha", "Beta")});
-    select(library, {0});
-    maw::NewPlaylistFromSelection(library);
-    maw::NewPlaylistFromSelection(library);
+    const Ref<plit> entry = track("t0", "Alpha", "Beta");
+    for (int run = 0; run < 2; ++run) {
+        // The library list then shows the new playlist: back to the songs.
+        showInLibrary({entry});
+        select(library, {0});
+        maw::NewPlaylistFromSelection(library);
+    }
     EXPECT_EQ(libraryNames().count("Alpha - Beta"), 2);
 }
 
@@ -135,8 +147,7 @@ TEST_F(PlaylistFromSelection, TwiceGivesTwoPlaylistsOfOneName)
 // while its list has the focus, else the library list's.
 TEST_F(PlaylistFromSelection, WithoutAListTheFocusedMainPlaylistElseTheLibrary)
 {
-    showInLibrary({track("lib", "Lib", "Rary")});
-    select(library, {0});
+    const Ref<plit> inLibrary = track("lib", "Lib", "Rary");
     auto mainPlaylist = Module2::NewEditPlaylist();
     mainPlaylist->itemvalue.append(track("live", "Live", "Set"));
     auto live = New<songListsc>();
@@ -156,6 +167,8 @@ TEST_F(PlaylistFromSelection, WithoutAListTheFocusedMainPlaylistElseTheLibrary)
                           Case{"library focused", false, true, "Lib - Rary"},
                           Case{"neither focused", false, false, "Lib - Rary"}}) {
         SCOPED_TRACE(c.name);
+        showInLibrary({inLibrary});
+        select(library, {0});
         live->HasFocus = c.liveFocus;
         library->HasFocus = c.libraryFocus;
         const QList<Ref<plitli>> before = tabmodule::curlibp()->playlist;
