@@ -199,7 +199,7 @@ TEST_F(DeletePlaylist, ASessionLogGoesAtOnceAndTheLibraryListShowsTheLibrary)
     LogModule::Clear();
 }
 
-// Without a playlist given, the one meant is the source list's last
+// Without a playlist given (the main menu's "Delete Playlist"), the one meant is the source list's last
 // selected one, else the library list's, else (a tab with the drawer) the
 // drawer's; the special playlists never qualify in the first two steps.
 TEST_F(DeletePlaylist, WithoutAPlaylistTheSourceAndLibraryListsChooseIt)
@@ -219,9 +219,11 @@ TEST_F(DeletePlaylist, WithoutAPlaylistTheSourceAndLibraryListsChooseIt)
         Ref<plitli> libraryShows;
         bool drawerTab;
         const char* asked; // nullptr: no question
+        bool byMainMenu = false;
     };
     const std::vector<Case> cases = {
         {"the last selected", picked, shown, false, "Picked"},
+        {"the main menu's item", picked, shown, false, "Picked", true},
         {"the library list's", tabmodule::libraryPlaylist(), shown, false, "Shown"},
         {"the drawer's", tabmodule::libraryPlaylist(), tabmodule::libraryPlaylist(), true, "Drawn"},
         {"only special playlists", tabmodule::libraryPlaylist(), tabmodule::SearchesPlaylist(), false, nullptr},
@@ -234,7 +236,10 @@ TEST_F(DeletePlaylist, WithoutAPlaylistTheSourceAndLibraryListsChooseIt)
         sources()->lastselectedplaylist = c.lastSelected;
         library->Current = PlaylistViews::GetPlaylistView(c.libraryShows);
         Globals::ctab->ShowLibrarySub[7] = c.drawerTab;
-        maw::DeletePlaylist(nullptr);
+        if (c.byMainMenu)
+            Globals::mainWindow->interf_MainMenuSelection(nullptr, QStringLiteral("Delete Playlist"));
+        else
+            maw::DeletePlaylist(nullptr);
         const Ref<areyousurewinskin> q = question();
         if (!c.asked) {
             EXPECT_FALSE(q);

@@ -161,18 +161,23 @@ TEST_F(PlaylistFromSelection, WithoutAListTheFocusedMainPlaylistElseTheLibrary)
         const char* name;
         bool liveFocus;
         bool libraryFocus;
+        bool byMainMenu;
         const char* expected;
     };
-    for (const Case& c : {Case{"main playlist focused", true, false, "Live - Set"},
-                          Case{"library focused", false, true, "Lib - Rary"},
-                          Case{"neither focused", false, false, "Lib - Rary"}}) {
+    for (const Case& c : {Case{"main playlist focused", true, false, false, "Live - Set"},
+                          Case{"the main menu's item", true, false, true, "Live - Set"},
+                          Case{"library focused", false, true, false, "Lib - Rary"},
+                          Case{"neither focused", false, false, true, "Lib - Rary"}}) {
         SCOPED_TRACE(c.name);
         showInLibrary({inLibrary});
         select(library, {0});
         live->HasFocus = c.liveFocus;
         library->HasFocus = c.libraryFocus;
         const QList<Ref<plitli>> before = tabmodule::curlibp()->playlist;
-        maw::NewPlaylistFromSelection(nullptr);
+        if (c.byMainMenu)
+            Globals::mainWindow->interf_MainMenuSelection(nullptr, QStringLiteral("New Playlist From Selection"));
+        else
+            maw::NewPlaylistFromSelection(nullptr);
         const QList<Ref<plitli>> made = added(before);
         ASSERT_EQ(made.size(), 1);
         EXPECT_EQ(made[0]->Name(), c.expected);
