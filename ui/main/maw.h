@@ -276,11 +276,6 @@ public:
     // Playlist commands of the playlist source list. Until the main window's
     // own playlist commands exist, the requests are recorded in order, so that
     // they can be followed.
-    // Deletes the playlist or folder (the one selected in the source list when
-    // none is given) after asking; until the playlist dialogs exist each
-    // request is recorded.
-    inline static std::vector<platform::Ref<plitli>> DeletePlaylistRequests;
-    static void DeletePlaylist(const platform::Ref<plitli>& playlist) { DeletePlaylistRequests.push_back(playlist); }
     // The main window's layout pass (ui/main/layout/layoutpass.cpp) on
     // Globals::mainWindow: every visible control placed anew from the current
     // tab, the window size and the full-screen state. reloadLists also
@@ -490,12 +485,8 @@ public:
     // (the first transition for the top). Nothing while the library list
     // has no focus or nothing to add.
     static void AddFromLibraryToLivePlaylist(std::int64_t position, std::int64_t all, std::int64_t edit);
-    // The library panel's helper actions; counted until their windows exist.
-    static void CalculateSelectionBPM(bool all, const platform::Ref<songListsc>& list);
+    // The library panel's tag editor action; counted until its window exists.
     static void EditTags(bool all);
-    inline static std::int64_t selectionBPMRequests = 0;
-    inline static bool selectionBPMAll = false;
-    inline static const songListsc* selectionBPMList = nullptr;
     inline static std::int64_t editTagsRequests = 0;
     // The keyboard focus goes from the library list to the main playlist and
     // back; with neither focused, to the one of them that had it last
@@ -515,15 +506,6 @@ public:
     // the list the playlist panel shows. Counted until the move lands.
     static void MoveBetweenRequestsAndPlaylist() { ++requestsMoves; }
     inline static std::int64_t requestsMoves = 0;
-    // A new playlist of the list's selected entries, named after what they
-    // share. Counted, with the last list, until it lands.
-    static void NewPlaylistFromSelection(const platform::Ref<songListsc>& list)
-    {
-        ++newPlaylistsFromSelection;
-        newPlaylistFromSelectionList = list.get();
-    }
-    inline static std::int64_t newPlaylistsFromSelection = 0;
-    inline static const songListsc* newPlaylistFromSelectionList = nullptr;
 
     // ---- The song lists' prelisten (library/mawsonglistpreview.cpp) -----
     // Loads the entry into the library side's prelisten player (it becomes
@@ -553,12 +535,6 @@ public:
     // While true, typing in the search field records nothing and the search
     // does nothing.
     bool DontDoSearch = false;
-    // The question window's answer: the confirmed deletion of the playlist
-    // or folder. Until the playlist commands exist each answer is recorded
-    // in order.
-    void DeletePlaylistContinue(const platform::Ref<plitli>& playlist) { deletedPlaylists.emplace_back(playlist); }
-    // Weak: a deleted playlist is not kept alive by the record.
-    std::vector<platform::WeakRef<plitli>> deletedPlaylists;
     // Reads the list columns' headings anew from the current tab; nothing
     // until the column editor's reload exists.
     void LoadHeadings() {}
@@ -1440,6 +1416,27 @@ public:
 
     // ---- Playlist from selection, deleting playlists and folders, selection BPM detection (ui/main/library/playlists/) [deletes]
     // (declarations of this group)
+    // A new own playlist of copies of the list's selected entries (a
+    // grouping entry stands for its entries), named "artist - album" after
+    // what all of them share, else the shared album or artist, else a name
+    // made from their most frequent tags; placed into the selected folder and
+    // shown selected in the source list. With no list: the main playlist's
+    // list when it has the focus, else the library list.
+    static void NewPlaylistFromSelection(const platform::Ref<songListsc>& list);
+    // Deletes the playlist or folder (with none given, the one the source
+    // list and the library lists point at) after asking in the shared
+    // question window; the answer comes back as "deleteplaylist". A play-log
+    // session goes at once, so does an empty playlist; the library's own
+    // playlists and those that may not be deleted are left alone.
+    static void DeletePlaylist(const platform::Ref<plitli>& playlist);
+    // Removes the playlist and, for a folder, everything inside it at any
+    // depth, then rebuilds the source list and selects the row at the old
+    // selection (or the new last row).
+    static void DeletePlaylistContinue(const platform::Ref<plitli>& playlist);
+    // Opens a batch BPM window on the list's selected rows (every row with
+    // all), queues their entries in row order (a group entry stands for its
+    // entries) and starts it. No window shows without a selected row.
+    static void CalculateSelectionBPM(bool all, const platform::Ref<songListsc>& list);
 
     // ---- Library search, list focus and the Requests moves, list columns and row metrics (ui/main/library/search/) [search]
     // (declarations of this group)

@@ -5,4 +5,4 @@
 zembrio_add_test(ui_librarypanels_librarypanel_tests LABELS ui ui-library-panels
   SOURCES librarylayout_test.cpp librarypanel_test.cpp sublisttabs_test.cpp
   LIBS gui_test_main zapp)
-add_dependencies(ui_librarypanels_librarypanel_tests zembrio_resources)
+add_dependencies(ui_librarypanels_librarypanel_tests zembrio_resources vorta)

@@ -5,7 +5,10 @@
 // act; and a grab of the whole panel.
 #include "librarypaneltest.h"
 
+#include "app/prefmo/openfailed.h"
 #include "model/lists/plit.h"
+#include "ui/dialogs/bpmdetectionwin.h"
+#include "ui/main/library/playlists/selectionbpm.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/browser/browserclass.h"
 
@@ -204,11 +207,17 @@ TEST_F(LibraryPanel, HelperButtonsSwitchTheTabsSubPanelsOnAReleasedClick)
         EXPECT_GT(maw::UpdUICount, layouts) << c.button->s_name.toStdString();
         layout(10, 10, 900, 600);
     }
-    // The BPM and tag buttons ask the main window, on either click.
-    const std::int64_t bpm = maw::selectionBPMRequests, tags = maw::editTagsRequests;
+    // The BPM button opens a batch BPM window on the library list's
+    // selection, the tag button asks the main window, on either click.
+    panel->tlistp->listn(false, 1);
+    const qsizetype bpm = selectionbpm::RunningWindows().size();
+    const std::int64_t tags = maw::editTagsRequests;
     clickAt(inside(*panel->HelperButton[0]), Qt::RightButton);
     clickAt(inside(*panel->HelperButton[1]));
-    EXPECT_EQ(maw::selectionBPMRequests, bpm + 1);
+    const QList<Ref<BPMDetectionWin>> running = selectionbpm::RunningWindows();
+    ASSERT_EQ(running.size(), bpm + 1);
+    running.last()->cancelbutton_UpActionValid();
+    prefmo::openfailedwin.clear();
     EXPECT_EQ(maw::editTagsRequests, tags + 1);
 }
 

@@ -15,6 +15,7 @@
 #include "model/songs/song.h"
 #include "ui/kit/dialogs/dialogfield.h"
 #include "ui/kit/dialogs/namewinskin.h"
+#include "ui/kit/dialogs/areyousurewinskin.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/filebrowserplitli.h"
@@ -61,12 +62,13 @@ protected:
         browser = named(New<filebrowserplitli>(), QStringLiteral("File Browser"));
         tabmodule::curlibp()->playlist = {rock, inFolder, tunes};
         mawra::sourcesextp = New<sourcesext>();
-        maw::DeletePlaylistRequests.clear();
     }
     void TearDown() override
     {
         if (namewinSkin::exists())
             namewinSkin::instance()->Closer();
+        if (areyousurewinskin::exists())
+            areyousurewinskin::instance()->CloseWindow();
         if (canvas)
             canvas->ShowMenu(nullptr, 0, 0);
         if (sources)
@@ -76,7 +78,6 @@ protected:
         mawra::sourcesextp = nullptr;
         mawra::tlist = nullptr;
         mawra::drawerlist = nullptr;
-        maw::DeletePlaylistRequests.clear();
         specials.reset();
         surroundings.reset();
         listtest::Fixture::TearDown();
@@ -241,27 +242,33 @@ TEST_F(PlaylistMenuTest, LibraryAndTopFolderSubmenus)
 
 TEST_F(PlaylistMenuTest, DeleteOnlyWhileTheClickedRowStillShowsTheClickedPlaylist)
 {
+    // Rock holds an entry, so deleting it asks first; the empty playlist
+    // goes at once.
+    rock->itemvalue.append(New<plit>(New<Song>()));
     auto empty = named(New<plitli>(), QStringLiteral("Empty"));
     tabmodule::curlibp()->playlist.append(empty);
     makeSources({tabmodule::libraryPlaylist(), rock, inFolder});
     QTest::mouseClick(canvas->canvas(), Qt::LeftButton, {}, rowPoint(1));
     ASSERT_EQ(sources->cellclickrow, 1);
     sources->DeletePlayliste(sources->CellTag[1]);
-    ASSERT_EQ(maw::DeletePlaylistRequests.size(), 1u);
-    EXPECT_EQ(maw::DeletePlaylistRequests[0], rock);
+    ASSERT_TRUE(areyousurewinskin::exists()) << "the question about Rock";
+    EXPECT_EQ(areyousurewinskin::instance()->actionval.ObjectValue(), Ref<platform::Object>(rock));
+    areyousurewinskin::instance()->CloseWindow();
 
     // A reload puts the empty playlist above: row 1 now shows it.
     fill({tabmodule::libraryPlaylist(), empty, rock, inFolder});
     sources->DeletePlayliste(sources->CellTag[sources->cellclickrow]);
-    EXPECT_EQ(maw::DeletePlaylistRequests.size(), 1u);
+    EXPECT_FALSE(areyousurewinskin::exists());
+    EXPECT_TRUE(tabmodule::curlibp()->playlist.contains(empty));
 
     // A fresh click on that row (not a double click) makes it the one to
     // delete.
     clock.advance(5e6);
     QTest::mouseClick(canvas->canvas(), Qt::LeftButton, {}, rowPoint(1));
     sources->DeletePlayliste(sources->CellTag[1]);
-    ASSERT_EQ(maw::DeletePlaylistRequests.size(), 2u);
-    EXPECT_EQ(maw::DeletePlaylistRequests[1], empty);
+    EXPECT_FALSE(tabmodule::curlibp()->playlist.contains(empty));
+    EXPECT_TRUE(tabmodule::curlibp()->playlist.contains(rock));
+    EXPECT_FALSE(areyousurewinskin::exists());
 }
 
 TEST_F(PlaylistMenuTest, DuplicateCopiesNameTopFolderAndEntries)

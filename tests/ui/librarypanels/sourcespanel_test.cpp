@@ -8,11 +8,16 @@
 #include "app/common/dictvalues.h"
 #include "app/globals/globalaccessors.h"
 #include "app/settings/menutextsizes.h"
+#include "model/lists/playlistkinds.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
+#include "ui/kit/dialogs/areyousurewinskin.h"
 #include "ui/kit/dialogs/dialogfield.h"
 #include "ui/kit/dialogs/namewinskin.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windows/windowm.h"
 
+using platform::New;
 using platform::Ref;
 using platform::Variant;
 using sourcespaneltest::Fixture;
@@ -190,7 +195,13 @@ TEST_F(Fixture, ButtonClicksOnTheCanvasReachTheirActions)
     layout(0, 0, 260, 300);
     canvas->DrawAll(nullptr, false, 0);
     const Ref<maw>& window = Globals::mainWindow;
-    maw::DeletePlaylistRequests.clear();
+    // The delete button asks about the playlist last selected in the
+    // source list.
+    auto gig = Module2::NewEditPlaylist();
+    gig->Name(QStringLiteral("Gig"));
+    gig->itemvalue.append(New<plit>(New<Song>()));
+    tabmodule::curlibp()->playlist.append(gig);
+    mawra::playlistmenuc->lastselectedplaylist = gig;
 
     click(panel->NewPlaylistButton);
     click(panel->NewFolderButton);
@@ -198,8 +209,11 @@ TEST_F(Fixture, ButtonClicksOnTheCanvasReachTheirActions)
     click(panel->DeletePlaylistButton);
     EXPECT_EQ(window->newPlaylistRequests, 1);
     EXPECT_EQ(window->newFolderRequests, 2);
-    EXPECT_EQ(maw::DeletePlaylistRequests.size(), 1u);
-    maw::DeletePlaylistRequests.clear();
+    ASSERT_TRUE(areyousurewinskin::exists());
+    EXPECT_EQ(areyousurewinskin::instance()->actionval.ObjectValue(), Ref<platform::Object>(gig));
+    areyousurewinskin::instance()->CloseWindow();
+    mawra::playlistmenuc->lastselectedplaylist = nullptr;
+    tabmodule::curlibp()->playlist.removeAll(gig);
 
     click(panel->dualselectformainb);
     EXPECT_TRUE(mawra::sourcesdualselectformain);

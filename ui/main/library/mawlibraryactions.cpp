@@ -1,6 +1,6 @@
 // The main window's actions started from the library panel: adding the
 // library selection (or all its rows) to the list the playlist panel shows,
-// and the helper buttons' requests.
+// and the tag editor button's request.
 #include "ui/main/maw.h"
 
 #include "app/globals/globalobjects.h"
@@ -70,13 +70,6 @@ void maw::AddFromLibraryToLivePlaylist(std::int64_t position, std::int64_t all, 
         const std::int64_t start = mawra::sublist ? mawra::sublist->rTopRow : 0;
         mawra::fadeview->Navi(0, position == 1 ? 0 : target->listn() - start);
     }
-}
-
-void maw::CalculateSelectionBPM(bool all, const Ref<songListsc>& list)
-{
-    ++selectionBPMRequests;
-    selectionBPMAll = all;
-    selectionBPMList = list.get();
 }
 
 void maw::EditTags(bool) { ++editTagsRequests; }

@@ -107,6 +107,14 @@ maw::MenuCommand maw::MainMenuPlaylistTabCommand(const QString& item)
         NewPlaylist(0, 0);
         return MenuCommand::Done;
     }
+    if (platform::TextEquals(item, QStringLiteral("New Playlist From Selection"))) {
+        NewPlaylistFromSelection(nullptr);
+        return MenuCommand::Done;
+    }
+    if (platform::TextEquals(item, QStringLiteral("Delete Playlist"))) {
+        DeletePlaylist(nullptr);
+        return MenuCommand::Done;
+    }
     return MenuCommand::NoMatch;
 }
 

@@ -86,22 +86,26 @@ protected:
 
 TEST_F(ActionBuffer, NamesMatchWholeIgnoringCaseAndConfirmedCommandsNeedTheirConfirmation)
 {
+    // A playlist of the current library: a confirmed "deleteplaylist"
+    // removes it from the library.
     const Ref<plitli> playlist = New<plitli>();
+    QList<Ref<plitli>>& playlists = tabmodule::curlibp()->playlist;
+    playlists.append(playlist);
     struct Case {
         const char* name;
         bool confirmed;
-        std::size_t deleted;
+        bool deleted;
         std::int64_t rows;
     };
-    for (const Case& c : {Case{"deleteplaylist", false, 0, 5}, Case{"deleteplaylist ", true, 0, 5},
-                          Case{"DeletePlaylist", true, 1, 5}, Case{"insert text", false, 1, 5},
-                          Case{"Insert Text", true, 1, 6}, Case{"samplename", true, 1, 6},
-                          Case{"no such command", true, 1, 6}}) {
+    for (const Case& c : {Case{"deleteplaylist", false, false, 5}, Case{"deleteplaylist ", true, false, 5},
+                          Case{"DeletePlaylist", true, true, 5}, Case{"insert text", false, true, 5},
+                          Case{"Insert Text", true, true, 6}, Case{"samplename", true, true, 6},
+                          Case{"no such command", true, true, 6}}) {
         window->ActionBuffer(action(QString::fromUtf8(c.name), c.confirmed, playlist, QStringLiteral("Words")));
-        EXPECT_EQ(window->deletedPlaylists.size(), c.deleted) << c.name << " " << c.confirmed;
+        EXPECT_EQ(!playlists.contains(playlist), c.deleted) << c.name << " " << c.confirmed;
         EXPECT_EQ(list->ListCount(), c.rows) << c.name << " " << c.confirmed;
     }
-    EXPECT_EQ(window->deletedPlaylists.front().Get(), playlist);
+    playlists.removeAll(playlist);
     EXPECT_TRUE(titles().contains(QStringLiteral("Words"))) << titles().join(", ").toStdString();
 
     // The naming answers act whatever value 0 holds: the playlist is

@@ -12,6 +12,7 @@
 #include "model/bridge/filemod.h"
 #include "model/songs/dcst.h"
 #include "pictures/artworkbrowserdev.h"
+#include "ui/dialogs/bpmdetectionwin.h"
 #include "ui/dialogs/silenttrackwin.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
@@ -23,6 +24,8 @@
 #include "ui/lists/songlist/songlistcalls.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/listcommands/fileinfotext.h"
+#include "ui/library/tabmodule.h"
+#include "ui/main/library/playlists/selectionbpm.h"
 #include "ui/main/maw.h"
 
 #include "tests/support/guiapp.h"
@@ -196,16 +199,25 @@ TEST_F(MenuChoices, ItemsReachTheirOperations)
     }
     EXPECT_EQ(songlistcalls::copyColumn.count + songlistcalls::copyColumnWithDuplicates.count >= 2, true);
 
-    const std::int64_t detections = maw::selectionBPMRequests;
+    // Detection opens a batch BPM window on the menu's list (its files are
+    // missing here, so it queues nothing).
+    const qsizetype detecting = selectionbpm::RunningWindows().size();
     EXPECT_TRUE(pick(QStringLiteral("Detect BPM"), library));
-    EXPECT_EQ(maw::selectionBPMRequests, detections + 1);
-    EXPECT_EQ(maw::selectionBPMList, library.get());
-    EXPECT_FALSE(maw::selectionBPMAll) << "the selected rows only";
+    const QList<Ref<BPMDetectionWin>> running = selectionbpm::RunningWindows();
+    ASSERT_EQ(running.size(), detecting + 1);
+    EXPECT_TRUE(running.last()->IsOpen());
+    running.last()->cancelbutton_UpActionValid();
 
-    const std::int64_t made = maw::newPlaylistsFromSelection;
+    // The new playlist holds the menu list's selected row.
+    const QList<Ref<plitli>> before = tabmodule::curlibp()->playlist;
     EXPECT_TRUE(pick(QStringLiteral("New Playlist From Selection"), library));
-    EXPECT_EQ(maw::newPlaylistsFromSelection, made + 1);
-    EXPECT_EQ(maw::newPlaylistFromSelectionList, library.get());
+    QList<Ref<plitli>> made;
+    for (const Ref<plitli>& p : tabmodule::curlibp()->playlist)
+        if (!before.contains(p))
+            made << p;
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(titles(made[0]), QStringList{"l1"});
+    tabmodule::curlibp()->playlist = before;
 
     const std::int64_t moves = maw::requestsMoves;
     EXPECT_TRUE(pick(QStringLiteral("Move to Requests"), mawra::sublist));
