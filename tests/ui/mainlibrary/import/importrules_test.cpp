@@ -137,6 +137,12 @@ TEST_F(Import, RequestsMadeDuringAnImportEachImportInTurnIntoTheirOwnTarget)
     const Ref<plitli> two = playlistWith({"m2"});
     QList<Ref<platform::FolderItem>>& watchedFolders = tabmodule::curlibp()->newfilescheck;
     const QList<Ref<platform::FolderItem>> savedWatched = watchedFolders;
+    // Requests with nothing to add start nothing and show nothing.
+    watchedFolders.clear();
+    main()->CheckForNewFiles();
+    main()->AddToLibrary(one, 0, {});
+    EXPECT_FALSE(main()->folderAddRunning);
+    EXPECT_FALSE(faddwin::openWindow());
     watchedFolders = {platform::New<platform::FolderItem>(watched)};
     const qsizetype before = library().size();
 
