@@ -218,9 +218,12 @@ public:
     // kept on the screen, as Globals::IsFullscreen says, with the system
     // interface mode that goes with it (ui/main/layout/fullscreen.cpp).
     void SetFullscreen();
-    // Rebuilds the artworks store from the library's artwork; the store is
-    // up to date afterwards. The artwork store itself comes with artwork.
-    void ScanArtwork(bool all, bool ask);
+    // The artwork scan of every library's tracks, run to its end or the
+    // user's cancel: with clearFirst every track is examined again; with
+    // delayWindow the scan window opens only after two seconds, else at the
+    // first step. artworkScans counts the scans started
+    // (library/import/mawscanartwork.cpp).
+    void ScanArtwork(bool clearFirst, bool delayWindow);
     std::int64_t artworkScans = 0;
 
     // The record button of the main controls panel shows whether the output
@@ -392,7 +395,7 @@ public:
     // ---- The iTunes library file (library/mawituneslibrary.cpp) -----------------
     // While the iTunes library is a source and the reader has a file: a full
     // reload taken in at once, then the library list and the source list
-    // shown anew.
+    // shown anew and the layout pass run.
     void RefreshLibrary();
     // While the iTunes library is a source, the reader has a file and no
     // finished pass waits: a pass when the file changed, left for the slow
@@ -1003,7 +1006,8 @@ public:
     void mactimer_actionfast();
     // Every firing from the second on: the scheduler pass, the fast pass,
     // then the idle test and search debounce behind an 11-tick gate and the
-    // once-a-second tasks behind a 61-tick gate.
+    // once-a-second tasks behind a 61-tick gate, then the completion of a
+    // finished folder add.
     void mactimer_actionslow();
     // The slow event's own timed steps after the scheduler pass and the fast
     // pass: the 11-tick step (idle check, a typed search that is due) and the
@@ -1143,15 +1147,6 @@ public:
 
     // ---- The library's folder drops and row drags on the main road (ui/main/library/)
     // (declarations of this group)
-    // Adds the supported audio files of the items to the current library:
-    // a folder gives the files of it and of its sub-folders, each folder's
-    // files in name order before its sub-folders, a file itself. Unless the
-    // target is the library playlist, their entries also go into the target
-    // before row position. "Last Added" is emptied first and ends holding
-    // the new tracks; the library list is reloaded. For now the walk runs on
-    // the calling thread (library/mawaddtolibrary.cpp).
-    void AddToLibrary(const platform::Ref<plitli>& target, std::int64_t position,
-                      const std::vector<platform::Ref<platform::FolderItem>>& items);
     // The key poller's named actions, pressed and released (a key of the
     // keyboard or a MIDI button): the key-down dispatch tries the families
     // of action names in their fixed order; the release ends the held
@@ -1369,6 +1364,55 @@ public:
 
     // ---- Adding folders to the library, Check for New Files, refresh and artwork scan; the road from a drop (ui/main/library/import/) [import]
     // (declarations of this group)
+    // One folder add waiting for the worker: the folders and files, the
+    // playlist that receives the found files' entries (nothing: the current
+    // library only) and the row before which they go. An add of the
+    // library's own drops and choices empties "Last Added" when it starts;
+    // a check of the watched folders leaves that to its callers.
+    struct FolderAddRequest {
+        std::vector<platform::Ref<platform::FolderItem>> items;
+        platform::Ref<plitli> target;
+        std::int64_t position = 0;
+        bool clearLastAdded = true;
+    };
+    // Adds the supported audio files of the items to the current library on
+    // the worker AddFolderThread, behind the folder-add progress window: a
+    // folder gives the files of it and of its sub-folders (breadth-first),
+    // a file itself. Unless the target is the library playlist, an entry for
+    // every file found, known or new, also goes into the target before row
+    // position when the slow pass completes the add. Returns at once. A
+    // request made while an add runs waits its turn with its own items,
+    // target and row. Nothing to add: "Last Added" is emptied (unless an
+    // add runs) and nothing starts (import/mawaddtolibrary.cpp).
+    void AddToLibrary(const platform::Ref<plitli>& target, std::int64_t position,
+                      const std::vector<platform::Ref<platform::FolderItem>>& items);
+    // The same add over the current library's watched folders, for the
+    // library only; nothing when it has none.
+    void CheckForNewFiles();
+    // The worker's body (never called directly): walks threadbasefolders,
+    // makes the tracks and sets AddFolderThreadRefresh on every way out, a
+    // failure included, which then goes on to the unhandled-exception
+    // handler (import/addfolderrun.cpp).
+    void AddFolderThread_Run(AddToLibraryThread& thread);
+    // The slow pass's completion of a finished add, once
+    // AddFolderThreadRefresh is set: saves the song database after more than
+    // 30 new tracks, closes the progress window, refreshes the groupings and
+    // the lists, inserts the run's entries into its target and selects them
+    // in the list that shows it, then starts the next waiting request
+    // (scheduler/folderaddcompletion.cpp).
+    void AddFolderThread_Complete();
+    // Gives AddFolderThread its body and the watched-folders window its
+    // check; run once the thread exists.
+    void WireFolderAdd();
+    // The requests waiting behind the running add, oldest first.
+    std::vector<FolderAddRequest> folderAddRequests;
+    // From the start of an add to its completion.
+    bool folderAddRunning = false;
+
+private:
+    void StartFolderAdd(FolderAddRequest request);
+
+public:
 
     // ---- New playlists and folders, renaming playlists (ui/main/library/playlists/) [playlists]
     // A new own playlist (NewPlaylist) or folder (NewFolder) of the current

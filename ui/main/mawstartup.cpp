@@ -4,7 +4,6 @@
 
 #include "app/files/blankthread.h"
 #include "app/globals/globalsettings.h"
-#include "pictures/artworkmodule.h"
 #include "ui/main/ituneswatchthread.h"
 #include "ui/kit/windows/timertimer.h"
 #include "ui/kit/windows/windowm.h"
@@ -48,8 +47,3 @@ platform::Ref<timertimer> maw::mainTimer()
     return mactimer;
 }
 
-void maw::ScanArtwork(bool, bool)
-{
-    ++artworkScans;
-    ArtworkModule::zembrioartworksfileneedsrewrite = 0;
-}

@@ -27,6 +27,7 @@
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plitli.h"
 #include "pictures/artworkmodule.h"
+#include "pictures/artwork/zembrioartworksfile.h"
 #include "platform/clock.h"
 #include "tests/support/guiapp.h"
 #include "tests/app/startupstate.h"
@@ -177,6 +178,9 @@ protected:
         backups::playlistBackupsCheckok = false;
         FileBrowserModule::historyp = nullptr;
         ArtworkModule::zembrioartworksfileneedsrewrite = 1;
+        // The artwork store the start-up's opening makes, which the scan
+        // asked for by that flag runs over.
+        Module1::zembrioartworksp = platform::New<zembrioartworksfile>();
         Globals::Prefs->SetInt(QStringLiteral("wave scroll zero"), 5);
         tabmodule::libraryPlaylist()->filesadded = 5;
         app().launchModeFile(0);

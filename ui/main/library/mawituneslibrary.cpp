@@ -48,6 +48,7 @@ void maw::RefreshLibrary()
         return;
     reader->ParseLibraryFile(false, true, false);
     showLibraryAnew();
+    UpdUI(true, 0, 0);
 }
 
 void maw::DoSync()

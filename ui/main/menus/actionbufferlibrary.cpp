@@ -82,22 +82,16 @@ void exportList(maw& window, const ActionContainer&)
 
 void addToLibrary(maw& window, const ActionContainer&)
 {
-    MoreGlobals::lastimportplaylistClear();
     const std::vector<Ref<platform::FolderItem>> items(FileBrowserModule::AddList.begin(),
                                                        FileBrowserModule::AddList.end());
     FileBrowserModule::AddList.clear();
-    window.threadbasefolders = items;
-    if (items.empty()) {
-        // Through the hook the browser installs, so that the buffer does not
-        // pull in the browser window.
-        if (filemod::fileBrowserVisible && faddwin::closeFileBrowser)
-            faddwin::closeFileBrowser();
-        return;
-    }
-    Globals::StopFileImportThread = false;
-    const Ref<faddwin> progress = faddwin::instance();
-    progress->ConstructMe();
-    progress->Show();
+    // Through the hook the browser installs, so that the buffer does not
+    // pull in the browser window.
+    if (items.empty() && filemod::fileBrowserVisible && faddwin::closeFileBrowser)
+        faddwin::closeFileBrowser();
+    // The add empties "Last Added", shows the progress window and starts
+    // the worker, or waits behind an add that runs; with nothing to add it
+    // only empties "Last Added".
     window.AddToLibrary(tabmodule::libraryPlaylist(), 0, items);
 }
 

@@ -50,6 +50,7 @@ void maw::mactimer_actionslow()
     Timers();
     FastTimer->DoAction();
     mactimer_slowsteps();
+    AddFolderThread_Complete();
 }
 
 void maw::mactimer_slowsteps()

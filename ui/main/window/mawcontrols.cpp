@@ -266,6 +266,7 @@ void maw::_CreateControls0()
     };
     spectrum(0);
     AddFolderThread = thread<AddToLibraryThread>(self, QStringLiteral("AddFolderThread"), 20);
+    WireFolderAdd();
     SaveCuePointButtonWD[0] = iconButton(self, QStringLiteral("SaveCuePointButtonWD"), 0, 0);
     Transitionoutbutton = iconButton(self, QStringLiteral("Transitionoutbutton"), -1, 10);
     Transitioninbutton = iconButton(self, QStringLiteral("Transitioninbutton"), -1, 10);

@@ -15,6 +15,7 @@
 #include "ui/library/tabmodule.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <deque>
 
@@ -36,6 +37,13 @@ void post(std::int64_t kind, bool flag = false, std::int64_t number = 0)
 bool linkedFolder(const Ref<FolderItem>& item) { return QFileInfo(item->NativePath()).isSymLink(); }
 
 constexpr std::int64_t deepest = 6;
+
+// The folder a folder item resolves to, links followed.
+QString resolvedFolder(const Ref<FolderItem>& folder)
+{
+    const QString canonical = QFileInfo(folder->NativePath()).canonicalFilePath();
+    return canonical.isEmpty() ? folder->NativePath() : canonical;
+}
 
 } // namespace
 
@@ -66,6 +74,11 @@ void FileDropParser::ParseFileFolderMultiple(const QList<Ref<FolderItem>>& list)
     if (list.isEmpty())
         return;
     std::deque<Ref<FolderItem>> queue(list.begin(), list.end());
+    // The folders walked so far, by the folder they resolve to: a folder met
+    // again (handed over twice, inside another one handed over, or through a
+    // link handed over) is not walked a second time. Folders reached through
+    // a link inside a walked folder are not entered at all.
+    QSet<QString> walked;
     post(1);
     while (!queue.empty()) {
         const Ref<FolderItem> item = std::move(queue.front());
@@ -76,14 +89,17 @@ void FileDropParser::ParseFileFolderMultiple(const QList<Ref<FolderItem>>& list)
                     addFound(item);
                     post(4);
                 }
-            } else {
+            } else if (const QString identity = resolvedFolder(item); !walked.contains(identity)) {
+                walked.insert(identity);
                 const auto listing = platform::New<fileListMBSV>(item);
                 for (std::int64_t i = 0; i < listing->Count(); ++i) {
                     const Ref<FolderItem> entry = listing->item(i);
                     if (entry->IsFolder()) {
                         if (!linkedFolder(entry))
                             queue.push_back(entry);
-                    } else if (AudioFileTypes::IsSupportedL(entry)) {
+                    } else if (entry->Exists() && AudioFileTypes::IsSupportedL(entry)) {
+                        // A link that leads nowhere is passed over like a
+                        // file of another kind.
                         addFound(listing, i);
                         post(4);
                     }

@@ -7,9 +7,11 @@
 //
 // Folders reached through a symbolic link inside a scanned folder are not
 // entered, so a link can never lead a scan round in a loop; an item handed
-// to a scan itself is followed whatever it is. Globals::StopFileImportThread
-// ends a scan after the folder entry at hand and Finish after the file at
-// hand. A parser serves one run.
+// to a scan itself is followed whatever it is. The breadth-first scan also
+// walks every folder once, by the folder it resolves to, and passes over a
+// link that leads nowhere like a file of another kind.
+// Globals::StopFileImportThread ends a scan after the folder entry at hand
+// and Finish after the file at hand. A parser serves one run.
 #pragma once
 
 #include "app/library/import/drops/dragdropinterface.h"
@@ -42,8 +44,8 @@ public:
                          bool report);
     // Breadth-first scan of the items and every folder below them into the
     // found list: the items in order, then the sub-folders level by level,
-    // each folder in its listing order. Posts 1 at the start (not for an
-    // empty list) and 4 per file found.
+    // each folder in its listing order and walked once. Posts 1 at the start
+    // (not for an empty list) and 4 per file found.
     void ParseFileFolderMultiple(const QList<platform::Ref<platform::FolderItem>>& list);
     std::int64_t Ubound() const override { return ItemValue.size() - 1; }
 

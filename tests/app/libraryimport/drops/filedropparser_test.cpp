@@ -82,6 +82,25 @@ TEST_F(FileDrops, FolderScanIsBreadthFirstAndEndsDespiteALinkToTheParent)
         EXPECT_EQ(all[i], (Posted{5, false, 0}));
 }
 
+// A folder met again, handed over twice, inside another one handed over or
+// through a link handed over, is walked once; a link inside a folder that
+// leads nowhere is passed over like a file of another kind.
+TEST_F(FileDrops, FolderScanWalksEachFolderOnceAndPassesOverDanglingLinks)
+{
+    wave(QStringLiteral("W/a.wav"));
+    wave(QStringLiteral("W/S/b.wav"));
+    ASSERT_TRUE(QFile::link(at(QStringLiteral("nothing.wav")), at(QStringLiteral("W/gone.wav"))));
+    ASSERT_TRUE(QFile::link(at(QStringLiteral("W")), at(QStringLiteral("L"))));
+
+    FileDropParser parser;
+    const QList<Ref<FolderItem>> chosen = {item(QStringLiteral("W")), item(QStringLiteral("L")),
+                                           item(QStringLiteral("W/S")), item(QStringLiteral("W"))};
+    ASSERT_TRUE(runBounded([&] { parser.ParseFileFolderMultiple(chosen); }));
+    EXPECT_EQ(foundNames(parser), (QStringList{"a.wav", "b.wav"}));
+    const std::vector<Posted> all = posted();
+    EXPECT_EQ(std::count(all.begin(), all.end(), Posted{4, false, 0}), 2);
+}
+
 // A stop request ends the scan after the folder entry at hand and Finish
 // after the first entry it makes; the found list is emptied either way.
 TEST_F(FileDrops, StopRequestEndsTheScanAndKeepsAtMostTheFirstEntry)

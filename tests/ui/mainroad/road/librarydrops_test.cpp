@@ -66,10 +66,23 @@ protected:
         const Ref<songListsc> list = mawra::tlist;
         return QPoint(int(list->Left() + list->Width() / 2), int(list->Top() + list->Height() / 2));
     }
+    // The folder import runs on the window's worker thread and the slow
+    // pass completes it: until then.
+    static bool imported()
+    {
+        return guitest::waitUntil([] { return !main()->folderAddRunning; }, 10000);
+    }
+    static bool dropped(const QStringList& paths, QPoint at)
+    {
+        const bool taken = dropFiles(paths, at);
+        EXPECT_TRUE(imported()) << "the import ends within 10 s";
+        return taken;
+    }
     static void addFolder(const QString& folder)
     {
         main()->AddToLibrary(tabmodule::libraryPlaylist(), library().size(),
                              {platform::New<platform::FolderItem>(folder)});
+        EXPECT_TRUE(imported()) << "the import ends within 10 s";
     }
 };
 
@@ -81,7 +94,7 @@ TEST_F(LibraryDrops, AFolderDroppedOnTheLibraryListAddsItsAudioFilesInNameOrderO
     const QString folder = toneFolder(QStringLiteral("drop"));
     const qsizetype before = library().size();
 
-    ASSERT_TRUE(dropFiles({folder}, libraryListMiddle()));
+    ASSERT_TRUE(dropped({folder}, libraryListMiddle()));
     EXPECT_EQ(fileNames(library().mid(before)), folderFiles());
     EXPECT_EQ(fileNames(rows(list).mid(before)), folderFiles()) << "the list shows them at once";
     EXPECT_EQ(fileNames(Globals::LastImportPlaylist->itemvalue), folderFiles());
@@ -91,7 +104,7 @@ TEST_F(LibraryDrops, AFolderDroppedOnTheLibraryListAddsItsAudioFilesInNameOrderO
     // read and added at once, and "Last Added" is then the folder import's.
     const QString single = roadtest::homeFolder(QStringLiteral("single")) + QStringLiteral("/z single.wav");
     roadtest::writeTone(single, 0.5, 660);
-    ASSERT_TRUE(dropFiles({folder, single}, libraryListMiddle()));
+    ASSERT_TRUE(dropped({folder, single}, libraryListMiddle()));
     QStringList withSingle = folderFiles();
     withSingle.append(QStringLiteral("z single.wav"));
     EXPECT_EQ(fileNames(library().mid(before)), withSingle);
@@ -107,6 +120,7 @@ TEST_F(LibraryDrops, AFolderAddedForAPlaylistAlsoGoesIntoItBeforeTheRowGiven)
     playlist->Insert(0, platform::New<plit>(marker));
     const qsizetype before = library().size();
     main()->AddToLibrary(playlist, 0, {platform::New<platform::FolderItem>(toneFolder(QStringLiteral("for a list")))});
+    ASSERT_TRUE(imported());
     EXPECT_EQ(fileNames(library().mid(before)), folderFiles());
     ASSERT_EQ(playlist->itemvalue.size(), 5);
     EXPECT_EQ(fileNames(playlist->itemvalue.mid(0, 4)), folderFiles());
@@ -133,7 +147,7 @@ TEST_F(LibraryDrops, DropsThatBringNoAudioChangeNothing)
     for (const QString& path : {QDir::homePath() + QStringLiteral("/gone"), folder + QStringLiteral("/an empty folder"),
                                 folder + QStringLiteral("/notes.txt")}) {
         SCOPED_TRACE(path.toStdString());
-        dropFiles({path}, libraryListMiddle());
+        dropped({path}, libraryListMiddle());
         EXPECT_EQ(library().size(), count);
         EXPECT_EQ(list->ListCount(), count);
     }
