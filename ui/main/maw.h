@@ -1429,6 +1429,10 @@ public:
     // panel shows; true when loaded, and with play the request goes on to
     // PlaySubPreview.
     static bool LoadTrackPreviewSub(const platform::Ref<plit>& entry, bool play);
+    // The entry each prelisten was last asked to load, loaded or not: what
+    // the lists and key actions chose, whatever became of the load.
+    inline static platform::Ref<plit> lastPreviewRequest;
+    inline static platform::Ref<plit> lastSubPreviewRequest;
     // Unloads the list prelisten; nothing is redrawn.
     static void ClearPreview();
     // Unloads the playlist prelisten and resets its displays and buttons.

@@ -98,6 +98,7 @@ bool maw::PrelistenLoadRefused()
 
 bool maw::LoadTrackPreview(const Ref<plit>& entry, bool play)
 {
+    lastPreviewRequest = entry;
     if (!app().launcheddone)
         return false;
     ClearPreview();
@@ -139,6 +140,7 @@ bool maw::LoadTrackPreview(const Ref<plit>& entry, bool play)
 
 bool maw::LoadTrackPreviewSub(const Ref<plit>& entry, bool play)
 {
+    lastSubPreviewRequest = entry;
     ClearSubPreview();
     filemod::ClearOld(-2);
     if (PrelistenLoadRefused() || !entry || entry->action() != 0)
