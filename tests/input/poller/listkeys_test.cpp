@@ -6,6 +6,7 @@
 #include "input/keyshortcutcontainer.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
+#include "app/settings/prefs.h"
 #include "model/lists/plitli.h"
 #include "model/lists/playlistkinds.h"
 #include "ui/kit/keybmod.h"
@@ -43,17 +44,23 @@ protected:
     {
         saved = Globals::mainWindow;
         Globals::mainWindow = New<maw>();
+        // The loaders read the settings.
+        savedPrefs = Globals::Prefs;
+        Globals::Prefs = New<pprefs>();
+        Globals::Prefs->InitPrefs();
         for (int i = 0; i < 3; ++i)
             entries.push_back(New<plit>(New<Song>()));
     }
     void TearDown() override
     {
         Globals::mainWindow = saved;
+        Globals::Prefs = savedPrefs;
         maw::lastPreviewRequest = nullptr;
         maw::lastSubPreviewRequest = nullptr;
         mawra::sublist = nullptr;
     }
     Ref<maw> saved;
+    Ref<pprefs> savedPrefs;
     std::vector<Ref<plit>> entries;
 };
 

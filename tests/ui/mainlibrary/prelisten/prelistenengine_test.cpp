@@ -21,12 +21,15 @@
 #include "platform/folderitem.h"
 #include "ui/decks/display/editordisplayclasssc.h"
 #include "ui/kit/buttons/basicbuttonsc.h"
+#include "ui/library/filebrowsermodule.h"
 #include "ui/library/sourcesext.h"
+#include "model/bridge/filemod.h"
 #include "ui/lists/plistertsyd.h"
 #include "model/lists/playlistkinds.h"
 #include "app/files/filelookup.h"
 #include "ui/main/controls/advancedbuttonra.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <chrono>
@@ -67,6 +70,8 @@ protected:
         playlist = Module2::NewEditPlaylist();
         for (const auto& [title, hz] : {std::pair{"alpha", 440.0}, {"beta", 550.0}, {"gamma", 660.0}})
             playlist->itemvalue.append(tone(QString::fromLatin1(title), hz));
+        // The start-up lets the library list load, as the window's start does.
+        mawra::tlist->lockload[0] = 0;
         mawra::tlist->LoadPlaylist(New<plitlivie>(playlist), -1);
         mawra::tlist->UnSelectAll();
         ASSERT_EQ(mawra::tlist->ListCount(), 3);
@@ -248,6 +253,29 @@ TEST_F(PrelistenOnJack, AMissingFileLeavesEitherPrelistenEmptyAndIsReported)
     const Ref<plit> nowhere = New<plit>(New<Song>());
     EXPECT_FALSE(maw::LoadTrackPreview(nowhere, true));
     EXPECT_EQ(prefmo::openfailedwin.size(), reports + 2);
+
+    // A movie without play, or with "file video file viewing" 0, takes the
+    // audio road, where it does not open: the player stays empty.
+    const QStringList movies = filemod::fileExtensionsMov;
+    filemod::fileExtensionsMov = {QStringLiteral("mp4")};
+    const QString moviePath = QDir::homePath() + QStringLiteral("/clip.mp4");
+    QFile movieFile(moviePath);
+    ASSERT_TRUE(movieFile.open(QIODevice::WriteOnly));
+    movieFile.write("not a movie at all");
+    movieFile.close();
+    auto movieSong = New<Song>();
+    movieSong->path(New<platform::FolderItem>(moviePath)->URLPath());
+    const Ref<plit> movie = New<plit>(movieSong);
+    const std::int64_t shown = FileBrowserModule::viewVideoCount;
+    for (const auto& [setting, play] : {std::pair{1, false}, {0, true}}) {
+        Globals::Prefs->SetInt(QStringLiteral("file video file viewing"), setting);
+        EXPECT_FALSE(maw::LoadTrackPreview(movie, play)) << setting;
+        EXPECT_FALSE(maw::PreviewPlayer->HasContent()) << setting;
+        EXPECT_FALSE(mawra::PreviewItem) << setting;
+    }
+    EXPECT_EQ(FileBrowserModule::viewVideoCount, shown);
+    Globals::Prefs->SetInt(QStringLiteral("file video file viewing"), 0);
+    filemod::fileExtensionsMov = movies;
 }
 
 TEST_F(PrelistenOnJack, ThePlaylistPrelistenPlaysTheMainPlaylistAndItsTimelineSeeksIt)
