@@ -172,24 +172,25 @@ TEST_F(PrelistenOnJack, TheListPrelistenLoadsPlaysTogglesAndFollowsTheSelection)
     toggle(player);
     ASSERT_TRUE(standsStill(player));
 
-    // With 0 the toggle plays and stops the loaded song, whatever is
-    // selected.
+    // With 0 the request (a key's, here) plays and stops the loaded song,
+    // whatever is selected.
     Globals::Prefs->SetInt(QStringLiteral("prel double"), 0);
     library.listn(true, 2);
-    toggle(player);
+    maw::PlayPreview(0);
     EXPECT_EQ(player->TheItem, playlist->itemvalue[1]);
     EXPECT_TRUE(advances(player));
-    toggle(player);
+    maw::PlayPreview(0);
     EXPECT_TRUE(standsStill(player));
     EXPECT_EQ(player->TheItem, playlist->itemvalue[1]) << "its song is still in the list";
 
     // Stopped while its song is no longer in the library list: unloaded.
-    toggle(player);
+    maw::PlayPreview(0);
     ASSERT_TRUE(waitFor([&] { return player->IsPlaying(); }));
     const Ref<plitli> other = Module2::NewEditPlaylist();
     other->itemvalue.append(tone(QStringLiteral("delta"), 770));
     library.LoadPlaylist(New<plitlivie>(other), -1);
-    toggle(player);
+    ASSERT_FALSE(library.HasSong(playlist->itemvalue[1]->oso));
+    maw::PlayPreview(0);
     EXPECT_FALSE(player->HasContent());
     EXPECT_FALSE(mawra::PreviewItem);
 }
