@@ -3,8 +3,7 @@
 // prelisten belongs to (and "prel double" is 1), loads and plays that one;
 // with nothing loaded it takes the current row, or row 0. Starting one
 // prelisten stops the other, and a stopped prelisten whose song has left its
-// list is unloaded. The engine reports a stop a moment after it is sent, so
-// a stop sent counts as done there: the player's stop is never refused.
+// list is unloaded.
 #include "ui/main/maw.h"
 
 #include "app/globals/globalobjects.h"
@@ -113,7 +112,7 @@ void maw::PlayPreview(std::int64_t mode)
 
     if (player.IsPlaying()) {
         player.Stop();
-        if (!library.HasSong(Globals::plitSong(mawra::PreviewItem)))
+        if (!player.IsPlaying() && !library.HasSong(Globals::plitSong(mawra::PreviewItem)))
             ClearPreview();
         return;
     }
@@ -147,7 +146,7 @@ void maw::PlaySubPreview()
         return;
     }
     player.Stop();
-    if (!list.HasSong(Globals::plitSong(player.TheItem)))
+    if (!player.IsPlaying() && !list.HasSong(Globals::plitSong(player.TheItem)))
         ClearSubPreview();
 }
 
