@@ -84,6 +84,8 @@ protected:
         picwin::window = nullptr;
         main->forewindowset = nullptr;
         mawra::PreviewItem = nullptr;
+        maw::lastPreviewRequest = nullptr;
+        maw::lastSubPreviewRequest = nullptr;
         mawra::sourcesextp = nullptr;
         assembly1test::Fixture::TearDown();
     }

@@ -61,6 +61,8 @@ protected:
                 if (deck)
                     deck->Reset(false);
             mawra::PreviewItem = nullptr;
+            maw::lastPreviewRequest = nullptr;
+            maw::lastSubPreviewRequest = nullptr;
             mawra::sourcesextp = nullptr;
             stopEngine();
         }
