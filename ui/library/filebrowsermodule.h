@@ -13,9 +13,11 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 class compvidwin;
+class movp;
 class filebrowserplitli;
 class plit;
 class plitli;
@@ -92,6 +94,21 @@ inline platform::Ref<compvidwin> viewVideop(const platform::Ref<platform::Folder
 // the file browser, none while it is not open. Least form until the video
 // window exists: tests put a window of their own there.
 inline QList<QPointer<QWidget>> videowin;
+// The movie player of the first video window (its mp), whose playback the
+// list prelisten's play request toggles while that window shows. Least form
+// until the video window exists: tests put a player of their own there.
+inline platform::Ref<movp> videowinPlayer;
+// Opens a movie file in a video window. Least form until the video window
+// exists: each request is counted and its arguments kept.
+inline std::int64_t viewVideoCount = 0;
+inline platform::Ref<platform::FolderItem> viewVideoFile;
+inline platform::Ref<plit> viewVideoEntry;
+inline void viewVideo(const platform::Ref<platform::FolderItem>& file, const platform::Ref<plit>& entry)
+{
+    ++viewVideoCount;
+    viewVideoFile = file;
+    viewVideoEntry = entry;
+}
 // Hides the file browser's video window (least form: the movie it will
 // remove does not exist yet); false when there is none.
 bool closeVideo(std::int64_t mode);

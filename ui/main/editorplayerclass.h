@@ -3,8 +3,7 @@
 // lights the panel's editor play and cue buttons as the player is cued,
 // plays and stops, reports cue mode from the current tab, refuses to play
 // while a main deck plays when that would be heard on the only output, and
-// hands a request to start play to the main window's playlist prelisten
-// first.
+// hands a request to start play to the main window's playlist prelisten.
 #pragma once
 
 #include "model/decks/ppla.h"
@@ -25,7 +24,8 @@ public:
     // True refuses play: a playing deck is protected, a main deck plays, no
     // separate cue output exists and the output device has 2 channels.
     bool Event_DoNotAllowPlayback();
-    // Runs the main window's playlist prelisten, then lets the deck play.
+    // Hands the request to the main window's playlist prelisten, which
+    // plays or stops the deck itself (true: the deck does not play).
     bool Event_overridePlay();
     // The editor play button on and steady, the cue button off.
     void Event_PrePlayEvent();

@@ -330,10 +330,6 @@ public:
     // state; a deck that holds nothing is left alone, views and all. The
     // flag goes on to ppla::Reset.
     void ClearDeck(std::int64_t deck, bool flag);
-    // Resets the prelisten player.
-    void ClearPreview();
-    // Resets the editor player.
-    void ClearSubPreview();
     // Every player of the window lets go of its file: the main decks, the
     // transition previews, the prelisten and editor players, the sampler
     // editor's preview player and the players of decks C to G.
@@ -510,13 +506,6 @@ public:
     static void MoveBetweenRequestsAndPlaylist() { ++requestsMoves; }
     inline static std::int64_t requestsMoves = 0;
 
-    // ---- The song lists' prelisten (library/mawsonglistpreview.cpp) -----
-    // Loads the entry into the library side's prelisten player (it becomes
-    // mawra::PreviewItem), or into the main playlist side's player; until
-    // the players exist the entry is recorded.
-    static void LoadTrackPreview(const platform::Ref<plit>& entry, bool play);
-    static void LoadTrackPreviewSub(const platform::Ref<plit>& entry, bool play);
-    inline static platform::Ref<plit> subPreviewItem;
     // The song list that last got the keyboard focus.
     inline static platform::Ref<songListsc> LastFocus;
 
@@ -832,14 +821,6 @@ public:
     // the real-time auto list option; nothing to do until those land.
     void SyncEQsInitial() {}
     void UpdateRealtimeAutolist() {}
-
-    // ---- The editor player's prelisten (library/mawsonglistpreview.cpp) -----------
-    // Prelistens the main playlist in the editor player: the playlist side
-    // becomes the side used last. Loading and starting the selected entry
-    // come with the prelisten operations; until then each request is
-    // counted.
-    static void PlaySubPreview();
-    inline static std::int64_t PlaySubPreviewCount = 0;
 
     // ---- The on-screen deck binding's calls (ui/main/registry/) ------------
     // Shows the artwork kept for main player 0, 1 or 2 on the deck artwork
@@ -1486,7 +1467,65 @@ public:
     // (declarations of this group)
 
     // ---- The two prelisten players: loading, playback and the editor player's controls (ui/main/library/prelisten/) [prelisten]
-    // (declarations of this group)
+    // The list prelisten is PreviewPlayer (its entry mirrored in
+    // mawra::PreviewItem), the playlist prelisten the editor player
+    // mawra::editorplayer. A load always unloads first, so a refused or failed
+    // load leaves the player empty.
+    //
+    // Loading (prelistenload.cpp). The list prelisten takes entries of the
+    // library and drawer lists; with "file video file viewing" 1 a play
+    // request on a movie or picture file shows it instead. True when
+    // something was loaded or shown; with play the loaded entry starts.
+    static bool LoadTrackPreview(const platform::Ref<plit>& entry, bool play);
+    // The playlist prelisten takes entries of the list the main playlist
+    // panel shows; true when loaded, and with play the request goes on to
+    // PlaySubPreview.
+    static bool LoadTrackPreviewSub(const platform::Ref<plit>& entry, bool play);
+    // The entry each prelisten was last asked to load, loaded or not: what
+    // the lists and key actions chose, whatever became of the load.
+    inline static platform::Ref<plit> lastPreviewRequest;
+    inline static platform::Ref<plit> lastSubPreviewRequest;
+    // Unloads the list prelisten; nothing is redrawn.
+    static void ClearPreview();
+    // Unloads the playlist prelisten and resets its displays and buttons.
+    static void ClearSubPreview();
+    // A load is refused while a protected main deck plays and the prelisten
+    // would be heard on the master: external mixer, or one sound system
+    // with no further channels.
+    static bool PrelistenLoadRefused();
+
+    // Playback (prelistenplay.cpp). Starting either prelisten stops the
+    // other. Mode 0 is the user's request, which may first load the
+    // library list's (or the focused drawer list's) selection; any other
+    // mode plays or stops what is loaded.
+    static void PlayPreview(std::int64_t mode);
+    // The playlist prelisten's request, always with the selection test.
+    static void PlaySubPreview();
+    // The request for whichever prelisten the focus and the tab's panels
+    // choose; true when the playlist prelisten was chosen.
+    static bool PlayLastPreview();
+    // Whether the playlist prelisten counts as the one used last, given the
+    // panels of the current tab.
+    static bool LastPreviewWasSub();
+    // Playback of a prelisten is refused while a protected main deck plays,
+    // there is no cue system and the output has 2 channels (a test that
+    // differs from the loading one, on purpose).
+    static bool PrelistenPlaybackRefused();
+    // The list prelisten's events: its start refused by the rule above; its
+    // play toggle taken over by PlayPreview(0).
+    bool PreviewPlayer_DoNotAllowPlayback(const platform::Ref<ppla>& player);
+    bool PreviewPlayer_overridePlay(const platform::Ref<ppla>& player);
+
+    // The editor player's controls (editorplayercontrols.cpp). A release on
+    // the timeline seeks the editor player there in one step; a position
+    // change in the editor wave only moves the timeline's shown position.
+    void EditorDisplay_SetPosition(const platform::Ref<EditorDisplayClasssc>& display, double seconds);
+    void EditorWave_PositionChange(const platform::Ref<wavec>& wave, double seconds, bool flag);
+    // The save-cue-point button takes the eject button's face and mask and
+    // the save-cue-point icon; its press stores the editor player's play
+    // position as the loaded entry's start point.
+    void EditorSaveCuePointButton_openevent(const platform::Ref<basicbuttonsc>& button);
+    void EditorSaveCuePointButton_action(const platform::Ref<basicbuttonsc>& button);
 
     // ---- Adding list entries to playlists and decks, saving the main playlist, the real-time auto list and playlist auto-save (ui/main/library/adding/) [adding]
     // (declarations of this group)

@@ -5,6 +5,8 @@
 #include "input/keys/listkeys.h"
 #include "input/keyshortcutcontainer.h"
 #include "model/lists/plit.h"
+#include "model/songs/song.h"
+#include "app/settings/prefs.h"
 #include "model/lists/plitli.h"
 #include "model/lists/playlistkinds.h"
 #include "ui/kit/keybmod.h"
@@ -42,17 +44,23 @@ protected:
     {
         saved = Globals::mainWindow;
         Globals::mainWindow = New<maw>();
+        // The loaders read the settings.
+        savedPrefs = Globals::Prefs;
+        Globals::Prefs = New<pprefs>();
+        Globals::Prefs->InitPrefs();
         for (int i = 0; i < 3; ++i)
-            entries.push_back(New<plit>());
+            entries.push_back(New<plit>(New<Song>()));
     }
     void TearDown() override
     {
         Globals::mainWindow = saved;
-        mawra::PreviewItem = nullptr;
-        maw::subPreviewItem = nullptr;
+        Globals::Prefs = savedPrefs;
+        maw::lastPreviewRequest = nullptr;
+        maw::lastSubPreviewRequest = nullptr;
         mawra::sublist = nullptr;
     }
     Ref<maw> saved;
+    Ref<pprefs> savedPrefs;
     std::vector<Ref<plit>> entries;
 };
 
@@ -85,11 +93,11 @@ TEST_F(ListKeys, TheFirstSelectedEntryGoesToThePrelistenPlayerOfTheTarget)
         {13, listWith(entries, {}), nullptr, nullptr},
     };
     for (const Case& c : cases) {
-        mawra::PreviewItem = nullptr;
-        maw::subPreviewItem = nullptr;
+        maw::lastPreviewRequest = nullptr;
+        maw::lastSubPreviewRequest = nullptr;
         keybmod::functions_loadtrackprelisten(c.target, c.list);
-        EXPECT_EQ(mawra::PreviewItem, c.library) << c.target;
-        EXPECT_EQ(maw::subPreviewItem, c.playlist) << c.target;
+        EXPECT_EQ(maw::lastPreviewRequest, c.library) << c.target;
+        EXPECT_EQ(maw::lastSubPreviewRequest, c.playlist) << c.target;
     }
 }
 

@@ -60,7 +60,7 @@ protected:
         maw::songlistMenuRow = -1;
         maw::songlistMenuText.clear();
         maw::songlistMenuList = nullptr;
-        maw::subPreviewItem = nullptr;
+        maw::lastSubPreviewRequest = nullptr;
         maw::LastFocus = nullptr;
         prefmo::mainplaylistnavi = savedNavi;
         platform::KeyState::Clear();
@@ -363,25 +363,25 @@ TEST_F(SublistTest, SelectionAndDoubleClickDriveThePlaylistPrelistenPlayer)
     player->TheItem = sub->plit(0);
     sub->listn(true, 1);
     sub->Changee(false);
-    EXPECT_FALSE(maw::subPreviewItem) << "the player is stopped";
+    EXPECT_FALSE(maw::lastSubPreviewRequest) << "the player is stopped";
     player->playing = true;
     sub->Changee(false);
-    EXPECT_EQ(maw::subPreviewItem, sub->plit(1));
+    EXPECT_EQ(maw::lastSubPreviewRequest, sub->plit(1));
     EXPECT_TRUE(mawra::LastPreviewWasSubValue);
 
-    maw::subPreviewItem = nullptr;
+    maw::lastSubPreviewRequest = nullptr;
     player->playing = false;
     Globals::ctab->ShowPlaylistSub[0] = false;
     Globals::ctab->ShowPlaylistSub[1] = false;
     sub->DoubleClicke(0, 0);
-    EXPECT_FALSE(maw::subPreviewItem) << "neither sub-panel shown";
+    EXPECT_FALSE(maw::lastSubPreviewRequest) << "neither sub-panel shown";
     Globals::ctab->ShowPlaylistSub[1] = true;
     sub->SelectAll();
     sub->DoubleClicke(0, 0);
-    EXPECT_FALSE(maw::subPreviewItem) << "several rows selected";
+    EXPECT_FALSE(maw::lastSubPreviewRequest) << "several rows selected";
     sub->listn(true, 2);
     sub->DoubleClicke(0, 0);
-    EXPECT_EQ(maw::subPreviewItem, sub->plit(2));
+    EXPECT_EQ(maw::lastSubPreviewRequest, sub->plit(2));
 }
 
 } // namespace

@@ -62,6 +62,7 @@ protected:
         mawra::playlistmenuc = nullptr;
         mawra::searchfieldp = nullptr;
         mawra::PreviewItem = nullptr;
+        maw::lastPreviewRequest = nullptr;
         maw::PreviewPlayer = nullptr;
         maw::LastFocus = nullptr;
         maw::songlistMenuList = nullptr;
@@ -173,12 +174,12 @@ TEST_F(TlistTest, PrelistenFollowsTheSelectionWhileThePlayerPlays)
         deck->playing = c.playing;
         deck->TheItem = c.sameSong ? tlist->plit(1) : tlist->plit(0);
         maw::PreviewPlayer = deck;
-        mawra::PreviewItem = nullptr;
+        maw::lastPreviewRequest = nullptr;
         Globals::Prefs->SetInt(QStringLiteral("prel double"), c.prelDouble);
         tlist->plit(1)->searchLink = c.search ? 1 : 0;
         tlist->listn(true, 1);
         tlist->Changee(false);
-        EXPECT_EQ(mawra::PreviewItem == tlist->plit(1), c.loads);
+        EXPECT_EQ(maw::lastPreviewRequest == tlist->plit(1), c.loads);
         tlist->plit(1)->searchLink = 0;
     }
 }
@@ -189,26 +190,26 @@ TEST_F(TlistTest, DoubleClickPrelistensOneRowOrFollowsASearch)
     Globals::ctab->ShowLibrarySub[4] = false;
     tlist->listn(true, 1);
     tlist->DoubleClicke(0, 0);
-    EXPECT_FALSE(mawra::PreviewItem) << "the tab shows no prelisten player";
+    EXPECT_FALSE(maw::lastPreviewRequest) << "the tab shows no prelisten player";
 
     Globals::ctab->ShowLibrarySub[4] = true;
     tlist->SelectAll();
     tlist->DoubleClicke(0, 0);
-    EXPECT_FALSE(mawra::PreviewItem) << "several rows selected";
+    EXPECT_FALSE(maw::lastPreviewRequest) << "several rows selected";
 
     tlist->listn(true, 2);
     tlist->DoubleClicke(0, 0);
-    EXPECT_EQ(mawra::PreviewItem, tlist->plit(2));
+    EXPECT_EQ(maw::lastPreviewRequest, tlist->plit(2));
 
     // A search entry shows the library with its search, even without the
     // prelisten player.
     Globals::ctab->ShowLibrarySub[4] = false;
-    mawra::PreviewItem = nullptr;
+    maw::lastPreviewRequest = nullptr;
     tlist->plit(0)->searchLink = 1;
     tlist->plit(0)->oso->path(QStringLiteral("Artist 1"));
     tlist->listn(true, 0);
     tlist->DoubleClicke(0, 0);
-    EXPECT_FALSE(mawra::PreviewItem);
+    EXPECT_FALSE(maw::lastPreviewRequest);
     ASSERT_TRUE(tlist->Current);
     EXPECT_EQ(tlist->Current->playlist, tabmodule::libraryPlaylist());
     EXPECT_EQ(tlist->Current->SearchStringvalue, QStringLiteral("Artist 1"));
@@ -236,21 +237,21 @@ TEST_F(TlistTest, ARememberedPrelistenEntryIsRestoredOncePerVisit)
     auto deck = New<PrelistenDeck>();
     maw::PreviewPlayer = deck;
     makeTlist(a);
-    EXPECT_EQ(mawra::PreviewItem, tlist->plit(2));
+    EXPECT_EQ(maw::lastPreviewRequest, tlist->plit(2));
 
-    mawra::PreviewItem = nullptr;
+    maw::lastPreviewRequest = nullptr;
     tlist->LoadPlaylist(New<plitlivie>(a), -1);
-    EXPECT_FALSE(mawra::PreviewItem) << "the same playlist again restores nothing";
+    EXPECT_FALSE(maw::lastPreviewRequest) << "the same playlist again restores nothing";
 
     tlist->LoadPlaylist(New<plitlivie>(b), -1);
-    EXPECT_EQ(mawra::PreviewItem, tlist->plit(0));
+    EXPECT_EQ(maw::lastPreviewRequest, tlist->plit(0));
     tlist->LoadPlaylist(New<plitlivie>(a), -1);
-    EXPECT_EQ(mawra::PreviewItem, tlist->plit(2));
+    EXPECT_EQ(maw::lastPreviewRequest, tlist->plit(2));
 
     Globals::Prefs->SetInt(QStringLiteral("prel remem"), 0);
-    mawra::PreviewItem = nullptr;
+    maw::lastPreviewRequest = nullptr;
     tlist->LoadPlaylist(New<plitlivie>(b), -1);
-    EXPECT_FALSE(mawra::PreviewItem) << "the setting off restores nothing";
+    EXPECT_FALSE(maw::lastPreviewRequest) << "the setting off restores nothing";
 }
 
 // After a load the search field shows the view's search, keeping as many

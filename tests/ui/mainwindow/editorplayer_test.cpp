@@ -1,7 +1,7 @@
 // The editor player on the real main playlist panel: its play and cue
 // buttons follow the player, cue mode and the strip's label follow the
 // current tab, a playing main deck on a shared 2-channel output refuses
-// play, and a press of play runs the playlist prelisten first.
+// play, and a press of play goes through the playlist prelisten.
 #include "../librarypanels/playlistpaneltest.h"
 
 #include "app/globals/globalsettings.h"
@@ -53,8 +53,9 @@ protected:
         decks = {New<MainDeck>(), New<MainDeck>()};
         mawra::pla = {decks[0], decks[1]};
         Globals::IsSplit = false;
-        maw::PlaySubPreviewCount = 0;
         mawra::LastPreviewWasSubValue = false;
+        savedPreview = maw::PreviewPlayer;
+        maw::PreviewPlayer = New<ppla>();
     }
     void TearDown() override
     {
@@ -64,6 +65,8 @@ protected:
         amo::MainChannelAssignment = savedChannels[0];
         amo::CueChannelAssignment = savedChannels[1];
         mawra::pla = savedDecks;
+        maw::PreviewPlayer = savedPreview;
+        mawra::pLastPreview = nullptr;
         editor = nullptr;
         playlistpaneltest::Fixture::TearDown();
     }
@@ -74,6 +77,7 @@ protected:
     std::array<bool, 3> saved{};
     std::array<std::int64_t, 2> savedChannels{};
     QList<Ref<ppla>> savedDecks;
+    Ref<ppla> savedPreview;
     Ref<LoadedEditor> editor;
     std::array<Ref<MainDeck>, 2> decks;
 };
@@ -168,18 +172,28 @@ TEST_F(EditorPlayer, TheTabsFifthPlaylistFlagDecidesCueModeAndTheLabelRedrawAfte
     EXPECT_EQ(editor->events.cueModeEvent(), 0);
 }
 
-TEST_F(EditorPlayer, AToggleOfPlayRunsThePlaylistPrelistenFirstAndThenPlays)
+TEST_F(EditorPlayer, AToggleOfPlayGoesThroughThePlaylistPrelistenWhichPlaysTheDeckOnce)
 {
+    mawra::pLastPreview = maw::PreviewPlayer;
+    int starts = 0;
+    const auto preplay = editor->events.PrePlayEvent;
+    editor->events.PrePlayEvent = [&] {
+        ++starts;
+        preplay();
+    };
     editor->playPause(false, 0);
-    EXPECT_EQ(maw::PlaySubPreviewCount, 1);
+    EXPECT_EQ(mawra::pLastPreview, editor) << "the playlist prelisten is the one used last";
     EXPECT_TRUE(mawra::LastPreviewWasSubValue);
     EXPECT_TRUE(playButton().Value());
+    EXPECT_EQ(starts, 1) << "the prelisten started the deck; the deck does not start again";
 
     // Asked not to be overridden, the deck plays without the prelisten.
     playButton().Value(false);
+    mawra::LastPreviewWasSubValue = false;
     editor->playPause(false, 1);
-    EXPECT_EQ(maw::PlaySubPreviewCount, 1);
+    EXPECT_FALSE(mawra::LastPreviewWasSubValue);
     EXPECT_TRUE(playButton().Value());
+    EXPECT_EQ(starts, 2);
 }
 
 TEST_F(EditorPlayer, WithoutThePlaylistPanelAnEventIsTheMissingObjectFailure)

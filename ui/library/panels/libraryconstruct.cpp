@@ -119,6 +119,8 @@ void LibraryContainer::Construct()
         bm->pset(maw::PreviewPlayer, 0, nullptr);
 
     waver = New<wavec>();
+    // Its picture set with it, which clearing the wave draws on.
+    waver->Constructor();
     waver->sBookmarks = 1;
     waver->sSplits = 0;
     waver->hei = 71;

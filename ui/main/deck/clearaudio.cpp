@@ -1,7 +1,6 @@
 // The main window letting go of the audio its players hold: a main deck
 // unloaded with every view of it back in the empty state, the user's clears
-// that keep the main playlist in step in the automatic modes, and the
-// prelisten and editor players.
+// that keep the main playlist in step in the automatic modes.
 #include "ui/main/maw.h"
 
 #include "app/globals/globalaccessors.h"
@@ -23,12 +22,6 @@
 using platform::Ref;
 
 namespace {
-
-void reset(const Ref<ppla>& player)
-{
-    if (player)
-        player->Reset(false);
-}
 
 bool hasContent(std::int64_t player)
 {
@@ -134,7 +127,3 @@ void maw::ClearDeckUser(std::int64_t deck)
     }
     UpdUICheck(QStringLiteral("teff"));
 }
-
-void maw::ClearPreview() { reset(PreviewPlayer); }
-
-void maw::ClearSubPreview() { reset(mawra::editorplayer); }

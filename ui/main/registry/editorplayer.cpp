@@ -23,8 +23,6 @@ PlaylistContainer& panel() { return *mawra::playlistarea; }
 // Element 5 of the current tab's playlist panel flags.
 bool tabShowsCueMode() { return Globals::ctab->ShowPlaylistSub[5]; }
 
-bool mainDeckPlays(std::int64_t player) { return platform::At(mawra::pla, player)->IsPlaying(); }
-
 } // namespace
 
 editorplayerclass::editorplayerclass()
@@ -45,21 +43,14 @@ void editorplayerclass::Event_Uncued() { panel().editorcuebutton->Value(false); 
 
 std::int64_t editorplayerclass::Event_cueModeEvent() { return tabShowsCueMode() ? 1 : 0; }
 
-bool editorplayerclass::Event_DoNotAllowPlayback()
-{
-    if (!Globals::ProtectActiveDeck)
-        return false;
-    if (!mainDeckPlays(0) && !mainDeckPlays(1))
-        return false;
-    if (amo::CueSystemAvailable)
-        return false;
-    return amo::ChannelCount() == 2;
-}
+bool editorplayerclass::Event_DoNotAllowPlayback() { return maw::PrelistenPlaybackRefused(); }
 
+// The main window's playlist prelisten takes the request over: it may load
+// the selected entry first, then plays or stops.
 bool editorplayerclass::Event_overridePlay()
 {
     maw::PlaySubPreview();
-    return false;
+    return true;
 }
 
 void editorplayerclass::Event_PrePlayEvent()

@@ -102,6 +102,32 @@ public:
     }
 };
 
+// The editor player's timeline hands the released position to the window.
+class mawEditorDisplay : public mawControl<EditorDisplayClasssc> {
+public:
+    void SetPosition(double seconds) override
+    {
+        if (const Ref<maw> main = ownerWindow.Get())
+            main->EditorDisplay_SetPosition(platform::Self(static_cast<EditorDisplayClasssc*>(this)), seconds);
+    }
+};
+
+// The editor player's save-cue-point button takes its pictures and its
+// press from the window.
+class mawEditorSaveCuePointButton : public mawControl<basicbuttonsc> {
+public:
+    void openevent() override
+    {
+        if (const Ref<maw> main = ownerWindow.Get())
+            main->EditorSaveCuePointButton_openevent(platform::Self(static_cast<basicbuttonsc*>(this)));
+    }
+    void action() override
+    {
+        if (const Ref<maw> main = ownerWindow.Get())
+            main->EditorSaveCuePointButton_action(platform::Self(static_cast<basicbuttonsc*>(this)));
+    }
+};
+
 // Registers the control under its name (and element index), as the
 // window's controls are looked up by their accessors and by controlNamed.
 template <class T>
@@ -239,6 +265,14 @@ void maw::_CreateControls0()
     BindMidiHandlers();
     remtimefieldSet[0] = lightweight<mawControl<timedisplaysc>>(self, QStringLiteral("remtimefield"), 0, 72, 19);
     PreviewPlayer = member<ppla>(self, QStringLiteral("PreviewPlayer"));
+    PreviewPlayer->events.DoNotAllowPlayback = [weak] {
+        const Ref<maw> main = weak.Get();
+        return main && main->PreviewPlayer_DoNotAllowPlayback(maw::PreviewPlayer);
+    };
+    PreviewPlayer->events.overridePlay = [weak] {
+        const Ref<maw> main = weak.Get();
+        return main && main->PreviewPlayer_overridePlay(maw::PreviewPlayer);
+    };
     rtThread = thread<blankthread>(self, QStringLiteral("rtThread"), 1);
     iTunesScripts = thread<dtThread>(self, QStringLiteral("iTunesScripts"), 1);
 
@@ -254,7 +288,7 @@ void maw::_CreateControls0()
     label->TextSize = 10;
     subtimefield1 = label;
 
-    EditorDisplay = lightweight<mawControl<EditorDisplayClasssc>>(self, QStringLiteral("EditorDisplay"), -1, 96, 29);
+    EditorDisplay = lightweight<mawEditorDisplay>(self, QStringLiteral("EditorDisplay"), -1, 96, 29);
     EditorDisplay->OffMode = false;
 
     const auto spectrum = [&self](std::int64_t index) {
@@ -297,6 +331,10 @@ void maw::_CreateControls0()
         if (const Ref<maw> main = weak.Get())
             main->EditorWave_DropObject(item);
     };
+    editorWave->events.PositionChange = [weak](double seconds, bool flag) {
+        if (const Ref<maw> main = weak.Get())
+            main->EditorWave_PositionChange(main->EditorWave, seconds, flag);
+    };
     EditorWave = editorWave;
 
     const Ref<mawMenuBarc> bar = platform::New<mawMenuBarc>(platform::Self(this));
@@ -332,7 +370,8 @@ void maw::_CreateControls1()
     resumetimerp->SetPeriod(500);
     resumetimerp->SetMode(platform::TimerMode::Off);
 
-    EditorSaveCuePointButton = iconButton(self, QStringLiteral("EditorSaveCuePointButton"), -1, 0);
+    EditorSaveCuePointButton =
+        lightweight<mawEditorSaveCuePointButton>(self, QStringLiteral("EditorSaveCuePointButton"), -1, 31, 22);
     OffsetPlay = lightweight<mawControl<OffsetPlaysc>>(self, QStringLiteral("OffsetPlay"), -1, 906, 142);
     OffsetPlayBackground =
         lightweight<mawControl<offsetplaybackgroundsc>>(self, QStringLiteral("OffsetPlayBackground"), -1, 1024, 148);
