@@ -36,11 +36,11 @@ void maw::SaveAutolist(const QString& name)
     for (std::int64_t row = 0; row < rows; ++row)
         saved->AddItem(shown->plit(row), false, false);
     tabmodule::playlistAppend(saved);
-    if (!mawra::sourcesextp)
-        platform::throwMissingObject();
-    mawra::sourcesextp->applytonewlycreated(saved);
+    // Before the sources panel is built there is no top folder to take and
+    // no source list to rebuild.
+    if (mawra::sourcesextp)
+        mawra::sourcesextp->applytonewlycreated(saved);
     NewPlaylistSetToFolder(saved);
-    if (!mawra::playlistmenuc)
-        platform::throwMissingObject();
-    mawra::playlistmenuc->LoadList(-1, false);
+    if (mawra::playlistmenuc)
+        mawra::playlistmenuc->LoadList(-1, false);
 }
