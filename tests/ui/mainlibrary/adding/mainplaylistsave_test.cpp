@@ -11,6 +11,7 @@
 #include "app/settings/folders/settingsfolders.h"
 #include "platform/folderitem.h"
 #include "ui/library/sourcesext.h"
+#include "ui/library/topfolders.h"
 #include "ui/lists/views/specialplaylists.h"
 
 #include <QFile>
@@ -65,6 +66,10 @@ TEST_F(MainPlaylistSave, TheShownListIsSavedAsCopiesInRowOrderUnderTheNameAsType
     tabmodule::curlibp()->playlist.last()->Name(QStringLiteral("Gig"));
     showLive({"Live 2", "Live 0", "Live 1"});
     const std::int64_t placed = maw::newPlaylistsSetToFolder;
+    // The sources panel shows the user's top folder "Rock", after the
+    // program's three.
+    tabmodule::curlibp()->topfolders->append(New<topfolder>(QStringLiteral("Rock")));
+    mawra::sourcesextp->currenttopfolder = 3;
 
     saveAs(QStringLiteral("gig"), false);
     EXPECT_EQ(playlists(), 1) << "a cancelled name saves nothing";
@@ -78,6 +83,7 @@ TEST_F(MainPlaylistSave, TheShownListIsSavedAsCopiesInRowOrderUnderTheNameAsType
     EXPECT_NE(saved->Item(0), livePlaylist->Item(0)) << "copies";
     EXPECT_EQ(maw::newPlaylistsSetToFolder, placed + 1) << "placed as any new playlist";
     EXPECT_EQ(maw::lastPlaylistSetToFolder, saved.get());
+    EXPECT_EQ(saved->topfolder_id, QStringLiteral("Rock")) << "under the current top folder";
 
     live->bRemoveRows({0}, false, false);
     EXPECT_EQ(titlesOf(saved), (QStringList{"Live 2", "Live 0", "Live 1"})) << "later changes stay in the list";
