@@ -491,8 +491,10 @@ public:
     // playlist panel shows: at the end (position 0), in front of its last row
     // (-1) or at the top (1), never above its locked rows. With edit 1 the
     // transition view then shows the transition at the first added entry
-    // (the first transition for the top). Nothing while the library list
-    // has no focus or nothing to add.
+    // (the first transition for the top), counted from the list's start
+    // row. Nothing while the library list has no focus or nothing to add;
+    // a playlist panel host that holds no song list raises the
+    // missing-object failure.
     static void AddFromLibraryToLivePlaylist(std::int64_t position, std::int64_t all, std::int64_t edit);
     // The library panel's helper actions; counted until their windows exist.
     static void CalculateSelectionBPM(bool all, const platform::Ref<songListsc>& list);
@@ -511,8 +513,9 @@ public:
     // order, go to the playlist: through the target list when it shows the
     // playlist (at its end, or with top 1 as one block at row 0 with the
     // list scrolled to its top), else into the playlist itself (appended,
-    // or before its first entry). The target list is redrawn. Nothing
-    // without a playlist.
+    // or before its first entry, in row order). The target list is
+    // redrawn. Nothing without a playlist; a missing source or target list
+    // raises the missing-object failure.
     static void AddToPlaylist(const platform::Ref<plitli>& playlist, const platform::Ref<songListsc>& source,
                               const platform::Ref<songListsc>& target, std::int64_t top);
     // Moves the selected entries between the main playlist and Requests, by

@@ -8,3 +8,10 @@ zembrio_add_test(ui_mainlibrary_adding_tests LABELS ui ui-library-import
   SOURCES adding/libraryadding_test.cpp adding/placement_test.cpp adding/mainplaylistsave_test.cpp
   LIBS gui_test_main zapp)
 add_dependencies(ui_mainlibrary_adding_tests zembrio_resources)
+# The whole program on the JACK server: the menus' deck loads and the
+# placement of both decks' entries when the automatic mix takes over.
+zembrio_add_test(ui_mainlibrary_adding_jack_tests LABELS ui ui-library-import
+  SOURCES adding/menuload_jack_test.cpp
+  LIBS gui_test_main zapp
+  FIXTURES jack)
+add_dependencies(ui_mainlibrary_adding_jack_tests zembrio_resources vorta)

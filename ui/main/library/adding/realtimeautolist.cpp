@@ -30,6 +30,9 @@ void maw::UpdateRealtimeAutolist()
         return;
     std::vector<std::int64_t> played(static_cast<std::size_t>(row));
     std::iota(played.begin(), played.end(), 0);
+    // Past the rows locked while the decks play (the played rows are among
+    // them), and without the list's own change notice: that would run
+    // with the old start position; the notice follows once it is reset.
     list->bRemoveRows(played, true, true);
     list->rTopRow = 0;
     list->CallPlaylistChanged();
