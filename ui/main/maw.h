@@ -439,9 +439,6 @@ public:
     // Switches talk-over at the talk-over amount and lights the talk-over
     // button; while linked, the microphone follows.
     static void ToggleTalkOver();
-    // A new own playlist of the current library with copies of the main
-    // playlist's entries, named by the name (made unique).
-    static void SaveAutolist(const QString& name);
 
     // ---- Deck commands of the deck panels (deck/deckcommands.cpp) ---------
     // On the player on-screen deck 0 or 1 shows: leaves an active loop the
@@ -481,8 +478,10 @@ public:
     // playlist panel shows: at the end (position 0), in front of its last row
     // (-1) or at the top (1), never above its locked rows. With edit 1 the
     // transition view then shows the transition at the first added entry
-    // (the first transition for the top). Nothing while the library list
-    // has no focus or nothing to add.
+    // (the first transition for the top), counted from the list's start
+    // row. Nothing while the library list has no focus or nothing to add;
+    // a playlist panel host that holds no song list raises the
+    // missing-object failure.
     static void AddFromLibraryToLivePlaylist(std::int64_t position, std::int64_t all, std::int64_t edit);
     // The library panel's tag editor action; counted until its window exists.
     static void EditTags(bool all);
@@ -492,13 +491,14 @@ public:
     // (LastFocus), else to the main playlist (library/mawactivatelist.cpp).
     static void ActivateLibraryPlaylist();
 
-    // ---- Adding and moving songs between lists (library/mawplaylistadding.cpp)
+    // ---- Adding and moving songs between lists (library/adding/playlistadding.cpp)
     // New entries of the songs of the source list's selected rows, in row
     // order, go to the playlist: through the target list when it shows the
     // playlist (at its end, or with top 1 as one block at row 0 with the
     // list scrolled to its top), else into the playlist itself (appended,
-    // or before its first entry). The target list is redrawn. Nothing
-    // without a playlist.
+    // or before its first entry, in row order). The target list is
+    // redrawn. Nothing without a playlist; a missing source or target list
+    // raises the missing-object failure.
     static void AddToPlaylist(const platform::Ref<plitli>& playlist, const platform::Ref<songListsc>& source,
                               const platform::Ref<songListsc>& target, std::int64_t top);
     // Moves the selected entries between the main playlist and Requests, by
@@ -546,10 +546,12 @@ public:
     // list row height, text font and text size (library/mawcolumns.cpp).
     static void Updatecolumns();
 
-    // ---- The playlist autosave check (library/mawautosave.cpp) ----------
-    // Run when the playlist source list leaves a playlist: with "autosave
-    // playlists" at 1 (the default) and more than 10800 ticks (3 minutes)
-    // since the last check, the changed playlists are written.
+    // ---- The playlist autosave check (library/adding/autosave.cpp) -------
+    // Run when the playlist source list leaves a playlist (which is not
+    // used): with "autosave playlists" at 1 (the default) and more than
+    // 10800 ticks (3 minutes) since the last write, the playlists changed
+    // lately are written; with the setting off nothing happens, the stamp
+    // included.
     void CheckAutoSavePlaylists(const platform::Ref<plitli>& playlist);
     // ---- The window object and its life (ui/main/window/) ----------------
     // The one main window: made on first use with its platform window laid
@@ -817,10 +819,10 @@ public:
     // panel raises and leaves the remaining steps undone. Each one is counted.
     inline static std::int64_t MixModeSwitches = 0;
     void MixModeSwitch();
-    // The main decks' equalisers brought in line, and the main list following
-    // the real-time auto list option; nothing to do until those land.
+    // The main decks' equalisers brought in line; nothing to do until that
+    // lands. The main list follows the real-time auto list option through
+    // UpdateRealtimeAutolist (library/adding/).
     void SyncEQsInitial() {}
-    void UpdateRealtimeAutolist() {}
 
     // ---- The on-screen deck binding's calls (ui/main/registry/) ------------
     // Shows the artwork kept for main player 0, 1 or 2 on the deck artwork
@@ -942,10 +944,11 @@ public:
     // that plays, else the crossfader's side (exactly the middle is deck 0);
     // nothing in the automatic modes (automix/mainplaylist.cpp).
     static void UpdateNowPlaying();
-    // Leaving manual mixing: the decks' entries go to the main playlist at
-    // its current row, the now-playing deck's first, unless they already
-    // stand there (automix/mixmodeswitch.cpp; least form until the
-    // library group's own lands).
+    // Leaving manual mixing, or a hand change of the now-playing deck: the
+    // main playlist's selection is cleared; in the automatic modes the
+    // now-playing deck's entry goes to the head of the automatic part
+    // (rTopRow), the other deck's right after it, each unless that row
+    // already holds that very entry (library/adding/placeloadedsongs.cpp).
     static void PlaceLoadedSongsToPlaylist();
 
     // ---- MIDI buttons, absolute and relative controls (ui/main/midi/)
@@ -1119,7 +1122,11 @@ public:
     void SlowTimer_PlayerPumps();
     void SlowTimer_PrelistenEnds() {}
     void SlowTimer_MidiTimeouts() {}
-    void SlowTimer_CurrentDeckSwitch() {}
+    // The hand change of the now-playing deck (scheduler/currentdeckswitch.cpp):
+    // by "auto clear current", in the automatic modes a main deck that plays
+    // while the now-playing deck is paused becomes the now-playing deck,
+    // and the decks' entries are placed in the main playlist.
+    void SlowTimer_CurrentDeckSwitch();
     void SlowTimer_RowBlinkAndValueExpiry() {}
     void SlowTimer_NowPlayingTitles() {}
     void SlowTimer_BpmReadoutAndBackup() {}
@@ -1334,7 +1341,7 @@ public:
     // file of the folder is refused with a message, changing nothing. The
     // song's path and title follow only a rename that took place.
     static void songlistMenuRename(const platform::Ref<songListsc>& list);
-    // The menus' load onto on-screen main deck 0 or 1 (library/mawmenuload.cpp):
+    // The menus' load onto on-screen main deck 0 or 1 (library/adding/menuload.cpp):
     // the list's first selected entry through DeckSongLoad; no list means the
     // main playlist's list when it has the focus, else the library list.
     void MenuLoadSong(std::int64_t deck, const platform::Ref<songListsc>& list);
@@ -1529,6 +1536,17 @@ public:
 
     // ---- Adding list entries to playlists and decks, saving the main playlist, the real-time auto list and playlist auto-save (ui/main/library/adding/) [adding]
     // (declarations of this group)
+    // The confirmed name window of "saveautolist": the list the main
+    // playlist panel shows (the main playlist or the Requests list) becomes
+    // a new own playlist of the current library holding copies of its rows
+    // in row order, named exactly as given (an empty or taken name too),
+    // placed under the current top folder and the folder selected in the
+    // sources, and the source list is rebuilt. Nothing for an empty list.
+    static void SaveAutolist(const QString& name);
+    // With the stored real-time auto list option on, the main playlist's
+    // rows above its start entry (the entries played) are removed and the
+    // start goes back to row 0. Run when the option changes.
+    void UpdateRealtimeAutolist();
 
     // ---- The recently-played list, the daily play logs and the now-playing file (ui/main/library/logs/) [logs]
     // (declarations of this group)

@@ -170,7 +170,7 @@ TEST_F(SpecialPlaylists, TheMainPlaylistIsSavedUnderTheConfirmedName)
         EXPECT_EQ(tabmodule::uboundPlaylist(), confirm ? 1 : 0) << "only a confirmed name saves";
     }
     const Ref<plitli> saved = tabmodule::playlist(1);
-    EXPECT_EQ(saved->Name(), QStringLiteral("Set 2"));
+    EXPECT_EQ(saved->Name(), QStringLiteral("Set")) << "the confirmed name as typed, beside the other \"Set\"";
     EXPECT_EQ(titles(saved), (QList<QString>{"one", "two"}));
     EXPECT_NE(saved->Item(0), Globals::MasterPlaylist->Item(0));
     EXPECT_TRUE(saved->AllowEdit);

@@ -1,6 +1,5 @@
 // The main window's acts on the main playlist as a whole: following the
-// now-playing deck, choosing it in manual mixing, and saving the playlist
-// under a name.
+// now-playing deck and choosing it in manual mixing.
 #include "ui/main/maw.h"
 
 #include "app/globals/globalobjects.h"
@@ -49,13 +48,4 @@ void maw::UpdateNowPlaying()
     else
         Globals::NowPlayingSet(
             platform::Cast<cfmixersc>(mawra::cfmixerp)->crossfaderslider->value() > 0.5 ? 1 : 0);
-}
-
-void maw::SaveAutolist(const QString& name)
-{
-    const platform::Ref<plitli> saved = Globals::CreateNewZembrioPlaylist(name);
-    const platform::Ref<plitli>& main = Globals::MasterPlaylist;
-    for (std::int64_t i = 0; i <= main->Ubound(); ++i)
-        saved->AddItem(main->Item(i), false, false);
-    tabmodule::playlistAppend(saved);
 }

@@ -103,22 +103,3 @@ void maw::MixModeSwitch()
                 effm::Container[8 + i][j]->setNoInput(false);
     }
 }
-
-void maw::PlaceLoadedSongsToPlaylist()
-{
-    const Ref<songListsc> list = mawra::sublist;
-    songListsc::Entries loaded;
-    for (const std::int64_t deck : {Globals::NowPlaying, Globals::otherdeck})
-        if (const Ref<plit> entry = mawra::playerItem(deck))
-            loaded.push_back(entry);
-    if (loaded.empty())
-        return;
-    bool standing = true;
-    for (std::size_t i = 0; i < loaded.size(); ++i)
-        standing = standing && list->AudioItemT(std::int64_t(i), 0) == loaded[i];
-    if (standing)
-        return;
-    const std::int64_t row = list->rTopRow < list->ListCountAudio() ? list->AUdioItemRoT(0) : list->ListCount();
-    // The entries themselves, not copies: the decks hold them.
-    list->bInsertRows(row, loaded, true, false, true, false);
-}

@@ -21,33 +21,38 @@ void maw::AddFromLibraryToLivePlaylist(std::int64_t position, std::int64_t all, 
     const Ref<songListsc> library = mawra::tlist;
     if (!library || (position != 0 && position != -1 && position != 1))
         return;
+    // The focus is the library list's own, or its host's on the canvas.
     const bool focused = library->HasFocus || (mawra::tlistview && mawra::tlistview->HasFocus);
     const std::int64_t wanted = all == 1 ? library->ListCount() : library->Selcount();
     if (!focused || wanted <= 0)
         return;
     // The list the playlist panel shows: the main playlist or the Requests
-    // list.
+    // list; without the panel's host, the main playlist's list.
     Ref<songListsc> target = mawra::sublist;
-    if (mawra::sublistview && platform::IsA<songListsc>(mawra::sublistview->Item))
+    if (mawra::sublistview) {
         target = platform::Cast<songListsc>(mawra::sublistview->Item);
+        if (!target)
+            platform::throwMissingObject();
+    }
     if (!target)
         return;
 
     // Each row taken stands for its entry, or for every entry inside a
-    // playlist it holds; new entries on the same songs are added.
+    // playlist it holds, at any depth; the list's insert makes the copies.
     QList<Ref<plit>> found;
     std::int64_t taken = 0;
     for (std::int64_t row = 0; row < library->ListCount() && taken < wanted; ++row) {
         if (all != 1 && !library->Selected(row))
             continue;
         if (const Ref<plit> entry = library->plit(row))
-            LibFunctions::AddAllContainedSongs(found, entry, true);
+            LibFunctions::AddAllContainedSongs(found, entry, false);
         ++taken;
         platform::YieldToNextThread();
     }
     const songListsc::Entries entries(found.begin(), found.end());
     if (entries.empty())
         return;
+    const std::int64_t added = std::int64_t(entries.size());
     switch (position) {
     case 0:
         target->Addrows(entries);
@@ -64,11 +69,16 @@ void maw::AddFromLibraryToLivePlaylist(std::int64_t position, std::int64_t all, 
         target->ScrollPosition(true, 0);
         break;
     }
-    // The added entries are the target's selection now; the transition view
-    // shows the one at the first of them (the first transition for the top).
+    // The transition view shows the transition at the first added entry,
+    // counted from the start of the automatic part (the first transition
+    // for the top).
     if (edit == 1 && mawra::fadeview) {
-        const std::int64_t start = mawra::sublist ? mawra::sublist->rTopRow : 0;
-        mawra::fadeview->Navi(0, position == 1 ? 0 : target->listn() - start);
+        std::int64_t first = 0;
+        if (position == 0)
+            first = target->ListCount() - added - target->rTopRow;
+        else if (position == -1)
+            first = target->ListCount() - added - 1 - target->rTopRow;
+        mawra::fadeview->Navi(0, first);
     }
 }
 

@@ -12,8 +12,10 @@ using platform::Ref;
 void maw::AddToPlaylist(const Ref<plitli>& playlist, const Ref<songListsc>& source, const Ref<songListsc>& target,
                         std::int64_t top)
 {
-    if (!playlist || !source)
+    if (!playlist)
         return;
+    if (!source || !target)
+        platform::throwMissingObject();
     // Only the song is shared: the rows' deck state, cues, loops and
     // transitions stay with them.
     songListsc::Entries entries;
@@ -22,22 +24,21 @@ void maw::AddToPlaylist(const Ref<plitli>& playlist, const Ref<songListsc>& sour
             entries.push_back(platform::New<plit>(entry->oso));
     if (entries.empty())
         return;
-    const bool shown = target && target->Current && target->Current->playlist == playlist;
-    if (shown) {
+    if (target->Current && target->Current->playlist == playlist) {
         if (top == 1) {
             target->bInsertRows(0, entries, false, false, false, false);
             target->ScrollPosition(true, 0);
         } else {
             target->Addrows(entries);
         }
+    } else if (top == 1) {
+        // Last copy first, each at index 0: they stand at the top in row
+        // order.
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+            playlist->Insert(0, *it);
     } else {
-        const QList<Ref<plit>> list(entries.begin(), entries.end());
-        if (top == 1)
-            playlist->Insert(0, list);
-        else
-            for (const Ref<plit>& entry : list)
-                playlist->AddItem(entry, false, false);
+        for (const Ref<plit>& entry : entries)
+            playlist->AddItem(entry, false, false);
     }
-    if (target)
-        target->Draw(-1);
+    target->Draw(-1);
 }

@@ -9,10 +9,14 @@
 
 void maw::CheckAutoSavePlaylists(const platform::Ref<plitli>&)
 {
+    // Switched off, the check keeps its stamp: switching it on again writes
+    // at the first chance once three minutes have passed.
+    if (Globals::Prefs->Int(QStringLiteral("autosave playlists"), 1) != 1)
+        return;
     const std::int64_t now = platform::Ticks();
     if (now - lastCheckAutoSavePlaylists <= 10800)
         return;
     lastCheckAutoSavePlaylists = now;
-    if (Globals::Prefs->Int(QStringLiteral("autosave playlists"), 1) == 1)
-        app().WritePlaylists(1);
+    // Only the playlists changed within the last 20 minutes are written.
+    app().WritePlaylists(1);
 }
