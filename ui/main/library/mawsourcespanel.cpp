@@ -1,13 +1,6 @@
-// The main window's commands of the sources panel and the library search,
-// as far as the program has them: the requests are recorded until the
-// playlist dialogs and the library search exist.
+// The main window's commands of the sources panel, as far as the program
+// has them: the requests are recorded until the playlist dialogs exist.
 #include "ui/main/maw.h"
-
-#include "platform/clock.h"
-#include "ui/kit/textfields/searchfieldsc.h"
-#include "ui/library/librarycontainer.h"
-#include "ui/main/mawra.h"
-
 
 void maw::NewFolder(std::int64_t a, std::int64_t b)
 {
@@ -19,23 +12,4 @@ void maw::NewPlaylist(std::int64_t a, std::int64_t b)
 {
     ++newPlaylistRequests;
     newPlaylistArgs = {a, b};
-}
-
-void maw::SearchMethod(const QString& text, std::int64_t mode)
-{
-    if (DontDoSearch)
-        return;
-    const platform::Ref<LibraryContainer>& library = mawra::libraryarea;
-    lastSearchText = text.isEmpty() && library && library->SearchField ? library->SearchField->Text() : text;
-    lastSearchMode = mode;
-    ++searchesRun;
-}
-
-void mawra::SearchWhenDue()
-{
-    if (SearchTicks == 0 || platform::Ticks() - SearchTicks <= 20)
-        return;
-    SearchTicks = 0;
-    if (Globals::mainWindow)
-        Globals::mainWindow->SearchMethod(QString(), 0);
 }
