@@ -39,6 +39,16 @@ TEST_F(SearchTest, ThreeLettersTypedApartSearchOnceMoreThanTwentyTicksAfterTheLa
     EXPECT_EQ(tabs().tcon[1], tlist->Current);
     EXPECT_TRUE(tabs().tcon[0]->SearchStringvalue.isEmpty()) << "the first tab keeps the unsearched view";
     EXPECT_EQ(field->Text(), QStringLiteral("alp")) << "the search leaves the field alone";
+
+    const QImage image = drawn();
+    // The list's rows below the two found ones are as empty as the rows
+    // far below the list's end.
+    const auto band = [&](std::int64_t row) {
+        return image.copy(QRect(20, int(host->topp + row * tlist->DefaultRowHeight()) + 2, 300, int(lineHeight) - 4));
+    };
+    EXPECT_NE(band(0), band(8)) << "the found rows are drawn";
+    EXPECT_EQ(band(2), band(8)) << "Beta and Gamma are gone";
+    EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-library-import"), QStringLiteral("search"), image));
 }
 
 TEST_F(SearchTest, EachNewTabSettingDecidesFromTheTextBeforeAndAfter)
