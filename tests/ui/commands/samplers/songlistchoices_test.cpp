@@ -208,7 +208,10 @@ TEST_F(MenuChoices, ItemsReachTheirOperations)
     EXPECT_EQ(maw::newPlaylistsFromSelection, made + 1);
     EXPECT_EQ(maw::newPlaylistFromSelectionList, library.get());
 
-    // Both moves reach the lists, by the list the playlist panel shows.
+    // Both moves reach the lists, by the list the playlist panel shows; the
+    // two playlists take removals, as the program's own do.
+    Globals::MasterPlaylist->AllowDelete = true;
+    Globals::RequestsPlaylist->AllowDelete = true;
     auto panel = New<plistertsyd>();
     panel->SetItem(mawra::sublist);
     mawra::sublistview = panel;

@@ -24,6 +24,7 @@
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/mawra.h"
 
+#include <algorithm>
 #include <cmath>
 
 using platform::Ref;
@@ -32,9 +33,14 @@ namespace {
 
 std::int64_t lines(const Ref<ColumnStore>& columns) { return columns ? columns->Rows() : 0; }
 
+// A list divides by its row height: a setting of 0 or less (not yet read,
+// or broken) gives rows of one pixel instead of a crash.
+std::int64_t atLeastOne(std::int64_t height) { return std::max<std::int64_t>(1, height); }
+
 void rowsFor(plister& list, const Ref<ColumnStore>& columns)
 {
-    list.DefaultRowHeight(Globals::ListRowHeight, maw::RowHeightForLines(lines(columns), Globals::ListRowHeight));
+    list.DefaultRowHeight(atLeastOne(Globals::ListRowHeight),
+                          atLeastOne(maw::RowHeightForLines(lines(columns), Globals::ListRowHeight)));
 }
 
 void listText(plister& list)
@@ -119,14 +125,14 @@ void maw::Updatecolumns()
     if (requests)
         rowsFor(*requests, tab->SubListColumns);
     if (const Ref<SourceListbox>& sources = mawra::playlistmenuc) {
-        sources->DefaultRowHeight(-1, Globals::SourceRowHeight);
+        sources->DefaultRowHeight(-1, atLeastOne(Globals::SourceRowHeight));
         sources->DefaultTextSize = Globals::SourceTextSize;
         sources->DefaultFont = Globals::ListTextFont;
     }
 
     // The composition and alternative deck views draw at the interface zoom.
     const std::int64_t zoomedSize = zoomed(Globals::ListTextSize);
-    const std::int64_t zoomedLine = zoomed(Globals::ListRowHeight);
+    const std::int64_t zoomedLine = atLeastOne(zoomed(Globals::ListRowHeight));
     for (const Ref<complayerview>& view : playbackOptions::complview) {
         if (!view)
             continue;
@@ -145,7 +151,7 @@ void maw::Updatecolumns()
         if (!view || !view->list)
             return;
         view->list->DefaultTextSize = zoomedSize;
-        view->list->DefaultRowHeight(Globals::ListRowHeight, zoomedLine);
+        view->list->DefaultRowHeight(atLeastOne(Globals::ListRowHeight), zoomedLine);
         view->list->OneRowHeight = zoomedLine;
     };
     for (const Ref<deckaltviewsc>& view : playbackOptions::deckaltview)
