@@ -147,6 +147,9 @@ TEST_F(ListMetricsTest, EachListTakesTheSettingsAndTheRowsOfItsColumnSet)
     EXPECT_EQ(requests->curColumns, tab->SubListColumns) << "Requests shows the main playlist's columns";
     EXPECT_EQ(library->curColumns, tab->listcolsv[0]);
     EXPECT_EQ(drawer->curColumns, tab->DrawerListColumns);
+    // Two stacked tags a row in the library and drawer lists, one in the
+    // main playlist list.
+    EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-library-import"), QStringLiteral("rowmetrics"), drawn()));
 }
 
 TEST_F(ListMetricsTest, ZoomedViewsGetRowsOfTheZoomedLineCutTowardsZero)
