@@ -30,6 +30,20 @@ public:
                 selectedRows[std::size_t(row)] = true;
     }
 
+    // The text metrics the main window gives its lists: the text size, the
+    // height of one text line and the row height (-1 for the line: the row
+    // height for both), and the width of its one column.
+    void DefaultRowHeight(std::int64_t oneRow, std::int64_t rowHeight)
+    {
+        DefaultRowHeightvalue = rowHeight;
+        OneRowHeight = oneRow == -1 ? rowHeight : oneRow;
+    }
+    std::int64_t DefaultTextSize = 0;
+    std::int64_t OneRowHeight = 0;
+    std::int64_t DefaultRowHeightvalue = 0;
+    std::int64_t Width = 0;
+    std::vector<std::int64_t> ColumnWidthStore;
+
     // One element per row: whether it is selected.
     std::vector<bool> selectedRows;
     std::vector<std::int64_t> selected_saved;

@@ -70,4 +70,24 @@ public:
     // copy of the view becomes a new tab after the current one (the view
     // shown now is stored into the tab left first) and is loaded.
     void AddPlaylistToNewTab(const platform::Ref<plitlivie>& view);
+
+    // ---- Tabs of the library search (ui/library/libtabssearch.cpp) -------
+    // The view of the tab closed last; ClearSet(0) forgets it.
+    platform::Ref<plitlivie> lastdeleted;
+    // Stores a copy of the view shown now into the current tab (when there
+    // is a current tab).
+    void SaveNow();
+    // Mode 1: when a tab holds a view equal to this one (search text too),
+    // the nearest such tab to the current one becomes current, the first of
+    // two at the same distance; otherwise the view goes in as a new tab after
+    // the current one and becomes current. Nothing is loaded or redrawn.
+    // Other modes change nothing.
+    void AddTab(std::int64_t mode, const platform::Ref<plitlivie>& view);
+    // With 0 the last closed tab is forgotten.
+    void ClearSet(std::int64_t flag);
+    // A search on the view is being cleared: when another tab (not the
+    // current one, not this very view) shows the same playlist with no
+    // search, the current tab is closed (kept as lastdeleted) and that tab
+    // is marked current without loading it; true then, else false.
+    bool DeleteTab_clearedsearch(const platform::Ref<plitlivie>& view);
 };

@@ -86,6 +86,10 @@ public:
     // No search, no browser, album or entry selection; sort and horizontal
     // scroll stay.
     void ClearSearch();
+    // 0 when the other view shows the same: the same playlist, search text
+    // (letter case aside; skipped when ignoreSearch is not 0), album filter,
+    // sort column and direction and browser selections; else 1.
+    std::int64_t Compare(const platform::Ref<plitlivie>& other, std::int64_t ignoreSearch) const;
 
     platform::Ref<plitli> playlist;
     QString SearchStringvalue;

@@ -488,7 +488,7 @@ public:
     inline static std::int64_t editTagsRequests = 0;
     // The keyboard focus goes from the library list to the main playlist and
     // back; with neither focused, to the one of them that had it last
-    // (LastFocus), else to the main playlist (library/mawactivatelist.cpp).
+    // (LastFocus), else to the main playlist (library/search/listfocus.cpp).
     static void ActivateLibraryPlaylist();
 
     // ---- Adding and moving songs between lists (library/adding/playlistadding.cpp)
@@ -502,9 +502,8 @@ public:
     static void AddToPlaylist(const platform::Ref<plitli>& playlist, const platform::Ref<songListsc>& source,
                               const platform::Ref<songListsc>& target, std::int64_t top);
     // Moves the selected entries between the main playlist and Requests, by
-    // the list the playlist panel shows. Counted until the move lands.
-    static void MoveBetweenRequestsAndPlaylist() { ++requestsMoves; }
-    inline static std::int64_t requestsMoves = 0;
+    // the list the playlist panel shows (library/search/listfocus.cpp).
+    static void MoveBetweenRequestsAndPlaylist();
 
     // The song list that last got the keyboard focus.
     inline static platform::Ref<songListsc> LastFocus;
@@ -527,9 +526,9 @@ public:
     // While true, typing in the search field records nothing and the search
     // does nothing.
     bool DontDoSearch = false;
-    // Reads the list columns' headings anew from the current tab; nothing
-    // until the column editor's reload exists.
-    void LoadHeadings() {}
+    // The four song lists take their column sets from the current tab anew;
+    // headings and lists are redrawn (library/search/listmetrics.cpp).
+    void LoadHeadings();
     std::int64_t searchesRun = 0;
     QString lastSearchText;
     std::int64_t lastSearchMode = 0;
@@ -542,8 +541,9 @@ public:
     // a file-browser folder listing and hides it otherwise; the layout pass
     // runs only when that changes.
     static void Updatelocations();
-    // The window's song lists take the current tab's column sets and the
-    // list row height, text font and text size (library/mawcolumns.cpp).
+    // The window's lists take the list text settings and row heights, the
+    // song lists the current tab's column sets fitted to their widths
+    // (library/search/listmetrics.cpp).
     static void Updatecolumns();
 
     // ---- The playlist autosave check (library/adding/autosave.cpp) -------
@@ -1471,7 +1471,14 @@ public:
     static void CalculateSelectionBPM(bool all, const platform::Ref<songListsc>& list);
 
     // ---- Library search, list focus and the Requests moves, list columns and row metrics (ui/main/library/search/) [search]
-    // (declarations of this group)
+    // The library list, or the main playlist list, takes the keyboard focus
+    // unless it has it (listfocus.cpp).
+    static void ActivateLibrary();
+    static void ActivatePlaylist();
+    // The row height of a list whose column set stacks that many text lines
+    // in its first column: one line high for one line, else lines + 0.4
+    // lines, cut towards zero (listmetrics.cpp).
+    static std::int64_t RowHeightForLines(std::int64_t lines, std::int64_t lineHeight);
 
     // ---- The two prelisten players: loading, playback and the editor player's controls (ui/main/library/prelisten/) [prelisten]
     // The list prelisten is PreviewPlayer (its entry mirrored in

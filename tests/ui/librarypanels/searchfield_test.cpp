@@ -3,10 +3,17 @@
 // last key, Return searches at once and the keypad's Enter does not, and a
 // held search records nothing.
 #include "tests/ui/kit/textfields/textfieldtest.h"
+#include "tests/ui/songlist/coretest.h"
 
 #include "app/settings/prefs.h"
 #include "ui/kit/textfields/searchfieldsc.h"
+#include "model/lists/playlistkinds.h"
+#include "ui/kit/values/displays/statusbarsc.h"
+#include "ui/library/alphabetcanvasclasssc.h"
 #include "ui/library/librarycontainer.h"
+#include "ui/library/sourcesext.h"
+#include "ui/lists/plitlivie.h"
+#include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 
@@ -31,11 +38,26 @@ protected:
         canvas->adder(0, search, 10, 10, false, false);
         mawra::libraryarea = platform::New<LibraryContainer>();
         mawra::libraryarea->SearchField = search;
+        // The library list the search applies to, with what it reports to.
+        mawra::sourcesextp = platform::New<sourcesext>();
+        mawra::libraryarea->statusbar = platform::New<StatusBarsc>();
+        mawra::libraryarea->Alphabets = platform::New<AlphabetCanvasClasssc>();
+        mawra::searchfieldp = search;
+        tlist = platform::New<tlistsc>();
+        tlist->Construct();
+        tlist->LoadPlaylist(platform::New<plitlivie>(Module2::NewEditPlaylist()), -1);
+        mawra::tlist = tlist;
         mawra::SearchTicks = 0;
         search->SetFocus();
     }
     void TearDown() override
     {
+        if (tlist)
+            tlist->preparetoClose();
+        tlist = nullptr;
+        mawra::tlist = nullptr;
+        mawra::searchfieldp = nullptr;
+        mawra::sourcesextp = nullptr;
         mawra::libraryarea = nullptr;
         mawra::SearchTicks = 0;
         search = nullptr;
@@ -63,7 +85,9 @@ protected:
         QTest::keyClicks(canvas->canvas(), QString(c));
     }
 
+    coretest::ListSurroundings surroundings;
     Ref<searchfieldsc> search;
+    Ref<tlistsc> tlist;
     Ref<pprefs> savedPrefs;
     Ref<maw> savedWindow;
 };

@@ -52,9 +52,9 @@ platform::Ref<platform::Object> maw::controlNamed(const QString& name, std::int6
 }
 
 // Makes the constructed window ready for use, step after step; a failure
-// ends it at that step and reaches the caller. The composition views, the
-// list headings and the transition effects panel's start have no step yet:
-// those parts of the window are not built.
+// ends it at that step and reaches the caller. The composition views and
+// the transition effects panel's start have no step yet: those parts of the
+// window are not built.
 void maw::Ready()
 {
     SetFullscreen();
@@ -81,4 +81,5 @@ void maw::Ready()
     effm::initialized = true;
     if (playbackOptions::ppausermouse)
         playbackOptions::ppausermouse->updatepauser();
+    LoadHeadings();
 }

@@ -22,6 +22,7 @@
 #include "ui/library/fileops/fileoperations.h"
 #include "ui/library/tabmodule.h"
 #include "ui/library/tabs/librarymoves.h"
+#include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlist/listduplicates.h"
 #include "ui/lists/songlist/songlistcalls.h"
 #include "ui/lists/songlistsc.h"
@@ -118,11 +119,18 @@ TEST_F(CanvasMenus, TheSongListMenuAndItsSubmenusOfThatNameGoToItsHandlerWhateve
     EXPECT_EQ(maw::songlistMenuHandedOver.Get(), top);
     EXPECT_EQ(top->SelectedItem(), 1);
 
-    // A submenu named in other letters goes there as itself.
+    // A submenu named in other letters goes there as itself. Its move runs
+    // between the main playlist and Requests, which the panel needs.
+    mawra::requestsbox = other;
+    auto panel = New<plistertsyd>();
+    panel->Item = list;
+    mawra::sublistview = panel;
     const Ref<DMenu> sub = menuNamed(QStringLiteral("SonglistMenu"), {"Add to Requests", "Move to Requests"});
     choose(songlistMenuWith(sub), 1, sub);
     EXPECT_EQ(maw::songlistMenuHandOvers, 2);
     EXPECT_EQ(maw::songlistMenuHandedOver.Get(), sub);
+    mawra::sublistview = nullptr;
+    mawra::requestsbox = nullptr;
 
     // A name is compared whole; the library submenus go to their moves.
     choose(songlistMenuWith(menuNamed(QStringLiteral("songlistMenus"), {"x"})), 0,

@@ -6,7 +6,9 @@
 #include "tests/ui/commands/listkeys/listkeystest.h"
 
 #include "model/lists/plit.h"
+#include "model/lists/plitli.h"
 #include "model/songs/song.h"
+#include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +107,11 @@ TEST_F(ListKeys, SearchForSelectedJoinsTheDistinctValuesInOnePairOfQuotes)
         {"Lists: search for selected artist", true, false, nullptr},  // nothing selected
         {"Lists: search for selected artist", false, true, nullptr},  // no focused list
     };
+    // Each search shows the whole library; every case starts on the list's
+    // own playlist again.
+    const Ref<plitli> shown = list->Current->playlist;
     for (const Case& c : cases) {
+        list->LoadPlaylist(platform::New<plitlivie>(shown), -1);
         canvas->SetFocusedControl(c.focused ? Ref<sc>(panel->tlistviewp) : nullptr);
         if (c.selected)
             selectRows({2, 3, 4});

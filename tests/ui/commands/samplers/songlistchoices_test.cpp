@@ -20,6 +20,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/itunessave.h"
 #include "ui/library/librarycontainer.h"
+#include "ui/lists/plistertsyd.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlist/songlistcalls.h"
 #include "ui/lists/songlistsc.h"
@@ -219,10 +220,22 @@ TEST_F(MenuChoices, ItemsReachTheirOperations)
     EXPECT_EQ(titles(made[0]), QStringList{"l1"});
     tabmodule::curlibp()->playlist = before;
 
-    const std::int64_t moves = maw::requestsMoves;
+    // Both moves reach the lists, by the list the playlist panel shows; the
+    // two playlists take removals, as the program's own do.
+    Globals::MasterPlaylist->AllowDelete = true;
+    Globals::RequestsPlaylist->AllowDelete = true;
+    auto panel = New<plistertsyd>();
+    panel->SetItem(mawra::sublist);
+    mawra::sublistview = panel;
+    select(mawra::sublist, {1});
     EXPECT_TRUE(pick(QStringLiteral("Move to Requests"), mawra::sublist));
+    EXPECT_EQ(titles(Globals::RequestsPlaylist), (QStringList{"r0", "m1"}));
+    panel->SetItem(mawra::requestsbox);
+    select(mawra::requestsbox, {0});
     EXPECT_TRUE(pick(QStringLiteral("Move to the Playlist"), mawra::requestsbox));
-    EXPECT_EQ(maw::requestsMoves, moves + 2);
+    EXPECT_EQ(titles(Globals::RequestsPlaylist), QStringList{"m1"});
+    EXPECT_EQ(titles(Globals::MasterPlaylist), (QStringList{"m0", "m2", "m3", "m4", "r0"}));
+    mawra::sublistview = nullptr;
 
     // The file copier gets the name of the playlist the list shows.
     library->Current->playlist->Name(QStringLiteral("Crates"));

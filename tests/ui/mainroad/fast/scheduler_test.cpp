@@ -9,6 +9,8 @@
 #include "model/transitions/ttransiresetlist.h"
 #include "platform/exceptions.h"
 #include "ui/kit/platform/threadsuiclass.h"
+#include "ui/library/tabmodule.h"
+#include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +166,8 @@ TEST_F(SchedulerTest, CadenceAtEachTimerPeriod)
 
 TEST_F(SchedulerTest, TypedSearchRunsOnceMoreThanTwentyTicksAfterTheLastKey)
 {
+    // The library list shows the library, as after the start-up.
+    mawra::tlist->LoadPlaylist(platform::New<plitlivie>(tabmodule::libraryPlaylist()), -1);
     fire();
     fireAfter(3);
     const std::int64_t before = main->searchesRun;
