@@ -45,9 +45,10 @@ bool TransitionNavigatorSC::adders()
 Variant TransitionNavigatorSC::interfacEvents(const QString& name, const Variant&, std::int64_t kind, std::int64_t,
                                               const Ref<sc>&, bool, bool)
 {
-    if (kind == kReleasedInside && name == QLatin1String("left"))
+    const bool pressed = kind == kReleasedInside || kind == kButtonEvent;
+    if (pressed && name == QLatin1String("left"))
         eLeft();
-    else if (kind == kReleasedInside && name == QLatin1String("right"))
+    else if (pressed && name == QLatin1String("right"))
         eRight();
     else if (kind == kDoubleClick && name == QLatin1String("export"))
         eExport();

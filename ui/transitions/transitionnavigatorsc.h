@@ -1,8 +1,9 @@
 // The transition navigator of the main window: a strip whose background the
 // re-skin pass sets, with a left and a right arrow button ("left" and
 // "right", skin pictures "ctransleft" and "ctransright"). A release inside
-// an arrow raises eLeft or eRight; a double click on a child named "export"
-// raises eExport (the strip makes no such child itself).
+// an arrow, or a press by the arrow's name, raises eLeft or eRight; a double
+// click on a child named "export" raises eExport (the strip makes no such
+// child itself).
 #pragma once
 
 #include "ui/kit/controls/sccontainer.h"
@@ -27,8 +28,10 @@ public:
     platform::Ref<fourmodebuttonRA> left;
     platform::Ref<fourmodebuttonRA> right;
 
-    // The codes the children report: a release inside a button, a double
-    // click.
+    // The codes that step: an arrow's release inside it, and the press by
+    // name that the transition keys send (interfaceEventsB). A double click
+    // is reported with its own code.
     static constexpr std::int64_t kReleasedInside = 6;
+    static constexpr std::int64_t kButtonEvent = 20;
     static constexpr std::int64_t kDoubleClick = 9;
 };
