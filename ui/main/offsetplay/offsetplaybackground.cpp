@@ -31,13 +31,14 @@ void maw::ConnectOffsetPlay()
     offsetplaybackgroundsc& background = platform::need(OffsetPlayBackground, "Offset Play background");
     const WeakRef<maw> weak = platform::Self(this);
     const WeakRef<OffsetPlaysc> weakView = OffsetPlay;
-    // Each event reaches the window's handler while the window lives; once
-    // it is gone the view's questions answer nothing.
+    // Each event reaches the window's handler once the window is built and
+    // while it lives; before and after, the view's questions answer nothing
+    // (the periodic passes ask before the decks exist).
     const auto bind = [weak, weakView](auto handler) {
         return [weak, weakView, handler](auto... args) {
             using Result = decltype((std::declval<maw&>().*handler)(Ref<OffsetPlaysc>(), args...));
             const Ref<maw> window = weak.Get();
-            if (!window)
+            if (!window || !window->Constructed)
                 return Result();
             return ((*window).*handler)(weakView.Get(), args...);
         };
