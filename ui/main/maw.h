@@ -112,7 +112,7 @@ public:
     platform::Ref<TransitionNavigatorSC> TransitionNavigator;
     mawControlArray<scContainer, 2> SpectrumBackground;
     platform::Ref<OffsetPlaysc> OffsetPlay;
-    // ---- The offset-play panel (mawoffsetplay.cpp) --------------------------
+    // ---- The offset-play panel (offsetplay/mawoffsetplay.cpp) ---------------
     // A plain container with the offset view, on the canvas below the menu
     // bar until the layout places it; the view answers through the window.
     platform::Ref<OffsetPlayPanelsc> OffsetPlayPanel;

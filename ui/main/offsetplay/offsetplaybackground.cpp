@@ -15,7 +15,7 @@
 #include "platform/variant.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/widgets/smalltimedisplaysc.h"
-#include "ui/main/mawoffsetplay.h"
+#include "ui/main/offsetplay/mawoffsetplay.h"
 #include "ui/main/mawra.h"
 #include "ui/transitions/offsetplaybackgroundsc.h"
 #include "ui/transitions/offsetplaysc.h"

@@ -1,4 +1,4 @@
-#include "ui/main/mawoffsetplay.h"
+#include "ui/main/offsetplay/mawoffsetplay.h"
 
 #include "model/bridge/amo.h"
 #include "model/bridge/pconv.h"
