@@ -5,14 +5,19 @@
 // click turns the effects editor to the side the step leaves.
 #include "tests/ui/commands/transitions/transitionkeystest.h"
 
+#include "tests/support/guiapp.h"
+
 #include "ui/kit/buttons/basicbuttonsc.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skin/picturesets.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/widgets/popupscra.h"
+#include "ui/kit/windows/windowm.h"
 #include "ui/transitions/transeffdisp.h"
 #include "ui/transitions/transitionnavigatorsc.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +74,17 @@ TEST_F(TransitionNavigator, TheArrowsStepThroughTheTransitionsAndMarkTheirRow)
     navigator->right->MouseDown(5, 5, true);
     navigator->right->MouseUp(-3, 5);
     EXPECT_EQ(shown(), 0);
+
+    // The strip with its two arrows, as a picture.
+    main->window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main->window.get()));
+    navigator->s_visible(true, true);
+    main->interf->unlock();
+    main->interf->DrawAll(nullptr, false, 0);
+    const QImage image = main->interf->dbpv->pv->image().copy(
+        QRect(int(navigator->RealLeft()), int(navigator->RealTop()), int(navigator->wid), int(navigator->hei)));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-library-import"), QStringLiteral("transition-navigator"), image));
 }
 
 TEST_F(TransitionNavigator, BackFromTheFirstTransitionMovesTheAutomixStartUp)
