@@ -76,6 +76,7 @@ class zembrioartworkitem;
 namespace platform {
 class Timer;
 class FolderItem;
+class Variant;
 }
 
 // A control array of the main window: its elements by index, and the
@@ -112,7 +113,7 @@ public:
     platform::Ref<TransitionNavigatorSC> TransitionNavigator;
     mawControlArray<scContainer, 2> SpectrumBackground;
     platform::Ref<OffsetPlaysc> OffsetPlay;
-    // ---- The offset-play panel (mawoffsetplay.cpp) --------------------------
+    // ---- The offset-play panel (offsetplay/mawoffsetplay.cpp) ---------------
     // A plain container with the offset view, on the canvas below the menu
     // bar until the layout places it; the view answers through the window.
     platform::Ref<OffsetPlayPanelsc> OffsetPlayPanel;
@@ -1244,13 +1245,6 @@ public:
     // Step 19: "Transition: Play/Stop Preview".
     bool KeyTransitionPreview(const QString& name, const KeyRef& key);
     // (declarations of this group)
-    // The transition navigator's left and right buttons: help message "2",
-    // then, in automatic and semi-automatic mixing only, the transition
-    // editor moves to the previous or next transition and the main playlist
-    // list redraws (ui/main/library/transitionnavigatorbuttons.cpp; the
-    // library and prelisten side's handlers, least form until theirs land).
-    void TransitionNavigator_eLeft(const platform::Ref<TransitionNavigatorSC>& navigator);
-    void TransitionNavigator_eRight(const platform::Ref<TransitionNavigatorSC>& navigator);
 
     // ---- Sampler keys (ui/main/keys/) and the song-list menu's tag, information, file and playlist choices (ui/main/listcommands/) [samplers]
     // Step 20 (key group 17): the sampler keys of the visible sampler and of
@@ -1588,6 +1582,84 @@ public:
     inline static QString lastnicecasttitle;
 
     // ---- Offset Play deck roles, arming and panel; the transition buttons and navigator (ui/main/offsetplay/) [offset]
+    // The answers to the Offset Play view's events and the background
+    // panel's, bound when the window creates the two controls
+    // (offsetplay/offsetplaybackground.cpp).
+    void ConnectOffsetPlay();
+
+    // Deck roles and queries (offsetplay/offsetplayroles.cpp). A deck index
+    // is 0 for deck A and 1 for deck B (mawra::pla); an index without a deck
+    // raises the out-of-range failure, a missing mixer panel or slider the
+    // missing-object failure.
+    // The deck that plays the song whose end the view shows, and the one
+    // that waits: the playing state first, then a crossfader at an end, then
+    // the filter sliders, then the volume sliders (the quieter side waits).
+    std::int64_t OffsetPlay_Offset0(const platform::Ref<OffsetPlaysc>& view);
+    std::int64_t OffsetPlay_Offset1(const platform::Ref<OffsetPlaysc>& view);
+    // The role rule on the values read: next false for the now-playing deck,
+    // true for the coming-next one. Comparisons are exact.
+    static std::int64_t OffsetPlayRole(bool next, bool aPlays, bool bPlays, double crossfader, double filterA,
+                                       double filterB, double volumeA, double volumeB);
+    platform::Ref<ppla> OffsetPlay_GetDeck(const platform::Ref<OffsetPlaysc>& view, std::int64_t index);
+    // The song's length in seconds, 0 for an empty deck.
+    double OffsetPlay_NowPlayingDuration(const platform::Ref<OffsetPlaysc>& view, std::int64_t index);
+    double OffsetPlay_NowPlayingPosition(const platform::Ref<OffsetPlaysc>& view, std::int64_t index);
+    double OffsetPlay_DisplayNowPlayingPosition(const platform::Ref<OffsetPlaysc>& view, std::int64_t index);
+    // The transition-preview player's position while it plays, else 0.
+    double OffsetPlay_DisplayNowPlayingPositionPreview(const platform::Ref<OffsetPlaysc>& view, std::int64_t index);
+    // The start time of the deck's entry, 0 without one.
+    double OffsetPlay_ComingNextStartTime(const platform::Ref<OffsetPlaysc>& view, std::int64_t index);
+    double OffsetPlay_Crossfaderval(const platform::Ref<OffsetPlaysc>& view);
+    // Whether the two filter sliders or the two volume sliders differ.
+    bool OffsetPlay_Sliderdifference(const platform::Ref<OffsetPlaysc>& view);
+
+    // Engine arming (offsetplay/offsetplayarming.cpp). position is seconds
+    // on the other deck of deck, or exactly -1 for no trigger; seconds
+    // become samples at each deck's own rate, truncated toward zero. The
+    // engine bridge disarms instead in the automatic mix modes.
+    // Pair 0, the main decks.
+    void OffsetPlay_Changed(const platform::Ref<OffsetPlaysc>& view, std::int64_t deck, double position);
+    // Pair 1, the transition-preview players, with the times of the main
+    // decks; a running preview is restarted first so the change is heard.
+    void OffsetPlay_ChangedPreview(const platform::Ref<OffsetPlaysc>& view, std::int64_t deck, double position);
+    // The longest wait, in ticks, for a preview player to report that it
+    // stopped; after it the restart goes on.
+    static constexpr std::int64_t offsetPlayStopWaitTicks = 120;
+    // Waits for the player to stop, yielding to the other threads between
+    // polls, at most offsetPlayStopWaitTicks; true when it stopped.
+    static bool WaitForPreviewStop(const platform::Ref<ppla>& player);
+
+    // The background panel and the preview button
+    // (offsetplay/offsetplaybackground.cpp).
+    // Places the view and a new remaining-time display on the background.
+    bool OffsetPlayBackground_eadders(const platform::Ref<offsetplaybackgroundsc>& background);
+    // "zoom", "active" and "play": mode 0 answers the control's value, mode
+    // 2 applies the user's change; anything else answers empty.
+    platform::Variant OffsetPlayBackground_interfacEvents(const platform::Ref<offsetplaybackgroundsc>& background,
+                                                          const QString& name, const platform::Variant& value,
+                                                          std::int64_t mode);
+    void OffsetPlay_UpdateRemaininge(const platform::Ref<OffsetPlaysc>& view, const QString& text);
+    void OffsetPlay_EnabledE(const platform::Ref<OffsetPlaysc>& view, bool enabled);
+    // Starts the rehearsal of the hand-over on the transition-preview
+    // players, or stops it when it runs; keep resumes the now-playing side
+    // where it stopped unless the preview start moved. Nothing in the
+    // automatic mix modes.
+    void offsetplaypreviewbuttonaction(bool keep);
+
+    // The transition navigator and the transition view's zoom buttons
+    // (offsetplay/transitionnavigatorbuttons.cpp). The arrows show help
+    // message "2", then, in the automatic mix modes only, step the transition
+    // view one transition back or forward and mark its row in the main
+    // playlist; a right click first turns the effects editor to the side
+    // the step leaves.
+    void TransitionNavigator_eLeft(const platform::Ref<TransitionNavigatorSC>& navigator);
+    void TransitionNavigator_eRight(const platform::Ref<TransitionNavigatorSC>& navigator);
+    // The export of the mix, as "Export as Audio..." starts it.
+    void TransitionNavigator_eExport(const platform::Ref<TransitionNavigatorSC>& navigator);
+    void Transitionoutbutton_openevent(const platform::Ref<basicbuttonsc>& button);
+    void Transitioninbutton_openevent(const platform::Ref<basicbuttonsc>& button);
+    void Transitionoutbutton_action(const platform::Ref<basicbuttonsc>& button);
+    void Transitioninbutton_action(const platform::Ref<basicbuttonsc>& button);
     // (declarations of this group)
 };
 

@@ -103,6 +103,9 @@ public:
     std::function<double(std::int64_t)> DisplayNowPlayingPosition;
     std::function<double(std::int64_t)> DisplayNowPlayingPositionPreview;
     std::function<double(std::int64_t)> ComingNextStartTime;
+    // Declared for the host; the view itself never asks them.
+    std::function<double()> Crossfaderval;
+    std::function<bool()> Sliderdifference;
     std::function<void(std::int64_t, double)> Changed;
     std::function<void(std::int64_t, double)> ChangedPreview;
     std::function<void(const QString&)> UpdateRemaininge;
@@ -147,6 +150,8 @@ public:
     std::array<double, 2> Offsetval{0, 0};
     bool OnlyTimeIndicator = false;
     std::array<double, 2> PreviewStart{0, 0};
+    // The preview start the host last applied to a preview player.
+    double lastpreviewstart = 0;
     std::int64_t progress = 0;
     double pzoom = 1.0;
     std::array<double, 2> ScrollPositionval{0, 0};

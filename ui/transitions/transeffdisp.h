@@ -76,6 +76,11 @@ public:
     // edited (set by whoever shows the panel on a transition): choosing a
     // side shows that side's chain, when it has one.
     std::int64_t side = 0;
+    // The fade side edited: the side chosen, 0 for a composition's effects.
+    std::int64_t af() const { return clp != nullptr ? 0 : side; }
+    // While not 0, a side chosen from outside only reloads the panel; the
+    // panel makes no call back into the main window.
+    std::int64_t nlock1 = 0;
     std::array<platform::Ref<effChain>, 2> sidechains;
     // The pop-ups' rows for the chain and the unit shown.
     void FillPopups();

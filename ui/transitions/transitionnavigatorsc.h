@@ -1,25 +1,37 @@
-// The transition navigator of the main window, as far as the program has it
-// yet: a container whose background the re-skin pass sets, and whose "left"
-// and "right" buttons (event code 20) raise its left and right events.
+// The transition navigator of the main window: a strip whose background the
+// re-skin pass sets, with a left and a right arrow button ("left" and
+// "right", skin pictures "ctransleft" and "ctransright"). A release inside
+// an arrow, or a press by the arrow's name, raises eLeft or eRight; a double
+// click on a child named "export" raises eExport (the strip makes no such
+// child itself).
 #pragma once
 
 #include "ui/kit/controls/sccontainer.h"
 
+class fourmodebuttonRA;
+
 class TransitionNavigatorSC : public scContainer {
 public:
+    TransitionNavigatorSC();
+    ~TransitionNavigatorSC() override;
+
+    // The arrows' faces from the skin, then the arrows at the two ends.
+    bool adders() override;
     platform::Variant interfacEvents(const QString& name, const platform::Variant&, std::int64_t kind,
-                                     std::int64_t, const platform::Ref<sc>&, bool, bool) override
-    {
-        if (kind == kButtonEvent && name == QLatin1String("left"))
-            eLeft();
-        else if (kind == kButtonEvent && name == QLatin1String("right"))
-            eRight();
-        return platform::Variant();
-    }
+                                     std::int64_t, const platform::Ref<sc>&, bool, bool) override;
 
     // ---- Events ---------------------------------------------------------------
     virtual void eLeft() {}
     virtual void eRight() {}
+    virtual void eExport() {}
 
+    platform::Ref<fourmodebuttonRA> left;
+    platform::Ref<fourmodebuttonRA> right;
+
+    // The codes that step: an arrow's release inside it, and the press by
+    // name that the transition keys send (interfaceEventsB). A double click
+    // is reported with its own code.
+    static constexpr std::int64_t kReleasedInside = 6;
     static constexpr std::int64_t kButtonEvent = 20;
+    static constexpr std::int64_t kDoubleClick = 9;
 };

@@ -87,6 +87,8 @@ public:
         scrollstart = 0;
     }
     virtual double pzoom() const { return zooms[0]; }
+    // Zooming the view by a factor: the view has no such zoom, so nothing.
+    virtual void SetZoom(double, bool) {}
     std::array<double, 2> zooms{1, 1};
     // Seconds from the start of the shown hand-over at the view's left edge.
     double scrollstart = 0;

@@ -13,7 +13,7 @@
 #include "model/bridge/amo.h"
 #include "model/bridge/pconv.h"
 #include "model/transitions/mixsettings.h"
-#include "ui/main/mawoffsetplay.h"
+#include "ui/main/offsetplay/mawoffsetplay.h"
 #include "ui/main/mawra.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

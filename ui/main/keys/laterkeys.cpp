@@ -3,7 +3,7 @@
 // the keys handed to the editor views and window buttons, the transition
 // effects' add keys, the device visibility keys, the tab and shortcut-group
 // keys, the BPM keys, "Pause after current song", "Take Screenshot", the
-// artwork browser's play key, the offset-play preview and the splitter keys.
+// artwork browser's play key and the splitter keys.
 // Until they are, none of them matches a name; the list switch does nothing.
 #include "ui/main/maw.h"
 
@@ -19,7 +19,6 @@ maw::KeyStep maw::KeyBpmTap(const QString&, const KeyRef&) { return KeyStep::Con
 bool maw::KeyPauseAfterCurrent(const QString&, const KeyRef&) { return false; }
 bool maw::KeyScreenshot(const QString&, const KeyRef&) { return false; }
 bool maw::KeyArtworkPlayPause(const QString&, const KeyRef&) { return false; }
-bool maw::KeyOffsetPlayPreview(const QString&, const KeyRef&) { return false; }
 bool maw::KeySplitter(const QString&, const KeyRef&) { return false; }
 
 void maw::KeyInput_ToggleBetweenLists(const Ref<ZembrioKeyCodeClass>&) {}

@@ -7,7 +7,7 @@
 
 #include "platform/clock.h"
 #include "ui/kit/widgets/panels/pplaconts.h"
-#include "ui/main/mawoffsetplay.h"
+#include "ui/main/offsetplay/mawoffsetplay.h"
 #include "ui/main/mawra.h"
 
 void maw::SlowTimer_Action()

@@ -81,6 +81,30 @@ public:
         if (const Ref<maw> main = ownerWindow.Get())
             main->TransitionNavigator_eRight(platform::Self(static_cast<TransitionNavigatorSC*>(this)));
     }
+    void eExport() override
+    {
+        if (const Ref<maw> main = ownerWindow.Get())
+            main->TransitionNavigator_eExport(platform::Self(static_cast<TransitionNavigatorSC*>(this)));
+    }
+};
+
+// The transition view's zoom buttons go to the window; out is -1, in +1.
+template <int Direction>
+class mawTransitionZoomButton : public mawControl<basicbuttonsc> {
+public:
+    void openevent() override
+    {
+        if (const Ref<maw> main = ownerWindow.Get())
+            Direction < 0 ? main->Transitionoutbutton_openevent(self()) : main->Transitioninbutton_openevent(self());
+    }
+    void action() override
+    {
+        if (const Ref<maw> main = ownerWindow.Get())
+            Direction < 0 ? main->Transitionoutbutton_action(self()) : main->Transitioninbutton_action(self());
+    }
+
+private:
+    Ref<basicbuttonsc> self() { return platform::Self(static_cast<basicbuttonsc*>(this)); }
 };
 
 class mawTimeLabel : public mawControl<labelsc> {
@@ -302,8 +326,10 @@ void maw::_CreateControls0()
     AddFolderThread = thread<AddToLibraryThread>(self, QStringLiteral("AddFolderThread"), 20);
     WireFolderAdd();
     SaveCuePointButtonWD[0] = iconButton(self, QStringLiteral("SaveCuePointButtonWD"), 0, 0);
-    Transitionoutbutton = iconButton(self, QStringLiteral("Transitionoutbutton"), -1, 10);
-    Transitioninbutton = iconButton(self, QStringLiteral("Transitioninbutton"), -1, 10);
+    Transitionoutbutton = lightweight<mawTransitionZoomButton<-1>>(self, QStringLiteral("Transitionoutbutton"), -1, 31, 22);
+    Transitionoutbutton->RepeatActionTicks = 10;
+    Transitioninbutton = lightweight<mawTransitionZoomButton<1>>(self, QStringLiteral("Transitioninbutton"), -1, 31, 22);
+    Transitioninbutton->RepeatActionTicks = 10;
     ProcessThread = thread<blankthread>(self, QStringLiteral("ProcessThread"), 7);
 
     const Ref<genbutsc> move = lightweight<mawMoveButton>(self, QStringLiteral("movebutton"), -1, 47, 21);
@@ -375,6 +401,7 @@ void maw::_CreateControls1()
     OffsetPlay = lightweight<mawControl<OffsetPlaysc>>(self, QStringLiteral("OffsetPlay"), -1, 906, 142);
     OffsetPlayBackground =
         lightweight<mawControl<offsetplaybackgroundsc>>(self, QStringLiteral("OffsetPlayBackground"), -1, 1024, 148);
+    ConnectOffsetPlay();
     for (std::int64_t i = 0; i < 2; ++i)
         DualAdjustBackground[std::size_t(i)] =
             lightweight<mawControl<DualAdjustsc>>(self, QStringLiteral("DualAdjustBackground"), i, 1024, 140);

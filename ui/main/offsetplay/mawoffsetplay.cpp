@@ -1,4 +1,4 @@
-#include "ui/main/mawoffsetplay.h"
+#include "ui/main/offsetplay/mawoffsetplay.h"
 
 #include "model/bridge/amo.h"
 #include "model/bridge/pconv.h"
@@ -36,8 +36,8 @@ void Changed(std::int64_t k, double trigger)
     const Ref<ppla> coming = deck(k);
     const Ref<ppla> current = deck(1 - k);
     const std::int64_t mark =
-        trigger < 0 || !current ? -1 : std::int64_t(std::llround(trigger * current->samplerate));
-    const std::int64_t start = coming ? std::int64_t(std::llround(coming->StartTime(0) * coming->samplerate)) : 0;
+        trigger < 0 || !current ? -1 : std::int64_t(std::trunc(trigger * current->samplerate));
+    const std::int64_t start = coming ? std::int64_t(std::trunc(coming->StartTime(0) * coming->samplerate)) : 0;
     amo::SetOffsetPlayParametes(0, k, mark, start);
 }
 

@@ -1,6 +1,8 @@
-// The main window's side of the transition offset view: which main deck
-// plays the current entry, the decks' durations, positions and start times,
-// and the arming of the engine's offset play for the main-deck pair.
+// The transition offset view's checks beside the window's own handlers
+// (maw::OffsetPlay_*): the decks' content state and the slow pass's checks,
+// and a plain binding of a view to the main decks without a window (which
+// deck plays the current entry, durations, positions, start times and the
+// arming of the main-deck pair).
 #pragma once
 
 #include "platform/ref.h"
