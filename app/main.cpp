@@ -44,10 +44,7 @@ int main(int argc, char** argv)
     static DrawnWindows windows;
     // A confirmed dialog's named action runs in the main window's action
     // buffer, within the confirming call.
-    windows.actionBuffer = [](const ActionContainer& action) {
-        if (Globals::mainWindow)
-            Globals::mainWindow->ActionBuffer(action);
-    };
+    windows.actionBuffer = &maw::DialogAnswer;
     SetWindows(&windows);
     openfailedwin::Install();
     artworkscanwin::Install();

@@ -411,6 +411,9 @@ public:
     // that carry a confirmation in value 0 do nothing without it. Any other
     // name does nothing.
     void ActionBuffer(const ActionContainer& action);
+    // The shared dialogs' answers, for DrawnWindows::actionBuffer: the
+    // action goes to the main window's ActionBuffer while there is one.
+    static void DialogAnswer(const ActionContainer& action);
 
     // ---- The main playlist (automix/mainplaylist.cpp) -------------------------
     // The now-playing deck was set (changed or not): the main playlist drops

@@ -66,6 +66,12 @@ constexpr std::array commands{
 
 } // namespace
 
+void maw::DialogAnswer(const ActionContainer& action)
+{
+    if (const platform::Ref<maw> main = Globals::mainWindow)
+        main->ActionBuffer(action);
+}
+
 void maw::ActionBuffer(const ActionContainer& action)
 {
     for (const Command& command : commands) {

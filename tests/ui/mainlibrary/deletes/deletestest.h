@@ -66,10 +66,7 @@ protected:
         sourcespaneltest::Fixture::SetUp();
         windowmod::SetScreenSource([] { return std::vector<windowmod::Screen>{{0, 0, 1440, 900, 0, 0, 1440, 900}}; });
         platform::cursor::SetPositionSource([] { return QPoint(700, 450); });
-        drawnWindows.actionBuffer = [](const ActionContainer& action) {
-            if (const platform::Ref<maw> main = Globals::mainWindow)
-                main->ActionBuffer(action);
-        };
+        drawnWindows.actionBuffer = &maw::DialogAnswer;
         previousWindows = SetWindows(&drawnWindows);
         layout(0, 0, 260, 380);
 

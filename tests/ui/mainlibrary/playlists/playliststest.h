@@ -40,10 +40,7 @@ protected:
         sourcelisttest::Fixture::SetUp();
         windowmod::SetScreenSource([] { return std::vector<windowmod::Screen>{{0, 0, 1920, 1080, 0, 0, 1920, 1080}}; });
         platform::cursor::SetPositionSource([this] { return pointer; });
-        dialogs.actionBuffer = [](const ActionContainer& action) {
-            if (Globals::mainWindow)
-                Globals::mainWindow->ActionBuffer(action);
-        };
+        dialogs.actionBuffer = &maw::DialogAnswer;
         previousWindows = SetWindows(&dialogs);
         savedTab = Globals::ctab;
         Globals::ctab = platform::New<TabClass>();

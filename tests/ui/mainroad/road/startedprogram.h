@@ -91,6 +91,7 @@ protected:
         platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
         windowmod::SetScreenSource([] { return std::vector<windowmod::Screen>{{0, 0, 1920, 1080, 0, 25, 1920, 1055}}; });
         static DrawnWindows windows;
+        windows.actionBuffer = &maw::DialogAnswer;
         SetWindows(&windows);
         openfailedwin::Install();
         artworkscanwin::Install();
