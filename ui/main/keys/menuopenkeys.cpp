@@ -75,9 +75,10 @@ maw::KeyStep maw::KeyMenuOpen(const QString& name, const KeyRef&)
         }
         return KeyStep::EndCall;
     }
-    // The same key closes its menu again, without a choice.
+    // The same key closes its menu again, without a choice: the item the
+    // keyboard highlighted on opening is not run.
     if (const Ref<DMenu> open = interf->CurrentMenu; open && platform::TextEquals(open->name, title)) {
-        interf->StopMenu(false, false);
+        interf->StopMenu(false, true);
         return KeyStep::EndCall;
     }
     mawMenuBar->KeybOpen(title, 0);

@@ -100,8 +100,12 @@ TEST_F(KeyPresses, TheMenuOpenKeyOpensItsMenuAndClosesItAgain)
     for (std::int64_t i = 0; i < menu->SelectedItem(); ++i)
         EXPECT_EQ(menu->Items[std::size_t(i)]->text, QStringLiteral("-")) << "only separators before it";
     guitest::saveScreen(keystest::label, QStringLiteral("menu-open-file"), main->interf->canvas()->grab().toImage());
+    // Its highlighted first item asks for a new playlist: closing must not
+    // choose it.
+    const std::int64_t asked = main->newPlaylistRequests + main->newFolderRequests;
     tap(Qt::Key_F);
     EXPECT_FALSE(main->interf->CurrentMenu) << "the second press closes it without a choice";
+    EXPECT_EQ(main->newPlaylistRequests + main->newFolderRequests, asked) << "no item of it runs";
 
     // The title keeps its inner blank.
     tap(Qt::Key_L);
