@@ -32,7 +32,6 @@ class DMenuBar;
 class DMenuitem;
 class MainTabPanelsc;
 class OffsetPlaysc;
-class OffsetPlayPanelsc;
 class TransitionNavigatorSC;
 class ZembrioMidi;
 class MidiProperty;
@@ -113,11 +112,6 @@ public:
     platform::Ref<TransitionNavigatorSC> TransitionNavigator;
     mawControlArray<scContainer, 2> SpectrumBackground;
     platform::Ref<OffsetPlaysc> OffsetPlay;
-    // ---- The offset-play panel (offsetplay/mawoffsetplay.cpp) ---------------
-    // A plain container with the offset view, on the canvas below the menu
-    // bar until the layout places it; the view answers through the window.
-    platform::Ref<OffsetPlayPanelsc> OffsetPlayPanel;
-    void BuildOffsetPlayPanel();
     // Until the layout pass places the panels, each new one goes below
     // everything the canvas holds so far: the top of the free rows.
     std::int64_t FreeTop() const;
@@ -277,9 +271,6 @@ public:
     // object. Nothing to load until the main window exists.
     static void CheckLoadTransitionPlayers(std::int64_t);
 
-    // Playlist commands of the playlist source list. Until the main window's
-    // own playlist commands exist, the requests are recorded in order, so that
-    // they can be followed.
     // The main window's layout pass (ui/main/layout/layoutpass.cpp) on
     // Globals::mainWindow: every visible control placed anew from the current
     // tab, the window size and the full-screen state. reloadLists also
@@ -521,11 +512,11 @@ public:
     QString MlistKeybName;
     platform::Ref<KeyShortcutContainer> MlistKeybKey;
 
-    // ---- The library search (library/mawsourcespanel.cpp) ----------------
-    // Until the search exists, each request is recorded: the count, and the
-    // text and mode searched with last.
+    // ---- The library search (library/search/searchmethod.cpp) -------------
     // Searches the library with the text, or with the library search
-    // field's text when the text is empty.
+    // field's text when the text is empty, opening or closing search tabs
+    // by the settings; every search run is counted, with the text and mode
+    // it used last.
     void SearchMethod(const QString& text, std::int64_t mode);
     // While true, typing in the search field records nothing and the search
     // does nothing.
@@ -1108,13 +1099,14 @@ public:
     // Rewrites "NowPlaying.txt" for streaming software from the now-playing
     // deck's entry (library/logs/nowplayingfile.cpp).
     void UpdateNiceCastTitle();
-    // Steps of the slow pass that other groups build; they keep their place
-    // in the pass and do nothing yet. The play-time read-outs and the list
-    // play clock; the end of a transition preview; the sampler editor (false
-    // ends the pass); the every-fourth-pass group with the first player event
-    // pumps; the clock; the automix button icon; the remaining player event
-    // pumps; the prelisten players' ends; the MIDI jog time-outs; the switch
-    // of the current deck; the source-list row blink and the value read-out
+    // Steps of the slow pass in their order; those with an empty body are
+    // built by other groups and keep their place meanwhile. The play-time
+    // read-outs and the list play clock; the offset-play panel's checks of
+    // the coming hand-over; the sampler editor (false ends the pass); the
+    // every-fourth-pass group with the first player event pumps; the clock;
+    // the automix button icon; the remaining player event pumps; the
+    // prelisten players' ends; the MIDI jog time-outs; the switch of the
+    // current deck; the source-list row blink and the value read-out
     // expiry; the now-playing titles; the BPM read-out and the playlist
     // backup; the play-button blink (false ends the pass after the decks').
     void SlowTimer_PlayTimes() {}

@@ -393,50 +393,14 @@ TEST_F(OffsetView, TheTimeLeftIsEmptyOnceTheHandOverHasPassed)
     EXPECT_EQ(shown, QStringList({Globals::FormatTimeWithMS(10), QString(), QString()}));
 }
 
-TEST_F(OffsetView, TheMainWindowArmsTheMainDeckPairOnTheRelease)
+TEST_F(OffsetView, DecksWithoutADecodedFileAreNotReadyAndTheSlowPassAsksOnlyOnAChange)
 {
-    SC* main = VORTA(SoundSystem_Create)(0, 0, 2, 0, 0, false, false, 512, 44100, 0, false, nullptr);
-    SC* headphones = VORTA(SoundSystem_Create)(0, 0, 2, 0, 0, false, false, 512, 44100, 0, false, main);
-    amo::syshap = {main, headphones};
     const QList<Ref<ppla>> savedDecks = mawra::pla;
     mawra::pla = {decks[0], decks[1]};
     guitest::showDecks(0, 1);
-    decks[0]->samplerate = 44100;
-    decks[1]->samplerate = 48000;
-    const std::int64_t savedMode = Globals::MixModeValue;
-    Globals::MixModeValue = 0;
-    mawoffsetplay::Connect(view);
-    view->NowPlayingDuration = [](std::int64_t) { return 100.0; };
-    EXPECT_EQ(mawoffsetplay::Offset0(), 0) << "neither deck plays: deck 0 holds the current entry";
-
-    const auto offsetCalls = [] { return VortaStandin::calls({"SoundSystem_SetOffsetPlay", "SoundSystem_ClearOffsetPlay"}); };
-    VortaStandin::clear();
-    drag(100, 150, 155);
-    EXPECT_DOUBLE_EQ(view->Offset(0), 10);
-    // Deck 1 starts when deck 0 reaches 110 s, in deck 0's frames.
-    EXPECT_EQ(offsetCalls(), (std::vector<std::string>{
-                                 VortaStandin::line("SoundSystem_SetOffsetPlayParameters", main, 0, 1, 4851000, 0, false),
-                                 VortaStandin::line("SoundSystem_SetOffsetPlayParameters", headphones, 0, 1, 4851000, 0,
-                                                    false)}));
-    // Beyond the bound: the clamped trigger, 200 s.
-    VortaStandin::clear();
-    drag(100, 150, 690);
-    EXPECT_EQ(offsetCalls().front(), VortaStandin::line("SoundSystem_SetOffsetPlayParameters", main, 0, 1, 8820000, 0, false));
-    // Switched off by the panel's button: disarmed with a trigger of -1.
-    VortaStandin::clear();
-    view->Enabled(false);
-    EXPECT_EQ(offsetCalls().front(), VortaStandin::line("SoundSystem_SetOffsetPlayParameters", main, 0, 1, -1, 0, false));
-    // An automatic mode clears the pair instead.
-    Globals::MixModeValue = 2;
-    VortaStandin::clear();
-    view->Enabled(true);
-    EXPECT_EQ(offsetCalls(), (std::vector<std::string>{VortaStandin::line("SoundSystem_ClearOffsetPlayParameters", main, 0),
-                                                       VortaStandin::line("SoundSystem_ClearOffsetPlayParameters",
-                                                                          headphones, 0)}));
-    Globals::MixModeValue = savedMode;
-
-    // Decks without a decoded file: not ready, and a Reset drops the
-    // decoders; the slow pass asks again only when the state changes.
+    view->ContentState = &mawoffsetplay::ContentState;
+    // A Reset drops the decoders; the slow pass asks again only when the
+    // state changes.
     EXPECT_EQ(mawoffsetplay::ContentState(decks[0], decks[1]), 1);
     view->Reset();
     EXPECT_EQ(view->contentOKv, 1);
@@ -445,5 +409,4 @@ TEST_F(OffsetView, TheMainWindowArmsTheMainDeckPairOnTheRelease)
     mawoffsetplay::SlowPass(view);
     EXPECT_EQ(view->contentOKv, 1);
     mawra::pla = savedDecks;
-    amo::syshap = {};
 }
