@@ -67,6 +67,7 @@ const Ref<plitlivie>& SearchesPlaylistView() { return curlibp()->SearchesPlaylis
 const Ref<plitli>& playlist(std::int64_t index) { return platform::At(curlibp()->playlist, index); }
 std::int64_t uboundPlaylist() { return curlibp()->playlist.size() - 1; }
 std::int64_t playlistcount() { return curlibp()->playlist.size(); }
+bool hasPlaylist(const Ref<plitli>& playlist) { return playlist && curlibp()->playlist.contains(playlist); }
 
 void playlistAppend(const Ref<plitli>& playlist)
 {

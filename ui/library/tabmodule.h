@@ -81,6 +81,8 @@ const platform::Ref<plitlivie>& SearchesPlaylistView();
 const platform::Ref<plitli>& playlist(std::int64_t index);
 std::int64_t uboundPlaylist();
 std::int64_t playlistcount();
+// Whether the playlist (this very object) is one of the current library's.
+bool hasPlaylist(const platform::Ref<plitli>& playlist);
 // Appends the playlist and stamps it as changed now.
 void playlistAppend(const platform::Ref<plitli>& playlist);
 // Removes playlist i; its view slot stays where it is.

@@ -28,16 +28,6 @@ using platform::Ref;
 
 namespace {
 
-bool inLibrary(const Ref<plitli>& playlist)
-{
-    if (!playlist)
-        return false;
-    for (std::int64_t i = 0; i <= tabmodule::uboundPlaylist(); ++i)
-        if (tabmodule::playlist(i) == playlist)
-            return true;
-    return false;
-}
-
 // One item per user top folder, the one shown disabled.
 Ref<DMenu> topFolderMenu(const QString& name)
 {
@@ -68,7 +58,7 @@ Ref<DMenu> playlistmenucsc::BuildMenu(std::int64_t row)
     const bool group = IsA<Groupplitli>(clicked);
     const bool iTunes = IsA<iTunesPlaylistClass>(clicked);
     const bool fixed = !clicked || fileBrowser || group;
-    const bool owned = inLibrary(clicked);
+    const bool owned = tabmodule::hasPlaylist(clicked);
 
     auto menu = New<DMenu>();
     menu->name = QStringLiteral("sourcelistmenu");

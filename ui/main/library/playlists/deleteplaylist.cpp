@@ -60,15 +60,6 @@ Ref<plitli> chosenPlaylist()
     return nullptr;
 }
 
-bool inCurrentLibrary(const Ref<plitli>& playlist)
-{
-    const std::int64_t last = tabmodule::uboundPlaylist();
-    for (std::int64_t i = 0; i <= last; ++i)
-        if (tabmodule::playlist(i) == playlist)
-            return true;
-    return false;
-}
-
 } // namespace
 
 void maw::DeletePlaylist(const Ref<plitli>& given)
@@ -88,7 +79,7 @@ void maw::DeletePlaylist(const Ref<plitli>& given)
         return;
     }
 
-    if (!inCurrentLibrary(playlist))
+    if (!tabmodule::hasPlaylist(playlist))
         return;
     if (!playlist->editableplaylist && !Module2::IsEditablePlaylist(playlist))
         return;

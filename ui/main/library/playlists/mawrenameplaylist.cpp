@@ -14,26 +14,12 @@
 
 using platform::Ref;
 
-namespace {
-
-// Only the current library's own playlists (by identity) are renamed here;
-// the library playlist and those of other libraries are held apart.
-bool ownPlaylist(const Ref<plitli>& playlist)
-{
-    if (!playlist)
-        return false;
-    for (std::int64_t i = 0; i <= tabmodule::uboundPlaylist(); ++i)
-        if (tabmodule::playlist(i) == playlist)
-            return true;
-    return false;
-}
-
-} // namespace
-
 void maw::RenamePlaylist(const Ref<plitlivie>& view, std::int64_t)
 {
     const Ref<plitli> playlist = platform::need(view, "the playlist view to rename").playlist;
-    if (!ownPlaylist(playlist))
+    // Only the current library's own playlists are renamed here; the
+    // library playlist and those of other libraries are held apart.
+    if (!tabmodule::hasPlaylist(playlist))
         return;
     const Ref<namewinSkin> dialog = namewinSkin::instance();
     dialog->Construct();
