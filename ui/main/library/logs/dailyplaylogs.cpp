@@ -11,13 +11,16 @@
 #include "app/settings/loggingmodule.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
+#include "platform/date.h"
 #include "platform/folderitem.h"
-#include "platform/text.h"
 #include "platform/textstream.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/library/logs/oneline.h"
 #include "ui/main/mawra.h"
+
+#include <QHash>
+#include <QSet>
 
 using platform::FolderItem;
 using platform::Ref;
@@ -33,20 +36,18 @@ QString dayFileName(const platform::Date& played)
         .arg(played.Year());
 }
 
-// Whether a line of the file equals the play line, ignoring case. A file
-// that cannot be read holds nothing.
-bool fileHolds(const FolderItem& file, const QString& line)
+// The lines of a day file, letter case folded, so that a play line is
+// looked up ignoring case. A file that cannot be read holds nothing.
+QSet<QString> fileLines(const FolderItem& file)
 {
+    QSet<QString> lines;
     const Ref<platform::TextInputStream> in = platform::TextInputStream::Open(file);
     if (!in)
-        return false;
-    bool found = false;
-    while (!in->Eof()) {
-        if (platform::TextEquals(in->ReadLine(), line))
-            found = true;
-    }
+        return lines;
+    while (!in->Eof())
+        lines.insert(in->ReadLine().toCaseFolded());
     in->Close();
-    return found;
+    return lines;
 }
 
 } // namespace
@@ -59,6 +60,8 @@ void maw::DailyPlayLogs()
     const Ref<plitli> recent = Globals::RecentlyPlayed;
     if (!recent)
         return;
+    // Each day file is read once a run; the lines written since join it.
+    QHash<QString, QSet<QString>> dayLines;
     const std::int64_t last = recent->Ubound();
     for (std::int64_t i = 0; i <= last; ++i) {
         const Ref<plit> entry = recent->Item(i);
@@ -80,14 +83,19 @@ void maw::DailyPlayLogs()
         if (!file)
             continue;
         const bool exists = file->Exists();
-        const bool logged = exists && fileHolds(*file, line);
+        auto lines = dayLines.find(file->NativePath());
+        if (lines == dayLines.end())
+            lines = dayLines.insert(file->NativePath(), exists ? fileLines(*file) : QSet<QString>());
+        const QString key = line.toCaseFolded();
+        if (lines->contains(key))
+            continue;
         const Ref<platform::TextOutputStream> out =
             exists ? platform::TextOutputStream::Append(*file) : platform::TextOutputStream::Create(*file);
         if (!out)
             continue;
-        if (!logged)
-            out->WriteLine(line);
+        out->WriteLine(line);
         out->Close();
+        lines->insert(key);
     }
 }
 
