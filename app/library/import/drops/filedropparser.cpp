@@ -97,7 +97,7 @@ void FileDropParser::ParseFileFolderMultiple(const QList<Ref<FolderItem>>& list)
                     if (entry->IsFolder()) {
                         if (!linkedFolder(entry))
                             queue.push_back(entry);
-                    } else if (entry->Exists() && AudioFileTypes::IsSupportedL(entry)) {
+                    } else if (AudioFileTypes::IsSupportedL(entry) && entry->Exists()) {
                         // A link that leads nowhere is passed over like a
                         // file of another kind.
                         addFound(listing, i);

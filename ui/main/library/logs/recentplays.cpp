@@ -50,5 +50,5 @@ void maw::AddToRecent(std::int64_t player)
 {
     const Ref<plit> loaded = mawra::playerItem(player);
     const std::optional<platform::Date> played = platform::At(mawra::playdate, player);
-    AddToRecentPlit(platform::New<plit>(loaded->Song()), played);
+    AddToRecentPlit(loaded, played);
 }
