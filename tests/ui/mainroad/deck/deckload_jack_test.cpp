@@ -18,7 +18,7 @@
 #include "platform/softlib.h"
 #include "tests/support/jackserver.h"
 #include "tests/support/silentengine.h"
-#include "tests/support/wavefile.h"
+#include "tests/support/toneentry.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/main/registry/mawpla.h"
 #include "vorta.h"
@@ -86,19 +86,7 @@ protected:
         silentengine::mainDecks(real);
     }
     // An entry of a generated 6-second tone at the server's rate.
-    static Ref<::plit> tone(const QString& title, double hz)
-    {
-        const std::string path = std::string(std::getenv("HOME")) + "/" + title.toStdString() + ".wav";
-        writeWave16(path, 6 * rate, rate, [hz](std::uint32_t i) {
-            const auto s = std::int16_t(8000 * std::sin(2 * M_PI * hz * i / rate));
-            return std::pair{s, s};
-        });
-        auto song = New<Song>();
-        song->LibraryUniqueID = std::int64_t(hz);
-        song->titlevalue = title;
-        song->path(New<platform::FolderItem>(QString::fromStdString(path))->URLPath());
-        return New<::plit>(song);
-    }
+    static Ref<::plit> tone(const QString& title, double hz) { return testtone::entry(title, hz, rate); }
     static bool waitFor(const std::function<bool()>& done)
     {
         for (int i = 0; i < 200 && !done(); ++i)
