@@ -6,6 +6,7 @@
 #include "model/songs/song.h"
 #include "platform/checked.h"
 #include "platform/dictionary.h"
+#include "platform/text.h"
 #include "ui/library/topfolders.h"
 #include "ui/lists/plitlivie.h"
 
@@ -68,6 +69,14 @@ const Ref<plitli>& playlist(std::int64_t index) { return platform::At(curlibp()-
 std::int64_t uboundPlaylist() { return curlibp()->playlist.size() - 1; }
 std::int64_t playlistcount() { return curlibp()->playlist.size(); }
 bool hasPlaylist(const Ref<plitli>& playlist) { return playlist && curlibp()->playlist.contains(playlist); }
+
+bool hasPlaylistNamed(const QString& name)
+{
+    for (const Ref<plitli>& playlist : curlibp()->playlist)
+        if (playlist && platform::TextEquals(playlist->Name(), name))
+            return true;
+    return false;
+}
 
 void playlistAppend(const Ref<plitli>& playlist)
 {

@@ -83,6 +83,9 @@ std::int64_t uboundPlaylist();
 std::int64_t playlistcount();
 // Whether the playlist (this very object) is one of the current library's.
 bool hasPlaylist(const platform::Ref<plitli>& playlist);
+// Whether a playlist or folder of the current library bears the name,
+// letter case aside.
+bool hasPlaylistNamed(const QString& name);
 // Appends the playlist and stamps it as changed now.
 void playlistAppend(const platform::Ref<plitli>& playlist);
 // Removes playlist i; its view slot stays where it is.

@@ -21,17 +21,6 @@ namespace Globals {
 
 namespace {
 
-bool nameTaken(const QString& candidate)
-{
-    const std::int64_t last = tabmodule::uboundPlaylist();
-    for (std::int64_t i = 0; i <= last; ++i) {
-        const Ref<plitli>& playlist = tabmodule::playlist(i);
-        if (playlist && platform::TextEquals(playlist->Name(), candidate))
-            return true;
-    }
-    return false;
-}
-
 // Below the playlist first, then its own entries. A playlist already
 // gathered (a damaged parent id that leads back to it) is left out, so a
 // folder that is its own parent, or a ring of folders, ends.
@@ -55,7 +44,7 @@ void gather(const Ref<plitli>& playlist, const Ref<plitli>& gathered, QSet<const
 QString PlaylistNoDuplicateName(const QString& name)
 {
     QString candidate = name;
-    for (std::int64_t n = 2; nameTaken(candidate); ++n)
+    for (std::int64_t n = 2; tabmodule::hasPlaylistNamed(candidate); ++n)
         candidate = name + QLatin1Char(' ') + QString::number(n);
     return candidate;
 }

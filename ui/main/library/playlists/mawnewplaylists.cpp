@@ -61,23 +61,13 @@ void placeBy(const Ref<plitli>& playlist, const Ref<plitlivie>& target)
     }
 }
 
-bool nameTaken(const QString& candidate)
-{
-    for (std::int64_t i = 0; i <= tabmodule::uboundPlaylist(); ++i) {
-        const Ref<plitli>& playlist = tabmodule::playlist(i);
-        if (playlist && platform::TextEquals(playlist->Name(), candidate))
-            return true;
-    }
-    return false;
-}
-
 // The first of "<stem>1", "<stem>2" ... that no playlist or folder of the
 // current library bears.
 QString numberedName(const QString& stem)
 {
     for (std::int64_t n = 1;; ++n) {
         const QString candidate = stem + QString::number(n);
-        if (!nameTaken(candidate))
+        if (!tabmodule::hasPlaylistNamed(candidate))
             return candidate;
     }
 }
