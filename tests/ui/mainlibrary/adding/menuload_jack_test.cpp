@@ -37,22 +37,7 @@ protected:
     {
         ZEMBRIO_REQUIRE_JACK();
         roadtest::StartedProgram::SetUp();
-        // The JACK server's output for master and headphones, the sound
-        // system restarted on it.
-        Ref<Device> jack;
-        for (int attempt = 0; attempt < 5 && !jack; ++attempt) {
-            amo::GetOutputs();
-            for (const Ref<Device>& device : amo::OutputDevice)
-                if (device->Name == QStringLiteral("system"))
-                    jack = device;
-            if (!jack)
-                QTest::qWait(200);
-        }
-        ASSERT_TRUE(jack) << "the engine lists no JACK output";
-        amo::CurrentOutput = platform::New<Device>(jack->Name, 0, 0, 0);
-        amo::CurrentCueOutput = amo::CurrentOutput->Duplicate();
-        app().RestartSoundSystem();
-        ASSERT_TRUE(amo::audioStartupOK);
+        restartOnJack();
     }
 };
 

@@ -92,22 +92,9 @@ protected:
     {
         ZEMBRIO_REQUIRE_JACK();
         roadtest::StartedProgram::SetUp();
-        // The JACK server's output chosen for master and headphones, as the
-        // audio preferences choose a device, and the sound system restarted.
-        Ref<Device> jack;
-        for (int attempt = 0; attempt < 5 && !jack; ++attempt) {
-            amo::GetOutputs();
-            for (const Ref<Device>& device : amo::OutputDevice)
-                if (device->Name == QStringLiteral("system"))
-                    jack = device;
-            if (!jack)
-                QTest::qWait(200);
-        }
-        ASSERT_TRUE(jack) << "the engine lists no JACK output";
-        amo::CurrentOutput = platform::New<Device>(jack->Name, 0, 0, 0);
-        amo::CurrentCueOutput = amo::CurrentOutput->Duplicate();
-        app().RestartSoundSystem();
-        ASSERT_TRUE(amo::audioStartupOK);
+        restartOnJack();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(amo::OutputSampleRate, std::int64_t(rate));
     }
 };

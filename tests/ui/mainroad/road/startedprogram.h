@@ -11,6 +11,7 @@
 #include "tests/support/wavefile.h"
 
 #include "app/appobject.h"
+#include "app/system/device.h"
 #include "model/bridge/amo.h"
 #include "app/dialogs/dialogwindows.h"
 #include "platform/softlib.h"
@@ -127,6 +128,28 @@ protected:
     void SetUp() override { ASSERT_TRUE(up) << "the program did not finish its start within 30 s"; }
 
     static platform::Ref<maw> main() { return Globals::mainWindow; }
+
+    // The JACK server's output chosen for master and headphones, as the
+    // audio preferences choose a device, and the sound system restarted on
+    // it; the listing is retried while the server settles. Fatal failures
+    // when the output is not listed or the restart fails.
+    static void restartOnJack()
+    {
+        platform::Ref<Device> jack;
+        for (int attempt = 0; attempt < 5 && !jack; ++attempt) {
+            amo::GetOutputs();
+            for (const platform::Ref<Device>& device : amo::OutputDevice)
+                if (device->Name == QStringLiteral("system"))
+                    jack = device;
+            if (!jack)
+                QTest::qWait(200);
+        }
+        ASSERT_TRUE(jack) << "the engine lists no JACK output";
+        amo::CurrentOutput = platform::New<Device>(jack->Name, 0, 0, 0);
+        amo::CurrentCueOutput = amo::CurrentOutput->Duplicate();
+        app().RestartSoundSystem();
+        ASSERT_TRUE(amo::audioStartupOK);
+    }
     static QWidget* view() { return main()->interf->canvas(); }
 
     // Files or folders dragged in from outside and dropped at the point of
