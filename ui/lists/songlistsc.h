@@ -10,7 +10,10 @@
 // and the small links (songlistcore.cpp), selection, keys and scrolling
 // (songlistselection.cpp), row display and navigation (songlistrowdisplay.cpp),
 // painting (songlistpaint.cpp), clicks (songlistclicks.cpp), row editing
-// (songlistedit.cpp), loading (songlistload.cpp), sorting (songlistsort.cpp);
+// (songlistedit.cpp), loading (songlistload.cpp), sorting (songlistsort.cpp),
+// reordering (songlistreorder.cpp), marks and copies (songlistmarks.cpp),
+// duplicates (songlistduplicates.cpp), folders and grouping
+// (songlistfolders.cpp);
 // the audio-row accessors stand in model/lists/songlistrows.cpp and the undo
 // history in ui/lists/songlistundo.cpp.
 //
@@ -482,6 +485,27 @@ public:
     // On for the main playlist and the requests box, which their panel
     // shows through one host.
     bool AlwaysVisible = false;
+
+    // ---- Column sizing and the alphabet index (songlistcolumns.cpp) [heading]
+    // (declarations of this group)
+
+    // ---- Drag and drop (songlistdrag.cpp) [drag]
+    // (declarations of this group)
+
+    // ---- Reordering, shuffles (songlistreorder.cpp, songlistshuffle.cpp) [ordering]
+    // (declarations of this group)
+
+    // ---- Duplicates, marking, colours, ratings (songlistmarks.cpp, songlistduplicates.cpp) [marks]
+    // (declarations of this group)
+
+    // ---- Clipboard, text copies, printing (songlistclipboard.cpp) [clipboard]
+    // (declarations of this group)
+
+    // ---- Overlays (songlistoverlays.cpp) [views]
+    // (declarations of this group)
+
+    // ---- Folder navigation, refresh and grouping, selection operations (songlistfolders.cpp, songlistselectionops.cpp) [folders]
+    // (declarations of this group)
 };
 
 // The library list ("tlist"): its handlers tie the list to the rest of the

@@ -5,7 +5,6 @@
 // straight load of the main playlist.
 #include "ui/lists/songlistsc.h"
 
-#include "ui/lists/songlist/songlistcalls.h"
 
 #include "app/globals/globalobjects.h"
 #include "app/prefmo/browserkeys.h"
@@ -187,18 +186,3 @@ void songListsc::UpdateBrowser(std::int64_t column)
     }
     UpdateBrowsere(column);
 }
-
-void songListsc::folderBack() { songlistcalls::folderBack.record(this); }
-
-bool songListsc::folderopen()
-{
-    songlistcalls::folderopen.record(this);
-    return false;
-}
-
-void songListsc::setGroupingType(const QString& name, const platform::Variant& value)
-{
-    songlistcalls::setGroupingType.record(this, value.IntegerValue(), 0, name);
-}
-
-QString songListsc::selectedGroupingType(const platform::Variant&) const { return {}; }

@@ -5,7 +5,6 @@
 // bRemoveRows; they decide the rows, the confirmation and the undo states.
 #include "ui/lists/songlistsc.h"
 
-#include "ui/lists/songlist/songlistcalls.h"
 
 #include "app/dialogs/messageboxes.h"
 #include "app/globals/globalsettings.h"
@@ -59,8 +58,6 @@ void songListsc::RemoveAll(std::int64_t)
     std::iota(rows.begin(), rows.end(), 0);
     bRemoveRows(rows, false, false);
 }
-
-void songListsc::RemoveDuplicates(std::int64_t mode) { songlistcalls::removeDuplicates.record(this, mode); }
 
 bool songListsc::RemoveFirst(bool)
 {

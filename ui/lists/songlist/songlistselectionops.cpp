@@ -1,5 +1,6 @@
 // Operations on the selected entries: the selected entries themselves, the
-// remembered selection, moving, reordering, marking and duplicating them.
+// remembered selection and the whole-selection operations (sorts of the
+// selection, the rearrange tool).
 #include "ui/lists/songlistsc.h"
 
 #include "ui/lists/songlist/songlistcalls.h"
@@ -25,16 +26,6 @@ void songListsc::modifySelection(std::int64_t mode, std::int64_t value)
     songlistcalls::modifySelection.record(this, mode, value);
 }
 
-void songListsc::movedown() { songlistcalls::movedown.record(this); }
-
-void songListsc::movetotop(bool toEnd) { songlistcalls::movetotop.record(this, toEnd ? 1 : 0); }
-
-void songListsc::moveup() { songlistcalls::moveup.record(this); }
-
-void songListsc::Reverseorder() { songlistcalls::reverseOrder.record(this); }
-
-void songListsc::SelectiontoEnd() { songlistcalls::selectiontoEnd.record(this); }
-
 void songListsc::SelLater() { songlistcalls::selLater.record(this); }
 
 void songListsc::SelLaterFirst() { songlistcalls::selLaterFirst.record(this); }
@@ -43,22 +34,3 @@ void songListsc::SelLaterMove(std::int64_t after, std::int64_t duplicate)
 {
     songlistcalls::selLaterMove.record(this, after, duplicate);
 }
-
-void songListsc::SetColor(std::int64_t colour) { songlistcalls::setColor.record(this, colour); }
-
-void songListsc::SetMarkedAs(std::int64_t style, std::int64_t mode)
-{
-    songlistcalls::setMarkedAs.record(this, style, mode);
-}
-
-void songListsc::Shuffle(std::int64_t mode, const platform::Variant&) { songlistcalls::shuffle.record(this, mode); }
-
-void songListsc::ShuffleAdvanced(const std::vector<std::int64_t>&, std::int64_t, const platform::Variant&) {}
-
-void songListsc::SplitterMerge() {}
-
-void songListsc::SplitterMergeOld(const Ref<::plit>&) {}
-
-void songListsc::DuplicateItemIfAlready(const Ref<::plit>&) {}
-
-void songListsc::DuplicateSelection() { songlistcalls::duplicateSelection.record(this); }
