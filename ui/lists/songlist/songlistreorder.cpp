@@ -1,5 +1,6 @@
 // Reordering the rows of a song list: moves of the selection, reversal,
-// shuffles and separations, and the merge of rows split from one file.
+// shuffles and separations, the select-for-later tool, and the merge of
+// rows split from one file.
 #include "ui/lists/songlistsc.h"
 
 #include "ui/lists/songlist/songlistcalls.h"
@@ -23,3 +24,12 @@ void songListsc::ShuffleAdvanced(const std::vector<std::int64_t>&, std::int64_t,
 void songListsc::SplitterMerge() {}
 
 void songListsc::SplitterMergeOld(const Ref<::plit>&) {}
+
+void songListsc::SelLater() { songlistcalls::selLater.record(this); }
+
+void songListsc::SelLaterFirst() { songlistcalls::selLaterFirst.record(this); }
+
+void songListsc::SelLaterMove(std::int64_t after, std::int64_t duplicate)
+{
+    songlistcalls::selLaterMove.record(this, after, duplicate);
+}

@@ -25,12 +25,3 @@ void songListsc::modifySelection(std::int64_t mode, std::int64_t value)
 {
     songlistcalls::modifySelection.record(this, mode, value);
 }
-
-void songListsc::SelLater() { songlistcalls::selLater.record(this); }
-
-void songListsc::SelLaterFirst() { songlistcalls::selLaterFirst.record(this); }
-
-void songListsc::SelLaterMove(std::int64_t after, std::int64_t duplicate)
-{
-    songlistcalls::selLaterMove.record(this, after, duplicate);
-}
