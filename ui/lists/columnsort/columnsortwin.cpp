@@ -4,8 +4,11 @@
 #include "input/keytests.h"
 #include "model/lists/tagmo.h"
 #include "ui/kit/dialogs/dialogparts.h"
+#include "ui/kit/gfx/grophics.h"
+#include "ui/kit/gfx/pocture.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/lists/plisterscrollbars.h"
+#include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/windows/dwindowbar.h"
 #include "ui/lists/columnsort/sortcolumn.h"
 #include "ui/lists/columnstore.h"
@@ -24,6 +27,8 @@ constexpr std::int64_t listTop = 50;
 constexpr std::int64_t listWidth = 160;
 constexpr std::int64_t listHeight = 582;
 constexpr std::int64_t captionTop = 32;
+// The window's own background, which shows wherever no control draws.
+constexpr platform::Color windowColour{24, 24, 24};
 // The left edges of the three lists and their captions.
 constexpr std::array<std::int64_t, 3> listLeft{16, 184, 352};
 
@@ -41,6 +46,8 @@ Ref<labelsc> caption(const QString& text)
     label->TextValue = text;
     label->TextFontValue = QStringLiteral("System");
     label->TextSize = 11;
+    // In the skin's icon colour, readable on the dark window.
+    label->IconColorb = true;
     return label;
 }
 
@@ -122,7 +129,7 @@ void columnsortwin::Layout()
     win->setWindowTitle(QStringLiteral("Column Sorting"));
     win->setFixedSize(windowWidth, windowHeight);
     QPalette colours = win->palette();
-    colours.setColor(QPalette::Window, QColor(24, 24, 24));
+    colours.setColor(QPalette::Window, QColor(windowColour.red, windowColour.green, windowColour.blue));
     win->setPalette(colours);
     win->setAutoFillBackground(true);
     win->SetMenuBarVisible(true);
@@ -216,6 +223,11 @@ void columnsortwin::Construct()
     constructed = true;
     setUpList(*MainColumnView, *MainColumn);
     Bar->wid = windowWidth;
+    // The canvas lets the window's colour through: its background is that
+    // colour.
+    Main->bd = Globals::DNewPocture(windowWidth, windowHeight);
+    Main->bd->Grophics()->ForeColor(windowColour);
+    Main->bd->Grophics()->FillRect(0, 0, windowWidth, windowHeight);
     Main->Construct();
 
     MainColumnRow = columnRows();
