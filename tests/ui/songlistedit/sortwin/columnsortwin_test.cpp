@@ -78,9 +78,9 @@ protected:
 
 TEST_F(ColumnSortWindow, OpensFromTheEditMenuWithItsControlsInPlaceAndStoresNothing)
 {
-    // "< Fold" sorts first.
+    // "< Fold" sorts first; it has a second column stored, no third.
     Globals::ColumnSortingDict[0]->SetValue(std::int64_t(id("< Fold")), std::int64_t(id("Artist")));
-    Globals::ColumnSortingDict[1]->SetValue(std::int64_t(id("< Fold")), std::int64_t(id("Track")));
+    Globals::ColumnSortingDict[1]->SetValue(std::int64_t(id("Album")), std::int64_t(id("Track")));
     maw().MainMenuSelection(nullptr, QStringLiteral("Column Sorting..."));
     ASSERT_TRUE(columnsortwin::exists());
     const Ref<columnsortwin> w = win();
@@ -137,9 +137,10 @@ TEST_F(ColumnSortWindow, OpensFromTheEditMenuWithItsControlsInPlaceAndStoresNoth
     EXPECT_EQ(w->MainColumnRow[0], QStringLiteral("< Fold"));
     EXPECT_EQ(w->MainColumn->listn(), 0);
     EXPECT_EQ(shown(0), QStringLiteral("Artist"));
-    EXPECT_EQ(shown(1), QStringLiteral("Track"));
+    EXPECT_EQ(shown(1), QString()) << "the empty row";
     EXPECT_EQ(Globals::ColumnSortingDict[0]->Count(), 1);
     EXPECT_EQ(Globals::ColumnSortingDict[1]->Count(), 1);
+    EXPECT_FALSE(Globals::ColumnSortingDict[1]->HasKey(std::int64_t(id("< Fold"))));
 
     const QImage shot = grab(w->window());
     guitest::saveScreen(label, QStringLiteral("columnsorting"), shot);
@@ -154,6 +155,8 @@ TEST_F(ColumnSortWindow, OpensFromTheEditMenuWithItsControlsInPlaceAndStoresNoth
     EXPECT_TRUE(nearSelected(QPoint(16 + 100, 50 + 8))) << "main list's first row";
     EXPECT_FALSE(nearSelected(QPoint(16 + 100, 50 + 16 + 8))) << "main list's second row";
     EXPECT_TRUE(nearSelected(QPoint(184 + 100, int(50 + (row("Artist") - w->SortColumn[0]->ScrollPosition()) * 16 + 8))));
+    EXPECT_TRUE(nearSelected(QPoint(352 + 100, int(50 + (38 - w->SortColumn[1]->ScrollPosition()) * 16 + 8))))
+        << "the third list's empty row, scrolled into view";
 }
 
 TEST_F(ColumnSortWindow, AMainColumnShowsItsStoredChoicesAndTheEmptyRowWhereNoneIs)
