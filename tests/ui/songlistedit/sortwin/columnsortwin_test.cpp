@@ -88,6 +88,7 @@ TEST_F(ColumnSortWindow, OpensFromTheEditMenuWithItsControlsInPlaceAndStoresNoth
     EXPECT_EQ(w->window()->size(), QSize(528, 690));
     EXPECT_EQ(w->window()->windowTitle(), QStringLiteral("Column Sorting"));
     EXPECT_FALSE(w->window()->Resizable());
+    EXPECT_EQ(w->window()->pos(), QPoint((1440 - 528) / 2, (900 - 690) / 2)) << "centred on the screen";
     EXPECT_EQ(QRect(int(w->donebutton->lef), int(w->donebutton->topp), int(w->donebutton->wid),
                     int(w->donebutton->hei)),
               QRect(386, 656, 126, 22));
