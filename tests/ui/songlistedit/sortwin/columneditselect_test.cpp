@@ -26,7 +26,7 @@ public:
     QString CellTitle(std::int64_t c, std::int64_t r) override
     {
         asked.push_back(title(c, r));
-        return title(c, r);
+        return longTitles ? QString(30, QChar('W')) : title(c, r);
     }
     bool SelectedCell(std::int64_t c, std::int64_t r) override { return c == selected.x() && r == selected.y(); }
     void SelectCell(std::int64_t c, std::int64_t r, std::int64_t programmatic) override
@@ -51,6 +51,7 @@ public:
     std::int64_t columns = 4;
     std::int64_t rows = 2;
     QPoint selected{-1, -1};
+    bool longTitles = false;
     QStringList events;
     QStringList asked;
     int paints = 0;
@@ -247,6 +248,36 @@ TEST_F(SelectGrid, SelectedCellsShowTheSelectColourFaceOthersTheDisplayColour)
     };
     EXPECT_TRUE(titleNear(1, display, select));
     EXPECT_TRUE(titleNear(2, select, display));
+}
+
+TEST_F(SelectGrid, TitlesTooWideForTheirCellAreShortenedToItsRoom)
+{
+    const platform::Color ink = Colormods::getdisplaycolorselect;
+    const auto distance = [](QColor a, platform::Color b) {
+        return std::abs(a.red() - b.red) + std::abs(a.green() - b.green) + std::abs(a.blue() - b.blue);
+    };
+    // The right-most column of title pixels in the cell's title band.
+    const auto inkEnd = [&](const QImage& shot, int left, int width) {
+        int end = -1;
+        for (int x = 0; x < width; ++x)
+            for (int y = 2; y < 15; ++y)
+                if (distance(shot.pixelColor(at(left + x, y)), ink) < 120)
+                    end = x;
+        return end;
+    };
+    grid->longTitles = true;
+    canvas->DrawAll(nullptr, false, 0);
+    QImage shot = view()->grab().toImage();
+    // Drawn from x 3, no wider than the cell less 10.
+    const int end = inkEnd(shot, 100, 100);
+    EXPECT_GT(end, 40) << "most of the room is used";
+    EXPECT_LE(end, 3 + 100 - 10);
+
+    // Cells 10 wide have no room at all.
+    grid->wid = 40;
+    canvas->DrawAll(nullptr, false, 0);
+    shot = view()->grab().toImage();
+    EXPECT_EQ(inkEnd(shot, 10, 10), -1);
 }
 
 TEST_F(SelectGrid, WithoutAnswersTheGridDrawsNothingAndRefusesPresses)

@@ -154,6 +154,14 @@ TEST_F(ColumnSortWindow, OpensFromTheEditMenuWithItsControlsInPlaceAndStoresNoth
         return std::abs(c.red() - sel.red) + std::abs(c.green() - sel.green) + std::abs(c.blue() - sel.blue) < 90;
     };
     EXPECT_TRUE(nearSelected(QPoint(16 + 100, 50 + 8))) << "main list's first row";
+    // Other rows alternate: odd rows in the list background, even ones in
+    // the other list colour. A point right of every name, clear of text.
+    EXPECT_EQ(shot.pixelColor(16 + 120, 50 + 16 + 8), QColor(imageModul::ListColor_Back().red,
+                                                             imageModul::ListColor_Back().green,
+                                                             imageModul::ListColor_Back().blue));
+    EXPECT_EQ(shot.pixelColor(16 + 120, 50 + 32 + 8), QColor(imageModul::ListColor_Mod().red,
+                                                             imageModul::ListColor_Mod().green,
+                                                             imageModul::ListColor_Mod().blue));
     EXPECT_FALSE(nearSelected(QPoint(16 + 100, 50 + 16 + 8))) << "main list's second row";
     EXPECT_TRUE(nearSelected(QPoint(184 + 100, int(50 + (row("Artist") - w->SortColumn[0]->ScrollPosition()) * 16 + 8))));
     EXPECT_TRUE(nearSelected(QPoint(352 + 100, int(50 + (38 - w->SortColumn[1]->ScrollPosition()) * 16 + 8))))
