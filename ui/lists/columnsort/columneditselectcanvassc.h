@@ -69,6 +69,7 @@ private:
         std::int64_t cellHeight = 0;
     };
     Geometry geometry();
-    std::optional<std::pair<std::int64_t, std::int64_t>> hit(const Geometry& grid, std::int64_t x, std::int64_t y) const;
+    std::optional<std::pair<std::int64_t, std::int64_t>> hit(const Geometry& grid, std::int64_t x,
+                                                             std::int64_t y) const;
     QString shownTitle(std::int64_t column, std::int64_t row);
 };

@@ -106,16 +106,19 @@ bool columnsortwin::SortColumn_CellBackgroundPaint(columnsort::SortColumn& list,
     return true;
 }
 
-bool columnsortwin::SortColumn_CellTextPaint(columnsort::SortColumn& list, const Ref<GrophicsCustom>& g, std::int64_t row,
-                                             std::int64_t column, std::int64_t textX, std::int64_t textY,
-                                             std::int64_t x, std::int64_t y, std::int64_t, std::int64_t,
-                                             std::int64_t)
+bool columnsortwin::SortColumn_CellTextPaint(columnsort::SortColumn& list, const Ref<GrophicsCustom>& g,
+                                             std::int64_t row, std::int64_t column, std::int64_t textX,
+                                             std::int64_t textY, std::int64_t x, std::int64_t y, std::int64_t,
+                                             std::int64_t, std::int64_t)
 {
     paintText(list, SortColumnRow, g, row, column, textX, textY, x, y);
     return true;
 }
 
-bool columnsortwin::SortColumn_GetRowSelection(columnsort::SortColumn& list, std::int64_t row) { return row == list.listn(); }
+bool columnsortwin::SortColumn_GetRowSelection(columnsort::SortColumn& list, std::int64_t row)
+{
+    return row == list.listn();
+}
 
 void columnsortwin::SortColumn_Change(columnsort::SortColumn& list)
 {

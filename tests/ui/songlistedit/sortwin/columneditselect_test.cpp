@@ -158,7 +158,8 @@ TEST_F(SelectGrid, APressPicksTheCellUnderItEdgesGoingToTheLowerColumnAndRow)
         grid->dragr = {5, 5};
         const bool taken = grid->MouseDown(c.point.x(), c.point.y(), true);
         EXPECT_EQ(taken, c.picked != nullptr) << c.point.x() << "," << c.point.y();
-        EXPECT_EQ(grid->events, c.picked ? QStringList({c.picked}) : QStringList()) << c.point.x() << "," << c.point.y();
+        EXPECT_EQ(grid->events, c.picked ? QStringList({c.picked}) : QStringList())
+            << c.point.x() << "," << c.point.y();
         if (!c.picked) {
             EXPECT_EQ(grid->dragc, (std::array<std::int64_t, 2>{-1, -1})) << "a refused press clears the drag";
             EXPECT_EQ(grid->dragr, (std::array<std::int64_t, 2>{-1, -1}));

@@ -163,8 +163,8 @@ TEST_F(ColumnSortWindow, OpensFromTheEditMenuWithItsControlsInPlaceAndStoresNoth
                                                              imageModul::ListColor_Mod().green,
                                                              imageModul::ListColor_Mod().blue));
     EXPECT_FALSE(nearSelected(QPoint(16 + 100, 50 + 16 + 8))) << "main list's second row";
-    EXPECT_TRUE(nearSelected(QPoint(184 + 100, int(50 + (row("Artist") - w->SortColumn[0]->ScrollPosition()) * 16 + 8))));
-    EXPECT_TRUE(nearSelected(QPoint(352 + 100, int(50 + (38 - w->SortColumn[1]->ScrollPosition()) * 16 + 8))))
+    EXPECT_TRUE(nearSelected(rowAt(1, row("Artist")) + QPoint(40, 0))) << "the stored second column";
+    EXPECT_TRUE(nearSelected(rowAt(2, 38) + QPoint(40, 0)))
         << "the third list's empty row, scrolled into view";
 }
 
