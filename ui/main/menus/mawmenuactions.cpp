@@ -16,6 +16,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skinmanager/devplacements.h"
 #include "ui/main/editing/devplacementmod.h"
+#include "ui/lists/columnsort/columnsortwin.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/mawra.h"
@@ -148,6 +149,7 @@ maw::MenuCommand maw::MainMenuInterfaceToolCommand(const QString& item)
 maw::MenuCommand maw::MainMenuEditSettingsCommand(const QString& item)
 {
     static const MenuCommandEntry commands[] = {
+        {"Column Sorting...", [] { columnsortwin::Open(); }},
         {"Transition Rotation...", [] { transitionrotationwin::Open(); }},
     };
     return ran(runMenuCommand(item, commands));

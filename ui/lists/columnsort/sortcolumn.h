@@ -1,0 +1,62 @@
+// The three lists of the column sort window and the hosts of its two sort
+// lists. Each list hands its painting, its selection and its changes to the
+// window's handlers; the sort lists and their hosts carry their index in the
+// window's control set (0 the second sort column, 1 the third).
+#pragma once
+
+#include "platform/ref.h"
+#include "ui/kit/lists/plister.h"
+#include "ui/lists/plistertsyd.h"
+
+#include <cstdint>
+
+class columnsortwin;
+
+namespace columnsort {
+
+// The main column list: the column whose tie-breaks are shown.
+class MainColumnList : public plister {
+public:
+    bool CellBackgroundPaint(const platform::Ref<GrophicsCustom>& g, std::int64_t row, std::int64_t column,
+                             bool noText, std::int64_t x, std::int64_t y, std::int64_t width,
+                             std::int64_t height) override;
+    bool CellTextPaint(const platform::Ref<GrophicsCustom>& g, std::int64_t row, std::int64_t column,
+                       std::int64_t textX, std::int64_t textY, std::int64_t x, std::int64_t y, std::int64_t width,
+                       std::int64_t height, std::int64_t columnWidth) override;
+    bool GetRowSelection(std::int64_t row) override;
+    void Change() override;
+
+    // The window that holds the list; none once it has gone.
+    platform::Ref<columnsortwin> Window() const { return ownerWindow.Get(); }
+    platform::WeakRef<columnsortwin> ownerWindow;
+};
+
+class SortColumnView : public plistertsyd {
+public:
+    void Constructor(std::int64_t index);
+    platform::Ref<columnsortwin> Window() const { return ownerWindow.Get(); }
+
+    std::int64_t Index = 0;
+    platform::WeakRef<columnsortwin> ownerWindow;
+};
+
+class SortColumn : public plister {
+public:
+    void Constructor(std::int64_t index) { Index = index; }
+
+    bool CellBackgroundPaint(const platform::Ref<GrophicsCustom>& g, std::int64_t row, std::int64_t column,
+                             bool noText, std::int64_t x, std::int64_t y, std::int64_t width,
+                             std::int64_t height) override;
+    bool CellTextPaint(const platform::Ref<GrophicsCustom>& g, std::int64_t row, std::int64_t column,
+                       std::int64_t textX, std::int64_t textY, std::int64_t x, std::int64_t y, std::int64_t width,
+                       std::int64_t height, std::int64_t columnWidth) override;
+    bool GetRowSelection(std::int64_t row) override;
+    void Change() override;
+
+    platform::Ref<columnsortwin> Window() const { return ownerWindow.Get(); }
+
+    std::int64_t Index = 0;
+    platform::WeakRef<columnsortwin> ownerWindow;
+};
+
+} // namespace columnsort
