@@ -17,4 +17,11 @@ void fileSongApply(Song& song, const platform::Ref<platform::FolderItem>& file)
     song.setfold(file);
 }
 
+void addImageFolders(const platform::Ref<plitli>& playlist, const std::vector<platform::Ref<platform::FolderItem>>& folders)
+{
+    ++lastAddImageFolders.count;
+    lastAddImageFolders.playlist = playlist;
+    lastAddImageFolders.folders = folders;
+}
+
 } // namespace picmod

@@ -7,7 +7,11 @@
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 
+#include <cstdint>
+#include <vector>
+
 class Song;
+class plitli;
 
 namespace picmod {
 
@@ -25,5 +29,17 @@ inline bool picwinopen = false;
 // for a movie file, the file's name as title, the file size and the folder
 // names. The thumbnails come with the picture library.
 void fileSongApply(Song& song, const platform::Ref<platform::FolderItem>& file);
+
+// Imports the pictures of the folders into the picture library. Until the
+// picture library's import lands, the call is only recorded: how often it
+// came and with what.
+struct ImageFoldersCall {
+    std::int64_t count = 0;
+    platform::Ref<plitli> playlist;
+    std::vector<platform::Ref<platform::FolderItem>> folders;
+};
+inline ImageFoldersCall lastAddImageFolders;
+void addImageFolders(const platform::Ref<plitli>& playlist,
+                     const std::vector<platform::Ref<platform::FolderItem>>& folders);
 
 } // namespace picmod

@@ -3,16 +3,24 @@
 #include "model/lists/plitli.h"
 #include "pictures/zembrioartworkitem.h"
 #include "platform/checked.h"
+#include "platform/exceptions.h"
+
+#include <string>
 
 using platform::Ref;
 
 bool dictmult::hasKey(qsizetype i, std::uint32_t key) const { return platform::At(dict, i).contains(key); }
 
-qsizetype dictmult::value(qsizetype i, std::uint32_t key) const { return platform::At(dict, i).value(key); }
+qsizetype dictmult::value(qsizetype i, std::uint32_t key) const
+{
+    const auto& map = platform::At(dict, i);
+    const auto found = map.constFind(key);
+    if (found == map.cend())
+        throw platform::KeyNotFoundException("The search memo holds no key " + std::to_string(key));
+    return found.value();
+}
 
 void dictmult::value(qsizetype i, std::uint32_t key, qsizetype v) { platform::At(dict, i).insert(key, v); }
-
-QString plitlivie::nam() const { return playlist ? playlist->Name() : QString(); }
 
 Ref<plitlivie> plitlivie::Duplicate() const
 {

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -22,13 +23,16 @@ class plitli;
 class songListsc;
 class zembrioartworkitem;
 
-// Dictionaries addressed by an index; an index outside them raises
-// OutOfRangeException.
+// A row of dictionaries addressed by an index: the search's memo, one
+// dictionary per search word. An index outside them raises
+// OutOfRangeException and changes nothing.
 class dictmult : public platform::Object {
 public:
-    explicit dictmult(qsizetype n) : dict(std::size_t(n)) {}
+    // count empty dictionaries; none for a count of 0 or less.
+    explicit dictmult(qsizetype count) : dict(std::size_t(std::max<qsizetype>(count, 0))) {}
 
     bool hasKey(qsizetype i, std::uint32_t key) const;
+    // A key dictionary i lacks raises KeyNotFoundException: ask hasKey first.
     qsizetype value(qsizetype i, std::uint32_t key) const;
     void value(qsizetype i, std::uint32_t key, qsizetype v);
 
@@ -56,19 +60,31 @@ public:
     void Reset();
     // The present browser selection becomes the baseline in lastbsel.
     void loaded();
-    // Takes the file-browser folder entries out for the library to add;
-    // true when it did and the list must not load the view. Folder entries
-    // are not handed over yet: false.
+    // Before a list loads the view: takes the file-browser folder entries out
+    // of the playlist and hands their folders, last entry first, to the
+    // library's folder add, which puts the folders' files where the first of
+    // them stood; true then, and the list must not load the view. A list with
+    // a picture list beside it hands them to the picture import instead and
+    // loads on (false). A folder listing is left alone; no folder entries:
+    // false. A view without a playlist raises MissingObjectException.
     bool CheckFileBrowser(const platform::Ref<songListsc>& list);
     // 1 when a browser selection differs from the one at the last completed
     // load, after forgetting the selected entries and scrolling to the top;
-    // else 0 (plitlivieload.cpp).
+    // else 0 (plitliviecompare.cpp).
     std::int64_t CompareLastBrowser();
     // The song list tells its view that the row selection changed.
     void selectionhaschanged() {}
 
-    // The name the view goes by: its playlist's.
+    // The name the view goes by: the values picked in the last browser
+    // column that has any (two at most), else the album filter while the
+    // current tab shows the artwork browser, else a folder listing's
+    // location, else the playlist's name (none for the searched library
+    // playlist); a search goes in front, "search-name". Empty without a
+    // playlist (plitlivienames.cpp).
     QString nam() const;
+    // The values picked in the last browser column that has any, sorted and
+    // joined by ", "; empty when nothing is picked.
+    QString browserInfo() const;
     std::int64_t scrollposition() const { return Scrollpositionv; }
     void scrollposition(std::int64_t position) { Scrollpositionv = position; }
 
@@ -89,7 +105,15 @@ public:
     // 0 when the other view shows the same: the same playlist, search text
     // (letter case aside; skipped when ignoreSearch is not 0), album filter,
     // sort column and direction and browser selections; else 1.
+    // Nothing for other raises MissingObjectException.
     std::int64_t Compare(const platform::Ref<plitlivie>& other, std::int64_t ignoreSearch) const;
+    // 1 when two browser selections differ, else 0. The browsers store true
+    // under every picked key, so that is when they pick other keys; an empty
+    // dictionary picks nothing.
+    static std::int64_t Comparedicts(const Dict& first, const Dict& second);
+    // 1 when some browser column of this view picks a value, else 0; the
+    // argument is not looked at.
+    std::int64_t nobrowser(const platform::Ref<plitlivie>& other) const;
 
     platform::Ref<plitli> playlist;
     QString SearchStringvalue;

@@ -1,33 +1,46 @@
-// What a song list's load asks of the view it shows: whether its playlist's
-// file-browser folder entries go to the library instead, and whether the
-// browser selections changed since the last completed load.
+// What a song list's load asks of the view it shows first: whether its
+// playlist's file-browser folder entries go to the library instead.
 #include "ui/lists/plitlivie.h"
 
+#include "model/lists/plit.h"
+#include "model/lists/plitli.h"
+#include "model/songs/song.h"
+#include "pictures/picmod.h"
+#include "platform/exceptions.h"
+#include "platform/folderitem.h"
+#include "ui/library/filebrowserplitli.h"
 #include "ui/lists/songlistsc.h"
+#include "ui/main/maw.h"
 
-#include <algorithm>
+#include <vector>
 
-bool plitlivie::CheckFileBrowser(const platform::Ref<songListsc>&) { return false; }
+using platform::Ref;
 
-std::int64_t plitlivie::CompareLastBrowser()
+bool plitlivie::CheckFileBrowser(const Ref<songListsc>& list)
 {
-    // The browsers store true under every selected value, so two selections
-    // are the same when they select the same values.
-    const auto chosen = [](const Dict& selection) {
-        QList<std::int64_t> keys;
-        for (auto it = selection.cbegin(); it != selection.cend(); ++it) {
-            if (it.value())
-                keys.append(it.key());
-        }
-        std::sort(keys.begin(), keys.end());
-        return keys;
-    };
-    for (std::size_t i = 0; i < browsel.size(); ++i) {
-        if (chosen(browsel[i]) != chosen(lastbsel[i])) {
-            Selected.clear();
-            scrollposition(0);
-            return 1;
-        }
+    if (platform::IsA<filebrowserplitli>(playlist))
+        return false;
+    plitli& shown = platform::need(playlist, "the view's playlist");
+    // From the last entry down, so the indexes still to come stay valid; the
+    // position ends at the first folder entry.
+    std::vector<Ref<platform::FolderItem>> folders;
+    qsizetype position = -1;
+    for (qsizetype i = shown.itemvalue.size() - 1; i >= 0; --i) {
+        const Ref<::plit>& entry = shown.itemvalue[i];
+        if (!entry || !entry->oso || !entry->FileBrowserFolder())
+            continue;
+        // A folder entry whose folder is gone still goes: it lists nothing.
+        if (Ref<platform::FolderItem> folder = entry->oso->FileBrowserItem())
+            folders.push_back(std::move(folder));
+        shown.itemvalue.removeAt(i);
+        position = i;
     }
-    return 0;
+    if (position < 0 || folders.empty())
+        return false;
+    if (list && list->weblist) {
+        picmod::addImageFolders(playlist, folders);
+        return false;
+    }
+    maw::Instance()->AddToLibrary(playlist, position, folders);
+    return true;
 }
