@@ -27,17 +27,18 @@ void songListsc::RemoveDuplicates(std::int64_t mode)
 {
     // Paths are compared exactly: on this system "A.mp3" and "a.mp3" are two
     // files, and both entries stay.
+    const std::int64_t count = ListCount();
     std::vector<std::int64_t> removed;
-    const auto isRemoved = [&removed](std::int64_t row) {
-        return std::find(removed.begin(), removed.end(), row) != removed.end();
-    };
-    for (std::int64_t r = ListCount() - 1; r >= 0; --r) {
-        if (isRemoved(r))
+    std::vector<bool> goes(std::size_t(std::max<std::int64_t>(count, 0)), false);
+    for (std::int64_t r = count - 1; r >= 0; --r) {
+        if (goes[std::size_t(r)])
             continue;
         const QString path = pathOf(plit(r), mode);
-        for (std::int64_t s = ListCount() - 1; s >= 0; --s) {
-            if (s != r && !isRemoved(s) && pathOf(plit(s), mode) == path)
+        for (std::int64_t s = count - 1; s >= 0; --s) {
+            if (s != r && !goes[std::size_t(s)] && pathOf(plit(s), mode) == path) {
+                goes[std::size_t(s)] = true;
                 removed.push_back(s);
+            }
             platform::YieldToNextThread();
         }
         platform::YieldToNextThread();
