@@ -1,8 +1,9 @@
-// The duplicates search of a song list: by file name (mode 0), file name and
-// size (1), file size (2) or over the full list (3), widened to every
-// library or inverted by the settings "dupl all libs" and "dupl not". Until
-// the search is built, each request is recorded: the count and the last
-// list and mode.
+// The duplicates search of a song list: the songs that stand more than once
+// in the playlist the list shows (or, with the setting "dupl all libs", in
+// every library) go into the program's "Duplicates" list, which the song
+// list then shows. Kinds: 0 by file name, 1 by file name and size, 2 by
+// file size, 3 (and any other) the full list, every song once. With the
+// setting "dupl not" the entries that match no other are listed instead.
 #pragma once
 
 #include "platform/ref.h"
@@ -14,8 +15,5 @@ class songListsc;
 namespace prefmo {
 
 void listDuplicates(const platform::Ref<songListsc>& list, std::int64_t mode);
-inline std::int64_t listDuplicatesCalls = 0;
-inline platform::WeakRef<songListsc> listDuplicatesList;
-inline std::int64_t listDuplicatesMode = -1;
 
 } // namespace prefmo

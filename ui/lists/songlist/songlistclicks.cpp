@@ -3,15 +3,14 @@
 // right click in a picture list opens that list's menu; a double click on a
 // current row opens a folder of a file-browser list or is passed on as
 // DoubleClicke; a press on the rating stars of a selected row, and any drag
-// that follows it, sets that row's star rating. HasAction tells whether
-// pause or fade entries follow the current top entry.
+// that follows it, sets that row's star rating (songlistmarks.cpp).
+// HasAction tells whether pause or fade entries follow the current top entry.
 #include "ui/lists/songlistsc.h"
 
 #include "app/globals/globalobjects.h"
 #include "app/settings/prefs.h"
 #include "model/lists/imgdata.h"
 #include "model/lists/plit.h"
-#include "model/songs/bpmratingdict.h"
 #include "model/songs/song.h"
 #include "platform/variant.h"
 #include "ui/kit/controls/sc.h"
@@ -149,17 +148,4 @@ void songListsc::Event_StarRatingMouseDrag(std::int64_t x, std::int64_t y)
     const std::int64_t row = RowFromY(y) + ScrollPosition();
     if (Selected(row))
         SetSelectedStarRating(starsAt(x, StarRatingLeft), row);
-}
-
-void songListsc::SetSelectedStarRating(std::int64_t stars, std::int64_t row)
-{
-    if (listn() == -1)
-        return;
-    const Ref<::plit> entry = plit(row);
-    if (!entry || !entry->oso)
-        return;
-    entry->Rating(stars * 20);
-    entry->Modify();
-    BPMRatingDict::Add(entry);
-    UpdateAll();
 }

@@ -150,31 +150,38 @@ TEST_F(CanvasMenus, MarkingColourAndGroupingActOnTheListOfTheTopMenu)
 {
     // Each submenu carries another list in its own extra, which must stay
     // untouched: the song list rides on the top menu.
-    songlistcalls::setMarkedAs = {};
-    songlistcalls::setColor = {};
     songlistcalls::setGroupingType = {};
+    select(1, 2);
+    other->SetSelection(0, 1);
+    const Ref<plit> untouched = other->plit(0);
     const auto markAs = menuNamed(QStringLiteral("mark as"),
                                   {"None", "Overline", "Strikeout", "Underline", "Line", "Lined", "Boxed", "Backwards",
                                    "Ovoid", "UPPERCASE", "Hidden"},
                                   other);
+    const auto marks = [this] {
+        std::vector<std::int64_t> out;
+        for (std::int64_t row = 0; row < 4; ++row)
+            out.push_back(list->plit(row)->oso->markedas);
+        return out;
+    };
     chooseText(songlistMenuWith(markAs), QStringLiteral("Hidden"), markAs);
-    EXPECT_EQ(songlistcalls::setMarkedAs.count, 1);
-    EXPECT_EQ(songlistcalls::setMarkedAs.first, 10);
-    EXPECT_EQ(songlistcalls::setMarkedAs.second, 0);
+    EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 10, 10, 0})) << "the selected rows' songs";
+    chooseText(songlistMenuWith(markAs), QStringLiteral("Hidden"), markAs);
+    EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 10, 10, 0})) << "the menu sets, it does not toggle";
     chooseText(songlistMenuWith(markAs), QStringLiteral("None"), markAs);
-    EXPECT_EQ(songlistcalls::setMarkedAs.count, 2);
-    EXPECT_EQ(songlistcalls::setMarkedAs.first, 0);
+    EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 0, 0, 0}));
 
     const auto colour = menuNamed(QStringLiteral("songlistcolor"), {"None", "-", "Red", "Blue"}, other);
     struct ColourCase {
         const char* item;
-        std::int64_t passed;
+        std::int64_t stored;
     };
-    for (const ColourCase& c : {ColourCase{"None", -2}, ColourCase{"Red", 0}, ColourCase{"Blue", 1}}) {
+    for (const ColourCase& c : {ColourCase{"Red", 1}, ColourCase{"Blue", 2}, ColourCase{"None", 0}}) {
         chooseText(songlistMenuWith(colour), QString::fromUtf8(c.item), colour);
-        EXPECT_EQ(songlistcalls::setColor.first, c.passed) << c.item;
+        EXPECT_EQ(list->plit(1)->ColorIndex, c.stored) << c.item;
+        EXPECT_EQ(list->plit(2)->ColorIndex, c.stored) << c.item;
+        EXPECT_EQ(list->plit(0)->ColorIndex, 0) << c.item;
     }
-    EXPECT_EQ(songlistcalls::setColor.count, 3);
 
     const auto type2 = menuNamed(QStringLiteral("groupingtype"), {"None", "Rock", "-", "Other...", "Edit List..."}, other);
     type2->extra2 = 1;
@@ -186,9 +193,9 @@ TEST_F(CanvasMenus, MarkingColourAndGroupingActOnTheListOfTheTopMenu)
     EXPECT_EQ(songlistcalls::setGroupingType.text, "") << "None clears the value";
 
     // Every edit went to the top menu's list, none to the submenus' own.
-    for (const songListCall* call : {&songlistcalls::setMarkedAs, &songlistcalls::setColor,
-                                     &songlistcalls::setGroupingType})
-        EXPECT_EQ(call->list, list.get());
+    EXPECT_EQ(songlistcalls::setGroupingType.list, list.get());
+    EXPECT_EQ(untouched->oso->markedas, 0);
+    EXPECT_EQ(untouched->ColorIndex, 0);
     EXPECT_EQ(maw::songlistMenuHandOvers, 0) << "the submenus are not the song-list menu's own";
 }
 
@@ -235,11 +242,29 @@ TEST_F(CanvasMenus, TheDuplicatesSearchTakesItsModeAndTheSwitchesFlipFromAbsent)
     const auto duplicates = menuNamed(QStringLiteral("list duplicates"),
                                       {"File Name", "File Name/Size", "File Size", "Full List", "-", "All Libs", "Not"},
                                       other);
-    const std::int64_t before = prefmo::listDuplicatesCalls;
+    // The submenu's list shows two songs of one size under different names:
+    // duplicates by size ("File Size"), not by name.
+    struct KeepDuplicatesList {
+        Ref<plitli> list = prefmo::duplTempList;
+        Ref<plitlivie> view = prefmo::duplTempListView;
+        ~KeepDuplicatesList()
+        {
+            prefmo::duplTempList = list;
+            prefmo::duplTempListView = view;
+        }
+    } keep;
+    prefmo::duplTempList = New<plitli>();
+    prefmo::duplTempListView = New<plitlivie>(prefmo::duplTempList);
+    const Ref<plitlivie> otherView = other->Current;
+    other->Current->playlist->itemvalue[0]->oso->LibraryUniqueID = 1;
+    const Ref<plit> again = canvastest::entry(QStringLiteral("again"));
+    again->oso->LibraryUniqueID = 2;
+    other->Current->playlist->itemvalue.append(again);
     chooseText(songlistMenuWith(duplicates), QStringLiteral("File Size"), duplicates);
-    EXPECT_EQ(prefmo::listDuplicatesCalls, before + 1);
-    EXPECT_EQ(prefmo::listDuplicatesMode, 2);
-    EXPECT_EQ(prefmo::listDuplicatesList.Get(), other) << "this submenu carries its list itself";
+    EXPECT_EQ(other->Current, prefmo::duplTempListView) << "this submenu carries its list itself";
+    EXPECT_NE(list->Current, prefmo::duplTempListView);
+    EXPECT_EQ(prefmo::duplTempList->itemvalue.size(), 2) << "the search by size";
+    other->LoadPlaylist(otherView, -1);
 
     ASSERT_EQ(Globals::Prefs->Int(QStringLiteral("dupl all libs"), -1), -1) << "absent";
     for (const std::int64_t expected : {1, 0, 1}) {
@@ -248,7 +273,7 @@ TEST_F(CanvasMenus, TheDuplicatesSearchTakesItsModeAndTheSwitchesFlipFromAbsent)
     }
     chooseText(songlistMenuWith(duplicates), QStringLiteral("Not"), duplicates);
     EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("dupl not"), -1), 1);
-    EXPECT_EQ(prefmo::listDuplicatesCalls, before + 1) << "the switches search nothing";
+    EXPECT_EQ(other->Current, otherView) << "the switches search nothing";
 }
 
 TEST_F(CanvasMenus, APlaylistEntryGoesToTheControlOrInAutomaticMixingToTheDecksRow)

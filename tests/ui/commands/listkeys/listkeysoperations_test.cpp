@@ -15,7 +15,7 @@ using ListOperations = listkeystest::Fixture;
 
 TEST_F(ListOperations, ListActionsReachTheirListOperationsWithTheirArguments)
 {
-    enum Target { Focused, Library, MainPlaylist, FocusedElseLibrary };
+    enum Target { Focused, Library, MainPlaylist };
     struct Case {
         const char* name;
         std::int64_t grouping;
@@ -41,8 +41,6 @@ TEST_F(ListOperations, ListActionsReachTheirListOperationsWithTheirArguments)
         {"Lists: auto size columns", 13, 0, &autoSizeColumns, Focused, 0, 0},
         {"Lists: Library Back", 13, 0, &folderBack, Library, 0, 0},
         {"Lists: Library Open File/Folder", 13, 0, &folderopen, Library, 0, 0},
-        {"Lists: Marked As: Hidden", 22, 10, &setMarkedAs, FocusedElseLibrary, 10, 1},
-        {"Lists: Marked As: Boxed", 22, 6, &setMarkedAs, FocusedElseLibrary, 6, 1},
     };
     const songListsc* library = panel->tlistp.get();
     for (const bool focused : {true, false}) {
@@ -63,6 +61,30 @@ TEST_F(ListOperations, ListActionsReachTheirListOperationsWithTheirArguments)
             EXPECT_EQ(c.call->first, c.first) << what;
             EXPECT_EQ(c.call->second, c.second) << what;
         }
+    }
+
+    // The marking styles toggle the marks of the selected songs of the
+    // focused list, or of the library list when no list has the focus.
+    const platform::Ref<songListsc> list = panel->tlistp;
+    const auto marks = [&list] {
+        std::vector<std::int64_t> out;
+        for (std::int64_t row = 0; row < 4; ++row)
+            out.push_back(list->plit(row)->oso->markedas);
+        return out;
+    };
+    for (const bool focused : {true, false}) {
+        if (focused)
+            focusLibrary();
+        else
+            canvas->SetFocusedControl(nullptr);
+        const std::string what = focused ? "library focused" : "no list focused";
+        selectRows({1, 2});
+        press(QStringLiteral("Lists: Marked As: Hidden"), 22, {10});
+        EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 10, 10, 0})) << what;
+        press(QStringLiteral("Lists: Marked As: Boxed"), 22, {6});
+        EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 6, 6, 0})) << what;
+        press(QStringLiteral("Lists: Marked As: Boxed"), 22, {6});
+        EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 0, 0, 0})) << what << ": a second press takes it away";
     }
 
     live->HasFocus = true; // the main playlist's listing while it holds the keyboard focus

@@ -186,7 +186,6 @@ TEST_F(MenuChoices, ItemsReachTheirOperations)
         {"Copy Column as Text with Duplicates", &songlistcalls::copyColumnWithDuplicates, 4, 9},
         {"copy playlist as text", &songlistcalls::copyPlaylistAsText, 0, 0},
         {"Reverse Order", &songlistcalls::reverseOrder, 0, 0},
-        {"Duplicate", &songlistcalls::duplicateSelection, 0, 0},
     };
     select(library, {1});
     for (const Case& c : cases) {
@@ -199,6 +198,16 @@ TEST_F(MenuChoices, ItemsReachTheirOperations)
         EXPECT_EQ(c.recorder->second, c.value);
     }
     EXPECT_EQ(songlistcalls::copyColumn.count + songlistcalls::copyColumnWithDuplicates.count >= 2, true);
+
+    // "Duplicate" puts a copy of the selected row's entry after it.
+    select(library, {1});
+    const Ref<plit> original = library->plit(1);
+    const std::int64_t rows = library->ListCount();
+    EXPECT_TRUE(pick(QStringLiteral("Duplicate"), library, 1, 4, 9));
+    ASSERT_EQ(library->ListCount(), rows + 1);
+    EXPECT_EQ(library->plit(1), original);
+    EXPECT_NE(library->plit(2), original);
+    EXPECT_EQ(library->plit(2)->oso, original->oso);
 
     // Detection opens a batch BPM window on the menu's list (its files are
     // missing here, so it queues nothing).

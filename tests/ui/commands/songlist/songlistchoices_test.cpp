@@ -59,7 +59,6 @@ protected:
         editfieldwin::entries.clear();
         songlistcalls::shuffle = {};
         songlistcalls::modifySelection = {};
-        songlistcalls::removeDuplicates = {};
         songlistcalls::editCopy = {};
         songlistcalls::editPaste = {};
         songlisttest::Fixture::TearDown();
@@ -89,7 +88,6 @@ TEST_F(SongListChoices, OrderingAndClipboardItemsReachTheListWithTheirModes)
         {"", "Shuffle", &songlistcalls::shuffle, 0},
         {"Order", "Separation", &songlistcalls::shuffle, 1},
         {"Order", "Separation 2", &songlistcalls::shuffle, 2},
-        {"Order", "Remove Duplicates", &songlistcalls::removeDuplicates, 0},
         {"", "Copy", &songlistcalls::editCopy, 0},
         {"", "Paste", &songlistcalls::editPaste, 0},
     };
@@ -104,6 +102,15 @@ TEST_F(SongListChoices, OrderingAndClipboardItemsReachTheListWithTheirModes)
     }
     // Only the first equal text runs: "Separation" is not "Separation 2".
     EXPECT_EQ(songlistcalls::shuffle.count, 3);
+
+    // "Remove Duplicates" keeps the lowest of the rows that share a file.
+    for (std::int64_t row = 0; row < mainList->ListCount(); ++row)
+        mainList->plit(row)->oso->path(QStringLiteral("/music/%1.mp3").arg(row));
+    mainList->plit(3)->oso->path(QStringLiteral("/music/1.mp3"));
+    pick(menuOnRow(1), QStringLiteral("Order"), QStringLiteral("Remove Duplicates"));
+    ASSERT_EQ(mainList->ListCount(), 4);
+    EXPECT_EQ(mainList->plit(1)->oso->titlevalue, "Title 2");
+    EXPECT_EQ(mainList->plit(2)->oso->titlevalue, "Title 3");
 }
 
 TEST_F(SongListChoices, LoadItemsHandTheSelectionToDecksSamplersAndWindows)
