@@ -4,6 +4,7 @@
 // the banks there are; "Clear BPMs" clears only the BPM.
 #include "songlisttest.h"
 
+#include "app/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "model/transitions/playbackoptions.h"
@@ -60,8 +61,6 @@ protected:
         songlistcalls::shuffle = {};
         songlistcalls::modifySelection = {};
         songlistcalls::removeDuplicates = {};
-        songlistcalls::editCopy = {};
-        songlistcalls::editPaste = {};
         songlisttest::Fixture::TearDown();
     }
     Ref<DMenu> menuOnRow(std::int64_t row)
@@ -90,8 +89,6 @@ TEST_F(SongListChoices, OrderingAndClipboardItemsReachTheListWithTheirModes)
         {"Order", "Separation", &songlistcalls::shuffle, 1},
         {"Order", "Separation 2", &songlistcalls::shuffle, 2},
         {"Order", "Remove Duplicates", &songlistcalls::removeDuplicates, 0},
-        {"", "Copy", &songlistcalls::editCopy, 0},
-        {"", "Paste", &songlistcalls::editPaste, 0},
     };
     for (const PendingCase& c : cases) {
         SCOPED_TRACE(c.item);
@@ -104,6 +101,24 @@ TEST_F(SongListChoices, OrderingAndClipboardItemsReachTheListWithTheirModes)
     }
     // Only the first equal text runs: "Separation" is not "Separation 2".
     EXPECT_EQ(songlistcalls::shuffle.count, 3);
+}
+
+// "Copy" takes the menu's row into the list clipboard as a copy; "Paste"
+// puts a new copy of it after the row the menu was opened on.
+TEST_F(SongListChoices, CopyAndPasteCarryTheMenuRowThroughTheListClipboard)
+{
+    Globals::songlistCopy.clear();
+    const Ref<plit> copied = mainList->plit(1);
+    pick(menuOnRow(1), QString(), QStringLiteral("Copy"));
+    ASSERT_EQ(Globals::songlistCopy.size(), 1);
+    EXPECT_NE(Globals::songlistCopy[0], copied);
+    EXPECT_EQ(Globals::songlistCopy[0]->oso, copied->oso);
+    pick(menuOnRow(3), QString(), QStringLiteral("Paste"));
+    ASSERT_EQ(mainList->ListCount(), 6);
+    EXPECT_EQ(mainList->plit(4)->oso, copied->oso);
+    EXPECT_NE(mainList->plit(4), Globals::songlistCopy[0]);
+    EXPECT_EQ(mainList->plit(1), copied);
+    Globals::songlistCopy.clear();
 }
 
 TEST_F(SongListChoices, LoadItemsHandTheSelectionToDecksSamplersAndWindows)
