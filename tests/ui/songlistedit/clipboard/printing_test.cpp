@@ -148,10 +148,11 @@ TEST_F(ListPrinting, AListWiderThanThePageIsScaledToItAndWritesAPdf)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
 
-    // The print command of the list does the same, with a fresh set-up at
-    // every command.
+    // The print command, as the list's host passes it on, does the same,
+    // with a fresh set-up at every command.
     QFile::remove(chooser.pdfPath);
-    list->AFilePrint();
+    host->FilePrint();
+    ASSERT_EQ(pdfPages(chooser.pdfPath), 1);
     list->AFilePrint();
     EXPECT_EQ(chooser.setups, 3);
     EXPECT_EQ(chooser.prints, 3);
