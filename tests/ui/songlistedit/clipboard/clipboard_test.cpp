@@ -7,7 +7,9 @@
 // list's own copies.
 #include "tests/ui/songlistedit/clipboard/clipboardtest.h"
 
+#include "app/dialogs/scriptedwindows.h"
 #include "ui/kit/windows/undomodule.h"
+#include "ui/library/itunessave.h"
 
 #include <set>
 
@@ -192,7 +194,7 @@ TEST_F(ListClipboard, ITunesTracksOnTheSystemClipboardFollowTheCopiesInOneInsert
     badIndent.replace("\t<dict>\n\t\t<key>7", "<dict>\n<key>7");
     const std::vector<Case> cases = {
         {"iTunes tracks", itunesTracks(), {"P", "Eight", "Seven"}},
-        {"another program's bytes", QByteArray("\x00\x01\xff garbage\n\n<dict>", 17), {"P"}},
+        {"another program's bytes", QByteArray("\x00\x01\xff garbage\n\n<dict>", 19), {"P"}},
         {"a property list cut off in its tracks", cutShort, {"P"}},
         {"a property list in another layout", badIndent, {"P"}},
         {"nothing", QByteArray(), {"P"}},
@@ -248,6 +250,28 @@ TEST_F(ListClipboard, ThePictureListsCopyFillsItsOwnSetOnly)
     // Remove Copied finds the rows by their files.
     list->RemoveCopied();
     EXPECT_EQ(rowsOf(*list), QStringList{"B"});
+}
+
+// The hand-over to iTunes names the shown playlist; a list that shows none,
+// and a kind the menu does not send, hand nothing over.
+TEST_F(ListClipboard, TheITunesHandOverNamesTheShownPlaylist)
+{
+    ScriptedWindows windows;
+    DialogWindows* saved = SetWindows(&windows);
+    show({"A", "B"});
+    const std::int64_t requests = Globals::itunesSaveRequests;
+    list->AFileSaveSelectedPlaylisttoiTunes(0);
+    EXPECT_EQ(Globals::itunesSaveRequests, requests + 1);
+    EXPECT_EQ(Globals::lastItunesSave.proposedName, QStringLiteral("Rock"));
+    EXPECT_EQ(Globals::lastItunesSave.list.Get(), list);
+    EXPECT_EQ(windows.nameWindows.size(), 1) << "the name of the new iTunes playlist is asked for";
+    list->AFileSaveSelectedPlaylisttoiTunes(3);
+    auto bare = platform::New<edittest::EditList>();
+    bare->Construct();
+    bare->AFileSaveSelectedPlaylisttoiTunes(0);
+    EXPECT_EQ(Globals::itunesSaveRequests, requests + 1);
+    Globals::lastItunesSave = {};
+    SetWindows(saved);
 }
 
 } // namespace
