@@ -34,4 +34,18 @@ void SetText(const QString& text)
         clipboard->setText(text);
 }
 
+bool RawDataAvailable(const QString& format)
+{
+    QClipboard* clipboard = board();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data != nullptr && data->hasFormat(format);
+}
+
+QByteArray RawData(const QString& format)
+{
+    QClipboard* clipboard = board();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data != nullptr ? data->data(format) : QByteArray();
+}
+
 } // namespace platform::clipboard

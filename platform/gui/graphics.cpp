@@ -88,7 +88,7 @@ public:
     explicit PrinterTarget(std::shared_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
     ~PrinterTarget() override
     {
-        if (painter_)
+        if (painter_ && painter_->isActive())
             painter_->end();
     }
     QSize size() const override { return QSize(printer_->width(), printer_->height()); }
@@ -114,7 +114,7 @@ public:
     }
     void release() override
     {
-        if (painter_)
+        if (painter_ && painter_->isActive())
             painter_->end();
         released_ = true;
     }

@@ -1,20 +1,67 @@
-// The song list's clipboard, text copies, printing and export. So far the
-// list copies nothing.
+// The song list's edit and file verbs: cut, copy and paste of entries
+// through the program's own list clipboard (Globals::songlistCopy, which
+// holds copies so that a paste can be repeated), the list as text on the
+// system clipboard, printing, and the hand-over of the shown playlist to
+// iTunes or a file copy. On paste, iTunes track data on the system
+// clipboard ("itun") adds its tracks after the list clipboard's copies.
 #include "ui/lists/songlistsc.h"
 
-#include "ui/lists/songlist/songlistcalls.h"
-
+#include "app/globals/globalobjects.h"
+#include "app/library/import/drops/itunesdropparser.h"
+#include "model/lists/playlistkinds.h"
+#include "model/lists/plit.h"
 #include "model/lists/plitli.h"
+#include "platform/gui/clipboard.h"
 #include "ui/library/itunessave.h"
 #include "ui/lists/plitlivie.h"
+#include "ui/lists/printing/listboxprinter.h"
 
-void songListsc::Event_Cut() {}
+using platform::Ref;
 
-void songListsc::Event_EditCopy() { songlistcalls::editCopy.record(this); }
+namespace {
 
-void songListsc::Event_EditPaste() { songlistcalls::editPaste.record(this); }
+// The platform's end of line, after every line of a list's text.
+const QString endOfLine = QStringLiteral("\n");
 
-void songListsc::Event_FilePrint() {}
+const QString itunesDataType = QStringLiteral("itun");
+
+} // namespace
+
+// Cut removes the selection and leaves the list clipboard as the last copy
+// made it.
+void songListsc::Event_Cut() { RemoveSelected(0); }
+
+void songListsc::Event_EditCopy() { editcopyn(0); }
+
+void songListsc::Event_EditPaste()
+{
+    if (!Current || !Current->playlist)
+        return;
+    const Ref<plitli> playlist = Current->playlist;
+    if (Module2::IsLibraryPlaylist(playlist) || !Module2::IsEditablePlaylist(playlist))
+        return;
+    Entries entries;
+    for (const Ref<::plit>& copied : Globals::songlistCopy)
+        if (copied)
+            entries.push_back(copied->Duplicate(QString()));
+    // Any program may offer data of this type; what does not read as
+    // iTunes tracks adds none.
+    if (platform::clipboard::RawDataAvailable(itunesDataType)) {
+        iTunesDropParser parser;
+        parser.Parse(platform::clipboard::RawData(itunesDataType));
+        for (std::int64_t i = 0; i <= parser.Ubound(); ++i)
+            entries.push_back(parser.Items(i));
+    }
+    const std::int64_t last = Lastselected();
+    const std::int64_t row = last >= 0 ? last + 1 : ListCount();
+    bInsertRows(row, entries, false, false, false, false);
+}
+
+void songListsc::Event_FilePrint()
+{
+    const Ref<ListboxPrinter> printer = platform::New<ListboxPrinter>();
+    printer->Print(platform::Self(this));
+}
 
 // The commands that save the shown playlist to iTunes or copy its files act
 // on this list while it shows a playlist.
@@ -24,13 +71,51 @@ void songListsc::Event_FileSaveSelectedPlaylisttoiTunes(std::int64_t mode)
         Globals::SavePlaylistToItunes(Current->playlist->Name(), platform::Self(this), mode);
 }
 
-void songListsc::Copy() {}
-
-void songListsc::CopyPlaylistAsText() { songlistcalls::copyPlaylistAsText.record(this); }
-
-void songListsc::editcopyn(std::int64_t mode) { songlistcalls::editcopyn.record(this, mode); }
-
-void songListsc::Copycolumnastext(std::int64_t column, std::int64_t y, bool withDuplicates)
+// The picture list's own set of copies, which "Remove Copied" reads.
+void songListsc::Copy()
 {
-    (withDuplicates ? songlistcalls::copyColumnWithDuplicates : songlistcalls::copyColumn).record(this, column, y);
+    copieditems.clear();
+    for (std::int64_t row = 0; row < ListCount(); ++row)
+        if (Selected(row))
+            if (const Ref<::plit> entry = plit(row))
+                copieditems.push_back(entry->Duplicate(QString()));
+}
+
+// One line per row, selected or not: artist, " - " and title, or the
+// title alone.
+void songListsc::CopyPlaylistAsText()
+{
+    if (ListCount() == 0)
+        return;
+    QString text;
+    for (std::int64_t row = 0; row < ListCount(); ++row) {
+        const Ref<::plit> entry = plit(row);
+        if (!entry)
+            continue;
+        const QString artist = entry->Artist();
+        text += artist.isEmpty() ? entry->Title(0) : artist + QStringLiteral(" - ") + entry->Title(0);
+        text += endOfLine;
+    }
+    platform::clipboard::SetText(text);
+}
+
+// The selected rows, or every row with mode 1, become the list clipboard;
+// with no row to copy it stays as it was.
+void songListsc::editcopyn(std::int64_t mode)
+{
+    if (ListCount() == 0)
+        return;
+    bool first = true;
+    for (std::int64_t row = 0; row < ListCount(); ++row) {
+        if (mode != 1 && !Selected(row))
+            continue;
+        const Ref<::plit> entry = plit(row);
+        if (!entry)
+            continue;
+        if (first) {
+            Globals::songlistCopy.clear();
+            first = false;
+        }
+        Globals::songlistCopy.append(entry->Duplicate(QString()));
+    }
 }

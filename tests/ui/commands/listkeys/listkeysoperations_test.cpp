@@ -4,6 +4,10 @@
 // has it, and the marking styles on the focused list or else the library.
 #include "tests/ui/commands/listkeys/listkeystest.h"
 
+#include "app/globals/globalobjects.h"
+#include "model/lists/plit.h"
+#include "model/lists/plitli.h"
+#include "ui/lists/plitlivie.h"
 #include "ui/lists/songlist/songlistcalls.h"
 #include "ui/lists/songlistsc.h"
 
@@ -36,8 +40,6 @@ TEST_F(ListOperations, ListActionsReachTheirListOperationsWithTheirArguments)
         {"Lists: Select For Later: Move Here", 13, 0, &selLaterMove, Focused, 0, 0},
         {"Lists: Select For Later: Move Here After", 13, 0, &selLaterMove, Focused, 1, 0},
         {"Lists: Select For Later: Duplicate Here", 13, 0, &selLaterMove, Focused, 0, 1},
-        {"Lists: Library Copy All", 13, 0, &editcopyn, Library, 1, 0},
-        {"Lists: Playlist Copy All", 13, 0, &editcopyn, MainPlaylist, 1, 0},
         {"Lists: auto size columns", 13, 0, &autoSizeColumns, Focused, 0, 0},
         {"Lists: Library Back", 13, 0, &folderBack, Library, 0, 0},
         {"Lists: Library Open File/Folder", 13, 0, &folderopen, Library, 0, 0},
@@ -92,6 +94,31 @@ TEST_F(ListOperations, ListActionsReachTheirListOperationsWithTheirArguments)
     press(QStringLiteral("Lists: Library Open File/Folder"));
     EXPECT_EQ(songlistcalls::folderopen.list, live.get());
     live->HasFocus = false;
+}
+
+// The two copy-all actions put copies of every row of their list into the
+// list clipboard, whatever has the focus; an empty list leaves it as it was.
+TEST_F(ListOperations, CopyAllActionsCopyEveryRowOfTheirList)
+{
+    Globals::songlistCopy.clear();
+    canvas->SetFocusedControl(nullptr);
+    const platform::Ref<songListsc> library = panel->tlistp;
+    selectRows({1});
+    ASSERT_GT(library->ListCount(), 1);
+    press(QStringLiteral("Lists: Library Copy All"));
+    ASSERT_EQ(Globals::songlistCopy.size(), library->ListCount());
+    for (std::int64_t row = 0; row < library->ListCount(); ++row) {
+        EXPECT_EQ(Globals::songlistCopy[row]->oso, library->plit(row)->oso) << row;
+        EXPECT_NE(Globals::songlistCopy[row], library->plit(row)) << "a copy, not the row's entry";
+    }
+    press(QStringLiteral("Lists: Playlist Copy All"));
+    EXPECT_EQ(Globals::songlistCopy.size(), library->ListCount()) << "the main playlist is empty";
+    livePlaylist->itemvalue.append(library->plit(0)->Duplicate(QString()));
+    live->LoadPlaylist(platform::New<plitlivie>(livePlaylist), -1);
+    press(QStringLiteral("Lists: Playlist Copy All"));
+    ASSERT_EQ(Globals::songlistCopy.size(), 1);
+    EXPECT_EQ(Globals::songlistCopy[0]->oso, library->plit(0)->oso);
+    Globals::songlistCopy.clear();
 }
 
 } // namespace

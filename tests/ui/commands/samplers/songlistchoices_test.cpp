@@ -20,6 +20,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/itunessave.h"
 #include "ui/library/librarycontainer.h"
+#include "ui/lists/columnstore.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlist/songlistcalls.h"
@@ -31,7 +32,9 @@
 
 #include "tests/support/guiapp.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QStringList>
 #include <QUrl>
@@ -171,6 +174,32 @@ protected:
     int folderChoices = 0;
 };
 
+// The text copies put the menu's list on the clipboard: a column (the
+// item's number) once per value or with duplicates, or the whole list.
+TEST_F(MenuChoices, TextCopiesPutTheMenusListOnTheClipboard)
+{
+    struct Case {
+        const char* text;
+        std::int64_t column;
+        const char* copied;
+    };
+    const std::vector<Case> cases = {
+        {"Copy Column as Text", 0, "l0\nl1\nl2\nl3"},
+        {"Copy Column as Text", 1, ""},
+        {"Copy Column as Text with Duplicates", 1, "\n\n\n"},
+        {"copy playlist as text", 0, "l0\nl1\nl2\nl3\n"},
+    };
+    library->ColumnNameStore = {New<ColumnStoreItem>(QStringLiteral("Title"), 100),
+                                New<ColumnStoreItem>(QStringLiteral("Artist"), 100)};
+    select(library, {1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.column));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        EXPECT_TRUE(pick(QString::fromUtf8(c.text), library, 1, c.column, 0));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(c.copied));
+    }
+}
+
 // The items that hand their work to an operation of the list or the
 // window reach it with the menu's list and the item's numbers.
 TEST_F(MenuChoices, ItemsReachTheirOperations)
@@ -182,9 +211,6 @@ TEST_F(MenuChoices, ItemsReachTheirOperations)
         std::int64_t mode, value;
     };
     const std::vector<Case> cases = {
-        {"Copy Column as Text", &songlistcalls::copyColumn, 4, 9},
-        {"Copy Column as Text with Duplicates", &songlistcalls::copyColumnWithDuplicates, 4, 9},
-        {"copy playlist as text", &songlistcalls::copyPlaylistAsText, 0, 0},
         {"Reverse Order", &songlistcalls::reverseOrder, 0, 0},
     };
     select(library, {1});
@@ -197,7 +223,6 @@ TEST_F(MenuChoices, ItemsReachTheirOperations)
         EXPECT_EQ(c.recorder->first, c.mode);
         EXPECT_EQ(c.recorder->second, c.value);
     }
-    EXPECT_EQ(songlistcalls::copyColumn.count + songlistcalls::copyColumnWithDuplicates.count >= 2, true);
 
     // "Duplicate" puts a copy of the selected row's entry after it.
     select(library, {1});

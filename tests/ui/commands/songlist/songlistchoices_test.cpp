@@ -4,6 +4,7 @@
 // the banks there are; "Clear BPMs" clears only the BPM.
 #include "songlisttest.h"
 
+#include "app/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "model/transitions/playbackoptions.h"
@@ -59,8 +60,6 @@ protected:
         editfieldwin::entries.clear();
         songlistcalls::shuffle = {};
         songlistcalls::modifySelection = {};
-        songlistcalls::editCopy = {};
-        songlistcalls::editPaste = {};
         songlisttest::Fixture::TearDown();
     }
     Ref<DMenu> menuOnRow(std::int64_t row)
@@ -88,8 +87,6 @@ TEST_F(SongListChoices, OrderingAndClipboardItemsReachTheListWithTheirModes)
         {"", "Shuffle", &songlistcalls::shuffle, 0},
         {"Order", "Separation", &songlistcalls::shuffle, 1},
         {"Order", "Separation 2", &songlistcalls::shuffle, 2},
-        {"", "Copy", &songlistcalls::editCopy, 0},
-        {"", "Paste", &songlistcalls::editPaste, 0},
     };
     for (const PendingCase& c : cases) {
         SCOPED_TRACE(c.item);
@@ -111,6 +108,24 @@ TEST_F(SongListChoices, OrderingAndClipboardItemsReachTheListWithTheirModes)
     ASSERT_EQ(mainList->ListCount(), 4);
     EXPECT_EQ(mainList->plit(1)->oso->titlevalue, "Title 2");
     EXPECT_EQ(mainList->plit(2)->oso->titlevalue, "Title 3");
+}
+
+// "Copy" takes the menu's row into the list clipboard as a copy; "Paste"
+// puts a new copy of it after the row the menu was opened on.
+TEST_F(SongListChoices, CopyAndPasteCarryTheMenuRowThroughTheListClipboard)
+{
+    Globals::songlistCopy.clear();
+    const Ref<plit> copied = mainList->plit(1);
+    pick(menuOnRow(1), QString(), QStringLiteral("Copy"));
+    ASSERT_EQ(Globals::songlistCopy.size(), 1);
+    EXPECT_NE(Globals::songlistCopy[0], copied);
+    EXPECT_EQ(Globals::songlistCopy[0]->oso, copied->oso);
+    pick(menuOnRow(3), QString(), QStringLiteral("Paste"));
+    ASSERT_EQ(mainList->ListCount(), 6);
+    EXPECT_EQ(mainList->plit(4)->oso, copied->oso);
+    EXPECT_NE(mainList->plit(4), Globals::songlistCopy[0]);
+    EXPECT_EQ(mainList->plit(1), copied);
+    Globals::songlistCopy.clear();
 }
 
 TEST_F(SongListChoices, LoadItemsHandTheSelectionToDecksSamplersAndWindows)
