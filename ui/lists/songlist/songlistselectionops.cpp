@@ -6,6 +6,7 @@
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
+#include "model/lists/undostateclass.h"
 #include "platform/checked.h"
 #include "platform/text.h"
 #include "platform/thread.h"
@@ -131,8 +132,15 @@ void songListsc::modifySelection(std::int64_t operation, std::int64_t value)
         Entries sorted;
         for (const std::size_t i : order)
             sorted.push_back(c.entries[i]);
+        // Each primitive stores the state before its own change, so the
+        // insertion's would be the list without the collected rows: the
+        // state before the sort goes back beneath the sorted one, and undo
+        // brings the old order back rather than losing the entries.
+        const Ref<UndoStateClass> before = UndoStateLast();
         bRemoveRows(c.rows, true, false);
         bInsertRows(c.anchor, sorted, false, false, false, false);
+        if (before && UndoStateLast() != before && UndoState.size() >= 2)
+            UndoState[UndoState.size() - 2] = before;
         return;
     }
     if (operation != rearrangeByNumbers)
