@@ -38,9 +38,7 @@ void songListsc::folderBack()
         return;
     // A level of the library's grouping or folder tree: its parent's stored
     // view, made and stored on the first way back.
-    Ref<platform::Dictionary>& views = LibFunctions::GroupPlaylistViewDict;
-    if (!views)
-        views = platform::New<platform::Dictionary>();
+    const Ref<platform::Dictionary>& views = LibFunctions::GroupPlaylistViewDict;
     Ref<plitlivie> view;
     if (views->HasKey(parent))
         view = views->Value(parent).ObjectValue<plitlivie>();
