@@ -152,7 +152,6 @@ TEST_F(CanvasMenus, MarkingColourAndGroupingActOnTheListOfTheTopMenu)
     // untouched: the song list rides on the top menu.
     songlistcalls::setMarkedAs = {};
     songlistcalls::setColor = {};
-    songlistcalls::setGroupingType = {};
     const auto markAs = menuNamed(QStringLiteral("mark as"),
                                   {"None", "Overline", "Strikeout", "Underline", "Line", "Lined", "Boxed", "Backwards",
                                    "Ovoid", "UPPERCASE", "Hidden"},
@@ -176,18 +175,25 @@ TEST_F(CanvasMenus, MarkingColourAndGroupingActOnTheListOfTheTopMenu)
     }
     EXPECT_EQ(songlistcalls::setColor.count, 3);
 
+    // "Type 2" of the selected rows of the top menu's list; the submenu's
+    // own list keeps its songs as they were.
     const auto type2 = menuNamed(QStringLiteral("groupingtype"), {"None", "Rock", "-", "Other...", "Edit List..."}, other);
     type2->extra2 = 1;
+    select(1, 2);
+    const std::vector<Ref<plit>> picked = rows({1, 2});
     chooseText(songlistMenuWith(type2), QStringLiteral("Rock"), type2);
-    EXPECT_EQ(songlistcalls::setGroupingType.text, "Rock");
-    EXPECT_EQ(songlistcalls::setGroupingType.first, 1) << "the kind of Type 2";
+    for (const Ref<plit>& e : picked) {
+        EXPECT_EQ(e->gtypeB(), QStringLiteral("Rock")) << "the kind of Type 2";
+        EXPECT_EQ(e->gtype(), QString());
+    }
+    EXPECT_EQ(list->plit(0)->gtypeB(), QString()) << "an unselected row";
+    EXPECT_EQ(other->plit(0)->gtypeB(), QString());
     chooseText(songlistMenuWith(type2), QStringLiteral("None"), type2);
-    EXPECT_EQ(songlistcalls::setGroupingType.count, 2);
-    EXPECT_EQ(songlistcalls::setGroupingType.text, "") << "None clears the value";
+    for (const Ref<plit>& e : picked)
+        EXPECT_EQ(e->gtypeB(), QString()) << "None clears the value";
 
     // Every edit went to the top menu's list, none to the submenus' own.
-    for (const songListCall* call : {&songlistcalls::setMarkedAs, &songlistcalls::setColor,
-                                     &songlistcalls::setGroupingType})
+    for (const songListCall* call : {&songlistcalls::setMarkedAs, &songlistcalls::setColor})
         EXPECT_EQ(call->list, list.get());
     EXPECT_EQ(maw::songlistMenuHandOvers, 0) << "the submenus are not the song-list menu's own";
 }

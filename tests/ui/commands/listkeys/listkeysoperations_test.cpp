@@ -4,6 +4,10 @@
 // has it, and the marking styles on the focused list or else the library.
 #include "tests/ui/commands/listkeys/listkeystest.h"
 
+#include "model/lists/plitli.h"
+#include "platform/dictionary.h"
+#include "ui/library/groupings/folderstructure.h"
+#include "ui/lists/plitlivie.h"
 #include "ui/lists/songlist/songlistcalls.h"
 #include "ui/lists/songlistsc.h"
 
@@ -39,8 +43,6 @@ TEST_F(ListOperations, ListActionsReachTheirListOperationsWithTheirArguments)
         {"Lists: Library Copy All", 13, 0, &editcopyn, Library, 1, 0},
         {"Lists: Playlist Copy All", 13, 0, &editcopyn, MainPlaylist, 1, 0},
         {"Lists: auto size columns", 13, 0, &autoSizeColumns, Focused, 0, 0},
-        {"Lists: Library Back", 13, 0, &folderBack, Library, 0, 0},
-        {"Lists: Library Open File/Folder", 13, 0, &folderopen, Library, 0, 0},
         {"Lists: Marked As: Hidden", 22, 10, &setMarkedAs, FocusedElseLibrary, 10, 1},
         {"Lists: Marked As: Boxed", 22, 6, &setMarkedAs, FocusedElseLibrary, 6, 1},
     };
@@ -64,12 +66,33 @@ TEST_F(ListOperations, ListActionsReachTheirListOperationsWithTheirArguments)
             EXPECT_EQ(c.call->second, c.second) << what;
         }
     }
+}
 
-    live->HasFocus = true; // the main playlist's listing while it holds the keyboard focus
-    songlistcalls::folderopen = {};
+// "Library Back" takes the library list up to the parent of the level it
+// shows, whatever holds the focus; "Library Open File/Folder" opens the
+// link of its row, unless the main playlist holds the keyboard focus: that
+// list's own open then runs, which opens nothing there.
+TEST_F(ListOperations, LibraryBackAndOpenActOnTheLibraryList)
+{
+    const platform::Ref<platform::Dictionary> savedViews = LibFunctions::GroupPlaylistViewDict;
+    LibFunctions::GroupPlaylistViewDict = platform::New<platform::Dictionary>();
+    const platform::Ref<songListsc> list = panel->tlistp;
+    auto level = songs(2);
+    level->Parent = library;
+    list->LoadPlaylist(platform::New<plitlivie>(level), -1);
+    press(QStringLiteral("Lists: Library Back"));
+    ASSERT_EQ(list->Current->playlist, library);
+
+    const auto linked = platform::New<plitlivie>(songs(1));
+    library->itemvalue[2]->PlaylistLink = linked;
+    selectRows({2});
+    live->HasFocus = true;
     press(QStringLiteral("Lists: Library Open File/Folder"));
-    EXPECT_EQ(songlistcalls::folderopen.list, live.get());
+    EXPECT_EQ(list->Current->playlist, library) << "the main playlist's own open";
     live->HasFocus = false;
+    press(QStringLiteral("Lists: Library Open File/Folder"));
+    EXPECT_EQ(list->Current, linked);
+    LibFunctions::GroupPlaylistViewDict = savedViews;
 }
 
 } // namespace
