@@ -4,6 +4,7 @@
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
+#include "platform/checked.h"
 #include "platform/volumes.h"
 
 using platform::FolderItem;
@@ -27,6 +28,27 @@ Ref<filebrowserplitli> filebrowserplitli::OpenFolder(const Ref<FolderItem>& fold
     opened->Location(folder);
     opened->UpdateList(false, 0);
     return opened;
+}
+
+Ref<filebrowserplitli> filebrowserplitli::OpenFolder(std::int64_t position)
+{
+    const auto folderAt = [&] { return platform::At(itemvalue, position)->oso->FileBrowserItem(); };
+    Ref<FolderItem> folder = folderAt();
+    if (!folder) {
+        UpdateList(false, 0);
+        folder = folderAt();
+    }
+    if (!folder)
+        return platform::Self(this);
+    return OpenFolder(folder);
+}
+
+Ref<filebrowserplitli> filebrowserplitli::GoBack()
+{
+    const Ref<FolderItem> parent = location_ ? location_->Parent() : nullptr;
+    if (!parent)
+        return platform::Self(this);
+    return OpenFolder(parent);
 }
 
 void filebrowserplitli::UpdateList(bool, std::int64_t mode)

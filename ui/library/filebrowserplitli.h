@@ -18,6 +18,14 @@ public:
     // A new file-browser playlist listing the folder (nothing: the volumes);
     // this playlist is neither read nor changed.
     platform::Ref<filebrowserplitli> OpenFolder(const platform::Ref<platform::FolderItem>& folder) const;
+    // The listing of the sub-folder the entry at the position stands for.
+    // An entry whose item is gone (a listing older than the folder) has the
+    // listing read again once; still without an item, this listing itself.
+    // A position outside the listing raises OutOfRangeException.
+    platform::Ref<filebrowserplitli> OpenFolder(std::int64_t position);
+    // The listing of the folder above, or this listing itself when it lists
+    // the volumes or a folder with nothing above it.
+    platform::Ref<filebrowserplitli> GoBack();
 
     QString pathText;
     std::int64_t loadMode = 0;

@@ -5,11 +5,12 @@
 // straight load of the main playlist.
 #include "ui/lists/songlistsc.h"
 
-
 #include "app/globals/globalobjects.h"
 #include "app/prefmo/browserkeys.h"
+#include "app/system/systemqueries.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
+#include "model/lists/sourceplaylists.h"
 #include "model/lists/undostateclass.h"
 #include "pictures/zembrioartworkitem.h"
 #include "platform/dictionary.h"
@@ -163,26 +164,25 @@ void songListsc::AlbumFilter(const Ref<zembrioartworkitem>& item)
 
 void songListsc::Update()
 {
-    // A file-browser folder comes back at the row and scroll position it
-    // was left at.
-    const Ref<filebrowserplitli> folder = Currentfblist();
-    if (!folder || !folder->Location())
+    // A list showing a disk folder comes back at the row and the scroll
+    // position recorded for that folder, when there are any.
+    const auto* folder = dynamic_cast<const FolderPlaylist*>(Current->playlist.get());
+    if (!folder || !folder->Folderitem)
         return;
-    const QString key = folder->pathText;
+    const QString key = libpaths::AbsolutePathd(folder->Folderitem);
     if (FolderlistnDict->HasKey(key))
-        listn(false, FolderlistnDict->Value(key).IntegerValue());
+        listn(true, FolderlistnDict->Value(key).IntegerValue());
     if (FolderScrollpositionDict->HasKey(key))
-        ScrollPosition(false, FolderScrollpositionDict->Value(key).IntegerValue());
+        ScrollPosition(true, FolderScrollpositionDict->Value(key).IntegerValue());
 }
 
-// The picture list's browser shows columns 0 and 1; any other list leaves
-// the refill to its owner, from the column on.
+// The picture list's browser shows columns 0 and 1, reloaded from the
+// column on; the owner then reloads its own browser from there.
 void songListsc::UpdateBrowser(std::int64_t column)
 {
     if (weblist && weblist->brow) {
         for (std::int64_t c = column; c <= 1; ++c)
             weblist->brow->LoadItems(c, reload, loadmode);
-        return;
     }
     UpdateBrowsere(column);
 }

@@ -24,7 +24,6 @@
 #include "ui/library/tabs/librarymoves.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlist/listduplicates.h"
-#include "ui/lists/songlist/songlistcalls.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/menus/mawmenubarc.h"
 #include "ui/transitions/transviewsc.h"
@@ -150,7 +149,6 @@ TEST_F(CanvasMenus, MarkingColourAndGroupingActOnTheListOfTheTopMenu)
 {
     // Each submenu carries another list in its own extra, which must stay
     // untouched: the song list rides on the top menu.
-    songlistcalls::setGroupingType = {};
     select(1, 2);
     other->SetSelection(0, 1);
     const Ref<plit> untouched = other->plit(0);
@@ -183,17 +181,24 @@ TEST_F(CanvasMenus, MarkingColourAndGroupingActOnTheListOfTheTopMenu)
         EXPECT_EQ(list->plit(0)->ColorIndex, 0) << c.item;
     }
 
+    // "Type 2" of the selected rows of the top menu's list; the submenu's
+    // own list keeps its songs as they were.
     const auto type2 = menuNamed(QStringLiteral("groupingtype"), {"None", "Rock", "-", "Other...", "Edit List..."}, other);
     type2->extra2 = 1;
+    select(1, 2);
+    const std::vector<Ref<plit>> picked = rows({1, 2});
     chooseText(songlistMenuWith(type2), QStringLiteral("Rock"), type2);
-    EXPECT_EQ(songlistcalls::setGroupingType.text, "Rock");
-    EXPECT_EQ(songlistcalls::setGroupingType.first, 1) << "the kind of Type 2";
+    for (const Ref<plit>& e : picked) {
+        EXPECT_EQ(e->gtypeB(), QStringLiteral("Rock")) << "the kind of Type 2";
+        EXPECT_EQ(e->gtype(), QString());
+    }
+    EXPECT_EQ(list->plit(0)->gtypeB(), QString()) << "an unselected row";
+    EXPECT_EQ(other->plit(0)->gtypeB(), QString());
     chooseText(songlistMenuWith(type2), QStringLiteral("None"), type2);
-    EXPECT_EQ(songlistcalls::setGroupingType.count, 2);
-    EXPECT_EQ(songlistcalls::setGroupingType.text, "") << "None clears the value";
+    for (const Ref<plit>& e : picked)
+        EXPECT_EQ(e->gtypeB(), QString()) << "None clears the value";
 
     // Every edit went to the top menu's list, none to the submenus' own.
-    EXPECT_EQ(songlistcalls::setGroupingType.list, list.get());
     EXPECT_EQ(untouched->oso->markedas, 0);
     EXPECT_EQ(untouched->ColorIndex, 0);
     EXPECT_EQ(maw::songlistMenuHandOvers, 0) << "the submenus are not the song-list menu's own";

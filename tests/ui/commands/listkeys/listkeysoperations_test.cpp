@@ -7,6 +7,8 @@
 #include "app/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
+#include "platform/dictionary.h"
+#include "ui/library/groupings/folderstructure.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlist/songlistcalls.h"
 #include "ui/lists/songlistsc.h"
@@ -41,8 +43,6 @@ TEST_F(ListOperations, ListActionsReachTheirListOperationsWithTheirArguments)
         {"Lists: Select For Later: Move Here After", 13, 0, &selLaterMove, Focused, 1, 0},
         {"Lists: Select For Later: Duplicate Here", 13, 0, &selLaterMove, Focused, 0, 1},
         {"Lists: auto size columns", 13, 0, &autoSizeColumns, Focused, 0, 0},
-        {"Lists: Library Back", 13, 0, &folderBack, Library, 0, 0},
-        {"Lists: Library Open File/Folder", 13, 0, &folderopen, Library, 0, 0},
     };
     const songListsc* library = panel->tlistp.get();
     for (const bool focused : {true, false}) {
@@ -64,7 +64,6 @@ TEST_F(ListOperations, ListActionsReachTheirListOperationsWithTheirArguments)
             EXPECT_EQ(c.call->second, c.second) << what;
         }
     }
-
     // The marking styles toggle the marks of the selected songs of the
     // focused list, or of the library list when no list has the focus.
     const platform::Ref<songListsc> list = panel->tlistp;
@@ -88,12 +87,33 @@ TEST_F(ListOperations, ListActionsReachTheirListOperationsWithTheirArguments)
         press(QStringLiteral("Lists: Marked As: Boxed"), 22, {6});
         EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 0, 0, 0})) << what << ": a second press takes it away";
     }
+}
 
-    live->HasFocus = true; // the main playlist's listing while it holds the keyboard focus
-    songlistcalls::folderopen = {};
+// "Library Back" takes the library list up to the parent of the level it
+// shows, whatever holds the focus; "Library Open File/Folder" opens the
+// link of its row, unless the main playlist holds the keyboard focus: that
+// list's own open then runs, which opens nothing there.
+TEST_F(ListOperations, LibraryBackAndOpenActOnTheLibraryList)
+{
+    const platform::Ref<platform::Dictionary> savedViews = LibFunctions::GroupPlaylistViewDict;
+    LibFunctions::GroupPlaylistViewDict = platform::New<platform::Dictionary>();
+    const platform::Ref<songListsc> list = panel->tlistp;
+    auto level = songs(2);
+    level->Parent = library;
+    list->LoadPlaylist(platform::New<plitlivie>(level), -1);
+    press(QStringLiteral("Lists: Library Back"));
+    ASSERT_EQ(list->Current->playlist, library);
+
+    const auto linked = platform::New<plitlivie>(songs(1));
+    library->itemvalue[2]->PlaylistLink = linked;
+    selectRows({2});
+    live->HasFocus = true;
     press(QStringLiteral("Lists: Library Open File/Folder"));
-    EXPECT_EQ(songlistcalls::folderopen.list, live.get());
+    EXPECT_EQ(list->Current->playlist, library) << "the main playlist's own open";
     live->HasFocus = false;
+    press(QStringLiteral("Lists: Library Open File/Folder"));
+    EXPECT_EQ(list->Current, linked);
+    LibFunctions::GroupPlaylistViewDict = savedViews;
 }
 
 // The two copy-all actions put copies of every row of their list into the

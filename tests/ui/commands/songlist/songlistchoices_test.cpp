@@ -13,6 +13,8 @@
 #include "ui/dialogs/editfieldwin.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/singlefilebrowserwin.h"
+#include "ui/lists/rearrange/secondrearrange.h"
+#include "ui/lists/rearrange/secondrearrangesc.h"
 #include "ui/lists/songlist/songlistcalls.h"
 #include "ui/transitions/transviewsc.h"
 
@@ -59,7 +61,6 @@ protected:
         editfieldwin::list = nullptr;
         editfieldwin::entries.clear();
         songlistcalls::shuffle = {};
-        songlistcalls::modifySelection = {};
         songlisttest::Fixture::TearDown();
     }
     Ref<DMenu> menuOnRow(std::int64_t row)
@@ -79,11 +80,6 @@ struct PendingCase {
 TEST_F(SongListChoices, OrderingAndClipboardItemsReachTheListWithTheirModes)
 {
     const std::vector<PendingCase> cases = {
-        {"Order", "Sort by Title", &songlistcalls::modifySelection, 0},
-        {"Order", "Sort by Track Num", &songlistcalls::modifySelection, 1},
-        {"Order", "Sort by Artist", &songlistcalls::modifySelection, 2},
-        {"Order", "Sort by Duration", &songlistcalls::modifySelection, 3},
-        {"Order", "Rearrange by Numbers...", &songlistcalls::modifySelection, 992},
         {"", "Shuffle", &songlistcalls::shuffle, 0},
         {"Order", "Separation", &songlistcalls::shuffle, 1},
         {"Order", "Separation 2", &songlistcalls::shuffle, 2},
@@ -126,6 +122,43 @@ TEST_F(SongListChoices, CopyAndPasteCarryTheMenuRowThroughTheListClipboard)
     EXPECT_NE(mainList->plit(4), Globals::songlistCopy[0]);
     EXPECT_EQ(mainList->plit(1), copied);
     Globals::songlistCopy.clear();
+}
+
+// The sort items order the list's rows by their key (with one row chosen,
+// every row), and "Rearrange by Numbers..." opens the tool on the list.
+TEST_F(SongListChoices, TheSortItemsOrderTheListAndTheRearrangeItemOpensTheTool)
+{
+    const QList<Ref<plit>> entries = Globals::MasterPlaylist->itemvalue;
+    for (qsizetype n = 0; n < entries.size(); ++n) {
+        entries[n]->oso->timev = double(100 - n);
+        entries[n]->oso->track = (n * 2) % 5;
+        entries[n]->Artist(QStringLiteral("A%1").arg((n * 3) % 5));
+    }
+    const auto order = [&] {
+        QStringList out;
+        for (std::int64_t row = 0; row < mainList->ListCount(); ++row)
+            out.append(mainList->plit(row)->oso->titlevalue.mid(6));
+        return out.join(QLatin1Char(' '));
+    };
+    struct Case {
+        const char* item;
+        const char* order;
+    };
+    const Case cases[] = {
+        {"Sort by Duration", "4 3 2 1 0"},
+        {"Sort by Track Num", "0 3 1 4 2"},
+        {"Sort by Artist", "0 2 4 1 3"},
+        {"Sort by Title", "0 1 2 3 4"},
+    };
+    for (const Case& c : cases) {
+        pick(menuOnRow(1), QStringLiteral("Order"), QString::fromLatin1(c.item));
+        EXPECT_EQ(order().toStdString(), c.order) << c.item;
+    }
+    pick(menuOnRow(1), QStringLiteral("Order"), QStringLiteral("Rearrange by Numbers..."));
+    ASSERT_TRUE(mainList->secondrearrangeviewp);
+    EXPECT_TRUE(mainList->secondrearrangeviewp->shown);
+    EXPECT_EQ(mainList->secondrearrangep->Count(), 5);
+    EXPECT_EQ(mainList->secondrearrangeviewp->returnto.Get().get(), mainHost.get());
 }
 
 TEST_F(SongListChoices, LoadItemsHandTheSelectionToDecksSamplersAndWindows)
