@@ -80,11 +80,15 @@ void songListsc::CheckAlphabets()
         AlphabetsAvailable(available);
         return;
     }
-    const platform::Dictionary& present = platform::need(Alphadict, "the list's index letters");
-    for (int digit = 0; digit <= 9 && !available[0]; ++digit)
-        available[0] = present.HasKey(QString::number(digit));
-    for (std::int64_t i = 1; i <= 26; ++i)
-        if (!available[std::size_t(i)])
-            available[std::size_t(i)] = present.HasKey(SetAlphabetScrollPositionIndexToString(i));
+    // The main playlist loads without sorting and gathers no letters: a
+    // sorted view of it offers none rather than failing its load.
+    if (Alphadict) {
+        const platform::Dictionary& present = *Alphadict;
+        for (int digit = 0; digit <= 9 && !available[0]; ++digit)
+            available[0] = present.HasKey(QString::number(digit));
+        for (std::int64_t i = 1; i <= 26; ++i)
+            if (!available[std::size_t(i)])
+                available[std::size_t(i)] = present.HasKey(SetAlphabetScrollPositionIndexToString(i));
+    }
     AlphabetsAvailable(available);
 }

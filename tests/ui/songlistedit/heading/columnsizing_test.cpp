@@ -176,7 +176,7 @@ TEST_F(IndexLetters, ASortedLoadOffersTheLettersOfItsSortColumn)
     EXPECT_EQ(on(*letters->offered), (std::vector<int>{0, 2}));
 }
 
-TEST_F(IndexLetters, AnUnsortedViewOffersNoLetterAndAHiddenBarIsNotTold)
+TEST_F(IndexLetters, UnsortedViewsAndTheMainPlaylistOfferNoLetterAndAHiddenBarIsNotTold)
 {
     const platform::Ref<plitlivie> view = artists({"beta", "Abba"});
     letters->LoadPlaylist(view, -1);
@@ -189,8 +189,21 @@ TEST_F(IndexLetters, AnUnsortedViewOffersNoLetterAndAHiddenBarIsNotTold)
     letters->LoadPlaylist(view, -1);
     EXPECT_FALSE(letters->offered.has_value());
 
-    // With the bar shown, a list without a view has nothing to tell from.
+    // The main playlist loads unsorted rows and gathers no letters: a sorted
+    // view of it offers none and its load goes through.
     Globals::ctab->ShowAlphabets(true);
+    auto mainPlaylist = platform::New<AlphabetList>();
+    mainPlaylist->Construct();
+    mainPlaylist->ThisIsSublist = true;
+    mainPlaylist->LoadPlaylist(artists({"beta", "Abba"}), -1);
+    mainPlaylist->Current->SortedColumn = view->SortedColumn;
+    mainPlaylist->offered.reset();
+    mainPlaylist->LoadPlaylist(mainPlaylist->Current, -1);
+    ASSERT_TRUE(mainPlaylist->offered.has_value());
+    EXPECT_TRUE(on(*mainPlaylist->offered).empty());
+    mainPlaylist->preparetoClose();
+
+    // With the bar shown, a list without a view has nothing to tell from.
     auto bare = platform::New<AlphabetList>();
     EXPECT_THROW(bare->CheckAlphabets(), platform::MissingObjectException);
 }
