@@ -101,6 +101,18 @@ private:
             p.fillRect(upper, grey(g));
             p.fillRect(lower, Qt::white);
             icon(p, lower.adjusted(1, 1, -1, -1), name, Qt::black);
+        } else if (k == QLatin1String("gradmark")) {
+            // A small triangle in its own grey on a vertical gradient, for
+            // marks drawn over a face of the same gradient.
+            const QString direction = w.word();
+            const int from = w.grey(), to = w.grey(), ink = w.grey();
+            const int markWidth = w.number(), markHeight = w.number();
+            gradient(p, box, true, from, to);
+            p.setBrush(grey(ink));
+            const QRectF mark(box.center().x() - markWidth / 2.0, box.center().y() - markHeight / 2.0, markWidth,
+                              markHeight);
+            p.drawPolygon(triangle(mark, direction));
+            p.setBrush(Qt::NoBrush);
         } else if (k == QLatin1String("pointer")) {
             // Art of the drawn pointer: light with a dark rim, its shape from
             // the pointer mask.

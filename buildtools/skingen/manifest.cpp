@@ -14,6 +14,7 @@ bool isStencilKind(const QString& kind)
         QStringLiteral("flat"),     QStringLiteral("vgrad"),  QStringLiteral("hgrad"),    QStringLiteral("panel"),
         QStringLiteral("texture"),  QStringLiteral("button"), QStringLiteral("buttonstrip"), QStringLiteral("led"),
         QStringLiteral("knobring"), QStringLiteral("jog"),    QStringLiteral("halficon"), QStringLiteral("pointer"),
+        QStringLiteral("gradmark"),
     };
     return !art.contains(kind);
 }

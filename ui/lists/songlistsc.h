@@ -487,7 +487,10 @@ public:
     bool AlwaysVisible = false;
 
     // ---- Column sizing and the alphabet index (songlistcolumns.cpp) [heading]
-    // (declarations of this group)
+    // The list's own column set, for a heading in direct mode; the lists of
+    // the main window's panels leave it empty and their headings ask their
+    // owners.
+    platform::Ref<ColumnStore> columnsp;
 
     // ---- Drag and drop (songlistdrag.cpp) [drag]
     // (declarations of this group)

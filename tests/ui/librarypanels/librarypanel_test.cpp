@@ -9,6 +9,7 @@
 #include "model/lists/plit.h"
 #include "ui/dialogs/bpmdetectionwin.h"
 #include "ui/main/library/playlists/selectionbpm.h"
+#include "ui/lists/headings/listheadings.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/browser/browserclass.h"
 
@@ -94,6 +95,9 @@ TEST_F(LibraryPanel, ChildrenAreMadeNamedAndLinked)
     }
     EXPECT_EQ(panel->tlistp->RealName, QStringLiteral("tlist"));
     EXPECT_EQ(panel->DrawerListp->RealName, QStringLiteral("drawerlist"));
+    // The headings are their lists' own, which answer for the tab's sets.
+    EXPECT_TRUE(dynamic_cast<tlistheader*>(panel->ListHeading.get()));
+    EXPECT_TRUE(dynamic_cast<drawerlistheader*>(panel->DrawerListHeading.get()));
     EXPECT_TRUE(panel->tlistp->ManualRedraw && panel->tlistp->NeedsFocusFirst);
     // Left and right ends of the segmented rows.
     EXPECT_TRUE(panel->HelperButton[0]->LeftSide && !panel->HelperButton[0]->RightSide);

@@ -3,7 +3,7 @@
 // the current tab's set of that list and the list's own columns (the main
 // playlist's also the requests box's), the track list's widths go to the set
 // of the kind of playlist it shows, a tab switch is followed at the next
-// event, the button scrolls only a sorted list back, and the sideways scroll
+// drawing, the button scrolls only a sorted list back, and the sideways scroll
 // offset is followed by all but the drawer heading.
 
 #include "tests/ui/kit/host/inputtest.h"
@@ -11,8 +11,9 @@
 #include "tests/ui/songlist/coretest.h"
 
 #include "app/globals/globalobjects.h"
-#include "app/globals/skincolors.h"
 #include "model/lists/playlistkinds.h"
+#include "model/lists/tagmo.h"
+#include "platform/dictionary.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
@@ -23,6 +24,7 @@
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/kit/skinmanager/skinchange.h"
+#include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/picturecreation.h"
@@ -31,6 +33,7 @@
 
 #include <QTest>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <tuple>
@@ -80,6 +83,10 @@ protected:
         skintest::freshSkin();
         imageModul::UpdateSkin();
         surroundings.emplace();
+        // Clicks on the headings sort: without tie-break columns.
+        savedTieBreaks = Globals::ColumnSortingDict;
+        for (auto& level : Globals::ColumnSortingDict)
+            level = New<platform::Dictionary>();
         Globals::ctab = tabWithSets();
         mawra::tlist = listWith(Globals::ctab->listcolsv[0]);
         mawra::sublist = listWith(Globals::ctab->SubListColumns);
@@ -100,10 +107,13 @@ protected:
         mawra::tlistview = nullptr;
         mawra::sublistview = nullptr;
         inputtest::Fixture::TearDown();
+        Globals::ColumnSortingDict = savedTieBreaks;
         surroundings.reset();
     }
 
-    // The heading at (10, 10) of the canvas, 300 wide and 20 high.
+    // The heading at (10, 10) of the canvas, 300 wide and 20 high, linked to
+    // its list as the window links it, and drawn: its drawing lays out the
+    // headings that presses and drags find.
     void place(const Ref<columnsc>& h)
     {
         heading = h;
@@ -111,7 +121,15 @@ protected:
         heading->bounder(10, 10, 300, 20);
         canvas->adder(0, heading, 10, 10, false, false);
         heading->group = -1;
+        if (dynamic_cast<tlistheader*>(h.get()))
+            heading->SetList(mawra::tlist);
+        else if (dynamic_cast<sublistheadersc*>(h.get()))
+            heading->SetList(mawra::sublist);
+        else
+            heading->SetList(mawra::drawerlist);
+        redraw();
     }
+    void redraw() { heading->Draw(nullptr, false, false); }
     // A press at heading x, a drag to heading x2 and the release.
     void drag(std::int64_t x, std::int64_t x2)
     {
@@ -127,6 +145,7 @@ protected:
     }
 
     std::optional<coretest::ListSurroundings> surroundings;
+    std::array<Ref<platform::Dictionary>, 2> savedTieBreaks;
     Ref<columnsc> heading;
 };
 
@@ -167,6 +186,7 @@ TEST_F(ListHeadings, TheTrackListsWidthsGoToTheSetOfTheKindItShows)
     auto log = New<plitli>();
     log->SessionLog = 1;
     mawra::tlist->Current = New<plitlivie>(log);
+    redraw();
     drag(100, 130);
     EXPECT_EQ(Globals::ctab->listcolsv[1]->Column[0]->Width, 130);
     EXPECT_EQ(Globals::ctab->listcolsv[0]->Column[0]->Width, 100);
@@ -180,13 +200,15 @@ TEST_F(ListHeadings, TheTrackListsWidthsGoToTheSetOfTheKindItShows)
     EXPECT_EQ(heading->getColumns()->Column[0]->Width, 130);
 }
 
-TEST_F(ListHeadings, ATabSwitchIsFollowedAtTheNextEvent)
+TEST_F(ListHeadings, ATabSwitchIsFollowedAtTheNextDrawing)
 {
     place(New<sublistheadersc>());
     const Ref<TabClass> first = Globals::ctab;
     Globals::ctab = tabWithSets();
     Globals::ctab->SubListColumns->Column[0]->Width = 50;
-    // The separator of the new tab's first column is at 50, not at 100.
+    // Drawn again as the switch redraws the window, the separator of the new
+    // tab's first column is at 50, not at 100.
+    redraw();
     drag(50, 70);
     EXPECT_EQ(Globals::ctab->SubListColumns->Column[0]->Width, 70);
     EXPECT_EQ(first->SubListColumns->Column[0]->Width, 100);
@@ -213,10 +235,11 @@ TEST_F(ListHeadings, TheButtonScrollsOnlyASortedListBack)
         EXPECT_EQ(mawra::tlist->Current->SortedColumn, sorted);
         clock.advanceTicks(60);
     }
-    // A press left of the button, off every separator, does nothing.
-    mawra::tlist->ScrollPosition(false, 4);
+    // A press left of the button, off every separator, is no press on the
+    // button but a click on the last heading: it sorts the list by "Title".
     press(300 - 30);
-    EXPECT_EQ(mawra::tlist->ScrollPosition(), 4);
+    EXPECT_EQ(mawra::tlist->Current->SortedColumn, tagmo::TagStringToIndex(QStringLiteral("Title")));
+    EXPECT_FALSE(mawra::tlist->Current->SortDescending);
 }
 
 TEST_F(ListHeadings, OnlyTheTrackListAndMainPlaylistHeadingsFollowSidewaysScrolling)
@@ -255,8 +278,6 @@ TEST_F(ListHeadings, OnlyTheTrackListAndMainPlaylistHeadingsFollowSidewaysScroll
 
 TEST_F(ListHeadings, TheHeadingDrawsItsTitlesShiftedByTheScrollOffset)
 {
-    MoreGlobals::ListColors[1] = platform::Color{0x10, 0x10, 0x30};
-    MoreGlobals::ListColors[2] = platform::Color{0x20, 0xe0, 0x40};
     place(New<tlistheader>());
     mawra::tlistview->UseHorizontalScrollbar = true;
     const auto drawn = [&] {
@@ -269,15 +290,16 @@ TEST_F(ListHeadings, TheHeadingDrawsItsTitlesShiftedByTheScrollOffset)
     const QImage after = drawn();
     guitest::saveScreen("ui-library-panels", "tlistheader-plain", before);
     guitest::saveScreen("ui-library-panels", "tlistheader-scrolled", after);
-    // The separator line after column 0 moves from x 99 to 59, the one
-    // after column 1 from 179 to 139.
-    const QRgb line = qRgb(0x20, 0xe0, 0x40);
-    const QRgb face = qRgb(0x10, 0x10, 0x30);
-    for (const auto& [x, was, is] : std::vector<std::tuple<int, QRgb, QRgb>>{
-             {99, line, face}, {59, face, line}, {179, line, face}, {139, face, line}}) {
+    // The separator after column 0 moves from x 99 to 59, the one after
+    // column 1 from 179 to 139.
+    const Ref<Pocture> separator = imageModul::giff(QStringLiteral("nvlistheadingseparator"));
+    ASSERT_TRUE(separator);
+    const QRgb line = separator->pv->image().pixel(0, 10) | 0xff000000;
+    for (const auto& [x, was, is] : std::vector<std::tuple<int, bool, bool>>{
+             {99, true, false}, {59, false, true}, {179, true, false}, {139, false, true}}) {
         SCOPED_TRACE(x);
-        EXPECT_EQ(before.pixel(x, 10) | 0xff000000, was);
-        EXPECT_EQ(after.pixel(x, 10) | 0xff000000, is);
+        EXPECT_EQ((before.pixel(x, 10) | 0xff000000) == line, was);
+        EXPECT_EQ((after.pixel(x, 10) | 0xff000000) == line, is);
     }
 }
 

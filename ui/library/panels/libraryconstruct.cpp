@@ -14,7 +14,7 @@
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/alphabetcanvasclasssc.h"
 #include "ui/lists/browser/browserclass.h"
-#include "ui/lists/columnsc.h"
+#include "ui/lists/headings/listheadings.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/controls/genbutra.h"
@@ -165,7 +165,7 @@ void LibraryContainer::Construct2()
     tlistviewp = listHost("tlistview");
     DrawerListviewp = listHost("drawerlistview");
     tlistp = songList<tlistsc>("tlist");
-    ListHeading = sized<columnsc>("tlistheader", 100, 17);
+    ListHeading = sized<tlistheader>("tlistheader", 100, 17);
     ListScrollbar = sized<plisterScrollBarsc>("tlistscrollbar", 18, 100);
     ListScrollbar->AcceptRepeatMouseDrag = true;
     ListHScrollbar = sized<plisterScrollBarHorizontal>("tlistsHcrollbar", 100, 18);
@@ -177,7 +177,7 @@ void LibraryContainer::Construct2()
     SearchField->TextSize = 14;
     SearchField->s_AcceptFocus = true;
     DrawerListp = songList<drawerlistsc>("drawerlist");
-    DrawerListHeading = sized<columnsc>("drawerlistheader", 100, 17);
+    DrawerListHeading = sized<drawerlistheader>("drawerlistheader", 100, 17);
     DrawerListScrollbar = sized<plisterScrollBarsc>("drawerlistscrollbar", 18, 100);
     DrawerListScrollbar->AcceptRepeatMouseDrag = true;
     // The file-browser locations list paints its rows from the stored

@@ -42,7 +42,6 @@ TEST_F(ListOperations, ListActionsReachTheirListOperationsWithTheirArguments)
         {"Lists: Select For Later: Move Here", 13, 0, &selLaterMove, Focused, 0, 0},
         {"Lists: Select For Later: Move Here After", 13, 0, &selLaterMove, Focused, 1, 0},
         {"Lists: Select For Later: Duplicate Here", 13, 0, &selLaterMove, Focused, 0, 1},
-        {"Lists: auto size columns", 13, 0, &autoSizeColumns, Focused, 0, 0},
     };
     const songListsc* library = panel->tlistp.get();
     for (const bool focused : {true, false}) {
@@ -139,6 +138,40 @@ TEST_F(ListOperations, CopyAllActionsCopyEveryRowOfTheirList)
     ASSERT_EQ(Globals::songlistCopy.size(), 1);
     EXPECT_EQ(Globals::songlistCopy[0]->oso, library->plit(0)->oso);
     Globals::songlistCopy.clear();
+}
+
+TEST_F(ListOperations, AutoSizeColumnsFitsTheFocusedListsColumnsToItsWidth)
+{
+    const platform::Ref<songListsc> library = panel->tlistp;
+    const auto widths = [&] {
+        std::vector<std::int64_t> out;
+        for (const auto& item : library->ColumnNameStore)
+            out.push_back(item->Width);
+        return out;
+    };
+    const auto narrow = [&] {
+        for (const auto& item : library->ColumnNameStore)
+            item->Width = 40;
+    };
+    ASSERT_FALSE(library->ColumnNameStore.isEmpty());
+    narrow();
+    const std::vector<std::int64_t> narrowed = widths();
+
+    // Without a focused song list nothing is sized.
+    canvas->SetFocusedControl(nullptr);
+    press(QStringLiteral("Lists: auto size columns"));
+    EXPECT_EQ(widths(), narrowed);
+
+    // The focused list's columns share its width out (no sideways scroll bar).
+    focusLibrary();
+    press(QStringLiteral("Lists: auto size columns"));
+    std::int64_t total = 0;
+    for (const std::int64_t w : widths()) {
+        EXPECT_GE(w, 45);
+        total += w;
+    }
+    EXPECT_LE(total, library->Width());
+    EXPECT_GT(total, library->Width() - std::int64_t(library->ColumnNameStore.size()));
 }
 
 } // namespace
