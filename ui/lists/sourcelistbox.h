@@ -120,6 +120,21 @@ public:
     // True when a double click at that point must not start renaming.
     bool Testcellclick(std::int64_t x, std::int64_t y);
 
+    // ---- Drag and drop (sourcelistdrag.cpp) ----------------------------
+    // A row drag carries its playlist's entries (a folder's: those of every
+    // playlist inside it); the library row and disk folders are not dragged.
+    bool DragRow(const platform::Ref<InternalDragItem>& item, std::int64_t row) override;
+    // Marks the row a drop would go to.
+    void DragOver(std::int64_t x, std::int64_t y, const platform::Ref<InternalDragItem>& item) override;
+    void DragExit(const platform::Ref<InternalDragItem>& item) override;
+    // At the row of the last DragOver: files onto the library row are
+    // imported, a playlist dragged from this list moves into a folder or
+    // back to the top level, entries onto an accepting playlist are
+    // appended as copies and the row flashes.
+    void DropObject(const platform::Ref<InternalDragItem>& item) override;
+    // The row under a position of the list, counting the rows scrolled away.
+    std::int64_t DragRowAt(std::int64_t y) const;
+
     // ---- Editing (sourcelistedit.cpp) ----------------------------------
     void DeletePlaylist();
     void DuplicatePlaylist();
