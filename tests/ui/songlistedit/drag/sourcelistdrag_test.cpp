@@ -182,13 +182,17 @@ TEST_F(SourceDrags, PlaylistsMoveIntoFoldersAndBackButAFolderNeverIntoItselfOrIt
         const char* dragged;
         Target target;
         std::int64_t folderParent, subParent, popParent;
+        // The dragged playlist is stamped as changed.
+        bool stamped;
     } cases[] = {
-        {"a playlist into a folder", "Pop", OnFolder, 0, 100, 100},
-        {"a playlist into a sub-folder", "Pop", OnSub, 0, 100, 200},
-        {"a folder into its own sub-folder", "Folder", OnSub, 0, 100, 0},
-        {"a folder onto itself", "Folder", OnSelf, 0, 100, 0},
-        {"a sub-folder onto a row that takes nothing", "Sub", OnPlayLog, 0, 0, 0},
-        {"a sub-folder below the rows", "Sub", Below, 0, 0, 0},
+        {"a playlist into a folder", "Pop", OnFolder, 0, 100, 100, true},
+        {"a playlist into a sub-folder", "Pop", OnSub, 0, 100, 200, true},
+        // Into its own sub-folder the folder would hang from nothing: the
+        // repair of the tree would put it back at the top, but stamped.
+        {"a folder into its own sub-folder", "Folder", OnSub, 0, 100, 0, false},
+        {"a folder onto itself", "Folder", OnSelf, 0, 100, 0, false},
+        {"a sub-folder onto a row that takes nothing", "Sub", OnPlayLog, 0, 0, 0, true},
+        {"a sub-folder below the rows", "Sub", Below, 0, 0, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -217,6 +221,9 @@ TEST_F(SourceDrags, PlaylistsMoveIntoFoldersAndBackButAFolderNeverIntoItselfOrIt
         EXPECT_EQ(folder->ParentFolderID, c.folderParent);
         EXPECT_EQ(sub->ParentFolderID, c.subParent);
         EXPECT_EQ(pop->ParentFolderID, c.popParent);
+        EXPECT_EQ(dragged->lastmodified.has_value(), c.stamped);
+        if (!c.stamped)
+            EXPECT_FALSE(sub->lastmodified.has_value()) << "nor the target";
         EXPECT_EQ(titlesOf(pop), QStringList{"p1"}) << "no entries moved with it";
         EXPECT_EQ(sources->BlinkCount, 0) << "a move does not flash";
         // The rows show the tree as it now stands.
