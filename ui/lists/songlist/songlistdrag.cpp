@@ -65,9 +65,10 @@ bool songListsc::Event_DragRow(const Ref<InternalDragItem>& item, std::int64_t r
     const bool libraryRows = this == mawra::tlist.get() && playlist && playlist == tabmodule::libraryPlaylist();
     bool locked = false;
     const std::int64_t rows = ListCount();
-    if (rows > 0) {
+    if (rows > 0)
         MultipleDrag = Selcount() > 1;
-        for (std::int64_t i = 0; i < rows && Selcount() > 0; ++i) {
+    if (rows > 0 && Selcount() > 0) {
+        for (std::int64_t i = 0; i < rows; ++i) {
             if (!Selected(i))
                 continue;
             const Ref<::plit> entry = plit(i);

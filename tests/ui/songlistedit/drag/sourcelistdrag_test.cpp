@@ -193,18 +193,22 @@ TEST_F(SourceDrags, PlaylistsMoveIntoFoldersAndBackButAFolderNeverIntoItselfOrIt
         {"a folder onto itself", "Folder", OnSelf, 0, 100, 0, false},
         {"a sub-folder onto a row that takes nothing", "Sub", OnPlayLog, 0, 0, 0, true},
         {"a sub-folder below the rows", "Sub", Below, 0, 0, 0, true},
+        // Listed flat, without folders, no drop moves a playlist.
+        {"listed flat, a playlist of a folder below the rows", "Inner", Below, 0, 100, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         tabmodule::curlibp()->playlist.clear();
         const Ref<plitli> folder = own(QStringLiteral("Folder"), 100, 0, {}, true);
         const Ref<plitli> sub = own(QStringLiteral("Sub"), 200, 100, {}, true);
-        own(QStringLiteral("Inner"), 201, 200, {"i1"});
+        const Ref<plitli> inner = own(QStringLiteral("Inner"), 201, 200, {"i1"});
         const Ref<plitli> pop = own(QStringLiteral("Pop"), 300, 0, {"p1"});
         if (!canvas)
             hostDropSources();
+        const bool flat = QLatin1String(c.dragged) == QLatin1String("Inner");
+        mawra::sourcesextp->listplaylistswithoutfolders = flat;
         sources->LoadList(-1, false);
-        const QMap<QString, Ref<plitli>> byName{{"Folder", folder}, {"Sub", sub}, {"Pop", pop}};
+        const QMap<QString, Ref<plitli>> byName{{"Folder", folder}, {"Sub", sub}, {"Pop", pop}, {"Inner", inner}};
         const Ref<plitli> dragged = byName[QLatin1String(c.dragged)];
         const qsizetype from = rowOf(dragged);
         ASSERT_GE(from, 0);
@@ -221,6 +225,7 @@ TEST_F(SourceDrags, PlaylistsMoveIntoFoldersAndBackButAFolderNeverIntoItselfOrIt
         EXPECT_EQ(folder->ParentFolderID, c.folderParent);
         EXPECT_EQ(sub->ParentFolderID, c.subParent);
         EXPECT_EQ(pop->ParentFolderID, c.popParent);
+        EXPECT_EQ(inner->ParentFolderID, 200);
         EXPECT_EQ(dragged->lastmodified.has_value(), c.stamped);
         if (!c.stamped)
             EXPECT_FALSE(sub->lastmodified.has_value()) << "nor the target";
