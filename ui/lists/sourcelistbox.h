@@ -14,9 +14,10 @@
 // The operations are split by concern in ui/lists/sources/: loading
 // (sourcelistload.cpp), selection and the lookups (sourcelistselect.cpp),
 // painting, row geometry, icons, blinking and artwork (sourcelistdraw.cpp),
-// clicks, keys, focus and mouse movement (sourcelistinput.cpp), playlist and
-// folder editing and the parent check (sourcelistedit.cpp), and the rows of
-// iPods, iTunes and own folders (sourcelistsources.cpp).
+// clicks, keys, focus and mouse movement (sourcelistinput.cpp), drags and
+// drops (sourcelistdrag.cpp), playlist and folder editing and the parent
+// check (sourcelistedit.cpp), and the rows of iPods, iTunes and own folders
+// (sourcelistsources.cpp).
 //
 // The events raised to the owner (the main window's subclass) are virtual
 // operations that do nothing or answer false. Names plister already uses
