@@ -14,9 +14,10 @@
 // The operations are split by concern in ui/lists/sources/: loading
 // (sourcelistload.cpp), selection and the lookups (sourcelistselect.cpp),
 // painting, row geometry, icons, blinking and artwork (sourcelistdraw.cpp),
-// clicks, keys, focus and mouse movement (sourcelistinput.cpp), playlist and
-// folder editing and the parent check (sourcelistedit.cpp), and the rows of
-// iPods, iTunes and own folders (sourcelistsources.cpp).
+// clicks, keys, focus and mouse movement (sourcelistinput.cpp), drags and
+// drops (sourcelistdrag.cpp), playlist and folder editing and the parent
+// check (sourcelistedit.cpp), and the rows of iPods, iTunes and own folders
+// (sourcelistsources.cpp).
 //
 // The events raised to the owner (the main window's subclass) are virtual
 // operations that do nothing or answer false. Names plister already uses
@@ -119,6 +120,21 @@ public:
     // ---- Input (sourcelistinput.cpp) -----------------------------------
     // True when a double click at that point must not start renaming.
     bool Testcellclick(std::int64_t x, std::int64_t y);
+
+    // ---- Drag and drop (sourcelistdrag.cpp) ----------------------------
+    // A row drag carries its playlist's entries (a folder's: those of every
+    // playlist inside it); the library row and disk folders are not dragged.
+    bool DragRow(const platform::Ref<InternalDragItem>& item, std::int64_t row) override;
+    // Marks the row a drop would go to.
+    void DragOver(std::int64_t x, std::int64_t y, const platform::Ref<InternalDragItem>& item) override;
+    void DragExit(const platform::Ref<InternalDragItem>& item) override;
+    // At the row of the last DragOver: files onto the library row are
+    // imported, a playlist dragged from this list moves into a folder or
+    // back to the top level, entries onto an accepting playlist are
+    // appended as copies and the row flashes.
+    void DropObject(const platform::Ref<InternalDragItem>& item) override;
+    // The row under a position of the list, counting the rows scrolled away.
+    std::int64_t DragRowAt(std::int64_t y) const;
 
     // ---- Editing (sourcelistedit.cpp) ----------------------------------
     void DeletePlaylist();
