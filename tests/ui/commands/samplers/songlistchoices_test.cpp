@@ -185,7 +185,6 @@ TEST_F(MenuChoices, ItemsReachTheirOperations)
         {"Copy Column as Text", &songlistcalls::copyColumn, 4, 9},
         {"Copy Column as Text with Duplicates", &songlistcalls::copyColumnWithDuplicates, 4, 9},
         {"copy playlist as text", &songlistcalls::copyPlaylistAsText, 0, 0},
-        {"Reverse Order", &songlistcalls::reverseOrder, 0, 0},
         {"Duplicate", &songlistcalls::duplicateSelection, 0, 0},
     };
     select(library, {1});
@@ -199,6 +198,13 @@ TEST_F(MenuChoices, ItemsReachTheirOperations)
         EXPECT_EQ(c.recorder->second, c.value);
     }
     EXPECT_EQ(songlistcalls::copyColumn.count + songlistcalls::copyColumnWithDuplicates.count >= 2, true);
+
+    // The reversal runs on the menu's list: with one row selected every row
+    // changes places, and a second reversal brings the order back.
+    EXPECT_TRUE(pick(QStringLiteral("Reverse Order"), library, 1, 4, 9));
+    EXPECT_EQ(titles(library->Current->playlist), (QStringList{"l3", "l2", "l1", "l0"}));
+    EXPECT_TRUE(pick(QStringLiteral("Reverse Order"), library, 1, 4, 9));
+    EXPECT_EQ(titles(library->Current->playlist), (QStringList{"l0", "l1", "l2", "l3"}));
 
     // Detection opens a batch BPM window on the menu's list (its files are
     // missing here, so it queues nothing).

@@ -57,7 +57,6 @@ protected:
         individualexportwin::lastList = nullptr;
         editfieldwin::list = nullptr;
         editfieldwin::entries.clear();
-        songlistcalls::shuffle = {};
         songlistcalls::modifySelection = {};
         songlistcalls::removeDuplicates = {};
         songlistcalls::editCopy = {};
@@ -86,9 +85,6 @@ TEST_F(SongListChoices, OrderingAndClipboardItemsReachTheListWithTheirModes)
         {"Order", "Sort by Artist", &songlistcalls::modifySelection, 2},
         {"Order", "Sort by Duration", &songlistcalls::modifySelection, 3},
         {"Order", "Rearrange by Numbers...", &songlistcalls::modifySelection, 992},
-        {"", "Shuffle", &songlistcalls::shuffle, 0},
-        {"Order", "Separation", &songlistcalls::shuffle, 1},
-        {"Order", "Separation 2", &songlistcalls::shuffle, 2},
         {"Order", "Remove Duplicates", &songlistcalls::removeDuplicates, 0},
         {"", "Copy", &songlistcalls::editCopy, 0},
         {"", "Paste", &songlistcalls::editPaste, 0},
@@ -102,8 +98,36 @@ TEST_F(SongListChoices, OrderingAndClipboardItemsReachTheListWithTheirModes)
         EXPECT_EQ(c.call->first, c.mode);
         EXPECT_EQ(c.call->second, 0);
     }
-    // Only the first equal text runs: "Separation" is not "Separation 2".
-    EXPECT_EQ(songlistcalls::shuffle.count, 3);
+}
+
+TEST_F(SongListChoices, ShuffleAndSeparationsReorderTheList)
+{
+    // Artists A, B, A, A, B: each separation gives its own order, so the
+    // item that ran shows in the rows ("Separation" is not "Separation 2").
+    const char* artists[] = {"A", "B", "A", "A", "B"};
+    for (int i = 0; i < 5; ++i)
+        Globals::MasterPlaylist->itemvalue[i]->Artist(QString::fromLatin1(artists[i]));
+    const auto rowsOf = [&] {
+        QStringList out;
+        for (std::int64_t row = 0; row < mainList->ListCount(); ++row)
+            out << mainList->plit(row)->oso->titlevalue.mid(6);
+        return out;
+    };
+    pick(menuOnRow(1), QStringLiteral("Order"), QStringLiteral("Separation"));
+    EXPECT_EQ(rowsOf(), (QStringList{"0", "1", "2", "4", "3"}));
+    mainList->UndoStateLoad(false);
+    EXPECT_EQ(rowsOf(), (QStringList{"0", "1", "2", "3", "4"}));
+    pick(menuOnRow(1), QStringLiteral("Order"), QStringLiteral("Separation 2"));
+    EXPECT_EQ(rowsOf(), (QStringList{"0", "2", "1", "4", "3"}));
+
+    // The shuffle puts copies of the same songs in every row.
+    const QList<Ref<plit>> before = Globals::MasterPlaylist->itemvalue;
+    pick(menuOnRow(1), QString(), QStringLiteral("Shuffle"));
+    QStringList shuffled = rowsOf();
+    shuffled.sort();
+    EXPECT_EQ(shuffled, (QStringList{"0", "1", "2", "3", "4"}));
+    for (const Ref<plit>& entry : Globals::MasterPlaylist->itemvalue)
+        EXPECT_FALSE(before.contains(entry));
 }
 
 TEST_F(SongListChoices, LoadItemsHandTheSelectionToDecksSamplersAndWindows)
