@@ -18,9 +18,9 @@
 #include "ui/lists/plitlivie.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
-#include <unordered_set>
 
 using platform::Ref;
 
@@ -70,35 +70,44 @@ public:
 
 // Moves an entry that has the same artist as the one before it into the
 // first place between two entries of other artists; an entry without an
-// artist never counts as a repeat, nor does the one after it.
+// artist never counts as a repeat, nor does the one after it. An artist
+// found to have no such place keeps having none until an entry moves, so
+// a long run of one artist is looked through once, not once per entry.
 void mendRepeats(std::vector<Ref<plit>>& out)
 {
+    std::vector<QString> artists;
+    for (const Ref<plit>& entry : out)
+        artists.push_back(entry->Artist().toCaseFolded());
+    QSet<QString> withoutPlace;
     QString previous;
     std::size_t j = 0;
     while (j < out.size()) {
-        const QString artist = out[j]->Artist();
-        if (previous.isEmpty() || !platform::TextEquals(artist, previous)) {
-            previous = artist;
+        if (previous.isEmpty() || artists[j] != previous || withoutPlace.contains(previous)) {
+            previous = artists[j];
             ++j;
             continue;
         }
         std::size_t gap = 0;
         bool found = false;
         for (std::size_t g = 0; g + 1 < out.size(); ++g)
-            if (!platform::TextEquals(out[g]->Artist(), previous) &&
-                !platform::TextEquals(out[g + 1]->Artist(), previous)) {
+            if (artists[g] != previous && artists[g + 1] != previous) {
                 gap = g;
                 found = true;
                 break;
             }
         if (!found) {
-            previous = artist;
+            withoutPlace.insert(previous);
             ++j;
             continue;
         }
+        const std::size_t from = gap < j ? j + 1 : j;
         const Ref<plit> moved = out[j];
+        const QString artist = artists[j];
         out.insert(out.begin() + std::ptrdiff_t(gap + 1), moved);
-        out.erase(out.begin() + std::ptrdiff_t(gap < j ? j + 1 : j));
+        out.erase(out.begin() + std::ptrdiff_t(from));
+        artists.insert(artists.begin() + std::ptrdiff_t(gap + 1), artist);
+        artists.erase(artists.begin() + std::ptrdiff_t(from));
+        withoutPlace.clear();
         j = std::min(j, gap);
     }
 }
