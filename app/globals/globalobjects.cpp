@@ -1,5 +1,7 @@
 #include "app/globals/globalobjects.h"
 
+#include "platform/random.h"
+
 namespace Globals {
 
 platform::Ref<carbapp> carb;
@@ -8,6 +10,7 @@ platform::Ref<UIclasses> uiclassesp;
 platform::Ref<imagesforclasses> imagesforclassesp;
 platform::Ref<mousewheeltimed> mousewheeltimedp;
 platform::Ref<effectdefaultstore> effectdefaultstorep;
+platform::Ref<platform::Random> RandomGenerator;
 platform::Ref<platform::Dictionary> BevelCacheDict;
 std::int64_t DoubleClickTime = 0;
 platform::Ref<platform::Dictionary> FolderTrackDict;
@@ -54,6 +57,13 @@ platform::Ref<Pocture> ipodicon;
 platform::Ref<Pocture> iTunesFolderIcon;
 platform::Ref<Pocture> dprepeatoneicon;
 platform::Ref<Pocture> volumesliderpic;
+
+platform::Random& RandomSource()
+{
+    if (!RandomGenerator)
+        RandomGenerator = platform::New<platform::Random>();
+    return *RandomGenerator;
+}
 
 } // namespace Globals
 

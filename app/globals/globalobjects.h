@@ -31,6 +31,10 @@ class TabClass;
 class threadsuiclass;
 class UIclasses;
 
+namespace platform {
+class Random;
+}
+
 namespace Globals {
 
 // Made when the application opens.
@@ -40,6 +44,10 @@ extern platform::Ref<UIclasses> uiclassesp;
 extern platform::Ref<imagesforclasses> imagesforclassesp;
 extern platform::Ref<mousewheeltimed> mousewheeltimedp;
 extern platform::Ref<effectdefaultstore> effectdefaultstorep; // the user's default preset per effect kind
+// The one random source of the list shuffles; RandomSource() makes it when
+// a list shuffles before the application opened.
+extern platform::Ref<platform::Random> RandomGenerator;
+platform::Random& RandomSource();
 
 // Made at activation.
 extern platform::Ref<platform::Dictionary> BevelCacheDict;

@@ -27,6 +27,7 @@
 #include "platform/gui/keystate.h"
 #include "platform/softlib.h"
 #include "platform/clock.h"
+#include "platform/random.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/effects/effparamdefine.h"
 #include "ui/kit/platform/threadsuiclass.h"
@@ -83,6 +84,7 @@ void App::Event_Open()
     unfinishedaudio_askSave();
     macfullscreenmodule::readfromdisk();
     Globals::carb = platform::New<carbapp>();
+    Globals::RandomGenerator = platform::New<platform::Random>();
     Module1::zembrioartworksp = platform::New<zembrioartworksfile>();
     effm::cp_setGlobalEffectPreference(0, 0, 0, 0, 0.0);
     effm::cp_EWB_init();

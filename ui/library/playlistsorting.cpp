@@ -40,4 +40,6 @@ void SortPlaylists()
     views = sortedViews;
 }
 
+void SortZembrioPlaylists() { SortPlaylists(); }
+
 } // namespace Globals

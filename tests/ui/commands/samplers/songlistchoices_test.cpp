@@ -23,7 +23,6 @@
 #include "ui/lists/columnstore.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/plitlivie.h"
-#include "ui/lists/songlist/songlistcalls.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/listcommands/fileinfotext.h"
 #include "ui/library/tabmodule.h"
@@ -201,29 +200,9 @@ TEST_F(MenuChoices, TextCopiesPutTheMenusListOnTheClipboard)
 }
 
 // The items that hand their work to an operation of the list or the
-// window reach it with the menu's list and the item's numbers.
+// window work on the menu's list.
 TEST_F(MenuChoices, ItemsReachTheirOperations)
 {
-    using Recorder = songListCall;
-    struct Case {
-        const char* text;
-        Recorder* recorder;
-        std::int64_t mode, value;
-    };
-    const std::vector<Case> cases = {
-        {"Reverse Order", &songlistcalls::reverseOrder, 0, 0},
-    };
-    select(library, {1});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        const std::int64_t before = c.recorder->count;
-        EXPECT_TRUE(pick(QString::fromUtf8(c.text), library, 1, 4, 9));
-        EXPECT_EQ(c.recorder->count, before + 1);
-        EXPECT_EQ(c.recorder->list, library.get());
-        EXPECT_EQ(c.recorder->first, c.mode);
-        EXPECT_EQ(c.recorder->second, c.value);
-    }
-
     // "Duplicate" puts a copy of the selected row's entry after it.
     select(library, {1});
     const Ref<plit> original = library->plit(1);
@@ -233,6 +212,13 @@ TEST_F(MenuChoices, ItemsReachTheirOperations)
     EXPECT_EQ(library->plit(1), original);
     EXPECT_NE(library->plit(2), original);
     EXPECT_EQ(library->plit(2)->oso, original->oso);
+
+    // The reversal runs on the menu's list: with one row selected every row
+    // changes places, and a second reversal brings the order back.
+    EXPECT_TRUE(pick(QStringLiteral("Reverse Order"), library, 1, 4, 9));
+    EXPECT_EQ(titles(library->Current->playlist), (QStringList{"l3", "l2", "l1", "l1", "l0"}));
+    EXPECT_TRUE(pick(QStringLiteral("Reverse Order"), library, 1, 4, 9));
+    EXPECT_EQ(titles(library->Current->playlist), (QStringList{"l0", "l1", "l1", "l2", "l3"}));
 
     // Detection opens a batch BPM window on the menu's list (its files are
     // missing here, so it queues nothing).

@@ -15,7 +15,6 @@
 #include "ui/library/singlefilebrowserwin.h"
 #include "ui/lists/rearrange/secondrearrange.h"
 #include "ui/lists/rearrange/secondrearrangesc.h"
-#include "ui/lists/songlist/songlistcalls.h"
 #include "ui/transitions/transviewsc.h"
 
 #include <QCoreApplication>
@@ -60,7 +59,6 @@ protected:
         individualexportwin::lastList = nullptr;
         editfieldwin::list = nullptr;
         editfieldwin::entries.clear();
-        songlistcalls::shuffle = {};
         songlisttest::Fixture::TearDown();
     }
     Ref<DMenu> menuOnRow(std::int64_t row)
@@ -70,32 +68,8 @@ protected:
     }
 };
 
-struct PendingCase {
-    const char* submenu;
-    const char* item;
-    const songListCall* call;
-    std::int64_t mode;
-};
-
-TEST_F(SongListChoices, OrderingAndClipboardItemsReachTheListWithTheirModes)
+TEST_F(SongListChoices, RemoveDuplicatesKeepsTheLowestRowOfEachFile)
 {
-    const std::vector<PendingCase> cases = {
-        {"", "Shuffle", &songlistcalls::shuffle, 0},
-        {"Order", "Separation", &songlistcalls::shuffle, 1},
-        {"Order", "Separation 2", &songlistcalls::shuffle, 2},
-    };
-    for (const PendingCase& c : cases) {
-        SCOPED_TRACE(c.item);
-        const std::int64_t before = c.call->count;
-        pick(menuOnRow(1), QString::fromLatin1(c.submenu), QString::fromLatin1(c.item));
-        EXPECT_EQ(c.call->count, before + 1);
-        EXPECT_EQ(c.call->list, mainList.get());
-        EXPECT_EQ(c.call->first, c.mode);
-        EXPECT_EQ(c.call->second, 0);
-    }
-    // Only the first equal text runs: "Separation" is not "Separation 2".
-    EXPECT_EQ(songlistcalls::shuffle.count, 3);
-
     // "Remove Duplicates" keeps the lowest of the rows that share a file.
     for (std::int64_t row = 0; row < mainList->ListCount(); ++row)
         mainList->plit(row)->oso->path(QStringLiteral("/music/%1.mp3").arg(row));
@@ -159,6 +133,36 @@ TEST_F(SongListChoices, TheSortItemsOrderTheListAndTheRearrangeItemOpensTheTool)
     EXPECT_TRUE(mainList->secondrearrangeviewp->shown);
     EXPECT_EQ(mainList->secondrearrangep->Count(), 5);
     EXPECT_EQ(mainList->secondrearrangeviewp->returnto.Get().get(), mainHost.get());
+}
+
+TEST_F(SongListChoices, ShuffleAndSeparationsReorderTheList)
+{
+    // Artists A, B, A, A, B: each separation gives its own order, so the
+    // item that ran shows in the rows ("Separation" is not "Separation 2").
+    const char* artists[] = {"A", "B", "A", "A", "B"};
+    for (int i = 0; i < 5; ++i)
+        Globals::MasterPlaylist->itemvalue[i]->Artist(QString::fromLatin1(artists[i]));
+    const auto rowsOf = [&] {
+        QStringList out;
+        for (std::int64_t row = 0; row < mainList->ListCount(); ++row)
+            out << mainList->plit(row)->oso->titlevalue.mid(6);
+        return out;
+    };
+    pick(menuOnRow(1), QStringLiteral("Order"), QStringLiteral("Separation"));
+    EXPECT_EQ(rowsOf(), (QStringList{"0", "1", "2", "4", "3"}));
+    mainList->UndoStateLoad(false);
+    EXPECT_EQ(rowsOf(), (QStringList{"0", "1", "2", "3", "4"}));
+    pick(menuOnRow(1), QStringLiteral("Order"), QStringLiteral("Separation 2"));
+    EXPECT_EQ(rowsOf(), (QStringList{"0", "2", "1", "4", "3"}));
+
+    // The shuffle puts copies of the same songs in every row.
+    const QList<Ref<plit>> before = Globals::MasterPlaylist->itemvalue;
+    pick(menuOnRow(1), QString(), QStringLiteral("Shuffle"));
+    QStringList shuffled = rowsOf();
+    shuffled.sort();
+    EXPECT_EQ(shuffled, (QStringList{"0", "1", "2", "3", "4"}));
+    for (const Ref<plit>& entry : Globals::MasterPlaylist->itemvalue)
+        EXPECT_FALSE(before.contains(entry));
 }
 
 TEST_F(SongListChoices, LoadItemsHandTheSelectionToDecksSamplersAndWindows)
