@@ -7,6 +7,7 @@
 #include "tests/ui/librarypanels/sourcelisttest.h"
 #include "tests/support/wavefile.h"
 
+#include "app/globals/skincolors.h"
 #include "model/bridge/filemod.h"
 #include "platform/softlib.h"
 #include "model/songs/song.h"
@@ -48,6 +49,14 @@ protected:
     {
         Fixture::SetUp();
         savedLists = {mawra::tlist, mawra::drawerlist};
+        // Readable row colours for the grab: light rows, dark names, the
+        // marked row blue with yellow text.
+        savedColours = MoreGlobals::ListColors;
+        MoreGlobals::ListColors[4] = {0xf0, 0xf0, 0xe8};
+        MoreGlobals::ListColors[5] = {0xe0, 0xe8, 0xd0};
+        MoreGlobals::ListColors[6] = {0x20, 0x20, 0x30};
+        MoreGlobals::ListColors[8] = {0xff, 0xff, 0x00};
+        MoreGlobals::ListColors[9] = {0x30, 0x60, 0xc0};
     }
     void TearDown() override
     {
@@ -55,6 +64,7 @@ protected:
             shown->preparetoClose();
         mawra::tlist = savedLists[0];
         mawra::drawerlist = savedLists[1];
+        MoreGlobals::ListColors = savedColours;
         Fixture::TearDown();
     }
 
@@ -119,6 +129,7 @@ protected:
 
     Ref<songListsc> shown;
     std::array<Ref<songListsc>, 2> savedLists;
+    std::array<platform::Color, 30> savedColours{};
 };
 
 TEST_F(SourceDrags, APlaylistDroppedOnAnAcceptingPlaylistAppendsCopiesOfAllItsEntriesAndFlashesTheRow)
