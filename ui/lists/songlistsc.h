@@ -513,6 +513,11 @@ public:
 
     // ---- Folder navigation, refresh and grouping, selection operations (songlistfolders.cpp, songlistselectionops.cpp) [folders]
     // (declarations of this group)
+
+private:
+    // The rows from LockedRow() down that a whole-selection operation works
+    // on: the selected ones, or every row when fewer than two are selected.
+    std::vector<std::int64_t> RowsBelowLock();
 };
 
 // The library list ("tlist"): its handlers tie the list to the rest of the

@@ -61,15 +61,10 @@ void songListsc::movetotop(bool toEnd)
 void songListsc::Reverseorder()
 {
     UndoStateStore(true, 0);
-    const std::int64_t locked = std::max<std::int64_t>(LockedRow(), 0);
-    const bool all = Selcount() < 2;
-    std::vector<std::int64_t> rows;
+    const std::vector<std::int64_t> rows = RowsBelowLock();
     Entries entries;
-    for (std::int64_t row = locked; row < std::int64_t(VisibleItem.size()); ++row)
-        if (all || Current->Selected.contains(VisibleItem[std::size_t(row)])) {
-            rows.push_back(row);
-            entries.push_back(plit(row));
-        }
+    for (const std::int64_t row : rows)
+        entries.push_back(plit(row));
     if (rows.empty())
         return;
     const Ref<plitli> playlist = Current->playlist;

@@ -42,6 +42,19 @@ songListsc::Entries songListsc::Selectedplits()
     return entries;
 }
 
+std::vector<std::int64_t> songListsc::RowsBelowLock()
+{
+    std::vector<std::int64_t> rows;
+    if (!Current)
+        return rows;
+    const bool everyRow = Selcount() < 2;
+    const std::int64_t count = std::min<std::int64_t>(ListCount(), std::int64_t(VisibleItem.size()));
+    for (std::int64_t row = std::max<std::int64_t>(LockedRow(), 0); row < count; ++row)
+        if (everyRow || Selected(row))
+            rows.push_back(row);
+    return rows;
+}
+
 namespace {
 
 // The operation codes of modifySelection, and the second argument with
@@ -81,40 +94,34 @@ QString rearrangeLabel(const plit& entry)
 void songListsc::modifySelection(std::int64_t operation, std::int64_t value)
 {
     UndoStateStore(true, 0);
-    const std::int64_t locked = LockedRow();
 
-    // The selected rows below the locked ones; with fewer than two selected,
-    // every row below them.
     Collected c;
-    const bool everyRow = Selcount() < 2;
-    for (std::int64_t row = locked; row < ListCount(); ++row) {
-        if (everyRow || Current->Selected.contains(platform::At(VisibleItem, row))) {
-            if (c.anchor == -1)
-                c.anchor = row;
-            if (const Ref<::plit> entry = plit(row)) {
-                c.entries.push_back(entry);
-                c.rows.push_back(row);
-                switch (operation) {
-                case sortByTitle:
-                    c.texts.push_back(Globals::StripTheAtBeginning(entry->Title(0)));
-                    break;
-                case sortByArtist:
-                    c.texts.push_back(Globals::StripTheAtBeginning(entry->Artist()));
-                    break;
-                case sortByTrack:
-                    c.numbers.push_back(entry->Track());
-                    break;
-                case sortByDuration:
-                    // Whole milliseconds: durations that differ below that
-                    // are equal keys.
-                    c.numbers.push_back(std::int64_t(std::trunc(entry->Time(0) * 1000)));
-                    break;
-                case rearrangeByNumbers:
-                    c.texts.push_back(rearrangeLabel(*entry));
-                    break;
-                default:
-                    break;
-                }
+    for (const std::int64_t row : RowsBelowLock()) {
+        if (c.anchor == -1)
+            c.anchor = row;
+        if (const Ref<::plit> entry = plit(row)) {
+            c.entries.push_back(entry);
+            c.rows.push_back(row);
+            switch (operation) {
+            case sortByTitle:
+                c.texts.push_back(Globals::StripTheAtBeginning(entry->Title(0)));
+                break;
+            case sortByArtist:
+                c.texts.push_back(Globals::StripTheAtBeginning(entry->Artist()));
+                break;
+            case sortByTrack:
+                c.numbers.push_back(entry->Track());
+                break;
+            case sortByDuration:
+                // Whole milliseconds: durations that differ below that
+                // are equal keys.
+                c.numbers.push_back(std::int64_t(std::trunc(entry->Time(0) * 1000)));
+                break;
+            case rearrangeByNumbers:
+                c.texts.push_back(rearrangeLabel(*entry));
+                break;
+            default:
+                break;
             }
         }
         platform::YieldToNextThread();
