@@ -518,6 +518,9 @@ private:
     // The rows from LockedRow() down that a whole-selection operation works
     // on: the selected ones, or every row when fewer than two are selected.
     std::vector<std::int64_t> RowsBelowLock();
+    // Puts a copy of entries[k] into the playlist slot behind rows[k], then
+    // reports the change and reloads the rows.
+    void RefillSlots(const std::vector<std::int64_t>& rows, const Entries& entries);
 };
 
 // The library list ("tlist"): its handlers tie the list to the rest of the

@@ -224,11 +224,5 @@ void songListsc::ShuffleAdvanced(const std::vector<std::int64_t>& rows, std::int
             mendRepeats(out);
     }
 
-    const Ref<plitli> playlist = Current->playlist;
-    for (std::int64_t b = 0; b < n; ++b) {
-        const std::int64_t slot = platform::At(VisibleItem, rows[std::size_t(b)]);
-        platform::At(playlist->itemvalue, slot) = out[std::size_t(b)]->Duplicate(QString());
-    }
-    PlaylistChangedA();
-    Load(-1);
+    RefillSlots(rows, out);
 }
