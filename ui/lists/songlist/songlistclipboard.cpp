@@ -92,9 +92,7 @@ void songListsc::CopyPlaylistAsText()
         const Ref<::plit> entry = plit(row);
         if (!entry)
             continue;
-        const QString artist = entry->Artist();
-        text += artist.isEmpty() ? entry->Title(0) : artist + QStringLiteral(" - ") + entry->Title(0);
-        text += endOfLine;
+        text += entry->artistandtitleprog() + endOfLine;
     }
     platform::clipboard::SetText(text);
 }
