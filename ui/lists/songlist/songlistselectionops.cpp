@@ -11,11 +11,8 @@
 #include "platform/text.h"
 #include "platform/thread.h"
 #include "ui/kit/menus/popupsc.h"
-#include "ui/library/panels/playlistviews.h"
 #include "ui/library/playlistsorting.h"
 #include "ui/library/searches.h"
-#include "ui/library/sourcesext.h"
-#include "ui/library/tabmodule.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/rearrange/secondrearrange.h"
@@ -203,11 +200,6 @@ void songListsc::modifySelection(std::int64_t operation, std::int64_t value)
         const Ref<plitli> playlist = Module2::NewEditPlaylist();
         playlist->Name(Globals::PlaylistNoDuplicateName(QStringLiteral("Rearrange By Numbers Playlist")));
         playlist->AddItems(QList<Ref<::plit>>(arranged.begin(), arranged.end()), false, false);
-        tabmodule::playlistAppend(playlist);
-        Globals::SortPlaylists();
-        maw::NewPlaylistSetToFolder(playlist);
-        if (const Ref<sourcesext> folders = mawra::sourcesextp)
-            folders->applytonewlycreated(playlist);
-        maw::NewPlaylistPost(PlaylistViews::GetPlaylistView(playlist));
+        maw::FileNewPlaylist(playlist);
     }
 }
