@@ -493,8 +493,6 @@ public:
     platform::Ref<ColumnStore> columnsp;
 
     // ---- Drag and drop (songlistdrag.cpp) [drag]
-    // More than one row was selected when the last row drag started.
-    bool MultipleDrag = false;
     // Whether a drag inside the list may reorder it: an editable playlist
     // shown in its own order (or sorted by "Idx") that is not the library.
     bool TakesReorderDrops() const;

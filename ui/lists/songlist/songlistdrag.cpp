@@ -64,22 +64,17 @@ bool songListsc::Event_DragRow(const Ref<InternalDragItem>& item, std::int64_t r
     // hands on copies, so that a drop elsewhere does not share its rows.
     const bool libraryRows = this == mawra::tlist.get() && playlist && playlist == tabmodule::libraryPlaylist();
     bool locked = false;
-    const std::int64_t rows = ListCount();
-    if (rows > 0)
-        MultipleDrag = Selcount() > 1;
-    if (rows > 0 && Selcount() > 0) {
-        for (std::int64_t i = 0; i < rows; ++i) {
-            if (!Selected(i))
-                continue;
-            const Ref<::plit> entry = plit(i);
-            if (!entry)
-                continue;
-            if (libraryRows)
-                item->AddItems(entry);
-            else
-                item->plit.push_back(entry->Duplicate(QString()));
-            locked = i < LockedRow();
-        }
+    for (std::int64_t i = 0; i < ListCount(); ++i) {
+        if (!Selected(i))
+            continue;
+        const Ref<::plit> entry = plit(i);
+        if (!entry)
+            continue;
+        if (libraryRows)
+            item->AddItems(entry);
+        else
+            item->plit.push_back(entry->Duplicate(QString()));
+        locked = i < LockedRow();
     }
     // Set when every dragged row lies in the locked top part: such a drag
     // reorders nothing unless Option makes it a copy.
