@@ -46,11 +46,8 @@ void songListsc::SetColor(std::int64_t colour)
 {
     // Code k is the k-th colour code counted from 0, stored as k + 1; every
     // code below 0 clears the entry's colour code.
-    const std::int64_t count = ListCount();
-    for (std::int64_t row = 0; row < count; ++row) {
-        if (!Selected(row))
-            continue;
-        platform::need(plit(row), "entry of a selected row").ColorIndex = std::max<std::int64_t>(-1, colour) + 1;
+    for (const Ref<::plit>& entry : Selectedplits()) {
+        entry->ColorIndex = std::max<std::int64_t>(-1, colour) + 1;
         platform::YieldToNextThread();
     }
     Draw(-1);
