@@ -39,9 +39,6 @@ constexpr std::int64_t zoneInside = 3;
 constexpr std::int64_t zoneOutside = 20;
 constexpr double pixelsPerRow = 5.0;
 
-const QString mainPlaylistName = QStringLiteral("sublist");
-const QString requestsName = QStringLiteral("requestsbox");
-
 Ref<plitli> shownPlaylist(const songListsc& list) { return list.Current ? list.Current->playlist : nullptr; }
 
 } // namespace
@@ -163,13 +160,16 @@ void songListsc::Event_DropObject(const Ref<InternalDragItem>& item)
             // Between the main playlist and the requests box the rows move,
             // with Option held at the drop they are copied.
             if (!Globals::KeyboardAltKey()) {
-                if (item->Origin == mainPlaylistName && RealName == requestsName) {
-                    if (const Ref<songListsc> from = mawra::sublist)
-                        from->RemoveSelected(0);
-                } else if (item->Origin == requestsName && RealName == mainPlaylistName) {
-                    if (const Ref<songListsc> from = mawra::requestsbox)
-                        from->RemoveSelected(0);
-                }
+                const Ref<songListsc> main = mawra::sublist;
+                const Ref<songListsc> requests = mawra::requestsbox;
+                // A drag names the list it left by that list's RealName.
+                const auto cameFrom = [&](const Ref<songListsc>& list) {
+                    return list && item->Origin == list->RealName;
+                };
+                if (this == requests.get() && cameFrom(main))
+                    main->RemoveSelected(0);
+                else if (this == main.get() && cameFrom(requests))
+                    requests->RemoveSelected(0);
             }
         } else if (Module2::IsLibraryPlaylist(playlist)) {
             Globals::dragItemAddtoLibrary(item);
