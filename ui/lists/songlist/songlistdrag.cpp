@@ -13,6 +13,7 @@
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
+#include "model/lists/tagmo.h"
 #include "platform/clock.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/lists/plistertsyd.h"
@@ -27,8 +28,8 @@ using platform::Ref;
 
 namespace {
 
-// Column id of the entries' own order ("Idx").
-constexpr std::int64_t idxColumn = 20;
+// Column id of the entries' own order.
+const std::int64_t idxColumn = tagmo::TagStringToIndex(QStringLiteral("Idx"));
 // The pointer must rest this many ticks in a scroll zone before the list
 // scrolls, and then the list scrolls at most once in this many ticks.
 constexpr std::int64_t autoscrollWait = 40;
