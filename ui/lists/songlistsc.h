@@ -497,21 +497,6 @@ public:
     // shown in its own order (or sorted by "Idx") that is not the library.
     bool TakesReorderDrops() const;
 
-    // ---- Reordering, shuffles (songlistreorder.cpp, songlistshuffle.cpp) [ordering]
-    // (declarations of this group)
-
-    // ---- Duplicates, marking, colours, ratings (songlistmarks.cpp, songlistduplicates.cpp) [marks]
-    // (declarations of this group)
-
-    // ---- Clipboard, text copies, printing (songlistclipboard.cpp) [clipboard]
-    // (declarations of this group)
-
-    // ---- Overlays (songlistoverlays.cpp) [views]
-    // (declarations of this group)
-
-    // ---- Folder navigation, refresh and grouping, selection operations (songlistfolders.cpp, songlistselectionops.cpp) [folders]
-    // (declarations of this group)
-
 private:
     // The rows from LockedRow() down that a whole-selection operation works
     // on: the selected ones, or every row when fewer than two are selected.
