@@ -38,8 +38,6 @@ public:
     // How far on either side of a column's right edge a press takes the
     // separator.
     static constexpr std::int64_t separatorReach = 5;
-    // The narrowest width a resize leaves a column.
-    static constexpr std::int64_t minimumWidth = 45;
 
     // 20 x 18.
     void Constructor() override;

@@ -108,13 +108,13 @@ void columnsc::MouseDrag(std::int64_t x, std::int64_t)
             if (TempColumn2 == -1) {
                 width = wid - TempTotalWidths - buttonWidth;
             } else {
-                const std::int64_t narrowed = std::max(minimumWidth, TempWidth2 - (width - room));
+                const std::int64_t narrowed = std::max(ColumnStore::ResizeMinimum, TempWidth2 - (width - room));
                 updateColumnWidth(At(RealColumnNumber, TempColumn2), narrowed, 1);
                 width = std::min(width, wid - TempTotalWidths - narrowed - buttonWidth);
             }
         }
     }
-    updateColumnWidth(At(RealColumnNumber, TempColumn), std::max(minimumWidth, width), 0);
+    updateColumnWidth(At(RealColumnNumber, TempColumn), std::max(ColumnStore::ResizeMinimum, width), 0);
     Draw(nullptr, false, false);
 }
 

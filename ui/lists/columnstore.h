@@ -48,7 +48,8 @@ public:
 
 class ColumnStore : public platform::Object {
 public:
-    // The narrowest column Resize leaves (or makes) when it shrinks.
+    // The narrowest column Resize leaves (or makes) when it shrinks; also
+    // the least a drag on the heading or the automatic sizing gives one.
     static constexpr std::int64_t ResizeMinimum = 45;
 
     // Appends the item itself at the right end.

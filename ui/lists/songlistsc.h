@@ -493,26 +493,17 @@ public:
     platform::Ref<ColumnStore> columnsp;
 
     // ---- Drag and drop (songlistdrag.cpp) [drag]
-    // More than one row was selected when the last row drag started.
-    bool MultipleDrag = false;
     // Whether a drag inside the list may reorder it: an editable playlist
     // shown in its own order (or sorted by "Idx") that is not the library.
     bool TakesReorderDrops() const;
 
-    // ---- Reordering, shuffles (songlistreorder.cpp, songlistshuffle.cpp) [ordering]
-    // (declarations of this group)
-
-    // ---- Duplicates, marking, colours, ratings (songlistmarks.cpp, songlistduplicates.cpp) [marks]
-    // (declarations of this group)
-
-    // ---- Clipboard, text copies, printing (songlistclipboard.cpp) [clipboard]
-    // (declarations of this group)
-
-    // ---- Overlays (songlistoverlays.cpp) [views]
-    // (declarations of this group)
-
-    // ---- Folder navigation, refresh and grouping, selection operations (songlistfolders.cpp, songlistselectionops.cpp) [folders]
-    // (declarations of this group)
+private:
+    // The rows from LockedRow() down that a whole-selection operation works
+    // on: the selected ones, or every row when fewer than two are selected.
+    std::vector<std::int64_t> RowsBelowLock();
+    // Puts a copy of entries[k] into the playlist slot behind rows[k], then
+    // reports the change and reloads the rows.
+    void RefillSlots(const std::vector<std::int64_t>& rows, const Entries& entries);
 };
 
 // The library list ("tlist"): its handlers tie the list to the rest of the

@@ -1426,6 +1426,10 @@ public:
     // Sorts the playlists, rebuilds the source list and selects the view's
     // row.
     static void NewPlaylistPost(const platform::Ref<plitlivie>& view);
+    // Files a playlist made elsewhere (from a selection, by a tool): appends
+    // it, places it by the placement rule, files it under the sources
+    // panel's own top folder and shows it selected.
+    static void FileNewPlaylist(const platform::Ref<plitli>& playlist);
     // Opens the name window at the pointer, preset with the view's playlist's
     // name wholly selected, to rename it ("renameplaylist", the playlist as
     // the value); a playlist that is not one of the current library's own

@@ -34,15 +34,14 @@ namespace {
 // Progress shows after this many ticks of walking, and at most this often.
 constexpr std::int64_t progressTicks = 120;
 
-// One gathered entry with the texts the kinds compare: the song's file name
-// and its size in bytes as a decimal text.
+// One gathered entry, its song and the texts the kinds compare: the song's
+// file name and its size in bytes as a decimal text.
 struct Gathered {
     Ref<plit> entry;
+    const Song* song = nullptr;
     QString name;
     QString size;
 };
-
-const Song& songOf(const Gathered& g) { return platform::need(g.entry->oso, "song of an entry"); }
 
 bool matches(std::int64_t kind, const Gathered& a, const Gathered& b)
 {
@@ -69,30 +68,32 @@ void sortForKind(std::vector<Gathered>& items, std::int64_t kind)
     });
 }
 
-std::vector<Gathered> gather(const Ref<plitli>& shown, std::int64_t lastShown, bool allLibraries)
+Gathered gathered(const Ref<plit>& entry)
 {
-    std::vector<Ref<plit>> entries;
+    const Song& song = platform::need(platform::need(entry, "entry").oso, "song of an entry");
+    return {entry, &song, song.filename, QString::number(song.filesizei)};
+}
+
+std::vector<Gathered> gather(const plitli& shown, bool allLibraries)
+{
+    std::vector<Gathered> items;
     if (allLibraries) {
         for (const Ref<plitLibrary>& library : tabmodule::libraries()) {
             const Ref<plitli>& all = platform::need(library, "library").library;
             const std::int64_t last = platform::need(all, "library playlist").Ubound();
             for (std::int64_t i = 0; i <= last; ++i) {
-                entries.push_back(platform::At(all->itemvalue, i));
+                items.push_back(gathered(platform::At(all->itemvalue, i)));
                 platform::YieldToNextThread();
             }
         }
     } else {
-        for (std::int64_t i = 0; i <= lastShown && i < shown->itemvalue.size(); ++i) {
-            entries.push_back(shown->itemvalue[i]);
+        // Other threads run at each yield: the walk covers the entries
+        // there were at its start, as long as they are there.
+        const qsizetype count = shown.itemvalue.size();
+        for (qsizetype i = 0; i < count && i < shown.itemvalue.size(); ++i) {
+            items.push_back(gathered(shown.itemvalue[i]));
             platform::YieldToNextThread();
         }
-    }
-    std::vector<Gathered> items;
-    items.reserve(entries.size());
-    for (const Ref<plit>& entry : entries) {
-        const Song& song = platform::need(platform::need(entry, "entry").oso, "song of an entry");
-        items.push_back({entry, song.filename, QString::number(song.filesizei)});
-        platform::YieldToNextThread();
     }
     return items;
 }
@@ -100,13 +101,12 @@ std::vector<Gathered> gather(const Ref<plitli>& shown, std::int64_t lastShown, b
 // Opens the wait window, or writes how far the walk has come into it.
 void showProgress(std::int64_t b, std::int64_t last)
 {
+    const Ref<waitWin> wait = waitWin::instance();
     if (FileBrowserModule::waitwinopen) {
-        const Ref<waitWin> wait = waitWin::instance();
         wait->labelit->Text(platform::Format(last > 0 ? double(b) / double(last) : 0.0, QStringLiteral("#%")));
         if (wait->Main)
             wait->Main->RefreshAll();
     } else {
-        const Ref<waitWin> wait = waitWin::instance();
         wait->Construct(QStringLiteral("Processing..."), 1);
         wait->ShowModeless();
     }
@@ -123,13 +123,13 @@ void listDuplicates(const Ref<songListsc>& list, std::int64_t kind)
     const bool allLibraries = Globals::Prefs->Int(QStringLiteral("dupl all libs"), 0) == 1;
     if (shown == duplTempList && !allLibraries)
         return;
-    const std::int64_t lastShown = platform::need(shown, "playlist of the view").itemvalue.size() - 1;
+    const plitli& shownList = platform::need(shown, "playlist of the view");
     QSet<const Song*> seen;
     plitli& result = platform::need(duplTempList, "the duplicates list");
     result.Clear();
     const bool listUnmatched = Globals::Prefs->Int(QStringLiteral("dupl not"), 0) == 1;
 
-    std::vector<Gathered> items = gather(shown, lastShown, allLibraries);
+    std::vector<Gathered> items = gather(shownList, allLibraries);
     sortForKind(items, kind);
 
     // From the end of the sorted order towards its start, each entry is
@@ -146,7 +146,7 @@ void listDuplicates(const Ref<songListsc>& list, std::int64_t kind)
             shownAt = platform::Ticks();
         }
         const Gathered& item = items[std::size_t(b)];
-        if (seen.contains(&songOf(item)))
+        if (seen.contains(item.song))
             continue;
         bool found = false;
         for (std::int64_t n = b - 1; n >= 0; --n) {
@@ -158,13 +158,12 @@ void listDuplicates(const Ref<songListsc>& list, std::int64_t kind)
                 matched[std::size_t(n)] = true;
             } else {
                 if (!found) {
-                    seen.insert(&songOf(item));
+                    seen.insert(item.song);
                     result.itemvalue.append(platform::New<plit>(item.entry->oso));
                     found = true;
                 }
-                const Song* song = &songOf(other);
-                if (!seen.contains(song)) {
-                    seen.insert(song);
+                if (!seen.contains(other.song)) {
+                    seen.insert(other.song);
                     result.itemvalue.append(platform::New<plit>(other.entry->oso));
                 }
             }

@@ -75,10 +75,8 @@ void songListsc::Event_FileSaveSelectedPlaylisttoiTunes(std::int64_t mode)
 void songListsc::Copy()
 {
     copieditems.clear();
-    for (std::int64_t row = 0; row < ListCount(); ++row)
-        if (Selected(row))
-            if (const Ref<::plit> entry = plit(row))
-                copieditems.push_back(entry->Duplicate(QString()));
+    for (const Ref<::plit>& entry : Selectedplits())
+        copieditems.push_back(entry->Duplicate(QString()));
 }
 
 // One line per row, selected or not: artist, " - " and title, or the
@@ -92,9 +90,7 @@ void songListsc::CopyPlaylistAsText()
         const Ref<::plit> entry = plit(row);
         if (!entry)
             continue;
-        const QString artist = entry->Artist();
-        text += artist.isEmpty() ? entry->Title(0) : artist + QStringLiteral(" - ") + entry->Title(0);
-        text += endOfLine;
+        text += entry->artistandtitleprog() + endOfLine;
     }
     platform::clipboard::SetText(text);
 }
@@ -105,17 +101,17 @@ void songListsc::editcopyn(std::int64_t mode)
 {
     if (ListCount() == 0)
         return;
-    bool first = true;
-    for (std::int64_t row = 0; row < ListCount(); ++row) {
-        if (mode != 1 && !Selected(row))
-            continue;
-        const Ref<::plit> entry = plit(row);
-        if (!entry)
-            continue;
-        if (first) {
-            Globals::songlistCopy.clear();
-            first = false;
-        }
-        Globals::songlistCopy.append(entry->Duplicate(QString()));
+    Entries entries;
+    if (mode == 1) {
+        for (std::int64_t row = 0; row < ListCount(); ++row)
+            if (const Ref<::plit> entry = plit(row))
+                entries.push_back(entry);
+    } else {
+        entries = Selectedplits();
     }
+    if (entries.empty())
+        return;
+    Globals::songlistCopy.clear();
+    for (const Ref<::plit>& entry : entries)
+        Globals::songlistCopy.append(entry->Duplicate(QString()));
 }

@@ -38,7 +38,8 @@ void songListsc::AUtoSizeColumns(std::int64_t mode)
             return;
         std::int64_t total = 0;
         for (qsizetype i = 0; i < ColumnNameStore.size(); ++i) {
-            const std::int64_t w = std::max<std::int64_t>(45, drawnWidth(drawnmaxStrWid, i) + 4);
+            const std::int64_t w =
+                std::max<std::int64_t>(ColumnStore::ResizeMinimum, drawnWidth(drawnmaxStrWid, i) + 4);
             ColumnNameStore[i]->Width = int(w);
             total += w;
         }

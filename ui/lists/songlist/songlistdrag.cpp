@@ -13,6 +13,7 @@
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
+#include "model/lists/tagmo.h"
 #include "platform/clock.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/lists/plistertsyd.h"
@@ -27,8 +28,8 @@ using platform::Ref;
 
 namespace {
 
-// Column id of the entries' own order ("Idx").
-constexpr std::int64_t idxColumn = 20;
+// Column id of the entries' own order.
+const std::int64_t idxColumn = tagmo::TagStringToIndex(QStringLiteral("Idx"));
 // The pointer must rest this many ticks in a scroll zone before the list
 // scrolls, and then the list scrolls at most once in this many ticks.
 constexpr std::int64_t autoscrollWait = 40;
@@ -38,9 +39,6 @@ constexpr std::int64_t autoscrollPace = 9;
 constexpr std::int64_t zoneInside = 3;
 constexpr std::int64_t zoneOutside = 20;
 constexpr double pixelsPerRow = 5.0;
-
-const QString mainPlaylistName = QStringLiteral("sublist");
-const QString requestsName = QStringLiteral("requestsbox");
 
 Ref<plitli> shownPlaylist(const songListsc& list) { return list.Current ? list.Current->playlist : nullptr; }
 
@@ -64,22 +62,17 @@ bool songListsc::Event_DragRow(const Ref<InternalDragItem>& item, std::int64_t r
     // hands on copies, so that a drop elsewhere does not share its rows.
     const bool libraryRows = this == mawra::tlist.get() && playlist && playlist == tabmodule::libraryPlaylist();
     bool locked = false;
-    const std::int64_t rows = ListCount();
-    if (rows > 0)
-        MultipleDrag = Selcount() > 1;
-    if (rows > 0 && Selcount() > 0) {
-        for (std::int64_t i = 0; i < rows; ++i) {
-            if (!Selected(i))
-                continue;
-            const Ref<::plit> entry = plit(i);
-            if (!entry)
-                continue;
-            if (libraryRows)
-                item->AddItems(entry);
-            else
-                item->plit.push_back(entry->Duplicate(QString()));
-            locked = i < LockedRow();
-        }
+    for (std::int64_t i = 0; i < ListCount(); ++i) {
+        if (!Selected(i))
+            continue;
+        const Ref<::plit> entry = plit(i);
+        if (!entry)
+            continue;
+        if (libraryRows)
+            item->AddItems(entry);
+        else
+            item->plit.push_back(entry->Duplicate(QString()));
+        locked = i < LockedRow();
     }
     // Set when every dragged row lies in the locked top part: such a drag
     // reorders nothing unless Option makes it a copy.
@@ -168,13 +161,16 @@ void songListsc::Event_DropObject(const Ref<InternalDragItem>& item)
             // Between the main playlist and the requests box the rows move,
             // with Option held at the drop they are copied.
             if (!Globals::KeyboardAltKey()) {
-                if (item->Origin == mainPlaylistName && RealName == requestsName) {
-                    if (const Ref<songListsc> from = mawra::sublist)
-                        from->RemoveSelected(0);
-                } else if (item->Origin == requestsName && RealName == mainPlaylistName) {
-                    if (const Ref<songListsc> from = mawra::requestsbox)
-                        from->RemoveSelected(0);
-                }
+                const Ref<songListsc> main = mawra::sublist;
+                const Ref<songListsc> requests = mawra::requestsbox;
+                // A drag names the list it left by that list's RealName.
+                const auto cameFrom = [&](const Ref<songListsc>& list) {
+                    return list && item->Origin == list->RealName;
+                };
+                if (this == requests.get() && cameFrom(main))
+                    main->RemoveSelected(0);
+                else if (this == main.get() && cameFrom(requests))
+                    requests->RemoveSelected(0);
             }
         } else if (Module2::IsLibraryPlaylist(playlist)) {
             Globals::dragItemAddtoLibrary(item);

@@ -7,40 +7,32 @@
 #include "platform/exceptions.h"
 #include "platform/thread.h"
 
-#include <algorithm>
+#include <QSet>
 
 using platform::Ref;
 
 namespace {
 
-// The path of the row's song. Both ways read the same text; the mode only
-// says which accessor the caller asked for.
-QString pathOf(const Ref<plit>& entry, std::int64_t mode)
+QString pathOf(const Ref<plit>& entry)
 {
-    const Song& song = platform::need(platform::need(entry, "entry of a row").oso, "song of an entry");
-    return mode == 1 ? song.path1 : song.path();
+    return platform::need(platform::need(entry, "entry of a row").oso, "song of an entry").path();
 }
 
 } // namespace
 
-void songListsc::RemoveDuplicates(std::int64_t mode)
+// The mode names the accessor a caller asked for; both read the same path.
+void songListsc::RemoveDuplicates(std::int64_t /*mode*/)
 {
     // Paths are compared exactly: on this system "A.mp3" and "a.mp3" are two
     // files, and both entries stay.
-    const std::int64_t count = ListCount();
     std::vector<std::int64_t> removed;
-    std::vector<bool> goes(std::size_t(std::max<std::int64_t>(count, 0)), false);
-    for (std::int64_t r = count - 1; r >= 0; --r) {
-        if (goes[std::size_t(r)])
-            continue;
-        const QString path = pathOf(plit(r), mode);
-        for (std::int64_t s = count - 1; s >= 0; --s) {
-            if (s != r && !goes[std::size_t(s)] && pathOf(plit(s), mode) == path) {
-                goes[std::size_t(s)] = true;
-                removed.push_back(s);
-            }
-            platform::YieldToNextThread();
-        }
+    QSet<QString> seen;
+    for (std::int64_t r = ListCount() - 1; r >= 0; --r) {
+        const QString path = pathOf(plit(r));
+        if (seen.contains(path))
+            removed.push_back(r);
+        else
+            seen.insert(path);
         platform::YieldToNextThread();
     }
     if (!removed.empty())

@@ -32,14 +32,11 @@ void songListsc::SetMarkedAs(std::int64_t style, std::int64_t mode)
             continue;
         const Ref<::plit> entry = plit(i);
         Song& song = platform::need(platform::need(entry, "entry of a selected row").oso, "song of an entry");
-        const Song* id = &song;
-        if (mode == 1 && song.markedas == style && !handled.contains(id)) {
-            song.markedas = 0;
-            handled.insert(id);
-        } else if (!handled.contains(id)) {
-            handled.insert(id);
-            song.markedas = style;
-        }
+        if (handled.contains(&song))
+            continue;
+        handled.insert(&song);
+        // Mode 1 toggles: a song already marked so loses the mark.
+        song.markedas = mode == 1 && song.markedas == style ? 0 : style;
         platform::YieldToNextThread();
     }
     Draw(-1);
@@ -49,11 +46,8 @@ void songListsc::SetColor(std::int64_t colour)
 {
     // Code k is the k-th colour code counted from 0, stored as k + 1; every
     // code below 0 clears the entry's colour code.
-    const std::int64_t count = ListCount();
-    for (std::int64_t row = 0; row < count; ++row) {
-        if (!Selected(row))
-            continue;
-        platform::need(plit(row), "entry of a selected row").ColorIndex = std::max<std::int64_t>(-1, colour) + 1;
+    for (const Ref<::plit>& entry : Selectedplits()) {
+        entry->ColorIndex = std::max<std::int64_t>(-1, colour) + 1;
         platform::YieldToNextThread();
     }
     Draw(-1);

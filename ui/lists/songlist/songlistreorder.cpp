@@ -61,25 +61,25 @@ void songListsc::movetotop(bool toEnd)
 void songListsc::Reverseorder()
 {
     UndoStateStore(true, 0);
-    const std::int64_t locked = std::max<std::int64_t>(LockedRow(), 0);
-    const bool all = Selcount() < 2;
-    std::vector<std::int64_t> rows;
+    const std::vector<std::int64_t> rows = RowsBelowLock();
     Entries entries;
-    for (std::int64_t row = locked; row < std::int64_t(VisibleItem.size()); ++row)
-        if (all || Current->Selected.contains(VisibleItem[std::size_t(row)])) {
-            rows.push_back(row);
-            entries.push_back(plit(row));
-        }
+    for (const std::int64_t row : rows)
+        entries.push_back(plit(row));
     if (rows.empty())
         return;
+    RefillSlots(rows, Entries(entries.rbegin(), entries.rend()));
+    UndoStateStore(false, 0);
+}
+
+void songListsc::RefillSlots(const std::vector<std::int64_t>& rows, const Entries& entries)
+{
     const Ref<plitli> playlist = Current->playlist;
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        const Ref<::plit>& entry = entries[entries.size() - 1 - k];
-        platform::At(playlist->itemvalue, VisibleItem[std::size_t(rows[k])]) = entry->Duplicate(QString());
+        const std::int64_t slot = platform::At(VisibleItem, rows[k]);
+        platform::At(playlist->itemvalue, slot) = platform::At(entries, std::int64_t(k))->Duplicate(QString());
     }
     PlaylistChangedA();
     Load(-1);
-    UndoStateStore(false, 0);
 }
 
 void songListsc::SelLaterFirst()

@@ -11,11 +11,8 @@
 #include "platform/text.h"
 #include "platform/thread.h"
 #include "ui/kit/menus/popupsc.h"
-#include "ui/library/panels/playlistviews.h"
 #include "ui/library/playlistsorting.h"
 #include "ui/library/searches.h"
-#include "ui/library/sourcesext.h"
-#include "ui/library/tabmodule.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/rearrange/secondrearrange.h"
@@ -40,6 +37,19 @@ songListsc::Entries songListsc::Selectedplits()
             if (const Ref<::plit> entry = plit(row))
                 entries.push_back(entry);
     return entries;
+}
+
+std::vector<std::int64_t> songListsc::RowsBelowLock()
+{
+    std::vector<std::int64_t> rows;
+    if (!Current)
+        return rows;
+    const bool everyRow = Selcount() < 2;
+    const std::int64_t count = std::min<std::int64_t>(ListCount(), std::int64_t(VisibleItem.size()));
+    for (std::int64_t row = std::max<std::int64_t>(LockedRow(), 0); row < count; ++row)
+        if (everyRow || Selected(row))
+            rows.push_back(row);
+    return rows;
 }
 
 namespace {
@@ -81,40 +91,34 @@ QString rearrangeLabel(const plit& entry)
 void songListsc::modifySelection(std::int64_t operation, std::int64_t value)
 {
     UndoStateStore(true, 0);
-    const std::int64_t locked = LockedRow();
 
-    // The selected rows below the locked ones; with fewer than two selected,
-    // every row below them.
     Collected c;
-    const bool everyRow = Selcount() < 2;
-    for (std::int64_t row = locked; row < ListCount(); ++row) {
-        if (everyRow || Current->Selected.contains(platform::At(VisibleItem, row))) {
-            if (c.anchor == -1)
-                c.anchor = row;
-            if (const Ref<::plit> entry = plit(row)) {
-                c.entries.push_back(entry);
-                c.rows.push_back(row);
-                switch (operation) {
-                case sortByTitle:
-                    c.texts.push_back(Globals::StripTheAtBeginning(entry->Title(0)));
-                    break;
-                case sortByArtist:
-                    c.texts.push_back(Globals::StripTheAtBeginning(entry->Artist()));
-                    break;
-                case sortByTrack:
-                    c.numbers.push_back(entry->Track());
-                    break;
-                case sortByDuration:
-                    // Whole milliseconds: durations that differ below that
-                    // are equal keys.
-                    c.numbers.push_back(std::int64_t(std::trunc(entry->Time(0) * 1000)));
-                    break;
-                case rearrangeByNumbers:
-                    c.texts.push_back(rearrangeLabel(*entry));
-                    break;
-                default:
-                    break;
-                }
+    for (const std::int64_t row : RowsBelowLock()) {
+        if (c.anchor == -1)
+            c.anchor = row;
+        if (const Ref<::plit> entry = plit(row)) {
+            c.entries.push_back(entry);
+            c.rows.push_back(row);
+            switch (operation) {
+            case sortByTitle:
+                c.texts.push_back(Globals::StripTheAtBeginning(entry->Title(0)));
+                break;
+            case sortByArtist:
+                c.texts.push_back(Globals::StripTheAtBeginning(entry->Artist()));
+                break;
+            case sortByTrack:
+                c.numbers.push_back(entry->Track());
+                break;
+            case sortByDuration:
+                // Whole milliseconds: durations that differ below that
+                // are equal keys.
+                c.numbers.push_back(std::int64_t(std::trunc(entry->Time(0) * 1000)));
+                break;
+            case rearrangeByNumbers:
+                c.texts.push_back(rearrangeLabel(*entry));
+                break;
+            default:
+                break;
             }
         }
         platform::YieldToNextThread();
@@ -196,11 +200,6 @@ void songListsc::modifySelection(std::int64_t operation, std::int64_t value)
         const Ref<plitli> playlist = Module2::NewEditPlaylist();
         playlist->Name(Globals::PlaylistNoDuplicateName(QStringLiteral("Rearrange By Numbers Playlist")));
         playlist->AddItems(QList<Ref<::plit>>(arranged.begin(), arranged.end()), false, false);
-        tabmodule::playlistAppend(playlist);
-        Globals::SortPlaylists();
-        maw::NewPlaylistSetToFolder(playlist);
-        if (const Ref<sourcesext> folders = mawra::sourcesextp)
-            folders->applytonewlycreated(playlist);
-        maw::NewPlaylistPost(PlaylistViews::GetPlaylistView(playlist));
+        maw::FileNewPlaylist(playlist);
     }
 }

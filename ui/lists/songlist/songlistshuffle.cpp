@@ -125,14 +125,15 @@ void songListsc::Shuffle(std::int64_t kind, const platform::Variant& parameters)
     const std::int64_t count = ListCount();
     if (count == 0)
         return;
-    const bool fewSelected = Selcount() < 2;
+    // The shuffle window's parameters say whether the selection alone takes
+    // part; without them the usual rule of the whole-selection operations.
     std::vector<std::int64_t> rows;
-    for (std::int64_t row = std::max<std::int64_t>(locked, 0); row < count; ++row) {
-        const bool selected = Current->Selected.contains(platform::At(VisibleItem, row));
-        const bool takesPart = !params ? (selected || fewSelected) : (!params->selectiononly || selected);
-        if (takesPart)
-            rows.push_back(row);
-    }
+    if (!params)
+        rows = RowsBelowLock();
+    else
+        for (std::int64_t row = std::max<std::int64_t>(locked, 0); row < count; ++row)
+            if (!params->selectiononly || Selected(row))
+                rows.push_back(row);
     if (rows.empty())
         return;
     ShuffleAdvanced(rows, kind, parameters);
@@ -223,11 +224,5 @@ void songListsc::ShuffleAdvanced(const std::vector<std::int64_t>& rows, std::int
             mendRepeats(out);
     }
 
-    const Ref<plitli> playlist = Current->playlist;
-    for (std::int64_t b = 0; b < n; ++b) {
-        const std::int64_t slot = platform::At(VisibleItem, rows[std::size_t(b)]);
-        platform::At(playlist->itemvalue, slot) = out[std::size_t(b)]->Duplicate(QString());
-    }
-    PlaylistChangedA();
-    Load(-1);
+    RefillSlots(rows, out);
 }

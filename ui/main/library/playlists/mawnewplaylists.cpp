@@ -170,6 +170,14 @@ void maw::NewPlaylistSetToFolder(const Ref<plitli>& playlist)
     placeBy(playlist, target);
 }
 
+void maw::FileNewPlaylist(const Ref<plitli>& playlist)
+{
+    tabmodule::playlistAppend(playlist);
+    NewPlaylistSetToFolder(playlist);
+    fileUnderTopFolder(playlist);
+    NewPlaylistPost(PlaylistViews::GetPlaylistView(playlist));
+}
+
 void maw::NewPlaylistPost(const Ref<plitlivie>& view)
 {
     Globals::SortPlaylists();

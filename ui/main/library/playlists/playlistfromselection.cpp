@@ -7,10 +7,6 @@
 #include "model/lists/plitli.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/text.h"
-#include "ui/library/panels/playlistviews.h"
-#include "ui/library/playlistsorting.h"
-#include "ui/library/sourcesext.h"
-#include "ui/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
@@ -88,10 +84,5 @@ void maw::NewPlaylistFromSelection(const Ref<songListsc>& given)
                                                       playlist->Items());
     playlist->Name(name);
 
-    tabmodule::playlistAppend(playlist);
-    Globals::SortPlaylists();
-    NewPlaylistSetToFolder(playlist);
-    if (const Ref<sourcesext>& sources = mawra::sourcesextp)
-        sources->applytonewlycreated(playlist);
-    NewPlaylistPost(PlaylistViews::GetPlaylistView(playlist));
+    FileNewPlaylist(playlist);
 }
