@@ -82,7 +82,7 @@ void columnsortwin::MainColumn_Change(plister& list)
     if (id == 0)
         return;
     for (std::size_t k = 0; k < SortColumn.size(); ++k) {
-        const Ref<columnsort::SortColumn>& sortList = SortColumn[k];
+        const Ref<columnsort::ColumnList>& sortList = SortColumn[k];
         if (!sortList)
             continue;
         const Ref<platform::Dictionary>& stored = Globals::ColumnSortingDict[k];
@@ -98,7 +98,7 @@ void columnsortwin::MainColumn_Change(plister& list)
     }
 }
 
-bool columnsortwin::SortColumn_CellBackgroundPaint(columnsort::SortColumn& list, const Ref<GrophicsCustom>& g,
+bool columnsortwin::SortColumn_CellBackgroundPaint(columnsort::ColumnList& list, const Ref<GrophicsCustom>& g,
                                                    std::int64_t row, std::int64_t, bool, std::int64_t x,
                                                    std::int64_t y, std::int64_t width, std::int64_t height)
 {
@@ -106,7 +106,7 @@ bool columnsortwin::SortColumn_CellBackgroundPaint(columnsort::SortColumn& list,
     return true;
 }
 
-bool columnsortwin::SortColumn_CellTextPaint(columnsort::SortColumn& list, const Ref<GrophicsCustom>& g,
+bool columnsortwin::SortColumn_CellTextPaint(columnsort::ColumnList& list, const Ref<GrophicsCustom>& g,
                                              std::int64_t row, std::int64_t column, std::int64_t textX,
                                              std::int64_t textY, std::int64_t x, std::int64_t y, std::int64_t,
                                              std::int64_t, std::int64_t)
@@ -115,12 +115,12 @@ bool columnsortwin::SortColumn_CellTextPaint(columnsort::SortColumn& list, const
     return true;
 }
 
-bool columnsortwin::SortColumn_GetRowSelection(columnsort::SortColumn& list, std::int64_t row)
+bool columnsortwin::SortColumn_GetRowSelection(columnsort::ColumnList& list, std::int64_t row)
 {
     return row == list.listn();
 }
 
-void columnsortwin::SortColumn_Change(columnsort::SortColumn& list)
+void columnsortwin::SortColumn_Change(columnsort::ColumnList& list)
 {
     if (lockchange)
         return;

@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-using columnsort::MainColumnList;
+using columnsort::ColumnList;
 using platform::New;
 using platform::Ref;
 
@@ -176,15 +176,14 @@ void columnsortwin::_CreateControls0()
     };
     MainColumnView = New<plistertsyd>();
     listHost(*MainColumnView, QStringLiteral("MainColumnView"));
-    MainColumn = New<MainColumnList>();
+    MainColumn = New<ColumnList>();
     MainColumn->requiresselection = 1;
     MainColumn->singleselectionlist = true;
     for (std::size_t k = 0; k < SortColumn.size(); ++k) {
         SortColumnView[k] = New<columnsort::SortColumnView>();
         SortColumnView[k]->Constructor(std::int64_t(k));
         listHost(*SortColumnView[k], QStringLiteral("SortColumnView"));
-        SortColumn[k] = New<columnsort::SortColumn>();
-        SortColumn[k]->Constructor(std::int64_t(k));
+        SortColumn[k] = New<ColumnList>(std::int64_t(k));
         SortColumn[k]->requiresselection = 1;
         SortColumn[k]->singleselectionlist = true;
     }
@@ -281,7 +280,7 @@ bool columnsortwin::Event_cancelClose(bool)
     // The lists and their hosts no longer know each other.
     if (MainColumn)
         MainColumn->owner = nullptr;
-    for (const Ref<columnsort::SortColumn>& list : SortColumn)
+    for (const Ref<columnsort::ColumnList>& list : SortColumn)
         if (list)
             list->owner = nullptr;
     if (Main) {

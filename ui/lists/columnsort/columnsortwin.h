@@ -31,8 +31,7 @@ class Canvas;
 class Frame;
 } // namespace dialogparts
 namespace columnsort {
-class MainColumnList;
-class SortColumn;
+class ColumnList;
 class SortColumnView;
 } // namespace columnsort
 
@@ -77,16 +76,16 @@ public:
     // Shows the stored second and third columns of the main column now
     // current (the empty row where none is stored).
     void MainColumn_Change(plister& list);
-    bool SortColumn_CellBackgroundPaint(columnsort::SortColumn& list, const platform::Ref<GrophicsCustom>& g,
+    bool SortColumn_CellBackgroundPaint(columnsort::ColumnList& list, const platform::Ref<GrophicsCustom>& g,
                                         std::int64_t row, std::int64_t column, bool noText, std::int64_t x,
                                         std::int64_t y, std::int64_t width, std::int64_t height);
-    bool SortColumn_CellTextPaint(columnsort::SortColumn& list, const platform::Ref<GrophicsCustom>& g,
+    bool SortColumn_CellTextPaint(columnsort::ColumnList& list, const platform::Ref<GrophicsCustom>& g,
                                   std::int64_t row, std::int64_t column, std::int64_t textX, std::int64_t textY,
                                   std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height,
                                   std::int64_t columnWidth);
-    bool SortColumn_GetRowSelection(columnsort::SortColumn& list, std::int64_t row);
+    bool SortColumn_GetRowSelection(columnsort::ColumnList& list, std::int64_t row);
     // Stores the list's current row for the current main column.
-    void SortColumn_Change(columnsort::SortColumn& list);
+    void SortColumn_Change(columnsort::ColumnList& list);
 
     // ---- State -------------------------------------------------------
     // Set only while Construct selects the first main row: the sort lists
@@ -105,9 +104,9 @@ public:
     platform::Ref<dialogparts::Button> donebutton;
     platform::Ref<DWindowBar> Bar;
     platform::Ref<plistertsyd> MainColumnView;
-    platform::Ref<columnsort::MainColumnList> MainColumn;
+    platform::Ref<columnsort::ColumnList> MainColumn;
     std::array<platform::Ref<columnsort::SortColumnView>, 2> SortColumnView;
-    std::array<platform::Ref<columnsort::SortColumn>, 2> SortColumn;
+    std::array<platform::Ref<columnsort::ColumnList>, 2> SortColumn;
 
     windowm* window() const;
     bool closed() const { return !win; }
