@@ -8,7 +8,6 @@
 // entries appends copies of them and flashes the row.
 #include "ui/lists/sourcelistbox.h"
 
-#include "model/lists/itunesplaylistclass.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
@@ -42,8 +41,6 @@ bool fileEntry(const Ref<plit>& entry)
 {
     return entry && entry->oso && (entry->oso->IsFileBrowseritem() || entry->oso->fromfilebrowser);
 }
-
-bool isiTunes(const Ref<plitli>& playlist) { return dynamic_cast<const iTunesPlaylistClass*>(playlist.get()); }
 
 bool foldersListed()
 {
@@ -134,7 +131,7 @@ void SourceListbox::DropObject(const Ref<InternalDragItem>& item)
         for (std::int64_t i = 0; i <= tabmodule::uboundPlaylist(); ++i) {
             const Ref<plitli> moved = tabmodule::playlist(i);
             if (!moved || moved->UniqueID != lastdraguniqueid || moved->UniqueID == playlist->UniqueID ||
-                isiTunes(moved) || moved->HasPlaylist(playlist, -1))
+                Module2::IsiTunesPlaylist(moved) || moved->HasPlaylist(playlist, -1))
                 continue;
             moved->ParentFolderID = playlist->UniqueID;
             moved->modified_for_recent_set();
@@ -150,7 +147,7 @@ void SourceListbox::DropObject(const Ref<InternalDragItem>& item)
         if (ownDrag && foldersListed()) {
             for (std::int64_t i = 0; i <= tabmodule::uboundPlaylist(); ++i) {
                 const Ref<plitli> moved = tabmodule::playlist(i);
-                if (!moved || moved->UniqueID != lastdraguniqueid || isiTunes(moved))
+                if (!moved || moved->UniqueID != lastdraguniqueid || Module2::IsiTunesPlaylist(moved))
                     continue;
                 moved->ParentFolderID = 0;
                 LoadList(-1, false);
