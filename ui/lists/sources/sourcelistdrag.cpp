@@ -42,6 +42,17 @@ bool fileEntry(const Ref<plit>& entry)
     return entry && entry->oso && (entry->oso->IsFileBrowseritem() || entry->oso->fromfilebrowser);
 }
 
+// The current library's playlist with that unique ID, if any.
+Ref<plitli> playlistWithID(std::int64_t uniqueID)
+{
+    for (std::int64_t i = 0; i <= tabmodule::uboundPlaylist(); ++i) {
+        const Ref<plitli>& playlist = tabmodule::playlist(i);
+        if (playlist && playlist->UniqueID == uniqueID)
+            return playlist;
+    }
+    return nullptr;
+}
+
 bool foldersListed()
 {
     const Ref<sourcesext>& sources = mawra::sourcesextp;
@@ -128,11 +139,9 @@ void SourceListbox::DropObject(const Ref<InternalDragItem>& item)
     // it. Never into itself or a folder inside it: that would make the
     // folders a ring that no longer hangs from the top level.
     if (playlist && foldersListed() && userFolder(playlist) && ownDrag && lastdraguniqueid > 0) {
-        for (std::int64_t i = 0; i <= tabmodule::uboundPlaylist(); ++i) {
-            const Ref<plitli> moved = tabmodule::playlist(i);
-            if (!moved || moved->UniqueID != lastdraguniqueid || moved->UniqueID == playlist->UniqueID ||
-                Module2::IsiTunesPlaylist(moved) || moved->HasPlaylist(playlist, -1))
-                continue;
+        const Ref<plitli> moved = playlistWithID(lastdraguniqueid);
+        if (moved && lastdraguniqueid != playlist->UniqueID && !Module2::IsiTunesPlaylist(moved) &&
+            !moved->HasPlaylist(playlist, -1)) {
             moved->ParentFolderID = playlist->UniqueID;
             moved->modified_for_recent_set();
             playlist->modified_for_recent_set();
@@ -144,16 +153,12 @@ void SourceListbox::DropObject(const Ref<InternalDragItem>& item)
     if (!accepting(playlist)) {
         // Dropped below the rows or on a row that takes nothing: back to
         // the top level.
-        if (ownDrag && foldersListed()) {
-            for (std::int64_t i = 0; i <= tabmodule::uboundPlaylist(); ++i) {
-                const Ref<plitli> moved = tabmodule::playlist(i);
-                if (!moved || moved->UniqueID != lastdraguniqueid || Module2::IsiTunesPlaylist(moved))
-                    continue;
-                moved->ParentFolderID = 0;
-                LoadList(-1, false);
-                moved->modified_for_recent_set();
-                return;
-            }
+        const Ref<plitli> moved = ownDrag && foldersListed() ? playlistWithID(lastdraguniqueid) : nullptr;
+        if (moved && !Module2::IsiTunesPlaylist(moved)) {
+            moved->ParentFolderID = 0;
+            LoadList(-1, false);
+            moved->modified_for_recent_set();
+            return;
         }
     } else if (!playlist->Library) {
         // Entries never go into a folder, nor back into the playlist they
