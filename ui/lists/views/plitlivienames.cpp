@@ -58,12 +58,10 @@ QString plitlivie::nam() const
         base = browserPart;
     else if (artworkShown && Albumfilterval)
         base = Albumfilterval->album;
-    else if (hdcontentmod::browserKeysfbList(playlist))
-        base = playlist->Name(); // a folder listing is named after its location
     else if (!SearchStringvalue.isEmpty() && playlist == tabmodule::libraryPlaylist())
         base = QString();
     else
-        base = playlist->Name();
+        base = playlist->Name(); // a folder listing is named after its location
 
     if (SearchStringvalue.isEmpty())
         return base;
