@@ -131,21 +131,14 @@ void columnsc::MouseUp(std::int64_t x, std::int64_t)
         return;
     // The last piece takes everything to its right, the first whatever lies
     // left of it.
-    qsizetype clicked = 0;
-    std::int64_t sum = 0;
-    for (qsizetype i = 0; i < realcolumns.size(); ++i) {
-        const std::int64_t w = realcolumnwidths[std::size_t(i)];
-        if (sum <= x && (x <= sum + w || i == realcolumns.size() - 1)) {
-            clicked = i;
-            break;
-        }
-        sum += w;
-    }
+    std::int64_t clicked = XToColumn(x);
+    if (clicked == -1)
+        clicked = x < 0 ? 0 : std::int64_t(realcolumns.size()) - 1;
     const QString sorted = getSortedColumn();
     const bool descending = GetSortDescending();
     // The main playlist's order never changes from its heading.
     if (!linkedList().ThisIsSublist) {
-        const QString name = realcolumns[clicked];
+        const QString name = realcolumns[qsizetype(clicked)];
         if (name != sorted)
             SetSortedColumnAndDescending(name, false);
         else if (descending)
