@@ -173,11 +173,7 @@ void columnsc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
         g->TextSize(11);
         // Shortened from its end, without an ellipsis, to leave room for the
         // margins and, on the sorted heading, for the arrow.
-        QString title = realcolumns[i];
-        const double room = double(w - (isSorted ? 21 : 8));
-        while (!title.isEmpty() && g->strWid(title, 0) > room)
-            title.chop(1);
-        g->DrawStrTC(title, 0, x + 4, g->TextHYC(-1, false, 1.0));
+        g->DrawStrLimitW(w - (isSorted ? 21 : 8), realcolumns[i], 0, x + 4, g->TextHYC(-1, false, 1.0));
 
         if (isSorted)
             drawAt(g, picture(descending ? "nvlistheadingdescending" : "nvlistheadingascending"), x + w - 13);

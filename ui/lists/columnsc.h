@@ -120,8 +120,9 @@ public:
 
 private:
     songListsc& linkedList() const;
-    // The x as it came, or unscrolled by the scroll position when the list
-    // scrolls sideways.
+    // The x as it came, or unscrolled by the scroll position (by default
+    // the current one) when the list scrolls sideways.
     std::int64_t unscrolled(std::int64_t x, std::int64_t scroll);
+    std::int64_t unscrolled(std::int64_t x);
     void rebuildPieces(const platform::Ref<ColumnStore>& set);
 };

@@ -29,6 +29,9 @@ std::int64_t columnsc::unscrolled(std::int64_t x, std::int64_t scroll)
     return ScrollbarAvailable() ? x + scroll : x;
 }
 
+// The current scroll position is only asked for while the list scrolls.
+std::int64_t columnsc::unscrolled(std::int64_t x) { return ScrollbarAvailable() ? x + ScrollPosition() : x; }
+
 void columnsc::updateColumnWidth(std::int64_t column, std::int64_t width, std::int64_t noRedraw)
 {
     if (tmode == 0) {
@@ -56,11 +59,9 @@ bool columnsc::MouseDown(std::int64_t x, std::int64_t, bool)
         return false;
     }
     Globals::MessB(10);
-    std::int64_t at = x;
-    if (ScrollbarAvailable()) {
+    if (ScrollbarAvailable())
         scrollpositionstart = ScrollPosition();
-        at = x + scrollpositionstart;
-    }
+    const std::int64_t at = unscrolled(x, scrollpositionstart);
     Mode = 0;
     const std::int64_t piece = XValidForResize(at);
     if (piece == -1) {
@@ -131,21 +132,14 @@ void columnsc::MouseUp(std::int64_t x, std::int64_t)
         return;
     // The last piece takes everything to its right, the first whatever lies
     // left of it.
-    qsizetype clicked = 0;
-    std::int64_t sum = 0;
-    for (qsizetype i = 0; i < realcolumns.size(); ++i) {
-        const std::int64_t w = realcolumnwidths[std::size_t(i)];
-        if (sum <= x && (x <= sum + w || i == realcolumns.size() - 1)) {
-            clicked = i;
-            break;
-        }
-        sum += w;
-    }
+    std::int64_t clicked = XToColumn(x);
+    if (clicked == -1)
+        clicked = x < 0 ? 0 : std::int64_t(realcolumns.size()) - 1;
     const QString sorted = getSortedColumn();
     const bool descending = GetSortDescending();
     // The main playlist's order never changes from its heading.
     if (!linkedList().ThisIsSublist) {
-        const QString name = realcolumns[clicked];
+        const QString name = realcolumns[qsizetype(clicked)];
         if (name != sorted)
             SetSortedColumnAndDescending(name, false);
         else if (descending)
@@ -158,9 +152,7 @@ void columnsc::MouseUp(std::int64_t x, std::int64_t)
 
 void columnsc::MouseMove(std::int64_t x, std::int64_t)
 {
-    if (ScrollbarAvailable())
-        x += ScrollPosition();
-    updateCursor(XValidForResize(x) != -1);
+    updateCursor(XValidForResize(unscrolled(x)) != -1);
 }
 
 void columnsc::MouseExit() { updateCursor(false); }

@@ -81,11 +81,8 @@ void ColumnEditSelectCanvassc::DrawContent(const Ref<GrophicsCustom>& g, bool, s
             const platform::Color text = selected ? Colormods::getdisplaycolor : Colormods::getdisplaycolorselect;
             g->ForeColor(face);
             Globals::BevelFillRect(g, x + 1, y + 1, w - 2, h - 2, selected, false, false);
-            QString title = shownTitle(c, r);
-            while (!title.isEmpty() && g->strWid(title, 0) > double(w - titleMargin))
-                title.chop(1);
             g->ForeColor(text);
-            g->DrawStrTC(title, 0, x + titleLeft, y + titleBaseline);
+            g->DrawStrLimitW(w - titleMargin, shownTitle(c, r), 0, x + titleLeft, y + titleBaseline);
         }
     }
 }

@@ -8,7 +8,6 @@
 // entries appends copies of them and flashes the row.
 #include "ui/lists/sourcelistbox.h"
 
-#include "model/lists/itunesplaylistclass.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
@@ -43,7 +42,16 @@ bool fileEntry(const Ref<plit>& entry)
     return entry && entry->oso && (entry->oso->IsFileBrowseritem() || entry->oso->fromfilebrowser);
 }
 
-bool isiTunes(const Ref<plitli>& playlist) { return dynamic_cast<const iTunesPlaylistClass*>(playlist.get()); }
+// The current library's playlist with that unique ID, if any.
+Ref<plitli> playlistWithID(std::int64_t uniqueID)
+{
+    for (std::int64_t i = 0; i <= tabmodule::uboundPlaylist(); ++i) {
+        const Ref<plitli>& playlist = tabmodule::playlist(i);
+        if (playlist && playlist->UniqueID == uniqueID)
+            return playlist;
+    }
+    return nullptr;
+}
 
 bool foldersListed()
 {
@@ -131,11 +139,9 @@ void SourceListbox::DropObject(const Ref<InternalDragItem>& item)
     // it. Never into itself or a folder inside it: that would make the
     // folders a ring that no longer hangs from the top level.
     if (playlist && foldersListed() && userFolder(playlist) && ownDrag && lastdraguniqueid > 0) {
-        for (std::int64_t i = 0; i <= tabmodule::uboundPlaylist(); ++i) {
-            const Ref<plitli> moved = tabmodule::playlist(i);
-            if (!moved || moved->UniqueID != lastdraguniqueid || moved->UniqueID == playlist->UniqueID ||
-                isiTunes(moved) || moved->HasPlaylist(playlist, -1))
-                continue;
+        const Ref<plitli> moved = playlistWithID(lastdraguniqueid);
+        if (moved && lastdraguniqueid != playlist->UniqueID && !Module2::IsiTunesPlaylist(moved) &&
+            !moved->HasPlaylist(playlist, -1)) {
             moved->ParentFolderID = playlist->UniqueID;
             moved->modified_for_recent_set();
             playlist->modified_for_recent_set();
@@ -147,16 +153,12 @@ void SourceListbox::DropObject(const Ref<InternalDragItem>& item)
     if (!accepting(playlist)) {
         // Dropped below the rows or on a row that takes nothing: back to
         // the top level.
-        if (ownDrag && foldersListed()) {
-            for (std::int64_t i = 0; i <= tabmodule::uboundPlaylist(); ++i) {
-                const Ref<plitli> moved = tabmodule::playlist(i);
-                if (!moved || moved->UniqueID != lastdraguniqueid || isiTunes(moved))
-                    continue;
-                moved->ParentFolderID = 0;
-                LoadList(-1, false);
-                moved->modified_for_recent_set();
-                return;
-            }
+        const Ref<plitli> moved = ownDrag && foldersListed() ? playlistWithID(lastdraguniqueid) : nullptr;
+        if (moved && !Module2::IsiTunesPlaylist(moved)) {
+            moved->ParentFolderID = 0;
+            LoadList(-1, false);
+            moved->modified_for_recent_set();
+            return;
         }
     } else if (!playlist->Library) {
         // Entries never go into a folder, nor back into the playlist they

@@ -5,20 +5,13 @@
 #include "pictures/zembrioartworkitem.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"
+#include "ui/lists/views/dictkeys.h"
 
 #include <algorithm>
 
 using platform::Ref;
 
 namespace {
-
-// The keys in ascending order: one order for every walk of a dictionary.
-QList<std::int64_t> keysOf(const plitlivie::Dict& dict)
-{
-    QList<std::int64_t> keys = dict.keys();
-    std::sort(keys.begin(), keys.end());
-    return keys;
-}
 
 std::int64_t albumCode(const plitlivie& view) { return view.Albumfilterval ? view.Albumfilterval->Code() : 0; }
 
@@ -49,8 +42,8 @@ std::int64_t plitlivie::Compare(const Ref<plitlivie>& other, std::int64_t ignore
 std::int64_t plitlivie::Comparedicts(const Dict& first, const Dict& second)
 {
     constexpr std::int64_t none = -5;
-    const QList<std::int64_t> keysA = keysOf(first);
-    const QList<std::int64_t> keysB = keysOf(second);
+    const QList<std::int64_t> keysA = views::keysOf(first);
+    const QList<std::int64_t> keysB = views::keysOf(second);
     const qsizetype countA = keysA.size();
     const qsizetype countB = keysB.size();
     std::int64_t keyA = none;

@@ -13,6 +13,7 @@
 #include "ui/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/hdcontentmod.h"
+#include "ui/lists/views/dictkeys.h"
 
 #include <QStringList>
 
@@ -31,14 +32,6 @@ std::array<std::int64_t, 3> columnPools(const Ref<plitli>& playlist)
 
 QString keyText(std::int64_t pool, std::int64_t key) { return dcst::getn(int(pool), std::uint32_t(key)); }
 
-// The keys in ascending order, so a name stays the same from call to call.
-QList<std::int64_t> keysOf(const plitlivie::Dict& dict)
-{
-    QList<std::int64_t> keys = dict.keys();
-    std::sort(keys.begin(), keys.end());
-    return keys;
-}
-
 } // namespace
 
 QString plitlivie::nam() const
@@ -48,7 +41,7 @@ QString plitlivie::nam() const
     for (std::size_t c = 3; c-- > 0;) {
         if (browsel[c].isEmpty())
             continue;
-        const QList<std::int64_t> keys = keysOf(browsel[c]);
+        const QList<std::int64_t> keys = views::keysOf(browsel[c]);
         browserPart = keyText(pools[c], keys[0]);
         if (keys.size() > 1)
             browserPart += QStringLiteral(", ") + keyText(pools[c], keys[1]);
@@ -65,12 +58,10 @@ QString plitlivie::nam() const
         base = browserPart;
     else if (artworkShown && Albumfilterval)
         base = Albumfilterval->album;
-    else if (hdcontentmod::browserKeysfbList(playlist))
-        base = playlist->Name(); // a folder listing is named after its location
     else if (!SearchStringvalue.isEmpty() && playlist == tabmodule::libraryPlaylist())
         base = QString();
     else
-        base = playlist->Name();
+        base = playlist->Name(); // a folder listing is named after its location
 
     if (SearchStringvalue.isEmpty())
         return base;

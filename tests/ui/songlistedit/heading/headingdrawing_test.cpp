@@ -1,7 +1,8 @@
 // What the heading draws and the geometry its drawing leaves: the pieces of
 // stacked columns, the position queries on them, the skin pictures of the
-// plain and the sorted heading, the sort arrow, the separators, the
-// background, the end button, the sideways scroll and an empty column set.
+// plain and the sorted heading, the sort arrow, titles cut to their room,
+// the separators, the background, the end button, the sideways scroll and
+// an empty column set.
 #include "headingtest.h"
 
 #include "tests/support/guiapp.h"
@@ -116,6 +117,38 @@ TEST_F(HeadingDrawing, TheHeadingsFollowTheSidewaysScrollButTheButtonStays)
     // the button over the heading.
     EXPECT_TRUE(shows(scrolled, 340, "nvlistheading", (340 + 30 - 200) % 32, 20));
     EXPECT_TRUE(shows(scrolled, 382, "nvheadingbutton"));
+}
+
+TEST_F(HeadingDrawing, TitlesTooWideForTheirHeadingAreCutToItsRoom)
+{
+    // The right-most column of title ink over the first heading's face, left
+    // of its separator, or of its arrow on the sorted heading.
+    const QImage face = skinPicture("nvlistheading");
+    const QImage down = skinPicture("nvlistheadingdown");
+    const auto inkEnd = [&](const QImage& shot, const QImage& under, int width) {
+        int end = -1;
+        for (int x = 0; x < width; ++x)
+            for (int y = 0; y < std::min(18, under.height()); ++y)
+                if ((shot.pixel(x, y) | 0xff000000) != (under.pixel(x % under.width(), y) | 0xff000000))
+                    end = x;
+        return end;
+    };
+    struct Case {
+        bool sorted;
+        int width;
+        int room; // the width the title may take from x 4
+    };
+    for (const Case& c : {Case{false, 24, 16}, Case{true, 36, 15}}) {
+        SCOPED_TRACE(c.sorted);
+        setWidths({c.width, 100, 100});
+        if (c.sorted != (heading->getSortedColumn() == QStringLiteral("Title")))
+            clickAt(c.width / 2);
+        ASSERT_EQ(heading->getSortedColumn() == QStringLiteral("Title"), c.sorted);
+        const QImage shot = headingImage();
+        const int end = inkEnd(shot, c.sorted ? down : face, c.sorted ? c.width - 13 : c.width - 1);
+        EXPECT_GE(end, 4) << "the start of the title is drawn";
+        EXPECT_LT(end, 4 + c.room);
+    }
 }
 
 TEST_F(HeadingDrawing, AnEmptyColumnSetDrawsTheBackgroundAndTheButtonOnly)
