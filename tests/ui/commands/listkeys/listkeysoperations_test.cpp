@@ -3,6 +3,7 @@
 // library list, the main playlist) whatever has it, and the marking styles
 // on the focused list or else the library.
 #include "tests/ui/commands/listkeys/listkeystest.h"
+#include "tests/ui/songlist/edittest.h"
 
 #include "app/globals/globalobjects.h"
 #include "model/lists/plit.h"
@@ -139,12 +140,8 @@ TEST_F(ListOperations, AutoSizeColumnsFitsTheFocusedListsColumnsToItsWidth)
 TEST_F(ListOperations, MoveAndSelectForLaterActionsReorderTheirList)
 {
     const platform::Ref<songListsc> list = panel->tlistp;
-    const auto rowsOf = [](const songListsc& l) {
-        QStringList out;
-        for (std::int64_t row = 0; row < std::int64_t(l.VisibleItem.size()); ++row)
-            out << l.plit(row)->oso->titlevalue.mid(6);
-        return out;
-    };
+    // The numbers of the generated titles "Title <n>".
+    const auto rowsOf = [](const songListsc& l) { return edittest::rowsOf(l).replaceInStrings(QStringLiteral("Title "), QString()); };
     const QStringList original = {"0", "1", "2", "3", "4", "5", "6", "7"};
     struct Case {
         const char* name;

@@ -4,6 +4,8 @@
 // the banks there are; "Clear BPMs" clears only the BPM.
 #include "songlisttest.h"
 
+#include "tests/ui/songlist/edittest.h"
+
 #include "app/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
@@ -29,6 +31,9 @@ using platform::New;
 using platform::Ref;
 
 namespace {
+
+// The rows as the numbers of their generated titles "Title <n>".
+QStringList numbersOf(const songListsc& list) { return edittest::rowsOf(list).replaceInStrings(QStringLiteral("Title "), QString()); }
 
 // An alternative deck view that keeps what it was handed.
 class RecordingAltView : public deckaltviewsc {
@@ -108,12 +113,7 @@ TEST_F(SongListChoices, TheSortItemsOrderTheListAndTheRearrangeItemOpensTheTool)
         entries[n]->oso->track = (n * 2) % 5;
         entries[n]->Artist(QStringLiteral("A%1").arg((n * 3) % 5));
     }
-    const auto order = [&] {
-        QStringList out;
-        for (std::int64_t row = 0; row < mainList->ListCount(); ++row)
-            out.append(mainList->plit(row)->oso->titlevalue.mid(6));
-        return out.join(QLatin1Char(' '));
-    };
+    const auto order = [&] { return numbersOf(*mainList).join(QLatin1Char(' ')); };
     struct Case {
         const char* item;
         const char* order;
@@ -142,12 +142,7 @@ TEST_F(SongListChoices, ShuffleAndSeparationsReorderTheList)
     const char* artists[] = {"A", "B", "A", "A", "B"};
     for (int i = 0; i < 5; ++i)
         Globals::MasterPlaylist->itemvalue[i]->Artist(QString::fromLatin1(artists[i]));
-    const auto rowsOf = [&] {
-        QStringList out;
-        for (std::int64_t row = 0; row < mainList->ListCount(); ++row)
-            out << mainList->plit(row)->oso->titlevalue.mid(6);
-        return out;
-    };
+    const auto rowsOf = [&] { return numbersOf(*mainList); };
     pick(menuOnRow(1), QStringLiteral("Order"), QStringLiteral("Separation"));
     EXPECT_EQ(rowsOf(), (QStringList{"0", "1", "2", "4", "3"}));
     mainList->UndoStateLoad(false);

@@ -49,23 +49,6 @@ protected:
             on.Current->Selected.insert(on.VisibleItem[std::size_t(row)], true);
         on.restoreViewState();
     }
-    static QStringList rowsOf(const songListsc& on)
-    {
-        QStringList out;
-        for (std::int64_t row = 0; row < std::int64_t(on.VisibleItem.size()); ++row) {
-            const platform::Ref<plit> e = on.plit(row);
-            out.append(e && e->oso ? e->oso->titlevalue : QStringLiteral("-"));
-        }
-        return out;
-    }
-    static QStringList selectedOf(const songListsc& on)
-    {
-        QStringList out;
-        for (std::int64_t row = 0; row < std::int64_t(on.VisibleItem.size()); ++row)
-            if (on.Current->Selected.contains(on.VisibleItem[std::size_t(row)]))
-                out.append(on.plit(row)->oso->titlevalue);
-        return out;
-    }
     static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
     // Raw data of a type on the system clipboard, as another program puts
     // it there.

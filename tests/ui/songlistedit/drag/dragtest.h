@@ -6,6 +6,7 @@
 // asked. Rows and selections read back as titles.
 #pragma once
 
+#include "tests/ui/songlist/edittest.h"
 #include "tests/ui/songlist/painttest.h"
 
 #include "app/globals/globalobjects.h"
@@ -161,23 +162,8 @@ protected:
             list->Selected(row, true, true);
         list->Draw(-1);
     }
-    static QStringList rows(const Ref<DragList>& list)
-    {
-        QStringList out;
-        for (std::int64_t row = 0; row < list->ListCount(); ++row) {
-            const Ref<plit> e = list->plit(row);
-            out.append(e && e->oso ? e->oso->titlevalue : QStringLiteral("-"));
-        }
-        return out;
-    }
-    static QStringList selected(const Ref<DragList>& list)
-    {
-        QStringList out;
-        for (std::int64_t row = 0; row < list->ListCount(); ++row)
-            if (list->Current->Selected.contains(list->VisibleItem[std::size_t(row)]))
-                out.append(list->plit(row)->oso->titlevalue);
-        return out;
-    }
+    static QStringList rows(const Ref<DragList>& list) { return edittest::rowsOf(*list); }
+    static QStringList selected(const Ref<DragList>& list) { return edittest::selectedOf(*list); }
 
     void moveTo(QPoint p) { QTest::mouseMove(canvas->canvas(), p); }
     // Presses on the row, pulls the pointer past the drag threshold and

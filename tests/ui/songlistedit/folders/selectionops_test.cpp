@@ -34,13 +34,7 @@ protected:
         for (const std::int64_t row : picked)
             list->Selected(row, true, true);
     }
-    QStringList rowsOf(const Ref<songListsc>& l) const
-    {
-        QStringList out;
-        for (std::int64_t row = 0; row < l->ListCount(); ++row)
-            out.append(l->plit(row)->oso->titlevalue);
-        return out;
-    }
+    static QStringList rowsOf(const Ref<songListsc>& l) { return edittest::rowsOf(*l); }
 };
 
 TEST_F(SelectionOps, EachSortOrdersTheCollectedEntriesByItsKey)

@@ -5,6 +5,7 @@
 // says whether the list scrolls sideways. Canvas input goes through QTest.
 #pragma once
 
+#include "tests/ui/songlist/edittest.h"
 #include "tests/ui/songlist/painttest.h"
 
 #include "app/globals/globalobjects.h"
@@ -136,13 +137,7 @@ protected:
         clock.advanceTicks(60);
     }
     // The titles of the rows, top to bottom.
-    QStringList rowTitles() const
-    {
-        QStringList out;
-        for (std::int64_t row = 0; row < list->ListCount(); ++row)
-            out << list->plit(row)->oso->titlevalue;
-        return out;
-    }
+    QStringList rowTitles() const { return edittest::rowsOf(*list); }
     // The heading as drawn on the canvas.
     QImage headingImage()
     {
