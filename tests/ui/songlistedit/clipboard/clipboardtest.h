@@ -44,9 +44,7 @@ protected:
     // The rows of the list are selected, as a click leaves them.
     static void selectRows(songListsc& on, const std::vector<std::int64_t>& rowsToSelect)
     {
-        on.ClearSelection();
-        for (const std::int64_t row : rowsToSelect)
-            on.Current->Selected.insert(on.VisibleItem[std::size_t(row)], true);
+        edittest::pick(on, rowsToSelect);
         on.restoreViewState();
     }
     static QString clipboardText() { return QGuiApplication::clipboard()->text(); }

@@ -157,9 +157,7 @@ protected:
 
     void select(const Ref<DragList>& list, const std::vector<std::int64_t>& rows)
     {
-        list->UnSelectAll();
-        for (const std::int64_t row : rows)
-            list->Selected(row, true, true);
+        edittest::pick(*list, rows);
         list->Draw(-1);
     }
     static QStringList rows(const Ref<DragList>& list) { return edittest::rowsOf(*list); }

@@ -87,12 +87,7 @@ protected:
     // The list, which counts its loads.
     CountingList& counting() const { return static_cast<CountingList&>(*list); }
     // Selects the rows the way a user's clicks do, the first one current.
-    void pick(std::initializer_list<std::int64_t> rowsToPick)
-    {
-        list->UnSelectAll();
-        for (const std::int64_t row : rowsToPick)
-            list->Selected(row, true, true);
-    }
+    void pick(std::initializer_list<std::int64_t> rowsToPick) { edittest::pick(*list, rowsToPick); }
 
     QTemporaryDir temp;
     QString music;

@@ -28,12 +28,7 @@ protected:
     }
     // Selects the rows the way a user's clicks do, so that the list's
     // selection count follows.
-    void pick(std::initializer_list<std::int64_t> picked)
-    {
-        list->UnSelectAll();
-        for (const std::int64_t row : picked)
-            list->Selected(row, true, true);
-    }
+    void pick(std::initializer_list<std::int64_t> picked) { edittest::pick(*list, picked); }
     static QStringList rowsOf(const Ref<songListsc>& l) { return edittest::rowsOf(*l); }
 };
 
