@@ -30,31 +30,17 @@ using platform::New;
 using platform::Ref;
 
 // A song list whose owner keeps the first `locked` rows in place.
-class DragList : public songListsc {
-public:
-    std::int64_t LockedRow() const override { return locked; }
-    std::int64_t locked = 0;
-};
+using DragList = edittest::EditList;
+using edittest::titles;
 
 // Entries titled by the names, each with the artist "Artist <name>".
 inline QList<Ref<plit>> entries(const QStringList& names)
 {
     QList<Ref<plit>> out;
     for (const QString& name : names) {
-        auto song = New<Song>();
-        song->titlevalue = name;
-        song->artist(QStringLiteral("Artist ") + name);
-        song->path1 = QStringLiteral("/music/") + name + QStringLiteral(".mp3");
-        out.append(New<plit>(song));
+        out.append(edittest::entry(name));
+        out.last()->oso->artist(QStringLiteral("Artist ") + name);
     }
-    return out;
-}
-
-inline QStringList titles(const QList<Ref<plit>>& list)
-{
-    QStringList out;
-    for (const Ref<plit>& e : list)
-        out.append(e && e->oso ? e->oso->titlevalue : QStringLiteral("-"));
     return out;
 }
 

@@ -6,6 +6,7 @@
 // dragged in from outside onto the library row are imported.
 #include "tests/ui/librarypanels/sourcelisttest.h"
 #include "tests/support/wavefile.h"
+#include "tests/ui/songlist/edittest.h"
 
 #include "app/globals/skincolors.h"
 #include "model/bridge/filemod.h"
@@ -27,21 +28,7 @@ using platform::Ref;
 
 namespace {
 
-Ref<plit> entryOf(const QString& title)
-{
-    auto song = New<Song>();
-    song->titlevalue = title;
-    song->path1 = QStringLiteral("/music/") + title + QStringLiteral(".mp3");
-    return New<plit>(song);
-}
-
-QStringList titlesOf(const Ref<plitli>& playlist)
-{
-    QStringList out;
-    for (const Ref<plit>& e : playlist->itemvalue)
-        out.append(e->oso->titlevalue);
-    return out;
-}
+QStringList titlesOf(const Ref<plitli>& playlist) { return edittest::titles(playlist->itemvalue); }
 
 class SourceDrags : public Fixture {
 protected:
@@ -80,7 +67,7 @@ protected:
         p->editableplaylist = folder;
         p->IsOpen = folder;
         for (const QString& title : entries)
-            p->itemvalue.append(entryOf(title));
+            p->itemvalue.append(edittest::entry(title));
         return p;
     }
 
