@@ -65,6 +65,15 @@ inline QStringList selectedOf(const songListsc& on)
     return out;
 }
 
+// The mark of each row's song, in row order.
+inline std::vector<std::int64_t> marksOf(const songListsc& on)
+{
+    std::vector<std::int64_t> out;
+    for (std::int64_t row = 0; row < std::int64_t(on.VisibleItem.size()); ++row)
+        out.push_back(on.plit(row)->oso->markedas);
+    return out;
+}
+
 // Selects the rows the way a user's clicks do: the first one current, the
 // list's selection count following.
 inline void pick(songListsc& on, const std::vector<std::int64_t>& rowsToPick)

@@ -25,12 +25,7 @@ TEST_F(ListOperations, MarkingStylesToggleTheMarksOfTheFocusedListElseTheLibrary
     // The marking styles toggle the marks of the selected songs of the
     // focused list, or of the library list when no list has the focus.
     const platform::Ref<songListsc> list = panel->tlistp;
-    const auto marks = [&list] {
-        std::vector<std::int64_t> out;
-        for (std::int64_t row = 0; row < 4; ++row)
-            out.push_back(list->plit(row)->oso->markedas);
-        return out;
-    };
+    const auto marks = [&list] { return edittest::marksOf(*list); };
     for (const bool focused : {true, false}) {
         if (focused)
             focusLibrary();
@@ -39,11 +34,11 @@ TEST_F(ListOperations, MarkingStylesToggleTheMarksOfTheFocusedListElseTheLibrary
         const std::string what = focused ? "library focused" : "no list focused";
         selectRows({1, 2});
         press(QStringLiteral("Lists: Marked As: Hidden"), 22, {10});
-        EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 10, 10, 0})) << what;
+        EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 10, 10, 0, 0, 0, 0, 0})) << what;
         press(QStringLiteral("Lists: Marked As: Boxed"), 22, {6});
-        EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 6, 6, 0})) << what;
+        EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 6, 6, 0, 0, 0, 0, 0})) << what;
         press(QStringLiteral("Lists: Marked As: Boxed"), 22, {6});
-        EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 0, 0, 0})) << what << ": a second press takes it away";
+        EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 0, 0, 0, 0, 0, 0, 0})) << what << ": a second press takes it away";
     }
 }
 

@@ -12,13 +12,7 @@ namespace {
 
 class ListMarks : public EditFixture {
 protected:
-    std::vector<std::int64_t> marks() const
-    {
-        std::vector<std::int64_t> out;
-        for (std::int64_t row = 0; row < list->ListCount(); ++row)
-            out.push_back(list->plit(row)->oso->markedas);
-        return out;
-    }
+    std::vector<std::int64_t> marks() const { return marksOf(*list); }
     std::vector<std::int64_t> colours() const
     {
         std::vector<std::int64_t> out;
