@@ -7,6 +7,7 @@
 #pragma once
 
 #include "tests/ui/songlist/edittest.h"
+#include "tests/ui/songlist/notiebreaks.h"
 #include "tests/ui/songlist/painttest.h"
 
 #include "app/globals/globalobjects.h"
@@ -23,6 +24,8 @@
 
 #include <QStringList>
 #include <QTest>
+
+#include <optional>
 
 namespace dragtest {
 
@@ -54,9 +57,7 @@ protected:
     {
         painttest::Fixture::SetUp();
         saved = {mawra::tlist, mawra::sublist, mawra::requestsbox};
-        savedSorting = Globals::ColumnSortingDict;
-        for (auto& level : Globals::ColumnSortingDict)
-            level = New<platform::Dictionary>();
+        tieBreaks.emplace();
         makeCanvas(770, 250);
     }
     void TearDown() override
@@ -67,7 +68,7 @@ protected:
         mawra::tlist = saved[0];
         mawra::sublist = saved[1];
         mawra::requestsbox = saved[2];
-        Globals::ColumnSortingDict = savedSorting;
+        tieBreaks.reset();
         painttest::Fixture::TearDown();
     }
 
@@ -190,7 +191,7 @@ protected:
     Ref<plitli> mainPlaylist, requestsPlaylist;
     std::vector<std::pair<Ref<DragList>, Ref<plistertsyd>>> hosts;
     std::array<Ref<songListsc>, 3> saved;
-    decltype(Globals::ColumnSortingDict) savedSorting;
+    std::optional<coretest::NoTieBreaks> tieBreaks;
 };
 
 } // namespace dragtest

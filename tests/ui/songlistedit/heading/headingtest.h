@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tests/ui/songlist/edittest.h"
+#include "tests/ui/songlist/notiebreaks.h"
 #include "tests/ui/songlist/painttest.h"
 
 #include "app/globals/globalobjects.h"
@@ -21,22 +22,7 @@
 
 namespace headingtest {
 
-// Empty tie-break sort columns, as a first start has them, for the lifetime
-// of the object.
-class NoTieBreaks {
-public:
-    NoTieBreaks() : saved(Globals::ColumnSortingDict)
-    {
-        for (auto& level : Globals::ColumnSortingDict)
-            level = platform::New<platform::Dictionary>();
-    }
-    ~NoTieBreaks() { Globals::ColumnSortingDict = saved; }
-    NoTieBreaks(const NoTieBreaks&) = delete;
-    NoTieBreaks& operator=(const NoTieBreaks&) = delete;
-
-private:
-    std::array<platform::Ref<platform::Dictionary>, 2> saved;
-};
+using coretest::NoTieBreaks;
 
 class Heading : public columnsc {
 public:

@@ -3,6 +3,7 @@
 // menu, its places and lists, a main column showing its stored tie-breaks,
 // picks stored at once, and the ways it closes; a grab of the window.
 #include "tests/ui/kit/dialogs/listdialogstest.h"
+#include "tests/ui/songlist/notiebreaks.h"
 
 #include "app/globals/globalobjects.h"
 #include "model/lists/tagmo.h"
@@ -17,6 +18,7 @@
 #include "ui/main/maw.h"
 
 #include <array>
+#include <optional>
 
 using platform::Dictionary;
 using platform::New;
@@ -34,16 +36,14 @@ protected:
     {
         listdialogs::Fixture::SetUp();
         Colormods::LoadColors();
-        saved = Globals::ColumnSortingDict;
-        for (auto& level : Globals::ColumnSortingDict)
-            level = New<Dictionary>();
+        tieBreaks.emplace();
     }
     void TearDown() override
     {
         if (columnsortwin::exists())
             columnsortwin::instance()->donebutton_UpActionValid();
         settle();
-        Globals::ColumnSortingDict = saved;
+        tieBreaks.reset();
         listdialogs::Fixture::TearDown();
     }
     static Ref<columnsortwin> open() { return columnsortwin::Open(); }
@@ -71,7 +71,7 @@ protected:
         return r >= 0 && r < win()->SortColumnRow.size() ? win()->SortColumnRow[r] : QStringLiteral("<none>");
     }
 
-    std::array<Ref<Dictionary>, 2> saved;
+    std::optional<coretest::NoTieBreaks> tieBreaks;
 };
 
 } // namespace
