@@ -47,6 +47,16 @@ inline QList<Ref<plit>> entries(const QStringList& names)
     return out;
 }
 
+// Presses on the canvas at `from`, pulls the pointer past the drag threshold
+// and over `to`, where the list sees it move once more.
+inline void pullOver(QWidget* on, QPoint from, QPoint to)
+{
+    QTest::mousePress(on, Qt::LeftButton, {}, from);
+    QTest::mouseMove(on, from + QPoint(0, 8));
+    QTest::mouseMove(on, to + QPoint(0, -2));
+    QTest::mouseMove(on, to);
+}
+
 class Fixture : public painttest::Fixture {
 protected:
     static constexpr int listWidth = 200;
@@ -151,16 +161,11 @@ protected:
     static QStringList selected(const Ref<DragList>& list) { return edittest::selectedOf(*list); }
 
     void moveTo(QPoint p) { QTest::mouseMove(canvas->canvas(), p); }
-    // Presses on the row, pulls the pointer past the drag threshold and
-    // over the target point, where the list sees it move once more.
+    // Starts a drag on the row and pulls it over the target point.
     void startDrag(const Ref<DragList>& from, std::int64_t row, QPoint to)
     {
         clock.advanceTicks(60);
-        const QPoint at = rowPoint(from, row);
-        press(at);
-        moveTo(at + QPoint(0, 8));
-        moveTo(to + QPoint(0, -2));
-        moveTo(to);
+        pullOver(canvas->canvas(), rowPoint(from, row), to);
     }
     // The release, with Option held down in the key-state table when asked.
     void drop(QPoint at, bool option = false)

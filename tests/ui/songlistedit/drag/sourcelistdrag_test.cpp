@@ -7,6 +7,7 @@
 #include "tests/ui/librarypanels/sourcelisttest.h"
 #include "tests/support/wavefile.h"
 #include "tests/ui/songlist/edittest.h"
+#include "tests/ui/songlistedit/drag/dragtest.h"
 
 #include "app/globals/skincolors.h"
 #include "model/bridge/filemod.h"
@@ -38,7 +39,6 @@ protected:
         savedLists = {mawra::tlist, mawra::drawerlist};
         // Readable row colours for the grab: light rows, dark names, the
         // marked row blue with yellow text.
-        savedColours = MoreGlobals::ListColors;
         MoreGlobals::ListColors[4] = {0xf0, 0xf0, 0xe8};
         MoreGlobals::ListColors[5] = {0xe0, 0xe8, 0xd0};
         MoreGlobals::ListColors[6] = {0x20, 0x20, 0x30};
@@ -51,7 +51,6 @@ protected:
             shown->preparetoClose();
         mawra::tlist = savedLists[0];
         mawra::drawerlist = savedLists[1];
-        MoreGlobals::ListColors = savedColours;
         Fixture::TearDown();
     }
 
@@ -75,32 +74,17 @@ protected:
     // sources panel's does, rows 16 high.
     void hostDropSources()
     {
-        makeCanvas(260, 300);
-        host = New<plistertsyd>();
-        host->Constructor(QStringLiteral("sources"));
-        host->s_AcceptDragAndDrop = true;
-        host->bounder(10, 10, 200, 272);
-        host->AddTo(canvas, 10, 10);
-        sources->DefaultRowHeight(-1, 16);
-        sources->DefaultTextSize = 12;
-        sources->DefaultFont = QStringLiteral("Geneva");
-        host->SetItem(sources);
-        sources->UpdateColumns(listtest::columns({200}), 1);
+        hostSources(200, 272, true);
         sources->LoadList(-1, false);
     }
 
     QPoint rowPoint(qsizetype row) const { return at(100, row * 16 + 8); }
     void moveTo(QPoint p) { QTest::mouseMove(canvas->canvas(), p); }
-    // Presses on the row and pulls the pointer past the drag threshold and
-    // over the point, where the list sees it move once more.
+    // Starts a drag on the row and pulls it over the point.
     void startDrag(qsizetype row, QPoint to)
     {
         clock.advanceTicks(60);
-        const QPoint from = rowPoint(row);
-        press(from);
-        moveTo(from + QPoint(0, 8));
-        moveTo(to + QPoint(0, -2));
-        moveTo(to);
+        dragtest::pullOver(canvas->canvas(), rowPoint(row), to);
     }
     void dragAndDrop(qsizetype row, QPoint to)
     {
@@ -116,7 +100,6 @@ protected:
 
     Ref<songListsc> shown;
     std::array<Ref<songListsc>, 2> savedLists;
-    std::array<platform::Color, 30> savedColours{};
 };
 
 TEST_F(SourceDrags, APlaylistDroppedOnAnAcceptingPlaylistAppendsCopiesOfAllItsEntriesAndFlashesTheRow)
