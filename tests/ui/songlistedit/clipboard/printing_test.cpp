@@ -183,7 +183,7 @@ TEST_F(ListPrinting, CancellingEitherDialogPrintsNothing)
         EXPECT_FALSE(printer->g);
         EXPECT_DOUBLE_EQ(printer->proportion, 0.0) << "nothing printed, nothing measured";
         list->AFilePrint();
-        EXPECT_FALSE(QFile::exists(chooser.pdfPath));
+        EXPECT_EQ(chooser.prints, 2 * c.prints) << "the menu's print asks the same way and prints nothing";
     }
 }
 
