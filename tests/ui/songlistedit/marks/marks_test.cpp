@@ -97,8 +97,9 @@ TEST_F(ListMarks, ColourCodesGoToTheSelectedEntriesCountedFromOne)
     EXPECT_EQ(colours(), (Values{3, 0}));
 
     show({});
-    list->SetColor(2);
+    EXPECT_NO_THROW(list->SetColor(2)) << "an empty list has nothing to colour";
     EXPECT_EQ(list->ListCount(), 0);
+    EXPECT_TRUE(playlist->itemvalue.isEmpty()) << "and the playlist gains nothing";
 }
 
 TEST_F(ListMarks, AStarRatingGoesToTheSongOfTheGivenRowOnly)
