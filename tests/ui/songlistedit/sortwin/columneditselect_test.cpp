@@ -287,6 +287,16 @@ TEST_F(SelectGrid, WithoutAnswersTheGridDrawsNothingAndRefusesPresses)
     bare->wid = 200;
     bare->hei = 40;
     canvas->adder(0, bare, 0, 80, false, false);
+    canvas->DrawAll(nullptr, false, 0);
+    EXPECT_GT(bare->paints, 0) << "the bare grid was painted";
+    // Its part of the canvas, which the window clips to 20 lines, stays one
+    // plain colour.
+    const QImage shot = view()->grab().toImage().copy(0, 80, 200, 20);
+    int marked = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            marked += shot.pixel(x, y) != shot.pixel(0, 0);
+    EXPECT_EQ(marked, 0) << "the bare grid draws nothing";
     EXPECT_FALSE(bare->MouseDown(10, 10, true));
     grid->columns = 0;
     grid->events.clear();
