@@ -18,7 +18,25 @@
 
 namespace {
 
-using ListOperations = listkeystest::Fixture;
+// Each case starts and leaves with an empty list clipboard and the library's
+// remembered views as they were.
+class ListOperations : public listkeystest::Fixture {
+protected:
+    void SetUp() override
+    {
+        listkeystest::Fixture::SetUp();
+        savedViews = LibFunctions::GroupPlaylistViewDict;
+        Globals::songlistCopy.clear();
+    }
+    void TearDown() override
+    {
+        Globals::songlistCopy.clear();
+        LibFunctions::GroupPlaylistViewDict = savedViews;
+        listkeystest::Fixture::TearDown();
+    }
+
+    platform::Ref<platform::Dictionary> savedViews;
+};
 
 TEST_F(ListOperations, MarkingStylesToggleTheMarksOfTheFocusedListElseTheLibrary)
 {
@@ -48,7 +66,6 @@ TEST_F(ListOperations, MarkingStylesToggleTheMarksOfTheFocusedListElseTheLibrary
 // list's own open then runs, which opens nothing there.
 TEST_F(ListOperations, LibraryBackAndOpenActOnTheLibraryList)
 {
-    const platform::Ref<platform::Dictionary> savedViews = LibFunctions::GroupPlaylistViewDict;
     LibFunctions::GroupPlaylistViewDict = platform::New<platform::Dictionary>();
     const platform::Ref<songListsc> list = panel->tlistp;
     auto level = songs(2);
@@ -66,14 +83,12 @@ TEST_F(ListOperations, LibraryBackAndOpenActOnTheLibraryList)
     live->HasFocus = false;
     press(QStringLiteral("Lists: Library Open File/Folder"));
     EXPECT_EQ(list->Current, linked);
-    LibFunctions::GroupPlaylistViewDict = savedViews;
 }
 
 // The two copy-all actions put copies of every row of their list into the
 // list clipboard, whatever has the focus; an empty list leaves it as it was.
 TEST_F(ListOperations, CopyAllActionsCopyEveryRowOfTheirList)
 {
-    Globals::songlistCopy.clear();
     canvas->SetFocusedControl(nullptr);
     const platform::Ref<songListsc> library = panel->tlistp;
     selectRows({1});
@@ -91,7 +106,6 @@ TEST_F(ListOperations, CopyAllActionsCopyEveryRowOfTheirList)
     press(QStringLiteral("Lists: Playlist Copy All"));
     ASSERT_EQ(Globals::songlistCopy.size(), 1);
     EXPECT_EQ(Globals::songlistCopy[0]->oso, library->plit(0)->oso);
-    Globals::songlistCopy.clear();
 }
 
 TEST_F(ListOperations, AutoSizeColumnsFitsTheFocusedListsColumnsToItsWidth)

@@ -58,8 +58,15 @@ public:
 
 class SongListChoices : public songlisttest::Fixture {
 protected:
+    // Each case starts and leaves with an empty list clipboard.
+    void SetUp() override
+    {
+        songlisttest::Fixture::SetUp();
+        Globals::songlistCopy.clear();
+    }
     void TearDown() override
     {
+        Globals::songlistCopy.clear();
         playbackOptions::deckaltview = {};
         individualexportwin::lastList = nullptr;
         editfieldwin::list = nullptr;
@@ -89,7 +96,6 @@ TEST_F(SongListChoices, RemoveDuplicatesKeepsTheLowestRowOfEachFile)
 // puts a new copy of it after the row the menu was opened on.
 TEST_F(SongListChoices, CopyAndPasteCarryTheMenuRowThroughTheListClipboard)
 {
-    Globals::songlistCopy.clear();
     const Ref<plit> copied = mainList->plit(1);
     pick(menuOnRow(1), QString(), QStringLiteral("Copy"));
     ASSERT_EQ(Globals::songlistCopy.size(), 1);
@@ -100,7 +106,6 @@ TEST_F(SongListChoices, CopyAndPasteCarryTheMenuRowThroughTheListClipboard)
     EXPECT_EQ(mainList->plit(4)->oso, copied->oso);
     EXPECT_NE(mainList->plit(4), Globals::songlistCopy[0]);
     EXPECT_EQ(mainList->plit(1), copied);
-    Globals::songlistCopy.clear();
 }
 
 // The sort items order the list's rows by their key (with one row chosen,
