@@ -9,6 +9,7 @@
 #include "tests/ui/kit/host/inputtest.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "tests/ui/songlist/coretest.h"
+#include "tests/ui/songlist/notiebreaks.h"
 
 #include "app/globals/globalobjects.h"
 #include "model/lists/playlistkinds.h"
@@ -84,9 +85,7 @@ protected:
         imageModul::UpdateSkin();
         surroundings.emplace();
         // Clicks on the headings sort: without tie-break columns.
-        savedTieBreaks = Globals::ColumnSortingDict;
-        for (auto& level : Globals::ColumnSortingDict)
-            level = New<platform::Dictionary>();
+        tieBreaks.emplace();
         Globals::ctab = tabWithSets();
         mawra::tlist = listWith(Globals::ctab->listcolsv[0]);
         mawra::sublist = listWith(Globals::ctab->SubListColumns);
@@ -107,7 +106,7 @@ protected:
         mawra::tlistview = nullptr;
         mawra::sublistview = nullptr;
         inputtest::Fixture::TearDown();
-        Globals::ColumnSortingDict = savedTieBreaks;
+        tieBreaks.reset();
         surroundings.reset();
     }
 
@@ -145,7 +144,7 @@ protected:
     }
 
     std::optional<coretest::ListSurroundings> surroundings;
-    std::array<Ref<platform::Dictionary>, 2> savedTieBreaks;
+    std::optional<coretest::NoTieBreaks> tieBreaks;
     Ref<columnsc> heading;
 };
 

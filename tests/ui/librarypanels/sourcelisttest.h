@@ -108,12 +108,14 @@ protected:
         return -1;
     }
 
-    // The source list in a host on the canvas, rows 16 high, one column.
-    void hostSources(std::int64_t width = 180, std::int64_t height = 200)
+    // The source list in a host on the canvas, rows 16 high, one column;
+    // the host takes drops when asked, as the sources panel's does.
+    void hostSources(std::int64_t width = 180, std::int64_t height = 200, bool takesDrops = false)
     {
         makeCanvas(int(width + 40), int(height + 40));
         host = platform::New<plistertsyd>();
         host->s_name = QStringLiteral("sources");
+        host->s_AcceptDragAndDrop = takesDrops;
         host->bounder(10, 10, width, height);
         host->AddTo(canvas, 10, 10);
         sources->DefaultRowHeight(-1, 16);

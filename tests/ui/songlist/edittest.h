@@ -19,6 +19,9 @@
 
 #include <QStringList>
 
+#include <cstdint>
+#include <vector>
+
 namespace edittest {
 
 inline platform::Ref<plit> entry(const QString& title, std::int64_t action = 0)
@@ -38,6 +41,46 @@ inline QStringList titles(const QList<platform::Ref<plit>>& entries)
     for (const platform::Ref<plit>& e : entries)
         out.append(e && e->oso ? e->oso->titlevalue : QStringLiteral("-"));
     return out;
+}
+
+// The titles of the rows of a list, in row order ("-" for a row without a
+// song).
+inline QStringList rowsOf(const songListsc& on)
+{
+    QStringList out;
+    for (std::int64_t row = 0; row < std::int64_t(on.VisibleItem.size()); ++row) {
+        const platform::Ref<plit> e = on.plit(row);
+        out.append(e && e->oso ? e->oso->titlevalue : QStringLiteral("-"));
+    }
+    return out;
+}
+
+// The titles of the selected entries of a list, in row order.
+inline QStringList selectedOf(const songListsc& on)
+{
+    QStringList out;
+    for (std::int64_t row = 0; row < std::int64_t(on.VisibleItem.size()); ++row)
+        if (on.Current->Selected.contains(on.VisibleItem[std::size_t(row)]))
+            out.append(on.plit(row)->oso->titlevalue);
+    return out;
+}
+
+// The mark of each row's song, in row order.
+inline std::vector<std::int64_t> marksOf(const songListsc& on)
+{
+    std::vector<std::int64_t> out;
+    for (std::int64_t row = 0; row < std::int64_t(on.VisibleItem.size()); ++row)
+        out.push_back(on.plit(row)->oso->markedas);
+    return out;
+}
+
+// Selects the rows the way a user's clicks do: the first one current, the
+// list's selection count following.
+inline void pick(songListsc& on, const std::vector<std::int64_t>& rowsToPick)
+{
+    on.UnSelectAll();
+    for (const std::int64_t row : rowsToPick)
+        on.Selected(row, true, true);
 }
 
 // A song list whose owner keeps the first `locked` rows in place.
@@ -87,24 +130,9 @@ protected:
         list->LoadPlaylist(platform::New<plitlivie>(playlist), -1);
     }
     // The titles of the rows, in row order.
-    QStringList rows() const
-    {
-        QStringList out;
-        for (std::int64_t row = 0; row < std::int64_t(list->VisibleItem.size()); ++row) {
-            const platform::Ref<plit> e = list->plit(row);
-            out.append(e && e->oso ? e->oso->titlevalue : QStringLiteral("-"));
-        }
-        return out;
-    }
+    QStringList rows() const { return rowsOf(*list); }
     // The titles of the selected entries, in row order.
-    QStringList selected() const
-    {
-        QStringList out;
-        for (std::int64_t row = 0; row < std::int64_t(list->VisibleItem.size()); ++row)
-            if (list->Current->Selected.contains(list->VisibleItem[std::size_t(row)]))
-                out.append(list->plit(row)->oso->titlevalue);
-        return out;
-    }
+    QStringList selected() const { return selectedOf(*list); }
     void select(const std::vector<std::int64_t>& rowsToSelect)
     {
         list->ClearSelection();

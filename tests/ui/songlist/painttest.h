@@ -26,6 +26,7 @@
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
+#include <QColor>
 #include <QTest>
 
 #include <cstdlib>
@@ -76,6 +77,11 @@ inline bool nearColour(platform::Color a, platform::Color b, int tolerance)
 {
     return std::abs(a.red - b.red) <= tolerance && std::abs(a.green - b.green) <= tolerance &&
            std::abs(a.blue - b.blue) <= tolerance;
+}
+// How far a pixel lies from a colour: the sum of the channels' differences.
+inline int colourDistance(QColor a, platform::Color b)
+{
+    return std::abs(a.red() - b.red) + std::abs(a.green() - b.green) + std::abs(a.blue() - b.blue);
 }
 inline platform::Color colourOf(QRgb p)
 {

@@ -3,5 +3,5 @@
 # selection grid on a host canvas, driven by QTest presses and drags.
 zembrio_add_test(ui_songlistedit_sortwin_tests LABELS ui ui-songlist-edit
   SOURCES sortwin/columnsortwin_test.cpp sortwin/columneditselect_test.cpp
-  LIBS gui_test_main zapp zuikit zuimain zuilists zmodel)
+  LIBS gui_test_main zapp)
 add_dependencies(ui_songlistedit_sortwin_tests zembrio_resources)

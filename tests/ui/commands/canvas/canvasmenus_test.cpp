@@ -6,6 +6,7 @@
 // adjust pads and the pop-up step, the transition view's filters, an
 // effect's preset saves and the menu bar's flash.
 #include "tests/ui/commands/canvas/canvastest.h"
+#include "tests/ui/songlist/edittest.h"
 
 #include "app/globals/globalsettings.h"
 #include "app/library/playlistfiles.h"
@@ -156,18 +157,13 @@ TEST_F(CanvasMenus, MarkingColourAndGroupingActOnTheListOfTheTopMenu)
                                   {"None", "Overline", "Strikeout", "Underline", "Line", "Lined", "Boxed", "Backwards",
                                    "Ovoid", "UPPERCASE", "Hidden"},
                                   other);
-    const auto marks = [this] {
-        std::vector<std::int64_t> out;
-        for (std::int64_t row = 0; row < 4; ++row)
-            out.push_back(list->plit(row)->oso->markedas);
-        return out;
-    };
+    const auto marks = [this] { return edittest::marksOf(*list); };
     chooseText(songlistMenuWith(markAs), QStringLiteral("Hidden"), markAs);
-    EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 10, 10, 0})) << "the selected rows' songs";
+    EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 10, 10, 0, 0})) << "the selected rows' songs";
     chooseText(songlistMenuWith(markAs), QStringLiteral("Hidden"), markAs);
-    EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 10, 10, 0})) << "the menu sets, it does not toggle";
+    EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 10, 10, 0, 0})) << "the menu sets, it does not toggle";
     chooseText(songlistMenuWith(markAs), QStringLiteral("None"), markAs);
-    EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 0, 0, 0}));
+    EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 0, 0, 0, 0}));
 
     const auto colour = menuNamed(QStringLiteral("songlistcolor"), {"None", "-", "Red", "Blue"}, other);
     struct ColourCase {

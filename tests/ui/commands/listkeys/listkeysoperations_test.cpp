@@ -3,6 +3,7 @@
 // library list, the main playlist) whatever has it, and the marking styles
 // on the focused list or else the library.
 #include "tests/ui/commands/listkeys/listkeystest.h"
+#include "tests/ui/songlist/edittest.h"
 
 #include "app/globals/globalobjects.h"
 #include "model/lists/plit.h"
@@ -17,19 +18,32 @@
 
 namespace {
 
-using ListOperations = listkeystest::Fixture;
+// Each case starts and leaves with an empty list clipboard and the library's
+// remembered views as they were.
+class ListOperations : public listkeystest::Fixture {
+protected:
+    void SetUp() override
+    {
+        listkeystest::Fixture::SetUp();
+        savedViews = LibFunctions::GroupPlaylistViewDict;
+        Globals::songlistCopy.clear();
+    }
+    void TearDown() override
+    {
+        Globals::songlistCopy.clear();
+        LibFunctions::GroupPlaylistViewDict = savedViews;
+        listkeystest::Fixture::TearDown();
+    }
+
+    platform::Ref<platform::Dictionary> savedViews;
+};
 
 TEST_F(ListOperations, MarkingStylesToggleTheMarksOfTheFocusedListElseTheLibrary)
 {
     // The marking styles toggle the marks of the selected songs of the
     // focused list, or of the library list when no list has the focus.
     const platform::Ref<songListsc> list = panel->tlistp;
-    const auto marks = [&list] {
-        std::vector<std::int64_t> out;
-        for (std::int64_t row = 0; row < 4; ++row)
-            out.push_back(list->plit(row)->oso->markedas);
-        return out;
-    };
+    const auto marks = [&list] { return edittest::marksOf(*list); };
     for (const bool focused : {true, false}) {
         if (focused)
             focusLibrary();
@@ -38,11 +52,11 @@ TEST_F(ListOperations, MarkingStylesToggleTheMarksOfTheFocusedListElseTheLibrary
         const std::string what = focused ? "library focused" : "no list focused";
         selectRows({1, 2});
         press(QStringLiteral("Lists: Marked As: Hidden"), 22, {10});
-        EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 10, 10, 0})) << what;
+        EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 10, 10, 0, 0, 0, 0, 0})) << what;
         press(QStringLiteral("Lists: Marked As: Boxed"), 22, {6});
-        EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 6, 6, 0})) << what;
+        EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 6, 6, 0, 0, 0, 0, 0})) << what;
         press(QStringLiteral("Lists: Marked As: Boxed"), 22, {6});
-        EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 0, 0, 0})) << what << ": a second press takes it away";
+        EXPECT_EQ(marks(), (std::vector<std::int64_t>{0, 0, 0, 0, 0, 0, 0, 0})) << what << ": a second press takes it away";
     }
 }
 
@@ -52,7 +66,6 @@ TEST_F(ListOperations, MarkingStylesToggleTheMarksOfTheFocusedListElseTheLibrary
 // list's own open then runs, which opens nothing there.
 TEST_F(ListOperations, LibraryBackAndOpenActOnTheLibraryList)
 {
-    const platform::Ref<platform::Dictionary> savedViews = LibFunctions::GroupPlaylistViewDict;
     LibFunctions::GroupPlaylistViewDict = platform::New<platform::Dictionary>();
     const platform::Ref<songListsc> list = panel->tlistp;
     auto level = songs(2);
@@ -70,14 +83,12 @@ TEST_F(ListOperations, LibraryBackAndOpenActOnTheLibraryList)
     live->HasFocus = false;
     press(QStringLiteral("Lists: Library Open File/Folder"));
     EXPECT_EQ(list->Current, linked);
-    LibFunctions::GroupPlaylistViewDict = savedViews;
 }
 
 // The two copy-all actions put copies of every row of their list into the
 // list clipboard, whatever has the focus; an empty list leaves it as it was.
 TEST_F(ListOperations, CopyAllActionsCopyEveryRowOfTheirList)
 {
-    Globals::songlistCopy.clear();
     canvas->SetFocusedControl(nullptr);
     const platform::Ref<songListsc> library = panel->tlistp;
     selectRows({1});
@@ -95,7 +106,6 @@ TEST_F(ListOperations, CopyAllActionsCopyEveryRowOfTheirList)
     press(QStringLiteral("Lists: Playlist Copy All"));
     ASSERT_EQ(Globals::songlistCopy.size(), 1);
     EXPECT_EQ(Globals::songlistCopy[0]->oso, library->plit(0)->oso);
-    Globals::songlistCopy.clear();
 }
 
 TEST_F(ListOperations, AutoSizeColumnsFitsTheFocusedListsColumnsToItsWidth)
@@ -139,12 +149,8 @@ TEST_F(ListOperations, AutoSizeColumnsFitsTheFocusedListsColumnsToItsWidth)
 TEST_F(ListOperations, MoveAndSelectForLaterActionsReorderTheirList)
 {
     const platform::Ref<songListsc> list = panel->tlistp;
-    const auto rowsOf = [](const songListsc& l) {
-        QStringList out;
-        for (std::int64_t row = 0; row < std::int64_t(l.VisibleItem.size()); ++row)
-            out << l.plit(row)->oso->titlevalue.mid(6);
-        return out;
-    };
+    // The numbers of the generated titles "Title <n>".
+    const auto rowsOf = [](const songListsc& l) { return edittest::rowsOf(l).replaceInStrings(QStringLiteral("Title "), QString()); };
     const QStringList original = {"0", "1", "2", "3", "4", "5", "6", "7"};
     struct Case {
         const char* name;

@@ -4,6 +4,8 @@
 // the banks there are; "Clear BPMs" clears only the BPM.
 #include "songlisttest.h"
 
+#include "tests/ui/songlist/edittest.h"
+
 #include "app/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
@@ -30,6 +32,9 @@ using platform::Ref;
 
 namespace {
 
+// The rows as the numbers of their generated titles "Title <n>".
+QStringList numbersOf(const songListsc& list) { return edittest::rowsOf(list).replaceInStrings(QStringLiteral("Title "), QString()); }
+
 // An alternative deck view that keeps what it was handed.
 class RecordingAltView : public deckaltviewsc {
 public:
@@ -53,8 +58,15 @@ public:
 
 class SongListChoices : public songlisttest::Fixture {
 protected:
+    // Each case starts and leaves with an empty list clipboard.
+    void SetUp() override
+    {
+        songlisttest::Fixture::SetUp();
+        Globals::songlistCopy.clear();
+    }
     void TearDown() override
     {
+        Globals::songlistCopy.clear();
         playbackOptions::deckaltview = {};
         individualexportwin::lastList = nullptr;
         editfieldwin::list = nullptr;
@@ -84,7 +96,6 @@ TEST_F(SongListChoices, RemoveDuplicatesKeepsTheLowestRowOfEachFile)
 // puts a new copy of it after the row the menu was opened on.
 TEST_F(SongListChoices, CopyAndPasteCarryTheMenuRowThroughTheListClipboard)
 {
-    Globals::songlistCopy.clear();
     const Ref<plit> copied = mainList->plit(1);
     pick(menuOnRow(1), QString(), QStringLiteral("Copy"));
     ASSERT_EQ(Globals::songlistCopy.size(), 1);
@@ -95,7 +106,6 @@ TEST_F(SongListChoices, CopyAndPasteCarryTheMenuRowThroughTheListClipboard)
     EXPECT_EQ(mainList->plit(4)->oso, copied->oso);
     EXPECT_NE(mainList->plit(4), Globals::songlistCopy[0]);
     EXPECT_EQ(mainList->plit(1), copied);
-    Globals::songlistCopy.clear();
 }
 
 // The sort items order the list's rows by their key (with one row chosen,
@@ -108,12 +118,7 @@ TEST_F(SongListChoices, TheSortItemsOrderTheListAndTheRearrangeItemOpensTheTool)
         entries[n]->oso->track = (n * 2) % 5;
         entries[n]->Artist(QStringLiteral("A%1").arg((n * 3) % 5));
     }
-    const auto order = [&] {
-        QStringList out;
-        for (std::int64_t row = 0; row < mainList->ListCount(); ++row)
-            out.append(mainList->plit(row)->oso->titlevalue.mid(6));
-        return out.join(QLatin1Char(' '));
-    };
+    const auto order = [&] { return numbersOf(*mainList).join(QLatin1Char(' ')); };
     struct Case {
         const char* item;
         const char* order;
@@ -142,12 +147,7 @@ TEST_F(SongListChoices, ShuffleAndSeparationsReorderTheList)
     const char* artists[] = {"A", "B", "A", "A", "B"};
     for (int i = 0; i < 5; ++i)
         Globals::MasterPlaylist->itemvalue[i]->Artist(QString::fromLatin1(artists[i]));
-    const auto rowsOf = [&] {
-        QStringList out;
-        for (std::int64_t row = 0; row < mainList->ListCount(); ++row)
-            out << mainList->plit(row)->oso->titlevalue.mid(6);
-        return out;
-    };
+    const auto rowsOf = [&] { return numbersOf(*mainList); };
     pick(menuOnRow(1), QStringLiteral("Order"), QStringLiteral("Separation"));
     EXPECT_EQ(rowsOf(), (QStringList{"0", "1", "2", "4", "3"}));
     mainList->UndoStateLoad(false);

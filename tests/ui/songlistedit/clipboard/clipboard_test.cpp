@@ -13,13 +13,13 @@
 
 #include <set>
 
+using edittest::rowsOf;
+using edittest::selectedOf;
 using platform::Ref;
 
 namespace {
 
 using ListClipboard = clipboardtest::Fixture;
-
-QStringList titlesOf(const QList<Ref<plit>>& entries) { return edittest::titles(entries); }
 
 // Two tracks in one playlist, in the lines iTunes writes for copied tracks.
 QByteArray itunesTracks()
@@ -63,7 +63,7 @@ TEST_F(ListClipboard, CopiedRowsPasteAsNewCopiesAgainAndAgain)
     show({"A", "B", "C", "D", "E"});
     selectRows(*list, {1, 3});
     list->AEditCopy();
-    ASSERT_EQ(titlesOf(Globals::songlistCopy), (QStringList{"B", "D"}));
+    ASSERT_EQ(edittest::titles(Globals::songlistCopy), (QStringList{"B", "D"}));
     const QList<Ref<plit>> held = Globals::songlistCopy;
     EXPECT_NE(held[0], playlist->itemvalue[1]) << "the clipboard holds copies, not the list's entries";
     // The copy is taken now: the row's entry replaced later does not reach
@@ -88,7 +88,7 @@ TEST_F(ListClipboard, CopiedRowsPasteAsNewCopiesAgainAndAgain)
     for (const Ref<plit>& copy : held)
         EXPECT_EQ(entries.count(copy.get()), 0u);
     EXPECT_EQ(Globals::songlistCopy, held) << "pasting leaves the list clipboard as it was";
-    EXPECT_EQ(titlesOf(Globals::songlistCopy), (QStringList{"B", "D"}));
+    EXPECT_EQ(edittest::titles(Globals::songlistCopy), (QStringList{"B", "D"}));
 
     // One undo takes the last paste back.
     UndoModule::DoUndo(*other);
@@ -115,13 +115,13 @@ TEST_F(ListClipboard, CopyTakesTheSelectedRowsOrAllAndKeepsTheClipboardWhenNothi
         Globals::songlistCopy = {edittest::entry(QStringLiteral("old"))};
         selectRows(*list, c.selection);
         list->editcopyn(c.mode);
-        EXPECT_EQ(titlesOf(Globals::songlistCopy), c.copied);
+        EXPECT_EQ(edittest::titles(Globals::songlistCopy), c.copied);
     }
     // An empty list copies nothing, even with mode 1.
     show({});
     Globals::songlistCopy = {edittest::entry(QStringLiteral("old"))};
     list->editcopyn(1);
-    EXPECT_EQ(titlesOf(Globals::songlistCopy), QStringList{"old"});
+    EXPECT_EQ(edittest::titles(Globals::songlistCopy), QStringList{"old"});
 }
 
 TEST_F(ListClipboard, CutRemovesTheRowsAndAPasteBringsWhatWasLastCopied)
@@ -132,7 +132,7 @@ TEST_F(ListClipboard, CutRemovesTheRowsAndAPasteBringsWhatWasLastCopied)
     selectRows(*list, {1, 2});
     list->ACut();
     EXPECT_EQ(rowsOf(*list), (QStringList{"A", "D"}));
-    EXPECT_EQ(titlesOf(Globals::songlistCopy), QStringList{"A"}) << "cut puts nothing on the clipboard";
+    EXPECT_EQ(edittest::titles(Globals::songlistCopy), QStringList{"A"}) << "cut puts nothing on the clipboard";
     selectRows(*list, {});
     list->AEditPaste();
     EXPECT_EQ(rowsOf(*list), (QStringList{"A", "D", "A"})) << "with nothing selected the paste goes last";
@@ -243,10 +243,10 @@ TEST_F(ListClipboard, ThePictureListsCopyFillsItsOwnSetOnly)
     list->copieditems = {edittest::entry(QStringLiteral("before"))};
     selectRows(*list, {0, 2});
     list->Copy();
-    EXPECT_EQ(titlesOf(QList<Ref<plit>>(list->copieditems.begin(), list->copieditems.end())),
+    EXPECT_EQ(edittest::titles(QList<Ref<plit>>(list->copieditems.begin(), list->copieditems.end())),
               (QStringList{"A", "C"}));
     EXPECT_NE(list->copieditems[0], playlist->itemvalue[0]);
-    EXPECT_EQ(titlesOf(Globals::songlistCopy), QStringList{"old"});
+    EXPECT_EQ(edittest::titles(Globals::songlistCopy), QStringList{"old"});
     // Remove Copied finds the rows by their files.
     list->RemoveCopied();
     EXPECT_EQ(rowsOf(*list), QStringList{"B"});

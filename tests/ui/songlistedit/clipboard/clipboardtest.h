@@ -44,27 +44,8 @@ protected:
     // The rows of the list are selected, as a click leaves them.
     static void selectRows(songListsc& on, const std::vector<std::int64_t>& rowsToSelect)
     {
-        on.ClearSelection();
-        for (const std::int64_t row : rowsToSelect)
-            on.Current->Selected.insert(on.VisibleItem[std::size_t(row)], true);
+        edittest::pick(on, rowsToSelect);
         on.restoreViewState();
-    }
-    static QStringList rowsOf(const songListsc& on)
-    {
-        QStringList out;
-        for (std::int64_t row = 0; row < std::int64_t(on.VisibleItem.size()); ++row) {
-            const platform::Ref<plit> e = on.plit(row);
-            out.append(e && e->oso ? e->oso->titlevalue : QStringLiteral("-"));
-        }
-        return out;
-    }
-    static QStringList selectedOf(const songListsc& on)
-    {
-        QStringList out;
-        for (std::int64_t row = 0; row < std::int64_t(on.VisibleItem.size()); ++row)
-            if (on.Current->Selected.contains(on.VisibleItem[std::size_t(row)]))
-                out.append(on.plit(row)->oso->titlevalue);
-        return out;
     }
     static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
     // Raw data of a type on the system clipboard, as another program puts

@@ -4,7 +4,7 @@
 // lines after it are scaled by the page's width over the list's; pages
 // break at four top margins above the page's foot, and a page too short for
 // one line ends the pagination instead of asking for pages without end.
-#include "tests/ui/songlistedit/clipboard/clipboardtest.h"
+#include "tests/ui/songlist/edittest.h"
 
 #include "platform/date.h"
 #include "platform/gui/graphics.h"
@@ -95,11 +95,11 @@ int pdfPages(const QString& path)
     return int(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"))));
 }
 
-class ListPrinting : public clipboardtest::Fixture {
+class ListPrinting : public edittest::EditFixture {
 protected:
     void SetUp() override
     {
-        clipboardtest::Fixture::SetUp();
+        EditFixture::SetUp();
         ASSERT_TRUE(folder.isValid());
         chooser.pdfPath = folder.filePath(QStringLiteral("list.pdf"));
         previous = printing::SetChooser(&chooser);
@@ -112,7 +112,7 @@ protected:
     {
         printing::SetChooser(previous);
         host->SetItem(nullptr);
-        clipboardtest::Fixture::TearDown();
+        EditFixture::TearDown();
     }
     Ref<platform::Picture> whitePage(int width, int height)
     {
@@ -183,7 +183,7 @@ TEST_F(ListPrinting, CancellingEitherDialogPrintsNothing)
         EXPECT_FALSE(printer->g);
         EXPECT_DOUBLE_EQ(printer->proportion, 0.0) << "nothing printed, nothing measured";
         list->AFilePrint();
-        EXPECT_FALSE(QFile::exists(chooser.pdfPath));
+        EXPECT_EQ(chooser.prints, 2 * c.prints) << "the menu's print asks the same way and prints nothing";
     }
 }
 

@@ -6,6 +6,8 @@
 // asked. Rows and selections read back as titles.
 #pragma once
 
+#include "tests/ui/songlist/edittest.h"
+#include "tests/ui/songlist/notiebreaks.h"
 #include "tests/ui/songlist/painttest.h"
 
 #include "app/globals/globalobjects.h"
@@ -23,38 +25,36 @@
 #include <QStringList>
 #include <QTest>
 
+#include <optional>
+
 namespace dragtest {
 
 using platform::New;
 using platform::Ref;
 
 // A song list whose owner keeps the first `locked` rows in place.
-class DragList : public songListsc {
-public:
-    std::int64_t LockedRow() const override { return locked; }
-    std::int64_t locked = 0;
-};
+using DragList = edittest::EditList;
+using edittest::titles;
 
 // Entries titled by the names, each with the artist "Artist <name>".
 inline QList<Ref<plit>> entries(const QStringList& names)
 {
     QList<Ref<plit>> out;
     for (const QString& name : names) {
-        auto song = New<Song>();
-        song->titlevalue = name;
-        song->artist(QStringLiteral("Artist ") + name);
-        song->path1 = QStringLiteral("/music/") + name + QStringLiteral(".mp3");
-        out.append(New<plit>(song));
+        out.append(edittest::entry(name));
+        out.last()->oso->artist(QStringLiteral("Artist ") + name);
     }
     return out;
 }
 
-inline QStringList titles(const QList<Ref<plit>>& list)
+// Presses on the canvas at `from`, pulls the pointer past the drag threshold
+// and over `to`, where the list sees it move once more.
+inline void pullOver(QWidget* on, QPoint from, QPoint to)
 {
-    QStringList out;
-    for (const Ref<plit>& e : list)
-        out.append(e && e->oso ? e->oso->titlevalue : QStringLiteral("-"));
-    return out;
+    QTest::mousePress(on, Qt::LeftButton, {}, from);
+    QTest::mouseMove(on, from + QPoint(0, 8));
+    QTest::mouseMove(on, to + QPoint(0, -2));
+    QTest::mouseMove(on, to);
 }
 
 class Fixture : public painttest::Fixture {
@@ -67,9 +67,7 @@ protected:
     {
         painttest::Fixture::SetUp();
         saved = {mawra::tlist, mawra::sublist, mawra::requestsbox};
-        savedSorting = Globals::ColumnSortingDict;
-        for (auto& level : Globals::ColumnSortingDict)
-            level = New<platform::Dictionary>();
+        tieBreaks.emplace();
         makeCanvas(770, 250);
     }
     void TearDown() override
@@ -80,7 +78,7 @@ protected:
         mawra::tlist = saved[0];
         mawra::sublist = saved[1];
         mawra::requestsbox = saved[2];
-        Globals::ColumnSortingDict = savedSorting;
+        tieBreaks.reset();
         painttest::Fixture::TearDown();
     }
 
@@ -156,40 +154,18 @@ protected:
 
     void select(const Ref<DragList>& list, const std::vector<std::int64_t>& rows)
     {
-        list->UnSelectAll();
-        for (const std::int64_t row : rows)
-            list->Selected(row, true, true);
+        edittest::pick(*list, rows);
         list->Draw(-1);
     }
-    static QStringList rows(const Ref<DragList>& list)
-    {
-        QStringList out;
-        for (std::int64_t row = 0; row < list->ListCount(); ++row) {
-            const Ref<plit> e = list->plit(row);
-            out.append(e && e->oso ? e->oso->titlevalue : QStringLiteral("-"));
-        }
-        return out;
-    }
-    static QStringList selected(const Ref<DragList>& list)
-    {
-        QStringList out;
-        for (std::int64_t row = 0; row < list->ListCount(); ++row)
-            if (list->Current->Selected.contains(list->VisibleItem[std::size_t(row)]))
-                out.append(list->plit(row)->oso->titlevalue);
-        return out;
-    }
+    static QStringList rows(const Ref<DragList>& list) { return edittest::rowsOf(*list); }
+    static QStringList selected(const Ref<DragList>& list) { return edittest::selectedOf(*list); }
 
     void moveTo(QPoint p) { QTest::mouseMove(canvas->canvas(), p); }
-    // Presses on the row, pulls the pointer past the drag threshold and
-    // over the target point, where the list sees it move once more.
+    // Starts a drag on the row and pulls it over the target point.
     void startDrag(const Ref<DragList>& from, std::int64_t row, QPoint to)
     {
         clock.advanceTicks(60);
-        const QPoint at = rowPoint(from, row);
-        press(at);
-        moveTo(at + QPoint(0, 8));
-        moveTo(to + QPoint(0, -2));
-        moveTo(to);
+        pullOver(canvas->canvas(), rowPoint(from, row), to);
     }
     // The release, with Option held down in the key-state table when asked.
     void drop(QPoint at, bool option = false)
@@ -220,7 +196,7 @@ protected:
     Ref<plitli> mainPlaylist, requestsPlaylist;
     std::vector<std::pair<Ref<DragList>, Ref<plistertsyd>>> hosts;
     std::array<Ref<songListsc>, 3> saved;
-    decltype(Globals::ColumnSortingDict) savedSorting;
+    std::optional<coretest::NoTieBreaks> tieBreaks;
 };
 
 } // namespace dragtest

@@ -6,6 +6,8 @@
 // dragged in from outside onto the library row are imported.
 #include "tests/ui/librarypanels/sourcelisttest.h"
 #include "tests/support/wavefile.h"
+#include "tests/ui/songlist/edittest.h"
+#include "tests/ui/songlistedit/drag/dragtest.h"
 
 #include "app/globals/skincolors.h"
 #include "model/bridge/filemod.h"
@@ -27,21 +29,7 @@ using platform::Ref;
 
 namespace {
 
-Ref<plit> entryOf(const QString& title)
-{
-    auto song = New<Song>();
-    song->titlevalue = title;
-    song->path1 = QStringLiteral("/music/") + title + QStringLiteral(".mp3");
-    return New<plit>(song);
-}
-
-QStringList titlesOf(const Ref<plitli>& playlist)
-{
-    QStringList out;
-    for (const Ref<plit>& e : playlist->itemvalue)
-        out.append(e->oso->titlevalue);
-    return out;
-}
+QStringList titlesOf(const Ref<plitli>& playlist) { return edittest::titles(playlist->itemvalue); }
 
 class SourceDrags : public Fixture {
 protected:
@@ -51,7 +39,6 @@ protected:
         savedLists = {mawra::tlist, mawra::drawerlist};
         // Readable row colours for the grab: light rows, dark names, the
         // marked row blue with yellow text.
-        savedColours = MoreGlobals::ListColors;
         MoreGlobals::ListColors[4] = {0xf0, 0xf0, 0xe8};
         MoreGlobals::ListColors[5] = {0xe0, 0xe8, 0xd0};
         MoreGlobals::ListColors[6] = {0x20, 0x20, 0x30};
@@ -64,7 +51,6 @@ protected:
             shown->preparetoClose();
         mawra::tlist = savedLists[0];
         mawra::drawerlist = savedLists[1];
-        MoreGlobals::ListColors = savedColours;
         Fixture::TearDown();
     }
 
@@ -80,7 +66,7 @@ protected:
         p->editableplaylist = folder;
         p->IsOpen = folder;
         for (const QString& title : entries)
-            p->itemvalue.append(entryOf(title));
+            p->itemvalue.append(edittest::entry(title));
         return p;
     }
 
@@ -88,32 +74,17 @@ protected:
     // sources panel's does, rows 16 high.
     void hostDropSources()
     {
-        makeCanvas(260, 300);
-        host = New<plistertsyd>();
-        host->Constructor(QStringLiteral("sources"));
-        host->s_AcceptDragAndDrop = true;
-        host->bounder(10, 10, 200, 272);
-        host->AddTo(canvas, 10, 10);
-        sources->DefaultRowHeight(-1, 16);
-        sources->DefaultTextSize = 12;
-        sources->DefaultFont = QStringLiteral("Geneva");
-        host->SetItem(sources);
-        sources->UpdateColumns(listtest::columns({200}), 1);
+        hostSources(200, 272, true);
         sources->LoadList(-1, false);
     }
 
     QPoint rowPoint(qsizetype row) const { return at(100, row * 16 + 8); }
     void moveTo(QPoint p) { QTest::mouseMove(canvas->canvas(), p); }
-    // Presses on the row and pulls the pointer past the drag threshold and
-    // over the point, where the list sees it move once more.
+    // Starts a drag on the row and pulls it over the point.
     void startDrag(qsizetype row, QPoint to)
     {
         clock.advanceTicks(60);
-        const QPoint from = rowPoint(row);
-        press(from);
-        moveTo(from + QPoint(0, 8));
-        moveTo(to + QPoint(0, -2));
-        moveTo(to);
+        dragtest::pullOver(canvas->canvas(), rowPoint(row), to);
     }
     void dragAndDrop(qsizetype row, QPoint to)
     {
@@ -129,7 +100,6 @@ protected:
 
     Ref<songListsc> shown;
     std::array<Ref<songListsc>, 2> savedLists;
-    std::array<platform::Color, 30> savedColours{};
 };
 
 TEST_F(SourceDrags, APlaylistDroppedOnAnAcceptingPlaylistAppendsCopiesOfAllItsEntriesAndFlashesTheRow)

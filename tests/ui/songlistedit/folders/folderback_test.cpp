@@ -34,11 +34,11 @@ TEST_F(FolderBack, AFileBrowserFolderGoesUpToTheViewStoredForTheFolderAbove)
     // again.
     const Ref<plitlivie> volumes = browse(QString());
     const Ref<plitli> shown = volumes->playlist;
-    const int loads = counting->loads;
+    const int loads = counting().loads;
     list->folderBack();
     EXPECT_EQ(list->Current, volumes);
     EXPECT_EQ(list->Current->playlist, shown);
-    EXPECT_EQ(counting->loads, loads + 1);
+    EXPECT_EQ(counting().loads, loads + 1);
 }
 
 TEST_F(FolderBack, AGroupingLevelGoesBackToItsParentsStoredView)
@@ -75,11 +75,11 @@ TEST_F(FolderBack, AnArchiveListingGoesOneFolderUpAndAPlaylistWithoutParentStays
     list->LoadPlaylist(view, -1);
     const std::int64_t reads = hdcontentmod::contentReads;
     for (const QStringList& left : {QStringList{"outer"}, QStringList{}, QStringList{}}) {
-        const int loads = counting->loads;
+        const int loads = counting().loads;
         list->folderBack();
         EXPECT_EQ(archive->filtfolds, left);
         EXPECT_EQ(hdcontentmod::contentPath, left) << "the content is read for the path left";
-        EXPECT_EQ(counting->loads, loads + 1) << "and the list reloads its view";
+        EXPECT_EQ(counting().loads, loads + 1) << "and the list reloads its view";
         EXPECT_EQ(list->Current, view);
     }
     EXPECT_EQ(hdcontentmod::contentReads, reads + 3);
@@ -87,9 +87,9 @@ TEST_F(FolderBack, AnArchiveListingGoesOneFolderUpAndAPlaylistWithoutParentStays
     // No parent: no reload, nothing changes.
     show({"A", "B"});
     const Ref<plitlivie> shown = list->Current;
-    const int loads = counting->loads;
+    const int loads = counting().loads;
     list->folderBack();
-    EXPECT_EQ(counting->loads, loads);
+    EXPECT_EQ(counting().loads, loads);
     EXPECT_EQ(list->Current, shown);
 }
 

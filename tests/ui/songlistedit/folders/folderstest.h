@@ -34,7 +34,6 @@ protected:
         EditFixture::SetUp();
         list = platform::New<CountingList>();
         list->Construct();
-        counting = platform::Cast<CountingList>(platform::Ref<edittest::EditList>(list));
         mawra::tlist = list;
         savedTab = Globals::ctab;
         Globals::ctab = platform::New<TabClass>();
@@ -61,7 +60,6 @@ protected:
         Globals::filebrowserlistview = nullptr;
         Globals::ctab = savedTab;
         mawra::tlist = nullptr;
-        counting = nullptr;
         EditFixture::TearDown();
     }
 
@@ -86,18 +84,14 @@ protected:
         const auto* shown = dynamic_cast<filebrowserplitli*>(list->Current->playlist.get());
         return shown && shown->Location() ? shown->Location()->NativePath() : QStringLiteral("-");
     }
+    // The list, which counts its loads.
+    CountingList& counting() const { return static_cast<CountingList&>(*list); }
     // Selects the rows the way a user's clicks do, the first one current.
-    void pick(std::initializer_list<std::int64_t> rowsToPick)
-    {
-        list->UnSelectAll();
-        for (const std::int64_t row : rowsToPick)
-            list->Selected(row, true, true);
-    }
+    void pick(std::initializer_list<std::int64_t> rowsToPick) { edittest::pick(*list, rowsToPick); }
 
     QTemporaryDir temp;
     QString music;
     QString sub;
-    platform::Ref<CountingList> counting;
     platform::Ref<TabClass> savedTab;
     platform::Ref<platform::Dictionary> savedViews;
     int savedAnyFile = 0;

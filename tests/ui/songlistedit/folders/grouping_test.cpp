@@ -46,10 +46,10 @@ TEST_F(GroupingTypes, SettingWritesTheSelectedSongsAndReloadsTheList)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         pick(c.rows);
-        const int loads = counting->loads;
+        const int loads = counting().loads;
         list->setGroupingType(QString::fromUtf8(c.name), c.which);
         EXPECT_EQ(types(), c.types);
-        EXPECT_EQ(counting->loads, loads + 1);
+        EXPECT_EQ(counting().loads, loads + 1);
     }
 }
 

@@ -28,19 +28,8 @@ protected:
     }
     // Selects the rows the way a user's clicks do, so that the list's
     // selection count follows.
-    void pick(std::initializer_list<std::int64_t> picked)
-    {
-        list->UnSelectAll();
-        for (const std::int64_t row : picked)
-            list->Selected(row, true, true);
-    }
-    QStringList rowsOf(const Ref<songListsc>& l) const
-    {
-        QStringList out;
-        for (std::int64_t row = 0; row < l->ListCount(); ++row)
-            out.append(l->plit(row)->oso->titlevalue);
-        return out;
-    }
+    void pick(std::initializer_list<std::int64_t> picked) { edittest::pick(*list, picked); }
+    static QStringList rowsOf(const Ref<songListsc>& l) { return edittest::rowsOf(*l); }
 };
 
 TEST_F(SelectionOps, EachSortOrdersTheCollectedEntriesByItsKey)

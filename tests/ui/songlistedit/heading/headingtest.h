@@ -5,6 +5,8 @@
 // says whether the list scrolls sideways. Canvas input goes through QTest.
 #pragma once
 
+#include "tests/ui/songlist/edittest.h"
+#include "tests/ui/songlist/notiebreaks.h"
 #include "tests/ui/songlist/painttest.h"
 
 #include "app/globals/globalobjects.h"
@@ -20,22 +22,7 @@
 
 namespace headingtest {
 
-// Empty tie-break sort columns, as a first start has them, for the lifetime
-// of the object.
-class NoTieBreaks {
-public:
-    NoTieBreaks() : saved(Globals::ColumnSortingDict)
-    {
-        for (auto& level : Globals::ColumnSortingDict)
-            level = platform::New<platform::Dictionary>();
-    }
-    ~NoTieBreaks() { Globals::ColumnSortingDict = saved; }
-    NoTieBreaks(const NoTieBreaks&) = delete;
-    NoTieBreaks& operator=(const NoTieBreaks&) = delete;
-
-private:
-    std::array<platform::Ref<platform::Dictionary>, 2> saved;
-};
+using coretest::NoTieBreaks;
 
 class Heading : public columnsc {
 public:
@@ -136,13 +123,7 @@ protected:
         clock.advanceTicks(60);
     }
     // The titles of the rows, top to bottom.
-    QStringList rowTitles() const
-    {
-        QStringList out;
-        for (std::int64_t row = 0; row < list->ListCount(); ++row)
-            out << list->plit(row)->oso->titlevalue;
-        return out;
-    }
+    QStringList rowTitles() const { return edittest::rowsOf(*list); }
     // The heading as drawn on the canvas.
     QImage headingImage()
     {

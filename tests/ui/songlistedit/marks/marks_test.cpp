@@ -12,13 +12,7 @@ namespace {
 
 class ListMarks : public EditFixture {
 protected:
-    std::vector<std::int64_t> marks() const
-    {
-        std::vector<std::int64_t> out;
-        for (std::int64_t row = 0; row < list->ListCount(); ++row)
-            out.push_back(list->plit(row)->oso->markedas);
-        return out;
-    }
+    std::vector<std::int64_t> marks() const { return marksOf(*list); }
     std::vector<std::int64_t> colours() const
     {
         std::vector<std::int64_t> out;
@@ -103,8 +97,9 @@ TEST_F(ListMarks, ColourCodesGoToTheSelectedEntriesCountedFromOne)
     EXPECT_EQ(colours(), (Values{3, 0}));
 
     show({});
-    list->SetColor(2);
+    EXPECT_NO_THROW(list->SetColor(2)) << "an empty list has nothing to colour";
     EXPECT_EQ(list->ListCount(), 0);
+    EXPECT_TRUE(playlist->itemvalue.isEmpty()) << "and the playlist gains nothing";
 }
 
 TEST_F(ListMarks, AStarRatingGoesToTheSongOfTheGivenRowOnly)

@@ -1,6 +1,7 @@
 // Marks and colour codes given through the list show when it is painted:
 // a painted list offscreen with the generated skin, rows marked and
 // coloured through the list's own operations.
+#include "tests/ui/songlist/edittest.h"
 #include "tests/ui/songlist/painttest.h"
 
 using namespace painttest;
@@ -24,11 +25,7 @@ TEST_F(MarksPainted, MarkedAndColouredRowsDrawTheirStyleAndColour)
     }
     makeList(playlist, columns({{{"Title", "Artist"}, 240}, {{"My Rating"}, 100}, {{"Time"}, 80}}), 2, 520, 340);
 
-    const auto only = [this](std::initializer_list<std::int64_t> rows) {
-        list->UnSelectAll();
-        for (const std::int64_t row : rows)
-            list->Selected(row, true, true);
-    };
+    const auto only = [this](std::initializer_list<std::int64_t> rows) { edittest::pick(*list, rows); };
     only({1});
     list->SetMarkedAs(2, 0); // a line through
     only({3});

@@ -43,7 +43,7 @@ protected:
     // the counts of the list up to date.
     void selectRows(const std::vector<std::int64_t>& rowsToSelect)
     {
-        select(rowsToSelect);
+        edittest::pick(*list, rowsToSelect);
         list->Load(-1);
         list->changes = 0;
     }

@@ -3,6 +3,7 @@
 // asks for, the preview while dragging, redraws only on entering another
 // cell, and the faces of selected and other cells; a grab of the grid.
 #include "tests/ui/kit/host/inputtest.h"
+#include "tests/ui/songlist/painttest.h"
 
 #include "ui/dialogs/colormods.h"
 #include "ui/lists/columnsort/columneditselectcanvassc.h"
@@ -225,9 +226,7 @@ TEST_F(SelectGrid, SelectedCellsShowTheSelectColourFaceOthersTheDisplayColour)
     canvas->DrawAll(nullptr, false, 0);
     const QImage shot = view()->grab().toImage();
     guitest::saveScreen(QStringLiteral("ui-songlist-edit"), QStringLiteral("grid"), shot);
-    const auto distance = [](QColor a, platform::Color b) {
-        return std::abs(a.red() - b.red) + std::abs(a.green() - b.green) + std::abs(a.blue() - b.blue);
-    };
+    const auto distance = painttest::colourDistance;
     const platform::Color display = Colormods::getdisplaycolor;
     const platform::Color select = Colormods::getdisplaycolorselect;
     ASSERT_GT(distance(QColor(display.red, display.green, display.blue), select), 60) << "the skin's two colours";
@@ -254,9 +253,7 @@ TEST_F(SelectGrid, SelectedCellsShowTheSelectColourFaceOthersTheDisplayColour)
 TEST_F(SelectGrid, TitlesTooWideForTheirCellAreShortenedToItsRoom)
 {
     const platform::Color ink = Colormods::getdisplaycolorselect;
-    const auto distance = [](QColor a, platform::Color b) {
-        return std::abs(a.red() - b.red) + std::abs(a.green() - b.green) + std::abs(a.blue() - b.blue);
-    };
+    const auto distance = painttest::colourDistance;
     // The right-most column of title pixels in the cell's title band.
     const auto inkEnd = [&](const QImage& shot, int left, int width) {
         int end = -1;
@@ -287,6 +284,16 @@ TEST_F(SelectGrid, WithoutAnswersTheGridDrawsNothingAndRefusesPresses)
     bare->wid = 200;
     bare->hei = 40;
     canvas->adder(0, bare, 0, 80, false, false);
+    canvas->DrawAll(nullptr, false, 0);
+    EXPECT_GT(bare->paints, 0) << "the bare grid was painted";
+    // Its part of the canvas, which the window clips to 20 lines, stays one
+    // plain colour.
+    const QImage shot = view()->grab().toImage().copy(0, 80, 200, 20);
+    int marked = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            marked += shot.pixel(x, y) != shot.pixel(0, 0);
+    EXPECT_EQ(marked, 0) << "the bare grid draws nothing";
     EXPECT_FALSE(bare->MouseDown(10, 10, true));
     grid->columns = 0;
     grid->events.clear();

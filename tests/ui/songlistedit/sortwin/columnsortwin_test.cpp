@@ -3,6 +3,8 @@
 // menu, its places and lists, a main column showing its stored tie-breaks,
 // picks stored at once, and the ways it closes; a grab of the window.
 #include "tests/ui/kit/dialogs/listdialogstest.h"
+#include "tests/ui/songlist/notiebreaks.h"
+#include "tests/ui/songlist/painttest.h"
 
 #include "app/globals/globalobjects.h"
 #include "model/lists/tagmo.h"
@@ -17,6 +19,7 @@
 #include "ui/main/maw.h"
 
 #include <array>
+#include <optional>
 
 using platform::Dictionary;
 using platform::New;
@@ -34,16 +37,14 @@ protected:
     {
         listdialogs::Fixture::SetUp();
         Colormods::LoadColors();
-        saved = Globals::ColumnSortingDict;
-        for (auto& level : Globals::ColumnSortingDict)
-            level = New<Dictionary>();
+        tieBreaks.emplace();
     }
     void TearDown() override
     {
         if (columnsortwin::exists())
             columnsortwin::instance()->donebutton_UpActionValid();
         settle();
-        Globals::ColumnSortingDict = saved;
+        tieBreaks.reset();
         listdialogs::Fixture::TearDown();
     }
     static Ref<columnsortwin> open() { return columnsortwin::Open(); }
@@ -71,7 +72,7 @@ protected:
         return r >= 0 && r < win()->SortColumnRow.size() ? win()->SortColumnRow[r] : QStringLiteral("<none>");
     }
 
-    std::array<Ref<Dictionary>, 2> saved;
+    std::optional<coretest::NoTieBreaks> tieBreaks;
 };
 
 } // namespace
@@ -149,10 +150,7 @@ TEST_F(ColumnSortWindow, OpensFromTheEditMenuWithItsControlsInPlaceAndStoresNoth
     // as bars of the selected-row colour.
     EXPECT_EQ(shot.pixelColor(8, 660), QColor(24, 24, 24));
     const platform::Color sel = imageModul::ListColor_BackSel();
-    const auto nearSelected = [&](QPoint at) {
-        const QColor c = shot.pixelColor(at);
-        return std::abs(c.red() - sel.red) + std::abs(c.green() - sel.green) + std::abs(c.blue() - sel.blue) < 90;
-    };
+    const auto nearSelected = [&](QPoint at) { return painttest::colourDistance(shot.pixelColor(at), sel) < 90; };
     EXPECT_TRUE(nearSelected(QPoint(16 + 100, 50 + 8))) << "main list's first row";
     // Other rows alternate: odd rows in the list background, even ones in
     // the other list colour. A point right of every name, clear of text.

@@ -150,8 +150,17 @@ TEST_F(ViewCompare, TheSearchMemoHoldsIndependentDictionariesAndChecksItsIndexes
     three.value(1, 57, 12);
     EXPECT_EQ(three.value(1, 57), 12) << "the second store wins";
     EXPECT_THROW(three.value(0, 57), platform::KeyNotFoundException);
+    const auto sizes = [&three] {
+        std::vector<qsizetype> out;
+        for (const auto& d : three.dict)
+            out.push_back(qsizetype(d.size()));
+        return out;
+    };
+    const std::vector<qsizetype> before = sizes();
     EXPECT_THROW(three.value(3, 57, 1), platform::OutOfRangeException);
-    EXPECT_EQ(three.dict[0].size(), 0) << "a refused store changes nothing";
+    EXPECT_THROW(three.value(-1, 57, 1), platform::OutOfRangeException);
+    EXPECT_EQ(sizes(), before) << "a refused store changes nothing";
+    EXPECT_EQ(before, (std::vector<qsizetype>{0, 1, 0}));
 
     for (const qsizetype count : {qsizetype(0), qsizetype(-2)}) {
         dictmult none(count);
