@@ -1,8 +1,9 @@
 // The picture lists' menu commands on rows and entries, chosen with the
 // mouse: duplicating, showing and removing missing files, renaming a
-// title, copying the address, refreshing thumbnails with a cancel, adding
-// history entries to the bookmarks; the menu's texts match in any letter
-// case and menus of other names run nothing but still reach the owner.
+// title, copying the address, the copy buffer and removing the selection,
+// refreshing thumbnails with a cancel, adding history entries to the
+// bookmarks; the menu's texts match in any letter case and menus of other
+// names run nothing but still reach the owner.
 #include "listhosttest.h"
 
 #include "pictures/picmod.h"
@@ -248,6 +249,25 @@ TEST_F(PictureMenu, RemoveDuplicatesKeepsTheLastOfEachLocation)
     playlist->itemvalue[2]->oso->titlevalue = QStringLiteral("a again");
     choose(QStringLiteral("Remove Duplicates"));
     EXPECT_EQ(titles(), (QStringList{"a again", "c.jpg", "b.jpg"}));
+}
+
+TEST_F(PictureMenu, RemoveAndTheCopyBufferWorkOnTheSelectedRows)
+{
+    makeMixedList({"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"});
+    select({1, 3});
+    choose(QStringLiteral("Copy"), 1);
+    EXPECT_EQ(list->copieditems.size(), 2u);
+    EXPECT_EQ(list->ListCount(), 5);
+    // Of the rows now selected, only those in the copy buffer go.
+    select({0, 1, 3});
+    choose(QStringLiteral("Remove Copied"), 1);
+    EXPECT_EQ(titles(), (QStringList{"a.jpg", "c.jpg", "e.jpg"}));
+    EXPECT_EQ(messages(), QStringList{"2 items were removed"});
+
+    select({0, 2});
+    choose(QStringLiteral("Remove"), 0);
+    EXPECT_EQ(titles(), QStringList{"c.jpg"});
+    EXPECT_EQ(recorder->told, (QStringList{"web1", "web1", "web1"}));
 }
 
 } // namespace
