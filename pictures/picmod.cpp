@@ -24,4 +24,18 @@ void addImageFolders(const platform::Ref<plitli>& playlist, const std::vector<pl
     lastAddImageFolders.folders = folders;
 }
 
+QString lettern(std::int64_t n)
+{
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVXYZ");
+    const std::int64_t count = letters.size();
+    const std::int64_t index = n < 1 ? 0 : (n - 1) % count;
+    const std::int64_t round = n < 1 ? 0 : (n - 1) / count;
+    return letters.at(qsizetype(index)) + QString::number(round);
+}
+
+void saveThumb(const platform::Ref<platform::FolderItem>& file, const platform::Ref<Song>& song)
+{
+    saveThumbCalls.push_back({file, song});
+}
+
 } // namespace picmod

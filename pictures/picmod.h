@@ -7,6 +7,8 @@
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <vector>
 
@@ -41,5 +43,20 @@ struct ImageFoldersCall {
 inline ImageFoldersCall lastAddImageFolders;
 void addImageFolders(const platform::Ref<plitli>& playlist,
                      const std::vector<platform::Ref<platform::FolderItem>>& folders);
+
+// The letter label of n (from 1): the 25 letters A to Z without W, then the
+// number of full rounds of 25 before n: 1 gives "A0", 25 "Z0", 26 "A1".
+// Below 1 the label of 1.
+QString lettern(std::int64_t n);
+
+// Writes the song's thumbnails ("thumb.jpg", "plainsize.jpg") anew from
+// the file. Until the picture library makes thumbnails, each call is only
+// recorded, file and song in call order.
+struct SaveThumbCall {
+    platform::Ref<platform::FolderItem> file;
+    platform::Ref<Song> song;
+};
+inline std::vector<SaveThumbCall> saveThumbCalls;
+void saveThumb(const platform::Ref<platform::FolderItem>& file, const platform::Ref<Song>& song);
 
 } // namespace picmod

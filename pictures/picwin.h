@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class movp;
+class piclistsc;
 
 namespace picwin {
 
@@ -19,6 +20,14 @@ inline platform::Ref<movp> mp;
 
 // The picture window itself; nothing until it is first shown.
 inline platform::Ref<windowm> window;
+
+// The window's picture panels, each with its song list: the pictures shown
+// lately ("history"), the bookmarks ("bookmarks") and the picture library
+// ("img lib", mode 2). Nothing until the window builds them.
+inline platform::Ref<piclistsc> history;
+inline platform::Ref<piclistsc> bookmarks;
+inline platform::Ref<piclistsc> imglib;
+inline platform::Ref<piclistsc> bm() { return bookmarks; }
 
 // Shows a picture file in the picture window. Least form until the window
 // draws pictures: each request is counted and its file kept.

@@ -1,6 +1,6 @@
 // The picture list: a list of pictures beside a song list, whose song list
-// links to it through weblist. So far only the link and the display mode
-// exist; the pictures come with the picture list.
+// links to it through weblist. So far the link, the display mode and the
+// entry its preview shows exist; the pictures come with the picture list.
 #pragma once
 
 #include "platform/ref.h"
@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class BrowserClass;
+class plit;
 class songListsc;
 
 class piclistsc : public sc {
@@ -19,4 +20,10 @@ public:
     platform::WeakRef<songListsc> list;
     // Its own column browser over that list; nothing until it builds one.
     platform::Ref<BrowserClass> brow;
+
+    // Shows the first selected entry of the list in the preview; with no
+    // list or no selected row the preview shows nothing.
+    void updThumb();
+    // The entry the preview shows, or nothing.
+    platform::Ref<plit> previewed;
 };

@@ -199,13 +199,6 @@ void plistertsyd::UpdateScrollbar()
         list->AUpdateScrollBar(false);
 }
 
-void plistertsyd::actione(std::int64_t code, const platform::Variant& v1, const platform::Variant& v2,
-                          const platform::Variant& v3, const platform::Variant& v4)
-{
-    if (const Ref<plisterSuper> list = Item)
-        list->actionevent(code, v1, v2, v3, v4);
-}
-
 void plistertsyd::Cut()
 {
     if (const Ref<plisterSuper> list = Item)

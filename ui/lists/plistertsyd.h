@@ -64,6 +64,10 @@ public:
     void UpdateScrollbar();
 
     // ---- Handlers of the base events, passed on to the list -----------
+    // A name window's answer (code 1) to "Type 1" or "Type 2" sets that
+    // grouping value of the selected entries, to "Remove if" removes the
+    // shown playlist's entries whose location holds the text; every request
+    // then goes on to the list (listhost/hostactions.cpp).
     void actione(std::int64_t code, const platform::Variant& v1, const platform::Variant& v2,
                  const platform::Variant& v3, const platform::Variant& v4) override;
     bool ContentChanged() override { return true; }
@@ -88,6 +92,10 @@ public:
     void MouseMove(std::int64_t x, std::int64_t y) override;
     void MouseUp(std::int64_t x, std::int64_t y) override;
     bool MouseWheel(std::int64_t x, std::int64_t y, std::int64_t deltaX, std::int64_t deltaY) override;
+    // A choice of a menu returned to the host: the commands of a picture
+    // list's menu ("web1") run on the hosted list, then menuselectionev
+    // tells the subclass (listhost/picturelistmenu.cpp).
+    void MenuSelectionev(const platform::Ref<DMenu>& menu) override;
     void Open() override;
     void repositionresizee() override { UpdateScrollBarXY(); }
     void resized() override;
