@@ -69,8 +69,7 @@ void SourcesContainer::Construct(const Ref<pgui>& canvas)
 
     libpopup = panelPopup();
     libpopup->s_name = QStringLiteral("multiple libs");
-    libpopup->addedFunctions = {QStringLiteral("New Library"), QStringLiteral("Rename"),
-                                QStringLiteral("Delete Library")};
+    libpopup->addedFunctions = sourcesLibSelect::Commands();
     libpopup->scaling_enabled = true;
     add(libpopup);
 
