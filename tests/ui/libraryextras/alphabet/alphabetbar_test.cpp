@@ -241,3 +241,18 @@ TEST_F(AlphabetBar, ASkinWithoutAnEntryPictureEndsTheBuildThere)
         EXPECT_EQ(bar().AlphabetIconDisabled[i], faint[i]) << i << " kept";
     }
 }
+
+TEST_F(AlphabetBar, ABarWiderThanOneTileDrawsTheBackgroundStripASecondTime)
+{
+    build(1100, 700);
+    flags({0});
+    bar().CreatePics();
+    layout(0, 0, 1100, 700);
+    ASSERT_EQ(bar().wid, 1100);
+    const QImage shot = drawn();
+    const QImage strip = imageModul::giff(QStringLiteral("nvalphabets"))->pv->image();
+    for (const int x : {700, 1023, 1024, 1030, 1099}) {
+        const QColor tile = strip.pixelColor(x % 1024, 22);
+        EXPECT_LT(painttest::colourDistance(shot.pixelColor(onBar(x, 22)), painttest::colourOf(tile.rgb())), 4) << x;
+    }
+}
