@@ -3,7 +3,8 @@
 // ascending order and preselect the current tab's keys; Done (or Return,
 // or keypad Enter on the canvas) writes the chosen titles into the tab and
 // has the main window reload the library list, which rebuilds the column
-// browser with the new keys. There is no Cancel and Escape keeps it open.
+// browser with the new keys. There is no Cancel and Escape keeps it open;
+// Return while a key menu is open chooses in the menu and applies nothing.
 // The file-browser key set of the tab is neither shown nor changed. One
 // dialog at a time: opening it again while it is open brings it to the
 // front as it is.

@@ -234,10 +234,7 @@ TEST_F(AlphabetBar, ASkinWithoutAnEntryPictureEndsTheBuildThere)
         EXPECT_THROW(bar().CreatePics(), platform::MissingObjectException);
     }
     for (std::size_t i = 0; i < AlphabetCanvasClasssc::entries; ++i) {
-        if (i < letter('M'))
-            EXPECT_NE(bar().AlphabetIcon[i], solid[i]) << i << " built anew";
-        else
-            EXPECT_EQ(bar().AlphabetIcon[i], solid[i]) << i << " kept";
+        EXPECT_EQ(bar().AlphabetIcon[i] == solid[i], i >= letter('M')) << i << ": kept from M on, built anew before";
         EXPECT_EQ(bar().AlphabetIconDisabled[i], faint[i]) << i << " kept";
     }
 }

@@ -170,6 +170,21 @@ TEST_F(BrowserKeys, OpensFromTheEditMenuWithTheTabsKeysAmongTheOfferedTitles)
         EXPECT_GT(painttest::inkAgainst(shot, popup, back), 500) << "pop-up " << j << " drawn";
     }
     EXPECT_EQ(list->loads, 0) << "opening applies nothing";
+
+    // A click on the second pop-up opens its titles beside it, the stored
+    // key checked; Escape closes the menu and leaves the dialog.
+    click(canvas(), *w->KeyPopup[1]);
+    const Ref<DMenu> menu = w->Main->CurrentMenu;
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(QPoint(int(menu->left), int(menu->top)), QPoint(16 - 11, 96 - 6));
+    ASSERT_EQ(menu->Items.size(), std::size_t(22));
+    for (std::size_t i = 0; i < menu->Items.size(); ++i)
+        EXPECT_EQ(menu->Items[i]->Checked, offered[qsizetype(i)] == QStringLiteral("Artist")) << i;
+    guitest::saveScreen(label, QStringLiteral("browserkeys-menu"), grab(w->window()));
+    QTest::keyClick(canvas(), Qt::Key_Escape);
+    EXPECT_FALSE(w->Main->CurrentMenu);
+    EXPECT_TRUE(BrowserSettingsWin::exists());
+    EXPECT_EQ(shown(), QStringList({"Genre", "Artist", "Album"}));
 }
 
 TEST_F(BrowserKeys, AStoredKeyThatIsNotOfferedShowsAndIsStoredAsAlbum)
