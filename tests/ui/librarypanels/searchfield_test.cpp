@@ -9,7 +9,7 @@
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "model/lists/playlistkinds.h"
 #include "ui/kit/values/displays/statusbarsc.h"
-#include "ui/library/alphabetcanvasclasssc.h"
+#include "ui/library/browsers/alphabetcanvasclasssc.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/sourcesext.h"
 #include "ui/lists/plitlivie.h"

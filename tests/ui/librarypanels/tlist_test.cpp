@@ -9,7 +9,7 @@
 #include "app/settings/prefs.h"
 #include "ui/kit/dialogs/areyousurewinskin.h"
 #include "ui/kit/values/displays/statusbarsc.h"
-#include "ui/library/alphabetcanvasclasssc.h"
+#include "ui/library/browsers/alphabetcanvasclasssc.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"

@@ -36,7 +36,11 @@
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "ui/kit/widgets/panels/droptargsc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
-#include "ui/library/alphabetcanvasclasssc.h"
+#include "platform/gui/picture.h"
+#include "ui/kit/gfx/pocture.h"
+#include "ui/kit/skinmanager/skincolours.h"
+#include "ui/kit/skinmanager/skinlookup.h"
+#include "ui/library/browsers/alphabetcanvasclasssc.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/locationicons.h"
 #include "ui/library/playlistcontainer.h"
@@ -482,7 +486,18 @@ TEST_F(Reskin, PanelsThatKeepSkinPicturesAreAskedToRebuildThem)
     EXPECT_EQ(mawra::playlistarea->splitteri->BD(), imageModul::giffe(QStringLiteral("dsplitter_bk")));
     EXPECT_EQ(mawra::playlistarea->playlistrequeststabbackground->BD(),
               imageModul::giffe(QStringLiteral("nvrequeststab")));
-    EXPECT_EQ(mawra::libraryarea->Alphabets->skinRebuilds, 1);
+    // The alphabet bar's entries made anew from the skin pictures, solid
+    // and faint, in the skin's icon colour.
+    const AlphabetCanvasClasssc& letters = *mawra::libraryarea->Alphabets;
+    const platform::Color icon = imageModul::iconColor();
+    for (std::size_t i = 0; i < AlphabetCanvasClasssc::entries; ++i) {
+        ASSERT_TRUE(letters.AlphabetIcon[i] && letters.AlphabetIconDisabled[i]) << i;
+        EXPECT_EQ(letters.AlphabetIcon[i]->width(),
+                  imageModul::giff(AlphabetCanvasClasssc::PictureName(i))->width())
+            << i;
+        EXPECT_EQ(QColor(letters.AlphabetIcon[i]->pv->image().pixel(0, 0)), QColor(icon.red, icon.green, icon.blue))
+            << i;
+    }
     EXPECT_FALSE(mawra::libraryarea->SearchField->TextBackground);
     EXPECT_FALSE(mawra::libraryarea->LibraryTabs->StoredMiddle);
     EXPECT_EQ(mawra::playlistmenuc->loads, 1);

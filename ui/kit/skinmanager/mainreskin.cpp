@@ -31,7 +31,7 @@
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "ui/kit/widgets/panels/droptargsc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
-#include "ui/library/alphabetcanvasclasssc.h"
+#include "ui/library/browsers/alphabetcanvasclasssc.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/locationicons.h"
 #include "ui/library/playlistcontainer.h"

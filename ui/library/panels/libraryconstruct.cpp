@@ -12,7 +12,7 @@
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "ui/kit/values/displays/statusbarsc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
-#include "ui/library/alphabetcanvasclasssc.h"
+#include "ui/library/browsers/alphabetcanvasclasssc.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/lists/headings/listheadings.h"
 #include "ui/lists/plistertsyd.h"
@@ -206,6 +206,7 @@ void LibraryContainer::Construct2()
     }
     for (const auto& b : Browser)
         b->lister = tlistp;
+    Alphabets->tlist = tlistp;
 
     tlistviewp->ScrollBar = ListScrollbar;
     tlistviewp->HScrollBar = ListHScrollbar;

@@ -15,7 +15,7 @@
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "ui/kit/values/displays/statusbarsc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
-#include "ui/library/alphabetcanvasclasssc.h"
+#include "ui/library/browsers/alphabetcanvasclasssc.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/columnsc.h"

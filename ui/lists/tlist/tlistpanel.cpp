@@ -3,7 +3,7 @@
 #include "ui/lists/songlistsc.h"
 
 #include "ui/kit/values/displays/statusbarsc.h"
-#include "ui/library/alphabetcanvasclasssc.h"
+#include "ui/library/browsers/alphabetcanvasclasssc.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/lists/columnsc.h"
 

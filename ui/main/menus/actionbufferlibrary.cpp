@@ -9,6 +9,7 @@
 #include "model/lists/plit.h"
 #include "model/transitions/fadtemlist.h"
 #include "model/transitions/ttransiresetlist.h"
+#include "platform/exceptions.h"
 #include "platform/folderitem.h"
 #include "ui/decks/fadetypecanvassc.h"
 #include "ui/kit/actioncontainer.h"
@@ -151,11 +152,9 @@ void fadeEditDone(maw& window, const ActionContainer& action)
 
 void refreshLibrary(maw& window, const ActionContainer&) { window.RefreshLibrary(); }
 
-void browserSettingsApply(maw&, const ActionContainer&)
-{
-    if (mawra::tlist)
-        mawra::tlist->Load(-1);
-}
+// Reloads the library list with the tab's new browser keys; without the
+// list the dialog that asked learns that nothing was applied.
+void browserSettingsApply(maw&, const ActionContainer&) { platform::need(mawra::tlist, "the library list").Load(-1); }
 
 void disableItunesLibrary(maw&, const ActionContainer&) { Globals::DisableiTunesLibrary(); }
 

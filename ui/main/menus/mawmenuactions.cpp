@@ -15,6 +15,7 @@
 #include "platform/text.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skinmanager/devplacements.h"
+#include "ui/library/browsers/browsersettingswin.h"
 #include "ui/main/editing/devplacementmod.h"
 #include "ui/lists/columnsort/columnsortwin.h"
 #include "ui/lists/songlistsc.h"
@@ -149,6 +150,7 @@ maw::MenuCommand maw::MainMenuInterfaceToolCommand(const QString& item)
 maw::MenuCommand maw::MainMenuEditSettingsCommand(const QString& item)
 {
     static const MenuCommandEntry commands[] = {
+        {"Browser Keys...", [] { BrowserSettingsWin::Open(); }},
         {"Column Sorting...", [] { columnsortwin::Open(); }},
         {"Transition Rotation...", [] { transitionrotationwin::Open(); }},
     };

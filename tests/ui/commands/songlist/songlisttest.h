@@ -17,7 +17,7 @@
 #include "model/transitions/mixsettings.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/displays/statusbarsc.h"
-#include "ui/library/alphabetcanvasclasssc.h"
+#include "ui/library/browsers/alphabetcanvasclasssc.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/sourcesext.h"
 #include "ui/library/tabmodule.h"

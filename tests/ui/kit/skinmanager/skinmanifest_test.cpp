@@ -82,13 +82,17 @@ std::map<QString, QString> namesInSources()
     return names;
 }
 
-// Names the code composes at run time: the digit glyphs of the digit sets.
+// Names the code composes at run time: the digit glyphs of the digit sets
+// and the alphabet bar's entries.
 QStringList composedNames()
 {
     QStringList names;
     for (int i = 0; i <= 12; ++i) {
         names << QStringLiteral("digit%1").arg(i) << QStringLiteral("smalldigit%1").arg(i);
     }
+    names << QStringLiteral("d12ic");
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        names << QStringLiteral("d%1ic").arg(QLatin1Char(letter));
     return names;
 }
 

@@ -5,7 +5,7 @@
 
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/values/displays/statusbarsc.h"
-#include "ui/library/alphabetcanvasclasssc.h"
+#include "ui/library/browsers/alphabetcanvasclasssc.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/sourcesext.h"
 #include "ui/main/maw.h"

@@ -11,7 +11,7 @@
 #include "model/lists/playlistkinds.h"
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "ui/kit/values/displays/statusbarsc.h"
-#include "ui/library/alphabetcanvasclasssc.h"
+#include "ui/library/browsers/alphabetcanvasclasssc.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/ptabviesc.h"
 #include "ui/library/sourcesext.h"
