@@ -3,7 +3,7 @@
 
 #include "app/files/foitem.h"
 #include "platform/text.h"
-#include "ui/library/folderlisting.h"
+#include "ui/library/filebrowser/folderlisting.h"
 
 #include <QHash>
 

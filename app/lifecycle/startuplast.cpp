@@ -32,7 +32,7 @@
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/uiclasses.h"
 #include "ui/kit/windows/timertimer.h"
-#include "ui/library/filebrowserhistorylist.h"
+#include "ui/library/filebrowser/filebrowserhistorylist.h"
 #include "ui/library/groupings/folderstructure.h"
 #include "ui/library/itunesfiles.h"
 #include "ui/library/libfunctions.h"

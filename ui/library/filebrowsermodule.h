@@ -9,10 +9,12 @@
 #include "platform/gui/keystate.h"
 #include "platform/ref.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -41,9 +43,35 @@ inline bool capskeyand()
 // The setting "file all file types import": 1 lets every file whose name
 // does not begin with "." count as a supported audio file.
 inline int importAnyfile = 0;
-// Re-reads the file browser's listing options; the browser's listing takes
-// them from the settings itself until it keeps copies of them.
-inline void updateopts() {}
+// Takes the file browser's listing options from the settings into the
+// working values below (filebrowseroptions.cpp).
+void updateopts();
+// "file all file types" 1: folder listings show every visible file, not
+// only supported audio files.
+inline bool allfiletypes = false;
+// The size filter of "file min file size": files under minfilesize bytes
+// and, when maxfilesize is above 0, over maxfilesize bytes are left out of
+// folder listings; folders always stay.
+inline std::int64_t minfilesize = 0;
+inline std::int64_t maxfilesize = 0;
+// The most entries of one folder listing ("file browser limit").
+inline std::int64_t maxfiles = 50000;
+// "file entire contents" 1: a folder opened while Caps Lock is down is
+// listed with its entire contents.
+inline bool entirecontents = false;
+// The listing mode folder listings use while Shift is held ("file entire
+// folders").
+inline std::int64_t folderListMode = 0;
+// "file browser cache": whether entire-contents listings are cached, and
+// the cache, by the listed folder's path.
+inline bool cache = false;
+inline QHash<QString, platform::Ref<filebrowserplitli>> cachedict;
+// The two folder listings being compared: side A at 0, side B at 1.
+inline std::array<platform::Ref<filebrowserplitli>, 2> selectcompare;
+
+// The name a location shows: "Computer" for none (the top level of all
+// volumes), else the item's name.
+QString FileBrowserFolderItemName(const platform::Ref<platform::FolderItem>& item);
 // How songs are made from files (the setting "filebrowser modepop"):
 // 0 "Normal", 1 "Skip Tags", 2 "Skip Tags and Duration", 3 "Skip Duration".
 inline int filebrowserImportMode = 0;

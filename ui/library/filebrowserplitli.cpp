@@ -6,6 +6,7 @@
 #include "model/songs/song.h"
 #include "platform/checked.h"
 #include "platform/volumes.h"
+#include "ui/library/filebrowsermodule.h"
 
 using platform::FolderItem;
 using platform::Ref;
@@ -75,9 +76,20 @@ void filebrowserplitli::LoadFolder()
         return;
     }
     auto listing = std::make_shared<QList<Ref<FolderItem>>>();
-    for (int i = 1; i <= location_->Count(); ++i) {
+    // The listing options: every file or supported audio files only, the
+    // size filter for files, and the most entries of one listing.
+    const auto listed = [](const FolderItem& item) {
+        if (item.IsFolder())
+            return true;
+        if (!FileBrowserModule::allfiletypes && !AudioFileTypes::IsSupportedL(item.Name()))
+            return false;
+        const qint64 size = item.Length();
+        return size >= FileBrowserModule::minfilesize &&
+               (FileBrowserModule::maxfilesize <= 0 || size <= FileBrowserModule::maxfilesize);
+    };
+    for (int i = 1; i <= location_->Count() && listing->size() < FileBrowserModule::maxfiles; ++i) {
         const Ref<FolderItem> item = location_->Item(i);
-        if (item && item->Visible() && (item->IsFolder() || AudioFileTypes::IsSupportedL(item->Name())))
+        if (item && item->Visible() && listed(*item))
             listing->append(item);
     }
     for (qsizetype n = 0; n < listing->size(); ++n) {

@@ -29,6 +29,11 @@ public:
 
     QString pathText;
     std::int64_t loadMode = 0;
+    // How this listing is compared with the other side of a comparison:
+    // 1 by name, 2 by name and size; compNot 1 keeps the entries that do not
+    // match.
+    std::int64_t compMode = 0;
+    std::int64_t compNot = 0;
 
 private:
     void LoadFolder();

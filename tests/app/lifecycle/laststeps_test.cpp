@@ -38,7 +38,7 @@
 #include "ui/kit/dialogs/launchbk.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/windows/timertimer.h"
-#include "ui/library/filebrowserhistorylist.h"
+#include "ui/library/filebrowser/filebrowserhistorylist.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/tabmodule.h"
 #include "ui/main/maw.h"
@@ -222,6 +222,13 @@ TEST_F(LastSteps, AFirstAndALaterStartEachRunTheLastStepsToTheEnd)
         SCOPED_TRACE(start.what);
         closeWindow();
         freshLaunch(start.firstStart);
+        // The history of chosen folders that an earlier run saved.
+        const Ref<platform::FolderItem> chosen = prefmo::GetSettingsFolder(0);
+        {
+            auto stored = platform::New<filebrowserhistorylist>();
+            stored->add(chosen);
+            stored->save();
+        }
         const std::int64_t before = platform::Ticks();
         app().AfterFileImportThread();
         // Settings written at an earlier start: no audio set-up window, the
@@ -266,7 +273,8 @@ TEST_F(LastSteps, AFirstAndALaterStartEachRunTheLastStepsToTheEnd)
         EXPECT_EQ(LaunchBk::instance()->isVisible(), start.backdropOpen);
         EXPECT_TRUE(backups::playlistBackupsCheckok);
         ASSERT_TRUE(FileBrowserModule::historyp);
-        EXPECT_EQ(FileBrowserModule::historyp->opened, 1);
+        ASSERT_EQ(FileBrowserModule::historyp->Count(), 1) << "the saved history is read once";
+        EXPECT_EQ(FileBrowserModule::historyp->folderitem(0)->NativePath(), chosen->NativePath());
         EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("wave scroll zero"), -1), 0);
         // The notes window holds the application's notes; it is not shown.
         ASSERT_TRUE(app().notesp);

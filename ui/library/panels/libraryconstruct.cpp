@@ -15,6 +15,8 @@
 #include "ui/library/browsers/alphabetcanvasclasssc.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/lists/headings/listheadings.h"
+#include "ui/library/filebrowser/locationslistsc.h"
+#include "ui/library/filebrowser/locationslistviewsc.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/controls/genbutra.h"
@@ -181,9 +183,9 @@ void LibraryContainer::Construct2()
     DrawerListScrollbar = sized<plisterScrollBarsc>("drawerlistscrollbar", 18, 100);
     DrawerListScrollbar->AcceptRepeatMouseDrag = true;
     // The file-browser locations list paints its rows from the stored
-    // locations; until its own class exists a plain list holds the rows.
-    locationslistp = New<plister>();
-    locationslistviewp = sized<plistertsyd>("locationslist", 230, 440);
+    // locations; its host carries out the file-browser options menu.
+    locationslistp = New<locationslistsc>();
+    locationslistviewp = sized<locationsListViewsc>("locationslist", 230, 440);
     locationslistviewp->AccepMouseWheel = true;
     locationslistviewp->s_AcceptDragAndDrop = true;
     locationslistviewp->s_AcceptFocus = true;
