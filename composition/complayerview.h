@@ -15,6 +15,7 @@
 class compLayer;
 class deckaltviewsc;
 class plit;
+class valueFieldDrag;
 
 class complayerview : public scContainer {
 public:
@@ -31,6 +32,8 @@ public:
     platform::Ref<compLayerList> filelist = platform::New<compLayerList>();
     // The view's deck; nothing until the view builds it.
     platform::Ref<deckaltviewsc> plaview;
+    // A draggable field for a part's delay; no view fills it yet.
+    platform::Ref<valueFieldDrag> partdelayf;
     // The composition shown; it owns the view.
     compLayer* clp = nullptr;
     compLayer* Cp() const { return clp; }

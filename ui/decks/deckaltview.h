@@ -45,6 +45,7 @@ class smalltimedisplaysc;
 class songListsc;
 class splitterViewsc;
 class tempoModifiersc;
+class valueFieldDrag;
 class volumeslidersc;
 class vumetersc;
 class wavec;
@@ -172,6 +173,8 @@ public:
     platform::Ref<fourmodebuttonRA> silentab;
     platform::Ref<fourmodebuttonRA> silentbb;
     platform::Ref<clpopts> clpoptsp;
+    // A draggable field for the silence marks; no view fills it yet.
+    platform::Ref<valueFieldDrag> silentabscroll;
     std::int64_t orighei = 150;
     std::int64_t clp_type = 0;
     platform::Ref<fourmodebuttonRA> cueb;

@@ -22,6 +22,7 @@
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/labels/labelsc.h"
+#include "ui/kit/skin/sharedpictures.h"
 #include "ui/kit/devplacement.h"
 #include "ui/kit/skinmanager/devplacements.h"
 #include "ui/kit/skinmanager/skinchange.h"
@@ -385,6 +386,10 @@ TEST_F(Panel, TimerRedrawsTheKeySelectIndicatorOnlyWhenTheKeysTargetChanged)
 TEST_F(Panel, UpdateRepeatShowsTheRepeatMarkWhileTheDeckRepeatsItsEntry)
 {
     makeCanvas(512, 144);
+    // The mark is the skin's shared repeat-one picture, made by the re-skin
+    // pass.
+    Globals::CreateGrophics();
+    ASSERT_TRUE(Globals::dprepeatoneicon);
     const Ref<PlayerContainer> p = panel();
     p->BD(imageModul::giffe(QStringLiteral("?nvdeck")));
     canvas->adder(0, p, 0, 0, false, false);

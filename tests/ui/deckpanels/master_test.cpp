@@ -95,10 +95,7 @@ TEST_F(MasterAdjust, PlacesItsControlsAndShowsOnePageAtATime)
             EXPECT_EQ(control->s_Visibleget(), page.comp) << page.index << " " << control->s_name.toStdString();
         for (const Ref<sc>& control : panel->tempocontrols)
             EXPECT_EQ(control->s_Visibleget(), page.tempo) << page.index << " " << control->s_name.toStdString();
-        QStringList captions;
-        for (const auto& [text, left] : panel->labelslinep->captions())
-            captions << text;
-        EXPECT_EQ(captions, page.captions) << page.index;
+        EXPECT_EQ(panel->labelslinep->captions(), page.captions) << page.index;
     }
 
     // Some values, so the knobs' wedges and the read-outs show.

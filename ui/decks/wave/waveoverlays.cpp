@@ -14,6 +14,7 @@
 #include "ui/decks/wave/wavecmultiple.h"
 #include "ui/decks/wavecpic.h"
 #include "ui/kit/gfx/grophics.h"
+#include "ui/main/controls/clpopts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,10 +55,10 @@ void wavec::clpDrawSilentAb(const Ref<GrophicsCustom>&)
 
 void wavec::clpDrawSilentAB_bkfile(const Ref<GrophicsCustom>&)
 {
-    // Only the background file's view has options, and the options and the
-    // layers' decks come with the composition editor: without them the
-    // label is left out.
-    if (!clpoptsp || !clp || !clp->Curp())
+    // Only the background file's view has options, and only options with
+    // the silence marks turned on draw them; the layers' decks come with the
+    // composition editor: without them the label is left out.
+    if (!clpoptsp || !clpoptsp->showsilentabonmainfilewave || !clp || !clp->Curp())
         return;
 }
 

@@ -1,11 +1,13 @@
-// A line of small captions: the labels (labelvalue) of a list of controls,
-// each drawn over its own control's column, for the controls that are shown
-// and have a label. A panel whose controls change with its page lets the
-// captions follow the page this way.
+// One strip of small captions for a row of controls: each shown control's
+// label (labelvalue) in one font, size and colour, centred over the control
+// (labelalign 1) or at its left edge. A panel whose controls change with its
+// page lets the captions follow the page this way. The strip draws no
+// background of its own.
 #pragma once
 
 #include "ui/kit/controls/sc.h"
 
+#include <utility>
 #include <vector>
 
 class labelsline : public sc {
@@ -13,12 +15,24 @@ public:
     bool ContentChanged() override { return true; }
     void DrawContent(const platform::Ref<GrophicsCustom>& g, bool flag, std::int64_t n) override;
 
-    // Keeps the list of controls and redraws.
+    // Keeps the controls, in order, in place of the earlier ones and
+    // redraws. Controls added to the panel later stay out until the next
+    // Load.
     virtual void Load(const std::vector<platform::Ref<sc>>& controls);
-    // The captions drawn: each shown control's label and its left within the
-    // line, in list order.
-    std::vector<std::pair<QString, std::int64_t>> captions() const;
+    // The captions that show now: each shown control's label, in order.
+    QStringList captions() const;
+    // Where a caption of that width starts, for a control whose left lies
+    // controlLeft right of the strip's: centred over the control for align
+    // 1 (the width truncated, then the control's middle truncated, then the
+    // start truncated towards zero), else at the control's left edge.
+    static std::int64_t captionLeft(std::int64_t controlLeft, std::int64_t controlWidth, std::int64_t align,
+                                    double captionWidth);
 
-    // Held weakly: the line sits in the same container as its controls.
-    std::vector<platform::WeakRef<sc>> controls;
+    // Held weakly: the strip sits in the same container as its controls,
+    // which may include the strip itself.
+    std::vector<platform::WeakRef<sc>> item;
+
+private:
+    // The controls of item whose captions show.
+    std::vector<platform::Ref<sc>> shown() const;
 };
