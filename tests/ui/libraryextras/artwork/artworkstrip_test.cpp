@@ -18,6 +18,8 @@
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/library/artwork/artworkbrowserclasssc.h"
+#include "ui/library/artwork/largeartworkview.h"
+#include "ui/library/artwork/largeartworkwin.h"
 #include "ui/lists/plitlivie.h"
 
 #include <QWheelEvent>
@@ -54,6 +56,9 @@ protected:
     }
     void TearDown() override
     {
+        if (largeartworkwin* window = largeartworkwin::existing())
+            delete window;
+        ArtworkModule::largeartworkwin_open = false;
         strip = nullptr;
         librarypaneltest::Fixture::TearDown();
         Module1::zembrioartworksp = nullptr;
@@ -455,6 +460,33 @@ TEST_F(ArtworkStrip, AStripTooNarrowForOneCoverDrawsNoCoverAndStaysInRange)
     // Only background and arrows: no cover colour anywhere.
     for (const QRgb c : colours)
         EXPECT_EQ(painttest::pixelsOf(image, QRect(at(0, 0), QSize(40, 130)), painttest::colourOf(c)), 0);
+}
+
+TEST_F(ArtworkStrip, AContextClickOpensTheLargeWindowOnTheCoverWhichThenFollowsTheFilter)
+{
+    load(albums(5));
+    frame();
+    const auto shown = [] {
+        const Ref<Pocture>& picture = largeartworkwin::instance().largeartworkviewp->p;
+        return picture ? artworktest::pixel(picture, 2, 2) : QRgb(0);
+    };
+
+    QTest::mouseClick(canvas->canvas(), Qt::RightButton, {}, cover(1));
+    ASSERT_TRUE(largeartworkwin::existing());
+    EXPECT_TRUE(ArtworkModule::largeartworkwin_open);
+    EXPECT_EQ(filterCode(), strip->AlbumItems[1]->Code());
+    EXPECT_EQ(shown(), colours[1]);
+
+    // The open window follows the album chosen next.
+    click(cover(3));
+    EXPECT_EQ(filterCode(), strip->AlbumItems[3]->Code());
+    EXPECT_EQ(shown(), colours[3]);
+
+    // On the left arrow the point still names cover 0, then the page turns.
+    strip->scroll = 1;
+    QTest::mouseClick(canvas->canvas(), Qt::RightButton, {}, at(10, 60));
+    EXPECT_EQ(filterCode(), strip->AlbumItems[0]->Code());
+    EXPECT_EQ(strip->scroll, 0);
 }
 
 } // namespace
