@@ -152,7 +152,7 @@ private:
         } else if (k == QLatin1String("triangle")) {
             const QString direction = w.word();
             const int inset = w.number();
-            p.setBrush(Qt::black);
+            p.setBrush(grey(w.optionalGrey(0)));
             p.drawPolygon(triangle(box.adjusted(inset, inset, -inset, -inset), direction));
         } else if (k == QLatin1String("arrow")) {
             const QString direction = w.word();

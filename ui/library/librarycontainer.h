@@ -17,6 +17,7 @@
 #include <functional>
 
 class AlphabetCanvasClasssc;
+class ArtworkBrowserClasssc;
 class BrowserClass;
 class columnsc;
 class drawerlistsc;
@@ -73,8 +74,8 @@ public:
     // ---- Fields ----------------------------------------------------------
     platform::Ref<genbutra> AddToPlaylistButton;
     platform::Ref<AlphabetCanvasClasssc> Alphabets;
-    // The album artwork grid; a plain control until the grid is drawn.
-    platform::Ref<sc> ArtworkBrowser;
+    // The strip of album covers above the library list.
+    platform::Ref<ArtworkBrowserClasssc> ArtworkBrowser;
     platform::Ref<genbutra> BackButton;
     platform::Ref<splitterViewsc> bm;
     // The column browsers: 0 the top band, 1 the left column, 2 the right

@@ -114,7 +114,7 @@ TEST_F(LibraryPanel, ChildrenAreMadeNamedAndLinked)
     // headings, bars and strips do not.
     const Ref<scContainer> self = panel;
     for (const sc* routed : {static_cast<sc*>(panel->AddToPlaylistButton.get()),
-                             static_cast<sc*>(panel->Alphabets.get()), panel->ArtworkBrowser.get(),
+                             static_cast<sc*>(panel->Alphabets.get()), static_cast<sc*>(panel->ArtworkBrowser.get()),
                              static_cast<sc*>(panel->BackButton.get()), static_cast<sc*>(panel->MiniPlayer.get()),
                              static_cast<sc*>(panel->SearchField.get()), static_cast<sc*>(panel->HelperButton[2].get())})
         EXPECT_EQ(routed->parentInv, self) << routed->s_name.toStdString();
@@ -236,7 +236,7 @@ TEST_F(LibraryPanel, OnlyAReleasedClickOnOneOfTheButtonsActs)
         EXPECT_FALSE(tab->ShowArtworkBrowser()) << code;
     }
     // Other routed children reach the handler and change nothing.
-    for (const Ref<sc>& other : {Ref<sc>(panel->SearchField), Ref<sc>(panel->Alphabets), panel->ArtworkBrowser,
+    for (const Ref<sc>& other : {Ref<sc>(panel->SearchField), Ref<sc>(panel->Alphabets), Ref<sc>(panel->ArtworkBrowser),
                                  Ref<sc>(panel->MiniPlayer)}) {
         const auto before = tab->ShowLibrarySub;
         EXPECT_TRUE(panel->interfacEvents(other->s_name, {}, 6, 0, other, false, false).IsNull());

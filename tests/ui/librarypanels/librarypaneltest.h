@@ -17,6 +17,7 @@
 #include "ui/kit/values/displays/statusbarsc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/browsers/alphabetcanvasclasssc.h"
+#include "ui/library/artwork/artworkbrowserclasssc.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/library/tabs/tabclass.h"

@@ -13,6 +13,7 @@
 #include "ui/kit/values/displays/statusbarsc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/browsers/alphabetcanvasclasssc.h"
+#include "ui/library/artwork/artworkbrowserclasssc.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/lists/headings/listheadings.h"
 #include "ui/library/filebrowser/locationslistsc.h"
@@ -145,7 +146,7 @@ void LibraryContainer::Construct2()
 {
     AddToPlaylistButton = groupButton("addtoplaylistbutton", "addtoplaylistmask", 47, true, true);
     Alphabets = sized<AlphabetCanvasClasssc>("alphabetCanvas", 660, 24);
-    ArtworkBrowser = sized<sc>("artworkbrowser", 124, 128);
+    ArtworkBrowser = sized<ArtworkBrowserClasssc>("artworkbrowser", 124, 128);
     ArtworkBrowser->AccepMouseWheel = true;
     for (std::size_t i = 0; i < Browser.size(); ++i) {
         Browser[i] = New<BrowserClass>();
@@ -209,6 +210,7 @@ void LibraryContainer::Construct2()
     for (const auto& b : Browser)
         b->lister = tlistp;
     Alphabets->tlist = tlistp;
+    ArtworkBrowser->tlist = tlistp;
 
     tlistviewp->ScrollBar = ListScrollbar;
     tlistviewp->HScrollBar = ListHScrollbar;
@@ -243,7 +245,7 @@ void LibraryContainer::timer()
 
 void LibraryContainer::Release()
 {
-    for (const Ref<sc>& control : {Ref<sc>(AddToPlaylistButton), Ref<sc>(Alphabets), ArtworkBrowser,
+    for (const Ref<sc>& control : {Ref<sc>(AddToPlaylistButton), Ref<sc>(Alphabets), Ref<sc>(ArtworkBrowser),
                                    Ref<sc>(HelperButton[0]), Ref<sc>(HelperButton[1]), Ref<sc>(HelperButton[2]),
                                    Ref<sc>(HelperButton[3]), Ref<sc>(HelperButton[4]), Ref<sc>(BackButton),
                                    tabStripRef(), Ref<sc>(MiniPlayer), Ref<sc>(SearchField)})

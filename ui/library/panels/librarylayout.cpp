@@ -4,6 +4,7 @@
 // browser column, and between them the top browser, letter bar, search row,
 // waveform and transport strips, list heading, list and status bar.
 #include "ui/library/librarycontainer.h"
+#include "ui/library/artwork/artworkbrowserclasssc.h"
 
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"

@@ -13,6 +13,7 @@
 #include "model/lists/plitli.h"
 #include "pictures/artworkbrowserdev.h"
 #include "ui/kit/textfields/searchfieldsc.h"
+#include "ui/library/artwork/artworkbrowserclasssc.h"
 #include "ui/library/libfunctions.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/tabs/tabclass.h"
@@ -127,12 +128,18 @@ bool tlistsc::CheckDrawerListe(const Ref<plitlivie>& view)
 
 void tlistsc::LoadArtworkBrowser()
 {
-    // The library panel's own artwork browser fills here once it exists;
-    // the free-standing panel's view takes the last phase's entries while it
+    // The library panel's strip takes the last phase's entries (past the
+    // search and the column browsers, before the album filter) while the
+    // tab shows it; the free-standing panel's view takes them too while it
     // is shown.
-    const Ref<artworkbrowserdev>& panel = ArtworkModule::artworkbrowserdevp;
-    if (!panel || !panel->view || !panel->view->s_Visibleget() || !Current)
+    if (!Current)
         return;
     const Ref<ItemContainer>& phase = PhaseItems[4];
-    panel->view->LoadItems(Current->playlist, phase ? phase->Item : std::vector<std::int64_t>{});
+    const std::vector<std::int64_t> positions = phase ? phase->Item : std::vector<std::int64_t>{};
+    const Ref<LibraryContainer>& library = mawra::libraryarea;
+    if (Globals::ctab && Globals::ctab->ShowArtworkBrowser() && library && library->ArtworkBrowser)
+        library->ArtworkBrowser->LoadItems(Current->playlist, positions);
+    const Ref<artworkbrowserdev>& panel = ArtworkModule::artworkbrowserdevp;
+    if (panel && panel->view && panel->view->s_Visibleget())
+        panel->view->LoadItems(Current->playlist, positions);
 }

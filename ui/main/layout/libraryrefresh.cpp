@@ -12,6 +12,7 @@
 #include "ui/effects/effchainpdisplay.h"
 #include "ui/kit/values/pads/dualadjustsc.h"
 #include "ui/library/librarycontainer.h"
+#include "ui/library/artwork/artworkbrowserclasssc.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/lists/hdcontentmod.h"

@@ -19,6 +19,7 @@
 #include "ui/effects/mbandlim.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/keybmod.h"
+#include "ui/library/artwork/artworkbrowserclasssc.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/playlistcontainer.h"
 #include "ui/library/tabs/tabclass.h"
@@ -29,6 +30,15 @@
 using platform::Ref;
 
 namespace {
+
+// The library panel's artwork strip redraws on every pass while the tab
+// shows it, so a running page-turn cross-fade steps on.
+void updateArtworkStrip()
+{
+    const Ref<LibraryContainer>& library = mawra::libraryarea;
+    if (library && library->ArtworkBrowser)
+        library->ArtworkBrowser->Update();
+}
 
 // The element of a fixed array, or the program's out-of-range failure.
 template <class T, std::size_t N>
@@ -82,7 +92,7 @@ void maw::FastTimer_Action()
     // sampled length has played.
     amixModule::MoveOnAfterSample();
     if (Globals::ctab->ShowArtworkBrowser())
-        FastTimer_ArtworkBrowser();
+        updateArtworkStrip();
     FastTimer_ArtworkReshow(T);
     FastTimer_MasterMeters();
     FastTimer_PitchBends();

@@ -1,5 +1,5 @@
 // The list key actions on the library panel's other controls: the search
-// field, the artwork grid (the page back steps it even while hidden, the
+// field, the artwork strip (the page back turns it even while hidden, the
 // other steps only while shown), the keyboard focus between the library
 // list and the main playlist, the playlist panel's two lists, the
 // transition view and the list-scroll factor.
@@ -7,6 +7,7 @@
 
 #include "input/midi/midimod.h"
 #include "ui/kit/textfields/searchfieldsc.h"
+#include "pictures/zembrioartworkitem.h"
 #include "ui/library/artwork/artworkbrowserclasssc.h"
 #include "app/globals/globalsettings.h"
 #include "ui/lists/plistertsyd.h"
@@ -42,29 +43,46 @@ TEST_F(ListViewKeys, SearchSelectFocusesTheFieldWithItsWholeTextSelectedAndClear
     EXPECT_EQ(field->SelLength(), 0);
 }
 
-TEST_F(ListViewKeys, ArtworkKeysStepTheGridOnlyWhileShownExceptThePageBack)
+TEST_F(ListViewKeys, ArtworkKeysMoveTheStripOnlyWhileShownExceptThePageBack)
 {
-    auto grid = New<ArtworkBrowserClasssc>();
-    const Ref<sc> savedGrid = panel->ArtworkBrowser;
-    panel->ArtworkBrowser = grid;
-    const char* names[] = {"Lists: Artwork Browser Previous Page", "Lists: Artwork Browser Next Page",
-                           "Lists: Artwork Browser Previous", "Lists: Artwork Browser Next",
-                           "Lists: Artwork Browser Next"};
+    // Ten albums on a strip of four covers a page, standing at cover 4.
+    const Ref<ArtworkBrowserClasssc> grid = panel->ArtworkBrowser;
+    ASSERT_TRUE(grid);
+    const Ref<songListsc> library = panel->tlistp;
     struct Case {
         bool shown;
-        std::int64_t pageSteps;
-        std::int64_t albumSteps;
+        std::int64_t scroll;   // after the five keys
+        std::int64_t filter;   // Code of the album filter, 0 for none
     };
-    for (const Case c : {Case{false, -1, 0}, Case{true, 0, 1}}) {
+    // Shown: back a page to 0, forward to 4, then Previous starts from the
+    // position before the last turn (0) and the two Next steps reach album 2.
+    for (const Case c : {Case{false, 0, 0}, Case{true, 0, 102}}) {
+        SCOPED_TRACE(c.shown ? "shown" : "hidden");
+        library->AlbumFilter(nullptr);
+        grid->AlbumItems.clear();
+        grid->Art.clear();
+        for (std::int64_t i = 0; i < 10; ++i) {
+            auto album = New<zembrioartworkitem>();
+            album->streamposition = 100 + i;
+            album->dataposition = 1000 + i;
+            grid->AlbumItems.append(album);
+            grid->Art.append(album);
+        }
+        grid->Count = 10;
+        grid->wid = 600;
+        grid->hei = 130;
+        grid->scroll = 4;
+        grid->naviinit = -1;
         grid->s_Visibleget(c.shown);
-        grid->pageSteps = 0;
-        grid->albumSteps = 0;
-        for (const char* name : names)
+        for (const char* name : {"Lists: Artwork Browser Previous Page", "Lists: Artwork Browser Next Page",
+                                 "Lists: Artwork Browser Previous", "Lists: Artwork Browser Next",
+                                 "Lists: Artwork Browser Next"})
             press(QString::fromLatin1(name));
-        EXPECT_EQ(grid->pageSteps, c.pageSteps) << (c.shown ? "shown" : "hidden");
-        EXPECT_EQ(grid->albumSteps, c.albumSteps) << (c.shown ? "shown" : "hidden");
+        EXPECT_EQ(grid->scroll, c.scroll);
+        const Ref<zembrioartworkitem> filter = library->AlbumFilter();
+        EXPECT_EQ(filter ? filter->Code() : 0, c.filter);
     }
-    panel->ArtworkBrowser = savedGrid;
+    library->AlbumFilter(nullptr);
 }
 
 TEST_F(ListViewKeys, SwitchBetweenLibraryAndPlaylistMovesTheFocusBetweenTheTwoLists)

@@ -12,6 +12,7 @@
 #include "model/bridge/filemod.h"
 #include "model/songs/dcst.h"
 #include "pictures/artworkbrowserdev.h"
+#include "pictures/zembrioartworkitem.h"
 #include "ui/dialogs/bpmdetectionwin.h"
 #include "ui/dialogs/silenttrackwin.h"
 #include "ui/kit/host/pgui.h"
@@ -436,20 +437,38 @@ TEST_F(MenuChoices, SelectInArtworkBrowserPicksTheVisibleBrowser)
 {
     auto panel = New<LibraryContainer>();
     auto grid = New<ArtworkBrowserClasssc>();
+    grid->tlist = library;
+    grid->wid = 600;
+    grid->hei = 130;
+    for (std::int64_t i = 0; i < 3; ++i) {
+        auto album = New<zembrioartworkitem>();
+        album->streamposition = 100 + i;
+        album->dataposition = 1000 + i;
+        grid->AlbumItems.append(album);
+        grid->Art.append(album);
+    }
+    grid->Count = 3;
     panel->ArtworkBrowser = grid;
     mawra::libraryarea = panel;
+    const Ref<plit> entry = library->plit(2);
+    entry->oso->artworkID = 1002;
     select(library, {2});
     EXPECT_TRUE(pick(QStringLiteral("Select in Artwork Browser"), library));
-    ASSERT_EQ(grid->selectedItems.size(), 1u);
-    EXPECT_EQ(grid->selectedItems[0], library->plit(2));
+    EXPECT_EQ(grid->scroll, 2) << "the entry's album comes to the front";
+    ASSERT_TRUE(library->AlbumFilter());
+    EXPECT_EQ(library->AlbumFilter()->Code(), 102) << "and filters the library list";
 
+    library->AlbumFilter(nullptr);
+    grid->scroll = 0;
     auto browser = New<artworkbrowserdev>();
     browser->view = New<artworkbrowserviewdev>();
     browser->view->tlist = library;
     browser->s_Visibleget(true);
     ArtworkModule::artworkbrowserdevp = browser;
+    select(library, {2});
     EXPECT_TRUE(pick(QStringLiteral("Select in Artwork Browser"), library));
-    EXPECT_EQ(grid->selectedItems.size(), 1u) << "the visible stand-alone browser took it";
+    EXPECT_EQ(grid->scroll, 0) << "the visible stand-alone browser took it";
+    EXPECT_FALSE(library->AlbumFilter()) << "its view has no album of the entry";
 }
 
 // "Show in Finder" opens the folder of the file the entry resolves to, and

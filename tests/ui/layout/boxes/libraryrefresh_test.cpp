@@ -8,6 +8,7 @@
 #include "model/lists/plitli.h"
 #include "ui/library/filebrowserplitli.h"
 #include "ui/library/librarycontainer.h"
+#include "ui/library/artwork/artworkbrowserclasssc.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/plitlivie.h"

@@ -1,0 +1,229 @@
+// The artwork strip's look: its pictures tinted from the skin once per skin,
+// the page buffer (background and covers with the filter highlight) rendered
+// only when the page, item count, size or filter changed, and every frame
+// composed from it: the old page fading out over the new one after a page
+// turn, the clear icon on the filtering cover, and the arrows with their
+// disabled and pressed states. With no items nothing at all is drawn.
+#include "ui/library/artwork/artworkbrowserclasssc.h"
+
+#include "pictures/zembrioartworkitem.h"
+#include "platform/clock.h"
+#include "platform/numbers.h"
+#include "ui/dialogs/colormods.h"
+#include "ui/kit/gfx/grophics.h"
+#include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/gfx/pocture.h"
+#include "ui/kit/skin/picturecreation.h"
+#include "ui/kit/skinmanager/skincolours.h"
+#include "ui/kit/skinmanager/skinlookup.h"
+
+#include <algorithm>
+
+using platform::Ref;
+
+namespace {
+
+constexpr std::int64_t arrowWidth = 15;
+constexpr std::int64_t arrowHeight = 62;
+constexpr std::int64_t own = -10000;
+
+// The skin picture, or the missing-object failure when the skin lacks it.
+Ref<Pocture> skinPicture(const char* name)
+{
+    Ref<Pocture> picture = imageModul::giff(QString::fromLatin1(name));
+    if (!picture)
+        platform::throwMissingObject();
+    return picture;
+}
+
+platform::Color grey(double v)
+{
+    const auto g = std::uint8_t(std::clamp<std::int64_t>(platform::Trunc(v * 255.0 + 0.5), 0, 255));
+    return platform::Color{g, g, g};
+}
+
+void fill(const Ref<Pocture>& picture, platform::Color colour)
+{
+    picture->Grophics()->ForeColor(colour);
+    picture->Grophics()->FillRect(0, 0, picture->width(), picture->height());
+}
+
+// A picture of the size in one colour, shaped by the skin picture as mask.
+Ref<Pocture> tinted(std::int64_t w, std::int64_t h, platform::Color colour, const char* shape)
+{
+    const Ref<Pocture> stencil = skinPicture(shape);
+    const Ref<Pocture> picture = Globals::DNewPocture(w, h);
+    fill(picture, colour);
+    picture->mask()->Grophics()->DrawPicture(stencil, 0, 0, own, own, 0, 0, own, own);
+    return picture;
+}
+
+void drawAt(const Ref<GrophicsCustom>& g, const Ref<Pocture>& picture, std::int64_t x, std::int64_t y)
+{
+    g->DrawPicture(picture, x, y, own, own, 1.0, 0, 0, own, own, false, false);
+}
+
+} // namespace
+
+void ArtworkBrowserClasssc::Opene()
+{
+    SelectedhighlightPocture_stored = nullptr;
+
+    const Ref<Pocture> disc = skinPicture("dcancelxbkmask");
+    const std::int64_t w = disc->width();
+    const std::int64_t h = disc->height();
+    const Ref<Pocture> icon = tinted(w, h, Colormods::getbackcolor, "dcancelxbkmask");
+    const Ref<Pocture> mark = tinted(w, h, imageModul::iconColor(), "dcancelxmask");
+    icon->Grophics()->DrawPicture(mark, 0, 0, own, own, 0, 0, own, own);
+    CancelIcon = icon;
+
+    const platform::Color ink = imageModul::iconColor();
+    leftArrow = tinted(arrowWidth, arrowHeight, ink, "dartleft");
+    LeftArrowDisabled = tinted(arrowWidth, arrowHeight, ink, "dartleftdisabled");
+    RightArrow = tinted(arrowWidth, arrowHeight, ink, "dartright");
+    RightArrowDisabled = tinted(arrowWidth, arrowHeight, ink, "dartrightdisabled");
+    RightArrowDown = tinted(arrowWidth, arrowHeight, Colormods::getbackcolor, "dartrightdown");
+    LeftArrowDown = tinted(arrowWidth, arrowHeight, Colormods::getbackcolor, "dartleftdown");
+    arrowdowntemp = Globals::DNewPocture(arrowWidth, arrowHeight);
+}
+
+void ArtworkBrowserClasssc::DrawContent()
+{
+    LoadItemsContinue(-1);
+    if (!ThisBuffer || ThisBuffer->width() != std::max<std::int64_t>(1, wid)
+        || ThisBuffer->height() != std::max<std::int64_t>(1, hei))
+        ThisBuffer = Globals::DNewPocture(wid, hei);
+    const Ref<::Grophics>& into = ThisBuffer->Grophics();
+
+    const Ref<Pocture> background = skinPicture("nvartwork");
+    into->DrawPicture(background, 0, 0, 1024, hei, 0, 0, 1024, background->height());
+    if (wid > 1024)
+        into->DrawPicture(background, 1024, 0, 1024, hei, 0, 0, 1024, background->height());
+
+    const std::int64_t s = DrawAreaHeight();
+    const std::int64_t last = std::min(scroll + PerPage(), Count);
+    const Ref<zembrioartworkitem> filter = Albumfilter();
+    std::int64_t k = 0;
+    for (std::int64_t i = std::max<std::int64_t>(0, scroll); i < last; ++i, ++k) {
+        const Ref<Pocture> cover = Art[qsizetype(i)]->getimage(s);
+        if (!cover)
+            continue;
+        const std::int64_t x = leftX() + k * s;
+        into->DrawPicture(cover, x, 4, s, s, 0, 0, cover->width(), cover->height());
+        if (filter && AlbumItems[qsizetype(i)]->Code() == filter->Code())
+            into->DrawPicture(SelectedhighlightPocture(), x, 4, own, own, 0, 0, own, own);
+    }
+    lastpage = scroll;
+    lastmaxpages = Count;
+    lastwidth = wid;
+}
+
+Ref<Pocture> ArtworkBrowserClasssc::SelectedhighlightPocture()
+{
+    const std::int64_t s = DrawAreaHeight();
+    if (SelectedhighlightPocture_stored && SelectedhighlightPocture_stored->width() == s)
+        return SelectedhighlightPocture_stored;
+    const Ref<Pocture> picture = Globals::DNewPocture(s, s);
+    fill(picture, Colormods::windowbackgroundcolor());
+    const Ref<Pocture> mask = picture->mask();
+    fill(mask, grey(0.25));
+    const std::int64_t inset = platform::Trunc(double(s) * 0.07);
+    const std::int64_t side = s - 2 * inset;
+    const std::int64_t arc = platform::Trunc(double(side) / 10);
+    mask->Grophics()->ForeColor(platform::Color{255, 255, 255});
+    mask->Grophics()->FillRoundRect(inset, inset, side, side, arc, arc);
+    SelectedhighlightPocture_stored = picture;
+    return picture;
+}
+
+void ArtworkBrowserClasssc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
+{
+    if (MaxScroll() < scroll)
+        scroll = MaxScroll();
+    if (ContentNeedsUpdate())
+        DrawContent();
+    if (MaxPages() == 0)
+        return;
+    drawAt(g, ThisBuffer, 0, 0);
+
+    const std::int64_t level = FadeInt();
+    const double x = 1.0 - double(level) / 100.0;
+    if (level > 0 && OldBuffer) {
+        fill(OldBuffer->mask(), grey(x));
+        drawAt(g, OldBuffer, 0, 0);
+    } else {
+        DrawClearIcon(g);
+    }
+    LastFadeInt = level;
+
+    if (pageMode() != 0 && Count > 0) {
+        const std::int64_t top = NavSpace();
+        if (scroll == 0) {
+            drawAt(g, LeftArrowDisabled, 6, top);
+        } else {
+            drawAt(g, leftArrow, 6, top);
+            if (level > 0 && lastforward == 0) {
+                ArrowDownUpdate(x);
+                drawAt(g, arrowdowntemp, 6, top);
+            }
+        }
+        const std::int64_t right = PerPage() * DrawAreaHeight() + leftX() + 6;
+        const bool atEnd = pageStepper() == 1 ? scroll == Count - 1 : scroll + PerPage() >= Count;
+        if (atEnd) {
+            drawAt(g, RightArrowDisabled, right, top);
+        } else {
+            drawAt(g, RightArrow, right, top);
+            if (level > 0 && lastforward == 1) {
+                ArrowDownUpdate(x);
+                drawAt(g, arrowdowntemp, right, top);
+            }
+        }
+    }
+    lastheight = hei;
+}
+
+void ArtworkBrowserClasssc::ArrowDownUpdate(double x)
+{
+    fill(arrowdowntemp, imageModul::iconColor());
+    fill(arrowdowntemp->mask(), platform::Color{255, 255, 255});
+    const Ref<Pocture>& source = lastforward == 0 ? LeftArrowDown : RightArrowDown;
+    fill(source, grey(x));
+    arrowdowntemp->mask()->Grophics()->DrawPicture(source, 0, 0, own, own, 0, 0, own, own);
+}
+
+void ArtworkBrowserClasssc::DrawClearIcon(const Ref<GrophicsCustom>& g)
+{
+    clearxy[0] = -1;
+    const Ref<zembrioartworkitem> filter = Albumfilter();
+    const std::int64_t last = std::min(scroll + PerPage(), Count);
+    for (std::int64_t k = 0, i = std::max<std::int64_t>(0, scroll); i < last; ++k, ++i) {
+        if (!filter || hoverflag == 0 || AlbumItems[qsizetype(i)]->Code() != filter->Code() || !CancelIcon)
+            continue;
+        const std::int64_t s = DrawAreaHeight();
+        const std::int64_t x = leftX() + k * s + platform::Trunc(double(s - CancelIcon->width()) / 2);
+        const std::int64_t y = s - CancelIcon->height() - 6;
+        drawAt(g, CancelIcon, x, y);
+        clearxy[0] = x;
+        clearxy[1] = y;
+    }
+    lastalbumfilter = filter ? filter->Code() : 0;
+}
+
+void ArtworkBrowserClasssc::SetOldBuffer()
+{
+    if (!OldBuffer || OldBuffer->width() != std::max<std::int64_t>(1, wid)
+        || OldBuffer->height() != std::max<std::int64_t>(1, hei))
+        OldBuffer = Globals::DNewPocture(wid, hei);
+    if (ThisBuffer)
+        OldBuffer->Grophics()->DrawPicture(ThisBuffer, 0, 0, own, own, 0, 0, own, own);
+    FadeMics = platform::Microseconds();
+}
+
+void ArtworkBrowserClasssc::timer()
+{
+    if (hoverflagticks > 0 && platform::Ticks() - hoverflagticks > 0) {
+        hoverflagticks = 0;
+        hoverflag = 0;
+        DrawDirt();
+    }
+}
