@@ -27,41 +27,31 @@ namespace {
 // The text of a count: empty for 0.
 QString countText(std::int64_t value) { return value == 0 ? QString() : QString::number(value); }
 
-// The tags that several entries share, each with its field and box, in the
+// The tags that several entries share, each with its field and box, how it
+// is read for the common value and how a field's text is written, in the
 // order they are shown and written.
 struct SharedTag {
     Ref<editfieldsc> TagEditWin::*field;
     Ref<JustACheckBoxsc> TagEditWin::*box;
     QString (*read)(const plit&);
+    void (*write)(plit&, const QString&);
 };
 const SharedTag sharedTags[] = {
-    {&TagEditWin::ArtistField, &TagEditWin::ArtistMultibox, [](const plit& e) { return e.Artist(); }},
-    {&TagEditWin::AlbumField, &TagEditWin::AlbumMultibox, [](const plit& e) { return e.Album(); }},
-    {&TagEditWin::GenreField, &TagEditWin::GenreMultibox, [](const plit& e) { return e.Genre(); }},
-    {&TagEditWin::YearField, &TagEditWin::YearMultibox, [](const plit& e) { return Globals::FormatYear(e.Year()); }},
-    {&TagEditWin::CommentField, &TagEditWin::CommentMultibox, [](const plit& e) { return e.Comment(); }},
-    {&TagEditWin::ComposerField, &TagEditWin::ComposerMultibox, [](const plit& e) { return e.Composer(); }},
-    {&TagEditWin::GroupingField, &TagEditWin::GroupingMultibox, [](const plit& e) { return e.Grouping(); }},
+    {&TagEditWin::ArtistField, &TagEditWin::ArtistMultibox, [](const plit& e) { return e.Artist(); },
+     [](plit& e, const QString& text) { e.Artist(text); }},
+    {&TagEditWin::AlbumField, &TagEditWin::AlbumMultibox, [](const plit& e) { return e.Album(); },
+     [](plit& e, const QString& text) { e.Album(text); }},
+    {&TagEditWin::GenreField, &TagEditWin::GenreMultibox, [](const plit& e) { return e.Genre(); },
+     [](plit& e, const QString& text) { e.Genre(text); }},
+    {&TagEditWin::YearField, &TagEditWin::YearMultibox, [](const plit& e) { return Globals::FormatYear(e.Year()); },
+     [](plit& e, const QString& text) { e.Year(tagvalues::typedInteger(text, e.Year())); }},
+    {&TagEditWin::CommentField, &TagEditWin::CommentMultibox, [](const plit& e) { return e.Comment(); },
+     [](plit& e, const QString& text) { e.Comment(text); }},
+    {&TagEditWin::ComposerField, &TagEditWin::ComposerMultibox, [](const plit& e) { return e.Composer(); },
+     [](plit& e, const QString& text) { e.Composer(text); }},
+    {&TagEditWin::GroupingField, &TagEditWin::GroupingMultibox, [](const plit& e) { return e.Grouping(); },
+     [](plit& e, const QString& text) { e.Grouping(text); }},
 };
-
-// Writes one shared tag's field text into the entry.
-void writeShared(plit& entry, const Ref<editfieldsc> TagEditWin::*field, const QString& text)
-{
-    if (field == &TagEditWin::ArtistField)
-        entry.Artist(text);
-    else if (field == &TagEditWin::AlbumField)
-        entry.Album(text);
-    else if (field == &TagEditWin::GenreField)
-        entry.Genre(text);
-    else if (field == &TagEditWin::YearField)
-        entry.Year(tagvalues::typedInteger(text, entry.Year()));
-    else if (field == &TagEditWin::CommentField)
-        entry.Comment(text);
-    else if (field == &TagEditWin::ComposerField)
-        entry.Composer(text);
-    else if (field == &TagEditWin::GroupingField)
-        entry.Grouping(text);
-}
 
 // Whether the player holds an entry of the file at the path.
 bool holds(const Ref<ppla>& player, const QString& path)
@@ -77,13 +67,11 @@ void TagEditWin::Construct(bool multiMode)
         return;
     constructed = true;
     Bar->wid = win->width();
-    // The dialog tile picture stands for no picture here: the canvas shows
-    // the window's colour, with the fields' captions (DrawBackground).
-    Main->bd = nullptr;
-    Main->DrawAll(nullptr, false, 0);
-    Main->canvas()->setFocus();
     multi = multiMode;
+    // No dialog tile picture: the canvas shows the window's colour with the
+    // fields' captions for the mode.
     DrawBackground();
+    Main->canvas()->setFocus();
     Main->Construct();
     Main->LockDrawing = false;
     Main->LockDrawingSecond = false;
@@ -177,7 +165,7 @@ void TagEditWin::Save()
             continue;
         for (const SharedTag& tag : sharedTags)
             if ((this->*tag.box)->Value())
-                writeShared(*entry, tag.field, (this->*tag.field)->Text());
+                tag.write(*entry, (this->*tag.field)->Text());
         entry->Modify();
     }
 }
