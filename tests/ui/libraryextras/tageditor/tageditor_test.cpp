@@ -16,6 +16,7 @@
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
+#include "platform/exceptions.h"
 #include "platform/folderitem.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/labels/labelsc.h"
@@ -583,7 +584,7 @@ TEST_F(TagEditor, PreviousAndNextSaveAndWalkTheLibraryList)
     EXPECT_EQ(w->Item, entry(0));
 }
 
-TEST_F(TagEditor, TheMenuItemOpensTheEditorAndTheCaretBlinksInTheFocusedField)
+TEST_F(TagEditor, TheMenuItemOpensTheEditorWhoseFocusedFieldBlinksAndTabsOn)
 {
     panel->tlistp->listn(true, 2);
     main->MainMenuSelection(nullptr, QStringLiteral("Edit Info..."));
@@ -598,4 +599,19 @@ TEST_F(TagEditor, TheMenuItemOpensTheEditorAndTheCaretBlinksInTheFocusedField)
     w->Timer1_Action();
     EXPECT_NE(w->ArtistField->BlinkCursorValue, blink);
     EXPECT_EQ(w->AlbumField->BlinkCursorValue, other) << "an unfocused field keeps its caret";
+
+    // Tab walks the fields in the order they were added: artist, album.
+    QTest::keyClick(surface(*w), Qt::Key_Tab);
+    EXPECT_TRUE(w->AlbumField->mehasfocus);
+    EXPECT_FALSE(w->ArtistField->mehasfocus);
+    EXPECT_FALSE(w->Changed) << "moving the focus is no change";
+
+    // Without the library list the command fails before any window.
+    w->cancelbutton_UpActionValid();
+    settle();
+    const Ref<songListsc> list = mawra::tlist;
+    mawra::tlist = nullptr;
+    EXPECT_THROW(maw::EditTags(false), platform::MissingObjectException);
+    mawra::tlist = list;
+    EXPECT_FALSE(TagEditWin::current());
 }
