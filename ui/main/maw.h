@@ -478,9 +478,16 @@ public:
     // a playlist panel host that holds no song list raises the
     // missing-object failure.
     static void AddFromLibraryToLivePlaylist(std::int64_t position, std::int64_t all, std::int64_t edit);
-    // The library panel's tag editor action; counted until its window exists.
-    static void EditTags(bool all);
-    inline static std::int64_t editTagsRequests = 0;
+    // The tag editor on the library list's selection (library/mawedittags.cpp):
+    // one selected row opens it for that row's entry, several for all of them
+    // in row order, none opens nothing. It stands where it stood last, held
+    // within the main window's size, or the first time centred over the
+    // library list, at least 80 pixels above the screen's bottom; the place
+    // is stored in Globals::tageditwinleft and tageditwintop. With onlyReload
+    // and one selected row the open editor only shows that row's entry (its
+    // Previous and Next). A missing library list or host raises the
+    // missing-object failure.
+    static void EditTags(bool onlyReload);
     // The keyboard focus goes from the library list to the main playlist and
     // back; with neither focused, to the one of them that had it last
     // (LastFocus), else to the main playlist (library/search/listfocus.cpp).

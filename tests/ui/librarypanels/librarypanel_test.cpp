@@ -12,7 +12,10 @@
 #include "ui/lists/headings/listheadings.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/browser/browserclass.h"
+#include "ui/kit/windows/windowm.h"
+#include "ui/library/tageditor/tageditwin.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 using namespace librarypaneltest;
@@ -212,17 +215,27 @@ TEST_F(LibraryPanel, HelperButtonsSwitchTheTabsSubPanelsOnAReleasedClick)
         layout(10, 10, 900, 600);
     }
     // The BPM button opens a batch BPM window on the library list's
-    // selection, the tag button asks the main window, on either click.
+    // selection, the tag button the tag editor on it, on either click.
     panel->tlistp->listn(false, 1);
     const qsizetype bpm = selectionbpm::RunningWindows().size();
-    const std::int64_t tags = maw::editTagsRequests;
+    const Ref<maw> savedMain = Globals::mainWindow;
+    const Ref<maw> main = New<maw>();
+    main->window = New<windowm>();
+    main->window->setGeometry(0, 0, 1200, 800);
+    Globals::mainWindow = main;
     clickAt(inside(*panel->HelperButton[0]), Qt::RightButton);
     clickAt(inside(*panel->HelperButton[1]));
     const QList<Ref<BPMDetectionWin>> running = selectionbpm::RunningWindows();
     ASSERT_EQ(running.size(), bpm + 1);
     running.last()->cancelbutton_UpActionValid();
     prefmo::openfailedwin.clear();
-    EXPECT_EQ(maw::editTagsRequests, tags + 1);
+    const Ref<TagEditWin> editor = TagEditWin::current();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->window()->isVisible());
+    EXPECT_EQ(editor->Item, library->itemvalue[1]);
+    editor->cancelbutton_UpActionValid();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Globals::mainWindow = savedMain;
 }
 
 TEST_F(LibraryPanel, OnlyAReleasedClickOnOneOfTheButtonsActs)

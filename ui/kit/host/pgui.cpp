@@ -129,9 +129,13 @@ void pgui::AddItem(const Ref<sc>& control, std::int64_t kind, std::int64_t x, st
     }
 }
 
-void pgui::adderTags(std::int64_t group, const Ref<sc>& control, std::int64_t left, std::int64_t top, const QString&)
+void pgui::adderTags(std::int64_t group, const Ref<sc>& control, std::int64_t left, std::int64_t top,
+                     const QString& title)
 {
     adder(group, control, left, top, false, false);
+    // Kept for the window, one entry per control added this way; the host
+    // draws none of them.
+    tagstitles.append(title);
 }
 
 std::int64_t pgui::ControlCount() const { return std::int64_t(Controls.size()); }

@@ -1,6 +1,5 @@
-// The main window's actions started from the library panel: adding the
-// library selection (or all its rows) to the list the playlist panel shows,
-// and the tag editor button's request.
+// The main window's action started from the library panel: adding the
+// library selection (or all its rows) to the list the playlist panel shows.
 #include "ui/main/maw.h"
 
 #include "app/globals/globalobjects.h"
@@ -81,5 +80,3 @@ void maw::AddFromLibraryToLivePlaylist(std::int64_t position, std::int64_t all, 
         mawra::fadeview->Navi(0, first);
     }
 }
-
-void maw::EditTags(bool) { ++editTagsRequests; }

@@ -99,6 +99,7 @@ maw::MenuCommand maw::MainMenuListAndAppCommand(const QString& item)
         {"Exit", quit},
         {"Refresh iPods", refreshiPods},
         {"Preferences...", [] { app().OpenPreferences(app().LastPreferencesTab); }},
+        {"Edit Info...", [] { maw::EditTags(false); }},
     };
     return ran(runMenuCommand(item, commands));
 }

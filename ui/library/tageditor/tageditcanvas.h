@@ -1,0 +1,44 @@
+// The tag editor's host canvas: the dialog canvas with the Return and
+// Escape events, which reach the window even while an edit field has the
+// focus.
+#pragma once
+
+#include "platform/color.h"
+#include "ui/kit/dialogs/dialogparts.h"
+
+#include <functional>
+
+namespace tageditor {
+
+// The window's own background, which shows wherever no control draws.
+constexpr platform::Color windowColour{24, 24, 24};
+
+class Canvas : public dialogparts::Canvas {
+public:
+    void returnPressed() override
+    {
+        if (const auto hook = onReturn)
+            hook();
+    }
+    void escPressed() override
+    {
+        if (const auto hook = onEscape)
+            hook();
+    }
+    std::function<void()> onReturn;
+    std::function<void()> onEscape;
+};
+
+// A canvas filling the window's top-left width x height, drawing nothing
+// until its construction unlocks it.
+inline platform::Ref<Canvas> makeCanvas(QWidget* parent, int width, int height)
+{
+    auto canvas = platform::New<Canvas>();
+    canvas->canvas()->setParent(parent);
+    canvas->canvas()->setGeometry(0, 0, width, height);
+    canvas->LockDrawing = true;
+    canvas->LockDrawingSecond = true;
+    return canvas;
+}
+
+} // namespace tageditor
