@@ -1044,7 +1044,6 @@ public:
     void FastTimer_MenuUnflash(std::int64_t now) { (void)now; }
     void FastTimer_FadeEditMode() {}
     void FastTimer_DeckArtworkFades() {}
-    void FastTimer_ArtworkBrowser() {}
     void FastTimer_ArtworkReshow(std::int64_t now) { (void)now; }
     void FastTimer_PitchBends() {}
 
