@@ -3,7 +3,7 @@
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/grophicscustom.h"
-#include "ui/kit/skin/bevelfill.h"
+#include "ui/kit/lists/rowbackground.h"
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/kit/skinmanager/skinleds.h"
 #include "ui/transitions/transitionrotationwin.h"
@@ -25,16 +25,7 @@ bool knownOrigin(const Ref<InternalDragItem>& item)
 bool List::CellBackgroundPaint(const Ref<GrophicsCustom>& g, std::int64_t row, std::int64_t, bool, std::int64_t x,
                                std::int64_t y, std::int64_t width, std::int64_t height)
 {
-    if (row == listn()) {
-        g->ForeColor(imageModul::ListColor_BackSel());
-        Globals::BevelFillRect(g, x, y, width, height, true, true, false);
-    } else {
-        const platform::Color back = imageModul::ListColor_Back();
-        g->ForeColor(back);
-        g->FillRect(x, y, width, height);
-        g->ForeColor(Colormods::JoinColors(Colormods::JoinColors(Colormods::SeparatorColor(), back), back));
-        g->DrawLine(x + width - 1, y, x + width - 1, y + height);
-    }
+    rowbackground::Paint(g, row == listn(), imageModul::ListColor_Back(), x, y, width, height);
     return true;
 }
 

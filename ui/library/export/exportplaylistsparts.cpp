@@ -6,7 +6,7 @@
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/lists/plisterscrollbars.h"
-#include "ui/kit/skin/bevelfill.h"
+#include "ui/kit/lists/rowbackground.h"
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/library/export/exportplaylistswin.h"
 
@@ -58,17 +58,7 @@ void List::RowSelectionChanged(std::int64_t row, bool selected)
 bool List::CellBackgroundPaint(const Ref<GrophicsCustom>& g, std::int64_t row, std::int64_t, bool, std::int64_t x,
                                std::int64_t y, std::int64_t width, std::int64_t height)
 {
-    if (GetRowSelection(row)) {
-        g->ForeColor(imageModul::ListColor_BackSel());
-        Globals::BevelFillRect(g, x, y, width, height, true, true, false);
-        return true;
-    }
-    const platform::Color back = imageModul::ListColor_Back();
-    g->ForeColor(back);
-    g->FillRect(x, y, width, height);
-    // A faint separator: a quarter of the separator colour on the background.
-    g->ForeColor(Colormods::JoinColors(Colormods::JoinColors(Colormods::SeparatorColor(), back), back));
-    g->DrawLine(x + width - 1, y, x + width - 1, y + height);
+    rowbackground::Paint(g, GetRowSelection(row), imageModul::ListColor_Back(), x, y, width, height);
     return true;
 }
 

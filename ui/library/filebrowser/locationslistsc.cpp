@@ -4,10 +4,9 @@
 #include "input/keytests.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
-#include "ui/dialogs/colormods.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/grophicscustom.h"
-#include "ui/kit/skin/bevelfill.h"
+#include "ui/kit/lists/rowbackground.h"
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/filebrowserplitli.h"
@@ -49,17 +48,7 @@ void locationslistsc::RowSelectionChanged(std::int64_t row, bool selected)
 bool locationslistsc::CellBackgroundPaint(const Ref<GrophicsCustom>& g, std::int64_t row, std::int64_t, bool,
                                           std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height)
 {
-    if (row == listn()) {
-        g->ForeColor(imageModul::ListColor_BackSel());
-        Globals::BevelFillRect(g, x, y, width, height, true, true, false);
-        return true;
-    }
-    const platform::Color back = imageModul::ListColor_Back();
-    g->ForeColor(back);
-    g->FillRect(x, y, width, height);
-    // A quarter separator colour, three quarters background.
-    g->ForeColor(Colormods::JoinColors(Colormods::JoinColors(Colormods::SeparatorColor(), back), back));
-    g->DrawLine(x + width - 1, y, x + width - 1, y + height);
+    rowbackground::Paint(g, row == listn(), imageModul::ListColor_Back(), x, y, width, height);
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
-#include "ui/kit/skin/bevelfill.h"
+#include "ui/kit/lists/rowbackground.h"
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/library/folders/checkfornewfileswin.h"
 
@@ -21,16 +21,9 @@ void List::RowSelectionChanged(std::int64_t row, bool selected)
 bool List::CellBackgroundPaint(const Ref<GrophicsCustom>& g, std::int64_t row, std::int64_t, bool, std::int64_t x,
                                std::int64_t y, std::int64_t width, std::int64_t height)
 {
-    if (row >= 0 && row == cur) {
-        g->ForeColor(imageModul::ListColor_BackSel());
-        Globals::BevelFillRect(g, x, y, width, height, true, true, false);
-        return true;
-    }
-    g->ForeColor(row % 2 != 0 ? imageModul::ListColor_Back() : imageModul::ListColor_Mod());
-    g->FillRect(x, y, width, height);
-    const platform::Color back = imageModul::ListColor_Back();
-    g->ForeColor(Colormods::JoinColors(Colormods::JoinColors(Colormods::SeparatorColor(), back), back));
-    g->DrawLine(x + width - 1, y, x + width - 1, y + height);
+    rowbackground::Paint(g, row >= 0 && row == cur,
+                         row % 2 != 0 ? imageModul::ListColor_Back() : imageModul::ListColor_Mod(), x, y, width,
+                         height);
     return true;
 }
 

@@ -9,7 +9,7 @@
 #include "platform/dictionary.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
-#include "ui/kit/skin/bevelfill.h"
+#include "ui/kit/lists/rowbackground.h"
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/lists/columnsort/sortcolumn.h"
 
@@ -22,16 +22,9 @@ namespace {
 void paintRow(plister& list, const Ref<GrophicsCustom>& g, std::int64_t row, std::int64_t x, std::int64_t y,
               std::int64_t width, std::int64_t height)
 {
-    if (row == list.listn()) {
-        g->ForeColor(imageModul::ListColor_BackSel());
-        Globals::BevelFillRect(g, x, y, width, height, true, true, false);
-        return;
-    }
-    const platform::Color back = imageModul::ListColor_Back();
-    g->ForeColor(row % 2 != 0 ? back : imageModul::ListColor_Mod());
-    g->FillRect(x, y, width, height);
-    g->ForeColor(Colormods::JoinColors(Colormods::JoinColors(Colormods::SeparatorColor(), back), back));
-    g->DrawLine(x + width - 1, y, x + width - 1, y + height);
+    rowbackground::Paint(g, row == list.listn(),
+                         row % 2 != 0 ? imageModul::ListColor_Back() : imageModul::ListColor_Mod(), x, y, width,
+                         height);
 }
 
 void paintText(plister& list, const QStringList& texts, const Ref<GrophicsCustom>& g, std::int64_t row,
