@@ -13,16 +13,6 @@ void releaseLater(const platform::Ref<platform::Object>& owner, std::unique_ptr<
     window->deleteLater();
 }
 
-platform::Ref<Canvas> makeCanvas(QWidget* parent, int width, int height)
-{
-    auto canvas = platform::New<Canvas>();
-    canvas->canvas()->setParent(parent);
-    canvas->canvas()->setGeometry(0, 0, width, height);
-    canvas->LockDrawing = true;
-    canvas->LockDrawingSecond = true;
-    return canvas;
-}
-
 void closeLater(const platform::Ref<platform::Object>& owner, std::unique_ptr<Frame>& frame,
                 const platform::Ref<pgui>& canvas)
 {

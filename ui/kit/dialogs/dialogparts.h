@@ -92,9 +92,18 @@ public:
     std::function<void()> onClosing;
 };
 
-// A host canvas filling the window's top-left width x height, drawing
-// nothing until its construction unlocks it.
-platform::Ref<Canvas> makeCanvas(QWidget* parent, int width, int height);
+// A host canvas (of the dialog's own canvas class, Canvas by default)
+// filling the window's top-left width x height, drawing nothing until its
+// construction unlocks it.
+template <class C = Canvas> platform::Ref<C> makeCanvas(QWidget* parent, int width, int height)
+{
+    auto canvas = platform::New<C>();
+    canvas->canvas()->setParent(parent);
+    canvas->canvas()->setGeometry(0, 0, width, height);
+    canvas->LockDrawing = true;
+    canvas->LockDrawingSecond = true;
+    return canvas;
+}
 
 // Tears the canvas down, closes the frame and deletes it once the event
 // that asked is over; the window object stays alive until then, so the

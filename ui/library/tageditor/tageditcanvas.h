@@ -29,16 +29,4 @@ public:
     std::function<void()> onEscape;
 };
 
-// A canvas filling the window's top-left width x height, drawing nothing
-// until its construction unlocks it.
-inline platform::Ref<Canvas> makeCanvas(QWidget* parent, int width, int height)
-{
-    auto canvas = platform::New<Canvas>();
-    canvas->canvas()->setParent(parent);
-    canvas->canvas()->setGeometry(0, 0, width, height);
-    canvas->LockDrawing = true;
-    canvas->LockDrawingSecond = true;
-    return canvas;
-}
-
 } // namespace tageditor

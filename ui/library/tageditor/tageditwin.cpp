@@ -185,7 +185,7 @@ void TagEditWin::Layout()
 
 void TagEditWin::CreateControls()
 {
-    Main = tageditor::makeCanvas(win.get(), windowWidth, windowHeight);
+    Main = dialogparts::makeCanvas<tageditor::Canvas>(win.get(), windowWidth, windowHeight);
     // The canvas sits three pixels left of the window's edge.
     Main->canvas()->move(-3, 0);
     Main->acceptfocus = true;
