@@ -82,6 +82,23 @@ TEST_F(EditSwitch, TheLabelBandSwitchesTheFunctionAndTheStateBandTogglesIt)
     EXPECT_FALSE(panel->editswitchp->MouseDown(30, 50, false));
 }
 
+TEST(EditSwitchLabel, TheLeftEdgeTruncatesOnlyTheHalvedRemainder)
+{
+    struct Case {
+        std::int64_t width;
+        double text;
+        std::int64_t left;
+    };
+    const Case cases[] = {
+        {76, 40.6, 17}, // (76 - 40.6) / 2 = 17.7; truncating 40.6 first would give 18
+        {76, 40, 18},
+        {76, 75.5, 0},   // 0.25
+        {76, 80.5, -2},  // -2.25 truncates towards zero
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mainadjusteditswitch::centredLeft(c.width, c.text), c.left) << c.width << " " << c.text;
+}
+
 TEST_F(EditSwitch, SwitchingTheFunctionKeepsBothStatesAndShowsTheNewOnes)
 {
     const platform::Color select = Colormods::getdisplaycolorselect;
