@@ -7,6 +7,7 @@
 
 #include "tests/ui/kit/gfxtest.h"
 #include "ui/dialogs/colormods.h"
+#include "platform/exceptions.h"
 #include "ui/main/controls/mainadjusteditswitch.h"
 
 #include <cstdlib>
@@ -80,6 +81,24 @@ TEST_F(EditSwitch, TheLabelBandSwitchesTheFunctionAndTheStateBandTogglesIt)
     // The switch never takes a press, so no drag or release follows.
     EXPECT_FALSE(panel->editswitchp->MouseDown(30, 10, false));
     EXPECT_FALSE(panel->editswitchp->MouseDown(30, 50, false));
+}
+
+TEST_F(EditSwitch, APressWithoutItsPanelOrTheCurrentTabRaisesTheMissingObjectError)
+{
+    // A switch the panel has not yet claimed: the state band has no
+    // function to toggle; the label band still switches the tab's function.
+    const auto loose = platform::New<mainadjusteditswitch>();
+    EXPECT_THROW(loose->MouseDown(30, 50, false), platform::MissingObjectException);
+    EXPECT_FALSE(amo::SystemCompEnabled);
+    EXPECT_FALSE(loose->MouseDown(30, 10, false));
+    EXPECT_EQ(Globals::ctab->mainadjust_editindex, 1);
+
+    // No current tab: the label band has no function to switch, and no
+    // layout pass runs.
+    Globals::ctab = nullptr;
+    maw::UpdUICount = 0;
+    EXPECT_THROW(panel->editswitchp->MouseDown(30, 10, false), platform::MissingObjectException);
+    EXPECT_EQ(maw::UpdUICount, 0);
 }
 
 TEST(EditSwitchLabel, TheLeftEdgeTruncatesOnlyTheHalvedRemainder)
