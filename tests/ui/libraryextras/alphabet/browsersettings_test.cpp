@@ -290,3 +290,22 @@ TEST_F(BrowserKeys, WhenTheReloadFailsTheKeysStayStoredAndTheDialogOpen)
     EXPECT_FALSE(BrowserSettingsWin::exists());
     EXPECT_EQ(list->loads, 1);
 }
+
+TEST_F(BrowserKeys, AnOpenWithoutACurrentTabBuildsNothingAndTheNextOpenShowsAndKeepsTheKeys)
+{
+    tab->BrowserKey = {QStringLiteral("Year"), QStringLiteral("Genre"), QStringLiteral("Composer")};
+    Globals::ctab = nullptr;
+    EXPECT_THROW(open(), platform::MissingObjectException);
+    Globals::ctab = tab;
+
+    open();
+    ASSERT_TRUE(BrowserSettingsWin::exists());
+    EXPECT_TRUE(win()->window()->isVisible());
+    for (const auto& popup : win()->KeyPopup)
+        EXPECT_EQ(popup->Item, offered) << "each title once";
+    EXPECT_EQ(shown(), QStringList({"Year", "Genre", "Composer"}));
+    click(canvas(), *win()->DoneButton);
+    EXPECT_FALSE(BrowserSettingsWin::exists());
+    EXPECT_EQ(stored(), QStringList({"Year", "Genre", "Composer"})) << "the real keys, not empty ones";
+    EXPECT_EQ(list->loads, 1);
+}
