@@ -116,8 +116,8 @@ TEST_F(AlphabetBar, ASortedLoadDrawsItsInitialsSolidAndTheRestFaint)
     EXPECT_EQ(bar().HasAlpha, expected);
 
     const QImage shot = drawn();
-    guitest::saveScreen(label, QStringLiteral("alphabet"),
-                        shot.copy(QRect(onBar(0, 0), QSize(int(bar().wid), int(bar().hei)))));
+    EXPECT_TRUE(guitest::saveScreen(label, QStringLiteral("alphabet"),
+                                    shot.copy(QRect(onBar(0, 0), QSize(int(bar().wid), int(bar().hei))))));
     const platform::Color icon = imageModul::iconColor();
     for (std::size_t i = 0; i < AlphabetCanvasClasssc::entries; ++i) {
         const QRect area = entryArea(i).translated(onBar(0, 0));

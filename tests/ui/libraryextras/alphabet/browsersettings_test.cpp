@@ -159,7 +159,7 @@ TEST_F(BrowserKeys, OpensFromTheEditMenuWithTheTabsKeysAmongTheOfferedTitles)
     EXPECT_EQ(BrowserSettingsWin::OfferedKeys(), offered);
 
     const QImage shot = grab(w->window());
-    guitest::saveScreen(label, QStringLiteral("browserkeys"), shot);
+    EXPECT_TRUE(guitest::saveScreen(label, QStringLiteral("browserkeys"), shot));
     const platform::Color back = w->window()->BackColor();
     EXPECT_EQ(shot.pixelColor(120, 300), QColor(back.red, back.green, back.blue)) << "the window's colour";
     const platform::Color icon = imageModul::iconColor();
@@ -180,7 +180,7 @@ TEST_F(BrowserKeys, OpensFromTheEditMenuWithTheTabsKeysAmongTheOfferedTitles)
     ASSERT_EQ(menu->Items.size(), std::size_t(22));
     for (std::size_t i = 0; i < menu->Items.size(); ++i)
         EXPECT_EQ(menu->Items[i]->Checked, offered[qsizetype(i)] == QStringLiteral("Artist")) << i;
-    guitest::saveScreen(label, QStringLiteral("browserkeys-menu"), grab(w->window()));
+    EXPECT_TRUE(guitest::saveScreen(label, QStringLiteral("browserkeys-menu"), grab(w->window())));
     QTest::keyClick(canvas(), Qt::Key_Escape);
     EXPECT_FALSE(w->Main->CurrentMenu);
     EXPECT_TRUE(BrowserSettingsWin::exists());
