@@ -188,21 +188,24 @@ void BrowserSettingsWin::Construct()
     // them again would list every title twice.
     if (!win || constructed)
         return;
+    // The pop-ups show the current tab's keys. Without a tab nothing is
+    // built, so the next open builds the dialog rather than showing it
+    // empty.
+    const TabClass& tab = currentTab();
     constructed = true;
     Main->bd = imageModul::CreateDialogTilePocture(windowWidth, windowHeight);
     Main->Construct();
     Bar->wid = windowWidth;
-    LoadPopups();
+    LoadPopups(tab);
     Main->canvas()->setFocus();
     Main->LockDrawing = false;
     Main->LockDrawingSecond = false;
     Main->DrawAll(nullptr, false, 0);
 }
 
-void BrowserSettingsWin::LoadPopups()
+void BrowserSettingsWin::LoadPopups(const TabClass& tab)
 {
     const QStringList titles = OfferedKeys();
-    const TabClass& tab = currentTab();
     for (std::size_t j = 0; j < KeyPopup.size(); ++j) {
         for (const QString& title : titles)
             KeyPopup[j]->AddRow(title, false);

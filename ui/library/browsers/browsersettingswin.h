@@ -23,6 +23,7 @@
 
 class DMenu;
 class DWindowBar;
+class TabClass;
 class labelsc;
 class windowm;
 namespace dialogparts {
@@ -69,8 +70,11 @@ public:
     static QStringList OfferedKeys();
 
     // Places the controls, fills the pop-ups and draws; once per dialog.
+    // Without a current tab it raises the missing-object error and builds
+    // nothing, so a later call builds the dialog.
     void Construct();
-    void LoadPopups();
+    // Fills each pop-up with the offered titles and selects the tab's key.
+    void LoadPopups(const TabClass& tab);
     // Stores the chosen keys in the current tab, has the library list
     // reloaded and closes. When the reload fails the keys stay stored, the
     // dialog stays open and the failure goes to the caller.

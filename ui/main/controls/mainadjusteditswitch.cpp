@@ -38,6 +38,11 @@ bool isOn(const Ref<mainadjust>& panel) { return panel && panel->Onoff_get() == 
 
 } // namespace
 
+std::int64_t mainadjusteditswitch::centredLeft(std::int64_t width, double textWidth)
+{
+    return Trunc((double(width) - textWidth) / 2);
+}
+
 void mainadjusteditswitch::Onoffswitch_create()
 {
     static const char* const words[] = {"Off", "On"};
@@ -50,8 +55,7 @@ void mainadjusteditswitch::Onoffswitch_create()
         mask->ForeColor(platform::HSV(0, 0, i == 0 ? 0.85 : 0));
         setFont(mask);
         const QString word = QString::fromLatin1(words[i]);
-        const std::int64_t width = Trunc(mask->strWid(word, 0));
-        mask->DrawStrTC(word, 0, Trunc(double(Diwid() - width) / 2), mask->TextHYC(BandHeight, false, 1.0));
+        mask->DrawStrTC(word, 0, centredLeft(Diwid(), mask->strWid(word, 0)), mask->TextHYC(BandHeight, false, 1.0));
         onoffswitch_dp[i] = picture;
     }
 }
@@ -70,8 +74,7 @@ void mainadjusteditswitch::DrawContent(const Ref<GrophicsCustom>& g, bool, std::
     const QString text = index == 0   ? QStringLiteral("Compressor")
                          : index == 1 ? QStringLiteral("Tempo")
                                       : QString();
-    const std::int64_t width = Trunc(g->strWid(text, 0));
-    g->DrawStrTC(text, 0, Trunc(double(Diwid() - width) / 2), g->TextHYC(BandHeight, false, 1.0) + LabelTop);
+    g->DrawStrTC(text, 0, centredLeft(Diwid(), g->strWid(text, 0)), g->TextHYC(BandHeight, false, 1.0) + LabelTop);
 
     if (!onoffswitch_dp[0])
         Onoffswitch_create();

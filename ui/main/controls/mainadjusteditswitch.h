@@ -26,6 +26,9 @@ public:
     // Builds both state pictures: the word in the display selection colour
     // on a transparent ground, "Off" at 15 percent opacity, "On" opaque.
     virtual void Onoffswitch_create();
+    // The left edge that centres a text of that width in the switch's
+    // width: only the result is truncated, so a fractional width counts.
+    static std::int64_t centredLeft(std::int64_t width, double textWidth);
 
     // The state pictures: index 0 "Off", 1 "On"; empty until first drawn.
     std::array<platform::Ref<Pocture>, 2> onoffswitch_dp;

@@ -45,12 +45,24 @@ protected:
     {
         Fixture::SetUp();
         savedArticle = prefmo::sortingwithout_a_the;
-        // The setting's default: sorting ignores a leading article.
-        prefmo::sortingwithout_a_the = true;
+        savedInterface = prefmo::interfaceltwh;
+        savedInterfaceWidth = prefmo::interfaceposition_enabledw;
+        savedFont = prefmo::devicefont;
+        // Nothing stored for the article setting: the settings pass gives
+        // its default, which ignores a leading article in sorting.
+        ASSERT_EQ(Globals::Prefs->Int(QStringLiteral("sortingwithout_a_the"), -1), -1);
+        prefmo::sortingwithout_a_the = false;
+        prefmo::UpdateValues(0);
+        ASSERT_TRUE(prefmo::sortingwithout_a_the);
     }
     void TearDown() override
     {
+        // The pass also placed the interface on this test's screen; the
+        // dialogs of later tests are placed without it.
         prefmo::sortingwithout_a_the = savedArticle;
+        prefmo::interfaceltwh = savedInterface;
+        prefmo::interfaceposition_enabledw = savedInterfaceWidth;
+        prefmo::devicefont = savedFont;
         Fixture::TearDown();
     }
 
@@ -88,6 +100,9 @@ protected:
     coretest::NoTieBreaks tieBreaks;
     Ref<plitli> playlist;
     bool savedArticle = false;
+    std::array<std::int64_t, 4> savedInterface{};
+    bool savedInterfaceWidth = false;
+    QString savedFont;
 };
 
 } // namespace
@@ -101,8 +116,8 @@ TEST_F(AlphabetBar, ASortedLoadDrawsItsInitialsSolidAndTheRestFaint)
     EXPECT_EQ(bar().HasAlpha, expected);
 
     const QImage shot = drawn();
-    guitest::saveScreen(label, QStringLiteral("alphabet"),
-                        shot.copy(QRect(onBar(0, 0), QSize(int(bar().wid), int(bar().hei)))));
+    EXPECT_TRUE(guitest::saveScreen(label, QStringLiteral("alphabet"),
+                                    shot.copy(QRect(onBar(0, 0), QSize(int(bar().wid), int(bar().hei))))));
     const platform::Color icon = imageModul::iconColor();
     for (std::size_t i = 0; i < AlphabetCanvasClasssc::entries; ++i) {
         const QRect area = entryArea(i).translated(onBar(0, 0));

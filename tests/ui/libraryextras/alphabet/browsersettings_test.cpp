@@ -159,7 +159,7 @@ TEST_F(BrowserKeys, OpensFromTheEditMenuWithTheTabsKeysAmongTheOfferedTitles)
     EXPECT_EQ(BrowserSettingsWin::OfferedKeys(), offered);
 
     const QImage shot = grab(w->window());
-    guitest::saveScreen(label, QStringLiteral("browserkeys"), shot);
+    EXPECT_TRUE(guitest::saveScreen(label, QStringLiteral("browserkeys"), shot));
     const platform::Color back = w->window()->BackColor();
     EXPECT_EQ(shot.pixelColor(120, 300), QColor(back.red, back.green, back.blue)) << "the window's colour";
     const platform::Color icon = imageModul::iconColor();
@@ -180,7 +180,7 @@ TEST_F(BrowserKeys, OpensFromTheEditMenuWithTheTabsKeysAmongTheOfferedTitles)
     ASSERT_EQ(menu->Items.size(), std::size_t(22));
     for (std::size_t i = 0; i < menu->Items.size(); ++i)
         EXPECT_EQ(menu->Items[i]->Checked, offered[qsizetype(i)] == QStringLiteral("Artist")) << i;
-    guitest::saveScreen(label, QStringLiteral("browserkeys-menu"), grab(w->window()));
+    EXPECT_TRUE(guitest::saveScreen(label, QStringLiteral("browserkeys-menu"), grab(w->window())));
     QTest::keyClick(canvas(), Qt::Key_Escape);
     EXPECT_FALSE(w->Main->CurrentMenu);
     EXPECT_TRUE(BrowserSettingsWin::exists());
@@ -288,5 +288,24 @@ TEST_F(BrowserKeys, WhenTheReloadFailsTheKeysStayStoredAndTheDialogOpen)
     mawra::tlist = list;
     click(canvas(), *win()->DoneButton);
     EXPECT_FALSE(BrowserSettingsWin::exists());
+    EXPECT_EQ(list->loads, 1);
+}
+
+TEST_F(BrowserKeys, AnOpenWithoutACurrentTabBuildsNothingAndTheNextOpenShowsAndKeepsTheKeys)
+{
+    tab->BrowserKey = {QStringLiteral("Year"), QStringLiteral("Genre"), QStringLiteral("Composer")};
+    Globals::ctab = nullptr;
+    EXPECT_THROW(open(), platform::MissingObjectException);
+    Globals::ctab = tab;
+
+    open();
+    ASSERT_TRUE(BrowserSettingsWin::exists());
+    EXPECT_TRUE(win()->window()->isVisible());
+    for (const auto& popup : win()->KeyPopup)
+        EXPECT_EQ(popup->Item, offered) << "each title once";
+    EXPECT_EQ(shown(), QStringList({"Year", "Genre", "Composer"}));
+    click(canvas(), *win()->DoneButton);
+    EXPECT_FALSE(BrowserSettingsWin::exists());
+    EXPECT_EQ(stored(), QStringList({"Year", "Genre", "Composer"})) << "the real keys, not empty ones";
     EXPECT_EQ(list->loads, 1);
 }

@@ -7,6 +7,7 @@
 
 #include "tests/ui/kit/gfxtest.h"
 #include "ui/dialogs/colormods.h"
+#include "platform/exceptions.h"
 #include "ui/main/controls/mainadjusteditswitch.h"
 
 #include <cstdlib>
@@ -82,13 +83,48 @@ TEST_F(EditSwitch, TheLabelBandSwitchesTheFunctionAndTheStateBandTogglesIt)
     EXPECT_FALSE(panel->editswitchp->MouseDown(30, 50, false));
 }
 
+TEST_F(EditSwitch, APressWithoutItsPanelOrTheCurrentTabRaisesTheMissingObjectError)
+{
+    // A switch the panel has not yet claimed: the state band has no
+    // function to toggle; the label band still switches the tab's function.
+    const auto loose = platform::New<mainadjusteditswitch>();
+    EXPECT_THROW(loose->MouseDown(30, 50, false), platform::MissingObjectException);
+    EXPECT_FALSE(amo::SystemCompEnabled);
+    EXPECT_FALSE(loose->MouseDown(30, 10, false));
+    EXPECT_EQ(Globals::ctab->mainadjust_editindex, 1);
+
+    // No current tab: the label band has no function to switch, and no
+    // layout pass runs.
+    Globals::ctab = nullptr;
+    maw::UpdUICount = 0;
+    EXPECT_THROW(panel->editswitchp->MouseDown(30, 10, false), platform::MissingObjectException);
+    EXPECT_EQ(maw::UpdUICount, 0);
+}
+
+TEST(EditSwitchLabel, TheLeftEdgeTruncatesOnlyTheHalvedRemainder)
+{
+    struct Case {
+        std::int64_t width;
+        double text;
+        std::int64_t left;
+    };
+    const Case cases[] = {
+        {76, 40.6, 17}, // (76 - 40.6) / 2 = 17.7; truncating 40.6 first would give 18
+        {76, 40, 18},
+        {76, 75.5, 0},   // 0.25
+        {76, 80.5, -2},  // -2.25 truncates towards zero
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mainadjusteditswitch::centredLeft(c.width, c.text), c.left) << c.width << " " << c.text;
+}
+
 TEST_F(EditSwitch, SwitchingTheFunctionKeepsBothStatesAndShowsTheNewOnes)
 {
     const platform::Color select = Colormods::getdisplaycolorselect;
     amo::SystemCompEnabled = true;
     mainadjustmodule::tempo_enabled = 0;
     const QImage compressorOn = grabSwitch();
-    guitest::saveScreen(screens, QStringLiteral("editswitch_compressor_on"), compressorOn);
+    EXPECT_TRUE(guitest::saveScreen(screens, QStringLiteral("editswitch_compressor_on"), compressorOn));
 
     click(34);
     EXPECT_EQ(Globals::ctab->mainadjust_editindex, 1);
@@ -96,7 +132,7 @@ TEST_F(EditSwitch, SwitchingTheFunctionKeepsBothStatesAndShowsTheNewOnes)
     EXPECT_TRUE(amo::SystemCompEnabled);
     EXPECT_EQ(mainadjustmodule::tempo_enabled, 0);
     const QImage tempoOff = grabSwitch();
-    guitest::saveScreen(screens, QStringLiteral("editswitch_tempo_off"), tempoOff);
+    EXPECT_TRUE(guitest::saveScreen(screens, QStringLiteral("editswitch_tempo_off"), tempoOff));
 
     // Nothing is drawn above the label band; the label band and the state
     // band change with the function and its state.
@@ -167,7 +203,7 @@ TEST_F(EditSwitch, TheStatePicturesHoldTheWordFaintOrOpaqueAndFollowTheSkin)
     EXPECT_FALSE(editswitch->onoffswitch_dp[1]);
     amo::SystemCompEnabled = true;
     const QImage image = grabSwitch();
-    guitest::saveScreen(screens, QStringLiteral("editswitch_reskinned"), image);
+    EXPECT_TRUE(guitest::saveScreen(screens, QStringLiteral("editswitch_reskinned"), image));
     EXPECT_GT(near(image, 18, 35, changed), 20);
     EXPECT_GT(near(image, 35, 72, changed), 10);
     EXPECT_EQ(gfxtest::at(editswitch->onoffswitch_dp[1], 38, 8) & 0xFFFFFF, buttontest::rgb(changed) & 0xFFFFFF);

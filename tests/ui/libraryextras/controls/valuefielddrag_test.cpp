@@ -248,7 +248,7 @@ TEST_F(DragField, DrawsTheCaptionAndTheValueOnTheDisplayColour)
     field->aHundred = 0;
     field->isfloat = 0;
     const QImage image = drawn(*field);
-    guitest::saveScreen(screens, QStringLiteral("valuefielddrag"), image);
+    EXPECT_TRUE(guitest::saveScreen(screens, QStringLiteral("valuefielddrag"), image));
     const auto shown = texts(field);
     const int valueX = int(shown[1].x);
     EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, rgb(Colormods::getdisplaycolormid) & 0xFFFFFF);

@@ -84,8 +84,8 @@ TEST_F(Locations, RowsShowEachLocationWithItsIconAndComputerForTheTopLevel)
 
     clickRow(1);
     const QImage image = drawn();
-    guitest::saveScreen(QStringLiteral("ui-library-extras"), QStringLiteral("locations"),
-                       image.copy(0, 0, int(listLeft + listWidth + 30), int(listTop + listHeight + 30)));
+    EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-library-extras"), QStringLiteral("locations"),
+                                   image.copy(0, 0, int(listLeft + listWidth + 30), int(listTop + listHeight + 30))));
 
     // Each name starts 12 pixels after the icon and is as wide as its text.
     const struct {
