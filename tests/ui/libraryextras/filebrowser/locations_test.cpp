@@ -116,11 +116,17 @@ TEST_F(Locations, ChoosingALocationShowsItsFolderButARightClickDoesNot)
     folder(QStringLiteral("Music/Live"));
     folder(QStringLiteral("Music/Studio"));
     build({nullptr, music});
+    mawra::libraryarea->ShowFileBrowser = false;
     EXPECT_EQ(shown(), QStringLiteral("(library)"));
+    const std::int64_t layouts = maw::UpdUICount;
 
+    // The library list entering the folder listing brings the panel's file
+    // browser up, with one layout pass.
     clickRow(1);
     EXPECT_EQ(shown(), platform::AbsolutePath(*music));
-    EXPECT_EQ(list->ListCount(), 2) << "the folder's two sub-folders";
+    EXPECT_EQ(tracks->ListCount(), 2) << "the folder's two sub-folders";
+    EXPECT_TRUE(mawra::libraryarea->ShowFileBrowser);
+    EXPECT_EQ(maw::UpdUICount, layouts + 1);
 
     // A right click selects the row but leaves the library list alone.
     clickRow(0, Qt::RightButton);
@@ -130,6 +136,14 @@ TEST_F(Locations, ChoosingALocationShowsItsFolderButARightClickDoesNot)
     clickRow(1);
     clickRow(0);
     EXPECT_EQ(shown(), QStringLiteral("computer"));
+    EXPECT_EQ(maw::UpdUICount, layouts + 1) << "from folder to folder the layout stays";
+
+    // Leaving the folder listings for a library playlist takes the file
+    // browser down, with one more layout pass.
+    tracks->LoadPlaylist(New<plitlivie>(songs(2)), -1);
+    EXPECT_EQ(shown(), QStringLiteral("(library)"));
+    EXPECT_FALSE(mawra::libraryarea->ShowFileBrowser);
+    EXPECT_EQ(maw::UpdUICount, layouts + 2);
 }
 
 TEST_F(Locations, BackspaceRemovesTheSelectedLocationAndLeavesNoneSelected)
@@ -244,8 +258,13 @@ TEST_F(Locations, TheListFollowsTheLibraryListIntoAndOutOfFolderListings)
 {
     const Ref<FolderItem> a = folder(QStringLiteral("A"));
     build({nullptr});
-    FileBrowserModule::mawLocations.append(a);
+    // A chosen location, then back to a library playlist: the file browser
+    // goes down and the location stays selected.
     locations->listn(true, 0);
+    tracks->LoadPlaylist(New<plitlivie>(songs(3)), -1);
+    ASSERT_FALSE(mawra::libraryarea->ShowFileBrowser);
+    ASSERT_EQ(locations->listn(), 0);
+    FileBrowserModule::mawLocations.append(a);
     const std::int64_t layouts = maw::UpdUICount;
 
     const auto listing = [](const Ref<FolderItem>& location) {
@@ -253,8 +272,7 @@ TEST_F(Locations, TheListFollowsTheLibraryListIntoAndOutOfFolderListings)
         l->Location(location);
         return New<plitlivie>(l);
     };
-    list->Current = listing(a);
-    maw::Updatelocations();
+    tracks->LoadPlaylist(listing(a), -1);
     EXPECT_TRUE(mawra::libraryarea->ShowFileBrowser);
     EXPECT_EQ(maw::UpdUICount, layouts + 1);
     EXPECT_EQ(locations->ListCount(), 2) << "reloaded from the stored locations";
@@ -262,13 +280,11 @@ TEST_F(Locations, TheListFollowsTheLibraryListIntoAndOutOfFolderListings)
 
     // Another folder: neither a reload nor a layout.
     FileBrowserModule::mawLocations.append(nullptr);
-    list->Current = listing(nullptr);
-    maw::Updatelocations();
+    tracks->LoadPlaylist(listing(nullptr), -1);
     EXPECT_EQ(maw::UpdUICount, layouts + 1);
     EXPECT_EQ(locations->ListCount(), 2);
 
-    list->Current = New<plitlivie>(songs(1));
-    maw::Updatelocations();
+    tracks->LoadPlaylist(New<plitlivie>(songs(1)), -1);
     EXPECT_FALSE(mawra::libraryarea->ShowFileBrowser);
     EXPECT_EQ(maw::UpdUICount, layouts + 2);
     maw::Updatelocations();
