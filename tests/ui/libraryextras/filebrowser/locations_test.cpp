@@ -10,6 +10,7 @@
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/host/pgui.h"
+#include "platform/gui/picture.h"
 #include "ui/lists/plitlivie.h"
 
 #include <QApplication>
@@ -52,6 +53,34 @@ protected:
         g->TextSize(10);
         return g->strWid(text, -1);
     }
+    // Which pixel columns of the area carry ink: a pixel that differs
+    // clearly from the background. The pattern is the shape of the letters
+    // along the line, whatever the baseline.
+    static std::vector<bool> inkColumns(const QImage& image, QRect area, platform::Color back)
+    {
+        std::vector<bool> columns;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            bool ink = false;
+            for (int y = area.top(); y <= area.bottom() && !ink; ++y)
+                ink = painttest::colourDistance(QColor(image.pixel(x, y)), back) > 120;
+            columns.push_back(ink);
+        }
+        return columns;
+    }
+    // The ink columns of the text drawn in the list's font and text colour
+    // on its background, from the text's start on.
+    static std::vector<bool> textColumns(const QString& text, int width)
+    {
+        auto picture = New<Pocture>(200, 20, 32);
+        auto g = New<GrophicsCustom>(picture);
+        g->ForeColor(imageModul::ListColor_Back());
+        g->FillRect(0, 0, 200, 20);
+        g->ForeColor(imageModul::ListColor_Text());
+        g->TextFont(QStringLiteral("System"));
+        g->TextSize(10);
+        g->DrawStrTC(text, -1, 0, 14);
+        return inkColumns(picture->pv->image(), QRect(0, 0, width, 20), imageModul::ListColor_Back());
+    }
     // Enter, two moves and the drop of the URLs at the point, as the system
     // delivers files dragged from outside; whether the drop line showed
     // while the files were over the list.
@@ -84,8 +113,16 @@ TEST_F(Locations, RowsShowEachLocationWithItsIconAndComputerForTheTopLevel)
 
     clickRow(1);
     const QImage image = drawn();
-    guitest::saveScreen(QStringLiteral("ui-library-extras"), QStringLiteral("locations"),
-                       image.copy(0, 0, int(listLeft + listWidth + 30), int(listTop + listHeight + 30)));
+    EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-library-extras"), QStringLiteral("locations"),
+                                    image.copy(0, 0, int(listLeft + listWidth + 30), int(listTop + listHeight + 30))));
+
+    // The top level's row reads "Computer": its letters have the shape of
+    // that text in the list's font, which a lower-case "computer" has not.
+    constexpr int span = 70;
+    const QRect topLevel(int(listLeft + 2 + 12), int(listTop + 1), span, 14);
+    const std::vector<bool> computer = textColumns(QStringLiteral("Computer"), span);
+    ASSERT_NE(computer, textColumns(QStringLiteral("computer"), span));
+    EXPECT_EQ(inkColumns(image, topLevel, imageModul::ListColor_Back()), computer);
 
     // Each name starts 12 pixels after the icon and is as wide as its text.
     const struct {
