@@ -60,10 +60,18 @@ void filebrowserhistorylist::open()
     stream->readint32();
     const std::int64_t count = stream->readint32();
     // Past the end every entry reads as none, so a count larger than the
-    // file holds ends with the last stored entry.
-    for (std::int64_t i = 0; i < count && stream->Position() < stream->Length(); ++i)
+    // file holds ends with the last stored entry. An entry whose text runs
+    // past the end of the file was cut short: its path is only the start of
+    // a folder's, so it is left out rather than read as another folder.
+    for (std::int64_t i = 0; i < count && stream->Position() < stream->Length(); ++i) {
+        const std::int64_t start = stream->Position();
+        const std::int64_t length = stream->ReadUInt16();
+        if (start + 2 + length > stream->Length())
+            break;
+        stream->SetPosition(start);
         if (const Ref<FolderItem> folder = FoldersModule::ReadFolderitem(stream))
             fp.append(folder);
+    }
     file->Close();
 }
 

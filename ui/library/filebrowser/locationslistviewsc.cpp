@@ -3,6 +3,7 @@
 #include "app/globals/globalobjects.h"
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
+#include "model/lists/plitli.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/filebrowserplitli.h"
@@ -33,9 +34,12 @@ Ref<filebrowserplitli> shownListing()
 // one, and reloads the list.
 void rebuildShownListing()
 {
-    if (const Ref<filebrowserplitli> listing = shownListing())
-        listing->UpdateList(false, 0);
-    mawra::tlist->Load(-1);
+    const Ref<songListsc>& tracks = mawra::tlist;
+    if (!tracks)
+        return;
+    if (tracks->Current && tracks->Current->playlist)
+        tracks->Current->playlist->updatefilebrowserlist();
+    tracks->Load(-1);
 }
 
 void toggle(const QString& key) { Globals::Prefs->intrev(key, 0); }

@@ -6,6 +6,7 @@
 #include "platform/folderitem.h"
 #include "ui/library/filebrowser/filebrowserhistorylist.h"
 #include "ui/library/filebrowser/folderlisting.h"
+#include "tests/platform/scratch.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,9 +46,9 @@ protected:
             out << history.folderitem(i)->NativePath();
         return out;
     }
-    // A history file written byte by byte: the opener's 1, the version, the
-    // count and the entries (an empty text for an entry of length 0).
-    static void writeFile(std::int32_t count, const QStringList& urls)
+    // A history file's bytes: the opener's 1, the version, the count and
+    // the entries (an empty text for an entry of length 0).
+    static QByteArray historyBytes(std::int32_t count, const QStringList& urls)
     {
         QByteArray bytes;
         const auto put = [&bytes](auto value) {
@@ -63,9 +64,11 @@ protected:
             put(std::uint16_t(text.size()));
             bytes.append(text);
         }
-        QFile file(historyPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        return bytes;
+    }
+    static void writeHistory(std::int32_t count, const QStringList& urls)
+    {
+        writeFile(historyPath(), historyBytes(count, urls));
     }
 
     QTemporaryDir tree;
@@ -169,22 +172,33 @@ TEST_F(History, ReadingKeepsWhatTheFileHolds)
     const QString a = New<FolderItem>(tree.filePath(QStringLiteral("a")))->URLPath();
     const QString b = New<FolderItem>(tree.filePath(QStringLiteral("b")))->URLPath();
     // A count above what the file holds, and an entry of length 0 between.
-    writeFile(5, {a, QString(), b});
+    writeHistory(5, {a, QString(), b});
     filebrowserhistorylist history;
     history.open();
     EXPECT_EQ(paths(history), (QStringList{tree.filePath(QStringLiteral("a")), tree.filePath(QStringLiteral("b"))}));
 
     // A count far beyond the file ends with the file.
-    writeFile(2000000000, {a});
+    writeHistory(2000000000, {a});
     filebrowserhistorylist huge;
     huge.open();
     EXPECT_EQ(huge.Count(), 1);
+
+    // A last entry cut short by the end of the file is only the start of a
+    // path ("file:///ho" of "file:///home/..."): it is left out, whatever
+    // the cut leaves of it, and the entries before it stay.
+    for (const qsizetype cut : {1, 5, int(b.toUtf8().size()) - 1, int(b.toUtf8().size()) + 1}) {
+        SCOPED_TRACE(cut);
+        writeFile(historyPath(), historyBytes(2, {a, b}).chopped(cut));
+        filebrowserhistorylist shortened;
+        shortened.open();
+        EXPECT_EQ(paths(shortened), QStringList{tree.filePath(QStringLiteral("a"))});
+    }
 
     // More than 22 stored entries stay until the next add trims them.
     QStringList many;
     for (int i = 0; i < 25; ++i)
         many << New<FolderItem>(tree.filePath(QStringLiteral("n%1").arg(i)))->URLPath();
-    writeFile(25, many);
+    writeHistory(25, many);
     filebrowserhistorylist full;
     full.open();
     EXPECT_EQ(full.Count(), 25);

@@ -10,6 +10,7 @@
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/host/pgui.h"
+#include "platform/gui/picture.h"
 #include "ui/lists/plitlivie.h"
 
 #include <QApplication>
@@ -52,6 +53,34 @@ protected:
         g->TextSize(10);
         return g->strWid(text, -1);
     }
+    // Which pixel columns of the area carry ink: a pixel that differs
+    // clearly from the background. The pattern is the shape of the letters
+    // along the line, whatever the baseline.
+    static std::vector<bool> inkColumns(const QImage& image, QRect area, platform::Color back)
+    {
+        std::vector<bool> columns;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            bool ink = false;
+            for (int y = area.top(); y <= area.bottom() && !ink; ++y)
+                ink = painttest::colourDistance(QColor(image.pixel(x, y)), back) > 120;
+            columns.push_back(ink);
+        }
+        return columns;
+    }
+    // The ink columns of the text drawn in the list's font and text colour
+    // on its background, from the text's start on.
+    static std::vector<bool> textColumns(const QString& text, int width)
+    {
+        auto picture = New<Pocture>(200, 20, 32);
+        auto g = New<GrophicsCustom>(picture);
+        g->ForeColor(imageModul::ListColor_Back());
+        g->FillRect(0, 0, 200, 20);
+        g->ForeColor(imageModul::ListColor_Text());
+        g->TextFont(QStringLiteral("System"));
+        g->TextSize(10);
+        g->DrawStrTC(text, -1, 0, 14);
+        return inkColumns(picture->pv->image(), QRect(0, 0, width, 20), imageModul::ListColor_Back());
+    }
     // Enter, two moves and the drop of the URLs at the point, as the system
     // delivers files dragged from outside; whether the drop line showed
     // while the files were over the list.
@@ -85,7 +114,15 @@ TEST_F(Locations, RowsShowEachLocationWithItsIconAndComputerForTheTopLevel)
     clickRow(1);
     const QImage image = drawn();
     EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-library-extras"), QStringLiteral("locations"),
-                                   image.copy(0, 0, int(listLeft + listWidth + 30), int(listTop + listHeight + 30))));
+                                    image.copy(0, 0, int(listLeft + listWidth + 30), int(listTop + listHeight + 30))));
+
+    // The top level's row reads "Computer": its letters have the shape of
+    // that text in the list's font, which a lower-case "computer" has not.
+    constexpr int span = 70;
+    const QRect topLevel(int(listLeft + 2 + 12), int(listTop + 1), span, 14);
+    const std::vector<bool> computer = textColumns(QStringLiteral("Computer"), span);
+    ASSERT_NE(computer, textColumns(QStringLiteral("computer"), span));
+    EXPECT_EQ(inkColumns(image, topLevel, imageModul::ListColor_Back()), computer);
 
     // Each name starts 12 pixels after the icon and is as wide as its text.
     const struct {
@@ -116,11 +153,17 @@ TEST_F(Locations, ChoosingALocationShowsItsFolderButARightClickDoesNot)
     folder(QStringLiteral("Music/Live"));
     folder(QStringLiteral("Music/Studio"));
     build({nullptr, music});
+    mawra::libraryarea->ShowFileBrowser = false;
     EXPECT_EQ(shown(), QStringLiteral("(library)"));
+    const std::int64_t layouts = maw::UpdUICount;
 
+    // The library list entering the folder listing brings the panel's file
+    // browser up, with one layout pass.
     clickRow(1);
     EXPECT_EQ(shown(), platform::AbsolutePath(*music));
-    EXPECT_EQ(list->ListCount(), 2) << "the folder's two sub-folders";
+    EXPECT_EQ(tracks->ListCount(), 2) << "the folder's two sub-folders";
+    EXPECT_TRUE(mawra::libraryarea->ShowFileBrowser);
+    EXPECT_EQ(maw::UpdUICount, layouts + 1);
 
     // A right click selects the row but leaves the library list alone.
     clickRow(0, Qt::RightButton);
@@ -130,6 +173,14 @@ TEST_F(Locations, ChoosingALocationShowsItsFolderButARightClickDoesNot)
     clickRow(1);
     clickRow(0);
     EXPECT_EQ(shown(), QStringLiteral("computer"));
+    EXPECT_EQ(maw::UpdUICount, layouts + 1) << "from folder to folder the layout stays";
+
+    // Leaving the folder listings for a library playlist takes the file
+    // browser down, with one more layout pass.
+    tracks->LoadPlaylist(New<plitlivie>(songs(2)), -1);
+    EXPECT_EQ(shown(), QStringLiteral("(library)"));
+    EXPECT_FALSE(mawra::libraryarea->ShowFileBrowser);
+    EXPECT_EQ(maw::UpdUICount, layouts + 2);
 }
 
 TEST_F(Locations, BackspaceRemovesTheSelectedLocationAndLeavesNoneSelected)
@@ -244,8 +295,13 @@ TEST_F(Locations, TheListFollowsTheLibraryListIntoAndOutOfFolderListings)
 {
     const Ref<FolderItem> a = folder(QStringLiteral("A"));
     build({nullptr});
-    FileBrowserModule::mawLocations.append(a);
+    // A chosen location, then back to a library playlist: the file browser
+    // goes down and the location stays selected.
     locations->listn(true, 0);
+    tracks->LoadPlaylist(New<plitlivie>(songs(3)), -1);
+    ASSERT_FALSE(mawra::libraryarea->ShowFileBrowser);
+    ASSERT_EQ(locations->listn(), 0);
+    FileBrowserModule::mawLocations.append(a);
     const std::int64_t layouts = maw::UpdUICount;
 
     const auto listing = [](const Ref<FolderItem>& location) {
@@ -253,8 +309,7 @@ TEST_F(Locations, TheListFollowsTheLibraryListIntoAndOutOfFolderListings)
         l->Location(location);
         return New<plitlivie>(l);
     };
-    list->Current = listing(a);
-    maw::Updatelocations();
+    tracks->LoadPlaylist(listing(a), -1);
     EXPECT_TRUE(mawra::libraryarea->ShowFileBrowser);
     EXPECT_EQ(maw::UpdUICount, layouts + 1);
     EXPECT_EQ(locations->ListCount(), 2) << "reloaded from the stored locations";
@@ -262,13 +317,11 @@ TEST_F(Locations, TheListFollowsTheLibraryListIntoAndOutOfFolderListings)
 
     // Another folder: neither a reload nor a layout.
     FileBrowserModule::mawLocations.append(nullptr);
-    list->Current = listing(nullptr);
-    maw::Updatelocations();
+    tracks->LoadPlaylist(listing(nullptr), -1);
     EXPECT_EQ(maw::UpdUICount, layouts + 1);
     EXPECT_EQ(locations->ListCount(), 2);
 
-    list->Current = New<plitlivie>(songs(1));
-    maw::Updatelocations();
+    tracks->LoadPlaylist(New<plitlivie>(songs(1)), -1);
     EXPECT_FALSE(mawra::libraryarea->ShowFileBrowser);
     EXPECT_EQ(maw::UpdUICount, layouts + 2);
     maw::Updatelocations();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tests/ui/songlist/painttest.h"
+#include "tests/platform/scratch.h"
 
 #include "app/common/dictvalues.h"
 #include "model/lists/playlistkinds.h"
@@ -18,11 +19,13 @@
 #include "ui/library/filebrowserplitli.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/locationicons.h"
+#include "ui/library/sourcesext.h"
+#include "ui/lists/plitlivie.h"
+#include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace locationstest {
@@ -47,6 +50,10 @@ protected:
         savedLocationsList = mawra::locationslist;
         savedLocationsView = mawra::locationslistview;
         savedArea = mawra::libraryarea;
+        savedSources = mawra::sourcesextp;
+        // The top-folder controller that the library list reports its
+        // playlists to.
+        mawra::sourcesextp = New<sourcesext>();
         Globals::filebrowserlist = Module2::NewFileBrowserPlaylist(0);
         mawra::libraryarea = New<LibraryContainer>();
         const Ref<Pocture> stencil = imageModul::giff(QStringLiteral("dp_rowlocationicon"));
@@ -59,12 +66,15 @@ protected:
     {
         if (locations)
             locations->preparetoClose();
+        if (tracks)
+            tracks->preparetoClose();
         FileBrowserModule::mawLocations = savedLocations;
         Globals::filebrowserlist = savedBrowser;
         mawra::tlist = savedTracks;
         mawra::locationslist = savedLocationsList;
         mawra::locationslistview = savedLocationsView;
         mawra::libraryarea = savedArea;
+        mawra::sourcesextp = savedSources;
         FileBrowserModule::selectcompare = {};
         painttest::Fixture::TearDown();
         FileBrowserModule::updateopts();
@@ -79,20 +89,35 @@ protected:
     // A file of the temporary tree holding that many bytes.
     Ref<FolderItem> file(const QString& relative, qint64 bytes = 0)
     {
-        QFile f(tree.filePath(relative));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(int(bytes), 'x'));
+        writeFile(tree.filePath(relative), QByteArray(int(bytes), 'x'));
         return New<FolderItem>(tree.filePath(relative));
     }
 
     // The locations list of these locations, built as the main window
     // builds it, with the library track list (showing a library playlist)
-    // to its right.
+    // to its right. The panel counts as showing the file browser, as it
+    // does whenever the locations list is on screen; the tests of entering
+    // and leaving a folder listing set that back.
     void build(const QList<Ref<FolderItem>>& stored)
     {
         FileBrowserModule::mawLocations = stored;
-        makeList(songs(3), columns({{{QStringLiteral("Title")}, 200}}), 1, 480, 220, 200, 10);
-        mawra::tlist = list;
+        if (tracks)
+            tracks->preparetoClose();
+        makeCanvas(480, 220);
+        host = New<plistertsyd>();
+        host->s_name = QStringLiteral("songs");
+        host->bounder(200, 10, 240, 170);
+        host->AddTo(canvas, 200, 10);
+        tracks = New<tlistsc>();
+        tracks->Construct();
+        tracks->DefaultRowHeight(lineHeight, lineHeight);
+        tracks->DefaultTextSize = 12;
+        tracks->DefaultFont = QStringLiteral("Geneva");
+        host->SetItem(tracks);
+        tracks->UpdateColumns(columns({{{QStringLiteral("Title")}, 200}}), 1);
+        mawra::tlist = tracks;
+        tracks->LoadPlaylist(New<plitlivie>(songs(3)), -1);
+        mawra::libraryarea->ShowFileBrowser = true;
         view = New<locationsListViewsc>();
         view->Constructor(QStringLiteral("locationslist"));
         view->bounder(listLeft, listTop, listWidth, listHeight);
@@ -130,7 +155,7 @@ protected:
     // What the library track list shows: its playlist's path text.
     QString shown() const
     {
-        const Ref<plitli>& playlist = list->Current->playlist;
+        const Ref<plitli>& playlist = tracks->Current->playlist;
         if (!platform::IsA<filebrowserplitli>(playlist))
             return QStringLiteral("(library)");
         return platform::Cast<filebrowserplitli>(playlist)->pathText;
@@ -139,6 +164,8 @@ protected:
     QTemporaryDir tree;
     Ref<locationsListViewsc> view;
     Ref<locationslistsc> locations;
+    // The library track list.
+    Ref<tlistsc> tracks;
 
 private:
     QList<Ref<FolderItem>> savedLocations;
@@ -147,6 +174,7 @@ private:
     Ref<plisterSuper> savedLocationsList;
     Ref<plistertsyd> savedLocationsView;
     Ref<LibraryContainer> savedArea;
+    Ref<sourcesext> savedSources;
 };
 
 } // namespace locationstest

@@ -68,7 +68,7 @@ protected:
     QStringList rows() const
     {
         QStringList titles;
-        for (const Ref<plit>& entry : list->Current->playlist->itemvalue)
+        for (const Ref<plit>& entry : tracks->Current->playlist->itemvalue)
             titles << entry->Title(0);
         return titles;
     }
@@ -143,7 +143,7 @@ TEST_F(Options, AllFileTypesAndTheSizeFilterRebuildTheShownListing)
 
     choose(QStringLiteral("All File Types"));
     EXPECT_EQ(rows(), (QStringList{"big.mp3", "notes.txt", "small.mp3", "Sub"}));
-    EXPECT_EQ(list->ListCount(), 4) << "the list shows the new listing";
+    EXPECT_EQ(tracks->ListCount(), 4) << "the list shows the new listing";
     choose(QStringLiteral("All File Types"));
     EXPECT_EQ(rows(), (QStringList{"big.mp3", "small.mp3", "Sub"}));
 
@@ -165,7 +165,7 @@ TEST_F(Options, AllFileTypesAndTheSizeFilterRebuildTheShownListing)
         chooseIndex(QStringLiteral("filesize min"), 12, s.index);
         EXPECT_EQ(setting("file min file size"), s.index);
         EXPECT_EQ(rows(), s.rows);
-        EXPECT_EQ(list->ListCount(), s.rows.size());
+        EXPECT_EQ(tracks->ListCount(), s.rows.size());
     }
 }
 
@@ -176,18 +176,18 @@ TEST_F(Options, ANewLimitHoldsFromTheNextFolderOpened)
         file(QStringLiteral("Many/%1.mp3").arg(i, 4, 10, QLatin1Char('0')));
     build({many});
     clickRow(0);
-    ASSERT_EQ(list->ListCount(), 1001) << "50000 by default";
+    ASSERT_EQ(tracks->ListCount(), 1001) << "50000 by default";
 
     chooseIndex(QStringLiteral("limit to k items"), 4, 0);
     EXPECT_EQ(setting("file browser limit"), 0);
     EXPECT_EQ(FileBrowserModule::maxfiles, 1000);
-    EXPECT_EQ(list->ListCount(), 1001) << "the shown listing stays";
+    EXPECT_EQ(tracks->ListCount(), 1001) << "the shown listing stays";
 
     FileBrowserModule::mawLocations.append(nullptr);
     maw::LoadLocations();
     clickRow(1);
     clickRow(0);
-    EXPECT_EQ(list->ListCount(), 1000);
+    EXPECT_EQ(tracks->ListCount(), 1000);
 
     const struct {
         int index;
@@ -203,7 +203,7 @@ TEST_F(Options, ComparisonChoicesMarkTheShownFolderListing)
 {
     const Ref<FolderItem> music = folder(QStringLiteral("Music"));
     build({music});
-    mawra::sublist = list;
+    mawra::sublist = tracks;
 
     // The library list shows a library playlist: nothing but the options.
     for (const char* entry : {"Compare Select A", "Name Size Not", "Name"}) {
@@ -213,7 +213,7 @@ TEST_F(Options, ComparisonChoicesMarkTheShownFolderListing)
     }
 
     clickRow(0);
-    const auto shownListing = platform::Cast<filebrowserplitli>(list->Current->playlist);
+    const auto shownListing = platform::Cast<filebrowserplitli>(tracks->Current->playlist);
     ASSERT_TRUE(shownListing);
     choose(QStringLiteral("Compare Select A"));
     EXPECT_EQ(FileBrowserModule::selectcompare[0], shownListing);
