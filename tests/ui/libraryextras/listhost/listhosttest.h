@@ -5,6 +5,7 @@
 // scripted windows and the folder chooser by the test.
 #pragma once
 
+#include "tests/platform/scratch.h"
 #include "tests/ui/songlist/painttest.h"
 
 #include "app/dialogs/scriptedwindows.h"
@@ -18,7 +19,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <optional>
 
@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         painttest::Fixture::SetUp();
-        ASSERT_TRUE(temp.isValid());
+        temp.setPath(scratchFolder("listhost").NativePath());
         previousWindows = SetWindows(&windows);
         savedGrouping = prefmo::groupingTypesp;
         prefmo::groupingTypesp = {platform::New<groupingTypeS>(), platform::New<groupingTypeS>()};
@@ -72,13 +72,11 @@ protected:
         QDir(temp.path()).mkpath(name);
         return platform::New<platform::FolderItem>(temp.filePath(name));
     }
-    // A file "folder/name" holding its own name as its content.
-    QString makeFile(const QString& folderName, const QString& name)
+    // A file "folder/name" holding that content, by default its own name.
+    QString makeFile(const QString& folderName, const QString& name, const QString& content = {})
     {
         const QString path = QDir(folder(folderName)->NativePath()).filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(name.toUtf8());
+        writeFile(path, (content.isEmpty() ? name : content).toUtf8());
         return path;
     }
     // The names in a folder, in the folder's order.
@@ -86,11 +84,8 @@ protected:
     {
         return QDir(temp.filePath(folderName)).entryList(QDir::Files, QDir::Name);
     }
-    QString contentOf(const QString& path) const
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<missing>");
-    }
+    // Empty for a missing file.
+    static QString contentOf(const QString& path) { return QString::fromUtf8(fileBytes(path)); }
     // An entry of a picture song for the path (file URL unless given raw).
     static platform::Ref<plit> entryFor(const QString& path, bool raw = false)
     {
@@ -208,7 +203,7 @@ protected:
     void answerYes() { windows.Script(ScriptedWindows::PressButton(2)); }
     void answerNo() { windows.Script(ScriptedWindows::PressButton(1)); }
 
-    QTemporaryDir temp;
+    QDir temp; // the test's own folder, made anew
     ScriptedWindows windows;
     DialogWindows* previousWindows = nullptr;
     std::array<platform::Ref<groupingTypeS>, 2> savedGrouping;

@@ -66,7 +66,7 @@ TEST_F(PictureFiles, RenameByOrderOntoCopiesLeavesTheSourcesAndEntriesAsTheyWere
             out << e->oso->path1;
         return out;
     }();
-    makeFile(QStringLiteral("dest"), QStringLiteral("beach.jpg"));
+    makeFile(QStringLiteral("dest"), QStringLiteral("beach.jpg"), QStringLiteral("the folder's own beach"));
     chosenFolder = folder(QStringLiteral("dest"));
     answerYes();
     answerYes(); // copy elsewhere
@@ -78,7 +78,7 @@ TEST_F(PictureFiles, RenameByOrderOntoCopiesLeavesTheSourcesAndEntriesAsTheyWere
     EXPECT_EQ(copies.size(), 13);
     EXPECT_TRUE(copies.contains(QStringLiteral("05_beach_2.jpg"))) << copies.join(' ').toStdString();
     EXPECT_TRUE(copies.contains(QStringLiteral("00_p000.jpg")));
-    EXPECT_EQ(contentOf(temp.filePath(QStringLiteral("dest/beach.jpg"))), QStringLiteral("beach.jpg"));
+    EXPECT_EQ(contentOf(temp.filePath(QStringLiteral("dest/beach.jpg"))), QStringLiteral("the folder's own beach"));
     EXPECT_EQ(contentOf(temp.filePath(QStringLiteral("dest/05_beach_2.jpg"))), QStringLiteral("beach.jpg"));
     EXPECT_EQ(namesIn(QStringLiteral("src")), [&] {
         QStringList sorted = names;
