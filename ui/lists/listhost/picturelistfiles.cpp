@@ -64,6 +64,7 @@ struct Kept {
     std::int64_t taken = 0;     // another file had the new name
     std::int64_t failed = 0;    // the rename failed for another reason
     std::int64_t notCopied = 0; // the copy could not be made
+    std::int64_t copyTaken = 0; // a copy's new name was taken
 
     // Gives the file the name; false, counted, when the file keeps its old
     // name. An existing file of that name is never replaced.
@@ -80,6 +81,23 @@ struct Kept {
         return false;
     }
 
+    // Gives a copy made a moment ago its new name; a copy that cannot take
+    // it is deleted again, so the chosen folder keeps no stray copy, and
+    // counted as not copied.
+    bool renameCopy(FolderItem& copy, const QString& name)
+    {
+        copy.SetName(name);
+        const int error = copy.LastErrorCode();
+        if (error == platform::FileError::None)
+            return true;
+        copy.Delete();
+        if (error == platform::FileError::DuplicateName)
+            ++copyTaken;
+        else
+            ++notCopied;
+        return false;
+    }
+
     void tell() const
     {
         QStringList parts;
@@ -89,6 +107,10 @@ struct Kept {
             parts << QStringLiteral("%1 files kept their names because the new names were taken.").arg(taken);
         if (failed > 0)
             parts << QStringLiteral("%1 of the files could not be renamed.").arg(failed);
+        if (copyTaken == 1)
+            parts << QStringLiteral("1 file was not copied because its new name was taken.");
+        else if (copyTaken > 1)
+            parts << QStringLiteral("%1 files were not copied because their new names were taken.").arg(copyTaken);
         if (notCopied > 0)
             parts << QStringLiteral("%1 of the files could not be copied.").arg(notCopied);
         if (!parts.isEmpty())
@@ -133,12 +155,12 @@ After renameByOrder(songListsc& list)
     Kept kept;
     for (std::int64_t i = 0; i < count; ++i) {
         const Ref<plit>& entry = entries[i];
-        Ref<FolderItem> file = fileOf(entry);
+        const Ref<FolderItem> file = fileOf(entry);
         if (!file)
             continue;
         if (destination) {
             // A copy under a free name ("beach_2.jpg" beside "beach.jpg")
-            // takes the file's place; the entry keeps its source file.
+            // gets the prefix; the entry keeps its source file.
             const Ref<FolderItem> target = libpaths::ChildMultiple(destination, file->Name(), 0, 0);
             if (target)
                 file->CopyFileTo(*target);
@@ -149,11 +171,10 @@ After renameByOrder(songListsc& list)
                 ++kept.notCopied;
                 continue;
             }
-            file = copy;
-        }
-        if (!kept.rename(*file, orderPrefix(i, count) + file->Name()))
+            kept.renameCopy(*copy, orderPrefix(i, count) + copy->Name());
             continue;
-        if (!destination)
+        }
+        if (kept.rename(*file, orderPrefix(i, count) + file->Name()))
             prefmo::setpath(*entry->oso, file, 1);
     }
     kept.tell();

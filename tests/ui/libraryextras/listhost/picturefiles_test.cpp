@@ -92,6 +92,25 @@ TEST_F(PictureFiles, RenameByOrderOntoCopiesLeavesTheSourcesAndEntriesAsTheyWere
     EXPECT_EQ(recorder->told, QStringList{"web1"});
 }
 
+// A copy that cannot take its new name because the chosen folder has a file
+// of that name is taken away again: the folder keeps its file and no stray
+// copy under the old name.
+TEST_F(PictureFiles, RenameByOrderOntoCopiesDropsACopyWhoseNewNameIsTaken)
+{
+    makePictureList(QStringLiteral("src"), {"sun.jpg", "sea.jpg"});
+    makeFile(QStringLiteral("dest"), QStringLiteral("1_sea.jpg"), QStringLiteral("the folder's own sea"));
+    chosenFolder = folder(QStringLiteral("dest"));
+    answerYes();
+    answerYes(); // copy elsewhere
+    choose(QStringLiteral("Rename by Order..."));
+    EXPECT_EQ(namesIn(QStringLiteral("dest")), (QStringList{"0_sun.jpg", "1_sea.jpg"}));
+    EXPECT_EQ(contentOf(temp.filePath(QStringLiteral("dest/1_sea.jpg"))), QStringLiteral("the folder's own sea"));
+    EXPECT_EQ(contentOf(temp.filePath(QStringLiteral("dest/0_sun.jpg"))), QStringLiteral("sun.jpg"));
+    EXPECT_EQ(namesIn(QStringLiteral("src")), (QStringList{"sea.jpg", "sun.jpg"}));
+    EXPECT_EQ(entryNames(), (QStringList{"sun.jpg", "sea.jpg"}));
+    EXPECT_EQ(messages(), QStringList{"1 file was not copied because its new name was taken."});
+}
+
 TEST_F(PictureFiles, NoAnswerOrACancelledFolderChoiceTouchesNothing)
 {
     struct Case {
