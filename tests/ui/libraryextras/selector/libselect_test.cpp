@@ -148,6 +148,7 @@ TEST_F(Selector, LibraryRowsAreChosenByPlaceWhateverTheirNames)
         {"a library named Delete Library", {"Delete Library", "Main"}, 1, 0},
         {"a library named New Library", {"Main", "New Library"}, 0, 1},
         {"the current one again", {"Club", "Main"}, 1, 1},
+        {"a library named -", {"-", "Main"}, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
