@@ -45,14 +45,6 @@ QList<Ref<plit>> shownEntries(const songListsc& list)
     return list.Current->playlist->itemvalue;
 }
 
-// The entry's file, or nothing when its location names none.
-Ref<FolderItem> fileOf(const Ref<plit>& entry)
-{
-    if (!entry || !entry->oso)
-        return nullptr;
-    return FileLookupModule::ResolvePath(nullptr, entry->oso->path1, false, 0);
-}
-
 Ref<FolderItem> chooseFolder()
 {
     return FileBrowserModule::UIselectFolder(nullptr, QString(), 1, QString(), 0, nullptr);
@@ -133,6 +125,13 @@ QString matchKey(const QString& name, bool strip)
 }
 
 } // namespace
+
+Ref<FolderItem> fileOf(const Ref<plit>& entry)
+{
+    if (!entry || !entry->oso)
+        return nullptr;
+    return FileLookupModule::ResolvePath(nullptr, entry->oso->path1, false, 0);
+}
 
 QString orderPrefix(std::int64_t i, std::int64_t count)
 {
