@@ -90,7 +90,9 @@ struct Kept {
         return false;
     }
 
-    void tell() const
+    // One message: the command's own report when it has one, then the
+    // counts; nothing when there is neither.
+    void tell(const QString& report = {}) const
     {
         QStringList parts;
         if (taken == 1)
@@ -105,6 +107,8 @@ struct Kept {
             parts << QStringLiteral("%1 files were not copied because their new names were taken.").arg(copyTaken);
         if (notCopied > 0)
             parts << QStringLiteral("%1 of the files could not be copied.").arg(notCopied);
+        if (!report.isEmpty())
+            parts.prepend(parts.isEmpty() ? report : report + QLatin1Char('.'));
         if (!parts.isEmpty())
             Globals::MessD(parts.join(QLatin1Char(' ')), 0);
     }
@@ -233,8 +237,7 @@ After replaceWithSameName(songListsc& list)
         if (kept.rename(*file, orderPrefix(i, count) + file->Name()) && (!matched || song.path1 == before))
             prefmo::setpath(song, file, 1);
     }
-    Globals::MessD(QStringLiteral("%1 of %2 was replaced").arg(replaced).arg(count), 0);
-    kept.tell();
+    kept.tell(QStringLiteral("%1 of %2 was replaced").arg(replaced).arg(count));
     return After::TellOwner;
 }
 
