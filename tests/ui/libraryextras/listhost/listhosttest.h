@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tests/platform/scratch.h"
+#include "tests/ui/kit/menus/menurows.h"
 #include "tests/ui/songlist/painttest.h"
 
 #include "app/dialogs/scriptedwindows.h"
@@ -157,32 +158,14 @@ protected:
         QTest::mouseClick(canvas->canvas(), Qt::RightButton, {}, at(40, row * lineHeight + 6));
         return canvas->CurrentMenu;
     }
-    static std::int64_t rowOf(const platform::Ref<DMenu>& menu, const QString& text)
-    {
-        for (std::size_t i = 0; i < menu->Items.size(); ++i)
-            if (menu->Items[i]->text == text)
-                return std::int64_t(i);
-        return -1;
-    }
-    static QPoint rowPoint(const platform::Ref<DMenu>& menu, std::int64_t row)
-    {
-        return QPoint(int(menu->left + 30),
-                      int(menu->top + menu->ItemTop[std::size_t(row)] + menu->RowHeight() / 2));
-    }
     // Opens the menu on the row (keeping the selection) and clicks the item
     // of that text with the mouse.
     void choose(const QString& text, std::int64_t row = 0)
     {
         const platform::Ref<DMenu> menu = rightClick(row);
         ASSERT_TRUE(menu) << "no menu for " << text.toStdString();
-        const std::int64_t item = rowOf(menu, text);
-        ASSERT_GE(item, 0) << text.toStdString();
-        const QPoint p = rowPoint(menu, item);
-        QTest::mouseMove(canvas->canvas(), p + QPoint(3, 0));
-        QTest::mouseMove(canvas->canvas(), p);
-        ASSERT_EQ(menu->SelectedItem(), item) << text.toStdString();
-        clock.advanceTicks(30);
-        QTest::mouseClick(canvas->canvas(), Qt::LeftButton, {}, p);
+        SCOPED_TRACE(text.toStdString());
+        menurows::clickRow(canvas->canvas(), clock, menu, menurows::rowOf(menu, text));
         EXPECT_FALSE(canvas->CurrentMenu) << "the click on " << text.toStdString() << " closes the menu";
     }
     // The texts of the message windows opened so far.
