@@ -4,6 +4,7 @@
 // what they are told; and clicks on the rows of the open drawn menu.
 #pragma once
 
+#include "tests/ui/kit/menus/menurows.h"
 #include "tests/ui/kit/menus/menutest.h"
 
 #include "model/decks/ppla.h"
@@ -112,26 +113,16 @@ protected:
     QImage screen() const { return canvas->dbpv->pv->image(); }
 
     // The texts of the menu's rows ("-" for a separator).
-    static QStringList texts(const platform::Ref<DMenu>& menu)
-    {
-        QStringList out;
-        for (const platform::Ref<DMenuitem>& item : menu->Items)
-            out.append(item->Separator ? QStringLiteral("-") : item->text);
-        return out;
-    }
+    static QStringList texts(const platform::Ref<DMenu>& menu) { return menurows::texts(menu); }
     static std::int64_t rowOf(const platform::Ref<DMenu>& menu, const QString& text)
     {
-        for (std::size_t i = 0; i < menu->Items.size(); ++i)
-            if (menu->Items[i]->text == text)
-                return std::int64_t(i);
-        return -1;
+        return menurows::rowOf(menu, text);
     }
     // The point of the row on the canvas; a submenu's rows stand right of
     // its parent's column.
     static QPoint rowPoint(const platform::Ref<DMenu>& menu, std::int64_t row)
     {
-        return QPoint(int(menu->left + 30),
-                      int(menu->top + menu->ItemTop[std::size_t(row)] + menu->RowHeight() / 2));
+        return menurows::rowPoint(menu, row);
     }
     void moveTo(QPoint at)
     {

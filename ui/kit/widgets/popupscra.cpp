@@ -219,6 +219,8 @@ bool PopupscRA::MouseDown(std::int64_t, std::int64_t, bool)
     const std::int64_t current = listn();
     for (std::int64_t i = 0; i < Count(); ++i) {
         menu->AddItem(Item.at(i) + ADdText(i), QString());
+        if (literalRows)
+            menu->LastItem()->Separator = false;
         menu->LastItem()->Tag = Variant(i);
         menu->LastChecked(i == current);
     }

@@ -57,6 +57,9 @@ public:
     std::int64_t directlistn_option = 0;
     bool scaling_enabled = false;
     bool nofixedwidth = false;
+    // The rows are names taken as they are: a row "-" is an entry of the
+    // menu, not a separator.
+    bool literalRows = false;
     platform::Ref<DMenu> themenu;
     std::int64_t lastlw = 0;
     platform::Ref<Pocture> IconRe;

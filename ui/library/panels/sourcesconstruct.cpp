@@ -70,6 +70,8 @@ void SourcesContainer::Construct(const Ref<pgui>& canvas)
     libpopup = panelPopup();
     libpopup->s_name = QStringLiteral("multiple libs");
     libpopup->addedFunctions = sourcesLibSelect::Commands();
+    // Library names are any text, "-" too.
+    libpopup->literalRows = true;
     libpopup->scaling_enabled = true;
     add(libpopup);
 

@@ -87,7 +87,15 @@ void plistertsyd::actione(std::int64_t code, const platform::Variant& v1, const 
             // The picture library's list shows the playlist; so does the
             // hosted list when it is another one. Both read their rows anew,
             // so that no row stands for an entry that is gone.
+            // The selections are kept by playlist position: after a removal
+            // they would mark other entries, so they go, as with any row
+            // removal.
             const Ref<songListsc> library = picwin::imglib ? picwin::imglib->list.Get() : nullptr;
+            if (removed > 0) {
+                songs->ClearSelection();
+                if (library && library != songs && library->Current)
+                    library->ClearSelection();
+            }
             if (library)
                 library->Load(-1);
             if (library != songs)

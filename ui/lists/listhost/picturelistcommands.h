@@ -6,11 +6,17 @@
 // and one message at the end counts them.
 #pragma once
 
+#include "platform/ref.h"
+
 #include <QString>
 
 #include <cstdint>
 
+class plit;
 class songListsc;
+namespace platform {
+class FolderItem;
+}
 
 namespace picturelistfiles {
 
@@ -28,6 +34,10 @@ After renameAsLetterNumber(songListsc& list);
 // Entries point at the files of a chosen folder that have their file's
 // name, and their own files get the position prefix.
 After replaceWithSameName(songListsc& list);
+
+// The entry's file as its stored location names it, or nothing when the
+// location names none; the file need not exist.
+platform::Ref<platform::FolderItem> fileOf(const platform::Ref<plit>& entry);
 
 // The order prefix of position i (from 0) among count entries: i with
 // leading zeros to the width of count's digits, then "_" (5 of 120: "005_").

@@ -45,14 +45,6 @@ QList<Ref<plit>> shownEntries(const songListsc& list)
     return list.Current->playlist->itemvalue;
 }
 
-// The entry's file, or nothing when its location names none.
-Ref<FolderItem> fileOf(const Ref<plit>& entry)
-{
-    if (!entry || !entry->oso)
-        return nullptr;
-    return FileLookupModule::ResolvePath(nullptr, entry->oso->path1, false, 0);
-}
-
 Ref<FolderItem> chooseFolder()
 {
     return FileBrowserModule::UIselectFolder(nullptr, QString(), 1, QString(), 0, nullptr);
@@ -64,6 +56,7 @@ struct Kept {
     std::int64_t taken = 0;     // another file had the new name
     std::int64_t failed = 0;    // the rename failed for another reason
     std::int64_t notCopied = 0; // the copy could not be made
+    std::int64_t copyTaken = 0; // a copy's new name was taken
 
     // Gives the file the name; false, counted, when the file keeps its old
     // name. An existing file of that name is never replaced.
@@ -80,7 +73,26 @@ struct Kept {
         return false;
     }
 
-    void tell() const
+    // Gives a copy made a moment ago its new name; a copy that cannot take
+    // it is deleted again, so the chosen folder keeps no stray copy, and
+    // counted as not copied.
+    bool renameCopy(FolderItem& copy, const QString& name)
+    {
+        copy.SetName(name);
+        const int error = copy.LastErrorCode();
+        if (error == platform::FileError::None)
+            return true;
+        copy.Delete();
+        if (error == platform::FileError::DuplicateName)
+            ++copyTaken;
+        else
+            ++notCopied;
+        return false;
+    }
+
+    // One message: the command's own report when it has one, then the
+    // counts; nothing when there is neither.
+    void tell(const QString& report = {}) const
     {
         QStringList parts;
         if (taken == 1)
@@ -89,8 +101,14 @@ struct Kept {
             parts << QStringLiteral("%1 files kept their names because the new names were taken.").arg(taken);
         if (failed > 0)
             parts << QStringLiteral("%1 of the files could not be renamed.").arg(failed);
+        if (copyTaken == 1)
+            parts << QStringLiteral("1 file was not copied because its new name was taken.");
+        else if (copyTaken > 1)
+            parts << QStringLiteral("%1 files were not copied because their new names were taken.").arg(copyTaken);
         if (notCopied > 0)
             parts << QStringLiteral("%1 of the files could not be copied.").arg(notCopied);
+        if (!report.isEmpty())
+            parts.prepend(parts.isEmpty() ? report : report + QLatin1Char('.'));
         if (!parts.isEmpty())
             Globals::MessD(parts.join(QLatin1Char(' ')), 0);
     }
@@ -111,6 +129,13 @@ QString matchKey(const QString& name, bool strip)
 }
 
 } // namespace
+
+Ref<FolderItem> fileOf(const Ref<plit>& entry)
+{
+    if (!entry || !entry->oso)
+        return nullptr;
+    return FileLookupModule::ResolvePath(nullptr, entry->oso->path1, false, 0);
+}
 
 QString orderPrefix(std::int64_t i, std::int64_t count)
 {
@@ -133,12 +158,12 @@ After renameByOrder(songListsc& list)
     Kept kept;
     for (std::int64_t i = 0; i < count; ++i) {
         const Ref<plit>& entry = entries[i];
-        Ref<FolderItem> file = fileOf(entry);
+        const Ref<FolderItem> file = fileOf(entry);
         if (!file)
             continue;
         if (destination) {
             // A copy under a free name ("beach_2.jpg" beside "beach.jpg")
-            // takes the file's place; the entry keeps its source file.
+            // gets the prefix; the entry keeps its source file.
             const Ref<FolderItem> target = libpaths::ChildMultiple(destination, file->Name(), 0, 0);
             if (target)
                 file->CopyFileTo(*target);
@@ -149,11 +174,10 @@ After renameByOrder(songListsc& list)
                 ++kept.notCopied;
                 continue;
             }
-            file = copy;
-        }
-        if (!kept.rename(*file, orderPrefix(i, count) + file->Name()))
+            kept.renameCopy(*copy, orderPrefix(i, count) + copy->Name());
             continue;
-        if (!destination)
+        }
+        if (kept.rename(*file, orderPrefix(i, count) + file->Name()))
             prefmo::setpath(*entry->oso, file, 1);
     }
     kept.tell();
@@ -213,8 +237,7 @@ After replaceWithSameName(songListsc& list)
         if (kept.rename(*file, orderPrefix(i, count) + file->Name()) && (!matched || song.path1 == before))
             prefmo::setpath(song, file, 1);
     }
-    Globals::MessD(QStringLiteral("%1 of %2 was replaced").arg(replaced).arg(count), 0);
-    kept.tell();
+    kept.tell(QStringLiteral("%1 of %2 was replaced").arg(replaced).arg(count));
     return After::TellOwner;
 }
 

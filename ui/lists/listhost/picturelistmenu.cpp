@@ -7,7 +7,6 @@
 #include "ui/lists/plistertsyd.h"
 
 #include "app/dialogs/namedialogs.h"
-#include "app/files/filelookup.h"
 #include "app/files/fileops.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
@@ -30,15 +29,9 @@
 using platform::FolderItem;
 using platform::Ref;
 using picturelistfiles::After;
+using picturelistfiles::fileOf;
 
 namespace {
-
-Ref<FolderItem> fileOf(const Ref<plit>& entry)
-{
-    if (!entry || !entry->oso)
-        return nullptr;
-    return FileLookupModule::ResolvePath(nullptr, entry->oso->path1, false, 0);
-}
 
 // The entry of the first selected row, or nothing.
 Ref<plit> firstSelected(songListsc& list)

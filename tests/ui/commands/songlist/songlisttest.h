@@ -7,6 +7,7 @@
 #pragma once
 
 #include "tests/support/guiapp.h"
+#include "tests/ui/kit/menus/menurows.h"
 #include "tests/ui/songlist/painttest.h"
 
 #include "app/globals/globalobjects.h"
@@ -191,20 +192,10 @@ protected:
     }
 
     // The texts of the menu's rows ("-" for a separator).
-    static QStringList texts(const platform::Ref<DMenu>& menu)
-    {
-        QStringList out;
-        if (menu)
-            for (const platform::Ref<DMenuitem>& item : menu->Items)
-                out.append(item->Separator ? QStringLiteral("-") : item->text);
-        return out;
-    }
+    static QStringList texts(const platform::Ref<DMenu>& menu) { return menurows::texts(menu); }
     static std::int64_t rowOf(const platform::Ref<DMenu>& menu, const QString& text)
     {
-        for (std::size_t i = 0; menu && i < menu->Items.size(); ++i)
-            if (menu->Items[i]->text == text)
-                return std::int64_t(i);
-        return -1;
+        return menurows::rowOf(menu, text);
     }
     static platform::Ref<DMenu> submenuOf(const platform::Ref<DMenu>& menu, const QString& text)
     {
@@ -213,8 +204,7 @@ protected:
     }
     static QPoint rowPoint(const platform::Ref<DMenu>& menu, std::int64_t row)
     {
-        return QPoint(int(menu->left + 30),
-                      int(menu->top + menu->ItemTop[std::size_t(row)] + menu->RowHeight() / 2));
+        return menurows::rowPoint(menu, row);
     }
     void moveTo(QPoint at)
     {

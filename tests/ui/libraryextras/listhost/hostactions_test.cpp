@@ -91,6 +91,24 @@ TEST_F(HostActions, RemoveIfFromThePictureMenuRemovesEntriesWhoseLocationHoldsTh
     EXPECT_EQ(actions->requests, QStringList{"1:Remove if:live"});
 }
 
+// The selection is kept by playlist position: entries removed before a
+// selected one would move the mark onto another entry, so none stays.
+TEST_F(HostActions, RemoveIfLeavesNoRowSelected)
+{
+    makePictureList(QList<Ref<plit>>{entryFor("/pics/Live/a.jpg"), entryFor("/pics/b.jpg"),
+                                     entryFor("/pics/c_live.jpg"), entryFor("/pics/alive/d.jpg"),
+                                     entryFor("/pics/e.jpg"), entryFor("/pics/f.jpg"), entryFor("/pics/g.jpg"),
+                                     entryFor("/pics/h.jpg")});
+    select({4});
+    ASSERT_EQ(list->plit(4)->oso->titlevalue, "e.jpg");
+    answer(QStringLiteral("Remove if"), QStringLiteral("live"));
+    ASSERT_EQ(titles(), (QStringList{"b.jpg", "e.jpg", "f.jpg", "g.jpg", "h.jpg"}));
+    for (std::int64_t row = 0; row < list->ListCount(); ++row)
+        EXPECT_FALSE(list->Selected(row)) << "row " << row;
+    EXPECT_EQ(list->listn(), -1);
+    EXPECT_TRUE(list->plits().empty());
+}
+
 TEST_F(HostActions, OtherAnswersRemoveNothing)
 {
     struct Case {

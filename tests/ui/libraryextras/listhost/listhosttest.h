@@ -5,6 +5,8 @@
 // scripted windows and the folder chooser by the test.
 #pragma once
 
+#include "tests/platform/scratch.h"
+#include "tests/ui/kit/menus/menurows.h"
 #include "tests/ui/songlist/painttest.h"
 
 #include "app/dialogs/scriptedwindows.h"
@@ -18,7 +20,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <optional>
 
@@ -47,7 +48,7 @@ protected:
     void SetUp() override
     {
         painttest::Fixture::SetUp();
-        ASSERT_TRUE(temp.isValid());
+        temp.setPath(scratchFolder("listhost").NativePath());
         previousWindows = SetWindows(&windows);
         savedGrouping = prefmo::groupingTypesp;
         prefmo::groupingTypesp = {platform::New<groupingTypeS>(), platform::New<groupingTypeS>()};
@@ -72,13 +73,11 @@ protected:
         QDir(temp.path()).mkpath(name);
         return platform::New<platform::FolderItem>(temp.filePath(name));
     }
-    // A file "folder/name" holding its own name as its content.
-    QString makeFile(const QString& folderName, const QString& name)
+    // A file "folder/name" holding that content, by default its own name.
+    QString makeFile(const QString& folderName, const QString& name, const QString& content = {})
     {
         const QString path = QDir(folder(folderName)->NativePath()).filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(name.toUtf8());
+        writeFile(path, (content.isEmpty() ? name : content).toUtf8());
         return path;
     }
     // The names in a folder, in the folder's order.
@@ -86,11 +85,8 @@ protected:
     {
         return QDir(temp.filePath(folderName)).entryList(QDir::Files, QDir::Name);
     }
-    QString contentOf(const QString& path) const
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<missing>");
-    }
+    // Empty for a missing file.
+    static QString contentOf(const QString& path) { return QString::fromUtf8(fileBytes(path)); }
     // An entry of a picture song for the path (file URL unless given raw).
     static platform::Ref<plit> entryFor(const QString& path, bool raw = false)
     {
@@ -162,32 +158,14 @@ protected:
         QTest::mouseClick(canvas->canvas(), Qt::RightButton, {}, at(40, row * lineHeight + 6));
         return canvas->CurrentMenu;
     }
-    static std::int64_t rowOf(const platform::Ref<DMenu>& menu, const QString& text)
-    {
-        for (std::size_t i = 0; i < menu->Items.size(); ++i)
-            if (menu->Items[i]->text == text)
-                return std::int64_t(i);
-        return -1;
-    }
-    static QPoint rowPoint(const platform::Ref<DMenu>& menu, std::int64_t row)
-    {
-        return QPoint(int(menu->left + 30),
-                      int(menu->top + menu->ItemTop[std::size_t(row)] + menu->RowHeight() / 2));
-    }
     // Opens the menu on the row (keeping the selection) and clicks the item
     // of that text with the mouse.
     void choose(const QString& text, std::int64_t row = 0)
     {
         const platform::Ref<DMenu> menu = rightClick(row);
         ASSERT_TRUE(menu) << "no menu for " << text.toStdString();
-        const std::int64_t item = rowOf(menu, text);
-        ASSERT_GE(item, 0) << text.toStdString();
-        const QPoint p = rowPoint(menu, item);
-        QTest::mouseMove(canvas->canvas(), p + QPoint(3, 0));
-        QTest::mouseMove(canvas->canvas(), p);
-        ASSERT_EQ(menu->SelectedItem(), item) << text.toStdString();
-        clock.advanceTicks(30);
-        QTest::mouseClick(canvas->canvas(), Qt::LeftButton, {}, p);
+        SCOPED_TRACE(text.toStdString());
+        menurows::clickRow(canvas->canvas(), clock, menu, menurows::rowOf(menu, text));
         EXPECT_FALSE(canvas->CurrentMenu) << "the click on " << text.toStdString() << " closes the menu";
     }
     // The texts of the message windows opened so far.
@@ -208,7 +186,7 @@ protected:
     void answerYes() { windows.Script(ScriptedWindows::PressButton(2)); }
     void answerNo() { windows.Script(ScriptedWindows::PressButton(1)); }
 
-    QTemporaryDir temp;
+    QDir temp; // the test's own folder, made anew
     ScriptedWindows windows;
     DialogWindows* previousWindows = nullptr;
     std::array<platform::Ref<groupingTypeS>, 2> savedGrouping;

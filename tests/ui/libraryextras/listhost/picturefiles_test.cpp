@@ -66,7 +66,7 @@ TEST_F(PictureFiles, RenameByOrderOntoCopiesLeavesTheSourcesAndEntriesAsTheyWere
             out << e->oso->path1;
         return out;
     }();
-    makeFile(QStringLiteral("dest"), QStringLiteral("beach.jpg"));
+    makeFile(QStringLiteral("dest"), QStringLiteral("beach.jpg"), QStringLiteral("the folder's own beach"));
     chosenFolder = folder(QStringLiteral("dest"));
     answerYes();
     answerYes(); // copy elsewhere
@@ -78,7 +78,7 @@ TEST_F(PictureFiles, RenameByOrderOntoCopiesLeavesTheSourcesAndEntriesAsTheyWere
     EXPECT_EQ(copies.size(), 13);
     EXPECT_TRUE(copies.contains(QStringLiteral("05_beach_2.jpg"))) << copies.join(' ').toStdString();
     EXPECT_TRUE(copies.contains(QStringLiteral("00_p000.jpg")));
-    EXPECT_EQ(contentOf(temp.filePath(QStringLiteral("dest/beach.jpg"))), QStringLiteral("beach.jpg"));
+    EXPECT_EQ(contentOf(temp.filePath(QStringLiteral("dest/beach.jpg"))), QStringLiteral("the folder's own beach"));
     EXPECT_EQ(contentOf(temp.filePath(QStringLiteral("dest/05_beach_2.jpg"))), QStringLiteral("beach.jpg"));
     EXPECT_EQ(namesIn(QStringLiteral("src")), [&] {
         QStringList sorted = names;
@@ -90,6 +90,25 @@ TEST_F(PictureFiles, RenameByOrderOntoCopiesLeavesTheSourcesAndEntriesAsTheyWere
         after << e->oso->path1;
     EXPECT_EQ(after, locations);
     EXPECT_EQ(recorder->told, QStringList{"web1"});
+}
+
+// A copy that cannot take its new name because the chosen folder has a file
+// of that name is taken away again: the folder keeps its file and no stray
+// copy under the old name.
+TEST_F(PictureFiles, RenameByOrderOntoCopiesDropsACopyWhoseNewNameIsTaken)
+{
+    makePictureList(QStringLiteral("src"), {"sun.jpg", "sea.jpg"});
+    makeFile(QStringLiteral("dest"), QStringLiteral("1_sea.jpg"), QStringLiteral("the folder's own sea"));
+    chosenFolder = folder(QStringLiteral("dest"));
+    answerYes();
+    answerYes(); // copy elsewhere
+    choose(QStringLiteral("Rename by Order..."));
+    EXPECT_EQ(namesIn(QStringLiteral("dest")), (QStringList{"0_sun.jpg", "1_sea.jpg"}));
+    EXPECT_EQ(contentOf(temp.filePath(QStringLiteral("dest/1_sea.jpg"))), QStringLiteral("the folder's own sea"));
+    EXPECT_EQ(contentOf(temp.filePath(QStringLiteral("dest/0_sun.jpg"))), QStringLiteral("sun.jpg"));
+    EXPECT_EQ(namesIn(QStringLiteral("src")), (QStringList{"sea.jpg", "sun.jpg"}));
+    EXPECT_EQ(entryNames(), (QStringList{"sun.jpg", "sea.jpg"}));
+    EXPECT_EQ(messages(), QStringList{"1 file was not copied because its new name was taken."});
 }
 
 TEST_F(PictureFiles, NoAnswerOrACancelledFolderChoiceTouchesNothing)
@@ -189,22 +208,34 @@ TEST_F(PictureFiles, ReplaceWithSameNamePointsEntriesAtTheFolderFilesOfTheirName
         const char* what;
         bool strip;
         QStringList pool;     // the chosen folder's files
-        const char* location; // the first entry's file afterwards
+        const char* first;    // the first entry's file
+        const char* taken;    // a file of the own folder that is not in the playlist, or none
+        const char* location; // the first entry's file afterwards, in the chosen folder
+        QStringList ownAfter; // the own folder's files afterwards
+        const char* second;   // the second entry's file afterwards, in the own folder
         const char* message;
     };
     const Case cases[] = {
-        {"with stripping, leading digits and _ go", true, {"_12_beach.tif", "beach.png", "other.png"},
-         "beach.png", "2 of 2 was replaced"},
-        {"without, only the extension and letter case differ", false, {"_12_beach.tif", "BEACH.png"},
-         "BEACH.png", "1 of 2 was replaced"},
+        {"with stripping, leading digits and _ go; two files match, both count, the later one stays", true,
+         {"_12_beach.tif", "beach.png", "other.png"}, "003_beach.jpg", nullptr, "beach.png",
+         {"0_003_beach.jpg", "1_lonely.jpg"}, "1_lonely.jpg", "2 of 2 was replaced"},
+        {"without, only the extension and letter case differ", false, {"_12_beach.tif", "BEACH.png"}, "beach.jpg",
+         nullptr, "BEACH.png", {"0_beach.jpg", "1_lonely.jpg"}, "1_lonely.jpg", "1 of 2 was replaced"},
+        {"the new name of the entry without a match is taken", false, {"BEACH.png"}, "beach.jpg", "1_lonely.jpg",
+         "BEACH.png", {"0_beach.jpg", "1_lonely.jpg", "lonely.jpg"}, "lonely.jpg",
+         "1 of 2 was replaced. 1 file kept its name because the new name was taken."},
     };
+    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString pool = QStringLiteral("pool%1").arg(int(c.strip));
+        const QString pool = QStringLiteral("pool%1").arg(n);
+        const QString own = QStringLiteral("own%1").arg(n++);
         for (const QString& name : c.pool)
             makeFile(pool, name);
-        const QString own = QStringLiteral("own%1").arg(int(c.strip));
-        makePictureList(own, {c.strip ? "003_beach.jpg" : "beach.jpg", "lonely.jpg"});
+        QString taken;
+        if (c.taken)
+            taken = makeFile(own, QString::fromUtf8(c.taken), QStringLiteral("the folder's own file"));
+        makePictureList(own, {c.first, "lonely.jpg"});
         chosenFolder = folder(pool);
         windows.messages.clear();
         if (c.strip)
@@ -215,16 +246,12 @@ TEST_F(PictureFiles, ReplaceWithSameNamePointsEntriesAtTheFolderFilesOfTheirName
         EXPECT_EQ(questions().last(), QStringLiteral("Ignore 000_ from beginning?"));
         const Ref<plit> first = playlist->itemvalue[0];
         const Ref<plit> second = playlist->itemvalue[1];
-        if (c.strip) {
-            // Two files match: both count, the later one in the folder stays.
-            EXPECT_EQ(QUrl(first->oso->path1).toLocalFile(), QDir(chosenFolder->NativePath()).filePath(c.location));
-            EXPECT_EQ(namesIn(own), (QStringList{"0_003_beach.jpg", "1_lonely.jpg"}));
-        } else {
-            EXPECT_EQ(QUrl(first->oso->path1).toLocalFile(), QDir(chosenFolder->NativePath()).filePath(c.location));
-            EXPECT_EQ(namesIn(own), (QStringList{"0_beach.jpg", "1_lonely.jpg"}));
-        }
-        // An entry without a match follows its own renamed file.
-        EXPECT_EQ(QUrl(second->oso->path1).toLocalFile(), temp.filePath(own + QStringLiteral("/1_lonely.jpg")));
+        EXPECT_EQ(QUrl(first->oso->path1).toLocalFile(), QDir(chosenFolder->NativePath()).filePath(c.location));
+        EXPECT_EQ(namesIn(own), c.ownAfter);
+        // An entry without a match follows its own file, renamed or not.
+        EXPECT_EQ(QUrl(second->oso->path1).toLocalFile(), temp.filePath(own + QLatin1Char('/') + c.second));
+        if (!taken.isEmpty())
+            EXPECT_EQ(contentOf(taken), QStringLiteral("the folder's own file"));
         EXPECT_EQ(namesIn(pool).size(), c.pool.size());
         EXPECT_EQ(messages(), QStringList{QString::fromUtf8(c.message)});
         EXPECT_EQ(recorder->told, QStringList{"web1"});

@@ -8,6 +8,7 @@
 #include "tests/ui/librarypanels/sourcespaneltest.h"
 
 #include "tests/support/guiapp.h"
+#include "tests/ui/kit/menus/menurows.h"
 
 #include "app/dialogs/dialogwindows.h"
 #include "app/dialogs/scriptedwindows.h"
@@ -65,13 +66,6 @@ protected:
             out << library->library->Name();
         return out;
     }
-    static QStringList texts(const Ref<DMenu>& menu)
-    {
-        QStringList out;
-        for (const Ref<DMenuitem>& item : menu->Items)
-            out << (item->Separator ? QStringLiteral("-") : item->text);
-        return out;
-    }
     QWidget* view() const { return canvas->canvas(); }
     // A click on the pop-up; the menu it opened.
     Ref<DMenu> openMenu()
@@ -79,22 +73,10 @@ protected:
         click(panel->libpopup);
         return canvas->CurrentMenu;
     }
-    static QPoint rowPoint(const Ref<DMenu>& menu, std::int64_t row)
-    {
-        return QPoint(int(menu->left + 30), int(menu->top + menu->ItemTop[std::size_t(row)] + menu->RowHeight() / 2));
-    }
     // Opens the menu, points at the item and clicks it.
     void choose(std::int64_t item)
     {
-        const Ref<DMenu> menu = openMenu();
-        ASSERT_TRUE(menu) << "the pop-up opened no menu";
-        ASSERT_LT(item, menu->CoUNT());
-        const QPoint at = rowPoint(menu, item);
-        QTest::mouseMove(view(), at + QPoint(3, 0));
-        QTest::mouseMove(view(), at);
-        ASSERT_EQ(menu->SelectedItem(), item);
-        clock.advanceTicks(30);
-        QTest::mouseClick(view(), Qt::LeftButton, {}, at);
+        menurows::clickRow(view(), clock, openMenu(), item);
         EXPECT_FALSE(canvas->CurrentMenu) << "the click closed the menu";
     }
     // The place of a command in the menu of these libraries.
@@ -121,7 +103,7 @@ TEST_F(Selector, TheMenuShowsTheLibrariesThenTheCommandsBelowASeparator)
     EXPECT_EQ(panel->libpopup->Text(), "Main Library");
     const Ref<DMenu> menu = openMenu();
     ASSERT_TRUE(menu);
-    EXPECT_EQ(texts(menu), (QStringList{"Club", "Main Library", "Rename", "-", "New Library", "Rename",
+    EXPECT_EQ(menurows::texts(menu), (QStringList{"Club", "Main Library", "Rename", "-", "New Library", "Rename",
                                         "Delete Library"}));
     for (std::int64_t i = 0; i < menu->CoUNT(); ++i)
         EXPECT_EQ(menu->Items[std::size_t(i)]->Checked, i == 1) << "item " << i;
@@ -148,6 +130,7 @@ TEST_F(Selector, LibraryRowsAreChosenByPlaceWhateverTheirNames)
         {"a library named Delete Library", {"Delete Library", "Main"}, 1, 0},
         {"a library named New Library", {"Main", "New Library"}, 0, 1},
         {"the current one again", {"Club", "Main"}, 1, 1},
+        {"a library named -", {"-", "Main"}, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,6 +5,7 @@
 // boxes, edges included; and the tab layout editor window, whose preview
 // press opens the menu of areas that puts the chosen one into the box.
 #include "tests/ui/kit/buttons/buttontest.h"
+#include "tests/ui/kit/menus/menurows.h"
 
 #include "tests/support/guiapp.h"
 
@@ -316,13 +317,7 @@ TEST_F(Preview, TheEditorOffersTheShownAreasForThePressedBox)
             host.DrawAll(nullptr, false, 0);
             EXPECT_TRUE(guitest::saveScreen(screens, QStringLiteral("tablayouteditor"), editor->grab().toImage()));
         }
-        const std::int64_t row = c.items.indexOf(c.choice);
-        const QPoint rowAt(int(menu->left + 30), int(menu->top + menu->ItemTop[std::size_t(row)] + menu->RowHeight() / 2));
-        QTest::mouseMove(host.canvas(), rowAt + QPoint(3, 0));
-        QTest::mouseMove(host.canvas(), rowAt);
-        ASSERT_EQ(menu->SelectedItem(), row);
-        clock.advanceTicks(30);
-        QTest::mouseClick(host.canvas(), Qt::LeftButton, {}, rowAt);
+        menurows::clickRow(host.canvas(), clock, menu, c.items.indexOf(c.choice));
         EXPECT_FALSE(host.CurrentMenu);
         // The box holds the choice; the boxes in use still hold distinct areas.
         const std::array<std::int64_t, 3>& kinds = Globals::ctab->PlacementIndexval;
