@@ -86,12 +86,16 @@ void TagEditWin::SetMultiBoxesVisible(bool multiMode)
 
 void TagEditWin::OpenSingle(const Ref<plit>& entry)
 {
-    if (!entry)
+    if (!entry || !entry->Song())
         platform::throwMissingObject();
     Loading = true;
     Item = entry;
     SetMultiBoxesVisible(false);
-    const Ref<platform::FolderItem> file = FileLookupModule::ResolvePath(entry, QString(), false, 0);
+    // A row of a browsed folder names its file directly: resolving it would
+    // read the audio file and add it to the library, which the editor must not.
+    const Ref<platform::FolderItem> file = entry->oso && entry->oso->IsFileBrowseritem()
+                                               ? entry->oso->FileBrowserItem()
+                                               : FileLookupModule::ResolvePath(entry, QString(), false, 0);
     FileNameText->Text(file ? libpaths::AbsolutePathd(file) : entry->Path());
 
     TitleField->Text(entry->Title());

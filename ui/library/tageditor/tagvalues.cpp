@@ -11,11 +11,11 @@ namespace tagvalues {
 namespace {
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-bool isMark(QChar c) { return c == QLatin1Char('.') || c == QLatin1Char(','); }
+bool isMark(QChar c, bool commaToo) { return c == QLatin1Char('.') || (commaToo && c == QLatin1Char(',')); }
 
 } // namespace
 
-bool startsWithNumber(const QString& text)
+bool startsWithNumber(const QString& text, bool commaMark)
 {
     qsizetype i = 0;
     while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
@@ -24,14 +24,14 @@ bool startsWithNumber(const QString& text)
         ++i;
     if (i < text.size() && isDigit(text[i]))
         return true;
-    return i + 1 < text.size() && isMark(text[i]) && isDigit(text[i + 1]);
+    return i + 1 < text.size() && isMark(text[i], commaMark) && isDigit(text[i + 1]);
 }
 
 std::int64_t typedInteger(const QString& text, std::int64_t stored)
 {
     if (text.isEmpty())
         return 0;
-    if (!startsWithNumber(text))
+    if (!startsWithNumber(text, false))
         return stored;
     return platform::Trunc(platform::Val(text));
 }
@@ -40,7 +40,7 @@ double typedBPM(const QString& text, double stored)
 {
     if (text.isEmpty())
         return 0;
-    if (!startsWithNumber(text))
+    if (!startsWithNumber(text, true))
         return stored;
     return Globals::FormatBPMFromString(text.trimmed());
 }

@@ -10,8 +10,9 @@
 namespace tagvalues {
 
 // Whether the text, after blanks and tabs, begins with a number: an
-// optional sign, then a digit or a decimal mark ("." or ",") and a digit.
-bool startsWithNumber(const QString& text);
+// optional sign, then a digit or a decimal mark and a digit. The mark is
+// "." and, where the number is read with a comma too (BPM), also ",".
+bool startsWithNumber(const QString& text, bool commaMark);
 
 // A typed whole number: 0 for the empty text, the leading number cut
 // toward zero ("12a" gives 12), and the stored value for a text that does

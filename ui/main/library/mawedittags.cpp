@@ -69,6 +69,10 @@ void maw::EditTags(bool onlyReload)
                 open->OpenSingle(entry);
             return;
         }
+        // A row without an entry or song fails before any window is made or
+        // placed, so no hidden editor is left behind.
+        if (!entry || !entry->Song())
+            platform::throwMissingObject();
         const Ref<TagEditWin> editor = TagEditWin::create();
         editor->Construct(false);
         place(*editor, *listHost);

@@ -26,6 +26,7 @@
 #include "ui/library/tageditor/tageditcanvas.h"
 #include "ui/library/tageditor/tageditwin.h"
 #include "ui/library/tageditor/tagvalues.h"
+#include "ui/library/tabmodule.h"
 #include "ui/lists/plistertsyd.h"
 
 #include <QCoreApplication>
@@ -312,6 +313,8 @@ TEST_F(TagEditor, SingleModeShowsAndStoresNumbersDiscsAndBPMsAsTheFieldsSay)
         {"typed BPM with a comma", "", 0, "", "", "", {}, {}, "98,5", {}, {}, "", 98.5, 2001, 7},
         {"year abc keeps the year", "", 0, "", "", "", {}, {}, {}, "abc", {}, "", 0, 2001, 7},
         {"year 12a stores 12", "", 0, "", "", "", {}, {}, {}, "12a", {}, "", 0, 12, 7},
+        {"year ,5 keeps the year", "", 0, "", "", "", {}, {}, {}, ",5", {}, "", 0, 2001, 7},
+        {"year .5 stores 0", "", 0, "", "", "", {}, {}, {}, ".5", {}, "", 0, 0, 7},
         {"empty year stores 0", "", 0, "", "", "", {}, {}, {}, "", {}, "", 0, 0, 7},
         {"negative year as typed", "", 0, "", "", "", {}, {}, {}, "-5", {}, "", 0, -5, 7},
         {"track x keeps the track", "", 0, "", "", "", {}, {}, {}, {}, "x", "", 0, 2001, 7},
@@ -487,12 +490,13 @@ TEST_F(TagEditor, MultiModeShowsTheValueAllEntriesShare)
     const struct Case {
         QStringList artists;
         QString shown;
+        QString inWindow;
     } cases[] = {
-        {{"A", "A", "a"}, "a"},
-        {{"A", "B", "A"}, ""},
-        {{"", "A", "A"}, "A"},
-        {{"A", "", "A"}, ""},
-        {{"", "", ""}, ""},
+        {{"A", "A", "a"}, "a", "A"},
+        {{"A", "B", "A"}, "", ""},
+        {{"", "A", "A"}, "A", "A"},
+        {{"A", "", "A"}, "", ""},
+        {{"", "", ""}, "", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(tagvalues::commonValue(c.artists), c.shown) << c.artists.join(",").toStdString();
@@ -503,11 +507,7 @@ TEST_F(TagEditor, MultiModeShowsTheValueAllEntriesShare)
             entry(k)->Artist(c.artists[k]);
         const Ref<TagEditWin> w = open({0, 1, 2});
         ASSERT_TRUE(w);
-        QList<QString> pooled;
-        for (qsizetype k = 0; k < c.artists.size(); ++k)
-            pooled.append(entry(k)->Artist());
-        EXPECT_EQ(w->ArtistField->Text(), tagvalues::commonValue(pooled)) << c.artists.join(",").toStdString();
-        EXPECT_EQ(w->ArtistField->Text().isEmpty(), c.shown.isEmpty()) << c.artists.join(",").toStdString();
+        EXPECT_EQ(w->ArtistField->Text(), c.inWindow) << c.artists.join(",").toStdString();
         EXPECT_EQ(w->AlbumField->Text(), QString()) << "albums differ";
         w->cancelbutton_UpActionValid();
         settle();
@@ -614,4 +614,33 @@ TEST_F(TagEditor, TheMenuItemOpensTheEditorWhoseFocusedFieldBlinksAndTabsOn)
     EXPECT_THROW(maw::EditTags(false), platform::MissingObjectException);
     mawra::tlist = list;
     EXPECT_FALSE(TagEditWin::current());
+
+    // A row whose entry has no song fails the same way, before any window.
+    const Ref<Song> song = entry(2)->oso;
+    entry(2)->oso = nullptr;
+    EXPECT_THROW(open({2}), platform::MissingObjectException);
+    entry(2)->oso = song;
+    EXPECT_FALSE(TagEditWin::current());
+}
+
+TEST_F(TagEditor, ARowOfABrowsedFolderShowsItsFileWithoutReadingItIntoTheLibrary)
+{
+    const QString path = QDir::homePath() + QStringLiteral("/browsed.wav");
+    writeWave16(path.toStdString(), 480, 48000, [](std::uint32_t) { return std::pair<std::int16_t, std::int16_t>{0, 0}; });
+    const auto file = New<platform::FolderItem>(path);
+    auto browsed = New<Song>();
+    browsed->FileBrowserFileList = std::make_shared<QList<Ref<platform::FolderItem>>>(QList<Ref<platform::FolderItem>>{file});
+    browsed->FileBrowserFilelistn = 0;
+    const Ref<plit> e = entry(1);
+    e->oso = browsed;
+    const std::int64_t tracks = tabmodule::trackdict()->Count();
+
+    const Ref<TagEditWin> w = open({1});
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->FileNameText->TextValue, libpaths::AbsolutePathd(file));
+    EXPECT_EQ(e->oso, browsed) << "the entry keeps its browsed song";
+    EXPECT_TRUE(e->oso->IsFileBrowseritem());
+    EXPECT_EQ(tabmodule::trackdict()->Count(), tracks) << "no track was added to the library";
+    w->cancelbutton_UpActionValid();
+    settle();
 }
