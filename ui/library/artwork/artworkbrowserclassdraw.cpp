@@ -10,9 +10,11 @@
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "ui/dialogs/colormods.h"
+#include "ui/library/artwork/artworkhighlight.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
+#include "ui/kit/skin/fills.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/kit/skinmanager/skinlookup.h"
@@ -36,26 +38,20 @@ Ref<Pocture> skinPicture(const char* name)
     return picture;
 }
 
-platform::Color grey(double v)
-{
-    const auto g = std::uint8_t(std::clamp<std::int64_t>(platform::Trunc(v * 255.0 + 0.5), 0, 255));
-    return platform::Color{g, g, g};
-}
-
-void fill(const Ref<Pocture>& picture, platform::Color colour)
-{
-    picture->Grophics()->ForeColor(colour);
-    picture->Grophics()->FillRect(0, 0, picture->width(), picture->height());
-}
-
 // A picture of the size in one colour, shaped by the skin picture as mask.
 Ref<Pocture> tinted(std::int64_t w, std::int64_t h, platform::Color colour, const char* shape)
 {
     const Ref<Pocture> stencil = skinPicture(shape);
     const Ref<Pocture> picture = Globals::DNewPocture(w, h);
-    fill(picture, colour);
+    Globals::FillEntire(picture->Grophics(), colour);
     picture->mask()->Grophics()->DrawPicture(stencil, 0, 0, own, own, 0, 0, own, own);
     return picture;
+}
+
+platform::Color grey(double v)
+{
+    const auto g = std::uint8_t(std::clamp<std::int64_t>(platform::Trunc(v * 255.0 + 0.5), 0, 255));
+    return platform::Color{g, g, g};
 }
 
 void drawAt(const Ref<GrophicsCustom>& g, const Ref<Pocture>& picture, std::int64_t x, std::int64_t y)
@@ -69,13 +65,10 @@ void ArtworkBrowserClasssc::Opene()
 {
     SelectedhighlightPocture_stored = nullptr;
 
-    const Ref<Pocture> disc = skinPicture("dcancelxbkmask");
-    const std::int64_t w = disc->width();
-    const std::int64_t h = disc->height();
-    const Ref<Pocture> icon = tinted(w, h, Colormods::getbackcolor, "dcancelxbkmask");
-    const Ref<Pocture> mark = tinted(w, h, imageModul::iconColor(), "dcancelxmask");
-    icon->Grophics()->DrawPicture(mark, 0, 0, own, own, 0, 0, own, own);
-    CancelIcon = icon;
+    // The strip needs both cancel shapes; a skin without them is a fault.
+    skinPicture("dcancelxbkmask");
+    skinPicture("dcancelxmask");
+    CancelIcon = artworkhighlight::cancelIcon();
 
     const platform::Color ink = imageModul::iconColor();
     leftArrow = tinted(arrowWidth, arrowHeight, ink, "dartleft");
@@ -123,15 +116,7 @@ Ref<Pocture> ArtworkBrowserClasssc::SelectedhighlightPocture()
     const std::int64_t s = DrawAreaHeight();
     if (SelectedhighlightPocture_stored && SelectedhighlightPocture_stored->width() == s)
         return SelectedhighlightPocture_stored;
-    const Ref<Pocture> picture = Globals::DNewPocture(s, s);
-    fill(picture, Colormods::windowbackgroundcolor());
-    const Ref<Pocture> mask = picture->mask();
-    fill(mask, grey(0.25));
-    const std::int64_t inset = platform::Trunc(double(s) * 0.07);
-    const std::int64_t side = s - 2 * inset;
-    const std::int64_t arc = platform::Trunc(double(side) / 10);
-    mask->Grophics()->ForeColor(platform::Color{255, 255, 255});
-    mask->Grophics()->FillRoundRect(inset, inset, side, side, arc, arc);
+    const Ref<Pocture> picture = artworkhighlight::frame(s, Colormods::windowbackgroundcolor());
     SelectedhighlightPocture_stored = picture;
     return picture;
 }
@@ -149,7 +134,7 @@ void ArtworkBrowserClasssc::DrawContent(const Ref<GrophicsCustom>& g, bool, std:
     const std::int64_t level = FadeInt();
     const double x = 1.0 - double(level) / 100.0;
     if (level > 0 && OldBuffer) {
-        fill(OldBuffer->mask(), grey(x));
+        Globals::FillEntire(OldBuffer->mask()->Grophics(), grey(x));
         drawAt(g, OldBuffer, 0, 0);
     } else {
         DrawClearIcon(g);
@@ -184,10 +169,10 @@ void ArtworkBrowserClasssc::DrawContent(const Ref<GrophicsCustom>& g, bool, std:
 
 void ArtworkBrowserClasssc::ArrowDownUpdate(double x)
 {
-    fill(arrowdowntemp, imageModul::iconColor());
-    fill(arrowdowntemp->mask(), platform::Color{255, 255, 255});
+    Globals::FillEntire(arrowdowntemp->Grophics(), imageModul::iconColor());
+    Globals::FillEntire(arrowdowntemp->mask()->Grophics(), platform::Color{255, 255, 255});
     const Ref<Pocture>& source = lastforward == 0 ? LeftArrowDown : RightArrowDown;
-    fill(source, grey(x));
+    Globals::FillEntire(source->Grophics(), grey(x));
     arrowdowntemp->mask()->Grophics()->DrawPicture(source, 0, 0, own, own, 0, 0, own, own);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "ui/dialogs/colormods.h"
+#include "ui/library/artwork/artworkhighlight.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
@@ -85,42 +86,15 @@ Ref<Pocture> artworkbrowserviewdev::SelectedhighlightPocture()
     const std::int64_t C = Artworkcontentsize();
     if (SelectedhighlightPocture_stored && SelectedhighlightPocture_stored->width() == C)
         return SelectedhighlightPocture_stored;
-    const Ref<Pocture> picture = Globals::DNewPocture(C, C);
-    picture->Grophics()->ForeColor(Colormods::devicebk());
-    picture->Grophics()->FillRect(0, 0, C, C);
-    const Ref<Pocture> mask = picture->mask();
-    // Grey of value 0.25: the frame is three quarters opaque.
-    const std::uint8_t grey = std::uint8_t(platform::Trunc(0.25 * 255));
-    mask->Grophics()->ForeColor(platform::Color{grey, grey, grey});
-    mask->Grophics()->FillRect(0, 0, C, C);
-    const std::int64_t inset = platform::Trunc(double(C) * 0.07);
-    const std::int64_t side = C - 2 * inset;
-    const std::int64_t corner = platform::Trunc(double(side) / 10);
-    mask->Grophics()->ForeColor(platform::Color{255, 255, 255});
-    mask->Grophics()->FillRoundRect(inset, inset, side, side, corner, corner);
+    const Ref<Pocture> picture = artworkhighlight::frame(C, Colormods::devicebk());
     SelectedhighlightPocture_stored = picture;
     return picture;
 }
 
 void artworkbrowserviewdev::Opene()
 {
-    const Ref<Pocture> discShape = imageModul::giff(QStringLiteral("dcancelxbkmask"));
-    const Ref<Pocture> crossShape = imageModul::giff(QStringLiteral("dcancelxmask"));
-    if (discShape) {
-        const std::int64_t w = discShape->width();
-        const std::int64_t h = discShape->height();
-        const Ref<Pocture> disc = Globals::DNewPocture(w, h);
-        disc->Grophics()->ForeColor(Colormods::getbackcolor);
-        disc->Grophics()->FillRect(0, 0, w, h);
-        disc->mask()->Grophics()->DrawPicture(discShape, 0, 0, w, h, 0, 0, -10000, -10000);
-        const Ref<Pocture> cross = Globals::DNewPocture(w, h);
-        cross->Grophics()->ForeColor(imageModul::iconColor());
-        cross->Grophics()->FillRect(0, 0, w, h);
-        if (crossShape)
-            cross->mask()->Grophics()->DrawPicture(crossShape, 0, 0, -10000, -10000, 0, 0, -10000, -10000);
-        disc->Grophics()->DrawPicture(cross, 0, 0, -10000, -10000, 0, 0, -10000, -10000);
-        cancelicon = disc;
-    }
+    if (const Ref<Pocture> icon = artworkhighlight::cancelIcon())
+        cancelicon = icon;
     SelectedhighlightPocture_stored = nullptr;
 }
 

@@ -355,7 +355,7 @@ TEST_F(ArtworkStrip, WheelAndArrowsMoveTheStripWithinItsRange)
         int x;
         std::int64_t scroll;
         std::int64_t forward;
-    } presses[] = {{560, 4, 1}, {540, 8, 1}, {10, 4, 0}, {28, 0, 0}, {5, 0, 0}};
+    } presses[] = {{522, 4, 1}, {540, 8, 1}, {10, 4, 0}, {28, 0, 0}, {5, 0, 0}};
     for (const Press& p : presses) {
         click(at(p.x, 60));
         EXPECT_EQ(strip->scroll, p.scroll) << p.x;
