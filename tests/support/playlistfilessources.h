@@ -9,7 +9,8 @@
 #include "app/globals/globalobjects.h"
 #include "model/lists/plitli.h"
 #include "model/transitions/playbackoptions.h"
-#include "tests/support/mainplaylist.h"
+#include "ui/lists/plitlivie.h"
+#include "ui/lists/songlistsc.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/main/mawra.h"
 
@@ -30,8 +31,10 @@ public:
         for (auto* views : {&playbackOptions::deckaltview, &playbackOptions::deckaltviewcomp})
             for (platform::Ref<deckaltviewsc>& view : *views)
                 view = platform::New<deckaltviewsc>();
-        if (!mawra::sublist)
-            mawra::sublist = mainPlaylistOf({});
+        if (!mawra::sublist) {
+            mawra::sublist = platform::New<songListsc>();
+            mawra::sublist->Current = platform::New<plitlivie>(platform::New<plitli>());
+        }
     }
     ~PlaylistFilesSources()
     {

@@ -366,6 +366,12 @@ TEST_F(CanvasMenus, APopUpButtonTakesTheRowAfterAnyRowButThePads)
 {
     for (auto& pad : window->DualAdjustBackground)
         pad = New<DualAdjustsc>();
+    // Choosing item 2 of "move songs menu" moves the (no) selected songs to
+    // library 2.
+    const QList<Ref<plitLibrary>> savedLibraries = tabmodule::libraries();
+    tabmodule::libraries() = {New<plitLibrary>(), New<plitLibrary>(), New<plitLibrary>()};
+    mawra::tlist = New<songListsc>();
+    mawra::tlist->Construct();
     struct Case {
         const char* name;
         std::int64_t expectedRow;
@@ -384,6 +390,8 @@ TEST_F(CanvasMenus, APopUpButtonTakesTheRowAfterAnyRowButThePads)
         EXPECT_EQ(window->DualAdjustBackground[1]->menuChoices, c.padChoices[1]) << c.name;
     }
     EXPECT_EQ(window->DualAdjustBackground[1]->lastMenuChoice, 2);
+    mawra::tlist = nullptr;
+    tabmodule::libraries() = savedLibraries;
 }
 
 TEST_F(CanvasMenus, FadeFiltersPresetSavesAndTheMenuBarsFlash)
