@@ -6,6 +6,7 @@
 // on-screen deck, and the jog wheel or the artwork.
 #include "tests/support/deckslots.h"
 #include "tests/support/mainplaylist.h"
+#include "tests/support/playlistfilessources.h"
 #include "deckeventstest.h"
 
 #include "model/bridge/filemod.h"
@@ -27,6 +28,9 @@ namespace {
 
 class PlayerPanelMenus : public Fixture {
 protected:
+    // What the title's playlist-files menu reads.
+    guitest::PlaylistFilesSources menuSources;
+
     QStringList menuRows() const
     {
         QStringList rows;

@@ -6,12 +6,12 @@
 
 #include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
-#include "app/prefmo/playlistfilesmenu.h"
 #include "app/settings/prefmo.h"
 #include "model/bridge/pconv.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
+#include "tests/support/playlistfilessources.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/decks/display/wavedecknwtclasssc.h"
 #include "ui/decks/display/wavedeckdisplaysc.h"
@@ -19,6 +19,7 @@
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
+#include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/picturesets.h"
 
@@ -96,7 +97,6 @@ protected:
     }
     void TearDown() override
     {
-        prefmo::viewPlaylistFilesMenu = nullptr;
         Colormods::getdisplaycolor = savedColours[0];
         Colormods::getdisplaycolorselect = savedColours[1];
         Globals::isLongTimeval = savedPrecision;
@@ -318,10 +318,13 @@ TEST_F(DeckDisplay, TheChangeTestAsksForAPaintOnlyWhenSomethingShownChanged)
 TEST_F(DeckDisplay, PressesToggleTheTimeOpenTheMenuOrStartAGesture)
 {
     auto d = onCanvas();
-    int menus = 0;
-    prefmo::viewPlaylistFilesMenu = [&](std::int64_t, std::int64_t, const Ref<ppla>& deckShown) {
-        ++menus;
-        EXPECT_EQ(deckShown, Ref<ppla>(deck));
+    // The deck's playlist-files menu, shown for this deck.
+    guitest::PlaylistFilesSources menuSources;
+    const auto menus = [this] {
+        const Ref<DMenu> menu = canvas->CurrentMenu;
+        const bool shown = menu && menu->name == "viewplaylistfiles" && menu->extra.ObjectValue() == Ref<ppla>(deck);
+        canvas->StopMenu(false, true);
+        return shown ? 1 : 0;
     };
     QWidget* view = canvas->canvas();
     struct Case {
@@ -339,12 +342,11 @@ TEST_F(DeckDisplay, PressesToggleTheTimeOpenTheMenuOrStartAGesture)
     };
     for (const Case& c : cases) {
         d->events.clear();
-        menus = 0;
         d->mode1 = -1;
         QTest::mousePress(view, c.button, {}, c.at);
         EXPECT_EQ(d->events.contains("toggle"), c.toggles) << c.at.x() << "," << c.at.y();
         EXPECT_EQ(d->isDown, c.timeline) << c.at.x() << "," << c.at.y();
-        EXPECT_EQ(menus, c.menus) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(menus(), c.menus) << c.at.x() << "," << c.at.y();
         QTest::mouseRelease(view, c.button, {}, c.at);
         EXPECT_FALSE(d->isDown);
         clock.advanceTicks(100);

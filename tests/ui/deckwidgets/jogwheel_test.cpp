@@ -7,6 +7,7 @@
 #include "faderstest.h"
 
 #include "tests/support/guiapp.h"
+#include "tests/support/playlistfilessources.h"
 #include "ui/decks/playerjogwheelra.h"
 #include "ui/kit/menus/dmenu.h"
 
@@ -19,6 +20,9 @@ namespace {
 
 class JogWheel : public Fixture {
 protected:
+    // What the secondary click's playlist-files menu reads.
+    guitest::PlaylistFilesSources menuSources;
+
     // The wheel at (150, 40), its container answering code 45 with start.
     platform::Ref<PlayerJogWheelra> wheel(double start, bool focusable = true)
     {

@@ -3,8 +3,8 @@
 // press elsewhere drags the deck's entry out of the display.
 #include "ui/decks/display/wavedecknwtclasssc.h"
 
-#include "app/prefmo/playlistfilesmenu.h"
 #include "model/decks/ppla.h"
+#include "ui/decks/playlistfilesmenu.h"
 #include "ui/kit/controls/internaldragitem.h"
 
 #include <algorithm>
@@ -27,8 +27,7 @@ bool WaveDecknwtClasssc::MouseDown(std::int64_t x, std::int64_t y, bool)
         return false;
     }
     if (RightClick()) {
-        if (prefmo::viewPlaylistFilesMenu)
-            prefmo::viewPlaylistFilesMenu(x, y, pla);
+        prefmo::viewPlaylistFilesMenu(platform::Self(this), x, y, pla);
         return false;
     }
     mode1 = 0;

@@ -2,6 +2,7 @@
 // the tempo-sync menus, and the fade-template pickers of the main controls.
 #include "ui/main/menus/canvasmenurows.h"
 
+#include "app/globals/globalsettings.h"
 #include "composition/complayerview.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
@@ -38,10 +39,22 @@ Ref<ppla> deckOf(const MenuRef& menu)
     return platform::IsA<ppla>(held) ? platform::Cast<ppla>(held) : nullptr;
 }
 
+// The main playlist row the automatic mix fills for main deck i: the
+// current entry's for the now-playing deck, the next one's for the other;
+// past the playable entries the end of the list.
+std::int64_t autoLoadRow(const songListsc& list, std::int64_t i)
+{
+    const std::int64_t position = i == Globals::NowPlaying ? 0 : 1;
+    return position < list.ListCountAudioT() ? list.AUdioItemRoT(position) : list.ListCount();
+}
+
 // The entry chosen for main deck i: in semi-automatic or automatic mixing
-// it takes the deck's row of the main playlist (unless a transition is
-// close, when the choice is dropped) and the handling ends; in manual
-// mixing it loads as the user's load and the other views are looked at.
+// it takes the place of the deck's entry in the main playlist, the row that
+// holds that very entry, whatever rows were played above it; when no row
+// holds it, it goes in at the row the mix fills for the deck and nothing
+// leaves. A close transition drops the choice; either way the handling
+// ends. In manual mixing it loads as the user's load and the other views
+// are looked at.
 bool playlistEntryOnMainDeck(std::int64_t i, const Ref<ppla>& deck, const Ref<plit>& entry)
 {
     if (!Globals::mmoAS()) {
@@ -53,11 +66,14 @@ bool playlistEntryOnMainDeck(std::int64_t i, const Ref<ppla>& deck, const Ref<pl
         return true;
     if (deck->IsPlaying())
         deck->Stop();
-    const std::int64_t row = mawra::TrueIndexBack(i);
     if (const Ref<songListsc>& list = mawra::sublist) {
-        if (row < list->ListCount())
-            list->bRemoveRow(row, true, true);
-        list->bInsertRow(row, entry, false, false, false);
+        const std::int64_t held = deck->TheItem ? list->itemlistn(-1, deck->TheItem) : -1;
+        if (held >= 0) {
+            list->bRemoveRow(held, true, true);
+            list->bInsertRow(held, entry, false, false, false);
+        } else {
+            list->bInsertRow(autoLoadRow(*list, i), entry, false, false, false);
+        }
     }
     return true;
 }

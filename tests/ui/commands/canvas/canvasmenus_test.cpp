@@ -16,6 +16,7 @@
 #include "model/lists/plitli.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/ttransi.h"
+#include "platform/exceptions.h"
 #include "ui/dialogs/silenttrackwin.h"
 #include "ui/effects/effedisp.h"
 #include "ui/kit/values/pads/dualadjustsc.h"
@@ -135,15 +136,27 @@ TEST_F(CanvasMenus, TheSongListMenuAndItsSubmenusOfThatNameGoToItsHandlerWhateve
     // A name is compared whole; the library submenus go to their moves.
     choose(songlistMenuWith(menuNamed(QStringLiteral("songlistMenus"), {"x"})), 0,
            menuNamed(QStringLiteral("songlistMenus"), {"x"}));
-    const std::int64_t songMoves = tabmodule::moveSongsCalls;
-    const std::int64_t playlistMoves = tabmodule::movePlaylistCalls;
+    // The songs selected in the library list join library 2; the playlist
+    // move looks for the source list, which is not there.
+    const QList<Ref<plitLibrary>> savedLibraries = tabmodule::libraries();
+    const qsizetype savedCurrent = tabmodule::curlib;
+    tabmodule::libraries() = {New<plitLibrary>(), New<plitLibrary>(), New<plitLibrary>()};
+    tabmodule::curlib = 0;
+    tabmodule::libraryPlaylist()->itemvalue = {canvastest::entry(QStringLiteral("moved"))};
+    mawra::tlist = New<songListsc>();
+    mawra::tlist->Construct();
+    mawra::tlist->Current = tabmodule::libraryPlaylistView();
+    mawra::tlist->Load(0);
+    mawra::tlist->SetSelection(0, 1);
     choose(menuNamed(QStringLiteral("move songs menu"), {"Main Library", "Second", "Third"}), 2);
-    choose(menuNamed(QStringLiteral("move playlists menu"), {"Main Library", "Second"}), 1);
+    EXPECT_THROW(choose(menuNamed(QStringLiteral("move playlists menu"), {"Main Library", "Second"}), 1),
+                 platform::MissingObjectException);
     EXPECT_EQ(maw::songlistMenuHandOvers, 2) << "neither went to the song-list menu's handler";
-    EXPECT_EQ(tabmodule::moveSongsCalls, songMoves + 1);
-    EXPECT_EQ(tabmodule::moveSongsLibrary, 2);
-    EXPECT_EQ(tabmodule::movePlaylistCalls, playlistMoves + 1);
-    EXPECT_EQ(tabmodule::movePlaylistLibrary, 1);
+    EXPECT_EQ(tabmodule::libraries()[2]->library->itemvalue.size(), 1);
+    EXPECT_TRUE(tabmodule::libraryPlaylist()->itemvalue.isEmpty());
+    mawra::tlist = nullptr;
+    tabmodule::libraries() = savedLibraries;
+    tabmodule::curlib = savedCurrent;
 }
 
 TEST_F(CanvasMenus, MarkingColourAndGroupingActOnTheListOfTheTopMenu)
@@ -295,13 +308,12 @@ TEST_F(CanvasMenus, APlaylistEntryGoesToTheControlOrInAutomaticMixingToTheDecksR
     EXPECT_EQ(opener->opened, std::vector<Ref<plit>>{chosen});
     EXPECT_EQ(guitest::rowTitles(list).size(), 5) << "no deck's row changed";
 
-    // Opened for main deck 1 in automatic mixing: the entry takes the
-    // deck's row of the main playlist.
+    // Opened for main deck 1 in automatic mixing: the entry takes the place
+    // of the deck's entry in the main playlist.
     mawra::pla = {New<ppla>(), New<ppla>()};
     Globals::NowPlaying = 0;
     Globals::otherdeck = 1;
-    const std::int64_t row = mawra::TrueIndexBack(1);
-    ASSERT_EQ(row, 1);
+    mawra::pla[1]->TheItem = list->plit(1);
     files->extra = mawra::pla[1];
     choose(files, 0);
     EXPECT_EQ(guitest::rowTitles(list), (QStringList{"row 0", "chosen", "row 2", "row 3", "row 4"}))
@@ -354,6 +366,12 @@ TEST_F(CanvasMenus, APopUpButtonTakesTheRowAfterAnyRowButThePads)
 {
     for (auto& pad : window->DualAdjustBackground)
         pad = New<DualAdjustsc>();
+    // Choosing item 2 of "move songs menu" moves the (no) selected songs to
+    // library 2.
+    const QList<Ref<plitLibrary>> savedLibraries = tabmodule::libraries();
+    tabmodule::libraries() = {New<plitLibrary>(), New<plitLibrary>(), New<plitLibrary>()};
+    mawra::tlist = New<songListsc>();
+    mawra::tlist->Construct();
     struct Case {
         const char* name;
         std::int64_t expectedRow;
@@ -372,6 +390,8 @@ TEST_F(CanvasMenus, APopUpButtonTakesTheRowAfterAnyRowButThePads)
         EXPECT_EQ(window->DualAdjustBackground[1]->menuChoices, c.padChoices[1]) << c.name;
     }
     EXPECT_EQ(window->DualAdjustBackground[1]->lastMenuChoice, 2);
+    mawra::tlist = nullptr;
+    tabmodule::libraries() = savedLibraries;
 }
 
 TEST_F(CanvasMenus, FadeFiltersPresetSavesAndTheMenuBarsFlash)
