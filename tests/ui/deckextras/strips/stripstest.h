@@ -50,6 +50,8 @@ protected:
     void SetUp() override
     {
         menustest::Fixture::SetUp();
+        // Room for a deck-view strip's full 1024 pixels.
+        canvas->canvas()->resize(1100, 640);
         previousWindows = SetWindows(&windows);
         savedPrefs = Globals::Prefs;
         Globals::Prefs = platform::New<pprefs>();
