@@ -48,8 +48,8 @@ QString cuePointLabel(const plit& entry, const ppla& deck, std::int64_t complaye
         if (const platform::Ref<bookmarkp> point = currentPoint(entry))
             base = point->s;
     } else {
-        const platform::Ref<compLayer> composition = platform::IsA<compLayer>(deck.clp) ? platform::Cast<compLayer>(deck.clp)
-                                                                            : nullptr;
+        const platform::Ref<compLayer> composition =
+            platform::IsA<compLayer>(deck.clp) ? platform::Cast<compLayer>(deck.clp) : nullptr;
         base = complayerMode == 1 && composition && composition->cuelengthmodev == 1 ? QStringLiteral("Length")
                                                                                      : QStringLiteral("Cue");
     }

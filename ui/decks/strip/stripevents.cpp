@@ -93,7 +93,8 @@ Variant splitterViewsc::interfacEvents(const QString& name, const Variant& value
     }
 }
 
-Variant splitterViewsc::splitterEvent(ppla& deck, const QString& name, std::int64_t kind, const platform::Ref<sc>& sender)
+Variant splitterViewsc::splitterEvent(ppla& deck, const QString& name, std::int64_t kind,
+                                      const platform::Ref<sc>& sender)
 {
     const platform::Ref<plit> entry = deck.TheItem;
     if (kind == 1)

@@ -48,7 +48,8 @@ QString loopLabel(const plit& entry)
 
 } // namespace
 
-Variant splitterViewsc::LoopmodeA(const QString& name, const Variant&, std::int64_t kind, const platform::Ref<sc>& control)
+Variant splitterViewsc::LoopmodeA(const QString& name, const Variant&, std::int64_t kind,
+                                  const platform::Ref<sc>& control)
 {
     const platform::Ref<plit> entry = p ? p->TheItem : nullptr;
     const platform::Ref<splitterViewsc> self = platform::Self(this);

@@ -161,7 +161,8 @@ void splitterViewsc::actione_plain(std::int64_t kind, const Variant& file, const
 {
     if (kind != 55 || !is(request.StringValue(), "openfile"))
         return;
-    const platform::Ref<plit> entry = Globals::FileToplit(QString(), file.ObjectValue<platform::FolderItem>(), false, nullptr);
+    const platform::Ref<platform::FolderItem> chosen = file.ObjectValue<platform::FolderItem>();
+    const platform::Ref<plit> entry = Globals::FileToplit(QString(), chosen, false, nullptr);
     if (entry && deckalt)
         deckalt->OpenFileEsOne(entry, 0);
 }
