@@ -92,6 +92,14 @@ TEST_F(StripEvents, TheSplitterStripsMarkerButtonsAndLabel)
         colours.insert(labelArea.pixel(x, 11));
     EXPECT_GT(colours.size(), 2);
 
+    // "set" makes the deck's position the entry's start.
+    const Ref<plit> e = deck->TheItem;
+    e->spPre.clear();
+    e->spIndex = 0;
+    deck->position = 45;
+    click(s, "set");
+    EXPECT_DOUBLE_EQ(e->StartTime(0, false), 45 - e->linkAdjustSecs());
+
     // Without an entry: no label, and no button changes anything.
     deck->TheItem = nullptr;
     EXPECT_EQ(label(s), "");
