@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class ppla;
+class splitterViewsc;
 
 // The loop panel's loop length display: a right click opens the loop sync
 // menu while the panel's deck holds a track (loopsyncdisplay.cpp).
@@ -50,5 +51,9 @@ inline void updateLoopers(const platform::Ref<ppla>& deck, const platform::Ref<s
 {
     (void)deck, (void)from, (void)mode;
 }
+
+// Refreshes the other transport strips whose deck holds the same song after
+// a cue-point change made through the strip; the deck panels fill it in.
+inline void updateBookmarkers(const platform::Ref<splitterViewsc>& strip) { (void)strip; }
 
 } // namespace Globals

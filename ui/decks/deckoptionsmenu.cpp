@@ -10,6 +10,7 @@
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/singlefilebrowserwin.h"
 #include "ui/main/mawra.h"
+#include "platform/text.h"
 
 using platform::Ref;
 
@@ -61,22 +62,23 @@ Ref<plaoptionssc> addOptions(const Ref<scContainer>& panel, const Ref<ppla>& dec
 
 bool MenuChoice(const Ref<ppla>& deck, const Ref<sc>& panel, const Ref<DMenu>& menu)
 {
-    if (!menu || menu->name != QLatin1String("plaopts") || !deck)
+    if (!menu || !platform::TextEquals(menu->name, QStringLiteral("plaopts")) || !deck)
         return false;
     const QString text = menu->text();
-    if (text == QLatin1String("Open File...")) {
+    const auto is = [&text](const char* item) { return platform::TextEquals(text, QString::fromLatin1(item)); };
+    if (is("Open File...")) {
         const Ref<SingleFileBrowserWin> chooser = SingleFileBrowserWin::instance();
         chooser->Construct(QStringLiteral("openfile"), panel, QStringLiteral("returnto"));
         chooser->Show();
-    } else if (text == QLatin1String("Record This") || text == QLatin1String("Record This Stop")) {
+    } else if (is("Record This") || is("Record This Stop")) {
         deck->recordThis(0, QString());
-    } else if (text == QLatin1String("Song Info...") || text == QLatin1String("Comment...")) {
-        playbackOptions::songInfo(deck->TheItem, text == QLatin1String("Comment...") ? 1 : 0);
-    } else if (text == QLatin1String("Limiter")) {
+    } else if (is("Song Info...") || is("Comment...")) {
+        playbackOptions::songInfo(deck->TheItem, is("Comment...") ? 1 : 0);
+    } else if (is("Limiter")) {
         pplaSettings& settings = *deck->Settingsp;
         settings.intv[0] = 1 - settings.intv[0];
         settings.upd();
-    } else if (text == QLatin1String("Same Wave Zoom")) {
+    } else if (is("Same Wave Zoom")) {
         Globals::samewavezoom = !Globals::samewavezoom;
         const Ref<wavec>& first = mawra::horizontalwave[0];
         const Ref<wavec>& second = mawra::horizontalwave[1];
@@ -87,8 +89,3 @@ bool MenuChoice(const Ref<ppla>& deck, const Ref<sc>& panel, const Ref<DMenu>& m
 }
 
 } // namespace deckoptions
-
-void splitterViewsc::MenuSelectionev(const platform::Ref<DMenu>& menu)
-{
-    deckoptions::MenuChoice(p, platform::Self(this), menu);
-}

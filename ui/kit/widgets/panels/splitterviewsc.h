@@ -5,8 +5,8 @@
 // and the binding; the children are laid out once at construction and keep
 // their places when the strip is resized. Every strip registers itself in
 // Globals::bookmarker. The layout, binding and refresh live in
-// ui/decks/splitterviewsc.cpp; the options menu's choices in
-// ui/decks/deckoptionsmenu.cpp.
+// ui/decks/splitterviewsc.cpp; what the children do when used, the menus,
+// the dialog answers and the loop-memory mode in ui/decks/strip/.
 #pragma once
 
 #include "ui/kit/controls/sccontainer.h"
@@ -28,7 +28,22 @@ public:
     // ---- Handlers of the container's events --------------------------
     bool adders() override;
     void resized() override {}
+    // Every child reports here: the answer is a button's lit state (kind 0),
+    // the label's text (1) or a slider's value (0) and caption (31); a press
+    // (2) or a double click (9) acts on the deck (strip/stripevents.cpp).
+    platform::Variant interfacEvents(const QString& name, const platform::Variant& value, std::int64_t kind,
+                                     std::int64_t subIndex, const platform::Ref<sc>& sender, bool query,
+                                     bool press) override;
+    // The choices of the split-step, split-file, deck options and loop-memory
+    // menus (strip/stripmenus.cpp).
     void MenuSelectionev(const platform::Ref<DMenu>& menu) override;
+    // The name window's answer: kind 1 with "labelre" renames the cue point
+    // or loop memory that the label shows.
+    void actionc(std::int64_t kind, const platform::Variant& request, const platform::Variant& name,
+                 const platform::Variant& unused) override;
+    // The file chooser's answer: kind 55 with "openfile" opens the file on
+    // the alternative deck view that owns the strip.
+    void actione_plain(std::int64_t kind, const platform::Variant& file, const platform::Variant& request) override;
 
     // ---- Own operations ----------------------------------------------
     // complayer: nonzero for a composition-layer deck view; device: 111
@@ -48,9 +63,16 @@ public:
     // Adds a split marker at position, or at the deck's start + offset when
     // offset is not 0, and cues the deck.
     virtual void Splitmarkers_add(double position, double offset);
-    // The loop navigation's refresh of a loop-memory strip; it comes with
-    // the loop panel.
-    virtual void LoopModeUpd() {}
+    // The loop-memory strip's handler of every child event but the two lit
+    // states (strip/striploops.cpp).
+    virtual platform::Variant LoopmodeA(const QString& name, const platform::Variant& value, std::int64_t kind,
+                                        const platform::Ref<sc>& control);
+    // Redraws the attached loop panel and gives the deck's active loop the
+    // crossfade and sample value of the entry's current loop memory.
+    virtual void LoopModeUpd();
+    // The deck the children act on: the bound deck, or with a transition
+    // view attached the owning alternative deck view's deck.
+    platform::Ref<ppla> actingDeck() const;
 
     // ---- Fields ------------------------------------------------------
     std::int64_t altmode = 0;
@@ -80,6 +102,13 @@ public:
     bool nooptionsnoheadphones = false;
 
 private:
+    platform::Variant splitterEvent(ppla& deck, const QString& name, std::int64_t kind,
+                                    const platform::Ref<sc>& sender);
+    platform::Variant cuePointEvent(const platform::Ref<ppla>& deck, const QString& name,
+                                    const platform::Variant& value, std::int64_t kind,
+                                    const platform::Ref<sc>& sender);
+    platform::Variant sliderEvent(ppla& deck, const QString& name, const platform::Variant& value,
+                                  std::int64_t kind, const platform::Ref<sc>& sender);
     platform::Ref<fourmodebuttonRA> iconButton(const QString& name, const QString& icon, std::int64_t width);
     platform::Ref<fourmodebuttonRA> captionButton(const QString& caption, const QString& name);
 };
