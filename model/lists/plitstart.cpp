@@ -156,7 +156,7 @@ double plit::playTimeB(std::int64_t& out) const
 
 Ref<bookmarkp> plit::pStartTimeP() const
 {
-    if (pind == 0 || pind > song().pstartUb())
+    if (pind <= 0 || pind > song().pstartUb())
         return nullptr;
     return song().pstarttime[pind];
 }

@@ -368,6 +368,8 @@ TEST_F(Entries, StartPointsAndCuePoints)
     EXPECT_EQ(e->pind, 7);
     e->pindNav(0, -1);
     EXPECT_EQ(e->pind, 0);
+    e->pind = -1;
+    EXPECT_FALSE(e->pStartTimeP()) << "an index below 1 names no cue point";
 
     const std::pair<double, double> adjustments[] = {{0.75, 1.0}, {0.25, -1.0}, {0.5, 0}, {0, -2}, {1, 2}};
     for (const auto& [adjust, seconds] : adjustments) {
