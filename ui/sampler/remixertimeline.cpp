@@ -14,7 +14,7 @@ using platform::Ref;
 void RemixerTimeline::SetWaveform(const Ref<platform::MemoryBlock>& data)
 {
     waveform = data ? data : platform::New<platform::MemoryBlock>();
-    Refresh();
+    DrawDirt();
 }
 
 double RemixerTimeline::clamped(double seconds) const
@@ -45,7 +45,7 @@ bool RemixerTimeline::MouseDown(std::int64_t x, std::int64_t, bool)
         Position = clamped(at);
         DisplayPositionChange(Position);
         Positionchanged(Position);
-        Refresh();
+        DrawDirt();
     } else {
         lastOutsideClick = now;
     }
@@ -61,7 +61,7 @@ void RemixerTimeline::MouseDrag(std::int64_t x, std::int64_t)
         return;
     Position = moved;
     DisplayPositionChange(Position);
-    Refresh();
+    DrawDirt();
 }
 
 void RemixerTimeline::MouseUp(std::int64_t, std::int64_t)
@@ -96,7 +96,7 @@ void RemixerTimeline::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64
         if (first >= peaks.Size())
             break;
         int peak = 0;
-        for (std::int64_t b = first; b < std::min(peaks.Size(), last); ++b)
+        for (std::int64_t b = first; b < std::min<std::int64_t>(peaks.Size(), last); ++b)
             peak = std::max(peak, int(peaks.UInt8Value(b)));
         const std::int64_t half = peak * (h / 2 - 1) / 255;
         g->DrawLine(x, h / 2 - half, x, h / 2 + half);

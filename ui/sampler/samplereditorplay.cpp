@@ -35,8 +35,10 @@ void samplereditorsc::play(bool rightClick)
         return;
     }
     ppla& player = platform::need(samplerpreviewplayer, "samplerpreviewplayer");
+    // The position only: a stopped player stays stopped, a playing one
+    // plays on from there.
     if (rightClick) {
-        player.Position(false, false, 0, source.Clipstartsec());
+        player.Position(player.IsPaused(false), false, 0, source.Clipstartsec());
         return;
     }
     if (player.IsPlaying()) {
@@ -44,7 +46,7 @@ void samplereditorsc::play(bool rightClick)
         return;
     }
     if (player.Position(0) >= player.Duration()) {
-        player.Position(false, false, 0, 0);
+        player.Position(true, false, 0, 0);
         source.ScrollPosition(0);
     }
     player.Play();

@@ -1,6 +1,7 @@
 // The sampler editor panel's construction, layout and control events.
 #include "ui/sampler/samplereditorsc.h"
 
+#include "platform/exceptions.h"
 #include "ui/kit/gfx/zoomrecords.h"
 #include "ui/kit/values/knobs/knob28ra.h"
 #include "ui/main/controls/genbutra.h"

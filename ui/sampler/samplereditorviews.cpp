@@ -98,8 +98,9 @@ void samplersourceviewmaw::SwitchToFilePlay(bool on)
         if (const Ref<platform::FolderItem> file = FileLookupModule::ResolvePath(entry, QString(), false, 0))
             player.OpenFile(file, entry, nullptr);
     }
+    // Positioned, still stopped: the play button starts it.
     if (SampleRate > 0)
-        player.Position(false, false, 0, double(ScrollPosition()) / double(SampleRate));
+        player.Position(true, false, 0, double(ScrollPosition()) / double(SampleRate));
 }
 
 void samplersourceviewmaw::UpdateTimelinee()
@@ -111,7 +112,7 @@ void samplersourceviewmaw::UpdateTimelinee()
     timeline.WindowLength = double(WavePositionToSamplePosition(Diwid())) / rate;
     timeline.Duration = std::max(timeline.WindowLength, double(SourceLength) / rate);
     timeline.Position = double(ScrollPosition()) / rate;
-    timeline.Draw(nullptr, false, false);
+    timeline.DrawDirt();
 }
 
 // ---- The timeline -------------------------------------------------------------------------
@@ -126,7 +127,7 @@ void samplertimelinemaw::DisplayPositionChange(double seconds)
 {
     SamplerSourceView& view = platform::need(samplersource.Get(), "samplersource");
     view.ScrollPosition(seconds * double(view.SampleRate));
-    view.Draw(nullptr, false, false);
+    view.DrawDirt();
 }
 
 void samplertimelinemaw::Positionchanged(double seconds) { DisplayPositionChange(seconds); }

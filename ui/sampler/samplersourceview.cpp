@@ -59,36 +59,43 @@ void SamplerSourceView::LoadFile(const Ref<plit>& entry, std::int64_t, std::int6
         return;
     ++fileLoads;
     lastFileLoaded = source;
-    const Ref<pconv> decoder = filemod::Getpconv(source, platform::New<converterSettings>());
+    // Opened before this returns; the frames are read (and decoded as they
+    // are read) by CheckLoadFileContinue.
+    auto settings = platform::New<converterSettings>();
+    settings->finishonload = 1;
+    const Ref<pconv> decoder = filemod::Getpconv(source, settings);
     if (!decoder)
         return;
     loadingfile = decoder;
     LoadingMode = true;
     currentsong = source->Song();
     sourcePath = currentsong->path();
+    loadRate = decoder->samplerate();
+    loadData = platform::New<MemoryBlock>(std::int64_t(double(loadRate) * decoder->Duration()) * kFrameBytes);
+    loadDone = 0;
+    decoder->seek(0);
 }
 
 bool SamplerSourceView::CheckLoadFileContinue()
 {
     if (!LoadingMode || !loadingfile)
         return false;
-    pconv& decoder = *loadingfile;
-    if (!decoder.Done())
-        return false;
-    const std::int64_t rate = decoder.samplerate();
-    const auto frames = std::int64_t(double(rate) * decoder.Duration());
-    auto data = platform::New<MemoryBlock>(frames * kFrameBytes);
-    auto block = platform::New<MemoryBlock>(kReadFrames * kFrameBytes);
-    decoder.seek(0);
-    std::int64_t total = 0;
-    while (total < frames) {
-        const std::int64_t got = decoder.readtobuffer(block, std::min(kReadFrames, frames - total), 2);
-        if (got <= 0)
-            break;
-        std::copy_n(block->Data(), got * kFrameBytes, data->Data() + total * kFrameBytes);
-        total += got;
+    // At most ten seconds of audio a call, so the caller stays responsive.
+    const std::int64_t total = loadData->Size() / kFrameBytes;
+    const std::int64_t wanted = std::min(total - loadDone, std::max<std::int64_t>(kReadFrames, 10 * loadRate));
+    if (wanted > 0) {
+        auto block = platform::New<MemoryBlock>(wanted * kFrameBytes);
+        const std::int64_t got = loadingfile->readtobuffer(block, wanted, 2);
+        if (got > 0) {
+            std::copy_n(block->Data(), got * kFrameBytes, loadData->Data() + loadDone * kFrameBytes);
+            loadDone += got;
+            if (got == wanted && loadDone < total)
+                return false;
+        }
     }
-    data->SetSize(total * kFrameBytes);
+    loadData->SetSize(loadDone * kFrameBytes);
+    const Ref<MemoryBlock> data = loadData;
+    loadData = nullptr;
     loadingfile = nullptr;
     LoadingMode = false;
     const Ref<Song> song = currentsong;
@@ -97,7 +104,7 @@ bool SamplerSourceView::CheckLoadFileContinue()
     currentsong = song;
     sourcePath = path;
     name = song && !song->titlevalue.isEmpty() ? song->titlevalue : QFileInfo(path).completeBaseName();
-    setSource(data, rate);
+    setSource(data, loadRate);
     writeSlotFile(getname(GetMyIndex()));
     return true;
 }
@@ -143,7 +150,7 @@ void SamplerSourceView::ClearSample(bool noRedraw, bool deleteFile, const QStrin
     }
     SetTimelineWaveform();
     if (!noRedraw)
-        Refresh();
+        DrawDirt();
 }
 
 void SamplerSourceView::Copy()
@@ -182,7 +189,7 @@ void SamplerSourceView::setSource(const Ref<MemoryBlock>& frames, std::int64_t r
     loopFade = 0;
     SetTimelineWaveform();
     UpdateTimeline();
-    Refresh();
+    DrawDirt();
 }
 
 void SamplerSourceView::writeSlotFile(const QString& fileName) const
@@ -229,14 +236,14 @@ void SamplerSourceView::ClipStart(std::int64_t samples)
     clipLength = std::min(clipLength, SourceLength - clipStart);
     ChangePosition(Clipstartsec());
     ReplayPreview(false);
-    Refresh();
+    DrawDirt();
 }
 
 void SamplerSourceView::ClipLength(std::int64_t samples)
 {
     clipLength = std::clamp<std::int64_t>(samples, 0, SourceLength - clipStart);
     ReplayPreview(true);
-    Refresh();
+    DrawDirt();
 }
 
 double SamplerSourceView::Clipstartsec() const
@@ -281,21 +288,21 @@ void SamplerSourceView::ScrollPosition(double samples)
     scroll = std::max<std::int64_t>(0, std::int64_t(samples));
     if (SampleRate > 0)
         ChangePosition(double(scroll) / double(SampleRate));
-    Refresh();
+    DrawDirt();
 }
 
 void SamplerSourceView::ZoomIn()
 {
     InternalZoomValue = std::max<std::int64_t>(0, InternalZoomValue - 1);
     UpdateTimeline();
-    Refresh();
+    DrawDirt();
 }
 
 void SamplerSourceView::ZoomOut()
 {
     InternalZoomValue = std::min<std::int64_t>(7, InternalZoomValue + 1);
     UpdateTimeline();
-    Refresh();
+    DrawDirt();
 }
 
 void SamplerSourceView::PlaybackPosition(double position, bool playing, bool fileMode)
@@ -305,7 +312,7 @@ void SamplerSourceView::PlaybackPosition(double position, bool playing, bool fil
         return;
     playPosition = shown;
     playFileMode = fileMode;
-    Refresh();
+    DrawDirt();
 }
 
 // ---- Drawing and the mouse --------------------------------------------------------------
@@ -332,7 +339,7 @@ void SamplerSourceView::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int
         if (first >= peaks.Size())
             break;
         int peak = 0;
-        for (std::int64_t b = first; b < std::min(peaks.Size(), first + blocksPerPixel); ++b)
+        for (std::int64_t b = first; b < std::min<std::int64_t>(peaks.Size(), first + blocksPerPixel); ++b)
             peak = std::max(peak, int(peaks.UInt8Value(b)));
         const std::int64_t half = peak * (h / 2 - 1) / 255;
         g->DrawLine(x, h / 2 - half, x, h / 2 + half);

@@ -36,11 +36,11 @@ public:
     // no part in the load itself.
     virtual void LoadFile(const platform::Ref<plit>& entry, std::int64_t mode, std::int64_t position,
                           const platform::Ref<ppla>& player);
-    // Ends a running load once its file is decoded: the whole file becomes
-    // the source (16-bit stereo), the clip covers it, the data goes to the
-    // slot file getname names in "SamplerData", and the timeline follows.
-    // True when a load ended here; false while the file is still decoding
-    // and when no load runs.
+    // Goes on with a running load, ten seconds of audio a call; at the end
+    // the whole file becomes the source (16-bit stereo), the clip covers it,
+    // the data goes to the slot file getname names in "SamplerData", and the
+    // timeline follows. True when a load ended here; false while frames are
+    // left and when no load runs.
     bool CheckLoadFileContinue();
     // Loads the slot file of that name in "SamplerData" as the source; the
     // source path, when given, is the audio file the slot was made from and
@@ -190,4 +190,8 @@ private:
     std::int64_t scroll = 0;
     std::int64_t pressSample = 0;
     QString sourcePath;
+    // The load under way: its frames so far, how many, and their rate.
+    platform::Ref<platform::MemoryBlock> loadData;
+    std::int64_t loadDone = 0;
+    std::int64_t loadRate = 44100;
 };

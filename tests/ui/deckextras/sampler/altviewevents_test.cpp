@@ -19,6 +19,7 @@
 #include "ui/kit/dialogs/dialogfield.h"
 #include "ui/kit/dialogs/valuewin.h"
 #include "ui/kit/menus/dmenu.h"
+#include "ui/kit/skin/scrollbarpictures.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/skinmanager/timedigits.h"
 #include "ui/kit/values/knobs/knob28ra.h"
@@ -158,7 +159,7 @@ TEST_F(AltViewEvents, RevLightsExactlyWhileTheDeckPlaysBackwards)
     }
     ask(v, "Rev", 6);
     EXPECT_EQ(v->pt()->pst()->reverse, 1) << "a release changes nothing";
-    EXPECT_EQ(ask(v, "sync", 0).type(), Variant::Type::Empty) << "sync never lights";
+    EXPECT_EQ(ask(v, "sync", 0).type(), Variant::Type::Nothing) << "sync never lights";
 }
 
 TEST_F(AltViewEvents, ClicksOnElapsedStepThePrecisionAndRemainingDoesNothing)
@@ -207,7 +208,7 @@ TEST_F(AltViewEvents, TheBackgroundMenuOfDecksCToGFlipsTheirLoopingFlag)
         return canvas->CurrentMenu;
     };
     EXPECT_FALSE(rightClickBackground(sample)) << "a transition-sample deck has no background menu";
-    canvas->removescItem(sample);
+    canvas->RemovescItem(sample);
 
     const Ref<deckaltviewsc> deckE = view(2);
     Globals::ctab->boolv[14] = true;

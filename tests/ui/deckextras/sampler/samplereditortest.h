@@ -30,6 +30,11 @@ namespace samplertest {
 inline constexpr int kRate = 44100;
 inline constexpr int kFrames = 3 * kRate;
 
+// The engine's stop takes a deck; these tests load none on a deck.
+struct NoDeck : ppla {
+    bool content = false;
+};
+
 class Fixture : public deckbuttontest::Fixture {
 protected:
     void SetUp() override
@@ -56,7 +61,7 @@ protected:
             amo::StopPlayingTransitionSamplePreview(false);
         if (panel)
             panel->samplerpreviewplayer->Reset(false);
-        engine.stop<ppla>(nullptr);
+        engine.stop<NoDeck>(nullptr);
         mawra::samplereditor = nullptr;
         sampmo::maine = nullptr;
         panel = nullptr;

@@ -6,6 +6,7 @@
 #include "samplereditortest.h"
 
 #include "platform/clock.h"
+#include "ui/kit/values/knobs/knob28ra.h"
 #include "ui/sampler/samplerdatafile.h"
 
 #include <QElapsedTimer>
@@ -140,6 +141,7 @@ TEST_F(SamplerViews, WholeFilePlayWaitsABoundedTimeForThePreviewAndOpensTheSourc
     ASSERT_TRUE(player.HasContent()) << "the source's file opened in the preview player";
     EXPECT_EQ(player.GetItem()->Song(), view().currentsong);
     EXPECT_NEAR(player.Position(0), 1.0, 0.01) << "at the view's left edge";
+    EXPECT_FALSE(player.IsPlaying()) << "the play button starts it";
 
     // Play in whole-file mode plays the player and lights the button.
     panel->samplerplaybutton->Toggle(false);
