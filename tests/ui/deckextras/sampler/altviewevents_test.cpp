@@ -20,6 +20,7 @@
 #include "ui/kit/dialogs/valuewin.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skin/scrollbarpictures.h"
+#include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/skinmanager/timedigits.h"
 #include "ui/kit/values/knobs/knob28ra.h"
@@ -48,6 +49,7 @@ protected:
         inputtest::Fixture::SetUp();
         platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
         skintest::freshSkin();
+        imageModul::UpdateSkin();
         Globals::CreateGrophics2();
         imageModul::CreateTimePics();
         savedPrefs = Globals::Prefs;

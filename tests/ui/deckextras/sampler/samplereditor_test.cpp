@@ -8,6 +8,8 @@
 
 #include "platform/variant.h"
 #include "ui/kit/controls/internaldragitem.h"
+#include "ui/kit/menus/dmenu.h"
+#include "ui/main/maw.h"
 #include "ui/kit/values/knobs/knob28ra.h"
 #include "ui/sampler/samplerdatafile.h"
 
@@ -151,6 +153,8 @@ TEST_F(SamplerEditor, ABusyViewRefusesTheFileButtonDropsAndSecondLoads)
     panel->DropObject(drop);
     view().LoadFile(toneEntry("third.wav"), 0, 0, nullptr);
     EXPECT_EQ(view().fileLoads, 1) << "neither the drop nor the second load started one";
+    click(panel->samplermicbutton);
+    EXPECT_EQ(view().recordingStops, 1) << "the microphone button stops instead of starting";
     ASSERT_TRUE(guitest::waitUntil([&] { return view().CheckLoadFileContinue(); }, 10000));
     EXPECT_FALSE(view().IsBusy());
     EXPECT_FALSE(view().CheckLoadFileContinue()) << "nothing more to finish";
@@ -180,6 +184,48 @@ TEST_F(SamplerEditor, CopyKeepsTheSourceAndPasteBringsItBackIntoTheSlotFile)
     const Ref<platform::MemoryBlock> slot = sampmo::readSlotFile(QStringLiteral("mainsample1_3.zirw"), rate);
     ASSERT_TRUE(slot);
     EXPECT_EQ(slot->Bytes(), kept->Bytes());
+}
+
+TEST_F(SamplerEditor, TheSourceMenuOffersThePlayersWithContentAndLoadsTheChosenOne)
+{
+    Globals::mainWindow = platform::New<maw>();
+    Globals::mainWindow->interf = canvas;
+    const Ref<ppla> savedPreview = maw::PreviewPlayer;
+    const auto rightPress = [&] {
+        canvas->CurrentMenu = nullptr;
+        QTest::mousePress(canvas->canvas(), Qt::RightButton, {}, centre(panel->samplerfilebutton));
+        QTest::mouseRelease(canvas->canvas(), Qt::RightButton, {}, centre(panel->samplerfilebutton));
+        return canvas->CurrentMenu;
+    };
+    EXPECT_FALSE(rightPress()) << "no recording and no player with content: no menu";
+
+    auto prelisten = platform::New<ppla>();
+    prelisten->Construct(QStringLiteral("prelisten"), 0);
+    const Ref<plit> entry = toneEntry();
+    prelisten->OpenFile(platform::New<platform::FolderItem>(QString::fromLocal8Bit(std::getenv("HOME")) + "/tone.wav"),
+                        entry, nullptr);
+    ASSERT_TRUE(prelisten->HasContent());
+    maw::PreviewPlayer = prelisten;
+    amo::IsRecording = true;
+    const Ref<DMenu> menu = rightPress();
+    amo::IsRecording = false;
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->name, QStringLiteral("samplerfilebutton menu"));
+    ASSERT_EQ(menu->Items.size(), 2u);
+    EXPECT_EQ(menu->Items[0]->text, QStringLiteral("Recorded Output"));
+    EXPECT_EQ(menu->Items[1]->text, QStringLiteral("lib play"));
+    menu->SelectedItem(1);
+    panel->MenuSelectionev(menu);
+    ASSERT_EQ(sampler->display->loads.size(), 1u) << "the sampler panel loads the player's track";
+    EXPECT_EQ(sampler->display->loads[0].first, -1);
+
+    auto other = platform::New<DMenu>();
+    other->name = QStringLiteral("another menu");
+    panel->MenuSelectionev(other);
+    EXPECT_EQ(sampler->display->loads.size(), 1u);
+    maw::PreviewPlayer = savedPreview;
+    prelisten->Reset(false);
+    Globals::mainWindow = nullptr;
 }
 
 } // namespace
