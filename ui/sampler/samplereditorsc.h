@@ -28,7 +28,8 @@ public:
     void Construct() override;
     // The three knobs and every control at its place; false.
     bool adders() override;
-    // Knobs by name (0 asks, 2 sets), buttons by identity (samplereditor.cpp).
+    // Knobs by name (0 asks, 2 sets), buttons by identity (samplereditorsc.cpp;
+    // playing, the source menu and drops in samplereditorplay.cpp).
     platform::Variant interfacEvents(const QString& name, const platform::Variant& value, std::int64_t code,
                                      std::int64_t subIndex, const platform::Ref<sc>& control, bool asks,
                                      bool sets) override;

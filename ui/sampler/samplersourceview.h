@@ -62,9 +62,9 @@ public:
     bool IsBusy() const { return LoadingMode || recording; }
 
     // ---- The clip ------------------------------------------------------
-    // The clip's 16-bit stereo samples with its rate, loop and fades; none
-    // while busy or without a source or clip. withData false still copies
-    // the samples (Eject needs them); the flag is the caller's kind of use.
+    // A copy of the clip: its 16-bit stereo samples with its rate, loop and
+    // fades; none while busy or without a source or clip. The preview asks
+    // with true, Eject with false; both get the samples.
     platform::Ref<SamplerClipClass> GetClip(bool withData);
     // Puts the clip, as float data with the fades, into the selected slot of
     // the current sampler; without a clip that slot is cleared.
