@@ -9,7 +9,8 @@
 // Construction and layout live in ui/decks/altview/altviewbuild.cpp, the
 // deck commands in altviewdeck.cpp, loading in altviewload.cpp, binding in
 // altviewbind.cpp, sample items in altviewsample.cpp and the periodic
-// update in altviewtimer.cpp.
+// update in altviewtimer.cpp, the answers to the user's input in
+// altviewevents.cpp.
 #pragma once
 
 #include "platform/ref.h"
@@ -55,6 +56,24 @@ public:
     // ---- Handlers of the base's events -------------------------------
     bool adders() override;
     void topenFileE(const platform::Ref<plit>& entry) override;
+
+    // ---- The user's input (altviewevents.cpp) ------------------------
+    // The children's events by control name (any case): knobs to and from
+    // the shown player's deck state, "Rev", "sync", "elapsed", "percent",
+    // "title" and the view's own list.
+    platform::Variant interfacEvents(const QString& name, const platform::Variant& value, std::int64_t code,
+                                     std::int64_t subIndex, const platform::Ref<sc>& control, bool asks,
+                                     bool sets) override;
+    // Code 2: the tempo percent typed into the value-entry window.
+    void actione(std::int64_t code, const platform::Variant& v1, const platform::Variant& v2,
+                 const platform::Variant& v3, const platform::Variant& v4) override;
+    // Code 55 with "openfile": the file picked for the view's list loads.
+    void actione_plain(std::int64_t code, const platform::Variant& v1, const platform::Variant& v2) override;
+    // A right click on the background of decks C to G: the "Looping" menu.
+    bool mouseDown(std::int64_t x, std::int64_t y) override;
+    // "bk rightclick menu": the deck's "Looping" flag of the current tab
+    // flips, and the main window lays itself out again.
+    void MenuSelectionev(const platform::Ref<DMenu>& menu) override;
 
     // ---- Construction, view modes and the equaliser (altviewbuild.cpp)
     // Index in its group, layout mode (0 with a song list, 1 a composition

@@ -4,8 +4,8 @@
 // its forty clips with their play state, its current bank and selected
 // position, its flags in the current tab, and its panel with the switches
 // and selections the keys reach; the clip fields that a transition-sample
-// preview reads. Loading sample data into clips comes with the sample
-// editor.
+// preview reads. The sample editor puts clips into the slots (Load, Clear);
+// the engine pads that sound them come with the sampler.
 #pragma once
 
 #include "model/bridge/amo.h"
@@ -182,6 +182,12 @@ public:
     void Stop(std::int64_t position);
     // The clip at the selected position of the current bank, or nothing.
     platform::Ref<SamplerItemClass> CurrentSample() const;
+    // Puts the clip with its float data into the slot (0 to 39), into the
+    // slot's item or a new one, and redraws the panel when there is one.
+    void Load(std::int64_t slot, const platform::Ref<SamplerClipClass>& clip,
+              const platform::Ref<platform::MemoryBlock>& data);
+    // Empties the slot and redraws the panel when there is one.
+    void Clear(std::int64_t slot);
 
     // Whether the sampler sounds on the headphone output; setting it routes
     // it there or back to the main output.

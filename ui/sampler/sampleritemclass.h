@@ -1,18 +1,30 @@
 // A clip in one of a sampler's forty slots, as far as the program has one
-// yet: the play state of its voices, its reverse flag and its integer
+// yet: the clip the sample editor put there with its float data, its tempo
+// and pitch, the play state of its voices, its reverse flag and its integer
 // parameters (0: 1 = several voices). The engine pads that sound it come
 // with the loading of sample data; until then the clip keeps its play state
 // itself, so that the panel and the keys act on it as they will on a sounding
 // clip.
 #pragma once
 
+#include "platform/memoryblock.h"
 #include "platform/ref.h"
 
 #include <array>
 #include <cstdint>
 
+class SamplerClipClass;
+
 class SamplerItemClass : public platform::Object {
 public:
+    // The clip put into the slot (its 16-bit data, rate, loop and fades) and
+    // its data as the float samples the engine plays, fades applied.
+    platform::Ref<SamplerClipClass> clip;
+    platform::Ref<platform::MemoryBlock> data;
+    // The tempo and pitch the clip plays at.
+    double tempovalu = 1;
+    double pitchvalu = 0;
+
     // A polyphonic clip plays at most this many voices at once, one per pad
     // of the engine sampler's row.
     static constexpr std::size_t kVoices = 16;

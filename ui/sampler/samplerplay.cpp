@@ -36,6 +36,24 @@ Ref<SamplerItemClass> SamplerClass::CurrentSample() const
     return items[std::size_t(slot)];
 }
 
+void SamplerClass::Load(std::int64_t slot, const Ref<SamplerClipClass>& clip, const Ref<platform::MemoryBlock>& data)
+{
+    Ref<SamplerItemClass>& item = platform::At(items, slot);
+    if (!item)
+        item = platform::New<SamplerItemClass>();
+    item->clip = clip;
+    item->data = data;
+    if (display)
+        display->Refresh();
+}
+
+void SamplerClass::Clear(std::int64_t slot)
+{
+    platform::At(items, slot) = nullptr;
+    if (display)
+        display->Refresh();
+}
+
 void SamplerClass::headphones(bool value)
 {
     headphonesv = value;

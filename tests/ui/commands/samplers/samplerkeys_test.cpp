@@ -40,8 +40,10 @@ protected:
         savedUpdates = maw::UpdUICount;
         Globals::ctab = New<TabClass>();
         Globals::ctab->Constructor(false);
+        // Only the editor's source view is asked (is it busy?); the panel
+        // itself is not built, which would need the skin.
         mawra::samplereditor = New<samplereditorsc>();
-        mawra::samplereditor->Construct();
+        mawra::samplereditor->samplersource = New<SamplerSourceView>();
         build(3);
         main = New<maw>();
     }
