@@ -7,6 +7,7 @@
 
 #include "app/globals/globalsettings.h"
 #include "app/settings/prefs.h"
+#include "composition/complayer.h"
 #include "platform/clock.h"
 #include "ui/main/mawra.h"
 
@@ -156,6 +157,56 @@ TEST_F(LoopPanel, ThePartLengthMenuSetsNoteValuesOfTheDecksBeat)
     EXPECT_FALSE(open());
     EXPECT_NEAR(deck->LoopInstance->loopin, 4, 1e-9);
     EXPECT_EQ(deck->LoopInstance->loopout, 0);
+}
+
+TEST_F(LoopPanel, OutClosesTheLoopAtThePlayPositionOrFromTheCuePointOnASecondaryClick)
+{
+    struct Case {
+        Qt::MouseButton mouse;
+        std::int64_t loopsync;
+        double in, position;
+        double loopin, loopout;
+    };
+    // One beat is 0.5 s at 120 BPM; 1.3 s are 2.6 beats.
+    for (const Case& c : {Case{Qt::LeftButton, 1, 10, 11.3, 10, 1.5}, Case{Qt::LeftButton, 0, 10, 11.3, 10, 1},
+                          Case{Qt::LeftButton, 3, 10, 11.3, 10, 1.3}, Case{Qt::RightButton, 1, 10, 6, 0.001, 6}}) {
+        deck->load(120);
+        deck->Settingsp->loopsync = c.loopsync;
+        deck->LoopInstance->loopin = c.in;
+        deck->position = c.position;
+        EXPECT_TRUE(asked("loopin", 0).BooleanValue());
+        EXPECT_FALSE(asked("loopout", 0).BooleanValue());
+        click(child("loopout"), c.mouse);
+        EXPECT_NEAR(deck->LoopInstance->loopin, c.loopin, 1e-9);
+        EXPECT_NEAR(deck->LoopInstance->loopout, c.loopout, 1e-9) << "snap " << c.loopsync;
+        EXPECT_TRUE(asked("loopout", 0).BooleanValue());
+    }
+}
+
+TEST_F(LoopPanel, OnACompositionDeckThePartItemsComeFirstAndMeasureTheCurrentPart)
+{
+    auto composition = platform::New<compLayer>();
+    auto part = platform::New<compLayerPart>();
+    part->lenv = 7.5;
+    composition->CurFold()->part.push_back(part);
+    deck->clp = composition;
+    struct Case {
+        const char* item;
+        bool selected;
+        double bpm;
+        double length; // 0: nothing set
+    };
+    for (const Case& c : {Case{"Part Len 2X", true, 120, 15}, Case{"Part Len", true, 0, 7.5},
+                          Case{"Part Len Half", true, 90, 3.75}, Case{"Part Len", false, 120, 0},
+                          Case{"1/4", false, 120, 0.5}}) {
+        part->selected = c.selected;
+        deck->load(c.bpm);
+        click(child("loopin"), Qt::RightButton);
+        ASSERT_TRUE(open());
+        EXPECT_EQ(menurows::texts(open()).mid(0, 4), QStringList({"Part Len Half", "Part Len", "Part Len 2X", "4/1"}));
+        choose(c.item);
+        EXPECT_NEAR(deck->LoopInstance->loopout, c.length, 1e-9) << c.item << (c.selected ? "" : " without a part");
+    }
 }
 
 TEST_F(LoopPanel, DraggingADisplayMovesItsValueAThousandthOfASecondAPixel)
