@@ -115,8 +115,8 @@ TEST_F(LoopPanel, TheSnapAndStepButtonsCycleTheirLabelsLitExceptAtOff)
             EXPECT_EQ(asked(c.button, 0).BooleanValue(), lit) << c.button << " at " << label;
         }
     }
-    EXPECT_TRUE(
-        guitest::saveScreen(QStringLiteral("ui-deck-extras"), QStringLiteral("loop-panel-steps"), screen()));
+    EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-deck-extras"), QStringLiteral("loop-panel-steps"),
+                                    screen().copy(PanelLeft, PanelTop, 512, 29)));
 }
 
 TEST_F(LoopPanel, ThePartLengthMenuSetsNoteValuesOfTheDecksBeat)
@@ -300,7 +300,8 @@ TEST_F(LoopPanel, TheKnobSetsTheCrossfadeAndItsSecondaryClickTheLoopAsSample)
     EXPECT_EQ(deck->memory()->cr, 0.3);
     EXPECT_TRUE(asked("loopcrossfade", 7).BooleanValue()) << "the centre mark shows the flag";
     const QImage marked = screen();
-    EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-deck-extras"), QStringLiteral("loop-as-sample"), marked));
+    EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-deck-extras"), QStringLiteral("loop-as-sample"),
+                                    marked.copy(PanelLeft, PanelTop, 512, 29)));
 
     deck->Settingsp->loopsync = 1;
     click(child("loopcrossfade"), Qt::RightButton);
