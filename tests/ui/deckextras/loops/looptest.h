@@ -1,4 +1,4 @@
-// Shared pieces of the loop panel's tests: the panel built as the main
+// Shared helpers of the loop panel's tests: the panel built as the main
 // window builds one, on the main window's host canvas (its menu dispatch
 // included), offscreen, on the generated skin with a manual clock, working
 // on a deck without engine players that counts as loaded while it holds an
