@@ -1,13 +1,15 @@
 // The controls of a deck that the deck state and tempo sync redraw: the
 // pitch and tempo slider, the tempo-mode control (tempocontrolmode.h), the
-// tempo modifiers panel (tempomodifiersc.h) and, as far as the program has
-// it yet, the loop panel. The deck panels fill those in.
+// tempo modifiers panel (tempomodifiersc.h) and the loop panel
+// (loops/looppanel.h), and the redraws that keep every deck holding the
+// same song in step after a cue-point or loop change.
 #pragma once
 
 #include "platform/ref.h"
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/decks/tempocontrolmode.h"
+#include "ui/decks/loops/looppanel.h"
 #include "ui/decks/tempomodifiersc.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
 
@@ -16,44 +18,15 @@
 class ppla;
 class splitterViewsc;
 
-// The loop panel's loop length display: a right click opens the loop sync
-// menu while the panel's deck holds a track (loopsyncdisplay.cpp).
-class looplendisplaysc : public sc {
-public:
-    looplendisplaysc() { s_name = QStringLiteral("looplength"); }
-    void DrawContent(const platform::Ref<GrophicsCustom>& g, bool flag, std::int64_t n) override;
-    bool MouseDown(std::int64_t x, std::int64_t y, bool real) override;
-    platform::WeakRef<ppla> deck;
-};
-
-// The loop panel: a container whose background the re-skin pass sets, with
-// its loop length display once the panel places one.
-class Loopsc : public scContainer {
-public:
-    platform::Ref<looplendisplaysc> looplength;
-    // Shows the deck's current loop memory again.
-    virtual void update() {}
-    // 1 once the loop end was edited in loop cue mode.
-    std::int64_t ppla_endedited = 0;
-    // The loop crossfade for every deck (Globals::loopcrossfade), applied at
-    // once to the panel's deck when it holds a track.
-    void Setloopcrossfade(double fade);
-    // The deck the panel works on; the deck holds the panel as its
-    // cont_loop, so the panel only looks back at it.
-    platform::WeakRef<ppla> pla;
-};
-
 namespace Globals {
 
-// Brings the other views of a deck's loop in line with it; the deck panels
-// fill it in.
-inline void updateLoopers(const platform::Ref<ppla>& deck, const platform::Ref<sc>& from, std::int64_t mode)
-{
-    (void)deck, (void)from, (void)mode;
-}
-
-// Refreshes the other transport strips whose deck holds the same song after
-// a cue-point change made through the strip; the deck panels fill it in.
-inline void updateBookmarkers(const platform::Ref<splitterViewsc>& strip) { (void)strip; }
+// After a cue-point change made through the strip: refreshes every other
+// transport strip whose deck holds the same song (loops/loopredraws.cpp).
+void updateBookmarkers(const platform::Ref<splitterViewsc>& strip);
+// After a loop change of the deck, or one made through the loop-memory
+// strip (either may be nil, not both): repaints the deck's waveform unless
+// mode is non-zero, then refreshes every other loop-memory strip, and
+// redraws its deck's loop panel, whose deck holds the same song.
+void updateLoopers(const platform::Ref<ppla>& deck, const platform::Ref<splitterViewsc>& strip, std::int64_t mode);
 
 } // namespace Globals

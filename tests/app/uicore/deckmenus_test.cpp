@@ -12,6 +12,7 @@
 #include "ui/decks/deckoptionsmenu.h"
 #include "ui/decks/deckviews.h"
 #include "ui/dialogs/edittextwin.h"
+#include "ui/kit/values/displays/digitdisplayscra.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/main/mawra.h"
 
@@ -410,15 +411,14 @@ TEST_F(DeckMenus, LoopPanelChoicesChangeTheStoredLoopOnly)
 TEST_F(DeckMenus, ARightClickOnTheLoopLengthOpensTheLoopMenuWhileTheDeckHoldsATrack)
 {
     auto loops = New<Loopsc>();
-    loops->bounder(0, 0, 200, 30);
-    loops->isUIdevicev = true;
-    loops->looplength = New<looplendisplaysc>();
-    loops->looplength->bounder(0, 0, 60, 18);
-    loops->looplength->deck = decks[0];
-    loops->adder(0, loops->looplength, 10, 6, false);
+    loops->Constructor();
+    loops->wid = 512;
+    loops->hei = 29;
+    loops->Construct();
+    loops->pla = decks[0];
     canvas->adder(0, loops, 300, 400, false, false);
     canvas->DrawAll(nullptr, false, 0);
-    const QPoint on(int(loops->looplength->RealLeftout() + 20), int(loops->looplength->RealTopout() + 9));
+    const QPoint on(int(loops->disp->RealLeftout() + 20), int(loops->disp->RealTopout() + 8));
 
     struct Case {
         const char* what;

@@ -85,6 +85,8 @@ void deckaltviewsc::SetPlaExt(const Ref<ppla>& given, std::int64_t first, std::i
     if (percent)
         percent->pla = player;
     player->cont_loop = cont_loop;
+    if (cont_loop)
+        cont_loop->pla = player;
     player->clp = clp;
     if (wave)
         wave->clp = clp;
