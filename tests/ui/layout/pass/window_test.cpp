@@ -19,7 +19,7 @@
 #include "ui/library/sccontainerinvisible.h"
 #include "ui/library/sourcescontainer.h"
 #include "ui/library/tabs/maintabpanelsc.h"
-#include "ui/main/playingsonginfosc.h"
+#include "ui/mixer/playingsonginfosc.h"
 
 #include <QRect>
 #include <QTest>
