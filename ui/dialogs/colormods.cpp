@@ -58,6 +58,8 @@ Color JoinColors(Color a, Color b)
             std::uint8_t((a.blue + b.blue) / 2), 0};
 }
 
+Color GetTextColor33() { return JoinColors(getTextColorH, getdisplaycolor); }
+
 Color JoinColors(Color a, Color b, double weight)
 {
     return {mixed(a.red, b.red, weight), mixed(a.green, b.green, weight), mixed(a.blue, b.blue, weight), 0};

@@ -38,6 +38,10 @@ platform::Color devicebk();
 platform::Color DispTextColor();
 // Skin colour 3 read now, from which LoadColors caches getbackcolordarker.
 platform::Color GetBackColorDarkertc();
+// The half-strength text colour averaged once more with the display
+// colour (getTextColorH with getdisplaycolor): a text colour in the
+// background of a display.
+platform::Color GetTextColor33();
 
 // Each channel (a + b) / 2, truncated.
 platform::Color JoinColors(platform::Color a, platform::Color b);

@@ -1043,7 +1043,9 @@ public:
     std::int64_t transitionViewBlocks = 0;
     void FastTimer_MenuUnflash(std::int64_t now) { (void)now; }
     void FastTimer_FadeEditMode() {}
-    void FastTimer_DeckArtworkFades() {}
+    // One cross-fade step of the deck artwork views the current tab shows:
+    // the deck panels' mini artworks, the squares at the sides.
+    void FastTimer_DeckArtworkFades();
     void FastTimer_ArtworkReshow(std::int64_t now) { (void)now; }
     void FastTimer_PitchBends() {}
 

@@ -49,10 +49,11 @@ bool offsetplaybackgroundsc::adders()
     zoom->wid = 21;
     zoom->hei = 69;
     // The view takes the left of the panel; the right column holds the
-    // remaining time (added by the owner), the zoom strip and the buttons.
+    // remaining time (added by the owner), the zoom strip, the play button
+    // below the time and the check at the top right.
+    adder(0, playbutton, 953, 50, false);
+    adder(0, activebutton, 993, 4, false);
     adder(0, zoom, 918, 48, false);
-    adder(0, playbutton, 945, 48, false);
-    adder(0, activebutton, 964, 100, false);
     return eadders ? eadders() : false;
 }
 

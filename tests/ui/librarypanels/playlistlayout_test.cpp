@@ -87,9 +87,7 @@ TEST_F(PlaylistPanelLayout, TheToolRowHasSevenEmptySlotsUntilConstructionFillsAn
     EXPECT_EQ(panel->requestsboxp->RealName, QStringLiteral("requestsbox"));
     EXPECT_TRUE(panel->requestsboxp->AlwaysVisible);
     EXPECT_FALSE(panel->requestsboxp->ThisIsSublist);
-    // The cue player took the play button while it was still empty; the
-    // editor buttons are made but placed in no host.
-    EXPECT_FALSE(panel->CuePlayer->playb);
+    // The editor buttons are made but placed in no host.
     ASSERT_TRUE(panel->editorplaybutton && panel->editorcuebutton);
     EXPECT_EQ(panel->editorplaybutton->iconleft, 25);
     EXPECT_EQ(panel->editorcuebutton->iconleft, 21);
@@ -120,17 +118,15 @@ TEST_F(PlaylistPanelLayout, ConstructionAddsItsChildrenToTheCanvasInOrderAndTheT
     EXPECT_EQ(std::count(canvas->Controls.begin(), canvas->Controls.end(), Ref<sc>(panel->movebutton)), 0);
 
     // The timer runs without a cue/split strip, but not without the cue
-    // player; each change of the selected-deck target redraws the selector.
+    // player, which follows each change of the selected-deck target.
     const std::int64_t savedKeys = mawra::SwitchDeckKeysv;
     panel->timer();
-    const std::int64_t redraws = panel->CuePlayer->keybselRedraws;
+    EXPECT_EQ(panel->CuePlayer->l11, savedKeys);
     mawra::SwitchDeckKeysv = savedKeys == 0 ? 1 : 0;
     const auto strip = panel->splitteri;
     panel->splitteri = nullptr;
     EXPECT_NO_THROW(panel->timer());
-    EXPECT_EQ(panel->CuePlayer->keybselRedraws, redraws + 1);
-    panel->timer();
-    EXPECT_EQ(panel->CuePlayer->keybselRedraws, redraws + 1) << "unchanged target";
+    EXPECT_EQ(panel->CuePlayer->l11, mawra::SwitchDeckKeysv);
     panel->splitteri = strip;
     mawra::SwitchDeckKeysv = savedKeys;
     const auto cue = panel->CuePlayer;

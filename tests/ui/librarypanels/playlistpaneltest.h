@@ -10,6 +10,7 @@
 #include "app/globals/globalobjects.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/playbackoptions.h"
+#include "ui/decks/wave/wavec.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/playlistcontainer.h"
@@ -64,6 +65,9 @@ protected:
         makeCanvas(canvasWidth, canvasHeight);
         Globals::mainWindow = platform::New<maw>();
         Globals::mainWindow->interf = canvas;
+        // The cue player shows the window's editor wave.
+        Globals::mainWindow->EditorWave = platform::New<wavec>();
+        Globals::mainWindow->EditorWave->Constructor();
         panel = platform::New<PlaylistContainer>();
         panel->Constructor();
         mawra::playlistarea = panel;

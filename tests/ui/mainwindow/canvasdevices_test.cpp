@@ -22,7 +22,7 @@
 #include "ui/lists/plistertsyd.h"
 #include "ui/kit/menus/dmenubar.h"
 #include "ui/main/mawcanvas.h"
-#include "ui/main/playingsonginfosc.h"
+#include "ui/mixer/playingsonginfosc.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/sampler/samplereditorsc.h"
 #include "ui/transitions/transeffdisp.h"

@@ -47,7 +47,7 @@
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
-#include "ui/main/playingsonginfosc.h"
+#include "ui/mixer/playingsonginfosc.h"
 #include "ui/mixer/mainadjust.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplereditorsc.h"

@@ -1,73 +1,71 @@
-// The editor player's timeline display. Until its drawing comes, it is a
-// sized control that draws nothing; OffMode is its class default. A press or
-// drag on it shows the position under the mouse; the release hands that
-// position to the owner (SetPosition), so the player moves once.
+// The editor player's time display: the position as minutes, seconds and
+// hundredths in the skin's time digits, over a thin timeline strip below
+// the digits on which a press and a drag choose a new position. While the
+// mouse is held the position under it shows (DisplayPosition); the release
+// hands the chosen position to the owner (SetPosition), so the player moves
+// once. Off, it draws only its background and ignores the mouse.
+//
+// It keeps the digits and the off state of its last drawing and reports a
+// change of content only when one of them differs, so the owner may push
+// the position on every tick.
 #pragma once
 
 #include "ui/kit/controls/sc.h"
 
-#include <algorithm>
+#include <array>
+#include <cstdint>
 
 class EditorDisplayClasssc : public sc {
 public:
-    // The position the user set on the timeline, for the owner.
-    virtual void SetPosition(double) {}
-    // The position shown while the mouse button is held, for the owner.
+    // ---- Events for the owner ------------------------------------------
+    // The position under the mouse while the user presses or drags.
     virtual void DisplayPosition(double) {}
+    // The position chosen at the release.
+    virtual void SetPosition(double) {}
 
-    // Enters (or leaves) the off state and redraws.
-    virtual void SetOff(bool off)
-    {
-        OffMode = off;
-        Draw(nullptr, false, false);
-    }
+    // ---- Handlers of the base's events ---------------------------------
+    bool ContentChanged() override { return Changed(); }
+    void DrawContent(const platform::Ref<GrophicsCustom>& g, bool flag, std::int64_t n) override;
+    void DropObject(const platform::Ref<InternalDragItem>&) override {}
+    // Taken only on the timeline strip (UpdateCursor).
+    bool MouseDown(std::int64_t x, std::int64_t y, bool flag) override;
+    void MouseDrag(std::int64_t x, std::int64_t y) override;
+    void MouseMove(std::int64_t x, std::int64_t y) override;
+    void MouseUp(std::int64_t x, std::int64_t y) override;
+    void Open() override;
 
-    bool OffMode = true;
-    // The editor player's position the display shows, in seconds; set by
-    // the main window's fast pass unless the mouse is held on it (isDown).
-    virtual void Position(double seconds) { Positionval = seconds; }
-    double Positionval = 0;
-    bool isDown = false;
-    // The loaded file's length in seconds, set when an entry is loaded.
+    // ---- Operations ------------------------------------------------------
+    // Whether the digits or the off state differ from the last drawing.
+    virtual bool Changed() const;
+    virtual void CreateWaveBackground() {}
+    // The position at x shown at once; raised as DisplayPosition while the
+    // mouse is held, as SetPosition at the release.
+    virtual void DragAction(std::int64_t x, bool release);
+    virtual void DrawT(const platform::Ref<GrophicsCustom>& g);
+    // Shows the position (seconds); nothing when it is the last one given.
+    virtual void Position(double seconds);
+    virtual void SetLastFlags();
+    // Switches the display off (or on) and redraws.
+    virtual void SetOff(bool off);
+    // The control's width less 10.
+    virtual std::int64_t TimelineWidth() const { return wid - 10; }
+    // Whether the point (control coordinates) lies on the timeline strip;
+    // never while off.
+    virtual bool UpdateCursor(std::int64_t x, std::int64_t y) const;
+
+    // The position of the timeline at x: 0 from 5 pixels in and before, the
+    // duration from the strip's end on; 0 for every x on a strip too
+    // narrow to map.
+    double PositionAt(std::int64_t x) const;
+
+    // ---- Properties ------------------------------------------------------
+    // The loaded entry's length in seconds.
     double duration = 0;
-
-    // The width of the timeline strip.
-    std::int64_t TimelineWidth() const { return wid - 10; }
-    // The position of the timeline at x (control coordinates): the strip
-    // starts 5 pixels in; before it is 0, past its end the duration.
-    double PositionAt(std::int64_t x) const
-    {
-        const double span = double(TimelineWidth() - 7);
-        const double f = span > 0 ? std::clamp((double(x) - 5) / span, 0.0, 1.0) : 0.0;
-        return f * duration;
-    }
-
-    bool MouseDown(std::int64_t x, std::int64_t, bool) override
-    {
-        isDown = true;
-        showAt(x);
-        return true;
-    }
-    void MouseDrag(std::int64_t x, std::int64_t) override
-    {
-        if (isDown)
-            showAt(x);
-    }
-    void MouseUp(std::int64_t x, std::int64_t) override
-    {
-        if (!isDown)
-            return;
-        isDown = false;
-        const double seconds = PositionAt(x);
-        Position(seconds);
-        SetPosition(seconds);
-    }
-
-private:
-    void showAt(std::int64_t x)
-    {
-        const double seconds = PositionAt(x);
-        Position(seconds);
-        DisplayPosition(seconds);
-    }
+    bool isDown = false;
+    double lastinput = 0;
+    bool lastoffmode = false;
+    std::array<std::int64_t, 3> lasttime{0, 0, 0};
+    bool OffMode = true;
+    // Minutes (0 to 99), seconds (0 to 59) and hundredths (0 to 99).
+    std::array<std::int64_t, 3> ThisTime{0, 0, 0};
 };

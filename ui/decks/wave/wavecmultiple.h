@@ -1,5 +1,7 @@
 // What acts on all wave pictures of one waveform view at once: marks them to
-// render anew, or puts them into whole-wave mode.
+// render anew, or puts them into whole-wave mode. Each walks the view's four
+// picture slots in order and skips the empty ones; without its view it is
+// the missing-object failure.
 #pragma once
 
 #include "platform/ref.h"

@@ -34,7 +34,7 @@
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/main/mawra.h"
-#include "ui/main/playingsonginfosc.h"
+#include "ui/mixer/playingsonginfosc.h"
 #include "ui/main/tapcountersc.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplercontrols.h"

@@ -1,11 +1,14 @@
 // The main window's deck artwork: per main player the picture and the
 // artwork item of the loaded entry, shown on the deck artwork square and on
-// the deck panel's mini artwork of the on-screen deck that shows the player.
+// the deck panel's mini artwork of the on-screen deck that shows the player,
+// and the step of their cross-fades on each fast pass.
 #include "ui/main/maw.h"
 
+#include "app/globals/globalobjects.h"
 #include "platform/checked.h"
 #include "ui/decks/display/deckart.h"
 #include "ui/decks/panel/playercontainer.h"
+#include "ui/library/tabs/tabclass.h"
 #include "ui/main/mawra.h"
 
 using platform::Ref;
@@ -32,4 +35,20 @@ void maw::UpdateArt(std::int64_t player)
     if (const Ref<PlayerContainer>& panel = mawra::plaview[std::size_t(slot)])
         if (panel->miniartwork)
             panel->miniartwork->SetNewPic(picture, item, -1);
+}
+
+void maw::FastTimer_DeckArtworkFades()
+{
+    const Ref<TabClass>& tab = Globals::ctab;
+    if (!tab)
+        return;
+    for (std::size_t slot = 0; slot < 2; ++slot) {
+        if (tab->ShowArtworkWithinDeck)
+            if (const Ref<PlayerContainer>& panel = mawra::plaview[slot])
+                if (panel->miniartwork)
+                    panel->miniartwork->IncreaseFade();
+        if (tab->ShowArtworkAtSides)
+            if (const Ref<DeckArt> square = DeckArtDrop(std::int64_t(slot)))
+                square->IncreaseFade();
+    }
 }

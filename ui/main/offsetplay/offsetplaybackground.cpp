@@ -94,17 +94,17 @@ Variant maw::OffsetPlayBackground_interfacEvents(const Ref<offsetplaybackgrounds
 {
     if (mode != 0 && mode != 2)
         return Variant();
-    if (name == QLatin1String("zoom")) {
+    if (platform::TextEquals(name, QStringLiteral("zoom"))) {
         OffsetPlaysc& view = platform::need(OffsetPlay, "Offset Play view");
         if (mode == 0)
             return Variant(view.pzoom);
         view.zoom(value.DoubleValue());
-    } else if (name == QLatin1String("active")) {
+    } else if (platform::TextEquals(name, QStringLiteral("active"))) {
         OffsetPlaysc& view = platform::need(OffsetPlay, "Offset Play view");
         if (mode == 0)
             return Variant(view.enabledval);
         view.Enabled(!view.enabledval);
-    } else if (name == QLatin1String("play")) {
+    } else if (platform::TextEquals(name, QStringLiteral("play"))) {
         if (mode == 0)
             return Variant(platform::need(background, "Offset Play background").isplaying);
         offsetplaypreviewbuttonaction(false);

@@ -16,7 +16,7 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/mawra.h"
-#include "ui/main/playingsonginfosc.h"
+#include "ui/mixer/playingsonginfosc.h"
 #include "ui/transitions/offsetplaybackgroundsc.h"
 
 #include <algorithm>

@@ -27,7 +27,7 @@
 #include "ui/library/playlistcontainer.h"
 #include "ui/library/sourcescontainer.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/playingsonginfosc.h"
+#include "ui/mixer/playingsonginfosc.h"
 #include "ui/main/registry/mawpla.h"
 #include "ui/main/tapcountersc.h"
 #include "ui/mixer/cfmixersc.h"

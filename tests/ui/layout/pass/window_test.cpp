@@ -19,7 +19,7 @@
 #include "ui/library/sccontainerinvisible.h"
 #include "ui/library/sourcescontainer.h"
 #include "ui/library/tabs/maintabpanelsc.h"
-#include "ui/main/playingsonginfosc.h"
+#include "ui/mixer/playingsonginfosc.h"
 
 #include <QRect>
 #include <QTest>
@@ -280,11 +280,11 @@ TEST_F(LaidOutWindow, GrabsOfEveryFactoryTabAtBothSizesAndTheStoredRectangles)
     };
     const Reference references[] = {
         {"Manual", 1280, 800, {0, 113, 512, 144}, {512, 113, 512, 144}, {154, 603, 874, 191}, {1030, 45, 244, 749}},
-        {"Auto", 1280, 800, {0, 0, 0, 0}, {0, 0, 0, 0}, {154, 670, 874, 124}, {1030, 45, 244, 749}},
+        {"Auto", 1280, 800, {0, 0, 0, 0}, {0, 0, 0, 0}, {154, 716, 874, 78}, {1030, 45, 244, 749}},
         {"Library", 1280, 800, {0, 0, 0, 0}, {0, 0, 0, 0}, {154, 51, 914, 743}, {1074, 51, 204, 743}},
         {"Samples", 1280, 800, {0, 0, 0, 0}, {0, 0, 0, 0}, {154, 96, 1124, 698}, {0, 0, 0, 0}},
         {"Manual", 1440, 900, {0, 113, 512, 144}, {512, 113, 512, 144}, {154, 603, 874, 291}, {1030, 45, 404, 849}},
-        {"Auto", 1440, 900, {0, 0, 0, 0}, {0, 0, 0, 0}, {154, 670, 874, 224}, {1030, 45, 404, 849}},
+        {"Auto", 1440, 900, {0, 0, 0, 0}, {0, 0, 0, 0}, {154, 716, 874, 178}, {1030, 45, 404, 849}},
         {"Library", 1440, 900, {0, 0, 0, 0}, {0, 0, 0, 0}, {154, 51, 1074, 843}, {1234, 51, 204, 843}},
         {"Samples", 1440, 900, {0, 0, 0, 0}, {0, 0, 0, 0}, {154, 96, 1284, 798}, {0, 0, 0, 0}},
     };

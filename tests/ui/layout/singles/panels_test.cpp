@@ -10,7 +10,7 @@
 #include "model/effects/effgrid.h"
 #include "ui/effects/effedisp.h"
 #include "ui/kit/values/pads/dualadjustsc.h"
-#include "ui/main/playingsonginfosc.h"
+#include "ui/mixer/playingsonginfosc.h"
 #include "ui/mixer/mainadjust.h"
 #include "ui/transitions/transitionnavigatorsc.h"
 

@@ -49,8 +49,8 @@ TEST_F(OffsetPlayPanel, TheBackgroundHoldsItsControlsTheViewAndTheRemainingTime)
         {"view", view, 3, 3, 906, 142},
         {"remaining time", background->Remaining, 927, 11, 62, 16},
         {"zoom", background->zoom, 918, 48, 21, 69},
-        {"play", background->playbutton, 945, 48, 66, 37},
-        {"active", background->activebutton, 964, 100, 27, 31},
+        {"play", background->playbutton, 953, 50, 66, 37},
+        {"active", background->activebutton, 993, 4, 27, 31},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.what);
@@ -83,6 +83,7 @@ TEST_F(OffsetPlayPanel, ItsControlsAskAndChangeThroughTheWindow)
 {
     view->pzoom = 2.5;
     EXPECT_DOUBLE_EQ(ask("zoom", 0).DoubleValue(), 2.5);
+    EXPECT_DOUBLE_EQ(ask("Zoom", 0).DoubleValue(), 2.5) << "names match in any case";
     ask("zoom", 2, Variant(4.0));
     EXPECT_DOUBLE_EQ(view->pzoom, 4.0);
     EXPECT_TRUE(ask("zoom", 1).IsNull()) << "another mode answers nothing";

@@ -300,7 +300,7 @@ TEST_F(PrelistenOnJack, ThePlaylistPrelistenPlaysTheMainPlaylistAndItsTimelineSe
     const double before = editor->Position(0);
     timeline.MouseDown(20, 30, true);
     timeline.MouseDrag(60, 30);
-    EXPECT_NEAR(timeline.Positionval, timeline.PositionAt(60), 1e-9);
+    EXPECT_NEAR(timeline.lastinput, timeline.PositionAt(60), 1e-9);
     std::this_thread::sleep_for(100ms);
     EXPECT_NEAR(editor->Position(0), before, 0.01) << "dragging does not seek";
     timeline.MouseUp(60, 30);

@@ -335,7 +335,7 @@ TEST_F(PrelistenRules, TheEditorControlsMoveTheTimelineAndTakeTheirPictures)
     // The wave's position change moves the timeline, whatever its flag.
     for (const bool flag : {false, true}) {
         main->EditorWave->events.PositionChange(flag ? 2.5 : 1.25, flag);
-        EXPECT_DOUBLE_EQ(main->EditorDisplay->Positionval, flag ? 2.5 : 1.25);
+        EXPECT_DOUBLE_EQ(main->EditorDisplay->lastinput, flag ? 2.5 : 1.25);
     }
     // A drop on the wave reaches the window, which leaves it alone.
     EXPECT_NO_THROW(main->EditorWave->events.DropObject(nullptr));

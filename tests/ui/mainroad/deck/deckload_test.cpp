@@ -375,13 +375,13 @@ TEST_F(DeckLoad, TheArtworkStoreShowsEachPlayersPictureOnItsDeckAndAClearForgets
 
     window->OriginalArt(1, picture);
     EXPECT_EQ(window->OriginalArtValue[1], picture);
-    EXPECT_EQ(mini.pic, picture) << "deck B's panel shows it";
-    EXPECT_FALSE(mawra::plaview[0]->miniartwork->pic);
+    EXPECT_EQ(mini.lastsetnewpic, picture) << "deck B's panel shows it";
+    EXPECT_FALSE(mawra::plaview[0]->miniartwork->lastsetnewpic);
 
     window->ClearDeck(1, false);
     EXPECT_FALSE(window->OriginalArtValue[1]);
-    EXPECT_FALSE(mini.pic) << "the blank picture";
-    EXPECT_FALSE(mini.item);
+    EXPECT_FALSE(mini.lastsetnewpic) << "the blank picture";
+    EXPECT_FALSE(mini.theitem);
 
     EXPECT_THROW(window->OriginalArt(2, picture), platform::OutOfRangeException);
     window->UpdateArt(2); // no deck shows player 2: nothing happens

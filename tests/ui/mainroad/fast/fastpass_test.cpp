@@ -175,7 +175,7 @@ TEST_F(FastPassTest, PlayheadsFollowThePlayersUnlessTheEditorDisplayIsHeld)
     editor->position = 3.5;
     preview->position = 12.25;
     main->FastTimer_Action();
-    EXPECT_DOUBLE_EQ(main->EditorDisplay->Positionval, 3.5);
+    EXPECT_DOUBLE_EQ(main->EditorDisplay->lastinput, 3.5);
     EXPECT_DOUBLE_EQ(main->EditorWave->positionval, 3.5);
     EXPECT_DOUBLE_EQ(mawra::libraryarea->waver->positionval, 12.25);
 
@@ -183,7 +183,7 @@ TEST_F(FastPassTest, PlayheadsFollowThePlayersUnlessTheEditorDisplayIsHeld)
     editor->position = 7;
     preview->position = 20;
     main->FastTimer_Action();
-    EXPECT_DOUBLE_EQ(main->EditorDisplay->Positionval, 3.5);
+    EXPECT_DOUBLE_EQ(main->EditorDisplay->lastinput, 3.5);
     EXPECT_DOUBLE_EQ(main->EditorWave->positionval, 3.5);
     EXPECT_DOUBLE_EQ(mawra::libraryarea->waver->positionval, 20) << "the library waveform still follows";
     main->EditorDisplay->isDown = false;

@@ -160,6 +160,9 @@ TEST_F(MainRoad, AFolderOfTonesIsAddedLoadedPlayedAndMixedFromDeckAToDeckB)
 
     // Rows 2 to 4 selected, the add button: three entries in the playlist.
     const Ref<songListsc> playlist = mawra::sublist;
+    // Below the tab's panels the library list shows three rows: scrolled
+    // one row down, the fourth comes into view.
+    library->ScrollPosition(true, 1);
     QTest::mouseClick(view(), Qt::LeftButton, {}, roadtest::rowPoint(library, 1));
     QTest::qWait(600);
     // Shift held down for the second click, as the user holds it.

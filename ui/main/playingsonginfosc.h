@@ -1,7 +1,0 @@
-// The now-playing panel of the main window, as far as the program has it
-// yet: a container whose background the re-skin pass sets.
-#pragma once
-
-#include "ui/kit/controls/sccontainer.h"
-
-class playingsonginfosc : public scContainer {};
