@@ -370,6 +370,7 @@ TEST_F(Entries, StartPointsAndCuePoints)
     EXPECT_EQ(e->pind, 0);
     e->pind = -1;
     EXPECT_FALSE(e->pStartTimeP()) << "an index below 1 names no cue point";
+    e->pind = 0;
 
     const std::pair<double, double> adjustments[] = {{0.75, 1.0}, {0.25, -1.0}, {0.5, 0}, {0, -2}, {1, 2}};
     for (const auto& [adjust, seconds] : adjustments) {

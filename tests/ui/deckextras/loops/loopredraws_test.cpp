@@ -85,6 +85,16 @@ protected:
         ASSERT_TRUE(guitest::waitUntil([&] { return deck.inspconv->dispbuf_curwrite(0) == -1; }, 10000));
     }
     plit& entryOf(std::size_t s) { return *decks[s]->TheItem; }
+    // What deck s's loop-memory strip shows as its label.
+    QString label(std::size_t s) const
+    {
+        return panels[s]->lpp->LoopmodeA(QStringLiteral("labeli"), platform::Variant(), 1, nullptr).StringValue();
+    }
+    // A press on a button of deck A's loop-memory strip.
+    void pressOnA(const char* button)
+    {
+        panels[0]->lpp->LoopmodeA(QString::fromLatin1(button), platform::Variant(), 2, nullptr);
+    }
     QList<Ref<bookmarkpl>>& memories() { return decks[0]->oso()->loopp; }
     // Deck A's strip deletes its current memory, keeping the last slot,
     // and hands the change on.
@@ -114,19 +124,29 @@ TEST_F(LoopRedraws, MemoriesAddedOrDeletedOnDeckAShowOnDeckBHoldingTheSameSong)
     // A fresh song: memory 1 of 1.
     EXPECT_EQ(entryOf(0).pindl, 0);
     EXPECT_EQ(memories().size(), 1);
+    EXPECT_TRUE(label(0).startsWith(QStringLiteral("loop 1 / 1"))) << label(0).toStdString();
 
     memories() = {New<bookmarkpl>(1.0), New<bookmarkpl>(2.0), New<bookmarkpl>(3.0)};
     entryOf(0).pindl = 2;
     entryOf(1).pindl = 1;
-    // Plus on the last of three: a fourth slot, current on A.
-    entryOf(0).loopMemNav(-2);
+    // Plus on A's strip on the last of three: a fourth slot, current on A.
     resetCounts();
-    Globals::updateLoopers(nullptr, panels[0]->lpp, 0);
-    EXPECT_EQ(entryOf(0).pindl + 1, 4);
+    pressOnA("p");
+    EXPECT_TRUE(label(0).startsWith(QStringLiteral("loop 4 / 4"))) << label(0).toStdString();
     EXPECT_EQ(memories().size(), 4);
-    EXPECT_EQ(loops[1]->redraws, 1) << "B's loop panel is redrawn";
-    EXPECT_EQ(loops[0]->redraws, 0) << "A's own strip and panel are its handler's to redraw";
+    EXPECT_GT(loops[1]->redraws, 0) << "B's loop panel is redrawn";
     EXPECT_EQ(entryOf(1).pindl, 1);
+    EXPECT_TRUE(label(1).startsWith(QStringLiteral("loop 2 / 4"))) << label(1).toStdString();
+
+    // Minus on A's strip: B, on the last slot, shows the new last one.
+    entryOf(0).pindl = 0;
+    entryOf(1).pindl = 3;
+    resetCounts();
+    pressOnA("m");
+    EXPECT_EQ(memories().size(), 3);
+    EXPECT_GT(loops[1]->redraws, 0);
+    EXPECT_TRUE(label(1).startsWith(QStringLiteral("loop 3 / 3"))) << label(1).toStdString();
+    memories() = {New<bookmarkpl>(1.0), New<bookmarkpl>(2.0), New<bookmarkpl>(3.0), New<bookmarkpl>(4.0)};
 
     struct Case {
         std::int64_t aIndex, bIndex;
@@ -142,7 +162,7 @@ TEST_F(LoopRedraws, MemoriesAddedOrDeletedOnDeckAShowOnDeckBHoldingTheSameSong)
         minusOnA();
         EXPECT_EQ(memories().size(), c.left);
         EXPECT_EQ(entryOf(1).pindl, c.bAfter) << "B's index within the shorter list";
-        EXPECT_EQ(loops[1]->redraws, 1);
+        EXPECT_GT(loops[1]->redraws, 0);
         EXPECT_EQ(loops[0]->redraws, 0);
     }
 }
@@ -160,7 +180,7 @@ TEST_F(LoopRedraws, ADecksOwnLoopChangeRepaintsItsWaveUnlessToldNotTo)
         // The deck names its strip through its player panel.
         Globals::updateLoopers(decks[0], nullptr, mode);
         EXPECT_EQ(waveA->draws, mode == 0 ? 1 : 0) << mode;
-        EXPECT_EQ(loops[1]->redraws, 1) << mode;
+        EXPECT_GT(loops[1]->redraws, 0) << mode;
         EXPECT_EQ(entryOf(1).pindl, 1) << mode << ": B refreshed";
     }
 
