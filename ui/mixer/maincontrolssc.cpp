@@ -17,6 +17,7 @@
 #include "ui/kit/widgets/smalltimedisplaysc.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/controls/genbutra.h"
+#include "ui/main/controls/joinedrow.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 
@@ -28,55 +29,21 @@ using platform::Variant;
 
 namespace {
 
-struct ButtonLook {
-    const char* name;
-    const char* icon;
-    std::int64_t width;
-    bool left, right;
-    bool led;
-    double hue;
-    std::int64_t ledLeft;
-};
+using joinedrow::SegmentLook;
 
-// A segment of a joined row of buttons (kind 11), named, with its icon,
-// ends and LED.
-Ref<genbutra> makeButton(const ButtonLook& look)
-{
-    auto b = New<genbutra>();
-    b->Constructor(11);
-    b->s_name = QString::fromLatin1(look.name);
-    b->ikoni = QString::fromLatin1(look.icon);
-    b->wid = look.width;
-    b->hei = 22;
-    b->LeftSide = look.left;
-    b->RightSide = look.right;
-    b->led_enabled = look.led;
-    b->led_hue = look.hue;
-    b->led_leftpx = look.ledLeft;
-    return b;
-}
-
-const ButtonLook manualLook{"manualbutton", "manualmodemask", 55, true, false, true, 0.141, 0};
-const ButtonLook semiLook{"semibutton", "semimodemaskdd", 55, false, false, true, 0.141, 6};
-const ButtonLook autoLook{"autobutton", "automodemask", 55, false, true, true, 0.141, 6};
-const ButtonLook automixLook{"automixb", "starticonmask", 51, true, false, false, 0, 0};
-const ButtonLook autopauseLook{"autopausebutton", "dautopauseicon", 51, false, false, false, 0, 0};
-const ButtonLook pauseAfterLook{"pauseafterthisbutton", "pauseafterthissongicon", 55, false, false, true, 0.141, 6};
-const ButtonLook skipLook{"skipb", "dautomixnextmask", 51, false, true, false, 0, 0};
-const ButtonLook talkoverLook{"talkoverbutton", "dtalkovermask", 55, true, false, true, 0.31, 0};
-const ButtonLook micLook{"Micbutton", "dmicmask", 44, false, true, true, 0, 0};
-const ButtonLook recLook{"ltrecbutton", "drecmask", 70, true, true, true, 0, 0};
+const SegmentLook manualLook{"manualbutton", "manualmodemask", 55, true, false, true, 0.141, 0};
+const SegmentLook semiLook{"semibutton", "semimodemaskdd", 55, false, false, true, 0.141, 6};
+const SegmentLook autoLook{"autobutton", "automodemask", 55, false, true, true, 0.141, 6};
+const SegmentLook automixLook{"automixb", "starticonmask", 51, true, false, false, 0, 0};
+const SegmentLook autopauseLook{"autopausebutton", "dautopauseicon", 51, false, false, false, 0, 0};
+const SegmentLook pauseAfterLook{"pauseafterthisbutton", "pauseafterthissongicon", 55, false, false, true, 0.141, 6};
+const SegmentLook skipLook{"skipb", "dautomixnextmask", 51, false, true, false, 0, 0};
+const SegmentLook talkoverLook{"talkoverbutton", "dtalkovermask", 55, true, false, true, 0.31, 0};
+const SegmentLook micLook{"Micbutton", "dmicmask", 44, false, true, true, 0, 0};
+const SegmentLook recLook{"ltrecbutton", "drecmask", 70, true, true, true, 0, 0};
 
 // The deck that plays now in the mix.
 Ref<ppla> currentDeck() { return mawra::deckPlayer(Globals::NowPlaying); }
-
-Ref<sczoombuttongroup> buttonRow(std::initializer_list<Ref<genbutra>> members)
-{
-    auto row = New<sczoombuttongroup>();
-    for (const Ref<genbutra>& member : members)
-        row->add(member);
-    return row;
-}
 
 } // namespace
 
@@ -85,14 +52,14 @@ void maincontrolssc::Construct()
     wid = 1024;
     hei = 32;
     s_name = QStringLiteral("maincontrolsbackground");
-    manualbutton = makeButton(manualLook);
-    semibutton = makeButton(semiLook);
-    autobutton = makeButton(autoLook);
+    manualbutton = joinedrow::segment(manualLook);
+    semibutton = joinedrow::segment(semiLook);
+    autobutton = joinedrow::segment(autoLook);
     for (std::size_t i = 0; i < 2; ++i) {
-        automixb[i] = makeButton(automixLook);
-        autopausebutton[i] = makeButton(autopauseLook);
-        pauseafterthisbutton[i] = makeButton(pauseAfterLook);
-        skipb[i] = makeButton(skipLook);
+        automixb[i] = joinedrow::segment(automixLook);
+        autopausebutton[i] = joinedrow::segment(autopauseLook);
+        pauseafterthisbutton[i] = joinedrow::segment(pauseAfterLook);
+        skipb[i] = joinedrow::segment(skipLook);
     }
     fadesel = New<fadetypecanvasra>();
     fadesel->s_name = QStringLiteral("fadesel");
@@ -102,9 +69,9 @@ void maincontrolssc::Construct()
     miclevelknob->Constructor();
     miclevelknob->s_name = QStringLiteral("Miclevelknob");
     miclevelknob->Resetvalue(0.5);
-    talkoverbutton = makeButton(talkoverLook);
-    micbutton = makeButton(micLook);
-    ltrecbutton = makeButton(recLook);
+    talkoverbutton = joinedrow::segment(talkoverLook);
+    micbutton = joinedrow::segment(micLook);
+    ltrecbutton = joinedrow::segment(recLook);
     ltrecbutton->overlw = 9;
     recfield = New<smalltimedisplaysc>();
     recfield->s_name = QStringLiteral("recfield");
@@ -133,9 +100,9 @@ bool maincontrolssc::adders()
     };
     for (const auto& [control, at] : placed)
         adder(0, control, at.x(), at.y(), false);
-    originals_buttongroups.push_back(buttonRow({manualbutton, semibutton, autobutton}));
-    originals_buttongroups.push_back(buttonRow({automixb[0], autopausebutton[0], pauseafterthisbutton[0], skipb[0]}));
-    originals_buttongroups.push_back(buttonRow({talkoverbutton, micbutton}));
+    originals_buttongroups.push_back(joinedrow::row({manualbutton, semibutton, autobutton}));
+    originals_buttongroups.push_back(joinedrow::row({automixb[0], autopausebutton[0], pauseafterthisbutton[0], skipb[0]}));
+    originals_buttongroups.push_back(joinedrow::row({talkoverbutton, micbutton}));
     return false;
 }
 

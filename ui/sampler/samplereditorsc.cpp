@@ -5,6 +5,7 @@
 #include "ui/kit/gfx/zoomrecords.h"
 #include "ui/kit/values/knobs/knob28ra.h"
 #include "ui/main/controls/genbutra.h"
+#include "ui/main/controls/joinedrow.h"
 #include "ui/sampler/samplereditorviews.h"
 
 #include <QPoint>
@@ -15,31 +16,6 @@ using platform::Variant;
 
 namespace {
 
-struct ButtonLook {
-    const char* name;
-    std::int64_t width;
-    const char* icon;
-    bool left, right, light;
-};
-
-// A segment of a joined row (kind 11), 22 high, its light green (hue 0.33).
-Ref<genbutra> makeButton(const ButtonLook& look)
-{
-    auto b = New<genbutra>();
-    b->Constructor(11);
-    b->s_name = QString::fromLatin1(look.name);
-    b->wid = look.width;
-    b->hei = 22;
-    b->ikoni = QString::fromLatin1(look.icon);
-    b->LeftSide = look.left;
-    b->RightSide = look.right;
-    if (look.light) {
-        b->led_enabled = true;
-        b->led_hue = 0.33;
-    }
-    return b;
-}
-
 Ref<knob28RA> makeKnob(const char* name)
 {
     auto knob = New<knob28RA>();
@@ -48,14 +24,6 @@ Ref<knob28RA> makeKnob(const char* name)
     knob->wid = 28;
     knob->hei = 28;
     return knob;
-}
-
-Ref<sczoombuttongroup> buttonRow(std::initializer_list<Ref<genbutra>> members)
-{
-    auto row = New<sczoombuttongroup>();
-    for (const Ref<genbutra>& member : members)
-        row->add(member);
-    return row;
 }
 
 } // namespace
@@ -88,17 +56,17 @@ void samplereditorsc::Construct()
     source->samplertimeline = timeline;
     timeline->samplersource = source;
 
-    samplerzoominbutton = makeButton({"samplerzoominbutton", 31, "dzoominicon", true, false, false});
-    samplerzoomoutbutton = makeButton({"samplerzoomoutbutton", 31, "dzoomouticon", false, true, false});
-    samplerxbutton = makeButton({"samplerxbutton", 44, "dsamplerxicon", true, false, false});
-    samplerfilebutton = makeButton({"samplerfilebutton", 44, "dsamplerfoldericon", false, false, false});
-    samplermicbutton = makeButton({"samplermicbutton", 44, "dsamplermicicon", false, true, false});
-    samplerloopbutton = makeButton({"samplerloopbutton", 44, "sampler_loopicon", true, true, true});
-    samplerfileplaybutton = makeButton({"samplerfileplaybutton", 60, "sampler_fileicon", true, false, true});
-    samplerplaybutton = makeButton({"samplerplaybutton", 44, "dsamplerheadphoneplayicon", false, true, true});
-    samplerejectbutton = makeButton({"samplerejectbutton", 60, "sampler_ejecticon", true, true, false});
-    samplerpastebutton = makeButton({"samplerpastebutton", 60, "sampler_pasteicon", true, true, false});
-    samplercopybutton = makeButton({"samplercopybutton", 60, "sampler_copyicon", true, true, false});
+    samplerzoominbutton = joinedrow::segment({"samplerzoominbutton", "dzoominicon", 31, true, false, false, 0, 0});
+    samplerzoomoutbutton = joinedrow::segment({"samplerzoomoutbutton", "dzoomouticon", 31, false, true, false, 0, 0});
+    samplerxbutton = joinedrow::segment({"samplerxbutton", "dsamplerxicon", 44, true, false, false, 0, 0});
+    samplerfilebutton = joinedrow::segment({"samplerfilebutton", "dsamplerfoldericon", 44, false, false, false, 0, 0});
+    samplermicbutton = joinedrow::segment({"samplermicbutton", "dsamplermicicon", 44, false, true, false, 0, 0});
+    samplerloopbutton = joinedrow::segment({"samplerloopbutton", "sampler_loopicon", 44, true, true, true, 0.33, 0});
+    samplerfileplaybutton = joinedrow::segment({"samplerfileplaybutton", "sampler_fileicon", 60, true, false, true, 0.33, 0});
+    samplerplaybutton = joinedrow::segment({"samplerplaybutton", "dsamplerheadphoneplayicon", 44, false, true, true, 0.33, 0});
+    samplerejectbutton = joinedrow::segment({"samplerejectbutton", "sampler_ejecticon", 60, true, true, false, 0, 0});
+    samplerpastebutton = joinedrow::segment({"samplerpastebutton", "sampler_pasteicon", 60, true, true, false, 0, 0});
+    samplercopybutton = joinedrow::segment({"samplercopybutton", "sampler_copyicon", 60, true, true, false, 0, 0});
 
     scContainer::Construct();
 }
@@ -130,9 +98,9 @@ bool samplereditorsc::adders()
     };
     for (const auto& [control, at] : placed)
         adder(0, control, at.x(), at.y(), false);
-    originals_buttongroups.push_back(buttonRow({samplerzoominbutton, samplerzoomoutbutton}));
-    originals_buttongroups.push_back(buttonRow({samplerxbutton, samplerfilebutton, samplermicbutton}));
-    originals_buttongroups.push_back(buttonRow({samplerfileplaybutton, samplerplaybutton}));
+    originals_buttongroups.push_back(joinedrow::row({samplerzoominbutton, samplerzoomoutbutton}));
+    originals_buttongroups.push_back(joinedrow::row({samplerxbutton, samplerfilebutton, samplermicbutton}));
+    originals_buttongroups.push_back(joinedrow::row({samplerfileplaybutton, samplerplaybutton}));
     return false;
 }
 
