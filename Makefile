@@ -3,14 +3,15 @@
 #   make test   install what is missing, build, run every test
 # SANITIZE=1 builds everything with AddressSanitizer and UBSan in build-asan/.
 # TSAN=1 builds everything with ThreadSanitizer in build-tsan/.
+# The sanitized trees leave out the benchmarks, which no test runs.
 # LABELS=<regex> runs only the tests whose CTest labels match it.
 
 ifeq ($(SANITIZE),1)
 BUILD ?= build-asan
-CMAKE_FLAGS += -DZEMBRIO_SANITIZE=ON
+CMAKE_FLAGS += -DZEMBRIO_SANITIZE=ON -DZEMBRIO_BENCH=OFF
 else ifeq ($(TSAN),1)
 BUILD ?= build-tsan
-CMAKE_FLAGS += -DZEMBRIO_TSAN=ON
+CMAKE_FLAGS += -DZEMBRIO_TSAN=ON -DZEMBRIO_BENCH=OFF
 else
 BUILD ?= build
 endif
