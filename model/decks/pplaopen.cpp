@@ -90,6 +90,10 @@ void ppla::OpenFile(const Ref<platform::FolderItem>& file, const Ref<plit>& entr
 
 void ppla::ExtAudioFileOpen(const Ref<platform::FolderItem>&, const Ref<plit>& entry, const Ref<pconv>& conv)
 {
+    // On a loaded deck the engine's threads go on reading the old player,
+    // and through it the old decoder, until the new player takes its slots
+    // below; the old decoder is kept until then.
+    const Ref<pconv> previous = inspconv;
     if (conv) {
         inspconv = conv;
     } else {

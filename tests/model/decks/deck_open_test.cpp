@@ -6,6 +6,8 @@
 
 #include "decktest.h"
 
+#include <algorithm>
+
 #include "app/settings/prefmo.h"
 #include "app/settings/prefs.h"
 #include "model/bridge/pconv.h"
@@ -347,6 +349,28 @@ TEST_F(DeckTest, TheDecodeCheckpointIsReachedWhenDoneOrPastSixtyPoints)
         VortaStandin::result("convs_dispbuf_curwrite", c.written);
         EXPECT_EQ(deck->Decodecheckpoint(), c.reached) << c.done << " " << c.written;
     }
+    deck->Reset(false);
+}
+
+// Opening another entry on a loaded deck: the engine's fill and mix threads
+// read the slot's player, and through it the decoder it was given, until the
+// new player takes the slot. The old decoder goes only after that.
+TEST_F(DeckTest, ReopeningALoadedDeckFreesTheOldDecoderOnlyOnceTheNewPlayerHoldsTheSlots)
+{
+    const Ref<ppla> deck = loaded(deckA(), 1);
+    ASSERT_TRUE(deck->inspconv && deck->inspconv->handle);
+    const std::string oldHandle = VortaStandin::arg(deck->inspconv->handle);
+    deck->OpenFile(New<platform::FolderItem>(QStringLiteral("/y")), entryWithFile(2), nullptr);
+    ASSERT_TRUE(deck->inspconv && deck->inspconv->handle);
+    const Log calls = callsOf({"conv_delete", "SoundSystem_SetDeckStructure"});
+    const std::string freed = "conv_delete(" + oldHandle + ")";
+    const auto deleted = std::find(calls.begin(), calls.end(), freed);
+    ASSERT_NE(deleted, calls.end()) << "the old decoder is freed";
+    const auto lastSlot = std::find_if(calls.rbegin(), calls.rend(), [](const std::string& line) {
+        return line.starts_with("SoundSystem_SetDeckStructure");
+    });
+    ASSERT_NE(lastSlot, calls.rend());
+    EXPECT_GT(deleted - calls.begin(), calls.rend() - lastSlot - 1) << "freed while a slot still held its player";
     deck->Reset(false);
 }
 
