@@ -220,7 +220,14 @@ private:
             font.setHintingPreference(QFont::PreferNoHinting);
             p.setFont(font);
             p.setPen(Qt::black);
-            p.drawText(box, Qt::AlignCenter, text);
+            // "right" keeps the text clear of a light at the button's left.
+            Qt::Alignment align = Qt::AlignCenter;
+            if (w.more()) {
+                if (w.word() != QLatin1String("right"))
+                    w.fail("only \"right\" may follow a letter text");
+                align = Qt::AlignRight | Qt::AlignVCenter;
+            }
+            p.drawText(box, align, text);
         } else if (k == QLatin1String("bars")) {
             const QString direction = w.word();
             const int count = std::max(1, w.number());
