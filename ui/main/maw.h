@@ -222,7 +222,7 @@ public:
     std::int64_t artworkScans = 0;
 
     // The record button of the main controls panel shows whether the output
-    // is recorded (automix/playlistcontrol.cpp).
+    // is recorded (deck/mictalkover.cpp).
     inline static bool recordButtonLit = false;
     static void UpdateRec();
 
@@ -415,7 +415,8 @@ public:
     inline static std::int64_t NowPlayingChangedCount = 0;
     static void NowPlayingChanged();
 
-    // ---- The automatic mix, microphone and talk-over (automix/playlistcontrol.cpp)
+    // ---- The automatic mix (automix/playlistcontrol.cpp), microphone and
+    // talk-over (deck/mictalkover.cpp)
     // Starts the playlist: manual mixing switches to automatic, the start
     // time is taken, and a playing main deck (deck 0 first) becomes the
     // now-playing deck, else the now-playing deck starts.
@@ -432,8 +433,16 @@ public:
     // while microphone and talk-over are linked, talk-over follows.
     static void ToggleMic(bool linked);
     // Switches talk-over at the talk-over amount and lights the talk-over
-    // button; while linked, the microphone follows.
+    // button; while linked, the microphone follows. A missing main controls
+    // panel raises, in both (deck/mictalkover.cpp).
     static void ToggleTalkOver();
+    // Switches the microphone and sets talk-over to its new state, linked or
+    // not; both buttons show the result.
+    static void togglebothmicandtalkover();
+    // The player's last automatic-mix gain (0 without an engine player)
+    // scaled by the crossfader's cut of its side: player 0 is the left side,
+    // any other the right; each side is whole up to the middle.
+    static double DeckActualVolume(std::int64_t player);
 
     // ---- Deck commands of the deck panels (deck/deckcommands.cpp) ---------
     // On the player on-screen deck 0 or 1 shows: leaves an active loop the
@@ -453,6 +462,17 @@ public:
     // Moves the pitch slider of the deck panel that shows the player by the
     // steps; nothing when neither on-screen deck shows it.
     static void PitchAdjust(std::int64_t player, double steps);
+    // The stored BPM of the player on-screen deck slot shows, not scaled by
+    // tempo, and a time in seconds moved to that deck's nearest beat; the
+    // time stays as it is while the BPM is not positive (deck/beatgrid.cpp).
+    static double PlayerBPM(std::int64_t slot);
+    static double SyncToTempo(std::int64_t slot, double time);
+    // The save-cue-point buttons of on-screen decks 0 and 1: the eject
+    // button's pictures with the save-cue-point icon; a click stores the
+    // position of the player the deck shows as its entry's start point,
+    // moving an active loop's start along (deck/savecuepoint.cpp).
+    void SaveCuePointButtonWD_openevent(const platform::Ref<basicbuttonsc>& button);
+    void SaveCuePointButtonWD_action(const platform::Ref<basicbuttonsc>& button, std::int64_t index);
 
     // ---- The default transition (mawdefaultfade.cpp) --------------------
     // Makes the template the default transition and recomputes the main
@@ -821,10 +841,12 @@ public:
     // panel raises and leaves the remaining steps undone. Each one is counted.
     inline static std::int64_t MixModeSwitches = 0;
     void MixModeSwitch();
-    // The main decks' equalisers brought in line; nothing to do until that
-    // lands. The main list follows the real-time auto list option through
-    // UpdateRealtimeAutolist (library/adding/).
-    void SyncEQsInitial() {}
+    // The main decks' equalisers brought in line: the treble, mid, bass and
+    // gain knobs of mixer channel 0 go onto channel 1, or the other way
+    // when only main player 1 plays outside an automatic mix on player 1
+    // (deck/eqsync.cpp). The main list follows the real-time auto list
+    // option through UpdateRealtimeAutolist (library/adding/).
+    void SyncEQsInitial();
 
     // ---- The on-screen deck binding's calls (ui/main/registry/) ------------
     // Shows the artwork kept for main player 0, 1 or 2 on the deck artwork

@@ -152,6 +152,22 @@ public:
     }
 };
 
+// The save-cue-point buttons of the two main on-screen decks take their
+// pictures and their click from the window; each passes the deck it serves.
+class mawSaveCuePointButtonWD : public mawControl<basicbuttonsc> {
+public:
+    void openevent() override
+    {
+        if (const Ref<maw> main = ownerWindow.Get())
+            main->SaveCuePointButtonWD_openevent(platform::Self(static_cast<basicbuttonsc*>(this)));
+    }
+    void action() override
+    {
+        if (const Ref<maw> main = ownerWindow.Get())
+            main->SaveCuePointButtonWD_action(platform::Self(static_cast<basicbuttonsc*>(this)), Index);
+    }
+};
+
 // Registers the control under its name (and element index), as the
 // window's controls are looked up by their accessors and by controlNamed.
 template <class T>
@@ -193,13 +209,6 @@ template <class T>
 Ref<T> member(maw& window, const QString& name, std::int64_t index = -1)
 {
     return enrol(window, name, index, Ref<T>(platform::New<T>()));
-}
-
-Ref<basicbuttonsc> iconButton(maw& window, const QString& name, std::int64_t index, std::int64_t repeat)
-{
-    const Ref<basicbuttonsc> button = lightweight<mawControl<basicbuttonsc>>(window, name, index, 31, 22);
-    button->RepeatActionTicks = repeat;
-    return button;
 }
 
 Ref<IdleTimer> softTimer(maw& window, const QString& name)
@@ -325,7 +334,8 @@ void maw::_CreateControls0()
     spectrum(0);
     AddFolderThread = thread<AddToLibraryThread>(self, QStringLiteral("AddFolderThread"), 20);
     WireFolderAdd();
-    SaveCuePointButtonWD[0] = iconButton(self, QStringLiteral("SaveCuePointButtonWD"), 0, 0);
+    SaveCuePointButtonWD[0] =
+        lightweight<mawSaveCuePointButtonWD>(self, QStringLiteral("SaveCuePointButtonWD"), 0, 31, 22);
     Transitionoutbutton = lightweight<mawTransitionZoomButton<-1>>(self, QStringLiteral("Transitionoutbutton"), -1, 31, 22);
     Transitionoutbutton->RepeatActionTicks = 10;
     Transitioninbutton = lightweight<mawTransitionZoomButton<1>>(self, QStringLiteral("Transitioninbutton"), -1, 31, 22);
@@ -338,7 +348,8 @@ void maw::_CreateControls0()
     move->RightSide = true;
     movebutton = move;
 
-    SaveCuePointButtonWD[1] = iconButton(self, QStringLiteral("SaveCuePointButtonWD"), 1, 0);
+    SaveCuePointButtonWD[1] =
+        lightweight<mawSaveCuePointButtonWD>(self, QStringLiteral("SaveCuePointButtonWD"), 1, 31, 22);
     spectrum(1);
 
     // The host canvas, the window's one platform view: at its design place
