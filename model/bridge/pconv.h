@@ -38,7 +38,8 @@ public:
     pconv& operator=(const pconv&) = delete;
 
     double bpm(bool flag);
-    double convs_progress();
+    // How much of the file is decoded, from 0 to 1.
+    virtual double convs_progress();
     float dispbuf_curmax(std::int64_t index);
     float dispbuf_curwrite(std::int64_t index);
     float dispbuf_floatf(std::int64_t index, std::int64_t flag);

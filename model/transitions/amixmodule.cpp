@@ -47,18 +47,21 @@ void MoveOnAfterSample()
 {
     if (!Globals::mmoAuto() || sSampleMode[0] != 1 || amo::IsCloseToTransition(nullptr))
         return;
-    const Ref<ppla> playing = mawra::deckPlayer(Globals::NowPlaying);
-    if (!playing || !playing->HasContent() || !playing->IsPlaying() || !playing->TheItem)
+    // The now-playing deck is looked up at every use and its position read
+    // for each test, so a hand-over that moved on in between is seen; a
+    // missing deck, or a playing deck without an entry, is a failure.
+    const auto nowPlaying = [] { return mawra::deckPlayer(Globals::NowPlaying); };
+    if (!nowPlaying()->HasContent() || !nowPlaying()->IsPlaying())
         return;
-    const double position = playing->Position(0);
-    if (position < playing->TheItem->StartTime(0, false) + double(SongSamplerLength))
+    const double limit = nowPlaying()->TheItem->StartTime(0, false) + double(SongSamplerLength);
+    if (nowPlaying()->Position(0) < limit)
         return;
     // A hand-over started from the current position is under way.
-    const Ref<ttransi> transition = playing->TheItem->transiv;
-    if (transition && transition->resetplaybackpositionwas > 0 && position >= transition->resetplaybackpositionwas)
+    const Ref<ttransi> transition = nowPlaying()->TheItem->transiv;
+    if (transition && transition->resetplaybackpositionwas > 0 &&
+        nowPlaying()->Position(0) >= transition->resetplaybackpositionwas)
         return;
-    const Ref<ppla> other = mawra::deckPlayer(Globals::otherdeck);
-    if (other && other->IsPlaying())
+    if (mawra::deckPlayer(Globals::otherdeck)->IsPlaying())
         return;
     const std::int64_t kind = sSampleMode[1] == 1 && Globals::ssampleflag1 == 0 ? 5 : 6;
     if (moveToNextSong)

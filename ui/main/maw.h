@@ -1057,19 +1057,27 @@ public:
     void FastTimer_LimiterMeters();
     void FastTimer_CompressorMeter();
     void FastTimer_MasterMeters();
-    // Steps whose work comes with the rest of the scheduler: the transition
-    // view's timing and decode progress (counted), the menu unflash, the
-    // fade edit mode, the deck artwork fades, the artwork browser's update,
-    // the artwork re-show check and the pitch-bend ramps.
-    void FastTimer_TransitionViews() { ++transitionViewBlocks; }
+    // Every second pass: the time marks of the transition and offset-play
+    // views and the mean decode progress on the view of the mix mode
+    // (counted); every pass: the transition view's fade edit mode follows
+    // Shift while the mouse is over it (transitionviews.cpp).
+    void FastTimer_TransitionViews();
     std::int64_t transitionViewBlocks = 0;
-    void FastTimer_MenuUnflash(std::int64_t now) { (void)now; }
-    void FastTimer_FadeEditMode() {}
+    void FastTimer_FadeEditMode();
+    // A flashed menu title goes back more than 15 ticks after its flash
+    // (fastresets.cpp).
+    void FastTimer_MenuUnflash(std::int64_t now);
     // One cross-fade step of the deck artwork views the current tab shows:
     // the deck panels' mini artworks, the squares at the sides.
     void FastTimer_DeckArtworkFades();
-    void FastTimer_ArtworkReshow(std::int64_t now) { (void)now; }
-    void FastTimer_PitchBends() {}
+    // More than 260 ticks after its last run: the playlist source list's
+    // hidden artwork comes back after more than 1200 ticks without mouse
+    // movement over the list (fastresets.cpp).
+    void FastTimer_ArtworkReshow(std::int64_t now);
+    std::int64_t artworkhiddenticks = 0;
+    // A held pitch bend of decks A, B and C to G one step on towards its
+    // limit (fastresets.cpp).
+    void FastTimer_PitchBends();
 
     // ---- The deck position redraw pass (positionpass.cpp) --------------
     // Every firing: the alternative, composition and preview views' timers,

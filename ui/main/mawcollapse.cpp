@@ -3,6 +3,7 @@
 // pass.
 #include "ui/main/maw.h"
 
+#include "platform/checked.h"
 #include "platform/dictionary.h"
 #include "ui/kit/values/buttons/collapsearrowssc.h"
 #include "ui/kit/values/panels/collapsedevicesc.h"
@@ -30,16 +31,21 @@ void maw::CollapseDeviceCreate()
 
 void maw::FastTimer_CollapseFades()
 {
+    // The arrows of the first 16 bars fade: an entry set to 1 by a device's
+    // own events falls to 0 over 20 passes and is then left alone. The
+    // dictionary is made with the first such entry.
     const Ref<platform::Dictionary>& fades = tabmodule::CollapseDeviceFadeDict;
-    for (const Ref<CollapseDevicesc>& bar : CollapseDevice) {
+    for (std::int64_t i = 0; i < 16; ++i) {
+        CollapseDevicesc& bar = *platform::At(CollapseDevice, i);
+        const Variant name(bar.s_name);
         double o = 0;
-        if (fades && fades->HasKey(Variant(bar->s_name)))
-            o = fades->Value(Variant(bar->s_name)).DoubleValue();
-        if (o > 0) {
-            o = std::max(0.0, o - 0.05);
-            fades->SetValue(Variant(bar->s_name), Variant(o));
+        if (fades && fades->HasKey(name)) {
+            o = fades->Value(name).DoubleValue();
+            if (o > 0) {
+                o = std::max(0.0, o - 0.05);
+                fades->SetValue(name, Variant(o));
+            }
         }
-        if (bar->arrowbuttons)
-            bar->arrowbuttons->UpdateFade(o);
+        bar.arrowbuttons->UpdateFade(o);
     }
 }

@@ -107,6 +107,25 @@ public:
 
     // The decoder instances of the two entries shown.
     std::array<platform::Ref<pconv>, 2> Converter;
+
+    // ---- Time marks, decode progress and fade mode (transviewtiming.cpp) ---
+    void MouseEnter() override { mouseentered = true; }
+    void MouseExit() override { mouseentered = false; }
+    bool mouseentered = false;
+    // Moves the now-playing and preview marks to the players' positions; the
+    // marks are drawn with the view, until then each update is counted.
+    virtual void UpdateTime(bool force, bool keepPreview, bool noDraw);
+    std::int64_t timeUpdates = 0;
+    // Shows the decode progress (0 to 1) as a whole percent, redrawing when
+    // the percent changes; nothing while the setting "hidprog" is 1.
+    void SetProgress(double fraction);
+    std::int64_t progress = 0;
+    // Records the Shift state and switches fade editing to it, redrawing
+    // unless noRedraw.
+    void FadeMode(bool noRedraw, bool shift);
+    bool FadeMode() const { return fademode; }
+    bool fadeshift = false;
+    bool fademode = false;
     // The view's construction; its drawing comes with the view, until then
     // each construction is counted.
     virtual void Construct() { ++constructs; }
