@@ -344,8 +344,8 @@ public:
     // The bodies run cycle after cycle until `cancelled` is found set at a
     // cycle's end; they hold the window only between two yield points and
     // end when it is gone. rtThread: while the iTunes library is in use and
-    // no read pass waits (IsUpdated), the reader reads a changed library
-    // file, then a pause of one second.
+    // its reader has a file and no read pass waits (IsUpdated), the reader
+    // reads a changed library file; then a pause of one second.
     static void rtThread_Run(blankthread& sender, const platform::WeakRef<maw>& owner);
     // ProcessThread: goes on with the load of the sampler editor's source
     // view; while frames remain it posts the view's redraw to the main

@@ -9,25 +9,22 @@
 #include "app/files/blankthread.h"
 #include "app/globals/globalsettings.h"
 #include "app/library/import/itunesbaselibrary.h"
-#include "platform/exceptions.h"
 #include "platform/thread.h"
 
 void maw::rtThread_Run(blankthread& sender, const platform::WeakRef<maw>& owner)
 {
     do {
+        // The window it watches for is gone: nothing more to do.
+        if (!owner)
+            return;
         if (Globals::useituneslibrary) {
             // Held for the whole pass: the main thread may drop the reader
-            // at one of the pass's yield points.
+            // at one of the pass's yield points. Without a reader (before
+            // the start-up makes it, or while a new launch makes another)
+            // there is nothing to read.
             const platform::Ref<iTunesBaseLibrary> reader = app().iTunesSync;
-            if (!reader) {
-                const platform::Ref<maw> window = owner.Get();
-                if (!window)
-                    return;
-                if (window->Constructed)
-                    platform::throwMissingObject();
-            } else if (!reader->IsUpdated && reader->LibraryFile) {
+            if (reader && !reader->IsUpdated && reader->LibraryFile)
                 reader->ParseLibraryFile(true, false, false);
-            }
         }
         // A stop ends the pause at once; a resume after a take-over does not.
         sender.Sleep(1000, false);

@@ -76,6 +76,8 @@ void maw::Startprocessthread()
 {
     if (!ProcessThread) {
         ProcessThread = platform::New<blankthread>();
+        // Above the main thread's normal priority, as the window makes it.
+        ProcessThread->SetPriority(7);
         WireWorkerThreads();
     }
     if (ProcessThread->State() == platform::ThreadState::NotRunning)
