@@ -1,6 +1,7 @@
 // Quitting the started program while both worker threads work: the iTunes
 // watch thread in a long read pass, the sampler loader thread loading a
-// minute of audio into the sampler editor. The quit ends within two
+// minute of audio into the sampler editor (after taking a short load to
+// its end). The quit ends within two
 // seconds, the loader stays stopped, no body runs afterwards, and the saved
 // window state and the song database written at the quit read back as the
 // program had them.
@@ -107,6 +108,7 @@ TEST_F(QuitWhileBusy, TheQuitEndsWithinTwoSecondsAndWhatItWroteReadsBack)
     // sampler editor.
     const QString folder = roadtest::homeFolder(QStringLiteral("Tones"));
     Ref<plit> minute;
+    Ref<plit> twoSeconds;
     for (const auto& [name, seconds] : {std::pair{"minute.wav", 60.0}, {"short1.wav", 2.0}, {"short2.wav", 3.0}}) {
         const QString path = folder + QLatin1Char('/') + QLatin1String(name);
         roadtest::writeTone(path, seconds, 440, 44100);
@@ -114,6 +116,8 @@ TEST_F(QuitWhileBusy, TheQuitEndsWithinTwoSecondsAndWhatItWroteReadsBack)
         ASSERT_TRUE(entry) << name;
         if (seconds == 60.0)
             minute = entry;
+        if (seconds == 2.0)
+            twoSeconds = entry;
     }
     const QStringList paths = libraryPaths();
     ASSERT_EQ(paths.size(), 3);
@@ -121,6 +125,14 @@ TEST_F(QuitWhileBusy, TheQuitEndsWithinTwoSecondsAndWhatItWroteReadsBack)
     sampmo::maine = sampmo::Main[0];
     ASSERT_TRUE(sampmo::maine);
     SamplerSourceView& source = *mawra::samplereditor->samplersource;
+    // The loader thread takes a load to its end, which the main thread
+    // finishes.
+    source.LoadFile(twoSeconds, 0, 0, nullptr);
+    ASSERT_TRUE(source.IsBusy());
+    ASSERT_TRUE(settle([&] { return !source.IsBusy(); }, 5s));
+    EXPECT_EQ(source.SourceLength, 2 * 44100);
+    EXPECT_EQ(source.name, QStringLiteral("short1"));
+
     source.LoadFile(minute, 0, 0, nullptr);
     ASSERT_TRUE(source.IsBusy());
     settle([] { return false; }, 5ms);
