@@ -197,6 +197,15 @@ void AppLock::resume(Participant& participant)
     grantNext();
 }
 
+void AppLock::wakeUp(Participant& participant)
+{
+    std::lock_guard guard(mutex_);
+    if (!participant.sleeping)
+        return;
+    participant.woken = true;
+    participant.wake.notify_all();
+}
+
 void AppLock::finish(Participant& participant)
 {
     std::lock_guard guard(mutex_);

@@ -66,6 +66,8 @@ public:
     // suspended gets no turn until then.
     void suspend(Participant& participant);
     void resume(Participant& participant);
+    // Ends the participant's sleep now, whatever its wakeEarly.
+    void wakeUp(Participant& participant);
     // The end of a body: not running any more, and the lock handed on.
     void finish(Participant& participant);
     // Unless the condition holds already: the lock given up, a wait for the

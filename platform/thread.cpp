@@ -4,6 +4,8 @@
 #include "platform/exceptions.h"
 #include "platform/guard.h"
 
+#include <QCoreApplication>
+
 #include <thread>
 
 namespace platform {
@@ -91,6 +93,8 @@ void Thread::Suspend()
 
 void Thread::Resume() { AppLock::instance().resume(core_->participant); }
 
+void Thread::WakeUp() { AppLock::instance().wakeUp(core_->participant); }
+
 ThreadState Thread::State() const
 {
     std::lock_guard guard(AppLock::instance().mutex());
@@ -124,6 +128,14 @@ void YieldToNextThread()
 {
     if (detail::Participant* self = AppLock::current())
         AppLock::instance().yield(*self);
+}
+
+void PostToMainThread(std::function<void()> action)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    QMetaObject::invokeMethod(application, [action = std::move(action)] { Guard(action); }, Qt::QueuedConnection);
 }
 
 void SleepYielding(int ms)

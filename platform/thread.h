@@ -47,6 +47,10 @@ public:
     // gives up its turn there and then.
     void Suspend();
     void Resume();
+    // Ends a sleep of the body now, whatever its wakeEarly said; nothing
+    // when the body does not sleep. For a stop that must not wait out the
+    // body's pause.
+    void WakeUp();
 
     ThreadState State() const;
     // A larger priority gets a longer turn between yield points; the main
@@ -73,6 +77,11 @@ private:
 // A yield point for whichever participant calls: the main thread or a body.
 // Does nothing on other threads.
 void YieldToNextThread();
+
+// Runs the action on the main thread when its event loop next handles
+// events, entering application code through the guard; from any thread.
+// Needs the application object.
+void PostToMainThread(std::function<void()> action);
 
 // A pause of ms milliseconds during which the others run: a body sleeps, the
 // main thread gives the application lock up for the time, any other thread

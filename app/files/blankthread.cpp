@@ -30,7 +30,10 @@ bool blankthread::StopRun(std::int64_t limit)
     const std::int64_t start = platform::Ticks();
     while (State() != platform::ThreadState::NotRunning && platform::Ticks() - start < limit) {
         cancelled = true;
+        // A suspended body is let go on, a sleeping one woken: the request
+        // is seen at the body's next test, not after its pause.
         Resume();
+        WakeUp();
         platform::SleepYielding(1);
     }
     const bool ended = State() == platform::ThreadState::NotRunning;

@@ -32,10 +32,11 @@ public:
     // Starts the body; one that still runs is stopped first (StopRun with
     // stopLimit) and, when it runs on after that, is not started again.
     void StartRun();
-    // Sets `cancelled` and lets the body run until it has ended or `limit`
-    // ticks (at most stopLimit) have passed. When it ended, `cancelled` is
-    // cleared; when it runs on, `cancelled` stays set. `Waiting` is cleared
-    // and Killed raised either way. Whether the body has ended.
+    // Sets `cancelled`, resumes the body and ends its sleep, and lets it run
+    // until it has ended or `limit` ticks (at most stopLimit) have passed.
+    // When it ended, `cancelled` is cleared; when it runs on, `cancelled`
+    // stays set. `Waiting` is cleared and Killed raised either way. Whether
+    // the body has ended.
     bool StopRun(std::int64_t limit);
 
     // Keeps the object alive until the body that runs now (or, when none

@@ -28,7 +28,6 @@ namespace {
 constexpr std::int64_t idleTicks = 3600;
 constexpr int activePeriodMs = 39;
 constexpr int idlePeriodMs = 390;
-constexpr std::int64_t threadStopTicks = 100000;
 
 bool plays(const Ref<ppla>& player) { return player && player->IsPlaying(); }
 
@@ -90,7 +89,7 @@ void applyToWindow(bool active)
     if (active)
         eachWorker(*window, [](blankthread& worker) { worker.StartRun(); });
     else
-        eachWorker(*window, [](blankthread& worker) { worker.StopRun(threadStopTicks); });
+        eachWorker(*window, [](blankthread& worker) { worker.StopRun(blankthread::stopLimit); });
 }
 
 // Wakes a sleeping system of an active program, puts an awake one of an idle

@@ -204,7 +204,8 @@ public:
     platform::Ref<fadetypecanvassc> fadesel;
 
     // ---- The start-up's timers, threads and window state (mawstartup.cpp) --
-    // Starts the processing thread ProcessThread (made on first use).
+    // Starts the sampler loader thread ProcessThread (made on first use)
+    // when it does not run; a running one is left alone.
     void Startprocessthread();
     // The resume timer and the main timer, made off on first use.
     platform::Ref<platform::Timer> resumetimer();
@@ -332,10 +333,28 @@ public:
     platform::Ref<platform::Timer> resumetimerp;
     // The window's three worker threads, stopped while the program rests:
     // the script queue, the sampler editor's source view updates and the
-    // watch of the iTunes library file (an iTunesWatchThread).
+    // watch of the iTunes library file.
     platform::Ref<blankthread> iTunesScripts;
     platform::Ref<blankthread> ProcessThread;
     platform::Ref<blankthread> rtThread;
+    // ---- The worker threads' bodies and the resume timer (scheduler/threads/) --
+    // Gives rtThread and ProcessThread their bodies and the resume timer its
+    // action, for those the window has.
+    void WireWorkerThreads();
+    // The bodies run cycle after cycle until `cancelled` is found set at a
+    // cycle's end; they hold the window only between two yield points and
+    // end when it is gone. rtThread: while the iTunes library is in use and
+    // its reader has a file and no read pass waits (IsUpdated), the reader
+    // reads a changed library file; then a pause of one second.
+    static void rtThread_Run(blankthread& sender, const platform::WeakRef<maw>& owner);
+    // ProcessThread: goes on with the load of the sampler editor's source
+    // view; while frames remain it posts the view's redraw to the main
+    // thread at the first cycle and then more than 60 ticks apart, else it
+    // pauses 100 ms.
+    static void ProcessThread_Run(blankthread& sender, const platform::WeakRef<maw>& owner);
+    // Every 500 ms while on: a stopped ProcessThread is started again, with
+    // the canvas's drawing lock cleared first.
+    void resumetimer_Action(platform::Timer& sender);
 
     // Pointer input of the main window (kind: 0 move, 1 press, 2 release,
     // 3 drag; modifiers of a press: 0x100 Command, 0x200 Shift): stamps

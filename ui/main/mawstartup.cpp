@@ -1,38 +1,28 @@
-// What the start-up asks of the main window once it is built: its threads,
-// its two timers and the artwork scan.
+// What the start-up asks of the main window once it is built: its watch
+// thread, its two timers and the artwork scan.
 #include "ui/main/maw.h"
 
 #include "app/files/blankthread.h"
 #include "app/globals/globalsettings.h"
-#include "ui/main/ituneswatchthread.h"
 #include "ui/kit/windows/timertimer.h"
 #include "ui/kit/windows/windowm.h"
 
-namespace {
-
-void start(platform::Ref<blankthread>& thread)
-{
-    if (!thread)
-        thread = platform::New<blankthread>();
-    thread->StartRun();
-}
-
-} // namespace
-
 void maw::DoneLoading()
 {
-    if (!rtThread)
-        rtThread = platform::New<iTunesWatchThread>();
-    start(rtThread);
+    if (!rtThread) {
+        rtThread = platform::New<blankthread>();
+        WireWorkerThreads();
+    }
+    rtThread->StartRun();
 }
-
-void maw::Startprocessthread() { start(ProcessThread); }
 
 platform::Ref<platform::Timer> maw::resumetimer()
 {
     if (!resumetimerp) {
         resumetimerp = platform::New<platform::Timer>();
         resumetimerp->SetMode(platform::TimerMode::Off);
+        resumetimerp->SetPeriod(500);
+        WireWorkerThreads();
     }
     return resumetimerp;
 }

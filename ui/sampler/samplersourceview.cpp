@@ -9,6 +9,7 @@
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/exceptions.h"
+#include "platform/thread.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplerdatafile.h"
@@ -25,7 +26,9 @@ namespace {
 
 constexpr std::int64_t kFrameBytes = 4;  // 16-bit stereo
 constexpr std::int64_t kWaveFrames = 80; // frames per waveform byte
-constexpr std::int64_t kReadFrames = 8192;
+// A load goes on in steps of this many frames, up to three a call.
+constexpr std::int64_t kStepFrames = 7680;
+constexpr int kLoadSteps = 3;
 const QString kCopyName = QStringLiteral("tempcopy");
 
 double clamp01(double value) { return std::clamp(value, 0.0, 1.0); }
@@ -68,6 +71,7 @@ void SamplerSourceView::LoadFile(const Ref<plit>& entry, std::int64_t, std::int6
         return;
     loadingfile = decoder;
     LoadingMode = true;
+    finishPosted = false;
     currentsong = source->Song();
     sourcePath = currentsong->path();
     loadRate = decoder->samplerate();
@@ -78,11 +82,18 @@ void SamplerSourceView::LoadFile(const Ref<plit>& entry, std::int64_t, std::int6
 
 bool SamplerSourceView::CheckLoadFileContinue()
 {
-    if (!LoadingMode || !loadingfile)
+    for (int step = 0; step < kLoadSteps; ++step)
+        if (!LoadFileContinue())
+            return false;
+    return true;
+}
+
+bool SamplerSourceView::LoadFileContinue()
+{
+    if (!LoadingMode || !loadingfile || finishPosted)
         return false;
-    // At most ten seconds of audio a call, so the caller stays responsive.
     const std::int64_t total = loadData->Size() / kFrameBytes;
-    const std::int64_t wanted = std::min(total - loadDone, std::max<std::int64_t>(kReadFrames, 10 * loadRate));
+    const std::int64_t wanted = std::min(total - loadDone, kStepFrames);
     if (wanted > 0) {
         auto block = platform::New<MemoryBlock>(wanted * kFrameBytes);
         const std::int64_t got = loadingfile->readtobuffer(block, wanted, 2);
@@ -90,9 +101,26 @@ bool SamplerSourceView::CheckLoadFileContinue()
             std::copy_n(block->Data(), got * kFrameBytes, loadData->Data() + loadDone * kFrameBytes);
             loadDone += got;
             if (got == wanted && loadDone < total)
-                return false;
+                return true;
         }
     }
+    if (!platform::Thread::Current()) {
+        finishLoad();
+        return false;
+    }
+    // A worker thread's body touches no control: the main thread finishes
+    // the load, unless the view has let go of it by then.
+    finishPosted = true;
+    platform::PostToMainThread([view = platform::WeakRef<SamplerSourceView>(platform::Self(this)), data = loadData] {
+        if (const Ref<SamplerSourceView> v = view.Get(); v && v->LoadingMode && v->loadingfile && v->loadData == data)
+            v->finishLoad();
+    });
+    return false;
+}
+
+void SamplerSourceView::finishLoad()
+{
+    finishPosted = false;
     loadData->SetSize(loadDone * kFrameBytes);
     const Ref<MemoryBlock> data = loadData;
     loadData = nullptr;
@@ -106,7 +134,6 @@ bool SamplerSourceView::CheckLoadFileContinue()
     name = song && !song->titlevalue.isEmpty() ? song->titlevalue : QFileInfo(path).completeBaseName();
     setSource(data, loadRate);
     writeSlotFile(getname(GetMyIndex()));
-    return true;
 }
 
 bool SamplerSourceView::LoadSample(const QString& path, const QString& sampleFileName)

@@ -36,12 +36,15 @@ public:
     // no part in the load itself.
     virtual void LoadFile(const platform::Ref<plit>& entry, std::int64_t mode, std::int64_t position,
                           const platform::Ref<ppla>& player);
-    // Goes on with a running load, ten seconds of audio a call; at the end
-    // the whole file becomes the source (16-bit stereo), the clip covers it,
-    // the data goes to the slot file getname names in "SamplerData", and the
-    // timeline follows. True when a load ended here; false while frames are
-    // left and when no load runs.
-    bool CheckLoadFileContinue();
+    // Goes on with a running load, up to three steps of 7680 frames, and
+    // answers whether frames remain: true only when all three steps left
+    // more to read; false when the load ended here and when no load runs.
+    // At the end the whole file becomes the source (16-bit stereo), the clip
+    // covers it, the data goes to the slot file getname names in
+    // "SamplerData", and the timeline follows. Called from a worker thread's
+    // body, that end is posted to the main thread, and the view stays busy
+    // until it has run there.
+    virtual bool CheckLoadFileContinue();
     // Loads the slot file of that name in "SamplerData" as the source; the
     // source path, when given, is the audio file the slot was made from and
     // is kept as the clip's path. False when the file cannot be read.
@@ -180,6 +183,11 @@ protected:
     void writeSlotFile(const QString& fileName) const;
 
 private:
+    // One step of the load: true while frames remain after it.
+    bool LoadFileContinue();
+    // The end of a load: the frames read become the source.
+    void finishLoad();
+
     std::int64_t clipStart = 0;
     std::int64_t clipLength = 0;
     double fadeIn = 0;
@@ -194,4 +202,6 @@ private:
     platform::Ref<platform::MemoryBlock> loadData;
     std::int64_t loadDone = 0;
     std::int64_t loadRate = 44100;
+    // The end of the load is posted to the main thread.
+    bool finishPosted = false;
 };

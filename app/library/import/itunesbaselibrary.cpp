@@ -2,6 +2,7 @@
 // of a key line into key and value.
 #include "app/library/import/itunesbaselibrary.h"
 
+#include "app/files/blankthread.h"
 #include "app/globals/globalsettings.h"
 #include "app/library/import/itunes/memorytextinputstream.h"
 #include "app/library/import/itunes/xmlreferences.h"
@@ -33,6 +34,8 @@ void iTunesBaseLibrary::ParseLibraryFile(bool onlyChanged, bool finalize, bool n
     if (!LibraryFile || !LibraryFile->Exists())
         return;
     const std::optional<platform::Date> date = LibraryFile->ModificationDate();
+    const std::optional<platform::Date> dateBefore = LastXMLDate;
+    const std::int64_t secondsBefore = prefmo::lastXMLdate_totalseconds;
     Changed = !LastXMLDate || LastXMLDate != date;
     // Every check records the date it saw, whether or not it reads.
     LastXMLDate = date;
@@ -59,6 +62,7 @@ void iTunesBaseLibrary::ParseLibraryFile(bool onlyChanged, bool finalize, bool n
         return;
     }
     IsParsing = true;
+    stopped = false;
     // The XML declaration, the document type, the property list, its
     // dictionary and the version key.
     for (int i = 0; i < 5; ++i)
@@ -66,7 +70,7 @@ void iTunesBaseLibrary::ParseLibraryFile(bool onlyChanged, bool finalize, bool n
     QString line = LibStream->ReadLine();
     QString key;
     QString value;
-    while (!LibStream->Eof()) {
+    while (!LibStream->Eof() && !StopAsked()) {
         GetKeyValue(line, key, value, 1);
         if (key.compare(QLatin1String("Tracks"), Qt::CaseInsensitive) == 0)
             ParseTracksData();
@@ -78,10 +82,27 @@ void iTunesBaseLibrary::ParseLibraryFile(bool onlyChanged, bool finalize, bool n
     LibStream->Close();
     LibStream = nullptr;
     IsParsing = false;
+    if (stopped) {
+        // A pass stopped half-way keeps nothing of what it read, and the
+        // file counts as not read, so the next check reads it again.
+        IntiTunesTrack.clear();
+        IntiTunesPlaylist.clear();
+        LastXMLDate = dateBefore;
+        prefmo::lastXMLdate_totalseconds = secondsBefore;
+        return;
+    }
     if (finalize)
         Finalize();
     else
         IsUpdated = true;
+}
+
+bool iTunesBaseLibrary::StopAsked()
+{
+    if (!stopped)
+        if (const auto* worker = dynamic_cast<const blankthread*>(platform::Thread::Current()))
+            stopped = worker->cancelled;
+    return stopped;
 }
 
 void iTunesBaseLibrary::GetKeyValue(const QString& line, QString& key, QString& value, qsizetype depth)

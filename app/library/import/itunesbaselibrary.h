@@ -7,7 +7,9 @@
 //
 // A pass runs on the main thread (start-up, a full reload) or on the main
 // window's watch thread, which only fills the arrays and sets IsUpdated; the
-// main thread then runs Finalize while the watch thread is suspended.
+// main thread then runs Finalize while the watch thread is suspended. On a
+// worker thread a pass looks at the thread's stop request at every track,
+// playlist and playlist item, and a stop ends it there, keeping nothing.
 #pragma once
 
 #include "platform/date.h"
@@ -65,12 +67,18 @@ public:
     // The number of ParseLibraryFile calls, for the start-up's checks.
     std::int64_t reads = 0;
 
+    // Whether the worker thread running this pass was asked to stop (its
+    // `cancelled`); false on the main thread. Once true, true until the
+    // next pass.
+    bool StopAsked();
+
     // Splits a line of `depth` tabs, "<key>", the key, "</key>" and a value
     // element into key and value, by position; the value's XML references
     // decoded. A line of another shape yields whatever lies there.
     static void GetKeyValue(const QString& line, QString& key, QString& value, qsizetype depth);
 
 private:
+    bool stopped = false;
     // The tracks pass (itunes/itunestracks.cpp): true when it met t3b.
     bool ParseTracksData();
 };

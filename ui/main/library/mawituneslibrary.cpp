@@ -1,14 +1,14 @@
 // The main window's side of the iTunes library file: the full reload, the
-// sync, the watch thread's body and the slow pass's hand-over of what it read.
+// sync and the slow pass's hand-over of what the watch thread read.
 #include "ui/main/maw.h"
 
 #include "app/appobject.h"
+#include "app/files/blankthread.h"
 #include "app/globals/globalsettings.h"
 #include "app/library/import/itunesbaselibrary.h"
 #include "platform/clock.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
-#include "ui/main/ituneswatchthread.h"
 #include "ui/main/mawra.h"
 
 namespace {
@@ -29,17 +29,6 @@ void showLibraryAnew()
 }
 
 } // namespace
-
-void iTunesWatchThread::Body()
-{
-    while (!cancelled) {
-        if (iTunesBaseLibrary* reader = readerInUse(); reader && !reader->IsUpdated)
-            reader->ParseLibraryFile(true, false, false);
-        if (cancelled)
-            break;
-        Sleep(1000, true);
-    }
-}
 
 void maw::RefreshLibrary()
 {

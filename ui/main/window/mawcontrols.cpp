@@ -406,6 +406,7 @@ void maw::_CreateControls1()
     resumetimerp = member<platform::Timer>(self, QStringLiteral("resumetimer"));
     resumetimerp->SetPeriod(500);
     resumetimerp->SetMode(platform::TimerMode::Off);
+    WireWorkerThreads();
 
     EditorSaveCuePointButton =
         lightweight<mawEditorSaveCuePointButton>(self, QStringLiteral("EditorSaveCuePointButton"), -1, 31, 22);

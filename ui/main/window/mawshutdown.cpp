@@ -58,7 +58,7 @@ template <class T> T* need(const maw& window, const Ref<T>& object)
 void stop(const maw& window, const Ref<blankthread>& thread)
 {
     if (blankthread* t = need(window, thread))
-        t->StopRun(100000);
+        t->StopRun(blankthread::stopLimit);
 }
 
 void resetPlayer(const maw& window, const Ref<ppla>& player, bool andStop)

@@ -27,7 +27,7 @@ bool iTunesBaseLibrary::ParsePlaylistData()
     QString value;
     while (!same(line, QLatin1String("\t</array>"))) {
         // A file that ends inside the section keeps no unfinished playlist.
-        if (in.Eof())
+        if (in.Eof() || StopAsked())
             return false;
         line = in.ReadLine();
         const auto playlist = platform::New<iTunesPlaylistClass>();
@@ -80,7 +80,7 @@ void iTunesBaseLibrary::ParseplitData(const platform::Ref<iTunesPlaylistClass>& 
     QString line = in.ReadLine();
     QString key;
     QString value;
-    while (line.compare(t1b, Qt::CaseInsensitive) == 0) {
+    while (line.compare(t1b, Qt::CaseInsensitive) == 0 && !StopAsked()) {
         GetKeyValue(in.ReadLine(), key, value, 5);
         playlist->ItunesId.append(whole(value));
         in.skipLine();

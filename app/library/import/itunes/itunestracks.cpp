@@ -153,7 +153,7 @@ bool iTunesBaseLibrary::ParseTracksData()
     for (;;) {
         if (same(line, t3b))
             return true;
-        if (in.Eof())
+        if (in.Eof() || StopAsked())
             return false;
         // The entry's id line was read; its "<dict>" line is passed over.
         in.skipLine();

@@ -4,9 +4,9 @@
 // watch thread whose pass the main window's slow pass takes in.
 #include "tests/app/libraryimport/itunes/itunestest.h"
 
+#include "app/files/blankthread.h"
 #include "app/library/import/itunes/memorytextinputstream.h"
 #include "ui/library/itunesdates.h"
-#include "ui/main/ituneswatchthread.h"
 
 #include "platform/clock.h"
 #include "platform/thread.h"
@@ -282,7 +282,7 @@ TEST_F(iTunesLibraryRead, TheWatchThreadReadsAndTheSlowPassTakesItIn)
     reader->inited = 1;
     touch();
     Globals::mainWindow->DoneLoading();
-    ASSERT_TRUE(platform::IsA<iTunesWatchThread>(Globals::mainWindow->rtThread));
+    ASSERT_TRUE(Globals::mainWindow->rtThread && Globals::mainWindow->rtThread->RunHandler);
     const std::int64_t start = platform::Ticks();
     while (!reader->IsUpdated && platform::Ticks() - start < 300)
         platform::SleepYielding(10);

@@ -155,7 +155,7 @@ TEST_F(SamplerEditor, ABusyViewRefusesTheFileButtonDropsAndSecondLoads)
     EXPECT_EQ(view().fileLoads, 1) << "neither the drop nor the second load started one";
     click(panel->samplermicbutton);
     EXPECT_EQ(view().recordingStops, 1) << "the microphone button stops instead of starting";
-    ASSERT_TRUE(guitest::waitUntil([&] { return view().CheckLoadFileContinue(); }, 10000));
+    ASSERT_TRUE(guitest::waitUntil([&] { return !view().CheckLoadFileContinue(); }, 10000));
     EXPECT_FALSE(view().IsBusy());
     EXPECT_FALSE(view().CheckLoadFileContinue()) << "nothing more to finish";
 

@@ -90,7 +90,8 @@ protected:
         ASSERT_TRUE(entry);
         view().LoadFile(entry, 0, 0, nullptr);
         ASSERT_TRUE(view().IsBusy()) << "the decoder opened the file";
-        ASSERT_TRUE(guitest::waitUntil([&] { return view().CheckLoadFileContinue(); }, 10000));
+        ASSERT_TRUE(guitest::waitUntil([&] { return !view().CheckLoadFileContinue(); }, 10000));
+        ASSERT_FALSE(view().IsBusy());
         ASSERT_EQ(view().SourceLength, kFrames);
         canvas->DrawAll(nullptr, false, 0);
     }
