@@ -1,10 +1,11 @@
 // The short display states the slow pass ends: the playlist source list's
 // row blink and the value read-out of the mixer and master adjust panels;
-// and the now-playing titles, refreshed every 180 ticks while the current
-// tab shows their panel.
+// the decks' BPM read-outs refreshed every 11 ticks; and the now-playing
+// titles, refreshed every 180 ticks while the current tab shows their panel.
 #include "displaystest.h"
 
 #include "ui/kit/labels/labelsc.h"
+#include "ui/kit/widgets/bpmdisplaysc.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/mixer/cfmixersc.h"
@@ -75,6 +76,18 @@ TEST_F(Timeouts, TheValueReadOutClearsAllFourLabelsAt181Ticks)
     for (const Ref<labelsc>& label : labels)
         EXPECT_EQ(label->TextValue, QString()) << "181 ticks old";
     EXPECT_EQ(mawra::ViewValueTicks, 0);
+}
+
+TEST_F(Timeouts, TheBpmReadOutsAreRefreshedMoreThan10TicksApart)
+{
+    // The master adjust panel's read-out of deck A, which holds nothing.
+    const Ref<bpmdisplaysc> readout = platform::Cast<mainadjust>(mawra::mainadjustp)->masterDeckBPM[0];
+    passAfter(1);
+    readout->bpmfv = 99;
+    passAfter(10);
+    EXPECT_EQ(readout->bpmfv, 99) << "10 ticks later";
+    passAfter(1);
+    EXPECT_EQ(readout->bpmfv, 0) << "11 ticks later";
 }
 
 class Titles : public displaystest::Fixture {

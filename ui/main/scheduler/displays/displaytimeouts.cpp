@@ -13,39 +13,52 @@
 using platform::Ref;
 using slowpass::present;
 
-void maw::SlowTimer_RowBlinkAndValueExpiry()
-{
-    // A blink inverts the row's look once more than 12 ticks have passed
-    // since the last change of any blink; the pass that counts it down to 0
-    // ends it with the row unlit and no blinking row.
-    const Ref<SourceListbox> sources = mawra::playlistmenuc;
-    if (present(*this, sources) && sources->BlinkCount > 0) {
-        if (slowT - displays.lasttick > 12) {
-            displays.lasttick = slowT;
-            sources->BlinkInProgress = !sources->BlinkInProgress;
-            --sources->BlinkCount;
-            sources->InvalidateCell(-1, -1);
-        }
-        if (sources->BlinkCount == 0) {
-            sources->BlinkRowValue = -1;
-            sources->BlinkInProgress = false;
-            sources->InvalidateCell(-1, -1);
-        }
-    }
+namespace {
 
-    // A value read-out is shown for 180 ticks; then the mixer's and the
-    // master adjust panel's labels are emptied together.
-    if (mawra::ViewValueTicks == 0 || slowT - mawra::ViewValueTicks <= 180)
+// A blink inverts the row's look once more than 12 ticks have passed since
+// the last change of any blink (lasttick); the pass that counts it down to
+// 0 ends it with the row unlit and no blinking row.
+void rowBlink(const maw& window, std::int64_t now, std::int64_t& lasttick)
+{
+    const Ref<SourceListbox> sources = mawra::playlistmenuc;
+    if (!present(window, sources) || sources->BlinkCount <= 0)
+        return;
+    if (now - lasttick > 12) {
+        lasttick = now;
+        sources->BlinkInProgress = !sources->BlinkInProgress;
+        --sources->BlinkCount;
+        sources->InvalidateCell(-1, -1);
+    }
+    if (sources->BlinkCount == 0) {
+        sources->BlinkRowValue = -1;
+        sources->BlinkInProgress = false;
+        sources->InvalidateCell(-1, -1);
+    }
+}
+
+// A value read-out is shown for 180 ticks; then the mixer's and the master
+// adjust panel's labels are emptied together.
+void valueExpiry(const maw& window, std::int64_t now)
+{
+    if (mawra::ViewValueTicks == 0 || now - mawra::ViewValueTicks <= 180)
         return;
     const Ref<cfmixersc> mixer = platform::Cast<cfmixersc>(mawra::cfmixerp);
     const Ref<mainadjust> adjust = platform::Cast<mainadjust>(mawra::mainadjustp);
-    if (!present(*this, mixer) || !present(*this, adjust))
+    if (!present(window, mixer) || !present(window, adjust))
         return;
     mawra::ViewValueTicks = 0;
     mixer->valuefield->Text(QString());
     mixer->controlnamefield->Text(QString());
     adjust->mastercontrolnamefield->Text(QString());
     adjust->mastervaluefield->Text(QString());
+}
+
+} // namespace
+
+void maw::SlowTimer_RowBlinkAndValueExpiry()
+{
+    rowBlink(*this, slowT, displays.lasttick);
+    valueExpiry(*this, slowT);
 }
 
 void maw::SlowTimer_BpmReadoutAndBackup()

@@ -14,17 +14,19 @@
 #include "ui/mixer/playingsonginfosc.h"
 
 using platform::Ref;
-using slowpass::present;
 
 void maw::SlowTimer_NowPlayingTitles()
 {
-    if (!present(*this, Globals::ctab) || !Globals::ctab->ShowAutomixDisplay())
+    // A window still being built has neither the panel nor a whole tab.
+    if (!Constructed && !mawra::playingsonginfo)
+        return;
+    if (!Globals::ctab->ShowAutomixDisplay())
         return;
     // This gate opens at exactly 180 ticks.
     if (slowT - displays.lasttitleupdate < 180)
         return;
-    if (!present(*this, mawra::playingsonginfo))
-        return;
+    // Advanced before the labels: a missing one ends the pass with the
+    // refresh counted.
     displays.lasttitleupdate = slowT;
     const Ref<playingsonginfosc> info = mawra::playingsonginfo;
     if (!Globals::mmoAS()) {
