@@ -2,6 +2,8 @@
 // folder's "backups" while the program runs.
 #pragma once
 
+#include <cstdint>
+
 namespace backups {
 
 // Becomes true once the check at launch has finished, whatever the answer;
@@ -23,5 +25,10 @@ void playlistBackupsRestore();
 // Deletes every file in the settings folder's "backups"; nothing when there
 // is no such folder.
 void playlistBackupsDelete();
+
+// The slow pass's trigger of the automatic backups, on every pass; the
+// argument is not used. The automatic backups come with the playlist
+// documents: until then none is ever due.
+inline void playlistBackupsMakeTimer(std::int64_t) {}
 
 } // namespace backups

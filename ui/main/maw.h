@@ -720,7 +720,9 @@ public:
     std::int64_t forewindowset_ticks = 0;
     bool IsProtectedCheck = false;
     std::int64_t ProtectedTicks = 0;
-    bool lastsetstopicon = false;
+    // True while the automix buttons show the start icon, which the panel
+    // builds them with; false while they show the stop icon.
+    bool lastsetstopicon = true;
     std::int64_t resamplechangedticks = 0;
     std::array<std::int64_t, 3> FadeStart{};
     std::array<double, 3> FadeStartValue{};
@@ -1165,13 +1167,13 @@ public:
     // prelisten players' ends; the MIDI jog time-outs; the switch of the
     // current deck; the source-list row blink and the value read-out
     // expiry; the now-playing titles; the BPM read-out and the playlist
-    // backup; the play-button blink (false ends the pass after the decks').
-    void SlowTimer_PlayTimes() {}
+    // backup; the play-button blink of the decks, then of the editor player.
+    void SlowTimer_PlayTimes();
     void SlowTimer_PreviewEnd();
     bool SlowTimer_SamplerEditor() { return true; }
     void SlowTimer_FourthPassGroup() {}
-    void SlowTimer_Clock() {}
-    void SlowTimer_AutomixIcon() {}
+    void SlowTimer_Clock();
+    void SlowTimer_AutomixIcon();
     void SlowTimer_PlayerPumps();
     void SlowTimer_PrelistenEnds() {}
     void SlowTimer_MidiTimeouts() {}
@@ -1180,11 +1182,26 @@ public:
     // while the now-playing deck is paused becomes the now-playing deck,
     // and the decks' entries are placed in the main playlist.
     void SlowTimer_CurrentDeckSwitch();
-    void SlowTimer_RowBlinkAndValueExpiry() {}
-    void SlowTimer_NowPlayingTitles() {}
-    void SlowTimer_BpmReadoutAndBackup() {}
-    bool SlowTimer_DeckPlayBlink() { return true; }
-    void SlowTimer_EditorPlayBlink() {}
+    void SlowTimer_RowBlinkAndValueExpiry();
+    void SlowTimer_NowPlayingTitles();
+    void SlowTimer_BpmReadoutAndBackup();
+    void SlowTimer_DeckPlayBlink();
+    void SlowTimer_EditorPlayBlink();
+    // The stamps of the display steps (scheduler/displays/), each 0 until
+    // its step first runs: when music was last seen playing (the list play
+    // clock), the last shown clock, the last phase change of the source
+    // list's row blink, the last now-playing titles, the last BPM read-out,
+    // the last runs of the deck and editor play-button blinks.
+    struct SlowDisplayStamps {
+        std::int64_t cloelt = 0;
+        std::int64_t clocktimeupdateticks = 0;
+        std::int64_t lasttick = 0;
+        std::int64_t lasttitleupdate = 0;
+        std::int64_t lastticks = 0;
+        std::int64_t lastcuetick = 0;
+        std::int64_t lasteditorcuetick = 0;
+    };
+    SlowDisplayStamps displays;
 
     // ---- The library's folder drops and row drags on the main road (ui/main/library/)
     // (declarations of this group)

@@ -39,8 +39,8 @@ void maw::SlowTimer_Action()
     SlowTimer_RecordingWatch();
     SlowTimer_BpmReadoutAndBackup();
     SlowTimer_RecordingTime();
-    if (SlowTimer_DeckPlayBlink())
-        SlowTimer_EditorPlayBlink();
+    SlowTimer_DeckPlayBlink();
+    SlowTimer_EditorPlayBlink();
     SlowTimer_iTunesLibrary();
 }
 
