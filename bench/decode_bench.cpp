@@ -1,4 +1,5 @@
-// Decoding a 5-minute file completely through the decoder interface
+// Decoding a 5-minute file (ZEMBRIO_BENCH_MINUTES sets another length: at 20
+// minutes the cost per audio second shows past the files' opening) completely through the decoder interface
 // (conv_create, conv_create_finish to the end: decoding, storage, level
 // analysis and overview) beside FFmpeg's libraries decoding the same file in
 // the same process to interleaved 16-bit frames, as the decoder's reader
@@ -13,6 +14,8 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,9 +29,39 @@ namespace {
 
 const char* const kFormats[] = {"mp3", "flac", "m4a"};
 
+int minutes()
+{
+    const char* m = std::getenv("ZEMBRIO_BENCH_MINUTES");
+    return m != nullptr && std::atoi(m) > 0 ? std::atoi(m) : 5;
+}
+
+// The files of another length, in a folder of their own removed at the end.
+struct LengthFolder {
+    explicit LengthFolder(int seconds)
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zembrio-long.XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            return;
+        name = pattern;
+        const std::string command = std::string(ZEMBRIO_SOURCE_DIR) + "/scripts/make-test-audio '" + name + "' long "
+            + std::to_string(seconds);
+        if (std::system(command.c_str()) != 0)
+            name.clear();
+    }
+    ~LengthFolder()
+    {
+        if (!name.empty())
+            std::filesystem::remove_all(name);
+    }
+    std::string name;
+};
+
 std::string longFile(int format)
 {
-    return fixtureFolder("long") + "/long." + kFormats[format];
+    if (minutes() == 5)
+        return fixtureFolder("long") + "/long." + kFormats[format];
+    static const LengthFolder folder(60 * minutes());
+    return folder.name + "/long." + kFormats[format];
 }
 
 int decodedFrames = 0;
@@ -106,7 +139,7 @@ void Decode(benchmark::State& state)
     const int format = static_cast<int>(state.range(0));
     const std::string path = longFile(format);
     state.SetLabel(kFormats[format]);
-    wholefile::paired(state, 300, 5, [&] { return engineDecode(path); }, [&] { return ffmpegDecode(path); });
+    wholefile::paired(state, 60.0 * minutes(), 5, [&] { return engineDecode(path); }, [&] { return ffmpegDecode(path); });
     state.counters["frames"] = decodedFrames;
 }
 

@@ -75,12 +75,18 @@ bool conv_serveWaitSlots(SC* sys)
         served = true;
         file->write(kConvStep);
         const bool isDone = complete(file, mode, [file] { return file->write(kConvStep); });
+        bool wake = false;
         {
             std::lock_guard<std::mutex> hold(slotsLock);
             slot.serving = false;
             slot.done = isDone;
+            // The waiter goes on when its file is done, or, once the sound
+            // system has detached, when nothing serves its slot: waking it
+            // after every other step only makes it sleep again.
+            wake = isDone || convrefsys == nullptr;
         }
-        slotsChanged.notify_all();
+        if (wake)
+            slotsChanged.notify_all();
     }
     return served;
 }
