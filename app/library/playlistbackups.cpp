@@ -21,4 +21,6 @@ void playlistBackupsDelete()
     }
 }
 
+void playlistBackupsMakeTimer(std::int64_t) {}
+
 } // namespace backups

@@ -2,6 +2,8 @@
 // folder's "backups" while the program runs.
 #pragma once
 
+#include <cstdint>
+
 namespace backups {
 
 // Becomes true once the check at launch has finished, whatever the answer;
@@ -23,5 +25,10 @@ void playlistBackupsRestore();
 // Deletes every file in the settings folder's "backups"; nothing when there
 // is no such folder.
 void playlistBackupsDelete();
+
+// The slow pass's backup cycle, on every pass; the argument plays no part.
+// Automatic backups of the open playlists are not made yet, so it does
+// nothing.
+void playlistBackupsMakeTimer(std::int64_t n);
 
 } // namespace backups
