@@ -69,7 +69,7 @@ TEST_F(Housekeeping, SearchFieldGivesUpItsFocusOnlyWhenHiddenOrAtTheCanvasEdge)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        field->LoseFocus();
+        field->removeFocus();
         if (c.focused)
             field->SetFocus();
         ASSERT_EQ(field->HasFocus, c.focused);
@@ -88,7 +88,7 @@ TEST_F(Housekeeping, SearchFieldGivesUpItsFocusOnlyWhenHiddenOrAtTheCanvasEdge)
     clock.advanceTicks(20);
     main->Timer3sec();
     EXPECT_TRUE(field->HasFocus);
-    field->LoseFocus();
+    field->removeFocus();
     field->s_Visibleget(true);
 }
 

@@ -6,6 +6,7 @@
 // Finalize that succeeds or fails, and one album-art update after a burst of
 // selections in the library list.
 #include "tests/pictures/artwork/artworktest.h"
+#include "tests/ui/librarypanels/speciallists.h"
 #include "tests/ui/scheduler/onesec/onesectest.h"
 
 #include "app/appobject.h"
@@ -14,16 +15,20 @@
 #include "app/library/import/drops/filedropparser.h"
 #include "app/library/import/itunesbaselibrary.h"
 #include "app/settings/folders/settingsfolders.h"
+#include "model/lists/playlistkinds.h"
 #include "model/transitions/playbackoptions.h"
 #include "pictures/artworkmodule.h"
 #include "platform/exceptions.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/library/librarycontainer.h"
+#include "ui/library/sourcesext.h"
 #include "ui/lists/sourcelistbox.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <memory>
 
 namespace {
 
@@ -33,8 +38,27 @@ using platform::Ref;
 
 class OnceASecond : public Fixture {
 protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        special = std::make_unique<sourcelisttest::SpecialLists>();
+        savedSources = mawra::sourcesextp;
+        if (!mawra::sourcesextp)
+            mawra::sourcesextp = New<sourcesext>();
+        // The groupings the start-up makes, which a completed add sorts.
+        Globals::GroupPlaylistArtist = Module2::NewGroupPlaylist();
+        Globals::GroupPlaylistAlbum = Module2::NewGroupPlaylist();
+        Globals::GroupPlaylistGenre = Module2::NewGroupPlaylist();
+        Globals::GroupPlaylistFolderStructure = Module2::NewGroupPlaylist();
+    }
     void TearDown() override
     {
+        Globals::GroupPlaylistArtist = nullptr;
+        Globals::GroupPlaylistAlbum = nullptr;
+        Globals::GroupPlaylistGenre = nullptr;
+        Globals::GroupPlaylistFolderStructure = nullptr;
+        special.reset();
+        mawra::sourcesextp = savedSources;
         if (main && main->rtThread && main->rtThread->State() != platform::ThreadState::NotRunning) {
             main->rtThread->Resume();
             main->rtThread->StopRun(blankthread::stopLimit);
@@ -60,6 +84,8 @@ protected:
         main->AddFolderThreadRefresh = true;
     }
 
+    std::unique_ptr<sourcelisttest::SpecialLists> special;
+    Ref<sourcesext> savedSources;
     Ref<iTunesBaseLibrary> savedReader = app().iTunesSync;
     bool savedAlbumArt = Globals::ShowLibraryAlbumart();
 };
@@ -106,8 +132,8 @@ TEST_F(OnceASecond, AddedRowsAreSelectedInTheFirstListShowingTheDestinationAndIn
     secondLater();
     ASSERT_FALSE(main->AddFolderThreadRefresh);
     ASSERT_EQ(destination->itemvalue.size(), 5);
-    EXPECT_EQ(destination->itemvalue[1], a);
-    EXPECT_EQ(destination->itemvalue[2], b);
+    EXPECT_EQ(destination->itemvalue[1]->oso, a->oso);
+    EXPECT_EQ(destination->itemvalue[2]->oso, b->oso);
     EXPECT_EQ(library->ListCount(), 5) << "reloaded";
     EXPECT_EQ(selectedRows(library), (std::vector<std::int64_t>{1, 2}));
     EXPECT_EQ(selectedRows(mainPlaylist), (std::vector<std::int64_t>{2})) << "only the first list found is handled";
@@ -208,9 +234,11 @@ TEST_F(OnceASecond, ABurstOfLibrarySelectionsGivesOneAlbumArtUpdate)
 
     // Rows 0, 1 and 2 picked 4 ticks apart; the tasks' next run comes a few
     // ticks after the last pick, too early, the one after that shows row 2.
+    ASSERT_EQ(library->ListCount(), 3);
     for (std::int64_t row = 0; row < 3; ++row) {
         clock.advanceTicks(4);
         library->listn(true, row);
+        ASSERT_EQ(library->listn(), row);
         ASSERT_EQ(mawra::artdelayticks, platform::Ticks()) << "the pick asks for the update";
     }
     const std::int64_t lastPick = platform::Ticks();

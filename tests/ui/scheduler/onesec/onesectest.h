@@ -25,6 +25,15 @@ inline const QString label = QStringLiteral("ui-scheduler");
 
 class Fixture : public fasttest::Fixture {
 protected:
+    void SetUp() override
+    {
+        fasttest::Fixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The library list loads, as once the interface has started.
+        mawra::tlist->lockload[0] = 0;
+    }
+
     // The slow event's timed steps at a moment when the once-a-second step is
     // due: more than 60 ticks after it last ran.
     void secondLater()
