@@ -20,6 +20,8 @@ QHash<QString, platform::Ref<plitlivie>>& plitlivies()
 
 } // namespace
 
+void clean() {}
+
 bool closeVideo(std::int64_t)
 {
     if (videowin.isEmpty() || !videowin.first())

@@ -80,6 +80,10 @@ inline QList<platform::Ref<platform::FolderItem>> AddList;
 // The file-browser listings made so far, newest last; the browser goes back
 // through them.
 inline QList<platform::Ref<filebrowserplitli>> prevLists;
+// The main window's housekeeping, once a second: would drop the folder
+// listings unused for 7200 ticks that nothing shows, compares or caches.
+// Listings keep no time of use yet, so it drops nothing.
+void clean();
 
 inline QList<platform::Ref<platform::FolderItem>> Locations;
 inline QList<platform::Ref<platform::FolderItem>> mawLocations;

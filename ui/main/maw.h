@@ -408,11 +408,6 @@ public:
     // finished pass waits: a pass when the file changed, left for the slow
     // pass to take in.
     void DoSync();
-    // The slow pass's look, at most once per 61 ticks: a pass the watch
-    // thread finished is taken in (Finalize) while that thread is suspended,
-    // then the library list and the source list are shown anew.
-    void SlowTimer_iTunesLibrary();
-    std::int64_t lastiTunesLook = 0;
 
     // ---- Named actions run at once (menus/actionbuffer.cpp) ----------------
     // The command a finished dialog or window posts, picked by its name as a
@@ -1035,8 +1030,7 @@ public:
     void mactimer_actionfast();
     // Every firing from the second on: the scheduler pass, the fast pass,
     // then the idle test and search debounce behind an 11-tick gate and the
-    // once-a-second tasks behind a 61-tick gate, then the completion of a
-    // finished folder add.
+    // once-a-second tasks behind a 61-tick gate.
     void mactimer_actionslow();
     // The slow event's own timed steps after the scheduler pass and the fast
     // pass: the 11-tick step (idle check, a typed search that is due) and the
@@ -1046,13 +1040,28 @@ public:
     // shortcut fades, keyboard and MIDI polls; every fifth run the slow pass
     // and then the housekeeping pass.
     void Timers();
-    // The housekeeping pass, as far as it goes yet: the main playlist's due
-    // transition reset, at most every 21 ticks.
+    // The housekeeping pass (scheduler/housekeepingpass.cpp): more than 60
+    // ticks apart the date renewal and the file browser's clean-up; always
+    // the note window's check; more than 20 ticks apart the main playlist's
+    // due transition reset and the search field's focus check; in automatic
+    // mode, more than 300 ticks apart and with "playlist counter position
+    // update" 1, a redraw of the main playlist.
     void Timer3sec();
     std::int64_t timer1secticks = 0;
-    // The once-a-second tasks of the slow event; their work comes with the
-    // rest of the scheduler.
-    void OnceASecond(std::int64_t now) { (void)now; }
+    std::int64_t timer5secticks = 0;
+    // The once-a-second tasks of the slow event, in this order, all with the
+    // slow event's `now` (scheduler/onceasecond.cpp): the tapped-BPM store,
+    // a finished folder add, the iTunes take-over, the daily play logs and
+    // the delayed album art. A failure ends them at its step.
+    void OnceASecond(std::int64_t now);
+    // More than 60 ticks after the last look: a library the watch thread
+    // re-read (IsUpdated) is taken in with rtThread suspended, the library
+    // and source lists shown anew and row 0 of the source list blinked;
+    // rtThread is resumed on every way out, a failure included.
+    void OnceASecond_iTunes(std::int64_t now);
+    // The library selection has rested more than 10 ticks: its first row's
+    // artwork goes to the playlist source list (once per burst).
+    void OnceASecond_AlbumArt();
     // Steps the volume fades shortcut keys started; least form until its
     // group lands.
     void UpdateShortcutFades() {}
@@ -1445,11 +1454,12 @@ public:
     // failure included, which then goes on to the unhandled-exception
     // handler (import/addfolderrun.cpp).
     void AddFolderThread_Run(AddToLibraryThread& thread);
-    // The slow pass's completion of a finished add, once
+    // The once-a-second tasks' completion of a finished add, once
     // AddFolderThreadRefresh is set: saves the song database after more than
     // 30 new tracks, closes the progress window, refreshes the groupings and
     // the lists, inserts the run's entries into its target and selects them
-    // in the list that shows it, then starts the next waiting request
+    // in the first song list that shows it and in every alternative deck
+    // view that shows it, then starts the next waiting request
     // (scheduler/folderaddcompletion.cpp).
     void AddFolderThread_Complete();
     // Gives AddFolderThread its body and the watched-folders window its

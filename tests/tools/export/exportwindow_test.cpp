@@ -263,10 +263,10 @@ TEST_F(ExportWindow, ThePostedExportListIsWrittenByTheMainWindowsTimer)
     Globals::mainWindow->MainThreadTimer1 = New<MainThreadTimer>();
     ExportModule::ExportList = {f};
     Globals::mainWindow->ActionBuffer(ActionContainer(QStringLiteral("Export List")));
-    EXPECT_EQ(Globals::mainWindow->MainThreadTimer1->queue, QStringList({"export playlists..."}));
+    EXPECT_EQ(Globals::mainWindow->MainThreadTimer1->action, QStringList({"export playlists..."}));
     EXPECT_FALSE(QFile::exists(target)) << "nothing is written before the timer fires";
     ASSERT_TRUE(guitest::waitUntil([&] { return QFile::exists(target); }));
-    EXPECT_TRUE(Globals::mainWindow->MainThreadTimer1->queue.isEmpty());
+    EXPECT_TRUE(Globals::mainWindow->MainThreadTimer1->action.isEmpty());
 }
 
 TEST_F(ExportWindow, KeysAndDoubleClicksInTheLists)

@@ -1,12 +1,12 @@
 // The main window's side of the iTunes library file: the full reload, the
-// sync and the slow pass's hand-over of what the watch thread read.
+// sync and the watch thread's body. What the thread read is taken over by
+// the once-a-second tasks (scheduler/onceasecond.cpp).
 #include "ui/main/maw.h"
 
 #include "app/appobject.h"
 #include "app/files/blankthread.h"
 #include "app/globals/globalsettings.h"
 #include "app/library/import/itunesbaselibrary.h"
-#include "platform/clock.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/mawra.h"
@@ -44,21 +44,4 @@ void maw::DoSync()
 {
     if (iTunesBaseLibrary* reader = readerInUse(); reader && !reader->IsUpdated)
         reader->ParseLibraryFile(true, false, false);
-}
-
-void maw::SlowTimer_iTunesLibrary()
-{
-    if (platform::Ticks() - lastiTunesLook < 61)
-        return;
-    lastiTunesLook = platform::Ticks();
-    const platform::Ref<iTunesBaseLibrary> reader = app().iTunesSync;
-    if (!reader || !reader->IsUpdated)
-        return;
-    // The watch thread gets no turn while the pass it read is taken in.
-    if (rtThread)
-        rtThread->Suspend();
-    reader->Finalize();
-    showLibraryAnew();
-    if (rtThread)
-        rtThread->Resume();
 }

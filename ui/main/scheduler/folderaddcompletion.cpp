@@ -1,4 +1,4 @@
-// The slow pass's completion of a folder add: once the worker has set
+// The once-a-second completion of a folder add: once the worker has set
 // AddFolderThreadRefresh, the main thread saves, closes the progress window,
 // refreshes the groupings and the lists and places the run's entries in the
 // playlist the add was made for; then the next request in line starts.
@@ -7,8 +7,11 @@
 #include "app/appobject.h"
 #include "app/files/addtolibrarythread.h"
 #include "app/library/import/drops/filedropparser.h"
+#include "model/bridge/amo.h"
 #include "model/bridge/filemod.h"
 #include "model/lists/plitli.h"
+#include "model/transitions/playbackoptions.h"
+#include "ui/decks/deckaltview.h"
 #include "ui/library/folders/faddwin.h"
 #include "ui/library/groupings/folderstructure.h"
 #include "ui/library/libfunctions.h"
@@ -48,6 +51,7 @@ void maw::AddFolderThread_Complete()
         return;
     if (thread->numimported > saveAbove)
         app().SaveDB(0);
+    amo::playSimpleSound(QStringLiteral("imported"), 1, false, false);
     AddFolderThreadRefresh = false;
     folderAddRunning = false;
     if (filemod::fileBrowserVisible && faddwin::closeFileBrowser)
@@ -78,6 +82,14 @@ void maw::AddFolderThread_Complete()
             list->Load(-1);
             list->SetSelection(row, made.size());
             break;
+        }
+        // The alternative deck views are no song lists of the panels: each
+        // one that shows the playlist follows as well.
+        for (const Ref<deckaltviewsc>& view : playbackOptions::deckaltview) {
+            if (!view || !shows(view->list, target))
+                continue;
+            view->list->Load(-1);
+            view->list->SetSelection(row, made.size());
         }
     }
 

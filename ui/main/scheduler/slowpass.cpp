@@ -41,7 +41,6 @@ void maw::SlowTimer_Action()
     SlowTimer_RecordingTime();
     SlowTimer_DeckPlayBlink();
     SlowTimer_EditorPlayBlink();
-    SlowTimer_iTunesLibrary();
 }
 
 void maw::SlowTimer_PreviewEnd()

@@ -7,12 +7,10 @@
 #include "app/globals/globalobjects.h"
 #include "app/system/sleeptest.h"
 #include "input/keys/idletimer.h"
-#include "model/transitions/ttransiresetlist.h"
 #include "platform/clock.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/platform/threadsuiclass.h"
 #include "ui/kit/windows/timertimer.h"
-#include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"
 
 void maw::WireTimerEvents()
@@ -50,7 +48,6 @@ void maw::mactimer_actionslow()
     Timers();
     FastTimer->DoAction();
     mactimer_slowsteps();
-    AddFolderThread_Complete();
 }
 
 void maw::mactimer_slowsteps()
@@ -66,7 +63,6 @@ void maw::mactimer_slowsteps()
         return;
     lasttcs[2] = now;
     OnceASecond(now);
-    DailyPlayLogsWhenDue(now);
 }
 
 void maw::Timers()
@@ -83,13 +79,5 @@ void maw::Timers()
         ProcessThreadTimerCount = 0;
         SlowTimer->DoAction();
         Timer3sec();
-    }
-}
-
-void maw::Timer3sec()
-{
-    if (platform::Ticks() - timer1secticks > 20) {
-        mawra::sublist->transiResetList->CheckUpdate();
-        timer1secticks = platform::Ticks();
     }
 }

@@ -274,7 +274,7 @@ TEST_F(iTunesLibraryRead, AFileCutShortKeepsTheCompleteEntries)
     }
 }
 
-TEST_F(iTunesLibraryRead, TheWatchThreadReadsAndTheSlowPassTakesItIn)
+TEST_F(iTunesLibraryRead, TheWatchThreadReadsAndTheOnceASecondTasksTakeItIn)
 {
     Globals::mainWindow = New<maw>();
     app().iTunesSync = reader;
@@ -297,8 +297,8 @@ TEST_F(iTunesLibraryRead, TheWatchThreadReadsAndTheSlowPassTakesItIn)
     platform::SleepYielding(1200);
     EXPECT_EQ(reader->reads, reads);
 
-    Globals::mainWindow->lastiTunesLook = platform::Ticks() - 61;
-    Globals::mainWindow->SlowTimer_iTunesLibrary();
+    Globals::mainWindow->lastitunespushticks = platform::Ticks() - 61;
+    Globals::mainWindow->OnceASecond_iTunes(platform::Ticks());
     EXPECT_FALSE(reader->IsUpdated);
     EXPECT_EQ(tabmodule::trackdict()->Count(), 2);
     EXPECT_EQ(Globals::iTunesPlaylist.size(), 2);

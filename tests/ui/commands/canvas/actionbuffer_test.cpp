@@ -210,7 +210,7 @@ TEST_F(ActionBuffer, TwoExportPostsWithinTheTimersPeriodRunTwoExportsInOneFiring
     EXPECT_EQ(asked, 2) << "both exports ran in the one firing";
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("export 1.zmb"))));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("export 2.zmb"))));
-    EXPECT_TRUE(timer->queue.isEmpty());
+    EXPECT_TRUE(timer->action.isEmpty());
 }
 
 TEST_F(ActionBuffer, TheDeviceTabEditorReloadsBothPanelsAndSelectsOnlyWhenGivenAnIndex)
