@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "effects/zmcompress.h"
 
@@ -19,6 +20,42 @@ namespace {
 // levels (with the rounding of its running sum) and their rounding to float
 // at or below the threshold itself.
 constexpr float kQuiet = 1.0f - 0x1p-20f;
+
+typedef float Four __attribute__((vector_size(16)));
+typedef int FourBits __attribute__((vector_size(16)));
+
+inline Four magnitude(Four v) { return reinterpret_cast<Four>(reinterpret_cast<FourBits>(v) & 0x7fffffff); }
+
+// The largest of `level` and the frame levels k = from .. to - 1, four
+// frames to a vector. A level that is not a number is passed over, as by
+// std::max(level, x); no other level is, so the order does not matter.
+template <int Channels>
+float largestLevel(const float* d0, const float* d1, int from, int to, float level)
+{
+    auto frame = [&](int k) {
+        return Channels == 2 ? (std::fabs(d0[k]) + std::fabs(d1[k])) * 0.5f : std::fabs(d0[k]);
+    };
+    int k = from;
+    if (to - from >= 8) {
+        const Four half = {0.5f, 0.5f, 0.5f, 0.5f};
+        Four most = {level, level, level, level};
+        for (; k + 4 <= to; k += 4) {
+            Four a, b;
+            std::memcpy(&a, d0 + k, sizeof a);
+            std::memcpy(&b, d1 + k, sizeof b);
+            const Four x = Channels == 2 ? (magnitude(a) + magnitude(b)) * half : magnitude(a);
+            most = x > most ? x : most;
+        }
+        Four other = __builtin_shuffle(most, FourBits{2, 3, 0, 1});
+        most = other > most ? other : most;
+        other = __builtin_shuffle(most, FourBits{1, 0, 3, 2});
+        most = other > most ? other : most;
+        level = most[0];
+    }
+    for (; k < to; ++k)
+        level = std::max(level, frame(k));
+    return level;
+}
 
 } // namespace
 
@@ -39,15 +76,9 @@ void zmcompress::noteLevels(int at, int frames)
         // A block's first frame starts its level again; frames are stored
         // in order from ring index 0 on, so every block is met from its start.
         const int block = at / kBlock, stop = std::min(end, (block + 1) * kBlock);
-        float level = at % kBlock == 0 ? 0.0f : blockLevel[block];
-        if (channels == 2) {
-            for (int k = at; k < stop; ++k)
-                level = std::max(level, (std::fabs(d0[k]) + std::fabs(d1[k])) * 0.5f);
-        } else {
-            for (int k = at; k < stop; ++k)
-                level = std::max(level, std::fabs(d0[k]));
-        }
-        blockLevel[block] = level;
+        const float level = at % kBlock == 0 ? 0.0f : blockLevel[block];
+        blockLevel[block] = channels == 2 ? largestLevel<2>(d0, d1, at, stop, level)
+                                          : largestLevel<1>(d0, d0, at, stop, level);
         at = stop;
     }
 }
