@@ -57,6 +57,29 @@ float largestLevel(const float* d0, const float* d1, int from, int to, float lev
     return level;
 }
 
+// The largest of `level` and x[0 .. n - 1], none of them a number that is
+// not a number, four to a vector.
+float largestOf(const float* x, int n, float level)
+{
+    int k = 0;
+    if (n >= 8) {
+        Four most = {level, level, level, level};
+        for (; k + 4 <= n; k += 4) {
+            Four v;
+            std::memcpy(&v, x + k, sizeof v);
+            most = v > most ? v : most;
+        }
+        Four other = __builtin_shuffle(most, FourBits{2, 3, 0, 1});
+        most = other > most ? other : most;
+        other = __builtin_shuffle(most, FourBits{1, 0, 3, 2});
+        most = other > most ? other : most;
+        level = most[0];
+    }
+    for (; k < n; ++k)
+        level = std::max(level, x[k]);
+    return level;
+}
+
 } // namespace
 
 float zmcompress::frameLevel(int frame) const
@@ -87,10 +110,15 @@ float zmcompress::rangeLevel(int first, int end) const
 {
     // Frames before the first one are silent.
     first = std::max(first, 0);
+    // The blocks first / kBlock .. (end - 1) / kBlock, in at most two runs
+    // of the ring.
+    constexpr int kBlocks = kRing / kBlock;
+    const int from = first / kBlock, last = (end - 1) / kBlock;
     float level = 0.0f;
-    for (int b = first / kBlock, last = (end - 1) / kBlock, k = b % (kRing / kBlock); b <= last; ++b) {
-        level = std::max(level, blockLevel[k]);
-        k = k + 1 == kRing / kBlock ? 0 : k + 1;
+    for (int k = from % kBlocks, left = last - from + 1; left > 0; k = 0) {
+        const int n = std::min(left, kBlocks - k);
+        level = largestOf(blockLevel + k, n, level);
+        left -= n;
     }
     return level;
 }
