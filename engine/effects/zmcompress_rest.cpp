@@ -26,6 +26,16 @@ typedef int FourBits __attribute__((vector_size(16)));
 
 inline Four magnitude(Four v) { return reinterpret_cast<Four>(reinterpret_cast<FourBits>(v) & 0x7fffffff); }
 
+// The largest of four lanes, none of them not a number.
+inline float largestLane(Four v)
+{
+    Four other = __builtin_shuffle(v, FourBits{2, 3, 0, 1});
+    v = other > v ? other : v;
+    other = __builtin_shuffle(v, FourBits{1, 0, 3, 2});
+    v = other > v ? other : v;
+    return v[0];
+}
+
 // The largest of `level` and the frame levels k = from .. to - 1, four
 // frames to a vector. A level that is not a number is passed over, as by
 // std::max(level, x); no other level is, so the order does not matter.
@@ -46,11 +56,7 @@ float largestLevel(const float* d0, const float* d1, int from, int to, float lev
             const Four x = Channels == 2 ? (magnitude(a) + magnitude(b)) * half : magnitude(a);
             most = x > most ? x : most;
         }
-        Four other = __builtin_shuffle(most, FourBits{2, 3, 0, 1});
-        most = other > most ? other : most;
-        other = __builtin_shuffle(most, FourBits{1, 0, 3, 2});
-        most = other > most ? other : most;
-        level = most[0];
+        level = largestLane(most);
     }
     for (; k < to; ++k)
         level = std::max(level, frame(k));
@@ -69,11 +75,7 @@ float largestOf(const float* x, int n, float level)
             std::memcpy(&v, x + k, sizeof v);
             most = v > most ? v : most;
         }
-        Four other = __builtin_shuffle(most, FourBits{2, 3, 0, 1});
-        most = other > most ? other : most;
-        other = __builtin_shuffle(most, FourBits{1, 0, 3, 2});
-        most = other > most ? other : most;
-        level = most[0];
+        level = largestLane(most);
     }
     for (; k < n; ++k)
         level = std::max(level, x[k]);
