@@ -1,6 +1,7 @@
 #include "effects/eqstate_wide.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "effects/eqstate.h"
 
@@ -86,6 +87,20 @@ EQ_WIDE_INLINE Quad step(const Coefficients& k, Outputs& h, const Quad* x, Quad 
     return y;
 }
 
+// Four frames of four lanes into four lanes of four frames.
+EQ_WIDE_INLINE void transpose(const Four* frame, Four* lane)
+{
+    typedef int FourIndex __attribute__((vector_size(16)));
+    const Four t0 = __builtin_shuffle(frame[0], frame[1], FourIndex{0, 4, 1, 5});
+    const Four t1 = __builtin_shuffle(frame[2], frame[3], FourIndex{0, 4, 1, 5});
+    const Four t2 = __builtin_shuffle(frame[0], frame[1], FourIndex{2, 6, 3, 7});
+    const Four t3 = __builtin_shuffle(frame[2], frame[3], FourIndex{2, 6, 3, 7});
+    lane[0] = __builtin_shuffle(t0, t1, FourIndex{0, 1, 4, 5});
+    lane[1] = __builtin_shuffle(t0, t1, FourIndex{2, 3, 6, 7});
+    lane[2] = __builtin_shuffle(t2, t3, FourIndex{0, 1, 4, 5});
+    lane[3] = __builtin_shuffle(t2, t3, FourIndex{2, 3, 6, 7});
+}
+
 } // namespace
 
 // The low-pass and the split's high-pass of both channels run in one vector,
@@ -129,8 +144,20 @@ EQ_WIDE void splitPair(EQSTATE& left, EQSTATE& right, const float* const in[2], 
             xa[k] = xa[n + k];
             xb[k] = xb[n + k];
         }
-        for (int c = 0; c < 2; ++c)
-            for (int i = 0; i < n; ++i) {
+        int i = 0;
+        for (; i + 4 <= n; i += 4) {
+            Four a[4], b[4];
+            transpose(outA + i, a);
+            transpose(outB + i, b);
+            std::memcpy(low[0] + at + i, &a[0], sizeof a[0]);
+            std::memcpy(low[1] + at + i, &a[1], sizeof a[1]);
+            std::memcpy(high[0] + at + i, &b[0], sizeof b[0]);
+            std::memcpy(high[1] + at + i, &b[1], sizeof b[1]);
+            std::memcpy(mid[0] + at + i, &b[2], sizeof b[2]);
+            std::memcpy(mid[1] + at + i, &b[3], sizeof b[3]);
+        }
+        for (; i < n; ++i)
+            for (int c = 0; c < 2; ++c) {
                 low[c][at + i] = outA[i][c];
                 high[c][at + i] = outB[i][c];
                 mid[c][at + i] = outB[i][2 + c];
