@@ -146,15 +146,15 @@ EQ_WIDE void splitPair(EQSTATE& left, EQSTATE& right, const float* const in[2], 
         }
         int i = 0;
         for (; i + 4 <= n; i += 4) {
-            Four a[4], b[4];
-            transpose(outA + i, a);
-            transpose(outB + i, b);
-            std::memcpy(low[0] + at + i, &a[0], sizeof a[0]);
-            std::memcpy(low[1] + at + i, &a[1], sizeof a[1]);
-            std::memcpy(high[0] + at + i, &b[0], sizeof b[0]);
-            std::memcpy(high[1] + at + i, &b[1], sizeof b[1]);
-            std::memcpy(mid[0] + at + i, &b[2], sizeof b[2]);
-            std::memcpy(mid[1] + at + i, &b[3], sizeof b[3]);
+            Four first4[4], second4[4];
+            transpose(outA + i, first4);
+            transpose(outB + i, second4);
+            std::memcpy(low[0] + at + i, &first4[0], sizeof(Four));
+            std::memcpy(low[1] + at + i, &first4[1], sizeof(Four));
+            std::memcpy(high[0] + at + i, &second4[0], sizeof(Four));
+            std::memcpy(high[1] + at + i, &second4[1], sizeof(Four));
+            std::memcpy(mid[0] + at + i, &second4[2], sizeof(Four));
+            std::memcpy(mid[1] + at + i, &second4[3], sizeof(Four));
         }
         for (; i < n; ++i)
             for (int c = 0; c < 2; ++c) {
