@@ -4,7 +4,9 @@
 // as the sound system runs it (its band compressors at their construction
 // defaults) and with working settings is also timed at 64 and 256 frames with
 // the band compressors' detector resting while it can find nothing and with the
-// plain detector, in the same run.
+// plain detector, in the same run. The multiband limiter's three-band split of
+// both channels is timed alone in 128-bit and (where the processor has AVX2)
+// 256-bit vectors, with "ns_per_frame" beside the time per block.
 //
 //   build/bench/dynamics_bench
 
@@ -18,6 +20,8 @@
 
 #include "core/dcomp.h"
 #include "core/deq.h"
+#include "core/widevectors.h"
+#include "effects/eqstate.h"
 #include "effects/mbandlim.h"
 #include "effects/zmcompress.h"
 
@@ -213,5 +217,40 @@ void BM_MultibandDetector(benchmark::State& state)
 BENCHMARK(BM_MultibandDetector)
     ->ArgNames({"frames", "rests", "working"})
     ->ArgsProduct({{64, 256}, {0, 1}, {0, 1}});
+
+// Argument: 1 for the 256-bit split, 0 for the 128-bit one.
+void BM_BandSplit(benchmark::State& state)
+{
+    const bool was = simd::wideVectors;
+    simd::wideVectors = state.range(0) != 0 && simd::wideAvailable();
+    if (state.range(0) != 0 && !simd::wideVectors) {
+        simd::wideVectors = was;
+        state.SkipWithError("no AVX2 on this processor");
+        return;
+    }
+    EQSTATE eq[2];
+    for (EQSTATE& e : eq)
+        e.old_initt(880, 2600, kRate, 0, true);  // the limiter's crossovers at construction
+    std::vector<float> bands[3][2];
+    for (auto& band : bands)
+        for (auto& channel : band)
+            channel.resize(kBlock);
+    float* const low[2] = {bands[0][0].data(), bands[0][1].data()};
+    float* const mid[2] = {bands[1][0].data(), bands[1][1].data()};
+    float* const high[2] = {bands[2][0].data(), bands[2][1].data()};
+    Feed feed;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        feed.next();
+        const float* const in[2] = {feed.left, feed.right};
+        EQSTATE::splitPair(eq[0], eq[1], in, low, mid, high, kBlock);
+        benchmark::DoNotOptimize(low[0][0]);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double perBlock = seconds / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["ns_per_frame"] = 1e9 * perBlock / kBlock;
+    simd::wideVectors = was;
+}
+BENCHMARK(BM_BandSplit)->ArgName("wide")->Arg(0)->Arg(1);
 
 } // namespace

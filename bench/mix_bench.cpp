@@ -7,7 +7,12 @@
 // median of (4 x t64 - t256) / 3 is what a block costs beyond its frames.
 // And a 2-deck automix bounce of five minutes of music-like audio (tone
 // mixtures with drum-like clicks), as rendered seconds per wall-clock second
-// and per second of the process's CPU time (all its threads).
+// and per second of the process's CPU time (all its threads). Beside it, when
+// sox is installed, the same two files mixed by sox with the same cross-fade
+// into a file of the same length through its compander twice (a compressor
+// with a 50 ms delay, then a limiter), as a peer for the cost of a bounce:
+// "peer_rendered_s_per_cpu_s" from the CPU time of the sox processes, and
+// "peer_over_ours", their CPU time over ours; the two alternate.
 //
 //   build/bench/mix_bench --benchmark_filter=automix
 //
@@ -15,6 +20,7 @@
 // their own under /tmp, removed when the benchmark ends.
 
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -157,6 +163,37 @@ double processSeconds()
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
+// CPU time of the programs this process ran and waited for.
+double childSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
+        + 1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
+
+bool haveSox() { return std::system("command -v sox > /dev/null 2>&1") == 0; }
+
+// The bounce's mix in sox: the first file fading out over its last 10 s from
+// 290 s, the second fading in over 10 s from 290 s, both at full level, 300 s
+// written as 16-bit WAV. The CPU seconds of the sox processes, or -1. (sox
+// fails on a second compander with a delay, and exits with 0: the file's
+// length tells.)
+double soxBounce(const std::string& first, const std::string& second)
+{
+    const std::string out = std::string(getenv("HOME")) + "/sox_bounce.wav";
+    const std::string command = "sox -q -m -v 1 \"|sox -q '" + first + "' -p fade t 0 300 10\" -v 1 \"|sox -q '" + second
+        + "' -p fade t 10 pad 290\" -b 16 '" + out
+        + "' trim 0 300 compand 0.002,0.4 6:-70,-60,-20 -5 -90 0.05 compand 0.005,5 -6,-6,0,-1 0 -90";
+    const double start = childSeconds();
+    if (std::system(command.c_str()) != 0)
+        return -1;
+    const double seconds = childSeconds() - start;
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(out, error);
+    return !error && bytes >= static_cast<std::uintmax_t>(300) * kRate * 4 ? seconds : -1;
+}
+
 double quantile(std::vector<double> values, double q)
 {
     std::sort(values.begin(), values.end());
@@ -225,6 +262,7 @@ void automixBounce(benchmark::State& state)
     setUp();
     const std::string first = musicFile("bounce_first", 300, 220);
     const std::string second = musicFile("bounce_second", 40, 247);
+    const bool peer = haveSox();
     for (auto _ : state) {
         Deck a = deckOnFile(first);
         Deck b = deckOnFile(second);
@@ -257,6 +295,13 @@ void automixBounce(benchmark::State& state)
         state.counters["rendered_s_per_s"] = rendered / wall;
         state.counters["rendered_s_per_cpu_s"] = rendered / cpu;
         state.counters["engine_bounce_rate"] = measured;
+        if (peer) {
+            const double peerCpu = soxBounce(first, second);
+            if (peerCpu > 0) {
+                state.counters["peer_rendered_s_per_cpu_s"] = 300 / peerCpu;
+                state.counters["peer_over_ours"] = peerCpu / cpu;
+            }
+        }
 
         if (convs* recording = SoundSystem_RecordStop(sc))
             conv_delete(recording);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/widevectors.h"
+#include "effects/eqstate_wide.h"
+
 namespace {
 
 // Two doubles, one per channel, that the compiler keeps in one register and
@@ -164,6 +167,10 @@ void EQSTATE::splitPair(EQSTATE& left, EQSTATE& right, const float* const in[2],
     if (!sharedHistories(left) || !sharedHistories(right)) {
         left.split(in[0], low[0], mid[0], high[0], count);
         right.split(in[1], low[1], mid[1], high[1], count);
+        return;
+    }
+    if (simd::wide()) {
+        eqWide::splitPair(left, right, in, low, mid, high, count);
         return;
     }
     // The low-pass and the split's high-pass over a piece, then the two

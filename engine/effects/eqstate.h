@@ -31,7 +31,8 @@ struct EQSTATE {
     void split(const float* in, float* low, float* mid, float* high, int count);
     // samplet over a block of two channels at once, each with its own
     // record (the left's in lane 0, the right's in lane 1 of the same
-    // arithmetic).
+    // arithmetic; with 256-bit vectors, the sections after the split's
+    // high-pass in a second vector, a frame behind).
     static void splitPair(EQSTATE& left, EQSTATE& right, const float* const in[2], float* const low[2],
                           float* const mid[2], float* const high[2], int count);
     // Only the low-pass at lowFrequency, in place, without the offset.

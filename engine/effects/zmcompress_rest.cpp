@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "effects/zmcompress.h"
 
@@ -19,6 +20,67 @@ namespace {
 // levels (with the rounding of its running sum) and their rounding to float
 // at or below the threshold itself.
 constexpr float kQuiet = 1.0f - 0x1p-20f;
+
+typedef float Four __attribute__((vector_size(16)));
+typedef int FourBits __attribute__((vector_size(16)));
+
+inline Four magnitude(Four v) { return reinterpret_cast<Four>(reinterpret_cast<FourBits>(v) & 0x7fffffff); }
+
+// The largest of four lanes, none of them not a number.
+inline float largestLane(Four v)
+{
+    Four other = __builtin_shuffle(v, FourBits{2, 3, 0, 1});
+    v = other > v ? other : v;
+    other = __builtin_shuffle(v, FourBits{1, 0, 3, 2});
+    v = other > v ? other : v;
+    return v[0];
+}
+
+// The largest of `level` and the frame levels k = from .. to - 1, four
+// frames to a vector. A level that is not a number is passed over, as by
+// std::max(level, x); no other level is, so the order does not matter.
+template <int Channels>
+float largestLevel(const float* d0, const float* d1, int from, int to, float level)
+{
+    auto frame = [&](int k) {
+        return Channels == 2 ? (std::fabs(d0[k]) + std::fabs(d1[k])) * 0.5f : std::fabs(d0[k]);
+    };
+    int k = from;
+    if (to - from >= 8) {
+        const Four half = {0.5f, 0.5f, 0.5f, 0.5f};
+        Four most = {level, level, level, level};
+        for (; k + 4 <= to; k += 4) {
+            Four a, b;
+            std::memcpy(&a, d0 + k, sizeof a);
+            std::memcpy(&b, d1 + k, sizeof b);
+            const Four x = Channels == 2 ? (magnitude(a) + magnitude(b)) * half : magnitude(a);
+            most = x > most ? x : most;
+        }
+        level = largestLane(most);
+    }
+    for (; k < to; ++k)
+        level = std::max(level, frame(k));
+    return level;
+}
+
+// The largest of `level` and x[0 .. n - 1], none of them a number that is
+// not a number, four to a vector.
+float largestOf(const float* x, int n, float level)
+{
+    int k = 0;
+    if (n >= 8) {
+        Four most = {level, level, level, level};
+        for (; k + 4 <= n; k += 4) {
+            Four v;
+            std::memcpy(&v, x + k, sizeof v);
+            most = v > most ? v : most;
+        }
+        level = largestLane(most);
+    }
+    for (; k < n; ++k)
+        level = std::max(level, x[k]);
+    return level;
+}
 
 } // namespace
 
@@ -39,15 +101,9 @@ void zmcompress::noteLevels(int at, int frames)
         // A block's first frame starts its level again; frames are stored
         // in order from ring index 0 on, so every block is met from its start.
         const int block = at / kBlock, stop = std::min(end, (block + 1) * kBlock);
-        float level = at % kBlock == 0 ? 0.0f : blockLevel[block];
-        if (channels == 2) {
-            for (int k = at; k < stop; ++k)
-                level = std::max(level, (std::fabs(d0[k]) + std::fabs(d1[k])) * 0.5f);
-        } else {
-            for (int k = at; k < stop; ++k)
-                level = std::max(level, std::fabs(d0[k]));
-        }
-        blockLevel[block] = level;
+        const float level = at % kBlock == 0 ? 0.0f : blockLevel[block];
+        blockLevel[block] = channels == 2 ? largestLevel<2>(d0, d1, at, stop, level)
+                                          : largestLevel<1>(d0, d0, at, stop, level);
         at = stop;
     }
 }
@@ -56,10 +112,15 @@ float zmcompress::rangeLevel(int first, int end) const
 {
     // Frames before the first one are silent.
     first = std::max(first, 0);
+    // The blocks first / kBlock .. (end - 1) / kBlock, in at most two runs
+    // of the ring.
+    constexpr int kBlocks = kRing / kBlock;
+    const int from = first / kBlock, last = (end - 1) / kBlock;
     float level = 0.0f;
-    for (int b = first / kBlock, last = (end - 1) / kBlock, k = b % (kRing / kBlock); b <= last; ++b) {
-        level = std::max(level, blockLevel[k]);
-        k = k + 1 == kRing / kBlock ? 0 : k + 1;
+    for (int k = from % kBlocks, left = last - from + 1; left > 0; k = 0) {
+        const int n = std::min(left, kBlocks - k);
+        level = largestOf(blockLevel + k, n, level);
+        left -= n;
     }
     return level;
 }
