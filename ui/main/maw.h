@@ -1068,6 +1068,7 @@ public:
         std::int64_t fadeselticks = 0;
         std::int64_t lastautomixbuttonblinkticks = 0;
         std::int64_t waitrecticks = 0;
+        std::int64_t miditickst = 0;
     };
     SlowPassState slowpass;
     std::int64_t slowT = 0;
@@ -1119,13 +1120,13 @@ public:
     // backup; the play-button blink (false ends the pass after the decks').
     void SlowTimer_PlayTimes() {}
     void SlowTimer_PreviewEnd();
-    bool SlowTimer_SamplerEditor() { return true; }
-    void SlowTimer_FourthPassGroup() {}
+    bool SlowTimer_SamplerEditor();
+    void SlowTimer_FourthPassGroup();
     void SlowTimer_Clock() {}
     void SlowTimer_AutomixIcon() {}
     void SlowTimer_PlayerPumps();
-    void SlowTimer_PrelistenEnds() {}
-    void SlowTimer_MidiTimeouts() {}
+    void SlowTimer_PrelistenEnds();
+    void SlowTimer_MidiTimeouts();
     // The hand change of the now-playing deck (scheduler/currentdeckswitch.cpp):
     // by "auto clear current", in the automatic modes a main deck that plays
     // while the now-playing deck is paused becomes the now-playing deck,

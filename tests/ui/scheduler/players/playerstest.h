@@ -1,0 +1,146 @@
+// The fixture of the slow pass's player supervision tests: the main window
+// constructed whole on the generated skin, offscreen, with the bundle's
+// engine on a sound system without a device stream, so that decks really
+// open generated WAVs and report positions, loop search and cue state; the
+// manual clock far from its start. Decks whose play state the test sets are
+// fakes over engine decks; a deck's position can be put in its place where
+// the engine cannot stand (past the end of the file).
+#pragma once
+
+#include "platform/softlib.h"
+#include "tests/support/silentengine.h"
+#include "tests/support/wavefile.h"
+#include "tests/ui/mainwindow/assembly1test.h"
+
+#include "app/appobject.h"
+#include "model/bridge/amo.h"
+#include "model/bridge/filemod.h"
+#include "model/bridge/pconv.h"
+#include "model/decks/ppla.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
+#include "platform/folderitem.h"
+#include "platform/softlib.h"
+#include "ui/library/sourcesext.h"
+#include "ui/main/maw.h"
+#include "ui/main/mawra.h"
+#include "ui/main/registry/mawpla.h"
+
+#include <QDir>
+
+#include <cmath>
+#include <vector>
+
+namespace playerstest {
+
+inline constexpr int rate = 44100;
+
+// A deck whose play state the test sets (-1: the engine's), and whose
+// position it may set in place of the engine's (below 0: the engine's).
+class Deck : public mawpla {
+public:
+    bool IsPlaying() override { return playing < 0 ? mawpla::IsPlaying() : playing != 0; }
+    double Position(std::int64_t kind) override { return position < 0 ? mawpla::Position(kind) : position; }
+    using ppla::Position;
+    // The engine's position, whatever the test set.
+    double enginePosition() { return mawpla::Position(0); }
+    int playing = -1;
+    double position = -1;
+};
+
+// A quiet tone of that many seconds in the test's home, as an entry.
+inline platform::Ref<plit> toneEntry(const QString& name, double seconds = 10)
+{
+    const QString path = QDir::home().filePath(name + QStringLiteral(".wav"));
+    writeWave16(path.toStdString(), std::uint32_t(seconds * rate), rate, [](std::uint32_t i) {
+        const auto s = std::int16_t(3000 * std::sin(2 * M_PI * 440 * i / double(rate)));
+        return std::pair{s, s};
+    });
+    auto song = platform::New<Song>();
+    song->LibraryUniqueID = 1 + std::int64_t(qHash(name) % 100000);
+    song->SetTitle(name);
+    song->path(platform::New<platform::FolderItem>(path)->URLPath());
+    return platform::New<plit>(song);
+}
+
+class Fixture : public assembly1test::Fixture {
+protected:
+    void SetUp() override
+    {
+        platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
+        assembly1test::Fixture::SetUp();
+        ASSERT_NO_THROW(construct());
+        Globals::mainWindow = main;
+        savedSources = mawra::sourcesextp;
+        mawra::sourcesextp = platform::New<sourcesext>();
+        savedMixMode = Globals::MixModeValue;
+        Globals::MixModeValue = 0;
+        savedLaunched = app().launcheddone;
+        app().launcheddone = true;
+        savedExtensions = filemod::fileExtensionsmac;
+        filemod::fileExtensionsmac = {QStringLiteral("WAV")};
+        system = silentengine::open("zembrio-players-test", rate);
+        ASSERT_NE(system, nullptr);
+        clock.set(1e9);
+    }
+    void TearDown() override
+    {
+        for (const platform::Ref<ppla>& deck : made)
+            deck->Reset(false);
+        made.clear();
+        maw::PreviewPlayer = nullptr;
+        silentengine::close(system);
+        filemod::fileExtensionsmac = savedExtensions;
+        app().launcheddone = savedLaunched;
+        Globals::MixModeValue = savedMixMode;
+        mawra::sourcesextp = savedSources;
+        assembly1test::Fixture::TearDown();
+        platform::SetExecutableDirectory({});
+    }
+
+    // A deck of the engine, main deck `index` when main, else a player of
+    // its own; let go at the end of the test.
+    platform::Ref<Deck> deck(std::int64_t index, bool mainDeck)
+    {
+        auto d = platform::New<Deck>();
+        d->mainpla = mainDeck ? 1 : 0;
+        d->indd = index;
+        d->Construct(mainDeck ? QStringLiteral("main") : QString(), index);
+        d->index = index;
+        made.push_back(d);
+        return d;
+    }
+    // Two engine decks as the main decks, shown A and B.
+    void mainDecks()
+    {
+        decks = {deck(0, true), deck(1, true)};
+        mawra::pla = {decks[0], decks[1]};
+        guitest::showDecks(0, 1);
+    }
+    // Opens the entry of toneEntry(name) on the deck and waits until it is
+    // decoded.
+    static void open(ppla& d, const QString& name, const platform::Ref<plit>& entry)
+    {
+        d.OpenFile(platform::New<platform::FolderItem>(QDir::home().filePath(name + QStringLiteral(".wav"))), entry,
+                   nullptr);
+        ASSERT_TRUE(d.inspconv) << "the file opened";
+        ASSERT_TRUE(guitest::waitUntil([&] { return d.inspconv->dispbuf_curwrite(0) == -1; }, 10000))
+            << "the file was decoded";
+    }
+    // One slow pass, that many ticks after the last.
+    void passAfter(std::int64_t ticks)
+    {
+        clock.advanceTicks(ticks);
+        main->SlowTimer_Action();
+    }
+
+    SC* system = nullptr;
+    std::vector<platform::Ref<ppla>> made;
+    std::array<platform::Ref<Deck>, 2> decks;
+    platform::Ref<sourcesext> savedSources;
+    std::int64_t savedMixMode = 0;
+    bool savedLaunched = false;
+    QStringList savedExtensions;
+};
+
+} // namespace playerstest
