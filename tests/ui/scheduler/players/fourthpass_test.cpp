@@ -31,31 +31,32 @@ protected:
         playerstest::Fixture::SetUp();
         savedNowPlaying = Globals::NowPlaying;
         mainDecks();
-        ASSERT_NO_FATAL_FAILURE(open(*decks[0], QStringLiteral("a"), playerstest::toneEntry(QStringLiteral("a"))));
+        ASSERT_NO_FATAL_FAILURE(
+            open(*decks[0], QStringLiteral("long"), playerstest::toneEntry(QStringLiteral("long"), 60)));
         ASSERT_NO_FATAL_FAILURE(open(*decks[1], QStringLiteral("b"), playerstest::toneEntry(QStringLiteral("b"))));
         mixer = platform::Cast<cfmixersc>(mawra::cfmixerp);
         ASSERT_TRUE(mixer && mixer->crossfaderslider);
     }
     void TearDown() override
     {
-        if (system)
-            VORTA(SC_setInt)(system, 15, 0, 0);
         for (const Ref<playerstest::Deck>& d : decks)
             if (d)
                 d->Stop();
         Globals::NowPlayingSet(savedNowPlaying);
         playerstest::Fixture::TearDown();
     }
-    // Deck A plays one second before its fade-out; the engine's pre-render
-    // pass, which runs without a device, finds the transition near.
+    // Deck A of a 60 s tone plays two seconds before its fade-out, far from
+    // its mix-out point; rendering finds the transition near. The
+    // deck's start reaches the window first (in automatic mixing its
+    // crossfader goes to deck A).
     void nearATransition()
     {
         Globals::NowPlayingSet(0);
-        VORTA(SetAutomixProperties)(decks[0]->phana(), rate * 2, rate, -1, 0, rate * 9, 0, 0, 0, 0, 0);
-        decks[0]->Position(false, false, 0, 1.0);
+        VORTA(SetAutomixProperties)(decks[0]->phana(), rate * 20, rate * 25, -1, 0, rate * 50, 0, 0, 0, 0, 0);
+        decks[0]->Position(false, false, 0, 18.0);
         decks[0]->Play();
-        VORTA(SC_setInt)(system, 15, 1, 0);
-        ASSERT_TRUE(guitest::waitUntil([] { return amo::IsCloseToTransition(nullptr); }, 5000));
+        ASSERT_TRUE(settle([] { return amo::IsCloseToTransition(nullptr); }));
+        decks[0]->Cpp_playEvents();
     }
     double crossfader() const { return mixer->crossfaderslider->value(); }
 
@@ -74,14 +75,19 @@ TEST_F(FourthPass, NearATransitionPasses4_8And12CentreTheCrossfaderAndCueTheOthe
             SCOPED_TRACE(testing::Message() << "pass " << pass);
             mixer->crossfaderslider->value(0.49);
             decks[1]->Position(true, false, 0, 4.0);
+            ASSERT_TRUE(settle([&] { return std::abs(decks[1]->Position(0) - 4.0) < 1e-3; }));
             decks[1]->IsCued = false;
             passAfter(20);
             const bool group = pass % 4 == 0 && mode != 0;
             EXPECT_EQ(crossfader(), group ? 0.5 : 0.49);
             EXPECT_EQ(decks[1]->IsCued, group);
-            EXPECT_NEAR(decks[1]->Position(0), group ? 0.0 : 4.0, 1e-3) << "cued at its entry's start";
+            if (group)
+                EXPECT_TRUE(settle([&] { return decks[1]->Position(0) < 1e-3; })) << "cued at its entry's start";
+            else
+                EXPECT_NEAR(decks[1]->Position(0), 4.0, 1e-3);
             EXPECT_FALSE(decks[1]->IsPlaying());
             EXPECT_FALSE(decks[1]->BypassLock);
+            ASSERT_TRUE(amo::IsCloseToTransition(nullptr));
         }
     }
     // At the middle already, or with the other deck cued, nothing is
@@ -90,9 +96,11 @@ TEST_F(FourthPass, NearATransitionPasses4_8And12CentreTheCrossfaderAndCueTheOthe
     main->slowpass.cfticks = 3;
     mixer->crossfaderslider->value(0.5);
     decks[1]->Position(true, false, 0, 4.0);
+    ASSERT_TRUE(settle([&] { return std::abs(decks[1]->Position(0) - 4.0) < 1e-3; }));
     decks[1]->IsCued = true;
     passAfter(20);
     EXPECT_EQ(crossfader(), 0.5);
+    render();
     EXPECT_NEAR(decks[1]->Position(0), 4.0, 1e-3);
 }
 

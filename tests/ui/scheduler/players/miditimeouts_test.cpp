@@ -60,22 +60,28 @@ TEST_F(MidiTimeouts, AScrubbedDeckLeavesLoopSearchOnceItsResumeTimeHasPassed)
             deck.Play();
         else
             deck.Stop();
+        ASSERT_TRUE(settle([&] { return deck.IsPlayingNoLoopsearch() == c.plays; }));
         // A pass more than 10 ticks before, so that the check runs next.
         passAfter(100);
         const std::int64_t scrolled = platform::Ticks();
         midiMod::ScrollWaveformExitTicks[0] = scrolled;
         if (c.scrubbed) {
             deck.LoopSearchPosition(3.0, -1);
-            ASSERT_TRUE(deck.player_state_loopwithin(-1));
+            ASSERT_TRUE(settle([&] { return deck.player_state_loopwithin(-1); }));
         }
-        const double before = deck.Position(0);
         passAfter(c.elapsed);
-        EXPECT_EQ(deck.player_state_loopwithin(-1), c.scrubbed && !c.leaves);
+        if (c.leaves)
+            EXPECT_TRUE(settle([&] { return !deck.player_state_loopwithin(-1); })) << "loop search ended";
+        else
+            EXPECT_EQ(deck.player_state_loopwithin(-1), c.scrubbed);
         EXPECT_EQ(midiMod::ScrollWaveformExitTicks[0], c.leaves ? 0 : scrolled) << "the pending entry";
+        render();
         EXPECT_EQ(deck.IsPlayingNoLoopsearch(), c.plays) << "the play state stays";
-        EXPECT_NEAR(deck.Position(0), before, 0.05) << "the position stays";
+        if (c.scrubbed)
+            EXPECT_NEAR(deck.Position(0), 3.0, 0.5) << "where the scrub left it";
         // Out of loop search for the next case.
         deck.player_controls(std::int64_t(-1), deck.Position(0), 0.0, 0.0);
+        ASSERT_TRUE(settle([&] { return !deck.player_state_loopwithin(-1); }));
         midiMod::ScrollWaveformExitTicks = {};
     }
     deck.Stop();

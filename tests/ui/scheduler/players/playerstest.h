@@ -2,7 +2,10 @@
 // constructed whole on the generated skin, offscreen, with the bundle's
 // engine on a sound system without a device stream, so that decks really
 // open generated WAVs and report positions, loop search and cue state; the
-// manual clock far from its start. Decks whose play state the test sets are
+// manual clock far from its start. With no output to pull mixer blocks, the
+// engine's pre-render pass renders them (2,048 frames each time render()
+// empties its ring), which settles the decks' transport as the output would
+// and moves a playing deck on. Decks whose play state the test sets are
 // fakes over engine decks; a deck's position can be put in its place where
 // the engine cannot stand (past the end of the file).
 #pragma once
@@ -28,7 +31,10 @@
 
 #include <QDir>
 
+#include <chrono>
 #include <cmath>
+#include <functional>
+#include <thread>
 #include <vector>
 
 namespace playerstest {
@@ -81,14 +87,20 @@ protected:
         filemod::fileExtensionsmac = {QStringLiteral("WAV")};
         system = silentengine::open("zembrio-players-test", rate);
         ASSERT_NE(system, nullptr);
+        VORTA(SC_setInt)(system, 15, 1, 0);
         clock.set(1e9);
     }
     void TearDown() override
     {
-        for (const platform::Ref<ppla>& deck : made)
+        for (const platform::Ref<ppla>& deck : made) {
+            deck->events = {};
             deck->Reset(false);
+            deck->list = nullptr;
+        }
         made.clear();
         maw::PreviewPlayer = nullptr;
+        if (system)
+            VORTA(SC_setInt)(system, 15, 0, 0);
         silentengine::close(system);
         filemod::fileExtensionsmac = savedExtensions;
         app().launcheddone = savedLaunched;
@@ -114,6 +126,9 @@ protected:
     void mainDecks()
     {
         decks = {deck(0, true), deck(1, true)};
+        // As the window's own main decks, they follow the main playlist.
+        for (const platform::Ref<Deck>& d : decks)
+            d->list = mawra::sublist;
         mawra::pla = {decks[0], decks[1]};
         guitest::showDecks(0, 1);
     }
@@ -126,6 +141,20 @@ protected:
         ASSERT_TRUE(d.inspconv) << "the file opened";
         ASSERT_TRUE(guitest::waitUntil([&] { return d.inspconv->dispbuf_curwrite(0) == -1; }, 10000))
             << "the file was decoded";
+    }
+    // The engine renders one more block of its pre-render ring.
+    void render()
+    {
+        VORTA(SC_setInt)(system, 15, 0, 0);
+        VORTA(SC_setInt)(system, 15, 1, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    // Renders until the condition holds, for at most 2 s.
+    bool settle(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 80 && !done(); ++i)
+            render();
+        return done();
     }
     // One slow pass, that many ticks after the last.
     void passAfter(std::int64_t ticks)

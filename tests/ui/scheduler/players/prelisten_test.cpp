@@ -67,45 +67,61 @@ protected:
 
 TEST_F(Prelisten, TheLibraryPrelistenEndsOneSecondPastItsDuration)
 {
+    enum Refusal { loads, notLaunched, protectedDeck };
     struct Case {
         const char* what;
         qsizetype row;
         double past; // seconds past the duration
         std::int64_t setting;
-        bool refused;
-        qsizetype after; // the row loaded after the pass
+        Refusal refusal;
+        qsizetype after; // the row loaded after the pass; -1 none
         bool plays;
     };
     const Case cases[] = {
-        {"at the duration + 0.99 s", 0, 0.99, 1, false, 0, true},
-        {"+ 1 s, setting 0: back to the start", 0, 1.0, 0, false, 0, false},
-        {"+ 1 s, setting 2 as 0", 0, 1.0, 2, false, 0, false},
-        {"+ 1 s, setting 1: the next row plays", 0, 1.0, 1, false, 1, true},
-        {"the last row goes back to its start", 2, 1.0, 1, false, 2, false},
-        {"a next row that does not load counts as none", 0, 1.0, 1, true, 0, false},
+        {"at the duration + 0.99 s", 0, 0.99, 1, loads, 0, true},
+        {"+ 1 s, setting 0: back to the start", 0, 1.0, 0, loads, 0, false},
+        {"+ 1 s, setting 2 as 0", 0, 1.0, 2, loads, 0, false},
+        {"+ 1 s, setting 1: the next row plays", 0, 1.0, 1, loads, 1, true},
+        {"the last row goes back to its start", 2, 1.0, 1, loads, 2, false},
+        // A load refused before it touched the player leaves the finished
+        // entry, which goes back to its start; one refused after emptying
+        // the player leaves it empty. Neither plays.
+        {"a next row not loaded counts as none", 0, 1.0, 1, notLaunched, 0, false},
+        {"a load that emptied the player", 0, 1.0, 1, protectedDeck, -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setting(c.setting);
         Globals::ProtectActiveDeck = false;
         decks[0]->playing = 0;
+        app().launcheddone = true;
         player->position = -1;
         ASSERT_TRUE(maw::LoadTrackPreview(row(library, c.row), false));
         player->Play();
         player->Position(false, false, 0, 2.0);
-        ASSERT_TRUE(player->IsPlaying());
-        // The protected deck A plays on the one output: loads are refused.
-        Globals::ProtectActiveDeck = c.refused;
-        decks[0]->playing = c.refused ? 1 : 0;
+        ASSERT_TRUE(settle([&] { return player->IsPlaying() && player->enginePosition() > 1.9; }));
+        // With deck A playing on the one output, protection refuses loads.
+        Globals::ProtectActiveDeck = c.refusal == protectedDeck;
+        decks[0]->playing = c.refusal == protectedDeck ? 1 : 0;
+        app().launcheddone = c.refusal != notLaunched;
         player->position = player->Duration() + c.past;
         passAfter(20);
-        EXPECT_EQ(player->TheItem, row(library, c.after));
-        EXPECT_EQ(player->IsPlaying(), c.plays);
-        if (!c.plays)
-            EXPECT_NEAR(player->enginePosition(), 0.0, 1e-3) << "stopped at the entry's start";
+        app().launcheddone = true;
+        EXPECT_EQ(player->TheItem, c.after < 0 ? nullptr : row(library, c.after));
         EXPECT_EQ(library->prelpos, player->position) << "the position goes into the shown playlist";
+        if (c.plays) {
+            EXPECT_TRUE(settle([&] { return player->IsPlaying(); }));
+        } else {
+            EXPECT_TRUE(settle([&] { return !player->IsPlaying(); })) << "stopped";
+            if (c.after >= 0)
+                EXPECT_NEAR(player->enginePosition(), 0.0, 1e-3) << "at the entry's start";
+        }
         player->Stop();
     }
+    // Paused, the position is still written on every pass.
+    Globals::ProtectActiveDeck = false;
+    decks[0]->playing = 0;
+    ASSERT_TRUE(maw::LoadTrackPreview(row(library, 0), false));
     // Paused, the position is still written on every pass.
     player->position = 1.25;
     passAfter(20);
@@ -132,12 +148,16 @@ TEST_F(Prelisten, ThePlaylistPrelistenEndsAtItsDuration)
         ASSERT_TRUE(maw::LoadTrackPreviewSub(row(playlist, 0), false));
         editor->Play();
         editor->Position(false, false, 0, 2.0);
+        ASSERT_TRUE(settle([&] { return editor->IsPlaying() && editor->enginePosition() > 1.9; }));
         editor->position = editor->Duration() - c.before;
         passAfter(20);
         EXPECT_EQ(editor->TheItem, row(playlist, c.after));
-        EXPECT_EQ(editor->IsPlaying(), c.plays);
-        if (!c.plays)
+        if (c.plays) {
+            EXPECT_TRUE(settle([&] { return editor->IsPlaying(); }));
+        } else {
+            EXPECT_TRUE(settle([&] { return !editor->IsPlaying(); })) << "stopped";
             EXPECT_NEAR(editor->enginePosition(), 0.0, 1e-3) << "cued at the entry's start";
+        }
         editor->Stop();
     }
 }
@@ -151,12 +171,14 @@ TEST_F(Prelisten, TheSamplerEditorsPlayerStopsAtItsDurationWithoutAnEntry)
     ASSERT_NO_FATAL_FAILURE(open(*sampler, QStringLiteral("alpha"), row(library, 0)));
     sampler->TheItem = nullptr;
     sampler->Play();
+    ASSERT_TRUE(settle([&] { return sampler->IsPlaying(); }));
     sampler->position = sampler->Duration() - 0.01;
     passAfter(20);
+    render();
     EXPECT_TRUE(sampler->IsPlaying());
     sampler->position = sampler->Duration();
     passAfter(20);
-    EXPECT_FALSE(sampler->IsPlaying());
+    EXPECT_TRUE(settle([&] { return !sampler->IsPlaying(); }));
     mawra::samplereditor->samplerpreviewplayer = saved;
 }
 

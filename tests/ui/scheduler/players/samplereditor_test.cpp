@@ -122,6 +122,9 @@ TEST_F(SamplerEditor, ALengthOnlyReplayWithNoClipEndsThePassEarly)
 TEST_F(SamplerEditor, ALengthOnlyReplayWithAClipHandsTheEngineItsData)
 {
     SamplerSourceView& source = *editor->samplersource;
+    // The loaded source goes to the current sampler's slot file.
+    const Ref<SamplerClass> savedSampler = sampmo::maine;
+    sampmo::maine = sampmo::Main[0];
     const Ref<plit> entry = playerstest::toneEntry(QStringLiteral("source"), 3);
     source.LoadFile(entry, 0, 0, nullptr);
     ASSERT_TRUE(source.LoadingMode);
@@ -135,6 +138,7 @@ TEST_F(SamplerEditor, ALengthOnlyReplayWithAClipHandsTheEngineItsData)
     EXPECT_NE(editor->samplepreviewdata, data);
     EXPECT_TRUE(buttonLit());
     EXPECT_TRUE(amo::isPlayingTransitionSamplePreview());
+    sampmo::maine = savedSampler;
 }
 
 } // namespace
