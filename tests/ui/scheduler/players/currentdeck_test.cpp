@@ -74,9 +74,11 @@ TEST_F(CurrentDeck, ThePlayingDeckBecomesCurrentAsTheSettingAllows)
         Globals::NowPlayingSet(c.current);
         // After a switch the main playlist's machinery reloads the decks;
         // every case starts from the two tones.
-        for (std::size_t d = 0; d < 2; ++d)
-            if (!decks[d]->HasContent() || decks[d]->TheItem != entries[d])
+        for (std::size_t d = 0; d < 2; ++d) {
+            if (!decks[d]->HasContent() || decks[d]->TheItem != entries[d]) {
                 ASSERT_NO_FATAL_FAILURE(open(*decks[d], names[d], entries[d]));
+            }
+        }
         playerstest::Deck& current = *decks[std::size_t(c.current)];
         playerstest::Deck& other = *decks[std::size_t(1 - c.current)];
         current.playing = -1;

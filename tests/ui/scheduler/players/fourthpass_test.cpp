@@ -81,10 +81,11 @@ TEST_F(FourthPass, NearATransitionPasses4_8And12CentreTheCrossfaderAndCueTheOthe
             const bool group = pass % 4 == 0 && mode != 0;
             EXPECT_EQ(crossfader(), group ? 0.5 : 0.49);
             EXPECT_EQ(decks[1]->IsCued, group);
-            if (group)
+            if (group) {
                 EXPECT_TRUE(settle([&] { return decks[1]->Position(0) < 1e-3; })) << "cued at its entry's start";
-            else
+            } else {
                 EXPECT_NEAR(decks[1]->Position(0), 4.0, 1e-3);
+            }
             EXPECT_FALSE(decks[1]->IsPlaying());
             EXPECT_FALSE(decks[1]->BypassLock);
             ASSERT_TRUE(amo::IsCloseToTransition(nullptr));

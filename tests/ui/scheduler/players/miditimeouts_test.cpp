@@ -70,15 +70,17 @@ TEST_F(MidiTimeouts, AScrubbedDeckLeavesLoopSearchOnceItsResumeTimeHasPassed)
             ASSERT_TRUE(settle([&] { return deck.player_state_loopwithin(-1); }));
         }
         passAfter(c.elapsed);
-        if (c.leaves)
+        if (c.leaves) {
             EXPECT_TRUE(settle([&] { return !deck.player_state_loopwithin(-1); })) << "loop search ended";
-        else
+        } else {
             EXPECT_EQ(deck.player_state_loopwithin(-1), c.scrubbed);
+        }
         EXPECT_EQ(midiMod::ScrollWaveformExitTicks[0], c.leaves ? 0 : scrolled) << "the pending entry";
         render();
         EXPECT_EQ(deck.IsPlayingNoLoopsearch(), c.plays) << "the play state stays";
-        if (c.scrubbed)
+        if (c.scrubbed) {
             EXPECT_NEAR(deck.Position(0), 3.0, 0.5) << "where the scrub left it";
+        }
         // Out of loop search for the next case.
         deck.player_controls(std::int64_t(-1), deck.Position(0), 0.0, 0.0);
         ASSERT_TRUE(settle([&] { return !deck.player_state_loopwithin(-1); }));

@@ -50,8 +50,15 @@ public:
     using ppla::Position;
     // The engine's position, whatever the test set.
     double enginePosition() { return mawpla::Position(0); }
+    void Cue(bool play, std::int64_t mode, std::int64_t layer) override
+    {
+        ++cues;
+        mawpla::Cue(play, mode, layer);
+    }
+    using ppla::Cue;
     int playing = -1;
     double position = -1;
+    int cues = 0;
 };
 
 // A quiet tone of that many seconds in the test's home, as an entry.
@@ -111,13 +118,14 @@ protected:
     }
 
     // A deck of the engine, main deck `index` when main, else a player of
-    // its own; let go at the end of the test.
-    platform::Ref<Deck> deck(std::int64_t index, bool mainDeck)
+    // its own or the one named so (its mixer slot comes with the name); let
+    // go at the end of the test.
+    platform::Ref<Deck> deck(std::int64_t index, bool mainDeck, const QString& name = {})
     {
         auto d = platform::New<Deck>();
         d->mainpla = mainDeck ? 1 : 0;
         d->indd = index;
-        d->Construct(mainDeck ? QStringLiteral("main") : QString(), index);
+        d->Construct(mainDeck ? QStringLiteral("main") : name, index);
         d->index = index;
         made.push_back(d);
         return d;

@@ -113,8 +113,9 @@ TEST_F(Prelisten, TheLibraryPrelistenEndsOneSecondPastItsDuration)
             EXPECT_TRUE(settle([&] { return player->IsPlaying(); }));
         } else {
             EXPECT_TRUE(settle([&] { return !player->IsPlaying(); })) << "stopped";
-            if (c.after >= 0)
+            if (c.after >= 0) {
                 EXPECT_NEAR(player->enginePosition(), 0.0, 1e-3) << "at the entry's start";
+            }
         }
         player->Stop();
     }
