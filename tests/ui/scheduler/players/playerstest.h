@@ -83,6 +83,7 @@ protected:
         platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
         assembly1test::Fixture::SetUp();
         ASSERT_NO_THROW(construct());
+        ASSERT_TRUE(main->Constructed);
         Globals::mainWindow = main;
         savedSources = mawra::sourcesextp;
         mawra::sourcesextp = platform::New<sourcesext>();
