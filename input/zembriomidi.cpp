@@ -1,7 +1,8 @@
-// The MIDI dispatcher's work-off of its queue.
+// The MIDI dispatcher's work-off of its queue, and its remembered jog position.
 #include "input/zembriomidi.h"
 
 #include "model/bridge/pmidimodule.h"
+#include "platform/clock.h"
 #include "platform/thread.h"
 
 using platform::Ref;
@@ -20,6 +21,12 @@ double encoderStep(double v)
 }
 
 } // namespace
+
+void ZembrioMidi::SetPositionStore(double position)
+{
+    PositionStore = position;
+    positionstoreticks = platform::Ticks();
+}
 
 void ZembrioMidi::Flush()
 {

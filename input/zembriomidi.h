@@ -60,6 +60,12 @@ public:
     // raised it.
     Property lprop;
 
+    // The remembered jog position (-1 none) and the tick count it was
+    // stored at; the slow pass forgets a position older than 60 ticks.
+    double PositionStore = -1;
+    std::int64_t positionstoreticks = 0;
+    void SetPositionStore(double position);
+
     // ---- Events (unset ones are not raised) ---------------------------------
     // A button press; noRepeat 1 when the press must not auto-repeat.
     std::function<void(const QString& name, const Key& key, std::int64_t noRepeat)> ButtonDown;

@@ -1128,6 +1128,7 @@ public:
         std::int64_t fadeselticks = 0;
         std::int64_t lastautomixbuttonblinkticks = 0;
         std::int64_t waitrecticks = 0;
+        std::int64_t miditickst = 0;
     };
     SlowPassState slowpass;
     std::int64_t slowT = 0;
@@ -1167,10 +1168,9 @@ public:
     // Rewrites "NowPlaying.txt" for streaming software from the now-playing
     // deck's entry (library/logs/nowplayingfile.cpp).
     void UpdateNiceCastTitle();
-    // Steps of the slow pass in their order; those with an empty body are
-    // built by other groups and keep their place meanwhile. The play-time
-    // read-outs and the list play clock; the offset-play panel's checks of
-    // the coming hand-over; the sampler editor (false ends the pass); the
+    // Steps of the slow pass in their order. The play-time read-outs and
+    // the list play clock; the end of the transition preview; the sampler
+    // editor (false ends the pass); the
     // every-fourth-pass group with the first player event pumps; the clock;
     // the automix button icon; the remaining player event pumps; the
     // prelisten players' ends; the MIDI jog time-outs; the switch of the
@@ -1179,13 +1179,13 @@ public:
     // backup; the play-button blink of the decks, then of the editor player.
     void SlowTimer_PlayTimes();
     void SlowTimer_PreviewEnd();
-    bool SlowTimer_SamplerEditor() { return true; }
-    void SlowTimer_FourthPassGroup() {}
+    bool SlowTimer_SamplerEditor();
+    void SlowTimer_FourthPassGroup();
     void SlowTimer_Clock();
     void SlowTimer_AutomixIcon();
     void SlowTimer_PlayerPumps();
-    void SlowTimer_PrelistenEnds() {}
-    void SlowTimer_MidiTimeouts() {}
+    void SlowTimer_PrelistenEnds();
+    void SlowTimer_MidiTimeouts();
     // The hand change of the now-playing deck (scheduler/currentdeckswitch.cpp):
     // by "auto clear current", in the automatic modes a main deck that plays
     // while the now-playing deck is paused becomes the now-playing deck,

@@ -332,13 +332,20 @@ void SamplerSourceView::ZoomOut()
     DrawDirt();
 }
 
-void SamplerSourceView::PlaybackPosition(double position, bool playing, bool fileMode)
+void SamplerSourceView::PlaybackPosition(double position, bool follow, bool fileMode)
 {
-    const double shown = playing ? position : -1;
+    const double shown = position < 0 ? -1 : position;
     if (shown == playPosition && fileMode == playFileMode)
         return;
     playPosition = shown;
     playFileMode = fileMode;
+    // Following, a marker outside the view scrolls the view to it.
+    if (follow && shown >= 0 && SampleRate > 0) {
+        const auto at = std::int64_t(shown * double(SampleRate)) + (fileMode ? 0 : clipStart);
+        const std::int64_t visible = WavePositionToSamplePosition(Diwid());
+        if (at < scroll || at >= scroll + visible)
+            ScrollPosition(double(at));
+    }
     DrawDirt();
 }
 

@@ -110,9 +110,11 @@ public:
     }
     // Raises UpdateTimelinee.
     void UpdateTimeline() { UpdateTimelinee(); }
-    // Where the preview plays (seconds of clip or file, -1 when nothing
-    // plays), shown as a line.
-    void PlaybackPosition(double position, bool playing, bool fileMode);
+    // Where the preview plays (seconds of file, or of clip when not
+    // fileMode; -1 when nothing plays), shown as a line; with follow a
+    // marker outside the view scrolls the view to it. Redrawn only when the
+    // position changed.
+    void PlaybackPosition(double position, bool follow, bool fileMode);
 
     // ---- Recording -----------------------------------------------------
     void StartRecording() {}

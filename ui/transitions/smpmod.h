@@ -56,6 +56,10 @@ public:
     // The view's slow refresh; nothing to refresh until the view draws its
     // play state.
     void timerslow() {}
+    // Tells the waveform that the sample's start may have changed; the
+    // waveform draws no start mark yet, so the checks are counted.
+    void hasStartChanged() { ++startChecks; }
+    std::int64_t startChecks = 0;
 };
 
 // The transition sample view, while there is one.

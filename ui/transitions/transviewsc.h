@@ -41,6 +41,23 @@ public:
     // Refreshes the view when its resample amount changed; the view has no
     // resample read-out yet.
     virtual void UpdateResample() {}
+    // The slow pass's timer; ends the highlight of fades shown after a key
+    // step, which comes with the view's drawing.
+    virtual void timer() {}
+    // The start time of the coming entry; a changed one is kept and the
+    // view redrawn.
+    virtual void IsComingNextStartTimeChanged(double seconds)
+    {
+        if (seconds == comingNextStart)
+            return;
+        comingNextStart = seconds;
+        ++redraws;
+    }
+    double comingNextStart = 0;
+    // Whether the transition preview has played past the end of the
+    // transition shown; the test needs the view's transition timing, which
+    // comes with its preview, so until then no preview is ever finished.
+    virtual bool CheckTransitionPreviewFinished() { return false; }
 
     std::int64_t viewPosition = 0;
     std::int64_t viewMode = 0;

@@ -31,9 +31,6 @@ void SlowPass(const Ref<OffsetPlaysc>& view)
 {
     if (!view)
         return;
-    view->UpdateResample();
-    view->IsComingNextStartTimeChanged();
-    view->uPreview();
     if (view->ContentState && view->ContentState(deck(0), deck(1)) != view->contentOKv)
         view->Reset();
 }

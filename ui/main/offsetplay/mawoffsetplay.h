@@ -15,9 +15,10 @@ namespace mawoffsetplay {
 // fully decoded file, 3 while both hold one and a file is still decoding, 1
 // otherwise.
 std::int64_t ContentState(const platform::Ref<ppla>& deck0, const platform::Ref<ppla>& deck1);
-// The view's checks of the slow periodic pass: the coming entry's tempo and
-// start time, the preview start, and a fresh Reset once the decks' content
-// state changed (a file finished decoding, a deck was emptied).
+// The view's check of the slow periodic pass: a fresh Reset once the decks'
+// content state changed (a file finished decoding, a deck was emptied). The
+// pass refreshes the view's resample read-out, its coming start time and its
+// preview in steps of their own.
 void SlowPass(const platform::Ref<OffsetPlaysc>& view);
 
 } // namespace mawoffsetplay

@@ -22,7 +22,6 @@
 #include "ui/kit/windows/fwindow.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/library/artwork/artworkbrowserclasssc.h"
 #include "ui/library/sourcesext.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/tapcountersc.h"
@@ -37,8 +36,6 @@ void maw::SlowTimer_Entry()
 {
     if (present(*this, mawra::libraryarea) && present(*this, mawra::libraryarea->SearchField))
         mawra::libraryarea->SearchField->Update();
-    if (present(*this, mawra::libraryarea) && present(*this, mawra::libraryarea->ArtworkBrowser))
-        mawra::libraryarea->ArtworkBrowser->timer();
     SlowTimer_ForegroundKeeper();
     if (present(*this, mawra::sourcesextp))
         mawra::sourcesextp->timer();

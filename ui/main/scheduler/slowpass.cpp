@@ -5,11 +5,6 @@
 // there (later steps wait for the next pass) and reaches the caller.
 #include "ui/main/maw.h"
 
-#include "platform/clock.h"
-#include "ui/kit/widgets/panels/pplaconts.h"
-#include "ui/main/offsetplay/mawoffsetplay.h"
-#include "ui/main/mawra.h"
-
 void maw::SlowTimer_Action()
 {
     SlowTimer_Entry();
@@ -41,18 +36,4 @@ void maw::SlowTimer_Action()
     SlowTimer_RecordingTime();
     SlowTimer_DeckPlayBlink();
     SlowTimer_EditorPlayBlink();
-}
-
-void maw::SlowTimer_PreviewEnd()
-{
-    // The offset-play panel's checks of the decks' coming hand-over.
-    mawoffsetplay::SlowPass(OffsetPlay);
-}
-
-void maw::SlowTimer_PlayerPumps()
-{
-    // The deck strips' key-select buttons follow the selected deck.
-    for (const platform::Ref<pplaconts>& strip : wavedeckbottoms)
-        if (strip)
-            strip->timer();
 }

@@ -18,6 +18,7 @@
 #include "platform/softlib.h"
 #include "recording/recdonewin.h"
 #include "ui/decks/fadetypecanvassc.h"
+#include "ui/decks/panel/playercontainer.h"
 #include "ui/library/sourcesext.h"
 #include "ui/main/controls/genbutra.h"
 #include "ui/main/maw.h"
@@ -55,6 +56,12 @@ protected:
         assembly1test::Fixture::SetUp();
         ASSERT_NO_THROW(construct());
         Globals::mainWindow = main;
+        // The every-fourth-pass group runs the deck panels' timers, which
+        // refresh the deck each panel shows; the window's deck binding, not
+        // run here, gives them their decks.
+        for (std::int64_t i = 0; i < 2; ++i)
+            if (const platform::Ref<PlayerContainer> panel = mawra::playerbackground(i); panel && !panel->pla)
+                panel->pla = mawra::GuiPlayer(i);
         // Made by the application object at start-up, before the window.
         savedSources = mawra::sourcesextp;
         mawra::sourcesextp = platform::New<sourcesext>();
