@@ -50,12 +50,12 @@ double aubioTempo(const std::string& path)
     return bpm;
 }
 
-// Whether a reading is within 0.5 BPM of `bpm` or of one of its octaves: a
-// range that spans an octave may hold either.
+// Whether a reading, taken back to the track's octave, is within 0.5 BPM of
+// `bpm`: a range that spans an octave may hold the tempo or its double.
 bool nearAnOctave(double read, double bpm)
 {
     for (double octave : {0.25, 0.5, 1.0, 2.0, 4.0})
-        if (std::abs(read - bpm * octave) <= 0.5)
+        if (std::abs(read / octave - bpm) <= 0.5)
             return true;
     return false;
 }
@@ -89,7 +89,8 @@ std::vector<Row> tableRows()
 // Columns: a range of less than an octave around the true tempo, the
 // program's default range 80..170 and the wide range 60..200, which holds
 // both 100 and 200. A reading in its own range counts as right within 0.5
-// BPM of the tempo, one in the fixed ranges within 0.5 BPM of an octave of it.
+// BPM of the tempo, one in the fixed ranges when, taken
+// back to the track's octave, it is.
 void BpmTable(benchmark::State& state)
 {
     const int fixed[2][2] = {{80, 170}, {60, 200}};
