@@ -21,6 +21,10 @@ constexpr int kBins = 97;
 constexpr int kMaxPeaks = 120;
 constexpr int kMaxIntervals = 2000;
 constexpr double kOctaveFloor = 99.5;
+// How far the refinement may move the grid's tempo (relative). Past this its
+// correlation peak belongs to something other than the beat, see
+// dbpm_creategrid.
+constexpr double kRefinementTrust = 0.001;
 
 // Appends one input value to the analysis (the sum of a stereo frame).
 void feedValue(dbpm* d, float x)
@@ -177,7 +181,7 @@ float GetWidth(const float* values, int count)
     return static_cast<float>(bestMean);
 }
 
-double findbpm(dbpm* d, int width)
+double findbpm(dbpm* d, double width)
 {
     return width > 0 ? 60.0 / (width / (d->sampleRate / static_cast<double>(kHop))) : 0.0;
 }
@@ -202,16 +206,26 @@ double dbpm_creategrid(dbpm* d)
         if (candidates.size() > best.size())
             best = candidates;
     }
-    const int width = static_cast<int>(GetWidth(best.data(), static_cast<int>(best.size())));
-    double tempo = findbpm(d, width);
-    // Folded into one octave. Its lower edge stands just below 100 BPM, by
-    // the reach of the refinement: a track at the common 100 BPM otherwise
-    // reads 100 or 200 depending on which side of the edge the grid falls.
+    // The cluster's mean keeps its fraction of a frame: a whole frame is
+    // 0.3 % of a beat at 180 BPM.
+    double tempo = findbpm(d, GetWidth(best.data(), static_cast<int>(best.size())));
+    // Folded into one octave. Its lower edge stands just below 100 BPM: a
+    // track at the common 100 BPM otherwise reads 100 or 200 depending on
+    // which side of the edge the grid falls.
     while (tempo >= 2 * kOctaveFloor)
         tempo /= 2;
     while (tempo > 0 && tempo < kOctaveFloor)
         tempo *= 2;
-    return static_cast<float>(dbpm_autocorr_bpm(d, tempo));
+    // The refinement sharpens clean onsets to the sample. Under sustained
+    // tones, though, the rectified signal's correlation is ruled by the
+    // tones' own fine structure, and under a low kick by the teeth of its
+    // rectified cycles, so its best lag can sit a few tenths of a percent off
+    // the beat while the grid is closer: a larger move keeps the grid. No
+    // correlation at all (0) still means no tempo.
+    const double refined = dbpm_autocorr_bpm(d, tempo);
+    if (refined == 0 || near(refined, tempo, kRefinementTrust))
+        return static_cast<float>(refined);
+    return static_cast<float>(tempo);
 }
 
 double dbpm_autocorr_bpm(dbpm* d, double bpm)

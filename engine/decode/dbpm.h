@@ -4,7 +4,7 @@
 // flux (bins 1..97) of the newest 256 samples, taken every 64 samples, onset
 // peaks, a beat period clustered from the intervals between them, folded
 // into 99.5..199 BPM and refined by an autocorrelation of the rectified
-// signal.
+// signal where that moves it by less than 0.1 %.
 // dbpmmulti feeds a track window by window, folds each result into the
 // caller's range and answers once enough windows agree.
 #pragma once
@@ -47,7 +47,7 @@ void dbpm_fft(dbpm* d);
 void dbpm_peak(dbpm* d);
 double dbpm_creategrid(dbpm* d);
 float GetWidth(const float* values, int count);
-double findbpm(dbpm* d, int width);
+double findbpm(dbpm* d, double width);
 double dbpm_autocorr_bpm(dbpm* d, double bpm);
 
 class dbpmmulti {

@@ -17,9 +17,14 @@ struct Case {
 // A low kick under a sustained chord once read 134.3: its onsets were lost
 // under the chord's flicker. At 100 BPM it also sits on the edge of the
 // analysis's octave, so it is read in a range that holds both 100 and 200 too.
+// Under chords the refinement's correlation also peaked a few tenths of a
+// percent off the beat: 99.48 at 100 BPM, 126.70 at 126, 180.68 at 180.
 const Case kCases[] = {
     {BeatMaterial::KickUnderChords, 100, 300, 80, 170},
     {BeatMaterial::KickUnderChords, 100, 300, 60, 200},
+    {BeatMaterial::KickUnderChords, 100, 150, 60, 200},
+    {BeatMaterial::KickUnderChords, 126, 150, 80, 170},
+    {BeatMaterial::KickChordChanges, 180, 150, 128, 251},
     {BeatMaterial::Clicks, 128, 150, 80, 170},
     {BeatMaterial::KickChordChanges, 90, 150, 64, 125},
     {BeatMaterial::KickHatSwing, 122, 150, 80, 170},
