@@ -110,7 +110,6 @@ TEST_F(BpmPanelKeys, AnEditorWithoutACompositionEndsTheCall)
     // The block goes by the key group and the numbers: a shortcut of the
     // block named after a later family shows whether the call went on.
     bind(QStringLiteral("Take Screenshot"), 's', 20, {2, 1});
-    bind(QStringLiteral("take screenshot"), 't', 20, {3, 1});
     mawra::tapcounter->bpm = 100;
     const std::int64_t shots = Module1::screenshots;
     hit('s');
@@ -119,6 +118,7 @@ TEST_F(BpmPanelKeys, AnEditorWithoutACompositionEndsTheCall)
 
     editorB->clp = nullptr;
     hit('s');
+    bind(QStringLiteral("Take Screenshot"), 't', 20, {3, 1});
     hit('t');
     EXPECT_EQ(Module1::screenshots, shots + 1) << "without one it ends in the block";
     editorB->clp = composition;
@@ -126,10 +126,10 @@ TEST_F(BpmPanelKeys, AnEditorWithoutACompositionEndsTheCall)
 
 TEST_F(BpmPanelKeys, ATapCountsAtTheKeyDownAndOnlyInItsKeyGroup)
 {
-    bind(QStringLiteral("BPM tap"), 'p', 20, {-1, -1});
     bind(QStringLiteral("bpm TAP"), 'o', 5, {-1, -1});
     hit('o');
     EXPECT_TRUE(mawra::tapcounter->taps.empty()) << "another key group does nothing";
+    bind(QStringLiteral("BPM tap"), 'p', 20, {-1, -1});
 
     // The pass that carries the tap out comes 50 ms after the key-down.
     press(Qt::Key_P);

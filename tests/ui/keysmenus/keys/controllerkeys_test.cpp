@@ -39,18 +39,19 @@ protected:
         midiMod::severalind = savedInd;
         midiMod::severaldisplist = savedNames;
         effm::effchainmidiknobind = savedKnobs;
-        if (chain)
-            chain->Eff = savedEffects;
+        if (cell)
+            *cell = savedChain;
         keytest::Fixture::TearDown();
     }
     // The first chain of the grid row holds three named effects of types
     // 0, 1 and 0.
     void threeEffects(std::int64_t row)
     {
-        chain = effm::getContainer(row, 0);
-        ASSERT_TRUE(chain);
-        savedEffects = chain->Eff;
-        chain->Eff.clear();
+        // A chain of the test's own in the grid's cell, put back afterwards.
+        cell = &effm::Container[std::size_t(row)][0];
+        savedChain = *cell;
+        chain = platform::New<effChain>(0);
+        *cell = chain;
         const std::int64_t types[] = {0, 1, 0};
         for (std::int64_t i = 0; i < 3; ++i) {
             auto effect = platform::New<effe>(types[i], 0);
@@ -60,7 +61,8 @@ protected:
     }
 
     Ref<effChain> chain;
-    std::vector<Ref<effe>> savedEffects;
+    Ref<effChain>* cell = nullptr;
+    Ref<effChain> savedChain;
     decltype(midiMod::severalub) savedUb{};
     decltype(midiMod::severalind) savedInd{};
     decltype(midiMod::severaldisplist) savedNames;

@@ -7,6 +7,7 @@
 
 #include "composition/complayerview.h"
 #include "model/effects/effchain.h"
+#include "model/effects/effe.h"
 #include "model/effects/efftypes.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/effects/effectchainwin.h"
@@ -70,7 +71,7 @@ TEST_F(HandedKeys, AnEditorsNameReachesItsViewOnlyWhileItShowsOrHidItsOwnDeck)
     bind(QStringLiteral("editor b: Hide Deck"), 'h', -1);
     bind(QStringLiteral("Editor A: y"), 'y', -1);
     for (const Ref<complayerview>& view : playbackOptions::complview)
-        view->s_visible(true, false);
+        view->s_visible(false, true);
 
     hit('x');
     EXPECT_EQ(heard(), (QList<QStringList>{{}, {"x"}, {}}));
@@ -122,14 +123,13 @@ TEST_F(HandedKeys, AWindowButtonKeyPressesTheButtonAtItsPlaceFromTheLeftOfTheFro
     clock->advanceTicks(100);
     dialog->BringToFront();
     ASSERT_EQ(Globals::fwindow(0), dialog.get());
+    poll();
 
     // The keys act outside the main window, as the registry marks them.
     for (const auto& [letter, n] : {std::pair{'a', 1}, {'b', 2}, {'c', 3}, {'d', 5}}) {
         auto key = bind(QStringLiteral("Misc Window: Button (from Left) %1").arg(n), letter, 25, {n - 1});
         key->notJustMaw = 1;
     }
-    auto outside = bind(QStringLiteral("Misc Window: Button (from Left) 1"), 'e', 24, {0});
-    outside->notJustMaw = 1;
 
     hit('a');
     EXPECT_EQ(pressed, QStringList({"left"}));
@@ -137,6 +137,8 @@ TEST_F(HandedKeys, AWindowButtonKeyPressesTheButtonAtItsPlaceFromTheLeftOfTheFro
     EXPECT_EQ(pressed, QStringList({"left", "right"})) << "held, the key presses once";
     hit('b');
     hit('d');
+    // The same name in another key group.
+    bind(QStringLiteral("Misc Window: Button (from Left) 1"), 'e', 24, {0})->notJustMaw = 1;
     hit('e');
     EXPECT_EQ(pressed, QStringList({"left", "right", "middle"}))
         << "button 5 of three and a key of another group press nothing";
