@@ -26,9 +26,10 @@ constexpr std::int64_t addEffectMark = 100;
 void maw::KeyEditorViews(const QString& name, const KeyRef& key)
 {
     // A view hidden by its own "Hide Deck" still hears its key, so that the
-    // same key can bring its deck back.
+    // same key can bring its deck back. The views come with the window's
+    // assembly; a window built without them has none to offer the name.
     for (const Ref<complayerview>& view : playbackOptions::complview) {
-        if (view->s_Visibleget() || view->uihidden[0] == 1)
+        if (view && (view->s_Visibleget() || view->uihidden[0] == 1))
             view->KeyInput(name);
     }
     if (key->grouping != windowButtonGroup)

@@ -92,7 +92,6 @@ TEST_F(ShortcutFades, AFadeMovesTheFaderInAStraightLineToItsEnd)
         passAt(f.end + 30);
         EXPECT_EQ(fader(0)->Valuev(), f.last) << "an ended fade is left alone";
     }
-    grab("shortcut-fade-ended");
 }
 
 TEST_F(ShortcutFades, ALengthOfZeroEndsAtOnceAtTheEndValue)
