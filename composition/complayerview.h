@@ -9,6 +9,8 @@
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/transitions/transeffdisp.h"
 
+#include <QStringList>
+
 #include <array>
 #include <cstdint>
 
@@ -42,6 +44,18 @@ public:
     // What the user hid of the editor: 0 the view itself, 1 its player; 0
     // means shown.
     std::array<std::int64_t, 2> uihidden{};
+    // The editor's key actions, named after the view's key name ("Editor B:
+    // Hide Deck" reaches editor B as "Hide Deck"). As far as the editor has
+    // them yet: "Hide Deck" hides or shows the view's deck (uihidden entry
+    // 0); every action heard is kept in keysHeard.
+    void keyinpute(const QString& action) override { KeyPressed(action); }
+    void KeyPressed(const QString& action)
+    {
+        keysHeard.append(action);
+        if (action.compare(QLatin1String("Hide Deck"), Qt::CaseInsensitive) == 0)
+            uihidden[0] = 1 - uihidden[0];
+    }
+    QStringList keysHeard;
     // Editor A, B or C for the index 0, 1 or 2: the view is named after its
     // letter and gets its effects panel, built on the view's composition.
     // Its other child controls come with the editor.
@@ -49,6 +63,7 @@ public:
     {
         scContainer::Constructor();
         s_name = QString(QChar(u'A' + char16_t(index)));
+        keyboard_name = QStringLiteral("Editor ") + s_name;
         eff = platform::New<transEffDisp>();
         eff->Constructor();
         eff->clp = clp;

@@ -14,6 +14,7 @@
 #include <vector>
 
 class DMenu;
+class KeyShortcutContainer;
 class MidiProperty;
 class effe;
 class ppla;
@@ -58,6 +59,27 @@ void midieffects(const platform::Ref<MidiProperty>& property, double absolute, d
 // Adds the amount to the effect parameter the mapping addresses, whatever
 // the amount: an encoder step of exactly -1 is a step, not "not given".
 void midieffectsAdd(const platform::Ref<MidiProperty>& property, double amount);
+
+// The controller selectors A to M: the highest position of each, its
+// current position (-1 or more) and the display names of its positions, 8
+// per selector (entry k * 8 + p for position p of selector k; empty for a
+// position without a name).
+constexpr std::int64_t selectorCount = 13;
+constexpr std::int64_t selectorNames = 8;
+inline std::array<std::int64_t, selectorCount> severalub{};
+inline std::array<std::int64_t, selectorCount> severalind{};
+inline std::array<QString, selectorCount * selectorNames> severaldisplist;
+
+// An "Effects: Enable ..." key (ind: chain, effect type, instance 0 or 1):
+// the instance-th effect of that type in the chain's first place is switched
+// on or off. Nothing for a chain, type or instance the chain does not hold.
+void midieffectskey(const platform::Ref<KeyShortcutContainer>& shortcut);
+// The effect that knob slot 0 or 1 of the chain currently addresses (its
+// counter taken modulo the chain's number of effects): its name, and its
+// panel (nothing when it has none). The empty text and nothing for an empty
+// chain or a chain or slot outside the knob table.
+QString effnamecurrent(std::int64_t chain, std::int64_t slot);
+platform::Ref<sc> effcurrentdisp(std::int64_t chain, std::int64_t slot);
 
 // The controls bound to the temporary knobs, by knob number; held weakly, so
 // a knob never keeps a closed panel's control alive.

@@ -1062,9 +1062,12 @@ public:
     // The library selection has rested more than 10 ticks: its first row's
     // artwork goes to the playlist source list (once per burst).
     void OnceASecond_AlbumArt();
-    // Steps the volume fades shortcut keys started; least form until its
-    // group lands.
-    void UpdateShortcutFades() {}
+    // Steps every running shortcut fade (mawra::FadeDirection -1 out, 1 in,
+    // started at FadeStart ticks from FadeStartValue) on the volume fader of
+    // its player's on-screen deck, from the time since its start; the step
+    // that reaches the fade's length ends it, and a length of 0 or less ends
+    // it at once at its end value (deck/shortcutfades.cpp).
+    void UpdateShortcutFades();
     // The slow event's stamps: [1] the 11-tick step, [2] the once-a-second
     // step; the rest stay 0.
     std::array<std::int64_t, 12> lasttcs{};
@@ -1274,14 +1277,29 @@ public:
     // Step 19: the press side of "mic", "talkover" and the temporary
     // crossfader keys; true when one matched (keys/heldkeys.cpp).
     bool KeyHeldPress(const QString& name, const KeyRef& key);
-    // The steps of the key-down dispatch whose families are not carried
-    // out yet: each matches nothing (keys/laterkeys.cpp).
+    // Step 6: "Controller several switch..." steps a controller selector
+    // (ind 1) round its positions, any other "Controller se..." sets it to
+    // ind 0 (cut to the highest); the position shows on the canvas. Step 7:
+    // "effects..." switches an effect, or (ind 1 = 700) moves knob ind 2 of
+    // chain ind 0 on to the chain's next effect and names it
+    // (keys/controllerkeys.cpp).
     void KeyControllerSelect(const QString& name, const KeyRef& key);
     void KeyEffectsNames(const QString& name, const KeyRef& key);
+    // Step 9: the name to every composition editor view shown or hidden by
+    // its own "Hide Deck"; key group 25 presses button ind 0 (from the left)
+    // of the frontmost window. Step 13 (key group 11): ind 0 = 100 adds the
+    // effect ind 1 to the transition edited (keys/handedkeys.cpp).
     void KeyEditorViews(const QString& name, const KeyRef& key);
     void KeyTransitionEffectAdd(const QString& name, const KeyRef& key);
+    // The steps of the key-down dispatch whose families are not carried
+    // out yet: each matches nothing (keys/laterkeys.cpp).
     void KeyShowHideDevices(const QString& name, const KeyRef& key);
     void KeyTabsAndGroups(const QString& name, const KeyRef& key);
+    // Step 17 (key group 20): BPM tap and save keys and "Clicks Shuffle Add
+    // Value"; an editor key without a composition ends the call. Steps 18
+    // and 19: "Pause after current song", "Take Screenshot", "Artwork
+    // Browser: play/pause" and the splitter keys; true when one matched
+    // (keys/bpmpanelkeys.cpp).
     KeyStep KeyBpmTap(const QString& name, const KeyRef& key);
     bool KeyPauseAfterCurrent(const QString& name, const KeyRef& key);
     bool KeyScreenshot(const QString& name, const KeyRef& key);

@@ -106,6 +106,12 @@ public:
     // parameter's. Paste puts copies back; nothing copied, nothing pasted.
     void Copy(std::int64_t mode);
     void Paste(std::int64_t mode);
+    // Opens the chain shown in the effect chain window with a new effect of
+    // that row of the window's available list added, and marks the panel's
+    // chain edit as started; nothing while the panel shows no chain
+    // (transeffadd.cpp).
+    void addeffect(std::int64_t effectIndex);
+    bool chainEditStarted = false;
     std::vector<platform::Ref<PointArr>> copiedAll;
     platform::Ref<PointArr> copiedOne;
     // The parameters that carry envelopes.

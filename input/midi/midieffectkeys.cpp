@@ -1,0 +1,70 @@
+// The effect keys of the MIDI control module: an enable key switches one
+// effect of a chain, and the knob slots name the effect they address.
+#include "input/midi/midimod.h"
+
+#include "input/keyshortcutcontainer.h"
+#include "model/effects/effchain.h"
+#include "model/effects/effe.h"
+#include "model/effects/effgrid.h"
+#include "ui/effects/effedisp.h"
+
+using platform::Ref;
+
+namespace midiMod {
+
+namespace {
+
+// The effect knob slot `slot` of chain `chain` addresses; nothing outside
+// the knob table or for an empty chain.
+Ref<effe> knobEffect(std::int64_t chain, std::int64_t slot)
+{
+    if (chain < 0 || chain >= std::int64_t(effm::effchainmidiknobind.size()) || slot < 0 || slot > 1)
+        return nullptr;
+    const Ref<effChain> effects = effm::getContainer(chain, 0);
+    if (!effects || effects->Count() == 0)
+        return nullptr;
+    const std::int64_t count = effects->Count();
+    std::int64_t position = effm::effchainmidiknobind[std::size_t(chain)][std::size_t(slot)] % count;
+    if (position < 0)
+        position += count;
+    return effects->Eff[std::size_t(position)];
+}
+
+} // namespace
+
+void midieffectskey(const Ref<KeyShortcutContainer>& shortcut)
+{
+    if (!shortcut)
+        return;
+    const std::int64_t chain = shortcut->ind[0];
+    const std::int64_t type = shortcut->ind[1];
+    const std::int64_t instance = shortcut->ind[2];
+    if (chain < 0 || chain >= effm::chainRows || instance < 0)
+        return;
+    const Ref<effChain> effects = effm::getContainer(chain, 0);
+    if (!effects)
+        return;
+    std::int64_t seen = 0;
+    for (const Ref<effe>& effect : effects->Eff) {
+        if (!effect || effect->Type != type)
+            continue;
+        if (seen++ == instance) {
+            effect->Enabled(!effect->Enabled());
+            return;
+        }
+    }
+}
+
+QString effnamecurrent(std::int64_t chain, std::int64_t slot)
+{
+    const Ref<effe> effect = knobEffect(chain, slot);
+    return effect ? effect->name : QString();
+}
+
+Ref<sc> effcurrentdisp(std::int64_t chain, std::int64_t slot)
+{
+    const Ref<effe> effect = knobEffect(chain, slot);
+    return effect ? Ref<sc>(effect->Displayp) : nullptr;
+}
+
+} // namespace midiMod
