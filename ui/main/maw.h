@@ -1258,8 +1258,8 @@ public:
     // Adds the event to keyActions, dropping the oldest records beyond the
     // number kept.
     void RecordKeyAction(const QString& name, bool down, bool held);
-    // The list switch's key went down (least form until its group lands:
-    // nothing happens).
+    // The list switch's key went down: the focus moves to the next list
+    // shown (keys/listfocuskeys.cpp).
     void KeyInput_ToggleBetweenLists(const platform::Ref<ZembrioKeyCodeClass>& sender);
     // Step 4 (key group 21): "Menu Open: " + title, "Menu Open: List
     // Right-Click"; ends the call but after opening a menu of the menu bar
@@ -1274,14 +1274,18 @@ public:
     // Step 19: the press side of "mic", "talkover" and the temporary
     // crossfader keys; true when one matched (keys/heldkeys.cpp).
     bool KeyHeldPress(const QString& name, const KeyRef& key);
+    // Step 15: the "Show/Hide devices" keys hide the panels around the
+    // pointer or show them again (keys/devicevisibilitykeys.cpp).
+    void KeyShowHideDevices(const QString& name, const KeyRef& key);
+    // Step 16: "Tab " + 1..10, "Sub-Tab A/B " + 1..10 and "key group " +
+    // 01..20 choose a tab or the shortcut group (keys/tabkeys.cpp).
+    void KeyTabsAndGroups(const QString& name, const KeyRef& key);
     // The steps of the key-down dispatch whose families are not carried
     // out yet: each matches nothing (keys/laterkeys.cpp).
     void KeyControllerSelect(const QString& name, const KeyRef& key);
     void KeyEffectsNames(const QString& name, const KeyRef& key);
     void KeyEditorViews(const QString& name, const KeyRef& key);
     void KeyTransitionEffectAdd(const QString& name, const KeyRef& key);
-    void KeyShowHideDevices(const QString& name, const KeyRef& key);
-    void KeyTabsAndGroups(const QString& name, const KeyRef& key);
     KeyStep KeyBpmTap(const QString& name, const KeyRef& key);
     bool KeyPauseAfterCurrent(const QString& name, const KeyRef& key);
     bool KeyScreenshot(const QString& name, const KeyRef& key);
