@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 using platform::Ref;
 
@@ -69,6 +70,21 @@ protected:
                 chosen[control] = rect;
         return chosen;
     }
+    static std::set<std::int64_t> idsOf(const std::map<sc*, QRect>& controls)
+    {
+        std::set<std::int64_t> ids;
+        for (const auto& entry : controls)
+            ids.insert(entry.first->scid);
+        return ids;
+    }
+    static std::set<std::int64_t> hiddenIds()
+    {
+        std::set<std::int64_t> ids;
+        const Ref<platform::Dictionary>& hidden = prefmo::showhidedevicesabovecursordict;
+        for (qsizetype i = 0; hidden && i < hidden->Count(); ++i)
+            ids.insert(hidden->Key(i).IntegerValue());
+        return ids;
+    }
     QImage drawn() const
     {
         main->interf->DrawAll(nullptr, false, 0);
@@ -87,35 +103,36 @@ TEST_F(DeviceKeys, AboveTheCursorHidesThePanelsAboveItsRowAndTheResetsBringThemB
     assign(QStringLiteral("Show/Hide devices above cursor reset all"), QStringLiteral("a"));
     const std::map<sc*, QRect> above = shownAtStartWhere([this](const sc& c) { return c.tophei() < row; });
     ASSERT_FALSE(above.empty()) << "panels above the deck";
+    ASSERT_TRUE(above.count(mawra::maincontrolsp.get()));
     const QImage before = drawn();
     EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-keys-menus"), QStringLiteral("devices-before-hide"), before));
 
-    // Held for ten polls: one hide, which a second one would undo.
+    // Held for ten polls: one hide, which a second one would undo. The
+    // panels below close up the space; the deck under the pointer stays.
     tap(Qt::Key_U, 10);
+    EXPECT_EQ(hiddenIds(), idsOf(above));
+    EXPECT_FALSE(mawra::maincontrolsp->s_Visibleget()) << "the playback controls above the deck";
+    EXPECT_TRUE(mawra::plaview[0]->s_Visibleget());
     const std::map<sc*, QRect> afterHide = shown();
-    EXPECT_EQ(afterHide, shownAtStartWhere([this](const sc& c) { return c.tophei() >= row; }));
     const QImage after = drawn();
     EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-keys-menus"), QStringLiteral("devices-above-hidden"), after));
 
-    // Where the hidden panels stood and nothing else stands now, the canvas
-    // shows its background; before, they drew something there.
+    // Nothing of the hidden panels is left on the canvas: where no visible
+    // control stands it shows its background.
     const platform::Color back = MoreGlobals::ListColors[17];
     const QRgb background = qRgb(back.red, back.green, back.blue) & 0xffffff;
-    int checked = 0, drawnBefore = 0, stray = 0;
-    for (const auto& [control, rect] : above)
-        for (int y = rect.top() + 1; y < rect.bottom(); y += 2)
-            for (int x = rect.left() + 1; x < rect.right() && x < after.width(); x += 2) {
-                const QPoint point(x, y);
-                if (std::any_of(afterHide.begin(), afterHide.end(),
-                                [&](const auto& entry) { return entry.second.contains(point); }))
-                    continue;
-                ++checked;
-                stray += (after.pixel(point) & 0xffffff) != background;
-                drawnBefore += (before.pixel(point) & 0xffffff) != background;
-            }
-    EXPECT_GT(checked, 1000);
+    int checked = 0, stray = 0;
+    for (int y = 1; y < after.height(); y += 3)
+        for (int x = 1; x < after.width(); x += 3) {
+            const QPoint point(x, y);
+            if (std::any_of(afterHide.begin(), afterHide.end(),
+                            [&](const auto& entry) { return entry.second.contains(point); }))
+                continue;
+            ++checked;
+            stray += (after.pixel(point) & 0xffffff) != background;
+        }
+    EXPECT_GT(checked, 1000) << "the space the hidden panels freed";
     EXPECT_EQ(stray, 0);
-    EXPECT_GT(drawnBefore, checked / 10);
 
     tap(Qt::Key_P);
     EXPECT_EQ(shown(), shownAtStart) << "reset prev: the state before the hide";
@@ -147,9 +164,10 @@ TEST_F(DeviceKeys, EachNameHidesItsSideInAnyCaseAndKeyGroupButNotWhileHeld)
         down(QString::fromLatin1(c.name), true);
         EXPECT_EQ(shown(), shownAtStart) << "held";
         down(QString::fromLatin1(c.name), false, 24);
-        const std::map<sc*, QRect> stays = shownAtStartWhere([&](const sc& s) { return c.stays(s, row); });
-        EXPECT_LT(stays.size(), shownAtStart.size());
-        EXPECT_EQ(shown(), stays);
+        const std::map<sc*, QRect> hides = shownAtStartWhere([&](const sc& s) { return !c.stays(s, row); });
+        EXPECT_FALSE(hides.empty());
+        EXPECT_EQ(hiddenIds(), idsOf(hides));
+        EXPECT_TRUE(mawra::plaview[0]->s_Visibleget()) << "the deck under the pointer";
         down(QStringLiteral("Show/Hide devices above cursor reset all"));
         EXPECT_EQ(shown(), shownAtStart);
     }

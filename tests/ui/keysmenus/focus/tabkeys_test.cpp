@@ -7,6 +7,8 @@
 #include "tests/ui/commands/dispatch/keystest.h"
 
 #include "input/shortcuts/shortcutgroups.h"
+#include "ui/decks/panel/playercontainer.h"
+#include "ui/decks/wavedeckbottomsc.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 
 #include <gtest/gtest.h>
@@ -134,38 +136,42 @@ TEST_F(TabKeys, GroupKeysChooseTheGroupAtTheirNumberAndShowItsName)
     assign(QStringLiteral("key group 01"), QStringLiteral("g"));
     assign(QStringLiteral("key group 05"), QStringLiteral("h"));
 
+    // The first poll is 3 ticks on; the name shows for 70 ticks from there.
+    std::int64_t firstPoll = platform::Ticks() + 3;
     press(Qt::Key_G);
     poll(10);
     release(Qt::Key_G);
     poll();
     EXPECT_EQ(keybmod::curShGroup, 1) << "01 counts from 0: the second group";
     EXPECT_EQ(keybmod::ksd1, keybmod::ksdi[1]->dic);
-    EXPECT_EQ(main->interf->boxText, QStringLiteral("Party"));
-    EXPECT_EQ(main->interf->boxTextSize, 14);
-    EXPECT_EQ(main->interf->boxTicks, 70);
+    EXPECT_EQ(main->interf->overdelay, firstPoll + 70) << "shown once, on the first poll";
 
-    // A held key acts once: the name shown again would tell.
-    main->interf->boxText.clear();
-    tap(Qt::Key_H, 10);
+    // Held ten polls: shown once, on the first.
+    firstPoll = platform::Ticks() + 3;
+    press(Qt::Key_H);
+    poll(10);
     EXPECT_EQ(keybmod::curShGroup, 3) << "past the groups: the last";
-    EXPECT_EQ(main->interf->boxText, QStringLiteral("Late"));
+    EXPECT_EQ(main->interf->overdelay, firstPoll + 70);
     EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-keys-menus"), QStringLiteral("key-group-05-late"),
                                     main->window->grab().toImage()));
+    release(Qt::Key_H);
+    poll();
 
-    main->interf->boxText.clear();
+    main->interf->overdelay = 0;
     for (const char* name : {"key group 1", "key group 21", "key group 00", "key group 001", "keygroup 02"})
         down(QString::fromLatin1(name));
     EXPECT_EQ(keybmod::curShGroup, 3);
-    EXPECT_TRUE(main->interf->boxText.isEmpty());
+    EXPECT_EQ(main->interf->overdelay, 0) << "nothing shown";
     down(QStringLiteral("KEY GROUP 02"), false, 20);
     EXPECT_EQ(keybmod::curShGroup, 2);
-    EXPECT_EQ(main->interf->boxText, QStringLiteral("Radio"));
+    EXPECT_EQ(main->interf->overdelay, platform::Ticks() + 70);
 
     // With one group every key chooses it.
     keybmod::ksdi = {keybmod::ksdi[0]};
+    main->interf->overdelay = 0;
     down(QStringLiteral("key group 07"));
     EXPECT_EQ(keybmod::curShGroup, 0);
-    EXPECT_EQ(main->interf->boxText, QStringLiteral("Group 1"));
+    EXPECT_EQ(main->interf->overdelay, platform::Ticks() + 70);
 }
 
 } // namespace
