@@ -1261,8 +1261,8 @@ public:
     // Adds the event to keyActions, dropping the oldest records beyond the
     // number kept.
     void RecordKeyAction(const QString& name, bool down, bool held);
-    // The list switch's key went down (least form until its group lands:
-    // nothing happens).
+    // The list switch's key went down: the focus moves to the next list
+    // shown (keys/listfocuskeys.cpp).
     void KeyInput_ToggleBetweenLists(const platform::Ref<ZembrioKeyCodeClass>& sender);
     // Step 4 (key group 21): "Menu Open: " + title, "Menu Open: List
     // Right-Click"; ends the call but after opening a menu of the menu bar
@@ -1277,6 +1277,12 @@ public:
     // Step 19: the press side of "mic", "talkover" and the temporary
     // crossfader keys; true when one matched (keys/heldkeys.cpp).
     bool KeyHeldPress(const QString& name, const KeyRef& key);
+    // Step 15: the "Show/Hide devices" keys hide the panels around the
+    // pointer or show them again (keys/devicevisibilitykeys.cpp).
+    void KeyShowHideDevices(const QString& name, const KeyRef& key);
+    // Step 16: "Tab " + 1..10, "Sub-Tab A/B " + 1..10 and "key group " +
+    // 01..20 choose a tab or the shortcut group (keys/tabkeys.cpp).
+    void KeyTabsAndGroups(const QString& name, const KeyRef& key);
     // Step 6: "Controller several switch..." steps a controller selector
     // (ind 1) round its positions, any other "Controller se..." sets it to
     // ind 0 (cut to the highest); the position shows on the canvas. Step 7:
@@ -1291,10 +1297,6 @@ public:
     // effect ind 1 to the transition edited (keys/handedkeys.cpp).
     void KeyEditorViews(const QString& name, const KeyRef& key);
     void KeyTransitionEffectAdd(const QString& name, const KeyRef& key);
-    // The steps of the key-down dispatch whose families are not carried
-    // out yet: each matches nothing (keys/laterkeys.cpp).
-    void KeyShowHideDevices(const QString& name, const KeyRef& key);
-    void KeyTabsAndGroups(const QString& name, const KeyRef& key);
     // Step 17 (key group 20): BPM tap and save keys and "Clicks Shuffle Add
     // Value"; an editor key without a composition ends the call. Steps 18
     // and 19: "Pause after current song", "Take Screenshot", "Artwork
