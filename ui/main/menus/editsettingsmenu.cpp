@@ -69,7 +69,7 @@ void onFocused(void (sc::*verb)())
         (control.get()->*verb)();
 }
 
-void open(RecordedWindow& window, std::int64_t argument = -1)
+void openWindow(RecordedWindow& window, std::int64_t argument = -1)
 {
     window.Construct(argument);
     window.Show();
@@ -92,7 +92,7 @@ bool keyboardShortcuts()
         menuwindows::shortwin.Show();
         return false;
     }
-    open(menuwindows::shortwin);
+    openWindow(menuwindows::shortwin);
     return true;
 }
 
@@ -110,7 +110,7 @@ bool hardwareController()
     pMidiModule::Close();
     if (!pMidiModule::inited)
         pMidiModule::doinit();
-    open(menuwindows::MidiWin);
+    openWindow(menuwindows::MidiWin);
     return true;
 }
 
@@ -124,17 +124,17 @@ const MenuCommandEntry commands[] = {
     {"Paste", [] { onFocused(&sc::APaste); }},
     {"Select All", [] { onFocused(&sc::ASelectAll); }},
     {"Deselect All", [] { onFocused(&sc::ADeselectAll); }},
-    {"Columns...", [] { open(menuwindows::viewwin); }},
+    {"Columns...", [] { openWindow(menuwindows::viewwin); }},
     {"Browser Keys...", [] { BrowserSettingsWin::Open(); }},
     {"Column Sorting...", [] { columnsortwin::Open(); }},
-    {"Adjust EQs...", [] { open(menuwindows::EqualizerSetupWin); }},
-    {"Transitions...", [] { open(menuwindows::FadeWin); }},
+    {"Adjust EQs...", [] { openWindow(menuwindows::EqualizerSetupWin); }},
+    {"Transitions...", [] { openWindow(menuwindows::FadeWin); }},
     {"Transition Rotation...", [] { transitionrotationwin::Open(); }},
     {"Tabs...", [] { TabWin::Editor(); }},
-    {"Sub-Tabs...", [] { open(menuwindows::DeviceTabWin); }},
-    {"Song Colors...", [] { open(menuwindows::ColorCodeWin); }},
-    {"View Keys (Main)...", [] { open(menuwindows::shortwinB, 0); }},
-    {"View Keys (Current Group)...", [] { open(menuwindows::shortwinB, 1); }},
+    {"Sub-Tabs...", [] { openWindow(menuwindows::DeviceTabWin); }},
+    {"Song Colors...", [] { openWindow(menuwindows::ColorCodeWin); }},
+    {"View Keys (Main)...", [] { openWindow(menuwindows::shortwinB, 0); }},
+    {"View Keys (Current Group)...", [] { openWindow(menuwindows::shortwinB, 1); }},
     {"Effect Presets...",
      [] {
          const Ref<EffectPresetWin> window = EffectPresetWin::instance();

@@ -66,7 +66,7 @@ void multibandDynamics()
         dynamics.view->DrawM();
 }
 
-void open(RecordedWindow& window)
+void openWindow(RecordedWindow& window)
 {
     window.Construct();
     window.Show();
@@ -105,8 +105,8 @@ const MenuCommandEntry commands[] = {
          playbackOptions::resetGainVolumeFilters();
          mawra::SetPlayerStateGUI(0);
      }},
-    {"Playback Options...", [] { open(menuwindows::playbackoptionswin); }},
-    {"Song Sampler...", [] { open(menuwindows::SongSamplerWin); }},
+    {"Playback Options...", [] { openWindow(menuwindows::playbackoptionswin); }},
+    {"Song Sampler...", [] { openWindow(menuwindows::SongSamplerWin); }},
     // Listed for the shortcuts; scrolling before the start is not offered.
     {"Wave Allow Scroll Before Zero", [] {}},
 };

@@ -7,6 +7,12 @@
 #include "model/bridge/pmidimodule.h"
 #include "ui/dialogs/recordedwindows.h"
 #include "ui/kit/keybmod.h"
+#include "ui/kit/windows/undomodule.h"
+#include "ui/library/tabs/tabwin.h"
+#include "ui/library/librarycontainer.h"
+#include "ui/lists/plistertsyd.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/main/mawra.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +77,15 @@ TEST_F(EditSettings, EachSettingsWindowIsBuiltThenShown)
         EXPECT_EQ(c.window.shows, shows + 1);
         EXPECT_EQ(c.window.lastArgument, c.argument);
     }
+    // The tab layout editor is a window of its own, editing the current tab.
+    run(QStringLiteral("Edit"), QStringLiteral("Tabs..."));
+    TabWin* editor = TabWin::current();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->CurrentTab(), Globals::ctab);
+    editor->close();
+    QTest::qWait(1);
+
     // "Invert" builds the colour editor without showing it.
     const std::int64_t shows = menuwindows::colorwin.shows;
     const std::int64_t inverts = menuwindows::colorInverts;
@@ -128,6 +143,57 @@ TEST_F(EditSettings, TheClipboardVerbsGoToTheFocusedControlOnly)
     EXPECT_EQ(control->verbs, (std::map<std::string, int>{
                                   {"copy", 2}, {"cut", 1}, {"deselect all", 1}, {"paste", 1}, {"select all", 1}}));
     main->interf->focusedcontrol(nullptr);
+}
+
+TEST_F(EditSettings, UndoAndRedoGoToTheFocusedShownListUnlessACompositionStepCameLast)
+{
+    // Three states in each list, the middle one shown: a step either way
+    // moves the list's position.
+    const platform::Ref<songListsc> lists[] = {mawra::tlist, mawra::sublist, mawra::drawerlist};
+    const platform::Ref<plistertsyd> hosts[] = {mawra::tlistview, mawra::sublistview, mawra::DrawerListview};
+    for (const auto& list : lists)
+        ASSERT_TRUE(list);
+    for (const auto& host : hosts)
+        ASSERT_TRUE(host);
+    struct Case {
+        const char* what;
+        const char* item;
+        std::int64_t mode;   // the kind of the last undo step
+        int focus;           // the focused list (-1 none)
+        bool hostShown;      // whether the focused list's host shows
+        std::int64_t states[3];
+    };
+    const Case cases[] = {
+        {"undo in the library list", "Undo", 0, 0, true, {2, 1, 1}},
+        {"redo in the main playlist", "Redo", 0, 1, true, {1, 0, 1}},
+        {"a hidden list is not undone", "Undo", 0, 0, false, {1, 1, 1}},
+        {"redo reaches the drawer list behind its hidden host", "Redo", 0, 2, false, {1, 1, 0}},
+        {"undo does not", "Undo", 0, 2, false, {1, 1, 1}},
+        {"nothing focused", "Undo", 0, -1, true, {1, 1, 1}},
+        {"a composition step came last", "Undo", 1, 0, true, {1, 1, 1}},
+    };
+    const bool shown[] = {hosts[0]->s_Visibleget(), hosts[1]->s_Visibleget(), hosts[2]->s_Visibleget()};
+    const std::int64_t savedMode = UndoModule::lastUndoMode;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 3; ++i) {
+            lists[i]->UndoState.assign(3, nullptr);
+            lists[i]->UndoStateIndex = 1;
+            lists[i]->HasFocus = i == c.focus;
+            hosts[i]->s_Visibleget(i == c.focus ? c.hostShown : true);
+        }
+        UndoModule::lastUndoMode = c.mode;
+        shortcut(QStringLiteral("Edit"), QString::fromLatin1(c.item));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(lists[i]->UndoStateIndex, c.states[i]) << "list " << i;
+    }
+    UndoModule::lastUndoMode = savedMode;
+    for (int i = 0; i < 3; ++i) {
+        lists[i]->UndoState.clear();
+        lists[i]->UndoStateIndex = 0;
+        lists[i]->HasFocus = false;
+        hosts[i]->s_Visibleget(shown[i]);
+    }
 }
 
 } // namespace

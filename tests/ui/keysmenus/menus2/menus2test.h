@@ -82,8 +82,12 @@ protected:
     {
         const platform::Ref<DMenu> menu = openTitle(title);
         ASSERT_TRUE(menu);
+        clickItem(menu, item, grab);
+    }
+    void clickItem(const platform::Ref<DMenu>& menu, const QString& item, const QString& grab = {})
+    {
         const std::int64_t row = rowOf(menu, item);
-        ASSERT_GE(row, 0) << item.toStdString() << " not in " << title.toStdString();
+        ASSERT_GE(row, 0) << item.toStdString() << " not in the menu";
         const QPoint on = rowPoint(menu, row);
         QTest::mouseMove(view(), on + QPoint(5, 0));
         QTest::mouseMove(view(), on);
@@ -95,7 +99,8 @@ protected:
         EXPECT_FALSE(open()) << "the click on " << item.toStdString() << " closes the menu";
         QCoreApplication::processEvents();
     }
-    // The road of a shortcut bound to an item of the menu.
+    // The road of a shortcut bound to an item of the menu; it closes an
+    // open menu of the bar first.
     void shortcut(const QString& menu, const QString& item)
     {
         main->interf->CallShortcutMainMenuSelection(QStringLiteral("__") + menu + QStringLiteral(" Menu: ") + item);
@@ -106,12 +111,18 @@ protected:
     void run(const QString& title, const QString& item)
     {
         const platform::Ref<DMenu> menu = openTitle(title);
-        const bool listed = rowOf(menu, item) >= 0;
-        main->interf->StopMenu(true, false);
-        if (listed)
-            choose(title, item);
+        if (menu && rowOf(menu, item) >= 0)
+            clickItem(menu, item);
         else
             shortcut(title, item);
+        EXPECT_FALSE(open());
+    }
+    // Closes the open menu as a press of Escape does.
+    void closeMenu()
+    {
+        QTest::keyClick(view(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(open());
     }
 
     std::unique_ptr<platform::ManualClock> clock;

@@ -68,6 +68,9 @@ TEST_F(MixOptions, PrelistenThroughMainOutputTwiceRestoresTheSettingAndEmptiesTh
     for (std::size_t i = 0; i < players.size(); ++i) {
         ASSERT_TRUE(players[i]) << "player " << i;
         players[i]->events.Resetted = [&resets, i] { ++resets[i]; };
+        // An empty player skips its unloading unless told to build one;
+        // with this mark it goes through and reports it.
+        players[i]->createIfNoConv = 2;
     }
     const QString key = QStringLiteral("prel main");
     prefs()->SetInt(key, 0);
@@ -78,14 +81,17 @@ TEST_F(MixOptions, PrelistenThroughMainOutputTwiceRestoresTheSettingAndEmptiesTh
     // The transition previews are emptied; the prelisten and editor players
     // empty themselves as they load again.
     EXPECT_EQ(resets, (std::array<int, 4>{2, 2, 2, 2}));
-    for (const platform::Ref<ppla>& player : players)
+    for (const platform::Ref<ppla>& player : players) {
         player->events.Resetted = nullptr;
+        player->createIfNoConv = 0;
+    }
 
     // The menu shows the setting as it now stands.
-    openTitle(QStringLiteral("Mix"));
-    const std::int64_t row = rowOf(open(), QStringLiteral("Prelisten through main output"));
+    const platform::Ref<DMenu> mix = openTitle(QStringLiteral("Mix"));
+    const std::int64_t row = rowOf(mix, QStringLiteral("Prelisten through main output"));
     ASSERT_GE(row, 0);
-    EXPECT_FALSE(open()->Items[std::size_t(row)]->Checked);
+    EXPECT_FALSE(mix->Items[std::size_t(row)]->Checked);
+    closeMenu();
 }
 
 TEST_F(MixOptions, TheSwitchesOfTheMixAndTheirWindowsWithoutSettings)

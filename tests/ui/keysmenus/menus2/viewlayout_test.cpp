@@ -5,10 +5,15 @@
 // "Devices" menu's check mark.
 #include "tests/ui/keysmenus/menus2/menus2test.h"
 
+#include "app/appobject.h"
+#include "app/globals/globalobjects.h"
 #include "app/globals/globalsettings.h"
 #include "tools/overlay/overlaymod.h"
 #include "ui/kit/gfx/pocture.h"
+#include "ui/library/groupings/folderstructure.h"
+#include "ui/library/sourcesext.h"
 #include "ui/library/tabmodule.h"
+#include "ui/main/mawra.h"
 #include "ui/library/tabs/tabclass.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +127,18 @@ TEST_F(ViewLayout, OverlayChangeStepsToTheNextOverlayAndWrapsAfterTheLast)
 
 TEST_F(ViewLayout, MultipleLibrariesTurnedOffMakesTheFirstLibraryCurrent)
 {
+    // The program's own lists, which the sources list shows when the
+    // current library changes, as the start-up reads them.
+    app().ReadPlaylists();
+    // The folder grouping the start-up makes, which giving up the iTunes
+    // library rebuilds.
+    const bool madeFolders = !Globals::GroupPlaylistFolderStructure;
+    if (madeFolders)
+        Globals::GroupPlaylistFolderStructure = LibFunctions::NewFolderLevel();
+    // The source list's extension, which the sources panel makes.
+    const bool madeSources = !mawra::sourcesextp;
+    if (madeSources)
+        mawra::sourcesextp = New<sourcesext>();
     // The iTunes library beside the own one.
     auto second = New<plitLibrary>();
     second->library->Name(QStringLiteral("iTunes"));
@@ -139,6 +156,10 @@ TEST_F(ViewLayout, MultipleLibrariesTurnedOffMakesTheFirstLibraryCurrent)
     choose(QStringLiteral("View"), QStringLiteral("Multiple Libraries"));
     EXPECT_EQ(prefs()->Int(QStringLiteral("multiple libs"), -7), 1);
     EXPECT_EQ(tabmodule::curlib, 0);
+    if (madeSources)
+        mawra::sourcesextp = nullptr;
+    if (madeFolders)
+        Globals::GroupPlaylistFolderStructure = nullptr;
 }
 
 TEST_F(ViewLayout, HideAllDevicesLeavesNoDeviceOnTheCanvasAndTicksItsItem)
@@ -157,7 +178,7 @@ TEST_F(ViewLayout, HideAllDevicesLeavesNoDeviceOnTheCanvasAndTicksItsItem)
         return canvasImage().copy(mark);
     };
     const QImage unticked = tick(openTitle(QStringLiteral("Devices")));
-    main->interf->StopMenu(true, false);
+    closeMenu();
 
     const std::int64_t passes = maw::UpdUICount;
     choose(QStringLiteral("Devices"), QStringLiteral("Hide All Devices"));
@@ -174,7 +195,7 @@ TEST_F(ViewLayout, HideAllDevicesLeavesNoDeviceOnTheCanvasAndTicksItsItem)
     EXPECT_TRUE(devices->Items[std::size_t(row)]->Checked);
     EXPECT_NE(tick(devices), unticked) << "the check mark is drawn";
     EXPECT_TRUE(guitest::saveScreen(menus2test::label, QStringLiteral("menus2-devices-menu-ticked"), canvasImage()));
-    main->interf->StopMenu(true, false);
+    closeMenu();
 
     choose(QStringLiteral("Devices"), QStringLiteral("Hide All Devices"));
     EXPECT_FALSE(tab().hidealldev);
