@@ -108,7 +108,7 @@ TEST_F(MixOptions, TheSwitchesOfTheMixAndTheirWindowsWithoutSettings)
     shortcut(QStringLiteral("Mix"), QStringLiteral("Trim Starts"));
     EXPECT_NE(Globals::SearchTransitionOffset(), trim);
 
-    // The multiband dynamics switch whether or not their panel shows.
+    // The master multiband dynamics go on and off.
     ASSERT_TRUE(effm::pMainmband);
     const bool enabled = effm::pMainmband->enabled;
     choose(QStringLiteral("Mix"), QStringLiteral("Multiband Dynamics Enable"));
