@@ -1,7 +1,6 @@
 // The families of fixed main-menu item texts that hold only some of their
 // commands so far: the main list and application menu, playlists and tabs,
-// play logs, the interface and tools, the edit and settings windows, the mix
-// options and the view. A text no family knows does nothing.
+// play logs, the interface and tools. A text no family knows does nothing.
 #include "ui/main/maw.h"
 
 #include "ui/main/menus/menucommandtable.h"
@@ -15,13 +14,10 @@
 #include "platform/text.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skinmanager/devplacements.h"
-#include "ui/library/browsers/browsersettingswin.h"
 #include "ui/main/editing/devplacementmod.h"
-#include "ui/lists/columnsort/columnsortwin.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/mawra.h"
-#include "ui/transitions/transitionrotationwin.h"
 
 #include <QTimer>
 
@@ -144,26 +140,6 @@ maw::MenuCommand maw::MainMenuInterfaceToolCommand(const QString& item)
         {"Backup Settings...", backupSettings},
         {"Erase App Data and Close...", eraseAppDataAndClose},
         {"Edit Placement", [] { devplacementmod::devplacementmode_set(!imageModul::devPlacementMode); }},
-    };
-    return ran(runMenuCommand(item, commands));
-}
-
-maw::MenuCommand maw::MainMenuEditSettingsCommand(const QString& item)
-{
-    static const MenuCommandEntry commands[] = {
-        {"Browser Keys...", [] { BrowserSettingsWin::Open(); }},
-        {"Column Sorting...", [] { columnsortwin::Open(); }},
-        {"Transition Rotation...", [] { transitionrotationwin::Open(); }},
-    };
-    return ran(runMenuCommand(item, commands));
-}
-
-maw::MenuCommand maw::MainMenuMixOptionCommand(const QString&) { return MenuCommand::NoMatch; }
-
-maw::MenuCommand maw::MainMenuViewCommand(const QString& item)
-{
-    static const MenuCommandEntry commands[] = {
-        {"Notes...", [] { app().Notes(); }},
     };
     return ran(runMenuCommand(item, commands));
 }

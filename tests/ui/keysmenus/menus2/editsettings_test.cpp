@@ -1,0 +1,199 @@
+// The "Edit" menu's windows and verbs on the whole main window: each
+// settings window is built and shown, the shortcut editor and the MIDI learn
+// window close each other and an open one only comes to the front, and the
+// clipboard verbs reach the control that has the focus.
+#include "tests/ui/keysmenus/menus2/menus2test.h"
+
+#include "model/bridge/pmidimodule.h"
+#include "ui/dialogs/recordedwindows.h"
+#include "ui/kit/keybmod.h"
+#include "ui/kit/windows/undomodule.h"
+#include "ui/library/tabs/tabwin.h"
+#include "ui/library/librarycontainer.h"
+#include "ui/lists/plistertsyd.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/main/mawra.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+class EditSettings : public menus2test::Fixture {
+protected:
+    void SetUp() override
+    {
+        menus2test::Fixture::SetUp();
+        keybmod::shortwinopen = false;
+        keybmod::midiwinopen = false;
+    }
+    void TearDown() override
+    {
+        keybmod::shortwinopen = false;
+        keybmod::midiwinopen = false;
+        menus2test::Fixture::TearDown();
+    }
+};
+
+// Counts the verbs it is given.
+class VerbCounter : public sc {
+public:
+    void Acut() override { ++verbs["cut"]; }
+    void ACopy() override { ++verbs["copy"]; }
+    void APaste() override { ++verbs["paste"]; }
+    void ASelectAll() override { ++verbs["select all"]; }
+    void ADeselectAll() override { ++verbs["deselect all"]; }
+    std::map<std::string, int> verbs;
+};
+
+TEST_F(EditSettings, EachSettingsWindowIsBuiltThenShown)
+{
+    struct Case {
+        const char* title;
+        const char* item;
+        RecordedWindow& window;
+        std::int64_t argument;
+    };
+    const Case cases[] = {
+        {"Edit", "Columns...", menuwindows::viewwin, -1},
+        {"Edit", "Adjust EQs...", menuwindows::EqualizerSetupWin, -1},
+        {"Edit", "Transitions...", menuwindows::FadeWin, -1},
+        {"Edit", "Sub-Tabs...", menuwindows::DeviceTabWin, -1},
+        {"Edit", "Song Colors...", menuwindows::ColorCodeWin, -1},
+        {"Edit", "Playback Options...", menuwindows::playbackoptionswin, -1},
+        {"Edit", "User Interface Colors...", menuwindows::colorwin, -1},
+        {"Mix", "Song Sampler...", menuwindows::SongSamplerWin, -1},
+        {"View", "View Keys (Main)...", menuwindows::shortwinB, 0},
+        {"View", "View Keys (Current Group)...", menuwindows::shortwinB, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        const std::int64_t constructs = c.window.constructs;
+        const std::int64_t shows = c.window.shows;
+        run(QString::fromLatin1(c.title), QString::fromLatin1(c.item));
+        EXPECT_EQ(c.window.constructs, constructs + 1);
+        EXPECT_EQ(c.window.shows, shows + 1);
+        EXPECT_EQ(c.window.lastArgument, c.argument);
+    }
+    // The tab layout editor is a window of its own, editing the current tab.
+    run(QStringLiteral("Edit"), QStringLiteral("Tabs..."));
+    TabWin* editor = TabWin::current();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->CurrentTab(), Globals::ctab);
+    editor->close();
+    QTest::qWait(1);
+
+    // "Invert" builds the colour editor without showing it.
+    const std::int64_t shows = menuwindows::colorwin.shows;
+    const std::int64_t inverts = menuwindows::colorInverts;
+    shortcut(QStringLiteral("View"), QStringLiteral("Invert"));
+    EXPECT_EQ(menuwindows::colorInverts, inverts + 1);
+    EXPECT_EQ(menuwindows::colorwin.shows, shows);
+}
+
+TEST_F(EditSettings, TheShortcutEditorAndTheMidiLearnWindowCloseEachOther)
+{
+    FlaggedWindow& editor = menuwindows::shortwin;
+    FlaggedWindow& learn = menuwindows::MidiWin;
+    const std::int64_t editorBuilt = editor.constructs;
+    const std::int64_t learnBuilt = learn.constructs;
+
+    choose(QStringLiteral("Edit"), QStringLiteral("Keyboard Shortcuts..."));
+    EXPECT_TRUE(keybmod::shortwinopen);
+    EXPECT_EQ(editor.constructs, editorBuilt + 1);
+    // Open already: only brought to the front.
+    const std::int64_t editorShown = editor.shows;
+    choose(QStringLiteral("Edit"), QStringLiteral("Keyboard Shortcuts..."));
+    EXPECT_EQ(editor.constructs, editorBuilt + 1);
+    EXPECT_EQ(editor.shows, editorShown + 1);
+
+    // The MIDI learn window finishes the editor and opens on a MIDI layer
+    // opened afresh.
+    const std::int64_t editorClosed = editor.closes;
+    choose(QStringLiteral("Edit"), QStringLiteral("Hardware Controller..."));
+    EXPECT_FALSE(keybmod::shortwinopen);
+    EXPECT_EQ(editor.closes, editorClosed + 1);
+    EXPECT_TRUE(keybmod::midiwinopen);
+    EXPECT_EQ(learn.constructs, learnBuilt + 1);
+    EXPECT_TRUE(pMidiModule::inited);
+    choose(QStringLiteral("Edit"), QStringLiteral("Hardware Controller..."));
+    EXPECT_EQ(learn.constructs, learnBuilt + 1) << "open already";
+
+    const std::int64_t learnClosed = learn.closes;
+    choose(QStringLiteral("Edit"), QStringLiteral("Keyboard Shortcuts..."));
+    EXPECT_FALSE(keybmod::midiwinopen);
+    EXPECT_EQ(learn.closes, learnClosed + 1);
+    EXPECT_TRUE(keybmod::shortwinopen);
+    EXPECT_EQ(editor.constructs, editorBuilt + 2);
+}
+
+TEST_F(EditSettings, TheClipboardVerbsGoToTheFocusedControlOnly)
+{
+    // Nothing has the focus: nothing happens.
+    main->interf->focusedcontrol(nullptr);
+    choose(QStringLiteral("Edit"), QStringLiteral("Copy"));
+
+    auto control = platform::New<VerbCounter>();
+    main->interf->focusedcontrol(control);
+    for (const char* item : {"Cut", "Copy", "Paste", "Select All", "Deselect All", "Copy"})
+        choose(QStringLiteral("Edit"), QString::fromLatin1(item));
+    EXPECT_EQ(control->verbs, (std::map<std::string, int>{
+                                  {"copy", 2}, {"cut", 1}, {"deselect all", 1}, {"paste", 1}, {"select all", 1}}));
+    main->interf->focusedcontrol(nullptr);
+}
+
+TEST_F(EditSettings, UndoAndRedoGoToTheFocusedShownListUnlessACompositionStepCameLast)
+{
+    // Three states in each list, the middle one shown: a step either way
+    // moves the list's position.
+    const platform::Ref<songListsc> lists[] = {mawra::tlist, mawra::sublist, mawra::drawerlist};
+    const platform::Ref<plistertsyd> hosts[] = {mawra::tlistview, mawra::sublistview, mawra::DrawerListview};
+    for (const auto& list : lists)
+        ASSERT_TRUE(list);
+    for (const auto& host : hosts)
+        ASSERT_TRUE(host);
+    struct Case {
+        const char* what;
+        const char* item;
+        std::int64_t mode;   // the kind of the last undo step
+        int focus;           // the focused list (-1 none)
+        bool hostShown;      // whether the focused list's host shows
+        std::int64_t states[3];
+    };
+    const Case cases[] = {
+        {"undo in the library list", "Undo", 0, 0, true, {2, 1, 1}},
+        {"redo in the main playlist", "Redo", 0, 1, true, {1, 0, 1}},
+        {"a hidden list is not undone", "Undo", 0, 0, false, {1, 1, 1}},
+        {"redo reaches the drawer list behind its hidden host", "Redo", 0, 2, false, {1, 1, 0}},
+        {"undo does not", "Undo", 0, 2, false, {1, 1, 1}},
+        {"nothing focused", "Undo", 0, -1, true, {1, 1, 1}},
+        {"a composition step came last", "Undo", 1, 0, true, {1, 1, 1}},
+    };
+    const bool shown[] = {hosts[0]->s_Visibleget(), hosts[1]->s_Visibleget(), hosts[2]->s_Visibleget()};
+    const std::int64_t savedMode = UndoModule::lastUndoMode;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 3; ++i) {
+            lists[i]->UndoState.assign(3, nullptr);
+            lists[i]->UndoStateIndex = 1;
+            lists[i]->HasFocus = i == c.focus;
+            hosts[i]->s_Visibleget(i == c.focus ? c.hostShown : true);
+        }
+        UndoModule::lastUndoMode = c.mode;
+        shortcut(QStringLiteral("Edit"), QString::fromLatin1(c.item));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(lists[i]->UndoStateIndex, c.states[i]) << "list " << i;
+    }
+    UndoModule::lastUndoMode = savedMode;
+    for (int i = 0; i < 3; ++i) {
+        lists[i]->UndoState.clear();
+        lists[i]->UndoStateIndex = 0;
+        lists[i]->HasFocus = false;
+        hosts[i]->s_Visibleget(shown[i]);
+    }
+}
+
+} // namespace

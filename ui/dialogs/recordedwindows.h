@@ -1,0 +1,82 @@
+// The settings and editor windows that the main menu opens before the
+// program builds their content: each keeps what it was asked to do (how
+// often its content was built, with which argument, how often it was
+// shown), so that the commands that open them can be followed. The
+// shortcut editor and the MIDI learn window also keep the open flags the
+// key poller and the note window read.
+#pragma once
+
+#include "ui/kit/keybmod.h"
+
+#include <cstdint>
+
+class RecordedWindow {
+public:
+    virtual ~RecordedWindow() = default;
+    // Builds the content; the argument is the one the window takes (-1 for
+    // a window that takes none).
+    void Construct(std::int64_t argument = -1)
+    {
+        ++constructs;
+        lastArgument = argument;
+    }
+    virtual void Show() { ++shows; }
+
+    std::int64_t constructs = 0;
+    std::int64_t shows = 0;
+    std::int64_t lastArgument = -1;
+};
+
+// A window whose open state lives in a flag of the key module: shown it is
+// open, closed it is not.
+class FlaggedWindow : public RecordedWindow {
+public:
+    explicit FlaggedWindow(bool& open) : open_(open) {}
+    void Show() override
+    {
+        RecordedWindow::Show();
+        open_ = true;
+    }
+    void Close()
+    {
+        ++closes;
+        open_ = false;
+    }
+
+    std::int64_t closes = 0;
+
+private:
+    bool& open_;
+};
+
+namespace menuwindows {
+
+// The columns of the song lists.
+inline RecordedWindow viewwin;
+// The equaliser set-up.
+inline RecordedWindow EqualizerSetupWin;
+// The fade templates.
+inline RecordedWindow FadeWin;
+// The device tabs.
+inline RecordedWindow DeviceTabWin;
+// The colour codes of songs.
+inline RecordedWindow ColorCodeWin;
+// The interface colour editor.
+inline RecordedWindow colorwin;
+// The list of keyboard shortcuts, of the main group (0) or the current one (1).
+inline RecordedWindow shortwinB;
+// The playback options and the song sampler mode's settings.
+inline RecordedWindow playbackoptionswin;
+inline RecordedWindow SongSamplerWin;
+// The window that shows what a key or a controller control just fired.
+inline RecordedWindow forgotwin;
+// The shortcut editor (its Doneb finishes and closes it) and the MIDI learn
+// window (closewindow closes it).
+inline FlaggedWindow shortwin{keybmod::shortwinopen};
+inline FlaggedWindow MidiWin{keybmod::midiwinopen};
+
+// "Invert" on the colour editor: built without showing, its choice moved on
+// to the next entry, the colours applied and saved, the editor closed.
+inline std::int64_t colorInverts = 0;
+
+} // namespace menuwindows
