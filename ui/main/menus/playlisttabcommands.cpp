@@ -17,7 +17,7 @@
 #include "platform/text.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/library/artwork/largeartworkwin.h"
-#include "ui/library/filebrowser/filebrowserwin.h"
+#include "ui/library/filebrowserwin.h"
 #include "ui/library/folders/checkfornewfileswin.h"
 #include "ui/library/groupings/folderstructure.h"
 #include "ui/library/libfunctions.h"
@@ -135,8 +135,8 @@ const mawmenus::MenuCommandEntry commands[] = {
     {"Multiple Folder DSP Processing...", [] { prefmo::multiplefolderDSPprocessing(); }},
     {"Add to Library...",
      [] {
-         FileBrowserWin::Construct(false);
-         FileBrowserWin::Show();
+         FileBrowserWin::instance()->Construct(false);
+         FileBrowserWin::instance()->ShowModeless();
      }},
     {"Detect BPM for Selected", [] { maw::CalculateSelectionBPM(false, bpmList()); }},
     {"Edit Info...", [] { maw::EditTags(false); }},

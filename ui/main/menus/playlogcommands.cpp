@@ -38,8 +38,10 @@ QString playLogLine(const Ref<plit>& entry)
 // written when no file is chosen or it cannot be made.
 void exportPlayLog()
 {
-    const QString proposed =
-        QStringLiteral("Zembrio Play Log ") + platform::Date::Now().ShortDate() + QStringLiteral(".txt");
+    // The short date may hold slashes, which a file name cannot.
+    QString today = platform::Date::Now().ShortDate();
+    today.replace(QLatin1Char('/'), QLatin1Char('-'));
+    const QString proposed = QStringLiteral("Zembrio Play Log ") + today + QStringLiteral(".txt");
     const Ref<platform::FolderItem> file = FileBrowserModule::UIGetSaveFolderitem(QString(), proposed, nullptr,
                                                                                  QString(), nullptr);
     if (!file)

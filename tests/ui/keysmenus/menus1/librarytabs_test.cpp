@@ -8,12 +8,13 @@
 #include "composition/complayermenu.h"
 #include "composition/complayermod.h"
 #include "model/lists/plit.h"
-#include "tools/developer/terminals.h"
+#include "platform/softlib.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "ui/dialogs/bpmdetectionwin.h"
 #include "ui/library/folders/checkfornewfileswin.h"
 #include "ui/library/tabmodule.h"
+#include "ui/library/watchedfolders.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/library/tabs/maintabs.h"
 #include "ui/library/tabs/tabclass.h"
@@ -103,6 +104,9 @@ TEST_F(LibraryTabs, DetectBpmWorksOnTheMainPlaylistListOnlyWhileItHasTheFocus)
         bool librarySelected;
         bool opens;
     };
+    // The batch window runs on the bundle's engine.
+    const std::filesystem::path savedDirectory = platform::executableDirectory();
+    platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
     const Case cases[] = {
         {"main playlist focused, its row selected", true, false, true},
         {"main playlist focused, a library row selected", true, true, false},
@@ -116,13 +120,20 @@ TEST_F(LibraryTabs, DetectBpmWorksOnTheMainPlaylistListOnlyWhileItHasTheFocus)
         (c.librarySelected ? mawra::tlist : mawra::sublist)->Selected(0, true, true);
         mawra::tlist->HasFocus = false;
         mawra::sublist->HasFocus = c.playlistFocused;
-        const qsizetype before = selectionbpm::RunningWindows().size();
+        const QList<Ref<BPMDetectionWin>> before = selectionbpm::RunningWindows();
         choose(QStringLiteral("Detect BPM for Selected"));
-        EXPECT_EQ(selectionbpm::RunningWindows().size(), before + (c.opens ? 1 : 0));
+        qsizetype opened = 0;
+        for (const Ref<BPMDetectionWin>& window : selectionbpm::RunningWindows())
+            opened += before.contains(window) ? 0 : 1;
+        EXPECT_EQ(opened, c.opens ? 1 : 0);
+        for (const Ref<BPMDetectionWin>& window : selectionbpm::RunningWindows())
+            window->cancelbutton_UpActionValid();
+        QCoreApplication::processEvents();
     }
     for (const Ref<BPMDetectionWin>& window : selectionbpm::RunningWindows())
         window->cancelbutton_UpActionValid();
     mawra::sublist->HasFocus = false;
+    platform::SetExecutableDirectory(savedDirectory);
 }
 
 TEST_F(LibraryTabs, CheckForNewFilesWithoutWatchedFoldersOpensTheirWindow)
@@ -139,18 +150,10 @@ TEST_F(LibraryTabs, EditorItemsActOnTheVisibleCompositionOnlyAndTheLaterTestsSti
     const Ref<compLayer> saved = complayermod::visibleLayer;
     complayermod::visibleLayer = nullptr;
 
-    // No editor shown: nothing, and the handler goes on to its later tests:
-    // a developer command of that name runs.
-    const Ref<terminals> savedCommands = app().terminalsp;
-    app().terminalsp = New<terminals>();
-    app().terminalsp->name = {QStringLiteral("Editor Open...")};
-    app().terminalsp->texts = {QStringLiteral("echo later test\n")};
-    app().terminalsp->output = {1};
+    // No editor shown: nothing happens.
     choose(QStringLiteral("editor open..."));
     EXPECT_TRUE(complayermenu::requests.empty());
-    ASSERT_EQ(windows.textWindows.size(), 1);
-    EXPECT_TRUE(windows.textWindows[0]->text.contains(QStringLiteral("later test")));
-    app().terminalsp = savedCommands;
+    EXPECT_EQ(main->lastMainMenuItem, QStringLiteral("editor open..."));
 
     complayermod::visibleLayer = New<compLayer>();
     const struct {

@@ -78,7 +78,9 @@ TEST_F(PlayLog, TheExportWritesOneLineAPlayInListOrderAndNothingOnCancel)
         const QString path = folder + QStringLiteral("/log%1.txt").arg(++n);
         chooserGives(path);
         choose(QStringLiteral("Export Play Log as Text..."));
-        EXPECT_EQ(proposed, QStringLiteral("Zembrio Play Log ") + Date::Now().ShortDate() + QStringLiteral(".txt"));
+        EXPECT_EQ(proposed, QStringLiteral("Zembrio Play Log ") + Date::Now().ShortDate().replace(QLatin1Char('/'), QLatin1Char('-')) +
+                                QStringLiteral(".txt"))
+            << "no slash of the date in the file name";
         EXPECT_EQ(read(path), std::optional<QByteArray>(c.file));
     }
 
@@ -121,9 +123,13 @@ TEST_F(PlayLog, ClearingTheLastPlayDatesAsksNothingAndReloadsTheListsUnlessTheLi
     const Ref<plitli>& library = tabmodule::libraryPlaylist();
     const QList<Ref<plit>> savedLibrary = library->itemvalue;
 
+    // Read before the window's own later refreshes can reload them.
+    const auto clearDates = [&] {
+        main->interf->CallShortcutMainMenuSelection(QStringLiteral("__File Menu: Clear Last Play Dates"));
+    };
     library->itemvalue.clear();
     listsShowOneEntryAndGainAnother();
-    choose(QStringLiteral("Clear Last Play Dates"));
+    clearDates();
     for (const Ref<songListsc>& list : lists)
         EXPECT_EQ(list->ListCount(), 1) << "an empty library reloads no list";
 
@@ -133,7 +139,7 @@ TEST_F(PlayLog, ClearingTheLastPlayDatesAsksNothingAndReloadsTheListsUnlessTheLi
         library->itemvalue.append(entry);
     }
     listsShowOneEntryAndGainAnother();
-    choose(QStringLiteral("Clear Last Play Dates"));
+    clearDates();
     EXPECT_TRUE(windows.questions.isEmpty());
     for (const Ref<plit>& entry : library->itemvalue)
         EXPECT_FALSE(entry->lastpla());
