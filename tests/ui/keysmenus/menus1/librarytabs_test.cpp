@@ -1,7 +1,8 @@
 // The tab and library items: "New Tab..." named from the library's selection
 // or the first deck and built from three answers, "Detect BPM for Selected"
-// on the focused list, "Check for New Files" without watched folders, and
-// the "Editor " items that need a visible composition editor.
+// on the focused list, "Check for New Files" without watched folders, the
+// missing-files check over the whole library, and the "Editor " items that
+// need a visible composition editor.
 #include "menus1test.h"
 
 #include "composition/complayer.h"
@@ -9,10 +10,14 @@
 #include "composition/complayermod.h"
 #include "model/lists/plit.h"
 #include "platform/softlib.h"
+
+#include <QFile>
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "ui/dialogs/bpmdetectionwin.h"
+#include "tests/platform/scratch.h"
 #include "ui/library/folders/checkfornewfileswin.h"
+#include "ui/library/missingfileschecker.h"
 #include "ui/library/tabmodule.h"
 #include "ui/library/watchedfolders.h"
 #include "ui/library/tabs/maintabpanelsc.h"
@@ -142,6 +147,33 @@ TEST_F(LibraryTabs, CheckForNewFilesWithoutWatchedFoldersOpensTheirWindow)
     choose(QStringLiteral("Check for New Files"));
     ASSERT_TRUE(CheckForNewFilesWin::exists());
     EXPECT_FALSE(CheckForNewFilesWin::instance()->closed()) << "shown";
+}
+
+TEST_F(LibraryTabs, TheMissingFilesCheckRunsOverTheWholeLibraryBeforeTheHandlerReturns)
+{
+    // 23 entries, more than two calls' worth; every fifth file is gone.
+    const QString folder = scratchFolder("menus1-missing").NativePath();
+    const Ref<plitli>& library = tabmodule::libraryPlaylist();
+    const QList<Ref<plit>> saved = library->itemvalue;
+    library->itemvalue.clear();
+    for (int i = 0; i < 23; ++i) {
+        const QString path = folder + QStringLiteral("/%1.wav").arg(i);
+        if (i % 5 != 0) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        const Ref<plit> entry = track(QString::number(i));
+        entry->Path(path);
+        library->itemvalue.append(entry);
+    }
+    choose(QStringLiteral("Check for Missing Files..."));
+    const Ref<MissingFilesChecker> check = MissingFilesChecker::missfile;
+    ASSERT_TRUE(check);
+    EXPECT_TRUE(check->finished);
+    EXPECT_EQ(check->next, 23);
+    EXPECT_EQ(check->message, QStringLiteral("5 files are missing..."));
+    library->itemvalue = saved;
+    MissingFilesChecker::missfile = nullptr;
 }
 
 TEST_F(LibraryTabs, EditorItemsActOnTheVisibleCompositionOnlyAndTheLaterTestsStillRun)

@@ -11,6 +11,7 @@
 #include "ui/kit/skinmanager/devplacements.h"
 #include "ui/library/documents/defaultplaylistrestorewin.h"
 #include "ui/main/canvas/screenshot.h"
+#include "ui/kit/windows/windowm.h"
 #include "ui/main/window/mainthreadtimer.h"
 
 namespace {
@@ -51,6 +52,13 @@ TEST_F(ListAndInterface, CopyAudioFilesSwitchesOnlyForADocumentAndTheDocumentIte
     choose(QStringLiteral("Restore Default Playlist Past..."));
     EXPECT_EQ(defaultplaylistrestorewin::lastMode, 0);
     EXPECT_EQ(defaultplaylistrestorewin::shows, shows + 1);
+}
+
+TEST_F(ListAndInterface, HideMinimisesTheMainWindow)
+{
+    choose(QStringLiteral("Hide Zembrio"));
+    EXPECT_TRUE(main->window->windowState() & Qt::WindowMinimized);
+    main->window->showNormal();
 }
 
 TEST_F(ListAndInterface, SettingItemsStoreOneMinusTheirValueAndLayTheWindowOut)
