@@ -51,6 +51,30 @@ public:
         ++mainPlaylistRequests;
     }
     std::int64_t mainPlaylistRequests = 0;
+    // A new empty document named "Untitled", once unsaved changes may go.
+    void menuNew()
+    {
+        if (!ConfirmClose())
+            return;
+        mainMode = false;
+        name = QStringLiteral("Untitled");
+        file = nullptr;
+        ++menuNewRequests;
+    }
+    std::int64_t menuNewRequests = 0;
+    // Asking for a document to open and saving one (mode 0 save, 1 save as)
+    // come with the document windows; the requests are counted. No save
+    // starts while one runs (savingflag 1).
+    void menuOpen() { ++menuOpenRequests; }
+    void menuSave(std::int64_t mode)
+    {
+        if (savingflag == 1)
+            return;
+        ++menuSaveRequests[mode == 1 ? 1 : 0];
+    }
+    std::int64_t menuOpenRequests = 0;
+    std::int64_t menuSaveRequests[2] = {0, 0};
+    std::int64_t savingflag = 0;
     // 1: the document keeps copies of its audio files in its audio folder.
     std::int64_t CopyAudioFilesMode = 0;
     // Set: opening the document only reads it, without making it the main

@@ -158,10 +158,9 @@ public:
     // A choice in the platform menu bar, as a one-entry drawn menu: the host
     // canvas dispatches it like a choice in the drawn menu bar.
     void Osxmenu(const platform::Ref<DMenu>& menu);
-    // The menu dispatcher's Help and application menu actions
-    // (menus/mawhelpactions.cpp): "Check for Update...", "Version Status...
-    // (Online)", "Zembrio Website", "Guides", "License Agreement" and "About
-    // Zembrio"; whether the text was one of them.
+    // The menu dispatcher's Help items, the settings items beside them and
+    // "About Zembrio" (menus/mawhelpactions.cpp), compared whole, letter case
+    // aside; whether the text was one of them.
     static bool HelpMenuAction(const QString& action);
     // The canvas's main-menu choice, handed to interf_MainMenuSelection.
     void MainMenuSelection(const platform::Ref<DMenu>& menu, const QString& text)
@@ -1370,12 +1369,15 @@ public:
     // handler ends.
     enum class MenuCommand { NoMatch, Done, EndCall };
     // The families of fixed item texts. Recording, export, the playlist
-    // programme and the mix mode (menus/playlistmenu.cpp); the others hold
-    // only some of their commands so far (menus/mawmenuactions.cpp): the
-    // main list's documents and the application menu; playlists, tabs and
-    // the library, with the "Editor " items; the play logs; the interface
-    // and the tools; the edit commands and the settings windows; the mix
-    // options; the view and the layout.
+    // programme and the mix mode (menus/playlistmenu.cpp); the main list's
+    // documents and the application menu (menus/listappcommands.cpp);
+    // playlists, tabs and the library, with the "Editor " items
+    // (menus/playlisttabcommands.cpp); the play logs
+    // (menus/playlogcommands.cpp); the interface and the tools
+    // (menus/interfacetoolcommands.cpp); the edit commands and the settings
+    // windows (menus/editsettingsmenu.cpp); the mix options
+    // (menus/mixoptionsmenu.cpp); the view and the layout
+    // (menus/viewlayoutmenu.cpp).
     MenuCommand MainMenuOutputCommand(const QString& item);
     MenuCommand MainMenuListAndAppCommand(const QString& item);
     MenuCommand MainMenuPlaylistTabCommand(const QString& item);

@@ -145,8 +145,8 @@ TEST_F(HelpMenu, AChoiceInThePlatformMenuDoesWhatTheSameChoiceInTheDrawnMenuDoes
         QTest::qWait(c.requests ? 100 : 0);
         EXPECT_EQ(observed(), fromPlatformMenu);
     }
-    EXPECT_FALSE(maw::HelpMenuAction(QStringLiteral("Check For Update...")))
-        << "the platform menu's caption is no action";
+    EXPECT_FALSE(maw::HelpMenuAction(QStringLiteral("Check for Update... ")))
+        << "the whole text is compared";
 }
 
 TEST_F(HelpMenu, TheHandlersThatActThemselves)

@@ -28,6 +28,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/sourcesext.h"
 #include "ui/main/mawra.h"
+#include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"
 
@@ -295,6 +296,12 @@ TEST_F(MenuActions, RefreshIpodsReadsTheMountedIpodsAndShowsThemInTheSourceList)
     const bool madeSources = !mawra::sourcesextp;
     if (madeSources)
         mawra::sourcesextp = New<sourcesext>();
+    // The library and main playlist lists, which the command reloads too.
+    const Ref<songListsc> savedLists[] = {mawra::tlist, mawra::sublist};
+    if (!mawra::tlist)
+        mawra::tlist = New<songListsc>();
+    if (!mawra::sublist)
+        mawra::sublist = New<songListsc>();
 
     shortcut(QStringLiteral("Refresh iPods"));
     platform::SetInjectedMountPoints(nullptr);
@@ -304,6 +311,8 @@ TEST_F(MenuActions, RefreshIpodsReadsTheMountedIpodsAndShowsThemInTheSourceList)
     mawra::playlistmenuc = nullptr;
     if (madeSources)
         mawra::sourcesextp = nullptr;
+    mawra::tlist = savedLists[0];
+    mawra::sublist = savedLists[1];
 
     Module2::iPodLibrary.clear();
     for (Ref<platform::Dictionary>& tracks : Module2::iPodDict)

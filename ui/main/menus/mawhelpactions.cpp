@@ -1,30 +1,51 @@
-// The main window's menu actions of the Help menu and the application menu,
-// whichever menu bar they were chosen in.
+// The "Help" menu's items and the settings items beside them: the web site,
+// the guides, what is new, the licence agreement, the update and version
+// checks, saving the settings and showing their folder, and the about
+// window of the application menu.
 #include "ui/main/maw.h"
+
+#include "ui/main/menus/menucommandtable.h"
 
 #include "app/appobject.h"
 #include "app/common/helppage.h"
+#include "app/files/fileops.h"
 #include "app/files/folders.h"
+#include "app/settings/folders/settingsfolders.h"
+#include "app/settings/mawpreferences.h"
+#include "ui/dialogs/revisionwin.h"
 #include "ui/kit/dialogs/aboutwin.h"
 
-bool maw::HelpMenuAction(const QString& action)
+namespace {
+
+// The window's saved state first, then the database and playlists (whether
+// they were written or not), then the further files.
+void saveSettings()
 {
-    if (action == QLatin1String("Check for Update..."))
-        app().CheckVersion(0);
-    else if (action == QLatin1String("Version Status... (Online)"))
-        app().CheckVersion(1);
-    else if (action == QLatin1String("Zembrio Website"))
-        Module1::ShowHomePage();
-    else if (action == QLatin1String("Guides"))
-        Globals::showDocumentation();
-    else if (action == QLatin1String("License Agreement"))
-        app()._HelpLicenseAgreement_Action();
-    else if (action == QLatin1String("About Zembrio"))
-    {
-        AboutWin::instance()->Construct();
-        AboutWin::instance()->ShowModeless();
-    }
-    else
-        return false;
-    return true;
+    Globals::mainWindow->mawPrefs->Write();
+    app().SaveFiles(1);
+    app().Savefiles_additional();
 }
+
+const mawmenus::MenuCommandEntry commands[] = {
+    {"Zembrio Website", [] { Module1::ShowHomePage(); }},
+    {"Guides", [] { Globals::showDocumentation(); }},
+    {"About Zembrio",
+     [] {
+         AboutWin::instance()->Construct();
+         AboutWin::instance()->ShowModeless();
+     }},
+    {"What's New?",
+     [] {
+         revisionwin::Construct();
+         revisionwin::Show();
+     }},
+    {"License Agreement", [] { app()._HelpLicenseAgreement_Action(); }},
+    {"Check for Update...", [] { app().CheckVersion(0); }},
+    {"Version Status... (Online)", [] { app().CheckVersion(1); }},
+    {"Save Settings (Before Closing)", saveSettings},
+    {"Show Settings Folder", [] { Globals::Reveal(prefmo::GetSettingsFolder(0), false); }},
+};
+
+} // namespace
+
+bool maw::HelpMenuAction(const QString& action) { return mawmenus::runMenuCommand(action, commands); }

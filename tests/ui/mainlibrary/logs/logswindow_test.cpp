@@ -2,6 +2,7 @@
 // its first once-a-second step and then only more than 10800 ticks after the
 // last run; "Clear Play Log" writes the outstanding plays before it empties
 // the list; the window's shutdown writes them too.
+#include "app/appobject.h"
 #include "playlogtest.h"
 
 #include "tests/ui/mainroad/slow/slowpasstest.h"
@@ -43,6 +44,11 @@ TEST_F(DailyLogsWindow, TheSlowEventRunsThemAtOnceThenOnlyPast10800Ticks)
 
 TEST_F(DailyLogsWindow, ClearPlayLogWritesTheOutstandingPlaysThenEmptiesTheList)
 {
+    // The program's own lists, which the source list shows when the command
+    // reloads it, as the start-up makes them; the play log as it was.
+    const platform::Ref<plitli> playLog = Globals::RecentlyPlayed;
+    app().ReadPlaylists();
+    Globals::RecentlyPlayed = playLog;
     Env::play(QStringLiteral("A"), QStringLiteral("T"), Date(2017, 3, 5, 21, 7));
     Env::play(QStringLiteral("A"), QStringLiteral("U"), Date(2017, 3, 5, 21, 9));
     Env::showInLibraryList(Globals::RecentlyPlayed);
