@@ -201,7 +201,7 @@ void SearchLibrary(benchmark::State& state)
         view.SearchString(text);
         found = 0;
         for (qsizetype i = 0; i < entries.size(); ++i) {
-            plit::PrefetchSearch(entries, i);
+            plit::PrefetchSearch(entries, i, &view);
             found += entries[i]->Search(view) ? 1 : 0;
         }
     }

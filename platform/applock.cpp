@@ -7,13 +7,38 @@
 #include <QPointer>
 
 #include <glib.h>
+#include <pthread.h>
 #include <unistd.h>
+
+#include <atomic>
 
 namespace platform::detail {
 
 namespace {
 
-bool onMainThread() { return ::gettid() == ::getpid(); }
+// Bumped in the child of every fork, whose one thread is its main thread
+// whichever thread forked.
+std::atomic<unsigned> forkCount{0};
+const bool forkCounted = [] {
+    ::pthread_atfork(nullptr, nullptr, [] { forkCount.fetch_add(1, std::memory_order_relaxed); });
+    return true;
+}();
+
+// Asked at every yield point, so each thread asks the kernel once (again
+// after a fork) and keeps the answer.
+bool onMainThread()
+{
+    struct Answer {
+        bool known = false;
+        bool main = false;
+        unsigned forks = 0;
+    };
+    thread_local Answer answer;
+    const unsigned forks = forkCount.load(std::memory_order_relaxed);
+    if (!answer.known || answer.forks != forks)
+        answer = {true, ::gettid() == ::getpid(), forks};
+    return answer.main;
+}
 
 thread_local Participant* t_body = nullptr;
 

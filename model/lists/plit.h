@@ -138,8 +138,10 @@ public:
     // the song's field texts), so that a search over a long list need not
     // wait for each of them in turn. It reads only the pointers to them and
     // changes nothing; entries without a song and missing entries are
-    // passed over.
-    static void PrefetchSearch(const QList<platform::Ref<plit>>& entries, qsizetype at);
+    // passed over. With the view, it asks only for what that view's search
+    // reads (one pool index for a search of one pool field).
+    static void PrefetchSearch(const QList<platform::Ref<plit>>& entries, qsizetype at,
+                               const plitlivie* view = nullptr);
 
     // Copies (plitdup.cpp).
     platform::Ref<plit> Duplicate(const QString& text) const;

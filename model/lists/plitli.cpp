@@ -184,7 +184,7 @@ bool plitli::Search(const plitlivie& view)
         const Ref<plit> entry = Item(i);
         if (!entry)
             platform::throwMissingObject();
-        plit::PrefetchSearch(itemvalue, i);
+        plit::PrefetchSearch(itemvalue, i, &view);
         if (entry->Search(view))
             return true;
         platform::YieldToNextThread();

@@ -138,9 +138,12 @@ namespace {
 constexpr qsizetype entryAhead = 16;
 constexpr qsizetype songAhead = 8;
 constexpr qsizetype textsAhead = 4;
-// The first lines of a song's texts; the texts of the songs read after it
-// follow them, so the lines past its own are rarely wasted.
+// The first lines of a song's texts: all of them for a search of every
+// field (the texts of the songs read after it follow them, so the lines
+// past its own are rarely wasted), the head with the title for a search of
+// the title alone.
 constexpr int textsLines = 6;
+constexpr int titleLines = 4;
 
 void prefetchRange(const void* first, const void* end)
 {
@@ -149,10 +152,28 @@ void prefetchRange(const void* first, const void* end)
     __builtin_prefetch(static_cast<const char*>(end) - 1);
 }
 
+// Which of a song's data the view's search reads.
+enum class Reads { Nothing, OnePool, Texts, TitleTexts };
+
+Reads searchReads(const plitlivie* view)
+{
+    if (!view)
+        return Reads::Texts;
+    if (view->SearchStringWordUbound < 0)
+        return Reads::Nothing;
+    if (prefmo::searchMethod == 0)
+        return Reads::Texts;
+    const std::int64_t field = view->vkind;
+    if (field >= 1 && field < SearchFieldTexts::FieldCount && view->vkindc[0] == field)
+        return Reads::OnePool;
+    return field == 0 && view->vkindc[0] == 0 ? Reads::TitleTexts : Reads::Texts;
+}
+
 } // namespace
 
-void plit::PrefetchSearch(const QList<Ref<plit>>& entries, qsizetype at)
+void plit::PrefetchSearch(const QList<Ref<plit>>& entries, qsizetype at, const plitlivie* view)
 {
+    const Reads reads = searchReads(view);
     const qsizetype count = entries.size();
     if (at + entryAhead < count) {
         if (const plit* entry = entries[at + entryAhead].get()) {
@@ -160,17 +181,26 @@ void plit::PrefetchSearch(const QList<Ref<plit>>& entries, qsizetype at)
             __builtin_prefetch(&entry->PlaylistLink);
         }
     }
+    if (reads == Reads::Nothing)
+        return;
     if (at + songAhead < count) {
         const plit* entry = entries[at + songAhead].get();
-        if (const ::Song* song = entry ? entry->oso.get() : nullptr)
-            prefetchRange(&song->fieldTexts, &song->titlevalue + 1);
+        if (const ::Song* song = entry ? entry->oso.get() : nullptr) {
+            if (reads == Reads::OnePool)
+                __builtin_prefetch(&song->dictn[std::size_t(view->vkind)]);
+            else
+                prefetchRange(&song->fieldTexts, &song->titlevalue + 1);
+        }
     }
+    if (reads == Reads::OnePool)
+        return;
     if (at + textsAhead < count) {
         const plit* entry = entries[at + textsAhead].get();
         const ::Song* song = entry ? entry->oso.get() : nullptr;
         if (const SearchFieldTexts* texts = song ? song->fieldTexts.get() : nullptr) {
             const char* const first = reinterpret_cast<const char*>(texts);
-            for (int line = 0; line < textsLines; ++line)
+            const int lines = reads == Reads::TitleTexts ? titleLines : textsLines;
+            for (int line = 0; line < lines; ++line)
                 __builtin_prefetch(first + 64 * line);
         }
     }

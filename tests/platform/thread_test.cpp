@@ -7,8 +7,12 @@
 #include <thread>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include "platform/applock.h"
 #include "platform/exceptions.h"
 #include "platform/guard.h"
 #include "platform/thread.h"
@@ -222,4 +226,29 @@ TEST(Thread, DestroyingAThreadWaitsForItsBodyAndLetsItRun)
     stop = true;
     t.reset(); // holds the lock; must hand it over to let the body end
     EXPECT_TRUE(ended);
+}
+
+// Whether a thread is the main thread is kept per thread: a plain thread
+// never takes part, the main thread always does, and so does the one
+// thread of a process forked from a plain thread that had asked before.
+TEST(Thread, TheMainThreadIsKnownPerThreadAndAfterAFork)
+{
+    using detail::AppLock;
+    ASSERT_NE(AppLock::current(), nullptr);
+    int childStatus = -1;
+    bool plainTakesPart = true;
+    std::thread plain([&] {
+        plainTakesPart = AppLock::current() != nullptr;
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(AppLock::current() != nullptr ? 0 : 1);
+        if (child > 0)
+            ::waitpid(child, &childStatus, 0);
+        plainTakesPart = plainTakesPart || AppLock::current() != nullptr;
+    });
+    plain.join();
+    EXPECT_FALSE(plainTakesPart);
+    ASSERT_TRUE(WIFEXITED(childStatus));
+    EXPECT_EQ(WEXITSTATUS(childStatus), 0) << "the forked child's thread is its main thread";
+    EXPECT_NE(AppLock::current(), nullptr);
 }

@@ -69,7 +69,7 @@ void songListsc::LoadPlaylist(const Ref<plitlivie>& view, std::int64_t fromColum
         const bool searching = view->SearchStringWordUbound != -1;
         for (qsizetype i = 0; i < entries.size(); ++i) {
             if (searching)
-                ::plit::PrefetchSearch(entries, i);
+                ::plit::PrefetchSearch(entries, i, view.get());
             AddToPhase(entries[i], i);
             entries[i]->OriginalIndex = ++originalindexcount;
         }
