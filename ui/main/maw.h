@@ -298,9 +298,6 @@ public:
     // SlowTimer: its steps in their fixed order (see the slow pass's section
     // below). A failure at a step ends the pass and reaches the caller.
     void SlowTimer_Action();
-    // The strips under the two main decks' player views; nothing until the
-    // window builds them.
-    std::array<platform::Ref<pplaconts>, 2> wavedeckbottoms;
     // The window mouse listener, whose events the window handles.
     platform::Ref<carbevModv> mouslisten;
 

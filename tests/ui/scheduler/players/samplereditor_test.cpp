@@ -128,7 +128,7 @@ TEST_F(SamplerEditor, ALengthOnlyReplayWithAClipHandsTheEngineItsData)
     const Ref<plit> entry = playerstest::toneEntry(QStringLiteral("source"), 3);
     source.LoadFile(entry, 0, 0, nullptr);
     ASSERT_TRUE(source.LoadingMode);
-    ASSERT_TRUE(guitest::waitUntil([&] { return source.CheckLoadFileContinue(); }, 10000));
+    ASSERT_TRUE(guitest::waitUntil([&] { return !source.CheckLoadFileContinue(); }, 10000));
     ASSERT_TRUE(source.GetClip(true));
     ASSERT_NO_FATAL_FAILURE(startPreview());
     const Ref<platform::MemoryBlock> data = editor->samplepreviewdata;

@@ -7,6 +7,7 @@
 
 #include "app/globals/globalobjects.h"
 #include "model/decks/ppla.h"
+#include "ui/decks/wavedeckbottomsc.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/keybmod.h"
@@ -41,6 +42,12 @@ public:
     }
     Ref<fourmodebuttonRA> other;
     QStringList forwarded;
+};
+
+// The strip under a main deck, bare: only its key-select button.
+class WaveStrip : public wavedeckbottomsc {
+public:
+    void adderse() override { adder(0, keybsel, 79, 8, false); }
 };
 
 // A key-select button that counts its redraw requests.
@@ -274,8 +281,16 @@ TEST_F(ViewOptions, TheTimerRedrawsTheButtonOncePerChange)
     s->timer();
     EXPECT_EQ(counted->redraws, 1);
     EXPECT_EQ(s->l11, 5);
+    // The slow pass's every-fourth-pass group pumps the strip under deck 0.
+    auto strip = New<WaveStrip>();
+    strip->keybsel = counted;
+    const auto savedStrips = mawra::wavedeckbottom;
+    mawra::wavedeckbottom = {strip, nullptr};
     mawra::SwitchDeckKeysv = 1;
-    Globals::mainWindow->wavedeckbottoms = {s, nullptr};
+    for (int pass = 1; pass <= 3; ++pass)
+        Globals::mainWindow->SlowTimer_Action();
+    EXPECT_EQ(counted->redraws, 1) << "only the fourth pass pumps the strips";
     Globals::mainWindow->SlowTimer_Action();
+    mawra::wavedeckbottom = savedStrips;
     EXPECT_EQ(counted->redraws, 2);
 }
