@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace guitest {
 
@@ -61,6 +62,52 @@ private:
     std::int64_t mode_, now_, other_;
     bool view_;
     std::array<platform::Ref<pplastate>, 2> slots_;
+};
+
+// Decks of a test's own class in place of main decks 0 and 1 of the
+// constructed window, bound to slots 0 and 1 as the deck binding does;
+// restore puts the window's own decks back and binds them again.
+template <class Deck>
+class MainDecks {
+public:
+    // prepare, when given, finishes each new deck before it takes its place.
+    void install(const std::function<void(Deck&)>& prepare = {})
+    {
+        originalDecks_ = {mawra::pla[0], mawra::pla[1]};
+        originalSlots_ = mawra::PlayerStateGUI;
+        for (std::size_t d = 0; d < 2; ++d) {
+            decks[d] = platform::New<Deck>();
+            decks[d]->indd = std::int64_t(d);
+            decks[d]->Construct(QStringLiteral("main"), std::int64_t(d));
+            decks[d]->index = std::int64_t(d);
+            decks[d]->DefaultPlayerState = platform::New<pplastate>();
+            if (prepare)
+                prepare(*decks[d]);
+            mawra::pla[qsizetype(d)] = decks[d];
+        }
+        showDecks(0, 1);
+        mawra::SetPlayerStateGUI(0);
+    }
+    void restore()
+    {
+        if (!originalDecks_[0])
+            return;
+        mawra::pla[0] = originalDecks_[0];
+        mawra::pla[1] = originalDecks_[1];
+        mawra::PlayerStateGUI = originalSlots_;
+        mawra::SetPlayerStateGUI(0);
+        originalDecks_ = {};
+        for (auto& deck : decks)
+            if (deck) {
+                deck->DefaultPlayerState = nullptr;
+                deck = nullptr;
+            }
+    }
+    std::array<platform::Ref<Deck>, 2> decks;
+
+private:
+    std::array<platform::Ref<ppla>, 2> originalDecks_;
+    std::array<platform::Ref<pplastate>, 2> originalSlots_;
 };
 
 } // namespace guitest

@@ -46,47 +46,8 @@ public:
     int positionReads = 0;
 };
 
-// Fake decks in place of main decks 0 and 1 of the constructed window, bound
-// to slots 0 and 1 as the deck binding does; restore puts the window's own
-// decks back and binds them again.
-class FakeDecks {
-public:
-    void install()
-    {
-        originalDecks = {mawra::pla[0], mawra::pla[1]};
-        originalSlots = mawra::PlayerStateGUI;
-        for (std::size_t d = 0; d < 2; ++d) {
-            fakes[d] = New<FakeDeck>();
-            fakes[d]->indd = std::int64_t(d);
-            fakes[d]->Construct(QStringLiteral("main"), std::int64_t(d));
-            fakes[d]->index = std::int64_t(d);
-            fakes[d]->DefaultPlayerState = New<pplastate>();
-            mawra::pla[qsizetype(d)] = fakes[d];
-        }
-        guitest::showDecks(0, 1);
-        mawra::SetPlayerStateGUI(0);
-    }
-    void restore()
-    {
-        if (!originalDecks[0])
-            return;
-        mawra::pla[0] = originalDecks[0];
-        mawra::pla[1] = originalDecks[1];
-        mawra::PlayerStateGUI = originalSlots;
-        mawra::SetPlayerStateGUI(0);
-        originalDecks = {};
-        for (auto& fake : fakes)
-            if (fake) {
-                fake->DefaultPlayerState = nullptr;
-                fake = nullptr;
-            }
-    }
-    std::array<Ref<FakeDeck>, 2> fakes;
-
-private:
-    std::array<Ref<ppla>, 2> originalDecks;
-    std::array<Ref<pplastate>, 2> originalSlots;
-};
+// Fake decks in place of main decks 0 and 1 of the constructed window.
+using FakeDecks = guitest::MainDecks<FakeDeck>;
 
 class Fixture : public assembly1test::Fixture {
 protected:
@@ -150,7 +111,7 @@ protected:
     std::unique_ptr<platform::ScopedClockSource> clockScope;
     int firings = 0;
     FakeDecks fakeDecks;
-    std::array<Ref<FakeDeck>, 2>& fakes = fakeDecks.fakes;
+    std::array<Ref<FakeDeck>, 2>& fakes = fakeDecks.decks;
     Ref<threadsuiclass> savedQueue;
     std::array<std::int64_t, 5> saved{};
     std::array<std::int64_t, 4> savedSampleMode{};

@@ -94,9 +94,9 @@ TEST_F(StartedWindowTest, PlayingAndCuedDecksLightTheirLampsOnTheCanvas)
 {
     showFactoryTab(QStringLiteral("Manual"));
     decks.install();
-    decks.fakes[0]->playing = true;
-    decks.fakes[0]->position = 61;
-    decks.fakes[1]->IsCued = true;
+    decks.decks[0]->playing = true;
+    decks.decks[0]->position = 61;
+    decks.decks[1]->IsCued = true;
     run(4);
     EXPECT_TRUE(mawra::plaview[0]->playbutton->Value());
     EXPECT_TRUE(mawra::wavedeckbottom[0]->playbuttonWD->Value());

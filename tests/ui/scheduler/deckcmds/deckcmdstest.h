@@ -128,46 +128,24 @@ protected:
     }
 
     platform::ManualClock clock{1e9};
-    std::array<platform::Ref<Deck>, 2> decks;
+    guitest::MainDecks<Deck> mainDecks;
+    std::array<platform::Ref<Deck>, 2>& decks = mainDecks.decks;
 
 private:
     void installDecks()
     {
-        originalDecks = {mawra::pla[0], mawra::pla[1]};
-        originalSlots = mawra::PlayerStateGUI;
-        for (std::size_t d = 0; d < 2; ++d) {
-            decks[d] = platform::New<Deck>();
-            decks[d]->indd = std::int64_t(d);
-            decks[d]->Construct(QStringLiteral("main"), std::int64_t(d));
-            decks[d]->index = std::int64_t(d);
-            decks[d]->DefaultPlayerState = platform::New<pplastate>();
-            if (!decks[d]->phanv[0])
-                decks[d]->phanv[0] = VORTA(player_create)(0, 44100, 44100, false, false, false, 0);
-            mawra::pla[qsizetype(d)] = decks[d];
-        }
-        guitest::showDecks(0, 1);
-        mawra::SetPlayerStateGUI(0);
+        // Each deck gets an engine player, so that the calls it makes reach
+        // the stand-in engine.
+        mainDecks.install([](Deck& deck) {
+            if (!deck.phanv[0])
+                deck.phanv[0] = VORTA(player_create)(0, 44100, 44100, false, false, false, 0);
+        });
     }
-    void restoreDecks()
-    {
-        if (!originalDecks[0])
-            return;
-        mawra::pla[0] = originalDecks[0];
-        mawra::pla[1] = originalDecks[1];
-        mawra::PlayerStateGUI = originalSlots;
-        mawra::SetPlayerStateGUI(0);
-        for (auto& deck : decks)
-            if (deck) {
-                deck->DefaultPlayerState = nullptr;
-                deck = nullptr;
-            }
-    }
+    void restoreDecks() { mainDecks.restore(); }
 
     // Loaded before the window, so that the whole program runs on it.
     VortaStandinLoaded standin;
     std::unique_ptr<platform::ScopedClockSource> clockScope;
-    std::array<platform::Ref<ppla>, 2> originalDecks;
-    std::array<platform::Ref<pplastate>, 2> originalSlots;
     std::array<std::int64_t, 4> saved{};
     bool savedLink = false;
     double savedAmount = 0;
