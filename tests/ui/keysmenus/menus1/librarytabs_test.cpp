@@ -147,6 +147,9 @@ TEST_F(LibraryTabs, CheckForNewFilesWithoutWatchedFoldersOpensTheirWindow)
     choose(QStringLiteral("Check for New Files"));
     ASSERT_TRUE(CheckForNewFilesWin::exists());
     EXPECT_FALSE(CheckForNewFilesWin::instance()->closed()) << "shown";
+    // Closed again while the application is there to take its widgets.
+    CheckForNewFilesWin::instance()->Done();
+    EXPECT_FALSE(CheckForNewFilesWin::exists());
 }
 
 TEST_F(LibraryTabs, TheMissingFilesCheckRunsOverTheWholeLibraryBeforeTheHandlerReturns)
