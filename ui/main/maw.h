@@ -401,8 +401,8 @@ public:
     // shown anew and the layout pass run.
     void RefreshLibrary();
     // While the iTunes library is a source, the reader has a file and no
-    // finished pass waits: a pass when the file changed, left for the slow
-    // pass to take in.
+    // finished pass waits: a pass when the file changed, left for the
+    // once-a-second tasks to take in.
     void DoSync();
 
     // ---- Named actions run at once (menus/actionbuffer.cpp) ----------------

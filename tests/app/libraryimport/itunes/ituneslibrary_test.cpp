@@ -1,7 +1,7 @@
 // The iTunes library file read into songs and iTunes playlists and taken
 // into the library: the tracks' values, the playlists kept, a second pass
 // after a change, the date check that decides whether a pass runs, and the
-// watch thread whose pass the main window's slow pass takes in.
+// watch thread whose pass the main window's once-a-second tasks take in.
 #include "tests/app/libraryimport/itunes/itunestest.h"
 
 #include "app/files/blankthread.h"
