@@ -1,7 +1,9 @@
-// What the slow pass's steps share: the test for a step's object and the
-// main controls panel.
+// What the slow pass's steps share: the test for a step's object, the main
+// decks and the main controls panel.
 #pragma once
 
+#include "model/decks/ppla.h"
+#include "platform/checked.h"
 #include "platform/ref.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
@@ -21,6 +23,17 @@ bool present(const maw& window, const platform::Ref<T>& object)
     if (window.Constructed)
         platform::throwMissingObject();
     return false;
+}
+
+// Main deck index (0 deck A, 1 deck B). Once the window is constructed both
+// exist, and a missing one raises its failure, which ends the pass; a window
+// still being built answers nothing until it has them.
+inline platform::Ref<ppla> mainDeck(const maw& window, std::int64_t index)
+{
+    if (!window.Constructed && index >= mawra::pla.size())
+        return nullptr;
+    const platform::Ref<ppla> deck = platform::At(mawra::pla, index);
+    return present(window, deck) ? deck : nullptr;
 }
 
 // The main controls panel, nothing while the window, not yet constructed,

@@ -3,7 +3,7 @@
 // icon otherwise. The icons are swapped only when the wanted one differs
 // from the one set last, so a pass without a change costs at most two deck
 // queries and no redraw.
-#include "ui/main/scheduler/displays/maindecks.h"
+#include "ui/main/scheduler/slowpassparts.h"
 
 #include "model/transitions/mixsettings.h"
 #include "ui/kit/skinmanager/skinlookup.h"

@@ -2,7 +2,7 @@
 // that plays now and of the main playlist, and the main playlist's play
 // clock, which stops once nothing has played for "manual counter reset"
 // seconds and, in manual mixing, starts when a main deck plays.
-#include "ui/main/scheduler/displays/maindecks.h"
+#include "ui/main/scheduler/slowpassparts.h"
 
 #include "app/common/timetext.h"
 #include "app/settings/prefmo.h"
