@@ -8,11 +8,10 @@
 
 #include <cstdint>
 
+#include "platform/rbj.h"
+
 class delayern;
 struct deq;
-namespace rbj {
-struct Coefficients;
-}
 
 // The settings and running state of an envelope: everything but its sample
 // rate, channels, filter and rings, with the values construction gives them.
@@ -223,6 +222,11 @@ public:
     // The coefficients of a sweep's chunks (with a filter); the last entry
     // holds the design a whole-block sweep ends on.
     rbj::Coefficients* plan = nullptr;
+    // A whole-block band-pass sweep's coefficients as the filter steps them
+    // (batchedSweep): the changes of the block's chunks, for
+    // rbj::Biquad::processSweptBands.
+    rbj::Biquad::BandStep* bandSteps = nullptr;
+    static constexpr int bandStepRoom = 64 + 4; // sweepChunks + 4
     int chunk;
     double freqStep, gainStep, qStep, panStep;
     float* ring[2] = {nullptr, nullptr};
