@@ -696,8 +696,9 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
     rbj::Biquad::SweptBand bandLanes[2 * maxSweeps];
     for (int from = 0; from < n; from += sweepFrames) {
         const int frames = std::min(n - from, sweepFrames);
-        // The LFOs of the sweeps with chunks of 4, four by four where the
-        // processor has AVX2, then two by two.
+        // The LFOs of the sweeps with chunks of 4, up to sixteen side by side
+        // where the processor has AVX2 (the last group filled up with its
+        // last envelope), else two by two.
         alignas(16) float freqs[maxSweeps][sweepChunks];
         bool stepped[maxSweeps] = {};
         int ready[maxSweeps];
@@ -708,15 +709,19 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
         const int lfoChunks = (frames + 3) / 4;
         int at = 0;
         if (simd::wide())
-            for (; at + 4 <= readyCount; at += 4) {
-                lfoEnv* four[4];
-                float* to[4];
-                for (int l = 0; l < 4; ++l) {
-                    four[l] = envs[ready[at + l]];
-                    to[l] = freqs[ready[at + l]];
-                    stepped[ready[at + l]] = true;
+            for (; at < readyCount; at += 16) {
+                const int here = std::min(readyCount - at, 16);
+                const int quads = (here + 3) / 4;
+                lfoEnv* group[16];
+                float* to[16];
+                alignas(16) float spare[3][sweepChunks];
+                for (int l = 0; l < 4 * quads; ++l) {
+                    const int k = ready[at + std::min(l, here - 1)];
+                    group[l] = envs[k];
+                    to[l] = l < here ? freqs[k] : spare[l - here];
+                    stepped[k] = true;
                 }
-                sweepQuad(four, lfoChunks, to);
+                sweepQuads(group, quads, lfoChunks, to);
             }
         for (; at + 2 <= readyCount; at += 2) {
             const int k0 = ready[at], k1 = ready[at + 1];

@@ -284,9 +284,12 @@ private:
     // One chunk's step; returns the chunk's frequency.
     float sweepChunk(SweepLfo& s);
     static void sweepPair(lfoEnv& a, lfoEnv& b, int count, float* freqsA, float* freqsB);
-    // The same for four envelopes e[0..3], four to a 256-bit vector (on
-    // processors with AVX2; lfoEnv_wide.cpp).
-    static void sweepQuad(lfoEnv* const* e, int count, float* const* freqs);
+    // The same for quads x 4 envelopes (at most 16), four to a 256-bit
+    // vector (on processors with AVX2; lfoEnv_wide.cpp), the quads side by
+    // side so that their chains of steps overlap; an envelope may stand in
+    // more than one lane (and writes the same frequencies from each).
+    static void sweepQuads(lfoEnv* const* e, int quads, int count, float* const* freqs);
+    template <int Q> static void sweepQuadsOf(lfoEnv* const* e, int count, float* const* freqs);
     void sweepRun(float** in, int n, const rbj::Coefficients* plan, const bool* skip);
     void sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, const rbj::Coefficients* knots);
     // A frequency sweep of a band-pass in whole blocks: its designs come
