@@ -514,15 +514,15 @@ template <int Q> LFO_WIDE void lfoEnv::sweepQuadsOf(lfoEnv* const* e, int count,
             // lfoshape below 1: x, 1 - x, and the fold (1 - x) 2 from a half
             // on, else 2 x.
             const d4 p = ph[q];
-            const d4 fold = select((l4)_mm256_cmp_pd(p, half, _CMP_GE_OQ), (one - p) * two, two * p);
+            const d4 fold = _mm256_blendv_pd(two * p, (one - p) * two, _mm256_cmp_pd(p, half, _CMP_GE_OQ));
             const d4 shaped =
                 onlyFolds[q] ? fold : select(rises[q], p, select(falls[q], one - p, select(folds[q], fold, zero)));
             v[q] = _mm256_cvtps_pd(_mm256_cvtpd_ps(shaped));
             target[q] = depth[q] * v[q];
             const d4 t = target[q], w = slewed[q];
-            const l4 up = (l4)_mm256_cmp_pd(t, w, _CMP_GT_OQ);
-            const l4 down = (l4)_mm256_cmp_pd(t, w, _CMP_LT_OQ);
-            slewed[q] = select(up, _mm256_min_pd(t, w + step[q]), select(down, _mm256_max_pd(t, w - step[q]), w));
+            const d4 up = _mm256_cmp_pd(t, w, _CMP_GT_OQ), down = _mm256_cmp_pd(t, w, _CMP_LT_OQ);
+            slewed[q] = _mm256_blendv_pd(_mm256_blendv_pd(w, _mm256_max_pd(t, w - step[q]), down),
+                                         _mm256_min_pd(t, w + step[q]), up);
             alignas(16) float f[4];
             _mm_store_ps(f, _mm256_cvtpd_ps(t + start[q]));
             for (int l = 0; l < 4; ++l)
