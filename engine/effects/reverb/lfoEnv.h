@@ -226,7 +226,6 @@ public:
     // (batchedSweep): the changes of the block's chunks, for
     // rbj::Biquad::processSweptBands.
     rbj::Biquad::BandStep* bandSteps = nullptr;
-    static constexpr int bandStepRoom = 64 + 4; // sweepChunks + 4
     int chunk;
     double freqStep, gainStep, qStep, panStep;
     float* ring[2] = {nullptr, nullptr};
@@ -264,6 +263,9 @@ private:
     // A sweep runs in passes of at most sweepFrames frames, sweepChunks
     // chunks of 4 (the chunk of an envelope with a filter).
     static constexpr int sweepFrames = 256, sweepChunks = sweepFrames / 4;
+    // The changes of a pass: at most one at each chunk and the one before
+    // them, a second at the last, and the end.
+    static constexpr int bandStepRoom = sweepChunks + 4;
     // The coefficients of every chunk of a sweep over n frames (at most
     // sweepFrames), and whether the filter passes the chunk unchanged.
     // `stepped`: the chunks' frequencies, the LFO already stepped through
