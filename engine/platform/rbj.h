@@ -76,6 +76,33 @@ public:
     // of running each one chunk after chunk with process().
     static void processSwept(const Swept* lanes, int count, int frames, int chunk);
 
+    // A band-pass design (b1 0, b2 -b0) swept in chunks of 4 frames, its b0,
+    // a1 and a2 stepped along lines and parabolas by first and second
+    // differences instead of read from a design per chunk. Every chunk k
+    // first steps each of them, c += d and then d += dd; then a change at
+    // chunk k gives the chunk its coefficients `at`, and one that restarts
+    // also sets c to `at`, d to `step` and dd to `bend`.
+    struct BandStep {
+        int chunk;
+        bool restart;
+        double at[3], step[3], bend[3]; // b0, a1, a2
+    };
+    // steps[0] is a restart at chunk -1 that sets the first values; the
+    // changes follow in the order of their chunks, and one at kNoChunk ends
+    // them.
+    static constexpr int kNoChunk = 1 << 30;
+    struct SweptBand {
+        Biquad* filter;
+        int channel;
+        float* samples;
+        const BandStep* steps;
+    };
+    // Runs the channels side by side over `frames` frames (at most 256), with
+    // the results of processSwept on the coefficients bandPlan gives them.
+    static void processSweptBands(const SweptBand* lanes, int count, int frames);
+    // The coefficients of chunks 0 to count - 1 that the steps give.
+    static void bandPlan(const BandStep* steps, int count, Normalized* plan);
+
 protected:
     // Cookbook coefficients, normalised by a0 here.
     void setCoefficients(double b0, double b1, double b2, double a0, double a1, double a2);
@@ -86,6 +113,7 @@ private:
     };
     // processSwept four lanes to a 256-bit vector, in chunks of 4 frames.
     static void processSweptWide(const Swept* lanes, int count, int frames);
+    static void processSweptBandsWide(const SweptBand* lanes, int count, int frames);
     int channels_;
     double b0_ = 1.0, b1_ = 0.0, b2_ = 0.0, a1_ = 0.0, a2_ = 0.0;
     State state_[2];

@@ -2,9 +2,7 @@
 // core/widevectors.h), the operations of Biquad::processSwept lane by lane.
 #pragma once
 
-namespace rbj {
-struct Coefficients;
-}
+#include "platform/rbj.h"
 
 namespace rbjWide {
 
@@ -19,6 +17,17 @@ struct SweptQuad {
 
 void sweptQuads(SweptQuad* quads, int count, int frames);
 
+// Four channels of swept band-passes (Biquad::processSweptBands): lane j runs
+// samples x[j] in place with the coefficients that steps[j] give, from the
+// states v1[j], v2[j], which it leaves as it ends.
+struct BandQuad {
+    double v1[4], v2[4];
+    const rbj::Biquad::BandStep* steps[4];
+    float* x[4];
+};
+
+void sweptBandQuads(BandQuad* quads, int count, int frames);
+
 } // namespace rbjWide
 
 // sweptQuads eight channels to a 512-bit vector (AVX-512, simd::widest()):
@@ -26,5 +35,9 @@ void sweptQuads(SweptQuad* quads, int count, int frames);
 namespace rbjWidest {
 
 void sweptOcts(rbjWide::SweptQuad* quads, int count, int frames);
+
+// sweptBandQuads eight channels to a 512-bit vector: quads 2v and 2v + 1 side
+// by side; count is even.
+void sweptBandOcts(rbjWide::BandQuad* quads, int count, int frames);
 
 } // namespace rbjWidest

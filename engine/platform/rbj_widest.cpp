@@ -158,9 +158,194 @@ RBJ_WIDEST void sweptOcts(rbjWide::SweptQuad* quads, int count, int frames)
     }
 }
 
+namespace {
+
+#define RBJ_INLINE __attribute__((always_inline)) inline
+
+// The eight band-pass lanes of a pair of quads and the first chunk at which
+// one of them has a change.
+struct BandOct {
+    const rbj::Biquad::BandStep* steps[8];
+    float* x[8];
+    int next;
+};
+
+// Their coefficients b0, a1 and a2 as they step.
+struct BandCoefficients {
+    __m512d c[3], d[3], dd[3];
+};
+
+RBJ_INLINE int nextChange(const BandOct& o)
+{
+    int next = o.steps[0]->chunk;
+    for (int l = 1; l < 8; ++l)
+        next = o.steps[l]->chunk < next ? o.steps[l]->chunk : next;
+    return next;
+}
+
+RBJ_WIDEST RBJ_INLINE void startBands(BandOct& o, BandCoefficients& s)
+{
+    alignas(64) double c[3][8], d[3][8], dd[3][8];
+    for (int l = 0; l < 8; ++l) {
+        for (int i = 0; i < 3; ++i) {
+            c[i][l] = o.steps[l]->at[i];
+            d[i][l] = o.steps[l]->step[i];
+            dd[i][l] = o.steps[l]->bend[i];
+        }
+        ++o.steps[l];
+    }
+    for (int i = 0; i < 3; ++i) {
+        s.c[i] = _mm512_load_pd(c[i]);
+        s.d[i] = _mm512_load_pd(d[i]);
+        s.dd[i] = _mm512_load_pd(dd[i]);
+    }
+    o.next = nextChange(o);
+}
+
+// The lanes with changes at chunk k take them, through memory; out holds the
+// chunk's coefficients.
+RBJ_WIDEST RBJ_INLINE void takeChanges(BandOct& o, BandCoefficients& s, int k, __m512d* out)
+{
+    alignas(64) double c[3][8], d[3][8], dd[3][8], r[3][8];
+    for (int i = 0; i < 3; ++i) {
+        _mm512_store_pd(c[i], s.c[i]);
+        _mm512_store_pd(d[i], s.d[i]);
+        _mm512_store_pd(dd[i], s.dd[i]);
+        _mm512_store_pd(r[i], s.c[i]);
+    }
+    for (int l = 0; l < 8; ++l)
+        for (; o.steps[l]->chunk == k; ++o.steps[l]) {
+            const rbj::Biquad::BandStep& b = *o.steps[l];
+            for (int i = 0; i < 3; ++i) {
+                r[i][l] = b.at[i];
+                if (b.restart) {
+                    c[i][l] = b.at[i];
+                    d[i][l] = b.step[i];
+                    dd[i][l] = b.bend[i];
+                }
+            }
+        }
+    for (int i = 0; i < 3; ++i) {
+        s.c[i] = _mm512_load_pd(c[i]);
+        s.d[i] = _mm512_load_pd(d[i]);
+        s.dd[i] = _mm512_load_pd(dd[i]);
+        out[i] = _mm512_load_pd(r[i]);
+    }
+    o.next = nextChange(o);
+}
+
+// The coefficients of chunk k (b0, a1, a2): every lane steps, and the lanes
+// with changes at k take them.
+RBJ_WIDEST RBJ_INLINE void bandChunk(BandOct& o, BandCoefficients& s, int k, __m512d* out)
+{
+    for (int i = 0; i < 3; ++i) {
+        s.c[i] = _mm512_add_pd(s.c[i], s.d[i]);
+        s.d[i] = _mm512_add_pd(s.d[i], s.dd[i]);
+        out[i] = s.c[i];
+    }
+    if (k == o.next)
+        takeChanges(o, s, k, out);
+}
+
+// One frame of eight band-pass lanes with the coefficients b0, a1, a2 in k:
+// b0 w - b0 v2 for b0 w + b1 v1 + b2 v2 (b1 0, b2 -b0), the same sums.
+RBJ_WIDEST RBJ_INLINE __m256 bandFrame(__m256 x, const __m512d* k, __m512d& v1, __m512d& v2, __m256 offset,
+                                       __m512d after)
+{
+    const __m512d in = _mm512_cvtps_pd(_mm256_add_ps(x, offset));
+    const __m512d w = _mm512_sub_pd(_mm512_sub_pd(in, _mm512_mul_pd(k[1], v1)), _mm512_mul_pd(k[2], v2));
+    const __m512d y = _mm512_add_pd(_mm512_sub_pd(_mm512_mul_pd(k[0], w), _mm512_mul_pd(k[0], v2)), after);
+    v2 = v1;
+    v1 = w;
+    return _mm512_cvtpd_ps(y);
+}
+
+// H octs chunk by chunk, each in turn so that their recursions overlap, their
+// states and coefficients in registers.
+template <int H> RBJ_WIDEST void bandOcts(rbjWide::BandQuad* quads, int frames)
+{
+    const __m256 offset = _mm256_set1_ps(vsa1);
+    const __m512d after = _mm512_set1_pd(static_cast<double>(vsa1));
+    BandOct o[H];
+    BandCoefficients s[H];
+    __m512d v1[H], v2[H];
+#pragma GCC unroll 2
+    for (int v = 0; v < H; ++v) {
+        const rbjWide::BandQuad& a = quads[2 * v];
+        const rbjWide::BandQuad& b = quads[2 * v + 1];
+        for (int l = 0; l < 4; ++l) {
+            o[v].steps[l] = a.steps[l];
+            o[v].steps[l + 4] = b.steps[l];
+            o[v].x[l] = a.x[l];
+            o[v].x[l + 4] = b.x[l];
+        }
+        startBands(o[v], s[v]);
+        v1[v] = _mm512_insertf64x4(_mm512_castpd256_pd512(_mm256_loadu_pd(a.v1)), _mm256_loadu_pd(b.v1), 1);
+        v2[v] = _mm512_insertf64x4(_mm512_castpd256_pd512(_mm256_loadu_pd(a.v2)), _mm256_loadu_pd(b.v2), 1);
+    }
+    int from = 0;
+    for (int chunk = 0; from + 4 <= frames; ++chunk, from += 4)
+#pragma GCC unroll 2
+        for (int v = 0; v < H; ++v) {
+            float* const* x = o[v].x;
+            __m512d k[3];
+            bandChunk(o[v], s[v], chunk, k);
+            __m256 r0 = pairAt(x, 0, from), r1 = pairAt(x, 1, from);
+            __m256 r2 = pairAt(x, 2, from), r3 = pairAt(x, 3, from);
+            transpose(r0, r1, r2, r3);
+            r0 = bandFrame(r0, k, v1[v], v2[v], offset, after);
+            r1 = bandFrame(r1, k, v1[v], v2[v], offset, after);
+            r2 = bandFrame(r2, k, v1[v], v2[v], offset, after);
+            r3 = bandFrame(r3, k, v1[v], v2[v], offset, after);
+            transpose(r0, r1, r2, r3);
+            storePair(x, 0, from, r0);
+            storePair(x, 1, from, r1);
+            storePair(x, 2, from, r2);
+            storePair(x, 3, from, r3);
+        }
+    if (from < frames)
+        for (int v = 0; v < H; ++v) {
+            float* const* x = o[v].x;
+            __m512d k[3];
+            bandChunk(o[v], s[v], from / 4, k);
+            for (int i = from; i < frames; ++i) {
+                alignas(32) float in[8], out[8];
+                for (int l = 0; l < 8; ++l)
+                    in[l] = x[l][i];
+                _mm256_store_ps(out, bandFrame(_mm256_load_ps(in), k, v1[v], v2[v], offset, after));
+                for (int l = 0; l < 8; ++l)
+                    x[l][i] = out[l];
+            }
+        }
+#pragma GCC unroll 2
+    for (int v = 0; v < H; ++v) {
+        rbjWide::BandQuad& a = quads[2 * v];
+        rbjWide::BandQuad& b = quads[2 * v + 1];
+        _mm256_storeu_pd(a.v1, _mm512_castpd512_pd256(v1[v]));
+        _mm256_storeu_pd(b.v1, _mm512_extractf64x4_pd(v1[v], 1));
+        _mm256_storeu_pd(a.v2, _mm512_castpd512_pd256(v2[v]));
+        _mm256_storeu_pd(b.v2, _mm512_extractf64x4_pd(v2[v], 1));
+    }
+}
+
+} // namespace
+
+// As sweptOcts, each oct stepping its coefficients as it goes.
+RBJ_WIDEST void sweptBandOcts(rbjWide::BandQuad* quads, int count, int frames)
+{
+    const int octs = count / 2;
+    int first = 0;
+    for (; first + 2 <= octs; first += 2)
+        bandOcts<2>(quads + 2 * first, frames);
+    if (first < octs)
+        bandOcts<1>(quads + 2 * first, frames);
+}
+
 #else
 
 void sweptOcts(rbjWide::SweptQuad*, int, int) {}
+
+void sweptBandOcts(rbjWide::BandQuad*, int, int) {}
 
 #endif
 

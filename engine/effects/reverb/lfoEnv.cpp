@@ -68,6 +68,7 @@ lfoEnv::lfoEnv(int rate, int channelCount, int kind)
     if (filterKind >= 1 && filterKind <= 5) {
         filter = deq_create(sampleRate, deqKind(filterKind), channels, false, 0);
         plan = new rbj::Coefficients[sweepChunks + 1];
+        bandSteps = new rbj::Biquad::BandStep[bandStepRoom];
     } else {
         filterKind = 0;
     }
@@ -86,6 +87,7 @@ lfoEnv::~lfoEnv()
     if (filter != nullptr)
         deq_freethru(filter);
     delete[] plan;
+    delete[] bandSteps;
 }
 
 void lfoEnv::renew(int channelCount)
@@ -559,10 +561,23 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, 
         plan[0] = fromDesign;
     }
     plan[count - 1] = last;
+    // A band-pass's chunks as changes for the filter to step through: each
+    // stretch from s restarts the stepping there, and the exact designs
+    // within stretches and at the end give their chunks alone.
+    rbj::Biquad::BandStep* changes = bandSteps;
+    auto change = [&](int at, bool restart, const Coeffs5& c, const Coeffs5& d, const Coeffs5& dd) {
+        *changes++ = {at, restart, {c.x[0], c.y[1], c.z[0]}, {d.x[0], d.y[1], d.z[0]}, {dd.x[0], dd.y[1], dd.z[0]}};
+    };
+    const Coeffs5 none = Coeffs5{} * -0.0; // d + -0 is d for every d, -0 too
+    if (batched && from == 0)
+        change(-1, true, Coeffs5::of(fromDesign), none, none);
     auto fill = [&](auto&& self, int s, float fs, const rbj::Coefficients& a, int e, float fe,
                     const rbj::Coefficients& b) -> void {
-        if (e - s <= 1)
+        if (e - s <= 1) {
+            if (batched)
+                change(s, true, Coeffs5::of(a), none, none);
             return;
+        }
         const float fstep = (fe - fs) / static_cast<float>(e - s);
         bool straight = true;
         int c = s + 1;
@@ -584,6 +599,10 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, 
             // The line from a to b, a chunk's step added chunk after chunk.
             Coeffs5 f = Coeffs5::of(a);
             const Coeffs5 d = (Coeffs5::of(b) - f) * step;
+            if (batched) {
+                change(s, true, f, d, none);
+                return;
+            }
             for (int c = s + 1; c < e; ++c) {
                 f = f + d;
                 f.put(plan[c]);
@@ -614,6 +633,11 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, 
         const Coeffs5 qq = Coeffs5::of(q) * (step * step);
         Coeffs5 d = Coeffs5::of(p) * step + qq;
         const Coeffs5 dd = qq + qq;
+        if (batched) {
+            change(s, true, f, d, dd);
+            change(mid, false, Coeffs5::of(m), none, none);
+            return;
+        }
         if (simd::wide()) {
             const double f0[5] = {f.x[0], f.x[1], f.y[0], f.y[1], f.z[0]};
             const double d0[5] = {d.x[0], d.x[1], d.y[0], d.y[1], d.z[0]};
@@ -629,6 +653,10 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, 
         }
     };
     fill(fill, from, fromFreq, fromDesign, count - 1, freqs[count - 1], last);
+    if (batched) {
+        change(count - 1, false, Coeffs5::of(last), none, none);
+        changes->chunk = rbj::Biquad::kNoChunk;
+    }
     // The filter ends as the design of the last chunk leaves it.
     if (!batched)
         *filter = ending;
@@ -665,10 +693,12 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
 {
     bool skip[sweepChunks];
     rbj::Biquad::Swept lanes[2 * maxSweeps];
+    rbj::Biquad::SweptBand bandLanes[2 * maxSweeps];
     for (int from = 0; from < n; from += sweepFrames) {
         const int frames = std::min(n - from, sweepFrames);
-        // The LFOs of the sweeps with chunks of 4, four by four where the
-        // processor has AVX2, then two by two.
+        // The LFOs of the sweeps with chunks of 4, up to sixteen side by side
+        // where the processor has AVX2 (the last group filled up with its
+        // last envelope), else two by two.
         alignas(16) float freqs[maxSweeps][sweepChunks];
         bool stepped[maxSweeps] = {};
         int ready[maxSweeps];
@@ -679,15 +709,19 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
         const int lfoChunks = (frames + 3) / 4;
         int at = 0;
         if (simd::wide())
-            for (; at + 4 <= readyCount; at += 4) {
-                lfoEnv* four[4];
-                float* to[4];
-                for (int l = 0; l < 4; ++l) {
-                    four[l] = envs[ready[at + l]];
-                    to[l] = freqs[ready[at + l]];
-                    stepped[ready[at + l]] = true;
+            for (; at < readyCount; at += 16) {
+                const int here = std::min(readyCount - at, 16);
+                const int quads = (here + 3) / 4;
+                lfoEnv* group[16];
+                float* to[16];
+                alignas(16) float spare[3][sweepChunks];
+                for (int l = 0; l < 4 * quads; ++l) {
+                    const int k = ready[at + std::min(l, here - 1)];
+                    group[l] = envs[k];
+                    to[l] = l < here ? freqs[k] : spare[l - here];
+                    stepped[k] = true;
                 }
-                sweepQuad(four, lfoChunks, to);
+                sweepQuads(group, quads, lfoChunks, to);
             }
         for (; at + 2 <= readyCount; at += 2) {
             const int k0 = ready[at], k1 = ready[at + 1];
@@ -714,7 +748,7 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
         }
         if (knots > 0)
             rbj::BandPass1::designMany(rate, knotWidths, knotFreqs, knots, knotDesigns);
-        int swept = 0, used = 0;
+        int swept = 0, used = 0, bandsUsed = 0;
         for (int k = 0; k < count; ++k) {
             lfoEnv& e = *envs[k];
             float* at[2] = {bufs[k][0] + from, e.channels == 2 ? bufs[k][1] + from : nullptr};
@@ -726,16 +760,23 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
             const bool early = k < maxSweeps && stepped[k];
             const bool skips = e.sweepPlan(frames, plan, skip, early ? freqs[k] : nullptr,
                                            early && knotAt[k] >= 0 ? knotDesigns + knotAt[k] : nullptr);
+            const bool band = e.batchedSweep();
             if (swept == maxSweeps || e.chunk != 4 || skips) {
+                if (band)
+                    rbj::Biquad::bandPlan(e.bandSteps, (frames + 3) / 4, plan);
                 e.sweepRun(at, frames, plan, skip);
                 continue;
             }
             for (int c = 0; c < e.filter->design->channels(); ++c)
-                lanes[used++] = {e.filter->design, c, at[c], plan};
+                if (band)
+                    bandLanes[bandsUsed++] = {e.filter->design, c, at[c], e.bandSteps};
+                else
+                    lanes[used++] = {e.filter->design, c, at[c], plan};
             e.filter->fresh = false;
             ++swept;
         }
         rbj::Biquad::processSwept(lanes, used, frames, 4);
+        rbj::Biquad::processSweptBands(bandLanes, bandsUsed, frames);
     }
 }
 

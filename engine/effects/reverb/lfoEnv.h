@@ -8,11 +8,10 @@
 
 #include <cstdint>
 
+#include "platform/rbj.h"
+
 class delayern;
 struct deq;
-namespace rbj {
-struct Coefficients;
-}
 
 // The settings and running state of an envelope: everything but its sample
 // rate, channels, filter and rings, with the values construction gives them.
@@ -223,6 +222,10 @@ public:
     // The coefficients of a sweep's chunks (with a filter); the last entry
     // holds the design a whole-block sweep ends on.
     rbj::Coefficients* plan = nullptr;
+    // A whole-block band-pass sweep's coefficients as the filter steps them
+    // (batchedSweep): the changes of the block's chunks, for
+    // rbj::Biquad::processSweptBands.
+    rbj::Biquad::BandStep* bandSteps = nullptr;
     int chunk;
     double freqStep, gainStep, qStep, panStep;
     float* ring[2] = {nullptr, nullptr};
@@ -260,6 +263,9 @@ private:
     // A sweep runs in passes of at most sweepFrames frames, sweepChunks
     // chunks of 4 (the chunk of an envelope with a filter).
     static constexpr int sweepFrames = 256, sweepChunks = sweepFrames / 4;
+    // The changes of a pass: at most one at each chunk and the one before
+    // them, a second at the last, and the end.
+    static constexpr int bandStepRoom = sweepChunks + 4;
     // The coefficients of every chunk of a sweep over n frames (at most
     // sweepFrames), and whether the filter passes the chunk unchanged.
     // `stepped`: the chunks' frequencies, the LFO already stepped through
@@ -280,9 +286,12 @@ private:
     // One chunk's step; returns the chunk's frequency.
     float sweepChunk(SweepLfo& s);
     static void sweepPair(lfoEnv& a, lfoEnv& b, int count, float* freqsA, float* freqsB);
-    // The same for four envelopes e[0..3], four to a 256-bit vector (on
-    // processors with AVX2; lfoEnv_wide.cpp).
-    static void sweepQuad(lfoEnv* const* e, int count, float* const* freqs);
+    // The same for quads x 4 envelopes (at most 16), four to a 256-bit
+    // vector (on processors with AVX2; lfoEnv_wide.cpp), the quads side by
+    // side so that their chains of steps overlap; an envelope may stand in
+    // more than one lane (and writes the same frequencies from each).
+    static void sweepQuads(lfoEnv* const* e, int quads, int count, float* const* freqs);
+    template <int Q> static void sweepQuadsOf(lfoEnv* const* e, int count, float* const* freqs);
     void sweepRun(float** in, int n, const rbj::Coefficients* plan, const bool* skip);
     void sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, const rbj::Coefficients* knots);
     // A frequency sweep of a band-pass in whole blocks: its designs come

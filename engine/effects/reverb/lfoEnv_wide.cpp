@@ -443,25 +443,25 @@ using lfoWide::loadAt;
 using lfoWide::select;
 using lfoWide::storeAt;
 
-// sweepPair's arithmetic in four lanes; a chunk in which any of the four
-// moves on to its next step runs sweepChunk for all of them.
-LFO_WIDE void lfoEnv::sweepQuad(lfoEnv* const* e, int count, float* const* out)
+// sweepPair's arithmetic in Q quads of four lanes, quad after quad in each
+// chunk; a chunk in which a lane moves on to its next step runs sweepChunk for
+// the lanes of its quad.
+template <int Q> LFO_WIDE void lfoEnv::sweepQuadsOf(lfoEnv* const* e, int count, float* const* out)
 {
-    SweepLfo s[4];
-    alignas(32) double ph_[4], target_[4], slewed_[4], inc_[4], v_[4], depth_[4], start_[4], step_[4];
-    alignas(32) int64_t rises_[4], falls_[4], folds_[4];
-    for (int l = 0; l < 4; ++l) {
+    constexpr int L = 4 * Q;
+    SweepLfo s[L];
+    alignas(32) double ph_[L], target_[L], slewed_[L], inc_[L], v_[L], depth_[L], start_[L], step_[L];
+    alignas(32) int64_t rises_[L], falls_[L], folds_[L];
+    for (int l = 0; l < L; ++l) {
         s[l] = e[l]->sweepLfo();
         depth_[l] = e[l]->depth;
         start_[l] = e[l]->start;
         step_[l] = e[l]->freqStep;
     }
-    d4 ph, target, slewed, inc, v;
-    l4 rises, falls, folds; // shapes 0, 1 and 2; another shape gives 0
-    bool onlyFolds = false;
-    // The lanes from the LFOs' states.
-    auto unpack = [&] {
-        for (int l = 0; l < 4; ++l) {
+    bool onlyFolds[Q];
+    // The lanes of quad q from the LFOs' states.
+    auto unpack = [&](int q) {
+        for (int l = 4 * q; l < 4 * q + 4; ++l) {
             ph_[l] = s[l].ph;
             target_[l] = s[l].target;
             slewed_[l] = s[l].slewed;
@@ -471,54 +471,72 @@ LFO_WIDE void lfoEnv::sweepQuad(lfoEnv* const* e, int count, float* const* out)
             falls_[l] = s[l].form == 1 ? -1 : 0;
             folds_[l] = s[l].form == 2 ? -1 : 0;
         }
-        onlyFolds = s[0].form == 2 && s[1].form == 2 && s[2].form == 2 && s[3].form == 2;
+        const SweepLfo* f = s + 4 * q;
+        onlyFolds[q] = f[0].form == 2 && f[1].form == 2 && f[2].form == 2 && f[3].form == 2;
     };
-    unpack();
-    ph = loadAt<d4>(ph_), target = loadAt<d4>(target_), slewed = loadAt<d4>(slewed_);
-    inc = loadAt<d4>(inc_), v = loadAt<d4>(v_);
-    rises = loadAt<l4>(rises_), falls = loadAt<l4>(falls_), folds = loadAt<l4>(folds_);
-    const d4 depth = loadAt<d4>(depth_), start = loadAt<d4>(start_), step = loadAt<d4>(step_);
+    d4 ph[Q], target[Q], slewed[Q], inc[Q], v[Q], depth[Q], start[Q], step[Q];
+    l4 rises[Q], falls[Q], folds[Q]; // shapes 0, 1 and 2; another shape gives 0
+#pragma GCC unroll 4
+    for (int q = 0; q < Q; ++q) {
+        unpack(q);
+        ph[q] = loadAt<d4>(ph_ + 4 * q), target[q] = loadAt<d4>(target_ + 4 * q);
+        slewed[q] = loadAt<d4>(slewed_ + 4 * q), inc[q] = loadAt<d4>(inc_ + 4 * q), v[q] = loadAt<d4>(v_ + 4 * q);
+        rises[q] = loadAt<l4>(rises_ + 4 * q), falls[q] = loadAt<l4>(falls_ + 4 * q);
+        folds[q] = loadAt<l4>(folds_ + 4 * q);
+        depth[q] = loadAt<d4>(depth_ + 4 * q), start[q] = loadAt<d4>(start_ + 4 * q);
+        step[q] = loadAt<d4>(step_ + 4 * q);
+    }
     const d4 one = _mm256_set1_pd(1.0), two = _mm256_set1_pd(2.0), half = _mm256_set1_pd(0.5);
     const d4 zero = _mm256_setzero_pd();
     for (int c = 0; c < count; ++c) {
-        const d4 next = ph + inc;
-        if (_mm256_movemask_pd(_mm256_cmp_pd(next, one, _CMP_GE_OQ)) != 0) {
-            storeAt(ph_, ph);
-            storeAt(target_, target);
-            storeAt(slewed_, slewed);
-            for (int l = 0; l < 4; ++l) {
-                s[l].ph = ph_[l];
-                s[l].target = target_[l];
-                s[l].slewed = slewed_[l];
-                out[l][c] = e[l]->sweepChunk(s[l]);
+#pragma GCC unroll 4
+        for (int q = 0; q < Q; ++q) {
+            const d4 next = ph[q] + inc[q];
+            if (_mm256_movemask_pd(_mm256_cmp_pd(next, one, _CMP_GE_OQ)) != 0) {
+                storeAt(ph_ + 4 * q, ph[q]);
+                storeAt(target_ + 4 * q, target[q]);
+                storeAt(slewed_ + 4 * q, slewed[q]);
+                for (int l = 4 * q; l < 4 * q + 4; ++l) {
+                    s[l].ph = ph_[l];
+                    s[l].target = target_[l];
+                    s[l].slewed = slewed_[l];
+                    out[l][c] = e[l]->sweepChunk(s[l]);
+                }
+                unpack(q);
+                ph[q] = loadAt<d4>(ph_ + 4 * q), target[q] = loadAt<d4>(target_ + 4 * q);
+                slewed[q] = loadAt<d4>(slewed_ + 4 * q), inc[q] = loadAt<d4>(inc_ + 4 * q);
+                v[q] = loadAt<d4>(v_ + 4 * q);
+                rises[q] = loadAt<l4>(rises_ + 4 * q), falls[q] = loadAt<l4>(falls_ + 4 * q);
+                folds[q] = loadAt<l4>(folds_ + 4 * q);
+                continue;
             }
-            unpack();
-            ph = loadAt<d4>(ph_), target = loadAt<d4>(target_), slewed = loadAt<d4>(slewed_);
-            inc = loadAt<d4>(inc_), v = loadAt<d4>(v_);
-            rises = loadAt<l4>(rises_), falls = loadAt<l4>(falls_), folds = loadAt<l4>(folds_);
-            continue;
+            ph[q] = next;
+            // lfoshape below 1: x, 1 - x, and the fold (1 - x) 2 from a half
+            // on, else 2 x.
+            const d4 p = ph[q];
+            const d4 fold = _mm256_blendv_pd(two * p, (one - p) * two, _mm256_cmp_pd(p, half, _CMP_GE_OQ));
+            const d4 shaped =
+                onlyFolds[q] ? fold : select(rises[q], p, select(falls[q], one - p, select(folds[q], fold, zero)));
+            v[q] = _mm256_cvtps_pd(_mm256_cvtpd_ps(shaped));
+            target[q] = depth[q] * v[q];
+            const d4 t = target[q], w = slewed[q];
+            const d4 up = _mm256_cmp_pd(t, w, _CMP_GT_OQ), down = _mm256_cmp_pd(t, w, _CMP_LT_OQ);
+            slewed[q] = _mm256_blendv_pd(_mm256_blendv_pd(w, _mm256_max_pd(t, w - step[q]), down),
+                                         _mm256_min_pd(t, w + step[q]), up);
+            alignas(16) float f[4];
+            _mm_store_ps(f, _mm256_cvtpd_ps(t + start[q]));
+            for (int l = 0; l < 4; ++l)
+                out[4 * q + l][c] = f[l];
         }
-        ph = next;
-        // lfoshape below 1: x, 1 - x, and the fold (1 - x) 2 from a half on,
-        // else 2 x.
-        const d4 fold = select((l4)_mm256_cmp_pd(ph, half, _CMP_GE_OQ), (one - ph) * two, two * ph);
-        const d4 shaped = onlyFolds ? fold : select(rises, ph, select(falls, one - ph, select(folds, fold, zero)));
-        v = _mm256_cvtps_pd(_mm256_cvtpd_ps(shaped));
-        target = depth * v;
-        const l4 up = (l4)_mm256_cmp_pd(target, slewed, _CMP_GT_OQ);
-        const l4 down = (l4)_mm256_cmp_pd(target, slewed, _CMP_LT_OQ);
-        slewed = select(up, _mm256_min_pd(target, slewed + step),
-                        select(down, _mm256_max_pd(target, slewed - step), slewed));
-        alignas(16) float f[4];
-        _mm_store_ps(f, _mm256_cvtpd_ps(target + start));
-        for (int l = 0; l < 4; ++l)
-            out[l][c] = f[l];
     }
-    storeAt(ph_, ph);
-    storeAt(target_, target);
-    storeAt(slewed_, slewed);
-    storeAt(v_, v);
-    for (int l = 0; l < 4; ++l) {
+#pragma GCC unroll 4
+    for (int q = 0; q < Q; ++q) {
+        storeAt(ph_ + 4 * q, ph[q]);
+        storeAt(target_ + 4 * q, target[q]);
+        storeAt(slewed_ + 4 * q, slewed[q]);
+        storeAt(v_ + 4 * q, v[q]);
+    }
+    for (int l = 0; l < L; ++l) {
         s[l].ph = ph_[l];
         s[l].target = target_[l];
         s[l].slewed = slewed_[l];
@@ -527,8 +545,18 @@ LFO_WIDE void lfoEnv::sweepQuad(lfoEnv* const* e, int count, float* const* out)
     }
 }
 
+LFO_WIDE void lfoEnv::sweepQuads(lfoEnv* const* e, int quads, int count, float* const* out)
+{
+    switch (quads) {
+    case 4: sweepQuadsOf<4>(e, count, out); break;
+    case 3: sweepQuadsOf<3>(e, count, out); break;
+    case 2: sweepQuadsOf<2>(e, count, out); break;
+    default: sweepQuadsOf<1>(e, count, out); break;
+    }
+}
+
 #else
 
-void lfoEnv::sweepQuad(lfoEnv* const*, int, float* const*) {}
+void lfoEnv::sweepQuads(lfoEnv* const*, int, int, float* const*) {}
 
 #endif
