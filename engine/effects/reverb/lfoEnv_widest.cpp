@@ -89,12 +89,20 @@ LFO_WIDEST __attribute__((always_inline)) inline void recompute(__m512d distance
                                                                 const double* leaveAt, lfoWide::HeadLanes& s,
                                                                 int lane0, lfoWide::Turn turn, void* context)
 {
-    const __m512d low = _mm512_set1_pd(0.01), high = _mm512_set1_pd(0.99), near = _mm512_set1_pd(20.0);
-    const __m256 least = _mm256_set1_ps(0.001f), one = _mm256_set1_ps(1.0f);
-    fold = _mm512_cvtpd_ps(_mm512_min_pd(_mm512_max_pd(quotient(distance, window, reciprocal), low), high));
-    const __m256 a = _mm256_max_ps(_mm256_mul_ps(fold, slow), least);
-    const __m256 b = _mm256_max_ps(_mm256_mul_ps(fold, fast), least);
-    speed = _mm512_mask_blend_pd(dir, _mm512_cvtps_pd(_mm256_add_ps(one, b)), _mm512_cvtps_pd(_mm256_sub_ps(one, a)));
+    const __m512d near = _mm512_set1_pd(20.0);
+    // The quotient clamped to [0.01, 0.99] and rounded to float is the
+    // rounded quotient clamped to those bounds rounded to float (rounding
+    // keeps the order): in half as wide vectors.
+    const __m256 low = _mm256_set1_ps(static_cast<float>(0.01)), high = _mm256_set1_ps(static_cast<float>(0.99));
+    const __m256 least = _mm256_set1_ps(0.001f), one = _mm256_set1_ps(1.0f), minus = _mm256_set1_ps(-0.0f);
+    // The depth of each lane's direction, chosen before its distance is
+    // known: a head going back slows by its slow depth, one going on speeds
+    // up by its fast depth. 1 - a is 1 + (-a), so one product, max and sum
+    // serve both directions.
+    const __m256 depth = _mm256_mask_blend_ps(dir, fast, slow);
+    fold = _mm256_min_ps(_mm256_max_ps(_mm512_cvtpd_ps(quotient(distance, window, reciprocal)), low), high);
+    const __m256 a = _mm256_max_ps(_mm256_mul_ps(fold, depth), least);
+    speed = _mm512_cvtps_pd(_mm256_add_ps(one, _mm256_mask_xor_ps(a, dir, a, minus)));
     const __mmask8 leave = dir & _mm512_cmp_pd_mask(distance, _mm512_load_pd(leaveAt), _CMP_GE_OQ);
     const __mmask8 bounce = static_cast<__mmask8>(~dir & _mm512_cmp_pd_mask(distance, near, _CMP_LT_OQ));
     dir = static_cast<__mmask8>((dir & ~leave) | bounce);
