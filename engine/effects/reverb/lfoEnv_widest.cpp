@@ -169,14 +169,29 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double*
         nearest[k] = farthest;
         furthest[k] = _mm512_set1_pd(1.0);
     }
+    // The least and the greatest distance of the block lie on the frames
+    // where the speeds change, or on its first or last frame: between two
+    // such frames a head keeps its speed, at least a thousandth of a frame
+    // from 1, so its distance moves the same way by far more than a rounding
+    // of its position, and the distance of the frame between them lies
+    // between theirs.
+#define LFO_REACH(k, distance)                                                                                   \
+    do {                                                                                                         \
+        nearest[k] = _mm512_min_pd(nearest[k], (distance));                                                      \
+        furthest[k] = _mm512_max_pd(furthest[k], (distance));                                                    \
+    } while (false)
+#pragma GCC unroll 8
+    for (int k = 0; k < K; ++k)
+        if (n > 0)
+            LFO_REACH(k, _mm512_sub_pd(_mm512_add_pd(written[k], _mm512_set1_pd(1.0)), pos[k]));
 #define LFO_FRAME(k, i, f, changes)                                                                               \
     do {                                                                                                         \
-        const __m512d distance = _mm512_sub_pd(_mm512_add_pd(written[k], (f)), pos[k]);                          \
-        nearest[k] = _mm512_min_pd(nearest[k], distance);                                                        \
-        furthest[k] = _mm512_max_pd(furthest[k], distance);                                                      \
-        if (changes)                                                                                             \
+        if (changes) {                                                                                           \
+            const __m512d distance = _mm512_sub_pd(_mm512_add_pd(written[k], (f)), pos[k]);                      \
+            LFO_REACH(k, distance);                                                                              \
             recompute(distance, speed[k], dir[k], fold[k], slow[k], fast[k], s.window + 8 * (v0 + (k)),          \
                       reciprocal + 8 * (k), s.leaveAt + 8 * (v0 + (k)), s, 8 * (v0 + (k)), turn, context);      \
+        }                                                                                                        \
         track[(k) * kFrames + (i)] = pos[k];                                                                     \
         pos[k] = _mm512_add_pd(pos[k], speed[k]);                                                                \
     } while (false)
@@ -202,6 +217,13 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double*
             LFO_FRAME(k, i, f0, k < E);
     }
 #undef LFO_FRAME
+    if (n > 0) {
+        const __m512d last = _mm512_set1_pd(static_cast<double>(n));
+#pragma GCC unroll 8
+        for (int k = 0; k < K; ++k)
+            LFO_REACH(k, _mm512_sub_pd(_mm512_add_pd(written[k], last), track[k * kFrames + n - 1]));
+    }
+#undef LFO_REACH
     // The frames after the last eight.
     alignas(64) double lanes[8];
     for (int k = 0; k < K; ++k)
