@@ -47,9 +47,13 @@ LFO_WIDE __attribute__((always_inline)) inline void recompute(d4 distance, d4& s
                                                               f4& fast, d4 window, d4 leaveAt, HeadLanes& s,
                                                               int lane0, Turn turn, void* context)
 {
-    const d4 low = _mm256_set1_pd(0.01), high = _mm256_set1_pd(0.99), near = _mm256_set1_pd(20.0);
+    const d4 near = _mm256_set1_pd(20.0);
+    // The quotient clamped to [0.01, 0.99] and rounded to float is the
+    // rounded quotient clamped to those bounds rounded to float (rounding
+    // keeps the order): in half as wide vectors.
+    const f4 low = _mm_set1_ps(static_cast<float>(0.01)), high = _mm_set1_ps(static_cast<float>(0.99));
     const f4 least = _mm_set1_ps(0.001f), one = _mm_set1_ps(1.0f);
-    fold = _mm256_cvtpd_ps(_mm256_min_pd(_mm256_max_pd(distance / window, low), high));
+    fold = _mm_min_ps(_mm_max_ps(_mm256_cvtpd_ps(distance / window), low), high);
     const f4 a = _mm_max_ps(fold * slow, least), b = _mm_max_ps(fold * fast, least);
     speed = select(dir, _mm256_cvtps_pd(one - a), _mm256_cvtps_pd(one + b));
     const l4 leave = dir & (distance >= leaveAt);
@@ -94,16 +98,31 @@ LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, int n, Turn turn, void*
         nearest[k] = farthest;
         furthest[k] = _mm256_set1_pd(1.0);
     }
-    // Frame i of quad k: its distance behind the writer, the speeds where
-    // they change on this frame, the position kept and stepped.
+    // The least and the greatest distance of the block lie on the frames
+    // where the speeds change, or on its first or last frame: between two
+    // such frames a head keeps its speed, at least a thousandth of a frame
+    // from 1, so its distance moves the same way by far more than a rounding
+    // of its position, and the distance of the frame between them lies
+    // between theirs.
+#define LFO_REACH(k, distance)                                                                                   \
+    do {                                                                                                         \
+        nearest[k] = _mm256_min_pd(nearest[k], (distance));                                                      \
+        furthest[k] = _mm256_max_pd(furthest[k], (distance));                                                    \
+    } while (false)
+#pragma GCC unroll 8
+    for (int k = 0; k < K; ++k)
+        if (n > 0)
+            LFO_REACH(k, written[k] + _mm256_set1_pd(1.0) - pos[k]);
+    // Frame i of quad k: where the speeds change on this frame, its distance
+    // behind the writer and the speeds; the position kept and stepped.
 #define LFO_FRAME(k, i, f, changes)                                                                               \
     do {                                                                                                         \
-        const d4 distance = written[k] + (f) - pos[k];                                                           \
-        nearest[k] = _mm256_min_pd(nearest[k], distance);                                                        \
-        furthest[k] = _mm256_max_pd(furthest[k], distance);                                                      \
-        if (changes)                                                                                             \
+        if (changes) {                                                                                           \
+            const d4 distance = written[k] + (f) - pos[k];                                                       \
+            LFO_REACH(k, distance);                                                                              \
             recompute(distance, speed[k], dir[k], fold[k], slow[k], fast[k], window[k], leaveAt[k], s,           \
                       4 * (v0 + (k)), turn, context);                                                            \
+        }                                                                                                        \
         track[(k) * kFrames + (i)] = pos[k];                                                                     \
         pos[k] += speed[k];                                                                                      \
     } while (false)
@@ -123,6 +142,11 @@ LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, int n, Turn turn, void*
             LFO_FRAME(k, i, f0, k < E);
     }
 #undef LFO_FRAME
+#pragma GCC unroll 8
+    for (int k = 0; k < K; ++k)
+        if (n > 0)
+            LFO_REACH(k, written[k] + _mm256_set1_pd(static_cast<double>(n)) - track[k * kFrames + n - 1]);
+#undef LFO_REACH
 #pragma GCC unroll 8
     for (int k = 0; k < K; ++k) {
         const int l = 4 * (v0 + k);
