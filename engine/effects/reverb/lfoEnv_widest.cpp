@@ -62,7 +62,8 @@ LFO_WIDEST inline void readSixteen(const float* const* rings, int size, int base
 
 // At most three octs side by side: their state fills most of the 32
 // registers.
-constexpr int kFrames = lfoEnv::headBlock;
+// The frames of an oct held for its transposition into the heads' rows.
+constexpr int kHeld = 8;
 constexpr int kGroup = 3;
 
 // distance / window, rounded as the division rounds it, from the window's
@@ -143,9 +144,10 @@ LFO_WIDEST __attribute__((always_inline)) inline void transposeEight(const __m51
 
 // K octs side by side through the whole block, their state in registers:
 // octs [0, E) recompute their speeds on the even frames, [E, K) on the odd
-// ones. Oct k's position of frame i goes to track[k * kFrames + i], and
+// ones. Oct k's position of frame i goes to track[k * kHeld + i % 8], and
 // every eight frames from there into its heads' rows (to[8 (v0 + k) + j]):
-// the transposition fills the time the speeds' recursion leaves idle.
+// the transposition fills the time the speeds' recursion leaves idle, and
+// the held frames take little room in the caches beside the rows.
 template <int K, int E>
 LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double* const* to, int n,
                           lfoWide::Turn turn, void* context)
@@ -192,7 +194,7 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double*
             recompute(distance, speed[k], dir[k], fold[k], slow[k], fast[k], s.window + 8 * (v0 + (k)),          \
                       reciprocal + 8 * (k), s.leaveAt + 8 * (v0 + (k)), s, 8 * (v0 + (k)), turn, context);      \
         }                                                                                                        \
-        track[(k) * kFrames + (i)] = pos[k];                                                                     \
+        track[(k) * kHeld + ((i) & 7)] = pos[k];                                                                      \
         pos[k] = _mm512_add_pd(pos[k], speed[k]);                                                                \
     } while (false)
     int i = 0;
@@ -207,7 +209,7 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double*
         if ((i & 7) == 6) {
 #pragma GCC unroll 8
             for (int k = 0; k < K; ++k)
-                transposeEight(track + k * kFrames + i - 6, to + 8 * (v0 + k), i - 6);
+                transposeEight(track + k * kHeld, to + 8 * (v0 + k), i - 6);
         }
     }
     if (i < n) {
@@ -221,14 +223,14 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double*
         const __m512d last = _mm512_set1_pd(static_cast<double>(n));
 #pragma GCC unroll 8
         for (int k = 0; k < K; ++k)
-            LFO_REACH(k, _mm512_sub_pd(_mm512_add_pd(written[k], last), track[k * kFrames + n - 1]));
+            LFO_REACH(k, _mm512_sub_pd(_mm512_add_pd(written[k], last), track[k * kHeld + ((n - 1) & 7)]));
     }
 #undef LFO_REACH
     // The frames after the last eight.
     alignas(64) double lanes[8];
     for (int k = 0; k < K; ++k)
         for (int f = n & ~7; f < n; ++f) {
-            _mm512_store_pd(lanes, track[k * kFrames + f]);
+            _mm512_store_pd(lanes, track[k * kHeld + (f & 7)]);
             for (int j = 0; j < 8; ++j)
                 to[8 * (v0 + k) + j][f] = lanes[j];
         }
@@ -267,7 +269,7 @@ const auto kGroupSteps = groupTable(std::make_integer_sequence<int, kGroup>{});
 LFO_WIDEST void stepOcts(lfoWide::HeadLanes& s, int even, int count, double* const* to, int n, lfoWide::Turn turn,
                          void* context)
 {
-    alignas(64) __m512d track[kGroup * kFrames];
+    alignas(64) __m512d track[kGroup * kHeld];
     const int groups = (count + kGroup - 1) / kGroup;
     for (int g = 0, v0 = 0; g < groups; ++g) {
         const int size = (count - v0) / (groups - g);
