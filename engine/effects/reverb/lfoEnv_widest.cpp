@@ -62,9 +62,9 @@ LFO_WIDEST inline void readSixteen(const float* const* rings, int size, int base
 
 // At most three octs side by side: their state fills most of the 32
 // registers.
+constexpr int kGroup = 3;
 // The frames of an oct held for its transposition into the heads' rows.
 constexpr int kHeld = 8;
-constexpr int kGroup = 3;
 
 // distance / window, rounded as the division rounds it, from the window's
 // reciprocal (rounded as 1 / window): the product of the reciprocal, then one
@@ -194,7 +194,7 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double*
             recompute(distance, speed[k], dir[k], fold[k], slow[k], fast[k], s.window + 8 * (v0 + (k)),          \
                       reciprocal + 8 * (k), s.leaveAt + 8 * (v0 + (k)), s, 8 * (v0 + (k)), turn, context);      \
         }                                                                                                        \
-        track[(k) * kHeld + ((i) & 7)] = pos[k];                                                                      \
+        track[(k) * kHeld + ((i) & 7)] = pos[k];                                                                 \
         pos[k] = _mm512_add_pd(pos[k], speed[k]);                                                                \
     } while (false)
     int i = 0;
