@@ -83,12 +83,15 @@ LFO_WIDEST __attribute__((always_inline)) inline __m512d quotient(__m512d distan
 
 // One recomputation of an oct's speeds from the heads' distances behind the
 // writer, as lfoWide's quads recompute theirs. A lane that reached the writer
-// turns, and its owner gives it the depths of its LFO's next step.
+// turns, and its owner gives it the depths of its LFO's next step. thr holds
+// each lane's threshold of its direction: its leaveAt falling behind, 20
+// gaining.
 LFO_WIDEST __attribute__((always_inline)) inline void recompute(__m512d distance, __m512d& speed, __mmask8& dir,
                                                                 __m256& fold, __m256& slow, __m256& fast,
                                                                 const double* window, const double* reciprocal,
-                                                                const double* leaveAt, lfoWide::HeadLanes& s,
-                                                                int lane0, lfoWide::Turn turn, void* context)
+                                                                const double* leaveAt, double* thr,
+                                                                lfoWide::HeadLanes& s, int lane0, lfoWide::Turn turn,
+                                                                void* context)
 {
     const __m512d near = _mm512_set1_pd(20.0);
     // The quotient clamped to [0.01, 0.99] and rounded to float is the
@@ -104,17 +107,26 @@ LFO_WIDEST __attribute__((always_inline)) inline void recompute(__m512d distance
     fold = _mm256_min_ps(_mm256_max_ps(_mm512_cvtpd_ps(quotient(distance, window, reciprocal)), low), high);
     const __m256 a = _mm256_max_ps(_mm256_mul_ps(fold, depth), least);
     speed = _mm512_cvtps_pd(_mm256_add_ps(one, _mm256_mask_xor_ps(a, dir, a, minus)));
-    const __mmask8 leave = dir & _mm512_cmp_pd_mask(distance, _mm512_load_pd(leaveAt), _CMP_GE_OQ);
-    const __mmask8 bounce = static_cast<__mmask8>(~dir & _mm512_cmp_pd_mask(distance, near, _CMP_LT_OQ));
-    dir = static_cast<__mmask8>((dir & ~leave) | bounce);
-    if (__builtin_expect(bounce != 0, 0)) {
-        _mm256_store_ps(s.slow + lane0, slow);
-        _mm256_store_ps(s.fast + lane0, fast);
-        for (int k = 0; k < 8; ++k)
-            if ((bounce >> k) & 1)
-                turn(context, lane0 + k, s);
-        slow = _mm256_load_ps(s.slow + lane0);
-        fast = _mm256_load_ps(s.fast + lane0);
+    // A lane falling behind leaves at its window's end, one gaining turns
+    // 20 frames behind the writer: one comparison with the threshold of each
+    // lane's direction (thr, kept as the directions change) finds both; it
+    // is set where the distance reached the threshold, and the lanes whose
+    // comparison differs from their direction change it.
+    const __mmask8 m = _mm512_cmp_pd_mask(distance, _mm512_load_pd(thr), _CMP_GE_OQ);
+    const __mmask8 flip = static_cast<__mmask8>(~(dir ^ m));
+    if (__builtin_expect(flip != 0, 0)) {
+        const __mmask8 bounce = static_cast<__mmask8>(~dir & flip);
+        dir = static_cast<__mmask8>(dir ^ flip);
+        _mm512_store_pd(thr, _mm512_mask_blend_pd(dir, near, _mm512_load_pd(leaveAt)));
+        if (bounce != 0) {
+            _mm256_store_ps(s.slow + lane0, slow);
+            _mm256_store_ps(s.fast + lane0, fast);
+            for (int k = 0; k < 8; ++k)
+                if ((bounce >> k) & 1)
+                    turn(context, lane0 + k, s);
+            slow = _mm256_load_ps(s.slow + lane0);
+            fast = _mm256_load_ps(s.fast + lane0);
+        }
     }
 }
 
@@ -156,6 +168,7 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double*
     __mmask8 dir[K];
     __m256 fold[K], slow[K], fast[K];
     alignas(64) double reciprocal[8 * K];
+    alignas(64) double thr[8 * K];
     const __m512d farthest = _mm512_set1_pd(static_cast<double>(lfoEnv::ringCapacity - n));
 #pragma GCC unroll 8
     for (int k = 0; k < K; ++k) {
@@ -165,6 +178,8 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double*
         speed[k] = _mm512_load_pd(s.speed + l);
         written[k] = _mm512_load_pd(s.written + l);
         dir[k] = _mm512_cmpneq_epi64_mask(_mm512_load_si512(s.dir + l), _mm512_setzero_si512());
+        _mm512_store_pd(thr + 8 * k,
+                        _mm512_mask_blend_pd(dir[k], _mm512_set1_pd(20.0), _mm512_load_pd(s.leaveAt + l)));
         fold[k] = _mm256_load_ps(s.fold + l);
         slow[k] = _mm256_load_ps(s.slow + l);
         fast[k] = _mm256_load_ps(s.fast + l);
@@ -192,7 +207,8 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double*
             const __m512d distance = _mm512_sub_pd(_mm512_add_pd(written[k], (f)), pos[k]);                      \
             LFO_REACH(k, distance);                                                                              \
             recompute(distance, speed[k], dir[k], fold[k], slow[k], fast[k], s.window + 8 * (v0 + (k)),          \
-                      reciprocal + 8 * (k), s.leaveAt + 8 * (v0 + (k)), s, 8 * (v0 + (k)), turn, context);      \
+                      reciprocal + 8 * (k), s.leaveAt + 8 * (v0 + (k)), thr + 8 * (k), s, 8 * (v0 + (k)), turn,  \
+                      context);                                                                                  \
         }                                                                                                        \
         track[(k) * kHeld + ((i) & 7)] = pos[k];                                                                 \
         pos[k] = _mm512_add_pd(pos[k], speed[k]);                                                                \
