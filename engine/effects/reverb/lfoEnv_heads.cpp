@@ -106,9 +106,16 @@ bool lfoEnv::steadyHead(const Head& h, int n) const
 {
     if (h.written + 1 <= ringLength || h.counter < 0 || h.counter > 1)
         return false;
-    float fastest = std::max(1.0f, h.speed);
-    for (float f : fastDepth)
-        fastest = std::max(fastest, 1 + std::max(0.001f, f));
+    // The greatest of 1 + max(0.001, depth) over the fast depths is 1 plus
+    // the greatest of max(0.001, depth) (rounding keeps the order), found in
+    // a tree instead of a chain.
+    float deep[8];
+    for (int k = 0; k < 8; ++k)
+        deep[k] = std::max(0.001f, fastDepth[k]);
+    for (int w = 4; w > 0; w /= 2)
+        for (int k = 0; k < w; ++k)
+            deep[k] = std::max(deep[k], deep[k + w]);
+    const float fastest = std::max(std::max(1.0f, h.speed), 1 + deep[0]);
     return h.pos + static_cast<double>(fastest) * (n + 1) < counterFold;
 }
 

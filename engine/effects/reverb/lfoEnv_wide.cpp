@@ -47,9 +47,13 @@ LFO_WIDE __attribute__((always_inline)) inline void recompute(d4 distance, d4& s
                                                               f4& fast, d4 window, d4 leaveAt, HeadLanes& s,
                                                               int lane0, Turn turn, void* context)
 {
-    const d4 low = _mm256_set1_pd(0.01), high = _mm256_set1_pd(0.99), near = _mm256_set1_pd(20.0);
+    const d4 near = _mm256_set1_pd(20.0);
+    // The quotient clamped to [0.01, 0.99] and rounded to float is the
+    // rounded quotient clamped to those bounds rounded to float (rounding
+    // keeps the order): in half as wide vectors.
+    const f4 low = _mm_set1_ps(static_cast<float>(0.01)), high = _mm_set1_ps(static_cast<float>(0.99));
     const f4 least = _mm_set1_ps(0.001f), one = _mm_set1_ps(1.0f);
-    fold = _mm256_cvtpd_ps(_mm256_min_pd(_mm256_max_pd(distance / window, low), high));
+    fold = _mm_min_ps(_mm_max_ps(_mm256_cvtpd_ps(distance / window), low), high);
     const f4 a = _mm_max_ps(fold * slow, least), b = _mm_max_ps(fold * fast, least);
     speed = select(dir, _mm256_cvtps_pd(one - a), _mm256_cvtps_pd(one + b));
     const l4 leave = dir & (distance >= leaveAt);
@@ -66,14 +70,31 @@ LFO_WIDE __attribute__((always_inline)) inline void recompute(d4 distance, d4& s
     }
 }
 
-constexpr int kFrames = lfoEnv::headBlock;
 constexpr int kGroup = 6;
+// The frames of a quad held for its transposition into the heads' rows.
+constexpr int kHeld = 4;
+
+// Four frames of a quad's positions (held[0..4)) as four heads' rows, into
+// t[j][at..at + 4).
+LFO_WIDE __attribute__((always_inline)) inline void transposeFour(const d4* held, double* const* t, int at)
+{
+    const __m256d t0 = _mm256_unpacklo_pd(held[0], held[1]);
+    const __m256d t1 = _mm256_unpackhi_pd(held[0], held[1]);
+    const __m256d t2 = _mm256_unpacklo_pd(held[2], held[3]);
+    const __m256d t3 = _mm256_unpackhi_pd(held[2], held[3]);
+    _mm256_storeu_pd(t[0] + at, _mm256_permute2f128_pd(t0, t2, 0x20));
+    _mm256_storeu_pd(t[1] + at, _mm256_permute2f128_pd(t1, t3, 0x20));
+    _mm256_storeu_pd(t[2] + at, _mm256_permute2f128_pd(t0, t2, 0x31));
+    _mm256_storeu_pd(t[3] + at, _mm256_permute2f128_pd(t1, t3, 0x31));
+}
 
 // K quads side by side through the whole block, their state in registers:
 // quads [0, E) recompute their speeds on the even frames, [E, K) on the odd
-// ones. Quad k's position of frame i goes to track[k * kFrames + i].
+// ones. Quad k's position of frame i goes to track[k * kHeld + i % 4], and
+// every four frames from there into its heads' rows (to[4 (v0 + k) + j]),
+// in the time the speeds' recursion leaves idle.
 template <int K, int E>
-LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, int n, Turn turn, void* context)
+LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, double* const* to, int n, Turn turn, void* context)
 {
     d4 pos[K], speed[K], written[K], window[K], leaveAt[K], nearest[K], furthest[K];
     l4 dir[K];
@@ -94,17 +115,32 @@ LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, int n, Turn turn, void*
         nearest[k] = farthest;
         furthest[k] = _mm256_set1_pd(1.0);
     }
-    // Frame i of quad k: its distance behind the writer, the speeds where
-    // they change on this frame, the position kept and stepped.
+    // The least and the greatest distance of the block lie on the frames
+    // where the speeds change, or on its first or last frame: between two
+    // such frames a head keeps its speed, at least a thousandth of a frame
+    // from 1, so its distance moves the same way by far more than a rounding
+    // of its position, and the distance of the frame between them lies
+    // between theirs.
+#define LFO_REACH(k, distance)                                                                                   \
+    do {                                                                                                         \
+        nearest[k] = _mm256_min_pd(nearest[k], (distance));                                                      \
+        furthest[k] = _mm256_max_pd(furthest[k], (distance));                                                    \
+    } while (false)
+#pragma GCC unroll 8
+    for (int k = 0; k < K; ++k)
+        if (n > 0)
+            LFO_REACH(k, written[k] + _mm256_set1_pd(1.0) - pos[k]);
+    // Frame i of quad k: where the speeds change on this frame, its distance
+    // behind the writer and the speeds; the position kept and stepped.
 #define LFO_FRAME(k, i, f, changes)                                                                               \
     do {                                                                                                         \
-        const d4 distance = written[k] + (f) - pos[k];                                                           \
-        nearest[k] = _mm256_min_pd(nearest[k], distance);                                                        \
-        furthest[k] = _mm256_max_pd(furthest[k], distance);                                                      \
-        if (changes)                                                                                             \
+        if (changes) {                                                                                           \
+            const d4 distance = written[k] + (f) - pos[k];                                                       \
+            LFO_REACH(k, distance);                                                                              \
             recompute(distance, speed[k], dir[k], fold[k], slow[k], fast[k], window[k], leaveAt[k], s,           \
                       4 * (v0 + (k)), turn, context);                                                            \
-        track[(k) * kFrames + (i)] = pos[k];                                                                     \
+        }                                                                                                        \
+        track[(k) * kHeld + ((i) & 3)] = pos[k];                                                                 \
         pos[k] += speed[k];                                                                                      \
     } while (false)
     int i = 0;
@@ -115,6 +151,11 @@ LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, int n, Turn turn, void*
             LFO_FRAME(k, i, f0, k < E);
             LFO_FRAME(k, i + 1, f1, k >= E);
         }
+        if ((i & 3) == 2) {
+#pragma GCC unroll 8
+            for (int k = 0; k < K; ++k)
+                transposeFour(track + k * kHeld, to + 4 * (v0 + k), i - 2);
+        }
     }
     if (i < n) {
         const d4 f0 = _mm256_set1_pd(static_cast<double>(i + 1));
@@ -123,6 +164,16 @@ LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, int n, Turn turn, void*
             LFO_FRAME(k, i, f0, k < E);
     }
 #undef LFO_FRAME
+#pragma GCC unroll 8
+    for (int k = 0; k < K; ++k)
+        if (n > 0)
+            LFO_REACH(k, written[k] + _mm256_set1_pd(static_cast<double>(n)) - track[k * kHeld + ((n - 1) & 3)]);
+#undef LFO_REACH
+    // The frames after the last four.
+    for (int k = 0; k < K; ++k)
+        for (int f = n & ~3; f < n; ++f)
+            for (int j = 0; j < 4; ++j)
+                to[4 * (v0 + k) + j][f] = track[k * kHeld + (f & 3)][j];
 #pragma GCC unroll 8
     for (int k = 0; k < K; ++k) {
         const int l = 4 * (v0 + k);
@@ -137,7 +188,7 @@ LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, int n, Turn turn, void*
     }
 }
 
-using GroupStep = void (*)(HeadLanes&, int, d4*, int, Turn, void*);
+using GroupStep = void (*)(HeadLanes&, int, d4*, double* const*, int, Turn, void*);
 
 template <int K, int... E> constexpr auto groupRow(std::integer_sequence<int, E...>)
 {
@@ -155,37 +206,16 @@ const auto kGroupSteps = groupTable(std::make_integer_sequence<int, kGroup>{});
 
 } // namespace
 
-// Each quad's positions, frame after frame, as four heads' rows.
-LFO_WIDE static void transposeQuad(const d4* held, double* const* t, int n)
-{
-    int i0 = 0;
-    for (; i0 + 4 <= n; i0 += 4) {
-        const __m256d t0 = _mm256_unpacklo_pd(held[i0], held[i0 + 1]);
-        const __m256d t1 = _mm256_unpackhi_pd(held[i0], held[i0 + 1]);
-        const __m256d t2 = _mm256_unpacklo_pd(held[i0 + 2], held[i0 + 3]);
-        const __m256d t3 = _mm256_unpackhi_pd(held[i0 + 2], held[i0 + 3]);
-        _mm256_storeu_pd(t[0] + i0, _mm256_permute2f128_pd(t0, t2, 0x20));
-        _mm256_storeu_pd(t[1] + i0, _mm256_permute2f128_pd(t1, t3, 0x20));
-        _mm256_storeu_pd(t[2] + i0, _mm256_permute2f128_pd(t0, t2, 0x31));
-        _mm256_storeu_pd(t[3] + i0, _mm256_permute2f128_pd(t1, t3, 0x31));
-    }
-    for (; i0 < n; ++i0)
-        for (int k = 0; k < 4; ++k)
-            t[k][i0] = held[i0][k];
-}
-
 // The quads in groups of at most kGroup, as evenly as possible, each group
 // through the whole block before the next.
 LFO_WIDE void stepQuads(HeadLanes& s, int even, int count, double* const* to, int n, Turn turn, void* context)
 {
-    alignas(32) d4 track[kGroup * kFrames];
+    alignas(32) d4 track[kGroup * kHeld];
     const int groups = (count + kGroup - 1) / kGroup;
     for (int g = 0, v0 = 0; g < groups; ++g) {
         const int size = (count - v0) / (groups - g);
         const int evens = std::clamp(even - v0, 0, size);
-        kGroupSteps[size - 1][evens](s, v0, track, n, turn, context);
-        for (int k = 0; k < size; ++k)
-            transposeQuad(track + k * kFrames, to + 4 * (v0 + k), n);
+        kGroupSteps[size - 1][evens](s, v0, track, to, n, turn, context);
         v0 += size;
     }
 }

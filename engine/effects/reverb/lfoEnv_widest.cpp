@@ -62,8 +62,9 @@ LFO_WIDEST inline void readSixteen(const float* const* rings, int size, int base
 
 // At most three octs side by side: their state fills most of the 32
 // registers.
-constexpr int kFrames = lfoEnv::headBlock;
 constexpr int kGroup = 3;
+// The frames of an oct held for its transposition into the heads' rows.
+constexpr int kHeld = 8;
 
 // distance / window, rounded as the division rounds it, from the window's
 // reciprocal (rounded as 1 / window): the product of the reciprocal, then one
@@ -82,30 +83,50 @@ LFO_WIDEST __attribute__((always_inline)) inline __m512d quotient(__m512d distan
 
 // One recomputation of an oct's speeds from the heads' distances behind the
 // writer, as lfoWide's quads recompute theirs. A lane that reached the writer
-// turns, and its owner gives it the depths of its LFO's next step.
+// turns, and its owner gives it the depths of its LFO's next step. thr holds
+// each lane's threshold of its direction: its leaveAt falling behind, 20
+// gaining.
 LFO_WIDEST __attribute__((always_inline)) inline void recompute(__m512d distance, __m512d& speed, __mmask8& dir,
                                                                 __m256& fold, __m256& slow, __m256& fast,
                                                                 const double* window, const double* reciprocal,
-                                                                const double* leaveAt, lfoWide::HeadLanes& s,
-                                                                int lane0, lfoWide::Turn turn, void* context)
+                                                                const double* leaveAt, double* thr,
+                                                                lfoWide::HeadLanes& s, int lane0, lfoWide::Turn turn,
+                                                                void* context)
 {
-    const __m512d low = _mm512_set1_pd(0.01), high = _mm512_set1_pd(0.99), near = _mm512_set1_pd(20.0);
-    const __m256 least = _mm256_set1_ps(0.001f), one = _mm256_set1_ps(1.0f);
-    fold = _mm512_cvtpd_ps(_mm512_min_pd(_mm512_max_pd(quotient(distance, window, reciprocal), low), high));
-    const __m256 a = _mm256_max_ps(_mm256_mul_ps(fold, slow), least);
-    const __m256 b = _mm256_max_ps(_mm256_mul_ps(fold, fast), least);
-    speed = _mm512_mask_blend_pd(dir, _mm512_cvtps_pd(_mm256_add_ps(one, b)), _mm512_cvtps_pd(_mm256_sub_ps(one, a)));
-    const __mmask8 leave = dir & _mm512_cmp_pd_mask(distance, _mm512_load_pd(leaveAt), _CMP_GE_OQ);
-    const __mmask8 bounce = static_cast<__mmask8>(~dir & _mm512_cmp_pd_mask(distance, near, _CMP_LT_OQ));
-    dir = static_cast<__mmask8>((dir & ~leave) | bounce);
-    if (__builtin_expect(bounce != 0, 0)) {
-        _mm256_store_ps(s.slow + lane0, slow);
-        _mm256_store_ps(s.fast + lane0, fast);
-        for (int k = 0; k < 8; ++k)
-            if ((bounce >> k) & 1)
-                turn(context, lane0 + k, s);
-        slow = _mm256_load_ps(s.slow + lane0);
-        fast = _mm256_load_ps(s.fast + lane0);
+    const __m512d near = _mm512_set1_pd(20.0);
+    // The quotient clamped to [0.01, 0.99] and rounded to float is the
+    // rounded quotient clamped to those bounds rounded to float (rounding
+    // keeps the order): in half as wide vectors.
+    const __m256 low = _mm256_set1_ps(static_cast<float>(0.01)), high = _mm256_set1_ps(static_cast<float>(0.99));
+    const __m256 least = _mm256_set1_ps(0.001f), one = _mm256_set1_ps(1.0f), minus = _mm256_set1_ps(-0.0f);
+    // The depth of each lane's direction, chosen before its distance is
+    // known: a head going back slows by its slow depth, one going on speeds
+    // up by its fast depth. 1 - a is 1 + (-a), so one product, max and sum
+    // serve both directions.
+    const __m256 depth = _mm256_mask_blend_ps(dir, fast, slow);
+    fold = _mm256_min_ps(_mm256_max_ps(_mm512_cvtpd_ps(quotient(distance, window, reciprocal)), low), high);
+    const __m256 a = _mm256_max_ps(_mm256_mul_ps(fold, depth), least);
+    speed = _mm512_cvtps_pd(_mm256_add_ps(one, _mm256_mask_xor_ps(a, dir, a, minus)));
+    // A lane falling behind leaves at its window's end, one gaining turns
+    // 20 frames behind the writer: one comparison with the threshold of each
+    // lane's direction (thr, kept as the directions change) finds both; it
+    // is set where the distance reached the threshold, and the lanes whose
+    // comparison differs from their direction change it.
+    const __mmask8 m = _mm512_cmp_pd_mask(distance, _mm512_load_pd(thr), _CMP_GE_OQ);
+    const __mmask8 flip = static_cast<__mmask8>(~(dir ^ m));
+    if (__builtin_expect(flip != 0, 0)) {
+        const __mmask8 bounce = static_cast<__mmask8>(~dir & flip);
+        dir = static_cast<__mmask8>(dir ^ flip);
+        _mm512_store_pd(thr, _mm512_mask_blend_pd(dir, near, _mm512_load_pd(leaveAt)));
+        if (bounce != 0) {
+            _mm256_store_ps(s.slow + lane0, slow);
+            _mm256_store_ps(s.fast + lane0, fast);
+            for (int k = 0; k < 8; ++k)
+                if ((bounce >> k) & 1)
+                    turn(context, lane0 + k, s);
+            slow = _mm256_load_ps(s.slow + lane0);
+            fast = _mm256_load_ps(s.fast + lane0);
+        }
     }
 }
 
@@ -135,9 +156,10 @@ LFO_WIDEST __attribute__((always_inline)) inline void transposeEight(const __m51
 
 // K octs side by side through the whole block, their state in registers:
 // octs [0, E) recompute their speeds on the even frames, [E, K) on the odd
-// ones. Oct k's position of frame i goes to track[k * kFrames + i], and
+// ones. Oct k's position of frame i goes to track[k * kHeld + i % 8], and
 // every eight frames from there into its heads' rows (to[8 (v0 + k) + j]):
-// the transposition fills the time the speeds' recursion leaves idle.
+// the transposition fills the time the speeds' recursion leaves idle, and
+// the held frames take little room in the caches beside the rows.
 template <int K, int E>
 LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double* const* to, int n,
                           lfoWide::Turn turn, void* context)
@@ -146,6 +168,7 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double*
     __mmask8 dir[K];
     __m256 fold[K], slow[K], fast[K];
     alignas(64) double reciprocal[8 * K];
+    alignas(64) double thr[8 * K];
     const __m512d farthest = _mm512_set1_pd(static_cast<double>(lfoEnv::ringCapacity - n));
 #pragma GCC unroll 8
     for (int k = 0; k < K; ++k) {
@@ -155,21 +178,39 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double*
         speed[k] = _mm512_load_pd(s.speed + l);
         written[k] = _mm512_load_pd(s.written + l);
         dir[k] = _mm512_cmpneq_epi64_mask(_mm512_load_si512(s.dir + l), _mm512_setzero_si512());
+        _mm512_store_pd(thr + 8 * k,
+                        _mm512_mask_blend_pd(dir[k], _mm512_set1_pd(20.0), _mm512_load_pd(s.leaveAt + l)));
         fold[k] = _mm256_load_ps(s.fold + l);
         slow[k] = _mm256_load_ps(s.slow + l);
         fast[k] = _mm256_load_ps(s.fast + l);
         nearest[k] = farthest;
         furthest[k] = _mm512_set1_pd(1.0);
     }
+    // The least and the greatest distance of the block lie on the frames
+    // where the speeds change, or on its first or last frame: between two
+    // such frames a head keeps its speed, at least a thousandth of a frame
+    // from 1, so its distance moves the same way by far more than a rounding
+    // of its position, and the distance of the frame between them lies
+    // between theirs.
+#define LFO_REACH(k, distance)                                                                                   \
+    do {                                                                                                         \
+        nearest[k] = _mm512_min_pd(nearest[k], (distance));                                                      \
+        furthest[k] = _mm512_max_pd(furthest[k], (distance));                                                    \
+    } while (false)
+#pragma GCC unroll 8
+    for (int k = 0; k < K; ++k)
+        if (n > 0)
+            LFO_REACH(k, _mm512_sub_pd(_mm512_add_pd(written[k], _mm512_set1_pd(1.0)), pos[k]));
 #define LFO_FRAME(k, i, f, changes)                                                                               \
     do {                                                                                                         \
-        const __m512d distance = _mm512_sub_pd(_mm512_add_pd(written[k], (f)), pos[k]);                          \
-        nearest[k] = _mm512_min_pd(nearest[k], distance);                                                        \
-        furthest[k] = _mm512_max_pd(furthest[k], distance);                                                      \
-        if (changes)                                                                                             \
+        if (changes) {                                                                                           \
+            const __m512d distance = _mm512_sub_pd(_mm512_add_pd(written[k], (f)), pos[k]);                      \
+            LFO_REACH(k, distance);                                                                              \
             recompute(distance, speed[k], dir[k], fold[k], slow[k], fast[k], s.window + 8 * (v0 + (k)),          \
-                      reciprocal + 8 * (k), s.leaveAt + 8 * (v0 + (k)), s, 8 * (v0 + (k)), turn, context);      \
-        track[(k) * kFrames + (i)] = pos[k];                                                                     \
+                      reciprocal + 8 * (k), s.leaveAt + 8 * (v0 + (k)), thr + 8 * (k), s, 8 * (v0 + (k)), turn,  \
+                      context);                                                                                  \
+        }                                                                                                        \
+        track[(k) * kHeld + ((i) & 7)] = pos[k];                                                                 \
         pos[k] = _mm512_add_pd(pos[k], speed[k]);                                                                \
     } while (false)
     int i = 0;
@@ -184,7 +225,7 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double*
         if ((i & 7) == 6) {
 #pragma GCC unroll 8
             for (int k = 0; k < K; ++k)
-                transposeEight(track + k * kFrames + i - 6, to + 8 * (v0 + k), i - 6);
+                transposeEight(track + k * kHeld, to + 8 * (v0 + k), i - 6);
         }
     }
     if (i < n) {
@@ -194,11 +235,18 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double*
             LFO_FRAME(k, i, f0, k < E);
     }
 #undef LFO_FRAME
+    if (n > 0) {
+        const __m512d last = _mm512_set1_pd(static_cast<double>(n));
+#pragma GCC unroll 8
+        for (int k = 0; k < K; ++k)
+            LFO_REACH(k, _mm512_sub_pd(_mm512_add_pd(written[k], last), track[k * kHeld + ((n - 1) & 7)]));
+    }
+#undef LFO_REACH
     // The frames after the last eight.
     alignas(64) double lanes[8];
     for (int k = 0; k < K; ++k)
         for (int f = n & ~7; f < n; ++f) {
-            _mm512_store_pd(lanes, track[k * kFrames + f]);
+            _mm512_store_pd(lanes, track[k * kHeld + (f & 7)]);
             for (int j = 0; j < 8; ++j)
                 to[8 * (v0 + k) + j][f] = lanes[j];
         }
@@ -237,7 +285,7 @@ const auto kGroupSteps = groupTable(std::make_integer_sequence<int, kGroup>{});
 LFO_WIDEST void stepOcts(lfoWide::HeadLanes& s, int even, int count, double* const* to, int n, lfoWide::Turn turn,
                          void* context)
 {
-    alignas(64) __m512d track[kGroup * kFrames];
+    alignas(64) __m512d track[kGroup * kHeld];
     const int groups = (count + kGroup - 1) / kGroup;
     for (int g = 0, v0 = 0; g < groups; ++g) {
         const int size = (count - v0) / (groups - g);

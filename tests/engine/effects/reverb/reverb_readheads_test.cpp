@@ -482,3 +482,71 @@ TEST(ReverbReadHeads, WideFoldIsTheDivisionsFloatNextToHalfwayPoints)
         EXPECT_GT(quotientsOffHalf, 20);
     }
 }
+
+// The wide steppings give, for every head, the least and the greatest of its
+// block's distances behind the writer (writer count + frame - position), as
+// read from the positions they wrote: over blocks of every parity and length,
+// heads on either kind of frame, turning at the writer and leaving it.
+TEST(ReverbReadHeads, WideSteppingFindsTheBlocksNearestAndFurthestReads)
+{
+    if (!simd::wideAvailable())
+        GTEST_SKIP() << "the processor has no 256-bit vectors";
+    struct Kernel {
+        const char* name;
+        bool available;
+        void (*step)(lfoWide::HeadLanes&, int, int, double* const*, int, lfoWide::Turn, void*);
+        int groups;
+    };
+    const Kernel kernels[] = {
+        {"256-bit", true, lfoWide::stepQuads, lfoWide::maxQuads},
+        {"512-bit", simd::widestAvailable(), lfoWidest::stepOcts, lfoWide::maxQuads / 2},
+    };
+    constexpr int kLanes = 4 * lfoWide::maxQuads;
+    const int lengths[] = {1, 2, 3, 8, 9, 127, lfoEnv::headBlock};
+    for (const Kernel& k : kernels) {
+        if (!k.available)
+            continue;
+        SCOPED_TRACE(k.name);
+        std::mt19937 random(11);
+        std::uniform_real_distribution<double> distances(14.0, 40.0), speeds(0.97, 1.03), frac(0.0, 1.0);
+        lfoWide::HeadLanes lanes{};
+        for (int l = 0; l < kLanes; ++l) {
+            lanes.written[l] = 50000 + l;
+            lanes.window[l] = 30 + l % 7;
+            lanes.leaveAt[l] = lanes.window[l] - 6;
+            // Near the writer or near the window's end, to turn or leave.
+            lanes.pos[l] = lanes.written[l] + 1 - (l % 2 == 0 ? distances(random) : lanes.window[l] - 8 * frac(random));
+            lanes.speed[l] = speeds(random);
+            lanes.dir[l] = l % 3 == 0 ? 0 : -1;
+            lanes.fold[l] = 0.5f;
+            lanes.slow[l] = 0.05f + 0.1f * static_cast<float>(frac(random));
+            lanes.fast[l] = 0.05f + 0.1f * static_cast<float>(frac(random));
+        }
+        std::vector<double> rows(kLanes * lfoEnv::headBlock);
+        double* to[kLanes];
+        for (int l = 0; l < kLanes; ++l)
+            to[l] = rows.data() + l * lfoEnv::headBlock;
+        int turns = 0;
+        for (int round = 0; round < 60; ++round) {
+            const int n = lengths[round % std::size(lengths)];
+            const int even = round % (k.groups + 1);
+            double before[kLanes];
+            std::copy_n(lanes.written, kLanes, before);
+            k.step(lanes, even, k.groups, to, n,
+                   [](void* c, int, lfoWide::HeadLanes&) { ++*static_cast<int*>(c); }, &turns);
+            for (int l = 0; l < kLanes; ++l) {
+                double least = lfoEnv::ringCapacity - n, most = 1;
+                for (int i = 0; i < n; ++i) {
+                    const double d = before[l] + i + 1 - to[l][i];
+                    least = std::min(least, d);
+                    most = std::max(most, d);
+                }
+                ASSERT_EQ(lanes.nearest[l], least) << "round " << round << " lane " << l;
+                ASSERT_EQ(lanes.furthest[l], most) << "round " << round << " lane " << l;
+                lanes.written[l] += n;
+            }
+        }
+        // The fixture reaches the turns at the writer.
+        EXPECT_GT(turns, 10);
+    }
+}
