@@ -90,6 +90,79 @@ COMB_WIDE void dampedGroups(float* const* o, float* const* w, const float* in, i
         _mm256_storeu_ps(damped + 8 * g, state[g]);
 }
 
+// As dampedGroups, reading the taps from the lines and writing back in
+// place: the eight frames of a lane that run across its line's end read the
+// line's first samples from copies after its end, and what is written there
+// goes back to the line's start.
+template <int G>
+COMB_WIDE void inLineGroups(float* const* lines, const int* lengths, int* pos, float* const* outs, const float* in,
+                            int frames, float* damped, const float* d1, const float* d2, const float* feedback)
+{
+    __m256 state[G], a[G], b[G], fb[G];
+#pragma GCC unroll 4
+    for (int g = 0; g < G; ++g) {
+        state[g] = _mm256_loadu_ps(damped + 8 * g);
+        a[g] = _mm256_loadu_ps(d1 + 8 * g);
+        b[g] = _mm256_loadu_ps(d2 + 8 * g);
+        fb[g] = _mm256_loadu_ps(feedback + 8 * g);
+    }
+    int at[8 * G];
+    for (int k = 0; k < 8 * G; ++k)
+        at[k] = pos[k];
+    for (int i = 0; i + 8 <= frames; i += 8) {
+#pragma GCC unroll 4
+        for (int g = 0; g < G; ++g) {
+            __m256 r[8];
+            unsigned across = 0;
+#pragma GCC unroll 8
+            for (int k = 0; k < 8; ++k) {
+                const int lane = 8 * g + k;
+                float* line = lines[lane];
+                const int p = at[lane], length = lengths[lane];
+                if (p + 8 > length) [[unlikely]] {
+                    across |= 1u << k;
+                    for (int j = 0; j < p + 8 - length; ++j)
+                        line[length + j] = line[j];
+                }
+                r[k] = _mm256_loadu_ps(line + p);
+                _mm256_storeu_ps(outs[lane] + i, r[k]);
+            }
+            transpose8(r);
+#pragma GCC unroll 8
+            for (int j = 0; j < 8; ++j) {
+                state[g] = _mm256_add_ps(_mm256_mul_ps(r[j], b[g]), _mm256_mul_ps(state[g], a[g]));
+                r[j] = _mm256_add_ps(_mm256_set1_ps(in[i + j]), _mm256_mul_ps(state[g], fb[g]));
+            }
+            transpose8(r);
+#pragma GCC unroll 8
+            for (int k = 0; k < 8; ++k) {
+                const int lane = 8 * g + k;
+                _mm256_storeu_ps(lines[lane] + at[lane], r[k]);
+            }
+            if (across != 0) [[unlikely]]
+                for (int k = 0; k < 8; ++k)
+                    if (across & (1u << k)) {
+                        const int lane = 8 * g + k;
+                        float* line = lines[lane];
+                        const int length = lengths[lane];
+                        for (int j = 0; j < at[lane] + 8 - length; ++j)
+                            line[j] = line[length + j];
+                    }
+#pragma GCC unroll 8
+            for (int k = 0; k < 8; ++k) {
+                const int lane = 8 * g + k;
+                const int next = at[lane] + 8;
+                at[lane] = next >= lengths[lane] ? next - lengths[lane] : next;
+            }
+        }
+    }
+    for (int k = 0; k < 8 * G; ++k)
+        pos[k] = at[k];
+#pragma GCC unroll 4
+    for (int g = 0; g < G; ++g)
+        _mm256_storeu_ps(damped + 8 * g, state[g]);
+}
+
 } // namespace
 
 COMB_WIDE void dampedRun(float* const* o, float* const* w, const float* in, int from, int s, int groups,
@@ -108,6 +181,26 @@ COMB_WIDE void dampedRun(float* const* o, float* const* w, const float* in, int 
     }
 }
 
+COMB_WIDE void inLineRun(float* const* lines, const int* lengths, int* pos, float* const* outs, const float* in,
+                         int frames, int groups, float* damped, const float* d1, const float* d2,
+                         const float* feedback)
+{
+    for (int g = 0; g < groups;) {
+        const int at = 8 * g;
+        const int take = groups - g >= 3 ? 3 : groups - g;
+        if (take == 3)
+            inLineGroups<3>(lines + at, lengths + at, pos + at, outs + at, in, frames, damped + at, d1 + at, d2 + at,
+                            feedback + at);
+        else if (take == 2)
+            inLineGroups<2>(lines + at, lengths + at, pos + at, outs + at, in, frames, damped + at, d1 + at, d2 + at,
+                            feedback + at);
+        else
+            inLineGroups<1>(lines + at, lengths + at, pos + at, outs + at, in, frames, damped + at, d1 + at, d2 + at,
+                            feedback + at);
+        g += take;
+    }
+}
+
 COMB_WIDE int allpassRun(float* line, float* x, int s, float gain)
 {
     const __m256 g = _mm256_set1_ps(gain);
@@ -121,6 +214,11 @@ COMB_WIDE int allpassRun(float* line, float* x, int s, float gain)
 }
 
 #else
+
+void inLineRun(float* const*, const int*, int*, float* const*, const float*, int, int, float*, const float*,
+               const float*, const float*)
+{
+}
 
 int allpassRun(float*, float*, int, float)
 {

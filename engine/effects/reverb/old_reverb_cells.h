@@ -10,6 +10,8 @@ class old_delaycell {
 public:
     // The longest block the block paths take at once.
     static constexpr int maxBlock = 128;
+    // Samples allocated after the longest line.
+    static constexpr int spareSamples = 8;
 
     old_delaycell() = default;
     ~old_delaycell();
@@ -117,6 +119,10 @@ public:
     float damp2 = 1;
 
 private:
+    // processMany on the wide kernels with each comb's run read and written
+    // in its line; false (and nothing run) unless every line of eight
+    // samples or more was written through once and holds pos in its length.
+    static bool runInLine(old_comb* const* combs, int count, const float* in, float* const* outs, int n);
     static void runTogether(old_comb* const* combs, int count, const float* in, float* const* outs,
                             float* const* scratch, int n);
     void step(float x)
