@@ -13,10 +13,10 @@ void dampedRun(float* const* o, float* const* w, const float* in, int from, int 
 
 // The combs' lines themselves, frames [0, frames) (a multiple of eight) of
 // groups x 8 combs: comb k reads its tap at pos[k] of lines[k] (a line of
-// lengths[k] >= 8 samples, written through once, with 8 spare samples after
-// its end), stores it in outs[k] and writes x + damped x feedback back in its
-// place, eight frames at a time. An eight-frame run across a line's end
-// goes through the spare samples. pos and damped carry the state in and out.
+// lengths[k] >= 8 samples, written through once, with 8 spare samples before
+// its start and after its end), stores it in outs[k] and writes x + damped x
+// feedback back in its place, eight frames at a time. pos and damped carry
+// the state in and out.
 void inLineRun(float* const* lines, const int* lengths, int* pos, float* const* outs, const float* in, int frames,
                int groups, float* damped, const float* d1, const float* d2, const float* feedback);
 

@@ -16,17 +16,18 @@ using namespace simd;
 
 old_delaycell::~old_delaycell()
 {
-    freethru(buffer);
+    freethru(allocation);
 }
 
 void old_delaycell::reserve(int n)
 {
     if (n <= reserved)
         return;
-    freethru(buffer);
-    // Spare samples after the longest line: the combs' eight-frame runs
-    // across a line's end go through them.
-    buffer = fmal(n + spareSamples);
+    freethru(allocation);
+    // Spare samples before the line and after the longest line: the combs'
+    // eight-frame runs across a line's end spill over onto them.
+    allocation = fmal(n + 2 * spareSamples);
+    buffer = allocation + spareSamples;
     reserved = n;
 }
 
@@ -231,7 +232,7 @@ bool old_comb::runInLine(old_comb* const* combs, int count, const float* in, flo
     }
     constexpr int kLanes = maxTogether;
     // Unused lanes run on a line of their own into a spare block.
-    float spareLine[8 + spareSamples] = {};
+    float spareLine[8 + 2 * spareSamples] = {};
     float spareOut[maxBlock];
     const int body = n - n % 8;
     for (int from = 0; from < count;) {
@@ -262,7 +263,7 @@ bool old_comb::runInLine(old_comb* const* combs, int count, const float* in, flo
             continue;
         const int groups = (lanes + 7) / 8;
         for (int k = lanes; k < 8 * groups; ++k) {
-            lines[k] = spareLine;
+            lines[k] = spareLine + spareSamples;
             o[k] = spareOut;
             lengths[k] = 8;
             pos[k] = 0;

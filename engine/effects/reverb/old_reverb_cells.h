@@ -10,7 +10,7 @@ class old_delaycell {
 public:
     // The longest block the block paths take at once.
     static constexpr int maxBlock = 128;
-    // Samples allocated after the longest line.
+    // Samples allocated before the line and after the longest line.
     static constexpr int spareSamples = 8;
 
     old_delaycell() = default;
@@ -36,6 +36,7 @@ public:
     float getfeedback() const { return feedback; }
 
     float* buffer = nullptr;
+    float* allocation = nullptr; // buffer - spareSamples
     int reserved = 0;
     int allocated = 0;
     int length = 0;
