@@ -107,10 +107,12 @@ public:
     void processbfr(const float* in, float* acc, int n);
     void processbf1b(const float* in, float* out, int n);
     // processbf1 of `count` combs on one input, comb k into outs[k], with
-    // the results of one after the other. The block is taken in runs no
-    // longer than the shortest line, so that each comb reads a run before it
-    // writes it, and the damping recursions of the combs run side by side;
-    // `scratch` holds count x maxBlock samples, n is at most maxBlock.
+    // the results of one after the other, the damping recursions of the
+    // combs side by side. On the wide kernels, once the lines were written
+    // through, each comb reads and writes its line in place eight frames at
+    // a time (runInLine); otherwise the block is taken in runs no longer than
+    // the shortest line, so that each comb reads a run before it writes it,
+    // through `scratch` (count x maxBlock samples). n is at most maxBlock.
     static void processMany(old_comb* const* combs, int count, const float* in, float* const* outs, int n,
                             float* scratch);
     static constexpr int maxTogether = 24;
