@@ -16,15 +16,18 @@ using namespace simd;
 
 old_delaycell::~old_delaycell()
 {
-    freethru(buffer);
+    freethru(allocation);
 }
 
 void old_delaycell::reserve(int n)
 {
     if (n <= reserved)
         return;
-    freethru(buffer);
-    buffer = fmal(n);
+    freethru(allocation);
+    // Spare samples before the line and after the longest line: the combs'
+    // eight-frame runs across a line's end spill over onto them.
+    allocation = fmal(n + 2 * spareSamples);
+    buffer = allocation + spareSamples;
     reserved = n;
 }
 
@@ -190,6 +193,8 @@ void old_comb::processMany(old_comb* const* combs, int count, const float* in, f
     constexpr int kShortest = 8;
     if (n <= 0)
         return;
+    if (n >= 8 && simd::wide() && runInLine(combs, count, in, outs, n))
+        return;
     old_comb* groups[2][maxTogether];
     float* groupOuts[2][maxTogether];
     float* groupScratch[2][maxTogether];
@@ -214,6 +219,68 @@ void old_comb::processMany(old_comb* const* combs, int count, const float* in, f
     for (int g = 0; g < 2; ++g)
         if (sizes[g] > 0)
             flush(g);
+}
+
+bool old_comb::runInLine(old_comb* const* combs, int count, const float* in, float* const* outs, int n)
+{
+    // Lines written through once, each in its ring, of at least eight
+    // samples; the shortest run alone, sample by sample.
+    for (int k = 0; k < count; ++k) {
+        const old_comb& comb = *combs[k];
+        if (comb.length >= 8 && (!comb.filled || comb.pos >= comb.length))
+            return false;
+    }
+    constexpr int kLanes = maxTogether;
+    // Unused lanes run on a line of their own into a spare block.
+    float spareLine[8 + 2 * spareSamples] = {};
+    float spareOut[maxBlock];
+    const int body = n - n % 8;
+    for (int from = 0; from < count;) {
+        old_comb* c[kLanes];
+        float* lines[kLanes];
+        float* o[kLanes];
+        int lengths[kLanes], pos[kLanes];
+        float store_[kLanes] = {}, d1_[kLanes] = {}, d2_[kLanes] = {}, feedback_[kLanes] = {};
+        int lanes = 0;
+        for (; from < count && lanes < kLanes; ++from) {
+            old_comb& comb = *combs[from];
+            if (comb.length < 8) {
+                comb.processbf1(in, outs[from], n);
+                continue;
+            }
+            c[lanes] = &comb;
+            lines[lanes] = comb.buffer;
+            o[lanes] = outs[from];
+            lengths[lanes] = comb.length;
+            pos[lanes] = comb.pos;
+            store_[lanes] = comb.filterStore;
+            d1_[lanes] = comb.damp1;
+            d2_[lanes] = comb.damp2;
+            feedback_[lanes] = comb.feedback;
+            ++lanes;
+        }
+        if (lanes == 0)
+            continue;
+        const int groups = (lanes + 7) / 8;
+        for (int k = lanes; k < 8 * groups; ++k) {
+            lines[k] = spareLine + spareSamples;
+            o[k] = spareOut;
+            lengths[k] = 8;
+            pos[k] = 0;
+        }
+        combWide::inLineRun(lines, lengths, pos, o, in, body, groups, store_, d1_, d2_, feedback_);
+        for (int k = 0; k < lanes; ++k) {
+            old_comb& comb = *c[k];
+            comb.pos = pos[k];
+            comb.filterStore = store_[k];
+            comb.lastOutput = o[k][body - 1];
+            // The last frames of a block of no whole number of eight frames
+            // one at a time.
+            for (int i = body; i < n; ++i)
+                o[k][i] = comb.process(in[i]);
+        }
+    }
+    return true;
 }
 
 void old_comb::runTogether(old_comb* const* c, int lanes, const float* in, float* const* outs,

@@ -10,6 +10,8 @@ class old_delaycell {
 public:
     // The longest block the block paths take at once.
     static constexpr int maxBlock = 128;
+    // Samples allocated before the line and after the longest line.
+    static constexpr int spareSamples = 8;
 
     old_delaycell() = default;
     ~old_delaycell();
@@ -34,6 +36,7 @@ public:
     float getfeedback() const { return feedback; }
 
     float* buffer = nullptr;
+    float* allocation = nullptr; // buffer - spareSamples
     int reserved = 0;
     int allocated = 0;
     int length = 0;
@@ -104,10 +107,12 @@ public:
     void processbfr(const float* in, float* acc, int n);
     void processbf1b(const float* in, float* out, int n);
     // processbf1 of `count` combs on one input, comb k into outs[k], with
-    // the results of one after the other. The block is taken in runs no
-    // longer than the shortest line, so that each comb reads a run before it
-    // writes it, and the damping recursions of the combs run side by side;
-    // `scratch` holds count x maxBlock samples, n is at most maxBlock.
+    // the results of one after the other, the damping recursions of the
+    // combs side by side. On the wide kernels, once the lines were written
+    // through, each comb reads and writes its line in place eight frames at
+    // a time (runInLine); otherwise the block is taken in runs no longer than
+    // the shortest line, so that each comb reads a run before it writes it,
+    // through `scratch` (count x maxBlock samples). n is at most maxBlock.
     static void processMany(old_comb* const* combs, int count, const float* in, float* const* outs, int n,
                             float* scratch);
     static constexpr int maxTogether = 24;
@@ -117,6 +122,10 @@ public:
     float damp2 = 1;
 
 private:
+    // processMany on the wide kernels with each comb's run read and written
+    // in its line; false (and nothing run) unless every line of eight
+    // samples or more was written through once and holds pos in its length.
+    static bool runInLine(old_comb* const* combs, int count, const float* in, float* const* outs, int n);
     static void runTogether(old_comb* const* combs, int count, const float* in, float* const* outs,
                             float* const* scratch, int n);
     void step(float x)

@@ -139,7 +139,16 @@ void cellsInBlocks(bool wide)
                 vb[k].mute();
             }
         const std::vector<float> x = uniformNoise(n, block + 1, 0.5f), y = uniformNoise(n, block + 500, 0.5f);
-        old_comb::processMany(run.data(), kCombs, x.data(), outs.data(), n, scratch.data());
+        // All combs in one call, or in two calls of fewer combs, so that
+        // one, two and three groups of eight run side by side.
+        if (block % 2 == 0) {
+            old_comb::processMany(run.data(), kCombs, x.data(), outs.data(), n, scratch.data());
+        } else {
+            constexpr int kFirst = 9;
+            old_comb::processMany(run.data(), kFirst, x.data(), outs.data(), n, scratch.data());
+            old_comb::processMany(run.data() + kFirst, kCombs - kFirst, x.data(), outs.data() + kFirst, n,
+                                  scratch.data());
+        }
         for (int k = 0; k < kCombs; ++k) {
             std::vector<float> mono = x, left = x, right = y;
             pa[k].processbf(mono.data(), mono.data(), n);
