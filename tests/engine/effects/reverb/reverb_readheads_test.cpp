@@ -413,6 +413,22 @@ void throughTheLine(bool wide)
     EXPECT_LT(pairs[1]->a.written, lfoEnv::counterFold) << "the lifted heads were lowered";
 }
 
+// The two wide steppings of the heads' positions, each over all its lanes.
+struct SteppingKernel {
+    const char* name;
+    bool available;
+    void (*step)(lfoWide::HeadLanes&, int, int, double* const*, int, lfoWide::Turn, void*);
+    int groups; // of 4 or 8 lanes, all lanes
+};
+
+std::vector<SteppingKernel> wideSteppings()
+{
+    return {
+        {"256-bit", true, lfoWide::stepQuads, lfoWide::maxQuads},
+        {"512-bit", simd::widestAvailable(), lfoWidest::stepOcts, lfoWide::maxQuads / 2},
+    };
+}
+
 } // namespace
 
 TEST(ReverbReadHeads, ThroughTheDelayLineAsItsOutputReadBack)
@@ -432,17 +448,7 @@ TEST(ReverbReadHeads, WideFoldIsTheDivisionsFloatNextToHalfwayPoints)
 {
     if (!simd::wideAvailable())
         GTEST_SKIP() << "the processor has no 256-bit vectors";
-    struct Kernel {
-        const char* name;
-        bool available;
-        void (*step)(lfoWide::HeadLanes&, int, int, double* const*, int, lfoWide::Turn, void*);
-        int groups; // of 4 or 8 lanes, all lanes
-    };
-    const Kernel kernels[] = {
-        {"256-bit", true, lfoWide::stepQuads, lfoWide::maxQuads},
-        {"512-bit", simd::widestAvailable(), lfoWidest::stepOcts, lfoWide::maxQuads / 2},
-    };
-    for (const Kernel& k : kernels) {
+    for (const SteppingKernel& k : wideSteppings()) {
         if (!k.available)
             continue;
         SCOPED_TRACE(k.name);
@@ -491,19 +497,9 @@ TEST(ReverbReadHeads, WideSteppingFindsTheBlocksNearestAndFurthestReads)
 {
     if (!simd::wideAvailable())
         GTEST_SKIP() << "the processor has no 256-bit vectors";
-    struct Kernel {
-        const char* name;
-        bool available;
-        void (*step)(lfoWide::HeadLanes&, int, int, double* const*, int, lfoWide::Turn, void*);
-        int groups;
-    };
-    const Kernel kernels[] = {
-        {"256-bit", true, lfoWide::stepQuads, lfoWide::maxQuads},
-        {"512-bit", simd::widestAvailable(), lfoWidest::stepOcts, lfoWide::maxQuads / 2},
-    };
     constexpr int kLanes = 4 * lfoWide::maxQuads;
     const int lengths[] = {1, 2, 3, 8, 9, 127, lfoEnv::headBlock};
-    for (const Kernel& k : kernels) {
+    for (const SteppingKernel& k : wideSteppings()) {
         if (!k.available)
             continue;
         SCOPED_TRACE(k.name);
