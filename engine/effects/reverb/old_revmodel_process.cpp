@@ -426,7 +426,10 @@ void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, floa
                     for (int c = 0; c < bandWidth; ++c)
                         copyFrames(tapBuf[j][c], copy[c], m);
             }
-            if (band == 1)
+            // The direct part's scale goes on in the band's tap sum where
+            // it has one (the taps' terms read only their own buffers).
+            const bool scaleInSum = band == 1 && !tapByTap;
+            if (band == 1 && !scaleInSum)
                 applyGainS(pair, channels, m, directScale);
             if (band == 0 && toneDirection == -1 && !halfRate)
                 toneFilter->process(m, pair);
@@ -466,7 +469,11 @@ void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, floa
                                               gained ? g : 1.0f};
                     }
                 }
-            if (termCount > 0)
+            if (scaleInSum && termCount > 0)
+                addTapTerms(pair, terms, termCount, frames, channels == 2 ? 2 : 1, directScale);
+            else if (scaleInSum)
+                applyGainS(pair, channels, m, directScale);
+            else if (termCount > 0)
                 addTapTerms(toSum ? tapBuf[11] : pair, terms, termCount, frames);
         }
     }
