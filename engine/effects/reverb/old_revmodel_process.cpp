@@ -20,6 +20,49 @@ void copyFrames(float* to, const float* from, int n)
     std::memcpy(to, from, sizeof(float) * static_cast<size_t>(n));
 }
 
+template <bool both, bool gained>
+void feedMonoOf(float* to, const float* left, const float* right, float gain, float offset, int n)
+{
+    using f4 = float __attribute__((vector_size(16)));
+    auto load = [](const float* p) {
+        f4 v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    };
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        f4 x = load(left + i);
+        if constexpr (both)
+            x += load(right + i);
+        if constexpr (gained)
+            x *= gain;
+        x += offset;
+        std::memcpy(to + i, &x, sizeof x);
+    }
+    for (; i < n; ++i) {
+        float x = left[i];
+        if constexpr (both)
+            x += right[i];
+        if constexpr (gained)
+            x *= gain;
+        to[i] = x + offset;
+    }
+}
+
+// The model's mono feed in one pass: left (+ right, where given) (x gain,
+// unless it is 1) + offset, each operation as the passes of its own give.
+void feedMono(float* to, const float* left, const float* right, float gain, float offset, int n)
+{
+    if (right != nullptr && gain != 1)
+        feedMonoOf<true, true>(to, left, right, gain, offset, n);
+    else if (right != nullptr)
+        feedMonoOf<true, false>(to, left, right, gain, offset, n);
+    else if (gain != 1)
+        feedMonoOf<false, true>(to, left, right, gain, offset, n);
+    else
+        feedMonoOf<false, false>(to, left, right, gain, offset, n);
+}
+
 // Doubles the rate of m samples by linear interpolation, one input sample
 // late; `memory` is the last input sample of the previous block.
 void upsampleInto(const float* h, float* out, int m, float& memory)
@@ -55,24 +98,29 @@ void old_revmodel::processreplaceS(float* inL, float* inR, float* outL, float* o
 
     if (halfRate && (n & 1))
         halfRate = false;
-    if (mode >= 1) {
-        std::fill(monoIn, monoIn + n, 0.0f);
-    } else {
-        copyFrames(monoIn, inL, n);
-        if (channelState == 2 && inR != nullptr)
-            addBufSi(monoIn, inR, n);
-    }
-    if (std::fabs(inputGain - 1) > 0.005f)
-        applyGainMono(monoIn, n, inputGain);
+    const bool gained = std::fabs(inputGain - 1) > 0.005f;
     int m = n;
-    if (halfRate) {
-        downsamplebf(n);
-        m = n / 2;
-        L = halfOut[0];
-        R = halfOut[1];
-        P = halfPair;
+    if (mode < 1 && !halfRate) {
+        feedMono(monoIn, inL, channelState == 2 ? inR : nullptr, gained ? inputGain : 1, vsa1, n);
+    } else {
+        if (mode >= 1) {
+            std::fill(monoIn, monoIn + n, 0.0f);
+        } else {
+            copyFrames(monoIn, inL, n);
+            if (channelState == 2 && inR != nullptr)
+                addBufSi(monoIn, inR, n);
+        }
+        if (gained)
+            applyGainMono(monoIn, n, inputGain);
+        if (halfRate) {
+            downsamplebf(n);
+            m = n / 2;
+            L = halfOut[0];
+            R = halfOut[1];
+            P = halfPair;
+        }
+        addScalarSi(monoIn, m, vsa1);
     }
-    addScalarSi(monoIn, m, vsa1);
 
     // The comb bank: the first sharedCombs combs feed both channels from one
     // sum, the others run per channel.
