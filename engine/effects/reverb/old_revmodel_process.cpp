@@ -20,6 +20,25 @@ void copyFrames(float* to, const float* from, int n)
     std::memcpy(to, from, sizeof(float) * static_cast<size_t>(n));
 }
 
+// x = (x a) b over `channels` channels: the samples of a pass by a, then one
+// by b, give.
+void applyTwoGains(float** bufs, int channels, int n, float a, float b)
+{
+    using f4 = float __attribute__((vector_size(16)));
+    for (int c = 0; c < (channels == 2 ? 2 : 1); ++c) {
+        float* x = bufs[c];
+        int i = 0;
+        for (; i + 4 <= n; i += 4) {
+            f4 v;
+            std::memcpy(&v, x + i, sizeof v);
+            v = v * a * b;
+            std::memcpy(x + i, &v, sizeof v);
+        }
+        for (; i < n; ++i)
+            x[i] = x[i] * a * b;
+    }
+}
+
 template <bool both, bool gained>
 void feedMonoOf(float* to, const float* left, const float* right, float gain, float offset, int n)
 {
@@ -153,12 +172,18 @@ void old_revmodel::processreplaceS(float* inL, float* inR, float* outL, float* o
             L[i] = (L[i] + R[i]) * 0.5f;
     }
 
-    addFilters(L, R, m, P, outPair);
+    // Where the wet gain follows, the first kind's output gain goes on with
+    // it in one pass (a channel copied between them takes both all the same).
+    const bool gainsTogether = modelKind == 1 && allpassFirst == 0;
+    addFilters(L, R, m, P, outPair, gainsTogether);
 
     if (allpassFirst == 0) {
         if (tapLevel == 0 && channels == 2)
             copyFrames(outPair[1], outPair[0], n);
-        applyGainS(outPair, channels, n, wetOut);
+        if (gainsTogether)
+            applyTwoGains(outPair, channels, n, outputGain, wetOut);
+        else
+            applyGainS(outPair, channels, n, wetOut);
     }
     // Fed from the left channel alone, a stereo model gives one wet signal;
     // both channels carry it.
@@ -257,10 +282,10 @@ void old_revmodel::processAllp(float* L, float* R, float** pair, int m, bool ste
     }
 }
 
-void old_revmodel::addFilters(float* L, float* R, int m, float** pair, float** outs)
+void old_revmodel::addFilters(float* L, float* R, int m, float** pair, float** outs, bool leaveGain)
 {
     if (modelKind == 1)
-        addFiltersKind1(L, R, m, pair, outs);
+        addFiltersKind1(L, R, m, pair, outs, leaveGain);
     else if (modelKind == 2)
         addFiltersKind2(m, pair, outs);
 }
@@ -436,7 +461,7 @@ void old_revmodel::runTaps(int m)
     }
 }
 
-void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, float** outs)
+void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, float** outs, bool leaveGain)
 {
     const int w = allpassFirst == 0 ? 1 : channels;
     float** copy = tapBuf[10];
@@ -541,7 +566,8 @@ void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, floa
         processAllp(outs[0], outs[1], outs, m, channels == 2);
     if (shelfLevel != 0.5f)
         shelfFilter->process(m, outs);
-    applyGainS(outs, channels, m, outputGain);
+    if (!leaveGain)
+        applyGainS(outs, channels, m, outputGain);
 }
 
 void old_revmodel::addFiltersKind2(int m, float** pair, float** outs)
