@@ -328,6 +328,11 @@ void effect::UpdateEffectParameters()
     }
 
     for (int i = 0; i < floatCount; ++i) {
+        // A parameter already at its source (and, without smoothing, at its
+        // sliding target) does not move: smoothStep would leave it as it is.
+        const float at = fSmoothed[i];
+        if (at == fParamGet(i) && (speed[i] != 0 || at == fParamGetSliding(i)))
+            continue;
         smoothStep(i);
         if (dirty[i])
             changed = true;

@@ -62,20 +62,24 @@ void old_fverb::setParam(int index, float value)
 
 void old_fverb::runModel(float** out, int n)
 {
+    runModel(out, out, n);
+}
+
+// The model only reads its input to sum it into its own mono feed, before it
+// writes anything to out, so the input may lie anywhere.
+void old_fverb::runModel(float* const* in, float** out, int n)
+{
     if (channels == 2)
-        model->processreplaceS(out[0], out[1], out[0], out[1], n, 0, 0, out);
+        model->processreplaceS(in[0], in[1], out[0], out[1], n, 0, 0, out);
     else
-        model->processreplaceM(out[0], nullptr, out[0], nullptr, n, 0, 0, out);
+        model->processreplaceM(in[0], nullptr, out[0], nullptr, n, 0, 0, out);
 }
 
 void old_fverb::process(float** in, float** out, int n)
 {
     n = std::clamp(n, 0, old_revmodel::maxBlock);
     if (preDelay <= 0) {
-        for (int c = 0; c < channels; ++c)
-            if (out[c] != in[c])
-                std::memcpy(out[c], in[c], sizeof(float) * static_cast<size_t>(n));
-        runModel(out, n);
+        runModel(in, out, n);
         return;
     }
     int w = static_cast<int>(writeCount % ringFrames);
@@ -97,6 +101,15 @@ void old_fverb::process(float** in, float** out, int n)
     }
     const int r = n - z;
     const int at = static_cast<int>(readCount % ringFrames);
+    if (z == 0 && at + r <= ringFrames) {
+        // The whole block lies in the ring in one run: the model reads it
+        // there, without a copy into out first.
+        float* from[2] = {preDelayRing[0] + at, channels == 2 ? preDelayRing[1] + at : nullptr};
+        readCount += static_cast<uint64_t>(r);
+        runModel(from, out, n);
+        fadeIn(out, 0, r);
+        return;
+    }
     for (int c = 0; c < channels; ++c) {
         std::fill(out[c], out[c] + z, 0.0f);
         int first = std::min(r, ringFrames - at);
@@ -106,8 +119,12 @@ void old_fverb::process(float** in, float** out, int n)
     readCount += static_cast<uint64_t>(r);
 
     runModel(out, n);
+    fadeIn(out, z, r);
+}
 
-    for (int i = z; i < z + r && fadeCount < fadeLength; ++i) {
+void old_fverb::fadeIn(float** out, int from, int count)
+{
+    for (int i = from; i < from + count && fadeCount < fadeLength; ++i) {
         float g = static_cast<float>(fadeCount) / static_cast<float>(fadeLength);
         for (int c = 0; c < channels; ++c)
             out[c][i] *= g;

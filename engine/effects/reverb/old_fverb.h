@@ -49,6 +49,9 @@ public:
 
 private:
     void runModel(float** out, int n);
+    void runModel(float* const* in, float** out, int n);
+    // Scales frames [from, from + count) of out by the fade-in after a reset.
+    void fadeIn(float** out, int from, int count);
 };
 
 old_fverb* old_fverb_Create(int channels, int sampleRate, int kindSelector);

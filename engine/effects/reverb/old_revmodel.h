@@ -207,8 +207,9 @@ private:
     void runCombs(float* L, float* R, int m, int S);
     void runCombsHeld(float* L, float* R, int m, int S);
     void processAllp(float* L, float* R, float** pair, int m, bool stereo);
-    void addFilters(float* L, float* R, int m, float** pair, float** outs);
-    void addFiltersKind1(float* L, float* R, int m, float** pair, float** outs);
+    // leaveGain: the first kind leaves its output gain to the caller.
+    void addFilters(float* L, float* R, int m, float** pair, float** outs, bool leaveGain);
+    void addFiltersKind1(float* L, float* R, int m, float** pair, float** outs, bool leaveGain);
     void addFiltersKind2(int m, float** pair, float** outs);
     void runFirstEnvelope(int band, int tap, float** buf, int frames);
     void runTap(int band, int j, int frames);

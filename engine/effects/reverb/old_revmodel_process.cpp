@@ -20,6 +20,68 @@ void copyFrames(float* to, const float* from, int n)
     std::memcpy(to, from, sizeof(float) * static_cast<size_t>(n));
 }
 
+// x = (x a) b over `channels` channels: the samples of a pass by a, then one
+// by b, give.
+void applyTwoGains(float** bufs, int channels, int n, float a, float b)
+{
+    using f4 = float __attribute__((vector_size(16)));
+    for (int c = 0; c < (channels == 2 ? 2 : 1); ++c) {
+        float* x = bufs[c];
+        int i = 0;
+        for (; i + 4 <= n; i += 4) {
+            f4 v;
+            std::memcpy(&v, x + i, sizeof v);
+            v = v * a * b;
+            std::memcpy(x + i, &v, sizeof v);
+        }
+        for (; i < n; ++i)
+            x[i] = x[i] * a * b;
+    }
+}
+
+template <bool both, bool gained>
+void feedMonoOf(float* to, const float* left, const float* right, float gain, float offset, int n)
+{
+    using f4 = float __attribute__((vector_size(16)));
+    auto load = [](const float* p) {
+        f4 v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    };
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        f4 x = load(left + i);
+        if constexpr (both)
+            x += load(right + i);
+        if constexpr (gained)
+            x *= gain;
+        x += offset;
+        std::memcpy(to + i, &x, sizeof x);
+    }
+    for (; i < n; ++i) {
+        float x = left[i];
+        if constexpr (both)
+            x += right[i];
+        if constexpr (gained)
+            x *= gain;
+        to[i] = x + offset;
+    }
+}
+
+// The model's mono feed in one pass: left (+ right, where given) (x gain,
+// unless it is 1) + offset, each operation as the passes of its own give.
+void feedMono(float* to, const float* left, const float* right, float gain, float offset, int n)
+{
+    if (right != nullptr && gain != 1)
+        feedMonoOf<true, true>(to, left, right, gain, offset, n);
+    else if (right != nullptr)
+        feedMonoOf<true, false>(to, left, right, gain, offset, n);
+    else if (gain != 1)
+        feedMonoOf<false, true>(to, left, right, gain, offset, n);
+    else
+        feedMonoOf<false, false>(to, left, right, gain, offset, n);
+}
+
 // Doubles the rate of m samples by linear interpolation, one input sample
 // late; `memory` is the last input sample of the previous block.
 void upsampleInto(const float* h, float* out, int m, float& memory)
@@ -55,24 +117,29 @@ void old_revmodel::processreplaceS(float* inL, float* inR, float* outL, float* o
 
     if (halfRate && (n & 1))
         halfRate = false;
-    if (mode >= 1) {
-        std::fill(monoIn, monoIn + n, 0.0f);
-    } else {
-        copyFrames(monoIn, inL, n);
-        if (channelState == 2 && inR != nullptr)
-            addBufSi(monoIn, inR, n);
-    }
-    if (std::fabs(inputGain - 1) > 0.005f)
-        applyGainMono(monoIn, n, inputGain);
+    const bool gained = std::fabs(inputGain - 1) > 0.005f;
     int m = n;
-    if (halfRate) {
-        downsamplebf(n);
-        m = n / 2;
-        L = halfOut[0];
-        R = halfOut[1];
-        P = halfPair;
+    if (mode < 1 && !halfRate) {
+        feedMono(monoIn, inL, channelState == 2 ? inR : nullptr, gained ? inputGain : 1, vsa1, n);
+    } else {
+        if (mode >= 1) {
+            std::fill(monoIn, monoIn + n, 0.0f);
+        } else {
+            copyFrames(monoIn, inL, n);
+            if (channelState == 2 && inR != nullptr)
+                addBufSi(monoIn, inR, n);
+        }
+        if (gained)
+            applyGainMono(monoIn, n, inputGain);
+        if (halfRate) {
+            downsamplebf(n);
+            m = n / 2;
+            L = halfOut[0];
+            R = halfOut[1];
+            P = halfPair;
+        }
+        addScalarSi(monoIn, m, vsa1);
     }
-    addScalarSi(monoIn, m, vsa1);
 
     // The comb bank: the first sharedCombs combs feed both channels from one
     // sum, the others run per channel.
@@ -105,12 +172,18 @@ void old_revmodel::processreplaceS(float* inL, float* inR, float* outL, float* o
             L[i] = (L[i] + R[i]) * 0.5f;
     }
 
-    addFilters(L, R, m, P, outPair);
+    // Where the wet gain follows, the first kind's output gain goes on with
+    // it in one pass (a channel copied between them takes both all the same).
+    const bool gainsTogether = modelKind == 1 && allpassFirst == 0;
+    addFilters(L, R, m, P, outPair, gainsTogether);
 
     if (allpassFirst == 0) {
         if (tapLevel == 0 && channels == 2)
             copyFrames(outPair[1], outPair[0], n);
-        applyGainS(outPair, channels, n, wetOut);
+        if (gainsTogether)
+            applyTwoGains(outPair, channels, n, outputGain, wetOut);
+        else
+            applyGainS(outPair, channels, n, wetOut);
     }
     // Fed from the left channel alone, a stereo model gives one wet signal;
     // both channels carry it.
@@ -209,10 +282,10 @@ void old_revmodel::processAllp(float* L, float* R, float** pair, int m, bool ste
     }
 }
 
-void old_revmodel::addFilters(float* L, float* R, int m, float** pair, float** outs)
+void old_revmodel::addFilters(float* L, float* R, int m, float** pair, float** outs, bool leaveGain)
 {
     if (modelKind == 1)
-        addFiltersKind1(L, R, m, pair, outs);
+        addFiltersKind1(L, R, m, pair, outs, leaveGain);
     else if (modelKind == 2)
         addFiltersKind2(m, pair, outs);
 }
@@ -388,7 +461,7 @@ void old_revmodel::runTaps(int m)
     }
 }
 
-void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, float** outs)
+void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, float** outs, bool leaveGain)
 {
     const int w = allpassFirst == 0 ? 1 : channels;
     float** copy = tapBuf[10];
@@ -426,7 +499,10 @@ void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, floa
                     for (int c = 0; c < bandWidth; ++c)
                         copyFrames(tapBuf[j][c], copy[c], m);
             }
-            if (band == 1)
+            // The direct part's scale goes on in the band's tap sum where
+            // it has one (the taps' terms read only their own buffers).
+            const bool scaleInSum = band == 1 && !tapByTap;
+            if (band == 1 && !scaleInSum)
                 applyGainS(pair, channels, m, directScale);
             if (band == 0 && toneDirection == -1 && !halfRate)
                 toneFilter->process(m, pair);
@@ -466,7 +542,11 @@ void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, floa
                                               gained ? g : 1.0f};
                     }
                 }
-            if (termCount > 0)
+            if (scaleInSum && termCount > 0)
+                addTapTerms(pair, terms, termCount, frames, channels == 2 ? 2 : 1, directScale);
+            else if (scaleInSum)
+                applyGainS(pair, channels, m, directScale);
+            else if (termCount > 0)
                 addTapTerms(toSum ? tapBuf[11] : pair, terms, termCount, frames);
         }
     }
@@ -486,7 +566,8 @@ void old_revmodel::addFiltersKind1(float* L, float* R, int m, float** pair, floa
         processAllp(outs[0], outs[1], outs, m, channels == 2);
     if (shelfLevel != 0.5f)
         shelfFilter->process(m, outs);
-    applyGainS(outs, channels, m, outputGain);
+    if (!leaveGain)
+        applyGainS(outs, channels, m, outputGain);
 }
 
 void old_revmodel::addFiltersKind2(int m, float** pair, float** outs)

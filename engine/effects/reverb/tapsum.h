@@ -14,4 +14,8 @@ struct TapTerm {
 // Adds the terms to dest[0] (and dest[1]) in their order over `frames` frames:
 // the samples adding each term after the other gives. On processors with
 // AVX2 each sample goes through every term at once, eight at a time.
-void addTapTerms(float** dest, const TapTerm* terms, int count, int frames);
+// With `scaledChannels` above 0, dest's first scaledChannels channels are
+// first multiplied by `scale`, in the same pass: the samples scaling them
+// before the sum gives.
+void addTapTerms(float** dest, const TapTerm* terms, int count, int frames, int scaledChannels = 0,
+                 float scale = 1);

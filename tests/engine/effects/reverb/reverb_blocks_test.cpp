@@ -285,7 +285,8 @@ TEST(LfoEnv, ManyTogetherAsEachAlone)
 
 // A band's taps added at once give what adding them one after the other
 // gives, sample for sample: one- and two-channel taps, a tap read into both
-// channels, a tap without a gain, and block lengths that leave a tail.
+// channels, a tap without a gain, block lengths that leave a tail, and the sum
+// scaled first in the same pass as by a pass of its own.
 TEST(TapSum, AtOnceAsTapAfterTap)
 {
     constexpr int kTaps = 9;
@@ -295,7 +296,16 @@ TEST(TapSum, AtOnceAsTapAfterTap)
     for (bool wide : vectorWidths()) {
         SCOPED_TRACE(wide ? "eight frames to a vector" : "term by term");
         const VectorWidth width(wide);
-        for (int frames : {128, 61, 7}) {
+        // Frame counts by the channels scaled first (none, the first, both)
+        // and their scale.
+        const struct {
+            int frames, scaled;
+            float scale;
+        } cases[] = {{128, 0, 1}, {61, 0, 1}, {7, 0, 1}, {128, 2, 0.63f}, {61, 1, 0.63f}, {7, 2, 1.7f}};
+        for (const auto& k0 : cases) {
+            const int frames = k0.frames;
+            SCOPED_TRACE(testing::Message() << frames << " frames, " << k0.scaled << " channels scaled by "
+                                            << k0.scale);
             std::vector<TapTerm> terms;
             for (int k = 0; k < kTaps; ++k) {
                 const bool both = k % 3 == 1; // one channel read into both
@@ -305,7 +315,10 @@ TEST(TapSum, AtOnceAsTapAfterTap)
             std::vector<float> got[2] = {uniformNoise(frames, 5, 0.3f), uniformNoise(frames, 6, 0.3f)};
             std::vector<float> want[2] = {got[0], got[1]};
             float* dest[2] = {got[0].data(), got[1].data()};
-            addTapTerms(dest, terms.data(), kTaps, frames);
+            addTapTerms(dest, terms.data(), kTaps, frames, k0.scaled, k0.scale);
+            for (int c = 0; c < k0.scaled; ++c)
+                for (float& x : want[c])
+                    x *= k0.scale;
             for (const TapTerm& t : terms)
                 for (int c = 0; c < t.width; ++c)
                     for (int i = 0; i < frames; ++i)
