@@ -6,6 +6,7 @@
 #include "core/denormal.h"
 #include "core/simd.h"
 #include "core/widevectors.h"
+#include "platform/rbj_lanes.h"
 #include "platform/rbj_wide.h"
 
 namespace rbj {
@@ -57,6 +58,8 @@ void Biquad::setCoefficients(double b0, double b1, double b2, double a0, double 
 namespace {
 
 using namespace simd;
+
+constexpr auto coefficientsInto = [](auto& group, int slot, const Biquad::Swept& s) { group.c[slot] = s.coefficients; };
 
 // Two swept channels in the lanes of one vector.
 struct SweptPair {
@@ -146,41 +149,20 @@ void Biquad::process(int frames, float* const* buffers)
 void Biquad::processSweptWide(const Swept* lanes, int count, int frames)
 {
     constexpr int kQuads = 4;
+    const auto stateOf = [](const Swept& s) -> State& { return s.filter->state_[s.channel]; };
     float spare[3][256];
     for (int first = 0; first < count; first += 4 * kQuads) {
         const int lanesHere = std::min(count - first, 4 * kQuads);
         const int quads = (lanesHere + 3) / 4;
         rbjWide::SweptQuad quad[kQuads];
-        int spares = 0;
-        for (int v = 0; v < quads; ++v)
-            for (int lane = 0; lane < 4; ++lane) {
-                const int k = std::min(first + 4 * v + lane, first + lanesHere - 1);
-                const Swept& s = lanes[k];
-                const State& st = s.filter->state_[s.channel];
-                quad[v].v1[lane] = st.v1;
-                quad[v].v2[lane] = st.v2;
-                quad[v].c[lane] = s.coefficients;
-                quad[v].x[lane] = s.samples;
-                if (first + 4 * v + lane != k) {
-                    std::copy_n(s.samples, std::min(frames, 256), spare[spares]);
-                    quad[v].x[lane] = spare[spares++];
-                }
-            }
+        takeLanes<4>(quad, lanes, first, lanesHere, frames, spare, stateOf, coefficientsInto);
         // Two quads to a 512-bit vector where the processor has them.
         const int paired = simd::widest() ? quads & ~1 : 0;
         if (paired > 0)
             rbjWidest::sweptOcts(quad, paired, frames);
         if (paired < quads)
             rbjWide::sweptQuads(quad + paired, quads - paired, frames);
-        for (int v = 0; v < quads; ++v)
-            for (int lane = 0; lane < 4; ++lane) {
-                const int k = first + 4 * v + lane;
-                if (k >= first + lanesHere)
-                    continue;
-                State& st = lanes[k].filter->state_[lanes[k].channel];
-                st.v1 = quad[v].v1[lane];
-                st.v2 = quad[v].v2[lane];
-            }
+        keepLanes<4>(quad, lanes, first, lanesHere, stateOf);
     }
 }
 
@@ -191,26 +173,13 @@ void Biquad::processSwept(const Swept* lanes, int count, int frames, int chunk)
         return;
     }
     constexpr int kPairs = 4;
+    const auto stateOf = [](const Swept& s) -> State& { return s.filter->state_[s.channel]; };
     // An odd lane out runs beside a copy of itself on a scratch block.
-    float spare[256];
+    float spare[1][256];
     for (int first = 0; first < count; first += 2 * kPairs) {
         const int lanesHere = std::min(count - first, 2 * kPairs);
         SweptPair pair[kPairs];
-        const int pairs = (lanesHere + 1) / 2;
-        for (int v = 0; v < pairs; ++v)
-            for (int lane = 0; lane < 2; ++lane) {
-                const int k = std::min(first + 2 * v + lane, first + lanesHere - 1);
-                const Swept& s = lanes[k];
-                const State& st = s.filter->state_[s.channel];
-                pair[v].v1[lane] = st.v1;
-                pair[v].v2[lane] = st.v2;
-                pair[v].c[lane] = s.coefficients;
-                pair[v].x[lane] = s.samples;
-                if (first + 2 * v + lane != k) {
-                    std::copy_n(s.samples, std::min(frames, 256), spare);
-                    pair[v].x[lane] = spare;
-                }
-            }
+        const int pairs = takeLanes<2>(pair, lanes, first, lanesHere, frames, spare, stateOf, coefficientsInto);
         for (int v = 0; v < pairs;) {
             const int take = std::min(pairs - v, kPairs);
             switch (take) {
@@ -221,15 +190,7 @@ void Biquad::processSwept(const Swept* lanes, int count, int frames, int chunk)
             }
             v += take;
         }
-        for (int v = 0; v < pairs; ++v)
-            for (int lane = 0; lane < 2; ++lane) {
-                const int k = first + 2 * v + lane;
-                if (k >= first + lanesHere)
-                    continue;
-                State& st = lanes[k].filter->state_[lanes[k].channel];
-                st.v1 = pair[v].v1[lane];
-                st.v2 = pair[v].v2[lane];
-            }
+        keepLanes<2>(pair, lanes, first, lanesHere, stateOf);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/simd.h"
 #include "core/widevectors.h"
 #include "platform/rbj.h"
+#include "platform/rbj_lanes.h"
 #include "platform/rbj_wide.h"
 
 namespace rbj {
@@ -16,6 +17,8 @@ namespace rbj {
 namespace {
 
 using namespace simd;
+
+constexpr auto stepsInto = [](auto& group, int slot, const Biquad::SweptBand& s) { group.steps[slot] = s.steps; };
 
 // One lane's stepping as its chunks come: the coefficients of chunk k.
 struct BandLane {
@@ -120,41 +123,20 @@ void Biquad::bandPlan(const BandStep* steps, int count, Normalized* plan)
 void Biquad::processSweptBandsWide(const SweptBand* lanes, int count, int frames)
 {
     constexpr int kQuads = 4;
+    const auto stateOf = [](const SweptBand& s) -> State& { return s.filter->state_[s.channel]; };
     float spare[3][256];
     for (int first = 0; first < count; first += 4 * kQuads) {
         const int lanesHere = std::min(count - first, 4 * kQuads);
         const int quads = (lanesHere + 3) / 4;
         rbjWide::BandQuad quad[kQuads];
-        int spares = 0;
-        for (int v = 0; v < quads; ++v)
-            for (int lane = 0; lane < 4; ++lane) {
-                const int k = std::min(first + 4 * v + lane, first + lanesHere - 1);
-                const SweptBand& s = lanes[k];
-                const State& st = s.filter->state_[s.channel];
-                quad[v].v1[lane] = st.v1;
-                quad[v].v2[lane] = st.v2;
-                quad[v].steps[lane] = s.steps;
-                quad[v].x[lane] = s.samples;
-                if (first + 4 * v + lane != k) {
-                    std::copy_n(s.samples, frames, spare[spares]);
-                    quad[v].x[lane] = spare[spares++];
-                }
-            }
+        takeLanes<4>(quad, lanes, first, lanesHere, frames, spare, stateOf, stepsInto);
         // Two quads to a 512-bit vector where the processor has them.
         const int paired = simd::widest() ? quads & ~1 : 0;
         if (paired > 0)
             rbjWidest::sweptBandOcts(quad, paired, frames);
         if (paired < quads)
             rbjWide::sweptBandQuads(quad + paired, quads - paired, frames);
-        for (int v = 0; v < quads; ++v)
-            for (int lane = 0; lane < 4; ++lane) {
-                const int k = first + 4 * v + lane;
-                if (k >= first + lanesHere)
-                    continue;
-                State& st = lanes[k].filter->state_[lanes[k].channel];
-                st.v1 = quad[v].v1[lane];
-                st.v2 = quad[v].v2[lane];
-            }
+        keepLanes<4>(quad, lanes, first, lanesHere, stateOf);
     }
 }
 
@@ -167,40 +149,19 @@ void Biquad::processSweptBands(const SweptBand* lanes, int count, int frames)
     }
     constexpr int kPairs = 4;
     // An odd lane out runs beside a copy of itself on a scratch block.
-    float spare[256];
+    const auto stateOf = [](const SweptBand& s) -> State& { return s.filter->state_[s.channel]; };
+    float spare[1][256];
     for (int first = 0; first < count; first += 2 * kPairs) {
         const int lanesHere = std::min(count - first, 2 * kPairs);
         BandPair pair[kPairs];
-        const int pairs = (lanesHere + 1) / 2;
-        for (int v = 0; v < pairs; ++v)
-            for (int lane = 0; lane < 2; ++lane) {
-                const int k = std::min(first + 2 * v + lane, first + lanesHere - 1);
-                const SweptBand& s = lanes[k];
-                const State& st = s.filter->state_[s.channel];
-                pair[v].v1[lane] = st.v1;
-                pair[v].v2[lane] = st.v2;
-                pair[v].steps[lane] = s.steps;
-                pair[v].x[lane] = s.samples;
-                if (first + 2 * v + lane != k) {
-                    std::copy_n(s.samples, frames, spare);
-                    pair[v].x[lane] = spare;
-                }
-            }
+        const int pairs = takeLanes<2>(pair, lanes, first, lanesHere, frames, spare, stateOf, stepsInto);
         switch (pairs) {
         case 4: sweptBandPairs<4>(pair, frames); break;
         case 3: sweptBandPairs<3>(pair, frames); break;
         case 2: sweptBandPairs<2>(pair, frames); break;
         default: sweptBandPairs<1>(pair, frames); break;
         }
-        for (int v = 0; v < pairs; ++v)
-            for (int lane = 0; lane < 2; ++lane) {
-                const int k = first + 2 * v + lane;
-                if (k >= first + lanesHere)
-                    continue;
-                State& st = lanes[k].filter->state_[lanes[k].channel];
-                st.v1 = pair[v].v1[lane];
-                st.v2 = pair[v].v2[lane];
-            }
+        keepLanes<2>(pair, lanes, first, lanesHere, stateOf);
     }
 }
 
