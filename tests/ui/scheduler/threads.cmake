@@ -8,8 +8,9 @@ target_compile_definitions(ui_scheduler_threads_tests PRIVATE
   ITUNES_FIXTURE="${CMAKE_SOURCE_DIR}/tests/app/libraryimport/fixtures/itunes-library.xml")
 add_dependencies(ui_scheduler_threads_tests zembrio_resources vorta)
 # The quit of the started program while both threads work: a program of its
-# own, since the quit ends the program its tests share.
-zembrio_add_test(ui_scheduler_threads_quit_tests LABELS ui ui-scheduler
+# own, since the quit ends the program its tests share. It bounds the quit's
+# wall time, so it runs alone.
+zembrio_add_test(ui_scheduler_threads_quit_tests SERIAL LABELS ui ui-scheduler
   SOURCES threads/quitbusy_test.cpp
   LIBS gui_test_main zapp)
 add_dependencies(ui_scheduler_threads_quit_tests zembrio_resources vorta)
