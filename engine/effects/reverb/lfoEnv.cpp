@@ -290,8 +290,9 @@ void lfoEnv::steer(float** in, int first, int n, bool stereo)
                 right[i] *= gr;
             }
         } else {
+            const double from = pan, delta = panTarget > from ? panStep : -panStep;
             for (int i = 0; i < n; ++i) {
-                pan = closer(pan, panTarget, panStep);
+                pan = panAt(from, panTarget, delta, i + 1);
                 left[i] *= static_cast<float>(2 * (1 - pan));
                 right[i] *= static_cast<float>(2 * pan);
             }
@@ -847,15 +848,15 @@ void lfoEnv::processSMany(lfoEnv* const* envs, float** const* bufs, int count, i
             const d2 t = target[v], st = step[v];
             double* left = track[2 * v];
             double* right = track[2 * v + 1];
-            // A pan moving toward its target adds its step frame after frame,
-            // as `closer` does, until the sum passes the target; from there
-            // on it stays at the target. A pan at its target keeps its value
+            // A pan moving toward its target moves by its step a frame, frame
+            // i at from + i step until that passes the target; from there on
+            // it stays at the target. A pan at its target keeps its value
             // (adding 0 would turn -0 into 0).
             const l2 rising = t > p, falling = t < p;
             const d2 delta = select(rising, st, select(falling, -st, splat(0.0)));
-            d2 q = p, at = p;
+            d2 at = p;
             for (int i = 0; i < frames; ++i) {
-                q += delta;
+                const d2 q = p + delta * splat(static_cast<double>(i + 1));
                 const d2 up = select(t < q, t, q), down = select(q < t, t, q);
                 at = select(rising, up, select(falling, down, p));
                 left[i] = at[0];

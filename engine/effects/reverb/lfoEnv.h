@@ -125,6 +125,16 @@ public:
         }
     }
 
+    // A pan moving from `from` toward `target` by `delta` a frame (its step,
+    // signed toward the target), at its frame i: from + i delta until that
+    // passes the target, then the target. Worked out from the chunk's start
+    // instead of step after step, so that a chunk's frames need not wait for
+    // each other; the same as the steps added one by one but for rounding.
+    static double panAt(double from, double target, double delta, int i)
+    {
+        const double q = from + delta * i;
+        return delta > 0 ? (target < q ? target : q) : (target > q ? target : q);
+    }
     // Gain, pan and filter steering, in place on in[0] (and in[1]).
     void processM(float** in, float** out, int n);
     void processS(float** in, float** out, int n);

@@ -351,59 +351,37 @@ LFO_WIDE void readRings(const float* const* r, int channels, int size, int base,
 }
 
 
-// Pan after pan: the pan's frames step one by one in a scalar chain (the
-// pans' chains overlap); then, once every pan has stepped, each pan's gains
-// scale its frames four at a time. (A pan's steps read back right after they
-// were stored, four to a vector, would wait for the stores to leave the
-// store buffer.)
+// Pan after pan, four frames to a vector: frame i of a pan moving toward its
+// target lies at pan + i step until that passes the target (as
+// lfoEnv::panAt), and the frames take their gains from there.
 LFO_WIDE void movePans(double* pan, const double* target, const double* step, float* const* left,
                        float* const* right, int count, int frames)
 {
-    constexpr int kPans = lfoEnv::maxPans, kFrames = 16;
-    const d4 one = _mm256_set1_pd(1.0), two = _mm256_set1_pd(2.0);
-    for (int first = 0; first < count; first += kPans) {
-        const int here = std::min(count - first, kPans);
-        alignas(32) double tracks[kPans][kFrames];
-        for (int j = 0; j < here; ++j) {
-            const int k = first + j;
-            const double p = pan[k], t = target[k];
-            double* track = tracks[j];
-            // A pan moving toward its target adds its step frame after frame
-            // until the sum passes the target, and stays there; a pan at its
-            // target keeps its value (adding 0 would turn -0 into 0).
-            if (t > p) {
-                double q = p;
-                for (int i = 0; i < frames; ++i) {
-                    q += step[k];
-                    track[i] = t < q ? t : q;
-                }
-            } else if (t < p) {
-                double q = p;
-                for (int i = 0; i < frames; ++i) {
-                    q -= step[k];
-                    track[i] = t > q ? t : q;
-                }
-            } else {
-                for (int i = 0; i < frames; ++i)
-                    track[i] = p;
-            }
-            pan[k] = frames > 0 ? track[frames - 1] : p;
+    const d4 one = _mm256_set1_pd(1.0), two = _mm256_set1_pd(2.0), four = _mm256_set1_pd(4.0);
+    for (int k = 0; k < count; ++k) {
+        const double p = pan[k], t = target[k];
+        float* l = left[k];
+        float* r = right[k];
+        // A pan at its target keeps its value (adding 0 would turn -0 into 0).
+        const double delta = t > p ? step[k] : t < p ? -step[k] : 0.0;
+        const d4 from = _mm256_set1_pd(p), to = _mm256_set1_pd(t), d = _mm256_set1_pd(delta);
+        d4 frame = _mm256_setr_pd(1, 2, 3, 4);
+        auto at = [&](d4 q) LFO_WIDE {
+            return delta > 0 ? _mm256_min_pd(to, q) : delta < 0 ? _mm256_max_pd(to, q) : from;
+        };
+        int i = 0;
+        for (; i + 4 <= frames; i += 4, frame = frame + four) {
+            const d4 v = at(from + d * frame);
+            _mm_storeu_ps(l + i, _mm_mul_ps(_mm_loadu_ps(l + i), _mm256_cvtpd_ps(two * (one - v))));
+            _mm_storeu_ps(r + i, _mm_mul_ps(_mm_loadu_ps(r + i), _mm256_cvtpd_ps(two * v)));
         }
-        for (int j = 0; j < here; ++j) {
-            const double* track = tracks[j];
-            float* l = left[first + j];
-            float* r = right[first + j];
-            int i = 0;
-            for (; i + 4 <= frames; i += 4) {
-                const d4 at = loadAt<d4>(track + i);
-                _mm_storeu_ps(l + i, _mm_mul_ps(_mm_loadu_ps(l + i), _mm256_cvtpd_ps(two * (one - at))));
-                _mm_storeu_ps(r + i, _mm_mul_ps(_mm_loadu_ps(r + i), _mm256_cvtpd_ps(two * at)));
-            }
-            for (; i < frames; ++i) {
-                l[i] *= static_cast<float>(2 * (1 - track[i]));
-                r[i] *= static_cast<float>(2 * track[i]);
-            }
+        for (; i < frames; ++i) {
+            const double v = delta == 0 ? p : lfoEnv::panAt(p, t, delta, i + 1);
+            l[i] *= static_cast<float>(2 * (1 - v));
+            r[i] *= static_cast<float>(2 * v);
         }
+        if (frames > 0)
+            pan[k] = delta == 0 ? p : lfoEnv::panAt(p, t, delta, frames);
     }
 }
 
