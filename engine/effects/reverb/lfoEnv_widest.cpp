@@ -24,19 +24,25 @@ namespace {
 // two frames of every read picked from the 32 frames from the first read's
 // (where they lie there, as nearly always: the heads move about a frame a
 // frame), else one by one.
+// The fraction is the position less its truncation, rounded to float; the
+// positions lie below 2^31, where the truncation in doubles is the frame's
+// int32 truncation, without waiting for it. The first read's frame comes
+// from its own scalar truncation, so that the ring loads need not wait for
+// the vector's.
 template <int C>
 LFO_WIDEST inline void readSixteen(const float* const* rings, int size, int base, const double* positions,
                                    float* const* ys, int i)
 {
+    constexpr int kTrunc = _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC;
     const __m512d lo = _mm512_loadu_pd(positions + i), hi = _mm512_loadu_pd(positions + i + 8);
     const __m256i dlo = _mm512_cvttpd_epi32(lo), dhi = _mm512_cvttpd_epi32(hi);
-    const __m256 flo = _mm512_cvtpd_ps(_mm512_sub_pd(lo, _mm512_cvtepi32_pd(dlo)));
-    const __m256 fhi = _mm512_cvtpd_ps(_mm512_sub_pd(hi, _mm512_cvtepi32_pd(dhi)));
+    const __m256 flo = _mm512_cvtpd_ps(_mm512_sub_pd(lo, _mm512_roundscale_pd(lo, kTrunc)));
+    const __m256 fhi = _mm512_cvtpd_ps(_mm512_sub_pd(hi, _mm512_roundscale_pd(hi, kTrunc)));
     const __m512 f = _mm512_insertf32x8(_mm512_castps256_ps512(flo), fhi, 1);
     const __m512 g = _mm512_sub_ps(_mm512_set1_ps(1.0f), f);
     const __m512i at =
         _mm512_sub_epi32(_mm512_inserti64x4(_mm512_castsi256_si512(dlo), dhi, 1), _mm512_set1_epi32(base));
-    const int k0 = _mm_cvtsi128_si32(_mm512_castsi512_si128(at));
+    const int k0 = static_cast<int>(positions[i]) - base;
     const __m512i d = _mm512_sub_epi32(at, _mm512_set1_epi32(k0));
     // d above 30 as unsigned: beyond the 32 frames, or before the first.
     const __mmask16 outside = _mm512_cmpgt_epu32_mask(d, _mm512_set1_epi32(30));
