@@ -319,11 +319,6 @@ void lfoEnv::steer(float** in, int first, int n, bool stereo)
     }
 }
 
-lfoEnv::SweepLfo lfoEnv::sweepLfo() const
-{
-    return {step, static_cast<int>(shape[step]), phase[step], freqTarget, freqSlewed, value};
-}
-
 float lfoEnv::sweepChunk(SweepLfo& s)
 {
     s.ph += incChunk[s.at];
@@ -420,7 +415,7 @@ void lfoEnv::sweepPair(lfoEnv& a, lfoEnv& b, int count, float* freqsA, float* fr
 // from exact designs by the square of that short step). The filter is left
 // with the exact design of the last chunk.
 bool lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* stepped,
-                       const rbj::Coefficients* knots)
+                       const rbj::Coefficients* knots, bool straight)
 {
     constexpr int kSpan = 8;
     const int count = (n + chunk - 1) / chunk;
@@ -437,7 +432,7 @@ bool lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* 
     }
     designPending = false;
     if (coarseSweep && filterKind >= 3) {
-        sweepWhole(count, freqs, plan, knots);
+        sweepWhole(count, freqs, plan, knots, straight && stepped != nullptr);
         std::fill(skip, skip + count, false);
         return false;
     }
@@ -511,7 +506,8 @@ int lfoEnv::sweepKnots(int count, const float* freqs, float* knots)
     return k;
 }
 
-void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, const rbj::Coefficients* knots)
+void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, const rbj::Coefficients* knots,
+                        bool lined)
 {
     constexpr int kLine = 8;
     rbj::Biquad* design = filter->design;
@@ -579,8 +575,9 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, 
             return;
         }
         const float fstep = (fe - fs) / static_cast<float>(e - s);
+        // The whole block's stretch may be known to be a line.
         bool straight = true;
-        int c = s + 1;
+        int c = lined && s == from && e == count - 1 ? e : s + 1;
         // Four chunks at a time, then one by one; `ramp` holds the chunks'
         // whole distances from s.
         const f4 fs4 = splat(fs), fstep4 = splat(fstep), four = splat(4.0f);
@@ -701,6 +698,7 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
         // last envelope), else two by two.
         alignas(16) float freqs[maxSweeps][sweepChunks];
         bool stepped[maxSweeps] = {};
+        bool straight[maxSweeps] = {};
         int ready[maxSweeps];
         int readyCount = 0;
         for (int k = 0; k < count && k < maxSweeps; ++k)
@@ -714,6 +712,7 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
                 const int quads = (here + 3) / 4;
                 lfoEnv* group[16];
                 float* to[16];
+                bool lines[16];
                 alignas(16) float spare[3][sweepChunks];
                 for (int l = 0; l < 4 * quads; ++l) {
                     const int k = ready[at + std::min(l, here - 1)];
@@ -721,7 +720,9 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
                     to[l] = l < here ? freqs[k] : spare[l - here];
                     stepped[k] = true;
                 }
-                sweepQuads(group, quads, lfoChunks, to);
+                sweepQuads(group, quads, lfoChunks, to, lines);
+                for (int l = 0; l < here; ++l)
+                    straight[ready[at + l]] = lines[l];
             }
         for (; at + 2 <= readyCount; at += 2) {
             const int k0 = ready[at], k1 = ready[at + 1];
@@ -759,7 +760,8 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
             rbj::Coefficients* plan = e.plan;
             const bool early = k < maxSweeps && stepped[k];
             const bool skips = e.sweepPlan(frames, plan, skip, early ? freqs[k] : nullptr,
-                                           early && knotAt[k] >= 0 ? knotDesigns + knotAt[k] : nullptr);
+                                           early && knotAt[k] >= 0 ? knotDesigns + knotAt[k] : nullptr,
+                                           early && straight[k]);
             const bool band = e.batchedSweep();
             if (swept == maxSweeps || e.chunk != 4 || skips) {
                 if (band)
