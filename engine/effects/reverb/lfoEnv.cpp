@@ -649,7 +649,33 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, 
                 f.put(plan[c]);
         }
     };
-    fill(fill, from, fromFreq, fromDesign, count - 1, freqs[count - 1], last);
+    if (batched && lined && count - 1 - from > kLine) {
+        // A band-pass sweep's block known to be a line, with its middle
+        // designed: fill's parabola for the three coefficients the filter
+        // steps (b1 is 0, b2 is -b0), in the same operations; the filter
+        // takes its designs from the changes alone.
+        const int e = count - 1, mid = from + (e - from) / 2;
+        const rbj::Coefficients& m = knots[carried ? 1 : 2];
+        const double step = 1.0 / (e - from);
+        const double tm = (mid - from) * step;
+        const double ka = 1 / tm, km = 1 / (tm * (tm - 1)), kb = 1 / (1 - tm);
+        const double va[3] = {fromDesign.b0, fromDesign.a1, fromDesign.a2}, vm[3] = {m.b0, m.a1, m.a2};
+        const double vb[3] = {last.b0, last.a1, last.a2};
+        rbj::Biquad::BandStep& bend = *changes++;
+        bend.chunk = from;
+        bend.restart = true;
+        for (int i = 0; i < 3; ++i) {
+            const double p = -va[i] * (1 + tm) * ka - vm[i] * km - vb[i] * tm * kb;
+            const double q = va[i] * ka + vm[i] * km + vb[i] * kb;
+            const double qq = q * (step * step);
+            bend.at[i] = va[i];
+            bend.step[i] = p * step + qq;
+            bend.bend[i] = qq + qq;
+        }
+        *changes++ = {mid, false, {m.b0, m.a1, m.a2}, {-0.0, -0.0, -0.0}, {-0.0, -0.0, -0.0}};
+    } else {
+        fill(fill, from, fromFreq, fromDesign, count - 1, freqs[count - 1], last);
+    }
     if (batched) {
         change(count - 1, false, Coeffs5::of(last), none, none);
         changes->chunk = rbj::Biquad::kNoChunk;
