@@ -273,8 +273,8 @@ private:
     // `knots`: for a whole-block band-pass sweep (batchedSweep), the designs
     // of sweepKnots' frequencies, made by the owner (else made here).
     // `straight`: the stepped frequencies lie on a line from the carried
-    // design's to the last chunk's, and only those sweepWhole reads of them
-    // were written.
+    // design's to the last chunk's, and perhaps only those of them that
+    // sweepWhole reads were written.
     bool sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* stepped = nullptr,
                    const rbj::Coefficients* knots = nullptr, bool straight = false);
     // A sweep's LFO in locals: its step, that step's shape and phase, the
@@ -296,9 +296,9 @@ private:
     // vector (on processors with AVX2; lfoEnv_wide.cpp), the quads side by
     // side so that their chains of steps overlap; an envelope may stand in
     // more than one lane (and writes the same frequencies from each).
-    // With `straight`: lanes whose frequencies lie on a line through the
-    // block have only those of their first, middle and last chunks written,
-    // and straight[l] set (sweepLinesOf).
+    // With `straight`: straight[l] says whether lane l's frequencies lie on
+    // a line through the block; of some such lanes only the frequencies of
+    // the first, middle and last chunks are written (sweepLinesOf).
     static void sweepQuads(lfoEnv* const* e, int quads, int count, float* const* freqs, bool* straight = nullptr);
     template <int Q> static void sweepQuadsOf(lfoEnv* const* e, int count, float* const* freqs);
     template <int Q> static void sweepLinesOf(lfoEnv* const* e, int count, float* const* freqs, bool* straight);

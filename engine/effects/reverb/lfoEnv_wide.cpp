@@ -575,23 +575,24 @@ template <int Q> LFO_WIDE void lfoEnv::sweepQuadsOf(lfoEnv* const* e, int count,
     }
 }
 
-// The LFOs of a block in which a lane's phase and slewed frequency change by
-// the same step in every chunk: its LFO stays in its step (and a fold on one
-// side of its middle), and its slewed frequency chases the target without
-// reaching it. Both are then sums added chunk after chunk, and the lane's
-// frequencies lie on a line from the chunk before the block (the carried
-// design's) to its last, far closer than sweepWhole's test of a line asks.
-// Such a lane's frequencies are written only where sweepKnots and sweepWhole
-// read them, at its first, middle and last chunk, and straight[l] says so;
-// the other lanes step chunk by chunk (sweepChunk). Only a band-pass sweep's
-// lanes (batchedSweep) take the sums; every lane ends in the state that
-// stepping chunk after chunk leaves.
+// The LFOs of a block in which a lane's phase changes by the same step in
+// every chunk: its LFO stays in its step (and a fold on one side of its
+// middle). The lane's frequencies then lie on a line from the chunk before
+// the block (the carried design's) to its last, far closer than sweepWhole's
+// test of a line asks, and straight[l] says so. Where its slewed frequency
+// also chases the target without reaching it, both are sums added chunk after
+// chunk, and the lane's frequencies are written only where sweepKnots and
+// sweepWhole read them, at its first, middle and last chunk; the other lanes
+// step chunk by chunk (sweepChunk). Only a band-pass sweep's lanes
+// (batchedSweep) are taken so; every lane ends in the state that stepping
+// chunk after chunk leaves.
 template <int Q> LFO_WIDE void lfoEnv::sweepLinesOf(lfoEnv* const* e, int count, float* const* out, bool* straight)
 {
     constexpr int L = 4 * Q;
     SweepLfo s[L];
     alignas(32) double ph_[L], inc_[L], slewed_[L], step_[L], depth_[L], start_[L], carry_[L];
     alignas(32) int64_t rises_[L], falls_[L], folds_[L], carried_[L], batched_[L];
+    bool sums[L];
     for (int l = 0; l < L; ++l) {
         s[l] = e[l]->sweepLfo();
         ph_[l] = s[l].ph;
@@ -676,7 +677,8 @@ template <int Q> LFO_WIDE void lfoEnv::sweepLinesOf(lfoEnv* const* e, int count,
         const d4 tLow = _mm256_min_pd(tFirst, tLast), tHigh = _mm256_max_pd(tFirst, tLast);
         const l4 up = (l4)_mm256_cmp_pd(w0, tFirst, _CMP_LT_OQ);
         const l4 down = (l4)_mm256_cmp_pd(w0, tFirst, _CMP_GT_OQ);
-        ok &= (up & (l4)_mm256_cmp_pd(w[q], tLow, _CMP_LT_OQ)) | (down & (l4)_mm256_cmp_pd(w[q], tHigh, _CMP_GT_OQ));
+        const l4 chases = (up & (l4)_mm256_cmp_pd(w[q], tLow, _CMP_LT_OQ)) |
+                          (down & (l4)_mm256_cmp_pd(w[q], tHigh, _CMP_GT_OQ));
         alignas(32) double fb[4][4], state[4][4];
         storeAt(fb[0], fFirst);
         storeAt(fb[1], f0);
@@ -686,12 +688,14 @@ template <int Q> LFO_WIDE void lfoEnv::sweepLinesOf(lfoEnv* const* e, int count,
         storeAt(state[1], tLast);
         storeAt(state[2], w[q]);
         storeAt(state[3], vLast);
-        alignas(32) int64_t good[4];
-        storeAt(good, ok);
+        alignas(32) int64_t lined[4], summed[4];
+        storeAt(lined, ok);
+        storeAt(summed, ok & chases);
         for (int j = 0; j < 4; ++j) {
             const int l = 4 * q + j;
-            straight[l] = good[j] != 0;
-            if (!straight[l])
+            straight[l] = lined[j] != 0;
+            sums[l] = summed[j] != 0;
+            if (!sums[l])
                 continue;
             out[l][0] = static_cast<float>(fb[0][j]);
             out[l][mid0] = static_cast<float>(fb[1][j]);
@@ -706,7 +710,7 @@ template <int Q> LFO_WIDE void lfoEnv::sweepLinesOf(lfoEnv* const* e, int count,
     // Every lane read its state before any keeps its new one (a lane may
     // share its envelope with another).
     for (int l = 0; l < L; ++l) {
-        if (straight[l]) {
+        if (sums[l]) {
             e[l]->keepSweepLfo(s[l]);
             continue;
         }
