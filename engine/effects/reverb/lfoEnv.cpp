@@ -320,11 +320,6 @@ void lfoEnv::steer(float** in, int first, int n, bool stereo)
     }
 }
 
-lfoEnv::SweepLfo lfoEnv::sweepLfo() const
-{
-    return {step, static_cast<int>(shape[step]), phase[step], freqTarget, freqSlewed, value};
-}
-
 float lfoEnv::sweepChunk(SweepLfo& s)
 {
     s.ph += incChunk[s.at];
@@ -421,7 +416,7 @@ void lfoEnv::sweepPair(lfoEnv& a, lfoEnv& b, int count, float* freqsA, float* fr
 // from exact designs by the square of that short step). The filter is left
 // with the exact design of the last chunk.
 bool lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* stepped,
-                       const rbj::Coefficients* knots)
+                       const rbj::Coefficients* knots, bool straight)
 {
     constexpr int kSpan = 8;
     const int count = (n + chunk - 1) / chunk;
@@ -438,7 +433,7 @@ bool lfoEnv::sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* 
     }
     designPending = false;
     if (coarseSweep && filterKind >= 3) {
-        sweepWhole(count, freqs, plan, knots);
+        sweepWhole(count, freqs, plan, knots, straight && stepped != nullptr);
         std::fill(skip, skip + count, false);
         return false;
     }
@@ -512,7 +507,8 @@ int lfoEnv::sweepKnots(int count, const float* freqs, float* knots)
     return k;
 }
 
-void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, const rbj::Coefficients* knots)
+void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, const rbj::Coefficients* knots,
+                        bool lined)
 {
     constexpr int kLine = 8;
     rbj::Biquad* design = filter->design;
@@ -580,8 +576,9 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, 
             return;
         }
         const float fstep = (fe - fs) / static_cast<float>(e - s);
+        // The whole block's stretch may be known to be a line.
         bool straight = true;
-        int c = s + 1;
+        int c = lined && s == from && e == count - 1 ? e : s + 1;
         // Four chunks at a time, then one by one; `ramp` holds the chunks'
         // whole distances from s.
         const f4 fs4 = splat(fs), fstep4 = splat(fstep), four = splat(4.0f);
@@ -653,7 +650,33 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, 
                 f.put(plan[c]);
         }
     };
-    fill(fill, from, fromFreq, fromDesign, count - 1, freqs[count - 1], last);
+    if (batched && lined && count - 1 - from > kLine) {
+        // A band-pass sweep's block known to be a line, with its middle
+        // designed: fill's parabola for the three coefficients the filter
+        // steps (b1 is 0, b2 is -b0), in the same operations; the filter
+        // takes its designs from the changes alone.
+        const int e = count - 1, mid = from + (e - from) / 2;
+        const rbj::Coefficients& m = knots[carried ? 1 : 2];
+        const double step = 1.0 / (e - from);
+        const double tm = (mid - from) * step;
+        const double ka = 1 / tm, km = 1 / (tm * (tm - 1)), kb = 1 / (1 - tm);
+        const double va[3] = {fromDesign.b0, fromDesign.a1, fromDesign.a2}, vm[3] = {m.b0, m.a1, m.a2};
+        const double vb[3] = {last.b0, last.a1, last.a2};
+        rbj::Biquad::BandStep& bend = *changes++;
+        bend.chunk = from;
+        bend.restart = true;
+        for (int i = 0; i < 3; ++i) {
+            const double p = -va[i] * (1 + tm) * ka - vm[i] * km - vb[i] * tm * kb;
+            const double q = va[i] * ka + vm[i] * km + vb[i] * kb;
+            const double qq = q * (step * step);
+            bend.at[i] = va[i];
+            bend.step[i] = p * step + qq;
+            bend.bend[i] = qq + qq;
+        }
+        *changes++ = {mid, false, {m.b0, m.a1, m.a2}, {-0.0, -0.0, -0.0}, {-0.0, -0.0, -0.0}};
+    } else {
+        fill(fill, from, fromFreq, fromDesign, count - 1, freqs[count - 1], last);
+    }
     if (batched) {
         change(count - 1, false, Coeffs5::of(last), none, none);
         changes->chunk = rbj::Biquad::kNoChunk;
@@ -702,6 +725,7 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
         // last envelope), else two by two.
         alignas(16) float freqs[maxSweeps][sweepChunks];
         bool stepped[maxSweeps] = {};
+        bool straight[maxSweeps] = {};
         int ready[maxSweeps];
         int readyCount = 0;
         for (int k = 0; k < count && k < maxSweeps; ++k)
@@ -715,6 +739,7 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
                 const int quads = (here + 3) / 4;
                 lfoEnv* group[16];
                 float* to[16];
+                bool lines[16];
                 alignas(16) float spare[3][sweepChunks];
                 for (int l = 0; l < 4 * quads; ++l) {
                     const int k = ready[at + std::min(l, here - 1)];
@@ -722,7 +747,9 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
                     to[l] = l < here ? freqs[k] : spare[l - here];
                     stepped[k] = true;
                 }
-                sweepQuads(group, quads, lfoChunks, to);
+                sweepQuads(group, quads, lfoChunks, to, lines);
+                for (int l = 0; l < here; ++l)
+                    straight[ready[at + l]] = lines[l];
             }
         for (; at + 2 <= readyCount; at += 2) {
             const int k0 = ready[at], k1 = ready[at + 1];
@@ -760,7 +787,8 @@ void lfoEnv::processMMany(lfoEnv* const* envs, float** const* bufs, int count, i
             rbj::Coefficients* plan = e.plan;
             const bool early = k < maxSweeps && stepped[k];
             const bool skips = e.sweepPlan(frames, plan, skip, early ? freqs[k] : nullptr,
-                                           early && knotAt[k] >= 0 ? knotDesigns + knotAt[k] : nullptr);
+                                           early && knotAt[k] >= 0 ? knotDesigns + knotAt[k] : nullptr,
+                                           early && straight[k]);
             const bool band = e.batchedSweep();
             if (swept == maxSweeps || e.chunk != 4 || skips) {
                 if (band)

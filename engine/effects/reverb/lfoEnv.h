@@ -282,8 +282,11 @@ private:
     // them (else the LFO steps here). Returns whether any chunk is skipped.
     // `knots`: for a whole-block band-pass sweep (batchedSweep), the designs
     // of sweepKnots' frequencies, made by the owner (else made here).
+    // `straight`: the stepped frequencies lie on a line from the carried
+    // design's to the last chunk's, and perhaps only those of them that
+    // sweepWhole reads were written.
     bool sweepPlan(int n, rbj::Coefficients* plan, bool* skip, const float* stepped = nullptr,
-                   const rbj::Coefficients* knots = nullptr);
+                   const rbj::Coefficients* knots = nullptr, bool straight = false);
     // A sweep's LFO in locals: its step, that step's shape and phase, the
     // frequency's target and slewed value and the LFO's value.
     struct SweepLfo {
@@ -291,7 +294,10 @@ private:
         double ph, target, slewed;
         float v;
     };
-    SweepLfo sweepLfo() const;
+    SweepLfo sweepLfo() const
+    {
+        return {step, static_cast<int>(shape[step]), phase[step], freqTarget, freqSlewed, value};
+    }
     void keepSweepLfo(const SweepLfo& s);
     // One chunk's step; returns the chunk's frequency.
     float sweepChunk(SweepLfo& s);
@@ -300,10 +306,15 @@ private:
     // vector (on processors with AVX2; lfoEnv_wide.cpp), the quads side by
     // side so that their chains of steps overlap; an envelope may stand in
     // more than one lane (and writes the same frequencies from each).
-    static void sweepQuads(lfoEnv* const* e, int quads, int count, float* const* freqs);
+    // With `straight`: straight[l] says whether lane l's frequencies lie on
+    // a line through the block; of some such lanes only the frequencies of
+    // the first, middle and last chunks are written (sweepLinesOf).
+    static void sweepQuads(lfoEnv* const* e, int quads, int count, float* const* freqs, bool* straight = nullptr);
     template <int Q> static void sweepQuadsOf(lfoEnv* const* e, int count, float* const* freqs);
+    template <int Q> static void sweepLinesOf(lfoEnv* const* e, int count, float* const* freqs, bool* straight);
     void sweepRun(float** in, int n, const rbj::Coefficients* plan, const bool* skip);
-    void sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, const rbj::Coefficients* knots);
+    void sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, const rbj::Coefficients* knots,
+                    bool lined);
     // A frequency sweep of a band-pass in whole blocks: its designs come
     // from rbj::BandPass1::designMany.
     bool batchedSweep() const;

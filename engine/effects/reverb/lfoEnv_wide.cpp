@@ -553,8 +553,163 @@ template <int Q> LFO_WIDE void lfoEnv::sweepQuadsOf(lfoEnv* const* e, int count,
     }
 }
 
-LFO_WIDE void lfoEnv::sweepQuads(lfoEnv* const* e, int quads, int count, float* const* out)
+// The LFOs of a block in which a lane's phase changes by the same step in
+// every chunk: its LFO stays in its step (and a fold on one side of its
+// middle). The lane's frequencies then lie on a line from the chunk before
+// the block (the carried design's) to its last, far closer than sweepWhole's
+// test of a line asks, and straight[l] says so. Where its slewed frequency
+// also chases the target without reaching it, both are sums added chunk after
+// chunk, and the lane's frequencies are written only where sweepKnots and
+// sweepWhole read them, at its first, middle and last chunk; the other lanes
+// step chunk by chunk (sweepChunk). Only a band-pass sweep's lanes
+// (batchedSweep) are taken so; every lane ends in the state that stepping
+// chunk after chunk leaves.
+template <int Q> LFO_WIDE void lfoEnv::sweepLinesOf(lfoEnv* const* e, int count, float* const* out, bool* straight)
 {
+    constexpr int L = 4 * Q;
+    SweepLfo s[L];
+    alignas(32) double ph_[L], inc_[L], slewed_[L], step_[L], depth_[L], start_[L], carry_[L];
+    alignas(32) int64_t rises_[L], falls_[L], folds_[L], carried_[L], batched_[L];
+    bool sums[L];
+    for (int l = 0; l < L; ++l) {
+        s[l] = e[l]->sweepLfo();
+        ph_[l] = s[l].ph;
+        inc_[l] = e[l]->incChunk[s[l].at];
+        slewed_[l] = s[l].slewed;
+        step_[l] = e[l]->freqStep;
+        depth_[l] = e[l]->depth;
+        start_[l] = e[l]->start;
+        carry_[l] = e[l]->carryFreq;
+        rises_[l] = s[l].form == 0 ? -1 : 0;
+        falls_[l] = s[l].form == 1 ? -1 : 0;
+        folds_[l] = s[l].form == 2 ? -1 : 0;
+        carried_[l] = e[l]->sweepCarry ? -1 : 0;
+        batched_[l] = e[l]->batchedSweep() ? -1 : 0;
+    }
+    const d4 one = _mm256_set1_pd(1.0), two = _mm256_set1_pd(2.0), half = _mm256_set1_pd(0.5);
+    const d4 zero = _mm256_setzero_pd();
+    // lfoshape's value below 1 rounded to float, as sweepChunk takes it.
+    auto shaped = [&](int q, d4 p) LFO_WIDE {
+        const d4 fold = _mm256_blendv_pd(two * p, (one - p) * two, _mm256_cmp_pd(p, half, _CMP_GE_OQ));
+        const l4 r = loadAt<l4>(rises_ + 4 * q), f = loadAt<l4>(falls_ + 4 * q), o = loadAt<l4>(folds_ + 4 * q);
+        return _mm256_cvtps_pd(_mm256_cvtpd_ps(select(r, p, select(f, one - p, select(o, fold, zero)))));
+    };
+    // The chunks whose frequencies are written: the first, the middles of
+    // the stretch with and without the chunk before, and the last.
+    const int mid0 = std::max(0, count / 2 - 1), mid1 = (count - 1) / 2;
+    d4 ph[Q], w[Q], dstep[Q], first[Q], at0[Q], at1[Q];
+#pragma GCC unroll 4
+    for (int q = 0; q < Q; ++q) {
+        ph[q] = loadAt<d4>(ph_ + 4 * q) + loadAt<d4>(inc_ + 4 * q);
+        const d4 t = loadAt<d4>(depth_ + 4 * q) * shaped(q, ph[q]), st = loadAt<d4>(step_ + 4 * q);
+        const d4 w0 = loadAt<d4>(slewed_ + 4 * q);
+        // Up by the step where the target lies above, else down (w + -step
+        // is w - step).
+        dstep[q] = _mm256_blendv_pd(-st, st, _mm256_cmp_pd(w0, t, _CMP_LT_OQ));
+        w[q] = w0 + dstep[q];
+        first[q] = ph[q];
+    }
+    auto run = [&](int from, int to) LFO_WIDE {
+        for (int c = from; c < to; ++c)
+#pragma GCC unroll 4
+            for (int q = 0; q < Q; ++q) {
+                ph[q] += loadAt<d4>(inc_ + 4 * q);
+                w[q] += dstep[q];
+            }
+    };
+    run(1, mid0 + 1);
+    for (int q = 0; q < Q; ++q)
+        at0[q] = ph[q];
+    run(mid0 + 1, mid1 + 1);
+    for (int q = 0; q < Q; ++q)
+        at1[q] = ph[q];
+    run(mid1 + 1, count);
+    for (int q = 0; q < Q; ++q) {
+        const d4 depth = loadAt<d4>(depth_ + 4 * q), start = loadAt<d4>(start_ + 4 * q);
+        const d4 before = loadAt<d4>(ph_ + 4 * q), w0 = loadAt<d4>(slewed_ + 4 * q);
+        const d4 vLast = shaped(q, ph[q]), tFirst = depth * shaped(q, first[q]), tLast = depth * vLast;
+        auto freq = [&](d4 t) LFO_WIDE { return _mm256_cvtps_pd(_mm256_cvtpd_ps(t + start)); };
+        const d4 fBefore = freq(depth * shaped(q, before)), fFirst = freq(tFirst), fLast = freq(tLast);
+        const d4 f0 = freq(depth * shaped(q, at0[q])), f1 = freq(depth * shaped(q, at1[q]));
+        // No step ends in the block, the phase and the slewed frequency move
+        // on, and a fold stays on one side of its middle from the chunk
+        // before the block on.
+        l4 ok = loadAt<l4>(batched_ + 4 * q) & (l4)_mm256_cmp_pd(ph[q], one, _CMP_LT_OQ);
+        ok &= (l4)_mm256_cmp_pd(loadAt<d4>(inc_ + 4 * q), zero, _CMP_GE_OQ);
+        ok &= (l4)_mm256_cmp_pd(loadAt<d4>(step_ + 4 * q), zero, _CMP_GT_OQ);
+        const l4 folds = loadAt<l4>(folds_ + 4 * q);
+        ok &= loadAt<l4>(rises_ + 4 * q) | loadAt<l4>(falls_ + 4 * q) | folds;
+        ok &= ~folds | (l4)_mm256_cmp_pd(before, half, _CMP_GE_OQ) | (l4)_mm256_cmp_pd(ph[q], half, _CMP_LT_OQ);
+        // A carried design's frequency lies on the block's line.
+        ok &= ~loadAt<l4>(carried_ + 4 * q) | (l4)_mm256_cmp_pd(fBefore, loadAt<d4>(carry_ + 4 * q), _CMP_EQ_OQ);
+        // The frequencies' roundings (to float, of the shape and of the
+        // test's line) stay below a sixtieth of the test's tolerance where
+        // 5 |depth| + 4 max |f| <= 100 min |f| over the stretch.
+        const d4 low = _mm256_min_pd(fBefore, _mm256_min_pd(fFirst, fLast));
+        const d4 high = _mm256_max_pd(fBefore, _mm256_max_pd(fFirst, fLast));
+        const d4 spread = _mm256_max_pd(depth, -depth) * 5.0 + high * 4.0;
+        ok &= (l4)_mm256_cmp_pd(low, zero, _CMP_GT_OQ) & (l4)_mm256_cmp_pd(spread, low * 100.0, _CMP_LE_OQ);
+        // The slewed frequency moves the same way in every chunk: it stays
+        // on its side of every target, which lie between the first and the
+        // last.
+        const d4 tLow = _mm256_min_pd(tFirst, tLast), tHigh = _mm256_max_pd(tFirst, tLast);
+        const l4 up = (l4)_mm256_cmp_pd(w0, tFirst, _CMP_LT_OQ);
+        const l4 down = (l4)_mm256_cmp_pd(w0, tFirst, _CMP_GT_OQ);
+        const l4 chases = (up & (l4)_mm256_cmp_pd(w[q], tLow, _CMP_LT_OQ)) |
+                          (down & (l4)_mm256_cmp_pd(w[q], tHigh, _CMP_GT_OQ));
+        alignas(32) double fb[4][4], state[4][4];
+        storeAt(fb[0], fFirst);
+        storeAt(fb[1], f0);
+        storeAt(fb[2], f1);
+        storeAt(fb[3], fLast);
+        storeAt(state[0], ph[q]);
+        storeAt(state[1], tLast);
+        storeAt(state[2], w[q]);
+        storeAt(state[3], vLast);
+        alignas(32) int64_t lined[4], summed[4];
+        storeAt(lined, ok);
+        storeAt(summed, ok & chases);
+        for (int j = 0; j < 4; ++j) {
+            const int l = 4 * q + j;
+            straight[l] = lined[j] != 0;
+            sums[l] = summed[j] != 0;
+            if (!sums[l])
+                continue;
+            out[l][0] = static_cast<float>(fb[0][j]);
+            out[l][mid0] = static_cast<float>(fb[1][j]);
+            out[l][mid1] = static_cast<float>(fb[2][j]);
+            out[l][count - 1] = static_cast<float>(fb[3][j]);
+            s[l].ph = state[0][j];
+            s[l].target = state[1][j];
+            s[l].slewed = state[2][j];
+            s[l].v = static_cast<float>(state[3][j]);
+        }
+    }
+    // Every lane read its state before any keeps its new one (a lane may
+    // share its envelope with another).
+    for (int l = 0; l < L; ++l) {
+        if (sums[l]) {
+            e[l]->keepSweepLfo(s[l]);
+            continue;
+        }
+        SweepLfo x = s[l];
+        for (int c = 0; c < count; ++c)
+            out[l][c] = e[l]->sweepChunk(x);
+        e[l]->keepSweepLfo(x);
+    }
+}
+
+LFO_WIDE void lfoEnv::sweepQuads(lfoEnv* const* e, int quads, int count, float* const* out, bool* straight)
+{
+    if (straight != nullptr) {
+        switch (quads) {
+        case 4: sweepLinesOf<4>(e, count, out, straight); break;
+        case 3: sweepLinesOf<3>(e, count, out, straight); break;
+        case 2: sweepLinesOf<2>(e, count, out, straight); break;
+        default: sweepLinesOf<1>(e, count, out, straight); break;
+        }
+        return;
+    }
     switch (quads) {
     case 4: sweepQuadsOf<4>(e, count, out); break;
     case 3: sweepQuadsOf<3>(e, count, out); break;
@@ -565,6 +720,6 @@ LFO_WIDE void lfoEnv::sweepQuads(lfoEnv* const* e, int quads, int count, float* 
 
 #else
 
-void lfoEnv::sweepQuads(lfoEnv* const*, int, int, float* const*) {}
+void lfoEnv::sweepQuads(lfoEnv* const*, int, int, float* const*, bool*) {}
 
 #endif
