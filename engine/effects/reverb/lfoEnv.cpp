@@ -23,6 +23,15 @@ int deqKind(int filterKind)
     return kinds[filterKind - 1];
 }
 
+// The parabola through va (t = 0), vm (t = tm) and vb (t = 1) written as
+// va + t (p + t q): its linear term p and its square term q.
+struct Parabola {
+    explicit Parabola(double t) : tm(t), ka(1 / t), km(1 / (t * (t - 1))), kb(1 / (1 - t)) {}
+    double linear(double va, double vm, double vb) const { return -va * (1 + tm) * ka - vm * km - vb * tm * kb; }
+    double square(double va, double vm, double vb) const { return va * ka + vm * km + vb * kb; }
+    double tm, ka, km, kb;
+};
+
 double closer(double value, double target, double step)
 {
     if (target > value)
@@ -615,12 +624,10 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, 
             self(self, mid, freqs[mid], m, e, fe, b);
             return;
         }
-        // The parabola through a (t = 0), m (t = tm) and b (t = 1) as
-        // a + t (p + t q).
-        const double tm = (mid - s) * step;
-        const double ka = 1 / tm, km = 1 / (tm * (tm - 1)), kb = 1 / (1 - tm);
-        auto linear = [&](double va, double vm, double vb) { return -va * (1 + tm) * ka - vm * km - vb * tm * kb; };
-        auto square = [&](double va, double vm, double vb) { return va * ka + vm * km + vb * kb; };
+        // The parabola through a, m (at mid) and b as a + t (p + t q).
+        const Parabola par((mid - s) * step);
+        auto linear = [&](double va, double vm, double vb) { return par.linear(va, vm, vb); };
+        auto square = [&](double va, double vm, double vb) { return par.square(va, vm, vb); };
         const rbj::Coefficients p = {linear(a.b0, m.b0, b.b0), linear(a.b1, m.b1, b.b1), linear(a.b2, m.b2, b.b2),
                                      linear(a.a1, m.a1, b.a1), linear(a.a2, m.a2, b.a2)};
         const rbj::Coefficients q = {square(a.b0, m.b0, b.b0), square(a.b1, m.b1, b.b1), square(a.b2, m.b2, b.b2),
@@ -658,16 +665,14 @@ void lfoEnv::sweepWhole(int count, const float* freqs, rbj::Coefficients* plan, 
         const int e = count - 1, mid = from + (e - from) / 2;
         const rbj::Coefficients& m = knots[carried ? 1 : 2];
         const double step = 1.0 / (e - from);
-        const double tm = (mid - from) * step;
-        const double ka = 1 / tm, km = 1 / (tm * (tm - 1)), kb = 1 / (1 - tm);
+        const Parabola par((mid - from) * step);
         const double va[3] = {fromDesign.b0, fromDesign.a1, fromDesign.a2}, vm[3] = {m.b0, m.a1, m.a2};
         const double vb[3] = {last.b0, last.a1, last.a2};
         rbj::Biquad::BandStep& bend = *changes++;
         bend.chunk = from;
         bend.restart = true;
         for (int i = 0; i < 3; ++i) {
-            const double p = -va[i] * (1 + tm) * ka - vm[i] * km - vb[i] * tm * kb;
-            const double q = va[i] * ka + vm[i] * km + vb[i] * kb;
+            const double p = par.linear(va[i], vm[i], vb[i]), q = par.square(va[i], vm[i], vb[i]);
             const double qq = q * (step * step);
             bend.at[i] = va[i];
             bend.step[i] = p * step + qq;
