@@ -442,8 +442,8 @@ TEST(ReverbReadHeads, ThroughTheDelayLineAsItsOutputReadBack)
 // The wide stepping gives a head's fold (its distance behind the writer over
 // its window) as the float of the division, also where the quotient lies next
 // to a point halfway between two floats, where a faster form (a product with
-// the window's reciprocal) rounds the other way: the 256-bit stepping, which
-// divides, and the 512-bit one, which corrects that product.
+// the window's reciprocal) rounds the other way; and the heads' speeds from
+// that fold.
 TEST(ReverbReadHeads, WideFoldIsTheDivisionsFloatNextToHalfwayPoints)
 {
     if (!simd::wideAvailable())
@@ -481,8 +481,13 @@ TEST(ReverbReadHeads, WideFoldIsTheDivisionsFloatNextToHalfwayPoints)
             for (int l = 0; l < 4 * lfoWide::maxQuads; ++l)
                 to[l] = rows.data() + l * lfoEnv::headBlock;
             k.step(lanes, k.groups, k.groups, to, 1, [](void*, int, lfoWide::HeadLanes&) {}, nullptr);
-            for (int l = 0; l < 4 * lfoWide::maxQuads; ++l)
-                ASSERT_EQ(lanes.fold[l], static_cast<float>(expected[l])) << "round " << round << " lane " << l;
+            for (int l = 0; l < 4 * lfoWide::maxQuads; ++l) {
+                const auto fold = static_cast<float>(expected[l]);
+                ASSERT_EQ(lanes.fold[l], fold) << "round " << round << " lane " << l;
+                // The heads gain: their speeds come from the same fold.
+                ASSERT_EQ(lanes.speed[l], static_cast<double>(1 + std::max(0.001f, fold * 0.1f)))
+                    << "round " << round << " lane " << l;
+            }
         }
         // The fixture reaches the cases that need the division.
         EXPECT_GT(quotientsOffHalf, 20);
