@@ -86,9 +86,9 @@ LFO_WIDE __attribute__((always_inline)) inline d4 speedOf(f4 fold, const SpeedBo
 // quotient in the rare lanes where its float differs. So the speeds'
 // recursion does not wait for the division.
 LFO_WIDE __attribute__((always_inline)) inline void recompute(d4 distance, d4& speed, l4& dir, f4& fold,
-                                                              SpeedBounds& bounds, d4 window, d4 reciprocal,
-                                                              d4 leaveAt, HeadLanes& s, int lane0, Turn turn,
-                                                              void* context)
+                                                              SpeedBounds& bounds, bool& reach, d4 window,
+                                                              d4 reciprocal, d4 leaveAt, HeadLanes& s, int lane0,
+                                                              Turn turn, void* context)
 {
     const d4 near = _mm256_set1_pd(20.0);
     const f4 low = _mm_set1_ps(static_cast<float>(0.01)), high = _mm_set1_ps(static_cast<float>(0.99));
@@ -105,6 +105,7 @@ LFO_WIDE __attribute__((always_inline)) inline void recompute(d4 distance, d4& s
     const l4 bounce = ~dir & (distance < near);
     if (__builtin_expect(_mm256_movemask_pd((__m256d)(leave | bounce)) != 0, 0)) {
         dir = (dir & ~leave) | bounce;
+        reach = true;
         for (int k = 0; k < 4; ++k)
             if (bounce[k] != 0)
                 turn(context, lane0 + k, s);
@@ -142,6 +143,7 @@ LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, double* const* to, int 
     l4 dir[K];
     f4 fold[K];
     SpeedBounds bounds[K];
+    bool reach[K];
     const d4 farthest = _mm256_set1_pd(static_cast<double>(lfoEnv::ringCapacity - n));
 #pragma GCC unroll 8
     for (int k = 0; k < K; ++k) {
@@ -155,15 +157,19 @@ LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, double* const* to, int 
         dir[k] = loadAt<l4>(s.dir + l);
         fold[k] = loadAt<f4>(s.fold + l);
         bounds[k] = speedBounds(dir[k], loadAt<f4>(s.slow + l), loadAt<f4>(s.fast + l));
+        reach[k] = true;
         nearest[k] = farthest;
         furthest[k] = _mm256_set1_pd(1.0);
     }
-    // The least and the greatest distance of the block lie on the frames
-    // where the speeds change, or on its first or last frame: between two
-    // such frames a head keeps its speed, at least a thousandth of a frame
-    // from 1, so its distance moves the same way by far more than a rounding
-    // of its position, and the distance of the frame between them lies
-    // between theirs.
+    // The least and the greatest distance of the block lie on its first or
+    // last frame, or where a head turns: while a head keeps its direction its
+    // speed stays at least a thousandth of a frame on the same side of 1
+    // (below falling behind, above gaining), so its distance moves the same
+    // way by far more than a rounding of its position. A head whose direction
+    // changes keeps the speed of the old one until its next recomputation, so
+    // the distances of the recomputations that follow a change (reach), and
+    // of the block's first (whose speed may come from before a change on the
+    // last frame of the block before), are the only others needed.
 #define LFO_REACH(k, distance)                                                                                   \
     do {                                                                                                         \
         nearest[k] = _mm256_min_pd(nearest[k], (distance));                                                      \
@@ -179,9 +185,12 @@ LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, double* const* to, int 
     do {                                                                                                         \
         if (changes) {                                                                                           \
             const d4 distance = written[k] + (f) - pos[k];                                                       \
-            LFO_REACH(k, distance);                                                                              \
-            recompute(distance, speed[k], dir[k], fold[k], bounds[k], window[k], reciprocal[k], leaveAt[k],      \
-                      s, 4 * (v0 + (k)), turn, context);                                                         \
+            if (__builtin_expect(reach[k], 0)) {                                                                 \
+                LFO_REACH(k, distance);                                                                          \
+                reach[k] = false;                                                                                \
+            }                                                                                                    \
+            recompute(distance, speed[k], dir[k], fold[k], bounds[k], reach[k], window[k], reciprocal[k],        \
+                      leaveAt[k], s, 4 * (v0 + (k)), turn, context);                                             \
         }                                                                                                        \
         track[(k) * kHeld + ((i) & 3)] = pos[k];                                                                 \
         pos[k] += speed[k];                                                                                      \

@@ -122,7 +122,7 @@ LFO_WIDEST __attribute__((always_inline)) inline __m512d speedOf(__m256 fold, co
 // the corrected quotient in the rare lanes where its float differs. So the
 // speeds' recursion waits neither for a division nor for the correction.
 LFO_WIDEST __attribute__((always_inline)) inline void recompute(__m512d distance, __m512d& speed, __mmask8& dir,
-                                                                __m256& fold, SpeedBounds& bounds,
+                                                                __m256& fold, SpeedBounds& bounds, bool& reach,
                                                                 const double* window, const double* reciprocal,
                                                                 const double* leaveAt, double* thr,
                                                                 lfoWide::HeadLanes& s, int lane0, lfoWide::Turn turn,
@@ -151,6 +151,7 @@ LFO_WIDEST __attribute__((always_inline)) inline void recompute(__m512d distance
     if (__builtin_expect(flip != 0, 0)) {
         const __mmask8 bounce = static_cast<__mmask8>(~dir & flip);
         dir = static_cast<__mmask8>(dir ^ flip);
+        reach = true;
         _mm512_store_pd(thr, _mm512_mask_blend_pd(dir, near, _mm512_load_pd(leaveAt)));
         for (int k = 0; k < 8; ++k)
             if ((bounce >> k) & 1)
@@ -197,6 +198,7 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double*
     __mmask8 dir[K];
     __m256 fold[K];
     SpeedBounds bounds[K];
+    bool reach[K];
     alignas(64) double reciprocal[8 * K];
     alignas(64) double thr[8 * K];
     const __m512d farthest = _mm512_set1_pd(static_cast<double>(lfoEnv::ringCapacity - n));
@@ -212,15 +214,19 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double*
                         _mm512_mask_blend_pd(dir[k], _mm512_set1_pd(20.0), _mm512_load_pd(s.leaveAt + l)));
         fold[k] = _mm256_load_ps(s.fold + l);
         bounds[k] = speedBounds(dir[k], _mm256_load_ps(s.slow + l), _mm256_load_ps(s.fast + l));
+        reach[k] = true;
         nearest[k] = farthest;
         furthest[k] = _mm512_set1_pd(1.0);
     }
-    // The least and the greatest distance of the block lie on the frames
-    // where the speeds change, or on its first or last frame: between two
-    // such frames a head keeps its speed, at least a thousandth of a frame
-    // from 1, so its distance moves the same way by far more than a rounding
-    // of its position, and the distance of the frame between them lies
-    // between theirs.
+    // The least and the greatest distance of the block lie on its first or
+    // last frame, or where a head turns: while a head keeps its direction its
+    // speed stays at least a thousandth of a frame on the same side of 1
+    // (below falling behind, above gaining), so its distance moves the same
+    // way by far more than a rounding of its position. A head whose direction
+    // changes keeps the speed of the old one until its next recomputation, so
+    // the distances of the recomputations that follow a change (reach), and
+    // of the block's first (whose speed may come from before a change on the
+    // last frame of the block before), are the only others needed.
 #define LFO_REACH(k, distance)                                                                                   \
     do {                                                                                                         \
         nearest[k] = _mm512_min_pd(nearest[k], (distance));                                                      \
@@ -234,8 +240,11 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double*
     do {                                                                                                         \
         if (changes) {                                                                                           \
             const __m512d distance = _mm512_sub_pd(_mm512_add_pd(written[k], (f)), pos[k]);                      \
-            LFO_REACH(k, distance);                                                                              \
-            recompute(distance, speed[k], dir[k], fold[k], bounds[k], s.window + 8 * (v0 + (k)),                 \
+            if (__builtin_expect(reach[k], 0)) {                                                                 \
+                LFO_REACH(k, distance);                                                                          \
+                reach[k] = false;                                                                                \
+            }                                                                                                    \
+            recompute(distance, speed[k], dir[k], fold[k], bounds[k], reach[k], s.window + 8 * (v0 + (k)),       \
                       reciprocal + 8 * (k), s.leaveAt + 8 * (v0 + (k)), thr + 8 * (k), s, 8 * (v0 + (k)), turn,  \
                       context);                                                                                  \
         }                                                                                                        \
