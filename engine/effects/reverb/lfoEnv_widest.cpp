@@ -111,16 +111,18 @@ LFO_WIDEST __attribute__((always_inline)) inline __m512d speedOf(__m256 fold, co
 // s.slow and s.fast, where the lanes' depths stay through the block). thr
 // holds each lane's threshold of its direction: its leaveAt falling behind,
 // 20 gaining.
-// The fold is distance / window, rounded as the division rounds it, from the
-// window's reciprocal (rounded as 1 / window): the product with the
-// reciprocal, then one correction by the product's exact remainder
-// (Markstein's theorem: with the reciprocal within half a unit in the last
-// place and the product within one, the corrected quotient is the rounded
-// one). The product rounded to float is nearly always the corrected
-// quotient's float, as the product is within a unit or two of a double's last
-// place of it: the speeds are found from the product, and found again from
-// the corrected quotient in the rare lanes where its float differs. So the
-// speeds' recursion waits neither for a division nor for the correction.
+// The fold is distance / window, rounded as the division rounds it, then
+// to float. The product with the window's reciprocal (rounded as
+// 1 / window) is within two units in a double's last place of the rounded
+// quotient, so its float is the quotient's unless a point halfway between
+// two floats lies that near: where the 29 low bits of the product's
+// significand, those its float drops, lie within 16 of halfway (2^28); about
+// one lane in 2^24. (The quotients' sizes lie well inside the floats' normal
+// range, or are 0.) The speeds wait only for the product; in those rare lanes
+// the quotient comes from the product with one correction by its exact
+// remainder (Markstein's theorem: with the reciprocal within half a unit in
+// the last place and the product within one, the corrected quotient is the
+// rounded one), and the fold and the speeds from it.
 LFO_WIDEST __attribute__((always_inline)) inline void recompute(__m512d distance, __m512d& speed, __mmask8& dir,
                                                                 __m256& fold, SpeedBounds& bounds, bool& reach,
                                                                 const double* window, const double* reciprocal,
@@ -130,17 +132,21 @@ LFO_WIDEST __attribute__((always_inline)) inline void recompute(__m512d distance
 {
     const __m512d near = _mm512_set1_pd(20.0);
     const __m256 low = _mm256_set1_ps(static_cast<float>(0.01)), high = _mm256_set1_ps(static_cast<float>(0.99));
-    const __m512d w = _mm512_load_pd(window), y = _mm512_load_pd(reciprocal);
+    const __m512d y = _mm512_load_pd(reciprocal);
     const __m512d q = _mm512_mul_pd(distance, y);
-    const __m256 nearFold = _mm512_cvtpd_ps(q);
-    speed = speedOf(nearFold, bounds);
-    const __m256 exact = _mm512_cvtpd_ps(_mm512_fmadd_pd(_mm512_fnmadd_pd(w, q, distance), y, q));
-    if (__builtin_expect(_mm256_cmp_ps_mask(exact, nearFold, _CMP_NEQ_UQ) != 0, 0))
-        speed = speedOf(exact, bounds);
+    __m256 f = _mm512_cvtpd_ps(q);
+    speed = speedOf(f, bounds);
+    // The 29 bits less (halfway - 16) in [0, 32): none of bits 5..28 set.
+    const __m512i off = _mm512_add_epi64(_mm512_castpd_si512(q), _mm512_set1_epi64((1 << 28) + 16));
+    if (__builtin_expect(_mm512_testn_epi64_mask(off, _mm512_set1_epi64(0x1fffffe0)) != 0, 0)) {
+        const __m512d w = _mm512_load_pd(window);
+        f = _mm512_cvtpd_ps(_mm512_fmadd_pd(_mm512_fnmadd_pd(w, q, distance), y, q));
+        speed = speedOf(f, bounds);
+    }
     // The quotient clamped to [0.01, 0.99] and rounded to float is the
     // rounded quotient clamped to those bounds rounded to float (rounding
     // keeps the order).
-    fold = _mm256_min_ps(_mm256_max_ps(exact, low), high);
+    fold = _mm256_min_ps(_mm256_max_ps(f, low), high);
     // A lane falling behind leaves at its window's end, one gaining turns
     // 20 frames behind the writer: one comparison with the threshold of each
     // lane's direction (thr, kept as the directions change) finds both; it
