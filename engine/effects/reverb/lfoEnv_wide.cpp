@@ -80,11 +80,13 @@ LFO_WIDE __attribute__((always_inline)) inline d4 speedOf(f4 fold, const SpeedBo
 // next step (in s.slow and s.fast, where the lanes' depths stay through the
 // block).
 // The fold is the division's float. The product of the distance with the
-// window's reciprocal, rounded to float, is nearly always the same float, as
-// the product is within a unit or two of a double's last place of the
-// quotient: the speeds are found from the product, and found again from the
-// quotient in the rare lanes where its float differs. So the speeds'
-// recursion does not wait for the division.
+// window's reciprocal is within two units in a double's last place of the
+// quotient, so its float is the quotient's unless a point halfway between two
+// floats lies that near: where the 29 low bits of the product's significand,
+// those its float drops, lie within 16 of halfway (2^28); about one lane in
+// 2^24. (The quotients' sizes lie well inside the floats' normal range, or
+// are 0.) The speeds wait only for the product; in those rare lanes the fold
+// and the speeds come from the division.
 LFO_WIDE __attribute__((always_inline)) inline void recompute(d4 distance, d4& speed, l4& dir, f4& fold,
                                                               SpeedBounds& bounds, bool& reach, d4 window,
                                                               d4 reciprocal, d4 leaveAt, HeadLanes& s, int lane0,
@@ -92,15 +94,19 @@ LFO_WIDE __attribute__((always_inline)) inline void recompute(d4 distance, d4& s
 {
     const d4 near = _mm256_set1_pd(20.0);
     const f4 low = _mm_set1_ps(static_cast<float>(0.01)), high = _mm_set1_ps(static_cast<float>(0.99));
-    const f4 nearFold = _mm256_cvtpd_ps(distance * reciprocal);
-    speed = speedOf(nearFold, bounds);
-    const f4 exact = _mm256_cvtpd_ps(distance / window);
-    if (__builtin_expect(_mm_movemask_ps(_mm_cmp_ps(exact, nearFold, _CMP_NEQ_UQ)) != 0, 0))
-        speed = speedOf(exact, bounds);
+    const d4 q = distance * reciprocal;
+    f4 f = _mm256_cvtpd_ps(q);
+    speed = speedOf(f, bounds);
+    // The 29 bits less (halfway - 16) in [0, 32): none of bits 5..28 set.
+    const l4 off = ((l4)q + ((1 << 28) + 16)) & 0x1fffffe0;
+    if (__builtin_expect(_mm256_movemask_pd((__m256d)(off == 0)) != 0, 0)) {
+        f = _mm256_cvtpd_ps(distance / window);
+        speed = speedOf(f, bounds);
+    }
     // The quotient clamped to [0.01, 0.99] and rounded to float is the
     // rounded quotient clamped to those bounds rounded to float (rounding
     // keeps the order).
-    fold = _mm_min_ps(_mm_max_ps(exact, low), high);
+    fold = _mm_min_ps(_mm_max_ps(f, low), high);
     const l4 leave = dir & (distance >= leaveAt);
     const l4 bounce = ~dir & (distance < near);
     if (__builtin_expect(_mm256_movemask_pd((__m256d)(leave | bounce)) != 0, 0)) {
