@@ -39,34 +39,83 @@ LFO_WIDE inline d4 select(l4 mask, d4 a, d4 b)
     return (d4)((mask & (l4)a) | (~mask & (l4)b));
 }
 
+// A lane falling behind takes the speed 1 - max(0.001, fold x slow), one
+// gaining 1 + max(0.001, fold x fast), with the fold clamped to [0.01, 0.99].
+// Rounding keeps the order, so the rounded product of the clamped fold with a
+// depth is the rounded product of the unclamped fold clamped between the
+// rounded products of the fold's bounds with the depth; the max with 0.001
+// moves into those bounds, and the sign of a lane falling behind into its
+// depth. So a speed is 1 + clamp(fold x depth, lo, hi), with the signed depth
+// (fast, or -slow) and the bounds found here whenever a lane's direction or
+// depths change: one product and one clamp after the fold, instead of
+// a clamp, two products, two maxes and a choice.
+struct SpeedBounds {
+    f4 depth, lo, hi;
+};
+
+LFO_WIDE __attribute__((always_inline)) inline SpeedBounds speedBounds(l4 dir, f4 slow, f4 fast)
+{
+    const f4 low = _mm_set1_ps(static_cast<float>(0.01)), high = _mm_set1_ps(static_cast<float>(0.99));
+    const f4 least = _mm_set1_ps(0.001f), minus = _mm_set1_ps(-0.0f);
+    // The directions' 64-bit masks as 32-bit ones.
+    const __m128 back = _mm_castsi128_ps(_mm256_castsi256_si128(
+        _mm256_permutevar8x32_epi32((__m256i)dir, _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6))));
+    const f4 d = _mm_blendv_ps(fast, slow, back);
+    const f4 p = low * d, r = high * d;
+    const f4 lo = _mm_max_ps(_mm_min_ps(p, r), least), hi = _mm_max_ps(_mm_max_ps(p, r), least);
+    // Falling behind: -max(0.001, clamp(x, lo, hi)) = clamp(-x, -hi, -lo).
+    return {_mm_xor_ps(d, _mm_and_ps(back, minus)), _mm_blendv_ps(lo, _mm_xor_ps(hi, minus), back),
+            _mm_blendv_ps(hi, _mm_xor_ps(lo, minus), back)};
+}
+
+// The speeds from folds rounded to float, not yet clamped.
+LFO_WIDE __attribute__((always_inline)) inline d4 speedOf(f4 fold, const SpeedBounds& b)
+{
+    return _mm256_cvtps_pd(_mm_set1_ps(1.0f) + _mm_min_ps(_mm_max_ps(fold * b.depth, b.lo), b.hi));
+}
+
 // One recomputation of a quad's speeds from the heads' distances behind the
 // writer: the operations of the 128-bit path lane by lane. A lane that
 // reached the writer turns, and its owner gives it the depths of its LFO's
-// next step.
-LFO_WIDE __attribute__((always_inline)) inline void recompute(d4 distance, d4& speed, l4& dir, f4& fold, f4& slow,
-                                                              f4& fast, d4 window, d4 leaveAt, HeadLanes& s,
-                                                              int lane0, Turn turn, void* context)
+// next step (in s.slow and s.fast, where the lanes' depths stay through the
+// block).
+// The fold is the division's float. The product of the distance with the
+// window's reciprocal is within two units in a double's last place of the
+// quotient, so its float is the quotient's unless a point halfway between two
+// floats lies that near: where the 29 low bits of the product's significand,
+// those its float drops, lie within 16 of halfway (2^28); about one lane in
+// 2^24. (The quotients' sizes lie well inside the floats' normal range, or
+// are 0.) The speeds wait only for the product; in those rare lanes the fold
+// and the speeds come from the division.
+LFO_WIDE __attribute__((always_inline)) inline void recompute(d4 distance, d4& speed, l4& dir, f4& fold,
+                                                              SpeedBounds& bounds, bool& reach, d4 window,
+                                                              d4 reciprocal, d4 leaveAt, HeadLanes& s, int lane0,
+                                                              Turn turn, void* context)
 {
     const d4 near = _mm256_set1_pd(20.0);
+    const f4 low = _mm_set1_ps(static_cast<float>(0.01)), high = _mm_set1_ps(static_cast<float>(0.99));
+    const d4 q = distance * reciprocal;
+    f4 f = _mm256_cvtpd_ps(q);
+    speed = speedOf(f, bounds);
+    // The 29 bits less (halfway - 16) in [0, 32): none of bits 5..28 set.
+    const l4 off = ((l4)q + ((1 << 28) + 16)) & 0x1fffffe0;
+    if (__builtin_expect(_mm256_movemask_pd((__m256d)(off == 0)) != 0, 0)) {
+        f = _mm256_cvtpd_ps(distance / window);
+        speed = speedOf(f, bounds);
+    }
     // The quotient clamped to [0.01, 0.99] and rounded to float is the
     // rounded quotient clamped to those bounds rounded to float (rounding
-    // keeps the order): in half as wide vectors.
-    const f4 low = _mm_set1_ps(static_cast<float>(0.01)), high = _mm_set1_ps(static_cast<float>(0.99));
-    const f4 least = _mm_set1_ps(0.001f), one = _mm_set1_ps(1.0f);
-    fold = _mm_min_ps(_mm_max_ps(_mm256_cvtpd_ps(distance / window), low), high);
-    const f4 a = _mm_max_ps(fold * slow, least), b = _mm_max_ps(fold * fast, least);
-    speed = select(dir, _mm256_cvtps_pd(one - a), _mm256_cvtps_pd(one + b));
+    // keeps the order).
+    fold = _mm_min_ps(_mm_max_ps(f, low), high);
     const l4 leave = dir & (distance >= leaveAt);
     const l4 bounce = ~dir & (distance < near);
-    dir = (dir & ~leave) | bounce;
-    if (__builtin_expect(_mm256_movemask_pd((__m256d)bounce) != 0, 0)) {
-        storeAt(s.slow + lane0, slow);
-        storeAt(s.fast + lane0, fast);
+    if (__builtin_expect(_mm256_movemask_pd((__m256d)(leave | bounce)) != 0, 0)) {
+        dir = (dir & ~leave) | bounce;
+        reach = true;
         for (int k = 0; k < 4; ++k)
             if (bounce[k] != 0)
                 turn(context, lane0 + k, s);
-        slow = loadAt<f4>(s.slow + lane0);
-        fast = loadAt<f4>(s.fast + lane0);
+        bounds = speedBounds(dir, loadAt<f4>(s.slow + lane0), loadAt<f4>(s.fast + lane0));
     }
 }
 
@@ -96,9 +145,11 @@ LFO_WIDE __attribute__((always_inline)) inline void transposeFour(const d4* held
 template <int K, int E>
 LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, double* const* to, int n, Turn turn, void* context)
 {
-    d4 pos[K], speed[K], written[K], window[K], leaveAt[K], nearest[K], furthest[K];
+    d4 pos[K], speed[K], written[K], window[K], reciprocal[K], leaveAt[K], nearest[K], furthest[K];
     l4 dir[K];
-    f4 fold[K], slow[K], fast[K];
+    f4 fold[K];
+    SpeedBounds bounds[K];
+    bool reach[K];
     const d4 farthest = _mm256_set1_pd(static_cast<double>(lfoEnv::ringCapacity - n));
 #pragma GCC unroll 8
     for (int k = 0; k < K; ++k) {
@@ -107,20 +158,24 @@ LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, double* const* to, int 
         speed[k] = loadAt<d4>(s.speed + l);
         written[k] = loadAt<d4>(s.written + l);
         window[k] = loadAt<d4>(s.window + l);
+        reciprocal[k] = _mm256_set1_pd(1.0) / window[k];
         leaveAt[k] = loadAt<d4>(s.leaveAt + l);
         dir[k] = loadAt<l4>(s.dir + l);
         fold[k] = loadAt<f4>(s.fold + l);
-        slow[k] = loadAt<f4>(s.slow + l);
-        fast[k] = loadAt<f4>(s.fast + l);
+        bounds[k] = speedBounds(dir[k], loadAt<f4>(s.slow + l), loadAt<f4>(s.fast + l));
+        reach[k] = true;
         nearest[k] = farthest;
         furthest[k] = _mm256_set1_pd(1.0);
     }
-    // The least and the greatest distance of the block lie on the frames
-    // where the speeds change, or on its first or last frame: between two
-    // such frames a head keeps its speed, at least a thousandth of a frame
-    // from 1, so its distance moves the same way by far more than a rounding
-    // of its position, and the distance of the frame between them lies
-    // between theirs.
+    // The least and the greatest distance of the block lie on its first or
+    // last frame, or where a head turns: while a head keeps its direction its
+    // speed stays at least a thousandth of a frame on the same side of 1
+    // (below falling behind, above gaining), so its distance moves the same
+    // way by far more than a rounding of its position. A head whose direction
+    // changes keeps the speed of the old one until its next recomputation, so
+    // the distances of the recomputations that follow a change (reach), and
+    // of the block's first (whose speed may come from before a change on the
+    // last frame of the block before), are the only others needed.
 #define LFO_REACH(k, distance)                                                                                   \
     do {                                                                                                         \
         nearest[k] = _mm256_min_pd(nearest[k], (distance));                                                      \
@@ -136,9 +191,12 @@ LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, double* const* to, int 
     do {                                                                                                         \
         if (changes) {                                                                                           \
             const d4 distance = written[k] + (f) - pos[k];                                                       \
-            LFO_REACH(k, distance);                                                                              \
-            recompute(distance, speed[k], dir[k], fold[k], slow[k], fast[k], window[k], leaveAt[k], s,           \
-                      4 * (v0 + (k)), turn, context);                                                            \
+            if (__builtin_expect(reach[k], 0)) {                                                                 \
+                LFO_REACH(k, distance);                                                                          \
+                reach[k] = false;                                                                                \
+            }                                                                                                    \
+            recompute(distance, speed[k], dir[k], fold[k], bounds[k], reach[k], window[k], reciprocal[k],        \
+                      leaveAt[k], s, 4 * (v0 + (k)), turn, context);                                             \
         }                                                                                                        \
         track[(k) * kHeld + ((i) & 3)] = pos[k];                                                                 \
         pos[k] += speed[k];                                                                                      \
@@ -181,8 +239,6 @@ LFO_WIDE void stepGroup(HeadLanes& s, int v0, d4* track, double* const* to, int 
         storeAt(s.speed + l, speed[k]);
         storeAt(s.dir + l, dir[k]);
         storeAt(s.fold + l, fold[k]);
-        storeAt(s.slow + l, slow[k]);
-        storeAt(s.fast + l, fast[k]);
         storeAt(s.nearest + l, nearest[k]);
         storeAt(s.furthest + l, furthest[k]);
     }

@@ -72,47 +72,81 @@ constexpr int kGroup = 3;
 // The frames of an oct held for its transposition into the heads' rows.
 constexpr int kHeld = 8;
 
-// distance / window, rounded as the division rounds it, from the window's
-// reciprocal (rounded as 1 / window): the product of the reciprocal, then one
-// correction by the product's exact remainder (Markstein's theorem: with the
-// reciprocal within half a unit in the last place and the product within
-// one, the corrected quotient is the rounded one). A division takes many
-// times these three operations' time in each lane, and the heads' speeds
-// wait for it.
-LFO_WIDEST __attribute__((always_inline)) inline __m512d quotient(__m512d distance, const double* window,
-                                                                 const double* reciprocal)
+// A lane falling behind takes the speed 1 - max(0.001, fold x slow), one
+// gaining 1 + max(0.001, fold x fast), with the fold clamped to [0.01, 0.99].
+// Rounding keeps the order, so the rounded product of the clamped fold with a
+// depth is the rounded product of the unclamped fold clamped between the
+// rounded products of the fold's bounds with the depth; the max with 0.001
+// moves into those bounds, and the sign of a lane falling behind into its
+// depth. So a speed is 1 + clamp(fold x depth, lo, hi), with the signed depth
+// (fast, or -slow) and the bounds found here whenever a lane's direction or
+// depths change: one product and one clamp after the fold, instead of
+// a clamp, a product, a max and a sign.
+struct SpeedBounds {
+    __m256 depth, lo, hi;
+};
+
+LFO_WIDEST __attribute__((always_inline)) inline SpeedBounds speedBounds(__mmask8 dir, __m256 slow, __m256 fast)
 {
-    const __m512d w = _mm512_load_pd(window), y = _mm512_load_pd(reciprocal);
-    const __m512d q = _mm512_mul_pd(distance, y);
-    return _mm512_fmadd_pd(_mm512_fnmadd_pd(w, q, distance), y, q);
+    const __m256 low = _mm256_set1_ps(static_cast<float>(0.01)), high = _mm256_set1_ps(static_cast<float>(0.99));
+    const __m256 least = _mm256_set1_ps(0.001f), minus = _mm256_set1_ps(-0.0f);
+    const __m256 d = _mm256_mask_blend_ps(dir, fast, slow);
+    const __m256 p = _mm256_mul_ps(low, d), r = _mm256_mul_ps(high, d);
+    const __m256 lo = _mm256_max_ps(_mm256_min_ps(p, r), least), hi = _mm256_max_ps(_mm256_max_ps(p, r), least);
+    // Falling behind: -max(0.001, clamp(x, lo, hi)) = clamp(-x, -hi, -lo).
+    return {_mm256_mask_xor_ps(d, dir, d, minus), _mm256_mask_blend_ps(dir, lo, _mm256_xor_ps(hi, minus)),
+            _mm256_mask_blend_ps(dir, hi, _mm256_xor_ps(lo, minus))};
+}
+
+// The speeds from folds rounded to float, not yet clamped.
+LFO_WIDEST __attribute__((always_inline)) inline __m512d speedOf(__m256 fold, const SpeedBounds& b)
+{
+    const __m256 a = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(fold, b.depth), b.lo), b.hi);
+    return _mm512_cvtps_pd(_mm256_add_ps(_mm256_set1_ps(1.0f), a));
 }
 
 // One recomputation of an oct's speeds from the heads' distances behind the
 // writer, as lfoWide's quads recompute theirs. A lane that reached the writer
-// turns, and its owner gives it the depths of its LFO's next step. thr holds
-// each lane's threshold of its direction: its leaveAt falling behind, 20
-// gaining.
+// turns, and its owner gives it the depths of its LFO's next step (in
+// s.slow and s.fast, where the lanes' depths stay through the block). thr
+// holds each lane's threshold of its direction: its leaveAt falling behind,
+// 20 gaining.
+// The fold is distance / window, rounded as the division rounds it, then
+// to float. The product with the window's reciprocal (rounded as
+// 1 / window) is within two units in a double's last place of the rounded
+// quotient, so its float is the quotient's unless a point halfway between
+// two floats lies that near: where the 29 low bits of the product's
+// significand, those its float drops, lie within 16 of halfway (2^28); about
+// one lane in 2^24. (The quotients' sizes lie well inside the floats' normal
+// range, or are 0.) The speeds wait only for the product; in those rare lanes
+// the quotient comes from the product with one correction by its exact
+// remainder (Markstein's theorem: with the reciprocal within half a unit in
+// the last place and the product within one, the corrected quotient is the
+// rounded one), and the fold and the speeds from it.
 LFO_WIDEST __attribute__((always_inline)) inline void recompute(__m512d distance, __m512d& speed, __mmask8& dir,
-                                                                __m256& fold, __m256& slow, __m256& fast,
+                                                                __m256& fold, SpeedBounds& bounds, bool& reach,
                                                                 const double* window, const double* reciprocal,
                                                                 const double* leaveAt, double* thr,
                                                                 lfoWide::HeadLanes& s, int lane0, lfoWide::Turn turn,
                                                                 void* context)
 {
     const __m512d near = _mm512_set1_pd(20.0);
+    const __m256 low = _mm256_set1_ps(static_cast<float>(0.01)), high = _mm256_set1_ps(static_cast<float>(0.99));
+    const __m512d y = _mm512_load_pd(reciprocal);
+    const __m512d q = _mm512_mul_pd(distance, y);
+    __m256 f = _mm512_cvtpd_ps(q);
+    speed = speedOf(f, bounds);
+    // The 29 bits less (halfway - 16) in [0, 32): none of bits 5..28 set.
+    const __m512i off = _mm512_add_epi64(_mm512_castpd_si512(q), _mm512_set1_epi64((1 << 28) + 16));
+    if (__builtin_expect(_mm512_testn_epi64_mask(off, _mm512_set1_epi64(0x1fffffe0)) != 0, 0)) {
+        const __m512d w = _mm512_load_pd(window);
+        f = _mm512_cvtpd_ps(_mm512_fmadd_pd(_mm512_fnmadd_pd(w, q, distance), y, q));
+        speed = speedOf(f, bounds);
+    }
     // The quotient clamped to [0.01, 0.99] and rounded to float is the
     // rounded quotient clamped to those bounds rounded to float (rounding
-    // keeps the order): in half as wide vectors.
-    const __m256 low = _mm256_set1_ps(static_cast<float>(0.01)), high = _mm256_set1_ps(static_cast<float>(0.99));
-    const __m256 least = _mm256_set1_ps(0.001f), one = _mm256_set1_ps(1.0f), minus = _mm256_set1_ps(-0.0f);
-    // The depth of each lane's direction, chosen before its distance is
-    // known: a head going back slows by its slow depth, one going on speeds
-    // up by its fast depth. 1 - a is 1 + (-a), so one product, max and sum
-    // serve both directions.
-    const __m256 depth = _mm256_mask_blend_ps(dir, fast, slow);
-    fold = _mm256_min_ps(_mm256_max_ps(_mm512_cvtpd_ps(quotient(distance, window, reciprocal)), low), high);
-    const __m256 a = _mm256_max_ps(_mm256_mul_ps(fold, depth), least);
-    speed = _mm512_cvtps_pd(_mm256_add_ps(one, _mm256_mask_xor_ps(a, dir, a, minus)));
+    // keeps the order).
+    fold = _mm256_min_ps(_mm256_max_ps(f, low), high);
     // A lane falling behind leaves at its window's end, one gaining turns
     // 20 frames behind the writer: one comparison with the threshold of each
     // lane's direction (thr, kept as the directions change) finds both; it
@@ -123,16 +157,12 @@ LFO_WIDEST __attribute__((always_inline)) inline void recompute(__m512d distance
     if (__builtin_expect(flip != 0, 0)) {
         const __mmask8 bounce = static_cast<__mmask8>(~dir & flip);
         dir = static_cast<__mmask8>(dir ^ flip);
+        reach = true;
         _mm512_store_pd(thr, _mm512_mask_blend_pd(dir, near, _mm512_load_pd(leaveAt)));
-        if (bounce != 0) {
-            _mm256_store_ps(s.slow + lane0, slow);
-            _mm256_store_ps(s.fast + lane0, fast);
-            for (int k = 0; k < 8; ++k)
-                if ((bounce >> k) & 1)
-                    turn(context, lane0 + k, s);
-            slow = _mm256_load_ps(s.slow + lane0);
-            fast = _mm256_load_ps(s.fast + lane0);
-        }
+        for (int k = 0; k < 8; ++k)
+            if ((bounce >> k) & 1)
+                turn(context, lane0 + k, s);
+        bounds = speedBounds(dir, _mm256_load_ps(s.slow + lane0), _mm256_load_ps(s.fast + lane0));
     }
 }
 
@@ -172,7 +202,9 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double*
 {
     __m512d pos[K], speed[K], written[K], nearest[K], furthest[K];
     __mmask8 dir[K];
-    __m256 fold[K], slow[K], fast[K];
+    __m256 fold[K];
+    SpeedBounds bounds[K];
+    bool reach[K];
     alignas(64) double reciprocal[8 * K];
     alignas(64) double thr[8 * K];
     const __m512d farthest = _mm512_set1_pd(static_cast<double>(lfoEnv::ringCapacity - n));
@@ -187,17 +219,20 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double*
         _mm512_store_pd(thr + 8 * k,
                         _mm512_mask_blend_pd(dir[k], _mm512_set1_pd(20.0), _mm512_load_pd(s.leaveAt + l)));
         fold[k] = _mm256_load_ps(s.fold + l);
-        slow[k] = _mm256_load_ps(s.slow + l);
-        fast[k] = _mm256_load_ps(s.fast + l);
+        bounds[k] = speedBounds(dir[k], _mm256_load_ps(s.slow + l), _mm256_load_ps(s.fast + l));
+        reach[k] = true;
         nearest[k] = farthest;
         furthest[k] = _mm512_set1_pd(1.0);
     }
-    // The least and the greatest distance of the block lie on the frames
-    // where the speeds change, or on its first or last frame: between two
-    // such frames a head keeps its speed, at least a thousandth of a frame
-    // from 1, so its distance moves the same way by far more than a rounding
-    // of its position, and the distance of the frame between them lies
-    // between theirs.
+    // The least and the greatest distance of the block lie on its first or
+    // last frame, or where a head turns: while a head keeps its direction its
+    // speed stays at least a thousandth of a frame on the same side of 1
+    // (below falling behind, above gaining), so its distance moves the same
+    // way by far more than a rounding of its position. A head whose direction
+    // changes keeps the speed of the old one until its next recomputation, so
+    // the distances of the recomputations that follow a change (reach), and
+    // of the block's first (whose speed may come from before a change on the
+    // last frame of the block before), are the only others needed.
 #define LFO_REACH(k, distance)                                                                                   \
     do {                                                                                                         \
         nearest[k] = _mm512_min_pd(nearest[k], (distance));                                                      \
@@ -211,8 +246,11 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double*
     do {                                                                                                         \
         if (changes) {                                                                                           \
             const __m512d distance = _mm512_sub_pd(_mm512_add_pd(written[k], (f)), pos[k]);                      \
-            LFO_REACH(k, distance);                                                                              \
-            recompute(distance, speed[k], dir[k], fold[k], slow[k], fast[k], s.window + 8 * (v0 + (k)),          \
+            if (__builtin_expect(reach[k], 0)) {                                                                 \
+                LFO_REACH(k, distance);                                                                          \
+                reach[k] = false;                                                                                \
+            }                                                                                                    \
+            recompute(distance, speed[k], dir[k], fold[k], bounds[k], reach[k], s.window + 8 * (v0 + (k)),       \
                       reciprocal + 8 * (k), s.leaveAt + 8 * (v0 + (k)), thr + 8 * (k), s, 8 * (v0 + (k)), turn,  \
                       context);                                                                                  \
         }                                                                                                        \
@@ -263,8 +301,6 @@ LFO_WIDEST void stepGroup(lfoWide::HeadLanes& s, int v0, __m512d* track, double*
         _mm512_store_pd(s.speed + l, speed[k]);
         _mm512_store_si512(s.dir + l, _mm512_movm_epi64(dir[k]));
         _mm256_store_ps(s.fold + l, fold[k]);
-        _mm256_store_ps(s.slow + l, slow[k]);
-        _mm256_store_ps(s.fast + l, fast[k]);
         _mm512_store_pd(s.nearest + l, nearest[k]);
         _mm512_store_pd(s.furthest + l, furthest[k]);
     }

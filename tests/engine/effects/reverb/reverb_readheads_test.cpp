@@ -442,8 +442,8 @@ TEST(ReverbReadHeads, ThroughTheDelayLineAsItsOutputReadBack)
 // The wide stepping gives a head's fold (its distance behind the writer over
 // its window) as the float of the division, also where the quotient lies next
 // to a point halfway between two floats, where a faster form (a product with
-// the window's reciprocal) rounds the other way: the 256-bit stepping, which
-// divides, and the 512-bit one, which corrects that product.
+// the window's reciprocal) rounds the other way; and the heads' speeds from
+// that fold.
 TEST(ReverbReadHeads, WideFoldIsTheDivisionsFloatNextToHalfwayPoints)
 {
     if (!simd::wideAvailable())
@@ -456,36 +456,56 @@ TEST(ReverbReadHeads, WideFoldIsTheDivisionsFloatNextToHalfwayPoints)
         std::uniform_real_distribution<float> folds(0.02f, 0.98f);
         std::uniform_int_distribution<int> windows(16, lfoEnv::ringCapacity - 4);
         int quotientsOffHalf = 0;
-        for (int round = 0; round < 200; ++round) {
-            lfoWide::HeadLanes lanes{};
-            double expected[4 * lfoWide::maxQuads];
-            for (int l = 0; l < 4 * lfoWide::maxQuads; ++l) {
-                // A distance whose quotient is within a few units of the point
-                // halfway between the float f and the next one up.
-                const float f = folds(random);
-                const double half = (static_cast<double>(f) + std::nextafter(f, 1.0f)) / 2;
-                const double window = windows(random);
-                const double distance = half * window + (l % 5 - 2) * 1e-12;
-                lanes.written[l] = 1000000;
-                lanes.pos[l] = lanes.written[l] + 1 - distance;
-                lanes.window[l] = window;
-                lanes.leaveAt[l] = 1e9;
-                lanes.speed[l] = 1;
-                lanes.slow[l] = lanes.fast[l] = 0.1f;
-                const double d = lanes.written[l] + 1 - lanes.pos[l];
-                expected[l] = std::clamp(d / window, 0.01, 0.99);
-                quotientsOffHalf += static_cast<float>(d * (1 / window)) != static_cast<float>(d / window);
+        // Rounds of lanes whose distances (from their windows and the points
+        // halfway between two floats next to which their quotients lie) come
+        // from distanceOf, or for `offOnly`, only lanes whose product with
+        // the reciprocal rounds to another float than the quotient.
+        const auto rounds = [&](int count, bool offOnly, auto distanceOf) {
+            for (int round = 0; round < count; ++round) {
+                lfoWide::HeadLanes lanes{};
+                double expected[4 * lfoWide::maxQuads];
+                for (int l = 0; l < 4 * lfoWide::maxQuads; ++l) {
+                    bool off = false;
+                    do {
+                        const float f = folds(random);
+                        const double half = (static_cast<double>(f) + std::nextafter(f, 1.0f)) / 2;
+                        const double window = windows(random);
+                        const double distance = distanceOf(half, window, l);
+                        lanes.written[l] = 1000000;
+                        lanes.pos[l] = lanes.written[l] + 1 - distance;
+                        lanes.window[l] = window;
+                        const double d = lanes.written[l] + 1 - lanes.pos[l];
+                        expected[l] = std::clamp(d / window, 0.01, 0.99);
+                        off = static_cast<float>(d * (1 / window)) != static_cast<float>(d / window);
+                    } while (offOnly && !off);
+                    quotientsOffHalf += off;
+                    lanes.leaveAt[l] = 1e9;
+                    lanes.speed[l] = 1;
+                    lanes.slow[l] = lanes.fast[l] = 0.1f;
+                }
+                std::vector<double> rows(4 * lfoWide::maxQuads * lfoEnv::headBlock);
+                double* to[4 * lfoWide::maxQuads];
+                for (int l = 0; l < 4 * lfoWide::maxQuads; ++l)
+                    to[l] = rows.data() + l * lfoEnv::headBlock;
+                k.step(lanes, k.groups, k.groups, to, 1, [](void*, int, lfoWide::HeadLanes&) {}, nullptr);
+                for (int l = 0; l < 4 * lfoWide::maxQuads; ++l) {
+                    const auto fold = static_cast<float>(expected[l]);
+                    ASSERT_EQ(lanes.fold[l], fold) << "round " << round << " lane " << l;
+                    // The heads gain: their speeds come from the same fold.
+                    ASSERT_EQ(lanes.speed[l], static_cast<double>(1 + std::max(0.001f, fold * 0.1f)))
+                        << "round " << round << " lane " << l;
+                }
             }
-            std::vector<double> rows(4 * lfoWide::maxQuads * lfoEnv::headBlock);
-            double* to[4 * lfoWide::maxQuads];
-            for (int l = 0; l < 4 * lfoWide::maxQuads; ++l)
-                to[l] = rows.data() + l * lfoEnv::headBlock;
-            k.step(lanes, k.groups, k.groups, to, 1, [](void*, int, lfoWide::HeadLanes&) {}, nullptr);
-            for (int l = 0; l < 4 * lfoWide::maxQuads; ++l)
-                ASSERT_EQ(lanes.fold[l], static_cast<float>(expected[l])) << "round " << round << " lane " << l;
-        }
+        };
+        // Quotients within a few units of the halfway point.
+        const auto near = [](double half, double window, int l) { return half * window + (l % 5 - 2) * 1e-12; };
+        rounds(200, false, near);
         // The fixture reaches the cases that need the division.
         EXPECT_GT(quotientsOffHalf, 20);
+        // Every lane such a case: a stepping that corrects only some lanes'
+        // products must reach each of them, not only through another lane of
+        // its vector.
+        rounds(20, true, near);
     }
 }
 
