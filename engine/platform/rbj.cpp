@@ -145,25 +145,12 @@ void Biquad::process(int frames, float* const* buffers)
     }
 }
 
-// Lanes past the last run beside it on copies of its samples.
+// Sixteen lanes at a time, in quads (see runQuads).
 void Biquad::processSweptWide(const Swept* lanes, int count, int frames)
 {
-    constexpr int kQuads = 4;
     const auto stateOf = [](const Swept& s) -> State& { return s.filter->state_[s.channel]; };
-    float spare[3][256];
-    for (int first = 0; first < count; first += 4 * kQuads) {
-        const int lanesHere = std::min(count - first, 4 * kQuads);
-        const int quads = (lanesHere + 3) / 4;
-        rbjWide::SweptQuad quad[kQuads];
-        takeLanes<4>(quad, lanes, first, lanesHere, frames, spare, stateOf, coefficientsInto);
-        // Two quads to a 512-bit vector where the processor has them.
-        const int paired = simd::widest() ? quads & ~1 : 0;
-        if (paired > 0)
-            rbjWidest::sweptOcts(quad, paired, frames);
-        if (paired < quads)
-            rbjWide::sweptQuads(quad + paired, quads - paired, frames);
-        keepLanes<4>(quad, lanes, first, lanesHere, stateOf);
-    }
+    runQuads<rbjWide::SweptQuad>(lanes, count, frames, simd::widest(), stateOf, coefficientsInto, rbjWidest::sweptOcts,
+                                 rbjWide::sweptQuads);
 }
 
 void Biquad::processSwept(const Swept* lanes, int count, int frames, int chunk)

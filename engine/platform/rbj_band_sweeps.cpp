@@ -119,25 +119,12 @@ void Biquad::bandPlan(const BandStep* steps, int count, Normalized* plan)
     }
 }
 
-// Lanes past the last run beside it on copies of its samples.
+// Sixteen lanes at a time, in quads (see runQuads).
 void Biquad::processSweptBandsWide(const SweptBand* lanes, int count, int frames)
 {
-    constexpr int kQuads = 4;
     const auto stateOf = [](const SweptBand& s) -> State& { return s.filter->state_[s.channel]; };
-    float spare[3][256];
-    for (int first = 0; first < count; first += 4 * kQuads) {
-        const int lanesHere = std::min(count - first, 4 * kQuads);
-        const int quads = (lanesHere + 3) / 4;
-        rbjWide::BandQuad quad[kQuads];
-        takeLanes<4>(quad, lanes, first, lanesHere, frames, spare, stateOf, stepsInto);
-        // Two quads to a 512-bit vector where the processor has them.
-        const int paired = simd::widest() ? quads & ~1 : 0;
-        if (paired > 0)
-            rbjWidest::sweptBandOcts(quad, paired, frames);
-        if (paired < quads)
-            rbjWide::sweptBandQuads(quad + paired, quads - paired, frames);
-        keepLanes<4>(quad, lanes, first, lanesHere, stateOf);
-    }
+    runQuads<rbjWide::BandQuad>(lanes, count, frames, simd::widest(), stateOf, stepsInto, rbjWidest::sweptBandOcts,
+                                rbjWide::sweptBandQuads);
 }
 
 void Biquad::processSweptBands(const SweptBand* lanes, int count, int frames)

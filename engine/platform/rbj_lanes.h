@@ -45,4 +45,27 @@ void keepLanes(const Group* groups, const Lane* lanes, int first, int count, Sta
     }
 }
 
+// Runs `count` lanes in groups of up to four quads of four lanes, the quads
+// in pairs through `octs` (512-bit vectors) where the processor has them
+// (`widest`) and the rest through `quads`; `own` as for takeLanes.
+template <typename Quad, typename Lane, typename StateOf, typename Own, typename Octs, typename Quads>
+void runQuads(const Lane* lanes, int count, int frames, bool widest, StateOf state, Own own, Octs octs,
+              Quads quads)
+{
+    constexpr int kQuads = 4;
+    float spare[3][256];
+    for (int first = 0; first < count; first += 4 * kQuads) {
+        const int lanesHere = std::min(count - first, 4 * kQuads);
+        const int used = (lanesHere + 3) / 4;
+        Quad quad[kQuads];
+        takeLanes<4>(quad, lanes, first, lanesHere, frames, spare, state, own);
+        const int paired = widest ? used & ~1 : 0;
+        if (paired > 0)
+            octs(quad, paired, frames);
+        if (paired < used)
+            quads(quad + paired, used - paired, frames);
+        keepLanes<4>(quad, lanes, first, lanesHere, state);
+    }
+}
+
 } // namespace rbj
