@@ -6,6 +6,7 @@
 #include "app/dialogs/dialogwindows.h"
 #include "app/lifecycle/unhandledexception.h"
 #include "platform/guard.h"
+#include "platform/hugepages.h"
 #include "ui/kit/actioncontainer.h"
 #include "ui/kit/dialogs/drawnwindows.h"
 #include "ui/kit/dialogs/openfailedwin.h"
@@ -37,6 +38,8 @@ public:
 
 int main(int argc, char** argv)
 {
+    // The library's many small blocks on huge pages (platform/hugepages.h).
+    platform::useHugePages(argv);
     ZembrioApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -13,8 +13,10 @@
 //   SearchSqlite   the same search in an SQLite table in memory that holds
 //                  the same lowercased field texts, as the peer.
 //
-// The counters give the bytes of the song database ("songs dict" and "song
-// data0") and of the playlist folder, and the songs each search finds.
+// It runs with its heap on huge pages, as the program does
+// (platform/hugepages.h). The counters give the bytes of the song database
+// ("songs dict" and "song data0") and of the playlist folder, and the songs
+// each search finds.
 #include "app/appobject.h"
 #include "app/globals/globalobjects.h"
 #include "app/settings/prefmo.h"
@@ -24,6 +26,7 @@
 #include "model/lists/plitli.h"
 #include "model/songs/dcst.h"
 #include "model/songs/song.h"
+#include "platform/hugepages.h"
 #include "tests/model/songs/songgenerator.h"
 #include "ui/library/libfunctions.h"
 #include "ui/library/tabmodule.h"
@@ -58,8 +61,10 @@ const char* const searches[] = {
 };
 constexpr int searchCount = int(std::size(searches));
 
-// Every folder the program writes lies below a temporary HOME.
-const bool temporaryHome = [] {
+// Every folder the program writes lies below a temporary HOME (made in main,
+// after the new start for huge pages).
+void useTemporaryHome()
+{
     static char folder[] = "/tmp/zembrio-library-bench-XXXXXX";
     if (::mkdtemp(folder) == nullptr)
         std::abort();
@@ -69,8 +74,7 @@ const bool temporaryHome = [] {
         ::mkdir(path.c_str(), 0700);
         ::setenv(name, path.c_str(), 1);
     }
-    return true;
-}();
+}
 
 void freshState()
 {
@@ -338,3 +342,16 @@ const bool searchesRegistered = [] {
 }();
 
 } // namespace
+
+// The program's heap is on huge pages (app/main.cpp); so is the benchmark's.
+int main(int argc, char** argv)
+{
+    platform::useHugePages(argv);
+    useTemporaryHome();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
