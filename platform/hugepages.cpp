@@ -34,9 +34,16 @@ void useHugePages(char** argv)
     const std::string value = hugePageTunables(present);
     if (value.empty() || argv == nullptr || argv[0] == nullptr)
         return;
+    // The program's own file by its path, not by /proc/self/exe, so that the
+    // process keeps its name.
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0 || length >= ssize_t(sizeof self - 1))
+        return;
+    self[length] = 0;
     const std::string before = present != nullptr ? present : "";
     ::setenv("GLIBC_TUNABLES", value.c_str(), 1);
-    ::execv("/proc/self/exe", argv);
+    ::execv(self, argv);
     // Not started anew: the environment as it was.
     if (present != nullptr)
         ::setenv("GLIBC_TUNABLES", before.c_str(), 1);

@@ -1,6 +1,6 @@
 // The program's new start with glibc's huge-page tunable: the value it sets
 // beside what the environment holds, and the new start itself, which keeps
-// the arguments.
+// the arguments and the process's name.
 #include <cstdio>
 #include <string>
 
@@ -49,9 +49,10 @@ TEST(HugePages, ProgramStartsAnewWithTheTunableAndItsArguments)
 {
     const std::string probe = HUGEPAGES_PROBE;
     EXPECT_EQ(run("env -u GLIBC_TUNABLES '" + probe + "' one 'two words'"),
-              "glibc.malloc.hugetlb=1\none\ntwo words\n");
+              "glibc.malloc.hugetlb=1\nplatform_hugepa\none\ntwo words\n")
+        << "the name is the program's own (15 letters at most), not the link it was started through";
     EXPECT_EQ(run("env GLIBC_TUNABLES=glibc.malloc.arena_max=2 '" + probe + "' x"),
-              "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1\nx\n");
-    EXPECT_EQ(run("env GLIBC_TUNABLES=glibc.malloc.hugetlb=0 '" + probe + "'"), "glibc.malloc.hugetlb=0\n")
+              "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1\nplatform_hugepa\nx\n");
+    EXPECT_EQ(run("env GLIBC_TUNABLES=glibc.malloc.hugetlb=0 '" + probe + "'"), "glibc.malloc.hugetlb=0\nplatform_hugepa\n")
         << "a user's own setting stands";
 }
