@@ -3,7 +3,10 @@
 // of 500 entries each), in a settings folder below a temporary HOME:
 //
 //   SaveLibrary    writing the song database and the playlist files;
-//   LoadLibrary    reading them back, as the start-up does;
+//   LoadLibrary    reading them back, as the start-up does, with the search
+//                  method the second argument names: 1, the field scan, is
+//                  the program's default ("search method"); 0, the word
+//                  dictionary, also makes every song's search strings;
 //   SearchLibrary  one search text (the second argument picks it from the
 //                  table below) over every entry of the library playlist, as
 //                  the song list does while the user types, reading ahead
@@ -179,6 +182,7 @@ void LoadLibrary(benchmark::State& state)
     const int songCount = int(state.range(0));
     buildLibrary(songCount);
     saveLibrary();
+    prefmo::searchMethod = state.range(1);
     for (auto _ : state) {
         state.PauseTiming();
         freshState();
@@ -190,7 +194,13 @@ void LoadLibrary(benchmark::State& state)
         state.SkipWithError("the library did not load whole");
     fileCounters(state);
 }
-BENCHMARK(LoadLibrary)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LoadLibrary)
+    ->ArgNames({"songs", "method"})
+    ->Args({10000, 1})
+    ->Args({100000, 1})
+    ->Args({100000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void SearchLibrary(benchmark::State& state)
 {
