@@ -5,7 +5,10 @@
 // glibc's malloc puts its heap on 2 MiB pages when its tunable
 // "glibc.malloc.hugetlb" is 1 (the kernel's transparent huge pages, where
 // they are on "madvise" or "always"); glibc reads it from GLIBC_TUNABLES at
-// the program's start only, so the program starts itself anew with it.
+// the program's start only, so the program starts itself anew with it. A
+// GLIBC_TUNABLES that sets the tunable already (to 0 as well) keeps the
+// program from starting anew: for tools that do not follow a new start, such
+// as valgrind without --trace-children=yes.
 #pragma once
 
 #include <string>
