@@ -116,8 +116,9 @@ void saveLibrary()
     app().WritePlaylists(0);
 }
 
-// The library as the start-up leaves it: built, saved, and read back into a
-// fresh program state. Kept between the benchmarks of one song count.
+// The library as the start-up leaves it at the program's default search
+// method: built, saved, and read back into a fresh program state. Kept
+// between the benchmarks of one song count.
 void loadedLibrary(int songCount)
 {
     static int loaded = 0;
@@ -125,6 +126,7 @@ void loadedLibrary(int songCount)
         return;
     buildLibrary(songCount);
     saveLibrary();
+    prefmo::searchMethod = 1;
     freshState();
     app().LoadDB();
     app().ReadPlaylists();

@@ -1,5 +1,7 @@
 #include "platform/hugepages.h"
 
+#include "platform/softlib.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
@@ -36,14 +38,12 @@ void useHugePages(char** argv)
         return;
     // The program's own file by its path, not by /proc/self/exe, so that the
     // process keeps its name.
-    char self[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0 || length >= ssize_t(sizeof self - 1))
+    const std::string self = executablePath().string();
+    if (self.empty())
         return;
-    self[length] = 0;
     const std::string before = present != nullptr ? present : "";
     ::setenv("GLIBC_TUNABLES", value.c_str(), 1);
-    ::execv(self, argv);
+    ::execv(self.c_str(), argv);
     // Not started anew: the environment as it was.
     if (present != nullptr)
         ::setenv("GLIBC_TUNABLES", before.c_str(), 1);

@@ -56,6 +56,13 @@ void SetExecutableDirectory(std::filesystem::path folder)
     directoryOverride() = std::move(folder);
 }
 
+std::filesystem::path executablePath()
+{
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : exe;
+}
+
 std::filesystem::path executableDirectory()
 {
     {
@@ -63,9 +70,8 @@ std::filesystem::path executableDirectory()
         if (!directoryOverride().empty())
             return directoryOverride();
     }
-    std::error_code error;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : exe.parent_path();
+    const std::filesystem::path exe = executablePath();
+    return exe.empty() ? std::filesystem::current_path() : exe.parent_path();
 }
 
 SoftLibrary& engineLibrary()

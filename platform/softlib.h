@@ -39,6 +39,8 @@ private:
     std::unordered_map<std::string, void*> resolved_;
 };
 
+// The running executable's file; empty where the system does not say.
+std::filesystem::path executablePath();
 // Folder of the running executable, or the folder set in its place.
 std::filesystem::path executableDirectory();
 // Puts a folder in place of the executable's own, for programs that run
