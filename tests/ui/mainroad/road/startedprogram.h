@@ -35,11 +35,13 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStorageInfo>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 
 #include <cmath>
+#include <string>
 
 namespace roadtest {
 
@@ -80,6 +82,29 @@ template <class List> QPoint rowPoint(const List& list, std::int64_t row)
     return QPoint(int(list->Left() + 40), int(list->Top() + (row - list->ScrollPosition()) * height + height / 2));
 }
 
+// How far the start got, for a start that did not finish: the chain's
+// steps passed, the windows shown and the room left where the test's home
+// lies, which the start writes into.
+inline std::string startProgress()
+{
+    const App& a = app();
+    QString text = QStringLiteral("chain running %1, past the file import %2, audio set up %3, window shown %4, "
+                                  "finished %5, main window %6, audio started %7; windows shown:")
+                       .arg(a.opening)
+                       .arg(a.afterfileimportentered)
+                       .arg(a.Launched)
+                       .arg(a.launcheddone)
+                       .arg(a.LaunchFinished)
+                       .arg(bool(Globals::mainWindow))
+                       .arg(amo::audioStartupOK);
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            text += QStringLiteral(" \"%1\" (%2)").arg(widget->windowTitle(), widget->metaObject()->className());
+    const QStorageInfo home(QDir::homePath());
+    text += QStringLiteral("; %1 MB free at the home").arg(home.bytesAvailable() / (1024 * 1024));
+    return text.toStdString();
+}
+
 class StartedProgram : public ::testing::Test {
 protected:
     // One screen of 1920 by 1080 with the menu bar's 25 pixels off its top;
@@ -98,6 +123,8 @@ protected:
         artworkscanwin::Install();
         QTimer::singleShot(0, [] { app().Event_Open(); });
         up = guitest::waitUntil([] { return app().LaunchFinished && Globals::mainWindow; }, 30000);
+        if (!up)
+            progress = startProgress();
         // The user makes the window larger, as the window manager would.
         if (up) {
             main()->window->resize(1600, 1050);
@@ -125,7 +152,7 @@ protected:
         window->window = nullptr;
     }
 
-    void SetUp() override { ASSERT_TRUE(up) << "the program did not finish its start within 30 s"; }
+    void SetUp() override { ASSERT_TRUE(up) << "the program did not finish its start within 30 s: " << progress; }
 
     static platform::Ref<maw> main() { return Globals::mainWindow; }
 
@@ -218,6 +245,7 @@ protected:
 
     inline static bool started = false;
     inline static bool up = false;
+    inline static std::string progress;
 };
 
 } // namespace roadtest
