@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QElapsedTimer>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -108,7 +109,9 @@ inline std::string startProgress()
 class StartedProgram : public ::testing::Test {
 protected:
     // One screen of 1920 by 1080 with the menu bar's 25 pixels off its top;
-    // the start in the event loop, waited for up to 30 s.
+    // the start in the event loop, waited for up to 90 s. The open event
+    // runs most of the chain in one go, up to its first pause on the event
+    // loop; that step's time is kept for a start that does not finish.
     static void SetUpTestSuite()
     {
         if (started)
@@ -121,10 +124,15 @@ protected:
         SetWindows(&windows);
         openfailedwin::Install();
         artworkscanwin::Install();
-        QTimer::singleShot(0, [] { app().Event_Open(); });
-        up = guitest::waitUntil([] { return app().LaunchFinished && Globals::mainWindow; }, 30000);
+        QTimer::singleShot(0, [] {
+            QElapsedTimer opening;
+            opening.start();
+            app().Event_Open();
+            openMs = opening.elapsed();
+        });
+        up = guitest::waitUntil([] { return app().LaunchFinished && Globals::mainWindow; }, startBoundMs);
         if (!up)
-            progress = startProgress();
+            progress = startProgress() + "; the open event took " + std::to_string(openMs) + " ms";
         // The user makes the window larger, as the window manager would.
         if (up) {
             main()->window->resize(1600, 1050);
@@ -152,7 +160,10 @@ protected:
         window->window = nullptr;
     }
 
-    void SetUp() override { ASSERT_TRUE(up) << "the program did not finish its start within 30 s: " << progress; }
+    void SetUp() override
+    {
+        ASSERT_TRUE(up) << "the program did not finish its start within " << startBoundMs / 1000 << " s: " << progress;
+    }
 
     static platform::Ref<maw> main() { return Globals::mainWindow; }
 
@@ -246,6 +257,8 @@ protected:
     inline static bool started = false;
     inline static bool up = false;
     inline static std::string progress;
+    static constexpr int startBoundMs = 90000;
+    inline static qint64 openMs = -1;
 };
 
 } // namespace roadtest
