@@ -14,6 +14,7 @@
 
 #include "core/mallocsmallards.h"
 #include "core/relaxed.h"
+#include "system/outputpace.h"
 #include "vorta.h"
 
 struct PaStreamCallbackTimeInfo;
@@ -326,6 +327,11 @@ struct SC {
     // input it dropped (overflows). Read by tests and benchmarks.
     std::atomic<uint64_t> outputUnderflows{0};
     std::atomic<uint64_t> inputOverflows{0};
+    // Blocks the output callback has delivered.
+    std::atomic<uint64_t> outputBlocks{0};
+    // The callback's pause on a device that does not play in real time; the
+    // callback's own.
+    OutputPace outputPace;
     std::atomic<int> largestBlock2{0};
     // Master-to-headphone ring, read by a linked headphone system.
     int mthWritten = 0;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <time.h>
+
 #include "composition/complayer.h"
 #include "core/common76.h"
 #include "core/dcomp.h"
@@ -41,6 +43,21 @@ void ringWrite(float** ring, int channels, int length, int& position, float** so
     position += frames;
     if (position >= length)
         position -= length;
+}
+
+// After a block of a device that takes audio faster than it plays it, a
+// short pause with M free (system/outputpace.h). Sleeping allocates nothing
+// and holds no lock.
+void pace(SC* sc, unsigned long frames)
+{
+    sc->outputBlocks.fetch_add(1, std::memory_order_relaxed);
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    const double pause = sc->outputPace.pauseAfter(frames, sc->outputRate, double(now.tv_sec) + now.tv_nsec * 1e-9);
+    if (pause <= 0)
+        return;
+    const timespec wait{0, long(pause * 1e9)};
+    ::clock_nanosleep(CLOCK_MONOTONIC, 0, &wait, nullptr);
 }
 
 } // namespace
@@ -112,6 +129,7 @@ int portAudioCallback(const void*, void* output, unsigned long frames, const PaS
     }
     if (!buffered)
         sc->unlockM();
+    pace(sc, frames);
     return paContinue;
 }
 
