@@ -109,13 +109,12 @@ inline std::string startProgress()
 class StartedProgram : public ::testing::Test {
 protected:
     // One screen of 1920 by 1080 with the menu bar's 25 pixels off its top;
-    // the start in the event loop, waited for up to 180 s: on the tests'
-    // null sound device, which takes audio as fast as it comes, the audio
-    // thread holds the engine's lock nearly all the time, and the start's
-    // engine calls wait for it (under AddressSanitizer, up to a minute has
-    // been seen on a machine with nothing else running). The open event
-    // runs most of the chain in one go, up to its first pause on the event
-    // loop; that step's time is kept for a start that does not finish.
+    // the start in the event loop, waited for up to 180 s: a start takes a
+    // few seconds, longer under AddressSanitizer on a busy machine, and the
+    // bound lies far above that, so that only a start that hangs fails here.
+    // The open event runs most of the chain in one go, up to its first pause
+    // on the event loop; that step's time is kept for a start that does not
+    // finish.
     static void SetUpTestSuite()
     {
         if (started)
