@@ -82,21 +82,21 @@ TEST(UnpacedDevice, AnotherThreadGetsTheMixLockAtTheNextBlock)
     EXPECT_GT(blocksPerSecond, OutputPace::kUnpacedSpeed * sc->outputRate / 512);
 
     // Three hundred takes of the lock, as the interface's engine calls make
-    // them, and the blocks delivered while each waited: without the pause,
-    // a take that comes while a block renders misses the gap after it again
-    // and again, and hundreds of blocks go by.
-    std::uint64_t all = 0;
+    // them, and the blocks delivered while each waited. A take that comes
+    // while a block renders gets the lock once that block is out, the
+    // block's count a moment later (one or two blocks); without the pause
+    // it misses the gap after each block again and again, and tens to
+    // hundreds of blocks go by.
     std::uint64_t most = 0;
     for (int take = 0; take < 300; ++take) {
         const std::uint64_t asked = sc->outputBlocks.load();
         sc->lockM();
         const std::uint64_t passed = sc->outputBlocks.load() - asked;
         sc->unlockM();
-        all += passed;
         most = std::max(most, passed);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_LE(all, 40u) << "the longest take waited while " << most << " blocks went by";
+    EXPECT_LE(most, 20u) << "blocks that went by while the longest take waited";
 
     endSystem(sc);
     System_Close();
