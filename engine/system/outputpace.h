@@ -13,7 +13,8 @@
 class OutputPace {
 public:
     // Seconds to pause after a block of `frames` at `rate` frames per second
-    // that the device took at `now` (seconds on a steady clock).
+    // that the device took at `now` (seconds of the engine's clock,
+    // floatsec). A clock set back starts the window anew.
     double pauseAfter(unsigned long frames, double rate, double now);
 
     // The pause's bounds: a fixed time at most, and a small part of the

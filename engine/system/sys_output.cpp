@@ -10,6 +10,7 @@
 #include <time.h>
 
 #include "composition/complayer.h"
+#include "core/Globals.h"
 #include "core/common76.h"
 #include "core/dcomp.h"
 #include "core/vu.h"
@@ -50,10 +51,7 @@ void ringWrite(float** ring, int channels, int length, int& position, float** so
 // and holds no lock.
 void pace(SC* sc, unsigned long frames)
 {
-    sc->outputBlocks.fetch_add(1, std::memory_order_relaxed);
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    const double pause = sc->outputPace.pauseAfter(frames, sc->outputRate, double(now.tv_sec) + now.tv_nsec * 1e-9);
+    const double pause = sc->outputPace.pauseAfter(frames, sc->outputRate, floatsec());
     if (pause <= 0)
         return;
     const timespec wait{0, long(pause * 1e9)};
@@ -129,6 +127,7 @@ int portAudioCallback(const void*, void* output, unsigned long frames, const PaS
     }
     if (!buffered)
         sc->unlockM();
+    sc->outputBlocks.fetch_add(1, std::memory_order_relaxed);
     pace(sc, frames);
     return paContinue;
 }

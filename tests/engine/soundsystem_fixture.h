@@ -23,6 +23,15 @@ inline bool waitUntil(const std::function<bool()>& done, double seconds)
     return true;
 }
 
+// The output device of that name, or -1.
+inline int outputDeviceNamed(const std::string& name)
+{
+    for (int device = 0; device < System_GetNumDevices(); ++device)
+        if (System_GetOutputDeviceName(device) == name)
+            return device;
+    return -1;
+}
+
 // The device of the JACK server the test runs against ("system"), or -1.
 // Called after System_Init and ZEMBRIO_REQUIRE_JACK; a server that is busy
 // may miss the device layer's first start, so the layer is started again a
@@ -30,9 +39,8 @@ inline bool waitUntil(const std::function<bool()>& done, double seconds)
 inline int jackDevice()
 {
     for (int attempt = 0; attempt < 5; ++attempt) {
-        for (int device = 0; device < System_GetNumDevices(); ++device)
-            if (std::string(System_GetOutputDeviceName(device)) == "system")
-                return device;
+        if (const int device = outputDeviceNamed("system"); device >= 0)
+            return device;
         System_Close();
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         System_Init();

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -53,22 +52,10 @@ TEST(OutputPace, OnlyADeviceFarAboveRealTimeGetsAShortPause)
     EXPECT_EQ(pace.pauseAfter(512, 0, now), 0.0) << "no rate, no pause";
 }
 
-namespace {
-
-int defaultDevice()
-{
-    for (int device = 0; device < System_GetNumDevices(); ++device)
-        if (std::string(System_GetOutputDeviceName(device)) == "default")
-            return device;
-    return -1;
-}
-
-} // namespace
-
 TEST(UnpacedDevice, AnotherThreadGetsTheMixLockAtTheNextBlock)
 {
     ASSERT_EQ(System_Init(), 0);
-    const int device = defaultDevice();
+    const int device = outputDeviceNamed("default");
     ASSERT_GE(device, 0) << "the device layer lists no default device";
     SC* sc = SoundSystem_Create(device, -1, 2, 0, 0, false, false, 512, -1, 0, false, nullptr);
     ASSERT_NE(sc, nullptr);
