@@ -35,17 +35,6 @@ using platform::Ref;
 
 namespace {
 
-QString dump(const QString& name) { return QDir::homePath() + QLatin1Char('/') + name; }
-
-Ref<plitli> playlistOf(const QString& name, const QList<Ref<Song>>& songs)
-{
-    const Ref<plitli> playlist = Module2::NewEditPlaylist();
-    playlist->Name(name);
-    for (const Ref<Song>& song : songs)
-        playlist->itemvalue.append(New<plit>(song));
-    return playlist;
-}
-
 // The two states. State 1 renames "Warm-up A" to "Warm-up B" (a new file
 // name at the same position), drops a playlist, a fade template and a tab,
 // adds a third library, gives the songs other texts and turns a setting.
@@ -222,11 +211,11 @@ TEST(KilledSaves, EveryComponentIsWholeInOneOfTheTwoStatesAfterAKillAtAnyInstant
                                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         ASSERT_EQ(inChild([state] {
                       loadEverything();
-                      writeLines(dump(QStringLiteral("state%1").arg(state)), components());
+                      writeLines(dumpFile(QStringLiteral("state%1").arg(state)), components());
                       return 0;
                   }),
                   0);
-        expected[state] = byComponent(linesOf(dump(QStringLiteral("state%1").arg(state))));
+        expected[state] = byComponent(linesOf(dumpFile(QStringLiteral("state%1").arg(state))));
     }
     for (const auto& [name, lines] : expected[0])
         ASSERT_NE(lines, expected[1][name]) << name.toStdString() << " is the same in both states:\n"
@@ -256,11 +245,11 @@ TEST(KilledSaves, EveryComponentIsWholeInOneOfTheTwoStatesAfterAKillAtAnyInstant
 
         ASSERT_EQ(inChild([] {
                       loadEverything();
-                      writeLines(dump(QStringLiteral("after kill")), components());
+                      writeLines(dumpFile(QStringLiteral("after kill")), components());
                       return 0;
                   }),
                   0);
-        const std::map<QString, QStringList> loaded = byComponent(linesOf(dump(QStringLiteral("after kill"))));
+        const std::map<QString, QStringList> loaded = byComponent(linesOf(dumpFile(QStringLiteral("after kill"))));
         for (const auto& [name, lines] : expected[0]) {
             const QStringList& got = loaded.contains(name) ? loaded.at(name) : QStringList();
             const int state = got == lines ? 0 : got == expected[1][name] ? 1 : -1;

@@ -5,6 +5,7 @@
 #include "app/files/filegroup.h"
 #include "app/settings/prefmo.h"
 #include "tests/app/library/librarytest.h"
+#include "tests/app/settingstest.h"
 #include "ui/library/libfunctions.h"
 
 #include <QDir>
@@ -16,8 +17,6 @@ using platform::New;
 using platform::Ref;
 
 namespace {
-
-QString settings() { return prefmo::GetSettingsFolder(0)->NativePath(); }
 
 Ref<Song> newSong(const QString& path, const QString& artist, double bpm)
 {
@@ -108,7 +107,7 @@ class LibraryFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QDir(settings()).removeRecursively();
+        QDir(settingsFolder()).removeRecursively();
         prefmo::GetSettingsFolder(0);
     }
     QString dump(const char* name) const { return QDir::homePath() + QLatin1Char('/') + QLatin1String(name); }
@@ -141,7 +140,7 @@ TEST_F(LibraryFiles, WhatOneProcessSavesAFreshOneLoadsInTheNamedFiles)
     EXPECT_TRUE(saved.join(QLatin1Char('\n')).contains(QStringLiteral("preset 23 Sweep")));
     EXPECT_EQ(linesOf(dump("loaded")), saved);
 
-    EXPECT_EQ(filesBelow(settings()),
+    EXPECT_EQ(filesBelow(settingsFolder()),
               (QStringList{"app playlists/deckcd", "app playlists/lastimp", "app playlists/mp",
                            "app playlists/recent", "app playlists/req", "app playlists/search0",
                            "app playlists/search1", "app playlists/sidetemp", "app playlists/trashpl",
@@ -159,7 +158,7 @@ TEST_F(LibraryFiles, ASaveRemovesTheFilesOfWhatIsGoneAndNothingElse)
                   // Files that no library of this run holds; a hidden file and
                   // the older lone database file are never removed.
                   for (const char* name : {"playlists0/.hidden", "song data", "song data5", "playlists7/0000Old"}) {
-                      const QString path = settings() + QLatin1Char('/') + QLatin1String(name);
+                      const QString path = settingsFolder() + QLatin1Char('/') + QLatin1String(name);
                       QDir().mkpath(QFileInfo(path).path());
                       QFile file(path);
                       if (!file.open(QIODevice::WriteOnly))
@@ -173,7 +172,7 @@ TEST_F(LibraryFiles, ASaveRemovesTheFilesOfWhatIsGoneAndNothingElse)
                   return ::testing::Test::HasFailure() ? 1 : 0;
               }),
               0);
-    const QStringList files = filesBelow(settings());
+    const QStringList files = filesBelow(settingsFolder());
     for (const char* kept : {"song data0", "song data", "playlists0/.hidden", "playlists0/0000FridayMix",
                              "playlists0/0001Warmup", "playlists0/topfolders", "app playlists/search1"})
         EXPECT_TRUE(files.contains(QLatin1String(kept))) << kept;
@@ -186,7 +185,7 @@ TEST_F(LibraryFiles, APlaylistFileThatCannotBeWrittenKeepsItsPreviousFile)
 {
     saveInOneProcessLoadInAnother();
     // "Warm-up" is renamed, and its new file cannot be put in place.
-    QDir().mkpath(settings() + QStringLiteral("/playlists0/0002Opening/blocked"));
+    QDir().mkpath(settingsFolder() + QStringLiteral("/playlists0/0002Opening/blocked"));
     ASSERT_EQ(inChild([] {
                   loadProgram();
                   tabmodule::libraries()[0]->playlist[2]->Name(QStringLiteral("Opening"));
@@ -195,7 +194,7 @@ TEST_F(LibraryFiles, APlaylistFileThatCannotBeWrittenKeepsItsPreviousFile)
                   return ::testing::Test::HasFailure() ? 1 : 0;
               }),
               0);
-    const QStringList files = filesBelow(settings());
+    const QStringList files = filesBelow(settingsFolder());
     EXPECT_TRUE(files.contains(QStringLiteral("playlists0/0002Warmup")));
     EXPECT_TRUE(files.contains(QStringLiteral("playlists0/0001Friday")));
     // Nothing of that folder is removed while one of its files failed.
@@ -218,10 +217,10 @@ TEST_F(LibraryFiles, ASongDatabaseThatCannotBeWrittenWholeKeepsTheLastConsistent
     saveInOneProcessLoadInAnother();
     // Library 1's file cannot be put in place: neither the cleaned pools nor
     // library 0's file may replace theirs.
-    QFile::remove(settings() + QStringLiteral("/song data1"));
-    QDir().mkpath(settings() + QStringLiteral("/song data1/blocked"));
-    QFile::copy(settings() + QStringLiteral("/songs dict"), dump("pools before"));
-    QFile::copy(settings() + QStringLiteral("/song data0"), dump("library before"));
+    QFile::remove(settingsFolder() + QStringLiteral("/song data1"));
+    QDir().mkpath(settingsFolder() + QStringLiteral("/song data1/blocked"));
+    QFile::copy(settingsFolder() + QStringLiteral("/songs dict"), dump("pools before"));
+    QFile::copy(settingsFolder() + QStringLiteral("/song data0"), dump("library before"));
     ASSERT_EQ(inChild([] {
                   loadProgram();
                   // Renames every text of the pools' first places.
@@ -230,19 +229,19 @@ TEST_F(LibraryFiles, ASongDatabaseThatCannotBeWrittenWholeKeepsTheLastConsistent
                   return app().SaveDB(1) ? 1 : 0;
               }),
               0);
-    EXPECT_EQ(fileBytes(settings() + QStringLiteral("/songs dict")), fileBytes(dump("pools before")));
-    EXPECT_EQ(fileBytes(settings() + QStringLiteral("/song data0")), fileBytes(dump("library before")));
-    QDir(settings() + QStringLiteral("/song data1")).removeRecursively();
+    EXPECT_EQ(fileBytes(settingsFolder() + QStringLiteral("/songs dict")), fileBytes(dump("pools before")));
+    EXPECT_EQ(fileBytes(settingsFolder() + QStringLiteral("/song data0")), fileBytes(dump("library before")));
+    QDir(settingsFolder() + QStringLiteral("/song data1")).removeRecursively();
 }
 
 TEST_F(LibraryFiles, TheChangedOnlyPassWritesRecentChangesAndTheFullPassCutsLastAdded)
 {
     buildProgram();
     saveProgram();
-    const QString folder = settings() + QStringLiteral("/playlists0/");
+    const QString folder = settingsFolder() + QStringLiteral("/playlists0/");
     const QByteArray friday = fileBytes(folder + QStringLiteral("0001FridayMix"));
     const QByteArray warmup = fileBytes(folder + QStringLiteral("0002Warmup"));
-    const QByteArray main = fileBytes(settings() + QStringLiteral("/app playlists/mp"));
+    const QByteArray main = fileBytes(settingsFolder() + QStringLiteral("/app playlists/mp"));
     const QList<Ref<plitli>>& playlists = tabmodule::libraries()[0]->playlist;
     const double now = platform::Date::Now().TotalSeconds();
     playlists[1]->lastmodified = platform::Date(now - 25 * 60);
@@ -255,12 +254,12 @@ TEST_F(LibraryFiles, TheChangedOnlyPassWritesRecentChangesAndTheFullPassCutsLast
     app().WritePlaylists(1);
     EXPECT_EQ(fileBytes(folder + QStringLiteral("0001FridayMix")), friday);
     EXPECT_NE(fileBytes(folder + QStringLiteral("0002Warmup")), warmup);
-    EXPECT_EQ(fileBytes(settings() + QStringLiteral("/app playlists/mp")), main);
+    EXPECT_EQ(fileBytes(settingsFolder() + QStringLiteral("/app playlists/mp")), main);
     EXPECT_EQ(Globals::LastImportPlaylist->itemvalue.size(), 250);
 
     app().WritePlaylists(0);
     EXPECT_NE(fileBytes(folder + QStringLiteral("0001FridayMix")), friday);
-    EXPECT_NE(fileBytes(settings() + QStringLiteral("/app playlists/mp")), main);
+    EXPECT_NE(fileBytes(settingsFolder() + QStringLiteral("/app playlists/mp")), main);
     EXPECT_EQ(Globals::LastImportPlaylist->itemvalue.size(), 201);
 }
 

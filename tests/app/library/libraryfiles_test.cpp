@@ -3,23 +3,22 @@
 // next save writes and leaves.
 #include "app/settings/prefmo.h"
 #include "tests/app/library/librarytest.h"
+#include "tests/app/settingstest.h"
 
 #include <QDir>
 #include <QDirIterator>
 
 namespace {
 
-QString settings() { return prefmo::GetSettingsFolder(0)->NativePath(); }
-
 // The settings folder holds the fixture folder's files only.
 void useFixture(const char* name)
 {
-    QDir(settings()).removeRecursively();
+    QDir(settingsFolder()).removeRecursively();
     const QString from = QStringLiteral(ZEMBRIO_LIBRARY_FILE_FIXTURES "/") + QLatin1String(name);
     QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
-        const QString to = settings() + file.mid(from.size());
+        const QString to = settingsFolder() + file.mid(from.size());
         QDir().mkpath(QFileInfo(to).path());
         ASSERT_TRUE(QFile::copy(file, to)) << to.toStdString();
     }
@@ -57,10 +56,10 @@ TEST(LibraryFileFixtures, TheLoneOlderDatabaseIsLibraryZeroAndStaysBesideTheNewO
     EXPECT_TRUE(has(lines, songA));
     EXPECT_TRUE(has(lines, songB));
     EXPECT_FALSE(has(lines, QStringLiteral("library 1 Library kind=0")));
-    EXPECT_TRUE(QFile::exists(settings() + QStringLiteral("/song data")));
-    EXPECT_TRUE(QFile::exists(settings() + QStringLiteral("/song data0")));
+    EXPECT_TRUE(QFile::exists(settingsFolder() + QStringLiteral("/song data")));
+    EXPECT_TRUE(QFile::exists(settingsFolder() + QStringLiteral("/song data0")));
     // The songs come back from the new file.
-    QFile::remove(settings() + QStringLiteral("/song data"));
+    QFile::remove(settingsFolder() + QStringLiteral("/song data"));
     EXPECT_EQ(loadedInChild(false), lines);
 }
 
@@ -73,15 +72,15 @@ TEST(LibraryFileFixtures, LibraryFilesWithAGapCloseUpAtTheNextSave)
     EXPECT_LT(lines.indexOf(songA), lines.indexOf(QStringLiteral("library 1 Third kind=1")));
     EXPECT_GT(lines.indexOf(songB), lines.indexOf(QStringLiteral("library 1 Third kind=1")));
     EXPECT_EQ(prefmo::lastXMLdate_totalseconds, 0.0) << "the parent process read nothing";
-    EXPECT_TRUE(QFile::exists(settings() + QStringLiteral("/song data1")));
-    EXPECT_FALSE(QFile::exists(settings() + QStringLiteral("/song data2")));
+    EXPECT_TRUE(QFile::exists(settingsFolder() + QStringLiteral("/song data1")));
+    EXPECT_FALSE(QFile::exists(settingsFolder() + QStringLiteral("/song data2")));
     EXPECT_EQ(loadedInChild(false), lines);
 }
 
 TEST(LibraryFileFixtures, ADatabaseFileOfANewerProgramIsRefusedAndLeftAsItIs)
 {
     useFixture("newer");
-    const QString newer = settings() + QStringLiteral("/song data1");
+    const QString newer = settingsFolder() + QStringLiteral("/song data1");
     const QByteArray before = fileBytes(newer);
     const QStringList lines = loadedInChild(true);
     EXPECT_TRUE(has(lines, QStringLiteral("library 0 Kept kind=0")));
@@ -97,7 +96,7 @@ TEST(LibraryFileFixtures, ADatabaseFileOfANewerProgramIsRefusedAndLeftAsItIs)
               }),
               0);
     EXPECT_EQ(fileBytes(newer), before);
-    EXPECT_TRUE(QFile::exists(settings() + QStringLiteral("/song data2")));
+    EXPECT_TRUE(QFile::exists(settingsFolder() + QStringLiteral("/song data2")));
     // The refused file's library keeps its place as a placeholder.
     const QStringList reloaded = loadedInChild(false);
     EXPECT_TRUE(has(reloaded, QStringLiteral("library 1 song data1 kind=0"))) << reloaded.join('\n').toStdString();

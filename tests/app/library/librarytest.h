@@ -17,6 +17,7 @@
 #include "ui/library/tabmodule.h"
 #include "ui/library/topfolders.h"
 
+#include <QDir>
 #include <QStringList>
 
 #include <functional>
@@ -114,6 +115,19 @@ inline int inChild(const std::function<int()>& body)
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+// A playlist of the editable kind holding the songs.
+inline platform::Ref<plitli> playlistOf(const QString& name, const QList<platform::Ref<Song>>& songs)
+{
+    const platform::Ref<plitli> playlist = Module2::NewEditPlaylist();
+    playlist->Name(name);
+    for (const platform::Ref<Song>& song : songs)
+        playlist->itemvalue.append(platform::New<plit>(song));
+    return playlist;
+}
+
+// A file in the home folder, where a child process writes out what it had.
+inline QString dumpFile(const QString& name) { return QDir::homePath() + QLatin1Char('/') + name; }
 
 // The lines in the file, or one line naming its absence.
 inline QStringList linesOf(const QString& path)

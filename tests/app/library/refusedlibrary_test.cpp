@@ -7,6 +7,7 @@
 #include "app/settings/prefmo.h"
 #include "tests/app/library/librarytest.h"
 #include "tests/app/recordtest.h"
+#include "tests/app/settingstest.h"
 #include "ui/library/libfunctions.h"
 
 #include <QDir>
@@ -19,19 +20,6 @@ using platform::New;
 using platform::Ref;
 
 namespace {
-
-QString settings() { return prefmo::GetSettingsFolder(0)->NativePath(); }
-QString at(const QString& name) { return settings() + QLatin1Char('/') + name; }
-QString dump(const char* name) { return QDir::homePath() + QLatin1Char('/') + QLatin1String(name); }
-
-Ref<plitli> playlistOf(const QString& name, const QList<Ref<Song>>& songs)
-{
-    const Ref<plitli> playlist = Module2::NewEditPlaylist();
-    playlist->Name(name);
-    for (const Ref<Song>& song : songs)
-        playlist->itemvalue.append(New<plit>(song));
-    return playlist;
-}
 
 // Two libraries whose songs use texts of their own only, so that a cleaning
 // of the pools without the other library's songs would drop its texts. Each
@@ -93,13 +81,14 @@ QStringList libraryLines(const QStringList& text, int l)
 std::map<QString, QByteArray> snapshot(int refused)
 {
     std::map<QString, QByteArray> files;
-    files[QStringLiteral("song data%1").arg(refused)] = fileBytes(at(QStringLiteral("song data%1").arg(refused)));
+    files[QStringLiteral("song data%1").arg(refused)] =
+        fileBytes(settingsFile(QStringLiteral("song data%1").arg(refused)));
     files[QStringLiteral("app playlists/search%1").arg(refused)] =
-        fileBytes(at(QStringLiteral("app playlists/search%1").arg(refused)));
-    QDirIterator it(at(QStringLiteral("playlists%1").arg(refused)), QDir::Files | QDir::Hidden);
+        fileBytes(settingsFile(QStringLiteral("app playlists/search%1").arg(refused)));
+    QDirIterator it(settingsFile(QStringLiteral("playlists%1").arg(refused)), QDir::Files | QDir::Hidden);
     while (it.hasNext()) {
         const QString path = it.next();
-        files[path.mid(settings().size() + 1)] = fileBytes(path);
+        files[path.mid(settingsFolder().size() + 1)] = fileBytes(path);
     }
     return files;
 }
@@ -115,28 +104,28 @@ void setVersion(const QString& path, std::int32_t version)
 
 QStringList libraryFiles()
 {
-    return QDir(settings()).entryList({QStringLiteral("song data*")}, QDir::Files, QDir::Name);
+    return QDir(settingsFolder()).entryList({QStringLiteral("song data*")}, QDir::Files, QDir::Name);
 }
 
 class RefusedLibrary : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
-        QDir(settings()).removeRecursively();
+        QDir(settingsFolder()).removeRecursively();
         prefmo::GetSettingsFolder(0);
         ASSERT_EQ(inChild([] {
                       buildTwoLibraries();
                       app().WritePlaylists(0);
                       app().SaveDB(0);
-                      writeLines(dump("original"), programText());
+                      writeLines(dumpFile("original"), programText());
                       return 0;
                   }),
                   0);
-        original = linesOf(dump("original"));
+        original = linesOf(dumpFile("original"));
         // A newer program wrote the library file and added a playlist of a
         // record version this program does not know.
-        setVersion(at(QStringLiteral("song data%1").arg(refused())), 672);
-        writeFile(at(QStringLiteral("playlists%1/0005FromNewer").arg(refused())),
+        setVersion(settingsFile(QStringLiteral("song data%1").arg(refused())), 672);
+        writeFile(settingsFile(QStringLiteral("playlists%1/0005FromNewer").arg(refused())),
                   RecordBytes().i16(1).header(999, 14).i32(7).bytes);
         before = snapshot(refused());
         ASSERT_EQ(before.size(), 2 + 6 + 1) << "the library file, its search, its top folders and six playlists";
@@ -152,7 +141,7 @@ protected:
                       ScriptedWindows windows;
                       SetWindows(&windows);
                       loadProgram();
-                      writeLines(dump("loaded"), programText());
+                      writeLines(dumpFile("loaded"), programText());
                       // The user was told once which file was left alone.
                       const bool told = windows.messages.size() == 1
                           && windows.messages[0]->text.contains(QStringLiteral("song data"));
@@ -160,20 +149,20 @@ protected:
                       return told ? 0 : 3;
                   }),
                   0);
-        return linesOf(dump("loaded"));
+        return linesOf(dumpFile("loaded"));
     }
 
     // Loads in a fresh process once the file can be read again.
     QStringList loadedOnceReadable()
     {
-        setVersion(at(QStringLiteral("song data%1").arg(refused())), 671);
+        setVersion(settingsFile(QStringLiteral("song data%1").arg(refused())), 671);
         EXPECT_EQ(inChild([] {
                       loadProgram();
-                      writeLines(dump("readable"), programText());
+                      writeLines(dumpFile("readable"), programText());
                       return 0;
                   }),
                   0);
-        return linesOf(dump("readable"));
+        return linesOf(dumpFile("readable"));
     }
 
     void expectRefusedFilesUntouched()
@@ -216,10 +205,10 @@ TEST_P(RefusedLibrary, FortyStartsAndQuitsShiftNoLibrary)
 // only: the refused library's songs came back without artist, album and genre.
 TEST_P(RefusedLibrary, ACleaningSaveKeepsThePooledTextsOfTheRefusedSongs)
 {
-    const QByteArray pools = fileBytes(at(QStringLiteral("songs dict")));
+    const QByteArray pools = fileBytes(settingsFile(QStringLiteral("songs dict")));
     startAndQuit();
     // The pools may only have grown: every entry keeps its place.
-    const QByteArray after = fileBytes(at(QStringLiteral("songs dict")));
+    const QByteArray after = fileBytes(settingsFile(QStringLiteral("songs dict")));
     EXPECT_GE(after.size(), pools.size());
     const QStringList readable = loadedOnceReadable();
     const QStringList songs = libraryLines(readable, refused()).filter(QStringLiteral("  song "));
