@@ -1,7 +1,8 @@
 // Helpers of the settings tests: a screen for the built-in defaults that
-// depend on it, the settings folder, and runs of the program's start-up and
-// quitting in processes of their own, so that every start begins with the
-// program's initial globals as a real start does.
+// depend on it, the settings folder, folder items below HOME, the running
+// version, and runs of the program's start-up and quitting in processes of
+// their own, so that every start begins with the program's initial globals
+// as a real start does.
 #pragma once
 
 #include "app/appobject.h"
@@ -27,6 +28,22 @@ inline void useScreen(int width, int height)
 // The settings folder of the running version (made when missing).
 inline QString settingsFolder() { return prefmo::GetSettingsFolder(0)->NativePath(); }
 inline QString settingsFile(const QString& name) { return settingsFolder() + QLatin1Char('/') + name; }
+
+// A folder item for that name below HOME (not made).
+inline platform::Ref<platform::FolderItem> homeFolderItem(const QString& name)
+{
+    return platform::New<platform::FolderItem>(QDir::homePath() + QLatin1Char('/') + name);
+}
+
+// The running version for the time of a test.
+struct RunningVersion {
+    explicit RunningVersion(prefmo::VersionNumbers version) : saved(prefmo::runningVersion)
+    {
+        prefmo::runningVersion = version;
+    }
+    ~RunningVersion() { prefmo::runningVersion = saved; }
+    prefmo::VersionNumbers saved;
+};
 
 // Runs the body in a child process that starts from the globals as they are
 // now, and fails the test when any expectation in it failed or it ended

@@ -78,11 +78,6 @@ protected:
 
 QString path(const Ref<platform::FolderItem>& item) { return item ? item->NativePath() : QStringLiteral("none"); }
 
-Ref<platform::FolderItem> homeFolder(const QString& name)
-{
-    return New<platform::FolderItem>(QDir::homePath() + QLatin1Char('/') + name);
-}
-
 std::int64_t column(const char* name) { return tagmo::TagStringToIndex(QString::fromUtf8(name)); }
 
 } // namespace
@@ -445,13 +440,13 @@ TEST_F(SettingsSections, AdditionalAndProductSections)
 TEST_F(SettingsSections, TheMachineSectionFromTheUsersSettings)
 {
     store().pin(3, QStringLiteral("numlocations"));
-    store().PutFolderitem(homeFolder(QStringLiteral("first")), QStringLiteral("locations0"));
-    store().PutFolderitem(homeFolder(QStringLiteral("third")), QStringLiteral("locations2"));
+    store().PutFolderitem(homeFolderItem(QStringLiteral("first")), QStringLiteral("locations0"));
+    store().PutFolderitem(homeFolderItem(QStringLiteral("third")), QStringLiteral("locations2"));
     store().PutString(QStringLiteral("Pad"), QStringLiteral("selectedmidiinputdevice1"));
     store().PutDevice(New<Device>(QStringLiteral("Interface"), 1, 6, 4), QStringLiteral("amocurrentinput"));
     store().pin(0, QStringLiteral("checkfornewfilescount"));
-    store().PutFolderitem(homeFolder(QStringLiteral("watched")), QStringLiteral("checkfornewfilesitem0"));
-    store().PutString(libpaths::AbsolutePathd(homeFolder(QStringLiteral("Library.xml"))),
+    store().PutFolderitem(homeFolderItem(QStringLiteral("watched")), QStringLiteral("checkfornewfilesitem0"));
+    store().PutString(libpaths::AbsolutePathd(homeFolderItem(QStringLiteral("Library.xml"))),
                       QStringLiteral("itunesxmlabsolutepath"));
     pMidiModule::SetSelectedInputDevice(0, QStringLiteral("Kept"));
     Prefs->getnotdef();
@@ -470,17 +465,17 @@ TEST_F(SettingsSections, TheMachineSectionFromTheUsersSettings)
 
     writeAll();
     EXPECT_EQ(store().GetString(QStringLiteral("itunesxmlabsolutepath")),
-              libpaths::AbsolutePathd(homeFolder(QStringLiteral("Library.xml"))));
+              libpaths::AbsolutePathd(homeFolderItem(QStringLiteral("Library.xml"))));
 }
 
 TEST_F(SettingsSections, TheMachineSectionWhileAFactoryDefaultsSetIsInEffect)
 {
-    prefmo::prefFiletemp = New<foitem>(homeFolder(QStringLiteral("set")));
+    prefmo::prefFiletemp = New<foitem>(homeFolderItem(QStringLiteral("set")));
     store().PutString(QStringLiteral("Set Font"), QStringLiteral("listtextfont"));
     store().pin(30, QStringLiteral("sourcerowheight"));
     store().PutBoolean(true, QStringLiteral("audiosetupdone"));
     store().pin(1, QStringLiteral("numlocations"));
-    store().PutFolderitem(homeFolder(QStringLiteral("first")), QStringLiteral("locations0"));
+    store().PutFolderitem(homeFolderItem(QStringLiteral("first")), QStringLiteral("locations0"));
     amo::MainChannelAssignment = 1;
     store().pin(0, QStringLiteral("amomainchannelassignment"));
     Prefs->getnotdef();

@@ -51,11 +51,6 @@ QString text(const Ref<Device>& device)
     return device ? device->Name + QLatin1Char('/') + QString::number(device->Index) : QStringLiteral("none");
 }
 
-Ref<platform::FolderItem> homeFolder(const char* name)
-{
-    return New<platform::FolderItem>(QDir::homePath() + QLatin1Char('/') + QLatin1String(name));
-}
-
 // What a first start answers with nothing stored: the built-in defaults.
 void expectBuiltInDefaults()
 {
@@ -298,7 +293,7 @@ TEST(SettingsStart, ASecondStartReadsBackEverySectionInTwoStages)
         {"lastrecformat", [] { lastrecformat = 2; }, [] { return text(lastrecformat); }, "2"},
         // iTunes.
         {"sendbpmtoitunes", [] { SendBPMToiTunes = false; }, [] { return text(SendBPMToiTunes); }, "false"},
-        {"itunesxml", [] { itunesxml = homeFolder("Library.xml"); }, [] { return text(itunesxml); },
+        {"itunesxml", [] { itunesxml = homeFolderItem("Library.xml"); }, [] { return text(itunesxml); },
          home + QStringLiteral("/Library.xml")},
         {"iTunes playlists",
          [] {
@@ -329,14 +324,14 @@ TEST(SettingsStart, ASecondStartReadsBackEverySectionInTwoStages)
          },
          [] { return pMidiModule::SelectedInputDevice(0) + pMidiModule::SelectedOutputDevice(3); },
          "Pad InPad Out"},
-        {"loggingfolder (folder item)", [] { LoggingModule::LoggingFolder = homeFolder("logs"); },
+        {"loggingfolder (folder item)", [] { LoggingModule::LoggingFolder = homeFolderItem("logs"); },
          [] { return text(LoggingModule::LoggingFolder); }, home + QStringLiteral("/logs")},
-        {"lastrecsavefolder", [] { LastRecSaveFolder = homeFolder("recordings"); },
+        {"lastrecsavefolder", [] { LastRecSaveFolder = homeFolderItem("recordings"); },
          [] { return text(LastRecSaveFolder); }, home + QStringLiteral("/recordings")},
-        {"file browser locations", [] { FileBrowserModule::Locations = {homeFolder("music")}; },
+        {"file browser locations", [] { FileBrowserModule::Locations = {homeFolderItem("music")}; },
          [] { return FileBrowserModule::Locations.size() == 1 ? text(FileBrowserModule::Locations[0]) : QString(); },
          home + QStringLiteral("/music")},
-        {"img lib save f", [] { picmod::imglibsavef = homeFolder("images"); },
+        {"img lib save f", [] { picmod::imglibsavef = homeFolderItem("images"); },
          [] { return text(picmod::imglibsavef); }, home + QStringLiteral("/images")},
         {"defaultfadesv1created (always written)", [] {}, [] { return text(DefaultFadesV1Created); }, "true"},
     };
@@ -438,10 +433,10 @@ TEST(SettingsStart, TheMachineSettingsStayWhileAFactoryDefaultsSetIsRead)
         set->PutDevice(New<Device>(QStringLiteral("Set Device"), 0, 0, 2), QStringLiteral("amocurrentoutput"));
         set->pin(1, QStringLiteral("amomainchannelassignment"));
         set->PutString(QStringLiteral("Set Pad"), QStringLiteral("selectedmidiinputdevice"));
-        set->PutFolderitem(homeFolder("set logs"), QStringLiteral("loggingfolder"));
+        set->PutFolderitem(homeFolderItem("set logs"), QStringLiteral("loggingfolder"));
         set->pin(1, QStringLiteral("numlocations"));
-        set->PutFolderitem(homeFolder("set music"), QStringLiteral("locations0"));
-        set->PutFolderitem(homeFolder("set images"), QStringLiteral("img lib save f"));
+        set->PutFolderitem(homeFolderItem("set music"), QStringLiteral("locations0"));
+        set->PutFolderitem(homeFolderItem("set images"), QStringLiteral("img lib save f"));
         set->PutBoolean(false, QStringLiteral("useituneslibrary"));
         ASSERT_TRUE(set->WritePref(QStringLiteral("ppreffs")));
         const QString group = bundle.resources() + QStringLiteral("/defaults/main/main");
@@ -454,11 +449,11 @@ TEST(SettingsStart, TheMachineSettingsStayWhileAFactoryDefaultsSetIsRead)
         amo::CurrentOutput = New<Device>(QStringLiteral("Speakers"), 1, 4, 2);
         amo::MainChannelAssignment = 0;
         pMidiModule::SetSelectedInputDevice(0, QStringLiteral("Pad"));
-        LoggingModule::LoggingFolder = homeFolder("logs");
-        FileBrowserModule::Locations = {homeFolder("music")};
-        picmod::imglibsavef = homeFolder("images");
+        LoggingModule::LoggingFolder = homeFolderItem("logs");
+        FileBrowserModule::Locations = {homeFolderItem("music")};
+        picmod::imglibsavef = homeFolderItem("images");
         useituneslibrary = true;
-        itunesxml = homeFolder("Library.xml");
+        itunesxml = homeFolderItem("Library.xml");
         ListTextFont = QStringLiteral("Mono");
         SourceTextSize = 9;
 

@@ -17,16 +17,6 @@ namespace {
 
 QString preferences() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
 
-// The running version for the time of a test.
-struct RunningVersion {
-    explicit RunningVersion(prefmo::VersionNumbers version) : saved(prefmo::runningVersion)
-    {
-        prefmo::runningVersion = version;
-    }
-    ~RunningVersion() { prefmo::runningVersion = saved; }
-    prefmo::VersionNumbers saved;
-};
-
 } // namespace
 
 TEST(SettingsFolders, KindsMakeTheRootAndTheVersionFolder)

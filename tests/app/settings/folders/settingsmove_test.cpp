@@ -41,15 +41,6 @@ std::set<QString> treeOf(const QString& folder)
     return paths;
 }
 
-struct RunningVersion {
-    explicit RunningVersion(prefmo::VersionNumbers version) : saved(prefmo::runningVersion)
-    {
-        prefmo::runningVersion = version;
-    }
-    ~RunningVersion() { prefmo::runningVersion = saved; }
-    prefmo::VersionNumbers saved;
-};
-
 } // namespace
 
 TEST(SettingsMove, TheSourceTheAdaptationsAndTheTrimming)
