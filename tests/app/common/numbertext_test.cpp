@@ -4,16 +4,11 @@
 
 #include "app/globals/globalsettings.h"
 #include "apptest.h"
+#include "textcase.h"
 
 using namespace Globals;
 
 namespace {
-
-struct Case {
-    const char* call;
-    QString text;
-    const char* expected;
-};
 
 class NumberTexts : public ::testing::Test {
 protected:
@@ -29,7 +24,7 @@ TEST_F(NumberTexts, EveryFormatter)
         return FormatBPM(value, mode);
     };
     constexpr std::int64_t MB = 1024 * 1024, GB = MB * 1024;
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"BPM 0", bpm(0, 0, 2), ""},
         {"BPM 0 mode 1", bpm(0, 1, 1), ""},
         {"BPM 120 mode 1, two decimals", bpm(120, 1, 2), "120"},
@@ -84,7 +79,7 @@ TEST_F(NumberTexts, EveryFormatter)
         {"noyear 2021 stays", noyear(QStringLiteral("Mix 2021"), 0), "Mix 2021"},
         {"CleanReal", CleanReal(QStringLiteral("Tom &#38; Jerry &#39;")), "Tom & Jerry &#39;"},
     };
-    for (const Case& c : cases)
+    for (const TextCase& c : cases)
         EXPECT_EQ(c.text, QString::fromUtf8(c.expected)) << c.call;
 }
 

@@ -7,18 +7,13 @@
 #include "apptest.h"
 #include "platform/clock.h"
 #include "platform/date.h"
+#include "textcase.h"
 
 namespace {
 
-struct Case {
-    const char* call;
-    QString text;
-    const char* expected;
-};
-
-void expectAll(std::initializer_list<Case> cases)
+void expectAll(std::initializer_list<TextCase> cases)
 {
-    for (const Case& c : cases)
+    for (const TextCase& c : cases)
         EXPECT_EQ(c.text, QString::fromUtf8(c.expected)) << c.call;
 }
 
