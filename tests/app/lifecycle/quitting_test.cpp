@@ -21,6 +21,7 @@
 #include "ui/kit/recsettings.h"
 #include "platform/clock.h"
 #include "tests/platform/scratch.h"
+#include "touchfile.h"
 #include "tests/support/vorta_standin.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/dialogs/quitwin.h"
@@ -42,14 +43,6 @@ using Log = std::vector<std::string>;
 namespace {
 
 QString settingsPath(const QString& name) { return prefmo::GetSettingsFolder(0)->NativePath() + QLatin1Char('/') + name; }
-
-void touch(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write("x");
-}
 
 QStringList entries(const QString& folder)
 {

@@ -11,6 +11,7 @@
 #include "app/system/device.h"
 #include "model/effects/efftypes.h"
 #include "tests/platform/scratch.h"
+#include "touchfile.h"
 #include "ui/effects/effparamdefine.h"
 #include "ui/library/filebrowsermodule.h"
 
@@ -25,14 +26,6 @@ using platform::FolderItem;
 using platform::Ref;
 
 namespace {
-
-void touch(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write("x");
-}
 
 // Every entry below the folder, as paths relative to it, sorted; links are
 // listed, not entered.
