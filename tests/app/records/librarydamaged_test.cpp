@@ -81,9 +81,9 @@ Ref<plit> nestedEntries(int depth)
 
 using Reader = std::function<void(const Ref<bmStream>&)>;
 
-const Reader readSong = [](const Ref<bmStream>& s) { writers::RSong(s, 0); };
-const Reader readEntry = [](const Ref<bmStream>& s) { writers::Rplit(s, 0); };
-const Reader readEdits = [](const Ref<bmStream>& s) { writers::rImgData(s); };
+const Reader songReader = [](const Ref<bmStream>& s) { writers::RSong(s, 0); };
+const Reader entryReader = [](const Ref<bmStream>& s) { writers::Rplit(s, 0); };
+const Reader editsReader = [](const Ref<bmStream>& s) { writers::rImgData(s); };
 
 } // namespace
 
@@ -117,21 +117,21 @@ TEST_F(LibraryDamaged, CountsTheDataCannotHoldAreRejected)
         QByteArray bytes;
         Reader read;
     } cases[] = {
-        {"huge split count", withCountBeforeMarker(entry, 4, huge), readEntry},
-        {"huge start time count", startTimes668, readEntry},
-        {"cue count beyond the data", withCountBeforeMarker(cues, 2, 32767), readSong},
-        {"loop count beyond the data", withCountBeforeMarker(loops, 2, 32767), readSong},
+        {"huge split count", withCountBeforeMarker(entry, 4, huge), entryReader},
+        {"huge start time count", startTimes668, entryReader},
+        {"cue count beyond the data", withCountBeforeMarker(cues, 2, 32767), songReader},
+        {"loop count beyond the data", withCountBeforeMarker(loops, 2, 32767), songReader},
         {"huge note count", RecordBytes().header(101, 0).i8(1).i32(huge).bytes,
          [](const Ref<bmStream>& s) { writers::rNotes(s); }},
-        {"huge polygon count", editsHead().i32(huge).bytes, readEdits},
-        {"huge point count", editsHead().i32(1).i32(huge).bytes, readEdits},
+        {"huge polygon count", editsHead().i32(huge).bytes, editsReader},
+        {"huge point count", editsHead().i32(1).i32(huge).bytes, editsReader},
         {"coordinate not a number", editsHead().i32(1).i32(1).f64(std::numeric_limits<double>::quiet_NaN()).f64(0).bytes,
-         readEdits},
-        {"coordinate beyond the integers", editsHead().i32(1).i32(1).f64(1.0e300).f64(0).bytes, readEdits},
+         editsReader},
+        {"coordinate beyond the integers", editsHead().i32(1).i32(1).f64(1.0e300).f64(0).bytes, editsReader},
         {"entries nested without end", bytesOf([](const Ref<bmStream>& s) {
              writers::Wplit(s, nestedEntries(writers::plitNestingLimit + 1), 0);
          }),
-         readEntry},
+         entryReader},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -275,7 +275,7 @@ QByteArray entryBytes(const Ref<plit>& entry, std::int64_t mode)
     return bytesOf([&](const Ref<bmStream>& s) { writers::Wplit(s, entry, mode); });
 }
 
-Ref<plit> readEntry(const QByteArray& bytes, std::int64_t mode) { return writers::Rplit(readableStream(bytes), mode); }
+Ref<plit> entryFromBytes(const QByteArray& bytes, std::int64_t mode) { return writers::Rplit(readableStream(bytes), mode); }
 
 } // namespace
 
@@ -362,7 +362,7 @@ TEST_F(LibraryRoundTrip, EmptyFormsOfTheRecords)
 
     // An entry given as none is a new entry of a new song: in mode 0 one of
     // an empty path, marked missing, without samples or presets.
-    const Ref<plit> none = readEntry(entryBytes(nullptr, 0), 0);
+    const Ref<plit> none = entryFromBytes(entryBytes(nullptr, 0), 0);
     ASSERT_TRUE(none);
     EXPECT_EQ(none->oso->path1, QString());
     EXPECT_TRUE(none->oso->Missing);
@@ -390,27 +390,27 @@ TEST_F(LibraryRoundTrip, ListEntriesFindTheirSongs)
 
     // The current library's song; a new record asks every library, an older
     // one only the current library.
-    const Ref<plit> one = readEntry(entryBytes(entryOf(first->path1), 0), 0);
+    const Ref<plit> one = entryFromBytes(entryBytes(entryOf(first->path1), 0), 0);
     EXPECT_EQ(one->oso, first);
     EXPECT_FALSE(one->oso->lastplaOLD) << "the entry stored no date: the song's is cleared";
-    EXPECT_EQ(readEntry(entryBytes(entryOf(second->path1), 0), 0)->oso, second);
-    const Ref<plit> older = readEntry(entry671(second->path1), 0);
+    EXPECT_EQ(entryFromBytes(entryBytes(entryOf(second->path1), 0), 0)->oso, second);
+    const Ref<plit> older = entryFromBytes(entry671(second->path1), 0);
     EXPECT_NE(older->oso, second);
     EXPECT_TRUE(older->oso->Missing);
-    EXPECT_EQ(readEntry(entry671(first->path1), 0)->oso, first);
+    EXPECT_EQ(entryFromBytes(entry671(first->path1), 0)->oso, first);
 
     // Two entries of a path that no library holds share one song, marked
     // missing; the older record now finds it among the playlists' songs.
-    const Ref<plit> a = readEntry(entryBytes(entryOf(QStringLiteral("/away/x.mp3")), 0), 0);
-    const Ref<plit> b = readEntry(entryBytes(entryOf(QStringLiteral("/away/x.mp3")), 0), 0);
+    const Ref<plit> a = entryFromBytes(entryBytes(entryOf(QStringLiteral("/away/x.mp3")), 0), 0);
+    const Ref<plit> b = entryFromBytes(entryBytes(entryOf(QStringLiteral("/away/x.mp3")), 0), 0);
     EXPECT_EQ(a->oso, b->oso);
     EXPECT_TRUE(a->oso->Missing);
-    EXPECT_EQ(readEntry(entry671(QStringLiteral("/away/x.mp3")), 0)->oso, a->oso);
+    EXPECT_EQ(entryFromBytes(entry671(QStringLiteral("/away/x.mp3")), 0)->oso, a->oso);
 
     // Stored searches: titled by their text, neither missing nor shared.
     for (std::int64_t link : {1, 2}) {
         SCOPED_TRACE(link);
-        const Ref<plit> search = readEntry(entry671(QStringLiteral("rock"), link), 0);
+        const Ref<plit> search = entryFromBytes(entry671(QStringLiteral("rock"), link), 0);
         EXPECT_EQ(search->oso->titlevalue, link == 1 ? QStringLiteral("rock") : QString());
         EXPECT_FALSE(search->oso->Missing);
         EXPECT_FALSE(Globals::PlaylistTrackDict->HasKey(QStringLiteral("rock")));
@@ -420,13 +420,13 @@ TEST_F(LibraryRoundTrip, ListEntriesFindTheirSongs)
     // comes back in both.
     auto dated = entryOf(QStringLiteral("/away/dated.mp3"));
     dated->oso->lastplaOLD = platform::Date(7.0e8);
-    const Ref<plit> back = readEntry(entryBytes(dated, 0), 0);
+    const Ref<plit> back = entryFromBytes(entryBytes(dated, 0), 0);
     EXPECT_EQ(back->lastplav, platform::Date(7.0e8));
     EXPECT_EQ(back->oso->lastplaOLD, platform::Date(7.0e8));
 
     // Every song made takes the next run-time number; songs found take none.
     const std::int64_t before = GroupingModule::LastUniqueID;
-    const Ref<plit> layer = readEntry(entryBytes(entryOf(QStringLiteral("/c/l.wav")), 1), 1);
+    const Ref<plit> layer = entryFromBytes(entryBytes(entryOf(QStringLiteral("/c/l.wav")), 1), 1);
     EXPECT_EQ(layer->oso->LibraryUniqueID, before);
     EXPECT_EQ(GroupingModule::LastUniqueID, before + 1);
 }

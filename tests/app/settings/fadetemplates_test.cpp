@@ -16,7 +16,7 @@ using platform::Ref;
 
 namespace {
 
-const QString group = QStringLiteral("transitions");
+const QString templatesGroup = QStringLiteral("transitions");
 
 Ref<fadtem> templ(const QString& name, std::int64_t fadeOut)
 {
@@ -80,12 +80,12 @@ TEST_F(FadeTemplates, WithoutStoredTemplatesOneNewTemplateIsTheDefault)
 TEST_F(FadeTemplates, SavedListReadsBackWithItsDefault)
 {
     // Two templates of one name, one of digits and signs alone.
-    QDir().mkpath(settingsFile(group));
-    writeFile(settingsFile(group) + QStringLiteral("/.hidden"), "x");
+    QDir().mkpath(settingsFile(templatesGroup));
+    writeFile(settingsFile(templatesGroup) + QStringLiteral("/.hidden"), "x");
     save({templ(QStringLiteral("Long Fade 2"), 1), templ(QStringLiteral("Beta"), 2), templ(QStringLiteral("Beta"), 3),
           templ(QStringLiteral("12 / 3!"), 4), templ(QStringLiteral("K\u00e4se-\u00f6l"), 5)},
          2);
-    EXPECT_EQ(groupFiles(group), (QStringList{"000LongFade", "001Beta", "002Beta", "003", "004K\u00e4se\u00f6l"}));
+    EXPECT_EQ(groupFiles(templatesGroup), (QStringList{"000LongFade", "001Beta", "002Beta", "003", "004K\u00e4se\u00f6l"}));
     EXPECT_EQ(Prefs->st->gin(QStringLiteral("selectedfadtem"), -1), 2);
 
     load();
@@ -97,16 +97,16 @@ TEST_F(FadeTemplates, SavedListReadsBackWithItsDefault)
     EXPECT_EQ(MoreGlobals::fadtemlist.last()->name, QStringLiteral("Long Fade 2"));
     ASSERT_TRUE(MoreGlobals::DefaultFade());
     EXPECT_EQ(MoreGlobals::DefaultFade()->FadeOutMS, 3);
-    EXPECT_TRUE(QFile::exists(settingsFile(group) + QStringLiteral("/.hidden")));
+    EXPECT_TRUE(QFile::exists(settingsFile(templatesGroup) + QStringLiteral("/.hidden")));
 }
 
 TEST_F(FadeTemplates, SavingRemovesTheFilesOfDeletedAndRenamedTemplates)
 {
     save({templ(QStringLiteral("A"), 1), templ(QStringLiteral("B"), 2), templ(QStringLiteral("C"), 3)}, 0);
-    writeFile(settingsFile(group) + QStringLiteral("/.hidden"), "x");
+    writeFile(settingsFile(templatesGroup) + QStringLiteral("/.hidden"), "x");
     save({templ(QStringLiteral("A"), 1), templ(QStringLiteral("Renamed"), 3)}, 1);
-    EXPECT_EQ(groupFiles(group), (QStringList{"000A", "001Renamed"}));
-    EXPECT_TRUE(QFile::exists(settingsFile(group) + QStringLiteral("/.hidden")));
+    EXPECT_EQ(groupFiles(templatesGroup), (QStringList{"000A", "001Renamed"}));
+    EXPECT_TRUE(QFile::exists(settingsFile(templatesGroup) + QStringLiteral("/.hidden")));
     load();
     EXPECT_EQ(names(), (QStringList{"A/1", "Renamed/3"}));
     EXPECT_EQ(MoreGlobals::DefaultFade()->name, QStringLiteral("Renamed"));
@@ -116,13 +116,13 @@ TEST_F(FadeTemplates, ATemplateThatCannotBeWrittenKeepsItsOldFile)
 {
     save({templ(QStringLiteral("A"), 1), templ(QStringLiteral("B"), 2)}, 0);
     // A is renamed, and its new file cannot be put in place.
-    blockFile(settingsFile(group) + QStringLiteral("/000Z"));
+    blockFile(settingsFile(templatesGroup) + QStringLiteral("/000Z"));
     save({templ(QStringLiteral("Z"), 9), templ(QStringLiteral("B"), 7)}, 0);
     // Nothing is removed while a template failed: A's old file is its only
     // copy. B's new version is in place; the failed default selects nothing.
-    EXPECT_TRUE(QFile::exists(settingsFile(group) + QStringLiteral("/000A")));
+    EXPECT_TRUE(QFile::exists(settingsFile(templatesGroup) + QStringLiteral("/000A")));
     EXPECT_EQ(Prefs->st->gin(QStringLiteral("selectedfadtem"), -1), 0);
-    QDir(settingsFile(group) + QStringLiteral("/000Z")).removeRecursively();
+    QDir(settingsFile(templatesGroup) + QStringLiteral("/000Z")).removeRecursively();
     load();
     EXPECT_EQ(names(), (QStringList{"A/1", "B/7"}));
 }
@@ -132,7 +132,7 @@ TEST_F(FadeTemplates, UnreadableFilesAndAStoredPositionOutsideTheListAreSkipped)
     save({templ(QStringLiteral("A"), 1), templ(QStringLiteral("B"), 2), templ(QStringLiteral("C"), 3)}, 2);
     // B's file holds a record of a version the reader refuses; the stored
     // default, position 2, is then past the shortened list.
-    ASSERT_TRUE(sectionfiles::write(group, QStringLiteral("001B"), [](const Ref<bmStream>& s) {
+    ASSERT_TRUE(sectionfiles::write(templatesGroup, QStringLiteral("001B"), [](const Ref<bmStream>& s) {
         const std::int64_t end = writers::writeheader(s, 669);
         writers::writenewPos(s, end);
     }));

@@ -16,7 +16,7 @@ using platform::Ref;
 
 namespace {
 
-const QString group = QStringLiteral("tabs");
+const QString tabsGroup = QStringLiteral("tabs");
 
 Ref<TabClass> tab(const QString& name)
 {
@@ -60,12 +60,12 @@ protected:
 
 TEST_F(UserTabs, SavedTabsReadBackInOrderAndStaleFilesGo)
 {
-    QDir().mkpath(settingsFile(group));
-    writeFile(settingsFile(group) + QStringLiteral("/05Deleted"), "x");
-    writeFile(settingsFile(group) + QStringLiteral("/.hidden"), "x");
+    QDir().mkpath(settingsFile(tabsGroup));
+    writeFile(settingsFile(tabsGroup) + QStringLiteral("/05Deleted"), "x");
+    writeFile(settingsFile(tabsGroup) + QStringLiteral("/.hidden"), "x");
     save({QStringLiteral("Library"), QStringLiteral("My Tab 2"), QStringLiteral("Mix & Cue")});
-    EXPECT_EQ(groupFiles(group), (QStringList{"00Library", "01MyTab", "02MixCue"}));
-    EXPECT_TRUE(QFile::exists(settingsFile(group) + QStringLiteral("/.hidden")));
+    EXPECT_EQ(groupFiles(tabsGroup), (QStringList{"00Library", "01MyTab", "02MixCue"}));
+    EXPECT_TRUE(QFile::exists(settingsFile(tabsGroup) + QStringLiteral("/.hidden")));
 
     forget();
     Globals::Currenttabval = 5;
@@ -99,7 +99,7 @@ TEST_F(UserTabs, WithoutStoredTabsOneNewTabIsCurrent)
 TEST_F(UserTabs, UnreadableTabFilesAreSkipped)
 {
     save({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
-    ASSERT_TRUE(sectionfiles::write(group, QStringLiteral("01B"), [](const Ref<bmStream>& s) {
+    ASSERT_TRUE(sectionfiles::write(tabsGroup, QStringLiteral("01B"), [](const Ref<bmStream>& s) {
         const std::int64_t end = writers::writeheader(s, 689);
         writers::writenewPos(s, end);
     }));
@@ -111,10 +111,10 @@ TEST_F(UserTabs, UnreadableTabFilesAreSkipped)
 TEST_F(UserTabs, ATabThatCannotBeWrittenKeepsItsOldFile)
 {
     save({QStringLiteral("A"), QStringLiteral("B")});
-    blockFile(settingsFile(group) + QStringLiteral("/00Z"));
+    blockFile(settingsFile(tabsGroup) + QStringLiteral("/00Z"));
     save({QStringLiteral("Z"), QStringLiteral("B")});
-    EXPECT_TRUE(QFile::exists(settingsFile(group) + QStringLiteral("/00A")));
-    EXPECT_TRUE(QFile::exists(settingsFile(group) + QStringLiteral("/01B")));
+    EXPECT_TRUE(QFile::exists(settingsFile(tabsGroup) + QStringLiteral("/00A")));
+    EXPECT_TRUE(QFile::exists(settingsFile(tabsGroup) + QStringLiteral("/01B")));
 }
 
 TEST_F(UserTabs, FactoryTabsReplaceTheTabsWithoutWritingAnything)
@@ -124,10 +124,10 @@ TEST_F(UserTabs, FactoryTabsReplaceTheTabsWithoutWritingAnything)
     QDir().mkpath(set + QStringLiteral("/tabs"));
     // The factory set's tab files, written as the settings folder's are.
     save({QStringLiteral("Factory One"), QStringLiteral("Factory Two")});
-    for (const QString& name : groupFiles(group))
-        QFile::copy(settingsFile(group) + QLatin1Char('/') + name, set + QStringLiteral("/tabs/") + name);
+    for (const QString& name : groupFiles(tabsGroup))
+        QFile::copy(settingsFile(tabsGroup) + QLatin1Char('/') + name, set + QStringLiteral("/tabs/") + name);
     save({QStringLiteral("Mine")});
-    const QStringList before = groupFiles(group);
+    const QStringList before = groupFiles(tabsGroup);
 
     Globals::MainTabs = {tab(QStringLiteral("Mine"))};
     Prefs->st->pin(3, QStringLiteral("maintabcount"));
@@ -137,7 +137,7 @@ TEST_F(UserTabs, FactoryTabsReplaceTheTabsWithoutWritingAnything)
     EXPECT_EQ(Prefs->skiptabread, 1);
     EXPECT_FALSE(prefmo::prefFiletemp);
     EXPECT_FALSE(Prefs->st->ValueDict->HasKey(QStringLiteral("maintabcount")));
-    EXPECT_EQ(groupFiles(group), before);
+    EXPECT_EQ(groupFiles(tabsGroup), before);
 }
 
 } // namespace

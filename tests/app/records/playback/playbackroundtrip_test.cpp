@@ -40,7 +40,7 @@ template <class T, class Write, class Read> void roundTrip(const Ref<T>& object,
     EXPECT_TRUE(second == first) << "the second write differs";
 }
 
-const auto readTempoMode = [](const Ref<bmStream>& s) { return writers::RTempoMode(s); };
+const auto tempoModeFromStream = [](const Ref<bmStream>& s) { return writers::RTempoMode(s); };
 
 } // namespace
 
@@ -53,7 +53,7 @@ TEST(PlaybackRoundTrip, RandomObjectsComeBackByteForByte)
         roundTrip(random.preset(), writers::WEffePreset, writers::REffePreset);
         roundTrip(random.transition(), writers::Wtransi, writers::Rtransi);
         roundTrip(random.fadeTemplate(), writers::Wfadtem, writers::Rfadtem);
-        roundTrip(random.tempoMode(), writers::WTempoMode, readTempoMode);
+        roundTrip(random.tempoMode(), writers::WTempoMode, tempoModeFromStream);
         roundTrip(random.playerState(), writers::WPlayerState, writers::RPlayerState);
     }
 }
