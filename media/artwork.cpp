@@ -3,6 +3,7 @@
 #include "media/audioinfo.h"
 
 #include "app/records/bmstream.h"
+#include "media/framerows.h"
 #include "platform/text.h"
 #include "platform/thread.h"
 #include "ui/kit/platform/mbsrep.h"
@@ -14,7 +15,6 @@ using platform::Ref;
 
 namespace {
 
-constexpr int PictureRow = 1;
 constexpr int MaxId3Pictures = 11;
 
 // A field that ends at its zero byte, one ISO 8859-1 character per byte;

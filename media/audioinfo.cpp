@@ -2,6 +2,7 @@
 
 #include "app/files/audiofiletypes.h"
 #include "app/records/bmstream.h"
+#include "media/framerows.h"
 #include "media/tagnumbers.h"
 #include "platform/text.h"
 
@@ -11,10 +12,6 @@ using platform::FolderItem;
 using platform::Ref;
 
 namespace {
-
-// Rows of the named fields.
-constexpr int AlbumRow = 25, ArtistRow = 54, BpmRow = 26, CommentRow = 3, ComposerRow = 27, DiscRow = 58,
-              GenreRow = 28, GroupingRow = 40, CompilationRow = 92, TitleRow = 41, TrackRow = 61, YearRow = 83;
 
 bool endsWithAny(const Ref<FolderItem>& file, std::initializer_list<const char*> endings)
 {

@@ -10,6 +10,7 @@
 
 #include "app/files/contentcompare.h"
 #include "app/records/bmstream.h"
+#include "media/framerows.h"
 #include "media/tagnumbers.h"
 #include "platform/text.h"
 #include "platform/thread.h"
@@ -20,7 +21,6 @@ using platform::Ref;
 
 namespace {
 
-constexpr int PictureRow = 1, CommentRow = 3, LyricsSyncRow = 23, GenreRow = 28, TrackRow = 61, LyricsRow = 73;
 constexpr int MaxId3Values = 11;
 
 bool isUtf16(int encoding) { return encoding == 1 || encoding == 2; }
