@@ -6,6 +6,8 @@
 // text as Windows Latin-1; binary content as it is.
 #include "media/audioinfo.h"
 
+#include "media/framerows.h"
+#include "media/tagblock.h"
 #include "platform/exceptions.h"
 #include "platform/memoryblock.h"
 #include "platform/text.h"
@@ -15,15 +17,6 @@ using platform::MemoryBlock;
 using platform::Ref;
 
 namespace {
-
-constexpr int PictureRow = 1;
-
-qint64 grow(MemoryBlock& block, qint64 size)
-{
-    const qint64 at = block.Size();
-    block.SetSize(at + size);
-    return at;
-}
 
 void setSyncSafe(MemoryBlock& block, qint64 at, std::int64_t value)
 {
@@ -35,11 +28,11 @@ void setSyncSafe(MemoryBlock& block, qint64 at, std::int64_t value)
 void appendSize(MemoryBlock& block, std::int64_t version, std::int64_t size)
 {
     if (version == 2) {
-        const qint64 at = grow(block, 3);
+        const qint64 at = tagblock::grow(block, 3);
         for (int i = 0; i < 3; ++i)
             block.SetUInt8Value(at + i, std::uint8_t(size >> (16 - 8 * i)));
     } else if (version == 3 || version == 4) {
-        const qint64 at = grow(block, 6);
+        const qint64 at = tagblock::grow(block, 6);
         if (version == 3)
             block.SetUInt32Value(at, std::uint32_t(size));
         else
@@ -82,7 +75,7 @@ void AudioInfoBaseClass::Write_Data(std::int64_t frame, std::int64_t slot, bool 
             return;
         const std::int64_t encoding =
             std::size_t(frame) < unknownframeencoding.size() ? unknownframeencoding[frame] : 0;
-        block->SetStringValue(grow(*block, id.size()), id);
+        block->SetStringValue(tagblock::grow(*block, id.size()), id);
         Write_DataSub(content, block, encoding, {});
         return;
     }
@@ -104,12 +97,12 @@ void AudioInfoBaseClass::Write_Data(std::int64_t frame, std::int64_t slot, bool 
         const std::int64_t limit = write_tagversion == 2 ? 0xFFFFFF : write_tagversion == 4 ? 0xFFFFFFF : 0xFFFFFFFF;
         if (format.isEmpty() || body > limit)
             return;
-        const qint64 position = grow(*block, id.size());
+        const qint64 position = tagblock::grow(*block, id.size());
         block->SetStringValue(position, id);
         Write_Pocture(block, frame, slot, position + id.size());
         return;
     }
-    block->SetStringValue(grow(*block, id.size()), id);
+    block->SetStringValue(tagblock::grow(*block, id.size()), id);
     Write_DataSub(value, block, Get_Encoding(frame), framedatalang[frame][slot]);
 }
 
@@ -131,7 +124,7 @@ void AudioInfoBaseClass::Write_DataSub(const QByteArray& content, Ref<MemoryBloc
     if (write_tagversion < 2 || write_tagversion > 4)
         return;
     appendSize(*block, write_tagversion, room);
-    const qint64 at = grow(*block, room);
+    const qint64 at = tagblock::grow(*block, room);
     Write_ConvertString(content, block, at, encodingKind, language);
 }
 
@@ -187,7 +180,7 @@ void AudioInfoBaseClass::Write_Pocture(Ref<MemoryBlock>& block, std::int64_t, st
     if (write_tagversion < 2 || write_tagversion > 4)
         return;
     appendSize(*block, write_tagversion, body);
-    const qint64 at = grow(*block, body);
+    const qint64 at = tagblock::grow(*block, body);
     block->SetUInt8Value(at, 0);
     block->SetStringValue(at + 1, format);
     block->SetUInt8Value(at + 1 + format.size(), std::uint8_t(apicdata[index].type & 0xFF));

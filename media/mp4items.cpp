@@ -3,6 +3,8 @@
 // items the reader kept unmapped, byte for byte.
 #include "media/audioinfo.h"
 
+#include "media/framerows.h"
+#include "media/tagblock.h"
 #include "media/tagnumbers.h"
 #include "platform/memoryblock.h"
 #include "platform/text.h"
@@ -13,21 +15,12 @@ using platform::Ref;
 
 namespace {
 
-constexpr int PictureRow = 1;
 constexpr int itemOrder[] = {25, 54, 3, 83, 41, 28, 61, 58, 27, 0, 26, 29, 92};
-
-// Appends `size` bytes to the block and gives their offset.
-qint64 grow(MemoryBlock& block, qint64 size)
-{
-    const qint64 at = block.Size();
-    block.SetSize(at + size);
-    return at;
-}
 
 // The item header and the "data" header of an item of that size.
 qint64 beginItem(MemoryBlock& block, qint64 size, const QByteArray& code, std::uint32_t typeWord)
 {
-    const qint64 at = grow(block, size);
+    const qint64 at = tagblock::grow(block, size);
     block.SetUInt32Value(at, std::uint32_t(size));
     block.SetStringValue(at + 4, code);
     block.SetUInt32Value(at + 8, std::uint32_t(size - 8));
@@ -79,7 +72,7 @@ void AudioInfoBaseClass::Write_AAC_Meta(const Ref<MemoryBlock>& block) const
     }
 
     if (!framedata[PictureRow][0].isEmpty()) {
-        const qint64 cover = grow(out, 8);
+        const qint64 cover = tagblock::grow(out, 8);
         out.SetStringValue(cover + 4, "covr");
         std::uint32_t sum = 0;
         for (int n = 0; n < PictureRows; ++n) {
@@ -90,7 +83,7 @@ void AudioInfoBaseClass::Write_AAC_Meta(const Ref<MemoryBlock>& block) const
             const std::uint32_t typeWord = platform::TextEquals(kind, QStringLiteral("png"))   ? 14
                                            : platform::TextEquals(kind, QStringLiteral("jpg")) ? 13
                                                                                                : 0;
-            const qint64 at = grow(out, 16 + bytes.size());
+            const qint64 at = tagblock::grow(out, 16 + bytes.size());
             out.SetUInt32Value(at, std::uint32_t(16 + bytes.size()));
             out.SetStringValue(at + 4, "data");
             out.SetUInt32Value(at + 8, typeWord);
@@ -106,7 +99,7 @@ void AudioInfoBaseClass::Write_AAC_Meta(const Ref<MemoryBlock>& block) const
         const QByteArray& body = unknownframedata[k];
         const QByteArray& code = k < unknownframeid.size() ? unknownframeid[k] : QByteArray();
         const qint64 size = body.size() + code.size() + 4;
-        const qint64 at = grow(out, size);
+        const qint64 at = tagblock::grow(out, size);
         out.SetUInt32Value(at, std::uint32_t(size));
         out.SetStringValue(at + 4, code);
         out.SetStringValue(at + 4 + code.size(), body);

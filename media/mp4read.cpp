@@ -9,19 +9,14 @@
 #include "media/audioinfo.h"
 
 #include "app/records/bmstream.h"
+#include "media/framerows.h"
+#include "media/mp4atom.h"
 #include "platform/text.h"
 #include "platform/thread.h"
 
 using platform::Ref;
 
 namespace {
-
-constexpr int PictureRow = 1, BpmRow = 26, DiscRow = 58, TrackRow = 61, CompilationRow = 92;
-
-bool isType(const QByteArray& type, const char* name)
-{
-    return QString::fromLatin1(type).compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
 
 // The big-endian number of `width` bytes at `at` of the value; bytes the
 // value does not hold count as 0.
@@ -35,13 +30,6 @@ std::int64_t number(const QByteArray& value, qsizetype at, int width)
     return std::int32_t(bits);
 }
 
-struct Atom {
-    std::int64_t start = 0;
-    std::int64_t size = 0;
-    QByteArray type;
-    std::int64_t end() const { return start + size; }
-};
-
 class Walk {
 public:
     Walk(AudioInfoBaseClass& tags, bmStream& stream) : tags_(tags), stream_(stream), length_(stream.Length()) {}
@@ -49,10 +37,10 @@ public:
     void run()
     {
         for (std::int64_t at = 0; at < length_;) {
-            Atom atom;
+            mp4::Atom atom;
             if (!header(at, atom, true))
                 return;
-            if (isType(atom.type, "moov") && !children(atom, 1))
+            if (mp4::isType(atom.type, "moov") && !children(atom, 1))
                 return;
             at = atom.end();
             platform::YieldToNextThread();
@@ -61,7 +49,7 @@ public:
 
 private:
     // The atom at `at`; false ends the walk.
-    bool header(std::int64_t at, Atom& atom, bool known)
+    bool header(std::int64_t at, mp4::Atom& atom, bool known)
     {
         stream_.SetPosition(at);
         atom.start = at;
@@ -73,7 +61,7 @@ private:
     }
 
     // The children of "moov" (depth 1), "udta" (2) and "meta" (3).
-    bool children(const Atom& parent, int depth)
+    bool children(const mp4::Atom& parent, int depth)
     {
         std::int64_t at = parent.start + 8;
         if (depth == 3) {
@@ -81,14 +69,14 @@ private:
             at += 4; // version and flags
         }
         while (at < parent.end()) {
-            Atom atom;
+            mp4::Atom atom;
             if (!header(at, atom, true))
                 return false;
-            if (depth == 1 && isType(atom.type, "udta") && !children(atom, 2))
+            if (depth == 1 && mp4::isType(atom.type, "udta") && !children(atom, 2))
                 return false;
-            if (depth == 2 && isType(atom.type, "meta") && !children(atom, 3))
+            if (depth == 2 && mp4::isType(atom.type, "meta") && !children(atom, 3))
                 return false;
-            if (depth == 3 && isType(atom.type, "ilst")) {
+            if (depth == 3 && mp4::isType(atom.type, "ilst")) {
                 if (!items(atom))
                     return false;
                 tags_.tagversion = -1;
@@ -99,10 +87,10 @@ private:
         return true;
     }
 
-    bool items(const Atom& list)
+    bool items(const mp4::Atom& list)
     {
         for (std::int64_t at = list.start + 8; at < list.end();) {
-            Atom item;
+            mp4::Atom item;
             if (!header(at, item, false))
                 return false;
             const std::int64_t index = AudioInfoBaseClass::Get_IDNum(platform::DecodeText(item.type, platform::TextEncoding::MacRoman), -1);
@@ -121,10 +109,10 @@ private:
     }
 
     // Decodes the item's "data" children; the last one gives the value.
-    bool itemValue(const Atom& item, int index, QByteArray& value)
+    bool itemValue(const mp4::Atom& item, int index, QByteArray& value)
     {
         for (std::int64_t at = item.start + 8; at < item.end();) {
-            Atom data;
+            mp4::Atom data;
             if (!header(at, data, true))
                 return false;
             const std::int64_t indicator = data.size >= 12 ? std::int64_t(stream_.ReadULong()) : 0;
@@ -175,7 +163,7 @@ private:
         ++count;
     }
 
-    void store(const Atom& item, int index, const QByteArray& value)
+    void store(const mp4::Atom& item, int index, const QByteArray& value)
     {
         if (index == -1) {
             tags_.unknownframedata.push_back(value);

@@ -11,6 +11,7 @@
 
 #include "app/files/contentcompare.h"
 #include "app/files/safereplace.h"
+#include "media/mp4atom.h"
 #include "media/tagfilecopy.h"
 #include "platform/binarystream.h"
 #include "platform/memoryblock.h"
@@ -26,23 +27,11 @@ namespace {
 
 constexpr int headSize = 61;
 
-bool isType(const QByteArray& type, const char* name)
-{
-    return QString::fromLatin1(type).compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
-struct Atom {
-    std::int64_t start = 0;
-    std::int64_t size = 0;
-    QByteArray type;
-    std::int64_t end() const { return start + size; }
-};
-
 // What the scan finds: the structure flags (numbered as the check codes),
 // "moov", the place of the new "udta", and the chunk offsets.
 struct Scan {
     bool flags[6] = {};
-    std::optional<Atom> moov;
+    std::optional<mp4::Atom> moov;
     std::int64_t udtaStart = 0;
     std::int64_t udtaSize = 0;
     bool hasUdta = false;
@@ -65,12 +54,12 @@ public:
     {
         const std::int64_t length = stream_.Length();
         for (std::int64_t at = 0; at < length;) {
-            Atom atom;
+            mp4::Atom atom;
             if (!header(at, length, atom))
                 return false;
-            if (isType(atom.type, "moof"))
+            if (mp4::isType(atom.type, "moof"))
                 return scan_.fail(QStringLiteral("Write_AAC: fragmented files are not supported"));
-            if (isType(atom.type, "moov")) {
+            if (mp4::isType(atom.type, "moov")) {
                 if (scan_.moov)
                     return scan_.fail(QStringLiteral("Write_AAC: more than one moov atom"));
                 scan_.moov = atom;
@@ -84,7 +73,7 @@ public:
     }
 
 private:
-    bool header(std::int64_t at, std::int64_t limit, Atom& atom)
+    bool header(std::int64_t at, std::int64_t limit, mp4::Atom& atom)
     {
         stream_.SetPosition(at);
         atom.start = at;
@@ -98,36 +87,36 @@ private:
     }
 
     // The children of moov (level 1), trak (2), mdia (3), minf (4), stbl (5).
-    bool level(const Atom& parent, int depth)
+    bool level(const mp4::Atom& parent, int depth)
     {
         for (std::int64_t at = parent.start + 8; at < parent.end();) {
-            Atom atom;
+            mp4::Atom atom;
             if (!header(at, parent.end(), atom))
                 return false;
-            if (isType(atom.type, "co64"))
+            if (mp4::isType(atom.type, "co64"))
                 return scan_.fail(QStringLiteral("Write_AAC: 64-bit chunk offsets (co64) are not supported"));
-            if (depth == 1 && isType(atom.type, "trak")) {
+            if (depth == 1 && mp4::isType(atom.type, "trak")) {
                 scan_.flags[0] = true;
                 if (!level(atom, 2))
                     return false;
                 scan_.lastTrakEnd = atom.end();
-            } else if (depth == 1 && isType(atom.type, "udta")) {
+            } else if (depth == 1 && mp4::isType(atom.type, "udta")) {
                 scan_.flags[5] = scan_.hasUdta = true;
                 scan_.udtaStart = atom.start;
                 scan_.udtaSize = atom.size;
-            } else if (depth == 2 && isType(atom.type, "mdia")) {
+            } else if (depth == 2 && mp4::isType(atom.type, "mdia")) {
                 scan_.flags[1] = true;
                 if (!level(atom, 3))
                     return false;
-            } else if (depth == 3 && isType(atom.type, "minf")) {
+            } else if (depth == 3 && mp4::isType(atom.type, "minf")) {
                 scan_.flags[2] = true;
                 if (!level(atom, 4))
                     return false;
-            } else if (depth == 4 && isType(atom.type, "stbl")) {
+            } else if (depth == 4 && mp4::isType(atom.type, "stbl")) {
                 scan_.flags[3] = true;
                 if (!level(atom, 5))
                     return false;
-            } else if (depth == 5 && isType(atom.type, "stco")) {
+            } else if (depth == 5 && mp4::isType(atom.type, "stco")) {
                 scan_.flags[4] = true;
                 if (!chunkOffsets(atom))
                     return false;
@@ -138,7 +127,7 @@ private:
         return true;
     }
 
-    bool chunkOffsets(const Atom& table)
+    bool chunkOffsets(const mp4::Atom& table)
     {
         stream_.SetPosition(table.start + 12);
         const std::int64_t count = stream_.ReadUInt32();
