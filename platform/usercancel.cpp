@@ -13,7 +13,7 @@ std::mutex& sourceMutex()
     return mutex;
 }
 
-std::function<bool()>& source()
+std::function<bool()>& cancelSource()
 {
     static std::function<bool()> current;
     return current;
@@ -26,7 +26,7 @@ bool UserCancelled()
     std::function<bool()> ask;
     {
         std::lock_guard lock(sourceMutex());
-        ask = source();
+        ask = cancelSource();
     }
     return ask && ask();
 }
@@ -34,7 +34,7 @@ bool UserCancelled()
 std::function<bool()> SetUserCancelledSource(std::function<bool()> next)
 {
     std::lock_guard lock(sourceMutex());
-    return std::exchange(source(), std::move(next));
+    return std::exchange(cancelSource(), std::move(next));
 }
 
 } // namespace platform
