@@ -15,7 +15,7 @@
 
 namespace {
 
-QPointer<blackScreen>& shared()
+QPointer<blackScreen>& sharedBlackScreen()
 {
     static QPointer<blackScreen> window;
     return window;
@@ -55,9 +55,9 @@ blackScreen::~blackScreen()
 
 blackScreen* blackScreen::instance()
 {
-    if (!shared())
-        shared() = new blackScreen;
-    return shared();
+    if (!sharedBlackScreen())
+        sharedBlackScreen() = new blackScreen;
+    return sharedBlackScreen();
 }
 
 void blackScreen::init()

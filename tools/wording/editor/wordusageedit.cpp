@@ -13,7 +13,7 @@ using platform::Ref;
 
 namespace {
 
-QPointer<wordusageedit>& shared()
+QPointer<wordusageedit>& sharedWordUsageEdit()
 {
     static QPointer<wordusageedit> window;
     return window;
@@ -44,12 +44,12 @@ wordusageedit::~wordusageedit()
 
 wordusageedit* wordusageedit::instance()
 {
-    if (!shared())
-        shared() = new wordusageedit();
-    return shared().data();
+    if (!sharedWordUsageEdit())
+        sharedWordUsageEdit() = new wordusageedit();
+    return sharedWordUsageEdit().data();
 }
 
-wordusageedit* wordusageedit::current() { return shared().data(); }
+wordusageedit* wordusageedit::current() { return sharedWordUsageEdit().data(); }
 
 void wordusageedit::WordUsageMenu()
 {
@@ -109,8 +109,8 @@ bool wordusageedit::main_adders()
 void wordusageedit::closerre()
 {
     teardown();
-    if (shared() == this)
-        shared() = nullptr;
+    if (sharedWordUsageEdit() == this)
+        sharedWordUsageEdit() = nullptr;
     deleteLater();
 }
 
