@@ -12,9 +12,9 @@ using platform::Ref;
 
 namespace {
 
-constexpr int windowWidth = 420;
-constexpr int windowHeight = 320;
-constexpr std::int64_t margin = 8;
+constexpr int editTextWidth = 420;
+constexpr int editTextHeight = 320;
+constexpr std::int64_t editTextMargin = 8;
 constexpr std::int64_t barWidth = 18;
 constexpr std::int64_t viewTop = 40;
 
@@ -47,28 +47,28 @@ void edittextwin::Construct()
     if (!win) {
         auto frame = std::make_unique<notesFrame>();
         frame->owner = platform::Self(this);
-        frame->resize(windowWidth, windowHeight);
+        frame->resize(editTextWidth, editTextHeight);
         win = std::move(frame);
         interf = New<pgui>();
         interf->canvas()->setParent(win.get());
-        interf->canvas()->resize(windowWidth, windowHeight);
+        interf->canvas()->resize(editTextWidth, editTextHeight);
         interf->Construct();
         interf->AddWindBar();
 
         RevisionCaption = New<labelsc>();
         RevisionCaption->s_name = QStringLiteral("notescaption");
-        RevisionCaption->wid = windowWidth - 2 * margin;
+        RevisionCaption->wid = editTextWidth - 2 * editTextMargin;
         RevisionCaption->hei = 18;
         RevisionCaption->TextSize = 11;
         RevisionCaption->IconColorb = true;
-        interf->adder(0, RevisionCaption, margin, 20, false, false);
+        interf->adder(0, RevisionCaption, editTextMargin, 20, false, false);
 
         RevisionField = New<RevisionFieldsc>();
         RevisionField->s_name = QStringLiteral("notesfield");
         RevisionField->s_AcceptFocus = true;
-        RevisionField->wid = windowWidth - 2 * margin - barWidth;
-        RevisionField->hei = windowHeight - viewTop;
-        interf->adder(0, RevisionField, margin, viewTop, false, false);
+        RevisionField->wid = editTextWidth - 2 * editTextMargin - barWidth;
+        RevisionField->hei = editTextHeight - viewTop;
+        interf->adder(0, RevisionField, editTextMargin, viewTop, false, false);
 
         auto bar = New<ViewScrollbar<RevisionFieldsc>>();
         bar->s_name = QStringLiteral("notesbar");
@@ -76,7 +76,7 @@ void edittextwin::Construct()
         FieldScrollbar = bar;
         FieldScrollbar->wid = barWidth;
         FieldScrollbar->hei = RevisionField->hei;
-        interf->adder(0, FieldScrollbar, margin + RevisionField->wid, viewTop, false, false);
+        interf->adder(0, FieldScrollbar, editTextMargin + RevisionField->wid, viewTop, false, false);
 
         // The window's bar follows the view, as the view would keep its own.
         bindViewScrollbar(RevisionField, FieldScrollbar);
@@ -88,7 +88,7 @@ void edittextwin::Construct()
     RevisionField->ScrollPosition(0);
     RevisionField->notesContp = cont;
     RevisionField->Opened();
-    RevisionField->hei = windowHeight - RevisionField->topp;
+    RevisionField->hei = editTextHeight - RevisionField->topp;
     RevisionField->SetFocus();
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-QPointer<helpWin> shared;
+QPointer<helpWin> sharedHelpWin;
 
 std::int64_t setting(const char* key, std::int64_t fallback)
 {
@@ -26,12 +26,12 @@ helpWin::helpWin() : windowm(3)
 
 helpWin* helpWin::instance()
 {
-    if (!shared)
-        shared = new helpWin;
-    return shared;
+    if (!sharedHelpWin)
+        sharedHelpWin = new helpWin;
+    return sharedHelpWin;
 }
 
-bool helpWin::exists() { return bool(shared); }
+bool helpWin::exists() { return bool(sharedHelpWin); }
 
 void helpWin::Construct()
 {

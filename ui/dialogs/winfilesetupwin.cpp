@@ -13,7 +13,7 @@ using platform::Ref;
 
 namespace {
 
-SharedDialog<winfilesetupwin>& shared()
+SharedDialog<winfilesetupwin>& sharedWinFileSetupWin()
 {
     static SharedDialog<winfilesetupwin> holder;
     return holder;
@@ -42,9 +42,9 @@ Ref<choiceRadio> radio(const QString& name, const QString& text)
 
 } // namespace
 
-Ref<winfilesetupwin> winfilesetupwin::instance() { return shared().instance(); }
+Ref<winfilesetupwin> winfilesetupwin::instance() { return sharedWinFileSetupWin().instance(); }
 
-bool winfilesetupwin::exists() { return shared().exists(); }
+bool winfilesetupwin::exists() { return sharedWinFileSetupWin().exists(); }
 
 winfilesetupwin::winfilesetupwin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
 {

@@ -29,7 +29,7 @@ using platform::Ref;
 
 namespace {
 
-SharedDialog<PrefWin>& shared()
+SharedDialog<PrefWin>& sharedPrefWin()
 {
     static SharedDialog<PrefWin> holder;
     return holder;
@@ -147,9 +147,9 @@ const QStringList& PrefWin::rowtext()
     return rows;
 }
 
-Ref<PrefWin> PrefWin::instance() { return shared().instance(); }
+Ref<PrefWin> PrefWin::instance() { return sharedPrefWin().instance(); }
 
-bool PrefWin::exists() { return shared().exists(); }
+bool PrefWin::exists() { return sharedPrefWin().exists(); }
 
 void prefsedit::apply()
 {
