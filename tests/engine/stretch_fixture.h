@@ -6,11 +6,11 @@
 
 #include <vector>
 
+#include "test_rate.h"
+
 class tempoMode;
 
 namespace stretch {
-
-constexpr int kRate = 44100;
 
 // Planar stereo audio (both channels the same unless a test changes them).
 struct Signal {

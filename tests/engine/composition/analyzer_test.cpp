@@ -8,10 +8,9 @@
 #include "composition/companalyzer.h"
 #include "composition/complayer.h"
 #include "composition_fixture.h"
+#include "test_rate.h"
 
 namespace {
-
-constexpr int kRate = 44100;
 
 struct Marker {
     unsigned position, kind;

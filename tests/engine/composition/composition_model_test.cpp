@@ -16,10 +16,9 @@
 #include "deck_support.h"
 #include "decode/conv.h"
 #include "tempo/tempomode.h"
+#include "test_rate.h"
 
 namespace {
-
-constexpr int kRate = 44100;
 
 } // namespace
 

@@ -15,10 +15,9 @@
 #include "composition_fixture.h"
 #include "deck_support.h"
 #include "soundsystem_fixture.h"
+#include "test_rate.h"
 
 namespace {
-
-constexpr int kRate = 44100;
 
 // Runs the system's mixer pass block by block for `frames` frames, with the
 // composition's write and fill passes in between as the engine's threads

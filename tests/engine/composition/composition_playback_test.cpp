@@ -13,10 +13,9 @@
 #include "composition_fixture.h"
 #include "deck/player.h"
 #include "deck_support.h"
+#include "test_rate.h"
 
 namespace {
-
-constexpr int kRate = 44100;
 
 // Renders live blocks through the direct output path.
 std::vector<float> playLive(compLayer* comp, int frames)

@@ -13,10 +13,10 @@
 #include "decode/conv.h"
 #include "composition_fixture.h"
 #include "deck_support.h"
+#include "test_rate.h"
 
 namespace {
 
-constexpr int kRate = 44100;
 constexpr int kMark = 1000;  // frame of each layer file's marker impulse
 
 } // namespace

@@ -18,12 +18,11 @@
 #include "soundsystem_fixture.h"
 #include "system/pplasetting.h"
 #include "system/sys.h"
+#include "test_rate.h"
 #include "test_signals.h"
 #include "vorta.h"
 
 namespace {
-
-constexpr int kRate = 44100;
 
 // Planar signal of 1 or 2 channels.
 struct Signal {

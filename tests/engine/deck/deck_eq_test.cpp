@@ -12,11 +12,10 @@
 #include "deck/player.h"
 #include "deck/tripleq.h"
 #include "deck_support.h"
+#include "test_rate.h"
 #include "vorta.h"
 
 namespace {
-
-constexpr int kRate = 44100;
 
 class Equaliser : public ::testing::Test {
 protected:

@@ -13,11 +13,11 @@
 #include "deck/player.h"
 #include "deck_support.h"
 #include "decode/conv.h"
+#include "test_rate.h"
 #include "vorta.h"
 
 namespace {
 
-constexpr int kRate = 44100;
 constexpr int kBlock = 512;
 
 class DeckRate : public ::testing::Test {

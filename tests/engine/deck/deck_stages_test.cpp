@@ -12,11 +12,10 @@
 #include "deck_support.h"
 #include "decode/conv.h"
 #include "system/pplasetting.h"
+#include "test_rate.h"
 #include "vorta.h"
 
 namespace {
-
-constexpr int kRate = 44100;
 
 class DeckStages : public ::testing::Test {
 protected:

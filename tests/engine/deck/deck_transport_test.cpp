@@ -15,11 +15,11 @@
 #include "deck_support.h"
 #include "decode/conv.h"
 #include "tempomode_params.h"
+#include "test_rate.h"
 #include "vorta.h"
 
 namespace {
 
-constexpr int kRate = 44100;
 constexpr int kBlock = 512;
 
 class DeckTransport : public ::testing::Test {

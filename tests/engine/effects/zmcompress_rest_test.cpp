@@ -14,10 +14,9 @@
 
 #include "effects/zmcompress.h"
 #include "master_material.h"
+#include "test_rate.h"
 
 namespace {
-
-constexpr int kRate = 44100;
 
 // Material for a detector threshold `level`: programme scaled to it, then a
 // sine whose peak sways slowly between 0.9 and 1.1 times it, so that the

@@ -11,10 +11,9 @@
 
 #include "effects/zmcompress.h"
 #include "master_material.h"
+#include "test_rate.h"
 
 namespace {
-
-constexpr int kRate = 44100;
 
 // A mono compressor with the given attack knob (which sets the chunk
 // length) and look-ahead, fed chunk by chunk.

@@ -20,11 +20,11 @@
 #include "mix_support.h"
 #include "soundsystem_fixture.h"
 #include "system/sys.h"
+#include "test_rate.h"
 #include "vorta.h"
 
 namespace {
 
-constexpr int kRate = 44100;
 constexpr int kBounceBlock = 8192;
 
 // The interleaved stereo floats of a recording's file, past its 44-byte

@@ -14,11 +14,11 @@
 #include "mix_support.h"
 #include "soundsystem_fixture.h"
 #include "system/sys.h"
+#include "test_rate.h"
 #include "vorta.h"
 
 namespace {
 
-constexpr int kRate = 44100;
 constexpr int kBlock = 512;
 
 } // namespace

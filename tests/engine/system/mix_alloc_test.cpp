@@ -21,6 +21,7 @@
 #include "mix_support.h"
 #include "soundsystem_fixture.h"
 #include "system/sys.h"
+#include "test_rate.h"
 #include "vorta.h"
 
 namespace {
@@ -65,7 +66,6 @@ int __wrap_fseeko(FILE* file, off_t offset, int whence)
 
 namespace {
 
-constexpr int kRate = 44100;
 constexpr int kBlock = 512;
 
 // A chain of one delay, switched on; the effect's handle stays the caller's.

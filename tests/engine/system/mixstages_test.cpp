@@ -20,11 +20,11 @@
 #include "system/samp.h"
 #include "system/sys.h"
 #include "system/transsample.h"
+#include "test_rate.h"
 #include "vorta.h"
 
 namespace {
 
-constexpr int kRate = 44100;
 constexpr int kBlock = 512;
 
 class MixStages : public ::testing::Test {

@@ -11,10 +11,9 @@
 
 #include "noise_fixture.h"
 #include "tempo/dstretch_t4.h"
+#include "test_rate.h"
 
 namespace {
-
-constexpr int kRate = 44100;
 
 // Pulls `frames` frames from the stretcher in passes of `pass` frames, as the
 // tempo unit does: it says how much the pass still wants, feeds what the
