@@ -14,7 +14,7 @@
 namespace {
 
 // Two or four channels to a vector.
-void sideBySide(bool wide)
+void filtersSideBySide(bool wide)
 {
     const VectorWidth width(wide);
     // One- and two-channel filters, an odd number of channels in all.
@@ -64,6 +64,6 @@ TEST(RbjSwept, SideBySideAsChunkAfterChunk)
 {
     for (bool wide : vectorWidths()) {
         SCOPED_TRACE(wide ? "four to a vector" : "two to a vector");
-        sideBySide(wide);
+        filtersSideBySide(wide);
     }
 }

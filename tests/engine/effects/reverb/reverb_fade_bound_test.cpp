@@ -16,51 +16,36 @@
 
 #include "effect_fixture.h"
 #include "reverb_programme.h"
+#include "reverb_runs.h"
+#include "test_rate.h"
 
 namespace {
 
-constexpr int kRate = 44100;
-constexpr int kBlock = 128;
-constexpr int kStride = 97;
-constexpr int kSeconds = 5;
-// The blocks that fit in the programme, every kStride-th of their frames.
-constexpr int kKept = (kSeconds * kRate / kBlock * kBlock - 1) / kStride + 1;
+constexpr int kBoundStride = 97;
+constexpr int kBoundSeconds = 5;
+// The blocks that fit in the programme, every kBoundStride-th of their frames.
+constexpr int kBoundKept = (kBoundSeconds * kRate / kReverbBlock * kReverbBlock - 1) / kBoundStride + 1;
 
-struct Change {
-    int block;
-    int index;
-    float value;
-    bool integer = false;
-};
-
-struct Setting {
+struct BoundSetting {
     const char* name;
     std::vector<Change> changes; // block 0: before the first block
 };
 
-struct Recorded {
+struct BoundRecorded {
     const char* name;
     float peak;
-    float kept[2][kKept];
+    float kept[2][kBoundKept];
 };
 
 // Recorded from the processing whose output the bound keeps.
-const Recorded kRecorded[] = {
+const BoundRecorded kBoundRecorded[] = {
 #include "reverb_fade_bound_samples.inc"
 };
 
-std::vector<Change> halfKnobs()
+const std::vector<BoundSetting>& boundSettings()
 {
-    std::vector<Change> c;
-    for (int i = 0; i < 14; ++i)
-        c.push_back({0, i, i == 0 ? 1.0f : 0.5f});
-    return c;
-}
-
-const std::vector<Setting>& settings()
-{
-    static const std::vector<Setting> s = {
-        {"every knob at half", halfKnobs()},
+    static const std::vector<BoundSetting> s = {
+        {"every knob at half", halfKnobs(14)},
         {"settings moved while it runs",
          {{0, 0, 1.0f}, {0, 1, 0.6f}, {0, 2, 0.5f}, {0, 3, 0.5f}, {0, 5, 0.5f}, {0, 6, 0.3f}, {0, 7, 0.3f},
           {0, 8, 0.5f}, {0, 9, 0.25f}, {0, 10, 0.5f}, {0, 11, 0.5f}, {0, 12, 0.5f}, {300, 11, 0.05f},
@@ -73,7 +58,7 @@ const std::vector<Setting>& settings()
 // 8 kHz, a second of noise, a second of silence.
 void programme(std::vector<float>& l, std::vector<float>& r)
 {
-    l.assign(static_cast<size_t>(kSeconds) * kRate, 0.0f);
+    l.assign(static_cast<size_t>(kBoundSeconds) * kRate, 0.0f);
     r.assign(l.size(), 0.0f);
     std::vector<float> pl(2 * kRate), pr(pl.size());
     reverbProgramme(pl, pr, kRate);
@@ -97,12 +82,12 @@ void programme(std::vector<float>& l, std::vector<float>& r)
     }
 }
 
-struct Output {
+struct BoundOutput {
     float peak = 0;
     std::vector<float> kept[2];
 };
 
-Output run(const Setting& s)
+BoundOutput runBound(const BoundSetting& s)
 {
     VortaEffect* e = CreateEffect(kRate, 16, false);
     auto apply = [&](int block) {
@@ -119,18 +104,18 @@ Output run(const Setting& s)
     VortaEffChain* chain = chainWith({e});
     std::vector<float> l, r;
     programme(l, r);
-    Output out;
-    Block b(kBlock);
+    BoundOutput out;
+    Block b(kReverbBlock);
     int block = 0;
-    for (size_t at = 0; at + kBlock <= l.size(); at += kBlock, ++block) {
+    for (size_t at = 0; at + kReverbBlock <= l.size(); at += kReverbBlock, ++block) {
         if (block > 0)
             apply(block);
-        std::copy_n(l.begin() + static_cast<long>(at), kBlock, b.l.begin());
-        std::copy_n(r.begin() + static_cast<long>(at), kBlock, b.r.begin());
-        doEffCont(chainOf(chain), b.ch(), nullptr, kBlock);
-        for (int i = 0; i < kBlock; ++i) {
+        std::copy_n(l.begin() + static_cast<long>(at), kReverbBlock, b.l.begin());
+        std::copy_n(r.begin() + static_cast<long>(at), kReverbBlock, b.r.begin());
+        doEffCont(chainOf(chain), b.ch(), nullptr, kReverbBlock);
+        for (int i = 0; i < kReverbBlock; ++i) {
             out.peak = std::max({out.peak, std::fabs(b.l[i]), std::fabs(b.r[i])});
-            if ((at + static_cast<size_t>(i)) % kStride == 0) {
+            if ((at + static_cast<size_t>(i)) % kBoundStride == 0) {
                 out.kept[0].push_back(b.l[i]);
                 out.kept[1].push_back(b.r[i]);
             }
@@ -141,7 +126,7 @@ Output run(const Setting& s)
     return out;
 }
 
-void print(const Setting& s, const Output& o)
+void printBound(const BoundSetting& s, const BoundOutput& o)
 {
     std::printf("    {\"%s\", %af, {", s.name, static_cast<double>(o.peak));
     for (int c = 0; c < 2; ++c) {
@@ -154,19 +139,19 @@ void print(const Setting& s, const Output& o)
 }
 
 // The largest difference allowed: 0.01 dB of the recording's peak.
-double allowed(const Recorded& want)
+double allowed(const BoundRecorded& want)
 {
     return (std::pow(10.0, 0.01 / 20) - 1) * want.peak;
 }
 
 // The kept samples of `got` that lie further from the recording than the
 // bound allows; the first of them into `first` (channel, index).
-int beyondBound(const Output& got, const Recorded& want, int* first = nullptr)
+int beyondBound(const BoundOutput& got, const BoundRecorded& want, int* first = nullptr)
 {
     const double bound = allowed(want);
     int beyond = 0;
     for (int c = 0; c < 2; ++c)
-        for (int k = 0; k < kKept; ++k)
+        for (int k = 0; k < kBoundKept; ++k)
             if (std::fabs(static_cast<double>(got.kept[c][k]) - want.kept[c][k]) > bound) {
                 if (beyond++ == 0 && first != nullptr) {
                     first[0] = c;
@@ -181,25 +166,25 @@ int beyondBound(const Output& got, const Recorded& want, int* first = nullptr)
 TEST(ReverbFadeBound, WithinHundredthOfDecibelOfRecording)
 {
     const bool record = std::getenv("ZEMBRIO_PRINT_REVERB_BOUND") != nullptr;
-    const auto& all = settings();
+    const auto& all = boundSettings();
     if (!record) {
-        ASSERT_EQ(std::size(kRecorded), all.size()) << "one recording per setting";
+        ASSERT_EQ(std::size(kBoundRecorded), all.size()) << "one recording per setting";
     }
     for (size_t n = 0; n < all.size(); ++n) {
-        const Setting& s = all[n];
+        const BoundSetting& s = all[n];
         SCOPED_TRACE(s.name);
-        const Output got = run(s);
-        ASSERT_EQ(got.kept[0].size(), static_cast<size_t>(kKept));
+        const BoundOutput got = runBound(s);
+        ASSERT_EQ(got.kept[0].size(), static_cast<size_t>(kBoundKept));
         if (record) {
-            print(s, got);
+            printBound(s, got);
             continue;
         }
-        const Recorded& want = kRecorded[n];
+        const BoundRecorded& want = kBoundRecorded[n];
         ASSERT_STREQ(want.name, s.name);
         ASSERT_GT(want.peak, 0.05f) << "the recording carries the reverb";
         int first[2] = {0, 0};
         const int beyond = beyondBound(got, want, first);
-        EXPECT_EQ(beyond, 0) << "first at channel " << first[0] << ", sample " << first[1] * kStride << ": "
+        EXPECT_EQ(beyond, 0) << "first at channel " << first[0] << ", sample " << first[1] * kBoundStride << ": "
                              << got.kept[first[0]][first[1]] << " against " << want.kept[first[0]][first[1]]
                              << ", bound " << allowed(want);
         EXPECT_LE(std::fabs(got.peak - want.peak), allowed(want)) << "peak";
@@ -210,11 +195,11 @@ TEST(ReverbFadeBound, WithinHundredthOfDecibelOfRecording)
 // it, on the recording itself.
 TEST(ReverbFadeBound, CheckSeesDifferenceBeyondBound)
 {
-    const Recorded& want = kRecorded[0];
-    Output same;
+    const BoundRecorded& want = kBoundRecorded[0];
+    BoundOutput same;
     same.peak = want.peak;
     for (int c = 0; c < 2; ++c)
-        same.kept[c].assign(want.kept[c], want.kept[c] + kKept);
+        same.kept[c].assign(want.kept[c], want.kept[c] + kBoundKept);
     EXPECT_EQ(beyondBound(same, want), 0);
     const double bound = allowed(want);
     struct Case {
@@ -223,8 +208,8 @@ TEST(ReverbFadeBound, CheckSeesDifferenceBeyondBound)
     };
     for (const Case k : {Case{0.9, 0}, Case{1.1, 1}, Case{-1.1, 1}}) {
         SCOPED_TRACE(k.by);
-        Output moved = same;
-        moved.kept[1][kKept / 2] += static_cast<float>(k.by * bound);
+        BoundOutput moved = same;
+        moved.kept[1][kBoundKept / 2] += static_cast<float>(k.by * bound);
         EXPECT_EQ(beyondBound(moved, want), k.beyond);
     }
 }

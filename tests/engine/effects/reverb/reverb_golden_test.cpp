@@ -11,11 +11,11 @@
 
 #include "effect_fixture.h"
 #include "reverb_programme.h"
+#include "reverb_runs.h"
+#include "test_rate.h"
 
 namespace {
 
-constexpr int kRate = 44100;
-constexpr int kBlock = 128;
 constexpr int kSegment = kRate / 2;
 constexpr int kSegments = 16;
 
@@ -52,12 +52,12 @@ std::vector<std::array<double, 2>> levels(int type, int detune)
     std::vector<float> l(static_cast<size_t>(kSegment) * kSegments), r(l.size());
     reverbProgramme(l, r);
     std::vector<std::array<double, 2>> out(kSegments, {0.0, 0.0});
-    Block b(kBlock);
-    for (size_t at = 0; at + kBlock <= l.size(); at += kBlock) {
-        std::copy_n(l.begin() + static_cast<long>(at), kBlock, b.l.begin());
-        std::copy_n(r.begin() + static_cast<long>(at), kBlock, b.r.begin());
-        doEffCont(chainOf(chain), b.ch(), nullptr, kBlock);
-        for (int i = 0; i < kBlock; ++i) {
+    Block b(kReverbBlock);
+    for (size_t at = 0; at + kReverbBlock <= l.size(); at += kReverbBlock) {
+        std::copy_n(l.begin() + static_cast<long>(at), kReverbBlock, b.l.begin());
+        std::copy_n(r.begin() + static_cast<long>(at), kReverbBlock, b.r.begin());
+        doEffCont(chainOf(chain), b.ch(), nullptr, kReverbBlock);
+        for (int i = 0; i < kReverbBlock; ++i) {
             auto& s = out[(at + static_cast<size_t>(i)) / kSegment];
             s[0] += static_cast<double>(b.l[i]) * b.l[i];
             s[1] += static_cast<double>(b.r[i]) * b.r[i];

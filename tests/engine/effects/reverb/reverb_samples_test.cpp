@@ -19,22 +19,14 @@
 #include "effect_fixture.h"
 #include "reverb_preset_fixture.h"
 #include "reverb_programme.h"
+#include "reverb_runs.h"
+#include "test_rate.h"
 
 namespace {
 
-constexpr int kRate = 44100;
-constexpr int kBlock = 128;
 constexpr int kStride = 1009;
 constexpr int kSeconds = 4;
 constexpr int kKept = kSeconds * kRate / kStride + 1;
-
-// A user value set before the given block (float or integer parameter).
-struct Change {
-    int block;
-    int index;
-    float value;
-    bool integer = false;
-};
 
 struct Setting {
     const char* name;
@@ -63,9 +55,6 @@ const Recorded kRecorded[] = {
 
 const std::vector<Change> kReverb = {{0, 0, 1.0f}, {0, 1, 0.6f},   {0, 2, 0.5f},   {0, 3, 0.5f},
                                      {0, 5, 0.317f}, {0, 6, 0.317f}, {0, 7, 0.08f}, {0, 8, 0.5f}};
-const std::vector<Change> kFade = {{0, 0, 1.0f}, {0, 1, 0.6f},  {0, 2, 0.5f},  {0, 3, 0.5f},
-                                   {0, 5, 0.5f}, {0, 6, 0.3f},  {0, 7, 0.3f},  {0, 8, 0.5f},
-                                   {0, 9, 0.25f}, {0, 10, 0.5f}, {0, 11, 0.5f}, {0, 12, 0.5f}};
 
 // Mix, room, width, damping, wet gains, equaliser splits, sizes and every
 // modulation slot and shifter of "Reverb HC".
@@ -73,21 +62,6 @@ const std::vector<Change> kHC = {{0, 0, 0.7f},  {0, 1, 0.6f},  {0, 2, 0.5f},  {0
                                  {0, 6, 0.5f},  {0, 7, 0.25f}, {0, 8, 0.5f},  {0, 9, 0.25f}, {0, 10, 0.5f},
                                  {0, 11, 0.5f}, {0, 13, 0.5f}, {0, 14, 0.5f}, {0, 16, 0.5f}, {0, 17, 0.5f},
                                  {0, 18, 0.5f}, {0, 20, 0.5f}, {0, 21, 0.5f}, {0, 22, 0.5f}, {0, 24, 1.0f}};
-
-std::vector<Change> with(std::vector<Change> base, std::initializer_list<Change> more)
-{
-    base.insert(base.end(), more);
-    return base;
-}
-
-// Every knob at half, the mix full (as the reverb benchmark runs them).
-std::vector<Change> halfKnobs(int count)
-{
-    std::vector<Change> c;
-    for (int i = 0; i < count; ++i)
-        c.push_back({0, i, i == 0 ? 1.0f : 0.5f});
-    return c;
-}
 
 const std::vector<Setting>& settings()
 {
@@ -160,15 +134,15 @@ Output run(const Setting& s)
     std::vector<float> l(static_cast<size_t>(kSeconds) * kRate), r(l.size());
     reverbProgramme(l, r, kRate);
     Output out;
-    Block b(kBlock);
+    Block b(kReverbBlock);
     int block = 0;
-    for (size_t at = 0; at + kBlock <= l.size(); at += kBlock, ++block) {
+    for (size_t at = 0; at + kReverbBlock <= l.size(); at += kReverbBlock, ++block) {
         if (block > 0)
             apply(block);
-        std::copy_n(l.begin() + static_cast<long>(at), kBlock, b.l.begin());
-        std::copy_n(r.begin() + static_cast<long>(at), kBlock, b.r.begin());
-        doEffCont(chainOf(chain), b.ch(), nullptr, kBlock);
-        for (int i = 0; i < kBlock; ++i) {
+        std::copy_n(l.begin() + static_cast<long>(at), kReverbBlock, b.l.begin());
+        std::copy_n(r.begin() + static_cast<long>(at), kReverbBlock, b.r.begin());
+        doEffCont(chainOf(chain), b.ch(), nullptr, kReverbBlock);
+        for (int i = 0; i < kReverbBlock; ++i) {
             mix(out.hash, b.l[i]);
             mix(out.hash, b.r[i]);
             if ((at + static_cast<size_t>(i)) % kStride == 0) {

@@ -11,59 +11,41 @@
 #include "effect_fixture.h"
 #include "effects/reverb/old_revmodel.h"
 #include "reverb_programme.h"
+#include "reverb_runs.h"
+#include "test_rate.h"
 #include "vector_width.h"
 
 namespace {
 
-constexpr int kRate = 44100;
-constexpr int kBlock = 128;
-constexpr int kSeconds = 3;
+constexpr int kRingSeconds = 3;
 
-struct Change {
-    int block;
-    int index;
-    float value;
-    bool integer = false;
-};
-
-struct Case {
+struct RingCase {
     const char* name;
     bool mono;
     std::vector<Change> changes;
 };
 
-const std::vector<Change> kFade = {{0, 0, 1.0f},  {0, 1, 0.6f},  {0, 2, 0.5f},  {0, 3, 0.5f},
-                                   {0, 5, 0.5f},  {0, 6, 0.3f},  {0, 7, 0.3f},  {0, 8, 0.5f},
-                                   {0, 9, 0.25f}, {0, 10, 0.5f}, {0, 11, 0.5f}, {0, 12, 0.5f}};
-
-std::vector<Change> with(std::initializer_list<Change> more)
+const std::vector<RingCase>& cases()
 {
-    std::vector<Change> c = kFade;
-    c.insert(c.end(), more);
-    return c;
-}
-
-const std::vector<Case>& cases()
-{
-    static const std::vector<Case> c = {
+    static const std::vector<RingCase> c = {
         {"read heads", false, kFade},
-        {"block-held combs", false, with({{0, 2, 1, true}})},
-        {"low-pass rings", false, with({{0, 2, 2, true}})},
-        {"comb rings", false, with({{0, 2, 3, true}})},
-        {"noise and echoes", false, with({{0, 2, 4, true}})},
-        {"half rate", false, with({{0, 1, 3, true}})},
-        {"quality 4", false, with({{0, 1, 4, true}})},
-        {"all-passes first", false, with({{0, 3, 1, true}})},
+        {"block-held combs", false, with(kFade, {{0, 2, 1, true}})},
+        {"low-pass rings", false, with(kFade, {{0, 2, 2, true}})},
+        {"comb rings", false, with(kFade, {{0, 2, 3, true}})},
+        {"noise and echoes", false, with(kFade, {{0, 2, 4, true}})},
+        {"half rate", false, with(kFade, {{0, 1, 3, true}})},
+        {"quality 4", false, with(kFade, {{0, 1, 4, true}})},
+        {"all-passes first", false, with(kFade, {{0, 3, 1, true}})},
         {"mono", true, kFade},
-        {"first preset at the smallest size", false, with({{0, 0, 0, true}, {0, 11, 0.0f}})},
+        {"first preset at the smallest size", false, with(kFade, {{0, 0, 0, true}, {0, 11, 0.0f}})},
         {"settings moved while it runs", false,
-         with({{150, 11, 0.05f}, {300, 5, 0.2f}, {400, 1, 3, true}, {500, 3, 1, true}, {600, 2, 4, true},
-               {700, 0, 2, true}, {800, 3, 0, true}, {850, 12, 0.9f}})},
+         with(kFade, {{150, 11, 0.05f}, {300, 5, 0.2f}, {400, 1, 3, true}, {500, 3, 1, true}, {600, 2, 4, true},
+                      {700, 0, 2, true}, {800, 3, 0, true}, {850, 12, 0.9f}})},
     };
     return c;
 }
 
-std::vector<float> run(const Case& c, bool share)
+std::vector<float> runRings(const RingCase& c, bool share)
 {
     const bool was = old_revmodel::shareTapRings;
     old_revmodel::shareTapRings = share;
@@ -80,22 +62,22 @@ std::vector<float> run(const Case& c, bool share)
     apply(0);
     switchOnNow(e);
     VortaEffChain* chain = chainWith({e});
-    std::vector<float> l(static_cast<size_t>(kSeconds) * kRate), r(l.size());
+    std::vector<float> l(static_cast<size_t>(kRingSeconds) * kRate), r(l.size());
     reverbProgramme(l, r, kRate);
     std::vector<float> out;
     out.reserve(2 * l.size());
-    Block b(kBlock);
+    Block b(kReverbBlock);
     int block = 0;
-    for (size_t at = 0; at + kBlock <= l.size(); at += kBlock, ++block) {
+    for (size_t at = 0; at + kReverbBlock <= l.size(); at += kReverbBlock, ++block) {
         if (block > 0)
             apply(block);
         // Silence after two seconds: the tail of every delay line.
         const bool quiet = at >= 2 * static_cast<size_t>(kRate);
-        for (int i = 0; i < kBlock; ++i) {
+        for (int i = 0; i < kReverbBlock; ++i) {
             b.l[i] = quiet ? 0.0f : l[at + i];
             b.r[i] = quiet ? 0.0f : r[at + i];
         }
-        doEffCont(chainOf(chain), b.ch(), nullptr, kBlock);
+        doEffCont(chainOf(chain), b.ch(), nullptr, kReverbBlock);
         out.insert(out.end(), b.l.begin(), b.l.end());
         out.insert(out.end(), b.r.begin(), b.r.end());
     }
@@ -117,33 +99,33 @@ void expectSameSamples(const std::vector<float>& want, const std::vector<float>&
     for (size_t i = 0; i < want.size() && first == want.size(); ++i)
         if (std::memcmp(&want[i], &got[i], sizeof(float)) != 0)
             first = i;
-    EXPECT_EQ(first, want.size()) << "the first sample that differs (block " << first / (2 * kBlock) << ")";
+    EXPECT_EQ(first, want.size()) << "the first sample that differs (block " << first / (2 * kReverbBlock) << ")";
 }
 
 TEST(ReverbSharedRings, TheSameSamplesAsARingPerTap)
 {
-    for (const Case& c : cases()) {
+    for (const RingCase& c : cases()) {
         SCOPED_TRACE(c.name);
-        expectSameSamples(run(c, false), run(c, true));
+        expectSameSamples(runRings(c, false), runRings(c, true));
     }
 }
 
 // The 128-bit kernels against the 256-bit and 512-bit ones.
 TEST(ReverbSharedRings, TheSameSamplesInEveryVectorWidth)
 {
-    for (const Case& c : cases()) {
+    for (const RingCase& c : cases()) {
         SCOPED_TRACE(c.name);
         std::vector<float> narrow;
         {
             const VectorWidth width(false, false);
-            narrow = run(c, true);
+            narrow = runRings(c, true);
         }
         for (int bits : vectorBits()) {
             if (bits == 128)
                 continue;
             SCOPED_TRACE(bits);
             const VectorWidth width(true, bits == 512);
-            expectSameSamples(narrow, run(c, true));
+            expectSameSamples(narrow, runRings(c, true));
         }
     }
 }
