@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kSeconds = 4;
 constexpr double kBpm = 120;
-constexpr int kBlock = 512;
+constexpr int kTableBlock = 512;
 constexpr double kChordLow = 1000, kChordHigh = 1500;
 
 enum class Kind { Sine, Chord, Clicks };
@@ -40,7 +40,7 @@ Result stretchSignal(const ModeCase& m, double tempo, Kind kind)
              : kind == Kind::Chord ? chord(kChordLow, kChordHigh, kSeconds)
                                    : clicks(kBpm, kSeconds);
     Result r{{}, padded(s, 2)};
-    r.run = pull(unit, r.input, kBlock, static_cast<int>((kSeconds / tempo + 1.5) * kRate));
+    r.run = pull(unit, r.input, kTableBlock, static_cast<int>((kSeconds / tempo + 1.5) * kRate));
     return r;
 }
 

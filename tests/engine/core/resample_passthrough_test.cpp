@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kBlock = 256;
+constexpr int kPassthroughBlock = 256;
 
 float signalAt(int i)
 {
@@ -36,22 +36,22 @@ TEST(ResamplerPassThrough, LeavingTheCopyInterpolatesFromTheLastFrameCopied)
 {
     for (float factor : {0.5f, 0.7317f, 0.95f}) {
         SCOPED_TRACE(factor);
-        resa r(1, kBlock, 1);
-        std::vector<float> in(kBlock), out(static_cast<size_t>(kBlock / 0.04f) + 64);
+        resa r(1, kPassthroughBlock, 1);
+        std::vector<float> in(kPassthroughBlock), out(static_cast<size_t>(kPassthroughBlock / 0.04f) + 64);
         float* inp[1] = {in.data()};
         float* outp[1] = {out.data()};
         int fed = 0;
         auto feed = [&](float f) {
-            for (int i = 0; i < kBlock; ++i)
+            for (int i = 0; i < kPassthroughBlock; ++i)
                 in[static_cast<size_t>(i)] = signalAt(fed + i);
-            fed += kBlock;
-            return r.resample(inp, outp, f, kBlock, -1);
+            fed += kPassthroughBlock;
+            return r.resample(inp, outp, f, kPassthroughBlock, -1);
         };
         // Copied through: the input as it is.
         for (int b = 0; b < 4; ++b) {
-            ASSERT_EQ(feed(1.0f), kBlock);
-            for (int i = 0; i < kBlock; ++i)
-                ASSERT_EQ(out[static_cast<size_t>(i)], signalAt(fed - kBlock + i));
+            ASSERT_EQ(feed(1.0f), kPassthroughBlock);
+            for (int i = 0; i < kPassthroughBlock; ++i)
+                ASSERT_EQ(out[static_cast<size_t>(i)], signalAt(fed - kPassthroughBlock + i));
         }
         // Then interpolated from the next frame on, its neighbour before it
         // being the last frame copied.

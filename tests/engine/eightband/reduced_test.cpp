@@ -17,7 +17,7 @@ namespace {
 
 // Writes samples into a gate's input ring as the crossover does (channel 1
 // gets the same samples when it exists).
-void feed(dumshifts& g, const float* x, int n)
+void feedGate(dumshifts& g, const float* x, int n)
 {
     for (int i = 0; i < n; ++i) {
         for (int c = 0; c < g.channels; ++c)
@@ -37,7 +37,7 @@ std::vector<float> gateRun(dumshifts& g, const std::vector<float>& x, int block)
     float* ch[2] = {l.data(), r.data()};
     float peak = 0;
     for (size_t at = 0; at + block <= x.size(); at += block) {
-        feed(g, x.data() + at, block);
+        feedGate(g, x.data() + at, block);
         g.tryProcessThresh(block);
         std::fill(l.begin(), l.end(), 0.0f);
         std::fill(r.begin(), r.end(), 0.0f);
@@ -120,7 +120,7 @@ TEST(ReducedGate, LookaheadOpensBeforeTheLoudSampleArrives)
     std::vector<float> x(50 * 40, 0.5f);
     std::fill(x.begin() + 1000, x.begin() + 1100, 2.0f);
     // The gate needs n + look-ahead input samples before it produces n.
-    feed(g, x.data(), block);
+    feedGate(g, x.data(), block);
     EXPECT_FALSE(g.tryProcessThresh(block));
     EXPECT_EQ(g.outWriteCount, 0);
 
@@ -162,8 +162,8 @@ TEST(ReducedGate, CountersNearTheTopOfTheirRange)
             bool same = true;
             for (int b = 0; b < blocks; ++b) {
                 const float* xb = x.data() + b * block;
-                feed(fresh, xb, block);
-                feed(late, xb, block);
+                feedGate(fresh, xb, block);
+                feedGate(late, xb, block);
                 fresh.tryProcessThresh(block);
                 late.tryProcessThresh(block);
                 std::vector<float> a;

@@ -17,7 +17,7 @@ namespace {
 constexpr int kRing = shifts::ringSize;
 
 // Appends samples to the band's input rings as the crossover does.
-void feed(shifts& s, const float* x, int n)
+void feedBand(shifts& s, const float* x, int n)
 {
     for (int i = 0; i < n; ++i) {
         for (int c = 0; c < s.channels; ++c)
@@ -48,7 +48,7 @@ std::vector<float> run(shifts& s, const std::vector<float>& x, int block)
     std::vector<float> l(block), r(block);
     float* bus[2] = {l.data(), r.data()};
     for (size_t at = 0; at + block <= x.size(); at += block) {
-        feed(s, x.data() + at, block);
+        feedBand(s, x.data() + at, block);
         s.outputAvailable(block);
         std::fill(l.begin(), l.end(), 0.0f);
         std::fill(r.begin(), r.end(), 0.0f);
@@ -59,7 +59,7 @@ std::vector<float> run(shifts& s, const std::vector<float>& x, int block)
     return out;
 }
 
-std::vector<float> sine(double hz, int n, float amplitude = 0.5f)
+std::vector<float> sineSamples(double hz, int n, float amplitude = 0.5f)
 {
     std::vector<float> x(n);
     for (int i = 0; i < n; ++i)
@@ -98,7 +98,7 @@ TEST(BandGrains, ShiftThePitch)
             shifts s(44100, 1, 1);
             s.hqInterp = static_cast<uint8_t>(hq);
             setUp(s, 2048, ratio);
-            const std::vector<float> y = run(s, sine(500, 44100), 128);
+            const std::vector<float> y = run(s, sineSamples(500, 44100), 128);
             EXPECT_NEAR(stretch::peakFrequency(y, 8192, 32768, 200, 1200) / (500 * ratio), 1.0, 0.01)
                 << "ratio " << ratio << " hq " << hq;
             EXPECT_NEAR(static_cast<double>(s.outCount), s.inConsumed, 1) << "output time follows input time";
@@ -111,11 +111,11 @@ TEST(BandGrains, StartRules)
     setUp(s, 1024, 2);
     std::vector<float> x(4096, 0.1f);
     // A grain needs its read ahead plus 4 samples: 2048 + 4 at ratio 2.
-    feed(s, x.data(), 2051);
+    feedBand(s, x.data(), 2051);
     EXPECT_FALSE(s.tryProcess(128));
     EXPECT_EQ(s.inConsumed, 0);
     EXPECT_EQ(s.outCount, 0);
-    feed(s, x.data(), 1);
+    feedBand(s, x.data(), 1);
     EXPECT_TRUE(s.tryProcess(-1));
 
     // With the extra look-ahead, the first grain after a reset waits for 1024
@@ -123,9 +123,9 @@ TEST(BandGrains, StartRules)
     shifts e(44100, 1, 1);
     setUp(e, 1024, 1);
     e.extraLookahead = 1;
-    feed(e, x.data(), 1024 + 1024 + 3);
+    feedBand(e, x.data(), 1024 + 1024 + 3);
     EXPECT_FALSE(e.tryProcess(-1));
-    feed(e, x.data(), 1);
+    feedBand(e, x.data(), 1);
     EXPECT_TRUE(e.tryProcess(-1));
     EXPECT_FALSE(e.tryProcessTestSync()) << "the sync test always counts the extra look-ahead";
 
@@ -135,7 +135,7 @@ TEST(BandGrains, StartRules)
     o.setCrossf(1.5, 0);
     o.setLength(96);
     o.reset();
-    feed(o, x.data(), 1000);
+    feedBand(o, x.data(), 1000);
     ASSERT_TRUE(o.tryProcess(-1));
     EXPECT_EQ(o.grainCommit, 32);
     EXPECT_EQ(o.curGrainLen, static_cast<int>(o.overlapLen) + 32);
@@ -145,7 +145,7 @@ TEST(BandGrains, StartRules)
     setUp(n, 1024, 1);
     n.searchAmount = 1;
     n.searchStart = 1;
-    feed(n, x.data(), 2000);
+    feedBand(n, x.data(), 2000);
     ASSERT_TRUE(n.tryProcess(-1));
     EXPECT_EQ(n.curGrainLen, 1024);
 }
@@ -157,7 +157,7 @@ TEST(BandGrains, PausesForTheCaller)
     shifts s(44100, 1, 1);
     setUp(s, 4096, 1);
     std::vector<float> x(16384, 0.1f);
-    feed(s, x.data(), 16384);
+    feedBand(s, x.data(), 16384);
     ASSERT_TRUE(s.tryProcess(256));
     EXPECT_NE(s.resumePos, -1);
     EXPECT_GE(s.outputAvailableI(), 256);
@@ -165,7 +165,7 @@ TEST(BandGrains, PausesForTheCaller)
     shifts b(44100, 1, 1);
     setUp(b, 4096, 1);
     b.bandMode = 1;
-    feed(b, x.data(), 16384);
+    feedBand(b, x.data(), 16384);
     ASSERT_TRUE(b.tryProcess(256));
     EXPECT_EQ(b.resumePos, -1) << "effect bands run every grain to its end";
 }
@@ -344,8 +344,8 @@ TEST(BandOutput, DistortionFeedbackModulationAndMute)
     dst.modOffset = 0;
     dst.envAttack = dst.envRelease = 0.001f;
     std::vector<float> steady(8192, 0.5f), ones(8192, 1.0f);
-    feed(src, steady.data(), 8192);
-    feed(dst, ones.data(), 8192);
+    feedBand(src, steady.data(), 8192);
+    feedBand(dst, ones.data(), 8192);
     dst.modulate(&w, 8192);
     EXPECT_EQ(dst.modCount, 8192);
     EXPECT_NEAR(dst.inRing[0][8000], 1.0f, 0.01f);

@@ -13,12 +13,12 @@
 #include "mix_support.h"
 #include "soundsystem_fixture.h"
 #include "system/sys.h"
+#include "test_rate.h"
 #include "vorta.h"
 
 namespace {
 
-constexpr int kRate = 44100;
-constexpr int kBlock = 512;
+constexpr int kHandoverBlock = 512;
 constexpr int kNextStart = 4410;
 
 class Handover : public ::testing::Test {
@@ -76,7 +76,7 @@ protected:
     // Index of the first frame of the next deck's block that sounds (-1: none).
     int firstSounding() const
     {
-        for (int i = 0; i < kBlock; ++i)
+        for (int i = 0; i < kHandoverBlock; ++i)
             if (sc->deckBuf[1][0][i] != 0)
                 return i;
         return -1;
@@ -107,16 +107,16 @@ TEST_F(Handover, TheNextDeckStartsOnTheFrameOfThePoint)
         int lead;
         int bStart;
     };
-    const int p = 10 * kBlock - 100;
+    const int p = 10 * kHandoverBlock - 100;
     const Case cases[] = {
         {"100 frames past the point", 0, p, false, false, 10, 412, kNextStart},
-        {"one frame past the point", 0, 10 * kBlock - 1, false, false, 10, 511, kNextStart},
-        {"exactly at the point: the next block", 0, 10 * kBlock, false, false, 11, 0, kNextStart},
+        {"one frame past the point", 0, 10 * kHandoverBlock - 1, false, false, 10, 511, kNextStart},
+        {"exactly at the point: the next block", 0, 10 * kHandoverBlock, false, false, 11, 0, kNextStart},
         // A cue past the point: no lead-in, and the hand-over does not move
         // the next start on, where offset play does by overshoot - block.
         {"overshoot beyond the block", 20000, 5000, false, false, 1, 0, kNextStart},
         {"offset play, overshoot beyond the block", 20000, 5000, true, false, 1, 0,
-         kNextStart + (20000 + kBlock - 5000) - kBlock},
+         kNextStart + (20000 + kHandoverBlock - 5000) - kHandoverBlock},
         {"offset play 100 frames past the trigger", 0, p, true, false, 10, 412, kNextStart},
         {"pause after the current song", 0, p, false, true, 0, 0, 0},
     };
@@ -133,8 +133,8 @@ TEST_F(Handover, TheNextDeckStartsOnTheFrameOfThePoint)
         const int blocks = c.startBlock == 0 ? 20 : c.startBlock;
         for (int k = 1; k <= blocks; ++k) {
             ASSERT_TRUE(b->player->paused()) << "block " << k;
-            renderBlock(sc, kBlock);
-            EXPECT_EQ(deliveredPosition(a->player), c.aStart + k * kBlock);
+            renderBlock(sc, kHandoverBlock);
+            EXPECT_EQ(deliveredPosition(a->player), c.aStart + k * kHandoverBlock);
         }
         if (c.startBlock == 0) {
             EXPECT_TRUE(b->player->paused());
@@ -145,7 +145,7 @@ TEST_F(Handover, TheNextDeckStartsOnTheFrameOfThePoint)
             const int first = firstSounding();
             EXPECT_GE(first, c.lead);
             EXPECT_LE(first, c.lead + 1);
-            EXPECT_EQ(deliveredPosition(b->player), c.bStart + kBlock - c.lead);
+            EXPECT_EQ(deliveredPosition(b->player), c.bStart + kHandoverBlock - c.lead);
         }
     }
 }
@@ -157,15 +157,15 @@ TEST_F(Handover, AOneShotPairFiresOnce)
     for (bool oneShot : {true, false}) {
         SCOPED_TRACE(oneShot ? "one shot" : "repeating");
         restart();
-        SoundSystem_SetOffsetPlayParameters(sc, 0, 1, 3 * kBlock, kNextStart, oneShot);
+        SoundSystem_SetOffsetPlayParameters(sc, 0, 1, 3 * kHandoverBlock, kNextStart, oneShot);
         player_controls(a->player, 1, 0, 0, 0);
         for (int k = 0; k < 4; ++k)
-            renderBlock(sc, kBlock);
+            renderBlock(sc, kHandoverBlock);
         ASSERT_TRUE(b->player->playing());
-        EXPECT_EQ(sc->offsetTrigger[0], oneShot ? -1 : 3 * kBlock);
+        EXPECT_EQ(sc->offsetTrigger[0], oneShot ? -1 : 3 * kHandoverBlock);
         player_controls(b->player, 0, -1, 0, 0);
         for (int k = 0; k < 40; ++k)
-            renderBlock(sc, kBlock);
+            renderBlock(sc, kHandoverBlock);
         EXPECT_EQ(b->player->paused(), oneShot);
         // Clearing disarms the pair and keeps its one-shot flag.
         SoundSystem_ClearOffsetPlayParameters(sc, 0);

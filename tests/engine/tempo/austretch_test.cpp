@@ -17,14 +17,14 @@ using namespace stretch;
 namespace {
 
 // Serves a signal to an instance through its render callback.
-struct Source {
+struct RenderSource {
     const Signal& signal;
     long long position = 0;
 };
 
 int serveSource(void* context, unsigned frames, float** buffers)
 {
-    auto* s = static_cast<Source*>(context);
+    auto* s = static_cast<RenderSource*>(context);
     for (unsigned i = 0; i < frames; ++i, ++s->position) {
         const bool in = s->position < s->signal.frames();
         for (int c = 0; c < 2; ++c)
@@ -37,7 +37,7 @@ int serveSource(void* context, unsigned frames, float** buffers)
 // sizes (repeated).
 Signal render(const Signal& signal, int frames, const std::vector<int>& pulls, float semitones = 0)
 {
-    Source source{signal};
+    RenderSource source{signal};
     AUStretch* s = AUStretch_Create(kRate, &serveSource, &source, 512, 2);
     AUStretch_SetTempo(s, 1);
     AUStretch_SetPitch(s, semitones);
