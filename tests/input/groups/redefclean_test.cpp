@@ -9,7 +9,6 @@ using RedefClean = ShortcutsTest;
 
 namespace {
 
-const QString addSelected = QStringLiteral("Lists: add selected to Main Playlist");
 const QString mic = QStringLiteral("mic");
 
 } // namespace

@@ -10,12 +10,6 @@ using platform::Ref;
 
 using Registration = ShortcutsTest;
 
-namespace {
-
-const QString addSelected = QStringLiteral("Lists: add selected to Main Playlist");
-
-} // namespace
-
 TEST_F(Registration, WithoutGroupsNothingHappens)
 {
     prefs().kreg(addSelected, -1, -1, 1);

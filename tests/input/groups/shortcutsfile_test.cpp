@@ -19,7 +19,6 @@ using platform::Ref;
 namespace {
 
 const QString fileName = QStringLiteral("key shortcuts");
-const QString addSelected = QStringLiteral("Lists: add selected to Main Playlist");
 const QString bpmTap = QStringLiteral("BPM tap");
 const QString stale = QStringLiteral("Old Action Of An Older Version");
 

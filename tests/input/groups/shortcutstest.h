@@ -43,6 +43,9 @@ inline bool sameKey(const KeyShortcutContainer& a, const KeyShortcutContainer& b
            a.IsControlkey == b.IsControlkey && a.isCommandKey == b.isCommandKey;
 }
 
+// The action most tests give a shortcut, the first of the small vocabulary.
+inline const QString addSelected = QStringLiteral("Lists: add selected to Main Playlist");
+
 // The names the small vocabulary registers, in its order.
 inline const QStringList& smallVocabulary()
 {
