@@ -17,7 +17,7 @@ QByteArray apic(const QByteArray& mime, const QByteArray& description, const QBy
     return frame("APIC", QByteArray(1, '\0') + mime + '\0' + char(type) + description + '\0' + picture);
 }
 
-Ref<AudioInfoBaseClass> readTag(const QByteArray& frames, int version = 3, bool skip = false)
+Ref<AudioInfoBaseClass> tagWithFrames(const QByteArray& frames, int version = 3, bool skip = false)
 {
     auto tags = platform::New<AudioInfoBaseClass>(bytesFile(QStringLiteral("p.mp3"), id3tag(version, frames) + "audio"));
     tags->skipartworkreading = skip;
@@ -32,7 +32,7 @@ class Artwork : public TagTest {};
 TEST_F(Artwork, PictureFrames)
 {
     const QByteArray after = frame("TIT2", B("\0after"));
-    const auto one = readTag(apic("image/jpeg", "Cover", jpeg()) + after);
+    const auto one = tagWithFrames(apic("image/jpeg", "Cover", jpeg()) + after);
     EXPECT_EQ(one->framedatacount[1], 1);
     EXPECT_EQ(one->apicdata[0].kind, QStringLiteral("JPG"));
     EXPECT_EQ(one->apicdata[0].type, 3);
@@ -41,7 +41,7 @@ TEST_F(Artwork, PictureFrames)
     EXPECT_EQ(one->Title(), QStringLiteral("after"));
 
     // ID3v2.2: a three-letter format, in any letter case.
-    const auto v22 = readTag(frame22("PIC", QByteArray(1, '\0') + "png" + char(0) + "d" + '\0' + png()) +
+    const auto v22 = tagWithFrames(frame22("PIC", QByteArray(1, '\0') + "png" + char(0) + "d" + '\0' + png()) +
                                  frame22("TT2", B("\0after")),
                              2);
     EXPECT_EQ(v22->apicdata[0].kind, QStringLiteral("PNG"));
@@ -50,7 +50,7 @@ TEST_F(Artwork, PictureFrames)
 
     // Another format, and a MIME type that runs past the frame: skipped.
     const QByteArray unterminated = frame("APIC", B("\0image/png"));
-    const auto skipped = readTag(apic("image/gif", "", "GIF89a") + unterminated + after);
+    const auto skipped = tagWithFrames(apic("image/gif", "", "GIF89a") + unterminated + after);
     EXPECT_EQ(skipped->framedatacount[1], 0);
     EXPECT_EQ(skipped->Title(), QStringLiteral("after"));
 
@@ -58,14 +58,14 @@ TEST_F(Artwork, PictureFrames)
     QByteArray twelve;
     for (int i = 0; i < 12; ++i)
         twelve += apic("image/png", QByteArray::number(i), png());
-    const auto many = readTag(twelve + after);
+    const auto many = tagWithFrames(twelve + after);
     EXPECT_EQ(many->framedatacount[1], 11);
     EXPECT_EQ(many->apicdata[10].description, QStringLiteral("10"));
     EXPECT_TRUE(many->apicdata[11].kind.isEmpty());
     EXPECT_EQ(many->Title(), QStringLiteral("after"));
 
     // Skipping the bytes still counts and describes the picture.
-    const auto light = readTag(apic("image/jpg", "Cover", jpeg()) + after, 3, true);
+    const auto light = tagWithFrames(apic("image/jpg", "Cover", jpeg()) + after, 3, true);
     EXPECT_EQ(light->framedatacount[1], 1);
     EXPECT_EQ(light->apicdata[0].kind, QStringLiteral("JPG"));
     EXPECT_TRUE(light->framedata[1][0].isEmpty());
@@ -78,20 +78,20 @@ TEST_F(Artwork, TheLargestPictureDecoded)
     EXPECT_FALSE(none.GetArtwork(0));
 
     // The PNG has more bytes than the JPEG.
-    const auto both = readTag(apic("image/jpeg", "", jpeg()) + apic("image/png", "", png(), 4));
+    const auto both = tagWithFrames(apic("image/jpeg", "", jpeg()) + apic("image/png", "", png(), 4));
     const Ref<Pocture> picture = both->GetArtwork(0);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width(), 32);
 
     // Of two the same size, the later one.
-    const auto twins = readTag(apic("image/jpeg", "", QByteArray(png().size(), 'x')) + apic("image/png", "", png()));
+    const auto twins = tagWithFrames(apic("image/jpeg", "", QByteArray(png().size(), 'x')) + apic("image/png", "", png()));
     ASSERT_TRUE(twins->GetArtwork(0));
     EXPECT_EQ(twins->GetArtwork(0)->width(), 32);
 
     // A UTF-16 description ends at its first zero byte; the rest of it stays
     // in front of the JPEG, and the second pass cuts it away.
     const QByteArray utf16 = frame("APIC", B("\x01image/jpeg\0\x03\xFF\xFE" "A\0\0\0") + jpeg());
-    const auto cut = readTag(utf16);
+    const auto cut = tagWithFrames(utf16);
     EXPECT_EQ(cut->apicdata[0].description, QString::fromLatin1("\xFF\xFE" "A"));
     EXPECT_TRUE(cut->framedata[1][0].startsWith(B("\0\0\xFF\xD8\xFF\xE0")));
     const Ref<Pocture> repaired = cut->GetArtwork(0);
