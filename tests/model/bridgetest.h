@@ -31,8 +31,6 @@
 #include <thread>
 #include <vector>
 
-using Log = std::vector<std::string>;
-
 // Every read of the clock is one tick later than the one before.
 class RunningClock : public platform::ClockSource {
 public:

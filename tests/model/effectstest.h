@@ -22,10 +22,15 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 using platform::New;
 using platform::Ref;
+
+// Calls the stand-in engine logged, one line each.
+using Log = std::vector<std::string>;
 
 // Empty parameter definitions and defaults store, a settings object, mono
 // mixing off, no sound system, the effects model not yet initialised.

@@ -22,8 +22,6 @@
 #include <string>
 #include <vector>
 
-using Log = std::vector<std::string>;
-
 // One logged call: the export's name and its arguments as the log wrote
 // them, numbers readable with num.
 struct Call {

@@ -15,8 +15,6 @@
 #include <string>
 #include <vector>
 
-using Log = std::vector<std::string>;
-
 namespace {
 
 class EffectChain : public ::testing::Test {

@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-using Log = std::vector<std::string>;
-
 namespace {
 
 class EffectUnit : public ::testing::Test {

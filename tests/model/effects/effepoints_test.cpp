@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-using Log = std::vector<std::string>;
-
 namespace {
 
 class EffectPoints : public ::testing::Test {

@@ -27,8 +27,6 @@
 #include <string>
 #include <vector>
 
-using Log = std::vector<std::string>;
-
 namespace {
 
 class EffectsModule : public ::testing::Test {

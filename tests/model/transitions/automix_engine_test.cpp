@@ -37,7 +37,7 @@ using platform::Ref;
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kAutomixRate = 44100;
 // The second file's fade-in starts from silence: its impulse lies 10 ms in,
 // where the fade-in lets it through clearly.
 constexpr std::uint32_t kImpulse = 441;
@@ -48,8 +48,8 @@ constexpr std::uint32_t kImpulse = 441;
 Ref<platform::FolderItem> toneFile(const char* name, double hz, double seconds, bool impulse)
 {
     const std::string path = std::string(std::getenv("HOME")) + "/" + name;
-    writeWave16(path, std::uint32_t(seconds * kRate), kRate, [=](std::uint32_t i) {
-        const short v = impulse && i == kImpulse ? short(32767) : short(std::lround(0.5 * 32767 * std::cos(2 * M_PI * hz * i / kRate)));
+    writeWave16(path, std::uint32_t(seconds * kAutomixRate), kAutomixRate, [=](std::uint32_t i) {
+        const short v = impulse && i == kImpulse ? short(32767) : short(std::lround(0.5 * 32767 * std::cos(2 * M_PI * hz * i / kAutomixRate)));
         return std::pair{v, v};
     });
     return New<platform::FolderItem>(QString::fromStdString(path));
@@ -109,7 +109,7 @@ protected:
     static SC* bounceSystem()
     {
         SC* system = VORTA(SoundSystem_Create)(VORTA(System_GetNumDevices)() + 10, -1, 2, 0, -1, false, false, 512,
-                                               kRate, 1, false, nullptr);
+                                               kAutomixRate, 1, false, nullptr);
         VORTA(SoundSystem_SetMasterLevel)(system, 1);
         VORTA(SC_setInt)(system, 14, 0, 0);
         for (int bus = 0; bus < 2; ++bus)
@@ -223,7 +223,7 @@ TEST_F(AutomixOnTheEngine, TheNextDeckStartsOnTheMixOutFrame)
         }
     }
     EXPECT_GT(largest, 0.0);
-    EXPECT_NEAR(double(at), std::floor(withImpulse.mixOutPoint * kRate) + kImpulse, 1.0);
+    EXPECT_NEAR(double(at), std::floor(withImpulse.mixOutPoint * kAutomixRate) + kImpulse, 1.0);
 }
 
 } // namespace
