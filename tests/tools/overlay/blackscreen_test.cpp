@@ -8,6 +8,7 @@
 
 #include "platform/gui/picture.h"
 #include "platform/timer.h"
+#include "plainpicture.h"
 #include "tests/support/guiapp.h"
 #include "tools/overlay/blackscreen.h"
 #include "tools/overlay/guidehide.h"
@@ -20,13 +21,6 @@ using platform::Color;
 using platform::Ref;
 
 namespace {
-
-Ref<Pocture> plainPicture(int width, int height, Color colour)
-{
-    const Ref<Pocture> picture = Globals::DNewPocture(width, height);
-    Globals::FillEntire(picture->Grophics(), colour);
-    return picture;
-}
 
 class BlackScreen : public pointertest::Fixture {
 protected:

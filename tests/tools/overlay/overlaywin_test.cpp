@@ -7,6 +7,7 @@
 
 #include "app/globals/globalsettings.h"
 #include "app/settings/uimouse.h"
+#include "plainpicture.h"
 #include "tests/support/guiapp.h"
 #include "tools/overlay/overlaymod.h"
 #include "tools/overlay/overlaywin.h"
@@ -23,13 +24,6 @@ using platform::Color;
 using platform::Ref;
 
 namespace {
-
-Ref<Pocture> plainPicture(int width, int height, Color colour)
-{
-    const Ref<Pocture> picture = Globals::DNewPocture(width, height);
-    Globals::FillEntire(picture->Grophics(), colour);
-    return picture;
-}
 
 // The main window's canvas, also writing down the keys and drops it gets.
 class RecordingCanvas : public pointertest::MainCanvas {
