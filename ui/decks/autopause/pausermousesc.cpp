@@ -15,6 +15,7 @@
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
+#include "ui/main/nameis.h"
 
 #include <QStringList>
 
@@ -44,8 +45,6 @@ const TimeSlider kSliders[] = {
 // 0.2 until the slider is moved.
 constexpr double kShownDefault = 0.25;
 constexpr double kCycleDefault = 0.2;
-
-bool is(const QString& name, const QString& wanted) { return name.compare(wanted, Qt::CaseInsensitive) == 0; }
 
 const TimeSlider* sliderNamed(const QString& name)
 {

@@ -25,6 +25,7 @@
 #include "ui/kit/values/knobs/knob28ra.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
+#include "ui/main/nameis.h"
 
 #include <algorithm>
 #include <array>
@@ -55,8 +56,6 @@ QString stepLabel(std::int64_t setting, std::int64_t steps)
         return QStringLiteral("Off");
     return labels[std::size_t(setting)];
 }
-
-bool is(const QString& name, const char* wanted) { return platform::TextEquals(name, QString::fromLatin1(wanted)); }
 
 // The entry's current loop memory, or none without an entry.
 Ref<bookmarkpl> memoryOf(const ppla& deck) { return deck.TheItem ? deck.TheItem->loopMemGet() : nullptr; }

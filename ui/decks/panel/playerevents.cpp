@@ -23,6 +23,7 @@
 #include "ui/main/controls/basicbuttonscra.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
+#include "ui/main/nameis.h"
 
 #include <cmath>
 
@@ -37,11 +38,6 @@ constexpr double scanRateBase = 1.5;
 constexpr double scanRatePerPixel = 0.031;
 // Length of the brake a right click on the play button starts.
 constexpr double brakeSeconds = 1.6;
-
-bool named(const QString& name, const char* wanted)
-{
-    return name.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -164,12 +160,12 @@ Variant PlayerContainer::interfacEvents(const QString& name, const Variant& valu
         }
     }
 
-    if (named(name, "title")) {
+    if (is(name, "title")) {
         if (kind == 32 && rightClick) {
             prefmo::viewPlaylistFilesMenu(Title, 0, 0, pla);
             return Variant(false);
         }
-    } else if (named(name, "keyb")) {
+    } else if (is(name, "keyb")) {
         // The keys' target is an on-screen deck; the panel's deck is found
         // through the slot that shows it. Unlit while no deck is bound.
         if (kind == 0)
@@ -179,25 +175,25 @@ Variant PlayerContainer::interfacEvents(const QString& name, const Variant& valu
             if (control)
                 control->Draw(nullptr, false, false);
         }
-    } else if (named(name, "rev")) {
+    } else if (is(name, "rev")) {
         if (kind == 2)
             pla->reverse();
         else if (kind == 0)
             return Variant(pla && pla->PlayerState()->reverse == 1);
-    } else if (named(name, "elapsed")) {
+    } else if (is(name, "elapsed")) {
         if (kind == 8)
             toggleElapsed();
-    } else if (named(name, "timeline")) {
+    } else if (is(name, "timeline")) {
         if (kind == 29)
             platform::At(mawra::horizontalwave, mind)->Position(v);
         else if (kind == 33)
             Changetime(v);
-    } else if (named(name, "percent")) {
+    } else if (is(name, "percent")) {
         if (kind == 9) {
             valuewin::instance()->Construct(platform::Self<sc>(this), percent->editdigitstext, QString());
             return Variant(true);
         }
-    } else if (named(name, "options")) {
+    } else if (is(name, "options")) {
         if (kind == 2)
             pla->showOptionsMenu(options->lefout() + lefout(), options->toppout() + toppout(),
                                  platform::Self<sc>(this));

@@ -19,6 +19,7 @@
 #include "platform/format.h"
 #include "platform/text.h"
 #include "ui/decks/deckcontrols.h"
+#include "ui/main/nameis.h"
 #include "ui/transitions/transviewsc.h"
 
 #include <algorithm>
@@ -27,8 +28,6 @@
 using platform::Variant;
 
 namespace {
-
-bool is(const QString& name, const char* child) { return platform::TextEquals(name, QString::fromLatin1(child)); }
 
 // The entry's current cue point; none at index 0 (the entry's own start)
 // and outside the song's list.

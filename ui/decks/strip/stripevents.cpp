@@ -17,6 +17,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/main/maw.h"
+#include "ui/main/nameis.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +25,6 @@
 using platform::Variant;
 
 namespace {
-
-bool is(const QString& name, const char* child) { return platform::TextEquals(name, QString::fromLatin1(child)); }
 
 // While the mouse is held on the deck's waveform both buttons keep the state
 // of the moment the press began.

@@ -20,14 +20,13 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/main/maw.h"
+#include "ui/main/nameis.h"
 
 #include <algorithm>
 
 using platform::Variant;
 
 namespace {
-
-bool is(const QString& name, const char* child) { return platform::TextEquals(name, QString::fromLatin1(child)); }
 
 // The memory stored in the entry's current slot; nothing for an empty slot
 // or a cursor outside the list.

@@ -22,6 +22,7 @@
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"
+#include "ui/main/nameis.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,8 +30,6 @@
 using platform::Variant;
 
 namespace {
-
-bool is(const QString& text, const char* wanted) { return platform::TextEquals(text, QString::fromLatin1(wanted)); }
 
 const QString stepKey = QStringLiteral("split move forward sec");
 

@@ -22,6 +22,7 @@
 #include "ui/main/canvas/screenshot.h"
 #include "ui/main/controls/genbutra.h"
 #include "ui/main/mawra.h"
+#include "ui/main/nameis.h"
 #include "ui/main/tapcountersc.h"
 #include "ui/mixer/maincontrolssc.h"
 
@@ -30,8 +31,6 @@
 using platform::Ref;
 
 namespace {
-
-bool is(const QString& name, const char* text) { return platform::TextEquals(name, QLatin1String(text)); }
 
 // The kinds of target of the BPM keys (the shortcut's first number); the
 // second number says which deck or editor.

@@ -11,6 +11,7 @@
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/main/mawra.h"
+#include "ui/main/nameis.h"
 #include "ui/main/placement/placementhelpers.h"
 #include "ui/main/tapcountersc.h"
 #include "ui/mixer/mainadjust.h"
@@ -33,8 +34,6 @@ const ChainDevice chainDevices[] = {
     {"Main Effects 1", -3},
     {"Main Effects 2", -4},
 };
-
-bool is(const QString& name, const char* device) { return platform::TextEquals(name, QLatin1String(device)); }
 
 } // namespace
 

@@ -16,18 +16,13 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/mawra.h"
+#include "ui/main/nameis.h"
 #include "ui/mixer/playingsonginfosc.h"
 #include "ui/transitions/offsetplaybackgroundsc.h"
 
 #include <algorithm>
 
 using platform::Ref;
-
-namespace {
-
-bool is(const QString& name, const char* device) { return platform::TextEquals(name, QLatin1String(device)); }
-
-} // namespace
 
 // The room the artwork browser may take. Below the devices (placements 2
 // and 3) the pass's measured stack height tells what the other devices need;
