@@ -41,9 +41,6 @@
 #include <cmath>
 
 using platform::Ref;
-using mawmidi::element;
-using mawmidi::mixer;
-using mawmidi::same;
 
 namespace {
 
@@ -66,7 +63,7 @@ bool tempoSlider(const Ref<ppla>& deck, const QString& control, double value)
 {
     static const char* const names[] = {"rate",      "tempo",      "pitch",        "rate down",
                                         "tempo down", "pitch down", "TRP selected", "TRP selected down"};
-    if (std::none_of(std::begin(names), std::end(names), [&](const char* n) { return same(control, n); }))
+    if (std::none_of(std::begin(names), std::end(names), [&](const char* n) { return mawmidi::same(control, n); }))
         return false;
     std::int64_t view = -1;
     if (control.startsWith(QLatin1String("rate"), Qt::CaseInsensitive))
@@ -102,7 +99,7 @@ void tempoModifiers(const Ref<ppla>& deck, const QString& control, double value)
     if (!deck)
         return;
     for (std::int64_t k = 1; k <= 11; ++k) {
-        if (!same(control, QStringLiteral("Tempo Modifier ") + QString::number(k)))
+        if (!mawmidi::same(control, QStringLiteral("Tempo Modifier ") + QString::number(k)))
             continue;
         const Ref<pplastate> state = deck->pst();
         if (state) {
@@ -117,21 +114,21 @@ void tempoModifiers(const Ref<ppla>& deck, const QString& control, double value)
 
 void mixerControls(const QString& name, double value)
 {
-    const Ref<cfmixersc> m = mixer();
-    if (same(name, "crossfader")) {
+    const Ref<cfmixersc> m = mawmidi::mixer();
+    if (mawmidi::same(name, "crossfader")) {
         if (m)
             mawmidi::setValue(m->crossfaderslider,
                               Globals::mmoAS() && Globals::NowPlaying == 1 ? 1 - value : value);
-    } else if (same(name, "master volume")) {
+    } else if (mawmidi::same(name, "master volume")) {
         if (m)
             mawmidi::setValue(m->masterslider, value);
-    } else if (same(name, "headphone volume")) {
+    } else if (mawmidi::same(name, "headphone volume")) {
         if (m)
             mawmidi::setValue(m->cueslider, value);
-    } else if (same(name, "master headphone mix")) {
+    } else if (mawmidi::same(name, "master headphone mix")) {
         if (m)
             mawmidi::setValue(m->mixslider, value);
-    } else if (same(name, "mic volume")) {
+    } else if (mawmidi::same(name, "mic volume")) {
         if (const Ref<maincontrolssc> controls = platform::IsA<maincontrolssc>(mawra::maincontrolsp)
                                                      ? platform::Cast<maincontrolssc>(mawra::maincontrolsp)
                                                      : nullptr)
@@ -143,33 +140,33 @@ void mainDeckControls(std::int64_t deck, const Ref<ppla>& g, const QString& cont
 {
     if (control.isEmpty())
         return;
-    const Ref<cfmixersc> m = mixer();
-    const auto mix = [&](const auto& pair) { mawmidi::setValue(element(pair, deck), value); };
-    if (same(control, "volume")) {
+    const Ref<cfmixersc> m = mawmidi::mixer();
+    const auto mix = [&](const auto& pair) { mawmidi::setValue(mawmidi::element(pair, deck), value); };
+    if (mawmidi::same(control, "volume")) {
         if (m)
             mix(m->volumeslider);
     } else if (tempoSlider(g, control, value)) {
-    } else if (same(control, "high")) {
+    } else if (mawmidi::same(control, "high")) {
         if (m)
             mix(m->trebleknob);
-    } else if (same(control, "mid")) {
+    } else if (mawmidi::same(control, "mid")) {
         if (m)
             mix(m->midknob);
-    } else if (same(control, "low")) {
+    } else if (mawmidi::same(control, "low")) {
         if (m)
             mix(m->bassknob);
-    } else if (same(control, "gain")) {
+    } else if (mawmidi::same(control, "gain")) {
         if (m)
             mix(m->gainknob);
-    } else if (same(control, "filter cutoff")) {
+    } else if (mawmidi::same(control, "filter cutoff")) {
         if (m)
             mix(m->filterslider);
-    } else if (same(control, "filter resonance")) {
+    } else if (mawmidi::same(control, "filter resonance")) {
         if (m)
             mix(m->filterresknob);
-    } else if (same(control, "zoom"))
+    } else if (mawmidi::same(control, "zoom"))
         zoomWave(g, value);
-    else if (same(control, "Loop Crossf"))
+    else if (mawmidi::same(control, "Loop Crossf"))
         loopCrossfade(g, value);
 }
 
@@ -190,15 +187,15 @@ void samplers(const QString& name, double value)
             if (panel->cnt)
                 mawmidi::setValue(panel->cnt->slid[slider], value);
         };
-        if (same(control, "rate"))
+        if (mawmidi::same(control, "rate"))
             strip(0);
-        else if (same(control, "master"))
+        else if (mawmidi::same(control, "master"))
             strip(4);
-        else if (same(control, "crossfader"))
+        else if (mawmidi::same(control, "crossfader"))
             strip(5);
         else {
             for (std::size_t k = 1; k <= 5; ++k) {
-                if (same(control, QStringLiteral("gain ") + QString::number(k)) && panel->gain[k - 1])
+                if (mawmidi::same(control, QStringLiteral("gain ") + QString::number(k)) && panel->gain[k - 1])
                     panel->gain[k - 1]->valuet(value);
             }
         }
@@ -209,30 +206,30 @@ void samplers(const QString& name, double value)
 void viewControls(const mawmidi::OtherPlayer& pass, const QString& control, double value)
 {
     const Ref<deckaltviewsc>& h = pass.view;
-    if (same(control, "volume"))
+    if (mawmidi::same(control, "volume"))
         mawmidi::setValue(h->vol, value);
     else if (tempoSlider(pass.player, control, value)) {
-    } else if (same(control, "high"))
+    } else if (mawmidi::same(control, "high"))
         mawmidi::setValue(h->eq[2], value);
-    else if (same(control, "mid"))
+    else if (mawmidi::same(control, "mid"))
         mawmidi::setValue(h->eq[1], value);
-    else if (same(control, "low"))
+    else if (mawmidi::same(control, "low"))
         mawmidi::setValue(h->eq[0], value);
-    else if (same(control, "crossfader")) {
+    else if (mawmidi::same(control, "crossfader")) {
         if (h->bm)
             mawmidi::setValue(h->bm->slid[0], value);
-    } else if (same(control, "headphone gain")) {
+    } else if (mawmidi::same(control, "headphone gain")) {
         if (h->bm)
             mawmidi::setValue(h->bm->slid[1], value);
-    } else if (same(control, "gain"))
+    } else if (mawmidi::same(control, "gain"))
         mawmidi::setValue(h->gain, value);
-    else if (same(control, "filter cutoff"))
+    else if (mawmidi::same(control, "filter cutoff"))
         mawmidi::setValue(h->filt, value);
-    else if (same(control, "filter resonance"))
+    else if (mawmidi::same(control, "filter resonance"))
         mawmidi::setValue(h->filtq, value);
-    else if (same(control, "zoom"))
+    else if (mawmidi::same(control, "zoom"))
         zoomWave(pass.player, value);
-    else if (same(control, "Loop Crossf"))
+    else if (mawmidi::same(control, "Loop Crossf"))
         loopCrossfade(h->pla, value);
 }
 
@@ -242,13 +239,13 @@ void prelistenControls(const Ref<ppla>& f, const QString& control, double value)
     const Ref<pplastate> s = f->pst();
     if (!s)
         return;
-    if (same(control, "volume"))
+    if (mawmidi::same(control, "volume"))
         s->volume(value);
-    else if (same(control, "gain"))
+    else if (mawmidi::same(control, "gain"))
         s->gain(value);
-    else if (same(control, "rate") || same(control, "rate down")) {
+    else if (mawmidi::same(control, "rate") || mawmidi::same(control, "rate down")) {
         double r = 0;
-        if (same(control, "rate"))
+        if (mawmidi::same(control, "rate"))
             r = value > 0.5 ? 1 + (value - 0.5) * 2 : 1 - (0.5 - value);
         else
             r = 1 - (1 - value) * 0.75;

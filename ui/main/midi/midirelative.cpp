@@ -35,9 +35,6 @@
 #include <cmath>
 
 using platform::Ref;
-using mawmidi::element;
-using mawmidi::mixer;
-using mawmidi::same;
 
 namespace {
 
@@ -71,17 +68,17 @@ void relativeList(const QString& name, double value)
 
 void mixerSteps(const QString& name, double value)
 {
-    const Ref<cfmixersc> m = mixer();
-    if (same(name, "crossfader")) {
+    const Ref<cfmixersc> m = mawmidi::mixer();
+    if (mawmidi::same(name, "crossfader")) {
         if (m)
             mawmidi::addValue(m->crossfaderslider, value);
-    } else if (same(name, "master volume")) {
+    } else if (mawmidi::same(name, "master volume")) {
         if (m)
             mawmidi::addValue(m->masterslider, value);
-    } else if (same(name, "headphone volume")) {
+    } else if (mawmidi::same(name, "headphone volume")) {
         if (m)
             mawmidi::addValue(m->cueslider, value);
-    } else if (same(name, "mic volume")) {
+    } else if (mawmidi::same(name, "mic volume")) {
         if (platform::IsA<maincontrolssc>(mawra::maincontrolsp))
             mawmidi::addValue(platform::Cast<maincontrolssc>(mawra::maincontrolsp)->miclevelknob, value / 26);
     }
@@ -123,17 +120,17 @@ bool isTempoName(const QString& control)
 {
     static const char* const names[] = {"rate",      "tempo",      "pitch",        "rate down",
                                         "tempo down", "pitch down", "TRP selected", "TRP selected down"};
-    return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return same(control, n); });
+    return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return mawmidi::same(control, n); });
 }
 
 // The scroll names every player has; false for any other name.
 bool scrollSteps(const Ref<ppla>& p, std::int64_t index, const Ref<ppla>& g, const QString& control, double value)
 {
-    if (same(control, "scroll jog") || same(control, "scroll jog set"))
+    if (mawmidi::same(control, "scroll jog") || mawmidi::same(control, "scroll jog set"))
         jog(p, index, g, control, value);
-    else if (same(control, "scroll position"))
+    else if (mawmidi::same(control, "scroll position"))
         midiMod::wavescroll_inf(QString(), value, p, index, nullptr);
-    else if (same(control, "scroll position set"))
+    else if (mawmidi::same(control, "scroll position set"))
         midiMod::wavescroll_inf(QStringLiteral("set"), value, p, index, nullptr);
     else
         return false;
@@ -148,62 +145,62 @@ void mainDeckSteps(std::int64_t deck, const QString& control, double value)
     const std::int64_t i = mawra::TrueIndex(deck);
     if (scrollSteps(mawra::deckPlayer(i), i, g, control, value))
         return;
-    const Ref<cfmixersc> m = mixer();
+    const Ref<cfmixersc> m = mawmidi::mixer();
     const auto mix = [&](const auto& pair, double step) {
         if (m)
-            mawmidi::addValue(element(pair, deck), step);
+            mawmidi::addValue(mawmidi::element(pair, deck), step);
     };
-    if (same(control, "volume")) {
+    if (mawmidi::same(control, "volume")) {
         if (m)
             mix(m->volumeslider, value / 26);
     } else if (isTempoName(control))
         keybmod::trp_inf(g, control, value);
-    else if (same(control, "high")) {
+    else if (mawmidi::same(control, "high")) {
         if (m)
             mix(m->trebleknob, value / 26);
-    } else if (same(control, "mid")) {
+    } else if (mawmidi::same(control, "mid")) {
         if (m)
             mix(m->midknob, value / 26);
-    } else if (same(control, "low")) {
+    } else if (mawmidi::same(control, "low")) {
         if (m)
             mix(m->bassknob, value / 26);
-    } else if (same(control, "gain")) {
+    } else if (mawmidi::same(control, "gain")) {
         if (m)
             mix(m->gainknob, value / 26);
-    } else if (same(control, "filter cutoff")) {
+    } else if (mawmidi::same(control, "filter cutoff")) {
         if (m)
             mix(m->filterslider, value / 74);
-    } else if (same(control, "filter resonance")) {
+    } else if (mawmidi::same(control, "filter resonance")) {
         if (m)
             mix(m->filterresknob, value / 26);
-    } else if (same(control, "zoom"))
+    } else if (mawmidi::same(control, "zoom"))
         zoomStep(g, value);
 }
 
 void viewSteps(const mawmidi::OtherPlayer& pass, const QString& control, double value)
 {
     const Ref<deckaltviewsc>& h = pass.view;
-    if (same(control, "volume"))
+    if (mawmidi::same(control, "volume"))
         mawmidi::addValue(h->vol, value / 26);
-    else if (same(control, "crossfader")) {
+    else if (mawmidi::same(control, "crossfader")) {
         if (h->bm)
             mawmidi::addValue(h->bm->slid[0], value / 26);
-    } else if (same(control, "headphone gain")) {
+    } else if (mawmidi::same(control, "headphone gain")) {
         if (h->bm)
             mawmidi::addValue(h->bm->slid[1], value / 26);
     } else if (isTempoName(control))
         keybmod::trp_inf(pass.player, control, value);
-    else if (same(control, "high"))
+    else if (mawmidi::same(control, "high"))
         mawmidi::addValue(h->eq[2], value / 26);
-    else if (same(control, "mid"))
+    else if (mawmidi::same(control, "mid"))
         mawmidi::addValue(h->eq[1], value / 26);
-    else if (same(control, "low"))
+    else if (mawmidi::same(control, "low"))
         mawmidi::addValue(h->eq[0], value / 26);
-    else if (same(control, "gain"))
+    else if (mawmidi::same(control, "gain"))
         mawmidi::addValue(h->gain, value / 26);
-    else if (same(control, "filter cutoff"))
+    else if (mawmidi::same(control, "filter cutoff"))
         mawmidi::addValue(h->filt, value / 74);
-    else if (same(control, "filter resonance"))
+    else if (mawmidi::same(control, "filter resonance"))
         mawmidi::addValue(h->filtq, value / 26);
 }
 
@@ -214,13 +211,13 @@ void prelistenSteps(const Ref<ppla>& f, const QString& control, double value)
     const Ref<pplastate> s = f->pst();
     if (!s)
         return;
-    if (same(control, "volume"))
+    if (mawmidi::same(control, "volume"))
         s->volume(s->volumeval + value / 26);
-    else if (same(control, "gain"))
+    else if (mawmidi::same(control, "gain"))
         s->gain(s->gainval + value / 26);
-    else if (same(control, "rate") || same(control, "rate down")) {
+    else if (mawmidi::same(control, "rate") || mawmidi::same(control, "rate down")) {
         double r = s->ratev + value * double(f->trp10x) / 1000;
-        if (same(control, "rate down"))
+        if (mawmidi::same(control, "rate down"))
             r = std::min(r, 1.0);
         s->ratevset(std::clamp(r, 0.5, 2.0));
         f->Rate();
@@ -235,7 +232,7 @@ void otherPlayerSteps(const QString& name, double value)
             continue;
         if (scrollSteps(pass.player, midiMod::deckIndByPla(pass.player), pass.player, control, value))
             continue;
-        if (same(control, "zoom"))
+        if (mawmidi::same(control, "zoom"))
             zoomStep(pass.player, value);
         else if (pass.view)
             viewSteps(pass, control, value);
