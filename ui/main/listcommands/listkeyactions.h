@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <span>
 
 class KeyShortcutContainer;
@@ -23,6 +24,8 @@ using KeyRef = platform::Ref<KeyShortcutContainer>;
 // (only "Sources Open/Close Folder" on a row that is no folder ends the
 // whole call).
 enum class After { TrailingSteps, EndCall };
+// The end of nearly every action.
+inline constexpr After goOn = After::TrailingSteps;
 
 // What the handler read before the chain: the song list that held the
 // canvas focus then (nothing when none), which the "Select For Later"
@@ -41,6 +44,9 @@ struct Action {
 // The song list whose list host holds the main window's canvas focus;
 // nothing when the focused control is not a song list's host.
 platform::Ref<songListsc> currentSongList(const maw& window);
+
+// Moves the library panel's tab bar by step tabs; nothing without the bar.
+void stepLibraryTab(std::int64_t step);
 
 // The tables, each in its own comparison order (see listkeys.cpp for how
 // they interleave).

@@ -16,8 +16,6 @@ using platform::Ref;
 namespace listkeys {
 namespace {
 
-constexpr After goOn = After::TrailingSteps;
-
 bool listFocused(const BrowserClass& browser, std::size_t i) { return browser.List[i] && browser.List[i]->HasFocus; }
 bool columnShown(const BrowserClass& browser, std::size_t i)
 {
@@ -47,7 +45,7 @@ After toggleBrowserFocus(const Context& c)
     return goOn;
 }
 
-const Action actions[] = {
+const Action browserFocusTable[] = {
     {"Set Focus Library / Browser 1", toggleBrowserFocus},
     {"Set Focus Library / Browser 2", toggleBrowserFocus},
     {"Set Focus Library / Browser 3", toggleBrowserFocus},
@@ -74,6 +72,6 @@ const Action actions[] = {
 
 } // namespace
 
-std::span<const Action> browserFocusActions() { return actions; }
+std::span<const Action> browserFocusActions() { return browserFocusTable; }
 
 } // namespace listkeys

@@ -20,8 +20,6 @@ using platform::Ref;
 namespace listkeys {
 namespace {
 
-constexpr After goOn = After::TrailingSteps;
-
 // The library panel's artwork grid, while the panel has one.
 Ref<ArtworkBrowserClasssc> artworkGrid()
 {
@@ -31,12 +29,6 @@ Ref<ArtworkBrowserClasssc> artworkGrid()
     return platform::Cast<ArtworkBrowserClasssc>(panel->ArtworkBrowser);
 }
 bool gridShown(const Ref<ArtworkBrowserClasssc>& grid) { return grid && grid->s_Visibleget(); }
-
-void stepLibraryTab(std::int64_t step)
-{
-    if (mawra::libraryarea && mawra::libraryarea->LibraryTabs)
-        mawra::libraryarea->LibraryTabs->SimulateChangeTab(0, step);
-}
 
 // The library list's current view loses the selections of the browser
 // columns, and the list reloads without their filters.
@@ -59,7 +51,7 @@ void currentRow(const Context& c, std::int64_t (*row)(songListsc& list))
         list->listn(true, row(*list));
 }
 
-const Action actions[] = {
+const Action navigationTable[] = {
     {"Edit Transition",
      [](const Context&) {
          Globals::MessB(4);
@@ -160,6 +152,12 @@ const Action actions[] = {
 
 } // namespace
 
-std::span<const Action> navigationActions() { return actions; }
+void stepLibraryTab(std::int64_t step)
+{
+    if (mawra::libraryarea && mawra::libraryarea->LibraryTabs)
+        mawra::libraryarea->LibraryTabs->SimulateChangeTab(0, step);
+}
+
+std::span<const Action> navigationActions() { return navigationTable; }
 
 } // namespace listkeys

@@ -24,8 +24,6 @@ using platform::Ref;
 namespace listkeys {
 namespace {
 
-constexpr After goOn = After::TrailingSteps;
-
 // Makes the first own library (kind 0) current; nothing when there is none.
 void firstOwnLibrary()
 {
@@ -94,7 +92,7 @@ void stepLibrary(qsizetype step)
     tabmodule::curlibn(std::int64_t(tabmodule::curlib + step));
 }
 
-const Action actions[] = {
+const Action sourceTable[] = {
     {"iTunes Playlists",
      [](const Context&) {
          if (!Globals::useituneslibrary)
@@ -196,6 +194,6 @@ const Action actions[] = {
 
 } // namespace
 
-std::span<const Action> sourceActions() { return actions; }
+std::span<const Action> sourceActions() { return sourceTable; }
 
 } // namespace listkeys

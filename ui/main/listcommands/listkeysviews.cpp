@@ -25,8 +25,6 @@ using platform::Ref;
 namespace listkeys {
 namespace {
 
-constexpr After goOn = After::TrailingSteps;
-
 // The scroll position that the list limits to its end.
 constexpr std::int64_t scrollToEnd = 1500000;
 
@@ -83,13 +81,7 @@ After toEditor(const Context&)
     return goOn;
 }
 
-void stepLibraryTab(std::int64_t step)
-{
-    if (mawra::libraryarea && mawra::libraryarea->LibraryTabs)
-        mawra::libraryarea->LibraryTabs->SimulateChangeTab(0, step);
-}
-
-const Action actions[] = {
+const Action viewTable[] = {
     {"clear search",
      [](const Context&) {
          if (mawra::searchfieldp)
@@ -189,6 +181,6 @@ const Action actions[] = {
 
 } // namespace
 
-std::span<const Action> viewActions() { return actions; }
+std::span<const Action> viewActions() { return viewTable; }
 
 } // namespace listkeys
