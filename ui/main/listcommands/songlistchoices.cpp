@@ -23,6 +23,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/main/listcommands/songlistmenucontext.h"
 #include "ui/main/mawra.h"
+#include "ui/main/nameis.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/transitions/transviewsc.h"
 
@@ -33,10 +34,6 @@ using platform::Ref;
 namespace {
 
 using List = Ref<songListsc>;
-
-bool same(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
-Ref<plit> firstSelected(const List& list) { return list ? list->plit(list->listn()) : nullptr; }
 
 // The sample slot the item names, among the samplers that exist: true when
 // it named one.
@@ -50,7 +47,7 @@ bool loadToSampleSlot(const QString& text, const List& list)
                 continue;
             const Ref<SamplerClass> sampler = i < std::int64_t(sampmo::Main.size()) ? sampmo::Main[std::size_t(i)]
                                                                                    : nullptr;
-            const Ref<plit> entry = firstSelected(list);
+            const Ref<plit> entry = songlistmenu::firstSelected(list);
             if (sampler && sampler->display && entry) {
                 sampler->display->LoadFile(j, entry, nullptr);
                 sampler->editorsetflag1 = 1;
@@ -154,13 +151,13 @@ void clearBPMs(maw&, const List& list)
     list->Load(-1);
 }
 
-struct Choice {
+struct PlayEditChoice {
     const char* text;
     void (*run)(maw&, const List&);
 };
 
 // In the order of comparison.
-const Choice choices[] = {
+const PlayEditChoice playEditChoices[] = {
     {"Open File...", openFile},
     {"Copy", [](maw&, const List& list) { if (list) list->AEditCopy(); }},
     {"Paste", [](maw&, const List& list) { if (list) list->AEditPaste(); }},
@@ -218,8 +215,8 @@ void maw::songlistMenuMenuDone(const Ref<DMenu>& menu)
         SearchMethod(songlistmenu::searchedText(text), 1);
     if (loadToSampleSlot(text, list))
         return;
-    for (const Choice& choice : choices)
-        if (same(text, choice.text)) {
+    for (const PlayEditChoice& choice : playEditChoices)
+        if (is(text, choice.text)) {
             choice.run(*this, list);
             return;
         }

@@ -23,6 +23,7 @@
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/listcommands/fileinfotext.h"
+#include "ui/main/listcommands/songlistmenucontext.h"
 #include "ui/main/mawra.h"
 
 #include <functional>
@@ -31,18 +32,16 @@ using platform::Ref;
 
 namespace {
 
-using List = Ref<songListsc>;
+using ListRef = Ref<songListsc>;
 
 // What an item acts on: the window, the menu's list (possibly nothing), the
 // picked item and the row that was right-clicked.
 struct Context {
     maw& window;
-    const List& list;
+    const ListRef& list;
     const Ref<DMenuitem>& item;
     std::int64_t clickedRow;
 };
-
-Ref<plit> firstSelected(const List& list) { return list ? list->plit(list->listn()) : nullptr; }
 
 // The special entries go to the main playlist's list, whatever list the
 // menu was opened on.
@@ -85,13 +84,13 @@ void insertSilentTrack(const Context&)
 // stays in the main playlist.
 void fileLocation(const Context& c)
 {
-    if (const Ref<plit> entry = firstSelected(c.list))
+    if (const Ref<plit> entry = songlistmenu::firstSelected(c.list))
         prefmo::openFailedwinAdd(false, entry, -77, 0);
 }
 
 void fileInfo(const Context& c)
 {
-    const Ref<plit> entry = firstSelected(c.list);
+    const Ref<plit> entry = songlistmenu::firstSelected(c.list);
     if (!entry)
         return;
     Song& song = *entry->oso;
@@ -103,7 +102,7 @@ void fileInfo(const Context& c)
 
 void songInfo(const Context& c, std::int64_t mode)
 {
-    if (const Ref<plit> entry = firstSelected(c.list))
+    if (const Ref<plit> entry = songlistmenu::firstSelected(c.list))
         playbackOptions::songInfo(entry, mode);
 }
 
@@ -126,7 +125,7 @@ void copyFiles(const Context& c, std::int64_t mode)
 
 void selectInArtworkBrowser(const Context& c)
 {
-    const Ref<plit> entry = firstSelected(c.list);
+    const Ref<plit> entry = songlistmenu::firstSelected(c.list);
     if (!entry)
         return;
     const Ref<artworkbrowserdev>& panel = ArtworkModule::artworkbrowserdevp;
@@ -142,21 +141,21 @@ void selectInArtworkBrowser(const Context& c)
 
 void showInFinder(const Context& c)
 {
-    const Ref<plit> entry = firstSelected(c.list);
+    const Ref<plit> entry = songlistmenu::firstSelected(c.list);
     if (!entry)
         return;
     if (const Ref<platform::FolderItem> file = FileLookupModule::ResolvePath(entry, QString(), false, 0))
         Globals::Reveal(file, false);
 }
 
-struct Choice {
+struct TagFileChoice {
     const char* text;
     std::function<void(const Context&)> run;
 };
 
-const std::vector<Choice>& choices()
+const std::vector<TagFileChoice>& tagFileChoices()
 {
-    static const std::vector<Choice> table = {
+    static const std::vector<TagFileChoice> table = {
         {"Re-read Tags", [](const Context& c) { rereadTags(c, 0); }},
         {"Copy Column as Text", [](const Context& c) { copyColumn(c, false); }},
         {"Copy Column as Text with Duplicates", [](const Context& c) { copyColumn(c, true); }},
@@ -208,7 +207,7 @@ const std::vector<Choice>& choices()
 
 } // namespace
 
-bool maw::songlistMenuChoiceMore(const Ref<DMenu>& menu, const QString& text, const List& list)
+bool maw::songlistMenuChoiceMore(const Ref<DMenu>& menu, const QString& text, const ListRef& list)
 {
     Ref<DMenuitem> item;
     if (menu) {
@@ -217,7 +216,7 @@ bool maw::songlistMenuChoiceMore(const Ref<DMenu>& menu, const QString& text, co
             item = menu->Items[std::size_t(picked)];
     }
     const Context context{*this, list, item, menu ? menu->extra2.IntegerValue() : -1};
-    for (const Choice& choice : choices())
+    for (const TagFileChoice& choice : tagFileChoices())
         if (text.compare(QLatin1String(choice.text), Qt::CaseInsensitive) == 0) {
             choice.run(context);
             return true;

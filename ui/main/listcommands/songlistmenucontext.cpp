@@ -38,4 +38,9 @@ platform::Ref<deckaltviewsc> deckAltViewOf(const platform::Ref<songListsc>& list
     return find(playbackOptions::deckaltview_transitionsampleprelisten);
 }
 
+platform::Ref<plit> firstSelected(const platform::Ref<songListsc>& list)
+{
+    return list ? list->plit(list->listn()) : nullptr;
+}
+
 } // namespace songlistmenu

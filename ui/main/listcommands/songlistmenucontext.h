@@ -1,6 +1,7 @@
 // What the song-list menu's builder and the handler of its choices agree
 // on: the menu's name, the mark of the search item, the texts made of
-// numbers and the alternative deck view that hosts a list.
+// numbers, the alternative deck view that hosts a list and the entry the
+// items about one song act on.
 #pragma once
 
 #include "platform/ref.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 
 class deckaltviewsc;
+class plit;
 class songListsc;
 
 namespace songlistmenu {
@@ -33,5 +35,8 @@ QString sampleSlotText(std::int64_t bank, std::int64_t slot);
 // transition-sample prelisten decks) whose own list the list is; nothing
 // for any other list.
 platform::Ref<deckaltviewsc> deckAltViewOf(const platform::Ref<songListsc>& list);
+// The entry of the list's focus row, which the items about one song act on;
+// nothing without a list.
+platform::Ref<plit> firstSelected(const platform::Ref<songListsc>& list);
 
 } // namespace songlistmenu
