@@ -16,52 +16,52 @@ using actionbuffer::Step;
 
 void nothing(maw&, const ActionContainer&) {}
 
-struct Command {
+struct BufferCommand {
     const char* name;
     Step run;
 };
 
 // In test order.
-constexpr std::array commands{
-    Command{"copy to", actionbuffer::copyTo},
-    Command{"move to", actionbuffer::moveTo},
-    Command{"fileconvopts", nothing},
-    Command{"color apply", actionbuffer::colorApply},
-    Command{"colorcodewin", actionbuffer::redrawLists},
-    Command{"refresh sourcelist", actionbuffer::refreshSourceList},
-    Command{"export list", actionbuffer::exportList},
-    Command{"add to library", actionbuffer::addToLibrary},
-    Command{"tageditwin close", actionbuffer::redrawLists},
-    Command{"transitionrotation done", actionbuffer::redrawFadeSelector},
-    Command{"prefssave", actionbuffer::prefsSave},
-    Command{"shortcuts edited", actionbuffer::shortcutsEdited},
-    Command{"removelibrary", actionbuffer::removeLibrary},
-    Command{"load to samples", actionbuffer::loadToSamples},
+constexpr std::array bufferCommands{
+    BufferCommand{"copy to", actionbuffer::copyTo},
+    BufferCommand{"move to", actionbuffer::moveTo},
+    BufferCommand{"fileconvopts", nothing},
+    BufferCommand{"color apply", actionbuffer::colorApply},
+    BufferCommand{"colorcodewin", actionbuffer::redrawLists},
+    BufferCommand{"refresh sourcelist", actionbuffer::refreshSourceList},
+    BufferCommand{"export list", actionbuffer::exportList},
+    BufferCommand{"add to library", actionbuffer::addToLibrary},
+    BufferCommand{"tageditwin close", actionbuffer::redrawLists},
+    BufferCommand{"transitionrotation done", actionbuffer::redrawFadeSelector},
+    BufferCommand{"prefssave", actionbuffer::prefsSave},
+    BufferCommand{"shortcuts edited", actionbuffer::shortcutsEdited},
+    BufferCommand{"removelibrary", actionbuffer::removeLibrary},
+    BufferCommand{"load to samples", actionbuffer::loadToSamples},
     // The transition template editor, which these two would show again
     // with its sampler loaded, is not part of the program yet.
-    Command{"load to transition sampler", nothing},
-    Command{"load to transition sampler cancel", nothing},
-    Command{"check for new files folder", actionbuffer::checkForNewFilesFolder},
-    Command{"check for new files folder cancel", actionbuffer::checkForNewFilesFolder},
-    Command{"fadeedit done", actionbuffer::fadeEditDone},
-    Command{"refreshlibrary", actionbuffer::refreshLibrary},
-    Command{"browsersettings apply", actionbuffer::browserSettingsApply},
-    Command{"disableituneslibrary", actionbuffer::disableItunesLibrary},
-    Command{"songsampler done", actionbuffer::songSamplerDone},
-    Command{"tabwin apply", actionbuffer::tabWinApply},
-    Command{"devicetabwin apply", actionbuffer::deviceTabWinApply},
-    Command{"columnwin update", actionbuffer::columnWinUpdate},
-    Command{"addsilenttrack", actionbuffer::addSilentTrack},
-    Command{"deleteplaylist", actionbuffer::deletePlaylist},
-    Command{"saveplaylisttoitunes", actionbuffer::savePlaylistToItunes},
-    Command{"saveautolist", actionbuffer::saveAutoList},
-    Command{"effect name edit", actionbuffer::effectNameEdit},
-    Command{"effect container name edit", actionbuffer::effectContainerNameEdit},
-    Command{"insert text", actionbuffer::insertText},
-    Command{"samplename", nothing},
-    Command{"renameplaylist", actionbuffer::renamePlaylist},
-    Command{"newfoldernamed", actionbuffer::newFolderNamed},
-    Command{"newplaylistnamed", actionbuffer::newPlaylistNamed},
+    BufferCommand{"load to transition sampler", nothing},
+    BufferCommand{"load to transition sampler cancel", nothing},
+    BufferCommand{"check for new files folder", actionbuffer::checkForNewFilesFolder},
+    BufferCommand{"check for new files folder cancel", actionbuffer::checkForNewFilesFolder},
+    BufferCommand{"fadeedit done", actionbuffer::fadeEditDone},
+    BufferCommand{"refreshlibrary", actionbuffer::refreshLibrary},
+    BufferCommand{"browsersettings apply", actionbuffer::browserSettingsApply},
+    BufferCommand{"disableituneslibrary", actionbuffer::disableItunesLibrary},
+    BufferCommand{"songsampler done", actionbuffer::songSamplerDone},
+    BufferCommand{"tabwin apply", actionbuffer::tabWinApply},
+    BufferCommand{"devicetabwin apply", actionbuffer::deviceTabWinApply},
+    BufferCommand{"columnwin update", actionbuffer::columnWinUpdate},
+    BufferCommand{"addsilenttrack", actionbuffer::addSilentTrack},
+    BufferCommand{"deleteplaylist", actionbuffer::deletePlaylist},
+    BufferCommand{"saveplaylisttoitunes", actionbuffer::savePlaylistToItunes},
+    BufferCommand{"saveautolist", actionbuffer::saveAutoList},
+    BufferCommand{"effect name edit", actionbuffer::effectNameEdit},
+    BufferCommand{"effect container name edit", actionbuffer::effectContainerNameEdit},
+    BufferCommand{"insert text", actionbuffer::insertText},
+    BufferCommand{"samplename", nothing},
+    BufferCommand{"renameplaylist", actionbuffer::renamePlaylist},
+    BufferCommand{"newfoldernamed", actionbuffer::newFolderNamed},
+    BufferCommand{"newplaylistnamed", actionbuffer::newPlaylistNamed},
 };
 
 } // namespace
@@ -74,7 +74,7 @@ void maw::DialogAnswer(const ActionContainer& action)
 
 void maw::ActionBuffer(const ActionContainer& action)
 {
-    for (const Command& command : commands) {
+    for (const BufferCommand& command : bufferCommands) {
         if (platform::TextEquals(action.Action, QLatin1String(command.name))) {
             command.run(*this, action);
             return;

@@ -23,6 +23,7 @@
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"
+#include "ui/main/menus/menuwindow.h"
 #include "ui/transitions/transitionrotationwin.h"
 
 using platform::Ref;
@@ -69,12 +70,6 @@ void onFocused(void (sc::*verb)())
         (control.get()->*verb)();
 }
 
-void openWindow(RecordedWindow& window, std::int64_t argument = -1)
-{
-    window.Construct(argument);
-    window.Show();
-}
-
 void controllerKeysForgot()
 {
     if (!keybmod::forgotwinopen)
@@ -92,7 +87,7 @@ bool keyboardShortcuts()
         menuwindows::shortwin.Show();
         return false;
     }
-    openWindow(menuwindows::shortwin);
+    mawmenus::openWindow(menuwindows::shortwin);
     return true;
 }
 
@@ -110,13 +105,13 @@ bool hardwareController()
     pMidiModule::Close();
     if (!pMidiModule::inited)
         pMidiModule::doinit();
-    openWindow(menuwindows::MidiWin);
+    mawmenus::openWindow(menuwindows::MidiWin);
     return true;
 }
 
 using mawmenus::MenuCommandEntry;
 
-const MenuCommandEntry commands[] = {
+const MenuCommandEntry editSettingsCommands[] = {
     {"Undo", [] { undoOrRedo(false); }},
     {"Redo", [] { undoOrRedo(true); }},
     {"Cut", [] { onFocused(&sc::Acut); }},
@@ -124,17 +119,17 @@ const MenuCommandEntry commands[] = {
     {"Paste", [] { onFocused(&sc::APaste); }},
     {"Select All", [] { onFocused(&sc::ASelectAll); }},
     {"Deselect All", [] { onFocused(&sc::ADeselectAll); }},
-    {"Columns...", [] { openWindow(menuwindows::viewwin); }},
+    {"Columns...", [] { mawmenus::openWindow(menuwindows::viewwin); }},
     {"Browser Keys...", [] { BrowserSettingsWin::Open(); }},
     {"Column Sorting...", [] { columnsortwin::Open(); }},
-    {"Adjust EQs...", [] { openWindow(menuwindows::EqualizerSetupWin); }},
-    {"Transitions...", [] { openWindow(menuwindows::FadeWin); }},
+    {"Adjust EQs...", [] { mawmenus::openWindow(menuwindows::EqualizerSetupWin); }},
+    {"Transitions...", [] { mawmenus::openWindow(menuwindows::FadeWin); }},
     {"Transition Rotation...", [] { transitionrotationwin::Open(); }},
     {"Tabs...", [] { TabWin::Editor(); }},
-    {"Sub-Tabs...", [] { openWindow(menuwindows::DeviceTabWin); }},
-    {"Song Colors...", [] { openWindow(menuwindows::ColorCodeWin); }},
-    {"View Keys (Main)...", [] { openWindow(menuwindows::shortwinB, 0); }},
-    {"View Keys (Current Group)...", [] { openWindow(menuwindows::shortwinB, 1); }},
+    {"Sub-Tabs...", [] { mawmenus::openWindow(menuwindows::DeviceTabWin); }},
+    {"Song Colors...", [] { mawmenus::openWindow(menuwindows::ColorCodeWin); }},
+    {"View Keys (Main)...", [] { mawmenus::openWindow(menuwindows::shortwinB, 0); }},
+    {"View Keys (Current Group)...", [] { mawmenus::openWindow(menuwindows::shortwinB, 1); }},
     {"Effect Presets...",
      [] {
          const Ref<EffectPresetWin> window = EffectPresetWin::instance();
@@ -157,5 +152,5 @@ maw::MenuCommand maw::MainMenuEditSettingsCommand(const QString& item)
         return keyboardShortcuts() ? MenuCommand::Done : MenuCommand::EndCall;
     if (platform::TextEquals(item, QStringLiteral("Hardware Controller...")))
         return hardwareController() ? MenuCommand::Done : MenuCommand::EndCall;
-    return mawmenus::runMenuCommand(item, commands) ? MenuCommand::Done : MenuCommand::NoMatch;
+    return mawmenus::runMenuCommand(item, editSettingsCommands) ? MenuCommand::Done : MenuCommand::NoMatch;
 }

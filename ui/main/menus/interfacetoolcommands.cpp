@@ -30,14 +30,14 @@
 
 namespace {
 
-void layoutPass() { maw::UpdUI(false, 0, 0); }
+void interfaceLayoutPass() { maw::UpdUI(false, 0, 0); }
 
 // A 0/1 setting becomes 1 minus its value (missing counts as 0), then the
 // window is laid out again.
 void switchSetting(const char* key)
 {
     Globals::Prefs->intrev(QString::fromLatin1(key), 0);
-    layoutPass();
+    interfaceLayoutPass();
 }
 
 // Switches one of the three-band wave options; switched on, the loaded songs
@@ -78,7 +78,7 @@ void switchMenubarInWindow()
 {
     Globals::hideOSB = !Globals::hideOSB;
     Globals::mainWindow->SetFullscreen();
-    layoutPass();
+    interfaceLayoutPass();
 }
 
 // Asks for the name of the placement to restore on the container clicked
@@ -98,7 +98,7 @@ void placementHelp()
 
 void importPlaylists() { Globals::mainWindow->MainThreadTimer1->addAction(QStringLiteral("import playlists...")); }
 
-const mawmenus::MenuCommandEntry commands[] = {
+const mawmenus::MenuCommandEntry interfaceToolCommands[] = {
     {"Black Screen", [] { picmod::initblackscreen(); }},
     {"Developer", [] { developerwin::instance(); }},
     {"Screenshot", [] { Module1::takeScreenshot(); }},
@@ -108,7 +108,7 @@ const mawmenus::MenuCommandEntry commands[] = {
     {"Wider Waves",
      [] {
          Globals::widerwaves = !Globals::widerwaves;
-         layoutPass();
+         interfaceLayoutPass();
      }},
     {"Misc Functions...",
      [] {
@@ -142,5 +142,5 @@ maw::MenuCommand maw::MainMenuInterfaceToolCommand(const QString& item)
         platform::New<KeyShortcutPrinter>()->Draw();
         return MenuCommand::EndCall;
     }
-    return mawmenus::runMenuCommand(item, commands) ? MenuCommand::Done : MenuCommand::NoMatch;
+    return mawmenus::runMenuCommand(item, interfaceToolCommands) ? MenuCommand::Done : MenuCommand::NoMatch;
 }

@@ -57,7 +57,7 @@ void hideApplication()
         mbsrep::hideMeMBSv(Globals::mainWindow->window.get());
 }
 
-const mawmenus::MenuCommandEntry commands[] = {
+const mawmenus::MenuCommandEntry listAndAppCommands[] = {
     {"Default", [] { document().mainPlaylist(); }},
     {"New", [] { document().menuNew(); }},
     {"Open...", [] { document().menuOpen(); }},
@@ -80,5 +80,5 @@ const mawmenus::MenuCommandEntry commands[] = {
 
 maw::MenuCommand maw::MainMenuListAndAppCommand(const QString& item)
 {
-    return mawmenus::runMenuCommand(item, commands) ? MenuCommand::Done : MenuCommand::NoMatch;
+    return mawmenus::runMenuCommand(item, listAndAppCommands) ? MenuCommand::Done : MenuCommand::NoMatch;
 }

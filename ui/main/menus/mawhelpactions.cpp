@@ -26,7 +26,7 @@ void saveSettings()
     app().Savefiles_additional();
 }
 
-const mawmenus::MenuCommandEntry commands[] = {
+const mawmenus::MenuCommandEntry helpCommands[] = {
     {"Zembrio Website", [] { Module1::ShowHomePage(); }},
     {"Guides", [] { Globals::showDocumentation(); }},
     {"About Zembrio",
@@ -48,4 +48,4 @@ const mawmenus::MenuCommandEntry commands[] = {
 
 } // namespace
 
-bool maw::HelpMenuAction(const QString& action) { return mawmenus::runMenuCommand(action, commands); }
+bool maw::HelpMenuAction(const QString& action) { return mawmenus::runMenuCommand(action, helpCommands); }

@@ -19,13 +19,14 @@
 #include "ui/dialogs/recordedwindows.h"
 #include "ui/effects/mbandlim.h"
 #include "ui/main/mawra.h"
+#include "ui/main/menus/menuwindow.h"
 
 namespace {
 
 void apply() { prefmo::UpdateValues(0); }
 
 // Stores 1 minus the setting (read with its default).
-void flip(const char* key, std::int64_t fallback)
+void flipMixSetting(const char* key, std::int64_t fallback)
 {
     const QString name = QString::fromLatin1(key);
     Globals::Prefs->SetInt(name, 1 - Globals::Prefs->Int(name, fallback));
@@ -47,7 +48,7 @@ void prelistenThroughMainOutput()
         mawra::transitionpreview[i]->Reset(false);
     for (std::size_t i = 0; i < 2; ++i)
         playbackOptions::deckaltview_transitionsampleprelisten[i]->Reset(0);
-    flip("prel main", 0);
+    flipMixSetting("prel main", 0);
     Globals::TransSampleDSPUpdate();
     maw::PreviewPlayer->reLoad();
     mawra::editorplayer->reLoad();
@@ -66,34 +67,28 @@ void multibandDynamics()
         dynamics.view->DrawM();
 }
 
-void openWindow(RecordedWindow& window)
-{
-    window.Construct();
-    window.Show();
-}
-
 using mawmenus::MenuCommandEntry;
 
-const MenuCommandEntry commands[] = {
+const MenuCommandEntry mixOptionCommands[] = {
     {"Long Buffer", longBuffer},
     {"Limiter for Mic Input",
      [] {
-         flip("compress mic input", 1);
+         flipMixSetting("compress mic input", 1);
          apply();
      }},
     {"Wave Scroll Repeat Sound",
      [] {
-         flip("wave scroll repeat", 1);
+         flipMixSetting("wave scroll repeat", 1);
          apply();
      }},
-    {"Prelisten Continue to Next", [] { flip("prel play next", 0); }},
+    {"Prelisten Continue to Next", [] { flipMixSetting("prel play next", 0); }},
     {"Main Playlist Navigate on Select (Caps-Lock)",
      [] {
          Globals::Prefs->intrev(QStringLiteral("main playlist navi"), 0);
          apply();
      }},
-    {"Prelisten change if playing", [] { flip("prel double", 1); }},
-    {"Prelisten remember Playlist position", [] { flip("prel remem", 0); }},
+    {"Prelisten change if playing", [] { flipMixSetting("prel double", 1); }},
+    {"Prelisten remember Playlist position", [] { flipMixSetting("prel remem", 0); }},
     {"Low-Quality Prelisten", [] { Globals::Prefs->intrev(QStringLiteral("prel low quality"), 0); }},
     {"Prelisten through main output", prelistenThroughMainOutput},
     {"BPM Detection", [] { Globals::DetectDeckBPM = !Globals::DetectDeckBPM; }},
@@ -105,8 +100,8 @@ const MenuCommandEntry commands[] = {
          playbackOptions::resetGainVolumeFilters();
          mawra::SetPlayerStateGUI(0);
      }},
-    {"Playback Options...", [] { openWindow(menuwindows::playbackoptionswin); }},
-    {"Song Sampler...", [] { openWindow(menuwindows::SongSamplerWin); }},
+    {"Playback Options...", [] { mawmenus::openWindow(menuwindows::playbackoptionswin); }},
+    {"Song Sampler...", [] { mawmenus::openWindow(menuwindows::SongSamplerWin); }},
     // Listed for the shortcuts; scrolling before the start is not offered.
     {"Wave Allow Scroll Before Zero", [] {}},
 };
@@ -115,5 +110,5 @@ const MenuCommandEntry commands[] = {
 
 maw::MenuCommand maw::MainMenuMixOptionCommand(const QString& item)
 {
-    return mawmenus::runMenuCommand(item, commands) ? MenuCommand::Done : MenuCommand::NoMatch;
+    return mawmenus::runMenuCommand(item, mixOptionCommands) ? MenuCommand::Done : MenuCommand::NoMatch;
 }

@@ -141,7 +141,7 @@ maw::MenuCommand removeSongsAfterPlaying()
     return maw::MenuCommand::Done;
 }
 
-const mawmenus::MenuCommandEntry commands[] = {
+const mawmenus::MenuCommandEntry playlistMenuCommands[] = {
     {"Start/Stop Recording", toggleRecording},
     {"Stop Recording...", stopRecording},
     {"Start Recording", startRecording},
@@ -177,5 +177,5 @@ maw::MenuCommand maw::MainMenuOutputCommand(const QString& item)
 {
     if (platform::TextEquals(item, QStringLiteral("Remove Songs After Playing")))
         return removeSongsAfterPlaying();
-    return mawmenus::runMenuCommand(item, commands) ? MenuCommand::Done : MenuCommand::NoMatch;
+    return mawmenus::runMenuCommand(item, playlistMenuCommands) ? MenuCommand::Done : MenuCommand::NoMatch;
 }

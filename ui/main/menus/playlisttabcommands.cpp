@@ -123,7 +123,7 @@ void rebuildFolders()
 
 // Items that need no window state: the canvas of the menu is the main
 // window's.
-const mawmenus::MenuCommandEntry commands[] = {
+const mawmenus::MenuCommandEntry playlistTabCommands[] = {
     {"New List Tab", [] { listTabs().AddTab(0, nullptr); }},
     {"Close List Tab", [] { listTabs().DeleteTab(listTabs().Currenttab, 0); }},
     {"Close Other List Tabs", [] { listTabs().RemoveOthers(); }},
@@ -169,7 +169,7 @@ void maw::MainMenuEditorItem(const QString& item)
 
 maw::MenuCommand maw::MainMenuPlaylistTabCommand(const QString& item)
 {
-    if (mawmenus::runMenuCommand(item, commands))
+    if (mawmenus::runMenuCommand(item, playlistTabCommands))
         return MenuCommand::Done;
     // The items that work on this window or its canvas.
     const struct {

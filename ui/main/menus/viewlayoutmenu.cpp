@@ -111,7 +111,7 @@ void overlayChange()
 
 using mawmenus::MenuCommandEntry;
 
-const MenuCommandEntry commands[] = {
+const MenuCommandEntry viewLayoutCommands[] = {
     {"Hide All Devices", [] { flip(tab().hidealldev, false); }},
     {"Collapsible Devices", [] { flip(tab().Collapsible, false); }},
     {"Hide Keeping Collapsed", [] { flip(tab().boolv[10], false); }},
@@ -197,7 +197,7 @@ maw::MenuCommand maw::MainMenuViewCommand(const QString& item)
         multipleLibraries(*this);
         return MenuCommand::Done;
     }
-    if (subPanel(item) || mawmenus::runMenuCommand(item, commands))
+    if (subPanel(item) || mawmenus::runMenuCommand(item, viewLayoutCommands))
         return MenuCommand::Done;
     return MenuCommand::NoMatch;
 }
