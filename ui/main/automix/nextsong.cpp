@@ -33,7 +33,7 @@ constexpr double kMovedOver = 0.95;
 // A copy for later is worth making only with this much of the song left.
 constexpr double kLeastSecondsLeft = 5;
 
-bool playing(std::int64_t deck) { return automix::deck(deck)->IsPlaying(); }
+bool deckPlays(std::int64_t deck) { return automix::deck(deck)->IsPlaying(); }
 
 // Decks swapped by hand in automatic mode (the other deck plays, the
 // now-playing one does not): the current and the next entry change places
@@ -61,8 +61,8 @@ void followSwappedDecks()
 // one the crossfader or the volume sliders favour, else deck 0.
 std::int64_t manualNowPlaying()
 {
-    if (playing(0) != playing(1))
-        return playing(0) ? 0 : 1;
+    if (deckPlays(0) != deckPlays(1))
+        return deckPlays(0) ? 0 : 1;
     const Ref<cfmixersc> mixer = automix::mixer();
     const double crossfader = mixer->crossfaderslider->value();
     if (crossfader < 0.49)
@@ -104,7 +104,7 @@ void maw::MoveToNextSong(std::int64_t mode, const Ref<fadtem>& templ)
         return;
     using automix::deck;
 
-    if (Globals::MixMode() == 2 && !playing(Globals::NowPlaying) && playing(Globals::otherdeck)) {
+    if (Globals::MixMode() == 2 && !deckPlays(Globals::NowPlaying) && deckPlays(Globals::otherdeck)) {
         followSwappedDecks();
         return;
     }
@@ -112,8 +112,8 @@ void maw::MoveToNextSong(std::int64_t mode, const Ref<fadtem>& templ)
     const bool semi = Globals::MixMode() == 1;
     const std::int64_t now = Globals::NowPlaying;
     const std::int64_t other = Globals::otherdeck;
-    const bool otherFree = !playing(other) || semi;
-    const bool nowDone = !playing(now) || (semi && (automix::mixer()->crossfaderslider->ValueASMode() > kMovedOver ||
+    const bool otherFree = !deckPlays(other) || semi;
+    const bool nowDone = !deckPlays(now) || (semi && (automix::mixer()->crossfaderslider->ValueASMode() > kMovedOver ||
                                                     deck(now)->Position(0) > deck(now)->Duration()));
     if (otherFree && nowDone) {
         window->ClearDeck(now, false);
@@ -128,7 +128,7 @@ void maw::MoveToNextSong(std::int64_t mode, const Ref<fadtem>& templ)
 
     if (Globals::mmoMan())
         Globals::NowPlayingSet(manualNowPlaying());
-    if (playing(Globals::otherdeck) || !deck(Globals::NowPlaying)->HasContent())
+    if (deckPlays(Globals::otherdeck) || !deck(Globals::NowPlaying)->HasContent())
         return;
 
     const Ref<songListsc> list = automix::mainList();

@@ -16,6 +16,7 @@
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/views/specialplaylists.h"
+#include "ui/main/deck/maindeckstate.h"
 #include "ui/main/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 
@@ -23,19 +24,7 @@ using platform::Ref;
 
 namespace {
 
-bool hasContent(std::int64_t player)
-{
-    const Ref<ppla> deck = mawra::deckPlayer(player);
-    return deck && deck->HasContent();
-}
-
-bool playing(std::int64_t player)
-{
-    const Ref<ppla> deck = mawra::deckPlayer(player);
-    return deck && deck->IsPlaying();
-}
-
-void redraw(const Ref<sc>& control)
+void redrawControl(const Ref<sc>& control)
 {
     if (control)
         control->Draw(nullptr, false, false);
@@ -45,7 +34,7 @@ void redraw(const Ref<sc>& control)
 // silent leaves the crossfader in its centre.
 void centreCrossfaderUnlessOtherPlays(std::int64_t deck)
 {
-    if (!Globals::mmoAS() || playing(Globals::revin(deck)))
+    if (!Globals::mmoAS() || maindeck::playing(Globals::revin(deck)))
         return;
     const Ref<cfmixersc> mixer(std::dynamic_pointer_cast<cfmixersc>(mawra::cfmixerp.shared()));
     if (mixer && mixer->crossfaderslider)
@@ -66,7 +55,7 @@ void maw::ClearDeck(std::int64_t deck, bool flag)
     OriginalArt(deck, nullptr);
     const std::int64_t slot = mawra::TrueIndexBack(deck);
     if (slot == 0 || slot == 1)
-        redraw(DeckArtDrop(slot));
+        redrawControl(DeckArtDrop(slot));
     platform::At(mawra::playdate, deck).reset();
     if (slot != 0 && slot != 1)
         return;
@@ -88,15 +77,15 @@ void maw::ClearDeck(std::int64_t deck, bool flag)
         deckWave->ClearWave(false);
     if (display)
         display->SetOff(true, Globals::PlayerText(deck));
-    redraw(wave);
-    redraw(deckWave);
+    redrawControl(wave);
+    redrawControl(deckWave);
 }
 
 void maw::ClearDeckBeforeLoadUser(std::int64_t deck)
 {
     if (ProtectCheck(deck))
         return;
-    const bool had = hasContent(deck);
+    const bool had = maindeck::hasContent(deck);
     ClearDeck(deck, false);
     centreCrossfaderUnlessOtherPlays(deck);
     if (Globals::mmoAS() && deck == Globals::otherdeck && had && mawra::sublist)
@@ -108,7 +97,7 @@ void maw::ClearDeckUser(std::int64_t deck)
     const std::int64_t nowPlaying = Globals::NowPlaying;
     if (ProtectCheck(deck))
         return;
-    const bool had = hasContent(deck);
+    const bool had = maindeck::hasContent(deck);
     ClearDeck(deck, false);
     centreCrossfaderUnlessOtherPlays(deck);
     const Ref<songListsc>& list = mawra::sublist;
@@ -119,7 +108,7 @@ void maw::ClearDeckUser(std::int64_t deck)
         } else if (deck == nowPlaying) {
             const bool removed = list->RemoveFirst(false);
             // The mix goes on with the deck that still holds a track.
-            if (hasContent(Globals::otherdeck))
+            if (maindeck::hasContent(Globals::otherdeck))
                 Globals::NowPlayingSet(Globals::otherdeck);
             if (removed)
                 AutoLoad(false);

@@ -11,6 +11,7 @@
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
 #include "ui/lists/songlistsc.h"
+#include "ui/main/deck/maindeckstate.h"
 #include "ui/main/mawra.h"
 
 using platform::Ref;
@@ -46,17 +47,13 @@ bool maw::LoadTrackAsUserT(std::int64_t player, const Ref<plit>& entry)
         return true;
     // The deck's place in the main playlist: the current entry or the next.
     const std::int64_t v = player == Globals::NowPlaying ? 0 : 1;
-    const auto playing = [](std::int64_t deck) {
-        const Ref<ppla> p = mawra::deckPlayer(deck);
-        return p && p->IsPlaying();
-    };
     if (!Globals::ProtectActiveDeck) {
-        if (v == 0 && playing(Globals::NowPlaying))
+        if (v == 0 && maindeck::playing(Globals::NowPlaying))
             ClearDeck(Globals::NowPlaying, false);
-        else if (v == 1 && playing(Globals::otherdeck))
+        else if (v == 1 && maindeck::playing(Globals::otherdeck))
             ClearDeck(Globals::otherdeck, false);
     }
-    if (v == 0 && playing(Globals::NowPlaying) && list->audioNavi == 0)
+    if (v == 0 && maindeck::playing(Globals::NowPlaying) && list->audioNavi == 0)
         return false;
     list->bInsertRow(list->rTopRow + list->audioNavi + v, entry, false, false, false);
     return true;

@@ -17,19 +17,10 @@
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/lists/songlistsc.h"
+#include "ui/main/deck/maindeckstate.h"
 #include "ui/main/mawra.h"
 
 using platform::Ref;
-
-namespace {
-
-bool playing(std::int64_t player)
-{
-    const Ref<ppla> deck = mawra::deckPlayer(player);
-    return deck && deck->IsPlaying();
-}
-
-} // namespace
 
 void maw::LoadToDeckFromDrag(std::int64_t slot, const Ref<InternalDragItem>& item, const QString& target)
 {
@@ -47,13 +38,13 @@ void maw::LoadToDeckFromDrag(std::int64_t slot, const Ref<InternalDragItem>& ite
         if (Globals::ismanualdeckview)
             r = slot == Globals::NowPlaying ? 0 : 1;
         if (!Globals::ProtectActiveDeck) {
-            if (r == 0 && playing(Globals::NowPlaying))
+            if (r == 0 && maindeck::playing(Globals::NowPlaying))
                 ClearDeck(Globals::NowPlaying, false);
-            else if (r == 1 && playing(Globals::otherdeck))
+            else if (r == 1 && maindeck::playing(Globals::otherdeck))
                 ClearDeck(Globals::otherdeck, false);
         }
         // Never above the entry that plays on.
-        if (r == 0 && playing(Globals::NowPlaying) && list->audioNavi == 0)
+        if (r == 0 && maindeck::playing(Globals::NowPlaying) && list->audioNavi == 0)
             return;
         list->bInsertRow(list->rTopRow + list->audioNavi + r, first, false, false, false);
         return;

@@ -20,6 +20,7 @@
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/views/specialplaylists.h"
+#include "ui/main/deck/maindeckstate.h"
 #include "ui/main/mawra.h"
 
 using platform::Ref;
@@ -36,23 +37,11 @@ Ref<wavedeckdisplaysc> deckDisplay(std::int64_t slot)
     return strip ? strip->wavedeckdisplay : nullptr;
 }
 
-bool playing(std::int64_t player)
-{
-    const Ref<ppla> deck = mawra::deckPlayer(player);
-    return deck && deck->IsPlaying();
-}
-
-bool hasContent(std::int64_t player)
-{
-    const Ref<ppla> deck = mawra::deckPlayer(player);
-    return deck && deck->HasContent();
-}
-
 } // namespace
 
-bool maw::ProtectCheck(std::int64_t deck) { return Globals::ProtectActiveDeck && playing(deck); }
+bool maw::ProtectCheck(std::int64_t deck) { return Globals::ProtectActiveDeck && maindeck::playing(deck); }
 
-bool maw::ProtectedModeActive() { return Globals::mmoAS() && playing(Globals::NowPlaying); }
+bool maw::ProtectedModeActive() { return Globals::mmoAS() && maindeck::playing(Globals::NowPlaying); }
 
 bool maw::LoadTrackAsUser(std::int64_t player, const Ref<plit>& entry)
 {
@@ -83,7 +72,7 @@ bool maw::LoadTrackAsUser(std::int64_t player, const Ref<plit>& entry)
             AutoLoad(false);
         return false;
     }
-    if (!hasContent(Globals::NowPlaying))
+    if (!maindeck::hasContent(Globals::NowPlaying))
         Globals::NowPlayingSet(player);
     return true;
 }
@@ -175,7 +164,7 @@ void maw::DeckSongLoad(std::int64_t deck, const Ref<plit>& entry)
     if (amo::IsCloseToTransition(nullptr) && list->audioNavi <= 0)
         return;
     // Above the entry that plays now nothing goes.
-    if (deck == 0 && playing(Globals::NowPlaying) && list->audioNavi == 0)
+    if (deck == 0 && maindeck::playing(Globals::NowPlaying) && list->audioNavi == 0)
         return;
     list->bInsertRow(list->rTopRow + list->audioNavi + deck, entry, false, false, false);
 }
