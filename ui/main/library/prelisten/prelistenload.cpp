@@ -29,6 +29,7 @@
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/controls/advancedbuttonra.h"
+#include "ui/main/library/prelisten/prelistenrefusals.h"
 #include "ui/main/mawra.h"
 
 using platform::Ref;
@@ -37,8 +38,6 @@ namespace {
 
 // The main window; a missing one is the missing-object failure.
 maw& mainWindow() { return *Globals::mainWindow; }
-
-bool mainDeckPlays(std::int64_t deck) { return platform::At(mawra::pla, deck)->IsPlaying(); }
 
 // The entry's audio file, for both loaders: nothing (with ok true) for a
 // silent track, which opens with no file; ok false for an empty location
@@ -91,7 +90,7 @@ bool maw::PrelistenLoadRefused()
 {
     if (!Globals::ProtectActiveDeck)
         return false;
-    if (!mainDeckPlays(0) && !mainDeckPlays(1))
+    if (!prelisten::mainDeckPlays(0) && !prelisten::mainDeckPlays(1))
         return false;
     return amo::UseExternalMixer || (amo::syshap[1] == nullptr && !amo::Multichannel());
 }

@@ -20,6 +20,7 @@
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/views/specialplaylists.h"
+#include "ui/main/library/prelisten/prelistenrefusals.h"
 #include "ui/main/mawra.h"
 
 #include <QWidget>
@@ -29,8 +30,6 @@
 using platform::Ref;
 
 namespace {
-
-bool mainDeckPlays(std::int64_t deck) { return platform::At(mawra::pla, deck)->IsPlaying(); }
 
 bool preferDouble() { return Globals::Prefs->Int(QStringLiteral("prel double"), 1) == 1; }
 
@@ -64,7 +63,7 @@ bool maw::PrelistenPlaybackRefused()
 {
     if (!Globals::ProtectActiveDeck)
         return false;
-    if (!mainDeckPlays(0) && !mainDeckPlays(1))
+    if (!prelisten::mainDeckPlays(0) && !prelisten::mainDeckPlays(1))
         return false;
     if (amo::CueSystemAvailable)
         return false;
