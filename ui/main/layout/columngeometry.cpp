@@ -30,9 +30,9 @@ double columnWidth() { return ProGrophics::WithGUIZoom(1024); }
 
 bool devicesOnRight(const TabClass& tab) { return tab.DevicePlacement == 1 || tab.DevicePlacement == 3; }
 
-std::int64_t minWidthOf(const Ref<scContainerInvisibleG>& group) { return group ? group->MinWidth() : 0; }
-
 } // namespace
+
+std::int64_t minWidthOf(const Ref<scContainerInvisibleG>& group) { return group ? group->MinWidth() : 0; }
 
 void maw::UpdUIShortWindow(mawLayoutPass& pass)
 {

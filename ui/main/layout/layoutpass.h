@@ -36,3 +36,6 @@ struct mawLayoutPass {
     std::int64_t stackHeight = 0;
     std::int64_t space = 0;
 };
+
+// A box group's smallest width; 0 without the group.
+std::int64_t minWidthOf(const platform::Ref<scContainerInvisibleG>& group);

@@ -47,8 +47,6 @@ Ref<scContainerInvisibleG> groupOfKind(const mawLayoutPass& pass, std::int64_t k
     }
 }
 
-std::int64_t minWidthOf(const Ref<scContainerInvisibleG>& group) { return group ? group->MinWidth() : 0; }
-
 // A stored box width as placed: never below the group's smallest width nor
 // below zero.
 std::int64_t placedWidth(std::int64_t stored, const Ref<scContainerInvisibleG>& group)

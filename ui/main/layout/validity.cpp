@@ -29,7 +29,7 @@ namespace {
 
 // The object, or the missing-object error when there is none.
 template <class T>
-T& need(const Ref<T>& object)
+T& required(const Ref<T>& object)
 {
     return *object;
 }
@@ -46,12 +46,12 @@ bool maw::updUIValid()
         previous->Constructor(false);
     }
     const TabClass& before = *previous;
-    TabClass& tab = need(Globals::ctab);
+    TabClass& tab = required(Globals::ctab);
     bool reload = false;
 
     // The transition view edits effects only while the tab attaches the
     // transition effects panel to the transition editor.
-    transViewsc& fadeview = need(mawra::fadeview);
+    transViewsc& fadeview = required(mawra::fadeview);
     if (!tab.boolv[0] && fadeview.FXEdit()) {
         fadeview.FXMode[0] = 0;
         fadeview.FXMode[3] = 0;
@@ -67,7 +67,7 @@ bool maw::updUIValid()
             if (albums && albums->Count() > 0)
                 reload = true;
         } else {
-            plitlivie& current = need(need(mawra::tlist).Current);
+            plitlivie& current = required(required(mawra::tlist).Current);
             if (current.Albumfilterval)
                 current.Albumfilterval = nullptr;
         }
@@ -80,7 +80,7 @@ bool maw::updUIValid()
     // The sources box left while the library box stays: the library's tab
     // strip shows its current tab again.
     if (before.ShowSourcesVal != tab.ShowSourcesVal && !tab.showSources() && tab.showlibraryval) {
-        ptabviesc& strip = need(need(mawra::libraryarea).LibraryTabs);
+        ptabviesc& strip = required(required(mawra::libraryarea).LibraryTabs);
         strip.ChangeTab(strip.Currenttab, false, false);
     }
 
@@ -92,8 +92,8 @@ bool maw::updUIValid()
 
     // The decks analyse their spectrum only while the tab shows one.
     if (tab.ShowSpectrum() || tab.hasdeviceindevicetabs(QStringLiteral("Spectrum"))) {
-        need(mawra::deckPlayer(0)).UpdateSpectrum();
-        need(mawra::deckPlayer(1)).UpdateSpectrum();
+        required(mawra::deckPlayer(0)).UpdateSpectrum();
+        required(mawra::deckPlayer(1)).UpdateSpectrum();
     }
 
     LastValidTab = tab.Duplicate();
@@ -109,15 +109,15 @@ void maw::UpdUICheck(const QString& which)
         return;
     // Effects are compared by identity: the same object or both none.
     if (platform::TextEquals(which, QStringLiteral("teff"))) {
-        const Ref<transEffDisp> panel = need(mawra::fadeview).fxmain.Get();
-        if (panel->s_Visibleget() && panel->CurEff() != need(Globals::ctab).fxmaincureff)
+        const Ref<transEffDisp> panel = required(mawra::fadeview).fxmain.Get();
+        if (panel->s_Visibleget() && panel->CurEff() != required(Globals::ctab).fxmaincureff)
             main->UpdUI(false, 0, 0);
     }
     if (platform::TextEquals(which, QStringLiteral("cl eff"))) {
         // The third editor's panel is not followed.
         for (std::int64_t i = 0; i <= 1; ++i) {
-            const complayerview& view = need(platform::At(playbackOptions::complview, i));
-            if (view.s_Visibleget() && need(view.eff).CurEff() != need(Globals::ctab).compLayerMainCurEff[std::size_t(i)])
+            const complayerview& view = required(platform::At(playbackOptions::complview, i));
+            if (view.s_Visibleget() && required(view.eff).CurEff() != required(Globals::ctab).compLayerMainCurEff[std::size_t(i)])
                 main->UpdUI(false, 0, 0);
             platform::YieldToNextThread();
         }
