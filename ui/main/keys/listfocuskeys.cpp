@@ -25,7 +25,7 @@ namespace {
 
 // Whether the library list shows a file-browser folder listing; a list
 // without a current view shows none.
-bool libraryShowsFolder()
+bool libraryListShowsFolder()
 {
     const songListsc& list = platform::need(mawra::tlist, "library list");
     return list.Current && hdcontentmod::browserKeysfbList(list.Current->playlist);
@@ -51,7 +51,7 @@ std::vector<Ref<sc>> listsShown()
         platform::need(drawer, "drawer list");
         shown.push_back(drawer);
     }
-    if (tab.ShowLibrarySub[8] && libraryShowsFolder()) {
+    if (tab.ShowLibrarySub[8] && libraryListShowsFolder()) {
         platform::need(locations, "locations list");
         shown.push_back(locations);
     }

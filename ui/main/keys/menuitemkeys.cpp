@@ -17,7 +17,7 @@ constexpr const char* menuPrefixes[] = {
     "__Devices Menu: ", "__Decks Menu: ", "__Help Menu",   "__Main List Menu",
 };
 
-bool beginsWith(const QString& name, const QString& prefix)
+bool hasMenuPrefix(const QString& name, const QString& prefix)
 {
     return platform::TextEquals(name.left(prefix.size()), prefix);
 }
@@ -26,10 +26,10 @@ bool beginsWith(const QString& name, const QString& prefix)
 
 void maw::KeyMenuItem(const QString& name, const KeyRef&)
 {
-    if (!beginsWith(name, QStringLiteral("__")) || !interf)
+    if (!hasMenuPrefix(name, QStringLiteral("__")) || !interf)
         return;
     for (const char* prefix : menuPrefixes) {
-        if (beginsWith(name, QLatin1String(prefix))) {
+        if (hasMenuPrefix(name, QLatin1String(prefix))) {
             // Whole and unchanged: the canvas takes the menu and the item
             // text apart.
             interf->CallShortcutMainMenuSelection(name);

@@ -44,7 +44,7 @@ Ref<fadtem> numberedTemplate(const KeyShortcutContainer& key)
     return MoreGlobals::fadtemlist[n];
 }
 
-TabClass& currentTab() { return need(Globals::ctab, "current tab"); }
+TabClass& tabOfKeys() { return need(Globals::ctab, "current tab"); }
 
 // A 0/1 panel setting turned over, then the layout pass.
 void flipSetting(const QString& key)
@@ -132,7 +132,7 @@ void maw::KeyTransitionPanels(const QString& name, const KeyRef& key)
     }
 
     if (platform::TextEquals(name, QStringLiteral("transition: effects"))) {
-        TabClass& tab = currentTab();
+        TabClass& tab = tabOfKeys();
         tab.boolv[0] = !tab.boolv[0];
         UpdUI(false, 0, 0);
         return;
