@@ -22,7 +22,7 @@ namespace {
 
 samplereditorsc& editor() { return platform::need(mawra::samplereditor, "mawra.samplereditor"); }
 
-ppla& previewPlayer() { return platform::need(editor().samplerpreviewplayer, "samplerpreviewplayer"); }
+ppla& editorPreview() { return platform::need(editor().samplerpreviewplayer, "samplerpreviewplayer"); }
 
 } // namespace
 
@@ -32,7 +32,7 @@ void samplersourceviewmaw::ChangePosition(double seconds)
 {
     if (app().Quitting)
         return;
-    ppla& player = previewPlayer();
+    ppla& player = editorPreview();
     player.Position(player.IsPaused(false), false, 0, seconds);
 }
 
@@ -80,7 +80,7 @@ void samplersourceviewmaw::SwitchToFilePlay(bool on)
 {
     samplereditorsc& panel = editor();
     platform::need(panel.samplerfileplaybutton, "samplerfileplaybutton").Toggle(on);
-    ppla& player = previewPlayer();
+    ppla& player = editorPreview();
     if (!on) {
         player.Reset(false);
         return;

@@ -72,7 +72,7 @@ Ref<PlayerContainer> deckPanel(std::int64_t index)
     return panel;
 }
 
-Ref<cfmixersc> mixer()
+Ref<cfmixersc> builtMixer()
 {
     if (!mawra::cfmixerp)
         platform::throwMissingObject();
@@ -102,7 +102,7 @@ void maw::ConstructStage3()
         loop->Construct();
         loop->pla = deck(j);
         deckPanel(j)->lpp->loopview = loop;
-        At(mixer()->filtermodecontrol, j)->pla = deck(j);
+        At(builtMixer()->filtermodecontrol, j)->pla = deck(j);
     }
 
     mawra::samplereditor->samplersource->CreateWavePocture();

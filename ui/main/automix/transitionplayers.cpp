@@ -23,7 +23,7 @@ using platform::Ref;
 
 namespace {
 
-Ref<ppla> previewPlayer(std::size_t index)
+Ref<ppla> transitionPreview(std::size_t index)
 {
     const Ref<ppla>& player = mawra::transitionpreview[index];
     if (!player)
@@ -51,7 +51,7 @@ void maw::CheckLoadTransitionPlayers(std::int64_t)
     const Ref<maw> window = automix::builtWindow();
     if (!window)
         return;
-    const std::array<Ref<ppla>, 2> players{previewPlayer(0), previewPlayer(1)};
+    const std::array<Ref<ppla>, 2> players{transitionPreview(0), transitionPreview(1)};
     const bool automatic = Globals::mmoAS();
     std::array<Ref<plit>, 2> wanted;
     if (automatic) {
@@ -102,8 +102,8 @@ void maw::UpdTransPlay(std::int64_t kind)
     const RoleGuard running(window->UpdTransPlaym);
 
     const bool automatic = Globals::mmoAuto();
-    previewPlayer(0)->updateTransi(automatic ? 1 : 0);
-    previewPlayer(1)->updateTransi(automatic ? 2 : 0);
+    transitionPreview(0)->updateTransi(automatic ? 1 : 0);
+    transitionPreview(1)->updateTransi(automatic ? 2 : 0);
     if (kind == 6)
         return;
 

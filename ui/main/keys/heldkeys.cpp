@@ -16,6 +16,7 @@
 #include "ui/main/controls/advancedbuttonra.h"
 #include "ui/main/controls/genbutra.h"
 #include "ui/main/mawra.h"
+#include "ui/main/nameis.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/mixer/maincontrolssc.h"
 
@@ -24,8 +25,6 @@
 using platform::Ref;
 
 namespace {
-
-bool is(const QString& name, const char* text) { return platform::TextEquals(name, QLatin1String(text)); }
 
 // The temporary crossfader keys and where each puts the crossfader, as the
 // user sees it.
@@ -49,8 +48,8 @@ bool isTempCrossfader(const QString& name)
 
 // The panels live as long as the window; a missing one is a fault of the
 // assembly and ends the dispatch like any other failure.
-Ref<maincontrolssc> mainControls() { return platform::Cast<maincontrolssc>(mawra::maincontrolsp); }
-Ref<crossfadersliderra> crossfader() { return platform::Cast<cfmixersc>(mawra::cfmixerp)->crossfaderslider; }
+Ref<maincontrolssc> heldMainControls() { return platform::Cast<maincontrolssc>(mawra::maincontrolsp); }
+Ref<crossfadersliderra> heldCrossfader() { return platform::Cast<cfmixersc>(mawra::cfmixerp)->crossfaderslider; }
 
 // The button's pressed look, without its action.
 void showDown(genbutsc& button, bool down)
@@ -64,19 +63,19 @@ void showDown(genbutsc& button, bool down)
 bool maw::KeyHeldPress(const QString& name, const KeyRef&)
 {
     if (is(name, "mic")) {
-        showDown(*mainControls()->micbutton, true);
+        showDown(*heldMainControls()->micbutton, true);
         ToggleMic(false);
         return true;
     }
     if (is(name, "talkover")) {
-        showDown(*mainControls()->talkoverbutton, true);
+        showDown(*heldMainControls()->talkoverbutton, true);
         ToggleTalkOver();
         return true;
     }
     for (const TempPosition& temp : tempPositions) {
         if (!is(name, temp.name))
             continue;
-        const Ref<crossfadersliderra> slider = crossfader();
+        const Ref<crossfadersliderra> slider = heldCrossfader();
         TempLastCrossfadervalue = slider->value();
         slider->ValueUser(temp.position);
         return true;
@@ -104,9 +103,9 @@ void maw::KeyInput_DeckKeyUp(const Ref<ZembrioKeyCodeClass>&, const QString& nam
         }
     }
     if (is(name, "mic")) {
-        showDown(*mainControls()->micbutton, false);
+        showDown(*heldMainControls()->micbutton, false);
     } else if (is(name, "talkover")) {
-        showDown(*mainControls()->talkoverbutton, false);
+        showDown(*heldMainControls()->talkoverbutton, false);
     } else if (is(name, "editorcue")) {
         const Ref<advancedbuttonra> cue = mawra::playlistarea->editorcuebutton;
         cue->Down(false);
@@ -114,6 +113,6 @@ void maw::KeyInput_DeckKeyUp(const Ref<ZembrioKeyCodeClass>&, const QString& nam
     } else if (isTempCrossfader(name)) {
         // Without its press (a MIDI release whose press was lost) this puts
         // the crossfader at the value saved last, 0 before any press.
-        crossfader()->value(TempLastCrossfadervalue);
+        heldCrossfader()->value(TempLastCrossfadervalue);
     }
 }

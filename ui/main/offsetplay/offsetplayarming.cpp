@@ -20,9 +20,9 @@ using platform::Ref;
 
 namespace {
 
-ppla& mainDeck(std::int64_t index) { return platform::need(platform::At(mawra::pla, index), "main deck"); }
+ppla& armingDeck(std::int64_t index) { return platform::need(platform::At(mawra::pla, index), "main deck"); }
 
-ppla& previewPlayer(std::int64_t index)
+ppla& armingPreview(std::int64_t index)
 {
     return platform::need(platform::At(mawra::transitionpreview, index), "transition preview player");
 }
@@ -33,11 +33,11 @@ std::int64_t samples(double seconds, double rate) { return std::int64_t(std::tru
 // trigger on the other deck (-1 stays -1).
 void arm(std::int64_t pair, std::int64_t deck, double position)
 {
-    ppla& waiting = mainDeck(deck);
+    ppla& waiting = armingDeck(deck);
     const std::int64_t start = samples(waiting.StartTime(0), waiting.samplerate);
     std::int64_t trigger = -1;
     if (position != -1) {
-        ppla& playing = mainDeck(Globals::revin(deck));
+        ppla& playing = armingDeck(Globals::revin(deck));
         trigger = samples(position, playing.samplerate);
     }
     amo::SetOffsetPlayParametes(pair, deck, trigger, start);
@@ -60,7 +60,7 @@ void maw::OffsetPlay_Changed(const Ref<OffsetPlaysc>&, std::int64_t deck, double
 
 void maw::OffsetPlay_ChangedPreview(const Ref<OffsetPlaysc>&, std::int64_t deck, double position)
 {
-    if (previewPlayer(0).IsPlaying() || previewPlayer(1).IsPlaying()) {
+    if (armingPreview(0).IsPlaying() || armingPreview(1).IsPlaying()) {
         // The change is heard at once: the playing side stops, the waiting
         // side goes back to its start, and the preview runs again.
         const Ref<ppla> playing = platform::At(mawra::transitionpreview, 1 - deck);

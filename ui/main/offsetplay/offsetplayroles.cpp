@@ -18,7 +18,7 @@ using platform::Ref;
 
 namespace {
 
-Ref<ppla> mainDeck(std::int64_t index)
+Ref<ppla> offsetDeck(std::int64_t index)
 {
     const Ref<ppla>& deck = platform::At(mawra::pla, index);
     if (!deck)
@@ -26,7 +26,7 @@ Ref<ppla> mainDeck(std::int64_t index)
     return deck;
 }
 
-cfmixersc& mixer()
+cfmixersc& offsetMixer()
 {
     auto* panel = dynamic_cast<cfmixersc*>(mawra::cfmixerp.get());
     return platform::need(panel, "crossfader mixer panel");
@@ -40,7 +40,7 @@ struct MixerReading {
 
 MixerReading readMixer()
 {
-    cfmixersc& m = mixer();
+    cfmixersc& m = offsetMixer();
     return {sliderValue(m.crossfaderslider, "crossfader"), sliderValue(m.filterslider[0], "filter slider A"),
             sliderValue(m.filterslider[1], "filter slider B"), sliderValue(m.volumeslider[0], "volume slider A"),
             sliderValue(m.volumeslider[1], "volume slider B")};
@@ -48,8 +48,8 @@ MixerReading readMixer()
 
 std::int64_t role(bool next)
 {
-    const bool aPlays = mainDeck(0)->IsPlaying();
-    const bool bPlays = mainDeck(1)->IsPlaying();
+    const bool aPlays = offsetDeck(0)->IsPlaying();
+    const bool bPlays = offsetDeck(1)->IsPlaying();
     // The mixer is read only when the playing states leave the roles open.
     if (aPlays != bPlays)
         return maw::OffsetPlayRole(next, aPlays, bPlays, 0.5, 0, 0, 0, 0);
@@ -91,16 +91,16 @@ std::int64_t maw::OffsetPlay_Offset0(const Ref<OffsetPlaysc>&) { return role(fal
 
 std::int64_t maw::OffsetPlay_Offset1(const Ref<OffsetPlaysc>&) { return role(true); }
 
-Ref<ppla> maw::OffsetPlay_GetDeck(const Ref<OffsetPlaysc>&, std::int64_t index) { return mainDeck(index); }
+Ref<ppla> maw::OffsetPlay_GetDeck(const Ref<OffsetPlaysc>&, std::int64_t index) { return offsetDeck(index); }
 
 double maw::OffsetPlay_NowPlayingDuration(const Ref<OffsetPlaysc>&, std::int64_t index)
 {
-    return mainDeck(index)->Duration();
+    return offsetDeck(index)->Duration();
 }
 
 double maw::OffsetPlay_NowPlayingPosition(const Ref<OffsetPlaysc>&, std::int64_t index)
 {
-    return mainDeck(index)->Position(0);
+    return offsetDeck(index)->Position(0);
 }
 
 double maw::OffsetPlay_DisplayNowPlayingPosition(const Ref<OffsetPlaysc>& view, std::int64_t index)
@@ -116,11 +116,11 @@ double maw::OffsetPlay_DisplayNowPlayingPositionPreview(const Ref<OffsetPlaysc>&
 
 double maw::OffsetPlay_ComingNextStartTime(const Ref<OffsetPlaysc>&, std::int64_t index)
 {
-    const Ref<plit> entry = mainDeck(index)->TheItem;
+    const Ref<plit> entry = offsetDeck(index)->TheItem;
     return entry ? entry->StartTime(0, false) : 0;
 }
 
-double maw::OffsetPlay_Crossfaderval(const Ref<OffsetPlaysc>&) { return sliderValue(mixer().crossfaderslider, "crossfader"); }
+double maw::OffsetPlay_Crossfaderval(const Ref<OffsetPlaysc>&) { return sliderValue(offsetMixer().crossfaderslider, "crossfader"); }
 
 bool maw::OffsetPlay_Sliderdifference(const Ref<OffsetPlaysc>&)
 {

@@ -15,7 +15,7 @@ using platform::Ref;
 
 namespace {
 
-Ref<ppla> mainDeck(std::int64_t deck)
+Ref<ppla> switchingDeck(std::int64_t deck)
 {
     const Ref<ppla> player = mawra::deckPlayer(deck);
     if (!player)
@@ -37,8 +37,8 @@ void maw::SlowTimer_CurrentDeckSwitch()
     for (std::int64_t deck = 0; deck <= 1; ++deck) {
         if (deck == Globals::NowPlaying)
             continue;
-        const Ref<ppla> started = mainDeck(deck);
-        const Ref<ppla> paused = mainDeck(1 - deck);
+        const Ref<ppla> started = switchingDeck(deck);
+        const Ref<ppla> paused = switchingDeck(1 - deck);
         if (!started->IsPlaying() || !paused->IsPaused(false))
             continue;
         bool change = false;

@@ -27,8 +27,8 @@ namespace {
 // their scale.
 constexpr double kReductionScale = 0.8;
 
-cfmixersc& mixer() { return dynamic_cast<cfmixersc&>(*mawra::cfmixerp); }
-mainadjust& masterAdjust() { return dynamic_cast<mainadjust&>(*mawra::mainadjustp); }
+cfmixersc& meteredMixer() { return dynamic_cast<cfmixersc&>(*mawra::cfmixerp); }
+mainadjust& meteredMasterAdjust() { return dynamic_cast<mainadjust&>(*mawra::mainadjustp); }
 
 } // namespace
 
@@ -52,20 +52,20 @@ void maw::FastTimer_LimiterMeters()
     if (!Globals::limitervalue)
         return;
     const double value = amo::GetLimiterValue() * kReductionScale;
-    mixer().limitervu[0]->Value(value);
-    mixer().limitervu[1]->Value(value);
+    meteredMixer().limitervu[0]->Value(value);
+    meteredMixer().limitervu[1]->Value(value);
     effm::pMainmband->view->limitermeter->Value(value);
 }
 
 void maw::FastTimer_CompressorMeter()
 {
     if (Globals::ctab->ShowSmallMixer())
-        masterAdjust().compressorvu->Value(amo::GetCompressorValue() * kReductionScale);
+        meteredMasterAdjust().compressorvu->Value(amo::GetCompressorValue() * kReductionScale);
 }
 
 void maw::FastTimer_MasterMeters()
 {
     const double level = amo::GetLevel();
-    mixer().mainmeter->Value(level);
-    masterAdjust().masterminivu->Value(level);
+    meteredMixer().mainmeter->Value(level);
+    meteredMasterAdjust().masterminivu->Value(level);
 }

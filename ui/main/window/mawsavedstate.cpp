@@ -38,13 +38,13 @@ using platform::Ref;
 
 namespace {
 
-Ref<cfmixersc> mixer() { return platform::Cast<cfmixersc>(mawra::cfmixerp); }
-Ref<mainadjust> masterAdjust() { return platform::Cast<mainadjust>(mawra::mainadjustp); }
-Ref<maincontrolssc> mainControls() { return platform::Cast<maincontrolssc>(mawra::maincontrolsp); }
+Ref<cfmixersc> mixerPanel() { return platform::Cast<cfmixersc>(mawra::cfmixerp); }
+Ref<mainadjust> masterAdjustPanel() { return platform::Cast<mainadjust>(mawra::mainadjustp); }
+Ref<maincontrolssc> mainControlsPanel() { return platform::Cast<maincontrolssc>(mawra::maincontrolsp); }
 Ref<tlistsc> libraryList() { return platform::Cast<tlistsc>(mawra::tlist); }
 
 // Main deck i; the index failure outside the decks made.
-Ref<ppla> mainDeck(std::int64_t i) { return platform::At(mawra::pla, i); }
+Ref<ppla> mainDeckAt(std::int64_t i) { return platform::At(mawra::pla, i); }
 
 // The deck state shown by on-screen deck i.
 Ref<pplastate> guiDeckState(std::int64_t i) { return platform::At(mawra::PlayerStateGUI, i); }
@@ -79,27 +79,27 @@ std::array<ChannelControl, 8> channelControls(cfmixersc& m, std::size_t i)
 void maw::mawPrefs_Putmaw(const Ref<pprefFile>& file)
 {
     pprefFile& f = *file;
-    f.PutDouble(mainControls()->miclevelknob->value(), QStringLiteral("miclevelknobvalue"));
-    f.PutDouble(mixer()->cueslider->value(), QStringLiteral("cueslidervalue"));
-    f.PutDouble(mixer()->mixslider->value(), QStringLiteral("mixslidervalue"));
-    f.PutDouble(mixer()->masterslider->value(), QStringLiteral("masterslidervalue"));
+    f.PutDouble(mainControlsPanel()->miclevelknob->value(), QStringLiteral("miclevelknobvalue"));
+    f.PutDouble(mixerPanel()->cueslider->value(), QStringLiteral("cueslidervalue"));
+    f.PutDouble(mixerPanel()->mixslider->value(), QStringLiteral("mixslidervalue"));
+    f.PutDouble(mixerPanel()->masterslider->value(), QStringLiteral("masterslidervalue"));
 
     Globals::Prefs->putMaw();
 
     for (std::int64_t i = 0; i <= 1; ++i) {
-        for (const ChannelControl& c : channelControls(*mixer(), std::size_t(i)))
+        for (const ChannelControl& c : channelControls(*mixerPanel(), std::size_t(i)))
             f.PutDouble(c.control->value(), keyOf(c.key, i));
-        const Ref<ppla> deck = mainDeck(i);
+        const Ref<ppla> deck = mainDeckAt(i);
         f.pin(deck->FilterMode(), keyOf("plafiltermode", i));
         f.PutBoolean(deck->crossfaderfiltermode, keyOf("crossfaderfiltermode", i));
         const Ref<wavec> wave = platform::At(mawra::horizontalwave, i);
         f.PutDouble(wave->pZoomv[0], keyOf("waveformzoomf0", i));
         f.PutDouble(wave->pZoomv[1], keyOf("waveformzoomf1", i));
-        const Ref<pplastate> state = mainDeck(i)->PlayerState();
+        const Ref<pplastate> state = mainDeckAt(i)->PlayerState();
         f.pin(state->temporangev, keyOf("apraterange0", i));
         f.pin(state->raterangev, keyOf("apraterange1", i));
         f.pin(state->pitchrangev, keyOf("apraterange2", i));
-        f.pin(mainDeck(i)->wholewave, keyOf("wholewave", i));
+        f.pin(mainDeckAt(i)->wholewave, keyOf("wholewave", i));
     }
 
     f.PutDouble(EditorWave->pzoom(), keyOf("waveformzoomf", 2));
@@ -125,9 +125,9 @@ void maw::mawPrefs_Putmaw(const Ref<pprefFile>& file)
 
     f.pin(1, QStringLiteral("builtinteffectpresetscreated"));
 
-    f.PutDouble(masterAdjust()->mastertrebleknob->value(), QStringLiteral("trebleknobvaluemaster"));
-    f.PutDouble(masterAdjust()->mastermidknob->value(), QStringLiteral("midknobvaluemaster"));
-    f.PutDouble(masterAdjust()->masterbassknob->value(), QStringLiteral("bassknobvaluemaster"));
+    f.PutDouble(masterAdjustPanel()->mastertrebleknob->value(), QStringLiteral("trebleknobvaluemaster"));
+    f.PutDouble(masterAdjustPanel()->mastermidknob->value(), QStringLiteral("midknobvaluemaster"));
+    f.PutDouble(masterAdjustPanel()->masterbassknob->value(), QStringLiteral("bassknobvaluemaster"));
 
     f.pin(libraryList()->GroupByIndex, QStringLiteral("tlistgroupbyindex"));
 
@@ -147,25 +147,25 @@ void maw::mawPrefs_GetmawState(const Ref<pprefFile>& file)
     const auto number = [&f](const QString& key) { return f.GetDouble(key, -1); };
     const auto whole = [&f](const QString& key) { return f.gin(key, -1); };
 
-    mainControls()->miclevelknob->value(number(QStringLiteral("miclevelknobvalue")));
-    mixer()->cueslider->value(number(QStringLiteral("cueslidervalue")));
-    mixer()->masterslider->value(number(QStringLiteral("masterslidervalue")));
-    mixer()->mixslider->value(number(QStringLiteral("mixslidervalue")));
+    mainControlsPanel()->miclevelknob->value(number(QStringLiteral("miclevelknobvalue")));
+    mixerPanel()->cueslider->value(number(QStringLiteral("cueslidervalue")));
+    mixerPanel()->masterslider->value(number(QStringLiteral("masterslidervalue")));
+    mixerPanel()->mixslider->value(number(QStringLiteral("mixslidervalue")));
 
     Globals::Prefs->getMaw();
 
     for (std::int64_t i = 0; i <= 1; ++i) {
-        for (const ChannelControl& c : channelControls(*mixer(), std::size_t(i)))
+        for (const ChannelControl& c : channelControls(*mixerPanel(), std::size_t(i)))
             c.control->value(number(keyOf(c.key, i)));
         guiDeckState(i)->Filtertype(whole(keyOf("plafiltermode", i)));
         const Ref<wavec> wave = platform::At(mawra::horizontalwave, i);
         wave->pZoomv[0] = number(keyOf("waveformzoomf0", i));
         wave->pZoomv[1] = number(keyOf("waveformzoomf1", i));
-        const Ref<pplastate> state = mainDeck(i)->PlayerState();
+        const Ref<pplastate> state = mainDeckAt(i)->PlayerState();
         state->temporangev = f.gin(keyOf("apraterange0", i), 50);
         state->raterangev = f.gin(keyOf("apraterange1", i), 50);
         state->pitchrangev = f.gin(keyOf("apraterange2", i), 120);
-        mainDeck(i)->wholewave = whole(keyOf("wholewave", i));
+        mainDeckAt(i)->wholewave = whole(keyOf("wholewave", i));
     }
 
     EditorWave->Zoom(0, false, number(keyOf("waveformzoomf", 2)));
@@ -191,9 +191,9 @@ void maw::mawPrefs_GetmawState(const Ref<pprefFile>& file)
         sampler->Selected(whole(QStringLiteral("selectedsampler")));
     }
 
-    masterAdjust()->mastertrebleknob->value(number(QStringLiteral("trebleknobvaluemaster")));
-    masterAdjust()->mastermidknob->value(number(QStringLiteral("midknobvaluemaster")));
-    masterAdjust()->masterbassknob->value(number(QStringLiteral("bassknobvaluemaster")));
+    masterAdjustPanel()->mastertrebleknob->value(number(QStringLiteral("trebleknobvaluemaster")));
+    masterAdjustPanel()->mastermidknob->value(number(QStringLiteral("midknobvaluemaster")));
+    masterAdjustPanel()->masterbassknob->value(number(QStringLiteral("bassknobvaluemaster")));
 
     libraryList()->GroupByIndex = whole(QStringLiteral("tlistgroupbyindex"));
 
@@ -204,10 +204,10 @@ void maw::mawPrefs_GetmawState(const Ref<pprefFile>& file)
 void maw::mawPrefs_Done()
 {
     for (std::size_t i = 0; i <= 1; ++i) {
-        platform::At(mixer()->filtermodecontrol, i)->Draw(nullptr, false, false);
-        platform::At(mixer()->crossfaderfiltermodecontrol, i)->Draw(nullptr, false, false);
-        platform::At(mixer()->filterslider, i)->value(1.0);
+        platform::At(mixerPanel()->filtermodecontrol, i)->Draw(nullptr, false, false);
+        platform::At(mixerPanel()->crossfaderfiltermodecontrol, i)->Draw(nullptr, false, false);
+        platform::At(mixerPanel()->filterslider, i)->value(1.0);
     }
     if (Globals::mmoMan())
-        mixer()->crossfaderslider->Valuev(true, 0.5);
+        mixerPanel()->crossfaderslider->Valuev(true, 0.5);
 }

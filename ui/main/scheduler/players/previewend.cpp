@@ -21,7 +21,7 @@ namespace {
 
 // Preview player i; a missing one is the missing-object failure once the
 // window is constructed.
-Ref<ppla> previewPlayer(const maw& window, std::int64_t i)
+Ref<ppla> presentPreview(const maw& window, std::int64_t i)
 {
     const Ref<ppla> player = mawra::previewPlayer(i);
     if (!present(window, player))
@@ -34,16 +34,16 @@ Ref<ppla> previewPlayer(const maw& window, std::int64_t i)
 void maw::SlowTimer_PreviewEnd()
 {
     if (Globals::mmoAS()) {
-        const Ref<ppla> first = previewPlayer(*this, 0);
+        const Ref<ppla> first = presentPreview(*this, 0);
         if (first && first->IsPlaying() && first->hastransition && present(*this, mawra::fadeview) &&
             mawra::fadeview->CheckTransitionPreviewFinished() && present(*this, mawra::transitioneditormawp))
             mawra::transitioneditormawp->StopTransitionPreview();
     }
     if (Globals::mmoMan() && present(*this, OffsetPlay)) {
-        const Ref<ppla> followed = previewPlayer(*this, OffsetPlay->GetOffset0());
+        const Ref<ppla> followed = presentPreview(*this, OffsetPlay->GetOffset0());
         if (followed && followed->IsPlaying()) {
             // The panel is asked again which player it follows.
-            const Ref<ppla> player = previewPlayer(*this, OffsetPlay->GetOffset0());
+            const Ref<ppla> player = presentPreview(*this, OffsetPlay->GetOffset0());
             if (player && OffsetPlay->CheckTransitionPreviewFinished(player->Position(0)) &&
                 present(*this, mawra::transitioneditormawp)) {
                 mawra::transitioneditormawp->StopTransitionPreview();
