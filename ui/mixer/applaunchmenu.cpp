@@ -52,7 +52,7 @@ void addBundle(const Ref<DMenu>& menu, const Ref<FolderItem>& bundle)
     menu->LastItem()->Tag = Variant(bundle);
 }
 
-Ref<DMenu> newMenu()
+Ref<DMenu> newLaunchMenu()
 {
     auto menu = New<DMenu>();
     menu->name = menuName;
@@ -63,7 +63,7 @@ Ref<DMenu> newMenu()
 
 Ref<DMenu> ApplaunchingMenu()
 {
-    const Ref<DMenu> menu = newMenu();
+    const Ref<DMenu> menu = newLaunchMenu();
     for (const QString& path : launchFolders()->types) {
         const Ref<FolderItem> folder = platform::FolderItemFromAbsolutePath(path);
         if (!folder || !folder->Exists() || !folder->IsFolder())
@@ -84,7 +84,7 @@ Ref<DMenu> ApplaunchingMenu()
                 if (!usable(inner) || !isBundle(inner))
                     continue;
                 if (!sub) {
-                    sub = newMenu();
+                    sub = newLaunchMenu();
                     menu->AddItem(item->Name(), QString());
                     menu->LastItem()->SubMenu = sub;
                 }

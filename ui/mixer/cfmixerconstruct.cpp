@@ -26,7 +26,7 @@ using platform::Ref;
 namespace {
 
 // A control by its plain construction, named and sized.
-template <class T> Ref<T> made(const QString& name, std::int64_t w, std::int64_t h)
+template <class T> Ref<T> madeMixerControl(const QString& name, std::int64_t w, std::int64_t h)
 {
     auto control = New<T>();
     if constexpr (requires { control->Constructor(); })
@@ -41,7 +41,7 @@ template <class T> Ref<T> made(const QString& name, std::int64_t w, std::int64_t
 
 Ref<knob38RA> knob(const QString& name, double reset, bool middle)
 {
-    auto k = made<knob38RA>(name, 38, 38);
+    auto k = madeMixerControl<knob38RA>(name, 38, 38);
     k->Resetvalue(reset);
     k->MiddlePoint = middle;
     return k;
@@ -49,7 +49,7 @@ Ref<knob38RA> knob(const QString& name, double reset, bool middle)
 
 Ref<knob28RA> bandKnob(const QString& name)
 {
-    auto k = made<knob28RA>(name, 28, 28);
+    auto k = madeMixerControl<knob28RA>(name, 28, 28);
     k->MiddlePoint = true;
     k->Resetvalue(0.5);
     return k;
@@ -59,7 +59,7 @@ Ref<knob28RA> bandKnob(const QString& name)
 Ref<fourmodebuttonRA> stripButton(const QString& name, std::int64_t w, std::int64_t h, const QString& picture,
                                   const QString& mask)
 {
-    auto b = made<fourmodebuttonRA>(name, w, h);
+    auto b = madeMixerControl<fourmodebuttonRA>(name, w, h);
     b->pic = imageModul::giffe(picture, mask);
     return b;
 }
@@ -74,26 +74,26 @@ void cfmixersc::Construct()
 
     limiterbutton = stripButton(QStringLiteral("limiterbutton"), 37, 21, QStringLiteral("cmasterlimiterbutton"),
                                 QStringLiteral("+mask"));
-    limitervu[1] = made<limiterminivumetersc>(QStringLiteral("limitervu1"), 32, 8);
-    limitervu[0] = made<limiterminivumetersc>(QStringLiteral("limitervu0"), 32, 8);
+    limitervu[1] = madeMixerControl<limiterminivumetersc>(QStringLiteral("limitervu1"), 32, 8);
+    limitervu[0] = madeMixerControl<limiterminivumetersc>(QStringLiteral("limitervu0"), 32, 8);
     cueslider = knob(QStringLiteral("cueslider"), 0.5, false);
     mixslider = knob(QStringLiteral("mixslider"), 0, false);
-    masterslider = made<volumesliderra>(QStringLiteral("masterslider"), 62, 144);
+    masterslider = madeMixerControl<volumesliderra>(QStringLiteral("masterslider"), 62, 144);
     masterslider->resetval = 0.5;
-    mainmeter = made<vumetersc>(QStringLiteral("mainmeter"), 10, 120);
-    crossfaderslider = made<crossfadersliderra>(QStringLiteral("crossfaderslider"), 257, 56);
-    controlnamefield = made<labelsc>(QStringLiteral("controlnamefield"), 118, 15);
+    mainmeter = madeMixerControl<vumetersc>(QStringLiteral("mainmeter"), 10, 120);
+    crossfaderslider = madeMixerControl<crossfadersliderra>(QStringLiteral("crossfaderslider"), 257, 56);
+    controlnamefield = madeMixerControl<labelsc>(QStringLiteral("controlnamefield"), 118, 15);
     controlnamefield->TextSize = 10;
     controlnamefield->TextAlign = 1;
     controlnamefield->DefaultColor = true;
-    valuefield = made<labelsc>(QStringLiteral("valuefield"), 118, 17);
+    valuefield = madeMixerControl<labelsc>(QStringLiteral("valuefield"), 118, 17);
     valuefield->TextAlign = 1;
     valuefield->TextSize = 12;
     valuefield->DefaultColor = true;
 
     for (std::size_t i = 0; i < 2; ++i) {
         const QString d = QString::number(i);
-        auto cue = made<advancedbuttonra>(QStringLiteral("mixer cue button") + d, 64, 34);
+        auto cue = madeMixerControl<advancedbuttonra>(QStringLiteral("mixer cue button") + d, 64, 34);
         cue->PicR(ProGrophics::dpmixercuebutton);
         cue->picmask = imageModul::giffe(QStringLiteral("dmixercuebuttonmask"));
         cue->specialmaskx = 4;
@@ -114,18 +114,18 @@ void cfmixersc::Construct()
                    : stripButton(QStringLiteral("crossfaderfiltermodecontrol") + d, 21, 18,
                                  QStringLiteral("crightcfbutton"), QStringLiteral("crightcfbuttonmask"));
 
-        auto brake = made<basicbuttonscra>(QStringLiteral("brakebutton") + d, 45, 24);
+        auto brake = madeMixerControl<basicbuttonscra>(QStringLiteral("brakebutton") + d, 45, 24);
         brake->RoundRectAmount = 12;
         brake->picFromName(QStringLiteral("cbrakebutton"));
         brake->picmask = imageModul::giffe(QStringLiteral("cbrakebuttonmask"));
         brake->icon = imageModul::giff(QStringLiteral("dbrakeicon"));
         brakebutton[i] = brake;
 
-        deckbpm[i] = made<bpmdisplaysc>(QStringLiteral("deckBPM") + d, 66, 19);
+        deckbpm[i] = madeMixerControl<bpmdisplaysc>(QStringLiteral("deckBPM") + d, 66, 19);
         panknob[i] = knob(QStringLiteral("panknob") + d, 0.5, true);
         filterresknob[i] = knob(QStringLiteral("filterresknob") + d, 0, false);
-        filtermodecontrol[i] = made<FilterModeSelectra>(QStringLiteral("filtermodecontrol") + d, 21, 36);
-        filterslider[i] = made<FilterSliderra>(QStringLiteral("filterslider") + d, 21, 119);
+        filtermodecontrol[i] = madeMixerControl<FilterModeSelectra>(QStringLiteral("filtermodecontrol") + d, 21, 36);
+        filterslider[i] = madeMixerControl<FilterSliderra>(QStringLiteral("filterslider") + d, 21, 119);
         gainknob[i] = knob(QStringLiteral("gainknob") + d, 0.5, false);
         trebleknob[i] = knob(QStringLiteral("trebleknob") + d, 0.5, true);
         midknob[i] = knob(QStringLiteral("midknob") + d, 0.5, true);
@@ -134,8 +134,8 @@ void cfmixersc::Construct()
         eqknob[i][2] = bandKnob(QStringLiteral("midhiknob4") + d);
         eqknob[i][1] = bandKnob(QStringLiteral("midlowknob4") + d);
         eqknob[i][0] = bandKnob(QStringLiteral("lowknob4") + d);
-        volumeslider[i] = made<volumesliderra>(QStringLiteral("volumeslider") + d, 62, 144);
-        levelmeter[i] = made<vumetersc>(QStringLiteral("levelmeter") + d, 10, 120);
+        volumeslider[i] = madeMixerControl<volumesliderra>(QStringLiteral("volumeslider") + d, 62, 144);
+        levelmeter[i] = madeMixerControl<vumetersc>(QStringLiteral("levelmeter") + d, 10, 120);
     }
 
     scContainer::Construct();

@@ -30,6 +30,7 @@
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 #include "ui/mixer/mixertwins.h"
+#include "ui/mixer/valuetext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,8 +50,6 @@ pplastate& shownState(std::int64_t i)
 
 // The player of on-screen deck i.
 const Ref<ppla>& playerOf(std::int64_t i) { return platform::At(mawra::pla, mawra::TrueIndex(i)); }
-
-QString percent(double v) { return platform::Format(v, QStringLiteral("#%")); }
 
 void releaseSimulatedKey(const QString& key)
 {
@@ -81,7 +80,7 @@ Variant cfmixersc::interfacEvents(const QString&, const Variant& value, std::int
             AudioModule::HeadphoneLevel(v);
             mixertwins::redrawMaster(QStringLiteral("mastercueslider"));
         } else if (type == 41) {
-            mawra::ViewValue(QStringLiteral("Headphones"), percent(2 * v));
+            mawra::ViewValue(QStringLiteral("Headphones"), mixervalues::percent(2 * v));
         }
         handled = true;
     } else if (control == masterslider) {
@@ -91,7 +90,7 @@ Variant cfmixersc::interfacEvents(const QString&, const Variant& value, std::int
             AudioModule::SystemLevel(v);
             mixertwins::redrawMaster(QStringLiteral("masterslider"));
         } else if (type == 41) {
-            mawra::ViewValue(QStringLiteral("Main"), percent(v * std::max(0.0, prefmo::masterlevelamp)));
+            mawra::ViewValue(QStringLiteral("Main"), mixervalues::percent(v * std::max(0.0, prefmo::masterlevelamp)));
         }
         handled = true;
     } else if (control == crossfaderslider) {
@@ -102,7 +101,8 @@ Variant cfmixersc::interfacEvents(const QString&, const Variant& value, std::int
         } else if (type == 41) {
             for (const char* key : {"crossfadetoleft", "crossfadetocenter", "crossfadetoright"})
                 releaseSimulatedKey(QString::fromLatin1(key));
-            mawra::ViewValue(QStringLiteral("Crossfader"), amo::UseExternalMixer ? QStringLiteral("x") : percent(v));
+            mawra::ViewValue(QStringLiteral("Crossfader"),
+                             amo::UseExternalMixer ? QStringLiteral("x") : mixervalues::percent(v));
         }
         handled = true;
     } else if (control == mixslider) {
@@ -118,7 +118,7 @@ Variant cfmixersc::interfacEvents(const QString&, const Variant& value, std::int
             mixertwins::redrawMaster(QStringLiteral("mastermixslider"));
         } else if (type == 41) {
             mawra::ViewValue(QStringLiteral("To Headphones Mix"),
-                             amo::HeadphonesOK() ? percent(v) : QStringLiteral("x"));
+                             amo::HeadphonesOK() ? mixervalues::percent(v) : QStringLiteral("x"));
         }
         handled = true;
     }
@@ -210,7 +210,7 @@ Variant cfmixersc::interfacEvents(const QString&, const Variant& value, std::int
             if (isSet)
                 s.FilterF(v);
             else if (type == 41)
-                mawra::ViewValue(QStringLiteral("Filter Freq"), percent(v));
+                mawra::ViewValue(QStringLiteral("Filter Freq"), mixervalues::percent(v));
         } else if (control == gainknob[i]) {
             if (isGet)
                 return Variant(s.gainval);
@@ -219,7 +219,7 @@ Variant cfmixersc::interfacEvents(const QString&, const Variant& value, std::int
                 linkEqualiser(gainknob[i], gainknob, i, v);
             } else if (type == 41) {
                 mawra::ViewValue(QStringLiteral("Gain"),
-                                 percent(v * Globals::Prefs->Float(QStringLiteral("gain gain"), 2.0)));
+                                 mixervalues::percent(v * Globals::Prefs->Float(QStringLiteral("gain gain"), 2.0)));
             }
         } else if (control == trebleknob[i]) {
             if (isGet)
@@ -248,7 +248,7 @@ Variant cfmixersc::interfacEvents(const QString&, const Variant& value, std::int
             if (isSet)
                 s.volume(v);
             else if (type == 41)
-                mawra::ViewValue(QStringLiteral("Volume"), percent(v));
+                mawra::ViewValue(QStringLiteral("Volume"), mixervalues::percent(v));
             else if (type == 42)
                 mawra::FadeDirection[i] = 0;
         } else {

@@ -31,7 +31,7 @@ constexpr std::int64_t PageLeft = 96;
 
 // A control by its class's plain construction: the classes that have one
 // run their Constructor; labels and four-mode buttons are complete when made.
-template <class T> Ref<T> made(const QString& name, std::int64_t width, std::int64_t height)
+template <class T> Ref<T> madeAdjustControl(const QString& name, std::int64_t width, std::int64_t height)
 {
     const Ref<T> control = New<T>();
     if constexpr (!std::is_same_v<T, labelsc> && !std::is_same_v<T, labelscRA> && !std::is_same_v<T, fourmodebuttonRA>)
@@ -46,7 +46,7 @@ template <class T> Ref<T> made(const QString& name, std::int64_t width, std::int
 
 Ref<knob38RA> knob38(const QString& name, bool middle, double reset)
 {
-    const Ref<knob38RA> knob = made<knob38RA>(name, 0, 0);
+    const Ref<knob38RA> knob = madeAdjustControl<knob38RA>(name, 0, 0);
     knob->MiddlePoint = middle;
     knob->Resetvalue(reset);
     return knob;
@@ -87,14 +87,14 @@ void mainadjust::Construct()
     wid = PanelWidth;
     hei = PanelHeight;
     for (std::size_t i = 0; i < masterDeckBPM.size(); ++i)
-        masterDeckBPM[i] = made<bpmdisplaysc>(QStringLiteral("masterDeckBPM%1").arg(i), 60, 19);
+        masterDeckBPM[i] = madeAdjustControl<bpmdisplaysc>(QStringLiteral("masterDeckBPM%1").arg(i), 60, 19);
     masterDeckBPM[1]->alignRight = true;
 
-    mastercontrolnamefield = made<labelsc>(QStringLiteral("mastercontrolnamefield"), 135, 15);
+    mastercontrolnamefield = madeAdjustControl<labelsc>(QStringLiteral("mastercontrolnamefield"), 135, 15);
     mastercontrolnamefield->DefaultColor = true;
     mastercontrolnamefield->TextAlign = 1;
     mastercontrolnamefield->TextSize = 10;
-    mastervaluefield = made<labelsc>(QStringLiteral("mastervaluefield"), 135, 16);
+    mastervaluefield = madeAdjustControl<labelsc>(QStringLiteral("mastervaluefield"), 135, 16);
     mastervaluefield->TextAlign = 1;
     mastervaluefield->TextSize = 12;
 
@@ -102,20 +102,20 @@ void mainadjust::Construct()
     mastermidknob = knob38(QStringLiteral("mastermidknob"), true, 0.5);
     mastertrebleknob = knob38(QStringLiteral("mastertrebleknob"), true, 0.5);
     for (std::size_t j = 0; j < mastereq.size(); ++j) {
-        mastereq[j] = made<knob28RA>(QStringLiteral("mastereq%1").arg(j), 0, 0);
+        mastereq[j] = madeAdjustControl<knob28RA>(QStringLiteral("mastereq%1").arg(j), 0, 0);
         mastereq[j]->MiddlePoint = true;
         mastereq[j]->Resetvalue(0.5);
     }
 
-    masterlimiterbutton = made<fourmodebuttonRA>(QStringLiteral("masterlimiterbutton"), 37, 21);
+    masterlimiterbutton = madeAdjustControl<fourmodebuttonRA>(QStringLiteral("masterlimiterbutton"), 37, 21);
     masterlimiterbutton->picFromName(QStringLiteral("cmasterlimiterbutton"));
     mastercueslider = knob38(QStringLiteral("mastercueslider"), false, 0.5);
     // Reset value 0: the knob asks the panel, which gives no answer.
     mastermixknob = knob38(QStringLiteral("mastermixslider"), false, 0);
 
-    masterslider = made<HorizontalSliderRA>(QStringLiteral("masterslider"), 120, 23);
+    masterslider = madeAdjustControl<HorizontalSliderRA>(QStringLiteral("masterslider"), 120, 23);
     masterslider->lefw = 0;
-    masterminivu = made<vumeterHorizontalsc>(QStringLiteral("masterminivu"), 120, 10);
+    masterminivu = madeAdjustControl<vumeterHorizontalsc>(QStringLiteral("masterminivu"), 120, 10);
 
     scContainer::Construct();
 }
@@ -174,11 +174,11 @@ void mainadjust::createPages()
         adder(0, knob, left, 23, false);
         left += knob->wid + 8;
     }
-    compressorvu = made<limiterminivumetersc>(QStringLiteral("comp_vu"), 32, 8);
+    compressorvu = madeAdjustControl<limiterminivumetersc>(QStringLiteral("comp_vu"), 32, 8);
     compcontrols.push_back(compressorvu);
     adder(0, compressorvu, 321, (hei - compressorvu->hei) / 2, false);
 
-    tempo_presetb = made<labelscRA>(QStringLiteral("tempo_preset"), 75, 20);
+    tempo_presetb = madeAdjustControl<labelscRA>(QStringLiteral("tempo_preset"), 75, 20);
     tempo_presetb->usesdevicefont = true;
     tempo_presetb->TextSize = 10;
     tempo_presetb->labelvalue = QStringLiteral("Preset");
@@ -189,7 +189,7 @@ void mainadjust::createPages()
 
     left = PageLeft + tempo_presetb->wid + 4;
     for (const TempoDisplay& spec : tempoDisplays) {
-        const Ref<DigitDisplaynewRA> display = made<DigitDisplaynewRA>(QLatin1String(spec.name), 60, 20);
+        const Ref<DigitDisplaynewRA> display = madeAdjustControl<DigitDisplaynewRA>(QLatin1String(spec.name), 60, 20);
         display->inverted = true;
         display->labelvalue = QLatin1String(spec.label);
         display->labelalign = 0;
@@ -205,7 +205,7 @@ void mainadjust::createPages()
         left += display->wid + 4;
     }
 
-    labelslinep = made<labelsline>(QStringLiteral("labels"), 290, 14);
+    labelslinep = madeAdjustControl<labelsline>(QStringLiteral("labels"), 290, 14);
     adder(0, labelslinep, 93, 9, false);
     labelslinep->Load(Controls);
 }

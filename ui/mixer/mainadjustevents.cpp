@@ -25,6 +25,7 @@
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
+#include "ui/mixer/valuetext.h"
 
 #include <algorithm>
 
@@ -66,8 +67,6 @@ void showCompParameter(std::int64_t index)
         break;
     }
 }
-
-QString percent(double value) { return platform::Format(value, QStringLiteral("#%")); }
 
 std::int64_t currentPage() { return Globals::ctab->mainadjust_editindex; }
 
@@ -166,7 +165,7 @@ Variant mainadjust::interfacEvents(const QString& name, const Variant& value, st
             redrawMixerControl(QStringLiteral("cueslider"));
         }
         if (type == 41)
-            mawra::ViewValue(QStringLiteral("Headphones"), percent(2 * value.DoubleValue()));
+            mawra::ViewValue(QStringLiteral("Headphones"), mixervalues::percent(2 * value.DoubleValue()));
         return isGet ? Variant(AudioModule::HeadphoneLevel()) : Variant();
     }
 
@@ -177,7 +176,8 @@ Variant mainadjust::interfacEvents(const QString& name, const Variant& value, st
         }
         if (type == 41)
             mawra::ViewValue(QStringLiteral("Main"),
-                             amo::UseExternalMixer ? QStringLiteral("x") : percent(2 * value.DoubleValue()));
+                             amo::UseExternalMixer ? QStringLiteral("x")
+                                                   : mixervalues::percent(2 * value.DoubleValue()));
         return isGet ? Variant(AudioModule::SystemLevel()) : Variant();
     }
 
@@ -193,7 +193,7 @@ Variant mainadjust::interfacEvents(const QString& name, const Variant& value, st
         }
         if (type == 41)
             mawra::ViewValue(QStringLiteral("To Headphones Mix"),
-                             amo::HeadphonesOK() ? percent(value.DoubleValue()) : QStringLiteral("x"));
+                             amo::HeadphonesOK() ? mixervalues::percent(value.DoubleValue()) : QStringLiteral("x"));
         return isGet ? Variant(AudioModule::HeadphoneMixValue) : Variant();
     }
 

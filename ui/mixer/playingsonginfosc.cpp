@@ -22,7 +22,7 @@ using platform::Variant;
 namespace {
 
 template <class T>
-Ref<T> made(const QString& name, std::int64_t wid, std::int64_t hei)
+Ref<T> madeInfoControl(const QString& name, std::int64_t wid, std::int64_t hei)
 {
     const Ref<T> control = New<T>();
     // The control base's own construction (a label hides it by another).
@@ -36,7 +36,7 @@ Ref<T> made(const QString& name, std::int64_t wid, std::int64_t hei)
 // A title or artist line in the display font.
 Ref<labelsc> line(const QString& name, std::int64_t wid, bool bold)
 {
-    const Ref<labelsc> label = made<labelsc>(name, wid, 18);
+    const Ref<labelsc> label = madeInfoControl<labelsc>(name, wid, 18);
     label->TextFont(QStringLiteral("#displayfont"));
     label->TextSize = 12;
     label->UseSystemFont = true;
@@ -62,18 +62,18 @@ void playingsonginfosc::Construct()
 {
     wid = 1024;
     hei = 46;
-    nowplayingicon = made<nowplayingiconsc>(QStringLiteral("nowplayingicon"), 18, 18);
+    nowplayingicon = madeInfoControl<nowplayingiconsc>(QStringLiteral("nowplayingicon"), 18, 18);
     titlefield[0] = line(QStringLiteral("titlefield0"), 239, false);
     artistfield[0] = line(QStringLiteral("artistfield0"), 239, true);
-    timefield[0] = made<timedisplaysc>(QStringLiteral("timefield0"), 60, 19);
-    remtimefield[0] = made<timedisplaysc>(QStringLiteral("remtimefield0"), 72, 19);
-    NowPlayingIcon1 = made<nowplayingiconsc>(QStringLiteral("nowplayingicon1"), 14, 14);
-    NowPlayingIcon11 = made<nowplayingiconsc>(QStringLiteral("nowplayingicon11"), 14, 14);
+    timefield[0] = madeInfoControl<timedisplaysc>(QStringLiteral("timefield0"), 60, 19);
+    remtimefield[0] = madeInfoControl<timedisplaysc>(QStringLiteral("remtimefield0"), 72, 19);
+    NowPlayingIcon1 = madeInfoControl<nowplayingiconsc>(QStringLiteral("nowplayingicon1"), 14, 14);
+    NowPlayingIcon11 = madeInfoControl<nowplayingiconsc>(QStringLiteral("nowplayingicon11"), 14, 14);
     titlefield[1] = line(QStringLiteral("titlefield1"), 180, false);
     artistfield[1] = line(QStringLiteral("artistfield1"), 180, true);
-    showelapsed = made<timedisplayra>(QStringLiteral("ShowElapsed"), 96, 19);
-    showremaining = made<timedisplayra>(QStringLiteral("ShowRemaining"), 108, 19);
-    clock = made<timedisplayra>(QStringLiteral("Clock"), 60, 19);
+    showelapsed = madeInfoControl<timedisplayra>(QStringLiteral("ShowElapsed"), 96, 19);
+    showremaining = madeInfoControl<timedisplayra>(QStringLiteral("ShowRemaining"), 108, 19);
+    clock = madeInfoControl<timedisplayra>(QStringLiteral("Clock"), 60, 19);
     scContainer::Construct();
 }
 

@@ -29,7 +29,7 @@ namespace {
 Ref<giffext> skinPicture(const QString& name) { return imageModul::giffe(name, QString(), 0, QString(), false); }
 
 template <class T>
-Ref<T> made(const QString& name, std::int64_t width, std::int64_t height)
+Ref<T> madeDeckControl(const QString& name, std::int64_t width, std::int64_t height)
 {
     auto control = New<T>();
     // The plain constructor, through the base: some controls also have
@@ -45,7 +45,7 @@ Ref<T> made(const QString& name, std::int64_t width, std::int64_t height)
 // glyph (none for an empty glyph name).
 Ref<basicbuttonscra> smallButton(const QString& name, const QString& icon)
 {
-    auto button = made<basicbuttonscra>(name, 31, 22);
+    auto button = madeDeckControl<basicbuttonscra>(name, 31, 22);
     button->PicR(ProGrophics::dpejectbutton);
     button->picmask = skinPicture(QStringLiteral("dejectbuttonmask"));
     if (!icon.isEmpty())
@@ -57,7 +57,7 @@ Ref<basicbuttonscra> smallButton(const QString& name, const QString& icon)
 Ref<advancedbuttonra> lampButton(const QString& name, const Ref<giffext>& body, const QString& icon,
                                  std::int64_t iconLeft, double hue, std::int64_t ledLeft)
 {
-    auto button = made<advancedbuttonra>(name, 93, 59);
+    auto button = madeDeckControl<advancedbuttonra>(name, 93, 59);
     button->ledinbutton = true;
     button->specialmaskx = 4;
     button->specialmasky = 12;
@@ -77,7 +77,7 @@ Ref<advancedbuttonra> lampButton(const QString& name, const Ref<giffext>& body, 
 
 Ref<labelsc> label(const QString& name, std::int64_t width, bool deviceFont)
 {
-    auto text = made<labelsc>(name, width, 16);
+    auto text = madeDeckControl<labelsc>(name, width, 16);
     text->TextFont(QStringLiteral("Geneva"));
     text->TextSize = 11;
     text->DefaultColor = true;
@@ -87,7 +87,7 @@ Ref<labelsc> label(const QString& name, std::int64_t width, bool deviceFont)
 
 Ref<DigitDisplaySC> timeDisplay(const QString& name, std::int64_t width, bool remaining, std::int64_t mode)
 {
-    auto display = made<DigitDisplaySC>(name, width, 19);
+    auto display = madeDeckControl<DigitDisplaySC>(name, width, 19);
     display->Remaining = remaining;
     display->ShowMS = 0;
     display->mMode = mode;
@@ -120,9 +120,9 @@ void PlayerContainer::Constructor()
 
 void PlayerContainer::Construct()
 {
-    jog = made<PlayerJogWheelra>(QStringLiteral("jog"), 103, 103);
+    jog = madeDeckControl<PlayerJogWheelra>(QStringLiteral("jog"), 103, 103);
     jog->PreferredStep = 0.035;
-    miniartwork = made<DeckArt>(QStringLiteral("miniartwork"), 98, 98);
+    miniartwork = madeDeckControl<DeckArt>(QStringLiteral("miniartwork"), 98, 98);
 
     const auto roundSmall = [](const QString& name, const QString& icon) {
         auto button = smallButton(name, icon);
@@ -138,7 +138,7 @@ void PlayerContainer::Construct()
     playbutton =
         lampButton(QStringLiteral("play"), ProGrophics::dpplaybutton, QStringLiteral("dplaymask"), 38, 0.34, 26);
 
-    tempocontroldisplay = made<TempoControlModeClasssc>(QStringLiteral("tempocontroldisplay"), 90, 21);
+    tempocontroldisplay = madeDeckControl<TempoControlModeClasssc>(QStringLiteral("tempocontroldisplay"), 90, 21);
     temposyncbutton = smallButton(QStringLiteral("temposyncbutton"), QStringLiteral("crbeathmatchicon"));
     // The remove button wears the glyph named "add" and the add button the
     // one named "remove": the names are the skin's, not a mix-up here.
@@ -151,7 +151,7 @@ void PlayerContainer::Construct()
     pitchdownbutton = smallButton(QStringLiteral("pitchdownbutton"), QStringLiteral("dwavezoommaskout"));
     pitchupbutton = smallButton(QStringLiteral("pitchupbutton"), QStringLiteral("dwavezoommask"));
 
-    pitchslider = made<pitchslidersc>(QStringLiteral("pitchslider"), 62, 144);
+    pitchslider = madeDeckControl<pitchslidersc>(QStringLiteral("pitchslider"), 62, 144);
     pitchslider->s_AcceptFocus = true;
 
     scContainer::Construct();
@@ -196,19 +196,19 @@ bool PlayerContainer::adders()
     Remaining = timeDisplay(QStringLiteral("remaining"), 54, true, 2);
     adder(0, Remaining, 279, 24, false);
 
-    Timeline = made<TimelineSC>(QStringLiteral("timeline"), 208, 12);
+    Timeline = madeDeckControl<TimelineSC>(QStringLiteral("timeline"), 208, 12);
     adder(0, Timeline, 125, 47, false);
-    RepeatIcon = made<RepeatIconSC>(QStringLiteral("rep"), 18, 13);
+    RepeatIcon = madeDeckControl<RepeatIconSC>(QStringLiteral("rep"), 18, 13);
     adder(0, RepeatIcon, 313, 8, false);
 
-    percent = made<smalltimedisplaysc>(QStringLiteral("percent"), 60, 16);
+    percent = madeDeckControl<smalltimedisplaysc>(QStringLiteral("percent"), 60, 16);
     percent->numdecimals_prefselect = 100;
     percent->numdecimals(2);
     percent->precis_default = 4.0;
     percent->shiftkey_morelessprecise = 0.0625;
     adder(0, percent, 216, 25, false);
 
-    wavefzoom = made<fzoomsub>(QStringLiteral("wzoom"), 69, 21);
+    wavefzoom = madeDeckControl<fzoomsub>(QStringLiteral("wzoom"), 69, 21);
     adder(0, wavefzoom, 112, 82, false);
 
     // The two deck strips are the main window's to place; the panel only
