@@ -26,13 +26,13 @@ using platform::Variant;
 
 namespace {
 
-constexpr std::int64_t ButtonWidth = 70;
+constexpr std::int64_t ModifierButtonWidth = 70;
 constexpr std::int64_t RowStep = 24;
 
 Ref<fourmodebuttonRA> fourMode(const QString& label, bool labelChanges)
 {
     auto button = platform::New<fourmodebuttonRA>(label, QString(), labelChanges, 0);
-    button->wid = ButtonWidth;
+    button->wid = ModifierButtonWidth;
     return button;
 }
 
@@ -137,7 +137,7 @@ void tempoModifiersc::LoadParamControls()
             deckbut->s_name = QStringLiteral("deck");
             adder(0, deckbut, 4, 2, false);
         }
-        x = (deckbut ? deckbut->Diwid() : ButtonWidth) + 8;
+        x = (deckbut ? deckbut->Diwid() : ModifierButtonWidth) + 8;
     }
     buttons.clear();
     if (define.hasSubParams()) {

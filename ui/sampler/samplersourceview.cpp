@@ -31,7 +31,7 @@ constexpr std::int64_t kStepFrames = 7680;
 constexpr int kLoadSteps = 3;
 const QString kCopyName = QStringLiteral("tempcopy");
 
-double clamp01(double value) { return std::clamp(value, 0.0, 1.0); }
+double clampFade(double value) { return std::clamp(value, 0.0, 1.0); }
 
 // One byte per 80 frames: the largest magnitude of either channel there.
 Ref<MemoryBlock> peaksOf(const MemoryBlock& frames)
@@ -280,19 +280,19 @@ double SamplerSourceView::Clipstartsec() const
 
 void SamplerSourceView::FadeIn(double value)
 {
-    fadeIn = clamp01(value);
+    fadeIn = clampFade(value);
     ReplayPreview(false);
 }
 
 void SamplerSourceView::FadeOut(double value)
 {
-    fadeOut = clamp01(value);
+    fadeOut = clampFade(value);
     ReplayPreview(false);
 }
 
 void SamplerSourceView::LoopFade(double value)
 {
-    loopFade = clamp01(value);
+    loopFade = clampFade(value);
     ReplayPreview(false);
 }
 

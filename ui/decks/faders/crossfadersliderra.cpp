@@ -15,7 +15,7 @@ using platform::Variant;
 
 // Mouse travel over the whole range, and the knob's grab zone from its left
 // edge.
-static constexpr double Travel = 218;
+static constexpr double CrossfaderTravel = 218;
 static constexpr std::int64_t GrabWidth = 32;
 
 crossfadersliderra::crossfadersliderra()
@@ -38,11 +38,11 @@ bool crossfadersliderra::Reversed()
 
 double crossfadersliderra::TrueValue(double x) { return Reversed() ? 1 - x : x; }
 
-std::int64_t crossfadersliderra::ValueToPixel(double x) { return platform::Trunc(Travel * x); }
+std::int64_t crossfadersliderra::ValueToPixel(double x) { return platform::Trunc(CrossfaderTravel * x); }
 
 std::int64_t crossfadersliderra::knobX() { return ValueToPixel(TrueValue(valuet())); }
 
-std::int64_t crossfadersliderra::Update() { return platform::Trunc(Travel * value() + 16); }
+std::int64_t crossfadersliderra::Update() { return platform::Trunc(CrossfaderTravel * value() + 16); }
 
 double crossfadersliderra::ValueASMode() { return Globals::NowPlaying == 1 ? 1 - value() : value(); }
 
@@ -93,7 +93,7 @@ bool crossfadersliderra::MouseDownLive(std::int64_t x, std::int64_t, bool)
 void crossfadersliderra::MouseDrag(std::int64_t x, std::int64_t)
 {
     const double moved = Reversed() ? double(startx - x) : double(x - startx);
-    Valuev(StartValue + moved / Travel);
+    Valuev(StartValue + moved / CrossfaderTravel);
     changedbyusermouse();
 }
 

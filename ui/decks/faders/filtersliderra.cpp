@@ -8,8 +8,8 @@
 
 using platform::Variant;
 
-static constexpr double Travel = 90;
-static constexpr std::int64_t KnobHeight = 27;
+static constexpr double FilterTravel = 90;
+static constexpr std::int64_t FilterKnobHeight = 27;
 
 FilterSliderra::FilterSliderra()
 {
@@ -24,7 +24,7 @@ void FilterSliderra::Constructor()
     sc::Constructor();
 }
 
-std::int64_t FilterSliderra::ValueToPixel() { return platform::Trunc(Travel * (1 - value())); }
+std::int64_t FilterSliderra::ValueToPixel() { return platform::Trunc(FilterTravel * (1 - value())); }
 
 void FilterSliderra::action() { setvaluet(value()); }
 
@@ -45,7 +45,7 @@ bool FilterSliderra::MouseDownLive(std::int64_t, std::int64_t y, bool)
         return false;
     }
     const std::int64_t t = ValueToPixel();
-    if (!(t < y && y < t + KnobHeight))
+    if (!(t < y && y < t + FilterKnobHeight))
         return false;
     grabbed = true;
     starty = y;
@@ -56,7 +56,7 @@ bool FilterSliderra::MouseDownLive(std::int64_t, std::int64_t y, bool)
 void FilterSliderra::MouseDrag(std::int64_t, std::int64_t y)
 {
     if (grabbed)
-        valuet_user(StartValue + double(starty - y) / Travel);
+        valuet_user(StartValue + double(starty - y) / FilterTravel);
 }
 
 bool FilterSliderra::ContentChanged() { return LastValue != double(ValueToPixel()) || HasFocus != LastFocus; }

@@ -10,8 +10,8 @@
 using platform::Variant;
 
 // The knob's travel and the height of the knob, which is its grab zone.
-static constexpr double Travel = 106;
-static constexpr std::int64_t KnobHeight = 32;
+static constexpr double VolumeTravel = 106;
+static constexpr std::int64_t VolumeKnobHeight = 32;
 
 volumesliderra::volumesliderra()
 {
@@ -26,7 +26,7 @@ void volumesliderra::Constructor()
     sc::Constructor();
 }
 
-std::int64_t volumesliderra::ValueToPixel() { return platform::Trunc(Travel * (1 - valuet())); }
+std::int64_t volumesliderra::ValueToPixel() { return platform::Trunc(VolumeTravel * (1 - valuet())); }
 
 void volumesliderra::Reset()
 {
@@ -44,7 +44,7 @@ bool volumesliderra::MouseDownLive(std::int64_t, std::int64_t y, bool)
         return false;
     }
     const std::int64_t t = ValueToPixel();
-    if (!(t < y && y < t + KnobHeight))
+    if (!(t < y && y < t + VolumeKnobHeight))
         return false;
     grabbed = true;
     starty = y;
@@ -59,7 +59,7 @@ void volumesliderra::MouseDrag(std::int64_t, std::int64_t y)
         return;
     // The real value, not valuet: during an Option gesture the bound volume
     // follows the mouse while the knob stays where the gesture began.
-    value(StartValue + double(starty - y) / Travel);
+    value(StartValue + double(starty - y) / VolumeTravel);
     changedbyusermouse();
 }
 

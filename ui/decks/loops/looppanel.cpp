@@ -23,7 +23,7 @@ using platform::Ref;
 
 namespace {
 
-constexpr std::int64_t ButtonHeight = 21;
+constexpr std::int64_t LoopButtonHeight = 21;
 constexpr std::int64_t ButtonTop = 4;
 constexpr std::int64_t DisplayTop = 6;
 constexpr std::int64_t DisplayHeight = 16;
@@ -37,7 +37,7 @@ Ref<fourmodebuttonRA> plainButton(const QString& name, const QString& caption, s
     auto button = New<fourmodebuttonRA>();
     button->s_name = name;
     button->wid = width;
-    button->hei = ButtonHeight;
+    button->hei = LoopButtonHeight;
     button->label = caption;
     return button;
 }

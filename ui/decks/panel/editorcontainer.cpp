@@ -18,7 +18,7 @@ using platform::Variant;
 namespace {
 
 constexpr std::int64_t waveLeft = 2;
-constexpr std::int64_t gap = 2;
+constexpr std::int64_t partGap = 2;
 constexpr std::int64_t stripHeight = 69;
 
 std::int64_t listWaveHeight()
@@ -87,8 +87,8 @@ void editorcontainer::Resss()
     wave.hei = hei;
     strip.hei = std::min(stripHeight, hei - 2);
     strip.topp = (hei - strip.hei) / 2;
-    strip.lef = waveLeft + wave.wid + gap;
-    button.lef = strip.lef + strip.wid + gap;
+    strip.lef = waveLeft + wave.wid + partGap;
+    button.lef = strip.lef + strip.wid + partGap;
 }
 
 void editorcontainer::timer()

@@ -25,7 +25,7 @@ using platform::Variant;
 
 namespace {
 
-Ref<basicbuttonscra> smallButton(const char* name, const char* icon)
+Ref<basicbuttonscra> bottomButton(const char* name, const char* icon)
 {
     auto b = New<basicbuttonscra>();
     b->s_name = QString::fromLatin1(name);
@@ -84,17 +84,17 @@ void wavedeckbottomsc::Construct()
     NWTwavefzoom->wid = 69;
     NWTwavefzoom->hei = 21;
 
-    temporesetbuttonWD = smallButton("temporesetbuttonWD", nullptr);
+    temporesetbuttonWD = bottomButton("temporesetbuttonWD", nullptr);
     temporesetbuttonWD->label = QStringLiteral("...");
-    temposyncbuttonWD = smallButton("temposyncbuttonWD", "crbeathmatchicon");
-    pitchremovebuttonWD = smallButton("pitchremovebuttonWD", "dpitchaddmask");
+    temposyncbuttonWD = bottomButton("temposyncbuttonWD", "crbeathmatchicon");
+    pitchremovebuttonWD = bottomButton("pitchremovebuttonWD", "dpitchaddmask");
     pitchremovebuttonWD->AcceptRepeatMouseDrag = true;
-    pitchaddbuttonWD = smallButton("pitchaddbuttonWD", "dpitchremovemask");
+    pitchaddbuttonWD = bottomButton("pitchaddbuttonWD", "dpitchremovemask");
     pitchaddbuttonWD->AcceptRepeatMouseDrag = true;
-    backbuttonWD = smallButton("backbuttonWD", "dbackwardmask");
-    forwardbuttonWD = smallButton("forwardbuttonWD", "dforwardmask");
-    repeatonebuttonWD = smallButton("repeatonebuttonWD", "drepeatonemask");
-    saveCuePointButtonWD = smallButton("saveCuePointButtonWD", "dsavecuepointicon");
+    backbuttonWD = bottomButton("backbuttonWD", "dbackwardmask");
+    forwardbuttonWD = bottomButton("forwardbuttonWD", "dforwardmask");
+    repeatonebuttonWD = bottomButton("repeatonebuttonWD", "drepeatonemask");
+    saveCuePointButtonWD = bottomButton("saveCuePointButtonWD", "dsavecuepointicon");
 
     cuebuttonwd = largeButton("cuebuttonWD", "dminicueicon", 29, 0, 17);
     playbuttonWD = largeButton("playbuttonWD", "dminiplayicon", 33, 0.34, 19);
