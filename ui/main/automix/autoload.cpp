@@ -36,7 +36,7 @@ private:
 
 bool holds(const Ref<ppla>& deck, const Ref<plit>& entry) { return deck->TheItem == entry; }
 
-bool sameSong(const Ref<plit>& a, const Ref<plit>& b)
+bool sameLibrarySong(const Ref<plit>& a, const Ref<plit>& b)
 {
     return a && b && a->oso->LibraryUniqueID == b->oso->LibraryUniqueID;
 }
@@ -104,7 +104,7 @@ void maw::AutoLoad(bool)
         if (Globals::MixMode() == 0)
             return;
         // The same song failing twice in a row ends the tries.
-        if (sameSong(lastFailed, entry) || !next.failedMayRetry(entry))
+        if (sameLibrarySong(lastFailed, entry) || !next.failedMayRetry(entry))
             return;
         lastFailed = entry;
     }

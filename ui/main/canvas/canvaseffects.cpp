@@ -17,7 +17,7 @@ using platform::Ref;
 
 namespace {
 
-constexpr std::int64_t columnWidth = 512;
+constexpr std::int64_t effectColumnWidth = 512;
 constexpr std::int64_t fullWidth = 1024;
 constexpr std::int64_t maxFillers = 8;
 // Pool entries 2 to 9 fill the empty right half of a row.
@@ -31,7 +31,7 @@ Ref<effChain> chainAt(std::int64_t slot, std::int64_t index)
 }
 
 // Appends the effect to the canvas's list, then adds its panel at (x, y).
-void place(pgui& canvas, const Ref<effe>& effect, const Ref<effedisp>& panel, std::int64_t x, std::int64_t y)
+void placeEffect(pgui& canvas, const Ref<effe>& effect, const Ref<effedisp>& panel, std::int64_t x, std::int64_t y)
 {
     canvas.effects.push_back(effect);
     canvas.adder(0, panel, x, y, false, true);
@@ -53,17 +53,17 @@ std::int64_t singleLayout(pgui& canvas, const effChain& chain, std::int64_t left
         panel->guizoom2_apply();
         if (maw::updUItestifhidden(panel))
             continue;
-        place(canvas, effect, panel, left + zoomed(column), top + used);
+        placeEffect(canvas, effect, panel, left + zoomed(column), top + used);
         const bool nextFull = !last && chain.Eff[std::size_t(i + 1)]->Display()->wid == fullWidth;
         if (panel->wid == fullWidth) {
-            column = columnWidth;
+            column = effectColumnWidth;
         } else if (column == 0 && fillers < maxFillers && nextFull) {
             const Ref<effe>& filler = platform::At(effm::pNothingEffect, std::int64_t(firstFiller) + fillers);
-            place(canvas, filler, filler->Display(), left + zoomed(columnWidth), top + used);
+            placeEffect(canvas, filler, filler->Display(), left + zoomed(effectColumnWidth), top + used);
             ++fillers;
-            column = columnWidth;
+            column = effectColumnWidth;
         }
-        if (column == columnWidth) {
+        if (column == effectColumnWidth) {
             if (!last) {
                 used += std::max(waiting, panel->hei);
                 waiting = 0;
@@ -71,9 +71,9 @@ std::int64_t singleLayout(pgui& canvas, const effChain& chain, std::int64_t left
             column = 0;
         } else {
             waiting = panel->hei;
-            column = columnWidth;
+            column = effectColumnWidth;
         }
-        if (last || (column == columnWidth && nextFull)) {
+        if (last || (column == effectColumnWidth && nextFull)) {
             used += std::max(waiting, panel->hei);
             waiting = 0;
             column = 0;
@@ -105,9 +105,9 @@ std::int64_t pairLayout(pgui& canvas, const effChain& leftChain, const effChain*
         if (rightEffect)
             canvas.effects.push_back(rightEffect);
         canvas.adder(0, leftPanel, left, top + used, false, true);
-        if (leftPanel->efwid <= columnWidth) {
+        if (leftPanel->efwid <= effectColumnWidth) {
             if (rightPanel)
-                canvas.adder(0, rightPanel, left + zoomed(columnWidth), top + used, false, true);
+                canvas.adder(0, rightPanel, left + zoomed(effectColumnWidth), top + used, false, true);
             used += leftPanel->hei;
         } else {
             if (rightPanel)
@@ -161,8 +161,8 @@ std::int64_t maw::interf_AddEffectUnitEvent(const Ref<effe>& first, std::int64_t
         if (updUItestifhidden(panel))
             continue;
         panel->guizoom2_apply();
-        place(*interf, effect, panel, left + zoomed(columnWidth * k), top);
-        if (k == 0 && panel->efwid > columnWidth) {
+        placeEffect(*interf, effect, panel, left + zoomed(effectColumnWidth * k), top);
+        if (k == 0 && panel->efwid > effectColumnWidth) {
             height = panel->heiout();
             break;
         }

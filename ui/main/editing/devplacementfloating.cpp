@@ -31,7 +31,7 @@ QPointer<devplacementfloating>& shared()
 std::int64_t number(const QLineEdit* field) { return std::int64_t(platform::Val(field->text())); }
 
 template <class Control>
-Control* place(Control* control, int left, int top, int width, int height)
+Control* placeControl(Control* control, int left, int top, int width, int height)
 {
     control->setGeometry(left, top, width, height);
     control->setFocusPolicy(Qt::StrongFocus);
@@ -40,7 +40,7 @@ Control* place(Control* control, int left, int top, int width, int height)
 
 QLineEdit* field(QWidget* parent, const QString& text, int left, int top, int width, int height)
 {
-    auto* edit = place(new QLineEdit(text, parent), left, top, width, height);
+    auto* edit = placeControl(new QLineEdit(text, parent), left, top, width, height);
     edit->setFrame(true);
     edit->setStyleSheet(QStringLiteral("background: white;"));
     return edit;
@@ -103,33 +103,34 @@ void devplacementfloating::Layout()
 
 void devplacementfloating::CreateControls()
 {
-    CheckBox1 = place(new QCheckBox(QStringLiteral("Clear devplacements for sccontainer"), this), 9, 14, 286, 20);
-    resumeb = place(new QPushButton(QStringLiteral("resume"), this), 11, 43, 96, 22);
+    CheckBox1 =
+        placeControl(new QCheckBox(QStringLiteral("Clear devplacements for sccontainer"), this), 9, 14, 286, 20);
+    resumeb = placeControl(new QPushButton(QStringLiteral("resume"), this), 11, 43, 96, 22);
     groupf = field(this, QString(), 11, 177, 98, 22);
-    Label1 = place(new QLabel(QStringLiteral("Group Num"), this), 11, 151, 100, 20);
-    Label2 = place(new QLabel(QStringLiteral("Selected Item"), this), 9, 86, 100, 20);
-    namel = place(new QLabel(QStringLiteral("-"), this), 9, 118, 219, 20);
-    PushButton1 = place(new QPushButton(QStringLiteral("Apply"), this), 154, 177, 89, 20);
-    CheckBox2 = place(new QCheckBox(QStringLiteral("Multiselect"), this), 290, 99, 100, 20);
+    Label1 = placeControl(new QLabel(QStringLiteral("Group Num"), this), 11, 151, 100, 20);
+    Label2 = placeControl(new QLabel(QStringLiteral("Selected Item"), this), 9, 86, 100, 20);
+    namel = placeControl(new QLabel(QStringLiteral("-"), this), 9, 118, 219, 20);
+    PushButton1 = placeControl(new QPushButton(QStringLiteral("Apply"), this), 154, 177, 89, 20);
+    CheckBox2 = placeControl(new QCheckBox(QStringLiteral("Multiselect"), this), 290, 99, 100, 20);
     static const char* const arrows[4] = {"<", ">", "-", "+"};
     static const int msbLeft[4] = {290, 353, 322, 322};
     static const int msbTop[4] = {151, 151, 129, 172};
     for (int i = 0; i < 4; ++i) {
-        msbs[std::size_t(i)] = place(new msb(i, this), msbLeft[i], msbTop[i], 31, 22);
+        msbs[std::size_t(i)] = placeControl(new msb(i, this), msbLeft[i], msbTop[i], 31, 22);
         msbs[std::size_t(i)]->setText(QString::fromLatin1(arrows[i]));
         msbs[std::size_t(i)]->setEnabled(false);
     }
     namef = field(this, QStringLiteral("name"), 9, 307, 205, 22);
-    findb = place(new QPushButton(QStringLiteral("Find"), this), 226, 209, 89, 20);
-    Label3 = place(new QLabel(QStringLiteral("Wiith"), this), 143, 208, 100, 20);
-    Label4 = place(new QLabel(QStringLiteral("Height"), this), 143, 252, 100, 20);
-    Label5 = place(new QLabel(QStringLiteral("Left"), this), 9, 208, 100, 20);
-    Label6 = place(new QLabel(QStringLiteral("Top"), this), 9, 252, 100, 20);
+    findb = placeControl(new QPushButton(QStringLiteral("Find"), this), 226, 209, 89, 20);
+    Label3 = placeControl(new QLabel(QStringLiteral("Wiith"), this), 143, 208, 100, 20);
+    Label4 = placeControl(new QLabel(QStringLiteral("Height"), this), 143, 252, 100, 20);
+    Label5 = placeControl(new QLabel(QStringLiteral("Left"), this), 9, 208, 100, 20);
+    Label6 = placeControl(new QLabel(QStringLiteral("Top"), this), 9, 252, 100, 20);
     static const int ltwhLeft[4] = {9, 9, 143, 143};
     static const int ltwhTop[4] = {228, 273, 228, 273};
     for (int i = 0; i < 4; ++i)
         ltwhf[std::size_t(i)] = field(this, QString(), ltwhLeft[i], ltwhTop[i], 80, 22);
-    findb1 = place(new QPushButton(QStringLiteral("Focus"), this), 281, 14, 89, 20);
+    findb1 = placeControl(new QPushButton(QStringLiteral("Focus"), this), 281, 14, 89, 20);
 
     auto guarded = [](auto body) { return [body] { platform::Guard(body); }; };
     connect(CheckBox1, &QCheckBox::clicked, this, guarded([this] { CheckBox1_Action(); }));

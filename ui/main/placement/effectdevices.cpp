@@ -22,7 +22,7 @@ using platform::Ref;
 
 namespace {
 
-struct ChainDevice {
+struct EffectChain {
     const char* name;
     std::int64_t position;
     // Whether the user can hide the closing strip; the later chains always
@@ -30,7 +30,7 @@ struct ChainDevice {
     bool stripMayHide;
 };
 
-const ChainDevice chainDevices[] = {
+const EffectChain effectChains[] = {
     {"Effects 1", 0, true},
     {"Effects 2", 1, false},
     {"Effects 3", 2, false},
@@ -48,7 +48,7 @@ void show(const Ref<sc>& control, std::int64_t left, std::int64_t top)
 
 bool maw::UpdUIAddDevEffects(const QString& name, std::int64_t& top, std::int64_t, std::int64_t)
 {
-    for (const ChainDevice& device : chainDevices) {
+    for (const EffectChain& device : effectChains) {
         if (!platform::TextEquals(name, QLatin1String(device.name)))
             continue;
         const Ref<effChainpDisplayClass> chainPanel = effChainp(device.position);

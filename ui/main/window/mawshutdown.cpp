@@ -48,7 +48,7 @@ namespace {
 // What a step works on. A window whose construction has not run may lack
 // what the construction makes, and the step leaves that out; on a
 // constructed window a missing object is the missing-object failure.
-template <class T> T* need(const maw& window, const Ref<T>& object)
+template <class T> T* stepTarget(const maw& window, const Ref<T>& object)
 {
     if (!object && window.Constructed)
         platform::throwMissingObject();
@@ -57,13 +57,13 @@ template <class T> T* need(const maw& window, const Ref<T>& object)
 
 void stop(const maw& window, const Ref<blankthread>& thread)
 {
-    if (blankthread* t = need(window, thread))
+    if (blankthread* t = stepTarget(window, thread))
         t->StopRun(blankthread::stopLimit);
 }
 
 void resetPlayer(const maw& window, const Ref<ppla>& player, bool andStop)
 {
-    if (ppla* p = need(window, player)) {
+    if (ppla* p = stepTarget(window, player)) {
         p->Reset(false);
         if (andStop)
             p->Stop();
@@ -72,7 +72,7 @@ void resetPlayer(const maw& window, const Ref<ppla>& player, bool andStop)
 
 void destruct(const maw& window, const Ref<ppla>& player)
 {
-    if (ppla* p = need(window, player))
+    if (ppla* p = stepTarget(window, player))
         p->Destruct();
 }
 
@@ -81,7 +81,7 @@ void destruct(const maw& window, const Ref<ppla>& player)
 void maw::PrepareToClosef()
 {
     // The resume timer starts the thread again whenever it is not running.
-    if (platform::Timer* timer = need(*this, resumetimerp))
+    if (platform::Timer* timer = stepTarget(*this, resumetimerp))
         timer->SetMode(platform::TimerMode::Off);
     stop(*this, ProcessThread);
     PreparetoCloseCleanAudio();
@@ -96,23 +96,23 @@ void maw::PreparetoCloseCleanAudio()
     resetPlayer(*this, PreviewPlayer, true);
     resetPlayer(*this, mawra::editorplayer, true);
 
-    samplereditorsc* editor = need(*this, mawra::samplereditor);
-    SamplerSourceView* source = editor ? need(*this, editor->samplersource) : nullptr;
+    samplereditorsc* editor = stepTarget(*this, mawra::samplereditor);
+    SamplerSourceView* source = editor ? stepTarget(*this, editor->samplersource) : nullptr;
     if (source)
         source->ClearSample(false, false, QString());
 
-    if (songListsc* list = need(*this, mawra::sublist))
-        if (ttransiResetList* recalculator = need(*this, list->transiResetList))
-            if (ttransiReset* calculator = need(*this, recalculator->tt)) {
+    if (songListsc* list = stepTarget(*this, mawra::sublist))
+        if (ttransiResetList* recalculator = stepTarget(*this, list->transiResetList))
+            if (ttransiReset* calculator = stepTarget(*this, recalculator->tt)) {
                 calculator->p1c = nullptr;
                 calculator->p2c = nullptr;
             }
 
     for (const Ref<deckaltviewsc>& view : playbackOptions::deckaltview)
-        if (deckaltviewsc* v = need(*this, view))
+        if (deckaltviewsc* v = stepTarget(*this, view))
             resetPlayer(*this, v->pla, false);
 
-    if (transViewsc* view = need(*this, mawra::fadeview))
+    if (transViewsc* view = stepTarget(*this, mawra::fadeview))
         for (Ref<pconv>& converter : view->Converter)
             converter = nullptr;
 
@@ -128,7 +128,7 @@ namespace {
 // row by row; a list's link to its host before the host's own field.
 void releasePanelLinks(maw& window)
 {
-    LibraryContainer* library = need(window, mawra::libraryarea);
+    LibraryContainer* library = stepTarget(window, mawra::libraryarea);
     if (library) {
         library->parent = nullptr;
         library->AddToPlaylistButton = nullptr;
@@ -142,34 +142,34 @@ void releasePanelLinks(maw& window)
         library->LibraryTabs = nullptr;
     }
 
-    PlaylistContainer* playlist = need(window, mawra::playlistarea);
+    PlaylistContainer* playlist = stepTarget(window, mawra::playlistarea);
     if (library) {
-        if (auto* bar = need(window, library->ListScrollbar))
+        if (auto* bar = stepTarget(window, library->ListScrollbar))
             bar->Owner = nullptr;
     }
-    if (songListsc* list = need(window, mawra::tlist))
+    if (songListsc* list = stepTarget(window, mawra::tlist))
         list->owner = nullptr;
     if (library)
-        if (auto* bar = need(window, library->ListHScrollbar))
+        if (auto* bar = stepTarget(window, library->ListHScrollbar))
             bar->Owner = nullptr;
     if (playlist) {
-        if (auto* bar = need(window, playlist->subListScrollbar))
+        if (auto* bar = stepTarget(window, playlist->subListScrollbar))
             bar->Owner = nullptr;
-        if (auto* list = need(window, playlist->sublistp))
+        if (auto* list = stepTarget(window, playlist->sublistp))
             list->owner = nullptr;
-        if (auto* bar = need(window, playlist->subListHScrollbar))
+        if (auto* bar = stepTarget(window, playlist->subListHScrollbar))
             bar->Owner = nullptr;
     }
-    if (auto* list = need(window, mawra::playlistmenuc))
+    if (auto* list = stepTarget(window, mawra::playlistmenuc))
         list->owner = nullptr;
-    if (auto* bar = need(window, window.PlaylistScrollbar))
+    if (auto* bar = stepTarget(window, window.PlaylistScrollbar))
         bar->Owner = nullptr;
-    if (songListsc* list = need(window, mawra::drawerlist))
+    if (songListsc* list = stepTarget(window, mawra::drawerlist))
         list->owner = nullptr;
     if (library) {
-        if (auto* bar = need(window, library->DrawerListScrollbar))
+        if (auto* bar = stepTarget(window, library->DrawerListScrollbar))
             bar->Owner = nullptr;
-        if (auto* bar = need(window, library->locationslistscrollbar))
+        if (auto* bar = stepTarget(window, library->locationslistscrollbar))
             bar->Owner = nullptr;
 
         library->tlistp = nullptr;
@@ -189,7 +189,7 @@ void releasePanelLinks(maw& window)
         library->SearchField = nullptr;
     }
 
-    if (SourcesContainer* sources = need(window, mawra::sourcesarea)) {
+    if (SourcesContainer* sources = stepTarget(window, mawra::sourcesarea)) {
         sources->parent = nullptr;
         sources->DeletePlaylistButton = nullptr;
         sources->iTunesButton = nullptr;
@@ -213,11 +213,11 @@ void releasePanelLinks(maw& window)
             button = nullptr;
     }
 
-    if (auto* list = need(window, mawra::locationslist))
+    if (auto* list = stepTarget(window, mawra::locationslist))
         list->scrollbar = nullptr;
-    if (songListsc* list = need(window, mawra::requestsbox))
+    if (songListsc* list = stepTarget(window, mawra::requestsbox))
         list->owner = nullptr;
-    if (transViewsc* view = need(window, mawra::fadeview))
+    if (transViewsc* view = stepTarget(window, mawra::fadeview))
         view->sublist = nullptr;
 }
 
@@ -232,7 +232,7 @@ void maw::PrepareToClose()
     closedDown = true;
     stop(*this, rtThread);
 
-    if (ZembrioMidi* midi = need(*this, MidiInput)) {
+    if (ZembrioMidi* midi = stepTarget(*this, MidiInput)) {
         midi->FlushAllLeds();
         midi->Close();
     }
@@ -246,18 +246,18 @@ void maw::PrepareToClose()
         platform::At(sampmo::Main, i)->display = nullptr;
     }
 
-    if (wavec* wave = need(*this, EditorWave))
+    if (wavec* wave = stepTarget(*this, EditorWave))
         wave->pla = nullptr;
     destruct(*this, mawra::editorplayer);
     destruct(*this, PreviewPlayer);
-    if (samplereditorsc* editor = need(*this, mawra::samplereditor))
+    if (samplereditorsc* editor = stepTarget(*this, mawra::samplereditor))
         destruct(*this, editor->samplerpreviewplayer);
 
     for (const Ref<deckaltviewsc>& view : playbackOptions::deckaltview)
-        if (deckaltviewsc* v = need(*this, view))
+        if (deckaltviewsc* v = stepTarget(*this, view))
             destruct(*this, v->pla);
     for (const Ref<complayerview>& view : playbackOptions::complview)
-        if (complayerview* v = need(*this, view)) {
+        if (complayerview* v = stepTarget(*this, view)) {
             if (v->clp != nullptr)
                 v->clp->reset();
             else if (Constructed)
@@ -266,30 +266,30 @@ void maw::PrepareToClose()
 
     // The saved state holds values of the main decks and their states, so it
     // is written before their links go.
-    if (mawPreferences* prefs = need(*this, mawPrefs))
+    if (mawPreferences* prefs = stepTarget(*this, mawPrefs))
         prefs->Write();
 
     for (std::int64_t i = 0; i <= 1; ++i) {
         destruct(*this, mawra::deckPlayer(i));
-        if (wavec* wave = need(*this, platform::At(mawra::horizontalwave, i)))
+        if (wavec* wave = stepTarget(*this, platform::At(mawra::horizontalwave, i)))
             wave->pla = nullptr;
-        if (wavec* wave = need(*this, entwa[std::size_t(i)]))
+        if (wavec* wave = stepTarget(*this, entwa[std::size_t(i)]))
             wave->pla = nullptr;
-        wavedeckbottomsc* bottom = need(*this, platform::At(mawra::wavedeckbottom, i));
+        wavedeckbottomsc* bottom = stepTarget(*this, platform::At(mawra::wavedeckbottom, i));
         if (bottom)
-            if (auto* display = need(*this, Ref<WaveDecknwtClasssc>(bottom->wavedeckdisplay)))
+            if (auto* display = stepTarget(*this, Ref<WaveDecknwtClasssc>(bottom->wavedeckdisplay)))
                 display->pla = nullptr;
-        if (PlayerContainer* panel = need(*this, platform::At(mawra::plaview, i)))
-            if (fzoomsub* zoom = need(*this, panel->wavefzoom)) {
+        if (PlayerContainer* panel = stepTarget(*this, platform::At(mawra::plaview, i)))
+            if (fzoomsub* zoom = stepTarget(*this, panel->wavefzoom)) {
                 zoom->wave = nullptr;
                 zoom->wave2control = nullptr;
             }
         if (bottom)
-            if (fzoomsub* zoom = need(*this, bottom->NWTwavefzoom)) {
+            if (fzoomsub* zoom = stepTarget(*this, bottom->NWTwavefzoom)) {
                 zoom->wave = nullptr;
                 zoom->wave2control = nullptr;
             }
-        if (pplastate* state = need(*this, platform::At(mawra::PlayerStateGUI, i))) {
+        if (pplastate* state = stepTarget(*this, platform::At(mawra::PlayerStateGUI, i))) {
             state->ap[0] = nullptr;
             state->ap[1] = nullptr;
         }

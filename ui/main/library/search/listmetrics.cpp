@@ -49,7 +49,7 @@ void listText(plister& list)
     list.DefaultFont = Globals::ListTextFont;
 }
 
-std::int64_t zoomed(std::int64_t value) { return std::int64_t(std::trunc(double(value) * ProGrophics::guizoom2)); }
+std::int64_t listZoomed(std::int64_t value) { return std::int64_t(std::trunc(double(value) * ProGrophics::guizoom2)); }
 
 void fitColumns(const Ref<songListsc>& list, const Ref<ColumnStore>& columns, bool fit)
 {
@@ -60,7 +60,7 @@ void fitColumns(const Ref<songListsc>& list, const Ref<ColumnStore>& columns, bo
     list->UpdateColumns(columns, 0);
 }
 
-void redraw(const Ref<columnsc>& heading)
+void redrawColumnHeading(const Ref<columnsc>& heading)
 {
     if (heading)
         heading->Draw(nullptr, false, false);
@@ -69,11 +69,11 @@ void redraw(const Ref<columnsc>& heading)
 void redrawHeadings()
 {
     if (const Ref<LibraryContainer>& library = mawra::libraryarea) {
-        redraw(library->ListHeading);
-        redraw(library->DrawerListHeading);
+        redrawColumnHeading(library->ListHeading);
+        redrawColumnHeading(library->DrawerListHeading);
     }
     if (const Ref<PlaylistContainer>& playlist = mawra::playlistarea)
-        redraw(playlist->subListHeading);
+        redrawColumnHeading(playlist->subListHeading);
 }
 
 void updateScrollbar(const Ref<plistertsyd>& host)
@@ -131,8 +131,8 @@ void maw::Updatecolumns()
     }
 
     // The composition and alternative deck views draw at the interface zoom.
-    const std::int64_t zoomedSize = zoomed(Globals::ListTextSize);
-    const std::int64_t zoomedLine = atLeastOne(zoomed(Globals::ListRowHeight));
+    const std::int64_t zoomedSize = listZoomed(Globals::ListTextSize);
+    const std::int64_t zoomedLine = atLeastOne(listZoomed(Globals::ListRowHeight));
     for (const Ref<complayerview>& view : playbackOptions::complview) {
         if (!view)
             continue;
