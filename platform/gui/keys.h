@@ -24,4 +24,10 @@ int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 constexpr int CapsLockKeyCode = 57;
 
+// The character codes of the arrow keys.
+constexpr int LeftArrow = 28;
+constexpr int RightArrow = 29;
+constexpr int UpArrow = 30;
+constexpr int DownArrow = 31;
+
 } // namespace platform::keys

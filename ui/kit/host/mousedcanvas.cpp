@@ -27,12 +27,6 @@ bool offMainThread()
     return application && QThread::currentThread() != application->thread();
 }
 
-bool mainWindowInFront()
-{
-    const Ref<maw> main = Globals::mainWindow;
-    return main && main->window && Globals::fwindow(0) == main->window.get();
-}
-
 } // namespace
 
 bool MousedCanvas::isContextualClick()
@@ -106,7 +100,7 @@ bool MousedCanvas::mmousedown(std::int64_t x, std::int64_t y)
         return Event_DMouseDown(lefSI(x), TopSI(y));
     }
     wisdown = true;
-    if (!mainWindowInFront())
+    if (!Globals::mainWindowInFront())
         return false;
     Globals::mainWindow->HandleWinMouse(x, y, 1, isContextualClick(), clickModifiers());
     return true;
@@ -130,7 +124,7 @@ void MousedCanvas::mmousemove(std::int64_t x, std::int64_t y)
     }
     if (wisdown)
         return;
-    if (mainWindowInFront() && !app().AppLostFocus)
+    if (Globals::mainWindowInFront() && !app().AppLostFocus)
         Globals::mainWindow->HandleWinMouse(x, y, 0, false);
 }
 

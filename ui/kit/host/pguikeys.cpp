@@ -4,13 +4,17 @@
 #include "ui/kit/host/pgui.h"
 
 #include "platform/clock.h"
+#include "platform/gui/keys.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/keybmod.h"
 #include "ui/kit/windows/fwindow.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/main/maw.h"
 
 using platform::Ref;
+using platform::keys::DownArrow;
+using platform::keys::LeftArrow;
+using platform::keys::RightArrow;
+using platform::keys::UpArrow;
 
 namespace {
 
@@ -19,17 +23,6 @@ int code(const QString& key) { return key.isEmpty() ? -1 : key.at(0).unicode(); 
 constexpr int Tab = 9;
 constexpr int Return = 13;
 constexpr int Escape = 27;
-constexpr int Left = 28;
-constexpr int Right = 29;
-constexpr int Up = 30;
-constexpr int Down = 31;
-
-bool mainWindowInFront()
-{
-    const Ref<maw> main = Globals::mainWindow;
-    platform::Window* front = Globals::fwindow(0);
-    return main && main->window && front == main->window.get();
-}
 
 } // namespace
 
@@ -38,7 +31,7 @@ bool pgui::Event_KeyDown(const QString& key)
     if (!Constructed)
         return false;
     const int c = code(key);
-    if (c == Return && !mainWindowInFront())
+    if (c == Return && !Globals::mainWindowInFront())
         keybmod::delayuntilnextmawkeydown = platform::Ticks();
     if (c == Return)
         returnPressed();
@@ -77,12 +70,12 @@ bool pgui::menuKey(int c)
             StopMenu(false, false);
         }
         return true;
-    case Down:
-    case Up:
-        menuaccess(0, 0, c == Down ? 1 : -1, 0);
+    case DownArrow:
+    case UpArrow:
+        menuaccess(0, 0, c == DownArrow ? 1 : -1, 0);
         return true;
-    case Left:
-    case Right:
+    case LeftArrow:
+    case RightArrow:
         break;
     default:
         return false;
@@ -90,7 +83,7 @@ bool pgui::menuKey(int c)
     // Right and left enter and leave a submenu on their side (the two swap
     // when the submenu is drawn on the left); without one to enter or leave
     // a main menu hands over to its neighbour in the menu bar.
-    const bool towardsSubmenu = (c == Right) != menu->menuOnLeft;
+    const bool towardsSubmenu = (c == RightArrow) != menu->menuOnLeft;
     if (const Ref<DMenu> sub = menu->submenu) {
         if (towardsSubmenu && !menu->submenukeyenterv) {
             menu->submenukeyenter();
@@ -105,7 +98,7 @@ bool pgui::menuKey(int c)
         }
     }
     if (menu->largeb())
-        return KeybOpenMenuBar(menu->name, c == Right ? 1 : -1);
+        return KeybOpenMenuBar(menu->name, c == RightArrow ? 1 : -1);
     return false;
 }
 

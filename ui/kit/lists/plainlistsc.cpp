@@ -2,6 +2,7 @@
 
 #include "app/dialogs/messageboxes.h"
 #include "input/keytests.h"
+#include "platform/gui/keys.h"
 #include "platform/numbers.h"
 #include "tools/wording/wordusagemod.h"
 #include "ui/kit/gfx/grophicscustom.h"
@@ -11,11 +12,10 @@
 #include <cmath>
 
 using platform::Ref;
+using platform::keys::DownArrow;
+using platform::keys::UpArrow;
 
 namespace {
-
-constexpr int keyUp = 30;
-constexpr int keyDown = 31;
 
 bool typesNothing(const QString& key)
 {
@@ -212,11 +212,11 @@ void plainListsc::typedIntoFocusRow()
 bool plainListsc::KeyDown(const QString& key)
 {
     const int c = Globals::KeyCharCode(key);
-    if (c == keyUp) {
+    if (c == UpArrow) {
         listn(listn() - 1);
         return false;
     }
-    if (c == keyDown) {
+    if (c == DownArrow) {
         listn(listn() + 1);
         return false;
     }

@@ -9,14 +9,15 @@
 #include "app/common/texthelpers.h"
 #include "input/keytests.h"
 #include "platform/clock.h"
+#include "platform/gui/keys.h"
 #include "ui/kit/keybmod.h"
 
-namespace {
+using platform::keys::DownArrow;
+using platform::keys::LeftArrow;
+using platform::keys::RightArrow;
+using platform::keys::UpArrow;
 
-constexpr int keyLeft = 28;
-constexpr int keyRight = 29;
-constexpr int keyUp = 30;
-constexpr int keyDown = 31;
+namespace {
 
 // Keys typed within this many ticks of the last one extend the prefix.
 constexpr std::int64_t typingPause = 90;
@@ -54,11 +55,11 @@ bool plister::Event_KeyDown(const QString& key)
         return false;
     const bool command = cCommandKey();
     const int c = Globals::KeyCharCode(key);
-    if ((c == keyUp || c == keyDown) && !command) {
+    if ((c == UpArrow || c == DownArrow) && !command) {
         if (ListCount() == 0)
             return false;
         std::int64_t target = 0;
-        if (c == keyUp)
+        if (c == UpArrow)
             target = firstselected() == -1 ? ListCount() - 1
                                            : std::min(ListCount() - 1, std::max<std::int64_t>(firstselected() - 1, 0));
         else
@@ -69,7 +70,7 @@ bool plister::Event_KeyDown(const QString& key)
             UnSelectAll();
             listn(true, target);
         }
-        if (c == keyUp && !Selected(target))
+        if (c == UpArrow && !Selected(target))
             Selected(target, false, true);
         if (!cShiftKey())
             Change();
@@ -78,7 +79,7 @@ bool plister::Event_KeyDown(const QString& key)
         return true;
     }
     if (keys_setlistn_enabled == 1 && keybmod::notcommonmodkey(key)) {
-        const bool arrow = c == keyUp || c == keyDown || c == keyLeft || c == keyRight;
+        const bool arrow = c == UpArrow || c == DownArrow || c == LeftArrow || c == RightArrow;
         if (!arrow) {
             if (platform::Ticks() - keydel > typingPause)
                 keys_setlistn = key;

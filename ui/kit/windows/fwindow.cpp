@@ -4,6 +4,7 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/main/editing/devplacementfloating.h"
 #include "ui/main/editing/devplacementmod.h"
+#include "ui/main/maw.h"
 
 namespace Globals {
 
@@ -25,5 +26,11 @@ platform::Window* fwindow(std::int64_t)
 }
 
 windowm* fwindowm(std::int64_t mode) { return dynamic_cast<windowm*>(fwindow(mode)); }
+
+bool mainWindowInFront()
+{
+    const platform::Ref<maw> main = mainWindow;
+    return main && main->window && fwindow(0) == main->window.get();
+}
 
 } // namespace Globals

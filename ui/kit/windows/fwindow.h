@@ -17,5 +17,7 @@ namespace Globals {
 platform::Window* fwindow(std::int64_t mode);
 // fwindow as the program's window base, or nothing.
 windowm* fwindowm(std::int64_t mode);
+// Whether the main window is there and is the one fwindow(0) finds.
+bool mainWindowInFront();
 
 } // namespace Globals
