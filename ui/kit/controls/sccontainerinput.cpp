@@ -15,16 +15,6 @@
 
 using platform::Ref;
 
-namespace {
-
-bool holds(const sc& child, std::int64_t x, std::int64_t y)
-{
-    return child.lefout() <= x && x <= child.lefout() + child.widout() && child.toppout() <= y &&
-           y <= child.toppout() + child.heiout();
-}
-
-} // namespace
-
 bool scContainer::MouseDown(std::int64_t x, std::int64_t y, bool)
 {
     const std::int64_t now = platform::Ticks();

@@ -26,17 +26,6 @@ namespace {
 // The size of the corner left to the window's own resizing.
 constexpr std::int64_t resizeCorner = 16;
 
-bool holds(std::int64_t l, std::int64_t t, std::int64_t w, std::int64_t h, std::int64_t x, std::int64_t y)
-{
-    return l <= x && x <= l + w && t <= y && y <= t + h;
-}
-
-bool holds(const sc& c, std::int64_t x, std::int64_t y)
-{
-    return holds(c.lefout(), c.toppout(), c.widout(), c.heiout(), x, y);
-}
-
-
 Ref<scContainer> asContainer(const Ref<sc>& control)
 {
     return Ref<scContainer>(std::dynamic_pointer_cast<scContainer>(control.shared()));
