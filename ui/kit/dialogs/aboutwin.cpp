@@ -26,7 +26,7 @@ constexpr int windowHeight = 434;
 constexpr std::int64_t barWidth = 18;
 constexpr qint64 creditsBound = 1024 * 1024;
 
-SharedDialog<AboutWin>& holder()
+SharedDialog<AboutWin>& sharedAboutWin()
 {
     static SharedDialog<AboutWin> shared;
     return shared;
@@ -83,9 +83,9 @@ AboutWin::AboutWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal
     bindViewScrollbar(aboutviewerp, FieldScrollbar);
 }
 
-Ref<AboutWin> AboutWin::instance() { return holder().instance(); }
+Ref<AboutWin> AboutWin::instance() { return sharedAboutWin().instance(); }
 
-bool AboutWin::exists() { return holder().exists(); }
+bool AboutWin::exists() { return sharedAboutWin().exists(); }
 
 QString AboutWin::AboutText(std::int64_t major, std::int64_t minor, std::int64_t patch, const QString& credits)
 {

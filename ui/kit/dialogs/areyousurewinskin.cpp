@@ -13,7 +13,7 @@ using platform::Ref;
 
 namespace {
 
-SharedDialog<areyousurewinskin>& shared()
+SharedDialog<areyousurewinskin>& sharedAreYouSureWin()
 {
     static SharedDialog<areyousurewinskin> holder;
     return holder;
@@ -21,9 +21,9 @@ SharedDialog<areyousurewinskin>& shared()
 
 } // namespace
 
-Ref<areyousurewinskin> areyousurewinskin::instance() { return shared().instance(); }
+Ref<areyousurewinskin> areyousurewinskin::instance() { return sharedAreYouSureWin().instance(); }
 
-bool areyousurewinskin::exists() { return shared().exists(); }
+bool areyousurewinskin::exists() { return sharedAreYouSureWin().exists(); }
 
 areyousurewinskin::areyousurewinskin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
 {

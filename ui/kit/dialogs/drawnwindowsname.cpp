@@ -26,7 +26,7 @@ void place(QWidget& window, WindowPlacement placement)
 
 // A modal value request in the value dialog: Cancel and Escape leave the
 // record's text as it was.
-void askValue(NameWindow& record)
+void askInValueWindow(NameWindow& record)
 {
     const platform::Ref<valuewin> dialog = valuewin::instance();
     dialog->tmode = 1;
@@ -47,7 +47,7 @@ void askValue(NameWindow& record)
 void DrawnWindows::ShowNameWindow(const platform::Ref<NameWindow>& record)
 {
     if (record->kind == NameWindow::Value) {
-        askValue(*record);
+        askInValueWindow(*record);
         return;
     }
     if (record->kind != NameWindow::Small || !record->modal) {

@@ -12,7 +12,7 @@ using platform::Ref;
 
 namespace {
 
-SharedDialog<namewinSkin>& shared()
+SharedDialog<namewinSkin>& sharedNameWin()
 {
     static SharedDialog<namewinSkin> holder;
     return holder;
@@ -20,9 +20,9 @@ SharedDialog<namewinSkin>& shared()
 
 } // namespace
 
-Ref<namewinSkin> namewinSkin::instance() { return shared().instance(); }
+Ref<namewinSkin> namewinSkin::instance() { return sharedNameWin().instance(); }
 
-bool namewinSkin::exists() { return shared().exists(); }
+bool namewinSkin::exists() { return sharedNameWin().exists(); }
 
 namewinSkin::namewinSkin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
 {

@@ -13,7 +13,7 @@ using platform::Ref;
 
 namespace {
 
-Ref<openfailedwin>& shared()
+Ref<openfailedwin>& sharedOpenFailedWin()
 {
     static Ref<openfailedwin> window;
     return window;
@@ -34,12 +34,12 @@ openfailedwin::~openfailedwin()
 
 Ref<openfailedwin> openfailedwin::instance()
 {
-    if (!shared())
-        shared() = New<openfailedwin>();
-    return shared();
+    if (!sharedOpenFailedWin())
+        sharedOpenFailedWin() = New<openfailedwin>();
+    return sharedOpenFailedWin();
 }
 
-bool openfailedwin::exists() { return bool(shared()); }
+bool openfailedwin::exists() { return bool(sharedOpenFailedWin()); }
 
 void openfailedwin::Install()
 {
@@ -61,8 +61,8 @@ void openfailedwin::layout()
         constructed = false;
         Main->Destruct(0);
         const Ref<openfailedwin> self = platform::Self(this);
-        if (shared().get() == this)
-            shared() = nullptr;
+        if (sharedOpenFailedWin().get() == this)
+            sharedOpenFailedWin() = nullptr;
         dialogparts::releaseLater(self, win);
     };
     if (Globals::hideOSB)
@@ -197,8 +197,8 @@ void openfailedwin::Closewin()
         return;
     constructed = false;
     const Ref<openfailedwin> self = platform::Self(this);
-    if (shared().get() == this)
-        shared() = nullptr;
+    if (sharedOpenFailedWin().get() == this)
+        sharedOpenFailedWin() = nullptr;
     dialogparts::closeLater(self, win, Main);
 }
 

@@ -22,7 +22,7 @@ using platform::Ref;
 
 namespace {
 
-SharedDialog<QuitWin>& shared()
+SharedDialog<QuitWin>& sharedQuitWin()
 {
     static SharedDialog<QuitWin> holder;
     return holder;
@@ -31,7 +31,7 @@ SharedDialog<QuitWin>& shared()
 // From the right and bottom edges, and between the buttons.
 constexpr int edge = 10;
 
-Ref<labelsc> label(const QString& name)
+Ref<labelsc> quitLabel(const QString& name)
 {
     auto made = platform::New<labelsc>();
     made->s_name = name;
@@ -45,9 +45,9 @@ Ref<labelsc> label(const QString& name)
 
 } // namespace
 
-Ref<QuitWin> QuitWin::instance() { return shared().instance(); }
+Ref<QuitWin> QuitWin::instance() { return sharedQuitWin().instance(); }
 
-bool QuitWin::exists() { return shared().exists(); }
+bool QuitWin::exists() { return sharedQuitWin().exists(); }
 
 QuitWin::QuitWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
 {
@@ -59,9 +59,9 @@ QuitWin::QuitWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
     ZembrioLogo->s_name = QStringLiteral("ZembrioLogo");
     ZembrioLogo->wid = 75;
     ZembrioLogo->hei = 75;
-    capt = label(QStringLiteral("capt"));
+    capt = quitLabel(QStringLiteral("capt"));
     capt->Bold = true;
-    alert = label(QStringLiteral("alert"));
+    alert = quitLabel(QStringLiteral("alert"));
     cancelbutton = platform::New<dialogbutton>(QStringLiteral("Cancel"), 0);
     cancelbutton->s_name = QStringLiteral("cancelbutton");
     cancelbutton->clicked = [this](dialogbutton&) { Cancel(); };

@@ -18,7 +18,7 @@
 
 namespace {
 
-QPointer<repwin>& holder()
+QPointer<repwin>& sharedRepWin()
 {
     static QPointer<repwin> note;
     return note;
@@ -75,20 +75,20 @@ repwin::repwin() : windowm(3)
 repwin::~repwin()
 {
     Timer1->SetMode(platform::TimerMode::Off);
-    if (holder() == this)
-        holder() = nullptr;
+    if (sharedRepWin() == this)
+        sharedRepWin() = nullptr;
 }
 
 repwin& repwin::instance()
 {
-    if (!holder()) {
-        holder() = new repwin();
-        holder()->show();
+    if (!sharedRepWin()) {
+        sharedRepWin() = new repwin();
+        sharedRepWin()->show();
     }
-    return *holder();
+    return *sharedRepWin();
 }
 
-repwin* repwin::current() { return holder(); }
+repwin* repwin::current() { return sharedRepWin(); }
 
 void repwin::Construct(const QString& text, std::int64_t newMode)
 {

@@ -20,7 +20,7 @@ using platform::Ref;
 
 namespace {
 
-Ref<textListEdit>& shared()
+Ref<textListEdit>& sharedTextListEdit()
 {
     static Ref<textListEdit> editor;
     return editor;
@@ -39,17 +39,17 @@ textListEdit::~textListEdit()
 
 Ref<textListEdit> textListEdit::instance()
 {
-    if (!shared()) {
-        shared() = New<textListEdit>();
-        shared()->ListView->editor = shared();
-        shared()->List->editor = shared();
+    if (!sharedTextListEdit()) {
+        sharedTextListEdit() = New<textListEdit>();
+        sharedTextListEdit()->ListView->editor = sharedTextListEdit();
+        sharedTextListEdit()->List->editor = sharedTextListEdit();
         // Opening the window loads the still empty lists.
-        shared()->LoadPresetList();
+        sharedTextListEdit()->LoadPresetList();
     }
-    return shared();
+    return sharedTextListEdit();
 }
 
-bool textListEdit::exists() { return bool(shared()); }
+bool textListEdit::exists() { return bool(sharedTextListEdit()); }
 
 windowm* textListEdit::window() const { return win.get(); }
 
@@ -71,8 +71,8 @@ void textListEdit::layout()
     win->onClosing = [this] {
         teardown();
         const Ref<textListEdit> self = platform::Self(this);
-        if (shared().get() == this)
-            shared() = nullptr;
+        if (sharedTextListEdit().get() == this)
+            sharedTextListEdit() = nullptr;
         dialogparts::releaseLater(self, win);
     };
 
@@ -215,8 +215,8 @@ void textListEdit::Closer()
             list->add(name);
     }
     const Ref<textListEdit> self = platform::Self(this);
-    if (shared().get() == this)
-        shared() = nullptr;
+    if (sharedTextListEdit().get() == this)
+        sharedTextListEdit() = nullptr;
     teardown();
     dialogparts::closeLater(self, win, nullptr);
 }

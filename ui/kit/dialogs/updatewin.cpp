@@ -17,10 +17,10 @@ using platform::Ref;
 
 namespace {
 
-constexpr int windowWidth = 430;
-constexpr int windowHeight = 150;
+constexpr int updateWinWidth = 430;
+constexpr int updateWinHeight = 150;
 
-SharedDialog<updatewin>& holder()
+SharedDialog<updatewin>& sharedUpdateWin()
 {
     static SharedDialog<updatewin> shared;
     return shared;
@@ -32,7 +32,7 @@ QUrl downloadPage() { return Globals::webAddressSetting(QStringLiteral("download
 
 } // namespace
 
-updatewin::updatewin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
+updatewin::updatewin() : DrawnDialog(updateWinWidth, updateWinHeight, DialogFrame::Modal)
 {
     donebutton = New<dialogbutton>(QStringLiteral("Yes"));
     cancelbutton = New<dialogbutton>(QStringLiteral("No"));
@@ -46,9 +46,9 @@ updatewin::updatewin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Mod
     OnClick(cancelbutton, [this] { Save(false); });
 }
 
-Ref<updatewin> updatewin::instance() { return holder().instance(); }
+Ref<updatewin> updatewin::instance() { return sharedUpdateWin().instance(); }
 
-bool updatewin::exists() { return holder().exists(); }
+bool updatewin::exists() { return sharedUpdateWin().exists(); }
 
 bool updatewin::adders()
 {

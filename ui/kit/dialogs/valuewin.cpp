@@ -20,7 +20,7 @@ using platform::Variant;
 
 namespace {
 
-SharedDialog<valuewin>& shared()
+SharedDialog<valuewin>& sharedValueWin()
 {
     static SharedDialog<valuewin> holder;
     return holder;
@@ -42,9 +42,9 @@ Ref<labelsc> title(const QString& name)
 
 } // namespace
 
-Ref<valuewin> valuewin::instance() { return shared().instance(); }
+Ref<valuewin> valuewin::instance() { return sharedValueWin().instance(); }
 
-bool valuewin::exists() { return shared().exists(); }
+bool valuewin::exists() { return sharedValueWin().exists(); }
 
 valuewin::valuewin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
 {

@@ -14,7 +14,7 @@ using platform::Ref;
 
 namespace {
 
-SharedDialog<waitWin>& shared()
+SharedDialog<waitWin>& sharedWaitWin()
 {
     static SharedDialog<waitWin> holder;
     return holder;
@@ -35,9 +35,9 @@ Ref<labelsc> label(const QString& name, std::int64_t height, std::int64_t textSi
 
 } // namespace
 
-Ref<waitWin> waitWin::instance() { return shared().instance(); }
+Ref<waitWin> waitWin::instance() { return sharedWaitWin().instance(); }
 
-bool waitWin::exists() { return shared().exists(); }
+bool waitWin::exists() { return sharedWaitWin().exists(); }
 
 waitWin::waitWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
 {
