@@ -8,6 +8,7 @@
 #include "platform/gui/colorhsv.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/grophics.h"
+#include "ui/kit/gfx/plaincolours.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/fills.h"
 #include "ui/kit/skin/picturecreation.h"
@@ -18,13 +19,6 @@ using editfieldramps::rampIntoMask;
 using editfieldramps::roundMask;
 using platform::Ref;
 
-namespace {
-
-const Color white{255, 255, 255};
-const Color black{0, 0, 0};
-
-} // namespace
-
 void ZembrioGeneralEditfieldsc::CreateBackground()
 {
     p = Globals::DNewPocture(wid, hei);
@@ -33,16 +27,16 @@ void ZembrioGeneralEditfieldsc::CreateBackground()
     Globals::FillEntire(p->Grophics(), NoOuterRing ? Colormods::getbackcolor : Colormods::getbackcolordarker);
     const Ref<Pocture> top = Globals::DNewPocture(p->width(), p->height());
     const Ref<Pocture> bottom = Globals::DNewPocture(p->width(), p->height() / 2);
-    Globals::FillEntire(top->Grophics(), white);
+    Globals::FillEntire(top->Grophics(), opaqueWhite);
     rampIntoMask(top, QStringLiteral("queuetopfade"), false);
-    Globals::FillEntire(bottom->Grophics(), black);
+    Globals::FillEntire(bottom->Grophics(), opaqueBlack);
     rampIntoMask(bottom, QStringLiteral("dqueuebottomfade"), true);
     p->Grophics()->DrawPicture(top, 0, 0, -10000, -10000, 0, 0, -10000, -10000);
     p->Grophics()->DrawPicture(bottom, 0, hei - bottom->height(), -10000, -10000, 0, 0, -10000, -10000);
     if (NoOuterRing)
         roundMask(p, 3, Color{189, 189, 189});
     else
-        roundMask(p, 12, black);
+        roundMask(p, 12, opaqueBlack);
 }
 
 void ZembrioGeneralEditfieldsc::CreateTextBackground(std::int64_t textHeight)
@@ -63,5 +57,5 @@ void ZembrioGeneralEditfieldsc::CreateTextBackground(std::int64_t textHeight)
     rampIntoMask(shade, QStringLiteral("dqueuebottomfade"), true);
     TextBackground->Grophics()->DrawPicture(shade, 0, TextBackground->height() - shade->height(), -10000, -10000, 0,
                                             0, -10000, -10000);
-    roundMask(TextBackground, 12, black);
+    roundMask(TextBackground, 12, opaqueBlack);
 }

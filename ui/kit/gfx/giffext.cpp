@@ -3,18 +3,12 @@
 #include "platform/numbers.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
+#include "ui/kit/gfx/wholepicture.h"
 #include "ui/kit/skin/fills.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/progrophics.h"
 
 namespace {
-
-// The whole of the source at its own size at (0, 0), scale 1.
-void drawWhole(Grophics& target, const platform::Ref<Pocture>& source)
-{
-    target.DrawPicture(source, 0, 0, source->width(), source->height(), 0, 0, source->width(), source->height(), 1.0,
-                       false, false);
-}
 
 void drawStretched(Grophics& target, const platform::Ref<Pocture>& source, std::int64_t width, std::int64_t height)
 {
@@ -46,12 +40,12 @@ platform::Ref<Pocture> giffext::p()
         return nullptr;
     if (asmask) {
         pset = Globals::newPocturev(pvp->width(), pvp->height(), 32);
-        drawWhole(*pset->mask()->Grophics(), pvp);
+        drawWholePicture(*pset->mask()->Grophics(), pvp);
     } else if (maskv) {
         pset = Globals::newPocturev(pvp->width(), pvp->height(), 32);
-        drawWhole(*pset->Grophics(), pvp);
+        drawWholePicture(*pset->Grophics(), pvp);
         if (const platform::Ref<Pocture> shape = maskv->p())
-            drawWhole(*pset->mask()->Grophics(), shape);
+            drawWholePicture(*pset->mask()->Grophics(), shape);
     } else {
         pset = pvp;
     }
@@ -126,7 +120,7 @@ platform::Ref<Pocture> giffext::Colorized(platform::Color colour)
         colorized_p = Globals::DNewPocture(shape->width(), shape->height());
     colorized_p->Grophics()->ForeColor(colour);
     Globals::FillEntire(colorized_p->Grophics());
-    drawWhole(*colorized_p->mask()->Grophics(), shape);
+    drawWholePicture(*colorized_p->mask()->Grophics(), shape);
     return colorized_p;
 }
 

@@ -4,16 +4,9 @@
 #include "platform/gui/picture.h"
 #include "platform/numbers.h"
 #include "ui/kit/gfx/giffext.h"
+#include "ui/kit/gfx/ownsize.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/progrophics.h"
-
-namespace {
-
-constexpr std::int64_t ownSize = -10000;
-
-std::int64_t own(std::int64_t value, std::int64_t size) { return value == ownSize ? size : value; }
-
-} // namespace
 
 Grophics::Grophics(platform::Ref<platform::Graphics> context) : g(std::move(context)) {}
 
@@ -93,10 +86,10 @@ void Grophics::DrawPicture(const platform::Ref<Pocture>& picture, std::int64_t x
     if (!picture)
         return;
     modified(true);
-    width = own(width, picture->width());
-    height = own(height, picture->height());
-    sourceWidth = own(sourceWidth, picture->width());
-    sourceHeight = own(sourceHeight, picture->height());
+    width = sizeOrOwn(width, picture->width());
+    height = sizeOrOwn(height, picture->height());
+    sourceWidth = sizeOrOwn(sourceWidth, picture->width());
+    sourceHeight = sizeOrOwn(sourceHeight, picture->height());
     if (!noScale && scale != 1.0) {
         width = platform::Trunc(double(width) * scale);
         height = platform::Trunc(double(height) * scale);
@@ -118,10 +111,10 @@ void Grophics::DrawPicture(const platform::Ref<giffext>& picture, std::int64_t x
     if (!current)
         return;
     modified(true);
-    width = own(width, picture->width());
-    height = own(height, picture->height());
-    sourceWidth = own(sourceWidth, picture->width());
-    sourceHeight = own(sourceHeight, picture->height());
+    width = sizeOrOwn(width, picture->width());
+    height = sizeOrOwn(height, picture->height());
+    sourceWidth = sizeOrOwn(sourceWidth, picture->width());
+    sourceHeight = sizeOrOwn(sourceHeight, picture->height());
     if (scale != 1.0) {
         width = platform::Trunc(double(width) * scale);
         height = platform::Trunc(double(height) * scale);

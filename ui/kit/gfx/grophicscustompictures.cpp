@@ -7,6 +7,7 @@
 #include "platform/numbers.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"
+#include "ui/kit/gfx/ownsize.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/progrophics.h"
 
@@ -17,10 +18,7 @@ using platform::Trunc;
 
 namespace {
 
-constexpr std::int64_t ownSize = -10000;
 constexpr std::int64_t ownSourceSize = -20000; // the skin picture form's source also takes it
-
-std::int64_t own(std::int64_t value, std::int64_t size) { return value == ownSize ? size : value; }
 
 std::int64_t times(std::int64_t value, double factor) { return Trunc(double(value) * factor); }
 
@@ -40,10 +38,10 @@ void GrophicsCustom::DrawPicture(const Ref<Pocture>& picture, std::int64_t x, st
 {
     if (!picture)
         return;
-    width = own(width, picture->width());
-    height = own(height, picture->height());
-    sourceWidth = own(sourceWidth, picture->width());
-    sourceHeight = own(sourceHeight, picture->height());
+    width = sizeOrOwn(width, picture->width());
+    height = sizeOrOwn(height, picture->height());
+    sourceWidth = sizeOrOwn(sourceWidth, picture->width());
+    sourceHeight = sizeOrOwn(sourceHeight, picture->height());
     if (!noScale) {
         const double f = scale * factor;
         if (f != 1.0) {
@@ -69,10 +67,10 @@ void GrophicsCustom::DrawPicture(const Ref<giffext>& picture, std::int64_t x, st
         return;
     const std::int64_t pw = picture->width();
     const std::int64_t ph = picture->height();
-    width = own(width, pw);
-    height = own(height, ph);
-    sourceWidth = sourceWidth == ownSourceSize ? pw : own(sourceWidth, pw);
-    sourceHeight = sourceHeight == ownSourceSize ? ph : own(sourceHeight, ph);
+    width = sizeOrOwn(width, pw);
+    height = sizeOrOwn(height, ph);
+    sourceWidth = sourceWidth == ownSourceSize ? pw : sizeOrOwn(sourceWidth, pw);
+    sourceHeight = sourceHeight == ownSourceSize ? ph : sizeOrOwn(sourceHeight, ph);
     const double f = scale * factor;
     width = times(width, f);
     height = times(height, f);
@@ -160,8 +158,8 @@ void GrophicsCustom::DrawPictureSamesize(const Ref<Pocture>& picture, std::int64
 {
     if (!picture)
         return;
-    drawOne(picture, x, y, own(width, picture->width()), own(height, picture->height()), sourceX, sourceY,
-            own(sourceWidth, picture->width()), own(sourceHeight, picture->height()));
+    drawOne(picture, x, y, sizeOrOwn(width, picture->width()), sizeOrOwn(height, picture->height()), sourceX, sourceY,
+            sizeOrOwn(sourceWidth, picture->width()), sizeOrOwn(sourceHeight, picture->height()));
 }
 
 void GrophicsCustom::DrawPicturensc(const Ref<Pocture>& picture, std::int64_t x, std::int64_t y, std::int64_t width,
@@ -185,10 +183,10 @@ void GrophicsCustom::DrawPictureScaleDest(const Ref<Pocture>& picture, std::int6
 {
     if (!picture)
         return;
-    width = own(width, picture->width());
-    height = own(height, picture->height());
-    sourceWidth = own(sourceWidth, picture->width());
-    sourceHeight = own(sourceHeight, picture->height());
+    width = sizeOrOwn(width, picture->width());
+    height = sizeOrOwn(height, picture->height());
+    sourceWidth = sizeOrOwn(sourceWidth, picture->width());
+    sourceHeight = sizeOrOwn(sourceHeight, picture->height());
     GrophicsAlt->DrawPicture(picture, Trunc(double(x) * destinationFactor + double(myleft)),
                              Trunc(double(y) * destinationFactor + double(mytop)), times(width, destinationFactor),
                              times(height, destinationFactor), times(sourceX, sourceFactor),
@@ -206,8 +204,8 @@ void GrophicsCustom::DrawPictureF(const Ref<Pocture>& picture, double x, double 
         width = double(picture->width());
     if (height < -9000)
         height = double(picture->height());
-    sourceWidth = own(sourceWidth, picture->width());
-    sourceHeight = own(sourceHeight, picture->height());
+    sourceWidth = sizeOrOwn(sourceWidth, picture->width());
+    sourceHeight = sizeOrOwn(sourceHeight, picture->height());
     const double s = scale;
     const std::int64_t dx = s == 1.0 ? Trunc(double(myleft) + x) : Trunc(double(myleft) + x * s);
     const std::int64_t dy = s == 1.0 ? Trunc(double(mytop) + y) : Trunc(double(mytop) + y * s);
@@ -269,8 +267,8 @@ void GrophicsCustom::DrawPicture_invertpixelsatthreshold(const Ref<Pocture>& pic
     const platform::Picture& source = *picture->pv;
     const std::int64_t x0 = x + myleft;
     const std::int64_t y0 = y + mytop;
-    const std::int64_t columns = std::min(own(width, picture->width()), picture->width());
-    const std::int64_t rows = std::min(own(height, picture->height()), picture->height());
+    const std::int64_t columns = std::min(sizeOrOwn(width, picture->width()), picture->width());
+    const std::int64_t rows = std::min(sizeOrOwn(height, picture->height()), picture->height());
     for (std::int64_t X = x0; X < x0 + columns; ++X) {
         for (std::int64_t Y = y0; Y < y0 + rows; ++Y) {
             if (X < 0 || X >= mywidth || Y < 0 || Y >= myheight)

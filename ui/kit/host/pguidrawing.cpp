@@ -12,6 +12,7 @@
 #include "platform/gui/colorhsv.h"
 #include "platform/gui/picture.h"
 #include "ui/kit/controls/sccontainer.h"
+#include "ui/kit/gfx/ownsize.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
@@ -23,11 +24,9 @@ using platform::Ref;
 
 namespace {
 
-constexpr std::int64_t own = -10000;
-
 void copyWhole(const Ref<::Grophics>& target, const Ref<Pocture>& picture, std::int64_t x, std::int64_t y)
 {
-    target->DrawPicture(picture, x, y, own, own, 0, 0, own, own, 1.0, false, false);
+    target->DrawPicture(picture, x, y, ownSize, ownSize, 0, 0, ownSize, ownSize, 1.0, false, false);
 }
 
 } // namespace
@@ -69,7 +68,7 @@ void pgui::DrawAll(const Ref<::Grophics>& given, bool flag, std::int64_t screenM
     DrawAllControls(target, Currentgroup(), flag);
     if (screenMode == 2)
         return;
-    drawToScreen(screenMode, drawallpv, 0, 0, own, own, 0, 0, own, own);
+    drawToScreen(screenMode, drawallpv, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize);
     if (OverPocture) {
         const std::int64_t x = OverLastX;
         const std::int64_t y = OverLastY;
@@ -93,7 +92,7 @@ void pgui::DrawAllControls(const Ref<::Grophics>& target, std::int64_t group, bo
             platform::New<GrophicsCustom>(target, lefS(control->lef), TopS(control->topp), control->wid, control->hei);
         control->Draw(context, true, flag);
         if (control->doup)
-            context->DrawPicture(control->doup, 0, 0, own, own, 1.0, 0, 0, own, own, false, false);
+            context->DrawPicture(control->doup, 0, 0, ownSize, ownSize, 1.0, 0, 0, ownSize, ownSize, false, false);
     }
     drawingall = false;
 }
@@ -125,7 +124,7 @@ bool pgui::DrawArea(const Ref<::Grophics>& given, const Ref<sc>& control)
     if (!control->DrawInternal(context, false, false, 0))
         return false;
     const bool overlaid = OverDraw_drawcontrol(graphics, control);
-    drawToScreen(0, control->doup, x, y, own, own, 0, 0, own, own);
+    drawToScreen(0, control->doup, x, y, ownSize, ownSize, 0, 0, ownSize, ownSize);
     return overlaid;
 }
 
@@ -181,12 +180,12 @@ void pgui::drawToScreen(std::int64_t screenMode, const Ref<Pocture>& picture, st
         screen->DrawPicture(picture, x, y, w, h, sx, sy, sw, sh, 1.0, false, false);
     if (screenMode != 0)
         return;
-    if (w == own || h == own) {
+    if (w == ownSize || h == ownSize) {
         if (!picture)
             return;
-        if (w == own)
+        if (w == ownSize)
             w = picture->width();
-        if (h == own)
+        if (h == ownSize)
             h = picture->height();
     }
     invalidate(QRect(int(x), int(y), int(w), int(h)));

@@ -7,6 +7,7 @@
 
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/gfx/grophics.h"
+#include "ui/kit/gfx/ownsize.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skinmanager/picturebuffers.h"
 
@@ -15,8 +16,6 @@
 using platform::Ref;
 
 namespace {
-
-constexpr std::int64_t own = -10000;
 
 void copyRect(const Ref<Pocture>& from, const Ref<Pocture>& to, std::int64_t x, std::int64_t y, std::int64_t w,
               std::int64_t h, std::int64_t sx, std::int64_t sy)
@@ -119,11 +118,12 @@ void pgui::OverDraw(std::int64_t x, std::int64_t y, bool hidden, bool always, bo
     dg();
     copyRect(drawallpv, OverBufferSec, 0, 0, OverBufferSec->width(), OverBufferSec->height(), x, y);
     if (composed) {
-        doublebuffer2->Grophics()->DrawPicture(OverPocture, x, y, own, own, 0, 0, own, own, 1.0, false, false);
+        doublebuffer2->Grophics()->DrawPicture(OverPocture, x, y, ownSize, ownSize, 0, 0, ownSize, ownSize, 1.0, false,
+                                               false);
         if (!noScreen)
             drawToScreen(0, doublebuffer2, U, V, UW, UH, U, V, UW, UH);
     } else if (!noScreen) {
-        drawToScreen(0, OverPocture, x, y, own, own, 0, 0, own, own);
+        drawToScreen(0, OverPocture, x, y, ownSize, ownSize, 0, 0, ownSize, ownSize);
     }
     OverLastX = x;
     OverLastY = y;
@@ -145,14 +145,15 @@ bool pgui::OverDraw_drawcontrol(const Ref<::Grophics>&, const Ref<sc>& control)
     const std::int64_t w = OverPocture ? OverPocture->width() : 0;
     const std::int64_t h = OverPocture ? OverPocture->height() : 0;
     dg();
-    drawallpv->Grophics()->DrawPicture(control->doup, cx, cy, own, own, 0, 0, own, own, 1.0, false, false);
+    drawallpv->Grophics()->DrawPicture(control->doup, cx, cy, ownSize, ownSize, 0, 0, ownSize, ownSize, 1.0, false,
+                                       false);
     if (!(cx <= OverLastX + w && OverLastX < cx + control->wid && cy <= OverLastY + h && OverLastY < cy + control->hei))
         return false;
-    OverBufferSec->Grophics()->DrawPicture(control->doup, cx - OverLastX, cy - OverLastY, own, own, 0, 0, own, own,
-                                           1.0, false, false);
+    OverBufferSec->Grophics()->DrawPicture(control->doup, cx - OverLastX, cy - OverLastY, ownSize, ownSize, 0, 0,
+                                           ownSize, ownSize, 1.0, false, false);
     if (OverPocture)
-        control->doup->Grophics()->DrawPicture(OverPocture, OverLastX - cx, OverLastY - cy, own, own, 0, 0, own, own,
-                                               1.0, false, false);
+        control->doup->Grophics()->DrawPicture(OverPocture, OverLastX - cx, OverLastY - cy, ownSize, ownSize, 0, 0,
+                                               ownSize, ownSize, 1.0, false, false);
     control->s_dirtb = true;
     return true;
 }

@@ -14,6 +14,7 @@
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/gfx/ownsize.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/progrophics.h"
@@ -30,8 +31,6 @@ using platform::Trunc;
 
 namespace {
 
-constexpr std::int64_t own = -10000;
-
 struct MenuColours {
     Color back = imageModul::MenuColor_Back();
     Color backSel = imageModul::MenuColor_BackSel();
@@ -39,7 +38,7 @@ struct MenuColours {
     Color textSel = imageModul::MenuColor_TextSel();
 };
 
-void fill(const Ref<Pocture>& picture, Color colour)
+void fillWhole(const Ref<Pocture>& picture, Color colour)
 {
     const Ref<Grophics>& g = picture->Grophics();
     g->ForeColor(colour);
@@ -54,8 +53,8 @@ Ref<Pocture> stencil(const QString& name, Color colour)
     if (!shape)
         return nullptr;
     Ref<Pocture> picture = Globals::DNewPocture(shape->width(), shape->height());
-    fill(picture, colour);
-    picture->mask()->Grophics()->DrawPicture(shape, 0, 0, own, own, 0, 0, own, own, 1.0, false, false);
+    fillWhole(picture, colour);
+    picture->mask()->Grophics()->DrawPicture(shape, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize, 1.0, false, false);
     return picture;
 }
 
@@ -136,13 +135,13 @@ Ref<Pocture> DMenu::Build(const Ref<Pocture>& target, std::int64_t room, std::in
     const MenuColours colours;
     if (!headingfill) {
         headingfill = Globals::DNewPocture(Trunc(E + m + 12), R);
-        fill(headingfill, colours.backSel);
+        fillWhole(headingfill, colours.backSel);
         const Ref<Pocture> shade = Globals::DNewPocture(headingfill->width(), headingfill->height());
-        fill(shade, Colormods::MixColors(colours.text, colours.back, 0.6, 0.4));
+        fillWhole(shade, Colormods::MixColors(colours.text, colours.back, 0.6, 0.4));
         if (const Ref<Pocture> fade = imageModul::giff(QStringLiteral("dqueuebottomfade")))
-            shade->mask()->Grophics()->DrawPicture(fade, 0, 0, shade->width(), shade->height(), 0, 0, own, own, 1.0,
-                                                   false, false);
-        headingfill->Grophics()->DrawPicture(shade, 0, 0, own, own, 0, 0, own, own, 1.0, false, false);
+            shade->mask()->Grophics()->DrawPicture(fade, 0, 0, shade->width(), shade->height(), 0, 0, ownSize, ownSize,
+                                                   1.0, false, false);
+        headingfill->Grophics()->DrawPicture(shade, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize, 1.0, false, false);
         CheckIcon = stencil(QStringLiteral("dcheckiconsmall"), colours.backSel);
         CheckIconSelected =
             stencil(QStringLiteral("dcheckiconsmall"), Colormods::MixColors(colours.back, colours.text, 0.6, 0.4));
@@ -216,7 +215,7 @@ void DMenu::drawRow(const Ref<GrophicsCustom>& g, std::int64_t i, std::int64_t y
     const bool selected = i == SelectedItemval;
     const bool enabled = !item.Separator && !item.Disabled;
     if (enabled && selected && !(maxscroll > 0 && H - 4 < y + R))
-        g->DrawPicture(headingfill, 2, y, own, own, 1.0, 0, 0, own, own, false, true);
+        g->DrawPicture(headingfill, 2, y, ownSize, ownSize, 1.0, 0, 0, ownSize, ownSize, false, true);
 
     Color colour = colours.text;
     if (item.Disabled)
@@ -317,11 +316,11 @@ Ref<Pocture> DMenu::JoinSubmenu(const Ref<Pocture>& ownPicture, std::int64_t roo
     jm->ForeColor(Color{0xFF, 0xFF, 0xFF});
     jm->FillRect(0, 0, joined->width(), joined->height());
     const auto place = [&](const Ref<Pocture>& part, std::int64_t x, std::int64_t y) {
-        jm->DrawPicture(part->mask(), x, y, own, own, 0, 0, own, own, 1.0, false, false);
+        jm->DrawPicture(part->mask(), x, y, ownSize, ownSize, 0, 0, ownSize, ownSize, 1.0, false, false);
         const Ref<Grophics>& pm = part->mask()->Grophics();
         pm->ForeColor(Color{0, 0, 0});
         pm->FillRect(0, 0, part->width(), part->height());
-        joined->Grophics()->DrawPicture(part, x, y, own, own, 0, 0, own, own, 1.0, false, false);
+        joined->Grophics()->DrawPicture(part, x, y, ownSize, ownSize, 0, 0, ownSize, ownSize, 1.0, false, false);
     };
     place(ownPicture, columnX, r);
     place(sp, subX, t);

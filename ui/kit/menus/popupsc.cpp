@@ -6,6 +6,7 @@
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/gfx/ownsize.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
@@ -20,8 +21,6 @@ using platform::Color;
 using platform::Ref;
 
 namespace {
-
-constexpr std::int64_t own = -10000;
 
 // The named skin picture; a missing-object failure when the skin lacks it.
 Ref<Pocture> skinPicture(const QString& name)
@@ -145,8 +144,8 @@ void Popupsc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
     band->Grophics()->ForeColor(Colormods::Mix2Colors(text, back, 0.7));
     band->Grophics()->FillRect(0, 0, bodyW, 16);
     band->mask()->Grophics()->DrawPicture(skinPicture(QStringLiteral("dqueuebottomfade")), 0, 0, bodyW, 16, 0, 0,
-                                          own, own, 1.0, false, false);
-    body->DrawPicture(band, 0, 2, own, own, 1.0, 0, 0, own, own, false, true);
+                                          ownSize, ownSize, 1.0, false, false);
+    body->DrawPicture(band, 0, 2, ownSize, ownSize, 1.0, 0, 0, ownSize, ownSize, false, true);
 
     // The arrow box.
     body->ForeColor(Colormods::Mix2Colors(back, text, 0.8));
@@ -161,7 +160,8 @@ void Popupsc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
         IconRe = Globals::DNewPocture(shape->width(), shape->height());
         IconRe->Grophics()->ForeColor(text);
         IconRe->Grophics()->FillRect(0, 0, shape->width(), shape->height());
-        IconRe->mask()->Grophics()->DrawPicture(shape, 0, 0, own, own, 0, 0, own, own, 1.0, false, false);
+        IconRe->mask()->Grophics()->DrawPicture(shape, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize, 1.0, false,
+                                                false);
     }
     if (listnval >= 0 && listnval <= Count() - 1) {
         QString shown = Item.at(listnval);
@@ -171,7 +171,7 @@ void Popupsc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
         while (!shown.isEmpty() && body->strWid(shown, 0) > double(wid - 27))
             shown.chop(1);
         body->DrawStrTC(shown, 0, 7, baseline);
-        body->DrawPicture(IconRe, W - 15, 3, own, own, 1.0, 0, 0, own, own, false, true);
+        body->DrawPicture(IconRe, W - 15, 3, ownSize, ownSize, 1.0, 0, 0, ownSize, ownSize, false, true);
     }
 
     // The rounded shape.
@@ -187,7 +187,7 @@ void Popupsc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
         g->ForeColor(imageModul::iconColor());
         g->DrawStrTC(labeli, 0, 4, baseline);
     }
-    g->DrawPicture(mainp, L, 0, own, own, 1.0, 0, 0, own, own, false, true);
+    g->DrawPicture(mainp, L, 0, ownSize, ownSize, 1.0, 0, 0, ownSize, ownSize, false, true);
     Lastlistn = listnval;
     lastubound = Count() - 1;
 }

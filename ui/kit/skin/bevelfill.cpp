@@ -4,6 +4,7 @@
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/gfx/plaincolours.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/fills.h"
 #include "ui/kit/skin/picturecreation.h"
@@ -16,7 +17,6 @@ namespace Globals {
 
 namespace {
 
-constexpr Color white{255, 255, 255, 0};
 constexpr Color faintVeil{0x22, 0x22, 0x22, 0};
 constexpr Color veil{0x66, 0x66, 0x66, 0};
 constexpr int sizeBits = 36;
@@ -47,7 +47,7 @@ Ref<Pocture> bevel(Color colour, std::int64_t width, std::int64_t height, bool s
     }
     if (fadeRight) {
         const Ref<Grophics> mask = picture->mask()->Grophics();
-        mask->ForeColor(white);
+        mask->ForeColor(opaqueWhite);
         FillEntire(mask);
         const Ref<GrophicsCustom> onMask = platform::New<GrophicsCustom>(picture->mask());
         const Ref<giffext> ramp = imageModul::giffe(QStringLiteral("columnfadedtoright"));

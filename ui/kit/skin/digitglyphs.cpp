@@ -7,6 +7,7 @@
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grapfuncs.h"
 #include "ui/kit/gfx/grophics.h"
+#include "ui/kit/gfx/plaincolours.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/picturerecipes.h"
@@ -24,8 +25,6 @@ using namespace ProGrophics::recipes;
 namespace ProGrophics {
 
 namespace {
-
-const Color white{255, 255, 255, 0};
 
 // A new cell of that size filled with the colour, the glyph drawn into its
 // mask (a glyph the skin lacks draws nothing).
@@ -47,7 +46,7 @@ Ref<giffext> unlitCell(std::int64_t width, std::int64_t height, Color colour, co
     const Ref<giffext> result = imageModul::newgiffext(width, height);
     fill(result, colour);
     const Ref<Grophics> mask = result->mask()->Grophics();
-    mask->ForeColor(white);
+    mask->ForeColor(opaqueWhite);
     mask->FillRect(0, 0, width, height);
     if (imageModul::bitdepth > 8)
         drawOver(mask, faint);
@@ -102,7 +101,7 @@ void dragPicture(Ref<giffext>& picture, Ref<giffext>& mask, const Ref<giffext>& 
     drawOver(shading->Grophics(), shadow);
     maskWith(shading, item);
     const Ref<Grophics> backMask = back->mask()->Grophics();
-    backMask->ForeColor(white);
+    backMask->ForeColor(opaqueWhite);
     backMask->FillRect(0, 0, back->width(), back->height());
     drawOver(backMask, shading);
     drawOver(text->Grophics(), back);

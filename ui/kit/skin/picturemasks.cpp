@@ -3,7 +3,9 @@
 #include "platform/gui/colorhsv.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"
+#include "ui/kit/gfx/plaincolours.h"
 #include "ui/kit/gfx/pocture.h"
+#include "ui/kit/gfx/wholepicture.h"
 #include "ui/kit/skin/fills.h"
 #include "ui/kit/skinmanager/picturebuffers.h"
 #include "ui/kit/skin/picturecreation.h"
@@ -11,25 +13,12 @@
 
 namespace Globals {
 
-namespace {
-
-const platform::Color white = platform::Color::FromInteger(0xFFFFFF);
-const platform::Color black = platform::Color::FromInteger(0x000000);
-
-void drawWhole(Grophics& target, const platform::Ref<Pocture>& source)
-{
-    target.DrawPicture(source, 0, 0, source->width(), source->height(), 0, 0, source->width(), source->height(), 1.0,
-                       false, false);
-}
-
-} // namespace
-
 void AddRoundMask(const platform::Ref<Pocture>& picture)
 {
     if (!picture)
         return;
     const platform::Ref<Grophics> mask = picture->mask()->Grophics();
-    mask->ForeColor(white);
+    mask->ForeColor(opaqueWhite);
     mask->FillRect(0, 0, picture->width(), picture->height());
     mask->ForeColor(platform::HSV(0, 0, 0.1));
     ProGrophics::FillRoundRectTC(mask, 0, 0, picture->width(), picture->height(), 15, 15, 0);
@@ -40,9 +29,9 @@ platform::Ref<Pocture> Maskpic2(const platform::Ref<Pocture>& image, const platf
     if (!image)
         return nullptr;
     const platform::Ref<Pocture> result = DNewPocture(image->width(), image->height() / 2);
-    drawWhole(*result->Grophics(), image);
+    drawWholePicture(*result->Grophics(), image);
     const platform::Ref<Grophics> mask = result->mask()->Grophics();
-    mask->ForeColor(white);
+    mask->ForeColor(opaqueWhite);
     FillEntire(mask);
     if (maskSource) {
         const std::int64_t w = result->width();
@@ -59,12 +48,12 @@ platform::Ref<giffext> maskpic(const platform::Ref<giffext>& image, const platfo
     const platform::Ref<giffext> result = imageModul::newgiffext(image);
     if (!result)
         return nullptr;
-    drawWhole(*result->Grophics(), image->p());
+    drawWholePicture(*result->Grophics(), image->p());
     const platform::Ref<Grophics> resultMask = result->mask()->Grophics();
-    resultMask->ForeColor(white);
+    resultMask->ForeColor(opaqueWhite);
     resultMask->FillRect(0, 0, result->width(), result->height());
     if (const platform::Ref<Pocture> shape = mask->p())
-        drawWhole(*resultMask, shape);
+        drawWholePicture(*resultMask, shape);
     return result;
 }
 
@@ -73,14 +62,14 @@ platform::Ref<Pocture> Mask2Mask(const platform::Ref<Pocture>& first, const plat
     if (!first || !second)
         return nullptr;
     const platform::Ref<Pocture> working = DNewPocture(first->width(), first->height());
-    working->Grophics()->ForeColor(white);
+    working->Grophics()->ForeColor(opaqueWhite);
     FillEntire(working->Grophics());
-    drawWhole(*working->Grophics(), first);
-    drawWhole(*working->mask()->Grophics(), second);
+    drawWholePicture(*working->Grophics(), first);
+    drawWholePicture(*working->mask()->Grophics(), second);
     const platform::Ref<Pocture> result = DNewPocture(working->width(), working->height());
-    result->Grophics()->ForeColor(white);
+    result->Grophics()->ForeColor(opaqueWhite);
     FillEntire(result->Grophics());
-    drawWhole(*result->Grophics(), working);
+    drawWholePicture(*result->Grophics(), working);
     return result;
 }
 
@@ -89,13 +78,13 @@ platform::Ref<Pocture> TransparencyMask(const platform::Ref<Pocture>& picture)
     if (!picture)
         return nullptr;
     const platform::Ref<Pocture> working = DNewPocture(picture->width(), picture->height());
-    working->Grophics()->ForeColor(black);
+    working->Grophics()->ForeColor(opaqueBlack);
     FillEntire(working->Grophics());
-    drawWhole(*working->mask()->Grophics(), picture);
+    drawWholePicture(*working->mask()->Grophics(), picture);
     const platform::Ref<Pocture> result = DNewPocture(working->width(), working->height());
-    result->Grophics()->ForeColor(white);
+    result->Grophics()->ForeColor(opaqueWhite);
     FillEntire(result->Grophics());
-    drawWhole(*result->Grophics(), working);
+    drawWholePicture(*result->Grophics(), working);
     return result;
 }
 

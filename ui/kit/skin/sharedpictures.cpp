@@ -6,6 +6,7 @@
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"
+#include "ui/kit/gfx/plaincolours.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/colorize.h"
 #include "ui/kit/skin/picturecreation.h"
@@ -33,9 +34,6 @@ Ref<giffext> DPStarEmptyPic;
 namespace Globals {
 
 namespace {
-
-constexpr Color white{255, 255, 255, 0};
-constexpr Color black{0, 0, 0, 0};
 
 // The picture whose size is needed: missing-object failure without one.
 Ref<Pocture> sized(const Ref<Pocture>& picture)
@@ -87,7 +85,7 @@ void CreateGrophics()
         const Ref<Pocture> icon = DNewPocture(shape->width(), shape->height());
         fill(icon, Colormods::getdisplaycolorselect);
         const Ref<Grophics> mask = icon->mask()->Grophics();
-        mask->ForeColor(white);
+        mask->ForeColor(opaqueWhite);
         mask->FillRect(0, 0, icon->width(), icon->height());
         maskWith(icon, giffe(QStringLiteral("drepeatonemask")));
         dprepeatoneicon = icon;
@@ -112,9 +110,9 @@ void CreateGrophics()
         const Ref<Pocture> bottom = sized(giff(QStringLiteral("dbevelbot")));
         topf = DNewPocture(top->width(), top->height());
         botf = DNewPocture(bottom->width(), bottom->height());
-        fill(topf, white);
+        fill(topf, opaqueWhite);
         maskWith(topf, giffe(QStringLiteral("dbeveltop")));
-        fill(botf, black);
+        fill(botf, opaqueBlack);
         maskWith(botf, giffe(QStringLiteral("dbevelbot")));
     }
 

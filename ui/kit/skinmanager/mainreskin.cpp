@@ -7,6 +7,7 @@
 #include "platform/dictionary.h"
 #include "platform/gui/colorhsv.h"
 #include "platform/text.h"
+#include "ui/kit/gfx/ownsize.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/deckviews.h"
@@ -58,8 +59,6 @@ Ref<giffext> submenuiconcolored;
 
 namespace {
 
-constexpr std::int64_t own = -10000;
-
 // The object as a T, or none when it is none or of another class: the main
 // window's holders may keep panels of a more general class.
 template <class T, class U> Ref<T> as(const Ref<U>& object)
@@ -92,7 +91,7 @@ Ref<Pocture> display(std::int64_t width, std::int64_t height, const Ref<giffext>
 
 void drawInto(const Ref<Pocture>& target, const Ref<Pocture>& picture, std::int64_t x, std::int64_t y)
 {
-    target->Grophics()->DrawPicture(picture, x, y, own, own, 0, 0, own, own);
+    target->Grophics()->DrawPicture(picture, x, y, ownSize, ownSize, 0, 0, ownSize, ownSize);
 }
 
 platform::Color skinColour0() { return MoreGlobals::ListColors[0]; }
@@ -124,8 +123,8 @@ void flagsAndIcons()
 
     if (const Ref<giffext> arrow = present(giffe(QStringLiteral("submenuicon")))) {
         submenuiconcolored = dnewPocture(arrow);
-        DrawPicturege(submenuiconcolored->mask()->Grophics(), giffe(QStringLiteral("submenuicon")), 0, 0, own, own,
-                      0, 0, own, own);
+        DrawPicturege(submenuiconcolored->mask()->Grophics(), giffe(QStringLiteral("submenuicon")), 0, 0, ownSize,
+                      ownSize, 0, 0, ownSize, ownSize);
     }
 
     using namespace FileBrowserModule;
@@ -153,7 +152,7 @@ void deckBackgrounds()
             continue;
         }
         const Ref<giffext> composed = newgiffext(found);
-        composed->Grophics()->DrawPicture(found, 0, 0, own, own, 0, 0, own, own);
+        composed->Grophics()->DrawPicture(found, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize);
         drawInto(composed->pv(), display(233, 76, giffe(QStringLiteral("cdeckdisplaylightmask"))), 112, 4);
         if (pass == 0)
             setBD(deckA, composed);
@@ -185,7 +184,7 @@ void effectAndLoopBackgrounds()
     CreateTimePics();
     if (effects) {
         const Ref<Pocture> field = display(90, 25, giffe(QStringLiteral("ctransitionsamplerknobdisplaylightmask")));
-        effects->Grophics()->DrawPicture(field, 678, 2, own, own, 0, 0, own, own);
+        effects->Grophics()->DrawPicture(field, 678, 2, ownSize, ownSize, 0, 0, ownSize, ownSize);
         if (const Ref<maw> window = mainWindow())
             each(window->effChainpSet, [&](const auto& panel) { panel->BD(effects); });
     }

@@ -11,6 +11,8 @@
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/gfx/ownsize.h"
+#include "ui/kit/gfx/plaincolours.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/progrophics.h"
@@ -22,10 +24,6 @@ using platform::Color;
 using platform::Ref;
 
 namespace {
-
-constexpr std::int64_t own = -10000;
-const Color white{0xFF, 0xFF, 0xFF};
-const Color black{0, 0, 0};
 
 Color iconColour() { return MoreGlobals::ListColors[2]; }
 // The placeholder and the selection highlight.
@@ -51,9 +49,9 @@ Ref<Pocture> shading(std::int64_t w, std::int64_t h, Color colour, const QString
 void roundShape(const Ref<Pocture>& picture)
 {
     const Ref<Grophics>& mask = picture->mask()->Grophics();
-    mask->ForeColor(white);
+    mask->ForeColor(opaqueWhite);
     mask->FillRect(0, 0, picture->width(), picture->height());
-    mask->ForeColor(black);
+    mask->ForeColor(opaqueBlack);
     ProGrophics::FillRoundRectTC(mask, 0, 0, picture->width(), picture->height(), 12, 12, 0);
 }
 
@@ -67,18 +65,19 @@ void ZembrioEditfieldsc::CreateBackground()
     const Ref<Grophics>& g = p->Grophics();
     g->ForeColor(Colormods::getbackcolordarker);
     g->FillRect(0, 0, p->width(), p->height());
-    const Ref<Pocture> top = shading(p->width(), p->height(), white, QStringLiteral("queuetopfade"), false);
-    const Ref<Pocture> bottom = shading(p->width(), p->height() / 2, black, QStringLiteral("dqueuebottomfade"), true);
-    g->DrawPicture(top, 0, 0, own, own, 0, 0, own, own);
-    g->DrawPicture(bottom, 0, hei - bottom->height(), own, own, 0, 0, own, own);
+    const Ref<Pocture> top = shading(p->width(), p->height(), opaqueWhite, QStringLiteral("queuetopfade"), false);
+    const Ref<Pocture> bottom =
+        shading(p->width(), p->height() / 2, opaqueBlack, QStringLiteral("dqueuebottomfade"), true);
+    g->DrawPicture(top, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize);
+    g->DrawPicture(bottom, 0, hei - bottom->height(), ownSize, ownSize, 0, 0, ownSize, ownSize);
     roundShape(p);
 
     if (const Ref<Pocture> filter = imageModul::giff(QStringLiteral("FilterIconMask"))) {
         const Ref<Pocture> icon = Globals::DNewPocture(filter->width(), filter->height());
         icon->Grophics()->ForeColor(iconColour());
         icon->Grophics()->FillRect(0, 0, icon->width(), icon->height());
-        icon->mask()->Grophics()->DrawPicture(filter, 0, 0, own, own, 0, 0, own, own);
-        g->DrawPicture(icon, 3, (hei - icon->height()) / 2, own, own, 0, 0, own, own);
+        icon->mask()->Grophics()->DrawPicture(filter, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize);
+        g->DrawPicture(icon, 3, (hei - icon->height()) / 2, ownSize, ownSize, 0, 0, ownSize, ownSize);
     }
 
     const Ref<Pocture> clear = imageModul::giff(QStringLiteral("clearicon"));
@@ -89,11 +88,11 @@ void ZembrioEditfieldsc::CreateBackground()
     ClearButton->Grophics()->ForeColor(iconColour());
     ClearButton->Grophics()->FillRect(0, 0, ClearButton->width(), ClearButton->height());
     const Ref<Grophics>& mask = ClearButton->mask()->Grophics();
-    mask->ForeColor(white);
+    mask->ForeColor(opaqueWhite);
     mask->FillRect(0, 0, ClearButton->width(), ClearButton->height());
-    mask->DrawPicture(clear, 0, 0, own, own, 0, 0, own, own);
+    mask->DrawPicture(clear, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize);
     if (active)
-        mask->DrawPicture(active, 0, ClearButton->height() / 2, own, own, 0, 0, own, own);
+        mask->DrawPicture(active, 0, ClearButton->height() / 2, ownSize, ownSize, 0, 0, ownSize, ownSize);
 }
 
 void ZembrioEditfieldsc::CreateTextBackground(std::int64_t textHeight)
@@ -114,7 +113,7 @@ void ZembrioEditfieldsc::CreateTextBackground(std::int64_t textHeight)
     const auto level = std::uint8_t(platform::Trunc(v * 255.0));
     const Ref<Pocture> bottom = shading(TextBackground->width(), TextBackground->height() / 2,
                                         Color{level, level, level}, QStringLiteral("dqueuebottomfade"), true);
-    g->DrawPicture(bottom, 0, TextBackground->height() - bottom->height(), own, own, 0, 0, own, own);
+    g->DrawPicture(bottom, 0, TextBackground->height() - bottom->height(), ownSize, ownSize, 0, 0, ownSize, ownSize);
     roundShape(TextBackground);
 }
 
@@ -147,14 +146,14 @@ void ZembrioEditfieldsc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::in
         CreateBackground();
     if (!p)
         return;
-    g->DrawPicture(p, 0, 0, own, own, 1.0, 0, 0, own, own, false, false);
+    g->DrawPicture(p, 0, 0, ownSize, ownSize, 1.0, 0, 0, ownSize, ownSize, false, false);
 
     const std::int64_t th = g->TextHeight();
     if (!TextBackground || TextBackground->width() != wid - 28 - 26 + 5 || TextBackground->height() != th)
         CreateTextBackground(th);
     if (!TextBackground)
         return;
-    g->DrawPicture(TextBackground, 23, hei / 6, own, own, 1.0, 0, 0, own, own, false, false);
+    g->DrawPicture(TextBackground, 23, hei / 6, ownSize, ownSize, 1.0, 0, 0, ownSize, ownSize, false, false);
 
     const std::int64_t top = (hei - th) / 2;
     if (SelLength() != 0) {

@@ -9,6 +9,7 @@
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/gfx/ownsize.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
@@ -25,7 +26,6 @@ using platform::Trunc;
 using platform::Variant;
 
 namespace {
-constexpr std::int64_t own = -10000;
 }
 
 PopupscRA::PopupscRA() { hei = 18; }
@@ -147,9 +147,9 @@ void PopupscRA::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
         fadelayerp->Grophics()->FillRect(0, 0, fadelayerp->width(), fadelayerp->height());
         if (const Ref<Pocture> fade = imageModul::giff(QStringLiteral("dqueuebottomfade")))
             fadelayerp->mask()->Grophics()->DrawPicture(fade, 0, 0, fadelayerp->width(), fadelayerp->height(), 0,
-                                                        0, own, own, 1.0, false, false);
+                                                        0, ownSize, ownSize, 1.0, false, false);
     }
-    body->DrawPicture(fadelayerp, 0, Trunc(2 * s), own, own, 1.0, 0, 0, own, own, false, true);
+    body->DrawPicture(fadelayerp, 0, Trunc(2 * s), ownSize, ownSize, 1.0, 0, 0, ownSize, ownSize, false, true);
 
     body->ForeColor(Colormods::Mix2Colors(back, text, 0.8));
     body->FillRect(Trunc(double(Wb) - 20 * s), 0, Trunc(20 * s), Dihei());
@@ -165,7 +165,8 @@ void PopupscRA::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
             IconRe = Globals::DNewPocture(shape->width(), shape->height());
             IconRe->Grophics()->ForeColor(text);
             IconRe->Grophics()->FillRect(0, 0, shape->width(), shape->height());
-            IconRe->mask()->Grophics()->DrawPicture(shape, 0, 0, own, own, 0, 0, own, own, 1.0, false, false);
+            IconRe->mask()->Grophics()->DrawPicture(shape, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize, 1.0, false,
+                                                    false);
         }
     }
     const std::int64_t n = listn();
@@ -174,7 +175,7 @@ void PopupscRA::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
         body->DrawStrTC(shown, 0, Trunc(7 * s), y);
         if (IconRe)
             body->DrawPicture(IconRe, Trunc(double(Wb - 15) * s), Trunc(3 * s), Trunc(double(IconRe->width()) * s),
-                              Trunc(double(IconRe->height()) * s), 1.0, 0, 0, own, own, false, false);
+                              Trunc(double(IconRe->height()) * s), 1.0, 0, 0, ownSize, ownSize, false, false);
     }
 
     const Ref<Grophics>& mask = mainp->mask()->Grophics();
@@ -189,7 +190,7 @@ void PopupscRA::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
         g->ForeColor(imageModul::iconColor());
         g->DrawStrTC(labeli, 0, Trunc(4 * s), y);
     }
-    g->DrawPicture(mainp, a, 0, own, own, 1.0, 0, 0, own, own, false, true);
+    g->DrawPicture(mainp, a, 0, ownSize, ownSize, 1.0, 0, 0, ownSize, ownSize, false, true);
 }
 
 void PopupscRA::ecleared() { IconRe = nullptr; }

@@ -7,6 +7,7 @@
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/gfx/ownsize.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skinmanager/icontint.h"
@@ -18,11 +19,9 @@ using platform::Ref;
 
 namespace {
 
-constexpr std::int64_t own = -10000; // the picture's own width or height
-
 // The strip frame of the state (0 released, 1 pressed, 2 lit, 3 lit and
 // pressed); -1 for released and unlit, which draws the whole strip.
-int frameOf(bool lit, bool down) { return lit ? (down ? 3 : 2) : (down ? 1 : -1); }
+int stateFrame(bool lit, bool down) { return lit ? (down ? 3 : 2) : (down ? 1 : -1); }
 
 // Where frame k of a strip of that height starts, and how high a frame is.
 std::int64_t frameTop(std::int64_t stripHeight, int k) { return platform::Trunc(double(stripHeight) / 4.0 * k); }
@@ -38,7 +37,7 @@ void advancedbuttonsc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int6
     lastvaluea = ValueValA;
     lastvalueb = ValueValB;
     const bool light = lit();
-    const int k = frameOf(light, Downvalueskin());
+    const int k = stateFrame(light, Downvalueskin());
 
     // Without a face strip there is no face to draw in any state.
     if (pic && pic->p()) {
@@ -47,15 +46,15 @@ void advancedbuttonsc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int6
         const Ref<Grophics> b = buf->Grophics();
         const std::int64_t stripHeight = pic->height();
         if (k < 0)
-            b->DrawPicture(pic, 0, 0, own, own, 0, 0, own, own);
+            b->DrawPicture(pic, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize);
         else
             b->DrawPicture(pic, 0, 0, wid, frameHeight(stripHeight), 0, frameTop(stripHeight, k), wid,
                            frameHeight(stripHeight));
         if (const Ref<Pocture> over = Mask())
-            b->DrawPicture(over, 0, 0, own, own, 0, 0, own, own);
+            b->DrawPicture(over, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize);
         if (const Ref<Pocture> shape = RealMask())
-            buf->mask()->Grophics()->DrawPicture(shape, 0, 0, own, own, 0, 0, own, own);
-        g->DrawPicture(buf, 0, 0, own, own, 1.0, 0, 0, own, own, false, false);
+            buf->mask()->Grophics()->DrawPicture(shape, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize);
+        g->DrawPicture(buf, 0, 0, ownSize, ownSize, 1.0, 0, 0, ownSize, ownSize, false, false);
     }
 
     const std::int64_t d = DownValue && ledinbutton ? 2 : 0;
@@ -68,10 +67,10 @@ void advancedbuttonsc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int6
 
     if (tp) {
         // The overlay follows the raw pressed state, not the skin's look.
-        const int kt = frameOf(light, DownValue);
+        const int kt = stateFrame(light, DownValue);
         const std::int64_t stripHeight = tp->height();
         if (kt < 0)
-            g->DrawPicture(tp, 0, 0, own, own, 1.0, 0, 0, own, own, false, false);
+            g->DrawPicture(tp, 0, 0, ownSize, ownSize, 1.0, 0, 0, ownSize, ownSize, false, false);
         else
             g->DrawPicture(tp, 0, 0, wid, frameHeight(stripHeight), 1.0, 0, frameTop(stripHeight, kt), wid,
                            frameHeight(stripHeight), false, false);
@@ -90,7 +89,8 @@ void advancedbuttonsc::DrawIcon(const Ref<GrophicsCustom>& g)
         IconWithColorColor = colour;
     }
     const std::int64_t p = DownValue ? 2 : 0;
-    g->DrawPicture(IconWithColor, iconleft + p, icontop + p, own, own, 1.0, 0, 0, own, own, false, false);
+    g->DrawPicture(IconWithColor, iconleft + p, icontop + p, ownSize, ownSize, 1.0, 0, 0, ownSize, ownSize, false,
+                   false);
 }
 
 Ref<Pocture> advancedbuttonsc::RealMask()
@@ -102,7 +102,7 @@ Ref<Pocture> advancedbuttonsc::RealMask()
     s->ForeColor(platform::Color{255, 255, 255});
     s->FillRect(0, 0, wid, hei);
     if (picmask)
-        s->DrawPicture(picmask, 0, 0, own, own, 0, 0, own, own);
+        s->DrawPicture(picmask, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize);
     if (!ledinbutton && !LedWithin && !smallled && ledleft >= 0 && ledtop >= 0)
         if (const Ref<Pocture> led = imageModul::giff(QStringLiteral("ledmask"))) {
             const std::int64_t half = platform::Trunc(double(led->height()) / 2);

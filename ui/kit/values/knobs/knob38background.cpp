@@ -5,23 +5,16 @@
 #include "app/globals/skincolors.h"
 #include "platform/gui/colorhsv.h"
 #include "ui/kit/gfx/grophics.h"
+#include "ui/kit/gfx/plaincolours.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/fills.h"
 #include "ui/kit/skin/picturecreation.h"
+#include "ui/kit/skin/picturerecipes.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 
 using platform::Ref;
 
 namespace {
-
-constexpr std::int64_t own = -10000;
-constexpr platform::Color white = platform::Color::FromInteger(0xFFFFFF);
-constexpr platform::Color black = platform::Color::FromInteger(0x000000);
-
-void drawWhole(const Ref<Grophics>& target, const Ref<Pocture>& picture)
-{
-    target->DrawPicture(picture, 0, 0, own, own, 0, 0, own, own);
-}
 
 // A new picture of the size filled with the colour, whose mask is the shape
 // drawn into white.
@@ -29,8 +22,8 @@ Ref<Pocture> shaped(std::int64_t w, std::int64_t h, platform::Color colour, cons
 {
     Ref<Pocture> p = Globals::DNewPocture(w, h);
     Globals::FillEntire(p->Grophics(), colour);
-    Globals::FillEntire(p->mask()->Grophics(), white);
-    drawWhole(p->mask()->Grophics(), shape);
+    Globals::FillEntire(p->mask()->Grophics(), opaqueWhite);
+    ProGrophics::recipes::drawOver(p->mask()->Grophics(), shape);
     return p;
 }
 
@@ -44,13 +37,13 @@ void Knob38scExternalValue::displaycoloredbk_create()
     const Ref<Pocture> ring = imageModul::giff(QStringLiteral("dknobamountmask"));
     for (const Ref<Pocture>& p : {art, ring})
         if (p)
-            Globals::FillEntire(p->mask()->Grophics(), black);
+            Globals::FillEntire(p->mask()->Grophics(), opaqueBlack);
 
     const Ref<Pocture> p3 = Globals::DNewPocture(W, H);
     if (art)
-        drawWhole(p3->Grophics(), art);
+        ProGrophics::recipes::drawOver(p3->Grophics(), art);
     if (ring)
-        drawWhole(p3->mask()->Grophics(), ring);
+        ProGrophics::recipes::drawOver(p3->mask()->Grophics(), ring);
 
     const Ref<Pocture> p2 = shaped(W, H, platform::HSV(0, 0, displaycoloredbk_opacity), p3);
     displaycoloredbk_dp[0] = shaped(W, H, MoreGlobals::ListColors[1], p2);

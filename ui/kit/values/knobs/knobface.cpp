@@ -5,6 +5,8 @@
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/gfx/ownsize.h"
+#include "ui/kit/gfx/plaincolours.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/fills.h"
 #include "ui/kit/skin/picturesets.h"
@@ -20,9 +22,6 @@ namespace knobface {
 namespace {
 
 constexpr double pi = 3.141592653589793;
-constexpr std::int64_t own = -10000;
-constexpr platform::Color white = platform::Color::FromInteger(0xFFFFFF);
-constexpr platform::Color black = platform::Color::FromInteger(0x000000);
 
 // The direction of a fraction of a turn: 0 down, 0.25 left, 0.5 up, 0.75
 // right (screen y grows downwards), in radians.
@@ -54,26 +53,26 @@ Points fromBottom(Point centre, std::int64_t side, double fraction, Point end, s
 
 void drawWhole(Grophics& target, const Ref<Pocture>& picture)
 {
-    target.DrawPicture(picture, 0, 0, own, own, 0, 0, own, own);
+    target.DrawPicture(picture, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize);
 }
 
 void drawAt(const Ref<GrophicsCustom>& g, const Ref<giffext>& picture, std::int64_t x, std::int64_t y)
 {
-    g->DrawPicture(picture, x, y, own, own, 1.0, 0, 0, own, own, false);
+    g->DrawPicture(picture, x, y, ownSize, ownSize, 1.0, 0, 0, ownSize, ownSize, false);
 }
 
 void drawAt(const Ref<GrophicsCustom>& g, const Ref<Pocture>& picture, std::int64_t x, std::int64_t y)
 {
-    g->DrawPicture(picture, x, y, own, own, 1.0, 0, 0, own, own, false, false);
+    g->DrawPicture(picture, x, y, ownSize, ownSize, 1.0, 0, 0, ownSize, ownSize, false, false);
 }
 
 // The ring mask's own mask: the wedge in black on white, or all white.
 void shapeRingMask(const Ref<Pocture>& ringmask, const Points& points, bool lit, std::int64_t W, std::int64_t H)
 {
     const Ref<Grophics> m = ringmask->mask()->Grophics();
-    m->ForeColor(white);
+    m->ForeColor(opaqueWhite);
     m->FillRect(0, 0, W, H);
-    m->ForeColor(black);
+    m->ForeColor(opaqueBlack);
     if (lit)
         Globals::FillPolTC(m, points);
 }
@@ -85,11 +84,11 @@ void shapeRingMask(const Ref<Pocture>& ringmask, const Points& points, bool lit,
 void shapeLight(const Ref<Pocture>& light, const Ref<Pocture>& ringmask, std::int64_t W, std::int64_t H)
 {
     const Ref<Grophics> m = light->mask()->Grophics();
-    m->ForeColor(white);
+    m->ForeColor(opaqueWhite);
     m->FillRect(0, 0, W, H);
     drawWhole(*m, ringmask);
     const Ref<Grophics> ringOwn = ringmask->mask()->Grophics();
-    ringOwn->ForeColor(black);
+    ringOwn->ForeColor(opaqueBlack);
     ringOwn->FillRect(0, 0, W, H);
 }
 

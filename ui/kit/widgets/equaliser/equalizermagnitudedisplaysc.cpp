@@ -3,6 +3,7 @@
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/gfx/ownsize.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/fills.h"
 #include "ui/kit/skin/picturecreation.h"
@@ -14,7 +15,6 @@ using platform::Ref;
 
 namespace {
 
-constexpr std::int64_t own = -10000;
 constexpr std::int64_t baseline = 79;
 
 // The row of a height, limited to the display's rows 3..80.
@@ -38,11 +38,11 @@ void EqualizerMagnitudeDisplaysc::DrawContent(const Ref<GrophicsCustom>& g, bool
         const Ref<Pocture> mask = imageModul::giff(QStringLiteral("eqsetupmask"));
         const Ref<Pocture> overlay = Globals::DNewPocture(mask);
         Globals::FillEntire(overlay->Grophics(), Colormods::getdisplaycolorselect);
-        overlay->mask()->Grophics()->DrawPicture(mask, 0, 0, own, own, 0, 0, own, own);
-        b->DrawPicture(overlay, 0, 0, own, own, 0, 0, own, own);
+        overlay->mask()->Grophics()->DrawPicture(mask, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize);
+        b->DrawPicture(overlay, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize);
         back = made;
     }
-    g->DrawPicture(back, 0, 0, own, own, 1.0, 0, 0, own, own, false, false);
+    g->DrawPicture(back, 0, 0, ownSize, ownSize, 1.0, 0, 0, ownSize, ownSize, false, false);
     g->PenWidth(1);
     g->PenHeight(1);
     g->ForeColor(Colormods::getdisplaycolorselect);

@@ -4,6 +4,8 @@
 #include "platform/numbers.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/gfx/ownsize.h"
+#include "ui/kit/gfx/plaincolours.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/fills.h"
 #include "ui/kit/skin/picturecreation.h"
@@ -17,15 +19,12 @@ using platform::Ref;
 
 namespace {
 
-constexpr std::int64_t own = -10000;
-constexpr Color white = Color::FromInteger(0xFFFFFF);
-
 // A picture of the colour whose mask starts all transparent.
 Ref<Pocture> blankShape(std::int64_t width, std::int64_t height, Color colour)
 {
     const Ref<Pocture> p = Globals::DNewPocture(width, height);
     Globals::FillEntire(p->Grophics(), colour);
-    Globals::FillEntire(p->mask()->Grophics(), white);
+    Globals::FillEntire(p->mask()->Grophics(), opaqueWhite);
     return p;
 }
 
@@ -35,14 +34,14 @@ Ref<Pocture> blankShape(std::int64_t width, std::int64_t height, Color colour)
 void railPieces(const Ref<Grophics>& mask, std::int64_t width, const QString& left, const QString& mid,
                 const QString& right)
 {
-    mask->DrawPicture(imageModul::giff(left), 0, 0, own, own, 0, 0, own, own);
+    mask->DrawPicture(imageModul::giff(left), 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize);
     const Ref<Pocture> piece = imageModul::giff(mid);
     const std::int64_t w = piece->width();
     const std::int64_t n = std::lround(double(width) / double(w));
     for (std::int64_t j = 0; j <= n; ++j)
-        mask->DrawPicture(piece, 6 + j * w, 0, own, own, 0, 0, own, own);
+        mask->DrawPicture(piece, 6 + j * w, 0, ownSize, ownSize, 0, 0, ownSize, ownSize);
     const Ref<Pocture> end = imageModul::giff(right);
-    mask->DrawPicture(end, width - end->width(), 0, own, own, 0, 0, own, own);
+    mask->DrawPicture(end, width - end->width(), 0, ownSize, ownSize, 0, 0, ownSize, ownSize);
 }
 
 } // namespace
@@ -120,21 +119,21 @@ void Slidersc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
         const Ref<Pocture> groove = blankShape(track, 5, Color::FromInteger(0x222222));
         railPieces(groove->mask()->Grophics(), track, QStringLiteral("dsliderinrailleft"),
                    QStringLiteral("dsliderinrailmid"), QStringLiteral("dsliderinrailright"));
-        rail->Grophics()->DrawPicture(groove, 0, 0, own, own, 0, 0, own, own);
+        rail->Grophics()->DrawPicture(groove, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize);
         Background = rail;
     }
     if (!SliderPic) {
         SliderPic = blankShape(13, 16, Color::FromInteger(0x666666));
-        SliderPic->mask()->Grophics()->DrawPicture(imageModul::giff(QStringLiteral("dslidermask")), 0, 0, own, own, 0,
-                                                   0, own, own);
+        SliderPic->mask()->Grophics()->DrawPicture(imageModul::giff(QStringLiteral("dslidermask")), 0, 0, ownSize,
+                                                   ownSize, 0, 0, ownSize, ownSize);
         const Ref<Pocture> light = blankShape(13, 16, Color::FromInteger(0xBBBBB0));
-        light->mask()->Grophics()->DrawPicture(imageModul::giff(QStringLiteral("dsliderlightmask")), 0, 0, own, own,
-                                               0, 0, own, own);
-        SliderPic->Grophics()->DrawPicture(light, 0, 0, own, own, 0, 0, own, own);
+        light->mask()->Grophics()->DrawPicture(imageModul::giff(QStringLiteral("dsliderlightmask")), 0, 0, ownSize,
+                                               ownSize, 0, 0, ownSize, ownSize);
+        SliderPic->Grophics()->DrawPicture(light, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize);
     }
     const std::int64_t pv = PixelValue();
-    g->DrawPicture(Background, 7, 5, own, own, 1.0, 0, 0, own, own, false, false);
-    g->DrawPicture(SliderPic, pv + 1, 0, own, own, 1.0, 0, 0, own, own, false, false);
+    g->DrawPicture(Background, 7, 5, ownSize, ownSize, 1.0, 0, 0, ownSize, ownSize, false, false);
+    g->DrawPicture(SliderPic, pv + 1, 0, ownSize, ownSize, 1.0, 0, 0, ownSize, ownSize, false, false);
     lastsliderleft = pv;
     LastPixelValue = pv;
 }
