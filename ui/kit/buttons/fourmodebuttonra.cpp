@@ -6,6 +6,7 @@
 #include "app/globals/skincolors.h"
 #include "platform/numbers.h"
 #include "ui/kit/controls/internaldragitem.h"
+#include "ui/kit/controls/zerovalue.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
@@ -18,12 +19,6 @@
 
 using platform::Ref;
 using platform::Variant;
-
-namespace {
-
-const Variant zero{std::int64_t(0)};
-
-} // namespace
 
 fourmodebuttonRA::fourmodebuttonRA(const QString& name, const Ref<giffext>& strip)
 {
@@ -45,9 +40,9 @@ fourmodebuttonRA::fourmodebuttonRA(const QString& text, const QString& name, boo
 
 Variant fourmodebuttonRA::report(const Variant& value, std::int64_t code) { return interfaceEvents(s_name, value, code); }
 
-bool fourmodebuttonRA::Value() { return report(zero, 0).BooleanValue(); }
+bool fourmodebuttonRA::Value() { return report(zeroValue, 0).BooleanValue(); }
 
-void fourmodebuttonRA::press() { report(zero, 34); }
+void fourmodebuttonRA::press() { report(zeroValue, 34); }
 
 bool fourmodebuttonRA::ContentChanged()
 {
@@ -60,7 +55,7 @@ bool fourmodebuttonRA::MouseDown(std::int64_t, std::int64_t, bool)
 {
     down = true;
     Draw(nullptr, false, false);
-    report(zero, 2);
+    report(zeroValue, 2);
     return true;
 }
 
@@ -88,13 +83,13 @@ void fourmodebuttonRA::Open()
     repic();
 }
 
-void fourmodebuttonRA::setValueE() { report(zero, 2); }
+void fourmodebuttonRA::setValueE() { report(zeroValue, 2); }
 
 void fourmodebuttonRA::reopene()
 {
     compPic = {};
     repic();
-    report(zero, 50);
+    report(zeroValue, 50);
 }
 
 void fourmodebuttonRA::Autosizew()
@@ -148,7 +143,7 @@ void fourmodebuttonRA::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int6
             compPic[look] = background(look);
         g->DrawPicture(compPic[look], 0, 0, -10000, -10000, 1.0, 0, 0, -10000, -10000, false, false);
 
-        const QString text = labelChanges ? report(zero, 30).StringValue() : label;
+        const QString text = labelChanges ? report(zeroValue, 30).StringValue() : label;
         g->TextSize(10);
         const platform::Color colour = MoreGlobals::ListColors[!down && value ? 17 : 15];
         const std::int64_t shift = down ? 1 : 0;

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "ui/kit/gfx/pocture.h"
+#include "ui/kit/scrollbars/scrollbarcommon.h"
 #include "ui/kit/scrollbars/scrollbarpieces.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/scrollbarpictures.h"
@@ -17,11 +18,8 @@ namespace pieces = imageModul;
 
 namespace {
 
-constexpr std::int64_t firstRepeat = 26;
-constexpr std::int64_t nextRepeat = 4;
 // What one arrow step moves.
 constexpr std::int64_t arrowStep = 15;
-constexpr std::int64_t barCacheLength = 1200;
 
 } // namespace
 
@@ -119,7 +117,7 @@ bool horizontalscrollbarsc::ContentChanged()
 void horizontalscrollbarsc::MakeBarPocture(std::int64_t length)
 {
     if (!BarCachePic)
-        BarCachePic = Globals::DNewPocture(barCacheLength, hei);
+        BarCachePic = Globals::DNewPocture(scrollbars::barCacheLength, hei);
     Grophics& picture = *BarCachePic->Grophics();
     Grophics& mask = *BarCachePic->mask()->Grophics();
     const double middle = width(pieces::vbBarMiddle);
@@ -156,7 +154,7 @@ void horizontalscrollbarsc::DrawContent(const Ref<GrophicsCustom>& g, bool, std:
     g->DrawDualButtonPoctureH(pieces::vbLeftButton, leftArrowLeft(), 0, LeftButtonDownValue);
     g->DrawDualButtonPoctureH(pieces::vbRightButton, rightArrowLeft(), 0, RightButtonDownValue);
     MakeBarPocture(barWidth);
-    const std::int64_t shown = std::min(barWidth, barCacheLength);
+    const std::int64_t shown = std::min(barWidth, scrollbars::barCacheLength);
     g->DrawPicture(BarCachePic, barMinX + barLeft, 0, shown, hei, 1.0, 0, 0, shown, hei, false, false);
 }
 
@@ -171,13 +169,13 @@ bool horizontalscrollbarsc::MouseDown(std::int64_t x, std::int64_t, bool)
     const std::int64_t l = rightArrowLeft();
     if (u <= x && x <= l) {
         Value(double(Value() - arrowStep));
-        Counter = platform::Ticks() + firstRepeat;
+        Counter = platform::Ticks() + scrollbars::firstRepeat;
         LeftButtonDown(true);
         return true;
     }
     if (l <= x && x <= wid) {
         Value(double(Value() + arrowStep));
-        Counter = platform::Ticks() + firstRepeat;
+        Counter = platform::Ticks() + scrollbars::firstRepeat;
         RightButtonDown(true);
         return true;
     }
@@ -197,7 +195,7 @@ void horizontalscrollbarsc::MouseDrag(std::int64_t x, std::int64_t)
     if (LeftButtonDownValue || RightButtonDownValue) {
         if (platform::Ticks() >= Counter) {
             Value(double(Value() + (LeftButtonDownValue ? -arrowStep : arrowStep)));
-            Counter = platform::Ticks() + nextRepeat;
+            Counter = platform::Ticks() + scrollbars::nextRepeat;
         }
         return;
     }

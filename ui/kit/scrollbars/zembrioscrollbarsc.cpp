@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "ui/kit/gfx/pocture.h"
+#include "ui/kit/scrollbars/scrollbarcommon.h"
 #include "ui/kit/scrollbars/scrollbarpieces.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/scrollbarpictures.h"
@@ -14,16 +15,6 @@ using platform::Ref;
 using platform::Trunc;
 using scrollbarpieces::height;
 namespace pieces = imageModul;
-
-namespace {
-
-// Ticks from an arrow press to its first repeat, and between repeats.
-constexpr std::int64_t firstRepeat = 26;
-constexpr std::int64_t nextRepeat = 4;
-// The cached bar picture's length; a longer bar is cut there.
-constexpr std::int64_t barCacheLength = 1200;
-
-} // namespace
 
 ZembrioScrollbarsc::~ZembrioScrollbarsc() = default;
 
@@ -134,7 +125,7 @@ bool ZembrioScrollbarsc::ContentChanged()
 void ZembrioScrollbarsc::MakeBarPocture(std::int64_t length)
 {
     if (!BarCachePic)
-        BarCachePic = Globals::DNewPocture(Diwid(), barCacheLength);
+        BarCachePic = Globals::DNewPocture(Diwid(), scrollbars::barCacheLength);
     Grophics& picture = *BarCachePic->Grophics();
     Grophics& mask = *BarCachePic->mask()->Grophics();
     const double middle = height(pieces::sbBarMiddle);
@@ -172,7 +163,7 @@ void ZembrioScrollbarsc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::in
     g->DrawDualButtonPocture(pieces::sbUpButton, 0, upArrowTop(), UpButtonDownValue);
     g->DrawDualButtonPocture(pieces::sbDownButton, 0, downArrowTop(), DownButtonDownValue);
     MakeBarPocture(barHeight);
-    const std::int64_t shown = std::min(barHeight, barCacheLength);
+    const std::int64_t shown = std::min(barHeight, scrollbars::barCacheLength);
     g->DrawPicture(BarCachePic, 0, barMinY + barTop, Diwid(), shown, 1.0, 0, 0, Diwid(), shown, false, false);
 }
 
@@ -187,13 +178,13 @@ bool ZembrioScrollbarsc::MouseDown(std::int64_t, std::int64_t y, bool)
     const std::int64_t l = downArrowTop();
     if (u <= y && y <= l) {
         Value(double(Value() - stepsize));
-        Counter = platform::Ticks() + firstRepeat;
+        Counter = platform::Ticks() + scrollbars::firstRepeat;
         UpButtonDown(true);
         return true;
     }
     if (l <= y && y <= Dihei()) {
         Value(double(Value() + stepsize));
-        Counter = platform::Ticks() + firstRepeat;
+        Counter = platform::Ticks() + scrollbars::firstRepeat;
         DownButtonDown(true);
         return true;
     }
@@ -213,7 +204,7 @@ void ZembrioScrollbarsc::MouseDrag(std::int64_t, std::int64_t y)
     if (UpButtonDownValue || DownButtonDownValue) {
         if (platform::Ticks() >= Counter) {
             Value(double(Value() + (UpButtonDownValue ? -stepsize : stepsize)));
-            Counter = platform::Ticks() + nextRepeat;
+            Counter = platform::Ticks() + scrollbars::nextRepeat;
         }
         return;
     }

@@ -2,6 +2,7 @@
 // the fade menu and the fade steps, and MIDI knob input.
 #include "ui/kit/values/base/valuetempsetsc.h"
 
+#include "app/common/numbertext.h"
 #include "app/system/keyboardstate.h"
 #include "model/decks/ppla.h"
 #include "platform/clock.h"
@@ -18,8 +19,6 @@ using platform::Variant;
 
 namespace {
 
-double clip01(double x) { return std::max(0.0, std::min(1.0, x)); }
-
 // The menu tags of the targets: which target a length was chosen under.
 constexpr std::int64_t TagFull = 1;
 constexpr std::int64_t TagWait = 2;
@@ -35,7 +34,7 @@ double valuetempsetsc::value() { return getvaluet(); }
 void valuetempsetsc::value(double x)
 {
     if (!notbounds01)
-        x = clip01(x);
+        x = Module2::clip01(x);
     setvaluet(x);
     valuechangedt(x);
     Draw(nullptr, false, false);
@@ -53,7 +52,7 @@ double valuetempsetsc::valuet()
 void valuetempsetsc::valuet(double x)
 {
     if (!notbounds01)
-        x = clip01(x);
+        x = Module2::clip01(x);
     if (altmode1 == 1) {
         valuetemp1 = x;
         valuetempchanged(x);
@@ -78,7 +77,7 @@ void valuetempsetsc::changedbyusermouse() { interfaceEvents(Variant(value()), 41
 
 void valuetempsetsc::eMidiKnob(double x) { valuet(x); }
 
-void valuetempsetsc::eMidiKnobAdd(double step) { valuet(clip01(value() + step)); }
+void valuetempsetsc::eMidiKnobAdd(double step) { valuet(Module2::clip01(value() + step)); }
 
 // ---- Mouse -----------------------------------------------------------------
 
@@ -187,7 +186,7 @@ double valuetempsetsc::Fadeval()
 {
     if (destwait > 0)
         return 0;
-    const double f = desttime > 0 ? clip01((platform::Microseconds() - deststarttime) / desttime) : 1.0;
+    const double f = desttime > 0 ? Module2::clip01((platform::Microseconds() - deststarttime) / desttime) : 1.0;
     return (1 - f) * valuetemp1st + f * destvalue;
 }
 

@@ -1,19 +1,14 @@
 #include "ui/kit/values/buttons/modebuttonra.h"
 
+#include "ui/kit/controls/zerovalue.h"
 #include "ui/kit/gfx/grophicscustom.h"
 
 using platform::Ref;
 using platform::Variant;
 
-namespace {
+std::int64_t modebuttonRA::getvalue() { return interfaceEvents(s_name, zeroValue, 0).IntegerValue(); }
 
-const Variant zero{std::int64_t(0)};
-
-} // namespace
-
-std::int64_t modebuttonRA::getvalue() { return interfaceEvents(s_name, zero, 0).IntegerValue(); }
-
-bool modebuttonRA::Value() { return interfaceEvents(s_name, zero, 0).BooleanValue(); }
+bool modebuttonRA::Value() { return interfaceEvents(s_name, zeroValue, 0).BooleanValue(); }
 
 bool modebuttonRA::ContentChanged() { return getvalue() != lastvalue || down != lastdown; }
 
@@ -30,7 +25,7 @@ void modebuttonRA::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
 bool modebuttonRA::MouseDown(std::int64_t, std::int64_t, bool)
 {
     setvaluex = 0;
-    interfaceEvents(s_name, zero, 2);
+    interfaceEvents(s_name, zeroValue, 2);
     down = true;
     Draw(nullptr, false, false);
     return true;
@@ -46,6 +41,6 @@ void modebuttonRA::MouseUp(std::int64_t x, std::int64_t)
 
 void modebuttonRA::setValueE()
 {
-    interfaceEvents(s_name, zero, 2);
-    interfaceEvents(s_name, zero, 28);
+    interfaceEvents(s_name, zeroValue, 2);
+    interfaceEvents(s_name, zeroValue, 28);
 }

@@ -1,5 +1,6 @@
 #include "ui/kit/values/displays/timelinesc.h"
 
+#include "app/common/numbertext.h"
 #include "model/decks/ppla.h"
 #include "platform/numbers.h"
 #include "ui/kit/gfx/grophicscustom.h"
@@ -15,11 +16,9 @@ namespace {
 constexpr std::int64_t railStart = 6;
 constexpr double railLength = 194;
 constexpr std::int64_t dragging = 29;
-constexpr std::int64_t released = 33;
+constexpr std::int64_t timelineReleased = 33;
 
-double clip01(double x) { return std::max(0.0, std::min(1.0, x)); }
-
-void drawWhole(const Ref<GrophicsCustom>& g, const Ref<giffext>& picture, std::int64_t x, std::int64_t y)
+void drawTimelinePiece(const Ref<GrophicsCustom>& g, const Ref<giffext>& picture, std::int64_t x, std::int64_t y)
 {
     g->DrawPicture(picture, x, y, -10000, -10000, 1.0, 0, 0, -10000, -10000, false);
 }
@@ -28,14 +27,14 @@ void drawWhole(const Ref<GrophicsCustom>& g, const Ref<giffext>& picture, std::i
 
 double TimelineSC::duration() { return pla ? pla->Duration() : 0; }
 
-double TimelineSC::pos(std::int64_t x) { return duration() * clip01(double(x - railStart) / railLength); }
+double TimelineSC::pos(std::int64_t x) { return duration() * Module2::clip01(double(x - railStart) / railLength); }
 
 std::int64_t TimelineSC::PixelValue()
 {
     const double d = duration();
     if (d == 0)
         return 0;
-    return platform::Trunc(railLength * clip01(Positionval / d));
+    return platform::Trunc(railLength * Module2::clip01(Positionval / d));
 }
 
 void TimelineSC::Position(double value)
@@ -53,7 +52,7 @@ void TimelineSC::Dragger(std::int64_t x)
     Draw(nullptr, false, false);
 }
 
-void TimelineSC::MouseDown(std::int64_t x) { interfaceEvents(s_name, Variant(pos(x)), released); }
+void TimelineSC::MouseDown(std::int64_t x) { interfaceEvents(s_name, Variant(pos(x)), timelineReleased); }
 
 bool TimelineSC::MouseDown(std::int64_t x, std::int64_t, bool)
 {
@@ -104,7 +103,7 @@ void TimelineSC::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
     if (d == 0)
         return;
     const std::int64_t p = PixelValue();
-    drawWhole(g, ProGrophics::DPDeckRail, 0, 0);
-    drawWhole(g, ProGrophics::DPPlayerDiamond, p + 2, 2);
+    drawTimelinePiece(g, ProGrophics::DPDeckRail, 0, 0);
+    drawTimelinePiece(g, ProGrophics::DPPlayerDiamond, p + 2, 2);
     LastPixelValue = p;
 }

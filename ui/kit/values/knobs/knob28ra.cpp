@@ -2,6 +2,7 @@
 
 #include "input/keytests.h"
 #include "platform/numbers.h"
+#include "ui/kit/controls/zerovalue.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/picturesets.h"
@@ -13,12 +14,6 @@
 
 using platform::Ref;
 using platform::Variant;
-
-namespace {
-
-const Variant zero{std::int64_t(0)};
-
-} // namespace
 
 void knob28RA::Constructor()
 {
@@ -49,7 +44,7 @@ void knob28RA::Middlepointset(bool flag)
 
 // ---- Value --------------------------------------------------------------
 
-double knob28RA::getvaluet() { return interfaceEvents(zero, 0).DoubleValue(); }
+double knob28RA::getvaluet() { return interfaceEvents(zeroValue, 0).DoubleValue(); }
 
 void knob28RA::setvaluet(double x)
 {
@@ -62,14 +57,14 @@ void knob28RA::Reset()
     if (resetval_ != -1)
         valuet(resetval_);
     else
-        valuet_user(interfaceEvents(zero, 13).DoubleValue());
+        valuet_user(interfaceEvents(zeroValue, 13).DoubleValue());
 }
 
 // ---- Mouse --------------------------------------------------------------
 
 bool knob28RA::mousedown(std::int64_t x, std::int64_t y, bool)
 {
-    interfaceEvents(zero, 8);
+    interfaceEvents(zeroValue, 8);
     if (!HasFocus)
         SetFocus();
     if (norightclick == 0 && RightClick()) {
@@ -103,7 +98,7 @@ void knob28RA::MouseDrag(std::int64_t x, std::int64_t y)
 void knob28RA::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
 {
     if (ask_if_middlepoint)
-        Middlepointset(interfaceEvents(zero, 54).DoubleValue() == 1);
+        Middlepointset(interfaceEvents(zeroValue, 54).DoubleValue() == 1);
     if (!char_.isEmpty())
         g->DrawPicture(ProGrophics::dp28knobdark, 0, 0, -10000, -10000, 1.0, 0, 0, -10000, -10000, false);
     shown = valuet();
@@ -112,7 +107,7 @@ void knob28RA::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
         DrawInner(g);
     if (HasFocus)
         knobface::DrawFocusRing(g, knobface::Small());
-    if (interfaceEvents(zero, 7).DoubleValue() == 1) {
+    if (interfaceEvents(zeroValue, 7).DoubleValue() == 1) {
         g->ForeColor(imageModul::iconColor());
         g->filloval(11, 11, 6, 6);
     }

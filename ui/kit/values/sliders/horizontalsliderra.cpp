@@ -2,6 +2,7 @@
 // drawing and the aid line.
 #include "ui/kit/values/sliders/horizontalsliderra.h"
 
+#include "app/common/numbertext.h"
 #include "app/globals/skincolors.h"
 #include "app/system/keyboardstate.h"
 #include "platform/format.h"
@@ -20,8 +21,6 @@ using platform::Variant;
 
 namespace {
 
-double clip01(double x) { return std::max(0.0, std::min(1.0, x)); }
-
 // The width of the zone from the handle's left edge that grabs it.
 constexpr std::int64_t GrabZone = 32;
 
@@ -38,7 +37,10 @@ void HorizontalSliderRA::Constructor()
 
 // ---- Container protocol ----------------------------------------------------
 
-double HorizontalSliderRA::getvaluet() { return clip01(interfaceEvents(Variant(std::int64_t(0)), 0).DoubleValue()); }
+double HorizontalSliderRA::getvaluet()
+{
+    return Module2::clip01(interfaceEvents(Variant(std::int64_t(0)), 0).DoubleValue());
+}
 
 void HorizontalSliderRA::setvaluet(double x) { interfaceEvents(Variant(x), 2); }
 
@@ -115,7 +117,7 @@ void HorizontalSliderRA::MouseDrag(std::int64_t x, std::int64_t)
     // drag moves the handle at once to where the new scale puts it.
     const bool fine = Keyboard::AsyncShiftKey();
     double d = double(x - starty) / double(kAreaHeight()) * (fine ? 0.1 : 1.0) + StartValue;
-    d = clip01(d);
+    d = Module2::clip01(d);
     valuet(d * (maxf - minf) + minf);
 }
 
