@@ -55,7 +55,8 @@ void at(const Ref<GrophicsCustom>& g, const Ref<Pocture>& piece, std::int64_t x)
     g->DrawPicture(piece, x, 0, -10000, -10000, 1.0, 0, 0, -10000, -10000, false, false);
 }
 
-void fill(const Ref<GrophicsCustom>& g, platform::Color colour, std::int64_t x, std::int64_t width, std::int64_t height)
+void fillFrom(const Ref<GrophicsCustom>& g, platform::Color colour, std::int64_t x, std::int64_t width,
+              std::int64_t height)
 {
     if (width <= 0)
         return;
@@ -89,8 +90,8 @@ Ref<Pocture> fourmodebuttonRA::background(std::size_t look) const
     at(m, sized(maskLeft, f, h), 0);
     // Between the ends transparent, then opaque up to the right mask's
     // width from the edge; a width of 0 or less fills nothing.
-    fill(m, {255, 255, 255, 0}, f, w - f, h);
-    fill(m, {0, 0, 0, 0}, f, w - f - rightMaskWidth, h);
+    fillFrom(m, {255, 255, 255, 0}, f, w - f, h);
+    fillFrom(m, {0, 0, 0, 0}, f, w - f - rightMaskWidth, h);
     at(m, sized(maskRight, f, h), w - f);
     return picture;
 }

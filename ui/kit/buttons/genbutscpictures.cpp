@@ -37,7 +37,7 @@ void tile(const Ref<Grophics>& g, const Ref<Pocture>& piece, std::int64_t width)
         imageModul::DrawPictureHH(g, piece, i * step, 0);
 }
 
-void drawWhole(const Ref<Grophics>& g, const Ref<Pocture>& piece, std::int64_t x)
+void drawMaskPiece(const Ref<Grophics>& g, const Ref<Pocture>& piece, std::int64_t x)
 {
     g->DrawPicture(piece, x, 0, -10000, -10000, 0, 0, -10000, -10000);
 }
@@ -52,15 +52,15 @@ Ref<Pocture> genbutsc::face(const Ref<Pocture>& faceTile) const
     const Ref<Grophics> mask = picture->mask()->Grophics();
     tile(mask, skinPiece(imageModul::giff(QStringLiteral("dgeneralbuttontilemask"))), w);
     if (singlebuttonv) {
-        drawWhole(mask, skinPiece(imageModul::giff(QStringLiteral("dgeneralbuttontilemaskleftss"))), 0);
+        drawMaskPiece(mask, skinPiece(imageModul::giff(QStringLiteral("dgeneralbuttontilemaskleftss"))), 0);
         const Ref<Pocture> right = skinPiece(imageModul::giff(QStringLiteral("dgeneralbuttontilemaskrightss")));
-        drawWhole(mask, right, w - right->width());
+        drawMaskPiece(mask, right, w - right->width());
     } else {
         if (LeftSide)
-            drawWhole(mask, skinPiece(imageModul::giff(QStringLiteral("dgeneralbuttontilemaskleft"))), 0);
+            drawMaskPiece(mask, skinPiece(imageModul::giff(QStringLiteral("dgeneralbuttontilemaskleft"))), 0);
         if (RightSide) {
             const Ref<Pocture> right = skinPiece(imageModul::giff(QStringLiteral("dgeneralbuttontilemaskright")));
-            drawWhole(mask, right, w - right->width());
+            drawMaskPiece(mask, right, w - right->width());
         }
     }
     return picture;

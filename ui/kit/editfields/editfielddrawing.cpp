@@ -35,7 +35,7 @@ Color selectionColour()
                          0.6 * MoreGlobals::textvalueval() + 0.4 * MoreGlobals::displayvalue());
 }
 
-void drawWhole(const Ref<GrophicsCustom>& g, const Ref<Pocture>& picture, std::int64_t x)
+void drawFieldPicture(const Ref<GrophicsCustom>& g, const Ref<Pocture>& picture, std::int64_t x)
 {
     g->DrawPicture(picture, x, 0, -10000, -10000, 1.0, 0, 0, -10000, -10000, false, false);
 }
@@ -62,7 +62,7 @@ void editfieldsc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
         CreateBackground();
     if (!p)
         return;
-    drawWhole(g, Enabled() ? p : hp, AREALEFTSPACEv());
+    drawFieldPicture(g, Enabled() ? p : hp, AREALEFTSPACEv());
 
     const std::int64_t textHeight = g->TextHeight();
     const std::int64_t top = (hei - textHeight) / 2;

@@ -16,7 +16,7 @@ using platform::Color;
 
 namespace {
 
-Color selectionColour(bool noOuterRing)
+Color generalSelectionColour(bool noOuterRing)
 {
     if (noOuterRing)
         return platform::HSV(0.8 * MoreGlobals::hueval() + 0.2 * MoreGlobals::backhue(),
@@ -52,7 +52,7 @@ void ZembrioGeneralEditfieldsc::DrawContent(const platform::Ref<GrophicsCustom>&
 
     const std::int64_t top = (hei - textHeight) / 2;
     if (SelLength() != 0) {
-        g->ForeColor(selectionColour(NoOuterRing));
+        g->ForeColor(generalSelectionColour(NoOuterRing));
         g->BevelFillRoundRectTC(SelAreaLeft() - scrollposition, top, SelAreaWidth(), textHeight, 3, true);
     } else if (mehasfocus && !BlinkCursor()) {
         g->ForeColor(MoreGlobals::ListColors[NoOuterRing ? 1 : 2]);

@@ -12,7 +12,7 @@ namespace {
 
 // The background colour of the window that holds the canvas: the window
 // base's own colour, else the widget's palette.
-platform::Color windowColour(const QWidget& canvas)
+platform::Color holderColour(const QWidget& canvas)
 {
     if (const auto* window = dynamic_cast<const windowm*>(canvas.window()))
         return window->BackColor();
@@ -47,7 +47,7 @@ platform::Ref<Grophics> maskedimageview::mainGraphics()
 void maskedimageview::Draw(const platform::Ref<Grophics>&)
 {
     const platform::Ref<Grophics> g = mainGraphics();
-    g->ForeColor(windowColour(*this));
+    g->ForeColor(holderColour(*this));
     g->FillRect(0, 0, width(), height());
     drawn_ = true;
     if (!pp)

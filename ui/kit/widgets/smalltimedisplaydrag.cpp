@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr std::int64_t askValue = 0;
-constexpr std::int64_t doubleClicked = 9;
+constexpr std::int64_t timeAskValue = 0;
+constexpr std::int64_t timeDoubleClicked = 9;
 // The pitch view steps 15 times as far per pixel.
 constexpr double pitchStepFactor = 15;
 
@@ -30,12 +30,12 @@ bool pitchView(ppla& deck)
 
 double smalltimedisplaysc::bpmf()
 {
-    return interfaceEvents(s_name, platform::Variant(std::int64_t(0)), askValue).DoubleValue();
+    return interfaceEvents(s_name, platform::Variant(std::int64_t(0)), timeAskValue).DoubleValue();
 }
 
 bool smalltimedisplaysc::doubleClick(std::int64_t, std::int64_t)
 {
-    return interfaceEvents(s_name, platform::Variant(std::int64_t(0)), doubleClicked).BooleanValue();
+    return interfaceEvents(s_name, platform::Variant(std::int64_t(0)), timeDoubleClicked).BooleanValue();
 }
 
 bool smalltimedisplaysc::MouseDown(std::int64_t x, std::int64_t y, bool)

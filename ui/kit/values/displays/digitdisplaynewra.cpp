@@ -14,9 +14,9 @@ using platform::Variant;
 
 namespace {
 
-constexpr std::int64_t askValue = 0;
+constexpr std::int64_t displayAskValue = 0;
 constexpr std::int64_t setValueCode = 2;
-constexpr std::int64_t doubleClicked = 9;
+constexpr std::int64_t displayDoubleClicked = 9;
 constexpr std::int64_t askDefault = 13;
 
 constexpr double shiftFactor = 4;
@@ -35,7 +35,7 @@ void DigitDisplaynewRA::Constructor()
 
 double DigitDisplaynewRA::GetValue()
 {
-    return interfaceEvents(s_name, Variant(std::int64_t(0)), askValue).DoubleValue();
+    return interfaceEvents(s_name, Variant(std::int64_t(0)), displayAskValue).DoubleValue();
 }
 
 void DigitDisplaynewRA::setValue(double value) { interfaceEvents(s_name, Variant(value), setValueCode); }
@@ -125,5 +125,5 @@ bool DigitDisplaynewRA::doubleClick(std::int64_t, std::int64_t)
 {
     if (RightClick())
         return false;
-    return interfaceEvents(s_name, Variant(std::int64_t(0)), doubleClicked).BooleanValue();
+    return interfaceEvents(s_name, Variant(std::int64_t(0)), displayDoubleClicked).BooleanValue();
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr std::int64_t askText = 0;
 constexpr std::int64_t step = 2;
 constexpr std::int64_t mayDrag = 8;
-constexpr std::int64_t doubleClicked = 9;
+constexpr std::int64_t digitDoubleClicked = 9;
 
 } // namespace
 
@@ -76,5 +76,5 @@ bool DigitDisplayscRA::doubleClick(std::int64_t, std::int64_t)
 {
     if (RightClick())
         return false;
-    return interfaceEvents(s_name, Variant(std::int64_t(0)), doubleClicked).BooleanValue();
+    return interfaceEvents(s_name, Variant(std::int64_t(0)), digitDoubleClicked).BooleanValue();
 }

@@ -14,7 +14,7 @@ using platform::Trunc;
 
 namespace {
 
-constexpr double barLength = 105;
+constexpr double vuBarLength = 105;
 constexpr double memoryLength = 106;
 constexpr std::int64_t markWidth = 3;
 constexpr std::int64_t lastMarkStart = 101;
@@ -50,10 +50,10 @@ void vumeterHorizontalsc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::i
 {
     meterlevels::holdPeak(Peak, LastPeakTicks, valueval);
     const Ref<giffext>& bar = ProGrophics::DPVUHorizontal;
-    const std::int64_t lit = Trunc(barLength * std::min(1.0, valueval));
+    const std::int64_t lit = Trunc(vuBarLength * std::min(1.0, valueval));
     columns(g, bar, 0, lit, 0, hei);
     if (lit < markRoom) {
-        const std::int64_t x = std::min(Trunc(barLength * Peak), lastMarkStart);
+        const std::int64_t x = std::min(Trunc(vuBarLength * Peak), lastMarkStart);
         columns(g, bar, x, markWidth, x, hei);
     }
     const double d = meterlevels::overdrive(valueval);

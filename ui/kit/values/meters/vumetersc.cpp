@@ -22,12 +22,12 @@ using platform::Trunc;
 namespace {
 
 constexpr int meterColour = 18;
-constexpr int windowColour = 17;
+constexpr int windowColourIndex = 17;
 
 std::int64_t zoomed(double length) { return Trunc(ProGrophics::WithGUIZoom(length)); }
 
 // A picture of the meter colour shaped by the skin picture stretched over it.
-Ref<Pocture> shaped(std::int64_t width, std::int64_t height, const QString& shape)
+Ref<Pocture> meterShaped(std::int64_t width, std::int64_t height, const QString& shape)
 {
     const Ref<Pocture> picture = Globals::DNewPocture(width, height);
     const Ref<Grophics> g = picture->Grophics();
@@ -81,8 +81,8 @@ void vumetersc::skinChangedUpdatee()
 
 void vumetersc::makePictures()
 {
-    dpvu2 = shaped(wid, vupartheight1(), QStringLiteral("cvu2"));
-    dpvuclip2 = shaped(wid, odpartheight(), QStringLiteral("vuclip"));
+    dpvu2 = meterShaped(wid, vupartheight1(), QStringLiteral("cvu2"));
+    dpvuclip2 = meterShaped(wid, odpartheight(), QStringLiteral("vuclip"));
 }
 
 bool vumetersc::ContentChanged()
@@ -111,7 +111,7 @@ void vumetersc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
     rows(g, dpvu2, wid, empty, lit, top + empty);
 
     if (hasBorder) {
-        const platform::Color tint = MoreGlobals::listColorsm(meterColour, windowColour, 0.45);
+        const platform::Color tint = MoreGlobals::listColorsm(meterColour, windowColourIndex, 0.45);
         const Ref<Pocture> border = imageModul::giffAsIcon(QStringLiteral("cvubord"), tint);
         g->DrawPicture(border, 0, top, wid, hei - top, 1.0, 0, 0, -10000, -10000, false, true);
     }

@@ -15,7 +15,7 @@
 // The handle's travel in pixels and the height of the band below its top
 // edge that grabs it.
 static constexpr double Travel = 106;
-static constexpr std::int64_t GrabBand = 32;
+static constexpr std::int64_t VolumeGrabBand = 32;
 
 volumeslidersc::volumeslidersc()
 {
@@ -41,7 +41,7 @@ bool volumeslidersc::MouseDownLive(std::int64_t, std::int64_t y, bool)
         return false;
     }
     const std::int64_t p = ValueToPixel();
-    if (p < y && y < p + GrabBand) {
+    if (p < y && y < p + VolumeGrabBand) {
         starty = y;
         StartValue = value();
         PhysicalActivation(value());

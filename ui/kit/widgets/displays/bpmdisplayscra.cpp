@@ -18,12 +18,12 @@ using platform::Variant;
 
 namespace {
 
-constexpr std::int64_t askValue = 0;
-constexpr std::int64_t newValue = 2;
+constexpr std::int64_t bpmAskValue = 0;
+constexpr std::int64_t bpmNewValue = 2;
 constexpr std::int64_t secondaryPress = 35;
 
 // The BPM step of one pixel for the number of BPM decimals.
-double dragStep(std::int64_t decimals)
+double stepPerPixel(std::int64_t decimals)
 {
     switch (decimals) {
     case 2:
@@ -64,7 +64,7 @@ void bpmdisplayscra::Constructor()
     xorydragp = platform::New<XorYdrag>();
 }
 
-double bpmdisplayscra::bpmf() { return interfaceEvents(s_name, Variant(std::int64_t(0)), askValue).DoubleValue(); }
+double bpmdisplayscra::bpmf() { return interfaceEvents(s_name, Variant(std::int64_t(0)), bpmAskValue).DoubleValue(); }
 
 QString bpmdisplayscra::bpmvalue()
 {
@@ -122,7 +122,7 @@ void bpmdisplayscra::MouseDragger(std::int64_t x, std::int64_t y)
     if (std::llabs(steps) < 2)
         return;
     const std::int64_t decimals = Globals::BPMDetectionDecimal;
-    double step = dragStep(decimals);
+    double step = stepPerPixel(decimals);
     if (Keyboard::AsyncShiftKey())
         step *= decimals > 0 ? 0.2 : 3;
     tempbpm = startbpm - double(steps) * step;
@@ -136,7 +136,7 @@ void bpmdisplayscra::MouseUp(std::int64_t, std::int64_t)
     dragging1 = false;
 }
 
-void bpmdisplayscra::Changebpm(double value) { interfaceEvents(s_name, Variant(value), newValue); }
+void bpmdisplayscra::Changebpm(double value) { interfaceEvents(s_name, Variant(value), bpmNewValue); }
 
 void bpmdisplayscra::actione(std::int64_t code, const Variant&, const Variant& v2, const Variant&, const Variant&)
 {
