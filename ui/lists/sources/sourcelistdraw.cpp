@@ -11,6 +11,7 @@
 #include "model/lists/plitli.h"
 #include "platform/clock.h"
 #include "platform/gui/colorhsv.h"
+#include "platform/numbers.h"
 #include "platform/thread.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/grophics.h"
@@ -36,9 +37,6 @@ namespace {
 // Steps and timing of the artwork's fade.
 constexpr double fadeStep = 0.15;
 constexpr double fadeStepMicroseconds = 20000;
-
-// Cuts the fraction towards zero.
-std::int64_t cut(double value) { return std::int64_t(value); }
 
 bool drawerShown()
 {
@@ -94,11 +92,11 @@ bool SourceListbox::CellTextPaint(const Ref<GrophicsCustom>& g, std::int64_t row
         return true;
     }
     const double s = Iconscaling();
-    const std::int64_t gap = cut(10 * s);
-    const std::int64_t advance = cut(16 * s);
+    const std::int64_t gap = platform::Trunc(10 * s);
+    const std::int64_t advance = platform::Trunc(16 * s);
     const Ref<plitli>& playlist = view->playlist;
     const std::int64_t base = record->Depth * 16 + 2;
-    const std::int64_t indent = cut(double(base) * s);
+    const std::int64_t indent = platform::Trunc(double(base) * s);
     if (playlist->IsFolder || playlist->KeepContentFolder) {
         // Index 0 is unused: the points run x, y from index 1.
         std::vector<std::int64_t> points = playlist->IsOpen
@@ -106,15 +104,15 @@ bool SourceListbox::CellTextPaint(const Ref<GrophicsCustom>& g, std::int64_t row
                                                : std::vector<std::int64_t>{0, base, 3, base + 6, 7, base, 11};
         for (std::size_t i = 1; i < points.size(); ++i) {
             if (s != 1.0)
-                points[i] = cut(double(points[i]) * s);
+                points[i] = platform::Trunc(double(points[i]) * s);
             points[i] += i % 2 == 1 ? x : y;
         }
         g->FillPolTC(points);
     }
     if (record->Pic) {
         const std::int64_t pw = record->Pic->width(), ph = record->Pic->height();
-        g->DrawPicture(record->Pic, x + indent + gap, y, cut(double(pw) * s), cut(double(ph) * s), 1.0, 0, 0, pw,
-                       ph, false, false);
+        g->DrawPicture(record->Pic, x + indent + gap, y, platform::Trunc(double(pw) * s),
+                       platform::Trunc(double(ph) * s), 1.0, 0, 0, pw, ph, false, false);
     }
     const bool fileBrowser = dynamic_cast<filebrowserplitli*>(playlist.get()) != nullptr;
     g->ForeColor(text);
@@ -132,9 +130,9 @@ void SourceListbox::DrawOver(const Ref<GrophicsCustom>& g)
         return;
     std::int64_t drawnW = W, drawnH = W;
     if (w < h)
-        drawnW = cut(w / h * double(W));
+        drawnW = platform::Trunc(w / h * double(W));
     else
-        drawnH = cut(h / w * double(W));
+        drawnH = platform::Trunc(h / w * double(W));
     if (ArtworkHiddenValue != lasthiddenvalue) {
         lasthiddenvalue = ArtworkHiddenValue;
         // A black mask shows the picture opaque, a white one hides it.
@@ -143,7 +141,8 @@ void SourceListbox::DrawOver(const Ref<GrophicsCustom>& g)
         m->ForeColor(platform::HSV(0, 0, 1.0 - ArtworkHiddenValue));
         m->FillRect(0, 0, mask->width(), mask->height());
     }
-    g->DrawPicture(ArtworkValue, 0, H - drawnH, drawnW, drawnH, 1.0, 0, 0, cut(w), cut(h), false, false);
+    g->DrawPicture(ArtworkValue, 0, H - drawnH, drawnW, drawnH, 1.0, 0, 0, platform::Trunc(w), platform::Trunc(h),
+                   false, false);
 }
 
 std::int64_t SourceListbox::GetRowHeight() const

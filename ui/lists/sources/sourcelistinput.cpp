@@ -9,6 +9,7 @@
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plitli.h"
 #include "platform/clock.h"
+#include "platform/numbers.h"
 #include "ui/lists/plitlivie.h"
 
 using platform::Ref;
@@ -18,16 +19,13 @@ namespace {
 constexpr int leftArrow = 28;
 constexpr int rightArrow = 29;
 
-// Cuts the fraction towards zero.
-std::int64_t cut(double value) { return std::int64_t(value); }
-
 } // namespace
 
 // The right edge of a folder row's disclosure area: its triangle with a
 // margin of 2 (at scale 1).
 static std::int64_t disclosureLimit(std::int64_t depth, double scale)
 {
-    return cut(double(depth * 16) * scale) + cut(12 * scale);
+    return platform::Trunc(double(depth * 16) * scale) + platform::Trunc(12 * scale);
 }
 
 bool SourceListbox::CellClick(std::int64_t row, std::int64_t column, std::int64_t x, std::int64_t y,
