@@ -74,7 +74,7 @@ Gathered gathered(const Ref<plit>& entry)
     return {entry, &song, song.filename, QString::number(song.filesizei)};
 }
 
-std::vector<Gathered> gather(const plitli& shown, bool allLibraries)
+std::vector<Gathered> gatherEntries(const plitli& shown, bool allLibraries)
 {
     std::vector<Gathered> items;
     if (allLibraries) {
@@ -129,7 +129,7 @@ void listDuplicates(const Ref<songListsc>& list, std::int64_t kind)
     result.Clear();
     const bool listUnmatched = Globals::Prefs->Int(QStringLiteral("dupl not"), 0) == 1;
 
-    std::vector<Gathered> items = gather(shownList, allLibraries);
+    std::vector<Gathered> items = gatherEntries(shownList, allLibraries);
     sortForKind(items, kind);
 
     // From the end of the sorted order towards its start, each entry is

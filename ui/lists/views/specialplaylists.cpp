@@ -24,7 +24,7 @@ namespace {
 // Below the playlist first, then its own entries. A playlist already
 // gathered (a damaged parent id that leads back to it) is left out, so a
 // folder that is its own parent, or a ring of folders, ends.
-void gather(const Ref<plitli>& playlist, const Ref<plitli>& gathered, QSet<const plitli*>& visited)
+void gatherFolder(const Ref<plitli>& playlist, const Ref<plitli>& gathered, QSet<const plitli*>& visited)
 {
     if (visited.contains(playlist.get()))
         return;
@@ -33,7 +33,7 @@ void gather(const Ref<plitli>& playlist, const Ref<plitli>& gathered, QSet<const
     for (std::int64_t i = 0; i <= tabmodule::uboundPlaylist(); ++i) {
         const Ref<plitli>& inside = tabmodule::playlist(i);
         if (inside && inside->ParentFolderID == id)
-            gather(inside, gathered, visited);
+            gatherFolder(inside, gathered, visited);
     }
     for (std::int64_t i = 0; i <= playlist->Ubound(); ++i)
         gathered->AddItem(playlist->Item(i), false, false);
@@ -72,7 +72,7 @@ Ref<plitli> ViewFolderPlaylist(const Ref<plitli>& folder)
     for (std::int64_t i = 0; i <= tabmodule::uboundPlaylist(); ++i) {
         const Ref<plitli>& inside = tabmodule::playlist(i);
         if (inside && inside->ParentFolderID == id)
-            gather(inside, gathered, visited);
+            gatherFolder(inside, gathered, visited);
     }
     return gathered;
 }
@@ -80,7 +80,7 @@ Ref<plitli> ViewFolderPlaylist(const Ref<plitli>& folder)
 void ViewFolderPlaylistProcessFolder(const Ref<plitli>& playlist, const Ref<plitli>& gathered)
 {
     QSet<const plitli*> visited;
-    gather(playlist, gathered, visited);
+    gatherFolder(playlist, gathered, visited);
 }
 
 void saveAutoList()
