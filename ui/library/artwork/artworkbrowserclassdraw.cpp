@@ -13,6 +13,7 @@
 #include "ui/library/artwork/artworkhighlight.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/gfx/ownsize.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/fills.h"
 #include "ui/kit/skin/picturecreation.h"
@@ -27,10 +28,9 @@ namespace {
 
 constexpr std::int64_t arrowWidth = 15;
 constexpr std::int64_t arrowHeight = 62;
-constexpr std::int64_t own = -10000;
 
 // The skin picture, or the missing-object failure when the skin lacks it.
-Ref<Pocture> skinPicture(const char* name)
+Ref<Pocture> artworkSkinPicture(const char* name)
 {
     Ref<Pocture> picture = imageModul::giff(QString::fromLatin1(name));
     if (!picture)
@@ -41,10 +41,10 @@ Ref<Pocture> skinPicture(const char* name)
 // A picture of the size in one colour, shaped by the skin picture as mask.
 Ref<Pocture> tinted(std::int64_t w, std::int64_t h, platform::Color colour, const char* shape)
 {
-    const Ref<Pocture> stencil = skinPicture(shape);
+    const Ref<Pocture> stencil = artworkSkinPicture(shape);
     const Ref<Pocture> picture = Globals::DNewPocture(w, h);
     Globals::FillEntire(picture->Grophics(), colour);
-    picture->mask()->Grophics()->DrawPicture(stencil, 0, 0, own, own, 0, 0, own, own);
+    picture->mask()->Grophics()->DrawPicture(stencil, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize);
     return picture;
 }
 
@@ -56,7 +56,7 @@ platform::Color grey(double v)
 
 void drawAt(const Ref<GrophicsCustom>& g, const Ref<Pocture>& picture, std::int64_t x, std::int64_t y)
 {
-    g->DrawPicture(picture, x, y, own, own, 1.0, 0, 0, own, own, false, false);
+    g->DrawPicture(picture, x, y, ownSize, ownSize, 1.0, 0, 0, ownSize, ownSize, false, false);
 }
 
 } // namespace
@@ -66,8 +66,8 @@ void ArtworkBrowserClasssc::Opene()
     SelectedhighlightPocture_stored = nullptr;
 
     // The strip needs both cancel shapes; a skin without them is a fault.
-    skinPicture("dcancelxbkmask");
-    skinPicture("dcancelxmask");
+    artworkSkinPicture("dcancelxbkmask");
+    artworkSkinPicture("dcancelxmask");
     CancelIcon = artworkhighlight::cancelIcon();
 
     const platform::Color ink = imageModul::iconColor();
@@ -88,7 +88,7 @@ void ArtworkBrowserClasssc::DrawContent()
         ThisBuffer = Globals::DNewPocture(wid, hei);
     const Ref<::Grophics>& into = ThisBuffer->Grophics();
 
-    const Ref<Pocture> background = skinPicture("nvartwork");
+    const Ref<Pocture> background = artworkSkinPicture("nvartwork");
     into->DrawPicture(background, 0, 0, 1024, hei, 0, 0, 1024, background->height());
     if (wid > 1024)
         into->DrawPicture(background, 1024, 0, 1024, hei, 0, 0, 1024, background->height());
@@ -104,7 +104,7 @@ void ArtworkBrowserClasssc::DrawContent()
         const std::int64_t x = leftX() + k * s;
         into->DrawPicture(cover, x, 4, s, s, 0, 0, cover->width(), cover->height());
         if (filter && AlbumItems[qsizetype(i)]->Code() == filter->Code())
-            into->DrawPicture(SelectedhighlightPocture(), x, 4, own, own, 0, 0, own, own);
+            into->DrawPicture(SelectedhighlightPocture(), x, 4, ownSize, ownSize, 0, 0, ownSize, ownSize);
     }
     lastpage = scroll;
     lastmaxpages = Count;
@@ -173,7 +173,7 @@ void ArtworkBrowserClasssc::ArrowDownUpdate(double x)
     Globals::FillEntire(arrowdowntemp->mask()->Grophics(), platform::Color{255, 255, 255});
     const Ref<Pocture>& source = lastforward == 0 ? LeftArrowDown : RightArrowDown;
     Globals::FillEntire(source->Grophics(), grey(x));
-    arrowdowntemp->mask()->Grophics()->DrawPicture(source, 0, 0, own, own, 0, 0, own, own);
+    arrowdowntemp->mask()->Grophics()->DrawPicture(source, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize);
 }
 
 void ArtworkBrowserClasssc::DrawClearIcon(const Ref<GrophicsCustom>& g)
@@ -200,7 +200,7 @@ void ArtworkBrowserClasssc::SetOldBuffer()
         || OldBuffer->height() != std::max<std::int64_t>(1, hei))
         OldBuffer = Globals::DNewPocture(wid, hei);
     if (ThisBuffer)
-        OldBuffer->Grophics()->DrawPicture(ThisBuffer, 0, 0, own, own, 0, 0, own, own);
+        OldBuffer->Grophics()->DrawPicture(ThisBuffer, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize);
     FadeMics = platform::Microseconds();
 }
 

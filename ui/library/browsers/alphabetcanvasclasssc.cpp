@@ -3,6 +3,7 @@
 #include "platform/exceptions.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/gfx/ownsize.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skinmanager/skincolours.h"
@@ -14,8 +15,6 @@ using platform::Ref;
 
 namespace {
 
-// A picture's own size in the drawing calls.
-constexpr std::int64_t own = -10000;
 // The room left of the first entry and between two entries.
 constexpr std::int64_t margin = 2;
 constexpr std::int64_t gap = 3;
@@ -50,7 +49,7 @@ QString AlphabetCanvasClasssc::PictureName(std::size_t index)
 Ref<Pocture> AlphabetCanvasClasssc::CreateMaskedPocture(const Ref<Pocture>& src) const
 {
     const Ref<Pocture> picture = iconColoured(src);
-    picture->mask()->Grophics()->DrawPicture(src, 0, 0, own, own, 0, 0, own, own, 1.0, false, false);
+    picture->mask()->Grophics()->DrawPicture(src, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize, 1.0, false, false);
     return picture;
 }
 
@@ -61,11 +60,11 @@ Ref<Pocture> AlphabetCanvasClasssc::CreateMaskedPoctureDisabled(const Ref<Poctur
     const Ref<Pocture> stencil = Globals::DNewPocture(src->width(), src->height());
     stencil->Grophics()->ForeColor(faintGrey);
     stencil->Grophics()->FillRect(0, 0, stencil->width(), stencil->height());
-    stencil->mask()->Grophics()->DrawPicture(src, 0, 0, own, own, 0, 0, own, own, 1.0, false, false);
+    stencil->mask()->Grophics()->DrawPicture(src, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize, 1.0, false, false);
     const Ref<Grophics>& mask = picture->mask()->Grophics();
     mask->ForeColor(white);
     mask->FillRect(0, 0, picture->width(), picture->height());
-    mask->DrawPicture(stencil, 0, 0, own, own, 0, 0, own, own, 1.0, false, false);
+    mask->DrawPicture(stencil, 0, 0, ownSize, ownSize, 0, 0, ownSize, ownSize, 1.0, false, false);
     return picture;
 }
 
@@ -95,12 +94,12 @@ template <class Visit> void AlphabetCanvasClasssc::eachEntry(Visit visit) const
 void AlphabetCanvasClasssc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
 {
     const Ref<Pocture> background = imageModul::giff(QStringLiteral("nvalphabets"));
-    g->DrawPicture(background, 0, 0, own, own, 1.0, 0, 0, own, own, false, false);
+    g->DrawPicture(background, 0, 0, ownSize, ownSize, 1.0, 0, 0, ownSize, ownSize, false, false);
     if (wid > tileWidth)
-        g->DrawPicture(background, tileWidth, 0, own, own, 1.0, 0, 0, own, own, false, false);
+        g->DrawPicture(background, tileWidth, 0, ownSize, ownSize, 1.0, 0, 0, ownSize, ownSize, false, false);
     eachEntry([&](std::size_t i, std::int64_t left) {
-        g->DrawPicture(HasAlpha[i] ? AlphabetIcon[i] : AlphabetIconDisabled[i], left, 0, own, own, 1.0, 0, 0, own,
-                       own, false, false);
+        g->DrawPicture(HasAlpha[i] ? AlphabetIcon[i] : AlphabetIconDisabled[i], left, 0, ownSize, ownSize, 1.0, 0, 0,
+                       ownSize, ownSize, false, false);
         return true;
     });
 }
