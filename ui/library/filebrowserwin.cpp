@@ -15,7 +15,7 @@ using platform::Ref;
 
 namespace {
 
-SharedDialog<FileBrowserWin>& shared()
+SharedDialog<FileBrowserWin>& sharedFileBrowserWin()
 {
     static SharedDialog<FileBrowserWin> holder;
     return holder;
@@ -23,11 +23,11 @@ SharedDialog<FileBrowserWin>& shared()
 
 } // namespace
 
-Ref<FileBrowserWin> FileBrowserWin::instance() { return shared().instance(); }
+Ref<FileBrowserWin> FileBrowserWin::instance() { return sharedFileBrowserWin().instance(); }
 
-bool FileBrowserWin::exists() { return shared().exists(); }
+bool FileBrowserWin::exists() { return sharedFileBrowserWin().exists(); }
 
-void FileBrowserWin::Closewin() { shared().close(); }
+void FileBrowserWin::Closewin() { sharedFileBrowserWin().close(); }
 
 FileBrowserWin::FileBrowserWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
 {

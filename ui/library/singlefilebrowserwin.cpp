@@ -11,7 +11,7 @@ using platform::Ref;
 
 namespace {
 
-Ref<SingleFileBrowserWin>& shared()
+Ref<SingleFileBrowserWin>& sharedSingleFileBrowserWin()
 {
     static Ref<SingleFileBrowserWin> chooser;
     return chooser;
@@ -21,12 +21,12 @@ Ref<SingleFileBrowserWin>& shared()
 
 Ref<SingleFileBrowserWin> SingleFileBrowserWin::instance()
 {
-    if (!shared())
-        shared() = platform::New<SingleFileBrowserWin>();
-    return shared();
+    if (!sharedSingleFileBrowserWin())
+        sharedSingleFileBrowserWin() = platform::New<SingleFileBrowserWin>();
+    return sharedSingleFileBrowserWin();
 }
 
-bool SingleFileBrowserWin::exists() { return bool(shared()); }
+bool SingleFileBrowserWin::exists() { return bool(sharedSingleFileBrowserWin()); }
 
 SingleFileBrowserWin::SingleFileBrowserWin() : opener(platform::New<platform::Timer>())
 {
@@ -59,8 +59,8 @@ void SingleFileBrowserWin::run()
     const Ref<FolderItem> chosen = FileBrowserModule::UIselectFolder(
         FileBrowserModule::LastSingleLocation, confirmCaption, form == 2 ? 2 : 1, QString(),
         mode == QLatin1String("openfile") ? 1 : 0, nullptr);
-    if (shared() == self)
-        shared() = nullptr;
+    if (sharedSingleFileBrowserWin() == self)
+        sharedSingleFileBrowserWin() = nullptr;
     Confirm(chosen);
 }
 

@@ -17,7 +17,7 @@ using platform::Ref;
 
 namespace {
 
-Ref<labelsc> caption(const QString& text)
+Ref<labelsc> scanCaption(const QString& text)
 {
     auto label = New<labelsc>();
     label->wid = 230;
@@ -29,7 +29,7 @@ Ref<labelsc> caption(const QString& text)
     return label;
 }
 
-QPointer<artworkscanwin>& shown()
+QPointer<artworkscanwin>& shownScanWin()
 {
     static QPointer<artworkscanwin> window;
     return window;
@@ -41,36 +41,36 @@ void artworkscanwin::Install()
 {
     ArtworkModule::ScanHooks& hooks = ArtworkModule::scanhooks();
     hooks.openwindow = [](std::int64_t maximum) {
-        if (!shown())
-            shown() = new artworkscanwin();
-        artworkscanwin& window = *shown();
+        if (!shownScanWin())
+            shownScanWin() = new artworkscanwin();
+        artworkscanwin& window = *shownScanWin();
         window.progress()->maximum = double(maximum);
         window.Construct();
         window.show();
     };
     hooks.addart = [](const Ref<Pocture>& picture) {
-        if (shown())
-            shown()->Arts()->AddArt(picture);
+        if (shownScanWin())
+            shownScanWin()->Arts()->AddArt(picture);
     };
     hooks.progress = [](std::int64_t value) {
-        if (!shown())
+        if (!shownScanWin())
             return;
-        shown()->progress()->value = double(value);
-        shown()->progress()->Draw(nullptr, false, false);
-        shown()->repaint();
+        shownScanWin()->progress()->value = double(value);
+        shownScanWin()->progress()->Draw(nullptr, false, false);
+        shownScanWin()->repaint();
     };
     hooks.closewindow = [] {
-        artworkscanwin* window = shown().data();
+        artworkscanwin* window = shownScanWin().data();
         if (!window)
             return;
-        shown() = nullptr;
+        shownScanWin() = nullptr;
         window->Main()->Destruct(0);
         window->close();
         window->deleteLater();
     };
 }
 
-artworkscanwin* artworkscanwin::current() { return shown().data(); }
+artworkscanwin* artworkscanwin::current() { return shownScanWin().data(); }
 
 // Frame 2: the modal dialog frame, without close or resize buttons.
 artworkscanwin::artworkscanwin() : windowm(2)
@@ -102,7 +102,7 @@ void artworkscanwin::CreateControls() { _CreateControls0(); }
 
 void artworkscanwin::_CreateControls0()
 {
-    actionfield_ = caption(QStringLiteral("Processing Artwork..."));
+    actionfield_ = scanCaption(QStringLiteral("Processing Artwork..."));
 
     progress_ = New<dtProgressBarsc>();
     progress_->wid = 342;
@@ -119,7 +119,7 @@ void artworkscanwin::_CreateControls0()
     arts_->wid = 342;
     arts_->hei = 114;
 
-    canceltext_ = caption(QStringLiteral("Hold Cmd and . to Cancel"));
+    canceltext_ = scanCaption(QStringLiteral("Hold Cmd and . to Cancel"));
 }
 
 bool artworkscanwin::Main_adders(pgui& canvas)

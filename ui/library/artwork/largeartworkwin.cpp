@@ -17,7 +17,7 @@ using platform::Ref;
 
 namespace {
 
-QPointer<largeartworkwin>& shared()
+QPointer<largeartworkwin>& sharedLargeArtworkWin()
 {
     static QPointer<largeartworkwin> window;
     return window;
@@ -45,12 +45,12 @@ int keyCode(const QString& key) { return key.isEmpty() ? -1 : key.at(0).unicode(
 
 largeartworkwin& largeartworkwin::instance()
 {
-    if (!shared())
-        shared() = new largeartworkwin();
-    return *shared();
+    if (!sharedLargeArtworkWin())
+        sharedLargeArtworkWin() = new largeartworkwin();
+    return *sharedLargeArtworkWin();
 }
 
-largeartworkwin* largeartworkwin::existing() { return shared().data(); }
+largeartworkwin* largeartworkwin::existing() { return sharedLargeArtworkWin().data(); }
 
 // Frame 4: no system title bar and no border.
 largeartworkwin::largeartworkwin() : windowm(4)
@@ -68,8 +68,8 @@ largeartworkwin::~largeartworkwin()
     // pass its last events here.
     if (surface_)
         surface_->removeEventFilter(this);
-    if (shared() == this)
-        shared() = nullptr;
+    if (sharedLargeArtworkWin() == this)
+        sharedLargeArtworkWin() = nullptr;
     ArtworkModule::largeartworkwin_open = false;
     if (main_)
         main_->Destruct(0);

@@ -38,13 +38,13 @@ constexpr std::int64_t buttonMargin = 16;
 // show.
 constexpr std::array<std::int64_t, 3> pathKeys{9, 10, 11};
 
-Ref<BrowserSettingsWin>& shared()
+Ref<BrowserSettingsWin>& sharedBrowserSettingsWin()
 {
     static Ref<BrowserSettingsWin> window;
     return window;
 }
 
-Ref<labelsc> caption(const QString& text)
+Ref<labelsc> settingsCaption(const QString& text)
 {
     auto label = New<labelsc>();
     label->wid = controlWidth;
@@ -78,12 +78,12 @@ BrowserSettingsWin::~BrowserSettingsWin()
 
 Ref<BrowserSettingsWin> BrowserSettingsWin::instance()
 {
-    if (!shared())
-        shared() = New<BrowserSettingsWin>();
-    return shared();
+    if (!sharedBrowserSettingsWin())
+        sharedBrowserSettingsWin() = New<BrowserSettingsWin>();
+    return sharedBrowserSettingsWin();
 }
 
-bool BrowserSettingsWin::exists() { return bool(shared()); }
+bool BrowserSettingsWin::exists() { return bool(sharedBrowserSettingsWin()); }
 
 Ref<BrowserSettingsWin> BrowserSettingsWin::Open()
 {
@@ -124,8 +124,8 @@ void BrowserSettingsWin::Layout()
     // nothing is applied then.
     win->onClosing = [this] {
         const Ref<BrowserSettingsWin> self = platform::Self(this);
-        if (shared().get() == this)
-            shared() = nullptr;
+        if (sharedBrowserSettingsWin().get() == this)
+            sharedBrowserSettingsWin() = nullptr;
         if (Main) {
             Main->Destruct(0);
             Main->focusedcontrol(nullptr);
@@ -164,7 +164,7 @@ void BrowserSettingsWin::_CreateControls0()
         popup->onShowMenu = [this](browsersettings::KeyPopup& p, std::int64_t x, std::int64_t y,
                                    const Ref<DMenu>& menu) { KeyPopup_ShowMenu(p, x, y, menu); };
         KeyPopup[j] = popup;
-        NameCaption[j] = caption(titles[j]);
+        NameCaption[j] = settingsCaption(titles[j]);
         NameCaption[j]->s_name = QStringLiteral("NameCaption");
     }
 }
@@ -271,7 +271,7 @@ void BrowserSettingsWin::close()
     if (!win)
         return;
     const Ref<BrowserSettingsWin> self = platform::Self(this);
-    if (shared().get() == this)
-        shared() = nullptr;
+    if (sharedBrowserSettingsWin().get() == this)
+        sharedBrowserSettingsWin() = nullptr;
     dialogparts::closeLater(self, win, Main);
 }

@@ -58,7 +58,7 @@ void sweep()
         QTimer::singleShot(20, [] { sweep(); });
 }
 
-Ref<labelsc> caption(std::int64_t size)
+Ref<labelsc> copierCaption(std::int64_t size)
 {
     auto label = New<labelsc>();
     label->wid = 317;
@@ -128,11 +128,11 @@ void filecopierwin::CreateControls()
     Bar = New<DWindowBar>();
     Bar->wid = windowWidth;
     Bar->hei = 16;
-    text = caption(12);
+    text = copierCaption(12);
     progressBar = New<dtProgressBarsc>();
     progressBar->wid = 317;
     progressBar->hei = 20;
-    text2 = caption(10);
+    text2 = copierCaption(10);
     cancelb = New<dialogparts::Button>(QStringLiteral("Cancel"), 82, 22);
     cancelb->onUp = [this] { cancelb_UpActionValid(); };
 

@@ -26,13 +26,13 @@ using platform::Ref;
 
 namespace {
 
-Ref<ExportPlaylistsWin>& shared()
+Ref<ExportPlaylistsWin>& sharedExportWin()
 {
     static Ref<ExportPlaylistsWin> window;
     return window;
 }
 
-Ref<labelsc> caption(const QString& text, std::int64_t width)
+Ref<labelsc> exportCaption(const QString& text, std::int64_t width)
 {
     auto label = New<labelsc>();
     label->wid = width;
@@ -58,17 +58,17 @@ ExportPlaylistsWin::~ExportPlaylistsWin()
 
 Ref<ExportPlaylistsWin> ExportPlaylistsWin::instance()
 {
-    if (!shared()) {
-        shared() = New<ExportPlaylistsWin>();
-        for (const Ref<List>& list : {shared()->FileList, shared()->AddList})
-            list->window = shared();
-        for (const Ref<View>& view : {shared()->FileListView, shared()->AddListView})
-            view->window = shared();
+    if (!sharedExportWin()) {
+        sharedExportWin() = New<ExportPlaylistsWin>();
+        for (const Ref<List>& list : {sharedExportWin()->FileList, sharedExportWin()->AddList})
+            list->window = sharedExportWin();
+        for (const Ref<View>& view : {sharedExportWin()->FileListView, sharedExportWin()->AddListView})
+            view->window = sharedExportWin();
     }
-    return shared();
+    return sharedExportWin();
 }
 
-bool ExportPlaylistsWin::exists() { return bool(shared()); }
+bool ExportPlaylistsWin::exists() { return bool(sharedExportWin()); }
 
 Ref<ExportPlaylistsWin> ExportPlaylistsWin::Open()
 {
@@ -91,8 +91,8 @@ void ExportPlaylistsWin::layout()
     win->onClosing = [this] {
         Event_cancelClose();
         const Ref<ExportPlaylistsWin> self = platform::Self(this);
-        if (shared().get() == this)
-            shared() = nullptr;
+        if (sharedExportWin().get() == this)
+            sharedExportWin() = nullptr;
         dialogparts::releaseLater(self, win);
     };
 
@@ -124,8 +124,8 @@ void ExportPlaylistsWin::layout()
     makeSide(0, 330, FileList, FileListView, FileListScrollbar, "FileListView");
     makeSide(1, 290, AddList, AddListView, AddListScrollbar, "AddListView");
 
-    AddCaption = caption(QStringLiteral("Export (Single File)"), 150);
-    filecaption = caption(QStringLiteral("Playlists"), 65);
+    AddCaption = exportCaption(QStringLiteral("Export (Single File)"), 150);
+    filecaption = exportCaption(QStringLiteral("Playlists"), 65);
 
     addbutton = New<dialogparts::Button>(QStringLiteral("OK"), 106, 22);
     addbutton->onUp = [this] { Done(); };
@@ -291,8 +291,8 @@ void ExportPlaylistsWin::Closewin()
     if (!win)
         return;
     const Ref<ExportPlaylistsWin> self = platform::Self(this);
-    if (shared().get() == this)
-        shared() = nullptr;
+    if (sharedExportWin().get() == this)
+        sharedExportWin() = nullptr;
     Event_cancelClose();
     dialogparts::closeLater(self, win, nullptr);
 }

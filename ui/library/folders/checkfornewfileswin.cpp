@@ -25,7 +25,7 @@ using platform::Ref;
 
 namespace {
 
-Ref<CheckForNewFilesWin>& shared()
+Ref<CheckForNewFilesWin>& sharedCheckForNewFilesWin()
 {
     static Ref<CheckForNewFilesWin> window;
     return window;
@@ -46,11 +46,11 @@ CheckForNewFilesWin::~CheckForNewFilesWin()
 
 Ref<CheckForNewFilesWin> CheckForNewFilesWin::instance()
 {
-    if (!shared()) {
-        shared() = New<CheckForNewFilesWin>();
-        shared()->FileList->window = shared();
+    if (!sharedCheckForNewFilesWin()) {
+        sharedCheckForNewFilesWin() = New<CheckForNewFilesWin>();
+        sharedCheckForNewFilesWin()->FileList->window = sharedCheckForNewFilesWin();
     }
-    return shared();
+    return sharedCheckForNewFilesWin();
 }
 
 QList<Ref<FolderItem>>* CheckForNewFilesWin::TempArray() const
@@ -58,7 +58,7 @@ QList<Ref<FolderItem>>* CheckForNewFilesWin::TempArray() const
     return library ? &library->newfilescheck : nullptr;
 }
 
-bool CheckForNewFilesWin::exists() { return bool(shared()); }
+bool CheckForNewFilesWin::exists() { return bool(sharedCheckForNewFilesWin()); }
 
 windowm* CheckForNewFilesWin::window() const { return win.get(); }
 
@@ -92,8 +92,8 @@ void CheckForNewFilesWin::layout()
     win->onClosing = [this] {
         Event_cancelClose();
         const Ref<CheckForNewFilesWin> self = platform::Self(this);
-        if (shared().get() == this)
-            shared() = nullptr;
+        if (sharedCheckForNewFilesWin().get() == this)
+            sharedCheckForNewFilesWin() = nullptr;
         dialogparts::releaseLater(self, win);
     };
 
@@ -262,8 +262,8 @@ void CheckForNewFilesWin::Done()
             CheckForNewFiles();
     }
     const Ref<CheckForNewFilesWin> self = platform::Self(this);
-    if (shared().get() == this)
-        shared() = nullptr;
+    if (sharedCheckForNewFilesWin().get() == this)
+        sharedCheckForNewFilesWin() = nullptr;
     Event_cancelClose();
     dialogparts::closeLater(self, win, nullptr);
 }

@@ -36,7 +36,7 @@ public:
 
 namespace {
 
-Ref<faddwin>& shared()
+Ref<faddwin>& sharedFaddWin()
 {
     static Ref<faddwin> window;
     return window;
@@ -76,12 +76,12 @@ faddwin::~faddwin()
 
 Ref<faddwin> faddwin::instance()
 {
-    if (!shared())
-        shared() = New<faddwin>();
-    return shared();
+    if (!sharedFaddWin())
+        sharedFaddWin() = New<faddwin>();
+    return sharedFaddWin();
 }
 
-Ref<faddwin> faddwin::openWindow() { return shared(); }
+Ref<faddwin> faddwin::openWindow() { return sharedFaddWin(); }
 
 windowm* faddwin::window() const { return win.get(); }
 
@@ -150,8 +150,8 @@ void faddwin::Show()
 void faddwin::Closer()
 {
     const Ref<faddwin> self = platform::Self(this);
-    if (shared().get() == this)
-        shared() = nullptr;
+    if (sharedFaddWin().get() == this)
+        sharedFaddWin() = nullptr;
     closing = 1;
     visible = false;
     if (!win)

@@ -31,7 +31,7 @@ bool areaShown(const TabClass& tab, std::int64_t kind)
     return kind == 1 ? tab.showlibraryval : kind == 2 ? tab.Showplaylistval : tab.ShowSourcesVal;
 }
 
-QPointer<TabWin>& shown()
+QPointer<TabWin>& shownTabWin()
 {
     static QPointer<TabWin> window;
     return window;
@@ -41,19 +41,19 @@ QPointer<TabWin>& shown()
 
 TabWin* TabWin::Editor()
 {
-    if (TabWin* open = shown().data()) {
+    if (TabWin* open = shownTabWin().data()) {
         open->show();
         open->raise();
         return open;
     }
     auto* window = new TabWin();
-    shown() = window;
+    shownTabWin() = window;
     window->Construct();
     window->show();
     return window;
 }
 
-TabWin* TabWin::current() { return shown().data(); }
+TabWin* TabWin::current() { return shownTabWin().data(); }
 
 TabWin::TabWin() : windowm(0)
 {
@@ -144,8 +144,8 @@ void TabWin::Main_MenuSelection(const Ref<DMenu>& menu)
 
 void TabWin::Closed()
 {
-    if (shown() == this)
-        shown() = nullptr;
+    if (shownTabWin() == this)
+        shownTabWin() = nullptr;
     release();
     deleteLater();
 }

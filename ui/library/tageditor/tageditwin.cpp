@@ -29,7 +29,7 @@ using platform::Ref;
 
 namespace {
 
-Ref<TagEditWin>& shared()
+Ref<TagEditWin>& sharedTagEditWin()
 {
     static Ref<TagEditWin> window;
     return window;
@@ -127,7 +127,7 @@ constexpr std::array<BoxRow, 7> boxRows{{
 
 constexpr std::int64_t buttonTop = 434;
 constexpr std::int64_t buttonGap = 6;
-constexpr std::int64_t buttonMargin = 16;
+constexpr std::int64_t buttonSideMargin = 16;
 
 } // namespace
 
@@ -144,16 +144,16 @@ TagEditWin::~TagEditWin()
     win.reset();
 }
 
-Ref<TagEditWin> TagEditWin::current() { return shared(); }
+Ref<TagEditWin> TagEditWin::current() { return sharedTagEditWin(); }
 
 Ref<TagEditWin> TagEditWin::create()
 {
-    if (const Ref<TagEditWin> open = shared()) {
+    if (const Ref<TagEditWin> open = sharedTagEditWin()) {
         open->Cancel();
         open->DestructAndClose();
     }
-    shared() = New<TagEditWin>();
-    return shared();
+    sharedTagEditWin() = New<TagEditWin>();
+    return sharedTagEditWin();
 }
 
 windowm* TagEditWin::window() const { return win.get(); }
@@ -177,8 +177,8 @@ void TagEditWin::Layout()
     win->onClosing = [this] {
         const Ref<TagEditWin> self = platform::Self(this);
         tearDown();
-        if (shared().get() == this)
-            shared() = nullptr;
+        if (sharedTagEditWin().get() == this)
+            sharedTagEditWin() = nullptr;
         dialogparts::releaseLater(self, win);
     };
 }
@@ -280,12 +280,12 @@ bool TagEditWin::Main_adders()
         Main->adderTags(0, this->*row.field, at.left, at.top, QLatin1String(row.caption));
     }
     const std::int64_t width = win ? win->width() : windowWidth;
-    const std::int64_t doneLeft = width - buttonMargin - donebutton->wid;
+    const std::int64_t doneLeft = width - buttonSideMargin - donebutton->wid;
     Main->adderTags(0, donebutton, doneLeft, buttonTop, QString());
     Main->adderTags(0, cancelbutton, doneLeft - cancelbutton->wid - buttonGap, buttonTop, QString());
     if (!multi) {
-        Main->adderTags(0, PrevButton, buttonMargin, buttonTop, QString());
-        Main->adderTags(0, NextButton, buttonMargin + PrevButton->wid + buttonGap, buttonTop, QString());
+        Main->adderTags(0, PrevButton, buttonSideMargin, buttonTop, QString());
+        Main->adderTags(0, NextButton, buttonSideMargin + PrevButton->wid + buttonGap, buttonTop, QString());
     }
     return false;
 }
@@ -398,8 +398,8 @@ void TagEditWin::DestructAndClose()
         return;
     const Ref<TagEditWin> self = platform::Self(this);
     tearDown();
-    if (shared().get() == this)
-        shared() = nullptr;
+    if (sharedTagEditWin().get() == this)
+        sharedTagEditWin() = nullptr;
     Windows().PostAction(ActionContainer(QStringLiteral("tageditwin close")));
     // The window object lives on until the event that closed it is over.
     dialogparts::closeLater(self, win, nullptr);
