@@ -45,7 +45,7 @@ void place(sc& c, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h
     c.hei = h;
 }
 
-void show(sc& c, bool on) { c.s_visible(false, on); }
+void showLibraryPart(sc& c, bool on) { c.s_visible(false, on); }
 
 void host(plistertsyd& h, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t hh)
 {
@@ -81,7 +81,7 @@ void LibraryContainer::eSetPositions()
     // Tab strip.
     sc* tabs = tabStrip();
     if (tabs)
-        show(*tabs, S[5] && shown);
+        showLibraryPart(*tabs, S[5] && shown);
     if (S[5]) {
         const std::int64_t h = setting("libtabssize", 11) + 11;
         if (tabs)
@@ -95,14 +95,14 @@ void LibraryContainer::eSetPositions()
     const bool drawer = S[7] && shown && width >= M0 + 86;
     for (sc* c : {static_cast<sc*>(DrawerListviewp.get()), static_cast<sc*>(DrawerListScrollbar.get()),
                   static_cast<sc*>(DrawerListHeading.get())})
-        show(*c, drawer);
+        showLibraryPart(*c, drawer);
     std::int64_t B = 0;
     if (drawer) {
         B = std::max<std::int64_t>(80, std::min(width - M0, t.DrawerListWidth));
         W -= B + 6;
         X += B + 6;
     }
-    show(*DrawerListstatusbar, S[6] && drawer && shown);
+    showLibraryPart(*DrawerListstatusbar, S[6] && drawer && shown);
     std::int64_t drawerReserve = 0;
     if (S[6]) {
         place(*DrawerListstatusbar, left, T + H - 18, B, 18);
@@ -115,7 +115,7 @@ void LibraryContainer::eSetPositions()
     const bool locations = ShowFileBrowser && shown && S[8] && width >= B + M0 + 86;
     for (sc* c : {static_cast<sc*>(locationslistviewp.get()), static_cast<sc*>(locationslistscrollbar.get()),
                   static_cast<sc*>(locationslistcaption.get())})
-        show(*c, locations);
+        showLibraryPart(*c, locations);
     if (locations) {
         const std::int64_t L = std::max<std::int64_t>(80, std::min(width - M0 - B, t.LocationsListWidth));
         host(*locationslistviewp, X, T + 20, L, H - 20);
@@ -127,7 +127,7 @@ void LibraryContainer::eSetPositions()
     // Artwork browser across the list column.
     const std::int64_t artRoom = height - ListHeading->hei - 107;
     const bool artwork = S[1] && artRoom > 127;
-    show(*ArtworkBrowser, artwork && shown);
+    showLibraryPart(*ArtworkBrowser, artwork && shown);
     if (artwork) {
         const std::int64_t h =
             std::min(std::max<std::int64_t>(std::min<std::int64_t>(t.ArtworkHeight, 320), 120), artRoom - 8);
@@ -158,7 +158,7 @@ void LibraryContainer::eSetPositions()
     // Top browser band.
     const std::int64_t browserRoom = height - C - ListHeading->hei - 107;
     const bool topBrowser = S[2] && browserRoom > 97 && browsersAllowed;
-    show(*Browser[0], topBrowser && shown);
+    showLibraryPart(*Browser[0], topBrowser && shown);
     if (topBrowser) {
         const std::int64_t h = std::min<std::int64_t>(std::max<std::int64_t>(t.BrowserHeight, 90), browserRoom - 8);
         place(*Browser[0], X, T + C, W, h);
@@ -168,7 +168,7 @@ void LibraryContainer::eSetPositions()
 
     // Letter bar.
     const bool fits = Alphabets->hei + 4 <= height - Y - ListHeading->hei - 107;
-    show(*Alphabets, S[0] && fits && shown);
+    showLibraryPart(*Alphabets, S[0] && fits && shown);
     if (S[0] && fits) {
         place(*Alphabets, X, T + Y, W);
         Y += Alphabets->hei + 4;
@@ -179,8 +179,8 @@ void LibraryContainer::eSetPositions()
     const std::int64_t R = T + Y;
     const bool helpers = S[3] && !ShowFileBrowser;
     for (const auto& b : HelperButton)
-        show(*b, helpers && shown);
-    show(*BackButton, shown);
+        showLibraryPart(*b, helpers && shown);
+    showLibraryPart(*BackButton, shown);
     BackButton->lef = X;
     BackButton->topp = R;
     std::int64_t D = BackButton->wid + 3;
@@ -196,7 +196,7 @@ void LibraryContainer::eSetPositions()
     // The mini player takes its share of the list column's room right of D,
     // so it never reaches past the column; below M1 it stays out.
     const bool mini = S[4] && width >= M1;
-    show(*MiniPlayer, mini && shown);
+    showLibraryPart(*MiniPlayer, mini && shown);
     if (mini) {
         std::int64_t P = setting("preview width", 33);
         if (P > 100)
@@ -205,17 +205,17 @@ void LibraryContainer::eSetPositions()
         place(*MiniPlayer, X + D, R, w);
         D += w + 4;
     }
-    show(*SearchField, shown);
+    showLibraryPart(*SearchField, shown);
     place(*SearchField, X + D, R, W - D - AddToPlaylistButton->wid - 8);
-    show(*AddToPlaylistButton, shown);
+    showLibraryPart(*AddToPlaylistButton, shown);
     AddToPlaylistButton->lef = X + D + SearchField->wid + 4;
     AddToPlaylistButton->topp = R;
     Y += 32;
 
     // Waveform strip with its zoom strip.
     const bool wave = S[12] && S[4];
-    show(*waver, wave && shown);
-    show(*zoomer, wave && shown);
+    showLibraryPart(*waver, wave && shown);
+    showLibraryPart(*zoomer, wave && shown);
     if (wave) {
         std::int64_t h = setting("list wave height", 71);
         if (prefmo::triplewavesubsetting())
@@ -229,36 +229,36 @@ void LibraryContainer::eSetPositions()
 
     // Transport strip.
     const bool transport = S[13] && S[4];
-    show(*bm, transport && shown);
+    showLibraryPart(*bm, transport && shown);
     if (transport) {
         place(*bm, X, T + Y, W);
         Y += bm->hei;
     }
 
     // Status bar.
-    show(*statusbar, S[6] && shown);
+    showLibraryPart(*statusbar, S[6] && shown);
     std::int64_t reserve = 0;
     if (S[6]) {
         place(*statusbar, X, T + H - 18, W, 18);
         reserve = 20;
     }
 
-    show(*Browser[1], leftColumn && shown);
+    showLibraryPart(*Browser[1], leftColumn && shown);
     if (leftColumn) {
         place(*Browser[1], X1, T + C, t.browserWidth[1], H - C);
         Browser[1]->updatescrollbars();
     }
 
     // The library list.
-    show(*ListHScrollbar, t.LibraryHorizontalScroll && shown);
+    showLibraryPart(*ListHScrollbar, t.LibraryHorizontalScroll && shown);
     tlistviewp->UseHorizontalScrollbar = t.LibraryHorizontalScroll;
-    show(*ListHeading, shown);
-    show(*ListScrollbar, shown);
-    show(*tlistviewp, shown);
+    showLibraryPart(*ListHeading, shown);
+    showLibraryPart(*ListScrollbar, shown);
+    showLibraryPart(*tlistviewp, shown);
     place(*ListHeading, X, T + Y, W);
     host(*tlistviewp, X, T + Y + ListHeading->hei, W, H - Y - ListHeading->hei - reserve);
 
-    show(*Browser[2], rightColumn && shown);
+    showLibraryPart(*Browser[2], rightColumn && shown);
     if (rightColumn) {
         place(*Browser[2], tlistviewp->ActualLeft() + tlistviewp->ActualWidth() + 4, T + C, t.browserWidth[2] - 4,
               H - C);

@@ -47,7 +47,10 @@ constexpr ToolButtonSpec toolButtons[7] = {
     {"menubutton", "dthreedotsmask", false, true},
 };
 
-Ref<giffext> skinPicture(const QString& name) { return imageModul::giffe(name, QString(), 0, QString(), false); }
+Ref<giffext> playlistSkinPicture(const QString& name)
+{
+    return imageModul::giffe(name, QString(), 0, QString(), false);
+}
 
 // The play and cue buttons of the editor player share one design; they
 // differ in icon, icon place, LED hue and LED place.
@@ -68,7 +71,7 @@ Ref<advancedbuttonra> editorButton(const QString& name, const QString& icon, std
     button->specialmaskh = 2;
     button->specialcolor = platform::Color{0xFF, 0, 0};
     button->PicR(ProGrophics::dpplaybuttonsmall);
-    button->picmask = skinPicture(QStringLiteral("dplaybuttonsmallmask"));
+    button->picmask = playlistSkinPicture(QStringLiteral("dplaybuttonsmallmask"));
     button->icon = imageModul::giff(icon, QString(), 0, QString(), false);
     button->iconleft = iconLeft;
     button->icontop = 14;

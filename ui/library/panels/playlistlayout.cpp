@@ -30,7 +30,7 @@ enum Flag : std::size_t {
     SaveOptions = 6,
 };
 
-void show(const platform::Ref<sc>& child, bool value)
+void showPlaylistPart(const platform::Ref<sc>& child, bool value)
 {
     if (child)
         child->s_visible(false, value);
@@ -60,7 +60,7 @@ void PlaylistContainer::eSetPositions()
     std::int64_t room = 0;
 
     for (const auto& button : ToolButton)
-        show(button, flags[ToolRow] && shown);
+        showPlaylistPart(button, flags[ToolRow] && shown);
 
     // Placed only while the panel shows: hidden, it takes no room.
     if (saveOptions) {
@@ -69,9 +69,9 @@ void PlaylistContainer::eSetPositions()
             saveOptions->topp = T;
             saveOptions->wid = W;
             y = saveOptions->hei + 4;
-            show(saveOptions, true);
+            showPlaylistPart(saveOptions, true);
         } else {
-            show(saveOptions, false);
+            showPlaylistPart(saveOptions, false);
         }
     }
 
@@ -91,7 +91,7 @@ void PlaylistContainer::eSetPositions()
     const auto stack = [&](const platform::Ref<sc>& child, bool on) {
         if (!child)
             return;
-        show(child, on && shown);
+        showPlaylistPart(child, on && shown);
         if (!on)
             return;
         child->lef = L;
@@ -103,7 +103,7 @@ void PlaylistContainer::eSetPositions()
     stack(MiniPlayer, flags[Prelisten]);
 
     if (splitteri) {
-        show(splitteri, flags[CueSplit] && shown);
+        showPlaylistPart(splitteri, flags[CueSplit] && shown);
         if (flags[CueSplit]) {
             splitteri->lef = L;
             splitteri->topp = T + y;
@@ -117,9 +117,9 @@ void PlaylistContainer::eSetPositions()
                 if (splitteri->labeli)
                     splitteri->labeli->wid = splitteri->minusb->lef - splitteri->labeli->lef - 2;
             }
-            show(splitteri->splitbutton, W > 280);
-            show(splitteri->minusb, W > 394);
-            show(splitteri->plusb, W > 394);
+            showPlaylistPart(splitteri->splitbutton, W > 280);
+            showPlaylistPart(splitteri->minusb, W > 394);
+            showPlaylistPart(splitteri->plusb, W > 394);
             y += splitteri->hei;
         }
     }
@@ -127,7 +127,7 @@ void PlaylistContainer::eSetPositions()
     stack(playlistrequeststabbackground, flags[TabStrip]);
 
     if (statusbar) {
-        show(statusbar, flags[StatusBar] && shown);
+        showPlaylistPart(statusbar, flags[StatusBar] && shown);
         if (flags[StatusBar]) {
             statusbar->lef = L;
             statusbar->topp = T + H - 18;
@@ -145,7 +145,7 @@ void PlaylistContainer::eSetPositions()
         y += heading->hei;
     }
 
-    show(subListHScrollbar, tab->autolisthorizontalscroll && shown);
+    showPlaylistPart(subListHScrollbar, tab->autolisthorizontalscroll && shown);
     if (sublistviewp) {
         sublistviewp->UseHorizontalScrollbar = tab->autolisthorizontalscroll;
         sublistviewp->ActualLeft(L);
@@ -154,7 +154,7 @@ void PlaylistContainer::eSetPositions()
         sublistviewp->ActualHeight(H - y - room);
     }
 
-    show(heading, shown);
-    show(sublistviewp, shown);
-    show(subListScrollbar, shown);
+    showPlaylistPart(heading, shown);
+    showPlaylistPart(sublistviewp, shown);
+    showPlaylistPart(subListScrollbar, shown);
 }
