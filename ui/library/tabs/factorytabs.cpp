@@ -57,7 +57,7 @@ Ref<TabClass> mainTab(const QString& name)
     return tab;
 }
 
-Ref<TabClass> subTab(const QString& name, const QList<QString>& shown, const QList<QString>& collapsed = {})
+Ref<TabClass> factorySubTab(const QString& name, const QList<QString>& shown, const QList<QString>& collapsed = {})
 {
     auto tab = New<TabClass>();
     tab->Constructor(true);
@@ -102,12 +102,13 @@ Ref<TabClass> deckTab(const QString& name, bool automatic)
         tab->Shown = {QStringLiteral("Playback Ctrl"), QStringLiteral("Decks AB"), QStringLiteral("Sub-Tabs A")};
     tab->devtabs[0]->Clear();
     if (automatic)
-        tab->devTab0Append(subTab(QStringLiteral("Transition"),
+        tab->devTab0Append(factorySubTab(QStringLiteral("Transition"),
                                   {QStringLiteral("Transition Editor"), QStringLiteral("Mixer")}, {QStringLiteral("Mixer")}));
-    tab->devTab0Append(subTab(QStringLiteral("Mixer"), {QStringLiteral("Mixer")}));
-    tab->devTab0Append(subTab(QStringLiteral("Effects"), {QStringLiteral("Effects 1")}));
-    tab->devTab0Append(subTab(QStringLiteral("Main Effects"), {QStringLiteral("Effects 2")}));
-    tab->devTab0Append(subTab(QStringLiteral("Samples"), {QStringLiteral("Samples"), QStringLiteral("Effects 3")}));
+    tab->devTab0Append(factorySubTab(QStringLiteral("Mixer"), {QStringLiteral("Mixer")}));
+    tab->devTab0Append(factorySubTab(QStringLiteral("Effects"), {QStringLiteral("Effects 1")}));
+    tab->devTab0Append(factorySubTab(QStringLiteral("Main Effects"), {QStringLiteral("Effects 2")}));
+    tab->devTab0Append(
+        factorySubTab(QStringLiteral("Samples"), {QStringLiteral("Samples"), QStringLiteral("Effects 3")}));
     tab->EffectIndex = {0, 2, 4};
     setLibrarySub(*tab, {false, false, false, false, true, true, true});
     tab->ShowLibrarySub[8] = true;

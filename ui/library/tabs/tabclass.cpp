@@ -19,7 +19,7 @@ Ref<ColumnStore> titleColumn()
     return columns;
 }
 
-Ref<TabClass> subTab(const QString& name)
+Ref<TabClass> namedSubTab(const QString& name)
 {
     auto tab = New<TabClass>();
     tab->Constructor(true);
@@ -43,8 +43,8 @@ void TabClass::Constructor(bool isChild)
     BrowserKeyfb = {QStringLiteral("Ext"), QStringLiteral("Part Fold"), QStringLiteral("Fold")};
     devtabs = {New<tabdevtab>(), New<tabdevtab>()};
     if (!isChild) {
-        devTab0Append(subTab(QStringLiteral("First Tab")));
-        devtabs[1]->item.append(subTab(QStringLiteral("First Tab")));
+        devTab0Append(namedSubTab(QStringLiteral("First Tab")));
+        devtabs[1]->item.append(namedSubTab(QStringLiteral("First Tab")));
     }
     popupMemDict = {New<platform::Dictionary>(), New<platform::Dictionary>()};
     EffectIndex.assign(3, 0);

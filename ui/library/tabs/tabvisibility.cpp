@@ -19,7 +19,7 @@ namespace {
 const QString subTabsA = QStringLiteral("Sub-Tabs A");
 const QString subTabsB = QStringLiteral("Sub-Tabs B");
 
-bool holds(const QList<QString>& names, const QString& name)
+bool holdsName(const QList<QString>& names, const QString& name)
 {
     return std::any_of(names.cbegin(), names.cend(), [&](const QString& held) { return platform::TextEquals(held, name); });
 }
@@ -49,13 +49,13 @@ Ref<TabClass> currentSubTab(const TabClass& tab, std::int64_t panel)
 
 } // namespace
 
-bool TabClass::DeviceCollapsed(const QString& name) const { return holds(CollapsedDevices, name); }
+bool TabClass::DeviceCollapsed(const QString& name) const { return holdsName(CollapsedDevices, name); }
 
 void TabClass::DeviceCollapsed(const QString& name, bool collapsed)
 {
     if (!collapsed)
         Globals::removeIf(CollapsedDevices, name);
-    else if (!holds(CollapsedDevices, name))
+    else if (!holdsName(CollapsedDevices, name))
         CollapsedDevices.append(name);
 }
 
@@ -63,7 +63,7 @@ bool TabClass::hasdeviceindevicetabs(const QString& name) const
 {
     for (const Ref<tabdevtab>& devtab : devtabs) {
         for (const Ref<TabClass>& sub : devtab->item) {
-            if (holds(sub->Shown, name))
+            if (holdsName(sub->Shown, name))
                 return true;
         }
     }
@@ -74,11 +74,11 @@ bool TabClass::hasdeviceindevicetabsShown(const QString& name) const
 {
     for (std::int64_t panel = 0; panel < 2; ++panel) {
         const QString& panelName = panel == 0 ? subTabsA : subTabsB;
-        if (!holds(Shown, panelName) || holds(hidden, panelName) || holds(CollapsedDevices, panelName))
+        if (!holdsName(Shown, panelName) || holdsName(hidden, panelName) || holdsName(CollapsedDevices, panelName))
             continue;
         // The first panel shown decides.
         const Ref<TabClass> sub = currentSubTab(*this, panel);
-        return sub && holds(sub->Shown, name) && !holds(sub->CollapsedDevices, name);
+        return sub && holdsName(sub->Shown, name) && !holdsName(sub->CollapsedDevices, name);
     }
     return false;
 }
@@ -110,10 +110,10 @@ void TabClass::setShowHide1(const QString& name, std::int64_t mode)
         }
     }
 
-    if (holds(Shown, name)) {
-        if (holds(CollapsedDevices, name))
+    if (holdsName(Shown, name)) {
+        if (holdsName(CollapsedDevices, name))
             Globals::removeIf(CollapsedDevices, name);
-        else if (holds(hidden, name))
+        else if (holdsName(hidden, name))
             Globals::removeIf(hidden, name);
         else
             hidden.append(name);
@@ -122,9 +122,9 @@ void TabClass::setShowHide1(const QString& name, std::int64_t mode)
     for (std::int64_t panel = 0; panel < 2; ++panel) {
         const QString& panelName = panel == 0 ? subTabsA : subTabsB;
         const Ref<TabClass> sub = currentSubTab(*this, panel);
-        if (!holds(Shown, panelName) || holds(hidden, panelName) || !sub)
+        if (!holdsName(Shown, panelName) || holdsName(hidden, panelName) || !sub)
             continue;
-        if (holds(sub->Shown, name) && holds(sub->CollapsedDevices, name)) {
+        if (holdsName(sub->Shown, name) && holdsName(sub->CollapsedDevices, name)) {
             Globals::removeIf(sub->CollapsedDevices, name);
             return;
         }
@@ -150,25 +150,25 @@ bool TabClass::showSources() const
     return prefmo::setpguiPosIs(0) && ShowSourcesVal;
 }
 
-bool TabClass::ShowMixer() const { return holds(Shown, QStringLiteral("Mixer")) || hasdeviceindevicetabs(QStringLiteral("Mixer")); }
+bool TabClass::ShowMixer() const { return holdsName(Shown, QStringLiteral("Mixer")) || hasdeviceindevicetabs(QStringLiteral("Mixer")); }
 
 bool TabClass::ShowSmallMixer() const
 {
-    return holds(Shown, QStringLiteral("Main Adjust")) || hasdeviceindevicetabs(QStringLiteral("Main Adjust"));
+    return holdsName(Shown, QStringLiteral("Main Adjust")) || hasdeviceindevicetabs(QStringLiteral("Main Adjust"));
 }
 
 bool TabClass::ShowAutomixDisplay() const
 {
-    return holds(Shown, QStringLiteral("Current Song")) || hasdeviceindevicetabs(QStringLiteral("Current Song"));
+    return holdsName(Shown, QStringLiteral("Current Song")) || hasdeviceindevicetabs(QStringLiteral("Current Song"));
 }
 
 bool TabClass::ShowEffects(std::int64_t index) const
 {
     const QString name = numbered("Effects ", index);
-    return holds(Shown, name) || hasdeviceindevicetabs(name);
+    return holdsName(Shown, name) || hasdeviceindevicetabs(name);
 }
 
-bool TabClass::ShowSpectrum() const { return holds(Shown, QStringLiteral("Spectrum")); }
+bool TabClass::ShowSpectrum() const { return holdsName(Shown, QStringLiteral("Spectrum")); }
 
 namespace {
 
@@ -176,7 +176,8 @@ namespace {
 // of its first shown device-tab panel.
 bool visible(const TabClass& tab, const QString& name)
 {
-    return (holds(tab.Shown, name) && !holds(tab.CollapsedDevices, name)) || tab.hasdeviceindevicetabsShown(name);
+    return (holdsName(tab.Shown, name) && !holdsName(tab.CollapsedDevices, name))
+           || tab.hasdeviceindevicetabsShown(name);
 }
 
 } // namespace
@@ -188,9 +189,9 @@ bool TabClass::ShowTransitionEditor() const { return visible(*this, QStringLiter
 bool TabClass::ShowSampler(std::int64_t index) const
 {
     const QString name = index == 0 ? QStringLiteral("Samples") : numbered("Samples ", index);
-    if (holds(hidden, name))
+    if (holdsName(hidden, name))
         return false;
-    return holds(Shown, name) || hasdeviceindevicetabsShown(name);
+    return holdsName(Shown, name) || hasdeviceindevicetabsShown(name);
 }
 
 bool TabClass::ShowsDeckEffects() const

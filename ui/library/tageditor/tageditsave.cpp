@@ -54,7 +54,7 @@ const SharedTag sharedTags[] = {
 };
 
 // Whether the player holds an entry of the file at the path.
-bool holds(const Ref<ppla>& player, const QString& path)
+bool playerHolds(const Ref<ppla>& player, const QString& path)
 {
     return player && player->TheItem && player->TheItem->Song() && player->TheItem->Path() == path;
 }
@@ -157,9 +157,9 @@ void TagEditWin::Save()
         // A prelisten that holds the file lets it go (the list prelisten
         // first; at most one of the two).
         const QString path = entry->Path();
-        if (holds(maw::PreviewPlayer, path))
+        if (playerHolds(maw::PreviewPlayer, path))
             maw::ClearPreview();
-        else if (holds(mawra::editorplayer, path))
+        else if (playerHolds(mawra::editorplayer, path))
             maw::ClearSubPreview();
         entry->Modify();
         return;
