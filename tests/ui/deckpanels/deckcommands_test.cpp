@@ -51,7 +51,7 @@ public:
     std::vector<Box> boxes;
 };
 
-Ref<plit> entry(const QString& title)
+Ref<plit> titledEntry(const QString& title)
 {
     auto e = New<plit>(New<Song>());
     e->SetTitle(title);
@@ -90,7 +90,7 @@ TEST_F(DeckCommands, ADropLoadsACopyOfItsFirstEntryUnlessItComesFromTheGivenOrig
     // In manual mixing each slot shows its own deck.
     Globals::MixModeValue = 0;
     guitest::showDecks(0, 1);
-    const Ref<plit> first = entry(QStringLiteral("first"));
+    const Ref<plit> first = titledEntry(QStringLiteral("first"));
     struct Case {
         const char* what;
         QString origin;
@@ -110,7 +110,7 @@ TEST_F(DeckCommands, ADropLoadsACopyOfItsFirstEntryUnlessItComesFromTheGivenOrig
         auto item = New<InternalDragItem>(c.origin);
         if (c.carries) {
             item->plit.push_back(first);
-            item->plit.push_back(entry(QStringLiteral("second")));
+            item->plit.push_back(titledEntry(QStringLiteral("second")));
         }
         Globals::mainWindow->LoadToDeckFromDrag(c.slot, item, QStringLiteral("playerbk") + QString::number(c.slot));
         const auto& loads = Globals::mainWindow->userLoads;
@@ -130,7 +130,7 @@ TEST_F(DeckCommands, LoadTrackAsUserTWithoutThePlayerLoadsNothing)
 {
     Globals::mainWindow = New<maw>();
     mawra::pla.clear();
-    const Ref<plit> e = entry(QStringLiteral("x"));
+    const Ref<plit> e = titledEntry(QStringLiteral("x"));
     EXPECT_FALSE(Globals::mainWindow->LoadTrackAsUserT(0, e)) << "no such player";
     ASSERT_EQ(Globals::mainWindow->userLoads.size(), 1u);
     EXPECT_EQ(Globals::mainWindow->userLoads[0].second, e);

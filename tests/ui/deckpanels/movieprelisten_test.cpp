@@ -22,18 +22,17 @@
 
 #include <gtest/gtest.h>
 
+using gfxtest::is;
 using platform::Color;
 using platform::New;
 using platform::Ref;
 
 namespace {
 
-const Color kBack{0x18, 0x20, 0x40};
-const Color kText{0xF0, 0xE0, 0xA0};
-const Color kIcon{0xF0, 0x60, 0x20};
-const Color kFrame{0x84, 0x80, 0x70};
-
-bool is(QRgb pixel, Color c) { return (pixel & 0xFFFFFF) == (qRgb(c.red, c.green, c.blue) & 0xFFFFFF); }
+const Color kMovieBack{0x18, 0x20, 0x40};
+const Color kMovieText{0xF0, 0xE0, 0xA0};
+const Color kMovieIcon{0xF0, 0x60, 0x20};
+const Color kMovieFrame{0x84, 0x80, 0x70};
 
 // A strip that counts its redraw requests.
 class CountingStrip : public ppreviewViewmp {
@@ -56,9 +55,9 @@ protected:
         ProGrophics::GUIzoom = 1;
         skintest::freshSkin();
         saved = {Colormods::getbackcolor, Colormods::gettextcolor, MoreGlobals::ListColors[15]};
-        Colormods::getbackcolor = kBack;
-        Colormods::gettextcolor = kText;
-        MoreGlobals::ListColors[15] = kIcon;
+        Colormods::getbackcolor = kMovieBack;
+        Colormods::gettextcolor = kMovieText;
+        MoreGlobals::ListColors[15] = kMovieIcon;
         canvas = New<pgui>();
         canvas->canvas()->resize(240, 40);
         canvas->Construct();
@@ -113,10 +112,10 @@ TEST_F(MovieStrip, DrawsItsTimeThePlayMarkAndItsCursorAndRedrawsOnEveryRefresh)
     EXPECT_EQ(strip->form, Globals::FormTimeH(30, 2));
     EXPECT_EQ(strip->posint, 30 * 138 / 120) << "a quarter of the 138 pixel track";
     QImage image = drawn();
-    EXPECT_TRUE(is(image.pixel(60, 11), kFrame)) << "the track frame begins at x 60";
-    EXPECT_TRUE(is(image.pixel(60 + 138 - 1, 11), kFrame));
-    EXPECT_TRUE(is(image.pixel(60 + int(strip->posint), 11), kFrame)) << "the cursor";
-    EXPECT_TRUE(is(image.pixel(60 + int(strip->posint) + 1, 11), kBack)) << "one pixel wide";
+    EXPECT_TRUE(is(image.pixel(60, 11), kMovieFrame)) << "the track frame begins at x 60";
+    EXPECT_TRUE(is(image.pixel(60 + 138 - 1, 11), kMovieFrame));
+    EXPECT_TRUE(is(image.pixel(60 + int(strip->posint), 11), kMovieFrame)) << "the cursor";
+    EXPECT_TRUE(is(image.pixel(60 + int(strip->posint) + 1, 11), kMovieBack)) << "one pixel wide";
     const QString standing = strip->form;
 
     movie->Play();
@@ -129,7 +128,7 @@ TEST_F(MovieStrip, DrawsItsTimeThePlayMarkAndItsCursorAndRedrawsOnEveryRefresh)
     int glyphs = 0;
     for (int x = 2; x < 58; ++x)
         for (int y = 4; y < 20; ++y)
-            glyphs += !is(image.pixel(x, y), kBack);
+            glyphs += !is(image.pixel(x, y), kMovieBack);
     EXPECT_GT(glyphs, 20) << "the time is drawn in the icon colour";
     EXPECT_FALSE(strip->ContentChanged());
     EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-deck-panels"), QStringLiteral("movieprelisten"), image));
@@ -138,7 +137,7 @@ TEST_F(MovieStrip, DrawsItsTimeThePlayMarkAndItsCursorAndRedrawsOnEveryRefresh)
     strip->wid = 60;
     image = drawn();
     for (int x = 0; x < 60; ++x)
-        EXPECT_FALSE(is(image.pixel(x, 2), kFrame)) << x;
+        EXPECT_FALSE(is(image.pixel(x, 2), kMovieFrame)) << x;
 }
 
 TEST_F(MovieStrip, PressesLeftOfTheTrackPlayOrCueAndFromX61TheySeek)
@@ -179,7 +178,7 @@ TEST_F(MovieStrip, WithoutAMovieOrAPlayerItDrawsTheBackgroundAndTakesNoPresses)
     strip->Update();
     QImage image = drawn();
     for (int x = 0; x < 200; x += 7)
-        EXPECT_TRUE(is(image.pixel(x, 11), kBack)) << x;
+        EXPECT_TRUE(is(image.pixel(x, 11), kMovieBack)) << x;
     EXPECT_FALSE(strip->MouseDown(100, 10, true));
     EXPECT_FALSE(strip->MouseDown(10, 10, true));
     EXPECT_FALSE(movie->ispl);
@@ -189,7 +188,7 @@ TEST_F(MovieStrip, WithoutAMovieOrAPlayerItDrawsTheBackgroundAndTakesNoPresses)
     EXPECT_EQ(strip->redraws, before) << "unbound, the refresh does nothing";
     EXPECT_FALSE(strip->MouseDown(100, 10, true));
     image = drawn();
-    EXPECT_TRUE(is(image.pixel(100, 11), kBack));
+    EXPECT_TRUE(is(image.pixel(100, 11), kMovieBack));
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QWidget>
 
+using gfxtest::is;
 using platform::Color;
 using platform::New;
 using platform::Ref;
@@ -34,8 +35,6 @@ const Color kText{0xE0, 0xE0, 0xC0};
 const Color kIcon{0x30, 0xD0, 0x60};
 // The frame: the average of the text and background colours.
 const Color kFrame{0x80, 0x84, 0x78};
-
-bool is(QRgb pixel, Color c) { return (pixel & 0xFFFFFF) == (qRgb(c.red, c.green, c.blue) & 0xFFFFFF); }
 
 class PrelistenStrip : public prelistentest::EngineFixture {
 protected:

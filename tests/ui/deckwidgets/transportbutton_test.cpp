@@ -18,7 +18,7 @@ using platform::Ref;
 
 namespace {
 
-class Logged : public advancedbuttonra {
+class LoggedTransportButton : public advancedbuttonra {
 public:
     void UpAction() override { note("up"); }
     void UpActionValid() override { note("valid"); }
@@ -30,7 +30,7 @@ using TransportButton = Fixture;
 
 TEST_F(TransportButton, APressActsAtOnceAndValueWritesReachTheContainer)
 {
-    auto b = New<Logged>();
+    auto b = New<LoggedTransportButton>();
     b->s_name = QStringLiteral("play");
     b->pic = strip(40, 100, 4);
     b->Open();
@@ -127,7 +127,7 @@ TEST_F(TransportButton, AReleaseOnTheRightOrBottomEdgeIsNotOnTheButton)
     };
     const Case cases[] = {{39, 24, true}, {0, 0, true}, {40, 10, false}, {10, 25, false}, {-1, 10, false}};
     for (const Case& c : cases) {
-        auto b = New<Logged>();
+        auto b = New<LoggedTransportButton>();
         b->pic = strip(40, 100, 4);
         b->Open();
         inOwner(b);

@@ -39,7 +39,7 @@ public:
     QStringList events;
 };
 
-class Deck : public ppla {
+class CueCountingDeck : public ppla {
 public:
     void Cue(bool, std::int64_t, std::int64_t) override { ++cues; }
     int cues = 0;
@@ -186,8 +186,8 @@ TEST_F(TransportStrip, TheDeviceMarkingAndTheRegistry)
 
 TEST_F(TransportStrip, BindingSetsTheDecksBackReferences)
 {
-    auto deck = platform::New<Deck>();
-    auto cue = platform::New<Deck>();
+    auto deck = platform::New<CueCountingDeck>();
+    auto cue = platform::New<CueCountingDeck>();
     auto a = strip(1, 0, 512);
     auto b = strip(1, 0, 512);
     auto loops = strip(2, 0, 512);
@@ -219,7 +219,7 @@ TEST_F(TransportStrip, KeyReachesTheHandlerAsAPressFromTheStrip)
 
 TEST_F(TransportStrip, RefKeepsTheCuePointIndexInsideTheSongsList)
 {
-    auto deck = platform::New<Deck>();
+    auto deck = platform::New<CueCountingDeck>();
     auto s = strip(1, 0, 512);
     s->Ref(); // unbound: nothing
     s->pset(deck, 0, nullptr);
@@ -242,7 +242,7 @@ TEST_F(TransportStrip, RefKeepsTheCuePointIndexInsideTheSongsList)
 
 TEST_F(TransportStrip, SplitMarkersAreAddedSortedAndTheDeckIsCued)
 {
-    auto deck = platform::New<Deck>();
+    auto deck = platform::New<CueCountingDeck>();
     auto s = strip(0, 0, 700);
     s->Splitmarkers_add(10, 0); // unbound: nothing
     s->pset(deck, 0, nullptr);

@@ -44,6 +44,9 @@ inline const QImage& pixelsOf(const platform::Ref<Pocture>& picture) { return pi
 
 inline QRgb at(const platform::Ref<Pocture>& picture, int x, int y) { return picture->pv->image().pixel(x, y); }
 
+// The pixel has the colour (its alpha aside).
+inline bool is(QRgb pixel, platform::Color c) { return (pixel & 0xFFFFFF) == (qRgb(c.red, c.green, c.blue) & 0xFFFFFF); }
+
 // The box around every pixel that is not white.
 inline QRect inked(const platform::Ref<Pocture>& picture)
 {

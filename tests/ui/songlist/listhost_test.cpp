@@ -12,7 +12,7 @@ using platform::Ref;
 namespace {
 
 // A list that writes down what its host hands it.
-class RecordingList : public plisterSuper {
+class RecordingHost : public plisterSuper {
 public:
     void Event_GotFocus() override { calls.push_back("focus"); }
     void Event_LostFocus() override { calls.push_back("nofocus"); }
@@ -86,7 +86,7 @@ TEST(ListHost, TheOuterWidthAndHeightPlaceTheBarsBesideTheList)
 TEST(ListHost, RepositioningKeepsTheOuterRectangleAndTellsTheList)
 {
     const Ref<plistertsyd> host = hostWithBars(18, 16);
-    auto list = New<RecordingList>();
+    auto list = New<RecordingHost>();
     host->SetItem(list);
     host->UseHorizontalScrollbar = true;
     host->ActualLeft(10);
@@ -147,7 +147,7 @@ TEST(ListHost, BarsAreObtainedOnlyWhileMissing)
 TEST(ListHost, AnInstalledListGetsTheLinksAndTheFocusStateAndTheOldOneLosesThem)
 {
     const Ref<plistertsyd> host = hostWithBars(18, 16);
-    auto first = New<RecordingList>();
+    auto first = New<RecordingHost>();
     host->SetItem(first);
     EXPECT_EQ(first->owner.Get(), host);
     EXPECT_EQ(first->scrollbar, host->ScrollBar);
@@ -158,7 +158,7 @@ TEST(ListHost, AnInstalledListGetsTheLinksAndTheFocusStateAndTheOldOneLosesThem)
     EXPECT_EQ(first->owner.Get(), host) << "installing the same list detaches nothing";
     EXPECT_EQ(first->calls.back(), "focus");
 
-    auto second = New<RecordingList>();
+    auto second = New<RecordingHost>();
     host->SetItem(second);
     EXPECT_EQ(second->calls, (std::vector<std::string>{"focus"}));
     EXPECT_FALSE(first->owner.Get());
@@ -169,8 +169,8 @@ TEST(ListHost, AnInstalledListGetsTheLinksAndTheFocusStateAndTheOldOneLosesThem)
 TEST(ListHost, AListInstalledDuringAPressDoesNotGetItsRelease)
 {
     const Ref<plistertsyd> host = hostWithBars(18, 16);
-    auto first = New<RecordingList>();
-    auto second = New<RecordingList>();
+    auto first = New<RecordingHost>();
+    auto second = New<RecordingHost>();
     host->SetItem(first);
     EXPECT_TRUE(host->MouseDown(5, 5, false));
     host->SetItem(second);

@@ -25,7 +25,7 @@ public:
 };
 
 // A general button that writes down its events.
-class Logged : public genbutsc {
+class LoggedGenButton : public genbutsc {
 public:
     void MouseDown(std::int64_t x, std::int64_t y) override { note("down:" + xy(x, y)); }
     bool mousedownretinv(std::int64_t, std::int64_t) override { return refuse; }
@@ -68,9 +68,9 @@ protected:
     {
         return QPoint(int(b->lef + b->wid / 2), int(b->topp + b->hei / 2));
     }
-    Ref<Logged> logged(std::int64_t w, std::int64_t h)
+    Ref<LoggedGenButton> logged(std::int64_t w, std::int64_t h)
     {
-        auto b = New<Logged>();
+        auto b = New<LoggedGenButton>();
         b->wid = w;
         b->hei = h;
         return b;

@@ -15,8 +15,8 @@ using platform::Ref;
 namespace {
 
 // The panel fills the canvas; the slider stands at (10, 10) in it.
-constexpr int Left = 10;
-constexpr int Top = 10;
+constexpr int SliderLeft = 10;
+constexpr int SliderTop = 10;
 
 class Counting : public HorizontalSliderRA {
 public:
@@ -46,14 +46,20 @@ protected:
         slider->s_name = QStringLiteral("amount");
         slider->s_AcceptFocus = true;
         slider->wid = width;
-        panel->adder(0, slider, Left, Top, false);
+        panel->adder(0, slider, SliderLeft, SliderTop, false);
         panel->value = value;
         panel->label = QStringLiteral("Amount");
         return slider;
     }
-    void press(int x) { QTest::mousePress(canvas->canvas(), Qt::LeftButton, {}, QPoint(Left + x, Top + 10)); }
-    void dragTo(int x) { QTest::mouseMove(canvas->canvas(), QPoint(Left + x, Top + 10)); }
-    void release(int x) { QTest::mouseRelease(canvas->canvas(), Qt::LeftButton, {}, QPoint(Left + x, Top + 10)); }
+    void press(int x)
+    {
+        QTest::mousePress(canvas->canvas(), Qt::LeftButton, {}, QPoint(SliderLeft + x, SliderTop + 10));
+    }
+    void dragTo(int x) { QTest::mouseMove(canvas->canvas(), QPoint(SliderLeft + x, SliderTop + 10)); }
+    void release(int x)
+    {
+        QTest::mouseRelease(canvas->canvas(), Qt::LeftButton, {}, QPoint(SliderLeft + x, SliderTop + 10));
+    }
     // The slider drawn alone at the value.
     QImage drawnAt(const Ref<Counting>& slider, double value)
     {
@@ -163,7 +169,7 @@ TEST_F(Horizontal, TheContainerHearsOfDoubleClicksAndAResetTakesTheValueItNames)
         s->resetval = c.resetval;
         s->disp_minvalue = 0;
         s->disp_maxvalue = 10;
-        QTest::mouseClick(canvas->canvas(), Qt::RightButton, {}, QPoint(Left + 150, Top + 10));
+        QTest::mouseClick(canvas->canvas(), Qt::RightButton, {}, QPoint(SliderLeft + 150, SliderTop + 10));
         EXPECT_NEAR(panel->value, c.expected, 1e-9);
     }
 }

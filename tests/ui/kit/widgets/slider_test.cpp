@@ -14,7 +14,7 @@ using platform::Ref;
 
 namespace {
 
-class Logged : public Slidersc {
+class LoggedSlider : public Slidersc {
 public:
     void ValueChanged(std::int64_t v) override { changes.push_back(v); }
     void valuechangedup(std::int64_t v) override { ups.push_back(v); }
@@ -28,9 +28,9 @@ protected:
         Fixture::SetUp();
         makeCanvas(400, 80);
     }
-    Ref<Logged> place(std::int64_t min, std::int64_t max, double at, std::int64_t width = 200)
+    Ref<LoggedSlider> place(std::int64_t min, std::int64_t max, double at, std::int64_t width = 200)
     {
-        auto s = New<Logged>();
+        auto s = New<LoggedSlider>();
         s->wid = width;
         s->hei = 16;
         s->MinValue = min;

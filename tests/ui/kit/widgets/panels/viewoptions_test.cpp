@@ -62,7 +62,7 @@ public:
     int redraws = 0;
 };
 
-constexpr int StripTop = 10;
+constexpr int OptionsStripTop = 10;
 
 class ViewOptions : public buttontest::Fixture {
 protected:
@@ -98,13 +98,13 @@ protected:
         s->pla = New<ppla>();
         s->pla->indd = deck;
         s->Construct();
-        canvas->adder(0, s, 0, StripTop, false, false);
+        canvas->adder(0, s, 0, OptionsStripTop, false, false);
         return s;
     }
     void click(const QPoint& at, Qt::MouseButton button = Qt::LeftButton)
     {
         clock.advanceTicks(60);
-        QTest::mouseClick(canvas->canvas(), button, {}, at + QPoint(0, StripTop));
+        QTest::mouseClick(canvas->canvas(), button, {}, at + QPoint(0, OptionsStripTop));
     }
     QStringList menuRows() const
     {
@@ -137,13 +137,13 @@ TEST_F(ViewOptions, KeybMovesTheShortcutDeckBetweenTheMainDecks)
 
     EXPECT_TRUE(keyb->Value()) << "the shortcuts address this deck";
     canvas->DrawAll(nullptr, false, 0);
-    const QImage lit = grab(canvas, 0, StripTop, 400, 40);
+    const QImage lit = grab(canvas, 0, OptionsStripTop, 400, 40);
     EXPECT_TRUE(save(QStringLiteral("view-options-keyb-on"), lit));
     click(on);
     EXPECT_EQ(mawra::SwitchDeckKeysv, 1);
     EXPECT_FALSE(keyb->Value());
     canvas->DrawAll(nullptr, false, 0);
-    const QImage unlit = grab(canvas, 0, StripTop, 400, 40);
+    const QImage unlit = grab(canvas, 0, OptionsStripTop, 400, 40);
     EXPECT_TRUE(save(QStringLiteral("view-options-keyb-off"), unlit));
     EXPECT_NE(lit.copy(79, 8, int(keyb->wid), int(keyb->hei)), unlit.copy(79, 8, int(keyb->wid), int(keyb->hei)));
     click(on);
@@ -163,7 +163,7 @@ TEST_F(ViewOptions, KeybMovesTheShortcutDeckBetweenTheMainDecks)
     keybmod::deckselectkeybactive = 0;
     keyb->setDirt();
     canvas->DrawAll(nullptr, false, 0);
-    const QImage hidden = grab(canvas, 0, StripTop, 400, 40);
+    const QImage hidden = grab(canvas, 0, OptionsStripTop, 400, 40);
     EXPECT_NE(hidden.copy(79, 8, int(keyb->wid), int(keyb->hei)), lit.copy(79, 8, int(keyb->wid), int(keyb->hei)));
 }
 
