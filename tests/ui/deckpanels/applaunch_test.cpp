@@ -7,6 +7,7 @@
 #include "app/system/systemqueries.h"
 #include "model/songs/notes.h"
 #include "platform/folderitem.h"
+#include "tests/ui/kit/menus/menurows.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/main/menus/mawpopupchoice.h"
@@ -21,17 +22,10 @@
 
 using platform::FolderItem;
 using platform::New;
+using menurows::texts;
 using platform::Ref;
 
 namespace {
-
-QStringList texts(const Ref<DMenu>& menu)
-{
-    QStringList out;
-    for (const Ref<DMenuitem>& item : menu->Items)
-        out << (item->Separator ? QStringLiteral("-") : item->text);
-    return out;
-}
 
 class AppLaunch : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"
+#include "tests/ui/kit/menus/menurows.h"
 #include "ui/kit/dialogs/dialogfield.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/widgets/bpmdisplaysc.h"
@@ -17,6 +18,7 @@
 
 using platform::New;
 using platform::Ref;
+using menurows::texts;
 using platform::Variant;
 
 namespace {
@@ -35,14 +37,6 @@ public:
     int draws = 0;
     std::vector<double> ups;
 };
-
-QStringList texts(const Ref<DMenu>& menu)
-{
-    QStringList out;
-    for (const Ref<DMenuitem>& item : menu->Items)
-        out << (item->Separator ? QStringLiteral("-") : item->text);
-    return out;
-}
 
 class BpmDisplay : public readoutstest::Fixture {
 protected:

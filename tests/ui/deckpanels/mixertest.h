@@ -8,6 +8,7 @@
 #include "tests/support/deckslots.h"
 #include "tests/support/vorta_standin.h"
 #include "tests/ui/kit/buttons/buttontest.h"
+#include "tests/ui/kit/menus/menurows.h"
 
 #include "app/globals/globalobjects.h"
 #include "app/settings/prefs.h"
@@ -36,13 +37,7 @@ namespace mixertest {
 inline const QString label = QStringLiteral("ui-deck-panels");
 
 // The texts of the menu's entries in order ("-" for a separator).
-inline QStringList texts(const platform::Ref<DMenu>& menu)
-{
-    QStringList out;
-    for (const platform::Ref<DMenuitem>& item : menu->Items)
-        out << (item->Separator ? QStringLiteral("-") : item->text);
-    return out;
-}
+using menurows::texts;
 
 class Fixture : public buttontest::Fixture {
 protected:

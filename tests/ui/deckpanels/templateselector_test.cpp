@@ -5,6 +5,7 @@
 // becomes the default template, which the selector then draws. Grabs to
 // build/screens/ui-deck-panels/.
 #include "tests/ui/kit/buttons/buttontest.h"
+#include "tests/ui/kit/menus/menurows.h"
 
 #include "app/common/messagetable.h"
 #include "app/dialogs/scriptedwindows.h"
@@ -23,17 +24,10 @@
 #include <QTest>
 
 using platform::New;
+using menurows::texts;
 using platform::Ref;
 
 namespace {
-
-QStringList texts(const Ref<DMenu>& menu)
-{
-    QStringList out;
-    for (const Ref<DMenuitem>& item : menu->Items)
-        out << (item->Separator ? QStringLiteral("-") : item->text);
-    return out;
-}
 
 // Counts the main window's requests to find again whether a sample plays.
 class Selector : public fadetypecanvasra {

@@ -36,8 +36,6 @@ protected:
     }
 };
 
-QRect rectOf(const Ref<sc>& c) { return QRect(int(c->lef), int(c->topp), int(c->wid), int(c->hei)); }
-
 } // namespace
 
 // 380 x 122 with OK at (260, 86) and Cancel at (144, 86), both 106 x 22 and

@@ -129,4 +129,7 @@ public:
     std::function<void(windowm&)> pending;
 };
 
+// A control's place on its canvas.
+inline QRect rectOf(const platform::Ref<sc>& c) { return QRect(int(c->lef), int(c->topp), int(c->wid), int(c->hei)); }
+
 } // namespace dialogtest

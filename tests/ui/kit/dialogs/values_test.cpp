@@ -51,8 +51,6 @@ protected:
     std::shared_ptr<QStringList> heard = std::make_shared<QStringList>();
 };
 
-QRect rectOf(const Ref<sc>& c) { return QRect(int(c->lef), int(c->topp), int(c->wid), int(c->hei)); }
-
 } // namespace
 
 // One text: 350 x 98 with the buttons at top 68; two values: 350 x 138 with

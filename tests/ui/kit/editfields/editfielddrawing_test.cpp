@@ -7,7 +7,9 @@
 
 #include "ui/kit/gfx/pocture.h"
 
+using edittest::columnsWith;
 using edittest::edit;
+using edittest::near;
 using platform::Color;
 
 namespace {
@@ -17,25 +19,6 @@ const Color listInk{250, 250, 20}; // skin colour 6: label, text and placeholder
 const Color caretInk{20, 240, 60}; // skin colour 1: the caret
 // Smoothed glyph edges count as ink when they are at least half ink.
 const int inkTolerance = 120;
-
-bool near(QRgb p, Color c, int tolerance)
-{
-    return std::abs(qRed(p) - c.red) <= tolerance && std::abs(qGreen(p) - c.green) <= tolerance
-        && std::abs(qBlue(p) - c.blue) <= tolerance;
-}
-
-// Columns of the rectangle holding a pixel near the colour.
-std::vector<int> columnsWith(const QImage& image, const QRect& area, Color colour, int tolerance = 0)
-{
-    std::vector<int> columns;
-    for (int x = area.left(); x <= area.right(); ++x)
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            if (near(image.pixel(x, y), colour, tolerance)) {
-                columns.push_back(x);
-                break;
-            }
-    return columns;
-}
 
 class EditFieldDrawing : public edittest::Fixture {
 protected:

@@ -18,7 +18,12 @@
 #include "ui/kit/skin/textdrawing.h"
 #include "ui/kit/skinmanager/skinchange.h"
 
+#include <QImage>
+#include <QRect>
 #include <QStringList>
+
+#include <cstdlib>
+#include <vector>
 
 namespace edittest {
 
@@ -120,5 +125,25 @@ protected:
     std::int64_t savedDoubleClick = 0;
     std::int64_t savedFocusCount = 0;
 };
+
+// Each channel within the tolerance of the colour's.
+inline bool near(QRgb p, platform::Color c, int tolerance)
+{
+    return std::abs(qRed(p) - c.red) <= tolerance && std::abs(qGreen(p) - c.green) <= tolerance
+        && std::abs(qBlue(p) - c.blue) <= tolerance;
+}
+
+// Columns of the rectangle holding a pixel near the colour.
+inline std::vector<int> columnsWith(const QImage& image, const QRect& area, platform::Color colour, int tolerance = 0)
+{
+    std::vector<int> columns;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (near(image.pixel(x, y), colour, tolerance)) {
+                columns.push_back(x);
+                break;
+            }
+    return columns;
+}
 
 } // namespace edittest

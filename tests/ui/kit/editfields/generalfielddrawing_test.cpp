@@ -6,8 +6,10 @@
 
 #include "ui/kit/gfx/pocture.h"
 
+using edittest::columnsWith;
 using edittest::field;
 using edittest::Field;
+using edittest::near;
 using platform::Color;
 using platform::New;
 using platform::Ref;
@@ -17,25 +19,6 @@ namespace {
 const Color ink{250, 20, 240};     // skin colour 2: text and caret of the plain field
 const Color caretOnLight{20, 240, 60}; // skin colour 1: caret of the light field
 const Color iconInk{240, 200, 10};  // skin colour 15: text of the light field
-
-bool near(QRgb p, Color c, int tolerance)
-{
-    return std::abs(qRed(p) - c.red) <= tolerance && std::abs(qGreen(p) - c.green) <= tolerance
-        && std::abs(qBlue(p) - c.blue) <= tolerance;
-}
-
-// Columns of the rectangle holding a pixel of exactly the colour.
-std::vector<int> columnsWith(const QImage& image, const QRect& area, Color colour, int tolerance = 0)
-{
-    std::vector<int> columns;
-    for (int x = area.left(); x <= area.right(); ++x)
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            if (near(image.pixel(x, y), colour, tolerance)) {
-                columns.push_back(x);
-                break;
-            }
-    return columns;
-}
 
 // Columns of the rectangle where the two images differ.
 std::vector<int> changedColumns(const QImage& a, const QImage& b, const QRect& area)
