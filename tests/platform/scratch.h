@@ -10,13 +10,19 @@
 
 #include "platform/folderitem.h"
 
+// The path of an empty folder of that name, made anew.
+inline QString scratchPath(const QString& name)
+{
+    const QString path = QDir::homePath() + QLatin1Char('/') + name;
+    QDir(path).removeRecursively();
+    QDir().mkpath(path);
+    return path;
+}
+
 // An empty folder of that name, made anew.
 inline platform::FolderItem scratchFolder(const char* name)
 {
-    const QString path = QDir::homePath() + "/" + name;
-    QDir(path).removeRecursively();
-    QDir().mkpath(path);
-    return platform::FolderItem(path);
+    return platform::FolderItem(scratchPath(QString::fromUtf8(name)));
 }
 
 inline void writeFile(const QString& path, const QByteArray& bytes)

@@ -2,6 +2,7 @@
 // timer from its construction to its take-down, timers that open a modal
 // loop inside their own action, and the registrations of animated controls.
 #include "tests/support/guiapp.h"
+#include "tests/ui/kit/firedtimer.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/platform/pguitimer.h"
 #include "ui/kit/platform/timedhooks.h"
@@ -20,12 +21,6 @@ using platform::Ref;
 using platform::TimerMode;
 
 namespace {
-
-// A timer whose firings the test makes itself.
-class FiredTimer : public timertimer {
-public:
-    void fire() { Event_Action(); }
-};
 
 class CountingHost : public pgui {
 public:

@@ -8,6 +8,7 @@
 #include "platform/gui/menubar.h"
 #include "platform/memoryblock.h"
 #include "tests/platform/qstring_printer.h"
+#include "tests/platform/scratch.h"
 #include "tests/ui/kit/gfxtest.h"
 #include "ui/kit/platform/applicationb.h"
 #include "ui/kit/platform/cfurlmbsv.h"
@@ -33,14 +34,6 @@ using platform::New;
 using platform::Ref;
 
 namespace {
-
-QString home(const QString& name)
-{
-    const QString path = QDir::homePath() + QLatin1Char('/') + name;
-    QDir(path).removeRecursively();
-    QDir().mkpath(path);
-    return path;
-}
 
 void touch(const QString& path, const QByteArray& bytes = {})
 {
@@ -156,7 +149,7 @@ TEST(SystemWrappers, PicturesScaledAndCoded)
     EXPECT_TRUE(mbsrep::RenderDocumentToPDFMBSv(nullptr).isEmpty());
 
     // Movies: a poster of 32 × 32 and a duration of 1.
-    const QString folder = home(QStringLiteral("movies"));
+    const QString folder = scratchPath(QStringLiteral("movies"));
     touch(folder + QStringLiteral("/clip.mov"), "moov");
     const Ref<Movie> movie = mbsrep::OpenAsMovieWithPropertiesMBS(New<FolderItem>(folder + QStringLiteral("/clip.mov")), true, false, 3);
     ASSERT_TRUE(movie);
@@ -172,7 +165,7 @@ TEST(SystemWrappers, PicturesScaledAndCoded)
 
 TEST(SystemWrappers, FolderListingsAndURLs)
 {
-    const QString folder = home(QStringLiteral("listing"));
+    const QString folder = scratchPath(QStringLiteral("listing"));
     touch(folder + QStringLiteral("/b"), "12345");
     touch(folder + QStringLiteral("/.c"));
     QDir().mkpath(folder + QStringLiteral("/a"));

@@ -4,6 +4,7 @@
 #include "app/files/foitem.h"
 #include "app/records/bmstream.h"
 #include "tests/platform/qstring_printer.h"
+#include "tests/platform/scratch.h"
 #include "ui/kit/resources/fomodule.h"
 #include "ui/library/filebrowsermodule.h"
 
@@ -22,27 +23,6 @@ using platform::New;
 using platform::Ref;
 
 namespace {
-
-QString home(const QString& name)
-{
-    const QString path = QDir::homePath() + QLatin1Char('/') + name;
-    QDir(path).removeRecursively();
-    QDir().mkpath(path);
-    return path;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A socket: no one can open it for reading, root included.
 void makeSocket(const QString& path)
@@ -102,7 +82,7 @@ Ref<foitem> openBytes(const QString& folder, const QByteArray& bytes)
 
 TEST(PackedResourcesWriter, ATreeWrittenAndReadBack)
 {
-    const QString source = home(QStringLiteral("res"));
+    const QString source = scratchPath(QStringLiteral("res"));
     QDir().mkpath(source + QStringLiteral("/images/large"));
     QDir().mkpath(source + QStringLiteral("/empty"));
     QDir().mkpath(source + QStringLiteral("/.git"));
@@ -143,7 +123,7 @@ TEST(PackedResourcesWriter, ATreeWrittenAndReadBack)
     // refused, as the root or as a child (its folder ends before it).
     QByteArray lowerCase = bytes;
     lowerCase.replace(0, 16, "zembrioresources");
-    const QString scratch = home(QStringLiteral("variants"));
+    const QString scratch = scratchPath(QStringLiteral("variants"));
     EXPECT_TRUE(openBytes(scratch, lowerCase));
     QByteArray newerRoot = bytes;
     newerRoot[20] = char(101);
@@ -159,12 +139,12 @@ TEST(PackedResourcesWriter, ATreeWrittenAndReadBack)
 
 TEST(PackedResourcesWriter, AFileCutAtEveryOffset)
 {
-    const QString source = home(QStringLiteral("small"));
+    const QString source = scratchPath(QStringLiteral("small"));
     QDir().mkpath(source + QStringLiteral("/texts/more"));
     writeFile(source + QStringLiteral("/texts/a.txt"), "alpha");
     writeFile(source + QStringLiteral("/texts/more/b.txt"), "beta");
     writeFile(source + QStringLiteral("/c.txt"), QByteArray(40, 'c'));
-    const QString folder = home(QStringLiteral("out"));
+    const QString folder = scratchPath(QStringLiteral("out"));
     ChosenFolder chosen(folder);
     fomodule::createfromfolder(New<FolderItem>(source));
     const QByteArray whole = fileBytes(folder + QStringLiteral("/ZembrioResources"));
@@ -190,7 +170,7 @@ TEST(PackedResourcesWriter, AFileCutAtEveryOffset)
 
 TEST(PackedResourcesWriter, NothingIsWrittenWithoutADestination)
 {
-    const QString source = home(QStringLiteral("nothing"));
+    const QString source = scratchPath(QStringLiteral("nothing"));
     writeFile(source + QStringLiteral("/a.txt"), "a");
     {
         ChosenFolder cancelled{QString()};
@@ -228,7 +208,7 @@ TEST(PackedResourcesTemporaryCopies, EachCallTakesANameOfItsOwn)
 
 TEST(FileItemRegistry, ExactPathsAndLinkedFoldersLeftClosed)
 {
-    const QString root = home(QStringLiteral("registry"));
+    const QString root = scratchPath(QStringLiteral("registry"));
     QDir().mkpath(root + QStringLiteral("/Mix/deep"));
     QDir().mkpath(root + QStringLiteral("/mix"));
     writeFile(root + QStringLiteral("/Mix/deep/a.txt"), "a");

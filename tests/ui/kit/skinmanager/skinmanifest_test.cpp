@@ -3,6 +3,7 @@
 // in the manifest; every row is in the bundle at its size in both picture
 // sets; both sets' colour files hold 22 colours.
 #include "tests/platform/qstring_printer.h"
+#include "tests/ui/kit/skinmanager/qstringstream.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -18,10 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <ostream>
-
-// Failure messages name pictures and paths.
-inline std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
 
 namespace {
 

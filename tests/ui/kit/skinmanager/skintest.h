@@ -6,6 +6,7 @@
 #include "app/globals/skincolors.h"
 #include "platform/dictionary.h"
 #include "platform/softlib.h"
+#include "tests/ui/kit/skinmanager/qstringstream.h"
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/skinmanager/initprefs.h"
 #include "ui/kit/skinmanager/skincolours.h"
@@ -19,11 +20,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Failure messages name pictures, sets and texts.
-inline std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
 
 namespace skintest {
 

@@ -3,20 +3,12 @@
 // of the question.
 #include "platform/gui/canvas.h"
 #include "tests/support/guiapp.h"
+#include "tests/ui/kit/firedtimer.h"
 #include "ui/kit/platform/timedhooks.h"
 #include "ui/kit/windows/carbapp.h"
 #include "ui/kit/windows/timertimer.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-class FiredTimer : public timertimer {
-public:
-    void fire() { Event_Action(); }
-};
-
-} // namespace
 
 TEST(ModifierKeys, HeldNowAndReleasedAtTheNextQuestion)
 {
