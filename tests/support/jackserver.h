@@ -17,6 +17,9 @@
 
 namespace jackserver {
 
+// The sample rate the fixture's server runs at.
+inline constexpr int sampleRate = 48000;
+
 // jackd is on the PATH.
 inline bool installed()
 {

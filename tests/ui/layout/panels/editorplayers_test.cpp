@@ -9,13 +9,13 @@
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/transitions/transeffdisp.h"
 
+using panelstest::plainEq;
 using platform::Ref;
 
 namespace {
 
 constexpr std::int64_t eqBig = 8;
 constexpr std::int64_t eqBigParam = 13;
-constexpr std::int64_t plainEq = 1;
 
 class EditorPlayers : public panelstest::Fixture {
 protected:

@@ -26,6 +26,8 @@ namespace panelstest {
 
 inline const QString label = QStringLiteral("ui-layout");
 constexpr std::int64_t left = 40;
+// The effect type of the plain equaliser.
+constexpr std::int64_t plainEq = 1;
 
 class Fixture : public assembly1test::Fixture {
 protected:

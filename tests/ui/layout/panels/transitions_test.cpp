@@ -12,11 +12,10 @@
 #include "ui/transitions/transeffdisp.h"
 #include "ui/transitions/transitionnavigatorsc.h"
 
+using panelstest::plainEq;
 using platform::Ref;
 
 namespace {
-
-constexpr std::int64_t plainEq = 1;
 
 class Transitions : public panelstest::Fixture {
 protected:

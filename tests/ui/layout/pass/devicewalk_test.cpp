@@ -13,12 +13,11 @@
 #include "ui/transitions/transitioneditormaw.h"
 #include "ui/transitions/transviewsc.h"
 
+using passtest::pauser;
 using platform::New;
 using platform::Ref;
 
 namespace {
-
-const QString pauser = QStringLiteral("Pauser Mouse");
 
 class DeviceWalk : public passtest::Fixture {
 protected:

@@ -26,12 +26,11 @@
 
 #include <functional>
 
+using passtest::pauser;
 using platform::New;
 using platform::Ref;
 
 namespace {
-
-const QString pauser = QStringLiteral("Pauser Mouse");
 
 class LayoutPass : public passtest::Fixture {
 protected:

@@ -32,6 +32,8 @@
 namespace passtest {
 
 inline const QString label = QStringLiteral("ui-layout");
+// The device name of the auto-pause mouse panel.
+inline const QString pauser = QStringLiteral("Pauser Mouse");
 
 class Fixture : public assembly1test::Fixture {
 protected:

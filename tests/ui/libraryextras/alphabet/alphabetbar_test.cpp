@@ -2,6 +2,7 @@
 // generated skin: the entries that a sorted load of the library list makes
 // solid, checked in the drawn pixels and grabbed; QTest presses that jump
 // the list or do nothing; the tinted pictures and a skin that lacks one.
+#include "tests/ui/libraryextras/extrasscreens.h"
 #include "tests/ui/librarypanels/librarypaneltest.h"
 #include "tests/ui/songlist/notiebreaks.h"
 
@@ -23,8 +24,6 @@
 using namespace librarypaneltest;
 
 namespace {
-
-const QString label = QStringLiteral("ui-library-extras");
 
 // The entry's left edge and width in the bar, from the skin pictures alone:
 // 2 pixels before the first entry, 3 between two.
@@ -116,7 +115,7 @@ TEST_F(AlphabetBar, ASortedLoadDrawsItsInitialsSolidAndTheRestFaint)
     EXPECT_EQ(bar().HasAlpha, expected);
 
     const QImage shot = drawn();
-    EXPECT_TRUE(guitest::saveScreen(label, QStringLiteral("alphabet"),
+    EXPECT_TRUE(guitest::saveScreen(extrasScreens, QStringLiteral("alphabet"),
                                     shot.copy(QRect(onBar(0, 0), QSize(int(bar().wid), int(bar().hei))))));
     const platform::Color icon = imageModul::iconColor();
     for (std::size_t i = 0; i < AlphabetCanvasClasssc::entries; ++i) {

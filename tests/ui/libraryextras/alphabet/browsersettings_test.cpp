@@ -4,6 +4,7 @@
 // menu, the ways it applies and closes, a reopening while open, and a
 // reload that fails; a grab of the window.
 #include "tests/ui/kit/dialogs/listdialogstest.h"
+#include "tests/ui/libraryextras/extrasscreens.h"
 #include "tests/ui/songlist/coretest.h"
 #include "tests/ui/songlist/painttest.h"
 
@@ -34,8 +35,6 @@ using platform::New;
 using platform::Ref;
 
 namespace {
-
-const QString label = QStringLiteral("ui-library-extras");
 
 // A library list that counts its loads: every load hands its browser
 // columns over once, from the first.
@@ -159,7 +158,7 @@ TEST_F(BrowserKeys, OpensFromTheEditMenuWithTheTabsKeysAmongTheOfferedTitles)
     EXPECT_EQ(BrowserSettingsWin::OfferedKeys(), offered);
 
     const QImage shot = grab(w->window());
-    EXPECT_TRUE(guitest::saveScreen(label, QStringLiteral("browserkeys"), shot));
+    EXPECT_TRUE(guitest::saveScreen(extrasScreens, QStringLiteral("browserkeys"), shot));
     const platform::Color back = w->window()->BackColor();
     EXPECT_EQ(shot.pixelColor(120, 300), QColor(back.red, back.green, back.blue)) << "the window's colour";
     const platform::Color icon = imageModul::iconColor();
@@ -180,7 +179,7 @@ TEST_F(BrowserKeys, OpensFromTheEditMenuWithTheTabsKeysAmongTheOfferedTitles)
     ASSERT_EQ(menu->Items.size(), std::size_t(22));
     for (std::size_t i = 0; i < menu->Items.size(); ++i)
         EXPECT_EQ(menu->Items[i]->Checked, offered[qsizetype(i)] == QStringLiteral("Artist")) << i;
-    EXPECT_TRUE(guitest::saveScreen(label, QStringLiteral("browserkeys-menu"), grab(w->window())));
+    EXPECT_TRUE(guitest::saveScreen(extrasScreens, QStringLiteral("browserkeys-menu"), grab(w->window())));
     QTest::keyClick(canvas(), Qt::Key_Escape);
     EXPECT_FALSE(w->Main->CurrentMenu);
     EXPECT_TRUE(BrowserSettingsWin::exists());

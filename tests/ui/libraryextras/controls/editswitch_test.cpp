@@ -6,6 +6,7 @@
 #include "tests/ui/deckpanels/mastertest.h"
 
 #include "tests/ui/kit/gfxtest.h"
+#include "tests/ui/libraryextras/extrasscreens.h"
 #include "ui/dialogs/colormods.h"
 #include "platform/exceptions.h"
 #include "ui/main/controls/mainadjusteditswitch.h"
@@ -15,8 +16,6 @@
 using platform::Ref;
 
 namespace {
-
-const QString screens = QStringLiteral("ui-library-extras");
 
 class EditSwitch : public mastertest::Fixture {
 protected:
@@ -124,7 +123,7 @@ TEST_F(EditSwitch, SwitchingTheFunctionKeepsBothStatesAndShowsTheNewOnes)
     amo::SystemCompEnabled = true;
     mainadjustmodule::tempo_enabled = 0;
     const QImage compressorOn = grabSwitch();
-    EXPECT_TRUE(guitest::saveScreen(screens, QStringLiteral("editswitch_compressor_on"), compressorOn));
+    EXPECT_TRUE(guitest::saveScreen(extrasScreens, QStringLiteral("editswitch_compressor_on"), compressorOn));
 
     click(34);
     EXPECT_EQ(Globals::ctab->mainadjust_editindex, 1);
@@ -132,7 +131,7 @@ TEST_F(EditSwitch, SwitchingTheFunctionKeepsBothStatesAndShowsTheNewOnes)
     EXPECT_TRUE(amo::SystemCompEnabled);
     EXPECT_EQ(mainadjustmodule::tempo_enabled, 0);
     const QImage tempoOff = grabSwitch();
-    EXPECT_TRUE(guitest::saveScreen(screens, QStringLiteral("editswitch_tempo_off"), tempoOff));
+    EXPECT_TRUE(guitest::saveScreen(extrasScreens, QStringLiteral("editswitch_tempo_off"), tempoOff));
 
     // Nothing is drawn above the label band; the label band and the state
     // band change with the function and its state.
@@ -203,7 +202,7 @@ TEST_F(EditSwitch, TheStatePicturesHoldTheWordFaintOrOpaqueAndFollowTheSkin)
     EXPECT_FALSE(editswitch->onoffswitch_dp[1]);
     amo::SystemCompEnabled = true;
     const QImage image = grabSwitch();
-    EXPECT_TRUE(guitest::saveScreen(screens, QStringLiteral("editswitch_reskinned"), image));
+    EXPECT_TRUE(guitest::saveScreen(extrasScreens, QStringLiteral("editswitch_reskinned"), image));
     EXPECT_GT(near(image, 18, 35, changed), 20);
     EXPECT_GT(near(image, 35, 72, changed), 10);
     EXPECT_EQ(gfxtest::at(editswitch->onoffswitch_dp[1], 38, 8) & 0xFFFFFF, buttontest::rgb(changed) & 0xFFFFFF);

@@ -6,6 +6,7 @@
 #include "tests/ui/deckpanels/mastertest.h"
 
 #include "tests/ui/kit/gfxtest.h"
+#include "tests/ui/libraryextras/extrasscreens.h"
 #include "ui/main/controls/labelsline.h"
 #include "ui/main/controls/rectsc.h"
 #include "ui/main/controls/repeaticonsc.h"
@@ -16,8 +17,6 @@ using platform::New;
 using platform::Ref;
 
 namespace {
-
-const QString screens = QStringLiteral("ui-library-extras");
 
 // Writes down the texts drawn and measures each caption at the width given.
 class Measuring : public gfxtest::RecordingGrophics {
@@ -133,7 +132,7 @@ TEST_F(PanelStrip, TheMasterAdjustCaptionsShowInTheDisplayTextColourOverTheirCon
         panel->labelslinep->Load(panel->Controls);
         panel->DirtAll();
         const QImage with = grab().copy(93, 9, 290, 14);
-        EXPECT_TRUE(guitest::saveScreen(screens, name, with));
+        EXPECT_TRUE(guitest::saveScreen(extrasScreens, name, with));
         QImage ink(with.size(), QImage::Format_RGB32);
         ink.fill(Qt::white);
         for (int y = 0; y < with.height(); ++y)
@@ -232,7 +231,7 @@ TEST_F(Indicators, TheRepeatIconFollowsItsDecksRepeatOneStateAtTheNextPass)
     deck->IsRepeatOneval = true;
     EXPECT_TRUE(icon->ContentChanged());
     QImage image = pass();
-    EXPECT_TRUE(guitest::saveScreen(screens, QStringLiteral("repeaticon_on"), image));
+    EXPECT_TRUE(guitest::saveScreen(extrasScreens, QStringLiteral("repeaticon_on"), image));
     EXPECT_EQ(count(image, area, iconFill), 14 * 12) << "the picture at (0, 0) at its own size";
     EXPECT_EQ(count(image, QRect(24, 10, 4, 13), iconFill), 0);
     EXPECT_TRUE(icon->lastrepeat);
@@ -281,7 +280,7 @@ TEST_F(Indicators, TheRectangleFillsWithItsOwnColourOrASkinColourReadAtEachPass)
         EXPECT_EQ(count(image, area, c.shown), 30 * 20) << c.index;
         EXPECT_EQ(count(image, QRect(49, 19, 32, 1), c.shown), 0) << "nothing outside";
     }
-    EXPECT_TRUE(guitest::saveScreen(screens, QStringLiteral("rectsc"), pass()));
+    EXPECT_TRUE(guitest::saveScreen(extrasScreens, QStringLiteral("rectsc"), pass()));
 }
 
 } // namespace

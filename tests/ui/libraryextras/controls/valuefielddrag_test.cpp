@@ -7,6 +7,7 @@
 #include "tests/ui/kit/values/valuestest.h"
 
 #include "tests/support/guiapp.h"
+#include "tests/ui/libraryextras/extrasscreens.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/main/controls/clpopts.h"
 #include "ui/main/controls/valuefielddrag.h"
@@ -18,8 +19,6 @@ using platform::New;
 using platform::Ref;
 
 namespace {
-
-const QString screens = QStringLiteral("ui-library-extras");
 
 // The field stands at (20, 30) on the canvas, 120 x 20.
 constexpr int Left = 20;
@@ -248,7 +247,7 @@ TEST_F(DragField, DrawsTheCaptionAndTheValueOnTheDisplayColour)
     field->aHundred = 0;
     field->isfloat = 0;
     const QImage image = drawn(*field);
-    EXPECT_TRUE(guitest::saveScreen(screens, QStringLiteral("valuefielddrag"), image));
+    EXPECT_TRUE(guitest::saveScreen(extrasScreens, QStringLiteral("valuefielddrag"), image));
     const auto shown = texts(field);
     const int valueX = int(shown[1].x);
     EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, rgb(Colormods::getdisplaycolormid) & 0xFFFFFF);

@@ -5,6 +5,7 @@
 // through the name window, deleting with its refusals and the
 // question answered. The pop-up and the menu are driven by clicks on the
 // offscreen canvas.
+#include "tests/ui/libraryextras/extrasscreens.h"
 #include "tests/ui/librarypanels/sourcespaneltest.h"
 
 #include "tests/support/guiapp.h"
@@ -22,7 +23,6 @@ using platform::Ref;
 
 namespace {
 
-const QString screens = QStringLiteral("ui-library-extras");
 const QString refusal = QStringLiteral("This lib cannot be deleted, unselect from preferences instead");
 const QString question = QStringLiteral("Are you sure you want to delete this library?");
 
@@ -111,7 +111,7 @@ TEST_F(Selector, TheMenuShowsTheLibrariesThenTheCommandsBelowASeparator)
     EXPECT_EQ(menu->left, 30 + 20);
     EXPECT_EQ(menu->top, 12 + 8);
     canvas->DrawAll(nullptr, false, 0);
-    EXPECT_TRUE(guitest::saveScreen(screens, QStringLiteral("libraryselector"), view()->grab().toImage()));
+    EXPECT_TRUE(guitest::saveScreen(extrasScreens, QStringLiteral("libraryselector"), view()->grab().toImage()));
     canvas->StopMenu(false, true);
 }
 

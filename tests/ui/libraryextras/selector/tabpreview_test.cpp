@@ -10,6 +10,7 @@
 #include "tests/support/guiapp.h"
 
 #include "app/globals/globalobjects.h"
+#include "tests/ui/libraryextras/extrasscreens.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
@@ -32,7 +33,6 @@ using platform::Ref;
 
 namespace {
 
-const QString screens = QStringLiteral("ui-library-extras");
 const platform::Color canvasColour{0x30, 0x30, 0x30};
 constexpr int offset = 10; // the preview's place on the canvas
 
@@ -195,7 +195,7 @@ TEST_F(Preview, BoxesFollowTheDevicesCornerAndWhatStandsBesideThem)
         EXPECT_EQ(at(image, offset + screenWidth - 3, offset + 3), onColour);
         EXPECT_EQ(at(image, offset + screenWidth + 2, offset + 3), canvasColour);
         if (std::string(c.what) == "devices top left, full height beside") {
-            EXPECT_TRUE(guitest::saveScreen(screens, QStringLiteral("tabpreview"),
+            EXPECT_TRUE(guitest::saveScreen(extrasScreens, QStringLiteral("tabpreview"),
                                             image.copy(offset, offset, 360, int(c.height))));
         }
     }
@@ -315,7 +315,7 @@ TEST_F(Preview, TheEditorOffersTheShownAreasForThePressedBox)
         EXPECT_EQ(menu->left, point.x());
         if (std::string(c.what) == "all three areas") {
             host.DrawAll(nullptr, false, 0);
-            EXPECT_TRUE(guitest::saveScreen(screens, QStringLiteral("tablayouteditor"), editor->grab().toImage()));
+            EXPECT_TRUE(guitest::saveScreen(extrasScreens, QStringLiteral("tablayouteditor"), editor->grab().toImage()));
         }
         menurows::clickRow(host.canvas(), clock, menu, c.items.indexOf(c.choice));
         EXPECT_FALSE(host.CurrentMenu);

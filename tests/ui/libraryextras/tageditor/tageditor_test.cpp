@@ -6,6 +6,7 @@
 // it closes, and the audio file left untouched. Grabs to
 // build/screens/ui-library-extras/.
 #include "tests/support/wavefile.h"
+#include "tests/ui/libraryextras/extrasscreens.h"
 #include "tests/ui/librarypanels/librarypaneltest.h"
 
 #include "app/dialogs/scriptedwindows.h"
@@ -44,7 +45,6 @@ using namespace librarypaneltest;
 
 namespace {
 
-const QString label = QStringLiteral("ui-library-extras");
 constexpr int screenWidth = 1440;
 constexpr int screenHeight = 900;
 
@@ -237,7 +237,7 @@ TEST_F(TagEditor, OneRowOpensSingleModeCentredOverTheLibraryListAndIsGrabbed)
 
     const QImage image = windowImage(*w);
     ASSERT_EQ(image.size(), QSize(699, 468));
-    EXPECT_TRUE(guitest::saveScreen(label, QStringLiteral("tageditor-single"), image));
+    EXPECT_TRUE(guitest::saveScreen(extrasScreens, QStringLiteral("tageditor-single"), image));
     // The window's colour between the rows; the title's text and caption
     // drawn in the window (canvas x - 3).
     EXPECT_TRUE(painttest::sameColour(painttest::colourOf(image.pixel(300, 120)), tageditor::windowColour));
@@ -457,7 +457,7 @@ TEST_F(TagEditor, ThreeRowsOpenMultiModeAndWriteOnlyTheTickedTags)
     EXPECT_FALSE(w->TitleField->Enabled());
     EXPECT_FALSE(w->Changed);
     const QImage image = windowImage(*w);
-    EXPECT_TRUE(guitest::saveScreen(label, QStringLiteral("tageditor-multi"), image));
+    EXPECT_TRUE(guitest::saveScreen(extrasScreens, QStringLiteral("tageditor-multi"), image));
     EXPECT_GT(painttest::inkAgainst(image, QRect(17, 132, 17, 14), tageditor::windowColour), 20) << "artist box";
 
     // Typed into the ticked artist and album, then the album unticked:

@@ -43,8 +43,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int rate = 48000;
-
 class PrelistenOnJack : public assembly1test::Fixture {
 protected:
     void SetUp() override
@@ -97,7 +95,7 @@ protected:
     }
 
     // An entry of a generated 6-second tone at the server's rate.
-    static Ref<plit> tone(const QString& title, double hz) { return testtone::entry(title, hz, rate); }
+    static Ref<plit> tone(const QString& title, double hz) { return testtone::entry(title, hz, jackserver::sampleRate); }
     static bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 2s)
     {
         const auto until = std::chrono::steady_clock::now() + limit;

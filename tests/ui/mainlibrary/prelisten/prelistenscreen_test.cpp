@@ -33,8 +33,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int rate = 48000;
-
 class PrelistenScreen : public passtest::Fixture {
 protected:
     void SetUp() override
@@ -73,6 +71,7 @@ protected:
     static Ref<plit> tone(const QString& title, double hz)
     {
         const std::string path = std::string(std::getenv("HOME")) + "/" + title.toStdString() + ".wav";
+        constexpr int rate = jackserver::sampleRate;
         writeWave16(path, 8 * rate, rate, [hz](std::uint32_t i) {
             const auto s = std::int16_t(9000 * std::sin(2 * M_PI * hz * i / rate) * std::sin(M_PI * i / (2.0 * rate)));
             return std::pair{s, s};

@@ -35,8 +35,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int rate = 48000;
-
 class DeckLoadOnJack : public deckstest::Fixture {
 protected:
     void SetUp() override
@@ -86,7 +84,7 @@ protected:
         silentengine::mainDecks(real);
     }
     // An entry of a generated 6-second tone at the server's rate.
-    static Ref<::plit> tone(const QString& title, double hz) { return testtone::entry(title, hz, rate); }
+    static Ref<::plit> tone(const QString& title, double hz) { return testtone::entry(title, hz, jackserver::sampleRate); }
     static bool waitFor(const std::function<bool()>& done)
     {
         for (int i = 0; i < 200 && !done(); ++i)
