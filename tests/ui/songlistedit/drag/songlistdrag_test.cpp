@@ -8,8 +8,7 @@
 
 #include "model/lists/tagmo.h"
 
-using namespace dragtest;
-
+namespace dragtest {
 namespace {
 
 class SongListDrags : public Fixture {};
@@ -197,3 +196,4 @@ TEST_F(SongListDrags, ADragRestingNearAnEdgeScrollsOnTheTicks)
 }
 
 } // namespace
+} // namespace dragtest
