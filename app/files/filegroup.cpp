@@ -21,9 +21,7 @@ struct FileGroupWriter::Member {
 
 namespace {
 
-const QString journalName = QStringLiteral(".groupcommit");
-
-bool isVisible(const QString& name) { return !name.isEmpty() && !name.startsWith(QLatin1Char('.')); }
+bool isVisibleName(const QString& name) { return !name.isEmpty() && !name.startsWith(QLatin1Char('.')); }
 
 // The folder's entries reach the disk.
 void syncFolder(const QString& folder)
@@ -39,7 +37,7 @@ void syncFolder(const QString& folder)
 // complete or absent.
 bool writeJournal(const QString& folder, const QByteArray& content)
 {
-    QSaveFile journal(folder + QLatin1Char('/') + journalName);
+    QSaveFile journal(folder + QLatin1Char('/') + safereplace::journalName());
     if (!journal.open(QIODevice::WriteOnly) || journal.write(content) != content.size())
         return false;
     if (!journal.commit())
@@ -119,7 +117,7 @@ QStringList FileGroupWriter::doomed() const
         bool member = false;
         for (const auto& m : members_)
             member = member || m->name == name;
-        if (!member && isVisible(name) && safereplace::isPlainName(name))
+        if (!member && isVisibleName(name) && safereplace::isPlainName(name))
             names.append(name);
     }
     return names;
@@ -174,7 +172,7 @@ bool FileGroupWriter::Commit(Policy policy)
         journal += '\t' + name.toUtf8() + '\n';
     const QString folder = folder_ ? folder_->NativePath() : QString();
     const bool journalled = !journal.isEmpty() && writeJournal(folder, journal);
-    const QString journalPath = folder + QLatin1Char('/') + journalName;
+    const QString journalPath = folder + QLatin1Char('/') + safereplace::journalName();
     int index = 0;
     for (auto& member : members_) {
         if (!member->replacement)

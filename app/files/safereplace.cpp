@@ -22,7 +22,6 @@ using platform::Ref;
 namespace {
 
 const QString temporaryPrefix = QStringLiteral(".ptempfile-");
-const QString journalName = QStringLiteral(".groupcommit");
 
 // Flushes the file's data (or a folder's entries) to the disk.
 bool syncToDisk(const QString& path, bool folder)
@@ -195,6 +194,8 @@ namespace safereplace {
 
 QString temporaryPrefix() { return ::temporaryPrefix; }
 
+QString journalName() { return QStringLiteral(".groupcommit"); }
+
 bool isPlainName(const QString& name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
@@ -203,7 +204,7 @@ bool isPlainName(const QString& name)
 
 void FinishInterruptedGroup(const QString& folder)
 {
-    QFile journal(folder + QLatin1Char('/') + journalName);
+    QFile journal(folder + QLatin1Char('/') + journalName());
     if (!journal.open(QIODevice::ReadOnly))
         return;
     const QList<QByteArray> lines = journal.readAll().split('\n');

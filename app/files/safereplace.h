@@ -53,6 +53,8 @@ namespace safereplace {
 
 // The name prefix of temporary files.
 QString temporaryPrefix();
+// The name of the journal a group commit writes in its folder.
+QString journalName();
 // Whether the name names an entry of a folder itself: not empty, not "." or
 // "..", without "/".
 bool isPlainName(const QString& name);

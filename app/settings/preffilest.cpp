@@ -38,7 +38,7 @@ Ref<foitem> listedAfresh(const Ref<foitem>& folder)
     return folder->f && folder->f->IsFolder() ? platform::New<foitem>(folder->f) : folder;
 }
 
-bool isVisible(const Ref<foitem>& item) { return item && !item->name.startsWith(QLatin1Char('.')); }
+bool isVisibleItem(const Ref<foitem>& item) { return item && !item->name.startsWith(QLatin1Char('.')); }
 
 } // namespace
 
@@ -123,7 +123,7 @@ int prefFileGroupCount(const QString& group, int mode, const QString& exclude)
     int count = 0;
     for (qsizetype i = 1; i <= folder->Count(); ++i) {
         const Ref<foitem>& child = folder->item[i];
-        if (isVisible(child) && (exclude.isEmpty() || child->name != exclude))
+        if (isVisibleItem(child) && (exclude.isEmpty() || child->name != exclude))
             ++count;
     }
     return count;
@@ -142,7 +142,7 @@ void prefFileGroupClean(const QString& group, const QStringList& keep)
     const Ref<foitem> listed = listedAfresh(folder);
     for (qsizetype i = listed->Count(); i >= 1; --i) {
         const Ref<foitem>& child = listed->item[i];
-        if (isVisible(child) && !keep.contains(child->name))
+        if (isVisibleItem(child) && !keep.contains(child->name))
             child->Delete();
     }
 }
