@@ -1,5 +1,6 @@
 #include "app/files/audiofiletypes.h"
 
+#include "app/files/fileops.h"
 #include "model/bridge/filemod.h"
 #include "platform/binarystream.h"
 #include "platform/ref.h"
@@ -16,15 +17,11 @@ namespace AudioFileTypes {
 
 namespace {
 
-const platform::FolderItem& required(const Ref<FolderItem>& file)
-{
-    if (!file)
-        platform::throwMissingObject();
-    return *file;
-}
-
 // The last n characters of the item's name, in lower case.
-QString ending(const Ref<FolderItem>& file, qsizetype n) { return platform::Right(required(file).Name(), n).toLower(); }
+QString ending(const Ref<FolderItem>& file, qsizetype n)
+{
+    return platform::Right(Globals::requiredItem(file).Name(), n).toLower();
+}
 
 bool listed(const QStringList& list, const QString& text)
 {
@@ -76,7 +73,7 @@ bool IsOgg(const Ref<FolderItem>& file) { return ending(file, 3) == QLatin1Strin
 
 bool IsWMA(const Ref<FolderItem>& file)
 {
-    required(file);
+    Globals::requiredItem(file);
     return false;
 }
 

@@ -80,18 +80,7 @@ Ref<FolderItem> ChildMultiple(const Ref<FolderItem>& folder, const QString& name
 
 namespace Globals {
 
-namespace {
-
-platform::FolderItem& required(const Ref<FolderItem>& item)
-{
-    if (!item)
-        platform::throwMissingObject();
-    return *item;
-}
-
-} // namespace
-
-void CreateAsFolderM(const Ref<FolderItem>& item) { required(item).CreateAsFolder(); }
+void CreateAsFolderM(const Ref<FolderItem>& item) { requiredItem(item).CreateAsFolder(); }
 
 void existsC(const Ref<FolderItem>& item)
 {
@@ -101,8 +90,8 @@ void existsC(const Ref<FolderItem>& item)
 
 void CreateAliasAt(const Ref<FolderItem>& target, const Ref<FolderItem>& link)
 {
-    const QByteArray from = QFile::encodeName(required(target).NativePath());
-    const QByteArray at = QFile::encodeName(required(link).NativePath());
+    const QByteArray from = QFile::encodeName(requiredItem(target).NativePath());
+    const QByteArray at = QFile::encodeName(requiredItem(link).NativePath());
     (void)::symlink(from.constData(), at.constData());
 }
 
@@ -119,7 +108,7 @@ void Reveal(const Ref<FolderItem>& item, bool tell)
 
 void setExtension(const Ref<FolderItem>& item, const QString& extension)
 {
-    const QString name = required(item).Name();
+    const QString name = requiredItem(item).Name();
     const QString dot = QStringLiteral(".");
     const qsizetype fields = platform::CountFields(name, dot);
     const QString last = platform::NthField(name, dot, fields);
@@ -134,7 +123,7 @@ void setExtension(const Ref<FolderItem>& item, const QString& extension)
 
 std::int64_t FileSize(const Ref<FolderItem>& item)
 {
-    const platform::Ref<platform::BinaryStream> stream = platform::BinaryStream::Open(required(item));
+    const platform::Ref<platform::BinaryStream> stream = platform::BinaryStream::Open(requiredItem(item));
     if (!stream)
         return 0;
     const std::int64_t length = stream->Length();
@@ -146,7 +135,7 @@ std::int64_t getfilesize(const Ref<FolderItem>& item) { return item ? FileSize(i
 
 bool isonremotevolume(const Ref<FolderItem>& item)
 {
-    required(item);
+    requiredItem(item);
     return false;
 }
 

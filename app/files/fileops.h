@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/folderitem.h"
+#include "platform/ref.h"
 
 #include <QString>
 
@@ -26,9 +27,23 @@ platform::Ref<platform::FolderItem> ChildMultiple(const platform::Ref<platform::
 
 namespace Globals {
 
+// The item the reference holds; MissingObjectException for nothing.
+inline platform::FolderItem& requiredItem(const platform::Ref<platform::FolderItem>& item)
+{
+    if (!item)
+        platform::throwMissingObject();
+    return *item;
+}
+
 void CreateAsFolderM(const platform::Ref<platform::FolderItem>& item);
 // Creates the item as a folder unless it is nothing or exists.
 void existsC(const platform::Ref<platform::FolderItem>& item);
+// The same, giving the item back.
+inline platform::Ref<platform::FolderItem> madeFolder(const platform::Ref<platform::FolderItem>& folder)
+{
+    existsC(folder);
+    return folder;
+}
 // A symbolic link at `link` to `target`.
 void CreateAliasAt(const platform::Ref<platform::FolderItem>& target, const platform::Ref<platform::FolderItem>& link);
 // Opens the folder that holds the item in the file manager. A missing item

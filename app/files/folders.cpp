@@ -1,6 +1,7 @@
 #include "app/files/folders.h"
 
 #include "app/appobject.h"
+#include "app/files/fileops.h"
 #include "app/files/foitem.h"
 #include "app/globals/globalsettings.h"
 #include "app/settings/prefmo.h"
@@ -28,14 +29,7 @@ Ref<FolderItem> parentOf(const Ref<FolderItem>& item)
 // The bundle's own folder: the executable's folder's parent.
 Ref<FolderItem> bundleFolder() { return parentOf(appexecutablefileParentf()); }
 
-Ref<FolderItem> madeFolder(const Ref<FolderItem>& folder)
-{
-    if (folder && !folder->Exists())
-        folder->CreateAsFolder();
-    return folder;
-}
-
-Ref<FolderItem> settingsChild(const QString& name)
+Ref<FolderItem> madeSettingsChild(const QString& name)
 {
     const Ref<FolderItem> settings = prefmo::GetSettingsFolder(0);
     if (!settings)
@@ -86,12 +80,12 @@ Ref<FolderItem> GetControllerFolderItem(const QString& setupName)
 
 Ref<FolderItem> GetControllerFolderItemUser(const QString& setupName)
 {
-    return controllerSetup(settingsChild(QStringLiteral("Controllers")), setupName);
+    return controllerSetup(madeSettingsChild(QStringLiteral("Controllers")), setupName);
 }
 
-Ref<FolderItem> GetSettingsFolderTemporary() { return settingsChild(QStringLiteral("temp")); }
+Ref<FolderItem> GetSettingsFolderTemporary() { return madeSettingsChild(QStringLiteral("temp")); }
 
-Ref<FolderItem> GetSettingsFolderWeb() { return settingsChild(QStringLiteral("web")); }
+Ref<FolderItem> GetSettingsFolderWeb() { return madeSettingsChild(QStringLiteral("web")); }
 
 Ref<FolderItem> GetAudioCacheFolder(int)
 {

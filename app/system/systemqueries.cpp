@@ -1,5 +1,6 @@
 #include "app/system/systemqueries.h"
 
+#include "app/files/fileops.h"
 #include "platform/ref.h"
 #include "platform/volumes.h"
 #include "ui/kit/platform/fixedobjects.h"
@@ -39,26 +40,18 @@ std::int64_t sizeofptr() { return sizeof(void*); }
 
 namespace libpaths {
 
-namespace {
-
-const platform::FolderItem& required(const platform::Ref<platform::FolderItem>& item)
-{
-    if (!item)
-        platform::throwMissingObject();
-    return *item;
-}
-
-} // namespace
-
 platform::Variant QUALITY_IS_HIGH_AND_LOW_QUALITY_OF_COMPLEX_NUMBERS() { return {}; }
 
 bool carbonevents_enabled() { return false; }
 
-QString AbsolutePathd(const platform::Ref<platform::FolderItem>& item) { return platform::AbsolutePath(required(item)); }
+QString AbsolutePathd(const platform::Ref<platform::FolderItem>& item)
+{
+    return platform::AbsolutePath(Globals::requiredItem(item));
+}
 
 QString MacTyped(const platform::Ref<platform::FolderItem>&) { return {}; }
 
-QString MacCreatord(const platform::Ref<platform::FolderItem>& item) { return required(item).MacCreator(); }
+QString MacCreatord(const platform::Ref<platform::FolderItem>& item) { return Globals::requiredItem(item).MacCreator(); }
 
 void SetMacCreatord(const platform::Ref<platform::FolderItem>& item, const QString& creator)
 {

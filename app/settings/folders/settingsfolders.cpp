@@ -23,13 +23,6 @@ namespace {
 // The domain code callers pass for the user's folders; the wrappers ignore it.
 constexpr int userDomain = -32763;
 
-platform::Ref<platform::FolderItem> madeFolder(const platform::Ref<platform::FolderItem>& folder)
-{
-    if (folder && !folder->Exists())
-        folder->CreateAsFolder();
-    return folder;
-}
-
 // The number a field of a version name stands for: its leading digits.
 std::int64_t fieldNumber(const QString& field)
 {
@@ -76,10 +69,11 @@ platform::Ref<platform::FolderItem> GetSettingsFolder(int kind)
     // could be saved.
     if (!preferences->Exists())
         QDir().mkpath(preferences->NativePath());
-    const platform::Ref<platform::FolderItem> root = madeFolder(preferences->Child(app().appname1 + QStringLiteral(" settings")));
+    const platform::Ref<platform::FolderItem> root =
+        Globals::madeFolder(preferences->Child(app().appname1 + QStringLiteral(" settings")));
     if (!root || kind != 0)
         return root;
-    return madeFolder(root->Child(versionString()));
+    return Globals::madeFolder(root->Child(versionString()));
 }
 
 platform::Ref<platform::FolderItem> specialfolderprefs() { return mbsrep::preferencesFolderMBSv(userDomain); }
