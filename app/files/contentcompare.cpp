@@ -18,9 +18,7 @@ namespace {
 
 constexpr qint64 fileBlock = 8192;
 
-std::int64_t remaining(const bmStream& s) { return s.Length() - s.Position(); }
-
-Ref<BinaryStream> openForReading(const platform::Ref<platform::FolderItem>& file)
+Ref<BinaryStream> openComparedFile(const platform::Ref<platform::FolderItem>& file)
 {
     return file ? BinaryStream::Open(*file) : nullptr;
 }
@@ -33,7 +31,7 @@ bool isDifferent(bmStream& first, bmStream& second)
         return true;
     second.SetPosition(0);
     while (!first.Eof() || !second.Eof()) {
-        if (remaining(first) >= 4 && remaining(second) >= 4) {
+        if (bytesRemaining(first) >= 4 && bytesRemaining(second) >= 4) {
             if (first.readint32() != second.readint32())
                 return true;
         } else if (first.readUint8() != second.readUint8()) {
@@ -46,7 +44,7 @@ bool isDifferent(bmStream& first, bmStream& second)
 
 bool isDifferent(const platform::Ref<platform::FolderItem>& file, bmStream& stream)
 {
-    const Ref<BinaryStream> bytes = openForReading(file);
+    const Ref<BinaryStream> bytes = openComparedFile(file);
     if (!bytes)
         return true;
     bytes->SetLittleEndian(true);
@@ -54,7 +52,7 @@ bool isDifferent(const platform::Ref<platform::FolderItem>& file, bmStream& stre
     stream.SetPosition(0);
     while (!different && (!bytes->Eof() || !stream.Eof())) {
         const std::int64_t fileLeft = bytes->Length() - bytes->Position();
-        if (fileLeft >= 4 && remaining(stream) >= 4)
+        if (fileLeft >= 4 && bytesRemaining(stream) >= 4)
             different = bytes->ReadInt32() != stream.readint32();
         else
             different = bytes->ReadUInt8() != stream.readUint8();
@@ -66,8 +64,8 @@ bool isDifferent(const platform::Ref<platform::FolderItem>& file, bmStream& stre
 
 bool isDifferent(const platform::Ref<platform::FolderItem>& a, const platform::Ref<platform::FolderItem>& b, int letCancel)
 {
-    const Ref<BinaryStream> first = openForReading(a);
-    const Ref<BinaryStream> second = openForReading(b);
+    const Ref<BinaryStream> first = openComparedFile(a);
+    const Ref<BinaryStream> second = openComparedFile(b);
     bool different = !first || !second || first->Length() != second->Length();
     while (!different && (!first->Eof() || !second->Eof())) {
         if (letCancel == 1 && platform::UserCancelled())

@@ -143,3 +143,6 @@ private:
     char* bytes(std::int64_t offset, std::int64_t count) const;
     void copyIntoMemory(QByteArray bytes);
 };
+
+// The bytes between the stream's position and its end.
+inline std::int64_t bytesRemaining(const bmStream& stream) { return stream.Length() - stream.Position(); }

@@ -27,8 +27,6 @@ const QString playlistsFile = QStringLiteral("itn plst");
 // before the persistent IDs, two empty strings, and the track count.
 constexpr std::int64_t leastRecordBytes = 2 + 1 + 2 + 2 + 4;
 
-std::int64_t remaining(const bmStream& stream) { return stream.Length() - stream.Position(); }
-
 } // namespace
 
 void pprefs::GetiTunes() { Globals::SendBPMToiTunes = st->GetBoolean(QStringLiteral("sendbpmtoitunes")); }
@@ -52,14 +50,14 @@ void pprefs::rTun()
         return;
     bmStream& stream = *file->stbm();
     const std::int64_t count = stream.readint32();
-    for (std::int64_t i = 0; i < count && remaining(stream) >= leastRecordBytes; ++i) {
+    for (std::int64_t i = 0; i < count && bytesRemaining(stream) >= leastRecordBytes; ++i) {
         auto playlist = platform::New<iTunesPlaylistClass>();
         playlist->Name(stream.ReadString());
         playlist->IsFolder = stream.ReadBoolean();
         playlist->PersistentID = stream.ReadString();
         playlist->ParentPersistentID = stream.ReadString();
         const std::int64_t tracks = stream.readint32();
-        for (std::int64_t t = 0; t < tracks && remaining(stream) >= 4; ++t) {
+        for (std::int64_t t = 0; t < tracks && bytesRemaining(stream) >= 4; ++t) {
             playlist->ItunesId.append(stream.readint32());
             platform::YieldToNextThread();
         }
