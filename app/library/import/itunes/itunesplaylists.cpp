@@ -3,18 +3,15 @@
 // it as one of iTunes' own lists (the whole library, music, podcasts...).
 #include "app/library/import/itunesbaselibrary.h"
 
+#include "app/library/import/itunes/itunesnumbers.h"
 #include "app/library/import/itunes/memorytextinputstream.h"
 #include "model/lists/itunesplaylistclass.h"
 #include "platform/text.h"
 #include "platform/thread.h"
 
-#include <cmath>
-
 namespace {
 
 bool same(const QString& a, QLatin1String b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-std::int64_t whole(const QString& text) { return std::int64_t(std::trunc(platform::Val(text))); }
 
 } // namespace
 
@@ -50,7 +47,7 @@ bool iTunesBaseLibrary::ParsePlaylistData()
             } else if (same(key, QLatin1String("Purchased Music"))) {
                 skip = false;
             } else if (same(key, QLatin1String("Distinguished Kind"))) {
-                const std::int64_t kind = whole(value);
+                const std::int64_t kind = itunesnumbers::whole(value);
                 if (kind == 2)
                     skip = false;
                 else if (kind != 4 && kind != 19)
@@ -82,7 +79,7 @@ void iTunesBaseLibrary::ParseplitData(const platform::Ref<iTunesPlaylistClass>& 
     QString value;
     while (line.compare(t1b, Qt::CaseInsensitive) == 0 && !StopAsked()) {
         GetKeyValue(in.ReadLine(), key, value, 5);
-        playlist->ItunesId.append(whole(value));
+        playlist->ItunesId.append(itunesnumbers::whole(value));
         in.skipLine();
         line = in.ReadLine();
         platform::YieldToNextThread();

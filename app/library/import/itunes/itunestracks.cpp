@@ -3,6 +3,7 @@
 // already has for that location lends it what the library knows better.
 #include "app/library/import/itunesbaselibrary.h"
 
+#include "app/library/import/itunes/itunesnumbers.h"
 #include "app/library/import/itunes/memorytextinputstream.h"
 #include "model/songs/song.h"
 #include "platform/dictionary.h"
@@ -12,8 +13,6 @@
 #include "ui/library/tabmodule.h"
 
 #include <QHash>
-
-#include <cmath>
 
 namespace {
 
@@ -59,8 +58,6 @@ const QHash<QString, TrackKey>& trackKeys()
     return keys;
 }
 
-std::int64_t whole(const QString& text) { return std::int64_t(std::trunc(platform::Val(text))); }
-
 // What an entry holds until its end: the numbers kept as text, and whether
 // it is a file.
 struct HeldTexts {
@@ -72,7 +69,7 @@ void apply(Song& song, HeldTexts& held, TrackKey key, const QString& value, cons
 {
     switch (key) {
     case TrackKey::TrackType: held.isFile = value.compare(QLatin1String("File"), Qt::CaseInsensitive) == 0; break;
-    case TrackKey::TrackID: song.itunesid = whole(value); break;
+    case TrackKey::TrackID: song.itunesid = itunesnumbers::whole(value); break;
     case TrackKey::Name: song.SetTitle(value); break;
     case TrackKey::Artist: song.artist(value); break;
     case TrackKey::Album: song.album(value); break;
@@ -86,18 +83,18 @@ void apply(Song& song, HeldTexts& held, TrackKey key, const QString& value, cons
     case TrackKey::TrackCount: held.trackCount = value; break;
     case TrackKey::DiscNumber: held.discNumber = value; break;
     case TrackKey::DiscCount: held.discCount = value; break;
-    case TrackKey::SampleRate: song.samplerate = whole(value); break;
-    case TrackKey::Year: song.year = whole(value); break;
+    case TrackKey::SampleRate: song.samplerate = itunesnumbers::whole(value); break;
+    case TrackKey::Year: song.year = itunesnumbers::whole(value); break;
     case TrackKey::BPM: {
         // iTunes keeps some tempos in hundredths.
         const double bpm = platform::Val(value);
         song.bpm = bpm > 1000 ? bpm / 100 : bpm;
         break;
     }
-    case TrackKey::Size: song.filesizeSet(whole(value)); break;
+    case TrackKey::Size: song.filesizeSet(itunesnumbers::whole(value)); break;
     case TrackKey::PersistentID: song.persistentID = value; break;
     case TrackKey::Location: song.path(value); break;
-    case TrackKey::Rating: song.Rating = whole(value); break;
+    case TrackKey::Rating: song.Rating = itunesnumbers::whole(value); break;
     case TrackKey::StartTime: {
         const double start = platform::Val(value) / 1000;
         if (song.starttime.isEmpty())
@@ -119,8 +116,8 @@ void complete(Song& song, const HeldTexts& held)
     const QString discCount = held.discCount.isEmpty() ? QStringLiteral("1") : held.discCount;
     if (!held.discNumber.isEmpty())
         song.Disc(held.discNumber + QStringLiteral(" of ") + discCount);
-    song.track = whole(held.trackNumber);
-    song.trackco = whole(held.trackCount);
+    song.track = itunesnumbers::whole(held.trackNumber);
+    song.trackco = itunesnumbers::whole(held.trackCount);
 
     const platform::Ref<platform::Dictionary>& tracks = tabmodule::trackdict();
     if (!tracks || !tracks->HasKey(song.path()))
@@ -139,8 +136,6 @@ void complete(Song& song, const HeldTexts& held)
     song.PlayCount = existing->PlayCount;
 }
 
-bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
 } // namespace
 
 bool iTunesBaseLibrary::ParseTracksData()
@@ -151,7 +146,7 @@ bool iTunesBaseLibrary::ParseTracksData()
     QString key;
     QString value;
     for (;;) {
-        if (same(line, t3b))
+        if (platform::TextEquals(line, t3b))
             return true;
         if (in.Eof() || StopAsked())
             return false;
@@ -160,7 +155,7 @@ bool iTunesBaseLibrary::ParseTracksData()
         line = in.ReadLine();
         const platform::Ref<Song> song = platform::New<Song>();
         HeldTexts held;
-        while (!same(line, t2b)) {
+        while (!platform::TextEquals(line, t2b)) {
             // An entry cut off by the end of the file is dropped.
             if (in.Eof())
                 return false;
