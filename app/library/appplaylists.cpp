@@ -83,8 +83,6 @@ qsizetype libraryOfNumber(int number) { return libraryNumbers().indexOf(number);
 
 namespace {
 
-using namespace playlistfiles;
-
 const QString topFoldersFile = QStringLiteral("topfolders");
 const QString deckFile = QStringLiteral("deckcd");
 constexpr int deckLists = 5;
@@ -109,7 +107,7 @@ bool readFile(const QString& group, const QString& name, const std::function<voi
 // The playlist that the file's one record holds.
 void readList(const QString& name, Ref<plitli>& into)
 {
-    readFile(appPlaylists, name, [&into](const Ref<bmStream>& stream) {
+    readFile(playlistfiles::appPlaylists, name, [&into](const Ref<bmStream>& stream) {
         into = nullptr;
         into = writers::RPlaylist(stream, false, 0);
     });
@@ -161,7 +159,7 @@ void readLibrary(int number)
 {
     if (refusedNumber(number))
         return;
-    const QString group = libraryFolder(number);
+    const QString group = playlistfiles::libraryFolder(number);
     const Ref<FolderItem> folder = readFolder(group);
     if (folder && folder->IsFolder() && !prefmo::prefFiletemp)
         safereplace::FinishInterruptedGroup(folder->NativePath());
@@ -173,12 +171,12 @@ void readLibrary(int number)
              [&folders](const Ref<bmStream>& stream) { folders = writers::rtopfolders(stream, nullptr); });
     const Ref<topfolderscontainer> defaults = tabmodule::topfolders_init();
     QList<Ref<plitLibrary>>& libraries = tabmodule::libraries();
-    qsizetype index = libraryOfNumber(number);
+    qsizetype index = playlistfiles::libraryOfNumber(number);
     if ((folders && folders->item.size() > defaults->item.size()) || playlists > 0) {
         // New libraries take the free numbers in turn until one has this one.
         while (index < 0) {
             libraries.append(platform::New<plitLibrary>());
-            index = libraryOfNumber(number);
+            index = playlistfiles::libraryOfNumber(number);
         }
         tabmodule::curlib = index;
         libraries[index]->topfolders = folders ? folders : defaults;
@@ -195,7 +193,7 @@ void readLibrary(int number)
 
     if (index >= 0) {
         const Ref<plitLibrary>& library = libraries[index];
-        readFile(appPlaylists, QStringLiteral("search") + QString::number(number),
+        readFile(playlistfiles::appPlaylists, QStringLiteral("search") + QString::number(number),
                  [&library](const Ref<bmStream>& stream) {
                      // A refused record leaves the library its empty searches.
                      if (const Ref<plitli> searches = writers::RPlaylist(stream, false, 0)) {
@@ -235,7 +233,7 @@ void writeLibrary(const Ref<FolderItem>& folder, const Ref<plitLibrary>& library
         if (!full && !playlist->lastmodified_withinminutes(20))
             continue;
         playlist->modified = 0;
-        addList(group, playlistFileName(k, playlist->Name()), playlist);
+        addList(group, playlistfiles::playlistFileName(k, playlist->Name()), playlist);
     }
     if (full)
         group.RemoveOthersOnCommit();
@@ -246,10 +244,10 @@ void writeLibrary(const Ref<FolderItem>& folder, const Ref<plitLibrary>& library
 
 void App::ReadPlaylists()
 {
-    const Ref<FolderItem> lists = readFolder(appPlaylists);
+    const Ref<FolderItem> lists = readFolder(playlistfiles::appPlaylists);
     if (lists && lists->IsFolder() && !prefmo::prefFiletemp)
         safereplace::FinishInterruptedGroup(lists->NativePath());
-    for (int n = 0; n <= lastStoredLibrary; ++n)
+    for (int n = 0; n <= playlistfiles::lastStoredLibrary; ++n)
         readLibrary(n);
 
     readList(QStringLiteral("mp"), Globals::MasterPlaylist);
@@ -258,7 +256,7 @@ void App::ReadPlaylists()
     readList(QStringLiteral("recent"), Globals::RecentlyPlayed);
     readList(QStringLiteral("lastimp"), Globals::LastImportPlaylist);
     readList(QStringLiteral("trashpl"), prefmo::trashplaylist);
-    readFile(appPlaylists, deckFile, [](const Ref<bmStream>& stream) {
+    readFile(playlistfiles::appPlaylists, deckFile, [](const Ref<bmStream>& stream) {
         // Each record stands on its own: a refused one leaves only its list
         // absent.
         for (Ref<plitli>& list : playbackOptions::deckaltPlist)
@@ -313,16 +311,16 @@ void App::WritePlaylists(std::int64_t mode)
     const Ref<FolderItem> settings = prefmo::GetSettingsFolder(0);
     if (!settings || prefmo::prefFiletemp)
         return;
-    FileGroupWriter lists(settings->Child(appPlaylists));
+    FileGroupWriter lists(settings->Child(playlistfiles::appPlaylists));
 
     const qsizetype current = tabmodule::curlib;
     const QList<Ref<plitLibrary>>& libraries = tabmodule::libraries();
-    for (int n = 0; n <= lastStoredLibrary; ++n) {
+    for (int n = 0; n <= playlistfiles::lastStoredLibrary; ++n) {
         // A refused library's folder and searches are left as they are.
         if (refusedNumber(n))
             continue;
-        const Ref<FolderItem> folder = settings->Child(libraryFolder(n));
-        if (const qsizetype j = libraryOfNumber(n); j >= 0) {
+        const Ref<FolderItem> folder = settings->Child(playlistfiles::libraryFolder(n));
+        if (const qsizetype j = playlistfiles::libraryOfNumber(n); j >= 0) {
             tabmodule::curlib = j;
             writeLibrary(folder, libraries[j], full);
             addList(lists, QStringLiteral("search") + QString::number(n), libraries[j]->SearchesPlaylist);
@@ -359,7 +357,7 @@ void App::WriteMasterPlaylist()
     const Ref<FolderItem> settings = prefmo::GetSettingsFolder(0);
     if (!settings || prefmo::prefFiletemp)
         return;
-    FileGroupWriter lists(settings->Child(appPlaylists));
+    FileGroupWriter lists(settings->Child(playlistfiles::appPlaylists));
     addList(lists, QStringLiteral("mp"), Globals::MasterPlaylist);
     lists.Commit(FileGroupWriter::Policy::EachFile);
 }

@@ -21,8 +21,6 @@
 #include "ui/kit/windowmod.h"
 #include "ui/library/tabs/maintabs.h"
 
-using namespace prefsteps;
-
 namespace prefsteps {
 
 Step colourCodes()
@@ -74,8 +72,6 @@ Step midiDevices()
                 }
             }};
 }
-
-} // namespace prefsteps
 
 namespace {
 
@@ -251,6 +247,8 @@ const Section& generalSection()
 
 } // namespace
 
-void pprefs::GetPrefs() { prefsteps::read(generalSection(), *this, *st); }
+} // namespace prefsteps
 
-void pprefs::PutPrefs() { prefsteps::write(generalSection(), *st); }
+void pprefs::GetPrefs() { prefsteps::read(prefsteps::generalSection(), *this, *st); }
+
+void pprefs::PutPrefs() { prefsteps::write(prefsteps::generalSection(), *st); }

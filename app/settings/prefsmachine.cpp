@@ -19,7 +19,6 @@
 
 #include <algorithm>
 
-using namespace prefsteps;
 using platform::FolderItem;
 using platform::Ref;
 
@@ -31,12 +30,12 @@ using FolderList = QList<Ref<FolderItem>>& (*)();
 // asked for only when there is something to add.
 void appendFolders(const pprefFile& store, const char* countKey, const char* itemKey, FolderList target)
 {
-    const std::int64_t count = listCount(store, QString::fromUtf8(countKey));
+    const std::int64_t count = prefsteps::listCount(store, QString::fromUtf8(countKey));
     if (count <= 0)
         return;
     QList<Ref<FolderItem>>& list = target();
     for (std::int64_t j = 0; j < count; ++j)
-        list.append(store.GetFolderitem(key(itemKey, j)));
+        list.append(store.GetFolderitem(prefsteps::key(itemKey, j)));
 }
 
 } // namespace
@@ -79,8 +78,8 @@ void pprefs::getnotdef()
         return;
     }
     Globals::ListTextFont = store.GetString(QStringLiteral("listtextfont"));
-    Globals::ListTextSize = store.gin(QStringLiteral("listtextsize"), builtIn);
-    Globals::ListRowHeight = store.gin(QStringLiteral("listrowheight"), builtIn);
+    Globals::ListTextSize = store.gin(QStringLiteral("listtextsize"), prefsteps::builtIn);
+    Globals::ListRowHeight = store.gin(QStringLiteral("listrowheight"), prefsteps::builtIn);
     Globals::AudioSetupDone = store.GetBoolean(QStringLiteral("audiosetupdone"));
     for (int slot = 0; slot < 10; ++slot) {
         const QString suffix = slot == 0 ? QString() : QString::number(slot);
@@ -90,8 +89,8 @@ void pprefs::getnotdef()
     amo::CurrentOutput = store.GetDevice(QStringLiteral("amocurrentoutput"));
     amo::CurrentCueOutput = store.GetDevice(QStringLiteral("amocurrentcueoutput"));
     amo::CurrentInput = store.GetDevice(QStringLiteral("amocurrentinput"));
-    amo::MainChannelAssignment = store.gin(QStringLiteral("amomainchannelassignment"), builtIn);
-    amo::CueChannelAssignment = store.gin(QStringLiteral("amocuechannelassignment"), builtIn);
+    amo::MainChannelAssignment = store.gin(QStringLiteral("amomainchannelassignment"), prefsteps::builtIn);
+    amo::CueChannelAssignment = store.gin(QStringLiteral("amocuechannelassignment"), prefsteps::builtIn);
     appendFolders(store, "checkfornewfilescount", "checkfornewfilesitem", tabmodule::CheckForNewFilesArray);
     Globals::DefaultFadesV1Created = store.GetBoolean(QStringLiteral("defaultfadesv1created"));
     LoggingModule::LoggingFolder = store.GetFolderitem(QStringLiteral("loggingfolder"));

@@ -10,7 +10,6 @@
 #include "pictures/picmod.h"
 #include "ui/library/filebrowsermodule.h"
 
-using namespace prefsteps;
 using platform::FolderItem;
 using platform::Ref;
 
@@ -21,7 +20,7 @@ void putFolders(pprefFile& store, const char* countKey, const char* itemKey, con
 {
     store.pin(folders.size(), QString::fromUtf8(countKey));
     for (qsizetype i = 0; i < folders.size(); ++i)
-        store.PutFolderitem(folders[i], key(itemKey, i));
+        store.PutFolderitem(folders[i], prefsteps::key(itemKey, i));
 }
 
 } // namespace
@@ -30,14 +29,17 @@ void pprefs::Getmore()
 {
     pprefFile& store = *st;
     TransitionRotationmodule::IsTransitionRotation = store.GetBoolean(QStringLiteral("transitionrotationis"));
-    const std::int64_t names = listCount(store, QStringLiteral("numtransitionrotationarray"));
+    const std::int64_t names = prefsteps::listCount(store, QStringLiteral("numtransitionrotationarray"));
     for (std::int64_t j = 0; j < names; ++j)
-        TransitionRotationmodule::TransitionRotationArray.append(store.GetString(key("transitionrotation", j)));
+        TransitionRotationmodule::TransitionRotationArray.append(
+            store.GetString(prefsteps::key("transitionrotation", j)));
     for (int bank = 0; bank < 10; ++bank)
-        amo::SetSamplerSideChain(bank, store.GetBoolean(key("samplersidechain", bank)));
+        amo::SetSamplerSideChain(bank, store.GetBoolean(prefsteps::key("samplersidechain", bank)));
     Globals::RememberSearches = store.GetBoolean(QStringLiteral("remembersearches"));
-    prefmo::deckzoom_dualpreference[0] = store.GetDouble(QStringLiteral("deckzoom_dualpreference_0"), builtIn);
-    prefmo::deckzoom_dualpreference[1] = store.GetDouble(QStringLiteral("deckzoom_dualpreference_1"), builtIn);
+    prefmo::deckzoom_dualpreference[0] =
+        store.GetDouble(QStringLiteral("deckzoom_dualpreference_0"), prefsteps::builtIn);
+    prefmo::deckzoom_dualpreference[1] =
+        store.GetDouble(QStringLiteral("deckzoom_dualpreference_1"), prefsteps::builtIn);
     if (prefmo::deckzoom_dualpreference[0] == 0 && prefmo::deckzoom_dualpreference[1] == 0)
         prefmo::deckzoom_dualpreference = {0.15, 0.06};
 }
@@ -49,10 +51,10 @@ void pprefs::PutMore()
     const QList<QString>& rotation = TransitionRotationmodule::TransitionRotationArray;
     store.pin(rotation.size(), QStringLiteral("numtransitionrotationarray"));
     for (qsizetype j = 0; j < rotation.size(); ++j)
-        store.PutString(rotation[j], key("transitionrotation", j));
+        store.PutString(rotation[j], prefsteps::key("transitionrotation", j));
     store.PutBoolean(Globals::RememberSearches, QStringLiteral("remembersearches"));
     for (int bank = 0; bank < 10; ++bank)
-        store.PutBoolean(amo::samplersidechainval[bank], key("samplersidechain", bank));
+        store.PutBoolean(amo::samplersidechainval[bank], prefsteps::key("samplersidechain", bank));
     putFolders(store, "numlocations", "locations", FileBrowserModule::Locations);
     store.PutFolderitem(FileBrowserModule::LastLocation, QStringLiteral("lastlocation"));
     store.PutDouble(prefmo::deckzoom_dualpreference[0], QStringLiteral("deckzoom_dualpreference_0"));
@@ -72,7 +74,7 @@ void pprefs::GetZembrio()
     pprefFile& store = *st;
     Globals::HoldRec = store.GetBoolean(QStringLiteral("holdrec"));
     Globals::BPMSyncedLoop = store.GetBoolean(QStringLiteral("bpmsyncedloop"));
-    Globals::lastrecformat = store.gin(QStringLiteral("lastrecformat"), builtIn);
+    Globals::lastrecformat = store.gin(QStringLiteral("lastrecformat"), prefsteps::builtIn);
 }
 
 void pprefs::PutZembrio()
