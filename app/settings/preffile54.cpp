@@ -16,7 +16,7 @@ using platform::Variant;
 namespace {
 
 // The least an item takes: an empty key and its code.
-constexpr std::int64_t itemBytes = 6;
+constexpr std::int64_t item54Bytes = 6;
 
 } // namespace
 
@@ -63,7 +63,7 @@ void pprefFile54::ReadItems(const Ref<bmStream>& stream)
     vers = stream->readint32();
     const std::int64_t last = stream->readint32();
     for (std::int64_t i = 0; i <= last; ++i) {
-        writers::requireBytes(*stream, itemBytes);
+        writers::requireBytes(*stream, item54Bytes);
         ReadpprefItemFromStream(stream);
     }
 }

@@ -10,7 +10,7 @@ using platform::Ref;
 
 namespace {
 
-const QString fileName = QStringLiteral("effect chains_");
+const QString effectChainsFileName = QStringLiteral("effect chains_");
 const QString olderFileName = QStringLiteral("effect chains");
 
 const effectchainsfile::PresetRecord& presetRecord()
@@ -25,14 +25,14 @@ const effectchainsfile::PresetRecord& presetRecord()
 
 void pprefs::putEff()
 {
-    sectionfiles::write(fileName, [](const Ref<bmStream>& stream) {
+    sectionfiles::write(effectChainsFileName, [](const Ref<bmStream>& stream) {
         effectchainsfile::write(stream, presetRecord(), effectchainsfile::savedPreset);
     });
 }
 
 void pprefs::getEff()
 {
-    if (!sectionfiles::read(fileName,
+    if (!sectionfiles::read(effectChainsFileName,
                             [](const Ref<bmStream>& stream) { effectchainsfile::read(stream, presetRecord()); }))
         getEff678();
 }

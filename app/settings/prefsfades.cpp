@@ -23,10 +23,10 @@ using platform::Ref;
 
 namespace {
 
-const QString group = QStringLiteral("transitions");
+const QString templatesGroup = QStringLiteral("transitions");
 const QString selectedKey = QStringLiteral("selectedfadtem");
 
-QString fileName(std::int64_t position, const fadtem& templ)
+QString templateFileName(std::int64_t position, const fadtem& templ)
 {
     return QStringLiteral("%1").arg(position, 3, 10, QLatin1Char('0')) + prefmo::alphas(templ.name);
 }
@@ -40,13 +40,13 @@ std::int64_t putTemplates()
     std::int64_t defaultPosition = 0;
     for (std::int64_t p = 0; p < MoreGlobals::fadtemlist.size(); ++p) {
         const Ref<fadtem> templ = MoreGlobals::fadtemlist[p];
-        files.emplace_back(fileName(p, *templ), [templ](const Ref<bmStream>& stream) { writers::Wfadtem(stream, templ); });
+        files.emplace_back(templateFileName(p, *templ), [templ](const Ref<bmStream>& stream) { writers::Wfadtem(stream, templ); });
         if (templ == MoreGlobals::DefaultFade()) {
             defaultFile = files.back().first;
             defaultPosition = p;
         }
     }
-    return sectionfiles::writeGroup(group, files).contains(defaultFile) ? defaultPosition : 0;
+    return sectionfiles::writeGroup(templatesGroup, files).contains(defaultFile) ? defaultPosition : 0;
 }
 
 } // namespace
@@ -60,10 +60,10 @@ void pprefs::Putfadtems()
 void pprefs::Getfadtems()
 {
     QList<Ref<fadtem>>& list = MoreGlobals::fadtemlist;
-    sectionfiles::finishGroup(group);
-    const int count = writers::prefFileGroupCount(group, 1, QString());
+    sectionfiles::finishGroup(templatesGroup);
+    const int count = writers::prefFileGroupCount(templatesGroup, 1, QString());
     for (int i = 0; i < count; ++i)
-        sectionfiles::read(group, QString(), i, [&list](const Ref<bmStream>& stream) {
+        sectionfiles::read(templatesGroup, QString(), i, [&list](const Ref<bmStream>& stream) {
             if (const Ref<fadtem> templ = writers::Rfadtem(stream))
                 list.append(templ);
         });

@@ -37,7 +37,7 @@ const QString settingsFile = QStringLiteral("ppreffs");
 Ref<pprefFileSt> openForReading(const QString& name) { return writers::prefFileOpen(QString(), name, 1, 0); }
 Ref<pprefFileSt> openForWriting(const QString& name) { return writers::prefFileOpen(QString(), name, 0, 0); }
 
-Ref<Dictionary> orEmpty(const Ref<Dictionary>& dict) { return dict ? dict : platform::New<Dictionary>(); }
+Ref<Dictionary> dictOrEmpty(const Ref<Dictionary>& dict) { return dict ? dict : platform::New<Dictionary>(); }
 
 // A dictionary record that is refused, or too damaged to read, gives none.
 Ref<Dictionary> dictRecord(const Ref<bmStream>& stream, DictKind kind)
@@ -49,13 +49,13 @@ Ref<Dictionary> dictRecord(const Ref<bmStream>& stream, DictKind kind)
     }
 }
 
-void readDict(const QString& name, Ref<Dictionary>& target, DictKind kind)
+void readPrefDict(const QString& name, Ref<Dictionary>& target, DictKind kind)
 {
     if (const Ref<pprefFileSt> file = openForReading(name)) {
         target = dictRecord(file->stbm(), kind);
         file->Close();
     }
-    target = orEmpty(target);
+    target = dictOrEmpty(target);
 }
 
 void writeDicts(const QString& name, std::initializer_list<Ref<Dictionary>> dicts, DictKind kind)
@@ -122,10 +122,10 @@ void pprefs::readDicts()
         Globals::messShownDict = dictRecord(file->stbm(), Integers);
         file->Close();
     }
-    intdict = orEmpty(intdict);
-    Globals::messShownDict = orEmpty(Globals::messShownDict);
-    readDict(QStringLiteral("float dict"), floatdict, Doubles);
-    readDict(QStringLiteral("str dict"), strdict, Texts);
+    intdict = dictOrEmpty(intdict);
+    Globals::messShownDict = dictOrEmpty(Globals::messShownDict);
+    readPrefDict(QStringLiteral("float dict"), floatdict, Doubles);
+    readPrefDict(QStringLiteral("str dict"), strdict, Texts);
     prefmo::numSamplers = Int(QStringLiteral("num samplers"), 3);
 }
 

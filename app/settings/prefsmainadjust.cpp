@@ -18,7 +18,7 @@ using platform::Ref;
 
 namespace {
 
-const QString fileName = QStringLiteral("mainadjust prefs");
+const QString mainAdjustFileName = QStringLiteral("mainadjust prefs");
 constexpr std::int64_t formatNumber = 100;
 // The format number, three doubles and the switch.
 constexpr std::int64_t numbersBytes = 4 + 3 * 8 + 4;
@@ -27,7 +27,7 @@ constexpr std::int64_t numbersBytes = 4 + 3 * 8 + 4;
 
 void pprefs::getMainAdjust()
 {
-    sectionfiles::read(fileName, [](const Ref<bmStream>& stream) {
+    sectionfiles::read(mainAdjustFileName, [](const Ref<bmStream>& stream) {
         // A file cut short would read as a tempo and rate of 0: it changes
         // nothing.
         if (stream->Length() - stream->Position() < numbersBytes)
@@ -46,7 +46,7 @@ void pprefs::getMainAdjust()
 
 void pprefs::putMainAdjust()
 {
-    sectionfiles::write(fileName, [](const Ref<bmStream>& stream) {
+    sectionfiles::write(mainAdjustFileName, [](const Ref<bmStream>& stream) {
         stream->wnn(formatNumber);
         stream->wdd(mainadjustmodule::tempov);
         stream->wdd(mainadjustmodule::ratev);

@@ -26,7 +26,7 @@ namespace {
 constexpr std::int64_t sectionNumber = 100;
 
 // A list that was never read is written as an empty one.
-Ref<groupingTypeS> orEmpty(const Ref<groupingTypeS>& list) { return list ? list : New<groupingTypeS>(); }
+Ref<groupingTypeS> listOrEmpty(const Ref<groupingTypeS>& list) { return list ? list : New<groupingTypeS>(); }
 
 template <std::size_t N> void fillEmpty(std::array<Ref<groupingTypeS>, N>& lists)
 {
@@ -54,9 +54,9 @@ void pprefs::putMisc()
 {
     sectionfiles::write(QStringLiteral("misc_"), [](const Ref<bmStream>& stream) {
         stream->wnn(sectionNumber);
-        writers::wGroupingTypes(stream, orEmpty(prefmo::groupingTypesp[0]));
-        writers::wGroupingTypes(stream, orEmpty(prefmo::groupingTypesp[1]));
-        writers::wGroupingTypes(stream, orEmpty(prefmo::applaunchp[0]));
+        writers::wGroupingTypes(stream, listOrEmpty(prefmo::groupingTypesp[0]));
+        writers::wGroupingTypes(stream, listOrEmpty(prefmo::groupingTypesp[1]));
+        writers::wGroupingTypes(stream, listOrEmpty(prefmo::applaunchp[0]));
         const Ref<effectdefaultstore>& store = Globals::effectdefaultstorep;
         writers::weffectdefaultstore(stream, store ? store : New<effectdefaultstore>());
     });

@@ -25,9 +25,9 @@ using platform::Ref;
 
 namespace {
 
-const QString group = QStringLiteral("tabs");
+const QString tabsGroup = QStringLiteral("tabs");
 
-QString fileName(qsizetype index, const TabClass& tab)
+QString tabFileName(qsizetype index, const TabClass& tab)
 {
     return QStringLiteral("%1").arg(index, 2, 10, QLatin1Char('0')) + prefmo::alphas(tab.Name);
 }
@@ -42,10 +42,10 @@ void pprefs::GetTabs()
             if (const Ref<TabClass> tab = st->GetTab662(QStringLiteral("maintab") + QString::number(i)))
                 Globals::MainTabs.append(tab);
     }
-    sectionfiles::finishGroup(group);
-    const int count = writers::prefFileGroupCount(group, 1, QString());
+    sectionfiles::finishGroup(tabsGroup);
+    const int count = writers::prefFileGroupCount(tabsGroup, 1, QString());
     for (int i = 0; i < count; ++i)
-        sectionfiles::read(group, QString(), i, [](const Ref<bmStream>& stream) {
+        sectionfiles::read(tabsGroup, QString(), i, [](const Ref<bmStream>& stream) {
             if (const Ref<TabClass> tab = writers::RTab(stream, false)) {
                 Globals::MainTabs.append(tab);
                 Globals::DefaultTabsCreated = true;
@@ -65,9 +65,9 @@ void pprefs::PutTabs()
     std::vector<std::pair<QString, sectionfiles::Body>> files;
     for (qsizetype i = 0; i < Globals::MainTabs.size(); ++i) {
         const Ref<TabClass> tab = Globals::MainTabs[i];
-        files.emplace_back(fileName(i, *tab), [tab](const Ref<bmStream>& stream) { writers::Wtab(stream, tab); });
+        files.emplace_back(tabFileName(i, *tab), [tab](const Ref<bmStream>& stream) { writers::Wtab(stream, tab); });
     }
-    sectionfiles::writeGroup(group, files);
+    sectionfiles::writeGroup(tabsGroup, files);
 }
 
 void pprefs::ReadTabsOnly(const QString& setName)

@@ -19,7 +19,7 @@ using platform::Ref;
 
 namespace {
 
-const QString fileName = QStringLiteral("681u");
+const QString tempoModesFileName = QStringLiteral("681u");
 
 // A set-up just read, checked against its type's definition.
 Ref<tempoModeSetup> loaded(const Ref<tempoModeSetup>& setup)
@@ -33,7 +33,7 @@ Ref<tempoModeSetup> loaded(const Ref<tempoModeSetup>& setup)
 
 void pprefs::putprefs68u()
 {
-    sectionfiles::write(fileName, [](const Ref<bmStream>& stream) {
+    sectionfiles::write(tempoModesFileName, [](const Ref<bmStream>& stream) {
         stream->wnn(std::int64_t(Module2::tempoModeDefaultv.size()));
         for (const Ref<tempoModeSetup>& setup : Module2::tempoModeDefaultv)
             writers::WTempoMode(stream, setup);
@@ -45,7 +45,7 @@ void pprefs::putprefs68u()
 
 void pprefs::getprefs68u()
 {
-    sectionfiles::read(fileName, [](const Ref<bmStream>& stream) {
+    sectionfiles::read(tempoModesFileName, [](const Ref<bmStream>& stream) {
         const std::int64_t slotCount = std::int64_t(Module2::tempoModeDefaultv.size());
         const std::int64_t defaults = stream->rnn();
         for (std::int64_t i = 0; i < defaults && !stream->Eof(); ++i) {

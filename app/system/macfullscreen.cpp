@@ -21,15 +21,15 @@ bool mawmaximized = false;
 
 namespace {
 
-const QString fileName = QStringLiteral("macfullscreen.pref");
+const QString fullScreenFileName = QStringLiteral("macfullscreen.pref");
 
 Ref<bmStream> storedFrame()
 {
     const Ref<platform::FolderItem> settings = prefmo::GetSettingsFolder(0);
-    Ref<foitem> file = settings ? fomodule::newfoitem(settings->Child(fileName)) : nullptr;
+    Ref<foitem> file = settings ? fomodule::newfoitem(settings->Child(fullScreenFileName)) : nullptr;
     if (!file || !file->exists) {
         const Ref<foitem> defaults = prefmo::prefFileTempG(QString());
-        file = defaults ? defaults->Child(fileName) : nullptr;
+        file = defaults ? defaults->Child(fullScreenFileName) : nullptr;
     }
     return file ? file->bmstream() : nullptr;
 }
@@ -64,7 +64,7 @@ void readfromdisk()
 void writetodisk()
 {
     const Ref<platform::FolderItem> settings = prefmo::GetSettingsFolder(0);
-    const Ref<platform::FolderItem> file = settings ? settings->Child(fileName) : nullptr;
+    const Ref<platform::FolderItem> file = settings ? settings->Child(fullScreenFileName) : nullptr;
     if (!file)
         return;
     FileReplacement replacement(file);
