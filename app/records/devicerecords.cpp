@@ -19,7 +19,7 @@ constexpr std::int64_t oldestPlacementItemVersion = 100;
 // The least a set takes: an empty class name and its item count.
 constexpr std::int64_t setBytes = 6;
 // The least an item record takes: its header.
-constexpr std::int64_t itemBytes = 8;
+constexpr std::int64_t itemRecordBytes = 8;
 
 } // namespace
 
@@ -55,9 +55,9 @@ std::optional<QList<Ref<devPlacement>>> rDevPlacementArr(const Ref<bmStream>& st
         requireBytes(st, setBytes);
         auto set = platform::New<devPlacement>();
         set->className = st.ReadString();
-        const std::int64_t items = readCount(stream, itemBytes);
+        const std::int64_t items = readCount(stream, itemRecordBytes);
         for (std::int64_t i = 0; i < items; ++i) {
-            requireBytes(st, itemBytes);
+            requireBytes(st, itemRecordBytes);
             if (const Ref<devPlacementItem> item = rDevPlacementItem(stream))
                 set->item.append(item);
         }

@@ -8,8 +8,8 @@ namespace writers {
 
 namespace {
 
-constexpr std::int64_t currentVersion = 670;
-constexpr std::int64_t oldestVersion = 667;
+constexpr std::int64_t keyVersion = 670;
+constexpr std::int64_t oldestKeyVersion = 667;
 
 } // namespace
 
@@ -17,7 +17,7 @@ void WKeys(const platform::Ref<bmStream>& stream, const platform::Ref<KeyShortcu
 {
     bmStream& st = *stream;
     const KeyShortcutContainer& k = *key;
-    const std::int64_t endOffset = writeheader(stream, currentVersion);
+    const std::int64_t endOffset = writeheader(stream, keyVersion);
     st.WriteBoolean(k.IsAltKey);
     st.WriteBoolean(k.isShiftKey);
     st.WriteBoolean(k.IsControlkey);
@@ -37,7 +37,7 @@ void WKeys(const platform::Ref<bmStream>& stream, const platform::Ref<KeyShortcu
 
 platform::Ref<KeyShortcutContainer> RKeys(const platform::Ref<bmStream>& stream)
 {
-    const std::int64_t version = checkHeader(stream, currentVersion, oldestVersion);
+    const std::int64_t version = checkHeader(stream, keyVersion, oldestKeyVersion);
     if (version == 0)
         return nullptr;
     bmStream& st = *stream;

@@ -9,8 +9,8 @@ namespace writers {
 
 namespace {
 
-constexpr std::int64_t currentVersion = 670;
-constexpr std::int64_t oldestVersion = 667;
+constexpr std::int64_t midiVersion = 670;
+constexpr std::int64_t oldestMidiVersion = 667;
 constexpr std::int64_t customMarker = 2;
 
 // The message's three identifiers and the control type begin both layouts.
@@ -36,7 +36,7 @@ void WMidiProperty(const platform::Ref<bmStream>& stream, const platform::Ref<Mi
 {
     bmStream& st = *stream;
     const MidiProperty& p = *property;
-    const std::int64_t endOffset = writeheader(stream, currentVersion);
+    const std::int64_t endOffset = writeheader(stream, midiVersion);
     st.writeint32(p.Message ? p.Message->ControlID : 0);
     st.writeint32(p.Message ? p.Message->ControlID2 : 0);
     st.writeint32(p.Message ? p.Message->ControlID3 : 0);
@@ -59,7 +59,7 @@ void WMidiProperty(const platform::Ref<bmStream>& stream, const platform::Ref<Mi
 
 platform::Ref<MidiProperty> RMidiProperty(const platform::Ref<bmStream>& stream)
 {
-    const std::int64_t version = checkHeader(stream, currentVersion, oldestVersion);
+    const std::int64_t version = checkHeader(stream, midiVersion, oldestMidiVersion);
     if (version == 0)
         return nullptr;
     bmStream& st = *stream;

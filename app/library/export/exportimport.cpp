@@ -79,7 +79,7 @@ Ref<plitli> readRecord(Reading& in)
     return playlist;
 }
 
-Ref<plitli> readEntry(Reading& in, int depth)
+Ref<plitli> readListEntry(Reading& in, int depth)
 {
     if (depth > maxNesting) {
         in.damaged = true;
@@ -102,7 +102,7 @@ Ref<plitli> readEntry(Reading& in, int depth)
     if (!in.int32(count))
         return playlist;
     for (qint64 i = 0; i < count && !in.damaged; ++i) {
-        if (const Ref<plitli> child = readEntry(in, depth + 1))
+        if (const Ref<plitli> child = readListEntry(in, depth + 1))
             child->ParentFolderID = playlist->UniqueID;
     }
     return playlist;
@@ -150,7 +150,7 @@ void importDocument(const Ref<FolderItem>& file)
 Ref<plitli> ReadPlaylistImport(const Ref<BinaryStream>& stream)
 {
     Reading in{stream};
-    return readEntry(in, 0);
+    return readListEntry(in, 0);
 }
 
 void ImportListFromFile()
@@ -204,7 +204,7 @@ void ImportFile(const Ref<FolderItem>& file)
     }
     const Ref<plitli>& home = inner ? inner : top;
     for (qint64 i = 0; i < entries && !in.damaged; ++i) {
-        const Ref<plitli> playlist = readEntry(in, 0);
+        const Ref<plitli> playlist = readListEntry(in, 0);
         if (playlist && home)
             playlist->ParentFolderID = home->UniqueID;
     }

@@ -56,7 +56,7 @@ void writeEntry(bmStream& st, const effpresetin& entry)
     st.writeint32(entry.type);
 }
 
-Ref<effpresetin> readEntry(bmStream& st, std::int64_t version)
+Ref<effpresetin> readPresetEntry(bmStream& st, std::int64_t version)
 {
     auto entry = New<effpresetin>();
     entry->EnabledVal = st.ReadBoolean();
@@ -149,7 +149,7 @@ Ref<effepres> REffePreset(const Ref<bmStream>& stream)
     constexpr std::int64_t smallestEntry = 1 + 21 * 12 + 4 + 4 + 2 + 4;
     for (std::int64_t i = 0; i < count; ++i) {
         requireBytes(st, smallestEntry);
-        preset->AddPreset(readEntry(st, version));
+        preset->AddPreset(readPresetEntry(st, version));
     }
     return preset;
 }
