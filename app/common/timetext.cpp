@@ -39,8 +39,8 @@ std::int64_t hundredths(double t) { return truncated32(t * 100) % 100; }
 std::int64_t fractionTenths(double t) { return std::int64_t((t - double(wholeSeconds(t))) * 10); }
 std::int64_t fractionHundredths(double t) { return std::int64_t((t - double(wholeSeconds(t))) * 100); }
 
-QString digits(std::int64_t value, int width) { return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0')); }
-QString two(std::int64_t value) { return digits(value, 2); }
+QString padded(std::int64_t value, int width) { return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0')); }
+QString two(std::int64_t value) { return padded(value, 2); }
 QString plain(std::int64_t value) { return QString::number(value); }
 
 // Plain hours, "h ", plain minutes within the hour, ":", two-digit S.
@@ -66,7 +66,7 @@ QString FormatTime(double seconds, int cap)
 QString FormatTime3(double seconds)
 {
     seconds = inRange(seconds);
-    QString text = digits(std::min<std::int64_t>(totalMinutes(seconds), 999), 3) + QLatin1Char(':')
+    QString text = padded(std::min<std::int64_t>(totalMinutes(seconds), 999), 3) + QLatin1Char(':')
         + two(secondsField(seconds));
     if (text.startsWith(QLatin1String("00")))
         text.replace(0, 2, QStringLiteral("  "));

@@ -27,7 +27,7 @@ namespace {
 fs::path pathOf(const FolderItem& item) { return fs::path(item.NativePath().toStdString()); }
 
 // A folder in its own right; a link to one is not.
-bool isRealFolder(const fs::path& path)
+bool isRealFolderPath(const fs::path& path)
 {
     std::error_code error;
     return fs::symlink_status(path, error).type() == fs::file_type::directory;
@@ -55,7 +55,7 @@ void deleteItem(const Ref<FolderItem>& item)
     if (!item)
         return;
     const fs::path path = pathOf(*item);
-    if (isRealFolder(path))
+    if (isRealFolderPath(path))
         app().DeleteFolder(item, 1, QString());
     else
         removeEntry(path);
@@ -69,7 +69,7 @@ void App::DeleteFolder(const Ref<FolderItem>& folder, std::int64_t mode, const Q
         return;
     const fs::path folderPath = pathOf(*folder);
     // Never into a link: only the link itself goes.
-    if (!isRealFolder(folderPath)) {
+    if (!isRealFolderPath(folderPath)) {
         removeEntry(folderPath);
         return;
     }
@@ -86,7 +86,7 @@ void App::DeleteFolder(const Ref<FolderItem>& folder, std::int64_t mode, const Q
         const bool kept = (!keepName.isEmpty() && platform::TextEquals(name, keepName))
                           || (mode == 0 && platform::TextEquals(name, QStringLiteral("Playlists")));
         if (entryExists(path) && !kept) {
-            if (isRealFolder(path))
+            if (isRealFolderPath(path))
                 DeleteFolder(*item, mode, keepName);
             else
                 removeEntry(path);

@@ -30,7 +30,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // The leading digits as a number; 0 when there are none. A run of digits too
 // long for the number saturates rather than wrapping.
-std::int64_t leadingNumber(const QByteArray& text)
+std::int64_t leadingVersionNumber(const QByteArray& text)
 {
     constexpr std::int64_t cap = std::int64_t(1) << 60;
     std::int64_t value = 0;
@@ -57,7 +57,7 @@ bool offersUpdate(const QByteArray& answer, crashreport::Version running)
         return false;
     const char last = text.back();
     const int flag = last >= '0' && last <= '9' ? last - '0' : 0;
-    const std::int64_t offered = leadingNumber(text.left(text.size() - 1) + '0');
+    const std::int64_t offered = leadingVersionNumber(text.left(text.size() - 1) + '0');
     const std::int64_t current = updateVersionNumber(running);
     const bool newer = offered > 600 && offered > current;
     const bool sameOrNewer = offered > 600 && offered >= current;

@@ -63,7 +63,7 @@ double lowerLimit(double target)
 
 bool validIndex(std::int64_t index) { return index >= 0 && index < std::int64_t(ScrollWaveformExitTicks.size()); }
 
-bool same(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+bool sameText(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 // The target of an absolute scroll name of the family ("scroll jog" or
 // "scroll position"): whether the name is one, the target, and whether it
@@ -89,19 +89,19 @@ ScrollTarget absoluteTarget(const QString& family, const QString& name, double v
     result.stores = set;
     if (rest.isEmpty())
         result.target = duration * value;
-    else if (same(rest, " first 30 secs"))
+    else if (sameText(rest, " first 30 secs"))
         result.target = 30 * value;
-    else if (same(rest, " first minute"))
+    else if (sameText(rest, " first minute"))
         result.target = 60 * value;
-    else if (same(rest, " first 2 minutes"))
+    else if (sameText(rest, " first 2 minutes"))
         result.target = 120 * value;
-    else if (!set && same(rest, " from cue")) {
+    else if (!set && sameText(rest, " from cue")) {
         const double start = deck->StartTime(0);
         result.target = start + (duration - start) * value;
         result.stores = false;
     } else if (!set && family == QLatin1String("scroll position") &&
-               (same(rest, " cue +/- 1 sec") || same(rest, " cue +/- 2 sec") || same(rest, " cue +/- 5 sec") ||
-                same(rest, " cue +/- 10 sec"))) {
+               (sameText(rest, " cue +/- 1 sec") || sameText(rest, " cue +/- 2 sec") ||
+                sameText(rest, " cue +/- 5 sec") || sameText(rest, " cue +/- 10 sec"))) {
         const double half = property ? double(property->ind[0]) : 0.0;
         result.target = deck->StartTime(0) + half * (2 * value - 1);
         result.stores = false;
@@ -293,7 +293,7 @@ void tyff_midi(const QString& name, double value, const Ref<MidiProperty>& prope
                                         "pointer ver fine",  "resize scroll hor",   "resize scroll hor h",
                                         "resize scroll ver", "resize scroll ver h"};
     for (const char* known : names) {
-        if (same(name, known)) {
+        if (sameText(name, known)) {
             ++pointerRequests;
             return;
         }

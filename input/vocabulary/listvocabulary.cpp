@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::int64_t listCategory = 13;
 
-const Row firstRows[] = {
+const Row listFirstRows[] = {
     {.names = {"Lists: Edit Transition"}},
     {.op = Op::kregcomcom, .names = {"Lists: Main Playlist/Requests"}},
     {.names = {"Lists: Library Tab Prev", "Lists: Library Tab Next", "Lists: Library Tab 1", "Lists: Library Tab 2",
@@ -79,7 +79,7 @@ void kregindAs(pprefs& prefs, const QString& name, std::int64_t a, std::int64_t 
 void registerLists(pprefs& prefs)
 {
     const Block block{.kreggroup = listCategory};
-    registerRows(prefs, firstRows, block);
+    registerRows(prefs, listFirstRows, block);
 
     prefs.kreggroup = listCategory;
     for (std::int64_t j = 0; j < 5; ++j) {

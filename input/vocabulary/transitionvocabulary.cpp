@@ -16,7 +16,7 @@ constexpr std::int64_t transitionCategory = 24;
 
 // The value steps take the direction as their first index: -1 left or
 // shorter, 1 right or longer, 0 the centre.
-const Row firstRows[] = {
+const Row transitionFirstRows[] = {
     {.op = Op::kregcomcom, .names = {"Transition: Play/Stop Preview"}},
     {.op = Op::kregindfval, .i0 = fixed(-1), .value = 0.2, .unit = "n", .repeat = 3,
      .names = {"Transition: Shift Left"}},
@@ -91,7 +91,7 @@ const Row popupRows[] = {
 void registerTransitions(pprefs& prefs)
 {
     const Block block{.kreggroup = transitionCategory};
-    registerRows(prefs, firstRows, block);
+    registerRows(prefs, transitionFirstRows, block);
 
     prefs.kreggroup = transitionCategory;
     for (const char* preset : {"Transition: Preset n.", "Transition: Default Preset n."}) {
