@@ -15,17 +15,17 @@ namespace effm {
 namespace {
 
 // The ordered inequality: a comparison with not-a-number is no difference.
-bool differs(double a, double b) { return a < b || a > b; }
+bool presetValuesDiffer(double a, double b) { return a < b || a > b; }
 
 bool envelopesDiffer(const PointArr& e, const PointArr& f)
 {
     const std::int64_t count = e.Count(false);
-    if (count != f.Count(false) || differs(e.lenp, f.lenp))
+    if (count != f.Count(false) || presetValuesDiffer(e.lenp, f.lenp))
         return true;
     for (std::int64_t k = 0; k < count; ++k) {
         const Ref<PointXY> p = e.points->point(k);
         const Ref<PointXY> q = f.points->point(k);
-        if (differs(p->X(), q->X()) || differs(p->y(), q->y()))
+        if (presetValuesDiffer(p->X(), q->X()) || presetValuesDiffer(p->y(), q->y()))
             return true;
     }
     return false;
@@ -36,7 +36,7 @@ bool entriesDiffer(const effpresetin& a, const effpresetin& b, std::int64_t set)
     if (a.type != b.type)
         return true;
     for (std::size_t p = 0; p < a.fParamVal.size(); ++p) {
-        if (differs(a.fParamVal[p], b.fParamVal[p]))
+        if (presetValuesDiffer(a.fParamVal[p], b.fParamVal[p]))
             return true;
     }
     for (std::int64_t d = 0; d < a.iparamDimcount; ++d) {

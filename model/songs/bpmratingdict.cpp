@@ -24,7 +24,7 @@ const QString fileName = QStringLiteral("Zembrio tapped BPM and MyRating Data");
 const QByteArray magic = QByteArrayLiteral("KWXR");
 
 // The store; keys compare ignoring letter case, in the order first stored.
-Ref<platform::Dictionary>& store()
+Ref<platform::Dictionary>& ratingStore()
 {
     static Ref<platform::Dictionary> pairs = platform::New<platform::Dictionary>();
     return pairs;
@@ -41,14 +41,14 @@ QString Key(const QString& title, const QString& artist, const QString& album)
 
 void Add(const Ref<plit>& entry)
 {
-    store()->SetValue(Key(entry->Title(0), entry->Artist(), entry->Album()),
+    ratingStore()->SetValue(Key(entry->Title(0), entry->Artist(), entry->Album()),
                       platform::New<BPMRatingCon>(entry->BPM(), entry->Rating()));
     changed = true;
 }
 
 Ref<BPMRatingCon> Lookup(const QString& key)
 {
-    return store()->Lookup(key, platform::Variant()).ObjectValue<BPMRatingCon>();
+    return ratingStore()->Lookup(key, platform::Variant()).ObjectValue<BPMRatingCon>();
 }
 
 void Check(const Ref<Song>& song)
@@ -59,11 +59,11 @@ void Check(const Ref<Song>& song)
     }
 }
 
-qsizetype Count() { return store()->Count(); }
+qsizetype Count() { return ratingStore()->Count(); }
 
 void ReadDict()
 {
-    store() = platform::New<platform::Dictionary>();
+    ratingStore() = platform::New<platform::Dictionary>();
     const Ref<platform::FolderItem> folder = documents();
     if (!folder)
         return;
@@ -88,7 +88,7 @@ void ReadDict()
         // A record cut short by the end of the file is left out.
         if (records.lasterrorcode() == platform::FileError::EndOfFile)
             break;
-        store()->SetValue(key, platform::New<BPMRatingCon>(bpm, rating));
+        ratingStore()->SetValue(key, platform::New<BPMRatingCon>(bpm, rating));
     }
     records.Close();
 }
@@ -97,7 +97,7 @@ void WriteDict()
 {
     if (Globals::Prefs->Int(QStringLiteral("bpm_myrating_int"), 1) == 0)
         return;
-    const Ref<platform::Dictionary>& pairs = store();
+    const Ref<platform::Dictionary>& pairs = ratingStore();
     bool anyValue = false;
     for (const platform::Variant& value : pairs->Values()) {
         const Ref<BPMRatingCon> pair = value.ObjectValue<BPMRatingCon>();

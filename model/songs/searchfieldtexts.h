@@ -103,7 +103,7 @@ namespace searchtexts {
 // How common each byte is in tag texts, higher for more common ones: blanks,
 // then letters in the order of their use in English words, digits, other
 // signs; bytes of characters outside ASCII in between.
-constexpr std::array<std::uint8_t, 256> commonness = [] {
+inline constexpr std::array<std::uint8_t, 256> commonness = [] {
     std::array<std::uint8_t, 256> table{};
     for (std::size_t b = 0; b < 256; ++b)
         table[b] = b >= 0x80 ? 40 : 10;

@@ -23,7 +23,7 @@ namespace Globals {
 
 namespace {
 
-void store(bool quiet, bool& variable, bool value, InterfaceRefresh refresh)
+void storeSetting(bool quiet, bool& variable, bool value, InterfaceRefresh refresh)
 {
     variable = value;
     if (!quiet)
@@ -111,7 +111,7 @@ bool IsTransitionNavigator() { return istransitionnavigatorval; }
 
 void SetIsTransitionNavigator(bool quiet, bool value)
 {
-    store(quiet, istransitionnavigatorval, value, InterfaceRefresh::Layout);
+    storeSetting(quiet, istransitionnavigatorval, value, InterfaceRefresh::Layout);
 }
 
 bool IsTransitionEffects() { return ctab && ctab->boolv[0]; }

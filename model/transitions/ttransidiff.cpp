@@ -15,7 +15,7 @@ using platform::Ref;
 namespace {
 
 // Two values of which one is not a number count as equal.
-bool differs(double a, double b) { return a == a && b == b && a != b; }
+bool transDiffers(double a, double b) { return a == a && b == b && a != b; }
 
 // A sample slot is off while its placement is -1 or its play length 0; a
 // value that is not a number is neither.
@@ -47,14 +47,14 @@ bool samplesDiffer(const plit& a, const ttransi& r)
             return true;
         if (referencePath.isEmpty())
             continue;
-        if (differs(r.smp[i]->pstarttime, a.smp[i]->pstarttime))
+        if (transDiffers(r.smp[i]->pstarttime, a.smp[i]->pstarttime))
             return true;
         const double referenceTempo = r.smp[i]->pstCreateIf()->outputtempo();
         const double entryTempo = a.smp[i]->pstCreateIf()->outputtempo();
-        if (differs(referenceTempo, entryTempo))
+        if (transDiffers(referenceTempo, entryTempo))
             return true;
         for (std::size_t j = 1; j < 10; ++j) {
-            if (differs(a.smpPlay[i][j], r.smpplay[i][j])) {
+            if (transDiffers(a.smpPlay[i][j], r.smpplay[i][j])) {
                 result = true;
                 break;
             }
@@ -69,11 +69,12 @@ bool ttransi::Different(const Ref<plit>& entry, const Ref<plit>& next, const Ref
 {
     const ttransi& r = *reference;
     plit& a = *entry;
-    bool result = differs(r.FadeInIntermedAmount, FadeInIntermedAmount)
-                  || differs(r.FadeInIntermedStart, FadeInIntermedStart) || differs(r.fadeinlength, fadeinlength)
-                  || r.fadeintypeval != fadeintypeval || differs(r.FadeOutIntermedAmount, FadeOutIntermedAmount)
-                  || differs(r.FadeOutIntermedstart, FadeOutIntermedstart)
-                  || differs(r.fadeoutlength, fadeoutlength) || differs(r.fadeoutstartA, fadeoutstartA);
+    bool result = transDiffers(r.FadeInIntermedAmount, FadeInIntermedAmount)
+                  || transDiffers(r.FadeInIntermedStart, FadeInIntermedStart)
+                  || transDiffers(r.fadeinlength, fadeinlength) || r.fadeintypeval != fadeintypeval
+                  || transDiffers(r.FadeOutIntermedAmount, FadeOutIntermedAmount)
+                  || transDiffers(r.FadeOutIntermedstart, FadeOutIntermedstart)
+                  || transDiffers(r.fadeoutlength, fadeoutlength) || transDiffers(r.fadeoutstartA, fadeoutstartA);
 
     // The entries' presets are refreshed whatever the fades gave. An entry
     // without a deck state carries no effects for its side.
@@ -90,5 +91,5 @@ bool ttransi::Different(const Ref<plit>& entry, const Ref<plit>& next, const Ref
 
     if (samplesDiffer(a, r))
         result = true;
-    return result || r.fadeouttypeval != fadeouttypeval || differs(r.OffsetA, OffsetA);
+    return result || r.fadeouttypeval != fadeouttypeval || transDiffers(r.OffsetA, OffsetA);
 }
