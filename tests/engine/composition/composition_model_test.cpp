@@ -18,10 +18,6 @@
 #include "tempo/tempomode.h"
 #include "test_rate.h"
 
-namespace {
-
-} // namespace
-
 TEST(CompositionParts, SettersStoreTimesInFrames)
 {
     compLayer* comp = compLayer_new(2, kRate);
