@@ -15,6 +15,10 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 // An empty folder of that name below HOME, made anew, as a shared item.
@@ -60,3 +64,29 @@ inline void freshSettings()
     Globals::Prefs = platform::New<pprefs>();
     Globals::Prefs->InitPrefs();
 }
+
+// Keeps what the variables hold now and gives it back to them when it goes,
+// the last kept first: a test that changes program-wide variables leaves
+// them as it found them, so that the next test in the same process finds
+// them as a fresh process has them.
+class KeptValues {
+public:
+    KeptValues() = default;
+    KeptValues(const KeptValues&) = delete;
+    KeptValues& operator=(const KeptValues&) = delete;
+    ~KeptValues()
+    {
+        for (auto restore = restores.rbegin(); restore != restores.rend(); ++restore)
+            (*restore)();
+    }
+
+    template <class... T> void keep(T&... variables) { (keepOne(variables), ...); }
+
+private:
+    template <class T> void keepOne(T& variable)
+    {
+        restores.push_back([&variable, saved = variable] { variable = saved; });
+    }
+
+    std::vector<std::function<void()>> restores;
+};

@@ -31,7 +31,7 @@ namespace {
 
 const QString fixtures = QStringLiteral(ZEMBRIO_SETTINGS_FIXTURES);
 
-class SettingsFiles : public ::testing::Test {
+class SettingsFiles : public SettingsStateTest {
 protected:
     void SetUp() override
     {

@@ -5,10 +5,10 @@
 #include "app/globals/globalsettings.h"
 #include "app/globals/interfacerefresh.h"
 #include "app/settings/prefs.h"
-#include "apptest.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/exceptions.h"
+#include "settingstest.h"
 #include "ui/library/playlistsaveopts.h"
 #include "ui/library/tabs/tabclass.h"
 
@@ -17,7 +17,14 @@
 using namespace Globals;
 using platform::New;
 
-TEST(SettingsObject, TypedReadsAndWritesByKey)
+namespace {
+
+using SettingsObject = SettingsStateTest;
+using GlobalSettings = SettingsStateTest;
+
+} // namespace
+
+TEST_F(SettingsObject, TypedReadsAndWritesByKey)
 {
     freshSettings();
     pprefs& prefs = *Prefs;
@@ -65,7 +72,7 @@ TEST(SettingsObject, TypedReadsAndWritesByKey)
     EXPECT_EQ(prefs.Float(QStringLiteral("zoom"), 0), 0.25);
 }
 
-TEST(SettingsObject, TheDictionariesExistOnlyOnceRead)
+TEST_F(SettingsObject, TheDictionariesExistOnlyOnceRead)
 {
     const auto prefs = New<pprefs>();
     EXPECT_THROW(prefs->Int(QStringLiteral("a"), 0), platform::MissingObjectException);
@@ -75,7 +82,7 @@ TEST(SettingsObject, TheDictionariesExistOnlyOnceRead)
     EXPECT_EQ(prefs->kreggroup, -1);
 }
 
-TEST(GlobalSettings, TheTextOfAnEmptyDeck)
+TEST_F(GlobalSettings, TheTextOfAnEmptyDeck)
 {
     const struct {
         std::int64_t mode;
@@ -95,7 +102,7 @@ TEST(GlobalSettings, TheTextOfAnEmptyDeck)
     }
 }
 
-TEST(GlobalSettings, BitRatesAndDecimalFactors)
+TEST_F(GlobalSettings, BitRatesAndDecimalFactors)
 {
     const std::pair<std::int64_t, std::int64_t> rates[] = {{-1, 0}, {0, 64}, {1, 80}, {2, 96}, {3, 128},
                                                            {4, 160}, {5, 192}, {6, 256}, {7, 0}};
@@ -113,7 +120,7 @@ TEST(GlobalSettings, BitRatesAndDecimalFactors)
 // Quiet, a setter only stores; otherwise it also asks the interface for the
 // refresh that shows the value. The mix mode and the playback switches that
 // reach the decks are tested with them (tests/model/transitions/mixmodes_test.cpp).
-TEST(GlobalSettings, QuietSettersStoreWithoutRefreshing)
+TEST_F(GlobalSettings, QuietSettersStoreWithoutRefreshing)
 {
     std::vector<InterfaceRefresh> asked;
     setInterfaceRefreshHook([&asked](InterfaceRefresh what) { asked.push_back(what); });
@@ -156,7 +163,7 @@ TEST(GlobalSettings, QuietSettersStoreWithoutRefreshing)
     setInterfaceRefreshHook(nullptr);
 }
 
-TEST(GlobalSettings, ArtworkWithinTheDeckBelongsToTheCurrentTab)
+TEST_F(GlobalSettings, ArtworkWithinTheDeckBelongsToTheCurrentTab)
 {
     ASSERT_FALSE(ctab);
     EXPECT_THROW(DeckArtworkWithinDeck(), platform::MissingObjectException);
@@ -174,7 +181,7 @@ TEST(GlobalSettings, ArtworkWithinTheDeckBelongsToTheCurrentTab)
     setInterfaceRefreshHook(nullptr);
 }
 
-TEST(GlobalSettings, DerivedAnswers)
+TEST_F(GlobalSettings, DerivedAnswers)
 {
     wavezoommin = 1;
     wavezoommax = 201;

@@ -42,7 +42,7 @@ using platform::Variant;
 
 namespace {
 
-class SettingsSections : public ::testing::Test {
+class SettingsSections : public SettingsStateTest {
 protected:
     void SetUp() override
     {

@@ -89,9 +89,11 @@ void expectSettingsFilesWritten()
         EXPECT_TRUE(QFileInfo::exists(settingsFile(name))) << name.toStdString();
 }
 
+using SettingsStart = SettingsStateTest;
+
 } // namespace
 
-TEST(SettingsStart, FirstStartWithoutAFactoryDefaultsSet)
+TEST_F(SettingsStart, FirstStartWithoutAFactoryDefaultsSet)
 {
     TestBundle bundle;
     useScreen(1440, 900);
@@ -108,7 +110,7 @@ TEST(SettingsStart, FirstStartWithoutAFactoryDefaultsSet)
     });
 }
 
-TEST(SettingsStart, FirstStartWithTheFactoryDefaultsSet)
+TEST_F(SettingsStart, FirstStartWithTheFactoryDefaultsSet)
 {
     platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
     const struct {
@@ -144,7 +146,7 @@ TEST(SettingsStart, FirstStartWithTheFactoryDefaultsSet)
     platform::SetExecutableDirectory({});
 }
 
-TEST(SettingsStart, ASecondStartReadsBackEverySectionInTwoStages)
+TEST_F(SettingsStart, ASecondStartReadsBackEverySectionInTwoStages)
 {
     TestBundle bundle;
     useScreen(1440, 900);
@@ -373,7 +375,7 @@ TEST(SettingsStart, ASecondStartReadsBackEverySectionInTwoStages)
 
 // A settings file written by a newer program is not read, but the value
 // dictionaries still are; the start then goes on as a first start.
-TEST(SettingsStart, ASettingsFileOfANewerVersionIsRefused)
+TEST_F(SettingsStart, ASettingsFileOfANewerVersionIsRefused)
 {
     TestBundle bundle;
     useScreen(1440, 900);
@@ -417,7 +419,7 @@ TEST(SettingsStart, ASettingsFileOfANewerVersionIsRefused)
 // getnotdef takes nothing from a factory defaults set, even one that holds
 // this machine's keys, but the list fonts and sizes from the built-in
 // defaults.
-TEST(SettingsStart, TheMachineSettingsStayWhileAFactoryDefaultsSetIsRead)
+TEST_F(SettingsStart, TheMachineSettingsStayWhileAFactoryDefaultsSetIsRead)
 {
     TestBundle bundle;
     useScreen(1440, 900);
