@@ -22,13 +22,15 @@
 
 class VortaStandin {
 public:
-    VortaStandin()
+    // The program's folder is the stand-in's while the object lives, and the
+    // one it was before (where the skin is found) afterwards.
+    VortaStandin() : previousDirectory(platform::executableDirectory())
     {
         platform::SetExecutableDirectory(VORTA_STANDIN_BIN);
         clear();
         forgetFreedUses();
     }
-    ~VortaStandin() { platform::SetExecutableDirectory({}); }
+    ~VortaStandin() { platform::SetExecutableDirectory(previousDirectory); }
     VortaStandin(const VortaStandin&) = delete;
     VortaStandin& operator=(const VortaStandin&) = delete;
 
@@ -111,6 +113,9 @@ public:
         ((text += (first ? "" : ", ") + arg(args), first = false), ...);
         return text + ")";
     }
+
+private:
+    std::filesystem::path previousDirectory;
 };
 
 // The stand-in loaded in place of the engine for the rest of the program,
