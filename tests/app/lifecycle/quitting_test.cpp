@@ -72,6 +72,10 @@ protected:
         QDir(prefmo::GetSettingsFolder(2)->NativePath()).removeRecursively();
         QDir(QDir::homePath() + QStringLiteral("/Documents")).removeRecursively();
         QDir().mkpath(QDir::homePath() + QStringLiteral("/Documents"));
+        // The tapped-BPM store as a start without its file leaves it: empty,
+        // nothing to write.
+        BPMRatingDict::ReadDict();
+        BPMRatingDict::changed = false;
         // The settings and the library as the start-up leaves them.
         app().AfterActivate();
         app().ReadSetupDicts();
@@ -116,6 +120,9 @@ protected:
         platform::SetClockSource(previousClock);
         engine.reset();
         platform::SetExecutableDirectory(bundle);
+        // What the quits wrote below HOME goes, as a fresh HOME has none of it.
+        QDir(prefmo::GetSettingsFolder(2)->NativePath()).removeRecursively();
+        QDir(QDir::homePath() + QStringLiteral("/Documents")).removeRecursively();
         noticestest::Fixture::TearDown();
     }
 
