@@ -19,7 +19,9 @@ namespace {
 // The wrapper's scratch folders, and ours, are named so.
 constexpr const char* scratchPrefix = "zembrio-test.";
 
-std::string ownScratch;
+// Plain data: this runs before the program's own static objects are made,
+// and one made later would start over from empty.
+char ownScratch[4096];
 pid_t owner = 0;
 
 // True when HOME is <tmp>/zembrio-test.XXXXXX/home: the wrapper's, or that of
@@ -42,7 +44,7 @@ bool underScratchHome()
 void removeScratch()
 {
     // A forked child that exits normally must not take its parent's folder.
-    if (ownScratch.empty() || ::getpid() != owner)
+    if (ownScratch[0] == 0 || ::getpid() != owner)
         return;
     std::error_code ignored;
     std::filesystem::remove_all(ownScratch, ignored);
@@ -59,12 +61,12 @@ __attribute__((constructor(101))) void isolateFromTheUsersFiles()
         std::fprintf(stderr, "test environment: cannot make a temporary HOME in %s\n", pattern.c_str());
         std::_Exit(2);
     }
-    ownScratch = pattern;
+    std::snprintf(ownScratch, sizeof ownScratch, "%s", pattern.c_str());
     owner = ::getpid();
     std::atexit(removeScratch);
 
-    const std::string home = ownScratch + "/home";
-    const std::string runtime = ownScratch + "/runtime";
+    const std::string home = pattern + "/home";
+    const std::string runtime = pattern + "/runtime";
     std::error_code ignored;
     for (const std::string& folder : {home + "/.config", home + "/.local/share", home + "/.cache", runtime})
         std::filesystem::create_directories(folder, ignored);
