@@ -327,8 +327,9 @@ struct SC {
     // input it dropped (overflows). Read by tests and benchmarks.
     std::atomic<uint64_t> outputUnderflows{0};
     std::atomic<uint64_t> inputOverflows{0};
-    // Blocks the output callback has delivered.
+    // Blocks, and frames, the output callback has delivered.
     std::atomic<uint64_t> outputBlocks{0};
+    std::atomic<uint64_t> outputFrames{0};
     // The callback's pause on a device that does not play in real time; the
     // callback's own.
     OutputPace outputPace;

@@ -128,6 +128,7 @@ int portAudioCallback(const void*, void* output, unsigned long frames, const PaS
     if (!buffered)
         sc->unlockM();
     sc->outputBlocks.fetch_add(1, std::memory_order_relaxed);
+    sc->outputFrames.fetch_add(frames, std::memory_order_relaxed);
     pace(sc, frames);
     return paContinue;
 }
