@@ -1,5 +1,6 @@
 // Helpers of the application's tests: the platform tests' scratch folders and
-// files, and a bundle of the test's own whose resources a test fills in.
+// files, a bundle of the test's own whose resources a test fills in, fresh
+// settings, and the values a test keeps to give them back as it ends.
 #pragma once
 
 #include "app/settings/prefs.h"
@@ -8,6 +9,7 @@
 #include "platform/softlib.h"
 #include "tests/platform/qstring_printer.h"
 #include "tests/platform/scratch.h"
+#include "ui/kit/skinmanager/skinsources.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -30,13 +32,19 @@ inline platform::Ref<platform::FolderItem> emptyFolder(const QString& name)
 // A bundle below HOME: <root>/Zembrio/bin as the executable's folder and
 // <root>/Zembrio/Resources beside it, for as long as the object lives. Its
 // Frameworks hold a link to the build's engine, for the settings that reach
-// the engine as they are read (the MIDI devices).
+// the engine as they are read (the MIDI devices). Every bundle of a process
+// has a root of its own, and its packed resources file is opened anew: the
+// program keeps the listing of every folder it has wrapped and the packed
+// file it opened first, which would show a new bundle in the place of an
+// earlier one the earlier one's resources.
 class TestBundle {
 public:
     TestBundle()
     {
-        const platform::Ref<platform::FolderItem> root = emptyFolder(QStringLiteral("apps"));
+        static int made = 0;
+        const platform::Ref<platform::FolderItem> root = emptyFolder(QStringLiteral("apps-%1").arg(++made));
         rootPath = root->NativePath();
+        imageModul::resourcesstreamfo = nullptr;
         QDir().mkpath(bin());
         QDir().mkpath(resources());
         QDir().mkpath(rootPath + QStringLiteral("/Zembrio/Frameworks"));
@@ -44,7 +52,11 @@ public:
                     rootPath + QStringLiteral("/Zembrio/Frameworks/libvorta.so"));
         platform::SetExecutableDirectory(bin().toStdString());
     }
-    ~TestBundle() { platform::SetExecutableDirectory({}); }
+    ~TestBundle()
+    {
+        platform::SetExecutableDirectory({});
+        imageModul::resourcesstreamfo = nullptr;
+    }
     TestBundle(const TestBundle&) = delete;
     TestBundle& operator=(const TestBundle&) = delete;
 

@@ -17,9 +17,11 @@ namespace {
 
 QString preferences() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
 
+using SettingsFolders = SettingsStateTest;
+
 } // namespace
 
-TEST(SettingsFolders, KindsMakeTheRootAndTheVersionFolder)
+TEST_F(SettingsFolders, KindsMakeTheRootAndTheVersionFolder)
 {
     RunningVersion version({7, 1, 3});
     const QString root = preferences() + QStringLiteral("/zembrixx settings");
@@ -52,7 +54,7 @@ TEST(SettingsFolders, KindsMakeTheRootAndTheVersionFolder)
     app().appname1 = savedName;
 }
 
-TEST(SettingsFolders, VersionNumbersOfFolderNames)
+TEST_F(SettingsFolders, VersionNumbersOfFolderNames)
 {
     struct Case {
         const char* name;
@@ -71,7 +73,7 @@ TEST(SettingsFolders, VersionNumbersOfFolderNames)
     EXPECT_EQ(prefmo::versionStringtoN(prefmo::versionString()), prefmo::runningVersionNumber());
 }
 
-TEST(SettingsFolders, FactoryGroupsByScreenWidth)
+TEST_F(SettingsFolders, FactoryGroupsByScreenWidth)
 {
     TestBundle bundle;
     const QString set = bundle.resources() + QStringLiteral("/defaults/main");
@@ -105,7 +107,7 @@ TEST(SettingsFolders, FactoryGroupsByScreenWidth)
     windowmod::SetScreenSource({});
 }
 
-TEST(SettingsFolders, OtherWellKnownFolders)
+TEST_F(SettingsFolders, OtherWellKnownFolders)
 {
     const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
     // The Music folder is made when the system names it but it is missing.

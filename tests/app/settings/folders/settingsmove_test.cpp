@@ -41,9 +41,11 @@ std::set<QString> treeOf(const QString& folder)
     return paths;
 }
 
+using SettingsMove = SettingsStateTest;
+
 } // namespace
 
-TEST(SettingsMove, TheSourceTheAdaptationsAndTheTrimming)
+TEST_F(SettingsMove, TheSourceTheAdaptationsAndTheTrimming)
 {
     struct Case {
         const char* what;
@@ -126,7 +128,7 @@ TEST(SettingsMove, TheSourceTheAdaptationsAndTheTrimming)
     }
 }
 
-TEST(SettingsMove, LinksAreCopiedAsLinks)
+TEST_F(SettingsMove, LinksAreCopiedAsLinks)
 {
     RunningVersion version({7, 1, 3});
     makeTree(root(), {"vers_7_0_2/real/file"});
@@ -140,7 +142,10 @@ TEST(SettingsMove, LinksAreCopiedAsLinks)
 
 // The factory group with the tabs "05CompA" and "06CompB", on disk in the
 // bundle's resources or in its packed resources file.
-class FactoryTabs : public testing::TestWithParam<bool> {};
+class FactoryTabs : public testing::TestWithParam<bool> {
+protected:
+    SettingsState settingsState;
+};
 
 TEST_P(FactoryTabs, OnlyTheMissingTabsAreAdded)
 {
