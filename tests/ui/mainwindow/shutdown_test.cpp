@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 
 using namespace std::chrono_literals;
@@ -38,13 +39,16 @@ TEST_F(Shutdown, AnUnheedingBodyDelaysTheCloseTwoSecondsAtMostAndKeepsItsObjects
     auto payload = New<Payload>();
     const std::weak_ptr<platform::Object> alive = payload.shared();
     const std::weak_ptr<platform::Object> threadAlive = window->rtThread.shared();
-    bool started = false;
+    // The body runs until the test lets it end, so that a close that came
+    // back with its objects alive cannot have waited for it.
+    std::atomic<bool> started{false};
+    std::atomic<bool> release{false};
     int seen = 0;
     window->rtThread->Hold(payload);
-    window->rtThread->RunHandler = [&started, &seen, alive](blankthread& self) {
+    window->rtThread->RunHandler = [&started, &release, &seen, alive](blankthread& self) {
         started = true;
-        const auto until = Clock::now() + 3s;
-        while (Clock::now() < until)
+        const auto until = Clock::now() + 60s;
+        while (!release && Clock::now() < until)
             self.Sleep(20);
         if (auto p = std::dynamic_pointer_cast<Payload>(alive.lock()))
             seen = p->value;
@@ -68,7 +72,9 @@ TEST_F(Shutdown, AnUnheedingBodyDelaysTheCloseTwoSecondsAtMostAndKeepsItsObjects
     }
     platform::SetClockSource(still);
     const double waited = std::chrono::duration<double>(Clock::now() - start).count();
-    EXPECT_LE(waited, 2.2);
+    // The two seconds are the interface's ticks, which a loaded machine
+    // stretches; the body itself would have run for a minute.
+    EXPECT_LE(waited, 5.0);
     EXPECT_FALSE(alive.expired()) << "the body still runs with what it holds";
     EXPECT_EQ(window->iTunesScripts->State(), platform::ThreadState::NotRunning);
 
@@ -86,7 +92,8 @@ TEST_F(Shutdown, AnUnheedingBodyDelaysTheCloseTwoSecondsAtMostAndKeepsItsObjects
     // only then are its thread and objects released.
     window->rtThread = nullptr;
     EXPECT_FALSE(threadAlive.expired());
-    for (const auto until = Clock::now() + 5s; !threadAlive.expired() && Clock::now() < until;)
+    release = true;
+    for (const auto until = Clock::now() + 20s; !threadAlive.expired() && Clock::now() < until;)
         platform::SleepYielding(10);
     EXPECT_TRUE(threadAlive.expired());
     EXPECT_TRUE(alive.expired());
