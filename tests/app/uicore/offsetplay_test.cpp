@@ -316,7 +316,9 @@ TEST_F(OffsetView, DrawsBothStripsFromColumnTwoOverTheWidthLessFour)
     EXPECT_FALSE(isWave(150, 5)) << "0.6 of the half height, 19 rows each way";
     EXPECT_TRUE(isWave(52, 102));
     EXPECT_EQ(span(back(), 75), std::pair(52, 246)) << "outside the band the coming entry still starts at x 52";
-    // The hover caption over strip 0.
+    // The hover caption over strip 0. The pointer comes from another point,
+    // since a move to where an earlier test left it is no move at all.
+    QTest::mouseMove(canvas->canvas(), QPoint(45, 25));
     QTest::mouseMove(canvas->canvas(), QPoint(40, 20));
     EXPECT_EQ(view->CaptionViewMode, 2);
     EXPECT_EQ(view->nowposition, 40);
