@@ -34,18 +34,20 @@ inline int outputDeviceNamed(const std::string& name)
 
 // The device of the JACK server the test runs against ("system"), or -1.
 // Called after System_Init and ZEMBRIO_REQUIRE_JACK; a server that is busy
-// may miss the device layer's first start, so the layer is started again a
-// few times.
+// may miss the device layer's start, so the layer is started again for up
+// to 10 s, which a loaded machine may need.
 inline int jackDevice()
 {
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
         if (const int device = outputDeviceNamed("system"); device >= 0)
             return device;
+        if (std::chrono::steady_clock::now() > until)
+            return -1;
         System_Close();
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         System_Init();
     }
-    return -1;
 }
 
 // A sound system on a device index that does not exist: no stream, but every

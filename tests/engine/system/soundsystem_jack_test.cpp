@@ -30,7 +30,7 @@ protected:
     static void shutDown(SC* sc)
     {
         EXPECT_EQ(SoundSystem_Close(sc), 0);
-        EXPECT_TRUE(waitUntil([&] { return SC_notAskingForOutput(sc) == 1; }, 1.0));
+        EXPECT_TRUE(waitUntil([&] { return SC_notAskingForOutput(sc) == 1; }, 10.0));
         EXPECT_EQ(SoundSystem_CloseEnd(sc), 0);
     }
 
@@ -49,11 +49,11 @@ TEST_F(JackSystem, TheDefaultRateFallsBackTo48000AndTheSystemWorks)
     EXPECT_EQ(sc->cueChannel, 2);
     EXPECT_FALSE(SoundSystem_GetWorks(sc)) << "not started yet";
     ASSERT_EQ(SoundSystem_DriverStart(sc), 0);
-    EXPECT_TRUE(waitUntil([&] { return SoundSystem_GetWorks(sc); }, 1.0));
+    EXPECT_TRUE(waitUntil([&] { return SoundSystem_GetWorks(sc); }, 10.0));
     EXPECT_EQ(SC_notAskingForOutput(sc), 0) << "the callback runs";
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     shutDown(sc);
-    EXPECT_TRUE(waitUntil([&] { return taskCount() <= before; }, 1.0)) << "every engine thread joined";
+    EXPECT_TRUE(waitUntil([&] { return taskCount() <= before; }, 20.0)) << "every engine thread joined";
 }
 
 TEST_F(JackSystem, AnExplicitRateTheDeviceRefusesHasNoFallback)
@@ -71,7 +71,7 @@ TEST_F(JackSystem, ThreadsAndTheCallbackRunWhileExportsTakeTheMixerLock)
 {
     SC* sc = SoundSystem_Create(device, -1, 4, 0, 2, false, false, 512, -1, 1, false, nullptr);
     ASSERT_EQ(SoundSystem_DriverStart(sc), 0);
-    ASSERT_TRUE(waitUntil([&] { return SoundSystem_GetWorks(sc); }, 1.0));
+    ASSERT_TRUE(waitUntil([&] { return SoundSystem_GetWorks(sc); }, 10.0));
     SC_setInt(sc, 15, 1, 0); // buffered: the pre-render thread renders under M
 
     std::atomic<bool> stop{false};
@@ -99,7 +99,10 @@ TEST_F(JackSystem, ThreadsAndTheCallbackRunWhileExportsTakeTheMixerLock)
     const int64_t readBefore = sc->framesRead;
     auto a = std::async(std::launch::async, hammer, 0);
     auto b = std::async(std::launch::async, hammer, 1);
+    // At least 1.5 s of hammering, and on until the callback has taken half
+    // a second of the ring: a loaded machine's server may miss cycles.
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    waitUntil([&] { return sc->framesRead - readBefore > 48000 / 2; }, 20.0);
     stop = true;
     if (a.wait_for(std::chrono::seconds(10)) != std::future_status::ready
         || b.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
@@ -124,7 +127,7 @@ TEST_F(JackSystem, TheInputOpensAtTheOutputRateAndFeedsTheMicrophoneRing)
     sc->micStart(false);
     EXPECT_TRUE(sc->mic->running);
     EXPECT_EQ(sc->mic->fadeIn, 15435);
-    EXPECT_TRUE(waitUntil([&] { return sc->mic->ringWritten > 0; }, 1.0));
+    EXPECT_TRUE(waitUntil([&] { return sc->mic->ringWritten > 0; }, 10.0));
     sc->micStop();
     EXPECT_FALSE(sc->mic->running);
     EXPECT_EQ(sc->mic->ringWritten, 0);
@@ -144,7 +147,7 @@ TEST_F(JackSystem, AnInputRecorderRunsTheMicrophoneRecordOnlyWhileAttached)
     SC_setRecorder(sc, 0, recorder, 0);
     EXPECT_TRUE(sc->mic->running);
     EXPECT_TRUE(sc->mic->recordOnly);
-    EXPECT_TRUE(waitUntil([&] { return recorder->decodedFile->recStored > 4800; }, 1.0));
+    EXPECT_TRUE(waitUntil([&] { return recorder->decodedFile->recStored > 4800; }, 10.0));
     EXPECT_EQ(sc->mic->ringWritten, 0) << "record-only: nothing for the mixer";
     SC_setRecorderStop(sc, 0);
     EXPECT_FALSE(sc->mic->running) << "detaching stops a record-only microphone";

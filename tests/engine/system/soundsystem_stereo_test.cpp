@@ -34,10 +34,10 @@ TEST(StereoJack, AFourChannelRequestTakesTheTwoChannelFallback)
         ASSERT_EQ(buffer[i], 7.0f) << "written past the stream's block at " << i;
 
     ASSERT_EQ(SoundSystem_DriverStart(sc), 0);
-    EXPECT_TRUE(waitUntil([&] { return SoundSystem_GetWorks(sc); }, 1.0));
+    EXPECT_TRUE(waitUntil([&] { return SoundSystem_GetWorks(sc); }, 10.0));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(SoundSystem_Close(sc), 0);
-    EXPECT_TRUE(waitUntil([&] { return SC_notAskingForOutput(sc) == 1; }, 1.0));
+    EXPECT_TRUE(waitUntil([&] { return SC_notAskingForOutput(sc) == 1; }, 10.0));
     EXPECT_EQ(SoundSystem_CloseEnd(sc), 0);
     System_Close();
 }

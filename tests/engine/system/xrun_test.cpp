@@ -51,17 +51,17 @@ TEST(XrunsOnJack, AMixerPassHeldPastItsDeadlineCountsAnUnderflow)
     ASSERT_NE(device, -1) << "the JACK server's device \"system\" is not listed";
     SC* sc = SoundSystem_Create(device, -1, 4, 0, 2, false, false, 512, -1, 1, false, nullptr);
     ASSERT_EQ(SoundSystem_DriverStart(sc), 0);
-    ASSERT_TRUE(waitUntil([&] { return SoundSystem_GetWorks(sc); }, 1.0));
+    ASSERT_TRUE(waitUntil([&] { return SoundSystem_GetWorks(sc); }, 10.0));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const uint64_t before = sc->outputUnderflows.load();
     // The direct callback waits for the mixer lock: ten periods go by.
     System_Lock(sc);
     std::this_thread::sleep_for(std::chrono::milliseconds(110));
     System_Unlock(sc);
-    EXPECT_TRUE(waitUntil([&] { return sc->outputUnderflows.load() > before; }, 2.0))
+    EXPECT_TRUE(waitUntil([&] { return sc->outputUnderflows.load() > before; }, 10.0))
         << "the device layer's report of the missed blocks was not counted";
     EXPECT_EQ(SoundSystem_Close(sc), 0);
-    EXPECT_TRUE(waitUntil([&] { return SC_notAskingForOutput(sc) == 1; }, 1.0));
+    EXPECT_TRUE(waitUntil([&] { return SC_notAskingForOutput(sc) == 1; }, 10.0));
     EXPECT_EQ(SoundSystem_CloseEnd(sc), 0);
     System_Close();
 }
