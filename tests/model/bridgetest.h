@@ -119,9 +119,9 @@ inline bool jackListed()
 }
 
 // The engine started on the JACK server's device ("system") as the start-up
-// brings it up, under the application name given; the listing is retried a
-// few times while the server settles. Fatal failures when it does not come
-// up.
+// brings it up, under the application name given; the listing is retried
+// for up to 10 s while the server settles, which a loaded machine may need.
+// Fatal failures when it does not come up.
 inline void startEngineOnJack(const char* appName)
 {
     VORTA(setappname)(appName);
@@ -130,7 +130,8 @@ inline void startEngineOnJack(const char* appName)
     amo::CurrentOutput = platform::New<Device>(QStringLiteral("system"), 0, 0, 0);
     amo::CurrentCueOutput = amo::CurrentOutput->Duplicate();
     amo::PreparePA();
-    for (int attempt = 0; attempt < 5 && !jackListed(); ++attempt) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!jackListed() && std::chrono::steady_clock::now() < until) {
         amo::Unprepare();
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         amo::PreparePA();

@@ -28,10 +28,11 @@ TEST(SoundSystemOnJack, TheProgramsStartBringsTheMainSystemUpAndTheQuitEndsIt)
     amo::CurrentCueOutput = amo::CurrentOutput->Duplicate();
     const int before = taskCount();
 
-    // A server that is still starting may miss the device layer's first
-    // listing.
+    // A server that is still starting, or busy on a loaded machine, may miss
+    // the device layer's listing: it is retried for up to 10 s.
     amo::PreparePA();
-    for (int attempt = 0; attempt < 5 && !jackListed(); ++attempt) {
+    const auto listingEnd = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!jackListed() && std::chrono::steady_clock::now() < listingEnd) {
         amo::Unprepare();
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         amo::PreparePA();
