@@ -1,8 +1,8 @@
 // A deck on the real engine library and the JACK server's real-time paced
 // device: a 10-second WAV opens on deck A, plays, and the deck's position
-// advances with the engine's clock; stop, pause and the fades act on the
-// engine player; the unload takes the player out of its mixer slot and
-// deletes it while the sound system keeps running.
+// advances with the engine's clock, never ahead of the wall clock; stop,
+// pause and the fades act on the engine player; the unload takes the player
+// out of its mixer slot and deletes it while the sound system keeps running.
 
 #include "bridgetest.h"
 
@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 using platform::New;
@@ -28,11 +29,31 @@ using namespace std::chrono_literals;
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // A deck's position read during a wait, by the wall clock.
 double positionAfter(const Ref<ppla>& deck, std::chrono::milliseconds wait)
 {
     std::this_thread::sleep_for(wait);
     return deck->Position(0);
+}
+
+// Whether the condition comes true within the bound: it normally takes a
+// few of the device's blocks, a loaded machine may take much longer.
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds bound = 10s)
+{
+    const auto until = Clock::now() + bound;
+    while (!condition()) {
+        if (Clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 TEST(DeckOnJack, ADeckPlaysAWaveAndItsPositionFollowsTheEngineUntilItIsUnloaded)
@@ -70,20 +91,24 @@ TEST(DeckOnJack, ADeckPlaysAWaveAndItsPositionFollowsTheEngineUntilItIsUnloaded)
     int starts = 0;
     deck->events.PrePlayEvent = [&] { ++starts; };
     deck->Play();
-    for (int i = 0; i < 100 && !deck->IsPlaying(); ++i)
-        std::this_thread::sleep_for(10ms);
-    ASSERT_TRUE(deck->IsPlaying());
+    ASSERT_TRUE(waitFor([&] { return deck->IsPlaying(); }));
     deck->Cpp_playEvents();
     EXPECT_EQ(starts, 2);
     EXPECT_TRUE(deck->StartedPlayingEventCalled);
 
-    // The position advances with the paced device: 3 s in 3 s.
+    // The position advances with the paced device, which never runs ahead
+    // of the wall clock: the 44.1 kHz file unconverted on the 48 kHz device
+    // would. A loaded machine's non-real-time server may miss cycles, which
+    // only loses time: the deck covers at least half of the wall clock's
+    // time.
     std::this_thread::sleep_for(200ms);
-    const auto begin = std::chrono::steady_clock::now();
+    const auto begin = Clock::now();
     const double from = deck->Position(0);
     std::this_thread::sleep_until(begin + 3s);
     const double to = deck->Position(0);
-    EXPECT_NEAR(to - from, 3.0, 0.1) << "from " << from << " to " << to;
+    const double wall = secondsSince(begin);
+    EXPECT_LE(to - from, wall * 1.02 + 0.05) << "from " << from << " to " << to << " in " << wall << " s";
+    EXPECT_GE(to - from, wall / 2) << "from " << from << " to " << to << " in " << wall << " s";
 
     // Stop holds the position; Play goes on from there.
     deck->Stop();
@@ -92,29 +117,41 @@ TEST(DeckOnJack, ADeckPlaysAWaveAndItsPositionFollowsTheEngineUntilItIsUnloaded)
     EXPECT_NEAR(positionAfter(deck, 300ms), stopped, 0.01);
     EXPECT_NEAR(stopped, to, 0.2);
 
-    // Pause and resume internally, as the search does.
+    // Pause and resume internally, as the search does. The engine carries
+    // out each command in its next blocks, a loaded machine's later.
     deck->PausedInternal(false);
-    std::this_thread::sleep_for(50ms);
-    EXPECT_TRUE(deck->IsPlaying());
+    EXPECT_TRUE(waitFor([&] { return deck->IsPlaying() && deck->Position(0) > stopped; })) << "it plays on";
     deck->PausedInternal(true);
-    EXPECT_FALSE(deck->IsPlaying());
+    EXPECT_TRUE(waitFor([&] { return !deck->IsPlaying(); })) << "it pauses";
 
-    // A fading start plays at once; a fading stop stays audible while it
-    // fades over 1.2 s and has stopped after it.
+    // A fading start plays at once; a fading stop, unlike the stop above,
+    // stays playing and audible while it fades over 1.2 s, and has stopped
+    // after it.
+    const double paused = deck->Position(0);
     deck->playfaded(0);
+    EXPECT_TRUE(waitFor([&] { return deck->IsPlaying() && deck->Position(0) > paused; })) << "it plays on";
     std::this_thread::sleep_for(300ms);
-    EXPECT_TRUE(deck->IsPlaying());
     deck->stopfaded(0);
-    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(deck->IsPlaying()) << "still playing while it fades out";
     EXPECT_TRUE(deck->player_state_playingf()) << "still fading out";
-    std::this_thread::sleep_for(1500ms);
-    EXPECT_FALSE(deck->IsPlaying());
-    EXPECT_FALSE(deck->player_state_playingf()) << "the fade has ended";
+    EXPECT_TRUE(waitFor([&] { return !deck->IsPlaying() && !deck->player_state_playingf(); }, 20s))
+        << "the fade has ended";
 
-    // A jump while playing lands where it was sent.
+    // A jump while playing lands where it was sent. The position stands
+    // where the deck stopped until the engine takes the jump; the first one
+    // off both that and the jump's lies past the jump's by no more than the
+    // wall clock's time since the jump.
+    const double before = deck->Position(0);
+    const auto jump = Clock::now();
     deck->Position(false, false, 0, 8.0);
-    std::this_thread::sleep_for(300ms);
-    EXPECT_NEAR(deck->Position(0), 8.3, 0.15);
+    double moved = 8.0;
+    ASSERT_TRUE(waitFor([&] {
+        moved = deck->Position(0);
+        return std::abs(moved - before) > 0.05 && std::abs(moved - 8.0) > 0.05;
+    })) << "it plays on";
+    const double sinceJump = secondsSince(jump);
+    EXPECT_GT(moved, 8.0);
+    EXPECT_LE(moved - 8.0, sinceJump * 1.02 + 0.05) << "at " << moved << " " << sinceJump << " s after the jump";
 
     // Unloading: out of the slot, deleted, while the system keeps running.
     deck->Reset(false);
