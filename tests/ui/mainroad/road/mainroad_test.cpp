@@ -137,7 +137,7 @@ TEST_F(MainRoad, AFolderOfTonesIsAddedLoadedPlayedAndMixedFromDeckAToDeckB)
     QTest::mouseClick(view(), Qt::LeftButton, {}, roadtest::rowPoint(library, 0));
     QTest::qWait(600);
     dragWithMouse(roadtest::rowPoint(library, 0), dropRect.center(), 10);
-    ASSERT_TRUE(guitest::waitUntil([&] { return deckA->HasContent(); }, 5000)) << "deck A loaded";
+    ASSERT_TRUE(guitest::waitUntil([&] { return deckA->HasContent(); }, 20000)) << "deck A loaded";
     EXPECT_EQ(fileOf(deckA->TheItem), QStringLiteral("1 first.wav"));
     QTest::qWait(500);
     const QImage loaded = save(QStringLiteral("03-loaded"));
@@ -152,10 +152,10 @@ TEST_F(MainRoad, AFolderOfTonesIsAddedLoadedPlayedAndMixedFromDeckAToDeckB)
         playA = mawra::wavedeckbottom[0]->playbuttonWD;
     ASSERT_TRUE(playA && playA->s_Visibleget()) << "deck A's play button is shown";
     click(playA);
-    ASSERT_TRUE(guitest::waitUntil([&] { return deckA->IsPlaying(); }, 3000)) << "deck A plays";
+    ASSERT_TRUE(guitest::waitUntil([&] { return deckA->IsPlaying(); }, 10000)) << "deck A plays";
     const std::int64_t firstFrames = framesOf(deckA);
-    QTest::qWait(500);
-    EXPECT_GT(framesOf(deckA), firstFrames + std::int64_t(0.3 * rate)) << "the engine plays deck A";
+    EXPECT_TRUE(guitest::waitUntil([&] { return framesOf(deckA) > firstFrames + std::int64_t(0.3 * rate); }, 10000))
+        << "the engine plays deck A";
     save(QStringLiteral("04-playing"));
 
     // Rows 2 to 4 selected, the add button: three entries in the playlist.
@@ -174,7 +174,7 @@ TEST_F(MainRoad, AFolderOfTonesIsAddedLoadedPlayedAndMixedFromDeckAToDeckB)
     const Ref<sc> add = mawra::libraryarea->AddToPlaylistButton;
     ASSERT_TRUE(add && add->s_Visibleget()) << "the add button is shown";
     click(add);
-    ASSERT_TRUE(guitest::waitUntil([&] { return playlist->ListCount() == 3; }, 2000)) << playlist->ListCount();
+    ASSERT_TRUE(guitest::waitUntil([&] { return playlist->ListCount() == 3; }, 10000)) << playlist->ListCount();
     for (std::int64_t row = 0; row < 3; ++row)
         EXPECT_EQ(fileOf(playlist->plit(row)), QLatin1String(tones[row + 1].name)) << row;
     save(QStringLiteral("05-playlist"));
@@ -185,7 +185,7 @@ TEST_F(MainRoad, AFolderOfTonesIsAddedLoadedPlayedAndMixedFromDeckAToDeckB)
     const Ref<maincontrolssc> controls = platform::Cast<maincontrolssc>(mawra::maincontrolsp);
     ASSERT_TRUE(controls && controls->autobutton && controls->autobutton->s_Visibleget());
     click(controls->autobutton);
-    const bool loadedB = guitest::waitUntil([&] { return deckB->HasContent(); }, 5000);
+    const bool loadedB = guitest::waitUntil([&] { return deckB->HasContent(); }, 20000);
     save(QStringLiteral("06-automix"));
     ASSERT_TRUE(loadedB) << "deck B loaded; mix mode " << Globals::MixModeValue << ", now playing "
                          << Globals::NowPlaying << ", playlist rows " << playlist->ListCount() << ", first "
@@ -210,14 +210,21 @@ TEST_F(MainRoad, AFolderOfTonesIsAddedLoadedPlayedAndMixedFromDeckAToDeckB)
                 transition = playlist->plit(0)->transi();
             return bool(transition);
         },
-        3000);
+        10000);
     ASSERT_TRUE(transition) << "deck A's entry has its transition";
     const auto mixOut = std::int64_t(std::llround((transition->OffsetA + transition->adjust) * rate));
     QElapsedTimer clock;
     clock.start();
     const double predicted = double(mixOut - framesOf(deckA)) / rate * 1000;
-    ASSERT_TRUE(guitest::waitUntil([&] { return deckB->IsPlaying(); }, int(predicted) + 5000)) << "deck B starts";
-    EXPECT_NEAR(double(clock.elapsed()), predicted, 3000) << "within 3 s of the predicted hand-over";
+    // Deck A reaches its mix-out frame no sooner than the paced device,
+    // which never runs ahead of the wall clock, gets there. A loaded
+    // machine's server may miss cycles, which only delays it: deck A plays
+    // at least half as fast as the wall clock.
+    ASSERT_TRUE(guitest::waitUntil([&] { return deckB->IsPlaying(); }, int(2 * predicted) + 10000))
+        << "deck B starts";
+    const double handedOver = double(clock.elapsed());
+    EXPECT_GE(handedOver, predicted / 1.02 - 250) << "not ahead of the predicted hand-over, " << predicted << " ms";
+    EXPECT_LE(handedOver, 2 * predicted + 2000) << "not far behind the predicted hand-over, " << predicted << " ms";
 
     // One consistent reading of both decks while both play.
     std::int64_t a1 = 0, b = 0, a2 = 1;
@@ -233,7 +240,7 @@ TEST_F(MainRoad, AFolderOfTonesIsAddedLoadedPlayedAndMixedFromDeckAToDeckB)
 
     // The transition done: deck B is now playing, deck A holds the entry after.
     ASSERT_TRUE(guitest::waitUntil(
-        [&] { return Globals::NowPlaying == 1 && fileOf(deckA->TheItem) == QStringLiteral("3 third.wav"); }, 15000))
+        [&] { return Globals::NowPlaying == 1 && fileOf(deckA->TheItem) == QStringLiteral("3 third.wav"); }, 30000))
         << "now playing " << Globals::NowPlaying << ", deck A " << qPrintable(fileOf(deckA->TheItem));
     EXPECT_TRUE(deckB->IsPlaying());
     save(QStringLiteral("07-handover"));

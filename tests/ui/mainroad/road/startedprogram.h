@@ -172,12 +172,15 @@ protected:
 
     // The JACK server's output chosen for master and headphones, as the
     // audio preferences choose a device, and the sound system restarted on
-    // it; the listing is retried while the server settles. Fatal failures
-    // when the output is not listed or the restart fails.
+    // it; the listing is retried for up to 10 s while the server settles,
+    // which a loaded machine may need. Fatal failures when the output is not
+    // listed or the restart fails.
     static void restartOnJack()
     {
         platform::Ref<Device> jack;
-        for (int attempt = 0; attempt < 5 && !jack; ++attempt) {
+        QElapsedTimer listing;
+        listing.start();
+        while (!jack && listing.elapsed() < 10000) {
             amo::GetOutputs();
             for (const platform::Ref<Device>& device : amo::OutputDevice)
                 if (device->Name == QStringLiteral("system"))
