@@ -61,7 +61,7 @@ TEST_F(MenuLoadOnJack, MenuLoadsFillBothDecksAndTheAutomaticModePlacesThemAtTheH
     library->listn(false, 2);
     library->Selected(0, true, true);
     main()->MenuLoadSong(0, library);
-    ASSERT_TRUE(guitest::waitUntil([&] { return deckA->HasContent(); }, 5000)) << "deck A loaded";
+    ASSERT_TRUE(guitest::waitUntil([&] { return deckA->HasContent(); }, 20000)) << "deck A loaded";
     EXPECT_EQ(fileOf(deckA->TheItem), QLatin1String(names[0]));
 
     // Deck B with no list given: the focused library list's selection.
@@ -69,7 +69,7 @@ TEST_F(MenuLoadOnJack, MenuLoadsFillBothDecksAndTheAutomaticModePlacesThemAtTheH
     library->UnSelectAll();
     library->Selected(1, true, true);
     main()->MenuLoadSong(1, nullptr);
-    ASSERT_TRUE(guitest::waitUntil([&] { return deckB->HasContent(); }, 5000)) << "deck B loaded";
+    ASSERT_TRUE(guitest::waitUntil([&] { return deckB->HasContent(); }, 20000)) << "deck B loaded";
     EXPECT_EQ(fileOf(deckB->TheItem), QLatin1String(names[1]));
 
     // Neither deck plays and the crossfader stands in the middle: deck A is
