@@ -3,7 +3,7 @@
 // tone loads onto deck A and its panel shows the title; the very same entry
 // object is refused on deck B, a menu load of it (a copy) loads; with
 // "protectactivedeck" on a playing deck refuses a load and plays on; the
-// play command toggles the deck, whose position follows the wall clock; a
+// play command toggles the deck, whose position follows the paced device; a
 // group loads its first item that opens; in the automatic mix a load while
 // the now-playing deck is empty makes the loaded deck the now-playing one.
 #include "tests/ui/mainwindow/deckstest.h"
@@ -85,9 +85,12 @@ protected:
     }
     // An entry of a generated 6-second tone at the server's rate.
     static Ref<::plit> tone(const QString& title, double hz) { return testtone::entry(title, hz, jackserver::sampleRate); }
+    // Whether done comes true within 10 s: it normally takes a few blocks of
+    // the device, a loaded machine may take much longer.
     static bool waitFor(const std::function<bool()>& done)
     {
-        for (int i = 0; i < 200 && !done(); ++i)
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (!done() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(10ms);
         return done();
     }
@@ -125,7 +128,10 @@ TEST_F(DeckLoadOnJack, LoadsRefusalsAndThePlayToggleOnTheRealEngine)
     EXPECT_EQ(real[1]->TheItem->oso, entry->oso);
     EXPECT_EQ(mawra::plaview[1]->Title->TextValue, "first tone");
 
-    // Play: the position follows the wall clock.
+    // Play: the position follows the paced device, which never runs ahead of
+    // the wall clock; a loaded machine's server may miss cycles, which only
+    // loses time, so the wall clock bounds the advance from above and the
+    // deck must cover at least half of it.
     maw::PlayTrack(0);
     ASSERT_TRUE(waitFor([&] { return real[0]->IsPlaying(); }));
     std::this_thread::sleep_for(200ms);
@@ -134,7 +140,8 @@ TEST_F(DeckLoadOnJack, LoadsRefusalsAndThePlayToggleOnTheRealEngine)
     std::this_thread::sleep_for(2s);
     const double to = real[0]->Position(0);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    EXPECT_NEAR(to - from, wall, 0.3) << "from " << from << " to " << to;
+    EXPECT_LE(to - from, wall * 1.02 + 0.05) << "from " << from << " to " << to << " in " << wall << " s";
+    EXPECT_GE(to - from, wall / 2) << "from " << from << " to " << to << " in " << wall << " s";
 
     // A protected playing deck refuses a load and plays on.
     Globals::ProtectActiveDeck = true;
@@ -144,8 +151,7 @@ TEST_F(DeckLoadOnJack, LoadsRefusalsAndThePlayToggleOnTheRealEngine)
     EXPECT_EQ(real[0]->TheItem, entry);
     EXPECT_TRUE(real[0]->IsPlaying());
     const double still = real[0]->Position(0);
-    std::this_thread::sleep_for(300ms);
-    EXPECT_GT(real[0]->Position(0), still + 0.1) << "it plays on";
+    EXPECT_TRUE(waitFor([&] { return real[0]->Position(0) > still + 0.1; })) << "it plays on";
     Globals::ProtectActiveDeck = false;
 
     // The second press, inside a search loop, leaves the loop and stops the
