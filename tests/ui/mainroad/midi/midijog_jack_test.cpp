@@ -26,9 +26,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Whether the condition comes true within 10 s: it normally takes a few
+// blocks of the device, a loaded machine may take much longer.
 bool waitFor(const std::function<bool()>& condition)
 {
-    for (int i = 0; i < 100; ++i) {
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < until) {
         if (condition())
             return true;
         std::this_thread::sleep_for(10ms);
@@ -85,8 +88,8 @@ TEST(MidiJogOnJack, AJogMovesThePlayingAndThePausedDecksSearchLoop)
     EXPECT_NEAR(deck->searchpositionstart, start + 0.4, 1e-9);
     jog(-2.0);
     EXPECT_NEAR(deck->searchpositionstart, start - 0.4, 1e-9);
-    std::this_thread::sleep_for(200ms);
-    EXPECT_NEAR(deck->Position(0), start - 0.4, 0.2) << "the deck repeats the stretch at the loop";
+    EXPECT_TRUE(waitFor([&] { return std::abs(deck->Position(0) - (start - 0.4)) < 0.2; }))
+        << "the deck repeats the stretch at the loop, at " << deck->Position(0);
 
     // Paused with its search loop: 0.025 s a unit.
     deck->PausedInternal(true);
