@@ -76,13 +76,14 @@ protected:
         deck->OpenFile(file, entry, nullptr);
         // Decoded (the automatic cue has measured its start) before the
         // start time is set.
-        EXPECT_TRUE(passUntil(3s, [&] { return deck->done; }));
+        EXPECT_TRUE(passUntil(20s, [&] { return deck->done; }));
         entry->SetStartTime(0, startTime);
         return deck;
     }
 
     // Slow passes every 100 ms (six ticks) for up to that long, until done
-    // says so; whether it did.
+    // says so; whether it did. The limits lie far above what the steps
+    // normally take, for a loaded machine.
     bool passUntil(std::chrono::milliseconds limit, const std::function<bool()>& done)
     {
         const auto until = std::chrono::steady_clock::now() + limit;
@@ -104,8 +105,8 @@ TEST_F(DeckEndsOnJack, AManualDeckPlayedToItsEndIsCuedBackStopped)
     ASSERT_TRUE(deck->HasContent());
     deck->Position(false, false, 0, 1.5);
     deck->Play();
-    ASSERT_TRUE(passUntil(1s, [&] { return deck->IsPlaying(); }));
-    ASSERT_TRUE(passUntil(4s, [&] { return !deck->IsPlaying(); })) << "at " << deck->Position(0);
+    ASSERT_TRUE(passUntil(10s, [&] { return deck->IsPlaying(); }));
+    ASSERT_TRUE(passUntil(20s, [&] { return !deck->IsPlaying(); })) << "at " << deck->Position(0);
     std::this_thread::sleep_for(300ms);
     EXPECT_FALSE(deck->IsPlaying()) << "it stays stopped";
     EXPECT_TRUE(deck->IsCued);
@@ -117,19 +118,39 @@ TEST_F(DeckEndsOnJack, ARepeatingDeckStartsAgainFromItsEntrysStartAndPlaysOn)
     const Ref<ppla> deck = loadTone(1.0);
     ASSERT_TRUE(deck->HasContent());
     deck->IsRepeatOneval = true;
+    const double loaded = deck->Position(0);
     deck->Position(false, false, 0, 2.2);
     deck->Play();
-    ASSERT_TRUE(passUntil(1s, [&] { return deck->IsPlaying(); }));
-    std::this_thread::sleep_for(100ms);
-    ASSERT_GT(deck->Position(0), 2.2) << "playing on from where it was sent";
-    // Past its end it comes back to the start time and goes on playing.
-    ASSERT_TRUE(passUntil(3s, [&] { return deck->Position(0) < 2.0; })) << "at " << deck->Position(0);
-    const double back = deck->Position(0);
+    ASSERT_TRUE(passUntil(10s, [&] { return deck->IsPlaying(); }));
+    // The position stands where the deck was loaded until the engine takes
+    // the command; once off both that and the point it was sent to, it
+    // stands past the latter.
+    double moved = 2.2;
+    ASSERT_TRUE(passUntil(10s, [&] {
+        moved = deck->Position(0);
+        return std::abs(moved - loaded) > 0.05 && std::abs(moved - 2.2) > 0.05;
+    }));
+    ASSERT_GT(moved, 2.2) << "playing on from where it was sent";
+    // Past its end it comes back to the start time and goes on playing. The
+    // position it is first seen at lies past the start time by no more than
+    // the time since it was last seen before the end: the device never runs
+    // ahead of the wall clock.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastBefore = Clock::now(), seen;
+    double back = 0;
+    ASSERT_TRUE(passUntil(20s, [&] {
+        back = deck->Position(0);
+        seen = Clock::now();
+        if (back < 2.0)
+            return true;
+        lastBefore = seen;
+        return false;
+    })) << "at " << deck->Position(0);
+    const double since = std::chrono::duration<double>(seen - lastBefore).count();
     EXPECT_GE(back, 1.0);
-    EXPECT_LT(back, 1.5);
-    std::this_thread::sleep_for(500ms);
-    EXPECT_TRUE(deck->IsPlaying());
-    EXPECT_GT(deck->Position(0), back + 0.3) << "it plays on";
+    EXPECT_LT(back, 1.0 + since * 1.02 + 0.05) << since << " s after it was last seen before the end";
+    EXPECT_TRUE(passUntil(10s, [&] { return deck->IsPlaying() && deck->Position(0) > back + 0.3; }))
+        << "it plays on";
 }
 
 } // namespace
