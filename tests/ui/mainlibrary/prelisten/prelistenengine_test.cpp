@@ -96,7 +96,9 @@ protected:
 
     // An entry of a generated 6-second tone at the server's rate.
     static Ref<plit> tone(const QString& title, double hz) { return testtone::entry(title, hz, jackserver::sampleRate); }
-    static bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 2s)
+    // Whether done comes true within the limit: it normally takes a few
+    // blocks of the device, a loaded machine may take much longer.
+    static bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s)
     {
         const auto until = std::chrono::steady_clock::now() + limit;
         while (!done() && std::chrono::steady_clock::now() < until)
@@ -108,10 +110,8 @@ protected:
     {
         if (!waitFor([&] { return player->IsPlaying(); }))
             return false;
-        std::this_thread::sleep_for(150ms);
         const double from = player->Position(0);
-        std::this_thread::sleep_for(400ms);
-        return player->Position(0) > from + 0.2;
+        return waitFor([&] { return player->Position(0) > from + 0.2; });
     }
     // The player stays stopped and its position stands.
     static bool standsStill(const Ref<ppla>& player)

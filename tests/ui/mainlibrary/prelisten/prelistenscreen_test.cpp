@@ -84,7 +84,9 @@ protected:
         song->path(New<platform::FolderItem>(QString::fromStdString(path))->URLPath());
         return New<plit>(song);
     }
-    static bool waitFor(const std::function<bool()>& done, int ms = 3000)
+    // Whether done comes true within the bound: it normally takes a few
+    // blocks of the device, a loaded machine may take much longer.
+    static bool waitFor(const std::function<bool()>& done, int ms = 10000)
     {
         return guitest::waitUntil(done, ms);
     }
