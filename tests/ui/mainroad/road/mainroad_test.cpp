@@ -105,12 +105,17 @@ TEST_F(MainRoad, AFolderOfTonesIsAddedLoadedPlayedAndMixedFromDeckAToDeckB)
                 amo::CurrentOutput ? qPrintable(amo::CurrentOutput->Name) : "none", double(amo::OutputSampleRate));
     save(QStringLiteral("01-start"));
 
-    // The folder dropped on the library list: four rows within 10 s.
+    // The folder dropped on the library list: four rows within 10 s. Deck A
+    // plays the first tone from its play button on while the steps up to
+    // the automatic mix run, some 4 s of it; the tone is long enough that
+    // deck A reaches its mix-out frame (3 s before its end) only after
+    // them, with room for a loaded machine that takes them several times as
+    // long.
     const QString folder = roadtest::homeFolder(QStringLiteral("road"));
     const struct {
         const char* name;
         double seconds, frequency;
-    } tones[] = {{"1 first.wav", 10, 440}, {"2 second.wav", 8, 550}, {"3 third.wav", 7, 660}, {"4 fourth.wav", 6, 770}};
+    } tones[] = {{"1 first.wav", 20, 440}, {"2 second.wav", 8, 550}, {"3 third.wav", 7, 660}, {"4 fourth.wav", 6, 770}};
     for (const auto& tone : tones)
         roadtest::writeTone(folder + QLatin1Char('/') + QLatin1String(tone.name), tone.seconds, tone.frequency);
     const Ref<songListsc> library = mawra::tlist;
