@@ -30,7 +30,8 @@ LAYERS = [
     ("application", ["app", "media", "pictures", "input", "composition", "recording"]),
     ("interface kit", ["ui/kit"]),
     ("interface", ["ui"]),
-    ("main window and tools", ["ui/main", "tools"]),
+    ("main window", ["ui/main"]),
+    ("tools", ["tools"]),
 ]
 
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".cc", ".c")

@@ -40,6 +40,7 @@ BASE = {
     "model/decks/ppla.h": '#pragma once\n#include "app/settings/prefs.h"\n#include "vorta.h"\n',
     "ui/kit/sc.h": '#pragma once\n#include "model/decks/ppla.h"\n',
     "ui/main/maw.h": '#pragma once\n#include "ui/kit/sc.h"\n',
+    "tools/wording/words.h": '#pragma once\n#include "ui/main/maw.h"\n',
 }
 
 
@@ -60,13 +61,16 @@ class LayerCheck(unittest.TestCase):
         cases = [
             ("a deck includes the main window",
              "model/decks/deckview.cpp", '#include "platform/object.h"\n#include "ui/main/maw.h"\n',
-             "model/decks/deckview.cpp:2: includes ui/main/maw.h: layer 'model' includes layer 'main window and tools'"),
+             "model/decks/deckview.cpp:2: includes ui/main/maw.h: layer 'model' includes layer 'main window'"),
             ("the foundation includes the model",
              "app/settings/sections.cpp", '#include "model/decks/ppla.h"\n',
              "app/settings/sections.cpp:1: includes model/decks/ppla.h: layer 'foundation' includes layer 'model'"),
             ("the kit includes the main window",
              "ui/kit/button.cpp", '\n\n#include "ui/main/maw.h"\n',
-             "ui/kit/button.cpp:3: includes ui/main/maw.h: layer 'interface kit' includes layer 'main window and tools'"),
+             "ui/kit/button.cpp:3: includes ui/main/maw.h: layer 'interface kit' includes layer 'main window'"),
+            ("the main window includes the tools above it",
+             "ui/main/mawwords.cpp", '#include "tools/wording/words.h"\n',
+             "ui/main/mawwords.cpp:1: includes tools/wording/words.h: layer 'main window' includes layer 'tools'"),
             ("the model reaches inside the engine",
              "model/bridge/amo.cpp", '#include "engine/deck/player.h"\n',
              "model/bridge/amo.cpp:1: includes engine/deck/player.h: the engine is seen only through engine/include/"),
