@@ -9,18 +9,13 @@
 
 #include "system/sys.h"
 #include "tests/support/jackserver.h"
+#include "tests/support/waitfor.h"
 #include "tests/support/taskcount.h"
 #include "vorta.h"
 
 inline bool waitUntil(const std::function<bool()>& done, double seconds)
 {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return testwait::waitFor(done, std::chrono::duration<double>(seconds));
 }
 
 // The output device of that name, or -1.

@@ -16,6 +16,7 @@
 #include "tests/support/wavefile.h"
 #include "ui/library/tabmodule.h"
 #include "tests/support/jackserver.h"
+#include "tests/support/waitfor.h"
 #include "vorta.h"
 
 #include <chrono>
@@ -38,18 +39,7 @@ double positionAfter(const Ref<ppla>& deck, std::chrono::milliseconds wait)
     return deck->Position(0);
 }
 
-// Whether the condition comes true within the bound: it normally takes a
-// few of the device's blocks, a loaded machine may take much longer.
-bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds bound = 10s)
-{
-    const auto until = Clock::now() + bound;
-    while (!condition()) {
-        if (Clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
-}
+using testwait::waitFor;
 
 double secondsSince(Clock::time_point start)
 {

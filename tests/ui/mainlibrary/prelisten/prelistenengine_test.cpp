@@ -9,6 +9,7 @@
 // and buttons, and the editor player's timeline and cue button act on it.
 #include "tests/model/bridgetest.h"
 #include "tests/support/jackserver.h"
+#include "tests/support/waitfor.h"
 #include "tests/support/toneentry.h"
 #include "tests/ui/mainwindow/assembly1test.h"
 
@@ -42,6 +43,8 @@ using platform::Ref;
 using namespace std::chrono_literals;
 
 namespace {
+
+using testwait::waitFor;
 
 class PrelistenOnJack : public assembly1test::Fixture {
 protected:
@@ -96,15 +99,6 @@ protected:
 
     // An entry of a generated 6-second tone at the server's rate.
     static Ref<plit> tone(const QString& title, double hz) { return testtone::entry(title, hz, jackserver::sampleRate); }
-    // Whether done comes true within the limit: it normally takes a few
-    // blocks of the device, a loaded machine may take much longer.
-    static bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s)
-    {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (!done() && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(10ms);
-        return done();
-    }
     // The player plays and its engine position moves on.
     static bool advances(const Ref<ppla>& player)
     {

@@ -17,6 +17,7 @@
 #include "model/songs/song.h"
 #include "platform/softlib.h"
 #include "tests/support/jackserver.h"
+#include "tests/support/waitfor.h"
 #include "tests/support/silentengine.h"
 #include "tests/support/toneentry.h"
 #include "ui/kit/labels/labelsc.h"
@@ -34,6 +35,8 @@ using platform::Ref;
 using namespace std::chrono_literals;
 
 namespace {
+
+using testwait::waitFor;
 
 class DeckLoadOnJack : public deckstest::Fixture {
 protected:
@@ -85,15 +88,6 @@ protected:
     }
     // An entry of a generated 6-second tone at the server's rate.
     static Ref<::plit> tone(const QString& title, double hz) { return testtone::entry(title, hz, jackserver::sampleRate); }
-    // Whether done comes true within 10 s: it normally takes a few blocks of
-    // the device, a loaded machine may take much longer.
-    static bool waitFor(const std::function<bool()>& done)
-    {
-        const auto until = std::chrono::steady_clock::now() + 10s;
-        while (!done() && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(10ms);
-        return done();
-    }
 
     std::array<Ref<mawpla>, 2> real;
     bool started = false;

@@ -11,6 +11,7 @@
 #include "model/songs/song.h"
 #include "platform/softlib.h"
 #include "tests/support/jackserver.h"
+#include "tests/support/waitfor.h"
 #include "tests/support/wavefile.h"
 #include "input/midi/midimod.h"
 #include "ui/main/maw.h"
@@ -26,18 +27,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Whether the condition comes true within 10 s: it normally takes a few
-// blocks of the device, a loaded machine may take much longer.
-bool waitFor(const std::function<bool()>& condition)
-{
-    const auto until = std::chrono::steady_clock::now() + 10s;
-    while (std::chrono::steady_clock::now() < until) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(10ms);
-    }
-    return condition();
-}
+using testwait::waitFor;
 
 TEST(MidiJogOnJack, AJogMovesThePlayingAndThePausedDecksSearchLoop)
 {
