@@ -3,7 +3,7 @@
 // the start-up chain runs inside the event loop.
 
 #include "app/appobject.h"
-#include "app/dialogs/dialogwindows.h"
+#include "base/dialogs/dialogwindows.h"
 #include "app/lifecycle/unhandledexception.h"
 #include "platform/guard.h"
 #include "platform/hugepages.h"

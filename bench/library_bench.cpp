@@ -21,9 +21,9 @@
 // ("songs dict" and "song data0") and of the playlist folder, and the songs
 // each search finds.
 #include "app/appobject.h"
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
@@ -31,8 +31,8 @@
 #include "model/songs/song.h"
 #include "platform/hugepages.h"
 #include "tests/model/songs/songgenerator.h"
-#include "ui/library/libfunctions.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/libfunctions.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 
 #include <QDir>

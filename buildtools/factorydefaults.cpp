@@ -10,9 +10,9 @@
 // recording artist (the built-in default is the user's own name) and the
 // flag that the factory tabs exist (they come with the tabs the set holds).
 #include "app/appobject.h"
-#include "app/settings/preffile.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/settings/preffile.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "platform/clock.h"
 #include "ui/kit/windowmod.h"
 

@@ -1,7 +1,7 @@
 // The composition editor's module state.
 #pragma once
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "composition/complayerprefs.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"

@@ -10,7 +10,7 @@
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/folderitem.h"
-#include "ui/decks/bpmlib.h"
+#include "model/tempomodes/bpmlib.h"
 
 #include <algorithm>
 #include <cmath>

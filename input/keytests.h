@@ -6,7 +6,7 @@
 // them.
 #pragma once
 
-#include "app/system/keyboardstate.h"
+#include "base/system/keyboardstate.h"
 #include "input/keys/modifierkeys.h"
 #include "platform/gui/keys.h"
 

@@ -5,8 +5,8 @@
 // them all.
 #include "media/audioinfo.h"
 
-#include "app/files/contentcompare.h"
-#include "app/files/safereplace.h"
+#include "base/files/contentcompare.h"
+#include "base/files/safereplace.h"
 #include "media/tagfilecopy.h"
 #include "platform/binarystream.h"
 #include "platform/memoryblock.h"

@@ -2,7 +2,7 @@
 // decoding of the largest picture held (MP4 cover art included).
 #include "media/audioinfo.h"
 
-#include "app/records/bmstream.h"
+#include "base/records/bmstream.h"
 #include "media/framerows.h"
 #include "platform/text.h"
 #include "platform/thread.h"

@@ -1,7 +1,7 @@
 #include "media/audioinfo.h"
 
-#include "app/files/audiofiletypes.h"
-#include "app/records/bmstream.h"
+#include "base/files/audiofiletypes.h"
+#include "base/records/bmstream.h"
 #include "media/framerows.h"
 #include "media/tagnumbers.h"
 #include "platform/text.h"

@@ -8,8 +8,8 @@
 // ISO-8859-1, 1 UTF-16 behind a byte order mark, 2 UTF-16 big-endian, 3 UTF-8.
 #include "media/audioinfo.h"
 
-#include "app/files/contentcompare.h"
-#include "app/records/bmstream.h"
+#include "base/files/contentcompare.h"
+#include "base/records/bmstream.h"
 #include "media/framerows.h"
 #include "media/tagnumbers.h"
 #include "platform/text.h"

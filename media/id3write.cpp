@@ -5,9 +5,9 @@
 // leaves it as it was.
 #include "media/audioinfo.h"
 
-#include "app/dialogs/messageboxes.h"
-#include "app/files/contentcompare.h"
-#include "app/files/safereplace.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/files/contentcompare.h"
+#include "base/files/safereplace.h"
 #include "media/tagfilecopy.h"
 #include "media/tagnumbers.h"
 #include "platform/binarystream.h"

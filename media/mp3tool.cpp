@@ -1,6 +1,6 @@
 #include "media/mp3tool.h"
 
-#include "app/records/bmstream.h"
+#include "base/records/bmstream.h"
 #include "platform/text.h"
 #include "platform/thread.h"
 

@@ -8,7 +8,7 @@
 // an atom that claims more than there is gives what there is.
 #include "media/audioinfo.h"
 
-#include "app/records/bmstream.h"
+#include "base/records/bmstream.h"
 #include "media/framerows.h"
 #include "media/mp4atom.h"
 #include "platform/text.h"

@@ -9,8 +9,8 @@
 // not nest within their parents, is refused with an error and left as it is.
 #include "media/audioinfo.h"
 
-#include "app/files/contentcompare.h"
-#include "app/files/safereplace.h"
+#include "base/files/contentcompare.h"
+#include "base/files/safereplace.h"
 #include "media/mp4atom.h"
 #include "media/tagfilecopy.h"
 #include "platform/binarystream.h"

@@ -3,9 +3,9 @@
 // the file's folder names.
 #include "media/audioinfo.h"
 
-#include "app/common/module1.h"
-#include "app/files/fileops.h"
-#include "app/settings/prefmo.h"
+#include "base/common/module1.h"
+#include "base/files/fileops.h"
+#include "base/settings/prefmo.h"
 #include "media/tagnumbers.h"
 #include "model/songs/song.h"
 #include "platform/text.h"

@@ -1,6 +1,6 @@
 #include "media/tagfilecopy.h"
 
-#include "app/files/safereplace.h"
+#include "base/files/safereplace.h"
 #include "platform/thread.h"
 
 #include <QFile>

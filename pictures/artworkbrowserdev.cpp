@@ -1,6 +1,6 @@
 #include "pictures/artworkbrowserdev.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "pictures/zembrioartworkitem.h"
 #include "platform/checked.h"
 #include "platform/numbers.h"

@@ -1,7 +1,7 @@
 #include "pictures/picmod.h"
 
-#include "app/files/audiofiletypes.h"
-#include "app/files/paths.h"
+#include "base/files/audiofiletypes.h"
+#include "base/files/paths.h"
 #include "model/songs/song.h"
 
 namespace picmod {

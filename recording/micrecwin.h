@@ -4,8 +4,8 @@
 // with the recording to new files itself.
 #pragma once
 
-#include "app/dialogs/messageboxes.h"
-#include "app/globals/globalobjects.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/globals/globalobjects.h"
 #include "composition/complayer.h"
 #include "platform/ref.h"
 

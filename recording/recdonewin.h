@@ -9,7 +9,7 @@
 #include "model/bridge/recsavedialogparams.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
-#include "ui/kit/recsettings.h"
+#include "model/bridge/recsettings.h"
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/widgets/bars/dtprogressbarsc.h"
 

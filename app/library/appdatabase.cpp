@@ -17,21 +17,21 @@
 // its songs index, are not cleaned while it is there.
 #include "app/appobject.h"
 
-#include "app/dialogs/messageboxes.h"
-#include "app/files/filegroup.h"
-#include "app/files/safereplace.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/files/filegroup.h"
+#include "base/files/safereplace.h"
 #include "app/library/playlistfiles.h"
-#include "app/records/libraryrecords.h"
-#include "app/records/songrecords.h"
-#include "app/settings/preffilest.h"
-#include "app/settings/prefmo.h"
+#include "base/records/libraryrecords.h"
+#include "base/records/songrecords.h"
+#include "base/settings/preffilest.h"
+#include "base/settings/prefmo.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/dcst.h"
 #include "model/songs/song.h"
 #include "platform/thread.h"
-#include "ui/library/libfunctions.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/libfunctions.h"
+#include "model/library/tabmodule.h"
 
 #include <algorithm>
 

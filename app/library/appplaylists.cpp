@@ -5,27 +5,27 @@
 // folder "playlists" followed by the library index holds the library's top
 // folders ("topfolders") and one file per playlist or folder, named by its
 // position and name. Every file is a settings record file of playlist
-// records (app/records/playlistrecords.h).
+// records (base/records/playlistrecords.h).
 #include "app/appobject.h"
 
-#include "app/files/filegroup.h"
-#include "app/files/foitem.h"
-#include "app/files/safereplace.h"
-#include "app/globals/globalobjects.h"
+#include "base/files/filegroup.h"
+#include "base/files/foitem.h"
+#include "base/files/safereplace.h"
+#include "base/globals/globalobjects.h"
 #include "app/library/playlistfiles.h"
-#include "app/records/libraryrecords.h"
-#include "app/records/playlistrecords.h"
-#include "app/records/records.h"
-#include "app/settings/preffilest.h"
-#include "app/settings/prefmo.h"
+#include "base/records/libraryrecords.h"
+#include "base/records/playlistrecords.h"
+#include "base/records/records.h"
+#include "base/settings/preffilest.h"
+#include "base/settings/prefmo.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plitli.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/thread.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/filebrowserplitli.h"
-#include "ui/library/libfunctions.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/libfunctions.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/topfolders.h"
 #include "ui/lists/plitlivie.h"
 

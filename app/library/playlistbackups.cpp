@@ -1,6 +1,6 @@
 #include "app/library/playlistbackups.h"
 
-#include "app/settings/folders/settingsfolders.h"
+#include "base/settings/folders/settingsfolders.h"
 #include "platform/folderitem.h"
 
 using platform::FolderItem;

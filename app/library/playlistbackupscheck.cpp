@@ -2,10 +2,10 @@
 // restore.
 #include "app/library/playlistbackups.h"
 
-#include "app/common/module1.h"
-#include "app/dialogs/messageboxes.h"
-#include "app/files/fileops.h"
-#include "app/settings/folders/settingsfolders.h"
+#include "base/common/module1.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/files/fileops.h"
+#include "base/settings/folders/settingsfolders.h"
 #include "platform/folderitem.h"
 #include "ui/kit/platform/choosers.h"
 

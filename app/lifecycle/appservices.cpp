@@ -3,15 +3,15 @@
 // double-click interval, the notes window and the named colour look-ups.
 #include "app/appobject.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "app/lifecycle/nowplayingfile.h"
-#include "app/system/device.h"
+#include "base/system/device.h"
 #include "model/effects/efftypes.h"
 #include "platform/folderitem.h"
 #include "platform/text.h"
 #include "ui/dialogs/edittextwin.h"
-#include "ui/effects/effparamdefine.h"
+#include "model/effects/effparamdefine.h"
 #include "ui/kit/platform/mbsrep.h"
 #include "ui/kit/windows/windowm.h"
 

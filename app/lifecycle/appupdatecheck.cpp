@@ -2,10 +2,10 @@
 // the silent check, the automatic check of the last start-up step and the
 // short version text.
 #include "app/appobject.h"
-#include "app/dialogs/messageboxes.h"
-#include "app/globals/globalsettings.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/globals/globalsettings.h"
 #include "app/lifecycle/versioncheck.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "ui/kit/dialogs/updatewin.h"
 
 void App::CheckVersion(std::int64_t mode)

@@ -3,7 +3,7 @@
 // event loop ends with status 0.
 #include "app/appobject.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 
 #include <QCoreApplication>
 

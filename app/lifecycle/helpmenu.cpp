@@ -2,9 +2,9 @@
 // the main window's menu dispatcher as the action text its drawn menu bar
 // produces, so both menus do one and the same thing.
 #include "app/appobject.h"
-#include "app/common/helppage.h"
-#include "app/dialogs/dialogwindows.h"
-#include "app/files/folders.h"
+#include "base/common/helppage.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/files/folders.h"
 #include "platform/exceptions.h"
 #include "platform/folderitem.h"
 #include "platform/gui/menubar.h"

@@ -1,8 +1,8 @@
 // The help command: the help window in front of the main window.
 #include "app/appobject.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
 #include "ui/dialogs/helpwin.h"
 #include "ui/kit/windowmod.h"
 #include "ui/main/maw.h"

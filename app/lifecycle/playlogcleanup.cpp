@@ -1,6 +1,6 @@
 // Removing old entries from the "Play Log" list once per start.
-#include "app/globals/globalobjects.h"
-#include "app/settings/loggingmodule.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/loggingmodule.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 

@@ -3,11 +3,11 @@
 // and the quit use.
 #include "app/appobject.h"
 
-#include "app/common/module1.h"
-#include "app/dialogs/messageboxes.h"
-#include "app/files/fileops.h"
+#include "base/common/module1.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/files/fileops.h"
 #include "app/lifecycle/folderdeletion.h"
-#include "app/settings/folders/settingsfolders.h"
+#include "base/settings/folders/settingsfolders.h"
 #include "platform/doevents.h"
 #include "platform/folderitem.h"
 #include "platform/text.h"

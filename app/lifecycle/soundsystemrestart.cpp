@@ -2,8 +2,8 @@
 // settings reach the engine.
 #include "app/appobject.h"
 
-#include "app/dialogs/messageboxes.h"
-#include "app/globals/globalsettings.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/globals/globalsettings.h"
 #include "composition/complayer.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/audiomodule.h"

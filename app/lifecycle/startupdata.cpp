@@ -4,13 +4,13 @@
 // folders.
 #include "app/appobject.h"
 
-#include "app/common/module1.h"
-#include "app/globals/globalaccessors.h"
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
-#include "app/globals/skincolors.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/common/module1.h"
+#include "base/globals/globalaccessors.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/globals/skincolors.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "composition/newfeatures.h"
 #include "model/bridge/amo.h"
 #include "model/lists/playlistkinds.h"
@@ -22,7 +22,7 @@
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/logmodule.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 void App::AfterRestoreDone()
 {

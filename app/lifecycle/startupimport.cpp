@@ -4,10 +4,10 @@
 // timer continues the chain once the import is done.
 #include "app/appobject.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "app/library/import/fileimportthread.h"
 #include "app/library/import/fileimportthreadhelptimer.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "ui/dialogs/winfilesetupwin.h"
 #include "ui/kit/widgets/checks/radiosc.h"
 #include "ui/library/folders/faddwin.h"

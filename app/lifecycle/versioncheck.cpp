@@ -1,8 +1,8 @@
 #include "app/lifecycle/versioncheck.h"
 
-#include "app/dialogs/dialogwindows.h"
-#include "app/common/webaddress.h"
-#include "app/settings/prefs.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/common/webaddress.h"
+#include "base/settings/prefs.h"
 
 #include <QDateTime>
 #include <QNetworkAccessManager>

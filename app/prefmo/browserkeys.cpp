@@ -1,8 +1,8 @@
 #include "app/prefmo/browserkeys.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
-#include "app/system/keyboardstate.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
+#include "base/system/keyboardstate.h"
 #include "platform/checked.h"
 #include "platform/exceptions.h"
 #include "ui/library/tabs/tabclass.h"

@@ -1,8 +1,8 @@
 #include "app/prefmo/drawnpointer.h"
 
 #include "app/appobject.h"
-#include "app/common/prefmotext.h"
-#include "app/settings/uimouse.h"
+#include "base/common/prefmotext.h"
+#include "base/settings/uimouse.h"
 #include "platform/gui/cursor.h"
 #include "tools/overlay/overlaymod.h"
 #include "ui/kit/gfx/pocture.h"

@@ -2,7 +2,7 @@
 // system pointer is hidden over the program's windows, the pointer picture
 // is drawn as the overlay of a host canvas, and the canvas's mouse input is
 // shifted by the configured offsets, so the interface acts where the drawn
-// pointer shows. The values come from app/settings/uimouse.h.
+// pointer shows. The values come from base/settings/uimouse.h.
 #pragma once
 
 #include "platform/ref.h"

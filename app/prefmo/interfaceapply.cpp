@@ -1,8 +1,8 @@
 #include "app/prefmo/interfaceapply.h"
 
 #include "app/appobject.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/uimouse.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/uimouse.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/gui/cursor.h"
 #include "platform/numbers.h"

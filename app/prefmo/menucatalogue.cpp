@@ -4,10 +4,10 @@
 #include "app/prefmo/menucatalogue.h"
 
 #include "app/appobject.h"
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "app/prefmo/menubuild.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "composition/complayermod.h"
 #include "model/transitions/transitionrotation.h"
 #include "tools/developer/terminals.h"

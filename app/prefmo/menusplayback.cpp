@@ -2,16 +2,16 @@
 // mode and restore copies, fades, documents, playlist control and export)
 // and "Mix" (buffering, microphone, recording, effects, song sampler,
 // prelisten options and the mix modes).
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "app/prefmo/menubuild.h"
 #include "app/prefmo/menucatalogue.h"
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/bridge/amo.h"
 #include "model/transitions/amixmodule.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/effects/mbandlim.h"
-#include "ui/library/playlistsaveopts.h"
+#include "model/lists/playlistsaveopts.h"
 #include "ui/main/mawra.h"
 
 using platform::Ref;

@@ -2,11 +2,11 @@
 // the library lists and the main playlist, artwork), "Decks" (deck keys,
 // deck and editor devices, wave displays) and "Devices" (collapsing and
 // hiding, the other devices, transition editor panels).
-#include "app/globals/globalaccessors.h"
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalaccessors.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "app/prefmo/menubuild.h"
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "input/zembriomidi.h"
 #include "model/transitions/mixsettings.h"
 #include "ui/kit/keybmod.h"

@@ -1,7 +1,7 @@
 // The module variables that the settings pass fills and the few kept by the
 // settings file's readers and the features, at their values before any
 // settings are applied.
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 
 namespace prefmo {
 

@@ -1,6 +1,6 @@
 #include "app/prefmo/notesexport.h"
 
-#include "app/files/safereplace.h"
+#include "base/files/safereplace.h"
 #include "model/lists/plit.h"
 #include "model/songs/notes.h"
 #include "model/songs/song.h"

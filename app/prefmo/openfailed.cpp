@@ -1,6 +1,6 @@
 #include "app/prefmo/openfailed.h"
 
-#include "app/files/paths.h"
+#include "base/files/paths.h"
 #include "model/lists/plit.h"
 
 namespace prefmo {

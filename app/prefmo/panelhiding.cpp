@@ -1,7 +1,7 @@
 #include "app/prefmo/panelhiding.h"
 
-#include "app/common/dictcopy.h"
-#include "app/common/prefmotext.h"
+#include "base/common/dictcopy.h"
+#include "base/common/prefmotext.h"
 #include "platform/gui/cursor.h"
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/host/pgui.h"

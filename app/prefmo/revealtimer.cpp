@@ -1,6 +1,6 @@
 #include "app/prefmo/revealtimer.h"
 
-#include "app/files/fileops.h"
+#include "base/files/fileops.h"
 #include "platform/folderitem.h"
 
 namespace prefmo {

@@ -1,7 +1,7 @@
 #include "app/prefmo/smallservices.h"
 
-#include "app/common/helppage.h"
-#include "app/common/messagetable.h"
+#include "base/common/helppage.h"
+#include "base/common/messagetable.h"
 #include "model/songs/song.h"
 #include "platform/dictionary.h"
 #include "platform/folderitem.h"

@@ -3,11 +3,11 @@
 // steps rely on earlier ones). Engine settings of a sound system that does
 // not exist yet are passed over by the bridge, which is why the start-up
 // runs the pass again once the audio runs.
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "app/prefmo/interfaceapply.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
-#include "app/settings/uimouse.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
+#include "base/settings/uimouse.h"
 #include "composition/complayermod.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/audiomodule.h"

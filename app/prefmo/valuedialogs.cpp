@@ -1,6 +1,6 @@
 #include "app/prefmo/valuedialogs.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/songs/notes.h"
 #include "platform/checked.h"
 #include "ui/kit/buttons/genbutsc.h"

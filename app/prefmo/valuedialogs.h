@@ -1,10 +1,10 @@
 // The entry points that open the small dialogs and route their answers: a
-// text asked for at once (valueAsk, in app/dialogs/valueask.h), a text
+// text asked for at once (valueAsk, in base/dialogs/valueask.h), a text
 // handed to the asking control, the captions of a button pair, a folder
 // choice that ends in a named action, and the editor of a grouping-type list.
 #pragma once
 
-#include "app/dialogs/valueask.h"
+#include "base/dialogs/valueask.h"
 #include "platform/ref.h"
 #include "platform/variant.h"
 

@@ -1,9 +1,9 @@
 #include "app/system/sleeptest.h"
 
 #include "app/appobject.h"
-#include "app/files/blankthread.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
+#include "base/files/blankthread.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
 #include "composition/complayer.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/audiomodule.h"

@@ -1,6 +1,6 @@
 #include "input/keys/keycapture.h"
 
-#include "app/system/keyboardstate.h"
+#include "base/system/keyboardstate.h"
 #include "input/keys/keynames.h"
 
 namespace Globals {

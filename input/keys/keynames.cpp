@@ -3,7 +3,7 @@
 #include "input/keychar.h"
 #include "input/keytests.h"
 
-#include "app/system/keyboardstate.h"
+#include "base/system/keyboardstate.h"
 
 #include <QChar>
 

@@ -1,8 +1,8 @@
 #include "input/zembriokeycodeclass.h"
 
 #include "app/appobject.h"
-#include "app/common/prefmotext.h"
-#include "app/system/keyboardstate.h"
+#include "base/common/prefmotext.h"
+#include "base/system/keyboardstate.h"
 #include "input/keys/actiondisplay.h"
 #include "input/keys/modifierkeys.h"
 #include "input/midiproperty.h"

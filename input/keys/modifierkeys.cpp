@@ -1,7 +1,7 @@
 #include "input/keys/modifierkeys.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/system/keyboardstate.h"
+#include "base/globals/globalobjects.h"
+#include "base/system/keyboardstate.h"
 #include "platform/dictionary.h"
 #include "platform/variant.h"
 #include "ui/kit/windows/carbapp.h"

@@ -2,8 +2,8 @@
 // scrolling of the MIDI handlers.
 #include "input/midi/midimod.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
 #include "composition/complayerview.h"
 #include "input/midiproperty.h"
 #include "model/decks/ppla.h"

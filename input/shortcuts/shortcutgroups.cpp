@@ -1,6 +1,6 @@
 #include "input/shortcuts/shortcutgroups.h"
 
-#include "app/common/texthelpers.h"
+#include "base/common/texthelpers.h"
 #include "input/keyshortcutcontainer.h"
 
 using platform::Dictionary;

@@ -1,8 +1,8 @@
 // Registration of the actions into the shortcut groups, the restore of the
 // first group's factory keys and the clean-up after the start-up's
 // registration pass.
-#include "app/common/dictcopy.h"
-#include "app/settings/prefs.h"
+#include "base/common/dictcopy.h"
+#include "base/settings/prefs.h"
 #include "input/keyshortcutcontainer.h"
 #include "input/shortcuts/shortcutgroups.h"
 

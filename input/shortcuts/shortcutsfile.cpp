@@ -2,10 +2,10 @@
 // per group its name, the count of its keyed shortcuts and each one's action
 // name and shortcut record. Shortcuts without a key are not written; the
 // registration at the next start gives them their factory key again.
-#include "app/common/dictcopy.h"
-#include "app/records/keyrecords.h"
-#include "app/settings/prefs.h"
-#include "app/settings/sectionfiles.h"
+#include "base/common/dictcopy.h"
+#include "base/records/keyrecords.h"
+#include "base/settings/prefs.h"
+#include "base/settings/sectionfiles.h"
 #include "input/keyshortcutcontainer.h"
 #include "input/shortcuts/shortcutgroups.h"
 

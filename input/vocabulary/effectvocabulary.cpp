@@ -2,7 +2,7 @@
 // effect switches and an enable for each of its two places of every effect.
 #include "input/vocabulary/vocabularyblocks.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/effects/effgrid.h"
 #include "model/effects/efftypes.h"
 #include "ui/kit/keybmod.h"

@@ -1,6 +1,6 @@
 // The factory keyboard shortcuts: the key every new entry of an action
 // starts with, in every shortcut group and after a restore of the defaults.
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "input/keyshortcutcontainer.h"
 #include "platform/text.h"
 

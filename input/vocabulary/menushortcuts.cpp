@@ -1,7 +1,7 @@
 // Menu commands as shortcut actions: every item of an application menu is
 // registered under "__" + menu name + " Menu: " + its text, so that a key
 // can run it as the menu command of the same text.
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "input/keyshortcutcontainer.h"
 #include "platform/text.h"
 #include "input/shortcuts/shortcutgroups.h"

@@ -3,8 +3,8 @@
 #include "input/vocabulary/vocabularyblocks.h"
 #include "input/vocabulary/vocabularyrows.h"
 
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "ui/sampler/sampslots.h"
 
 namespace vocabulary {

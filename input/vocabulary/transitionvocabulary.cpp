@@ -4,7 +4,7 @@
 #include "input/vocabulary/vocabularyblocks.h"
 #include "input/vocabulary/vocabularyrows.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "input/keyshortcutcontainer.h"
 #include "model/effects/efftypes.h"
 

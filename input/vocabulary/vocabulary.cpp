@@ -5,7 +5,7 @@
 #include "input/vocabulary/vocabularyrows.h"
 
 #include "app/prefmo/menucatalogue.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "ui/kit/keybmod.h"
 
 #include <array>

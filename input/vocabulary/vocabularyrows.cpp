@@ -1,6 +1,6 @@
 #include "input/vocabulary/vocabularyrows.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "input/keyshortcutcontainer.h"
 #include "input/shortcuts/shortcutgroups.h"
 

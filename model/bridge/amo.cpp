@@ -1,10 +1,10 @@
 // The state of the module amo that lives for the whole run.
 #include "model/bridge/amo.h"
 
-#include "app/system/device.h"
+#include "base/system/device.h"
 #include "platform/memoryblock.h"
 #include "recording/recdonewin.h"
-#include "ui/kit/recsettings.h"
+#include "model/bridge/recsettings.h"
 
 namespace amo {
 

@@ -4,7 +4,7 @@
 // tails that still ring after a transition.
 #include "model/bridge/amo.h"
 
-#include "app/dialogs/messageboxes.h"
+#include "base/dialogs/messageboxes.h"
 #include "model/bridge/audiomodule.h"
 #include "model/decks/ppla.h"
 #include "model/effects/effchain.h"
@@ -13,7 +13,7 @@
 #include "platform/doevents.h"
 #include "platform/softlib.h"
 #include "recording/bouncewin.h"
-#include "ui/kit/recsettings.h"
+#include "model/bridge/recsettings.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"

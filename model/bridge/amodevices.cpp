@@ -3,8 +3,8 @@
 // asks before it talks to a sound system.
 #include "model/bridge/amo.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/system/device.h"
+#include "base/globals/globalsettings.h"
+#include "base/system/device.h"
 #include "model/bridge/devices.h"
 #include "platform/softlib.h"
 #include "vorta.h"

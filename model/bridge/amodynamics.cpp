@@ -2,7 +2,7 @@
 // its meters, and the decks' read-ahead.
 #include "model/bridge/amo.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "platform/softlib.h"
 #include "vorta.h"
 

@@ -4,8 +4,8 @@
 #include "model/bridge/amo.h"
 
 #include "app/appobject.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "model/bridge/eqmodule.h"
 #include "platform/softlib.h"
 #include "ui/main/mawra.h"

@@ -2,8 +2,8 @@
 // back to working values.
 #include "model/bridge/amo.h"
 
-#include "app/dialogs/messageboxes.h"
-#include "app/settings/prefmo.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/settings/prefmo.h"
 #include "composition/complayer.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplasettings.h"

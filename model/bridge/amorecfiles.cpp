@@ -5,13 +5,13 @@
 // sample data is complete.
 #include "model/bridge/amo.h"
 
-#include "app/dialogs/messageboxes.h"
-#include "app/files/contentcompare.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/files/contentcompare.h"
 #include "model/bridge/recsavedialogparams.h"
 #include "platform/binarystream.h"
 #include "platform/folderitem.h"
 #include "recording/recdonewin.h"
-#include "ui/kit/recsettings.h"
+#include "model/bridge/recsettings.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,8 +4,8 @@
 // review window given it, or RecDelete, which frees it.
 #include "model/bridge/amo.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
 #include "model/bridge/pconv.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
@@ -13,7 +13,7 @@
 #include "recording/recdonewin.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/kit/recsettings.h"
+#include "model/bridge/recsettings.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 #include "vorta.h"

@@ -1,7 +1,7 @@
 // Reloading the songs on the two main decks with fresh decoder instances.
 #include "model/bridge/amo.h"
 
-#include "app/dialogs/messageboxes.h"
+#include "base/dialogs/messageboxes.h"
 #include "model/bridge/filemod.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

@@ -3,7 +3,7 @@
 // the reduced mode of the sound systems.
 #include "model/bridge/amo.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/bridge/audiomodule.h"
 #include "platform/checked.h"
 #include "platform/softlib.h"

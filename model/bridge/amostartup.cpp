@@ -3,10 +3,10 @@
 // the release of the device layer at quit.
 #include "model/bridge/amo.h"
 
-#include "app/dialogs/messageboxes.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
-#include "app/system/keyboardstate.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
+#include "base/system/keyboardstate.h"
 #include "composition/newfeatures.h"
 #include "model/bridge/audiomodule.h"
 #include "model/bridge/devices.h"
@@ -20,7 +20,7 @@
 #include "platform/softlib.h"
 #include "ui/dialogs/audiosetupwin.h"
 #include "ui/effects/mbandlim.h"
-#include "ui/kit/recsettings.h"
+#include "model/bridge/recsettings.h"
 #include "ui/sampler/samplerclass.h"
 #include "vorta.h"
 

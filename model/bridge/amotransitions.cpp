@@ -6,7 +6,7 @@
 
 #include "model/transitions/mixsettings.h"
 #include "model/decks/ppla.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "platform/memoryblock.h"
 #include "platform/softlib.h"
 #include "ui/main/mawra.h"

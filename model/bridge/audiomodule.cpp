@@ -1,7 +1,7 @@
 #include "model/bridge/audiomodule.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
 #include "model/bridge/amo.h"
 #include "platform/checked.h"
 #include "platform/softlib.h"

@@ -1,7 +1,7 @@
 #include "model/bridge/eqmodule.h"
 
-#include "app/settings/preffile.h"
-#include "app/settings/prefs.h"
+#include "base/settings/preffile.h"
+#include "base/settings/prefs.h"
 
 namespace EQModule {
 

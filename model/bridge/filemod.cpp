@@ -2,17 +2,17 @@
 // engine's decoder module, decode-ahead list and memory pool.
 #include "model/bridge/filemod.h"
 
-#include "app/files/folders.h"
-#include "app/files/foitem.h"
-#include "app/settings/prefs.h"
-#include "app/system/keyboardstate.h"
-#include "app/system/systemqueries.h"
+#include "base/files/folders.h"
+#include "base/files/foitem.h"
+#include "base/settings/prefs.h"
+#include "base/system/keyboardstate.h"
+#include "base/system/systemqueries.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/pconv.h"
 #include "model/songs/song.h"
 #include "platform/softlib.h"
 #include "platform/text.h"
-#include "ui/kit/resources/textinputstreamfo.h"
+#include "base/records/textinputstreamfo.h"
 #include "vorta.h"
 
 #include <algorithm>

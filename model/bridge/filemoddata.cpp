@@ -2,8 +2,8 @@
 // samples, and a file's length and sample rate asked of the engine.
 #include "model/bridge/filemod.h"
 
-#include "app/files/audiofiletypes.h"
-#include "app/files/paths.h"
+#include "base/files/audiofiletypes.h"
+#include "base/files/paths.h"
 #include "app/library/songfromfile.h"
 #include "composition/audiodata.h"
 #include "model/bridge/decoderbounds.h"

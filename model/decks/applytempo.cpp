@@ -2,7 +2,7 @@
 // entries of the main playlist, so that each loads again with it.
 #include "model/transitions/playbackoptions.h"
 
-#include "app/dialogs/messageboxes.h"
+#include "base/dialogs/messageboxes.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"

@@ -2,7 +2,7 @@
 // small operations on the loaded file.
 #include "model/decks/ppla.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/bridge/decoderbounds.h"
 #include "model/bridge/pconv.h"
 #include "model/decks/pplarecords.h"
@@ -14,7 +14,7 @@
 #include "model/transitions/mixsettings.h"
 #include "platform/clock.h"
 #include "platform/softlib.h"
-#include "ui/decks/bpmlib.h"
+#include "model/tempomodes/bpmlib.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/mainadjustmodule.h"
 #include "vorta.h"

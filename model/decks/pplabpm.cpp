@@ -1,6 +1,6 @@
 // The BPM of a deck: taken from the loaded entry, sent to the engine, and
 // stored when the user finds or taps a new one.
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"

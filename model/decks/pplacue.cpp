@@ -1,7 +1,7 @@
 // The deck's start time, cueing and the automatic start point.
 #include "model/decks/ppla.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/pconv.h"
 #include "model/lists/plit.h"

@@ -6,7 +6,7 @@
 // mix point. Type 0 clears the block.
 #include "model/decks/ppla.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/pplarecords.h"
 #include "model/lists/plit.h"
 #include "model/transitions/mixsettings.h"

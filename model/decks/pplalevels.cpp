@@ -2,7 +2,7 @@
 // the silent A/B section.
 #include "model/decks/ppla.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/bridge/pconv.h"
 #include "model/decks/pplastate.h"
 #include "platform/checked.h"

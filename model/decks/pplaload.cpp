@@ -4,9 +4,9 @@
 // the file in the video window.
 #include "model/decks/ppla.h"
 
-#include "app/dialogs/messageboxes.h"
-#include "app/files/audiofiletypes.h"
-#include "app/files/filelookup.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/files/audiofiletypes.h"
+#include "base/files/filelookup.h"
 #include "composition/clstreaminfo.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"

@@ -3,7 +3,7 @@
 // whether that was enough for the play to count.
 #include "model/decks/pplarecords.h"
 
-#include "app/settings/loggingmodule.h"
+#include "base/settings/loggingmodule.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "platform/clock.h"

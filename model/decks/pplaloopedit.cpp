@@ -3,7 +3,7 @@
 // the loop that plays as well.
 #include "model/decks/ppla.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/decks/pplasettings.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"

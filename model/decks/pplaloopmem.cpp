@@ -3,8 +3,8 @@
 // through the track.
 #include "model/decks/ppla.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"
 #include "model/songs/bookmarks.h"

@@ -1,8 +1,8 @@
 // The deck's level controls from its deck state to its engine players:
 // volume with its fader curve and mute, gain, automatic gain, pan and mono,
 // the headphone routing of decks A and B, and the microphone input.
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"

@@ -3,9 +3,9 @@
 // the entry's deck state.
 #include "model/decks/ppla.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/decoderbounds.h"
 #include "model/bridge/filemod.h"

@@ -2,7 +2,7 @@
 // flag.
 #include "model/decks/ppla.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/pplasettings.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

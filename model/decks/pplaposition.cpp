@@ -2,8 +2,8 @@
 // reverse play, the forward/backward search, the brake and the pitch bend.
 #include "model/decks/ppla.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"
 #include "model/songs/bookmarks.h"

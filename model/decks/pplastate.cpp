@@ -2,7 +2,7 @@
 // from one record to another.
 #include "model/decks/pplastate.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/decks/ppla.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effepres.h"

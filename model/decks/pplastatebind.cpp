@@ -2,7 +2,7 @@
 // first use of the entry, or the deck's default state while it holds none;
 // and the deck's registration with that state, through which the state's
 // setters reach it.
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"

@@ -4,7 +4,7 @@
 // end); the stream information of a composition layer.
 #include "model/decks/pplastate.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "composition/clstreaminfo.h"
 #include "model/decks/ppla.h"
 #include "model/effects/effchain.h"

@@ -1,7 +1,7 @@
 // Tempo, rate and pitch of a deck: what the deck sends to its engine players
 // as a rate and a time-stretch setting, the slider ranges, the constant tempo
 // of decks A and B, and the tempo modes.
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/bridge/pconv.h"
 #include "model/transitions/playbackoptions.h"
 #include "model/decks/ppla.h"

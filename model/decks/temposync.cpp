@@ -2,7 +2,7 @@
 // length that fits the leader's loop.
 #include "model/transitions/playbackoptions.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"

@@ -9,7 +9,7 @@
 #include "platform/scopeexit.h"
 #include "platform/text.h"
 #include "ui/effects/effpresetin.h"
-#include "ui/transitions/pointarr.h"
+#include "model/transitions/pointarr.h"
 
 #include <algorithm>
 

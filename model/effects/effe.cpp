@@ -1,7 +1,7 @@
 #include "model/effects/effe.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefmo.h"
 #include "composition/effectdefaultstore.h"
 #include "model/bridge/amo.h"
 #include "model/effects/effchain.h"
@@ -15,12 +15,12 @@
 #include "ui/effects/effchainpdisplay.h"
 #include "ui/effects/effedisp.h"
 #include "ui/effects/effeparamdefinition.h"
-#include "ui/effects/effparamdefine.h"
+#include "model/effects/effparamdefine.h"
 #include "ui/effects/effpresetin.h"
 #include "ui/effects/reverbp.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
-#include "ui/transitions/pointarr.h"
+#include "model/transitions/pointarr.h"
 #include "vorta.h"
 
 #include <algorithm>

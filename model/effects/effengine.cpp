@@ -1,6 +1,6 @@
 #include "model/effects/effengine.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/bridge/amo.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effgrid.h"

@@ -4,7 +4,7 @@
 #include "platform/checked.h"
 #include "platform/format.h"
 #include "platform/text.h"
-#include "ui/effects/effparamdefine.h"
+#include "model/effects/effparamdefine.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "model/effects/pointarrc.h"
 #include "platform/checked.h"
 #include "ui/effects/effpresetin.h"
-#include "ui/transitions/pointarr.h"
+#include "model/transitions/pointarr.h"
 #include "ui/transitions/smpmod.h"
 
 #include <algorithm>

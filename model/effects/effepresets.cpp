@@ -9,8 +9,8 @@
 #include "platform/softlib.h"
 #include "ui/effects/effedisp.h"
 #include "ui/effects/effpresetin.h"
-#include "ui/effects/pointxylist.h"
-#include "ui/transitions/pointarr.h"
+#include "model/effects/pointxylist.h"
+#include "model/transitions/pointarr.h"
 #include "vorta.h"
 
 using platform::At;

@@ -1,6 +1,6 @@
 #include "model/effects/effgrid.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "composition/complayerview.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"

@@ -1,7 +1,7 @@
 #include "model/effects/effm.h"
 
-#include "app/records/bmstream.h"
-#include "app/records/records.h"
+#include "base/records/bmstream.h"
+#include "base/records/records.h"
 #include "model/effects/effepres.h"
 #include "ui/effects/effpresetin.h"
 

@@ -4,8 +4,8 @@
 #include "model/effects/pointarrc.h"
 #include "platform/checked.h"
 #include "ui/effects/effpresetin.h"
-#include "ui/effects/pointxylist.h"
-#include "ui/transitions/pointarr.h"
+#include "model/effects/pointxylist.h"
+#include "model/transitions/pointarr.h"
 
 using platform::At;
 using platform::Ref;

@@ -1,7 +1,7 @@
 #include "model/effects/effpresetlist.h"
 
 #include "app/appobject.h"
-#include "app/dialogs/messageboxes.h"
+#include "base/dialogs/messageboxes.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effepres.h"
 #include "model/lists/plitli.h"

@@ -4,7 +4,7 @@
 #include "platform/checked.h"
 #include "platform/text.h"
 #include "ui/effects/effedisp.h"
-#include "ui/effects/effparamdefine.h"
+#include "model/effects/effparamdefine.h"
 #include "ui/kit/menus/dmenu.h"
 
 #include <array>

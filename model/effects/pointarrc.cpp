@@ -1,7 +1,7 @@
 #include "model/effects/pointarrc.h"
 
-#include "app/records/bmstream.h"
-#include "ui/transitions/pointarr.h"
+#include "base/records/bmstream.h"
+#include "model/transitions/pointarr.h"
 
 using platform::New;
 using platform::Ref;

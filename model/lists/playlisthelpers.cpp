@@ -2,7 +2,7 @@
 // for edited transitions.
 #include "model/transitions/playbackoptions.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/transitions/fadtem.h"

@@ -1,7 +1,7 @@
 #include "model/lists/plit.h"
 
-#include "app/files/filelookup.h"
-#include "app/files/paths.h"
+#include "base/files/filelookup.h"
+#include "base/files/paths.h"
 #include "media/audioinfo.h"
 #include "model/songs/song.h"
 #include "platform/checked.h"

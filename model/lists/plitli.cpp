@@ -6,8 +6,8 @@
 #include "platform/checked.h"
 #include "platform/text.h"
 #include "platform/thread.h"
-#include "ui/library/libfunctions.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/libfunctions.h"
+#include "model/library/tabmodule.h"
 
 #include <algorithm>
 #include <numeric>

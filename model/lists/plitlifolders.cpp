@@ -2,16 +2,16 @@
 // the library, and its change stamps.
 #include "model/lists/plitli.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/dictionary.h"
 #include "model/transitions/ttransi.h"
 #include "platform/clock.h"
 #include "ui/library/filebrowserplitli.h"
-#include "ui/library/groupings/folderstructure.h"
+#include "model/library/folderstructure.h"
 #include "ui/library/sourcesext.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/main/mawra.h"
 
 #include <QSet>

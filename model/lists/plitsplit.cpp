@@ -1,8 +1,8 @@
 // Split points of an entry and its two transition samples.
 #include "model/lists/plit.h"
 
-#include "app/dialogs/messageboxes.h"
-#include "app/globals/globalsettings.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/globals/globalsettings.h"
 #include "platform/checked.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // What an entry shows in the columns of a song list.
 #include "model/lists/plit.h"
 
-#include "app/common/numbertext.h"
-#include "app/common/timetext.h"
-#include "app/settings/prefmo.h"
+#include "base/common/numbertext.h"
+#include "base/common/timetext.h"
+#include "base/settings/prefmo.h"
 #include "model/songs/song.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "model/lists/sourceplaylists.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/text.h"

@@ -1,6 +1,6 @@
 #include "model/songs/bookmarks.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 
 #include <cmath>
 

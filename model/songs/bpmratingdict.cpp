@@ -1,9 +1,9 @@
 #include "model/songs/bpmratingdict.h"
 
-#include "app/common/module1.h"
-#include "app/files/safereplace.h"
-#include "app/records/bmstream.h"
-#include "app/settings/prefs.h"
+#include "base/common/module1.h"
+#include "base/files/safereplace.h"
+#include "base/records/bmstream.h"
+#include "base/settings/prefs.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/binarystream.h"

@@ -1,16 +1,16 @@
 #include "model/songs/dcst.h"
 
-#include "app/records/dictrecords.h"
-#include "app/records/records.h"
-#include "app/settings/preffilest.h"
+#include "base/records/dictrecords.h"
+#include "base/records/records.h"
+#include "base/settings/preffilest.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "platform/checked.h"
 #include "platform/thread.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 #include <unordered_set>
 

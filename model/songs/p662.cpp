@@ -1,7 +1,7 @@
 #include "model/songs/p662.h"
 
-#include "app/records/bmstream.h"
-#include "app/records/records.h"
+#include "base/records/bmstream.h"
+#include "base/records/records.h"
 
 namespace p662 {
 

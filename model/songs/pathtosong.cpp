@@ -1,14 +1,14 @@
 // The song for a path or a file that enters from outside the library.
 #include "model/songs/song.h"
 
-#include "app/files/audiofiletypes.h"
-#include "app/files/filelookup.h"
+#include "base/files/audiofiletypes.h"
+#include "base/files/filelookup.h"
 #include "media/audioinfo.h"
 #include "platform/dictionary.h"
 #include "pictures/picmod.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/library/libfunctions.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/libfunctions.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/songlistsc.h"
 
 using platform::FolderItem;

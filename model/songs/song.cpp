@@ -1,6 +1,6 @@
 #include "model/songs/song.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/songs/bookmarks.h"
 #include "model/songs/dcst.h"
 #include "model/songs/notes.h"

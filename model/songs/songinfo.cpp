@@ -1,8 +1,8 @@
 // Song information, entry captions and the closest tempo.
 #include "model/transitions/playbackoptions.h"
 
-#include "app/common/timetext.h"
-#include "app/dialogs/dialogwindows.h"
+#include "base/common/timetext.h"
+#include "base/dialogs/dialogwindows.h"
 #include "model/lists/plit.h"
 #include "model/songs/dcst.h"
 #include "model/songs/song.h"

@@ -2,14 +2,14 @@
 // browser.
 #include "model/songs/song.h"
 
-#include "app/files/filelookup.h"
+#include "base/files/filelookup.h"
 #include "app/library/songfromfile.h"
 #include "model/lists/plit.h"
 #include "model/songs/dcst.h"
 #include "platform/text.h"
 #include "platform/volumes.h"
 #include "ui/library/filebrowserplitli.h"
-#include "ui/library/libfunctions.h"
+#include "model/library/libfunctions.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"
 

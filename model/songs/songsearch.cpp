@@ -3,12 +3,12 @@
 // lowercased field texts, kept ready (searchfieldtexts.h).
 #include "model/songs/song.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/searchfieldtexts.h"
 #include "platform/thread.h"
-#include "ui/library/libfunctions.h"
+#include "model/library/libfunctions.h"
 #include "ui/lists/plitlivie.h"
 
 using platform::Ref;

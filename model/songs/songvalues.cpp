@@ -1,10 +1,10 @@
 // What a song shows in the columns of a song list.
 #include "model/songs/song.h"
 
-#include "app/common/module1.h"
-#include "app/common/numbertext.h"
-#include "app/common/timetext.h"
-#include "app/settings/prefmo.h"
+#include "base/common/module1.h"
+#include "base/common/numbertext.h"
+#include "base/common/timetext.h"
+#include "base/settings/prefmo.h"
 #include "platform/text.h"
 #include "platform/thread.h"
 #include "platform/gui/fonts.h"

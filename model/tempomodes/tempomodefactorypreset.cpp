@@ -1,9 +1,9 @@
 #include "model/tempomodes/tempomodefactorypreset.h"
 
-#include "app/files/foitem.h"
-#include "app/files/safereplace.h"
-#include "app/records/bmstream.h"
-#include "app/settings/prefmo.h"
+#include "base/files/foitem.h"
+#include "base/files/safereplace.h"
+#include "base/records/bmstream.h"
+#include "base/settings/prefmo.h"
 #include "model/tempomodes/tempomodedefine.h"
 #include "model/tempomodes/tempomodedefineitem.h"
 #include "model/tempomodes/tempomodedefineparams.h"

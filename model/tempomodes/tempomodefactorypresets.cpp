@@ -1,9 +1,9 @@
 #include "model/tempomodes/tempomodefactorypresets.h"
 
-#include "app/dialogs/valueask.h"
-#include "app/files/fileops.h"
-#include "app/files/foitem.h"
-#include "app/files/folders.h"
+#include "base/dialogs/valueask.h"
+#include "base/files/fileops.h"
+#include "base/files/foitem.h"
+#include "base/files/folders.h"
 #include "model/tempomodes/tempomodedefine.h"
 #include "model/tempomodes/tempomodefactorypreset.h"
 #include "platform/folderitem.h"

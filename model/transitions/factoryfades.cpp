@@ -1,7 +1,7 @@
 // The factory fade templates, and the start-up step that puts them in place of
 // a settings folder's missing or never-created templates.
 #include "app/appobject.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/transitions/fadtem.h"
 #include "model/transitions/fadtemlist.h"
 

@@ -1,8 +1,8 @@
 // Fade templates and the values of their curves.
 #include "model/transitions/fadtem.h"
 
-#include "app/files/contentcompare.h"
-#include "app/settings/prefmo.h"
+#include "base/files/contentcompare.h"
+#include "base/settings/prefmo.h"
 #include "model/transitions/ttransi.h"
 #include "platform/folderitem.h"
 

@@ -3,7 +3,7 @@
 // quiet flag first: set (as the settings read calls them), it only stores the
 // value; cleared, it also brings in line what shows or uses the value. The
 // interface's part of that goes through the refresh hook
-// (app/globals/interfacerefresh.h).
+// (base/globals/interfacerefresh.h).
 #pragma once
 
 #include "platform/ref.h"

@@ -5,7 +5,7 @@
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"
 #include "platform/checked.h"
-#include "ui/library/playlistsaveopts.h"
+#include "model/lists/playlistsaveopts.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"
 

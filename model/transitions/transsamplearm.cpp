@@ -5,7 +5,7 @@
 // sample. Every call sends the full set again, so calls may repeat freely.
 #include "model/transitions/transsamples.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/transitions/playbackoptions.h"

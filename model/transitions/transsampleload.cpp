@@ -6,8 +6,8 @@
 // finds everything in place opens no file and rebuilds no chain.
 #include "model/transitions/transsamples.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplarecords.h"
 #include "model/effects/effchain.h"

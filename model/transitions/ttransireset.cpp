@@ -1,7 +1,7 @@
 #include "model/transitions/ttransireset.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
 #include "model/bridge/decoderbounds.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"

@@ -1,6 +1,6 @@
 #include "model/transitions/ttransiresetlist.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

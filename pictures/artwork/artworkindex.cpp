@@ -7,10 +7,10 @@
 // first.
 #include "pictures/artwork/artworkindex.h"
 
-#include "app/files/fileops.h"
-#include "app/records/records.h"
-#include "app/settings/folders/settingsfolders.h"
-#include "app/settings/prefs.h"
+#include "base/files/fileops.h"
+#include "base/records/records.h"
+#include "base/settings/folders/settingsfolders.h"
+#include "base/settings/prefs.h"
 #include "platform/binarystream.h"
 #include "platform/dictionary.h"
 #include "platform/folderitem.h"

@@ -8,7 +8,7 @@
 // the picture; records above it are passed by their length.
 #include "pictures/zembrioartworkitem.h"
 
-#include "app/records/records.h"
+#include "base/records/records.h"
 #include "pictures/artwork/artworkcache.h"
 #include "pictures/artwork/zembrioartworksfile.h"
 #include "platform/binarystream.h"

@@ -5,7 +5,7 @@
 // passed over without opening any file.
 #include "pictures/artwork/artworkscan.h"
 
-#include "app/files/blankthread.h"
+#include "base/files/blankthread.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
@@ -16,7 +16,7 @@
 #include "platform/clock.h"
 #include "platform/usercancel.h"
 #include "ui/kit/gfx/pocture.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"

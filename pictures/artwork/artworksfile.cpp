@@ -7,7 +7,7 @@
 // again after a restart instead of hiding behind the broken one.
 #include "pictures/artwork/zembrioartworksfile.h"
 
-#include "app/settings/folders/settingsfolders.h"
+#include "base/settings/folders/settingsfolders.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
@@ -17,7 +17,7 @@
 #include "platform/dictionary.h"
 #include "platform/folderitem.h"
 #include "ui/kit/gfx/pocture.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 using platform::BinaryStream;
 using platform::New;

@@ -3,7 +3,7 @@
 // settings, and the values a test keeps to give them back as it ends.
 #pragma once
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 #include "platform/softlib.h"

@@ -3,11 +3,11 @@
 // the record fuzz target run every one of them over the same bytes.
 #pragma once
 
-#include "app/records/bmstream.h"
-#include "app/records/entryrecords.h"
-#include "app/records/imgrecords.h"
-#include "app/records/noterecords.h"
-#include "app/records/songrecords.h"
+#include "base/records/bmstream.h"
+#include "base/records/entryrecords.h"
+#include "base/records/imgrecords.h"
+#include "base/records/noterecords.h"
+#include "base/records/songrecords.h"
 #include "model/songs/song.h"
 #include "platform/ref.h"
 

@@ -3,9 +3,9 @@
 // scripts/make-record-fixtures.
 #pragma once
 
-#include "app/records/bmstream.h"
-#include "app/records/devicerecords.h"
-#include "app/system/device.h"
+#include "base/records/bmstream.h"
+#include "base/records/devicerecords.h"
+#include "base/system/device.h"
 #include "apptest.h"
 #include "platform/memoryblock.h"
 

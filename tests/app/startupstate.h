@@ -4,13 +4,13 @@
 #pragma once
 
 #include "app/appobject.h"
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefmo.h"
 #include "composition/effectdefaultstore.h"
 #include "model/effects/effgrid.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plitli.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 namespace startupstate {
 

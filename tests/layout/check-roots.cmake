@@ -1,4 +1,4 @@
-# Fails when a source file stands directly in engine/, model/ or app/ rather
+# Fails when a source file stands directly in engine/, base/, model/ or app/ rather
 # than in the concern folder it belongs to. Only the files that serve the
 # whole module may stay at its root.
 #   cmake -DZEMBRIO_SOURCE_DIR=<repository> -P check-roots.cmake
@@ -9,11 +9,12 @@ if(NOT ZEMBRIO_SOURCE_DIR)
 endif()
 
 set(allowed_engine)
+set(allowed_base)
 set(allowed_model)
 set(allowed_app main.cpp appobject.h appobject.cpp)
 
 set(faults)
-foreach(module engine model app)
+foreach(module engine base model app)
   if(NOT IS_DIRECTORY "${ZEMBRIO_SOURCE_DIR}/${module}")
     list(APPEND faults "${module}/ is missing")
     continue()
@@ -33,4 +34,4 @@ if(faults)
   list(JOIN faults "\n  " listed)
   message(FATAL_ERROR "${count} source files stand at a module's root instead of in a concern folder:\n  ${listed}")
 endif()
-message(STATUS "engine/, model/ and app/ hold no stray source files at their roots")
+message(STATUS "engine/, base/, model/ and app/ hold no stray source files at their roots")

@@ -24,8 +24,7 @@ import sys
 # unless they are named themselves.
 LAYERS = [
     ("engine and platform", ["engine", "platform"]),
-    ("foundation", ["app/settings", "app/records", "app/globals", "app/files", "app/common",
-                    "app/system", "app/dialogs"]),
+    ("foundation", ["base"]),
     ("model", ["model"]),
     ("application", ["app", "media", "pictures", "input", "composition", "recording"]),
     ("interface kit", ["ui/kit"]),

@@ -2,7 +2,7 @@
 // streams laid out frame by frame.
 #include "tagtest.h"
 
-#include "app/records/bmstream.h"
+#include "base/records/bmstream.h"
 #include "media/durationretrieve.h"
 #include "media/mp3tool.h"
 

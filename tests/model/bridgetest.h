@@ -4,12 +4,12 @@
 // and fake devices for the recording stand-in engine.
 #pragma once
 
-#include "app/dialogs/dialogwindows.h"
-#include "app/dialogs/scriptedwindows.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
-#include "app/system/device.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
+#include "base/system/device.h"
 #include "effectstest.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/audiomodule.h"
@@ -20,7 +20,7 @@
 #include "model/songs/dcst.h"
 #include "platform/clock.h"
 #include "ui/effects/mbandlim.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/main/mawra.h"
 #include "ui/sampler/samplerclass.h"
 

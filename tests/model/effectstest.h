@@ -2,8 +2,8 @@
 // from, parameter definitions made in code, and envelopes with points.
 #pragma once
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "composition/effectdefaultstore.h"
 #include "model/bridge/amo.h"
 #include "model/effects/effe.h"
@@ -13,9 +13,9 @@
 #include "platform/exceptions.h"
 #include "platform/ref.h"
 #include "tests/platform/qstring_printer.h"
-#include "ui/effects/effparamdefine.h"
-#include "ui/effects/pointxylist.h"
-#include "ui/transitions/pointarr.h"
+#include "model/effects/effparamdefine.h"
+#include "model/effects/pointxylist.h"
+#include "model/transitions/pointarr.h"
 
 #include <QString>
 

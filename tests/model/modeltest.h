@@ -5,10 +5,10 @@
 #pragma once
 
 #include "app/appobject.h"
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "app/library/playlistfiles.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/dcst.h"
@@ -17,8 +17,8 @@
 #include "platform/dictionary.h"
 #include "tests/app/apptest.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/library/libfunctions.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/libfunctions.h"
+#include "model/library/tabmodule.h"
 #include "ui/main/mawra.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // decoders whose bounds a test sets; and a main song list of entries.
 #pragma once
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/bridge/decoderbounds.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"

@@ -3,7 +3,7 @@
 // state, with the deck as the state's GUI player.
 #pragma once
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "platform/checked.h"

@@ -6,7 +6,7 @@
 // needs after making one.
 #pragma once
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plitli.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/lists/plitlivie.h"

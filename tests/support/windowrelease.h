@@ -6,7 +6,7 @@
 // when the last reference does.
 #pragma once
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "composition/complayer.h"
 #include "composition/complayerview.h"
 #include "model/decks/ppla.h"

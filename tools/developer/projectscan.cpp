@@ -4,9 +4,9 @@
 // each line into a name and a value; it changes no entry of the list.
 #include "tools/developer/tasklistsc.h"
 
-#include "app/common/module1.h"
-#include "app/common/texthelpers.h"
-#include "app/dialogs/messageboxes.h"
+#include "base/common/module1.h"
+#include "base/common/texthelpers.h"
+#include "base/dialogs/messageboxes.h"
 #include "platform/binarystream.h"
 #include "platform/folderitem.h"
 #include "tools/wording/textreplace.h"

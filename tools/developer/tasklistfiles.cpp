@@ -1,11 +1,11 @@
 // The task list's two files in the settings folder's "written".
 #include "tools/developer/tasklistsc.h"
 
-#include "app/files/fileops.h"
-#include "app/files/safereplace.h"
-#include "app/records/columnrecords.h"
-#include "app/records/records.h"
-#include "app/settings/folders/settingsfolders.h"
+#include "base/files/fileops.h"
+#include "base/files/safereplace.h"
+#include "base/records/columnrecords.h"
+#include "base/records/records.h"
+#include "base/settings/folders/settingsfolders.h"
 #include "platform/binarystream.h"
 #include "platform/folderitem.h"
 

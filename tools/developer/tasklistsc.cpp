@@ -1,7 +1,7 @@
 // The task list's drawing, keys and editing.
 #include "tools/developer/tasklistsc.h"
 
-#include "app/dialogs/messageboxes.h"
+#include "base/dialogs/messageboxes.h"
 #include "tools/developer/ver75add.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"

@@ -1,7 +1,7 @@
 #include "tools/developer/terminals.h"
 
-#include "app/dialogs/dialogwindows.h"
-#include "app/files/folders.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/files/folders.h"
 #include "platform/exceptions.h"
 #include "platform/folderitem.h"
 #include "platform/textstream.h"

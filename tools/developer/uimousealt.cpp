@@ -1,7 +1,7 @@
 #include "tools/developer/uimousealt.h"
 
 #include "app/prefmo/drawnpointer.h"
-#include "app/settings/uimouse.h"
+#include "base/settings/uimouse.h"
 #include "platform/exceptions.h"
 #include "ui/kit/host/pgui.h"
 

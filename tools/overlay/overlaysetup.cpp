@@ -3,7 +3,7 @@
 // Return its second (index 1).
 #include "tools/overlay/overlaymod.h"
 
-#include "app/dialogs/messageboxes.h"
+#include "base/dialogs/messageboxes.h"
 #include "platform/folderitem.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/skin/fills.h"

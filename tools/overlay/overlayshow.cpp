@@ -1,7 +1,7 @@
 // Showing and closing the overlay window, and the index setting.
 #include "tools/overlay/overlaymod.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "tools/overlay/overlaywin.h"
 
 namespace overlayMod {

@@ -1,6 +1,6 @@
 #include "tools/overlay/overlaywin.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "platform/clock.h"
 #include "platform/guard.h"
 #include "platform/gui/dragitem.h"

@@ -1,6 +1,6 @@
 #include "tools/wording/textreplace.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "platform/dictionary.h"
 #include "tools/wording/wordreplacementlist.h"
 #include "tools/wording/wordreplacements.h"

@@ -1,13 +1,13 @@
 #include "tools/wording/wordreplacementlist.h"
 
-#include "app/dialogs/messageboxes.h"
-#include "app/files/safereplace.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/files/safereplace.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "platform/dictionary.h"
 #include "platform/folderitem.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 #include <QSet>
 

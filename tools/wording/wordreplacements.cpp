@@ -1,6 +1,6 @@
 #include "tools/wording/wordreplacements.h"
 
-#include "app/dialogs/messageboxes.h"
+#include "base/dialogs/messageboxes.h"
 #include "tools/wording/wordreplacementlist.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "ui/decks/bpmtapmetersc.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "ui/kit/gfx/grophicscustom.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "ui/decks/deckoptionsmenu.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplasettings.h"
 #include "model/transitions/playbackoptions.h"

@@ -1,6 +1,6 @@
 #include "ui/decks/fadeicon.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "model/transitions/fadtem.h"
 #include "model/transitions/ttransi.h"
 #include "ui/kit/gfx/grophics.h"

@@ -1,9 +1,9 @@
 #include "ui/decks/fadetypecanvassc.h"
 
-#include "app/dialogs/messageboxes.h"
-#include "app/globals/globalsettings.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/globals/globalsettings.h"
 #include "app/prefmo/fademenus.h"
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/transitions/fadtem.h"

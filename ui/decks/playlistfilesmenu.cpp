@@ -1,6 +1,6 @@
 #include "ui/decks/playlistfilesmenu.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
@@ -11,7 +11,7 @@
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"

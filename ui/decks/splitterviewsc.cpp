@@ -3,7 +3,7 @@
 // the adding of a split marker.
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

@@ -3,9 +3,9 @@
 // menu.
 #include "ui/decks/tempocontrolmode.h"
 
-#include "app/dialogs/namedialogs.h"
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/dialogs/namedialogs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "composition/complayer.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/pconv.h"

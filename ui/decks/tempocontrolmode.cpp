@@ -1,8 +1,8 @@
 #include "ui/decks/tempocontrolmode.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefmo.h"
-#include "app/system/keyboardstate.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefmo.h"
+#include "base/system/keyboardstate.h"
 #include "composition/complayer.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"

@@ -1,12 +1,12 @@
 // The audio set-up window, as far as the program has it yet: it shows the
 // device lists of the last listing through the windows in force
-// (app/dialogs/dialogwindows.h) and, when the user confirms, stores the chosen
+// (base/dialogs/dialogwindows.h) and, when the user confirms, stores the chosen
 // master, headphone and input devices and the channel pairs in amo. The
 // drawn window comes with the set-up windows.
 #pragma once
 
-#include "app/dialogs/dialogwindows.h"
-#include "app/system/device.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/system/device.h"
 #include "model/bridge/amo.h"
 #include "platform/checked.h"
 

@@ -1,6 +1,6 @@
 #include "ui/dialogs/helpwin.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "ui/kit/windowmod.h"
 
 #include <QPalette>

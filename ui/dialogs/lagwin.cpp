@@ -1,6 +1,6 @@
 #include "ui/dialogs/lagwin.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 
 #include <QTimer>
 

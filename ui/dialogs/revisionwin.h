@@ -3,8 +3,8 @@
 // windows. Constructions and shows are counted.
 #pragma once
 
-#include "app/dialogs/dialogwindows.h"
-#include "app/files/folders.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/files/folders.h"
 #include "platform/folderitem.h"
 
 #include <QFile>

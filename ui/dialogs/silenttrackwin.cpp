@@ -1,7 +1,7 @@
 #include "ui/dialogs/silenttrackwin.h"
 
-#include "app/dialogs/dialogwindows.h"
-#include "app/globals/globalsettings.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/globals/globalsettings.h"
 #include "ui/kit/actioncontainer.h"
 
 #include <algorithm>

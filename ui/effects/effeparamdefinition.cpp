@@ -2,7 +2,7 @@
 
 #include "model/effects/effe.h"
 #include "model/effects/efftypes.h"
-#include "ui/effects/effparamdefine.h"
+#include "model/effects/effparamdefine.h"
 
 effeparamdefinition::effeparamdefinition(const effe& unit)
 {

@@ -1,7 +1,7 @@
 #include "ui/effects/effpresetin.h"
 
 #include "model/effects/pointarrc.h"
-#include "ui/transitions/pointarr.h"
+#include "model/transitions/pointarr.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "ui/kit/windowmod.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "platform/exceptions.h"
 #include "platform/gui/cursor.h"
 #include "platform/numbers.h"

@@ -6,7 +6,7 @@
 #include "platform/folderitem.h"
 #include "platform/usercancel.h"
 #include "ui/kit/controls/internaldragitem.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/main/maw.h"
 
 #include <vector>

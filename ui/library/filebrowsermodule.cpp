@@ -1,6 +1,6 @@
 #include "ui/library/filebrowsermodule.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "ui/library/filebrowserplitli.h"
 #include "ui/lists/plitlivie.h"
 

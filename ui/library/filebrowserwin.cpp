@@ -2,8 +2,8 @@
 
 
 #include "app/appobject.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/dialogs/shareddialog.h"
 #include "ui/kit/host/pgui.h"

@@ -1,8 +1,8 @@
 #include "ui/library/itunesrelocatemod.h"
 
-#include "app/files/safereplace.h"
-#include "app/records/records.h"
-#include "app/settings/folders/settingsfolders.h"
+#include "base/files/safereplace.h"
+#include "base/records/records.h"
+#include "base/settings/folders/settingsfolders.h"
 #include "platform/binarystream.h"
 #include "platform/exceptions.h"
 #include "platform/fileerrors.h"

@@ -1,8 +1,8 @@
 #include "ui/library/itunessave.h"
 
-#include "app/dialogs/namedialogs.h"
-#include "app/files/filelookup.h"
-#include "app/files/paths.h"
+#include "base/dialogs/namedialogs.h"
+#include "base/files/filelookup.h"
+#include "base/files/paths.h"
 #include "app/library/import/itunesscripts/scripts.h"
 #include "model/lists/plitli.h"
 #include "platform/thread.h"

@@ -1,13 +1,13 @@
 // Changing the catalogue of libraries: which one is current, new libraries,
 // the iTunes library, removing and sorting libraries.
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "platform/checked.h"
 #include "platform/text.h"
 #include "ui/library/sourcescontainer.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/sourcelistbox.h"
 
 #include <QList>

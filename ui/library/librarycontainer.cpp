@@ -1,6 +1,6 @@
 #include "ui/library/librarycontainer.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plitli.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"

@@ -1,7 +1,7 @@
 #include "ui/library/playlistsaveoptionssc.h"
 
 #include "ui/kit/labels/labelscra.h"
-#include "ui/library/playlistsaveopts.h"
+#include "model/lists/playlistsaveopts.h"
 
 void playlistSaveOptionssc::Constructor()
 {

@@ -5,7 +5,7 @@
 
 #include "model/lists/plitli.h"
 #include "platform/text.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "ui/library/searches.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "platform/dictionary.h"
 #include "platform/text.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 using platform::Ref;
 

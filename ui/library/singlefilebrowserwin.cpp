@@ -1,6 +1,6 @@
 #include "ui/library/singlefilebrowserwin.h"
 
-#include "app/dialogs/dialogwindows.h"
+#include "base/dialogs/dialogwindows.h"
 #include "platform/timer.h"
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/actioncontainer.h"

@@ -1,10 +1,10 @@
 #include "ui/library/sourcescontainer.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/lists/plitli.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/library/sourcesext.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/topfolders.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/controls/genbutra.h"

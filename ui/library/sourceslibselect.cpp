@@ -1,8 +1,8 @@
 #include "ui/library/sourceslibselect.h"
 
-#include "app/dialogs/messageboxes.h"
-#include "app/dialogs/namedialogs.h"
-#include "app/globals/globalsettings.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/dialogs/namedialogs.h"
+#include "base/globals/globalsettings.h"
 #include "model/lists/plitli.h"
 #include "platform/text.h"
 #include "platform/variant.h"
@@ -10,7 +10,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/library/sourcescontainer.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/main/mawra.h"
 
 using platform::Ref;

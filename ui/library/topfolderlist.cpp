@@ -2,16 +2,16 @@
 // controller keeps it: bounds of the current folder, which playlists belong
 // to it, unique names in name order, creating, renaming and deleting
 // folders, their storage, the recent-first order and the delayed reload.
-#include "app/dialogs/messageboxes.h"
-#include "app/records/libraryrecords.h"
-#include "app/settings/preffilest.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/records/libraryrecords.h"
+#include "base/settings/preffilest.h"
 #include "model/lists/plitli.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/sourcescontainer.h"
 #include "ui/library/sourcesext.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/topfolders.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/mawra.h"

@@ -5,7 +5,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/playlistsorting.h"
 #include "ui/library/sourcesext.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/topfolders.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"

@@ -1,14 +1,14 @@
 // Which library and top folder the sources panel shows for a playlist, and
 // a folder's top folder spread to what it holds; the top-folder controller.
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "model/lists/itunesplaylistclass.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plitli.h"
 #include "platform/text.h"
 #include "ui/library/sourcescontainer.h"
 #include "ui/library/sourcesext.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/topfolders.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/mawra.h"

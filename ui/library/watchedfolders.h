@@ -4,7 +4,7 @@
 #include "platform/checked.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 #include <QList>
 

@@ -2,8 +2,8 @@
 // stands in columnscmouse.cpp.
 #include "ui/lists/columnsc.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/globals/skincolors.h"
+#include "base/globals/globalsettings.h"
+#include "base/globals/skincolors.h"
 #include "model/lists/tagmo.h"
 #include "platform/checked.h"
 #include "platform/exceptions.h"
@@ -11,7 +11,7 @@
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skinmanager/skinlookup.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 

@@ -9,12 +9,12 @@
 // release.
 #include "ui/lists/columnsc.h"
 
-#include "app/dialogs/messageboxes.h"
+#include "base/dialogs/messageboxes.h"
 #include "platform/checked.h"
 #include "platform/exceptions.h"
 #include "platform/gui/cursor.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 #include "ui/lists/songlistsc.h"
 
 #include <QString>

@@ -9,7 +9,7 @@
 #include "model/lists/undostateclass.h"
 #include "ui/kit/windows/undomodule.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 
 using platform::New;

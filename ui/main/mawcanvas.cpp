@@ -1,6 +1,6 @@
 #include "ui/main/mawcanvas.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "platform/clock.h"
 
 #include "ui/kit/menus/dmenubar.h"

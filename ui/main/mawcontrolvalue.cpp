@@ -5,7 +5,7 @@
 // by the user. The control's writer clamps.
 #include "ui/main/maw.h"
 
-#include "app/common/module1.h"
+#include "base/common/module1.h"
 #include "platform/clock.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/values/base/livecontrolsc.h"

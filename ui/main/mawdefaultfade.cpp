@@ -3,7 +3,7 @@
 // are to be replaced too.
 #include "ui/main/maw.h"
 
-#include "app/dialogs/messageboxes.h"
+#include "base/dialogs/messageboxes.h"
 #include "model/transitions/fadtemlist.h"
 #include "model/transitions/playbackoptions.h"
 #include "model/transitions/ttransiresetlist.h"

@@ -2,8 +2,8 @@
 // thread, its two timers and the artwork scan.
 #include "ui/main/maw.h"
 
-#include "app/files/blankthread.h"
-#include "app/globals/globalsettings.h"
+#include "base/files/blankthread.h"
+#include "base/globals/globalsettings.h"
 #include "ui/kit/windows/timertimer.h"
 #include "ui/kit/windows/windowm.h"
 

@@ -1,7 +1,7 @@
 // Which of its two lists the main playlist panel's host shows.
 #include "ui/main/mawra.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "ui/library/playlistcontainer.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/plistertsyd.h"

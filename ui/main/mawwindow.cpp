@@ -3,10 +3,10 @@
 // close request.
 #include "ui/main/maw.h"
 
-#include "app/globals/skincolors.h"
-#include "app/settings/menutextsizes.h"
-#include "app/settings/prefs.h"
-#include "app/system/macfullscreen.h"
+#include "base/globals/skincolors.h"
+#include "base/settings/menutextsizes.h"
+#include "base/settings/prefs.h"
+#include "base/system/macfullscreen.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/decks/autopause/pausermousesc.h"
 #include "ui/decks/fadetypecanvassc.h"

@@ -1,9 +1,9 @@
 #include "ui/main/tapcountersc.h"
 
-#include "app/common/numbertext.h"
-#include "app/dialogs/valueask.h"
-#include "app/globals/globalsettings.h"
-#include "app/system/keyboardstate.h"
+#include "base/common/numbertext.h"
+#include "base/dialogs/valueask.h"
+#include "base/globals/globalsettings.h"
+#include "base/system/keyboardstate.h"
 #include "composition/complayer.h"
 #include "composition/complayermod.h"
 #include "model/decks/ppla.h"

@@ -1,9 +1,9 @@
 #include "ui/mixer/applaunchmenu.h"
 
-#include "app/common/module1.h"
-#include "app/settings/prefmo.h"
-#include "app/system/desktop.h"
-#include "app/system/systemqueries.h"
+#include "base/common/module1.h"
+#include "base/settings/prefmo.h"
+#include "base/system/desktop.h"
+#include "base/system/systemqueries.h"
 #include "model/songs/notes.h"
 #include "platform/folderitem.h"
 #include "platform/text.h"

@@ -3,9 +3,9 @@
 // and what the information display shows while the user moves it.
 #include "ui/mixer/cfmixersc.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/audiomodule.h"
 #include "model/decks/ppla.h"

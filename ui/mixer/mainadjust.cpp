@@ -1,6 +1,6 @@
 #include "ui/mixer/mainadjust.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/bridge/amo.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/labels/labelsc.h"

@@ -4,7 +4,7 @@
 // state of the page shown.
 #include "ui/mixer/mainadjust.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/audiomodule.h"
 #include "model/decks/ppla.h"

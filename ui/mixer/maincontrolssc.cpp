@@ -1,7 +1,7 @@
 #include "ui/mixer/maincontrolssc.h"
 
-#include "app/dialogs/messageboxes.h"
-#include "app/globals/globalsettings.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/globals/globalsettings.h"
 #include "app/prefmo/fademenus.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/audiomodule.h"

@@ -1,7 +1,7 @@
 // The mixer's information display: the name and value of the control the
 // user moves last.
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "platform/clock.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/main/mawra.h"

@@ -1,6 +1,6 @@
 #include "ui/mixer/playingsonginfosc.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/exceptions.h"
 #include "ui/decks/readouts/timedisplayra.h"

@@ -1,6 +1,6 @@
 #include "ui/sampler/samplerclass.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/checked.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/mawra.h"

@@ -1,7 +1,7 @@
 #include "ui/sampler/samplerdatafile.h"
 
-#include "app/files/fileops.h"
-#include "app/settings/folders/settingsfolders.h"
+#include "base/files/fileops.h"
+#include "base/settings/folders/settingsfolders.h"
 
 #include <QDataStream>
 #include <QFile>

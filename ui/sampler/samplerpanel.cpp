@@ -1,6 +1,6 @@
 // The sampler panel's switches, its position and bank selection, and the
 // controls strip's switches.
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/checked.h"
 #include "platform/text.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"

@@ -1,6 +1,6 @@
 // A sampler's clips played and stopped, and its routing, tab flags and
 // limiter.
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/bridge/amo.h"
 #include "platform/checked.h"
 #include "ui/library/tabs/tabclass.h"

@@ -1,5 +1,5 @@
 // Which sampler's panel shows.
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "ui/sampler/samplerclass.h"
 
 platform::Ref<SamplerClass> sampmo::visible()

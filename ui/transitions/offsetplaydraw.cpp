@@ -3,10 +3,10 @@
 // the play line's frequent moves only copy holdPic and invert one column.
 #include "ui/transitions/offsetplaysc.h"
 
-#include "app/common/timetext.h"
-#include "app/globals/globalaccessors.h"
-#include "app/globals/globalsettings.h"
-#include "app/globals/skincolors.h"
+#include "base/common/timetext.h"
+#include "base/globals/globalaccessors.h"
+#include "base/globals/globalsettings.h"
+#include "base/globals/skincolors.h"
 #include "model/bridge/pconv.h"
 #include "ui/decks/wavecpic.h"
 #include "ui/dialogs/colormods.h"

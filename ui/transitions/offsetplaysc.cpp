@@ -6,7 +6,7 @@
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"
 #include "model/transitions/mixsettings.h"
-#include "app/globals/globalaccessors.h"
+#include "base/globals/globalaccessors.h"
 #include "ui/decks/wavecpic.h"
 #include "ui/kit/gfx/pocture.h"
 

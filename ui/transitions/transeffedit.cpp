@@ -3,15 +3,15 @@
 // units, and copying and pasting envelopes.
 #include "ui/transitions/transeffdisp.h"
 
-#include "app/dialogs/messageboxes.h"
-#include "app/globals/globalobjects.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/globals/globalobjects.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/pointarrc.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/maw.h"
-#include "ui/transitions/pointarr.h"
+#include "model/transitions/pointarr.h"
 #include "ui/transitions/transviewsc.h"
 #include "ui/transitions/xydisp.h"
 #include "platform/exceptions.h"

@@ -1,8 +1,8 @@
 #include "ui/transitions/transitionrotationwin.h"
 
-#include "app/common/dictvalues.h"
-#include "app/dialogs/dialogwindows.h"
-#include "app/system/keyboardstate.h"
+#include "base/common/dictvalues.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/system/keyboardstate.h"
 #include "model/transitions/fadtem.h"
 #include "model/transitions/fadtemlist.h"
 #include "model/transitions/transitionrotation.h"
@@ -12,7 +12,7 @@
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/skinmanager/picturebuffers.h"
 #include "ui/kit/windows/dwindowbar.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 #include "ui/transitions/transitionrotationparts.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "model/bridge/decoderbounds.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/ttransi.h"
 #include "platform/clock.h"

@@ -2,8 +2,8 @@
 // and the height of its wave lanes.
 #include "ui/transitions/transviewsc.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefmo.h"
 #include "ui/library/tabs/tabclass.h"
 #include "model/lists/plit.h"
 #include "model/transitions/ttransi.h"

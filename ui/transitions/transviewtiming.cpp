@@ -2,7 +2,7 @@
 // into fade editing while Shift is held over it.
 #include "ui/transitions/transviewsc.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 
 void transViewsc::UpdateTime(bool, bool, bool) { ++timeUpdates; }
 

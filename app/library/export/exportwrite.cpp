@@ -1,15 +1,15 @@
 // Writing the exported-playlists file.
 #include "app/library/export/exportmodule.h"
 
-#include "app/files/safereplace.h"
-#include "app/records/bmstream.h"
-#include "app/records/playlistrecords.h"
-#include "app/records/records.h"
+#include "base/files/safereplace.h"
+#include "base/records/bmstream.h"
+#include "base/records/playlistrecords.h"
+#include "base/records/records.h"
 #include "model/lists/plitli.h"
 #include "platform/binarystream.h"
 #include "platform/folderitem.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 using platform::BinaryStream;
 using platform::FolderItem;

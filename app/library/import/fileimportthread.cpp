@@ -1,7 +1,7 @@
 #include "app/library/import/fileimportthread.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "app/library/import/drops/filedropparser.h"
 #include "ui/kit/platform/threadsuiclass.h"
 

@@ -1,7 +1,7 @@
 #include "app/library/import/fileimportthreadhelptimer.h"
 
 #include "app/appobject.h"
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "app/library/import/fileimportthread.h"
 #include "ui/kit/platform/threadsuiclass.h"
 

@@ -2,8 +2,8 @@
 // of a key line into key and value.
 #include "app/library/import/itunesbaselibrary.h"
 
-#include "app/files/blankthread.h"
-#include "app/globals/globalsettings.h"
+#include "base/files/blankthread.h"
+#include "base/globals/globalsettings.h"
 #include "app/library/import/itunes/memorytextinputstream.h"
 #include "app/library/import/itunes/xmlreferences.h"
 #include "app/library/playlistfiles.h"

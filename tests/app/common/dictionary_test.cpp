@@ -1,12 +1,12 @@
 // Dictionary reads with defaults, counters, copies, and one-column stores.
-#include "app/common/dictcopy.h"
-#include "app/common/dictvalues.h"
+#include "base/common/dictcopy.h"
+#include "base/common/dictvalues.h"
 
 #include "apptest.h"
 #include "input/keyshortcutcontainer.h"
 #include "model/lists/tagmo.h"
 #include "platform/exceptions.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 
 using platform::Dictionary;
 using platform::New;

@@ -1,8 +1,8 @@
 // File names, typed numbers, text resources, the Documents folder, playlist
 // views and the folder listing cache.
-#include "app/common/module1.h"
+#include "base/common/module1.h"
 
-#include "app/files/foitem.h"
+#include "base/files/foitem.h"
 #include "model/lists/plitli.h"
 #include "recordtest.h"
 #include "ui/kit/resources/fomodule.h"

@@ -1,8 +1,8 @@
 // The texts of BPM values, sizes, counts and fixed-point numbers, written and
 // read back.
-#include "app/common/numbertext.h"
+#include "base/common/numbertext.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "apptest.h"
 #include "textcase.h"
 

@@ -1,6 +1,6 @@
 // The settings module's text and number helpers: the name filters, the
 // single-character tests, zero masks, duration groups and sample-rate texts.
-#include "app/common/prefmotext.h"
+#include "base/common/prefmotext.h"
 
 #include "tests/platform/qstring_printer.h"
 

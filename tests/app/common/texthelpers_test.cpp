@@ -1,5 +1,5 @@
 // Helpers on texts and lists of texts.
-#include "app/common/texthelpers.h"
+#include "base/common/texthelpers.h"
 
 #include "apptest.h"
 #include "ui/kit/controls/sc.h"

@@ -2,9 +2,9 @@
 // 1.98e26 seconds, infinities, no number at all): every layout writes them
 // as it writes the largest time, 2147483647 seconds, and reading such an
 // entry gives a silence titled so.
-#include "app/common/timetext.h"
-#include "app/records/entryrecords.h"
-#include "app/settings/prefmo.h"
+#include "base/common/timetext.h"
+#include "base/records/entryrecords.h"
+#include "base/settings/prefmo.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "recordtest.h"

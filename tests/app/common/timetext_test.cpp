@@ -1,9 +1,9 @@
 // The time texts of displays, lists and dialogs.
-#include "app/common/timetext.h"
+#include "base/common/timetext.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "apptest.h"
 #include "platform/clock.h"
 #include "platform/date.h"

@@ -1,12 +1,12 @@
 // The message table "messages.txt" and the message and question boxes.
-#include "app/common/messagetable.h"
-#include "app/dialogs/messageboxes.h"
+#include "base/common/messagetable.h"
+#include "base/dialogs/messageboxes.h"
 
-#include "app/dialogs/dialogwindows.h"
-#include "app/dialogs/scriptedwindows.h"
-#include "app/globals/skincolors.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/globals/skincolors.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "apptest.h"
 #include "platform/clock.h"
 

@@ -1,9 +1,9 @@
 // The name, two-field and confirmation dialogs and how they answer.
-#include "app/dialogs/namedialogs.h"
+#include "base/dialogs/namedialogs.h"
 
-#include "app/dialogs/dialogwindows.h"
-#include "app/dialogs/scriptedwindows.h"
-#include "app/settings/prefs.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/settings/prefs.h"
 #include "apptest.h"
 #include "ui/kit/controls/sc.h"
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/files/blankthread.h"
+#include "base/files/blankthread.h"
 #include "platform/thread.h"
 
 using namespace std::chrono_literals;

@@ -1,8 +1,8 @@
 // Whether contents differ, exact-size blocks, the byte-order mark, the
 // extended-precision rate of AIFF headers and synchsafe integers.
-#include "app/files/contentcompare.h"
+#include "base/files/contentcompare.h"
 
-#include "app/records/bmstream.h"
+#include "base/records/bmstream.h"
 #include "apptest.h"
 #include "platform/binarystream.h"
 #include "platform/exceptions.h"

@@ -1,8 +1,8 @@
 // The file-group writer: a group is replaced as a whole, failures keep the
 // old files, and a writer killed while it commits leaves a folder that holds
 // either the old group or, once completed, the new one.
-#include "app/files/filegroup.h"
-#include "app/files/safereplace.h"
+#include "base/files/filegroup.h"
+#include "base/files/safereplace.h"
 #include "tests/app/apptest.h"
 
 #include <QDir>

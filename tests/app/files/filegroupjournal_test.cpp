@@ -2,8 +2,8 @@
 // part of its commit, so a writer killed between a rename and a deletion
 // leaves a folder that the next reader completes to the new group alone; and
 // a replay renames and deletes only plain names inside its own folder.
-#include "app/files/filegroup.h"
-#include "app/files/safereplace.h"
+#include "base/files/filegroup.h"
+#include "base/files/safereplace.h"
 #include "tests/app/apptest.h"
 
 #include <QDir>

@@ -1,13 +1,13 @@
 // The file item wrapper over disk items and packed resource entries.
-#include "app/files/foitem.h"
+#include "base/files/foitem.h"
 
-#include "app/records/bmstream.h"
-#include "app/system/systemqueries.h"
+#include "base/records/bmstream.h"
+#include "base/system/systemqueries.h"
 #include "recordtest.h"
 #include "ui/kit/resources/fomodule.h"
 #include "platform/gui/picture.h"
 #include "ui/kit/gfx/pocture.h"
-#include "ui/kit/resources/textinputstreamfo.h"
+#include "base/records/textinputstreamfo.h"
 
 #include <QBuffer>
 #include <QDir>

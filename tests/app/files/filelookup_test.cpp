@@ -1,13 +1,13 @@
 // The file of a track from each form of stored location, relocated iTunes
 // tracks, file-browser entries, POSIX paths and display texts.
-#include "app/files/filelookup.h"
+#include "base/files/filelookup.h"
 
 #include "app/appobject.h"
-#include "app/files/paths.h"
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/files/paths.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "app/library/playlistfiles.h"
-#include "app/system/systemqueries.h"
+#include "base/system/systemqueries.h"
 #include "apptest.h"
 #include "model/bridge/filemod.h"
 #include "model/lists/plit.h"
@@ -15,7 +15,7 @@
 #include "platform/exceptions.h"
 #include "platform/volumes.h"
 #include "ui/library/itunesrelocatemod.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 using platform::FolderItem;
 using platform::New;

@@ -1,10 +1,10 @@
 // Free names for new files, folders, links, revealing files, extensions and
 // sizes.
-#include "app/files/fileops.h"
+#include "base/files/fileops.h"
 
-#include "app/dialogs/dialogwindows.h"
-#include "app/system/desktop.h"
-#include "app/dialogs/scriptedwindows.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/system/desktop.h"
+#include "base/dialogs/scriptedwindows.h"
 #include "apptest.h"
 #include "platform/exceptions.h"
 

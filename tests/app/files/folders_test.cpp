@@ -1,11 +1,11 @@
 // The application's folders: beside the bundle, in the settings folder, the
 // audio cache and the last sample folder.
-#include "app/files/folders.h"
+#include "base/files/folders.h"
 
 #include "app/appobject.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
-#include "app/system/desktop.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
+#include "base/system/desktop.h"
 #include "apptest.h"
 
 #include <QStandardPaths>

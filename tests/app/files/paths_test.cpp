@@ -1,8 +1,8 @@
 // File items as references, POSIX paths, stored URL paths and display texts;
 // the platform questions.
-#include "app/files/paths.h"
+#include "base/files/paths.h"
 
-#include "app/system/systemqueries.h"
+#include "base/system/systemqueries.h"
 #include "apptest.h"
 #include "platform/exceptions.h"
 #include "platform/volumes.h"

@@ -1,12 +1,12 @@
 // The resources of the bundle: files of the resources folder first, then the
 // entries of the packed resources file; and the line reader over both.
-#include "app/files/folders.h"
-#include "app/files/foitem.h"
+#include "base/files/folders.h"
+#include "base/files/foitem.h"
 
 #include "apptest.h"
 #include "platform/exceptions.h"
 #include "ui/kit/resources/fomodule.h"
-#include "ui/kit/resources/textinputstreamfo.h"
+#include "base/records/textinputstreamfo.h"
 
 #include <QDataStream>
 

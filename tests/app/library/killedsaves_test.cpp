@@ -10,14 +10,14 @@
 //
 // The suite kills the driver a few dozen times; ZEMBRIO_KILLED_SAVES sets
 // another count (200 for a longer run by hand).
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "model/transitions/fadtem.h"
 #include "model/transitions/fadtemlist.h"
 #include "tests/app/library/librarytest.h"
 #include "tests/app/settingstest.h"
-#include "ui/library/libfunctions.h"
+#include "model/library/libfunctions.h"
 #include "ui/library/tabs/maintabs.h"
 #include "ui/library/tabs/tabclass.h"
 

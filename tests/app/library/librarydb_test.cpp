@@ -2,11 +2,11 @@
 // process saves, a fresh one loads as it was, in the files the program
 // names; a file that cannot be written and a writer killed while it saves
 // lose nothing.
-#include "app/files/filegroup.h"
-#include "app/settings/prefmo.h"
+#include "base/files/filegroup.h"
+#include "base/settings/prefmo.h"
 #include "tests/app/library/librarytest.h"
 #include "tests/app/settingstest.h"
-#include "ui/library/libfunctions.h"
+#include "model/library/libfunctions.h"
 
 #include <QDir>
 #include <QDirIterator>

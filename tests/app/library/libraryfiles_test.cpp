@@ -1,7 +1,7 @@
 // Settings folders of older layouts (scripts/make-library-file-fixtures):
 // what the database and the playlist reading make of them, and what the
 // next save writes and leaves.
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "tests/app/library/librarytest.h"
 #include "tests/app/settingstest.h"
 

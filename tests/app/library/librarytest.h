@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/appobject.h"
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "app/library/playlistfiles.h"
 #include "model/effects/effepres.h"
 #include "model/lists/playlistkinds.h"
@@ -14,7 +14,7 @@
 #include "model/songs/song.h"
 #include "model/transitions/playbackoptions.h"
 #include "tests/app/apptest.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/topfolders.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "model/lists/plitli.h"
 #include "platform/dictionary.h"
 #include "platform/exceptions.h"
-#include "ui/library/libfunctions.h"
+#include "model/library/libfunctions.h"
 
 #include <QList>
 

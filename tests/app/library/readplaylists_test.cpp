@@ -1,11 +1,11 @@
 // The last steps of reading the playlist files: the file browser opens at
 // the folder it showed last, through the view that folder keeps for the
 // run, and the word-dictionary search gets the library's search data.
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "tests/app/library/librarytest.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/filebrowserplitli.h"
-#include "ui/library/libfunctions.h"
+#include "model/library/libfunctions.h"
 #include "ui/lists/plitlivie.h"
 
 #include <QDir>

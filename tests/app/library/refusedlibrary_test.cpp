@@ -3,12 +3,12 @@
 // byte for byte, the other library keeps its songs, texts and playlists, no
 // library file is added, the string pools keep the texts the refused songs
 // use, and once the file can be read again it gives back its library whole.
-#include "app/dialogs/scriptedwindows.h"
-#include "app/settings/prefmo.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/settings/prefmo.h"
 #include "tests/app/library/librarytest.h"
 #include "tests/app/recordtest.h"
 #include "tests/app/settingstest.h"
-#include "ui/library/libfunctions.h"
+#include "model/library/libfunctions.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -2,15 +2,15 @@
 #include "app/library/songfromfile.h"
 
 #include "app/appobject.h"
-#include "app/files/paths.h"
-#include "app/globals/globalobjects.h"
+#include "base/files/paths.h"
+#include "base/globals/globalobjects.h"
 #include "app/library/playlistfiles.h"
 #include "apptest.h"
 #include "model/bridge/filemod.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/piclistsc.h"
 #include "ui/lists/songlistsc.h"
 

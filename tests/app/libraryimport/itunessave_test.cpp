@@ -3,7 +3,7 @@
 // file copier window.
 #include "tests/ui/songlist/painttest.h"
 
-#include "app/dialogs/scriptedwindows.h"
+#include "base/dialogs/scriptedwindows.h"
 #include "app/library/import/itunesscripts/scripts.h"
 #include "tests/platform/scratch.h"
 #include "ui/library/filebrowsermodule.h"

@@ -5,7 +5,7 @@
 #include "bridgetest.h"
 
 #include "app/appobject.h"
-#include "app/files/folders.h"
+#include "base/files/folders.h"
 #include "model/bridge/pconv.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

@@ -5,8 +5,8 @@
 #include "tests/support/deckslots.h"
 
 #include "app/appobject.h"
-#include "app/common/messagetable.h"
-#include "app/files/blankthread.h"
+#include "base/common/messagetable.h"
+#include "base/files/blankthread.h"
 #include "app/system/sleeptest.h"
 #include "composition/complayer.h"
 #include "model/decks/pplasettings.h"

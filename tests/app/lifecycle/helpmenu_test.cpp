@@ -2,10 +2,10 @@
 // choices handed to the main window's dispatcher as the drawn menu bar's
 // action texts, and the handlers that act themselves.
 #include "app/appobject.h"
-#include "app/dialogs/scriptedwindows.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
-#include "app/system/desktop.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
+#include "base/system/desktop.h"
 #include "platform/gui/menubar.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"

@@ -1,7 +1,7 @@
 // The start-up clean-up of the "Play Log" list: which entries an age in
 // days removes, with the boundary, undated and future entries.
-#include "app/globals/globalobjects.h"
-#include "app/settings/loggingmodule.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/loggingmodule.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"

@@ -2,17 +2,17 @@
 // links removed as links), the default restore, the backup into a folder the
 // user chooses; and the application's small services.
 #include "app/appobject.h"
-#include "app/common/messagetable.h"
-#include "app/dialogs/scriptedwindows.h"
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/folders/settingsfolders.h"
-#include "app/system/desktop.h"
-#include "app/system/device.h"
+#include "base/common/messagetable.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/folders/settingsfolders.h"
+#include "base/system/desktop.h"
+#include "base/system/device.h"
 #include "model/effects/efftypes.h"
 #include "tests/platform/scratch.h"
 #include "touchfile.h"
-#include "ui/effects/effparamdefine.h"
+#include "model/effects/effparamdefine.h"
 #include "ui/library/filebrowsermodule.h"
 
 #include <QDir>

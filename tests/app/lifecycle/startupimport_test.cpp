@@ -7,13 +7,13 @@
 #include "tests/ui/kit/dialogs/noticestest.h"
 
 #include "app/appobject.h"
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "app/library/import/fileimportthread.h"
 #include "app/library/import/fileimportthreadhelptimer.h"
-#include "app/settings/folders/settingsfolders.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/settings/folders/settingsfolders.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "composition/effectdefaultstore.h"
 #include "composition/newfeatures.h"
 #include "model/bridge/amo.h"
@@ -32,7 +32,7 @@
 #include "ui/library/folders/faddwin.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/filebrowserwin.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/main/maw.h"
 
 #include <QDir>

@@ -2,10 +2,10 @@
 // launch guard, the question after a start that did not finish, and the
 // application's deferred named events.
 #include "app/appobject.h"
-#include "app/dialogs/scriptedwindows.h"
+#include "base/dialogs/scriptedwindows.h"
 #include "app/lifecycle/launchguard.h"
-#include "app/settings/folders/settingsfolders.h"
-#include "app/system/desktop.h"
+#include "base/settings/folders/settingsfolders.h"
+#include "base/system/desktop.h"
 #include "platform/timer.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // answer is late, the time-out, the status text and the automatic check's
 // six days.
 #include "app/appobject.h"
-#include "app/dialogs/scriptedwindows.h"
-#include "app/globals/globalsettings.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/globals/globalsettings.h"
 #include "app/lifecycle/versioncheck.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "ui/kit/dialogs/updatewin.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/windows/windowm.h"

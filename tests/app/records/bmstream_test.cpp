@@ -1,6 +1,6 @@
 // bmStream: typed reads and writes over memory blocks, files and other
 // streams, counted strings, and the behaviour at the ends.
-#include "app/records/bmstream.h"
+#include "base/records/bmstream.h"
 
 #include "apptest.h"
 #include "platform/binarystream.h"

@@ -1,16 +1,16 @@
 // The small library records: what each reader rebuilds from what was
 // stored, and the refusal of other versions with the next record still
 // readable.
-#include "app/records/libraryrecords.h"
-#include "app/records/overlayrecords.h"
-#include "app/records/records.h"
+#include "base/records/libraryrecords.h"
+#include "base/records/overlayrecords.h"
+#include "base/records/records.h"
 #include "model/songs/notes.h"
 #include "platform/gui/picture.h"
 #include "tests/app/recordtest.h"
 #include "tools/overlay/overlaymod.h"
 #include "tools/wording/wordreplacementlist.h"
 #include "tools/wording/wordreplacements.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/topfolders.h"
 
 #include <QImage>

@@ -3,12 +3,12 @@
 // scripts/make-library-record-fixtures.
 #pragma once
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/songs/dcst.h"
 #include "platform/dictionary.h"
 #include "recordtest.h"
 #include "ui/library/groupingmodule.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 class LibraryRecordTest : public ::testing::Test {
 protected:

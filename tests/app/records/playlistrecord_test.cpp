@@ -1,13 +1,13 @@
 // The playlist record: the flag rules of the playlist kinds, what a library
 // playlist stores of iTunes songs, the ids, and the values whose width the
 // record narrows.
-#include "app/records/playlistrecords.h"
-#include "app/globals/globalobjects.h"
+#include "base/records/playlistrecords.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "tests/app/recordtest.h"
-#include "ui/library/libfunctions.h"
+#include "model/library/libfunctions.h"
 
 using platform::New;
 using platform::Ref;

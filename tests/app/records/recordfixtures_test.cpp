@@ -2,17 +2,17 @@
 // scripts/make-record-fixtures from the record layouts, read to the values
 // the script wrote. Each record fixture ends with the device record "next",
 // which proves the reader took exactly the record's bytes.
-#include "app/globals/globalsettings.h"
-#include "app/records/columnrecords.h"
-#include "app/records/dictrecords.h"
-#include "app/records/foldersmodule.h"
-#include "app/records/keyrecords.h"
-#include "app/records/midirecords.h"
-#include "app/records/records.h"
-#include "app/settings/preffile.h"
-#include "app/settings/preffile54.h"
-#include "app/settings/prefmo.h"
-#include "app/system/macfullscreen.h"
+#include "base/globals/globalsettings.h"
+#include "base/records/columnrecords.h"
+#include "base/records/dictrecords.h"
+#include "base/records/foldersmodule.h"
+#include "base/records/keyrecords.h"
+#include "base/records/midirecords.h"
+#include "base/records/records.h"
+#include "base/settings/preffile.h"
+#include "base/settings/preffile54.h"
+#include "base/settings/prefmo.h"
+#include "base/system/macfullscreen.h"
 #include "input/midiproperty.h"
 #include "model/effects/effepres.h"
 #include "recordtest.h"
@@ -20,7 +20,7 @@
 #include "ui/kit/devplacement.h"
 #include "platform/gui/picture.h"
 #include "ui/kit/gfx/pocture.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 
 #include <array>
 

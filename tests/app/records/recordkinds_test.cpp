@@ -1,15 +1,15 @@
 // Behaviour of the small record kinds beyond their bytes: file references
 // and volume paths, devices and their counters, renamed panels, column
 // names and the column identifiers they rest on.
-#include "app/records/columnrecords.h"
-#include "app/records/devicerecords.h"
-#include "app/records/dictrecords.h"
-#include "app/records/foldersmodule.h"
-#include "app/system/device.h"
+#include "base/records/columnrecords.h"
+#include "base/records/devicerecords.h"
+#include "base/records/dictrecords.h"
+#include "base/records/foldersmodule.h"
+#include "base/system/device.h"
 #include "model/bridge/devices.h"
 #include "model/lists/tagmo.h"
 #include "recordtest.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 
 #include <QDir>
 

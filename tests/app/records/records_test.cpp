@@ -1,5 +1,5 @@
 // The record frame and the primitive values of record bodies.
-#include "app/records/records.h"
+#include "base/records/records.h"
 
 #include "recordtest.h"
 #include "platform/gui/picture.h"

@@ -3,18 +3,18 @@
 // one below the oldest. Every record is followed by a valid one, which must
 // still read: an accepted record is read exactly, a refused one is skipped
 // by its end offset.
-#include "app/records/columnrecords.h"
-#include "app/records/dictrecords.h"
-#include "app/records/keyrecords.h"
-#include "app/records/midirecords.h"
-#include "app/records/records.h"
+#include "base/records/columnrecords.h"
+#include "base/records/dictrecords.h"
+#include "base/records/keyrecords.h"
+#include "base/records/midirecords.h"
+#include "base/records/records.h"
 #include "input/midiproperty.h"
 #include "recordtest.h"
 #include "tools/developer/tasklistsc.h"
 #include "ui/kit/devplacement.h"
 #include "ui/kit/platform/mbsrep.h"
 #include "ui/kit/gfx/pocture.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 
 #include <QImage>
 

@@ -2,24 +2,24 @@
 // over seeded random values: empty objects, texts of 0, 65,535 and 70,000
 // bytes (with a multi-byte character at the cut), extreme numbers and a date
 // of 0 among them. The reader must also take exactly the bytes written.
-#include "app/records/columnrecords.h"
-#include "app/records/dictrecords.h"
-#include "app/records/foldersmodule.h"
-#include "app/records/keyrecords.h"
-#include "app/system/macfullscreen.h"
-#include "app/records/midirecords.h"
-#include "app/settings/preffile.h"
-#include "app/settings/preffile54.h"
-#include "app/settings/prefmo.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
-#include "app/records/records.h"
+#include "base/records/columnrecords.h"
+#include "base/records/dictrecords.h"
+#include "base/records/foldersmodule.h"
+#include "base/records/keyrecords.h"
+#include "base/system/macfullscreen.h"
+#include "base/records/midirecords.h"
+#include "base/settings/preffile.h"
+#include "base/settings/preffile54.h"
+#include "base/settings/prefmo.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
+#include "base/records/records.h"
 #include "input/midiproperty.h"
 #include "model/songs/p662.h"
 #include "recordtest.h"
 #include "tools/developer/tasklistsc.h"
 #include "ui/kit/gfx/pocture.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 
 #include <QImage>
 

@@ -3,19 +3,19 @@
 // plain and memory streams alike. A count of 0x7FFFFFF0 is refused as a
 // damaged record without the 2 GB it claims ever being reserved (each case
 // runs in a child process whose address space is capped).
-#include "app/records/columnrecords.h"
-#include "app/records/devicerecords.h"
-#include "app/records/dictrecords.h"
-#include "app/records/libraryrecords.h"
-#include "app/records/noterecords.h"
-#include "app/records/playlistrecords.h"
-#include "app/records/records.h"
-#include "app/settings/preffile.h"
-#include "app/settings/prefmo.h"
+#include "base/records/columnrecords.h"
+#include "base/records/devicerecords.h"
+#include "base/records/dictrecords.h"
+#include "base/records/libraryrecords.h"
+#include "base/records/noterecords.h"
+#include "base/records/playlistrecords.h"
+#include "base/records/records.h"
+#include "base/settings/preffile.h"
+#include "base/settings/prefmo.h"
 #include "recordtest.h"
 #include "tools/developer/tasklistsc.h"
-#include "ui/library/playlistsaveopts.h"
-#include "ui/library/tabmodule.h"
+#include "model/lists/playlistsaveopts.h"
+#include "model/library/tabmodule.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>

@@ -2,9 +2,9 @@
 // memory, file-backed or plain stream they show as Latin-1, never with
 // replacement characters, and written back unchanged they keep their bytes;
 // through a record and a file saved and read again they stay byte for byte.
-#include "app/records/records.h"
-#include "app/records/storedtext.h"
-#include "app/settings/prefmo.h"
+#include "base/records/records.h"
+#include "base/records/storedtext.h"
+#include "base/settings/prefmo.h"
 #include "recordtest.h"
 
 using platform::New;

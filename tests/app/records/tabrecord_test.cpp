@@ -1,10 +1,10 @@
 // The tab record: records of every layout (scripts/make-library-file-
 // fixtures) read into the current tab, and a tab written now reads back.
-#include "app/records/records.h"
-#include "app/records/tabrecords.h"
+#include "base/records/records.h"
+#include "base/records/tabrecords.h"
 #include "tests/app/recordtest.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 
 using platform::New;
 using platform::Ref;

@@ -1,15 +1,15 @@
 // The playlist view and playlist document records: how a view finds its
 // playlist again, and a document's entries and presets.
-#include "app/records/playback/playbacknesting.h"
-#include "app/records/playlistrecords.h"
-#include "app/records/viewrecords.h"
+#include "base/records/playback/playbacknesting.h"
+#include "base/records/playlistrecords.h"
+#include "base/records/viewrecords.h"
 #include "model/effects/effepres.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "tests/app/recordtest.h"
-#include "ui/library/playlistsaveopts.h"
-#include "ui/library/tabmodule.h"
+#include "model/lists/playlistsaveopts.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 
 using platform::New;

@@ -1,9 +1,9 @@
 // The effect chains section file: the preset list and the staged chain
 // presets written and read back, the older layouts the reader accepts, and
 // the older program's file.
-#include "app/settings/effectchainsfile.h"
-#include "app/records/records.h"
-#include "app/settings/sectionfiles.h"
+#include "base/settings/effectchainsfile.h"
+#include "base/records/records.h"
+#include "base/settings/sectionfiles.h"
 #include "model/effects/effepres.h"
 #include "model/effects/effgrid.h"
 #include "model/effects/effpresetlist.h"

@@ -1,9 +1,9 @@
 // The fade templates kept one per file in the settings folder's group
 // "transitions", with the default template's position in "ppreffs".
-#include "app/records/records.h"
-#include "app/settings/preffile.h"
-#include "app/settings/prefs.h"
-#include "app/settings/sectionfiles.h"
+#include "base/records/records.h"
+#include "base/settings/preffile.h"
+#include "base/settings/prefs.h"
+#include "base/settings/sectionfiles.h"
 #include "model/transitions/fadtem.h"
 #include "model/transitions/fadtemlist.h"
 #include "sectiontest.h"

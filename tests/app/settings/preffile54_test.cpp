@@ -1,9 +1,9 @@
 // MIDI set-up container files.
-#include "app/settings/preffile54.h"
+#include "base/settings/preffile54.h"
 
-#include "app/records/records.h"
-#include "app/settings/preffile.h"
-#include "app/settings/prefmo.h"
+#include "base/records/records.h"
+#include "base/settings/preffile.h"
+#include "base/settings/prefmo.h"
 #include "input/midiproperty.h"
 #include "recordtest.h"
 

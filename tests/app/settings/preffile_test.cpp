@@ -1,16 +1,16 @@
 // Typed preference files: the look-up rule, the putters, reading and
 // writing whole files, and the built-in defaults.
-#include "app/settings/preffile.h"
+#include "base/settings/preffile.h"
 
-#include "app/records/records.h"
-#include "app/settings/preffilest.h"
-#include "app/settings/prefmo.h"
-#include "app/system/device.h"
+#include "base/records/records.h"
+#include "base/settings/preffilest.h"
+#include "base/settings/prefmo.h"
+#include "base/system/device.h"
 #include "input/keyshortcutcontainer.h"
 #include "input/midiproperty.h"
 #include "recordtest.h"
 #include "ui/kit/windowmod.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 
 #include <cmath>
 

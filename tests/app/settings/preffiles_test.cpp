@@ -1,9 +1,9 @@
 // Settings record files: the four open modes, file groups, the marker file
 // "lastfile.txt" and the safe replacement of a written file.
-#include "app/files/foitem.h"
-#include "app/records/records.h"
-#include "app/settings/preffilest.h"
-#include "app/settings/prefmo.h"
+#include "base/files/foitem.h"
+#include "base/records/records.h"
+#include "base/settings/preffilest.h"
+#include "base/settings/prefmo.h"
 #include "recordtest.h"
 #include "ui/kit/resources/fomodule.h"
 

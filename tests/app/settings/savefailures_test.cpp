@@ -4,12 +4,12 @@
 // the files named; a damaged "ppreffs" answers no version instead of an
 // exception; a marked read ended by an exception leaves "lastfile.txt".
 #include "app/appobject.h"
-#include "app/dialogs/scriptedwindows.h"
-#include "app/records/records.h"
-#include "app/settings/preffile.h"
-#include "app/settings/preffilest.h"
-#include "app/settings/prefs.h"
-#include "app/settings/sectionfiles.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/records/records.h"
+#include "base/settings/preffile.h"
+#include "base/settings/preffilest.h"
+#include "base/settings/prefs.h"
+#include "base/settings/sectionfiles.h"
 #include "settingstest.h"
 
 #include <QDir>

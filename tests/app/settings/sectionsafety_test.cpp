@@ -1,11 +1,11 @@
 // What the settings sections kept in files of their own do with files they
 // cannot write or cannot read whole: an old file stays as it was, and a
 // damaged file costs neither its own readable part nor the other sections.
-#include "app/files/foitem.h"
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/preffile.h"
-#include "app/settings/prefs.h"
+#include "base/files/foitem.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/preffile.h"
+#include "base/settings/prefs.h"
 #include "composition/effectdefaultstore.h"
 #include "model/effects/effepres.h"
 #include "model/effects/effpresetlist.h"

@@ -3,9 +3,9 @@
 // files written by hand.
 #pragma once
 
-#include "app/records/bmstream.h"
-#include "app/settings/preffile.h"
-#include "app/settings/preffilest.h"
+#include "base/records/bmstream.h"
+#include "base/settings/preffile.h"
+#include "base/settings/preffilest.h"
 #include "settingstest.h"
 
 #include <QDir>

@@ -1,15 +1,15 @@
 // The settings object's typed value dictionaries and the global settings'
 // accessors with their quiet flag.
-#include "app/globals/globalaccessors.h"
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
-#include "app/globals/interfacerefresh.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalaccessors.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/globals/interfacerefresh.h"
+#include "base/settings/prefs.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/exceptions.h"
 #include "settingstest.h"
-#include "ui/library/playlistsaveopts.h"
+#include "model/lists/playlistsaveopts.h"
 #include "ui/library/tabs/tabclass.h"
 
 #include <vector>

@@ -1,9 +1,9 @@
 // The tempo-mode section files: the master adjust panel's "mainadjust
 // prefs" and the user's defaults and presets in "681u".
-#include "app/records/playback/tempomoderecords.h"
-#include "app/records/records.h"
-#include "app/settings/preffile.h"
-#include "app/settings/prefs.h"
+#include "base/records/playback/tempomoderecords.h"
+#include "base/records/records.h"
+#include "base/settings/preffile.h"
+#include "base/settings/prefs.h"
 #include "model/tempomodes/tempomodedefine.h"
 #include "model/tempomodes/tempomodesetup.h"
 #include "model/tempomodes/tempomodestore.h"

@@ -1,12 +1,12 @@
 // The user tabs kept one per file in the settings folder's group "tabs", the
 // older tabs kept in "ppreffs", and the factory tab sets.
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
-#include "app/records/records.h"
-#include "app/records/tabrecords.h"
-#include "app/settings/preffile.h"
-#include "app/settings/prefs.h"
-#include "app/settings/sectionfiles.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/records/records.h"
+#include "base/records/tabrecords.h"
+#include "base/settings/preffile.h"
+#include "base/settings/prefs.h"
+#include "base/settings/sectionfiles.h"
 #include "sectiontest.h"
 #include "ui/library/tabs/tabclass.h"
 

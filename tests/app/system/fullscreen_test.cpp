@@ -1,9 +1,9 @@
 // The full-screen frame file and the main window's settings block.
-#include "app/system/macfullscreen.h"
-#include "app/settings/mawpreferences.h"
-#include "app/settings/preffile.h"
-#include "app/settings/prefmo.h"
-#include "app/globals/globalsettings.h"
+#include "base/system/macfullscreen.h"
+#include "base/settings/mawpreferences.h"
+#include "base/settings/preffile.h"
+#include "base/settings/prefmo.h"
+#include "base/globals/globalsettings.h"
 #include "recordtest.h"
 #include "ui/kit/windowmod.h"
 

@@ -7,8 +7,8 @@
 // a window closed before it started; grabs of the window.
 #include "bridgetest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/folders/settingsfolders.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/folders/settingsfolders.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/dictionary.h"
@@ -18,7 +18,7 @@
 #include "tests/support/guiapp.h"
 #include "tests/support/wavefile.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
-#include "ui/decks/bpmlib.h"
+#include "model/tempomodes/bpmlib.h"
 #include "ui/dialogs/bpmdetectionwin.h"
 #include "ui/kit/buttons/genbutsc.h"
 #include "platform/gui/picture.h"

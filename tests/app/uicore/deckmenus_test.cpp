@@ -5,7 +5,7 @@
 #include "tests/support/deckslots.h"
 #include "menustest.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "composition/complayer.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/decks/deckaltview.h"

@@ -3,9 +3,9 @@
 // effect chain window or edit the chains through it without showing it.
 #include "menustest.h"
 
-#include "app/dialogs/dialogwindows.h"
-#include "app/dialogs/scriptedwindows.h"
-#include "app/globals/globalobjects.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/globals/globalobjects.h"
 #include "model/effects/effchain.h"
 #include "tests/model/effectstest.h"
 #include "model/effects/effchainedit.h"

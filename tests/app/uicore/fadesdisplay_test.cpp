@@ -5,7 +5,7 @@
 // mixing; pixels from the canvas's back buffer, grabs of each.
 #include "tests/ui/kit/buttons/buttontest.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/transitions/fadtem.h"

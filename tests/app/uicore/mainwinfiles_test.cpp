@@ -6,10 +6,10 @@
 #include "tests/support/vorta_standin.h"
 #include "tests/app/settings/sectiontest.h"
 
-#include "app/records/foldersmodule.h"
-#include "app/records/viewrecords.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/records/foldersmodule.h"
+#include "base/records/viewrecords.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "composition/complayer.h"
 #include "composition/complayermod.h"
 #include "model/decks/ppla.h"
@@ -21,7 +21,7 @@
 #include "ui/decks/deckaltview.h"
 #include "ui/effects/mbandlim.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/main/mawra.h"
 

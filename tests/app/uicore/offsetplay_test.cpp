@@ -8,8 +8,8 @@
 
 #include "tests/support/vorta_standin.h"
 
-#include "app/common/timetext.h"
-#include "app/globals/globalsettings.h"
+#include "base/common/timetext.h"
+#include "base/globals/globalsettings.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/pconv.h"
 #include "model/transitions/mixsettings.h"

@@ -2,8 +2,8 @@
 // stepping through the undo module, rows rebuilt below the locked ones, the
 // lists that store nothing, the base state of clearing and a new playlist,
 // and the snapshot's counting of marker rows.
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
@@ -13,7 +13,7 @@
 #include "ui/kit/windows/undomodule.h"
 #include "platform/exceptions.h"
 #include "ui/library/filebrowserplitli.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 

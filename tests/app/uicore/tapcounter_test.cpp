@@ -5,7 +5,7 @@
 #include "tests/support/deckslots.h"
 #include "tapcountertest.h"
 
-#include "app/system/keyboardstate.h"
+#include "base/system/keyboardstate.h"
 #include "composition/complayer.h"
 #include "composition/complayermod.h"
 #include "model/decks/ppla.h"

@@ -3,10 +3,10 @@
 // colours known, so that the tap meter's pixels can be read.
 #pragma once
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/dictionary.h"
-#include "app/globals/globalsettings.h"
-#include "app/system/macfullscreen.h"
+#include "base/globals/globalsettings.h"
+#include "base/system/macfullscreen.h"
 #include "tests/app/apptest.h"
 #include "tests/ui/kit/host/hosttest.h"
 #include "tests/ui/kit/skinmanager/skintest.h"

@@ -8,7 +8,7 @@
 #include "tests/support/vorta_standin.h"
 #include "tests/ui/kit/buttons/buttontest.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "model/tempomodes/tempomodedefine.h"

@@ -6,7 +6,7 @@
 // grabs of the window.
 #include "tests/ui/kit/dialogs/listdialogstest.h"
 
-#include "app/system/keyboardstate.h"
+#include "base/system/keyboardstate.h"
 #include "model/transitions/fadtem.h"
 #include "ui/main/maw.h"
 #include "model/transitions/fadtemlist.h"

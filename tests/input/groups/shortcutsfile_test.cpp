@@ -1,11 +1,11 @@
 // The file "key shortcuts": reading it at start-up into the groups, which the
 // registration then completes, and writing the groups' keyed shortcuts back.
-#include "app/records/bmstream.h"
-#include "app/records/keyrecords.h"
-#include "app/records/records.h"
-#include "app/settings/folders/settingsfolders.h"
-#include "app/settings/preffilest.h"
-#include "app/settings/prefmo.h"
+#include "base/records/bmstream.h"
+#include "base/records/keyrecords.h"
+#include "base/records/records.h"
+#include "base/settings/folders/settingsfolders.h"
+#include "base/settings/preffilest.h"
+#include "base/settings/prefmo.h"
 #include "shortcutstest.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // registered through the same calls as the program's own.
 #pragma once
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "input/keyshortcutcontainer.h"
 #include "input/shortcuts/shortcutgroups.h"
 #include "tests/input/shortcutstate.h"

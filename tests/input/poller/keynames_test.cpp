@@ -3,8 +3,8 @@
 // modifier signs, the key-text tests, the Command-key edit verbs, the live
 // modifier functions with the simulated keys, and the keyboard scan that
 // finds the key held down, fed through real key events.
-#include "app/globals/globalobjects.h"
-#include "app/system/keyboardstate.h"
+#include "base/globals/globalobjects.h"
+#include "base/system/keyboardstate.h"
 #include "input/keychar.h"
 #include "input/keys/keycapture.h"
 #include "input/keys/modifierkeys.h"

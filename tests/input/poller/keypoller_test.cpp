@@ -6,8 +6,8 @@
 // switch.
 #include "tests/input/shortcutstate.h"
 #include "app/appobject.h"
-#include "app/globals/globalobjects.h"
-#include "app/system/keyboardstate.h"
+#include "base/globals/globalobjects.h"
+#include "base/system/keyboardstate.h"
 #include "input/keys/actiondisplay.h"
 #include "input/keys/modifierkeys.h"
 #include "input/keyshortcutcontainer.h"

@@ -6,7 +6,7 @@
 #include "input/keyshortcutcontainer.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/lists/plitli.h"
 #include "model/lists/playlistkinds.h"
 #include "ui/kit/keybmod.h"

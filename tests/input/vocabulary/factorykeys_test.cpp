@@ -1,6 +1,6 @@
 // The factory keys: the key code and modifiers a new entry of an action
 // starts with, found without regard to letter case.
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "input/keyshortcutcontainer.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Menu commands as shortcut actions: a menu's items registered into every
 // shortcut group under "__" + menu name + " Menu: " + item text.
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "input/keyshortcutcontainer.h"
 #include "ui/kit/keybmod.h"
 #include "ui/kit/menus/dmenu.h"

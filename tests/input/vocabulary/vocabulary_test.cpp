@@ -3,9 +3,9 @@
 // sampler families by "num samplers", the factory keys it brings and the
 // application menus after it.
 #include "tests/input/shortcutstate.h"
-#include "app/settings/folders/settingsfolders.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/settings/folders/settingsfolders.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "input/keyshortcutcontainer.h"
 #include "model/effects/efftypes.h"
 #include "platform/folderitem.h"

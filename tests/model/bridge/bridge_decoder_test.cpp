@@ -7,8 +7,8 @@
 
 #include "bridgetest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/files/paths.h"
+#include "base/globals/globalobjects.h"
+#include "base/files/paths.h"
 #include "model/songs/dcst.h"
 #include "composition/audiodata.h"
 #include "model/bridge/decoderbounds.h"
@@ -19,7 +19,7 @@
 #include "model/songs/song.h"
 #include "platform/softlib.h"
 #include "tests/support/wavefile.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "vorta.h"

@@ -14,8 +14,8 @@
 #include "model/transitions/playbackoptions.h"
 #include "tests/app/apptest.h"
 #include "tests/support/vorta_standin.h"
-#include "ui/decks/bpmlib.h"
-#include "ui/library/tabmodule.h"
+#include "model/tempomodes/bpmlib.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 

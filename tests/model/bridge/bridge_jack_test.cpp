@@ -5,7 +5,7 @@
 
 #include "bridgetest.h"
 
-#include "app/system/device.h"
+#include "base/system/device.h"
 #include "platform/softlib.h"
 #include "tests/support/taskcount.h"
 #include "tests/support/jackserver.h"

@@ -6,7 +6,7 @@
 #include "bridgetest.h"
 
 #include "app/appobject.h"
-#include "app/system/keyboardstate.h"
+#include "base/system/keyboardstate.h"
 #include "app/system/sleeptest.h"
 #include "model/bridge/eqmodule.h"
 #include "model/decks/ppla.h"

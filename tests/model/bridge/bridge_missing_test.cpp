@@ -4,7 +4,7 @@
 
 #include "bridgetest.h"
 
-#include "app/system/device.h"
+#include "base/system/device.h"
 #include "platform/exceptions.h"
 #include "tests/support/vorta_standin.h"
 

@@ -8,7 +8,7 @@
 #include "tests/support/vorta_standin.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/kit/recsettings.h"
+#include "model/bridge/recsettings.h"
 #include "ui/main/maw.h"
 
 using platform::Cast;

@@ -6,8 +6,8 @@
 
 #include "bridgetest.h"
 
-#include "app/system/keyboardstate.h"
-#include "app/system/device.h"
+#include "base/system/keyboardstate.h"
+#include "base/system/device.h"
 #include "tests/support/vorta_standin.h"
 
 #include <optional>

@@ -9,7 +9,7 @@
 #include "bridgetest.h"
 
 #include "app/appobject.h"
-#include "app/files/safereplace.h"
+#include "base/files/safereplace.h"
 #include "model/tempomodes/tempomodedefine.h"
 #include "model/tempomodes/tempomodefactorypreset.h"
 #include "platform/softlib.h"

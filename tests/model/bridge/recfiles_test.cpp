@@ -6,7 +6,7 @@
 #include "bridgetest.h"
 
 #include "app/appobject.h"
-#include "app/files/folders.h"
+#include "base/files/folders.h"
 #include "model/bridge/recsavedialogparams.h"
 #include "model/effects/effchain.h"
 #include "model/transitions/mixsettings.h"
@@ -14,7 +14,7 @@
 #include "recording/bouncewin.h"
 #include "recording/recdonewin.h"
 #include "tests/support/vorta_standin.h"
-#include "ui/kit/recsettings.h"
+#include "model/bridge/recsettings.h"
 #include "ui/main/maw.h"
 
 #include <QByteArray>

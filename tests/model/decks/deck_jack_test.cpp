@@ -6,7 +6,7 @@
 
 #include "bridgetest.h"
 
-#include "app/system/device.h"
+#include "base/system/device.h"
 #include "model/bridge/pconv.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
@@ -14,7 +14,7 @@
 #include "model/songs/song.h"
 #include "platform/softlib.h"
 #include "tests/support/wavefile.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "tests/support/jackserver.h"
 #include "tests/support/waitfor.h"
 #include "vorta.h"

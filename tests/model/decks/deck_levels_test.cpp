@@ -3,7 +3,7 @@
 
 #include "deckloopstest.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/exceptions.h"
 #include "model/bridge/pconv.h"
 #include "ui/library/tabs/tabclass.h"

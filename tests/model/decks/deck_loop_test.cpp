@@ -5,7 +5,7 @@
 
 #include "deckloopstest.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/bridge/pconv.h"
 #include "platform/exceptions.h"
 #include "ui/decks/deckcontrols.h"

@@ -3,8 +3,8 @@
 
 #include "deckloopstest.h"
 
-#include "app/records/bmstream.h"
-#include "app/records/songrecords.h"
+#include "base/records/bmstream.h"
+#include "base/records/songrecords.h"
 #include "platform/memoryblock.h"
 
 #include <cmath>

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "model/bridge/pconv.h"
 #include "model/decks/pplarecords.h"
 #include "model/decks/pplastate.h"

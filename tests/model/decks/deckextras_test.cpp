@@ -5,8 +5,8 @@
 
 #include "decktest.h"
 
-#include "app/settings/loggingmodule.h"
-#include "app/settings/prefmo.h"
+#include "base/settings/loggingmodule.h"
+#include "base/settings/prefmo.h"
 #include "composition/clstreaminfo.h"
 #include "model/bridge/pconv.h"
 #include "model/decks/pplarecords.h"

@@ -4,8 +4,8 @@
 // no engine call may have got a freed handle.
 #pragma once
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"

@@ -2,9 +2,9 @@
 // it, its record, and the deck's numbered engine settings.
 #include "tests/model/decks/deckmixertest.h"
 
-#include "app/records/bmstream.h"
-#include "app/records/playback/decksettingsrecords.h"
-#include "app/records/records.h"
+#include "base/records/bmstream.h"
+#include "base/records/playback/decksettingsrecords.h"
+#include "base/records/records.h"
 #include "model/decks/pplasettings.h"
 #include "platform/clock.h"
 

@@ -11,7 +11,7 @@
 #include "model/songs/song.h"
 #include "platform/softlib.h"
 #include "tests/support/vorta_standin.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "vorta.h"

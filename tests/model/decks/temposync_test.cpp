@@ -2,12 +2,12 @@
 // entries, and the reset of gains and filters.
 #include "tests/model/transitionstest.h"
 
-#include "app/dialogs/dialogwindows.h"
-#include "app/dialogs/scriptedwindows.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/dialogs/scriptedwindows.h"
 #include "model/songs/bookmarks.h"
 #include "model/tempomodes/tempomodesetup.h"
 #include "model/transitions/playbackoptions.h"
-#include "ui/decks/bpmlib.h"
+#include "model/tempomodes/bpmlib.h"
 #include "ui/decks/deckcontrols.h"
 
 using platform::New;

@@ -3,7 +3,7 @@
 // every accepted version, read from fixtures that scripts/make-effect-fixtures
 // writes from the layouts; point sets written and read back.
 
-#include "app/records/bmstream.h"
+#include "base/records/bmstream.h"
 #include "effectstest.h"
 #include "model/effects/effepres.h"
 #include "model/effects/effm.h"

@@ -3,12 +3,12 @@
 // times, split points, transition samples and column texts.
 #include "model/lists/plit.h"
 
-#include "app/dialogs/messageboxes.h"
-#include "app/common/messagetable.h"
-#include "app/common/numbertext.h"
-#include "app/files/paths.h"
-#include "app/globals/globalsettings.h"
-#include "app/dialogs/scriptedwindows.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/common/messagetable.h"
+#include "base/common/numbertext.h"
+#include "base/files/paths.h"
+#include "base/globals/globalsettings.h"
+#include "base/dialogs/scriptedwindows.h"
 #include "composition/clstreaminfo.h"
 #include "model/songs/bookmarks.h"
 #include "model/effects/effepres.h"

@@ -4,8 +4,8 @@
 // the playlist helpers.
 #include "model/lists/plitli.h"
 
-#include "app/dialogs/dialogwindows.h"
-#include "app/dialogs/scriptedwindows.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/dialogs/scriptedwindows.h"
 #include "model/transitions/fadtem.h"
 #include "model/transitions/fadtemlist.h"
 #include "model/bridge/filemod.h"

@@ -2,8 +2,8 @@
 // tapped BPM values and ratings with its file.
 #include "model/songs/bpmratingdict.h"
 
-#include "app/common/module1.h"
-#include "app/files/paths.h"
+#include "base/common/module1.h"
+#include "base/files/paths.h"
 #include "app/library/songfromfile.h"
 #include "model/bridge/filemod.h"
 #include "model/decks/ppla.h"

@@ -3,7 +3,7 @@
 #include "model/songs/dcst.h"
 
 #include "app/appobject.h"
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "modeltest.h"
 #include "platform/byteorder.h"
 

@@ -4,8 +4,8 @@
 // whose tags change afterwards are found by their new texts only.
 #include "model/songs/song.h"
 
-#include "app/records/bmstream.h"
-#include "app/records/songrecords.h"
+#include "base/records/bmstream.h"
+#include "base/records/songrecords.h"
 #include "modeltest.h"
 #include "platform/memoryblock.h"
 #include "songgenerator.h"

@@ -3,7 +3,7 @@
 // location, and its loops and duration.
 #include "model/songs/song.h"
 
-#include "app/files/paths.h"
+#include "base/files/paths.h"
 #include "model/songs/bookmarks.h"
 #include "model/songs/notes.h"
 #include "modeltest.h"

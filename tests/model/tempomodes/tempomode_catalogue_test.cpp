@@ -2,9 +2,9 @@
 // offered in menus, looked up by display name and saved to the desktop; and
 // the presets the bundle ships.
 
-#include "app/dialogs/dialogwindows.h"
-#include "app/dialogs/scriptedwindows.h"
-#include "app/files/foitem.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/files/foitem.h"
 #include "model/tempomodes/tempomodedefine.h"
 #include "model/tempomodes/tempomodedefineitem.h"
 #include "model/tempomodes/tempomodedefineparams.h"

@@ -2,7 +2,7 @@
 // writes from the file format, rejecting newer versions and foreign files,
 // writing the golden layout, and reading back what was written.
 
-#include "app/files/foitem.h"
+#include "base/files/foitem.h"
 #include "model/tempomodes/tempomodedefine.h"
 #include "model/tempomodes/tempomodedefineitem.h"
 #include "model/tempomodes/tempomodedefineparams.h"

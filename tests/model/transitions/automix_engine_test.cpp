@@ -6,7 +6,7 @@
 
 #include "bridgetest.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/bridge/pconv.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplarecords.h"
@@ -21,7 +21,7 @@
 #include "platform/softlib.h"
 #include "tests/model/recordedleft.h"
 #include "tests/support/wavefile.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "vorta.h"

@@ -4,8 +4,8 @@
 #include "tests/model/transitionstest.h"
 
 #include "app/appobject.h"
-#include "app/globals/globalobjects.h"
-#include "app/globals/interfacerefresh.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/interfacerefresh.h"
 #include "model/transitions/amixmodule.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/memoryblock.h"

@@ -2,7 +2,7 @@
 // the two entries.
 #include "tests/model/transitionstest.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/transitions/ttransireset.h"
 
 using platform::New;

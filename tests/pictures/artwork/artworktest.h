@@ -3,7 +3,7 @@
 // writer of hand-made artworks files (any header, version and records).
 #pragma once
 
-#include "app/settings/folders/settingsfolders.h"
+#include "base/settings/folders/settingsfolders.h"
 #include "model/songs/song.h"
 #include "pictures/artwork/artworkcache.h"
 #include "pictures/artwork/zembrioartworksfile.h"

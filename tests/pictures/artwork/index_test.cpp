@@ -4,7 +4,7 @@
 // picture files of a group in the picture folders.
 #include "artworktest.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "pictures/artwork/artworkindex.h"
 #include "platform/binarystream.h"
 #include "platform/dictionary.h"

@@ -6,14 +6,14 @@
 
 #include "artworktest.h"
 
-#include "app/files/paths.h"
+#include "base/files/paths.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "pictures/artwork/artworkscan.h"
 #include "pictures/artworkmodule.h"
 #include "platform/dictionary.h"
 #include "platform/softlib.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 #include <QDir>
 #include <QProcess>

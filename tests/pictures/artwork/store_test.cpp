@@ -7,7 +7,7 @@
 
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 #include <QDir>
 

@@ -6,10 +6,10 @@
 
 #include "tests/ui/kit/dialogs/listdialogstest.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "tests/platform/scratch.h"
 #include "ui/kit/platform/threadsuiclass.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 namespace copiertest {
 

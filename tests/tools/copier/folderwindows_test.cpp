@@ -5,7 +5,7 @@
 // both.
 #include "copiertest.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "app/library/playlistfiles.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"

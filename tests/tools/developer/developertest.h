@@ -7,7 +7,7 @@
 #include "tests/platform/scratch.h"
 #include "tests/support/vorta_standin.h"
 
-#include "app/dialogs/scriptedwindows.h"
+#include "base/dialogs/scriptedwindows.h"
 #include "platform/softlib.h"
 
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "tests/app/apptest.h"
 #include "tests/support/guiapp.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "composition/complayermod.h"
 #include "platform/folderitem.h"
 #include "tools/developer/developerwin.h"

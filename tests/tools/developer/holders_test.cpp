@@ -2,7 +2,7 @@
 // position.
 #include "tests/platform/qstring_printer.h"
 
-#include "app/settings/uimouse.h"
+#include "base/settings/uimouse.h"
 #include "platform/exceptions.h"
 #include "tools/developer/fastext.h"
 #include "tools/developer/uimousealt.h"

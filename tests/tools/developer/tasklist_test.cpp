@@ -6,7 +6,7 @@
 #include "tests/platform/scratch.h"
 #include "tests/support/guiapp.h"
 
-#include "app/dialogs/scriptedwindows.h"
+#include "base/dialogs/scriptedwindows.h"
 #include "platform/folderitem.h"
 #include "tools/developer/tasklistsc.h"
 #include "tools/developer/ver75add.h"

@@ -2,7 +2,7 @@
 // the menu items, and running an entry's lines through the shell.
 #include "developertest.h"
 
-#include "app/dialogs/dialogwindows.h"
+#include "base/dialogs/dialogwindows.h"
 #include "platform/folderitem.h"
 #include "tools/developer/terminals.h"
 #include "ui/kit/menus/dmenu.h"

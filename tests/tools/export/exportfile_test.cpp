@@ -5,16 +5,16 @@
 // exports, and files cut short or crafted to nest without end.
 #include "tests/ui/library/librarytabstest.h"
 
-#include "app/common/messagetable.h"
-#include "app/dialogs/scriptedwindows.h"
+#include "base/common/messagetable.h"
+#include "base/dialogs/scriptedwindows.h"
 #include "app/library/export/exportmodule.h"
-#include "app/records/bmstream.h"
-#include "app/records/playlistrecords.h"
-#include "app/records/records.h"
+#include "base/records/bmstream.h"
+#include "base/records/playlistrecords.h"
+#include "base/records/records.h"
 #include "platform/binarystream.h"
 #include "platform/dictionary.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/library/playlistsaveopts.h"
+#include "model/lists/playlistsaveopts.h"
 
 #include <QFile>
 #include <QSet>

@@ -16,7 +16,7 @@
 #include "ui/library/export/exportplaylistsparts.h"
 #include "ui/library/export/exportplaylistswin.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/main/maw.h"
 #include "ui/main/window/mainthreadtimer.h"
 

@@ -2,8 +2,8 @@
 // a solid overlay with raised transparency, the same image as its own alpha,
 // a confirmed removal followed by a cancelled dialog, two files that are no
 // pictures, and the stepped question's ten steps.
-#include "app/dialogs/scriptedwindows.h"
-#include "app/settings/prefs.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/settings/prefs.h"
 #include "platform/folderitem.h"
 #include "platform/gui/picture.h"
 #include "tools/overlay/overlaymod.h"

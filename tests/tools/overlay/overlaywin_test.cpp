@@ -5,8 +5,8 @@
 // window's frame, and hides while a window without a page is in front.
 #include "../../ui/settings/pointertest.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/uimouse.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/uimouse.h"
 #include "plainpicture.h"
 #include "tests/support/guiapp.h"
 #include "tools/overlay/overlaymod.h"

@@ -4,7 +4,7 @@
 // file, the option switches, removing all entries, the obtaining pass.
 #include "wordusagetest.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/main/controls/genbutra.h"
 

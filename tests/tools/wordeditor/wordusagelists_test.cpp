@@ -4,7 +4,7 @@
 // interface wording and the settings), adding and removing entries.
 #include "wordusagetest.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/main/controls/genbutra.h"
 

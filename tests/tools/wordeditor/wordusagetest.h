@@ -7,7 +7,7 @@
 
 #include "tests/ui/kit/dialogs/listdialogstest.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "platform/folderitem.h"
 #include "tools/wording/textreplace.h"
 #include "tools/wording/wordreplacements.h"

@@ -3,14 +3,14 @@
 // message windows scripted, and one empty library.
 #pragma once
 
-#include "app/dialogs/scriptedwindows.h"
-#include "app/settings/prefs.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/settings/prefs.h"
 #include "platform/dictionary.h"
 #include "tools/wording/textreplace.h"
 #include "tools/wording/wordreplacementlist.h"
 #include "tools/wording/wordreplacements.h"
 #include "tools/wording/wordusagemod.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "tests/ui/songlist/loadtest.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/dcst.h"
@@ -25,7 +25,7 @@
 #include "ui/library/artwork/artworkbrowserviewdev.h"
 #include "ui/library/artwork/largeartworkview.h"
 #include "ui/library/artwork/largeartworkwin.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/main/maw.h"

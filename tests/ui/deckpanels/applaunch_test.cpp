@@ -2,9 +2,9 @@
 // bundles and folders it lists and under which names, the order and
 // uniqueness of the folder list, adding and clearing folders, and the
 // choice handed to a fake opener.
-#include "app/settings/prefmo.h"
-#include "app/system/desktop.h"
-#include "app/system/systemqueries.h"
+#include "base/settings/prefmo.h"
+#include "base/system/desktop.h"
+#include "base/system/systemqueries.h"
 #include "model/songs/notes.h"
 #include "platform/folderitem.h"
 #include "tests/ui/kit/menus/menurows.h"

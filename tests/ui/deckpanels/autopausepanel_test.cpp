@@ -6,9 +6,9 @@
 
 #include "autopausetest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
-#include "app/globals/skincolors.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/globals/skincolors.h"
 #include "model/effects/effgrid.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/library/tabs/tabclass.h"

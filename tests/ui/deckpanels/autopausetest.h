@@ -8,8 +8,8 @@
 #include "tests/model/decks/decktest.h"
 
 #include "app/appobject.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/clock.h"
 #include "ui/main/maw.h"

@@ -8,7 +8,7 @@
 #include "tests/support/deckslots.h"
 #include "deckeventstest.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/decks/pplastate.h"
 #include "model/tempomodes/tempomodedefine.h"
 #include "model/tempomodes/tempomodestore.h"

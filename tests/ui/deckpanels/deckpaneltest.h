@@ -6,9 +6,9 @@
 
 #include "../kit/host/inputtest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
 #include "model/decks/pplastate.h"
 #include "model/decks/ppla.h"
 #include "tests/ui/kit/skinmanager/skintest.h"

@@ -12,8 +12,8 @@
 #include "tests/model/bridgetest.h"
 #include "tests/ui/songlist/edittest.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/globals/interfacerefresh.h"
+#include "base/globals/globalsettings.h"
+#include "base/globals/interfacerefresh.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/audiomodule.h"
 #include "model/transitions/fadtem.h"

@@ -4,8 +4,8 @@
 // tempo and rate while the master tempo is on and leave them when it is off;
 // the decks' BPM read-outs on the master adjust panel follow.
 #include "app/appobject.h"
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "model/bridge/audiomodule.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"

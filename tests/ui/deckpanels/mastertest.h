@@ -6,8 +6,8 @@
 
 #include "tests/ui/kit/buttons/buttontest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/audiomodule.h"
 #include "model/tempomodes/tempomodedefine.h"

@@ -7,7 +7,7 @@
 #include "mixertest.h"
 
 #include "app/appobject.h"
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "platform/clock.h"
 #include "platform/dictionary.h"
 #include "ui/kit/gfx/giffext.h"

@@ -10,8 +10,8 @@
 #include "tests/ui/kit/buttons/buttontest.h"
 #include "tests/ui/kit/menus/menurows.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/audiomodule.h"
 #include "model/decks/ppla.h"

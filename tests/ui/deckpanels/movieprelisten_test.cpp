@@ -3,8 +3,8 @@
 // drawn, presses and drags through an offscreen canvas, and the redraw on
 // every refresh. Grab to build/screens/ui-deck-panels/.
 
-#include "app/common/timetext.h"
-#include "app/globals/skincolors.h"
+#include "base/common/timetext.h"
+#include "base/globals/skincolors.h"
 #include "platform/clock.h"
 #include "tests/support/guiapp.h"
 #include "tests/ui/kit/gfxtest.h"

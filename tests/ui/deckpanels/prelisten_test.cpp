@@ -6,8 +6,8 @@
 
 #include "prelistentest.h"
 
-#include "app/common/timetext.h"
-#include "app/globals/skincolors.h"
+#include "base/common/timetext.h"
+#include "base/globals/skincolors.h"
 #include "platform/numbers.h"
 #include "tests/support/guiapp.h"
 #include "tests/ui/kit/gfxtest.h"

@@ -7,9 +7,9 @@
 #include "tests/ui/kit/buttons/buttontest.h"
 #include "tests/ui/kit/menus/menurows.h"
 
-#include "app/common/messagetable.h"
-#include "app/dialogs/scriptedwindows.h"
-#include "app/settings/prefs.h"
+#include "base/common/messagetable.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/settings/prefs.h"
 #include "platform/softlib.h"
 #include "model/transitions/fadtem.h"
 #include "model/transitions/fadtemlist.h"

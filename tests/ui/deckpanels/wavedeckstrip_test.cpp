@@ -12,9 +12,9 @@
 #include "placementcheck.h"
 #include "tests/model/bridgetest.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"

@@ -1,5 +1,5 @@
 // Folding a tempo into the preferred band by doubling and halving.
-#include "ui/decks/bpmlib.h"
+#include "model/tempomodes/bpmlib.h"
 
 #include <gtest/gtest.h>
 

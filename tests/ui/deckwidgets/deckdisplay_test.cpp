@@ -4,9 +4,9 @@
 // canvas (precision toggle, playlist menu, timeline seek, entry drag).
 #include "../kit/host/inputtest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
 #include "model/bridge/pconv.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

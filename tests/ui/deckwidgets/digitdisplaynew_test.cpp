@@ -4,7 +4,7 @@
 // click.
 #include "tests/ui/deckwidgets/digitowner.h"
 
-#include "app/system/keyboardstate.h"
+#include "base/system/keyboardstate.h"
 #include "ui/kit/values/displays/digitdisplaynewra.h"
 
 #include <QPainter>

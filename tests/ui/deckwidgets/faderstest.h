@@ -7,7 +7,7 @@
 
 #include "../kit/values/valuestest.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 
 #include <QMap>
 

@@ -4,11 +4,11 @@
 // the playlist start row and the refresh that starts them again.
 #include "tests/ui/songlist/coretest.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/common/numbertext.h"
-#include "app/globals/interfacerefresh.h"
+#include "base/globals/globalsettings.h"
+#include "base/common/numbertext.h"
+#include "base/globals/interfacerefresh.h"
 #include "app/prefmo/smallservices.h"
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"

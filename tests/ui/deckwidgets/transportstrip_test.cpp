@@ -4,7 +4,7 @@
 // the cue-point index and the adding of split markers.
 #include "../kit/host/inputtest.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/decks/ppla.h"
 #include "model/songs/bookmarks.h"
 #include "model/lists/plit.h"

@@ -9,8 +9,8 @@
 #include "engineburst.h"
 #include "wavetest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/skincolors.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/skincolors.h"
 #include "composition/complayer.h"
 #include "model/bridge/pconv.h"
 #include "model/decks/pplastate.h"

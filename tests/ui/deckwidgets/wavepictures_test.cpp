@@ -9,7 +9,7 @@
 #include "engineburst.h"
 #include "wavetest.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/bridge/pconv.h"
 #include "model/songs/bookmarks.h"
 #include "platform/gui/picture.h"

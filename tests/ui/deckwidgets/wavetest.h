@@ -3,9 +3,9 @@
 // the test sets.
 #pragma once
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

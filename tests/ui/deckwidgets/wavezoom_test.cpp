@@ -4,7 +4,7 @@
 
 #include "wavetest.h"
 
-#include "app/globals/globalaccessors.h"
+#include "base/globals/globalaccessors.h"
 #include "ui/decks/wavecpic.h"
 
 using platform::Ref;

@@ -4,7 +4,7 @@
 
 #include "wavetest.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "platform/softlib.h"
 #include "platform/gui/picture.h"
 #include "platform/variant.h"

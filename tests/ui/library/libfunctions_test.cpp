@@ -5,7 +5,7 @@
 
 #include "ui/library/groupingmodule.h"
 #include "ui/library/groupings/groupplaylists.h"
-#include "ui/library/libfunctions.h"
+#include "model/library/libfunctions.h"
 
 using platform::New;
 using platform::Ref;

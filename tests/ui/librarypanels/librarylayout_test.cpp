@@ -4,8 +4,8 @@
 // column widths kept in the tab, and every shown child inside the panel.
 #include "librarypaneltest.h"
 
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "ui/lists/plistertsyd.h"
 
 using namespace librarypaneltest;

@@ -3,12 +3,12 @@
 // tab or the others, and opens only with two tabs or more.
 #include "tests/ui/kit/host/inputtest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "model/lists/plitli.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/libtabs.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"

@@ -11,7 +11,7 @@
 #include "tests/ui/songlist/coretest.h"
 #include "tests/ui/songlist/notiebreaks.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/tagmo.h"
 #include "platform/dictionary.h"
@@ -19,7 +19,7 @@
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 #include "ui/lists/headings/listheadings.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/plitlivie.h"

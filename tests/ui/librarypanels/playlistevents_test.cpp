@@ -4,8 +4,8 @@
 // playlist and the requests box, the two menus, and a grab of the panel.
 #include "playlistpaneltest.h"
 
-#include "app/dialogs/dialogwindows.h"
-#include "app/dialogs/scriptedwindows.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/dialogs/scriptedwindows.h"
 #include "ui/kit/menus/dmenu.h"
 
 using platform::Ref;

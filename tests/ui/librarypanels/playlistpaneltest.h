@@ -7,7 +7,7 @@
 
 #include "../songlist/painttest.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/decks/wave/wavec.h"

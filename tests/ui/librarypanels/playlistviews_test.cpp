@@ -1,15 +1,15 @@
 // The playlist views registry: one view per playlist object (never per
 // name), views by index that last only while the same playlist stays at
 // that index, and the view of the shown folder-structure level.
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/itunesplaylistclass.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plitli.h"
 #include "model/lists/sourceplaylists.h"
 #include "platform/dictionary.h"
-#include "ui/library/groupings/folderstructure.h"
+#include "model/library/folderstructure.h"
 #include "ui/library/panels/playlistviews.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "tests/ui/kit/textfields/textfieldtest.h"
 #include "tests/ui/songlist/coretest.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "model/lists/playlistkinds.h"
 #include "ui/kit/values/displays/statusbarsc.h"

@@ -1,7 +1,7 @@
 // The play log's listening sessions: rebuilding the stored sessions from the
 // recently played list by play date, the current session, clearing and
 // deleting a session's entries.
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"

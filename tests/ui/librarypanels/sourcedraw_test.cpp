@@ -5,7 +5,7 @@
 #include "tests/ui/librarypanels/sourcedrawtest.h"
 #include "tests/ui/songlist/painttest.h"
 
-#include "app/globals/globalaccessors.h"
+#include "base/globals/globalaccessors.h"
 #include "platform/gui/colorhsv.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

@@ -7,8 +7,8 @@
 
 #include "sourcelisttest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "model/lists/itunesplaylistclass.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
@@ -16,7 +16,7 @@
 #include "model/songs/song.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/sourcesext.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/topfolders.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/sourcelistbox.h"

@@ -7,8 +7,8 @@
 
 #include "tests/ui/songlist/coretest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "model/lists/ipodplaylist.h"
 #include "model/lists/itunesplaylistclass.h"
 #include "model/lists/plitli.h"
@@ -16,7 +16,7 @@
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/library/panels/playlistviews.h"
 #include "ui/library/sourcesext.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/topfolders.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/sourcelistbox.h"

@@ -5,9 +5,9 @@
 // grab of the laid-out panel.
 #include "sourcespaneltest.h"
 
-#include "app/common/dictvalues.h"
-#include "app/globals/globalaccessors.h"
-#include "app/settings/menutextsizes.h"
+#include "base/common/dictvalues.h"
+#include "base/globals/globalaccessors.h"
+#include "base/settings/menutextsizes.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

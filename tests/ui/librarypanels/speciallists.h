@@ -4,10 +4,10 @@
 // destruction; the library options 1 and 2 are saved and restored.
 #pragma once
 
-#include "app/globals/globalaccessors.h"
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalaccessors.h"
+#include "base/globals/globalobjects.h"
 #include "app/library/playlistfiles.h"
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
@@ -15,7 +15,7 @@
 #include "platform/dictionary.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/filebrowserplitli.h"
-#include "ui/library/groupings/folderstructure.h"
+#include "model/library/folderstructure.h"
 #include "ui/library/logmodule.h"
 #include "ui/library/panels/playlistviews.h"
 #include "ui/lists/plitlivie.h"

@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "platform/gui/keystate.h"
 #include "ui/kit/platform/timedhooks.h"
 #include "ui/kit/values/displays/statusbarsc.h"

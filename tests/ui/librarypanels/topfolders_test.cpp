@@ -6,10 +6,10 @@
 
 #include "tests/ui/kit/dialogs/dialogtest.h"
 
-#include "app/settings/preffilest.h"
+#include "base/settings/preffilest.h"
 #include "model/lists/plitli.h"
 #include "ui/library/sourcesext.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/topfolders.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 
 #include "tests/support/guiapp.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "platform/exceptions.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/tabs/maintabpanelsc.h"

@@ -4,7 +4,7 @@
 // refresh hook the fourth installs.
 #include "tests/ui/mainwindow/assemblytest.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "platform/exceptions.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/faders/crossfadersliderra.h"
@@ -15,7 +15,7 @@
 #include "ui/kit/widgets/bpmdisplaysc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/lists/columnsc.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlist/sublisttabbuttons.h"
 #include "ui/lists/songlistsc.h"

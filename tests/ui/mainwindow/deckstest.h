@@ -8,9 +8,9 @@
 #include "tests/support/deckslots.h"
 #include "tests/ui/songlist/painttest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
 #include "model/decks/pplastate.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/mixsettings.h"

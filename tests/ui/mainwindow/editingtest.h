@@ -6,7 +6,7 @@
 
 #include "tests/ui/kit/buttons/buttontest.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/skinmanager/devplacements.h"

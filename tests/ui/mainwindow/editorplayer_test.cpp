@@ -4,7 +4,7 @@
 // play, and a press of play goes through the playlist prelisten.
 #include "../librarypanels/playlistpaneltest.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/bridge/amo.h"
 #include "ui/main/controls/advancedbuttonra.h"
 #include "ui/main/editorplayerclass.h"

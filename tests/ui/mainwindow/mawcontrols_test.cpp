@@ -3,9 +3,9 @@
 // constructors set, and without keeping the window alive.
 #include "tests/ui/mainwindow/objecttest.h"
 
-#include "app/files/addtolibrarythread.h"
-#include "app/files/blankthread.h"
-#include "app/settings/mawpreferences.h"
+#include "base/files/addtolibrarythread.h"
+#include "base/files/blankthread.h"
+#include "base/settings/mawpreferences.h"
 #include "input/keys/idletimer.h"
 #include "ui/decks/display/deckart.h"
 #include "ui/decks/display/editordisplayclasssc.h"

@@ -7,10 +7,10 @@
 
 #include "tests/ui/kit/buttons/buttontest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
-#include "app/system/macfullscreen.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
+#include "base/system/macfullscreen.h"
 #include "model/decks/ppla.h"
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/windowm.h"

@@ -1,7 +1,7 @@
 // The registry's deck addressing, headphones, selected deck and accessors.
 #include "tests/ui/deckpanels/mixertest.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/lists/plit.h"
 #include "platform/exceptions.h"
 #include "ui/decks/panel/playercontainer.h"

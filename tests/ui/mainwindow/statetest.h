@@ -11,10 +11,10 @@
 
 #include "tests/ui/deckpanels/mixertest.h"
 
-#include "app/files/blankthread.h"
-#include "app/globals/interfacerefresh.h"
-#include "app/settings/mawpreferences.h"
-#include "app/settings/prefmo.h"
+#include "base/files/blankthread.h"
+#include "base/globals/interfacerefresh.h"
+#include "base/settings/mawpreferences.h"
+#include "base/settings/prefmo.h"
 #include "input/zembriomidi.h"
 #include "model/bridge/amo.h"
 #include "model/lists/plit.h"
@@ -26,7 +26,7 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/sourcescontainer.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/mixer/maincontrolssc.h"

@@ -4,12 +4,12 @@
 // shows.
 #include "pointertest.h"
 
-#include "app/dialogs/scriptedwindows.h"
-#include "app/globals/globalobjects.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/globals/globalobjects.h"
 #include "app/prefmo/recordwindowopener.h"
 #include "app/prefmo/revealtimer.h"
-#include "app/settings/prefs.h"
-#include "app/system/desktop.h"
+#include "base/settings/prefs.h"
+#include "base/system/desktop.h"
 #include "platform/folderitem.h"
 #include "recording/micrecwin.h"
 #include "ui/kit/dialogs/repwin.h"

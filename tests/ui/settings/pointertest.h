@@ -7,7 +7,7 @@
 #include "../kit/menus/menutest.h"
 
 #include "app/appobject.h"
-#include "app/settings/uimouse.h"
+#include "base/settings/uimouse.h"
 #include "platform/gui/cursor.h"
 #include "ui/kit/windows/fwindow.h"
 #include "ui/kit/windows/windowm.h"

@@ -1,14 +1,14 @@
 // The module variables before any settings pass, the pass on the real
 // engine library before a sound system exists, the menu text sizes with
 // their row-height caches, the browser keys and the small accessors.
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "app/prefmo/browserkeys.h"
-#include "app/settings/menutextsizes.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
-#include "app/settings/uimouse.h"
-#include "app/system/keyboardstate.h"
+#include "base/settings/menutextsizes.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
+#include "base/settings/uimouse.h"
+#include "base/system/keyboardstate.h"
 #include "model/bridge/amo.h"
 #include "platform/softlib.h"
 #include "vorta.h"

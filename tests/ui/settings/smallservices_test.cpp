@@ -1,9 +1,9 @@
 // The small services: a song's location by mode, the shared "now" replaced
 // at each renewal, the one-time messages forgotten, the documentation page,
 // the deck's question, and the engine text check on the real engine.
-#include "app/common/messagetable.h"
+#include "base/common/messagetable.h"
 #include "app/prefmo/smallservices.h"
-#include "app/system/desktop.h"
+#include "base/system/desktop.h"
 #include "model/songs/song.h"
 #include "platform/dictionary.h"
 #include "platform/exceptions.h"

@@ -3,7 +3,7 @@
 // failures of bad indexes) and the tag keys with their titles.
 #include "platform/exceptions.h"
 #include "ui/lists/columns.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 
 #include <gtest/gtest.h>
 

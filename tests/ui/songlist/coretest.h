@@ -3,11 +3,11 @@
 // for the lifetime of the object, then taken down again.
 #pragma once
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "model/lists/playlistkinds.h"
 #include "model/songs/dcst.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
 
 namespace coretest {

@@ -5,7 +5,7 @@
 
 #include "app/library/playlistfiles.h"
 #include "model/lists/undostateclass.h"
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/sourceplaylists.h"
 #include "platform/dictionary.h"
 #include "ui/kit/windows/undomodule.h"

@@ -3,15 +3,15 @@
 // and a current tab that shows the status bars.
 #pragma once
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/lists/playlistkinds.h"
 #include "model/songs/dcst.h"
 #include "model/songs/song.h"
 #include "platform/dictionary.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlist/itemcontainer.h"

@@ -2,7 +2,7 @@
 // whose sorts must follow the clicked column alone.
 #pragma once
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/dictionary.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 // main playlist's current-track marks; and the icons behind a title.
 #include "painttest.h"
 
-#include "app/common/timetext.h"
+#include "base/common/timetext.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/date.h"
 #include "ui/library/logmodule.h"

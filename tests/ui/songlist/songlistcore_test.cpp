@@ -7,7 +7,7 @@
 #include "platform/clock.h"
 #include "tests/ui/songlist/coretest.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "platform/dictionary.h"
 #include "ui/lists/columnsc.h"
 #include "ui/lists/piclistsc.h"

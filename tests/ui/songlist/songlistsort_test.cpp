@@ -2,8 +2,8 @@
 // text with the article setting, number and text columns, the second and
 // third sort columns within a group, descending as the exact reverse, the
 // alphabet index of first characters, and an unsorted view.
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefmo.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/dcst.h"

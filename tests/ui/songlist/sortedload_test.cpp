@@ -1,6 +1,6 @@
 // A full load of a sorted view: the rows the list shows, and the alphabet
 // index the load leaves, come from the sort of the loaded entries.
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "tests/platform/qstring_printer.h"
 #include "tests/ui/songlist/loadtest.h"
 

@@ -1,7 +1,7 @@
 // Sort kinds and sort values of list entries: the kind of every column key,
 // the fixed-width texts and numbers of the numeric columns, the article
 // strip, the further sort levels appended and the empty value's stand-in.
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/songs/dcst.h"
 #include "model/songs/song.h"

@@ -2,8 +2,8 @@
 // and the automatic removals of played and special entries at its head.
 #include "tests/ui/songlist/edittest.h"
 
-#include "app/dialogs/scriptedwindows.h"
-#include "app/globals/globalsettings.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/globals/globalsettings.h"
 #include "app/library/playlistfiles.h"
 #include "model/lists/undostateclass.h"
 #include "model/transitions/mixsettings.h"

@@ -3,8 +3,8 @@
 // playlist under a name, the now-playing deck and the small accessors.
 #include "ui/lists/views/specialplaylists.h"
 
-#include "app/dialogs/scriptedwindows.h"
-#include "app/globals/globalsettings.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/globals/globalsettings.h"
 #include "model/lists/playlistkinds.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/searches.h"

@@ -5,9 +5,9 @@
 
 #include "tests/ui/kit/lists/listtest.h"
 
-#include "app/common/numbertext.h"
-#include "app/common/timetext.h"
-#include "app/globals/globalobjects.h"
+#include "base/common/numbertext.h"
+#include "base/common/timetext.h"
+#include "base/globals/globalobjects.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/mawra.h"
 

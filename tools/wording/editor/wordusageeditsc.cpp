@@ -3,10 +3,10 @@
 // pass, the remembered files and saving.
 #include "tools/wording/editor/wordusageeditsc.h"
 
-#include "app/common/texthelpers.h"
-#include "app/dialogs/valueask.h"
-#include "app/settings/prefs.h"
-#include "app/system/systemqueries.h"
+#include "base/common/texthelpers.h"
+#include "base/dialogs/valueask.h"
+#include "base/settings/prefs.h"
+#include "base/system/systemqueries.h"
 #include "platform/folderitem.h"
 #include "platform/volumes.h"
 #include "tools/wording/textreplace.h"

@@ -2,11 +2,11 @@
 // the three menus that its buttons open.
 #include "tools/wording/editor/wordusageeditsc.h"
 
-#include "app/common/module1.h"
-#include "app/dialogs/messageboxes.h"
-#include "app/files/fileops.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
+#include "base/common/module1.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/files/fileops.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
 #include "platform/folderitem.h"
 #include "tools/wording/wordreplacements.h"
 #include "tools/wording/wordreplacementlist.h"

@@ -3,8 +3,8 @@
 // switch between the three- and the four-band equaliser.
 #include "ui/decks/deckaltview.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "ui/decks/readouts/digitdisplaysc.h"
@@ -27,7 +27,7 @@
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/kit/widgets/smalltimedisplaysc.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 #include "model/lists/plitli.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/plitlivie.h"

@@ -4,9 +4,9 @@
 // the file picked for its list, and the background menu of decks C to G.
 #include "ui/decks/deckaltview.h"
 
-#include "app/common/module1.h"
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/common/module1.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "app/library/songfromfile.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"

@@ -4,10 +4,10 @@
 // the full refresh after the player or its entry changed.
 #include "ui/decks/deckaltview.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "composition/complayer.h"
 #include "model/bridge/audiomodule.h"
 #include "model/decks/ppla.h"

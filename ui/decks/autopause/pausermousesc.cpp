@@ -1,8 +1,8 @@
 #include "ui/decks/autopause/pausermousesc.h"
 
 #include "app/appobject.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/playbackoptions.h"

@@ -2,9 +2,9 @@
 // cached title layer, the two digit read-outs and the timeline marker.
 #include "ui/decks/display/wavedecknwtclasssc.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/transitions/mixsettings.h"

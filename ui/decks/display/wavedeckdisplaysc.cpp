@@ -1,6 +1,6 @@
 #include "ui/decks/display/wavedeckdisplaysc.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
 #include "ui/decks/wave/wavec.h"
 #include "ui/decks/wavedeckbottomsc.h"

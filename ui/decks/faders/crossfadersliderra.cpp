@@ -2,7 +2,7 @@
 // the key actions read and write, and its drawing.
 #include "ui/decks/faders/crossfadersliderra.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"

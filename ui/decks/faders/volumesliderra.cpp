@@ -1,7 +1,7 @@
 // The volume fader: knob geometry, grab, drag, reset and drawing.
 #include "ui/decks/faders/volumesliderra.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/numbers.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"

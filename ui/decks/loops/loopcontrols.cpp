@@ -6,8 +6,8 @@
 // through Globals::updateLoopers.
 #include "ui/decks/loops/looppanel.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplasettings.h"
 #include "model/lists/plit.h"

@@ -3,7 +3,7 @@
 // switch.
 #include "ui/decks/loops/looppanel.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "composition/complayer.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplasettings.h"

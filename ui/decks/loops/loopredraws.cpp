@@ -5,7 +5,7 @@
 // made, are passed over.
 #include "ui/decks/deckcontrols.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/decks/deckaltview.h"

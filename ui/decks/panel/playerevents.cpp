@@ -3,8 +3,8 @@
 // refresh; and the tempo percentage typed into the value window.
 #include "ui/decks/panel/playercontainer.h"
 
-#include "app/common/module1.h"
-#include "app/settings/prefmo.h"
+#include "base/common/module1.h"
+#include "base/settings/prefmo.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "model/transitions/playbackoptions.h"

@@ -3,8 +3,8 @@
 // wheel or the artwork.
 #include "ui/decks/panel/playercontainer.h"
 
-#include "app/globals/globalaccessors.h"
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalaccessors.h"
+#include "base/globals/globalobjects.h"
 #include "app/library/songfromfile.h"
 #include "model/lists/plit.h"
 #include "platform/folderitem.h"

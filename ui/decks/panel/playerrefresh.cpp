@@ -3,7 +3,7 @@
 // the repeat icon, the timeline's release and the time display mode.
 #include "ui/decks/panel/playercontainer.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "platform/checked.h"

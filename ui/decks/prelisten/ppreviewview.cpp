@@ -1,8 +1,8 @@
 #include "ui/decks/prelisten/ppreviewview.h"
 
-#include "app/common/timetext.h"
-#include "app/globals/globalsettings.h"
-#include "app/globals/skincolors.h"
+#include "base/common/timetext.h"
+#include "base/globals/globalsettings.h"
+#include "base/globals/skincolors.h"
 #include "model/decks/ppla.h"
 #include "platform/numbers.h"
 #include "ui/dialogs/colormods.h"

@@ -1,8 +1,8 @@
 #include "ui/decks/prelisten/ppreviewviewmp.h"
 
-#include "app/common/timetext.h"
-#include "app/globals/globalsettings.h"
-#include "app/globals/skincolors.h"
+#include "base/common/timetext.h"
+#include "base/globals/globalsettings.h"
+#include "base/globals/skincolors.h"
 #include "platform/numbers.h"
 #include "ui/decks/deckviews.h"
 #include "ui/dialogs/colormods.h"

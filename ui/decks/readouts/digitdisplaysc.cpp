@@ -1,6 +1,6 @@
 #include "ui/decks/readouts/digitdisplaysc.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/variant.h"

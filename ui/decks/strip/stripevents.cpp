@@ -6,9 +6,9 @@
 // memory strip in striploops.cpp.
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 
-#include "app/common/numbertext.h"
-#include "app/common/timetext.h"
-#include "app/settings/prefs.h"
+#include "base/common/numbertext.h"
+#include "base/common/timetext.h"
+#include "base/settings/prefs.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "platform/text.h"

@@ -8,8 +8,8 @@
 // panels of the same song through Globals::updateLoopers.
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 
-#include "app/dialogs/namedialogs.h"
-#include "app/settings/prefs.h"
+#include "base/dialogs/namedialogs.h"
+#include "base/settings/prefs.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/songs/bookmarks.h"

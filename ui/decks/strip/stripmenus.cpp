@@ -5,10 +5,10 @@
 // name, their items by text, the loop memory menu's by index.
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 
-#include "app/common/numbertext.h"
-#include "app/dialogs/valueask.h"
+#include "base/common/numbertext.h"
+#include "base/dialogs/valueask.h"
 #include "app/library/songfromfile.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/songs/bookmarks.h"

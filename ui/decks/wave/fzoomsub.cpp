@@ -1,7 +1,7 @@
 // The zoom strips: drawing, dragging, whole-wave toggle and linking.
 #include "ui/decks/wave/fzoomsub.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
 #include "platform/variant.h"
 #include "ui/decks/wave/wavec.h"

@@ -3,9 +3,9 @@
 // loop shading, the marker columns and the composition overlays.
 #include "ui/decks/wave/wavec.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/globals/skincolors.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalsettings.h"
+#include "base/globals/skincolors.h"
+#include "base/settings/prefmo.h"
 #include "composition/complayer.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplasettings.h"

@@ -2,7 +2,7 @@
 // picture) and its layout: the single wave or three stacked band waves.
 #include "ui/decks/wave/wavec.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/decks/ppla.h"
 #include "ui/decks/wavecpic.h"
 

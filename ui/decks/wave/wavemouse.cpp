@@ -3,7 +3,7 @@
 // time under the pointer), a right click steps back, the wheel zooms.
 #include "ui/decks/wave/wavec.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "composition/complayer.h"
 #include "model/decks/ppla.h"
 #include "platform/clock.h"

@@ -3,9 +3,9 @@
 #include "ui/decks/wave/wavec.h"
 
 #include "app/appobject.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "app/prefmo/browserkeys.h"
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "composition/complayer.h"
 #include "model/bridge/pconv.h"
 #include "model/decks/ppla.h"

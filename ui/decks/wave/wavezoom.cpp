@@ -3,10 +3,10 @@
 // view shows the whole wave.
 #include "ui/decks/wave/wavec.h"
 
-#include "app/globals/globalaccessors.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalaccessors.h"
+#include "base/globals/globalsettings.h"
 #include "app/prefmo/browserkeys.h"
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/decks/ppla.h"
 #include "ui/decks/wave/wavecmultiple.h"
 #include "ui/decks/wavecpic.h"

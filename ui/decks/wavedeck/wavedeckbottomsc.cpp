@@ -1,6 +1,6 @@
 #include "ui/decks/wavedeckbottomsc.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/clock.h"

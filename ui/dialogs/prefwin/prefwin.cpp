@@ -1,8 +1,8 @@
 #include "ui/dialogs/prefwin/prefwin.h"
 
 #include "app/appobject.h"
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "platform/folderitem.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/dialogs/shareddialog.h"

@@ -2,8 +2,8 @@
 // lists, a row being a position in that list as it stood at the filling.
 #include "ui/dialogs/prefwin/prefwin.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/system/device.h"
+#include "base/globals/globalsettings.h"
+#include "base/system/device.h"
 #include "model/bridge/amo.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/labels/labelsc.h"

@@ -3,8 +3,8 @@
 // the label.
 #include "ui/kit/buttons/basicbuttonsc.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/skincolors.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/skincolors.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "ui/kit/gfx/giffext.h"

@@ -3,7 +3,7 @@
 // background of the look with the label or the icon over it.
 #include "ui/kit/buttons/fourmodebuttonra.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "platform/numbers.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/controls/zerovalue.h"

@@ -1,6 +1,6 @@
 #include "ui/kit/buttons/twomodebuttonra.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/clock.h"
 #include "ui/kit/gfx/grophicscustom.h"
 

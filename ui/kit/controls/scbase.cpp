@@ -2,7 +2,7 @@
 // and life cycle.
 #include "ui/kit/controls/sc.h"
 
-#include "app/common/prefmotext.h"
+#include "base/common/prefmotext.h"
 #include "platform/numbers.h"
 #include "ui/kit/controls/scchildrenhost.h"
 #include "ui/kit/controls/sccontainer.h"

@@ -3,8 +3,8 @@
 // and a child's redraw request passed on to the host canvas.
 #include "ui/kit/controls/sccontainer.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/globals/skincolors.h"
+#include "base/globals/globalsettings.h"
+#include "base/globals/skincolors.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"

@@ -6,7 +6,7 @@
 
 #include "ui/kit/controls/localpoint.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "ui/kit/skin/progrophics.h"

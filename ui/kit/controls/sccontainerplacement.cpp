@@ -3,7 +3,7 @@
 // not share a name, which would make a record ambiguous.
 #include "ui/kit/controls/sccontainer.h"
 
-#include "app/dialogs/messageboxes.h"
+#include "base/dialogs/messageboxes.h"
 #include "ui/kit/devplacement.h"
 #include "ui/kit/skinmanager/devplacements.h"
 

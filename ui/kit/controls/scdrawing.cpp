@@ -3,9 +3,9 @@
 // interface zoom of its geometry and its two picture copies.
 #include "ui/kit/controls/sc.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/globals/skincolors.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalsettings.h"
+#include "base/globals/skincolors.h"
+#include "base/settings/prefmo.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "ui/kit/controls/sccontainer.h"

@@ -2,8 +2,8 @@
 // verbs, named interface events, reply entries and the edge test.
 #include "ui/kit/controls/sc.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "input/zembriomidi.h"
 #include "platform/clock.h"
 #include "platform/gui/keystate.h"

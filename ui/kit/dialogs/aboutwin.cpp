@@ -1,6 +1,6 @@
 #include "ui/kit/dialogs/aboutwin.h"
 
-#include "app/common/module1.h"
+#include "base/common/module1.h"
 #include "input/keytests.h"
 #include "ui/dialogs/aboutviewer.h"
 #include "ui/kit/dialogs/dialogbuttons.h"

@@ -1,6 +1,6 @@
 #include "ui/kit/dialogs/areyousurewinskin.h"
 
-#include "app/dialogs/dialogwindows.h"
+#include "base/dialogs/dialogwindows.h"
 #include "ui/kit/actioncontainer.h"
 #include "ui/kit/dialogs/shareddialog.h"
 #include "ui/kit/host/pgui.h"

@@ -1,6 +1,6 @@
 #include "ui/kit/dialogs/drawnwindows.h"
 
-#include "app/dialogs/scriptedwindows.h"
+#include "base/dialogs/scriptedwindows.h"
 
 DrawnWindows::DrawnWindows(DialogWindows* fallback) : fallback_(fallback) {}
 

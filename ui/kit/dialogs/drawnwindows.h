@@ -5,7 +5,7 @@
 // that no drawn window shows yet goes on to the windows these replace.
 #pragma once
 
-#include "app/dialogs/dialogwindows.h"
+#include "base/dialogs/dialogwindows.h"
 
 #include <functional>
 

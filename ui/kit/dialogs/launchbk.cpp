@@ -1,7 +1,7 @@
 #include "ui/kit/dialogs/launchbk.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/system/macfullscreen.h"
+#include "base/globals/globalsettings.h"
+#include "base/system/macfullscreen.h"
 #include "ui/kit/dialogs/sharedwindow.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/platform/maskedimageview.h"

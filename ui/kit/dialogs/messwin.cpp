@@ -1,6 +1,6 @@
 #include "ui/kit/dialogs/messwin.h"
 
-#include "app/dialogs/dialogwindows.h"
+#include "base/dialogs/dialogwindows.h"
 #include "platform/timer.h"
 #include "ui/kit/windowmod.h"
 

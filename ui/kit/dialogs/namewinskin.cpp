@@ -1,6 +1,6 @@
 #include "ui/kit/dialogs/namewinskin.h"
 
-#include "app/dialogs/dialogwindows.h"
+#include "base/dialogs/dialogwindows.h"
 #include "platform/text.h"
 #include "ui/kit/actioncontainer.h"
 #include "ui/kit/dialogs/dialogfield.h"

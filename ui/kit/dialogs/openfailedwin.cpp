@@ -1,7 +1,7 @@
 #include "ui/kit/dialogs/openfailedwin.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/labels/labelscmultiline.h"

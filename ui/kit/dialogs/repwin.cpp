@@ -1,6 +1,6 @@
 #include "ui/kit/dialogs/repwin.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/bridge/amo.h"
 #include "platform/timer.h"
 #include "recording/recdonewin.h"

@@ -1,4 +1,4 @@
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/bridge/amo.h"
 #include "ui/kit/dialogs/repwin.h"
 #include "ui/kit/keybmod.h"

@@ -1,6 +1,6 @@
 #include "ui/kit/dialogs/textareawindow.h"
 
-#include "app/dialogs/dialogwindows.h"
+#include "base/dialogs/dialogwindows.h"
 #include "platform/gui/clipboard.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/labels/labelsc.h"

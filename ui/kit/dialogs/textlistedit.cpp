@@ -1,6 +1,6 @@
 #include "ui/kit/dialogs/textlistedit.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/songs/notes.h"
 #include "ui/dialogs/namewinskinlarge.h"
 #include "ui/kit/dialogs/dialogparts.h"
@@ -9,7 +9,7 @@
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/skinmanager/picturebuffers.h"
 #include "ui/kit/windows/dwindowbar.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,8 +1,8 @@
 #include "ui/kit/dialogs/updatewin.h"
 
-#include "app/common/webaddress.h"
-#include "app/settings/prefs.h"
-#include "app/system/desktop.h"
+#include "base/common/webaddress.h"
+#include "base/settings/prefs.h"
+#include "base/system/desktop.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/dialogs/shareddialog.h"
 #include "ui/kit/host/pgui.h"

@@ -4,7 +4,7 @@
 // arrow collapses the selection or moves the caret by one character.
 #pragma once
 
-#include "app/system/keyboardstate.h"
+#include "base/system/keyboardstate.h"
 #include "input/keytests.h"
 
 #include <algorithm>

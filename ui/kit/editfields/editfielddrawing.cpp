@@ -5,9 +5,9 @@
 // pictures themselves.
 #include "ui/kit/editfields/editfieldsc.h"
 
-#include "app/common/texthelpers.h"
-#include "app/globals/globalsettings.h"
-#include "app/globals/skincolors.h"
+#include "base/common/texthelpers.h"
+#include "base/globals/globalsettings.h"
+#include "base/globals/skincolors.h"
 #include "platform/clock.h"
 #include "platform/gui/colorhsv.h"
 #include "ui/dialogs/colormods.h"

@@ -3,7 +3,7 @@
 // menus, then Backspace, the arrows and typed text.
 #include "ui/kit/editfields/editfieldsc.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "input/keytests.h"
 #include "input/zembriokeycodeclass.h"
 #include "ui/kit/editfields/editfieldarrows.h"

@@ -3,9 +3,9 @@
 // with the file-name extension, Enabled and Locked, and the clipboard verbs.
 #include "ui/kit/editfields/editfieldsc.h"
 
-#include "app/common/module1.h"
-#include "app/common/texthelpers.h"
-#include "app/globals/globalsettings.h"
+#include "base/common/module1.h"
+#include "base/common/texthelpers.h"
+#include "base/globals/globalsettings.h"
 #include "platform/exceptions.h"
 #include "platform/clock.h"
 #include "platform/gui/clipboard.h"

@@ -3,8 +3,8 @@
 // its map position less the scroll; and the clear area's geometry.
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/globals/skincolors.h"
+#include "base/globals/globalsettings.h"
+#include "base/globals/skincolors.h"
 #include "platform/gui/colorhsv.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"

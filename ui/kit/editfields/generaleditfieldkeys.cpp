@@ -5,7 +5,7 @@
 
 #include "ui/kit/editfields/editfieldarrows.h"
 
-#include "app/system/keyboardstate.h"
+#include "base/system/keyboardstate.h"
 #include "input/keytests.h"
 #include "platform/gui/clipboard.h"
 #include "platform/text.h"

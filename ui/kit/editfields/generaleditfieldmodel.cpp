@@ -5,7 +5,7 @@
 #include "ui/kit/editfields/editfieldselection.h"
 #include "ui/kit/editfields/editfieldtext.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"
 #include "ui/kit/gfx/grophics.h"

@@ -4,8 +4,8 @@
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
 #include "ui/kit/editfields/editfieldselection.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "input/keytests.h"
 #include "platform/clock.h"
 

@@ -1,7 +1,7 @@
 #include "ui/kit/gfx/grophicscustom.h"
 
-#include "app/common/texthelpers.h"
-#include "app/globals/globalobjects.h"
+#include "base/common/texthelpers.h"
+#include "base/globals/globalobjects.h"
 #include "platform/gui/colorhsv.h"
 #include "platform/numbers.h"
 #include "ui/kit/gfx/grophics.h"

@@ -1,6 +1,6 @@
 #include "ui/kit/gfx/uigrophicsrender.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "platform/gui/colorhsv.h"
 #include "platform/numbers.h"
 #include "ui/kit/gfx/giffext.h"

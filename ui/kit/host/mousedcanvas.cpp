@@ -2,7 +2,7 @@
 
 #include "app/appobject.h"
 #include "app/prefmo/drawnpointer.h"
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "platform/clock.h"
 #include "platform/gui/canvas.h"
 #include "ui/kit/controls/sccontainer.h"

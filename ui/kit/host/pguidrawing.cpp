@@ -8,7 +8,7 @@
 // put it.
 #include "ui/kit/host/pgui.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "platform/gui/colorhsv.h"
 #include "platform/gui/picture.h"
 #include "ui/kit/controls/sccontainer.h"

@@ -3,8 +3,8 @@
 // middle of the canvas.
 #include "ui/kit/host/pgui.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/globals/skincolors.h"
+#include "base/globals/globalsettings.h"
+#include "base/globals/skincolors.h"
 #include "platform/clock.h"
 #include "platform/gui/cursor.h"
 #include "platform/numbers.h"

@@ -5,7 +5,7 @@
 // with its floating picture and drop target, and the wheel.
 #include "ui/kit/host/pgui.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "app/system/sleeptest.h"
 #include "platform/clock.h"
 #include "platform/gui/keystate.h"

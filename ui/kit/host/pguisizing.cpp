@@ -5,8 +5,8 @@
 #include "ui/kit/host/pgui.h"
 
 #include "app/appobject.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "platform/exceptions.h"
 #include "platform/numbers.h"
 #include "ui/kit/host/pguiposition.h"

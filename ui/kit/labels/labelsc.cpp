@@ -1,7 +1,7 @@
 #include "ui/kit/labels/labelsc.h"
 
-#include "app/globals/skincolors.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/skincolors.h"
+#include "base/settings/prefmo.h"
 #include "platform/numbers.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/controls/internaldragitem.h"

@@ -1,8 +1,8 @@
 #include "ui/kit/labels/labelscra.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/skincolors.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/skincolors.h"
+#include "base/settings/prefmo.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "ui/dialogs/colormods.h"

@@ -1,6 +1,6 @@
 #include "ui/kit/labels/labeltext.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "platform/exceptions.h"
 #include "platform/numbers.h"
 #include "ui/kit/gfx/grophicscustom.h"

@@ -1,6 +1,6 @@
 #include "ui/kit/labels/slabelsc.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/grophics.h"

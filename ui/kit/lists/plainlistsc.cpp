@@ -1,6 +1,6 @@
 #include "ui/kit/lists/plainlistsc.h"
 
-#include "app/dialogs/messageboxes.h"
+#include "base/dialogs/messageboxes.h"
 #include "input/keytests.h"
 #include "platform/gui/keys.h"
 #include "platform/numbers.h"

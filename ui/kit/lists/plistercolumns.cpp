@@ -4,9 +4,9 @@
 // their LockChanges so that neither side calls the other back.
 #include "ui/kit/lists/plister.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "ui/kit/lists/plisterscrollbars.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 
 #include <algorithm>
 #include <cmath>

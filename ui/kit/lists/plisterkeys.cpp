@@ -6,7 +6,7 @@
 // concrete list's KeyDown, whose answer is the host's.
 #include "ui/kit/lists/plister.h"
 
-#include "app/common/texthelpers.h"
+#include "base/common/texthelpers.h"
 #include "input/keytests.h"
 #include "platform/clock.h"
 #include "platform/gui/keys.h"

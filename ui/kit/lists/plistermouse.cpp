@@ -7,9 +7,9 @@
 // canvas leaves the event alone and nothing else scrolls with it.
 #include "ui/kit/lists/plister.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefmo.h"
-#include "app/system/keyboardstate.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefmo.h"
+#include "base/system/keyboardstate.h"
 #include "input/keytests.h"
 #include "platform/clock.h"
 #include "ui/kit/controls/internaldragitem.h"

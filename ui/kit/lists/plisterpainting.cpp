@@ -5,7 +5,7 @@
 // scroll bar. Every redraw repaints all visible rows.
 #include "ui/kit/lists/plister.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/skin/textdrawing.h"

@@ -2,8 +2,8 @@
 // scrolling. Its picture is in dmenupicture.cpp.
 #include "ui/kit/menus/dmenu.h"
 
-#include "app/settings/menutextsizes.h"
-#include "app/settings/uimouse.h"
+#include "base/settings/menutextsizes.h"
+#include "base/settings/uimouse.h"
 #include "input/keychar.h"
 #include "platform/checked.h"
 #include "platform/clock.h"

@@ -4,9 +4,9 @@
 // pixels from the right edge when the titles leave at least 40 pixels.
 #include "ui/kit/menus/dmenubar.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/menutextsizes.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/menutextsizes.h"
+#include "base/settings/prefs.h"
 #include "platform/numbers.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/grophics.h"

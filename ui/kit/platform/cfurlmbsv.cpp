@@ -1,6 +1,6 @@
 #include "ui/kit/platform/cfurlmbsv.h"
 
-#include "app/files/paths.h"
+#include "base/files/paths.h"
 
 void CFURLMBSv::setAbsoluteURL(const QString& text)
 {

@@ -1,6 +1,6 @@
 #include "ui/kit/platform/threadsuiclass.h"
 
-#include "app/dialogs/messageboxes.h"
+#include "base/dialogs/messageboxes.h"
 #include "platform/thread.h"
 #include "recording/recdonewin.h"
 #include "ui/kit/widgets/bars/dtprogressbarsc.h"

@@ -1,8 +1,8 @@
 #include "ui/kit/resources/fomodule.h"
 
 #include "app/appobject.h"
-#include "app/files/foitem.h"
-#include "app/system/systemqueries.h"
+#include "base/files/foitem.h"
+#include "base/system/systemqueries.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "ui/kit/skin/bevelfill.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"

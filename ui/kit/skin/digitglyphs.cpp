@@ -2,7 +2,7 @@
 // point markers and the drag pictures.
 #include "ui/kit/skin/picturesets.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grapfuncs.h"

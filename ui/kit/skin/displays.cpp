@@ -1,6 +1,6 @@
 #include "ui/kit/skin/displays.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "ui/dialogs/colorcodemodule.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/giffext.h"

@@ -1,6 +1,6 @@
 #include "ui/kit/skin/dragpicture.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "composition/complayerobj.h"
 #include "model/lists/plit.h"
 #include "platform/exceptions.h"

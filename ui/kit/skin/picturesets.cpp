@@ -1,6 +1,6 @@
 #include "ui/kit/skin/picturesets.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "platform/gui/colorhsv.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/giffext.h"

@@ -1,7 +1,7 @@
 #include "ui/kit/skin/sharedpictures.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/skincolors.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/skincolors.h"
 #include "platform/gui/colorhsv.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/giffext.h"

@@ -1,7 +1,7 @@
 // The small pictures many controls draw, rebuilt from the skin at every
 // skin application by CreateGrophics: the song list's markers, the repeat
 // icon, the rating stars, the bevel's light and shadow, the volume knob and
-// the source list's icons (held in Globals, see app/globals/globalobjects.h,
+// the source list's icons (held in Globals, see base/globals/globalobjects.h,
 // and below), with the picture sets, the scroll-bar pieces and an emptied
 // bevel cache.
 #pragma once

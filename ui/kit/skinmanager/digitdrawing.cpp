@@ -1,7 +1,7 @@
 #include "ui/kit/skinmanager/digitdrawing.h"
 
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "ui/dialogs/colormods.h"

@@ -1,7 +1,7 @@
 #include "ui/kit/skinmanager/mainreskin.h"
 
-#include "app/globals/skincolors.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/skincolors.h"
+#include "base/settings/prefmo.h"
 #include "composition/complayerview.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/dictionary.h"

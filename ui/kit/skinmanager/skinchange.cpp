@@ -1,6 +1,6 @@
 #include "ui/kit/skinmanager/skinchange.h"
 
-#include "app/dialogs/messageboxes.h"
+#include "base/dialogs/messageboxes.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"
 #include "ui/dialogs/colormods.h"

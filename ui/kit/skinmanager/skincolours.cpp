@@ -1,12 +1,12 @@
 #include "ui/kit/skinmanager/skincolours.h"
 
-#include "app/files/foitem.h"
-#include "app/globals/skincolors.h"
+#include "base/files/foitem.h"
+#include "base/globals/skincolors.h"
 #include "platform/gui/colorhsv.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "ui/dialogs/colormods.h"
-#include "ui/kit/resources/textinputstreamfo.h"
+#include "base/records/textinputstreamfo.h"
 #include "ui/kit/skinmanager/skinsources.h"
 
 #include <QStringList>

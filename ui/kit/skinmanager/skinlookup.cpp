@@ -1,6 +1,6 @@
 #include "ui/kit/skinmanager/skinlookup.h"
 
-#include "app/files/foitem.h"
+#include "base/files/foitem.h"
 #include "platform/text.h"
 #include "tools/overlay/overlaymod.h"
 #include "ui/kit/gfx/giffext.h"

@@ -1,8 +1,8 @@
 #include "ui/kit/skinmanager/skinsources.h"
 
-#include "app/files/folders.h"
-#include "app/files/foitem.h"
-#include "app/settings/prefmo.h"
+#include "base/files/folders.h"
+#include "base/files/foitem.h"
+#include "base/settings/prefmo.h"
 #include "platform/text.h"
 #include "ui/kit/resources/fomodule.h"
 #include "ui/kit/skinmanager/skinlookup.h"

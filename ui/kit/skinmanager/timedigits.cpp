@@ -1,6 +1,6 @@
 #include "ui/kit/skinmanager/timedigits.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"

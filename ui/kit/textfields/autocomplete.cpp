@@ -4,14 +4,14 @@
 // A field prefix ("R.", "LL.", ...) before the term narrows the pools.
 #include "ui/kit/textfields/zembrioeditfieldsc.h"
 
-#include "app/common/texthelpers.h"
-#include "app/settings/prefs.h"
+#include "base/common/texthelpers.h"
+#include "base/settings/prefs.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/dcst.h"
 #include "model/songs/song.h"
 #include "platform/text.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 #include <array>
 

@@ -5,8 +5,8 @@
 // The map is measured once per text change; drawing never measures.
 #include "ui/kit/textfields/zembrioeditfieldsc.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/globals/skincolors.h"
+#include "base/globals/globalsettings.h"
+#include "base/globals/skincolors.h"
 #include "platform/numbers.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/grophics.h"

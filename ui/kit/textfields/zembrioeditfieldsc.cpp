@@ -1,9 +1,9 @@
 #include "ui/kit/textfields/zembrioeditfieldsc.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
-#include "app/system/keyboardstate.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
+#include "base/system/keyboardstate.h"
 #include "input/keytests.h"
 #include "platform/clock.h"
 #include "platform/gui/clipboard.h"

@@ -2,8 +2,8 @@
 // typed BPM or a menu ratio, and the loaded entry's own BPM.
 #include "ui/kit/widgets/bpmdisplaysc.h"
 
-#include "app/common/numbertext.h"
-#include "app/globals/globalobjects.h"
+#include "base/common/numbertext.h"
+#include "base/globals/globalobjects.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"

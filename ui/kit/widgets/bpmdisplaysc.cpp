@@ -1,8 +1,8 @@
 #include "ui/kit/widgets/bpmdisplaysc.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
-#include "app/system/keyboardstate.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/system/keyboardstate.h"
 #include "model/decks/ppla.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"

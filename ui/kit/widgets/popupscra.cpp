@@ -1,8 +1,8 @@
 #include "ui/kit/widgets/popupscra.h"
 
-#include "app/globals/skincolors.h"
-#include "app/settings/menutextsizes.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/skincolors.h"
+#include "base/settings/menutextsizes.h"
+#include "base/settings/prefmo.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "ui/dialogs/colormods.h"

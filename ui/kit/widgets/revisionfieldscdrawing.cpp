@@ -2,8 +2,8 @@
 #include "ui/kit/widgets/revisionfieldsc.h"
 
 #include "app/appobject.h"
-#include "app/globals/skincolors.h"
-#include "app/settings/prefs.h"
+#include "base/globals/skincolors.h"
+#include "base/settings/prefs.h"
 #include "platform/folderitem.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/grophics.h"

@@ -2,9 +2,9 @@
 // answer. Nothing here acts without a notes container.
 #include "ui/kit/widgets/revisionfieldsc.h"
 
-#include "app/dialogs/messageboxes.h"
+#include "base/dialogs/messageboxes.h"
 #include "app/prefmo/notesexport.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/songs/notes.h"
 #include "platform/text.h"
 #include "ui/dialogs/edittextwin.h"

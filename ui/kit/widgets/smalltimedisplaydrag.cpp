@@ -1,7 +1,7 @@
 // The small display's drag edit of its deck's tempo, rate or pitch.
 #include "ui/kit/widgets/smalltimedisplaysc.h"
 
-#include "app/system/keyboardstate.h"
+#include "base/system/keyboardstate.h"
 #include "composition/complayer.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"

@@ -2,8 +2,8 @@
 // rate or pitch value.
 #include "ui/kit/widgets/smalltimedisplaysc.h"
 
-#include "app/globals/skincolors.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/skincolors.h"
+#include "base/settings/prefmo.h"
 #include "platform/format.h"
 #include "ui/effects/xorydrag.h"
 #include "ui/kit/gfx/grophicscustom.h"

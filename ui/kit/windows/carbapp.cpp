@@ -1,6 +1,6 @@
 #include "ui/kit/windows/carbapp.h"
 
-#include "app/system/keyboardstate.h"
+#include "base/system/keyboardstate.h"
 
 bool carbapp::Alt() const { return Keyboard::AsyncOptionKey(); }
 

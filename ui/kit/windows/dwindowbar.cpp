@@ -1,6 +1,6 @@
 #include "ui/kit/windows/dwindowbar.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "platform/gui/cursor.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"

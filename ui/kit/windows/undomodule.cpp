@@ -1,8 +1,8 @@
 #include "ui/kit/windows/undomodule.h"
 
-#include "app/dialogs/messageboxes.h"
-#include "app/files/contentcompare.h"
-#include "app/settings/prefs.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/files/contentcompare.h"
+#include "base/settings/prefs.h"
 #include "platform/memoryblock.h"
 #include "platform/text.h"
 #include "ui/lists/songlistsc.h"

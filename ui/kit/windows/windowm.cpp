@@ -1,6 +1,6 @@
 #include "ui/kit/windows/windowm.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "platform/gui/menubar.h"
 #include "ui/kit/platform/cocoamodule.h"
 

@@ -4,7 +4,7 @@
 // interface larger than the window; the placement at construction.
 #include "ui/kit/windows/windowm.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "platform/clock.h"
 #include "platform/gui/keys.h"
 #include "platform/numbers.h"

@@ -7,7 +7,7 @@
 // divides by zero and the position stays within 0 .. MaxScroll.
 #include "ui/library/artwork/artworkbrowserclasssc.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 

@@ -2,7 +2,7 @@
 // pictures, wheel scrolling and the play mode.
 #include "ui/library/artwork/artworkbrowserviewdev.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "pictures/zembrioartworkitem.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"

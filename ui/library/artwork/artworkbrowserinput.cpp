@@ -1,8 +1,8 @@
 // The artwork browser view's answers to the mouse and its context menu.
 #include "ui/library/artwork/artworkbrowserviewdev.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "pictures/zembrioartworkitem.h"
 #include "platform/checked.h"
 #include "platform/numbers.h"

@@ -2,7 +2,7 @@
 // range, the loading of its cells and the album-filter operations.
 #include "ui/library/artwork/artworkbrowserviewdev.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"

@@ -1,6 +1,6 @@
 #include "ui/library/artwork/largeartworkview.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "pictures/zembrioartworkitem.h"
 #include "platform/numbers.h"
 #include "ui/kit/gfx/grophicscustom.h"

@@ -1,6 +1,6 @@
 #include "ui/library/artwork/largeartworkwin.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/dwindowbar.h"

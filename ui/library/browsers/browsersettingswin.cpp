@@ -1,6 +1,6 @@
 #include "ui/library/browsers/browsersettingswin.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "input/keytests.h"
 #include "platform/checked.h"
 #include "platform/exceptions.h"

@@ -1,6 +1,6 @@
 #include "ui/library/copier/copierfiles.h"
 
-#include "app/common/prefmotext.h"
+#include "base/common/prefmotext.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "ui/library/copier/filecopierwin.h"
 
-#include "app/files/blankthread.h"
-#include "app/files/filelookup.h"
-#include "app/globals/globalobjects.h"
+#include "base/files/blankthread.h"
+#include "base/files/filelookup.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "platform/clock.h"
@@ -14,7 +14,7 @@
 #include "ui/kit/widgets/bars/dtprogressbarsc.h"
 #include "ui/kit/windows/dwindowbar.h"
 #include "ui/library/copier/copierfiles.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 #include <QList>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "ui/library/export/exportplaylistswin.h"
 
-#include "app/common/dictvalues.h"
-#include "app/dialogs/dialogwindows.h"
+#include "base/common/dictvalues.h"
+#include "base/dialogs/dialogwindows.h"
 #include "app/library/export/exportmodule.h"
 #include "input/keytests.h"
 #include "model/lists/plitli.h"
@@ -14,8 +14,8 @@
 #include "ui/kit/windows/dwindowbar.h"
 #include "ui/library/export/exportplaylistsparts.h"
 #include "ui/library/locationicons.h"
-#include "ui/library/tabmodule.h"
-#include "ui/lists/columnstore.h"
+#include "model/library/tabmodule.h"
+#include "model/lists/columnstore.h"
 
 #include <algorithm>
 

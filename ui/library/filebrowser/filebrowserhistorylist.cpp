@@ -1,9 +1,9 @@
 #include "ui/library/filebrowser/filebrowserhistorylist.h"
 
-#include "app/records/bmstream.h"
-#include "app/records/foldersmodule.h"
-#include "app/settings/preffilest.h"
-#include "app/system/systemqueries.h"
+#include "base/records/bmstream.h"
+#include "base/records/foldersmodule.h"
+#include "base/settings/preffilest.h"
+#include "base/system/systemqueries.h"
 
 using platform::FolderItem;
 using platform::Ref;

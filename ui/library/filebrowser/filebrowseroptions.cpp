@@ -2,7 +2,7 @@
 // values that folder listings read, and the names locations show.
 #include "ui/library/filebrowsermodule.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "ui/library/filebrowserplitli.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // A listing of one folder: the folder's wrapper and the listed items.
 #pragma once
 
-#include "app/files/foitem.h"
+#include "base/files/foitem.h"
 #include "platform/ref.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "ui/library/filebrowser/locationslistsc.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "input/keytests.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

@@ -1,8 +1,8 @@
 #include "ui/library/filebrowser/locationslistviewsc.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "model/lists/plitli.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/filebrowsermodule.h"

@@ -1,6 +1,6 @@
 #include "ui/library/folders/checkfornewfileswin.h"
 
-#include "app/files/paths.h"
+#include "base/files/paths.h"
 #include "input/keytests.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/dialogs/dialogparts.h"
@@ -14,7 +14,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/singlefilebrowserwin.h"
 #include "ui/library/watchedfolders.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #include "ui/library/folders/faddwin.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "platform/clock.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/labels/labelsc.h"

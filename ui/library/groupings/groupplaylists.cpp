@@ -1,10 +1,10 @@
 #include "ui/library/groupings/groupplaylists.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/lists/plit.h"
 #include "model/lists/sourceplaylists.h"
 #include "model/songs/song.h"
-#include "ui/library/groupings/folderstructure.h"
+#include "model/library/folderstructure.h"
 #include "ui/lists/plitlivie.h"
 
 using platform::New;

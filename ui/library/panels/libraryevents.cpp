@@ -3,8 +3,8 @@
 // routed children send is ignored.
 #include "ui/library/librarycontainer.h"
 
-#include "app/dialogs/messageboxes.h"
-#include "app/globals/globalobjects.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/globals/globalobjects.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/controls/genbutra.h"

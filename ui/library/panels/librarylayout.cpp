@@ -6,8 +6,8 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/library/artwork/artworkbrowserclasssc.h"
 
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "ui/decks/prelisten/ppreviewview.h"
 #include "ui/decks/wave/fzoomsub.h"
 #include "ui/decks/wave/wavec.h"

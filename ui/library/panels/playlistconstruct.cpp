@@ -15,7 +15,7 @@
 #include "ui/kit/values/displays/statusbarsc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/playlistsaveoptionssc.h"
-#include "ui/library/playlistsaveopts.h"
+#include "model/lists/playlistsaveopts.h"
 #include "ui/lists/headings/listheadings.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlist/sublisttabbuttons.h"

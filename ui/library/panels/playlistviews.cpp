@@ -1,13 +1,13 @@
 #include "ui/library/panels/playlistviews.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/itunesplaylistclass.h"
 #include "model/lists/plitli.h"
 #include "platform/checked.h"
 #include "platform/dictionary.h"
-#include "ui/library/groupings/folderstructure.h"
+#include "model/library/folderstructure.h"
 #include "model/lists/sourceplaylists.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 
 using platform::New;

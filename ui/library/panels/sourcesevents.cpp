@@ -2,14 +2,14 @@
 // top-folder menu's choices and the names typed for top folders.
 #include "ui/library/sourcescontainer.h"
 
-#include "app/globals/globalaccessors.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalaccessors.h"
+#include "base/globals/globalsettings.h"
 #include "platform/text.h"
 #include "platform/variant.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/library/sourcesext.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/controls/genbutra.h"
 #include "ui/main/maw.h"

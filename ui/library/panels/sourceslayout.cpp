@@ -2,10 +2,10 @@
 // then the playlist source list down to the panel's bottom edge.
 #include "ui/library/sourcescontainer.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/menutextsizes.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/menutextsizes.h"
+#include "base/settings/prefs.h"
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/library/tabs/tabclass.h"

@@ -1,7 +1,7 @@
 #include "ui/library/tabs/devicecatalogue.h"
 
-#include "app/common/timetext.h"
-#include "app/settings/prefmo.h"
+#include "base/common/timetext.h"
+#include "base/settings/prefmo.h"
 #include "platform/checked.h"
 #include "platform/text.h"
 

@@ -1,11 +1,11 @@
 // The factory tab set of a first start: "Auto", "Manual", "Library" and
 // "Samples", fitted to the width of the screen windows are placed on.
 #include "app/appobject.h"
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "ui/kit/windowmod.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 
 #include <initializer_list>
 #include <utility>

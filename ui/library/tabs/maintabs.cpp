@@ -2,7 +2,7 @@
 
 #include "platform/checked.h"
 #include "ui/library/tabs/maintabpanelsc.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 #include "ui/main/maw.h"
 
 #include <algorithm>

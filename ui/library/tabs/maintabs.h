@@ -2,8 +2,8 @@
 // strip, and what the tab editors keep between their commands.
 #pragma once
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "platform/dictionary.h"
 #include "platform/ref.h"
 #include "ui/library/tabs/tabclass.h"

@@ -1,8 +1,8 @@
 #include "ui/library/tabs/tabclass.h"
 
-#include "app/common/dictcopy.h"
+#include "base/common/dictcopy.h"
 #include "platform/checked.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 #include "ui/transitions/transeffvalues.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "ui/library/tabs/tabdesignclass.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "platform/numbers.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/skin/progrophics.h"

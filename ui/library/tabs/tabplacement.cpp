@@ -2,11 +2,11 @@
 // column sets of its lists, and its small per-tab stores.
 #include "ui/library/tabs/tabclass.h"
 
-#include "app/common/dictvalues.h"
+#include "base/common/dictvalues.h"
 #include "model/lists/plitli.h"
 #include "platform/checked.h"
 #include "platform/text.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 #include "ui/lists/hdcontentmod.h"
 #include "ui/lists/plitlivie.h"
 

@@ -2,9 +2,9 @@
 // collapsing and removing panels.
 #include "ui/library/tabs/tabclass.h"
 
-#include "app/common/texthelpers.h"
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefmo.h"
+#include "base/common/texthelpers.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefmo.h"
 #include "platform/checked.h"
 #include "platform/text.h"
 #include "ui/main/maw.h"

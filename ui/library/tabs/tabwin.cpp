@@ -1,6 +1,6 @@
 #include "ui/library/tabs/tabwin.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/text.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/menus/dmenu.h"

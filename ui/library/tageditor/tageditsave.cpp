@@ -4,9 +4,9 @@
 // only looked up for the label that names it.
 #include "ui/library/tageditor/tageditwin.h"
 
-#include "app/common/numbertext.h"
-#include "app/files/filelookup.h"
-#include "app/system/systemqueries.h"
+#include "base/common/numbertext.h"
+#include "base/files/filelookup.h"
+#include "base/system/systemqueries.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

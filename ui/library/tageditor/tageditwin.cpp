@@ -3,7 +3,7 @@
 // boxes, Return and Escape, the four buttons, the caret timer).
 #include "ui/library/tageditor/tageditwin.h"
 
-#include "app/dialogs/dialogwindows.h"
+#include "base/dialogs/dialogwindows.h"
 #include "platform/timer.h"
 #include "ui/kit/actioncontainer.h"
 #include "ui/kit/dialogs/dialogparts.h"

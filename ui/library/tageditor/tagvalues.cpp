@@ -1,6 +1,6 @@
 #include "ui/library/tageditor/tagvalues.h"
 
-#include "app/common/numbertext.h"
+#include "base/common/numbertext.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 

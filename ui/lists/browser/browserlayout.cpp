@@ -6,13 +6,13 @@
 // scroll to a column's chosen rows.
 #include "ui/lists/browser/browserclass.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "platform/checked.h"
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/browser/browserlistbox.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 #include "ui/lists/plistertsyd.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 // click opens the key and count-threshold menu.
 #include "ui/lists/browser/browserlistbox.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "app/prefmo/browserkeys.h"
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "platform/checked.h"
 #include "model/songs/dcst.h"
 #include "ui/kit/gfx/grophicscustom.h"

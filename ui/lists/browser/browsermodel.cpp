@@ -5,8 +5,8 @@
 #include "ui/lists/browser/browserclass.h"
 
 #include "app/prefmo/browserkeys.h"
-#include "app/settings/prefmo.h"
-#include "app/globals/globalobjects.h"
+#include "base/settings/prefmo.h"
+#include "base/globals/globalobjects.h"
 #include "model/songs/dcst.h"
 #include "platform/checked.h"
 #include "platform/dictionary.h"

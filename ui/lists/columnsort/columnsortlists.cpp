@@ -4,7 +4,7 @@
 // two sort lists, a pick in a sort list is stored at once.
 #include "ui/lists/columnsort/columnsortwin.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/tagmo.h"
 #include "platform/dictionary.h"
 #include "ui/dialogs/colormods.h"

@@ -1,6 +1,6 @@
 #include "ui/lists/columnsort/columnsortwin.h"
 
-#include "app/common/dictvalues.h"
+#include "base/common/dictvalues.h"
 #include "input/keytests.h"
 #include "model/lists/tagmo.h"
 #include "ui/kit/dialogs/dialogparts.h"
@@ -11,7 +11,7 @@
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/windows/dwindowbar.h"
 #include "ui/lists/columnsort/sortcolumn.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 
 #include <QPalette>
 

@@ -1,9 +1,9 @@
 #include "ui/lists/headings/listheadings.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"

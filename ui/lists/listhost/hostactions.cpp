@@ -7,8 +7,8 @@
 // cannot take.
 #include "ui/lists/plistertsyd.h"
 
-#include "app/dialogs/messageboxes.h"
-#include "app/settings/prefmo.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/settings/prefmo.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/notes.h"

@@ -4,10 +4,10 @@
 // a cancelled choice changes nothing.
 #include "ui/lists/listhost/picturelistcommands.h"
 
-#include "app/common/module1.h"
-#include "app/dialogs/messageboxes.h"
-#include "app/files/filelookup.h"
-#include "app/files/fileops.h"
+#include "base/common/module1.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/files/filelookup.h"
+#include "base/files/fileops.h"
 #include "app/prefmo/smallservices.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"

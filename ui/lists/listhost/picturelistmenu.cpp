@@ -6,8 +6,8 @@
 // its name, unless a command ended the handler.
 #include "ui/lists/plistertsyd.h"
 
-#include "app/dialogs/namedialogs.h"
-#include "app/files/fileops.h"
+#include "base/dialogs/namedialogs.h"
+#include "base/files/fileops.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"

@@ -3,7 +3,7 @@
 #include "ui/lists/songlistsc.h"
 
 #include "model/lists/plit.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/main/maw.h"
 

@@ -1,7 +1,7 @@
 // The drawer list's and the requests box's answers to their song list.
 #include "ui/lists/songlistsc.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/values/displays/statusbarsc.h"

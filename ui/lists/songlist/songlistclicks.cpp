@@ -7,8 +7,8 @@
 // HasAction tells whether pause or fade entries follow the current top entry.
 #include "ui/lists/songlistsc.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "model/lists/imgdata.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

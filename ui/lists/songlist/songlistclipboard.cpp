@@ -6,7 +6,7 @@
 // clipboard ("itun") adds its tracks after the list clipboard's copies.
 #include "ui/lists/songlistsc.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "app/library/import/drops/itunesdropparser.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"

@@ -3,14 +3,14 @@
 // alphabet bar.
 #include "ui/lists/songlistsc.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/checked.h"
 #include "platform/dictionary.h"
 #include "platform/exceptions.h"
 #include "platform/numbers.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/columnsc.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 #include "ui/lists/plistertsyd.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "platform/checked.h"
 #include "platform/dictionary.h"
 #include "platform/gui/clipboard.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 
 
 using platform::Ref;

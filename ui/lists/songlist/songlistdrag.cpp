@@ -18,7 +18,7 @@
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/library/dragaddtolibrary.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/main/mawra.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "platform/checked.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 
 #include <algorithm>

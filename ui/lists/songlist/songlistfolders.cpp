@@ -3,7 +3,7 @@
 // the selected entries.
 #include "ui/lists/songlistsc.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
@@ -11,7 +11,7 @@
 #include "platform/text.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/filebrowserplitli.h"
-#include "ui/library/groupings/folderstructure.h"
+#include "model/library/folderstructure.h"
 #include "ui/library/hdcontplitli.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/plitlivie.h"

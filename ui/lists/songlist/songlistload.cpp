@@ -5,9 +5,9 @@
 // straight load of the main playlist.
 #include "ui/lists/songlistsc.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "app/prefmo/browserkeys.h"
-#include "app/system/systemqueries.h"
+#include "base/system/systemqueries.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/lists/sourceplaylists.h"
@@ -15,7 +15,7 @@
 #include "pictures/zembrioartworkitem.h"
 #include "platform/dictionary.h"
 #include "ui/library/filebrowserplitli.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/lists/piclistsc.h"
 #include "ui/lists/plitlivie.h"

@@ -2,7 +2,7 @@
 // list empty, then the owner's overlay. The focus frame is the list base's.
 #include "ui/lists/songlistsc.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/lists/plitli.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"

@@ -5,9 +5,9 @@
 // the main playlist's current-track mark and the icons behind a title.
 #include "ui/lists/songlistsc.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
 #include "model/bridge/audiomodule.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
@@ -26,7 +26,7 @@
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/library/logmodule.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/tlisttimeadd.h"
 

@@ -4,7 +4,7 @@
 // entry (rTopRow).
 #include "ui/lists/songlistsc.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/lists/plit.h"
 #include "platform/checked.h"
 #include "platform/clock.h"

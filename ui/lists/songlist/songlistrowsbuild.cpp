@@ -6,7 +6,7 @@
 // restore the view's selection summary and scroll positions.
 #include "ui/lists/songlistsc.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"

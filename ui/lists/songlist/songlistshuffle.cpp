@@ -8,7 +8,7 @@
 // hides stay where they are.
 #include "ui/lists/songlistsc.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "platform/checked.h"

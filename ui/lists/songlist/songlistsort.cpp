@@ -9,8 +9,8 @@
 // columns included.
 #include "ui/lists/songlistsc.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefmo.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/dcst.h"

@@ -3,9 +3,9 @@
 // rows of a letter or of the digits.
 #include "ui/lists/songlistsc.h"
 
-#include "app/common/numbertext.h"
-#include "app/common/timetext.h"
-#include "app/globals/globalobjects.h"
+#include "base/common/numbertext.h"
+#include "base/common/timetext.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "ui/library/searches.h"

@@ -1,6 +1,6 @@
 #include "ui/lists/sorting/sortkeys.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/songs/dcst.h"
 #include "model/songs/song.h"

@@ -2,8 +2,8 @@
 // does for delete, duplicate and rename of the current library's playlists.
 #include "ui/lists/sources/playlistmenucsc.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "input/keytests.h"
 #include "model/lists/itunesplaylistclass.h"
 #include "model/lists/playlistkinds.h"
@@ -15,7 +15,7 @@
 #include "ui/library/filebrowserplitli.h"
 #include "ui/library/playlistsorting.h"
 #include "ui/library/sourcesext.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/topfolders.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/plitlivie.h"

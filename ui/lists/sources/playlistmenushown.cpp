@@ -3,11 +3,11 @@
 // as shown. Identity is object identity throughout, never a name.
 #include "ui/lists/sources/playlistmenucsc.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plitli.h"
 #include "model/lists/sourceplaylists.h"
 #include "ui/library/filebrowserplitli.h"
-#include "ui/library/groupings/folderstructure.h"
+#include "model/library/folderstructure.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"

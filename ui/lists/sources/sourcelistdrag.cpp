@@ -18,7 +18,7 @@
 #include "ui/library/dragaddtolibrary.h"
 #include "ui/library/groupings/groupplaylists.h"
 #include "ui/library/sourcesext.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/views/specialplaylists.h"

@@ -5,9 +5,9 @@
 // tint, picture records, blinking).
 #include "ui/lists/sourcelistbox.h"
 
-#include "app/globals/globalaccessors.h"
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalaccessors.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "model/lists/plitli.h"
 #include "platform/clock.h"
 #include "platform/gui/colorhsv.h"

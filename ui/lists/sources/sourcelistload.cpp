@@ -2,12 +2,12 @@
 // current library, the settings and the top-folder controller each time.
 #include "ui/lists/sourcelistbox.h"
 
-#include "app/globals/globalaccessors.h"
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalaccessors.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "app/library/playlistfiles.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "model/lists/plitli.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/library/filebrowserplitli.h"
@@ -15,7 +15,7 @@
 #include "ui/library/playlistsorting.h"
 #include "ui/library/panels/playlistviews.h"
 #include "ui/library/sourcesext.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/main/mawra.h"
 

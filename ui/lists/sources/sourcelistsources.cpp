@@ -4,15 +4,15 @@
 // of one id) lists each folder once instead of never ending.
 #include "ui/lists/sourcelistbox.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "model/lists/ipodplaylist.h"
 #include "model/lists/itunesplaylistclass.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plitli.h"
 #include "ui/library/panels/playlistviews.h"
 #include "ui/library/sourcesext.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/main/mawra.h"
 
 #include <QSet>

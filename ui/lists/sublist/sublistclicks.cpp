@@ -3,10 +3,10 @@
 // prelisten player), its focus, heading and status line.
 #include "ui/lists/songlistsc.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
-#include "app/system/keyboardstate.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
+#include "base/system/keyboardstate.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/transitions/mixsettings.h"

@@ -3,7 +3,7 @@
 // where they are, so that edits can neither remove, move nor overtake them.
 #include "ui/lists/songlistsc.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/mixsettings.h"

@@ -2,8 +2,8 @@
 // browsers, the prelisten mark and the removal of entries from the library.
 #include "ui/lists/songlistsc.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "ui/kit/dialogs/areyousurewinskin.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/browser/browserclass.h"

@@ -4,9 +4,9 @@
 // belongs in the drawer list instead.
 #include "ui/lists/songlistsc.h"
 
-#include "app/common/module1.h"
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/common/module1.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "model/decks/ppla.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
@@ -14,7 +14,7 @@
 #include "pictures/artworkbrowserdev.h"
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "ui/library/artwork/artworkbrowserclasssc.h"
-#include "ui/library/libfunctions.h"
+#include "model/library/libfunctions.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/library/topfolders.h"

@@ -2,9 +2,9 @@
 // selection, its double click and its focus.
 #include "ui/lists/songlistsc.h"
 
-#include "app/globals/globalaccessors.h"
-#include "app/settings/prefs.h"
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalaccessors.h"
+#include "base/settings/prefs.h"
+#include "base/globals/globalobjects.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "platform/clock.h"

@@ -3,14 +3,14 @@
 // list shows under an empty search result.
 #include "ui/lists/plitlivie.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "app/prefmo/browserkeys.h"
 #include "model/lists/plitli.h"
 #include "model/songs/dcst.h"
 #include "pictures/zembrioartworkitem.h"
 #include "platform/text.h"
 #include "ui/library/filebrowserplitli.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/hdcontentmod.h"
 #include "ui/lists/views/dictkeys.h"

@@ -3,9 +3,9 @@
 // every other narrowing of the list.
 #include "ui/lists/plitlivie.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "ui/library/searches.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 namespace {
 

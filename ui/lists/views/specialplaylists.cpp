@@ -1,6 +1,6 @@
 #include "ui/lists/views/specialplaylists.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/bridge/amo.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
@@ -8,7 +8,7 @@
 #include "platform/text.h"
 #include "ui/dialogs/namewinskinlarge.h"
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"

@@ -7,7 +7,7 @@
 // here.
 #include "ui/main/maw.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "model/tempomodes/tempomodestore.h"

@@ -6,7 +6,7 @@
 // by device name.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "composition/complayer.h"
 #include "model/decks/ppla.h"
 #include "model/tempomodes/tempomodestore.h"

@@ -6,7 +6,7 @@
 // the construction stops there.
 #include "ui/main/maw.h"
 
-#include "app/common/dictvalues.h"
+#include "base/common/dictvalues.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/playbackoptions.h"
 #include "model/transitions/ttransiresetlist.h"
@@ -29,7 +29,7 @@
 #include "ui/library/playlistcontainer.h"
 #include "ui/library/sourcescontainer.h"
 #include "ui/lists/columnsc.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 #include "ui/lists/headings/listheadings.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlist/sublisttabbuttons.h"

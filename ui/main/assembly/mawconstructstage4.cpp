@@ -4,8 +4,8 @@
 // went through is the window marked constructed.
 #include "ui/main/maw.h"
 
-#include "app/files/blankthread.h"
-#include "app/settings/mawpreferences.h"
+#include "base/files/blankthread.h"
+#include "base/settings/mawpreferences.h"
 #include "input/zembriomidi.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/playbackoptions.h"

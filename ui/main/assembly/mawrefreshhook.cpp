@@ -2,7 +2,7 @@
 // setters: each kind goes to the panel or pass that shows it.
 #include "ui/main/maw.h"
 
-#include "app/globals/interfacerefresh.h"
+#include "base/globals/interfacerefresh.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/sourcescontainer.h"
 #include "ui/lists/songlistsc.h"

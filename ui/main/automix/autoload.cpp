@@ -2,7 +2,7 @@
 // the current entry on the now-playing deck, the next one on the other deck.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

@@ -3,8 +3,8 @@
 // is done; the slow pass polls it here and does the rest.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/filemod.h"
 #include "model/decks/ppla.h"
@@ -16,7 +16,7 @@
 #include "ui/decks/faders/crossfadersliderra.h"
 #include "ui/main/automix/automixparts.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/library/playlistsaveopts.h"
+#include "model/lists/playlistsaveopts.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/views/specialplaylists.h"

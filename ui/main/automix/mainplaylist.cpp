@@ -2,14 +2,14 @@
 // now-playing deck and choosing it in manual mixing.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plitli.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/ttransiresetlist.h"
 #include "ui/decks/faders/crossfadersliderra.h"
 #include "ui/kit/widgets/smalldisplays/deckletterdisplay.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/views/specialplaylists.h"
 #include "ui/main/mawra.h"

@@ -3,8 +3,8 @@
 // here; afterwards the setter hands the mode to the engine.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "model/effects/effchain.h"

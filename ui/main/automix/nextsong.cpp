@@ -4,8 +4,8 @@
 // with on request a copy of the song left in the main playlist for later.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

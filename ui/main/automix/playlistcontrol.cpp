@@ -1,8 +1,8 @@
 // Starting and stopping the automatic mix.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/clock.h"

@@ -4,8 +4,8 @@
 // hand-over between the two main decks.
 #include "ui/main/maw.h"
 
-#include "app/files/filelookup.h"
-#include "app/globals/globalsettings.h"
+#include "base/files/filelookup.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

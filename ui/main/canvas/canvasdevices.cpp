@@ -3,7 +3,7 @@
 // places and shows those the current tab uses.
 #include "ui/main/maw.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "composition/newfeatures.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/playbackoptions.h"

@@ -1,6 +1,6 @@
 // The pointer over the main window's canvas: a splitter cursor over a grip,
 // and a grip drag writing the new size into the current tab.
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/checked.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skin/progrophics.h"

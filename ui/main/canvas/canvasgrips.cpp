@@ -1,6 +1,6 @@
 #include "ui/main/canvas/canvasgrips.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/lists/plisterscrollbars.h"

@@ -1,7 +1,7 @@
 // Presses on the main window's canvas before its controls get them: one
 // over the open note window goes to that window, one on a grip starts a
 // grip drag (canvasdrag.cpp continues it).
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/checked.h"
 #include "platform/gui/cursor.h"
 #include "ui/kit/dialogs/repwin.h"

@@ -1,6 +1,6 @@
 #include "ui/main/canvas/screenshot.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/gui/picture.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/host/pgui.h"

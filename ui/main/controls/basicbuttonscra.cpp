@@ -1,6 +1,6 @@
 #include "ui/main/controls/basicbuttonscra.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
 #include "ui/kit/gfx/grophicscustom.h"

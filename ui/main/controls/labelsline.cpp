@@ -1,7 +1,7 @@
 #include "ui/main/controls/labelsline.h"
 
-#include "app/globals/skincolors.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/skincolors.h"
+#include "base/settings/prefmo.h"
 #include "platform/numbers.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/skin/textdrawing.h"

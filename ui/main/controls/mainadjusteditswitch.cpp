@@ -1,7 +1,7 @@
 #include "ui/main/controls/mainadjusteditswitch.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefmo.h"
 #include "platform/gui/colorhsv.h"
 #include "platform/numbers.h"
 #include "ui/dialogs/colormods.h"

@@ -1,6 +1,6 @@
 #include "ui/main/controls/repeaticonsc.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/decks/ppla.h"
 #include "ui/kit/gfx/grophicscustom.h"
 

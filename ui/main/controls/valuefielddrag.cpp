@@ -1,6 +1,6 @@
 #include "ui/main/controls/valuefielddrag.h"
 
-#include "app/system/keyboardstate.h"
+#include "base/system/keyboardstate.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "ui/dialogs/colormods.h"

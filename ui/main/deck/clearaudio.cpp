@@ -3,9 +3,9 @@
 // that keep the main playlist in step in the automatic modes.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalaccessors.h"
-#include "app/globals/globalsettings.h"
-#include "app/common/numbertext.h"
+#include "base/globals/globalaccessors.h"
+#include "base/globals/globalsettings.h"
+#include "base/common/numbertext.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/mixsettings.h"
 #include "ui/decks/display/deckart.h"

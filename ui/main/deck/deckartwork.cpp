@@ -4,7 +4,7 @@
 // and the step of their cross-fades on each fast pass.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/checked.h"
 #include "ui/decks/display/deckart.h"
 #include "ui/decks/panel/playercontainer.h"

@@ -3,7 +3,7 @@
 // load, and a deck's pitch step.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

@@ -4,7 +4,7 @@
 // entry that plays (or the one the transition navigator points at).
 #include "ui/main/maw.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

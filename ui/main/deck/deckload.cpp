@@ -4,8 +4,8 @@
 // playing deck and the list menus' entry point.
 #include "ui/main/maw.h"
 
-#include "app/files/filelookup.h"
-#include "app/globals/globalsettings.h"
+#include "base/files/filelookup.h"
+#include "base/globals/globalsettings.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

@@ -3,7 +3,7 @@
 // the other channel.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/mixsettings.h"
 #include "ui/kit/widgets/knobs/knob38ra.h"

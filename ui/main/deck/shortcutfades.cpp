@@ -5,7 +5,7 @@
 // fader clamps the last step's overshoot to 0 or 1.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "platform/checked.h"
 #include "platform/clock.h"
 #include "ui/decks/faders/volumesliderra.h"

@@ -4,7 +4,7 @@
 // so that it steps at once; the pacing itself is SetControlValue's.
 #include "ui/main/maw.h"
 
-#include "app/common/module1.h"
+#include "base/common/module1.h"
 #include "platform/text.h"
 
 void maw::KeyControlStep(const QString& name, bool held, const KeyRef&)

@@ -3,7 +3,7 @@
 #include "ui/main/maw.h"
 
 #include "app/appobject.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "input/keys/modifierkeys.h"
 #include "input/keytests.h"
 #include "platform/clock.h"

@@ -6,7 +6,7 @@
 // first. The focus is each control's own, so the walk keeps no place.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/exceptions.h"
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "ui/library/librarycontainer.h"

@@ -5,7 +5,7 @@
 // top, middle and bottom.
 #include "ui/main/maw.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "platform/text.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/lists/plistertsyd.h"

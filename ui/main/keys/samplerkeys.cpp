@@ -6,7 +6,7 @@
 // position 6 matches nothing.
 #include "ui/main/maw.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "input/keyshortcutcontainer.h"
 #include "platform/text.h"
 #include "ui/main/keys/samplerkeys.h"

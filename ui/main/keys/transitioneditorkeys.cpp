@@ -8,7 +8,7 @@
 // letter case.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "input/keyshortcutcontainer.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"

@@ -5,8 +5,8 @@
 // every name compares without regard to letter case.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "input/keyshortcutcontainer.h"
 #include "model/transitions/fadtemlist.h"
 #include "model/transitions/ttransiresetlist.h"

@@ -5,7 +5,7 @@
 #include "ui/main/layout/layoutpass.h"
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/numbers.h"
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/skin/progrophics.h"

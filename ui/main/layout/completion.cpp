@@ -4,8 +4,8 @@
 // the transition players and the visible sampler brought up to date.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefmo.h"
 #include "model/bridge/amo.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/numbers.h"

@@ -6,7 +6,7 @@
 // marked, and a panel missing on the way stops the marking there.
 #include "ui/main/maw.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "composition/complayer.h"
 #include "composition/companalyzerview.h"
 #include "composition/complayerview.h"

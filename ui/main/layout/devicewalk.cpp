@@ -6,9 +6,9 @@
 // user collapsed shows only its handle.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
 #include "platform/checked.h"
 #include "platform/numbers.h"
 #include "platform/text.h"

@@ -4,9 +4,9 @@
 // it). The layout pass is the caller's to run.
 #include "ui/main/layout/fullscreen.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
-#include "app/system/macfullscreen.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
+#include "base/system/macfullscreen.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/host/pguiposition.h"
 #include "ui/kit/platform/mbsrep.h"

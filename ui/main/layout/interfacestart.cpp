@@ -6,7 +6,7 @@
 // window unlaid for the whole run; the failure is passed on afterwards.
 #include "ui/main/maw.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "composition/complayer.h"
 #include "composition/complayerview.h"
 #include "model/transitions/playbackoptions.h"
@@ -15,7 +15,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windows/timertimer.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/library/playlistsaveopts.h"
+#include "model/lists/playlistsaveopts.h"
 #include "ui/library/ptabviesc.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"

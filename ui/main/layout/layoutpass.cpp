@@ -9,12 +9,12 @@
 
 #include "ui/kit/platform/mbsrep.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "app/prefmo/panelhiding.h"
-#include "app/settings/menutextsizes.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/settings/menutextsizes.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "platform/checked.h"
 #include "platform/dictionary.h"
 #include "platform/numbers.h"

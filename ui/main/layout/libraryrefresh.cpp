@@ -6,7 +6,7 @@
 #include "ui/main/layout/layoutpass.h"
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/thread.h"
 #include "ui/decks/wave/wavec.h"
 #include "ui/effects/effchainpdisplay.h"

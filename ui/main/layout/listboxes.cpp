@@ -10,7 +10,7 @@
 #include "ui/main/layout/layoutpass.h"
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/checked.h"
 #include "platform/numbers.h"
 #include "platform/thread.h"

@@ -3,8 +3,8 @@
 // the canvas queues the window's native mouse events.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
 #include "platform/clock.h"
 #include "platform/exceptions.h"
 #include "ui/kit/host/pgui.h"

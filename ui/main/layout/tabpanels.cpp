@@ -5,7 +5,7 @@
 // through the layout pass each handler runs last.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/exceptions.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/library/tabs/maintabpanelsc.h"

@@ -5,7 +5,7 @@
 // whose units the last pass placed beneath it.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "composition/complayerview.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/playbackoptions.h"

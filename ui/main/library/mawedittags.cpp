@@ -3,8 +3,8 @@
 // time, over the library list.
 #include "ui/main/maw.h"
 
-#include "app/dialogs/messageboxes.h"
-#include "app/globals/globalsettings.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/globals/globalsettings.h"
 #include "model/lists/plit.h"
 #include "platform/numbers.h"
 #include "ui/kit/windowmod.h"

@@ -2,7 +2,7 @@
 // library selection (or all its rows) to the list the playlist panel shows.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "platform/thread.h"
 #include "ui/library/groupings/groupplaylists.h"

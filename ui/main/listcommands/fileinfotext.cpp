@@ -1,9 +1,9 @@
 #include "ui/main/listcommands/fileinfotext.h"
 
-#include "app/common/module1.h"
-#include "app/common/numbertext.h"
-#include "app/common/prefmotext.h"
-#include "app/common/timetext.h"
+#include "base/common/module1.h"
+#include "base/common/numbertext.h"
+#include "base/common/prefmotext.h"
+#include "base/common/timetext.h"
 #include "model/songs/dcst.h"
 #include "model/songs/song.h"
 

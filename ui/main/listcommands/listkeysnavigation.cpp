@@ -2,7 +2,7 @@
 // browsers, the library tab bar and the column-browser resets.
 #include "ui/main/listcommands/listkeyactions.h"
 
-#include "app/dialogs/messageboxes.h"
+#include "base/dialogs/messageboxes.h"
 #include "pictures/artworkbrowserdev.h"
 #include "ui/library/artwork/artworkbrowserclasssc.h"
 #include "ui/library/librarycontainer.h"

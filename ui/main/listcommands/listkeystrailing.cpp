@@ -4,7 +4,7 @@
 // and the library search for a tag of the current list's selection.
 #include "ui/main/listcommands/listkeyactions.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "input/keyshortcutcontainer.h"
 #include "model/lists/plit.h"
 #include "platform/text.h"

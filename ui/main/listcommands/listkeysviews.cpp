@@ -4,7 +4,7 @@
 // and the library tab bar.
 #include "ui/main/listcommands/listkeyactions.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "composition/complayer.h"
 #include "composition/complayerview.h"
 #include "input/midi/midimod.h"

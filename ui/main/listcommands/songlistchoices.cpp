@@ -4,10 +4,10 @@
 // goes on to the tag, information, file and playlist items.
 #include "ui/main/maw.h"
 
-#include "app/common/timetext.h"
-#include "app/dialogs/messageboxes.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
+#include "base/common/timetext.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
 #include "composition/complayerview.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

@@ -4,9 +4,9 @@
 // playlists or a window; "File Info..." builds its box here.
 #include "ui/main/maw.h"
 
-#include "app/files/fileops.h"
-#include "app/files/filelookup.h"
-#include "app/globals/globalobjects.h"
+#include "base/files/fileops.h"
+#include "base/files/filelookup.h"
+#include "base/globals/globalobjects.h"
 #include "app/prefmo/openfailed.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"

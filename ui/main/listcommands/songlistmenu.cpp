@@ -6,9 +6,9 @@
 // out nothing itself (songlistchoices.cpp and the canvas menus' routing do).
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
@@ -20,7 +20,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/fileops/fileoperations.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"

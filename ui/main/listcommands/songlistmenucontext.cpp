@@ -1,6 +1,6 @@
 #include "ui/main/listcommands/songlistmenucontext.h"
 
-#include "app/common/timetext.h"
+#include "base/common/timetext.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/lists/songlistsc.h"

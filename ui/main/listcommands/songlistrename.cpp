@@ -7,10 +7,10 @@
 // place.
 #include "ui/main/maw.h"
 
-#include "app/common/module1.h"
-#include "app/dialogs/messageboxes.h"
-#include "app/dialogs/namedialogs.h"
-#include "app/files/filelookup.h"
+#include "base/common/module1.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/dialogs/namedialogs.h"
+#include "base/files/filelookup.h"
 #include "app/prefmo/smallservices.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

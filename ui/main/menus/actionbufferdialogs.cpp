@@ -4,8 +4,8 @@
 // it; the naming commands act whatever it holds.
 #include "ui/main/menus/actionbuffersteps.h"
 
-#include "app/common/timetext.h"
-#include "app/globals/globalobjects.h"
+#include "base/common/timetext.h"
+#include "base/globals/globalobjects.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/effgrid.h"

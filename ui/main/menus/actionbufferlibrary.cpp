@@ -2,7 +2,7 @@
 // and the lists.
 #include "ui/main/menus/actionbuffersteps.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "app/library/import/itunes/disableituneslibrary.h"
 #include "app/library/songfromfile.h"
 #include "model/bridge/filemod.h"
@@ -22,7 +22,7 @@
 #include "ui/library/folders/checkfornewfileswin.h"
 #include "ui/library/folders/faddwin.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"

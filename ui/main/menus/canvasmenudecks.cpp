@@ -2,7 +2,7 @@
 // the tempo-sync menus, and the fade-template pickers of the main controls.
 #include "ui/main/menus/canvasmenurows.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "composition/complayerview.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"

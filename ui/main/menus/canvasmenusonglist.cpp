@@ -5,10 +5,10 @@
 // submenu carries it in its own).
 #include "ui/main/menus/canvasmenurows.h"
 
-#include "app/dialogs/namedialogs.h"
+#include "base/dialogs/namedialogs.h"
 #include "app/library/playlistfiles.h"
 #include "app/prefmo/valuedialogs.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/lists/plitli.h"
 #include "platform/folderitem.h"
 #include "platform/text.h"

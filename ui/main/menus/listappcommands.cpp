@@ -11,7 +11,7 @@
 #include "ui/kit/platform/mbsrep.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/documents/defaultplaylistrestorewin.h"
-#include "ui/library/playlistsaveopts.h"
+#include "model/lists/playlistsaveopts.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/mawra.h"

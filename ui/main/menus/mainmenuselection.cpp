@@ -7,8 +7,8 @@
 #include "ui/main/maw.h"
 
 #include "app/appobject.h"
-#include "app/common/texthelpers.h"
-#include "app/globals/globalobjects.h"
+#include "base/common/texthelpers.h"
+#include "base/globals/globalobjects.h"
 #include "input/shortcuts/shortcutgroups.h"
 #include "platform/text.h"
 #include "tools/developer/terminals.h"

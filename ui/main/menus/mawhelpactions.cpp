@@ -7,11 +7,11 @@
 #include "ui/main/menus/menucommandtable.h"
 
 #include "app/appobject.h"
-#include "app/common/helppage.h"
-#include "app/files/fileops.h"
-#include "app/files/folders.h"
-#include "app/settings/folders/settingsfolders.h"
-#include "app/settings/mawpreferences.h"
+#include "base/common/helppage.h"
+#include "base/files/fileops.h"
+#include "base/files/folders.h"
+#include "base/settings/folders/settingsfolders.h"
+#include "base/settings/mawpreferences.h"
 #include "ui/dialogs/revisionwin.h"
 #include "ui/kit/dialogs/aboutwin.h"
 

@@ -8,9 +8,9 @@
 
 #include "ui/main/menus/menucommandtable.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/playbackoptions.h"

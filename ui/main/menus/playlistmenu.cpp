@@ -5,9 +5,9 @@
 // shortcuts reach them too.
 #include "ui/main/maw.h"
 
-#include "app/dialogs/messageboxes.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/audiomodule.h"
 #include "model/bridge/filemod.h"
@@ -17,7 +17,7 @@
 #include "model/transitions/playbackoptions.h"
 #include "recording/individualexportwin.h"
 #include "ui/kit/dialogs/waitwin.h"
-#include "ui/library/playlistsaveopts.h"
+#include "model/lists/playlistsaveopts.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"
 #include "ui/main/menus/menucommandtable.h"

@@ -3,7 +3,7 @@
 // every last-played date of the library cleared.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "platform/date.h"
@@ -12,7 +12,7 @@
 #include "platform/textstream.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/logmodule.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/mawra.h"

@@ -6,8 +6,8 @@
 // effect step acts on it, and only a temporary knob ends the handling early.
 #include "ui/main/maw.h"
 
-#include "app/settings/prefmo.h"
-#include "app/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
+#include "base/globals/globalsettings.h"
 #include "input/keys/decknames.h"
 #include "input/keys/pitchkeys.h"
 #include "input/midi/midimod.h"

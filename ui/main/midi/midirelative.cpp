@@ -5,7 +5,7 @@
 // for the same value; the value controls stop at their ends.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "input/keys/decknames.h"
 #include "input/keys/pitchkeys.h"
 #include "input/midi/midimod.h"

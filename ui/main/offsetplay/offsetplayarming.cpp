@@ -5,7 +5,7 @@
 // player itself when the playing one passes the trigger.
 #include "ui/main/maw.h"
 
-#include "app/common/numbertext.h"
+#include "base/common/numbertext.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "platform/checked.h"

@@ -5,7 +5,7 @@
 // message shows.
 #include "ui/main/maw.h"
 
-#include "app/dialogs/messageboxes.h"
+#include "base/dialogs/messageboxes.h"
 #include "model/bridge/amo.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/exceptions.h"

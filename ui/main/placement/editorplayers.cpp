@@ -6,7 +6,7 @@
 // the effect automation panel with the row of its current effect).
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "composition/complayer.h"
 #include "model/effects/effe.h"
 #include "model/effects/efftypes.h"

@@ -5,7 +5,7 @@
 // the height they took.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/effects/effe.h"
 #include "platform/checked.h"
 #include "platform/exceptions.h"

@@ -5,7 +5,7 @@
 // already shown or hidden does not keep the later ones out.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/checked.h"

@@ -5,8 +5,8 @@
 // common placement of one control, or two side by side.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"

@@ -2,7 +2,7 @@
 // column, showing a control at a point, a tab option of the current tab.
 #pragma once
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/numbers.h"
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/skin/progrophics.h"

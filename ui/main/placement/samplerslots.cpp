@@ -3,8 +3,8 @@
 // slot's controls panel below it.
 #include "ui/main/maw.h"
 
-#include "app/common/timetext.h"
-#include "app/globals/globalobjects.h"
+#include "base/common/timetext.h"
+#include "base/globals/globalobjects.h"
 #include "platform/checked.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"

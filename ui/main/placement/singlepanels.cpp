@@ -4,7 +4,7 @@
 // List" takes all the canvas height below the running top.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "pictures/artworkbrowserdev.h"
 #include "platform/checked.h"
 #include "platform/exceptions.h"

@@ -7,7 +7,7 @@
 // decks), then the rows under the decks.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "ui/decks/display/wavedeckdisplaysc.h"
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/main/mawra.h"

@@ -6,7 +6,7 @@
 // a collapse handle above it, and a collapsed device keeps only its handle.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/exceptions.h"
 #include "platform/numbers.h"
 #include "ui/kit/skin/progrophics.h"

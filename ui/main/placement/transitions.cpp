@@ -5,8 +5,8 @@
 // device so handed over places nothing, so no panel is laid out twice.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/effgrid.h"

@@ -11,7 +11,7 @@
 // at wherever an earlier layout left it.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "platform/text.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/wave/wavec.h"

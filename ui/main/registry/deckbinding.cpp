@@ -5,8 +5,8 @@
 // both slots came to show the same state.
 #include "ui/main/mawra.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/pplastate.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/mixsettings.h"

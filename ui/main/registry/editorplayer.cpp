@@ -4,8 +4,8 @@
 // plays.
 #include "ui/main/editorplayerclass.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "model/bridge/amo.h"
 #include "platform/checked.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"

@@ -2,7 +2,7 @@
 // date with what the deck just did.
 #include "ui/main/registry/mawpla.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/bridge/amo.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/ttransiresetlist.h"

@@ -2,8 +2,8 @@
 // main decks with the mixer's cue buttons, and the selected deck.
 #include "ui/main/mawra.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/checked.h"

@@ -4,8 +4,8 @@
 // "auto clear current" allows, and the main playlist follows the decks.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/mixsettings.h"
 #include "ui/lists/views/specialplaylists.h"

@@ -4,8 +4,8 @@
 // the limiter and compressor values show at 0.8 of their scale.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "model/bridge/amo.h"
 #include "model/effects/effe.h"
 #include "ui/effects/mbandlim.h"

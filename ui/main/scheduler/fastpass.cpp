@@ -5,10 +5,10 @@
 // the top again).
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "app/prefmo/drawnpointer.h"
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/amixmodule.h"
 #include "model/transitions/playbackoptions.h"

@@ -3,7 +3,7 @@
 // left it alone long enough, and held pitch bends step towards their limit.
 #include "ui/main/maw.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/decks/ppla.h"
 #include "platform/clock.h"
 #include "ui/kit/keybmod.h"

@@ -6,7 +6,7 @@
 #include "ui/main/maw.h"
 
 #include "app/prefmo/smallservices.h"
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/ttransiresetlist.h"
 #include "platform/clock.h"

@@ -6,8 +6,8 @@
 #include "ui/main/maw.h"
 
 #include "app/appobject.h"
-#include "app/files/blankthread.h"
-#include "app/globals/globalaccessors.h"
+#include "base/files/blankthread.h"
+#include "base/globals/globalaccessors.h"
 #include "app/library/import/itunesbaselibrary.h"
 #include "model/lists/plit.h"
 #include "model/songs/bpmratingdict.h"

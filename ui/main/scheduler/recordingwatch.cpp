@@ -5,8 +5,8 @@
 // recorded so far.
 #include "ui/main/scheduler/slowpassparts.h"
 
-#include "app/common/timetext.h"
-#include "app/globals/globalsettings.h"
+#include "base/common/timetext.h"
+#include "base/globals/globalsettings.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/mixsettings.h"

@@ -5,9 +5,9 @@
 // the pause-after-current-song buttons.
 #include "ui/main/scheduler/slowpassparts.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "app/prefmo/revealtimer.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/bridge/amo.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/transsamples.h"

@@ -6,8 +6,8 @@
 // failing call is tried again on the next pass.
 #include "ui/main/scheduler/slowpassparts.h"
 
-#include "app/settings/prefs.h"
-#include "app/globals/globalsettings.h"
+#include "base/settings/prefs.h"
+#include "base/globals/globalsettings.h"
 #include "model/bridge/filemod.h"
 #include "platform/clock.h"
 #include "ui/decks/fadetypecanvassc.h"

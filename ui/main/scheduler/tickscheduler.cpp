@@ -4,7 +4,7 @@
 // from platform::Ticks, so a test drives the cadence with its own clock.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "app/system/sleeptest.h"
 #include "input/keys/idletimer.h"
 #include "platform/clock.h"

@@ -3,7 +3,7 @@
 // pass), and the transition view's fade edit mode under Shift (every pass).
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "input/keys/modifierkeys.h"
 #include "model/bridge/pconv.h"
 #include "model/decks/ppla.h"

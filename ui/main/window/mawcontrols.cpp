@@ -8,9 +8,9 @@
 // light-weight controls therefore all end with scid 0.
 #include "ui/main/maw.h"
 
-#include "app/files/addtolibrarythread.h"
-#include "app/files/blankthread.h"
-#include "app/settings/mawpreferences.h"
+#include "base/files/addtolibrarythread.h"
+#include "base/files/blankthread.h"
+#include "base/settings/mawpreferences.h"
 #include "input/keys/idletimer.h"
 #include "input/zembriomidi.h"
 #include "model/decks/ppla.h"

@@ -7,8 +7,8 @@
 #include "ui/main/maw.h"
 
 #include "app/appobject.h"
-#include "app/globals/globalsettings.h"
-#include "app/system/macfullscreen.h"
+#include "base/globals/globalsettings.h"
+#include "base/system/macfullscreen.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/host/pguiposition.h"
 #include "ui/kit/labels/labelsc.h"

@@ -2,7 +2,7 @@
 // properties and the lookup of its registered controls.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/effects/effgrid.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/playbackoptions.h"

@@ -5,9 +5,9 @@
 // missing-object failure, which ends the handler where it stands.
 #include "ui/main/maw.h"
 
-#include "app/settings/prefmo.h"
-#include "app/settings/preffile.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/preffile.h"
+#include "base/settings/prefs.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "model/transitions/mixsettings.h"

@@ -10,10 +10,10 @@
 // it keeps what it uses until it ends, and the shutdown goes on.
 #include "ui/main/maw.h"
 
-#include "app/files/blankthread.h"
-#include "app/globals/interfacerefresh.h"
-#include "app/settings/mawpreferences.h"
-#include "app/settings/prefmo.h"
+#include "base/files/blankthread.h"
+#include "base/globals/interfacerefresh.h"
+#include "base/settings/mawpreferences.h"
+#include "base/settings/prefmo.h"
 #include "composition/complayer.h"
 #include "composition/complayerview.h"
 #include "input/zembriomidi.h"

@@ -1,8 +1,8 @@
 #include "app/library/import/drops/filedropparser.h"
 
-#include "app/files/audiofiletypes.h"
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/files/audiofiletypes.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "app/library/songfromfile.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
@@ -11,8 +11,8 @@
 #include "platform/thread.h"
 #include "ui/kit/platform/filelistmbsv.h"
 #include "ui/kit/platform/threadsuiclass.h"
-#include "ui/library/libfunctions.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/libfunctions.h"
+#include "model/library/tabmodule.h"
 
 #include <QFileInfo>
 #include <QSet>

@@ -1,13 +1,13 @@
 #include "app/library/import/drops/itunesdropparser.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "app/library/import/itunes/xmlreferences.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/checked.h"
 #include "platform/text.h"
 #include "platform/thread.h"
-#include "ui/library/libfunctions.h"
+#include "model/library/libfunctions.h"
 
 using platform::Ref;
 

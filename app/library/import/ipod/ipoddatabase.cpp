@@ -15,7 +15,7 @@
 #include "platform/binarystream.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"
-#include "ui/library/libfunctions.h"
+#include "model/library/libfunctions.h"
 
 #include <QHash>
 #include <QStringList>

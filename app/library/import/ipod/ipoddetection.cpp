@@ -2,9 +2,9 @@
 // that starts one only when the volumes holding an iPod changed.
 #include "app/library/import/ipod/ipodparser.h"
 
-#include "app/files/fileops.h"
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/files/fileops.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"
 #include "platform/volumes.h"

@@ -3,12 +3,12 @@
 // iPod's tags; the entries keep their cue points, loops and transitions.
 #include "app/library/import/ipod/ipodparser.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/exceptions.h"
 #include "ui/library/logmodule.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 using platform::Ref;
 

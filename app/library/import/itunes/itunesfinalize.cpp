@@ -4,13 +4,13 @@
 // the program had keep their objects by persistent ID.
 #include "app/library/import/itunesbaselibrary.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/itunesplaylistclass.h"
 #include "model/songs/song.h"
 #include "platform/dictionary.h"
 #include "platform/thread.h"
-#include "ui/library/libfunctions.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/libfunctions.h"
+#include "model/library/tabmodule.h"
 
 using platform::Ref;
 

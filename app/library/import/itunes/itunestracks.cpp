@@ -10,7 +10,7 @@
 #include "platform/text.h"
 #include "platform/thread.h"
 #include "ui/library/itunesdates.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 #include <QHash>
 

@@ -8,7 +8,7 @@
 // start.
 #pragma once
 
-#include "app/files/blankthread.h"
+#include "base/files/blankthread.h"
 #include "app/library/import/itunesscripts/itunesscriptinterface.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "app/library/import/itunesscripts/itunesbpmscript.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "app/library/import/itunesscripts/scripts.h"
 #include "model/lists/plit.h"
 

@@ -1,6 +1,6 @@
 #include "app/library/import/itunesscripts/itunesmultiaddmixscript.h"
 
-#include "app/files/paths.h"
+#include "base/files/paths.h"
 #include "app/library/import/itunesscripts/scripts.h"
 #include "platform/thread.h"
 

@@ -1,7 +1,7 @@
 #include "app/library/import/itunesscripts/itunesretrievefilescript.h"
 
 #include "app/library/import/itunesscripts/scripts.h"
-#include "app/records/foldersmodule.h"
+#include "base/records/foldersmodule.h"
 #include "model/lists/plit.h"
 #include "platform/text.h"
 

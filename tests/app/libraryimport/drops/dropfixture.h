@@ -3,8 +3,8 @@
 // recording stand-in engine; and small trees of files below HOME.
 #pragma once
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "app/library/playlistfiles.h"
 #include "model/bridge/filemod.h"
 #include "platform/thread.h"

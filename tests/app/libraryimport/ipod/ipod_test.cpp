@@ -9,7 +9,7 @@
 #include "platform/exceptions.h"
 #include "platform/volumes.h"
 #include "tests/app/library/librarytest.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 #include <QDir>
 #include <QFile>

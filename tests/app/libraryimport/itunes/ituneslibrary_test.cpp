@@ -4,7 +4,7 @@
 // watch thread whose pass the main window's once-a-second tasks take in.
 #include "tests/app/libraryimport/itunes/itunestest.h"
 
-#include "app/files/blankthread.h"
+#include "base/files/blankthread.h"
 #include "app/library/import/itunes/memorytextinputstream.h"
 #include "ui/library/itunesdates.h"
 

@@ -3,13 +3,13 @@
 // a reader on it; the file rewritten and dated later on request.
 #pragma once
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "app/library/import/itunesbaselibrary.h"
 #include "model/lists/itunesplaylistclass.h"
 #include "tests/platform/scratch.h"
 #include "tests/ui/library/librarytabstest.h"
-#include "ui/library/libfunctions.h"
+#include "model/library/libfunctions.h"
 
 #include <QFile>
 

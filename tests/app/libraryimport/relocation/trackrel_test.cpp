@@ -3,7 +3,7 @@
 // files, and a write that keeps the old file whole until the new one is.
 #include "ui/library/itunesrelocatemod.h"
 
-#include "app/settings/folders/settingsfolders.h"
+#include "base/settings/folders/settingsfolders.h"
 #include "platform/thread.h"
 #include "tests/app/apptest.h"
 

@@ -4,15 +4,15 @@
 // values the script wrote. Every fixture ends with the device record "next":
 // reading it proves that the reader took exactly the record's bytes, or
 // skipped exactly a refused record.
-#include "app/records/playback/compositionrecords.h"
-#include "app/records/playback/decksettingsrecords.h"
-#include "app/records/playback/effectdefaultrecords.h"
-#include "app/records/playback/effectpresetrecords.h"
-#include "app/records/records.h"
-#include "app/globals/globalobjects.h"
-#include "app/records/playback/playerstaterecords.h"
-#include "app/records/playback/tempomoderecords.h"
-#include "app/records/playback/transitionrecords.h"
+#include "base/records/playback/compositionrecords.h"
+#include "base/records/playback/decksettingsrecords.h"
+#include "base/records/playback/effectdefaultrecords.h"
+#include "base/records/playback/effectpresetrecords.h"
+#include "base/records/records.h"
+#include "base/globals/globalobjects.h"
+#include "base/records/playback/playerstaterecords.h"
+#include "base/records/playback/tempomoderecords.h"
+#include "base/records/playback/transitionrecords.h"
 #include "composition/complayer.h"
 #include "composition/complayerpart.h"
 #include "composition/complayerprefs.h"
@@ -34,8 +34,8 @@
 #include "platform/memoryblock.h"
 #include "recordtest.h"
 #include "ui/effects/effpresetin.h"
-#include "ui/library/tabmodule.h"
-#include "ui/transitions/pointarr.h"
+#include "model/library/tabmodule.h"
+#include "model/transitions/pointarr.h"
 
 using platform::Ref;
 

@@ -13,8 +13,8 @@
 #include "model/transitions/ttransi.h"
 #include "platform/memoryblock.h"
 #include "ui/effects/effpresetin.h"
-#include "ui/effects/pointxylist.h"
-#include "ui/transitions/pointarr.h"
+#include "model/effects/pointxylist.h"
+#include "model/transitions/pointarr.h"
 
 #include <QString>
 

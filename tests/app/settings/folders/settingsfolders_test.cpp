@@ -2,10 +2,10 @@
 // older root and the settings root, the version numbers of folder names,
 // the factory-default groups by screen width, and the other well-known
 // folders.
-#include "app/settings/folders/settingsfolders.h"
+#include "base/settings/folders/settingsfolders.h"
 
 #include "app/appobject.h"
-#include "app/files/foitem.h"
+#include "base/files/foitem.h"
 #include "settingstest.h"
 
 #include <QStandardPaths>

@@ -2,7 +2,7 @@
 // copied from, what the copy is adapted to, which older folders are trimmed,
 // and the factory tabs an older tab set lacks, from a disk or a packed
 // factory group.
-#include "app/settings/folders/settingsfolders.h"
+#include "base/settings/folders/settingsfolders.h"
 
 #include "settingstest.h"
 #include "ui/kit/resources/fomodule.h"

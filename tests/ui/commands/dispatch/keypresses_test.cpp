@@ -5,7 +5,7 @@
 // opens and closes its menu; the gates of the poller hold the keys back.
 #include "tests/ui/commands/dispatch/keystest.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
 #include "ui/decks/faders/crossfadersliderra.h"
 #include "ui/kit/menus/dmenu.h"

@@ -10,7 +10,7 @@
 #include "tests/ui/layout/pass/passtest.h"
 
 #include "app/appobject.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "input/keys/deckkeys.h"
 #include "input/keys/modifierkeys.h"
 #include "input/keyshortcutcontainer.h"

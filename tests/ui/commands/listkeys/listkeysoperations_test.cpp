@@ -5,12 +5,12 @@
 #include "tests/ui/commands/listkeys/listkeystest.h"
 #include "tests/ui/songlist/edittest.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "platform/dictionary.h"
-#include "ui/library/groupings/folderstructure.h"
+#include "model/library/folderstructure.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 

@@ -3,9 +3,9 @@
 // which stay on the first and the last.
 #include "tests/ui/commands/listkeys/listkeystest.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
-#include "ui/library/tabmodule.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
+#include "model/library/tabmodule.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "pictures/zembrioartworkitem.h"
 #include "ui/library/artwork/artworkbrowserclasssc.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"

@@ -4,7 +4,7 @@
 // letters, the device names and the shortcut groups.
 #include "mainmenutest.h"
 
-#include "app/dialogs/dialogwindows.h"
+#include "base/dialogs/dialogwindows.h"
 #include "platform/gui/menubar.h"
 #include "tools/developer/terminals.h"
 #include "ui/kit/windows/macmenu.h"

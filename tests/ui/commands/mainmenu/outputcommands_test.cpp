@@ -4,14 +4,14 @@
 // coming songs, and the settings and options the items switch.
 #include "mainmenutest.h"
 
-#include "app/dialogs/scriptedwindows.h"
+#include "base/dialogs/scriptedwindows.h"
 #include "model/transitions/mixsettings.h"
 #include "recording/bouncewin.h"
 #include "recording/individualexportwin.h"
 #include "recording/recdonewin.h"
 #include "ui/kit/dialogs/waitwin.h"
 #include "ui/kit/labels/labelsc.h"
-#include "ui/kit/recsettings.h"
+#include "model/bridge/recsettings.h"
 
 #include <optional>
 

@@ -2,8 +2,8 @@
 // controls strips built as the main window builds them, and a clip in every
 // slot: each case checks which clips of which samplers changed, so a key
 // that reaches a wrong slot, bank or sampler shows.
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefmo.h"
 #include "input/keyshortcutcontainer.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/maw.h"

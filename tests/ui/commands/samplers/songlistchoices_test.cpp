@@ -5,10 +5,10 @@
 // playlist (five rows), Requests and a library list.
 #include "modeltest.h"
 
-#include "app/dialogs/scriptedwindows.h"
-#include "app/globals/globalsettings.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/globals/globalsettings.h"
 #include "app/prefmo/openfailed.h"
-#include "app/system/desktop.h"
+#include "base/system/desktop.h"
 #include "model/bridge/filemod.h"
 #include "model/songs/dcst.h"
 #include "pictures/artworkbrowserdev.h"
@@ -21,12 +21,12 @@
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/itunessave.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/listcommands/fileinfotext.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/main/library/playlists/selectionbpm.h"
 #include "ui/main/maw.h"
 

@@ -6,7 +6,7 @@
 
 #include "tests/ui/songlist/edittest.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "model/transitions/playbackoptions.h"

@@ -5,7 +5,7 @@
 // empty answer (the naming window's cancel) say why.
 #include "songlisttest.h"
 
-#include "app/dialogs/scriptedwindows.h"
+#include "base/dialogs/scriptedwindows.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/folderitem.h"

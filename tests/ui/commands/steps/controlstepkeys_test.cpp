@@ -5,7 +5,7 @@
 // 0.025 on every event, held or not; no focus and other names do nothing.
 #include "tests/ui/deckpanels/mixertest.h"
 
-#include "app/common/module1.h"
+#include "base/common/module1.h"
 #include "input/keyshortcutcontainer.h"
 #include "ui/decks/faders/volumesliderra.h"
 #include "ui/kit/values/base/valuetempsetsc.h"

@@ -4,7 +4,7 @@
 // case, and the user's orientation while an automatic mix plays deck 1.
 #include "tests/ui/deckpanels/mixertest.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "input/keys/modifierkeys.h"
 #include "input/keyshortcutcontainer.h"
 #include "ui/decks/faders/crossfadersliderra.h"

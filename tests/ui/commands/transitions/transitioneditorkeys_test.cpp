@@ -6,7 +6,7 @@
 // and wave-height keys; and nothing is edited while no transition is shown.
 #include "tests/ui/commands/transitions/transitionkeystest.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "ui/library/tabs/tabclass.h"
 
 #include <array>

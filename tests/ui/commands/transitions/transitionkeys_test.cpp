@@ -6,18 +6,18 @@
 // another key group do nothing.
 #include "tests/ui/commands/transitions/transitionkeystest.h"
 
-#include "app/dialogs/scriptedwindows.h"
-#include "app/settings/prefs.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/settings/prefs.h"
 #include "composition/effectdefaultstore.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/efftypes.h"
 #include "model/effects/pointarrc.h"
-#include "ui/effects/effparamdefine.h"
-#include "ui/effects/pointxylist.h"
+#include "model/effects/effparamdefine.h"
+#include "model/effects/pointxylist.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/transitions/pointarr.h"
+#include "model/transitions/pointarr.h"
 #include "ui/transitions/transeffdisp.h"
 
 #include <utility>

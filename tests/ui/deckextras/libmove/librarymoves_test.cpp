@@ -6,7 +6,7 @@
 
 #include "model/lists/itunesplaylistclass.h"
 #include "platform/exceptions.h"
-#include "ui/library/libfunctions.h"
+#include "model/library/libfunctions.h"
 #include "ui/library/tabs/librarymoves.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 // answers that question). Grab: build/screens/ui-deck-extras/.
 #include "tests/ui/commands/canvas/canvastest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plitli.h"
@@ -18,7 +18,7 @@
 #include "tests/support/vorta_standin.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/playlistfilesmenu.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "vorta.h"

@@ -5,8 +5,8 @@
 // shift operations, all driven by QTest presses, drags and menu clicks.
 #include "looptest.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
 #include "composition/complayer.h"
 #include "platform/clock.h"
 #include "ui/main/mawra.h"

@@ -9,7 +9,7 @@
 #include "tests/ui/kit/menus/menurows.h"
 #include "tests/ui/kit/menus/menutest.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplasettings.h"
 #include "model/decks/pplastate.h"

@@ -6,8 +6,8 @@
 // made elsewhere, and a window without its editor wave.
 #include "panelstest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "input/shortcuts/shortcutgroups.h"
 #include "platform/exceptions.h"
 #include "ui/decks/panel/editorcontainer.h"

@@ -6,8 +6,8 @@
 // the tab's artwork places.
 #include "panelstest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "pictures/artworkmodule.h"
 #include "pictures/zembrioartworkitem.h"
 #include "ui/decks/display/deckart.h"

@@ -6,8 +6,8 @@
 // transition view back to the current transition.
 #include "panelstest.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/globals/skincolors.h"
+#include "base/globals/globalsettings.h"
+#include "base/globals/skincolors.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/exceptions.h"
 #include "ui/decks/readouts/timedisplayra.h"

@@ -5,8 +5,8 @@
 // main window's canvas; grabs to build/screens/ui-deck-extras/.
 #include "stripstest.h"
 
-#include "app/common/timetext.h"
-#include "app/globals/globalsettings.h"
+#include "base/common/timetext.h"
+#include "base/globals/globalsettings.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/format.h"
 #include "ui/decks/altview/deckaltviewb.h"

@@ -10,7 +10,7 @@
 #include "platform/folderitem.h"
 #include "tests/support/wavefile.h"
 #include "ui/decks/deckaltview.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"

@@ -8,8 +8,8 @@
 
 #include "tests/app/uicore/menustest.h"
 
-#include "app/dialogs/scriptedwindows.h"
-#include "app/settings/prefs.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/settings/prefs.h"
 #include "model/decks/pplasettings.h"
 #include "model/lists/plit.h"
 #include "model/songs/bookmarks.h"

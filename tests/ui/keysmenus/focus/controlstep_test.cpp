@@ -5,7 +5,7 @@
 // held and the poller run every tick, 15 ticks later and every 4 ticks.
 #include "tests/ui/commands/dispatch/keystest.h"
 
-#include "app/common/module1.h"
+#include "base/common/module1.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
 #include "ui/kit/widgets/knobs/knob28sc.h"

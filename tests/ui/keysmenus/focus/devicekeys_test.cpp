@@ -8,7 +8,7 @@
 // once per press.
 #include "tests/ui/commands/dispatch/keystest.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "platform/gui/cursor.h"
 #include "ui/decks/panel/playercontainer.h"
 

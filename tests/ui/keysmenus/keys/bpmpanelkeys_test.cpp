@@ -5,7 +5,7 @@
 // composition ends the call, and the panel keys click their panels.
 #include "tests/ui/keysmenus/keys/keytest.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "composition/complayer.h"
 #include "composition/complayerview.h"
 #include "model/decks/ppla.h"

@@ -4,7 +4,7 @@
 // ends it at once; a player without an on-screen deck waits.
 #include "tests/ui/keysmenus/keys/keytest.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "ui/decks/faders/volumesliderra.h"
 #include "ui/mixer/cfmixersc.h"
 

@@ -18,7 +18,7 @@
 #include "tests/platform/scratch.h"
 #include "ui/library/folders/checkfornewfileswin.h"
 #include "ui/library/missingfileschecker.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/watchedfolders.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/library/tabs/maintabs.h"

@@ -3,10 +3,10 @@
 // and requests they make, and the items that end the handling at once.
 #include "menus1test.h"
 
-#include "app/settings/folders/settingsfolders.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
-#include "app/system/desktop.h"
+#include "base/settings/folders/settingsfolders.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
+#include "base/system/desktop.h"
 #include "input/shortcuts/keyshortcutprinter.h"
 #include "ui/kit/skinmanager/devplacements.h"
 #include "ui/library/documents/defaultplaylistrestorewin.h"

@@ -10,15 +10,15 @@
 #include "tests/ui/commands/dispatch/keystest.h"
 #include "tests/ui/kit/menus/menurows.h"
 
-#include "app/dialogs/scriptedwindows.h"
-#include "app/globals/globalobjects.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plitli.h"
 #include "model/transitions/playbackoptions.h"
 
 #include <QApplication>
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/menus/dmenubar.h"
-#include "ui/library/playlistsaveopts.h"
+#include "model/lists/playlistsaveopts.h"
 #include "ui/library/sourcesext.h"
 
 namespace menus1test {

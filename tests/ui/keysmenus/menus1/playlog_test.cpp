@@ -7,7 +7,7 @@
 #include "tests/ui/mainlibrary/logs/playlogtest.h"
 
 #include "ui/library/filebrowsermodule.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 #include <QDir>
 #include <QFile>

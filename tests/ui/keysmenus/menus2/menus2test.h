@@ -8,7 +8,7 @@
 
 #include "tests/ui/layout/pass/passtest.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "platform/clock.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"

@@ -4,8 +4,8 @@
 // the main output empties and reloads the players on both choices.
 #include "tests/ui/keysmenus/menus2/menus2test.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
 #include "platform/dictionary.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/mixsettings.h"

@@ -6,13 +6,13 @@
 #include "tests/ui/keysmenus/menus2/menus2test.h"
 
 #include "app/appobject.h"
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "tools/overlay/overlaymod.h"
 #include "ui/kit/gfx/pocture.h"
-#include "ui/library/groupings/folderstructure.h"
+#include "model/library/folderstructure.h"
 #include "ui/library/sourcesext.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/main/mawra.h"
 #include "ui/library/tabs/tabclass.h"
 

@@ -4,11 +4,11 @@
 // the update notice's buttons and its download address, and the launch
 // backdrop's frame and picture. Grabs to build/screens/ui-dialogs/.
 #include "app/appobject.h"
-#include "app/globals/skincolors.h"
-#include "app/settings/prefs.h"
-#include "app/system/desktop.h"
-#include "app/system/macfullscreen.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/skincolors.h"
+#include "base/settings/prefs.h"
+#include "base/system/desktop.h"
+#include "base/system/macfullscreen.h"
+#include "base/globals/globalsettings.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/menubar.h"
 #include "platform/softlib.h"

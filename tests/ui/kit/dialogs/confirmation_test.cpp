@@ -3,7 +3,7 @@
 // command each key and button posts; the modal confirmation record.
 #include "dialogtest.h"
 
-#include "app/dialogs/namedialogs.h"
+#include "base/dialogs/namedialogs.h"
 #include "ui/kit/actioncontainer.h"
 #include "ui/kit/dialogs/areyousurewinskin.h"
 

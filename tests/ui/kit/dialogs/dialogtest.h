@@ -7,7 +7,7 @@
 
 #include "../widgets/widgetstest.h"
 
-#include "app/dialogs/scriptedwindows.h"
+#include "base/dialogs/scriptedwindows.h"
 #include "platform/gui/cursor.h"
 #include "platform/gui/window.h"
 #include "ui/kit/dialogs/drawnwindows.h"

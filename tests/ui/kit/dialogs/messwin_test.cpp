@@ -3,8 +3,8 @@
 // modal form, and what it shows.
 #include "noticestest.h"
 
-#include "app/common/messagetable.h"
-#include "app/dialogs/messageboxes.h"
+#include "base/common/messagetable.h"
+#include "base/dialogs/messageboxes.h"
 #include "ui/kit/dialogs/messwin.h"
 
 #include <QLabel>

@@ -4,7 +4,7 @@
 // grabs of the window with one and with two entries.
 #include "listdialogstest.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/dialogs/openfailedwin.h"
 #include "ui/kit/labels/labelsc.h"

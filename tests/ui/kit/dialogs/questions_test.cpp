@@ -4,7 +4,7 @@
 // questions open where the first of them stood.
 #include "dialogtest.h"
 
-#include "app/dialogs/messageboxes.h"
+#include "base/dialogs/messageboxes.h"
 #include "ui/kit/dialogs/messaskwin.h"
 
 using namespace dialogtest;

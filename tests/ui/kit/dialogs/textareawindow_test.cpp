@@ -5,7 +5,7 @@
 // independent windows; grabs of the window and of its menu.
 #include "listdialogstest.h"
 
-#include "app/dialogs/dialogwindows.h"
+#include "base/dialogs/dialogwindows.h"
 #include "platform/gui/clipboard.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/dialogs/drawnwindows.h"

@@ -7,7 +7,7 @@
 #include "listdialogstest.h"
 
 #include "app/prefmo/valuedialogs.h"
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/songs/notes.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/dialogs/dialogparts.h"

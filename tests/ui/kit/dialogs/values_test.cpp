@@ -4,8 +4,8 @@
 // answer hears nothing.
 #include "dialogtest.h"
 
-#include "app/dialogs/namedialogs.h"
-#include "app/dialogs/valueask.h"
+#include "base/dialogs/namedialogs.h"
+#include "base/dialogs/valueask.h"
 #include "platform/timer.h"
 #include "ui/kit/actioncontainer.h"
 #include "ui/kit/dialogs/dialogbuttons.h"

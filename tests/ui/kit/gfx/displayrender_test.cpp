@@ -1,6 +1,6 @@
 // Display backgrounds: the display colour, the light mask's text colour and
 // the rounded cut of the picture's own mask.
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "tests/support/guiapp.h"
 #include "tests/ui/kit/gfxtest.h"
 #include "ui/kit/gfx/giffext.h"

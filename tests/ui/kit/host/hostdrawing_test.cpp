@@ -5,7 +5,7 @@
 
 #include "app/appobject.h"
 #include "app/lifecycle/unhandledexception.h"
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "platform/guard.h"
 #include "ui/kit/widgets/scexcept.h"
 

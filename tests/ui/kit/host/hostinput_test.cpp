@@ -3,8 +3,8 @@
 // the front window.
 #include "hosttest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefmo.h"
 #include "platform/gui/window.h"
 #include "ui/kit/windows/fwindow.h"
 #include "ui/kit/windows/windowm.h"

@@ -2,7 +2,7 @@
 // control takes them, at which local position, and where the focus goes.
 #include "inputtest.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/gui/window.h"
 #include "ui/kit/keybmod.h"
 #include "ui/kit/windows/windowm.h"

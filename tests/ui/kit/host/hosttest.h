@@ -3,7 +3,7 @@
 // with a manual clock, known skin colours and a zoom of 1.
 #pragma once
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "platform/clock.h"
 #include "platform/gui/graphics.h"
 #include "platform/gui/picture.h"

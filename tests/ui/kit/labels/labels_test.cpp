@@ -7,7 +7,7 @@
 #include "tests/ui/kit/host/inputtest.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/exceptions.h"

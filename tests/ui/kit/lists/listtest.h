@@ -8,15 +8,15 @@
 #include "tests/ui/kit/host/inputtest.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "platform/gui/keystate.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/lists/plister.h"
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/skinmanager/skincolours.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 #include "ui/lists/plistertsyd.h"
 
 #include <QSet>

@@ -4,9 +4,9 @@
 // question windows, and finding a row by its texts.
 #include "listtest.h"
 
-#include "app/dialogs/dialogwindows.h"
-#include "app/dialogs/messageboxes.h"
-#include "app/dialogs/scriptedwindows.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/dialogs/scriptedwindows.h"
 #include "ui/kit/lists/plainlistsc.h"
 
 using platform::New;

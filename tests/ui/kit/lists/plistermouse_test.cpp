@@ -4,7 +4,7 @@
 // threshold and rectangle, presses below the last row, and the wheel.
 #include "listtest.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 
 using namespace listtest;
 using Rows = std::vector<std::int64_t>;

@@ -2,10 +2,10 @@
 // menus it opens by press, slide and arrow keys, the right-click menu of all
 // menus, the flash of a title, the clock, and the menus it hands over for
 // the platform menu bar.
-#include "app/globals/globalsettings.h"
-#include "app/settings/menutextsizes.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/menutextsizes.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "input/keychar.h"
 #include "input/keyshortcutcontainer.h"
 #include "platform/gui/menubar.h"

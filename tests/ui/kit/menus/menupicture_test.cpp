@@ -3,7 +3,7 @@
 // strip, the scroll decision, the joined submenu and the shortcut texts.
 #include "menutest.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "input/keyshortcutcontainer.h"
 #include "ui/kit/keybmod.h"
 #include "ui/kit/skin/textdrawing.h"

@@ -7,9 +7,9 @@
 #include "../host/hosttest.h"
 #include "../skinmanager/skintest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/menutextsizes.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/menutextsizes.h"
+#include "base/settings/prefs.h"
 #include "ui/kit/menus/dmenu.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 // The masked picture view on a window, the folder and save choosers (with a
 // chooser of the test's and with the platform's dialog), the JPEG export and
 // the Edit menu items every window enables.
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "platform/gui/menubar.h"
 #include "tests/platform/qstring_printer.h"
 #include "tests/support/guiapp.h"

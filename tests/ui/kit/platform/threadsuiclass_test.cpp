@@ -1,7 +1,7 @@
 // The interface task queue: posts from other threads performed by one drain
 // in the order the posts completed, the table of kinds on the windows and the
 // view they address, and actions for windows closed since they were posted.
-#include "app/dialogs/scriptedwindows.h"
+#include "base/dialogs/scriptedwindows.h"
 #include "platform/clock.h"
 #include "recording/recdonewin.h"
 #include "tests/platform/qstring_printer.h"

@@ -1,8 +1,8 @@
 // The packed resources file written from a folder tree and read back, the
 // reader's refusals and its bounds on damaged files, and the temporary copies
 // of packed entries.
-#include "app/files/foitem.h"
-#include "app/records/bmstream.h"
+#include "base/files/foitem.h"
+#include "base/records/bmstream.h"
 #include "tests/platform/qstring_printer.h"
 #include "tests/platform/scratch.h"
 #include "ui/kit/resources/fomodule.h"

@@ -1,7 +1,7 @@
 // Drawing from the prepared skin pictures: digit displays, the clock's
 // two-digit pictures, LEDs, the star rating and the bevel cache.
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefmo.h"
 #include "tests/platform/qstring_printer.h"
 #include "tests/ui/kit/gfxtest.h"
 #include "tests/ui/kit/skinmanager/skintest.h"

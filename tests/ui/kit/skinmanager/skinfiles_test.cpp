@@ -1,7 +1,7 @@
 // The skin's files read and written: a set's "Colors.txt", the start-up
 // file "initprefs.pref" and the placements "devplacement.stt", each from
 // bytes the test writes, short and odd ones among them.
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "platform/folderitem.h"
 #include "tests/platform/qstring_printer.h"
 #include "tests/ui/kit/skinmanager/skintest.h"

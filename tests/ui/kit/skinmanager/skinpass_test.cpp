@@ -2,8 +2,8 @@
 // every picture set is built at its size, a second pass gives the same,
 // and a skin that lacks a picture the pass needs fails, after which the
 // start-up falls back to the shipped set.
-#include "app/dialogs/scriptedwindows.h"
-#include "app/globals/globalobjects.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/globals/globalobjects.h"
 #include "platform/exceptions.h"
 #include "tests/platform/qstring_printer.h"
 #include "tests/ui/kit/gfxtest.h"

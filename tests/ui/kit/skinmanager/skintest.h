@@ -3,7 +3,7 @@
 // in a bundle of the test's own, from which a test may take pictures away.
 #pragma once
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "platform/dictionary.h"
 #include "platform/softlib.h"
 #include "tests/ui/kit/skinmanager/qstringstream.h"

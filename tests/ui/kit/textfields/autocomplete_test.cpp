@@ -3,7 +3,7 @@
 // the matches with Return, quoted terms and the setting that turns it off.
 #include "textfieldtest.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/songs/dcst.h"
 
 using platform::New;

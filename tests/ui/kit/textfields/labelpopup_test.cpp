@@ -7,9 +7,9 @@
 
 #include "tests/ui/kit/gfxtest.h"
 
-#include "app/globals/skincolors.h"
-#include "app/settings/menutextsizes.h"
-#include "app/settings/prefs.h"
+#include "base/globals/skincolors.h"
+#include "base/settings/menutextsizes.h"
+#include "base/settings/prefs.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "ui/kit/gfx/pocture.h"

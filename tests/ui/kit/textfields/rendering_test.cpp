@@ -6,7 +6,7 @@
 #include "tests/support/guiapp.h"
 #include "tests/ui/kit/gfxtest.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/textdrawing.h"
 #include "ui/kit/textfields/searchfieldsc.h"

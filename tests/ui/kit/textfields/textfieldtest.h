@@ -6,9 +6,9 @@
 #include "tests/ui/kit/host/inputtest.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
-#include "app/system/keyboardstate.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/system/keyboardstate.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/textfields/zembrioeditfieldsc.h"

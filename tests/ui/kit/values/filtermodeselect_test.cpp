@@ -4,8 +4,8 @@
 #include "valuetest.h"
 #include "tests/support/deckslots.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "model/bridge/audiomodule.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"

@@ -4,8 +4,8 @@
 // of every meter at several levels.
 #include "meterstest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "ui/kit/gfx/zoomrecords.h"
 #include "ui/kit/values/meters/effectmeterhorizontalsc.h"
 #include "ui/kit/values/meters/limiterminivumetersc.h"

@@ -6,8 +6,8 @@
 
 #include "../host/inputtest.h"
 
-#include "app/globals/skincolors.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/skincolors.h"
+#include "base/settings/prefmo.h"
 #include "tests/ui/kit/gfxtest.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/kit/gfx/grophicscustom.h"

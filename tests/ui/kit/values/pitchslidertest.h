@@ -6,9 +6,9 @@
 
 #include "../host/inputtest.h"
 
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
-#include "app/system/keyboardstate.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
+#include "base/system/keyboardstate.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "tests/ui/kit/skinmanager/skintest.h"

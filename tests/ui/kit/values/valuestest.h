@@ -8,9 +8,9 @@
 
 #include "../host/inputtest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
-#include "app/system/keyboardstate.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
+#include "base/system/keyboardstate.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "platform/gui/picture.h"

@@ -4,7 +4,7 @@
 // the owner's events, and the large main-window knob's container codes.
 #include "widgetknobtest.h"
 
-#include "app/system/keyboardstate.h"
+#include "base/system/keyboardstate.h"
 
 using namespace knobtest;
 using namespace widgetknobtest;

@@ -4,7 +4,7 @@
 // commands, and the export of all notes to a text file.
 #include "textviewtest.h"
 
-#include "app/dialogs/messageboxes.h"
+#include "base/dialogs/messageboxes.h"
 #include "model/songs/notes.h"
 #include "platform/folderitem.h"
 #include "ui/dialogs/edittextwin.h"

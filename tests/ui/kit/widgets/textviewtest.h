@@ -6,9 +6,9 @@
 #include "../host/inputtest.h"
 
 #include "app/appobject.h"
-#include "app/dialogs/dialogwindows.h"
-#include "app/dialogs/scriptedwindows.h"
-#include "app/settings/prefs.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/settings/prefs.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/grophics.h"

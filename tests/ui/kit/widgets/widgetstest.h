@@ -7,12 +7,12 @@
 
 #include "../host/inputtest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
-#include "app/globals/skincolors.h"
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
-#include "app/system/keyboardstate.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/globals/skincolors.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
+#include "base/system/keyboardstate.h"
 #include "tests/support/guiapp.h"
 #include "tests/ui/kit/gfxtest.h"
 #include "tests/ui/kit/skinmanager/skintest.h"

@@ -3,9 +3,9 @@
 // answered by scripted windows. Then the song lists' side.
 #include "ui/kit/windows/undomodule.h"
 
-#include "app/dialogs/dialogwindows.h"
-#include "app/dialogs/scriptedwindows.h"
-#include "app/settings/prefs.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/settings/prefs.h"
 #include "platform/memoryblock.h"
 #include "ui/lists/songlistsc.h"
 

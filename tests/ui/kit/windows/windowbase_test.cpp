@@ -5,8 +5,8 @@
 // interface position.
 #include "../host/inputtest.h"
 
-#include "app/settings/prefmo.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "platform/gui/cursor.h"
 #include "ui/kit/host/pguiposition.h"
 #include "ui/kit/windowmod.h"

@@ -4,7 +4,7 @@
 // same tab and a pass that does not reload the lists.
 #include "tests/ui/layout/boxes/boxestest.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plitli.h"
 #include "ui/library/filebrowserplitli.h"
 #include "ui/library/librarycontainer.h"

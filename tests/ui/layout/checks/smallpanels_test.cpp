@@ -5,7 +5,7 @@
 // its window; and a grab of the deck letters over an effects strip.
 #include "tests/ui/mainwindow/assembly1test.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/exceptions.h"
 #include "tests/support/guiapp.h"

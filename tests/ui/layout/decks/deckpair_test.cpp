@@ -7,7 +7,7 @@
 
 #include "tests/support/guiapp.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "platform/exceptions.h"
 #include "ui/kit/windows/windowm.h"
 

@@ -7,8 +7,8 @@
 
 #include "tests/ui/mainwindow/assembly1test.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/common/prefmotext.h"
+#include "base/globals/globalsettings.h"
+#include "base/common/prefmotext.h"
 #include "app/prefmo/panelhiding.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/playbackoptions.h"

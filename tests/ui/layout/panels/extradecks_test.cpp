@@ -3,7 +3,7 @@
 // the tab asks for; each row judged by itself.
 #include "tests/ui/layout/panels/panelstest.h"
 
-#include "app/common/prefmotext.h"
+#include "base/common/prefmotext.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 
 using platform::Ref;

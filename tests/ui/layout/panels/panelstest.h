@@ -9,7 +9,7 @@
 #include "tests/support/guiapp.h"
 
 #include "app/prefmo/panelhiding.h"
-#include "app/common/prefmotext.h"
+#include "base/common/prefmotext.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/effgrid.h"

@@ -5,8 +5,8 @@
 // current unit is placed even while the editor is hidden.
 #include "tests/ui/layout/panels/panelstest.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/transitions/transeffdisp.h"

@@ -9,10 +9,10 @@
 #include "tests/support/guiapp.h"
 
 #include "app/appobject.h"
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "app/prefmo/panelhiding.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/dictionary.h"
 #include "ui/kit/skin/progrophics.h"

@@ -6,7 +6,7 @@
 // compared with the stored ones.
 #include "tests/ui/layout/pass/passtest.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "model/transitions/playbackoptions.h"
 #include "pictures/artworkbrowserdev.h"
 #include "ui/decks/autopause/pausermousesc.h"

@@ -5,12 +5,12 @@
 // fails.
 #include "tests/ui/layout/tabs/tabstest.h"
 
-#include "app/system/macfullscreen.h"
+#include "base/system/macfullscreen.h"
 #include "composition/complayerview.h"
 #include "platform/exceptions.h"
 #include "ui/kit/windows/timertimer.h"
 #include "model/transitions/transitionrotation.h"
-#include "ui/library/playlistsaveopts.h"
+#include "model/lists/playlistsaveopts.h"
 #include "ui/main/layout/fullscreen.h"
 #include "ui/lists/songlistsc.h"
 

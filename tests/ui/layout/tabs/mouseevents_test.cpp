@@ -4,7 +4,7 @@
 // where it scrolls the library list.
 #include "tests/ui/layout/tabs/tabstest.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"

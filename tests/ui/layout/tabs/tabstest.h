@@ -6,7 +6,7 @@
 #include "tests/support/guiapp.h"
 #include "tests/ui/mainwindow/assembly1test.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/decks/ppla.h"
 #include "ui/kit/host/pguiposition.h"
 #include "ui/kit/windowmod.h"

@@ -3,7 +3,7 @@
 #include "tests/ui/library/librarytabstest.h"
 
 #include "ui/library/groupings/groupplaylists.h"
-#include "ui/library/libfunctions.h"
+#include "model/library/libfunctions.h"
 
 using platform::New;
 using platform::Ref;

@@ -2,11 +2,11 @@
 // of its own, consistent boxes, and a round trip through the tab record.
 #include "tests/ui/library/librarytabstest.h"
 
-#include "app/records/bmstream.h"
-#include "app/records/tabrecords.h"
+#include "base/records/bmstream.h"
+#include "base/records/tabrecords.h"
 #include "platform/memoryblock.h"
 #include "tests/app/settingstest.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 
 #include <QStringList>
 

@@ -6,7 +6,7 @@
 #include "model/lists/plitli.h"
 #include "platform/exceptions.h"
 #include "ui/library/filebrowserplitli.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 
 using platform::New;
 using platform::Ref;

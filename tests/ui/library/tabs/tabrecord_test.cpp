@@ -2,7 +2,7 @@
 #include "tests/ui/library/librarytabstest.h"
 
 #include "platform/exceptions.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 #include "ui/transitions/transeffvalues.h"
 
 using platform::New;

@@ -6,8 +6,8 @@
 #include "tests/ui/librarypanels/librarypaneltest.h"
 #include "tests/ui/songlist/notiebreaks.h"
 
-#include "app/globals/skincolors.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/skincolors.h"
+#include "base/settings/prefmo.h"
 #include "model/lists/tagmo.h"
 #include "platform/exceptions.h"
 #include "platform/gui/picture.h"

@@ -9,7 +9,7 @@
 #include "tests/support/guiapp.h"
 #include "tests/ui/librarypanels/librarypaneltest.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"

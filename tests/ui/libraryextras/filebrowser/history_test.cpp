@@ -2,7 +2,7 @@
 // most 22 after an add, folders told apart by their exact path, kept in
 // the settings file "filebrowserhistory_" and read back in order; and an
 // empty folder listing.
-#include "app/settings/folders/settingsfolders.h"
+#include "base/settings/folders/settingsfolders.h"
 #include "platform/folderitem.h"
 #include "ui/library/filebrowser/filebrowserhistorylist.h"
 #include "ui/library/filebrowser/folderlisting.h"

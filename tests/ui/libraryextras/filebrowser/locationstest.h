@@ -8,7 +8,7 @@
 #include "tests/ui/songlist/painttest.h"
 #include "tests/platform/scratch.h"
 
-#include "app/common/dictvalues.h"
+#include "base/common/dictvalues.h"
 #include "model/lists/playlistkinds.h"
 #include "platform/folderitem.h"
 #include "platform/volumes.h"

@@ -4,7 +4,7 @@
 // the options it depends on.
 #include "locationstest.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/bridge/filemod.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/tabs/tabclass.h"

@@ -9,8 +9,8 @@
 #include "tests/ui/kit/menus/menurows.h"
 #include "tests/ui/songlist/painttest.h"
 
-#include "app/dialogs/scriptedwindows.h"
-#include "app/settings/prefmo.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/settings/prefmo.h"
 #include "model/songs/notes.h"
 #include "pictures/picwin.h"
 #include "platform/folderitem.h"

@@ -8,7 +8,7 @@
 
 #include "pictures/picmod.h"
 #include "platform/gui/clipboard.h"
-#include "app/system/desktop.h"
+#include "base/system/desktop.h"
 #include "platform/scopeexit.h"
 #include "platform/usercancel.h"
 #include "tests/support/guiapp.h"

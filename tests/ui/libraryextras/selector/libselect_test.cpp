@@ -11,8 +11,8 @@
 #include "tests/support/guiapp.h"
 #include "tests/ui/kit/menus/menurows.h"
 
-#include "app/dialogs/dialogwindows.h"
-#include "app/dialogs/scriptedwindows.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/dialogs/scriptedwindows.h"
 #include "platform/gui/cursor.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windowmod.h"

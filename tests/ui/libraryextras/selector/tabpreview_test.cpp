@@ -9,7 +9,7 @@
 
 #include "tests/support/guiapp.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "tests/ui/libraryextras/extrasscreens.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/host/pgui.h"

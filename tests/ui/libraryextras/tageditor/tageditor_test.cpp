@@ -9,11 +9,11 @@
 #include "tests/ui/libraryextras/extrasscreens.h"
 #include "tests/ui/librarypanels/librarypaneltest.h"
 
-#include "app/dialogs/scriptedwindows.h"
-#include "app/globals/globalsettings.h"
-#include "app/common/messagetable.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/globals/globalsettings.h"
+#include "base/common/messagetable.h"
 #include "platform/dictionary.h"
-#include "app/system/systemqueries.h"
+#include "base/system/systemqueries.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
@@ -27,7 +27,7 @@
 #include "ui/library/tageditor/tageditcanvas.h"
 #include "ui/library/tageditor/tageditwin.h"
 #include "ui/library/tageditor/tagvalues.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plistertsyd.h"
 
 #include <QCoreApplication>

@@ -8,14 +8,14 @@
 
 #include "tests/ui/commands/listkeys/listkeystest.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/transitions/mixsettings.h"
 #include "tests/support/guiapp.h"
 #include "tests/support/mainplaylist.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"

@@ -3,12 +3,12 @@
 // rows when the option is switched on, and the playlist auto-save's gate.
 #include "tests/ui/mainlibrary/adding/addingtest.h"
 
-#include "app/dialogs/scriptedwindows.h"
-#include "app/globals/globalobjects.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/globals/globalobjects.h"
 #include "app/library/playlistfiles.h"
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "platform/clock.h"
-#include "app/settings/folders/settingsfolders.h"
+#include "base/settings/folders/settingsfolders.h"
 #include "platform/folderitem.h"
 #include "ui/library/sourcesext.h"
 #include "ui/library/topfolders.h"

@@ -5,8 +5,8 @@
 #include "tests/ui/mainroad/road/startedprogram.h"
 #include "tests/support/jackserver.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/system/device.h"
+#include "base/globals/globalsettings.h"
+#include "base/system/device.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

@@ -3,7 +3,7 @@
 // of the now-playing deck that leads there.
 #include "tests/ui/mainlibrary/adding/addingtest.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "model/songs/song.h"
 #include "ui/lists/views/specialplaylists.h"
 

@@ -10,7 +10,7 @@
 #include "tests/ui/librarypanels/sourcespaneltest.h"
 #include "tests/support/guiapp.h"
 
-#include "app/dialogs/scriptedwindows.h"
+#include "base/dialogs/scriptedwindows.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
@@ -26,7 +26,7 @@
 #include "ui/kit/labels/labelscmultiline.h"
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"

@@ -6,7 +6,7 @@
 // requests made during a run each imported in turn into its own target.
 #include "tests/ui/mainlibrary/import/importtest.h"
 
-#include "app/settings/folders/settingsfolders.h"
+#include "base/settings/folders/settingsfolders.h"
 #include "platform/dictionary.h"
 #include "platform/guard.h"
 

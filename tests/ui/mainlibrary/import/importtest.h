@@ -8,9 +8,9 @@
 
 #include "tests/ui/mainroad/road/startedprogram.h"
 
-#include "app/files/addtolibrarythread.h"
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/files/addtolibrarythread.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/labels/labelsc.h"
 #include "app/library/import/drops/filedropparser.h"
@@ -20,7 +20,7 @@
 #include "platform/thread.h"
 #include "ui/kit/platform/threadsuiclass.h"
 #include "ui/library/folders/faddwin.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"
 

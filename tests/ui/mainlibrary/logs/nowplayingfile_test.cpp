@@ -5,7 +5,7 @@
 #include "tests/ui/mainroad/slow/slowpasstest.h"
 
 #include "app/appobject.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 // main window's own recording, and the day files read back as lines.
 #pragma once
 
-#include "app/globals/globalobjects.h"
-#include "app/settings/loggingmodule.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/loggingmodule.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"

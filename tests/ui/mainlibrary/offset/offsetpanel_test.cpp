@@ -6,7 +6,7 @@
 
 #include "tests/support/guiapp.h"
 
-#include "app/common/timetext.h"
+#include "base/common/timetext.h"
 #include "input/keyshortcutcontainer.h"
 #include "platform/variant.h"
 #include "ui/decks/wave/fzoomsub.h"

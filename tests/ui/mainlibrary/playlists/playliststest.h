@@ -10,8 +10,8 @@
 
 #include "tests/support/guiapp.h"
 
-#include "app/dialogs/dialogwindows.h"
-#include "app/dialogs/scriptedwindows.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/dialogs/scriptedwindows.h"
 #include "model/lists/plitli.h"
 #include "platform/gui/cursor.h"
 #include "ui/kit/actioncontainer.h"

@@ -6,7 +6,7 @@
 #include "tests/ui/mainwindow/assembly1test.h"
 
 #include "app/appobject.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/filemod.h"
 #include "model/decks/ppla.h"

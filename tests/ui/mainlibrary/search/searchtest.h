@@ -7,7 +7,7 @@
 
 #include "painttest.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/lists/playlistkinds.h"
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "ui/kit/values/displays/statusbarsc.h"
@@ -15,7 +15,7 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/library/ptabviesc.h"
 #include "ui/library/sourcesext.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawra.h"
 

@@ -8,8 +8,8 @@
 
 #include "tests/ui/mainwindow/deckstest.h"
 
-#include "app/files/filelookup.h"
-#include "app/settings/prefmo.h"
+#include "base/files/filelookup.h"
+#include "base/settings/prefmo.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/filemod.h"
 #include "model/songs/dcst.h"
@@ -18,7 +18,7 @@
 #include "platform/softlib.h"
 #include "tests/support/silentengine.h"
 #include "tests/support/wavefile.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/views/specialplaylists.h"
 #include "vorta.h"

@@ -4,7 +4,7 @@
 // asked and enough of it is left.
 #include "automixtest.h"
 
-#include "app/dialogs/scriptedwindows.h"
+#include "base/dialogs/scriptedwindows.h"
 #include "model/transitions/amixmodule.h"
 #include "model/transitions/ttransi.h"
 

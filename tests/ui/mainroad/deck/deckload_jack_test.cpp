@@ -10,7 +10,7 @@
 
 #include "bridgetest.h"
 
-#include "app/system/device.h"
+#include "base/system/device.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/filemod.h"
 #include "model/lists/plit.h"

@@ -8,8 +8,8 @@
 
 #include "tests/support/deckslots.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/pplastate.h"
 #include "model/transitions/amixmodule.h"
 #include "platform/clock.h"

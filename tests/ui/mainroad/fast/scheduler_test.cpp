@@ -9,7 +9,7 @@
 #include "model/transitions/ttransiresetlist.h"
 #include "platform/exceptions.h"
 #include "ui/kit/platform/threadsuiclass.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 

@@ -2,7 +2,7 @@
 // position (0 to 1) lands on the control the user would otherwise move.
 #include "midifixture.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/pplastate.h"
 #include "model/tempomodes/tempomodedefine.h"
 #include "model/tempomodes/tempomodedefineitem.h"

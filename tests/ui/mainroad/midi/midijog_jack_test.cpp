@@ -4,7 +4,7 @@
 // or the paused (0.025 s) step of a unit.
 #include "tests/model/bridgetest.h"
 
-#include "app/system/device.h"
+#include "base/system/device.h"
 #include "model/bridge/pconv.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

@@ -3,7 +3,7 @@
 // step; the controls stop at their ends.
 #include "midifixture.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/pplastate.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"

@@ -6,13 +6,13 @@
 // reach the window in order.
 #include "tests/ui/mainroad/road/startedprogram.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "input/keyshortcutcontainer.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "ui/kit/controls/internaldragitem.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"

@@ -9,8 +9,8 @@
 
 #include "tests/support/jackserver.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/system/device.h"
+#include "base/globals/globalsettings.h"
+#include "base/system/device.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
@@ -23,7 +23,7 @@
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/main/controls/advancedbuttonra.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/controls/genbutra.h"
 #include "ui/main/mawra.h"

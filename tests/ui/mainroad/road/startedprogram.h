@@ -11,9 +11,9 @@
 #include "tests/support/wavefile.h"
 
 #include "app/appobject.h"
-#include "app/system/device.h"
+#include "base/system/device.h"
 #include "model/bridge/amo.h"
-#include "app/dialogs/dialogwindows.h"
+#include "base/dialogs/dialogwindows.h"
 #include "platform/softlib.h"
 #include "ui/kit/controls/sc.h"
 #include "platform/gui/picture.h"

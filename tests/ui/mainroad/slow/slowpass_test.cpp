@@ -5,8 +5,8 @@
 // file.
 #include "slowpasstest.h"
 
-#include "app/common/timetext.h"
-#include "app/settings/prefs.h"
+#include "base/common/timetext.h"
+#include "base/settings/prefs.h"
 #include "ui/kit/windows/fwindow.h"
 #include "ui/kit/windows/windowm.h"
 #include "platform/exceptions.h"

@@ -9,7 +9,7 @@
 #include "tests/support/vorta_standin.h"
 #include "tests/ui/mainwindow/assembly1test.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

@@ -5,7 +5,7 @@
 
 #include "tests/ui/kit/host/hosttest.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "pictures/artworkbrowserdev.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/maw.h"

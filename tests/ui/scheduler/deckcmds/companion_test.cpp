@@ -2,7 +2,7 @@
 // to its right on the same row: where each goes at each interface zoom, how
 // far the running top moves, and the panels the user's show/hide command
 // keeps out.
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "app/prefmo/panelhiding.h"
 #include "platform/dictionary.h"
 #include "platform/exceptions.h"

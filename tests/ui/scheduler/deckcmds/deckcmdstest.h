@@ -10,7 +10,7 @@
 #include "tests/support/vorta_standin.h"
 #include "tests/ui/layout/pass/passtest.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/pplastate.h"
 #include "platform/clock.h"
 #include "platform/softlib.h"

@@ -3,8 +3,8 @@
 // the automix buttons' start and stop icons.
 #include "displaystest.h"
 
-#include "app/common/timetext.h"
-#include "app/settings/prefs.h"
+#include "base/common/timetext.h"
+#include "base/settings/prefs.h"
 #include "ui/decks/readouts/timedisplayra.h"
 #include "ui/kit/menus/dmenubar.h"
 #include "ui/kit/skinmanager/skinlookup.h"

@@ -6,9 +6,9 @@
 
 #include "tests/ui/mainroad/slow/slowpasstest.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
 #include "model/lists/plit.h"
 #include "platform/clock.h"
 

@@ -3,7 +3,7 @@
 // stopped once nothing has played for more than the idle limit.
 #include "displaystest.h"
 
-#include "app/common/timetext.h"
+#include "base/common/timetext.h"
 #include "ui/decks/readouts/timedisplayra.h"
 #include "ui/kit/widgets/displays/timedisplaysc.h"
 #include "ui/lists/songlistsc.h"

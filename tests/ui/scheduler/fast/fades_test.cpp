@@ -4,7 +4,7 @@
 // source list's artwork coming back.
 #include "tests/ui/mainroad/fast/fasttest.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "platform/dictionary.h"
 #include "platform/exceptions.h"
 #include "ui/kit/keybmod.h"

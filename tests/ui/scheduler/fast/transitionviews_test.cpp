@@ -6,8 +6,8 @@
 
 #include "tests/support/mainplaylist.h"
 
-#include "app/settings/prefs.h"
-#include "app/system/keyboardstate.h"
+#include "base/settings/prefs.h"
+#include "base/system/keyboardstate.h"
 #include "model/bridge/pconv.h"
 #include "model/lists/plit.h"
 #include "ui/library/tabs/tabclass.h"

@@ -5,7 +5,7 @@
 #include "tests/ui/scheduler/onesec/onesectest.h"
 
 #include "app/prefmo/smallservices.h"
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "ui/kit/textfields/searchfieldsc.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // deck.)
 #include "playerstest.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "ui/lists/views/specialplaylists.h"
 #include "model/transitions/mixsettings.h"
 

@@ -8,7 +8,7 @@
 // offset-play panel in manual mixing.
 #include "playerstest.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "ui/lists/views/specialplaylists.h"
 #include "ui/decks/faders/crossfadersliderra.h"
 #include "ui/mixer/cfmixersc.h"

@@ -5,7 +5,7 @@
 // editor's player.
 #include "playerstest.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plitli.h"
 #include "ui/lists/plitlivie.h"

@@ -7,7 +7,7 @@
 #include "tests/ui/scheduler/threads/threadstest.h"
 
 #include "app/appobject.h"
-#include "app/files/blankthread.h"
+#include "base/files/blankthread.h"
 #include "ui/main/maw.h"
 
 #include <gtest/gtest.h>

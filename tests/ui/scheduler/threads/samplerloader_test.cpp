@@ -9,8 +9,8 @@
 #include "tests/ui/scheduler/threads/threadstest.h"
 
 #include "app/appobject.h"
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefmo.h"
 #include "app/system/sleeptest.h"
 #include "platform/timer.h"
 #include "ui/kit/host/pgui.h"

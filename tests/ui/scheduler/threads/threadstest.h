@@ -2,7 +2,7 @@
 // main thread's posted work happen, measured in real time.
 #pragma once
 
-#include "app/files/blankthread.h"
+#include "base/files/blankthread.h"
 #include "platform/thread.h"
 
 #include <QCoreApplication>

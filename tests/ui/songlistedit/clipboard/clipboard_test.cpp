@@ -7,7 +7,7 @@
 // list's own copies.
 #include "tests/ui/songlistedit/clipboard/clipboardtest.h"
 
-#include "app/dialogs/scriptedwindows.h"
+#include "base/dialogs/scriptedwindows.h"
 #include "ui/kit/windows/undomodule.h"
 #include "ui/library/itunessave.h"
 

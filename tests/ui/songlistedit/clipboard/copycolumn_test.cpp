@@ -4,9 +4,9 @@
 // exist copies nothing and fails.
 #include "tests/ui/songlistedit/clipboard/clipboardtest.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "platform/exceptions.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 
 using platform::Ref;
 

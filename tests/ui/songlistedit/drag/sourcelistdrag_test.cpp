@@ -9,7 +9,7 @@
 #include "tests/ui/songlist/edittest.h"
 #include "tests/ui/songlistedit/drag/dragtest.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "model/bridge/filemod.h"
 #include "platform/softlib.h"
 #include "model/songs/song.h"

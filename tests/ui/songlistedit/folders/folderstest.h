@@ -11,7 +11,7 @@
 #include "platform/folderitem.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/filebrowserplitli.h"
-#include "ui/library/groupings/folderstructure.h"
+#include "model/library/folderstructure.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/mawra.h"
 

@@ -4,7 +4,7 @@
 // folder-update.png); any other playlist is left alone.
 #include "tests/ui/songlist/painttest.h"
 
-#include "app/system/systemqueries.h"
+#include "base/system/systemqueries.h"
 #include "model/lists/sourceplaylists.h"
 #include "platform/dictionary.h"
 #include "ui/library/filebrowserplitli.h"

@@ -2,7 +2,7 @@
 // shows an id, and the index letters a sorted load offers the alphabet bar.
 #include "headingtest.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/dictionary.h"
 #include "platform/exceptions.h"
 #include "ui/library/tabs/tabclass.h"

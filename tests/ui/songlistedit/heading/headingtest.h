@@ -9,10 +9,10 @@
 #include "tests/ui/songlist/notiebreaks.h"
 #include "tests/ui/songlist/painttest.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/dictionary.h"
 #include "ui/lists/columnsc.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 
 #include <QTest>
 

@@ -1,14 +1,14 @@
 // The current library's playlists and folders kept in order of their
 // names: letter case aside, the folder tree untouched, each view slot
 // moving with its playlist.
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plitli.h"
 #include "platform/exceptions.h"
 #include "tests/platform/qstring_printer.h"
 #include "ui/library/playlistsorting.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "tests/ui/songlistedit/ordering/orderingtest.h"
 
 #include "model/decks/ppla.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "ui/kit/windows/undomodule.h"
 #include "ui/main/mawra.h"
 

@@ -4,7 +4,7 @@
 // and the manual order's spreading over the rows.
 #include "tests/ui/songlistedit/ordering/orderingtest.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/random.h"
 #include "ui/kit/windows/undomodule.h"
 #include "ui/library/shuffleparams.h"

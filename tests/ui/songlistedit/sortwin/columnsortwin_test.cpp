@@ -6,7 +6,7 @@
 #include "tests/ui/songlist/notiebreaks.h"
 #include "tests/ui/songlist/painttest.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/tagmo.h"
 #include "platform/dictionary.h"
 #include "ui/dialogs/colormods.h"

@@ -6,13 +6,13 @@
 
 #include "tests/model/modeltest.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "app/prefmo/browserkeys.h"
 #include "model/lists/playlistkinds.h"
 #include "model/songs/dcst.h"
 #include "pictures/zembrioartworkitem.h"
 #include "ui/library/filebrowserplitli.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/plitlivie.h"
 

@@ -2,8 +2,8 @@
 // the fade menu and the fade steps, and MIDI knob input.
 #include "ui/kit/values/base/valuetempsetsc.h"
 
-#include "app/common/numbertext.h"
-#include "app/system/keyboardstate.h"
+#include "base/common/numbertext.h"
+#include "base/system/keyboardstate.h"
 #include "model/decks/ppla.h"
 #include "platform/clock.h"
 #include "ui/kit/host/pgui.h"

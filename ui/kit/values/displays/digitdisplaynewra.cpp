@@ -1,6 +1,6 @@
 #include "ui/kit/values/displays/digitdisplaynewra.h"
 
-#include "app/system/keyboardstate.h"
+#include "base/system/keyboardstate.h"
 #include "platform/format.h"
 #include "platform/text.h"
 #include "ui/effects/xorydrag.h"

@@ -1,6 +1,6 @@
 #include "ui/kit/values/displays/timelinesc.h"
 
-#include "app/common/numbertext.h"
+#include "base/common/numbertext.h"
 #include "model/decks/ppla.h"
 #include "platform/numbers.h"
 #include "ui/kit/gfx/grophicscustom.h"

@@ -2,7 +2,7 @@
 // changes.
 #include "ui/kit/values/knobs/knob38scexternalvalue.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "platform/gui/colorhsv.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/plaincolours.h"

@@ -1,6 +1,6 @@
 #include "ui/kit/values/meters/vumeterhorizontalsc.h"
 
-#include "app/settings/prefmo.h"
+#include "base/settings/prefmo.h"
 #include "platform/numbers.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/skin/picturesets.h"

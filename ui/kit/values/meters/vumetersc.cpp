@@ -1,7 +1,7 @@
 #include "ui/kit/values/meters/vumetersc.h"
 
-#include "app/globals/skincolors.h"
-#include "app/settings/prefmo.h"
+#include "base/globals/skincolors.h"
+#include "base/settings/prefmo.h"
 #include "platform/numbers.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"

@@ -1,6 +1,6 @@
 #include "ui/kit/values/pads/dualadjustgridsc.h"
 
-#include "app/common/numbertext.h"
+#include "base/common/numbertext.h"
 #include "platform/numbers.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"

@@ -2,9 +2,9 @@
 // drawing and the aid line.
 #include "ui/kit/values/sliders/horizontalsliderra.h"
 
-#include "app/common/numbertext.h"
-#include "app/globals/skincolors.h"
-#include "app/system/keyboardstate.h"
+#include "base/common/numbertext.h"
+#include "base/globals/skincolors.h"
+#include "base/system/keyboardstate.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"

@@ -1,6 +1,6 @@
 #include "ui/kit/values/sliders/pitchslidermapping.h"
 
-#include "app/common/numbertext.h"
+#include "base/common/numbertext.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "platform/numbers.h"

@@ -3,9 +3,9 @@
 // bridges to the slider arithmetic and the readouts.
 #include "ui/kit/values/sliders/pitchslidersc.h"
 
-#include "app/common/numbertext.h"
-#include "app/settings/prefmo.h"
-#include "app/system/keyboardstate.h"
+#include "base/common/numbertext.h"
+#include "base/settings/prefmo.h"
+#include "base/system/keyboardstate.h"
 #include "composition/complayer.h"
 #include "model/decks/ppla.h"
 #include "platform/numbers.h"

@@ -2,7 +2,7 @@
 // drawing.
 #include "ui/kit/values/sliders/volumeslidersc.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "platform/format.h"

@@ -1,6 +1,6 @@
 #include "ui/kit/widgets/bars/dtprogressbarsc.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "platform/gui/colorhsv.h"
 #include "platform/numbers.h"
 #include "recording/recdonemarker.h"

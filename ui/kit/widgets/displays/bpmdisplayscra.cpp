@@ -1,9 +1,9 @@
 #include "ui/kit/widgets/displays/bpmdisplayscra.h"
 
-#include "app/common/numbertext.h"
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
-#include "app/system/keyboardstate.h"
+#include "base/common/numbertext.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
+#include "base/system/keyboardstate.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"

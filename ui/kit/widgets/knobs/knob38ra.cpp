@@ -1,6 +1,6 @@
 #include "ui/kit/widgets/knobs/knob38ra.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "input/keytests.h"
 #include "platform/numbers.h"
 #include "ui/dialogs/colormods.h"

@@ -1,6 +1,6 @@
 #include "ui/kit/widgets/panels/droptargsc.h"
 
-#include "app/dialogs/messageboxes.h"
+#include "base/dialogs/messageboxes.h"
 #include "composition/complayer.h"
 #include "model/lists/plit.h"
 #include "model/transitions/playbackoptions.h"

@@ -1,6 +1,6 @@
 #include "ui/kit/widgets/panels/pplaconts.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/decks/ppla.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/host/pgui.h"

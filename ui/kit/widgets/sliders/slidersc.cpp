@@ -1,6 +1,6 @@
 #include "ui/kit/widgets/sliders/slidersc.h"
 
-#include "app/globals/skincolors.h"
+#include "base/globals/skincolors.h"
 #include "platform/numbers.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"

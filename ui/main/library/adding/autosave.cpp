@@ -3,8 +3,8 @@
 #include "ui/main/maw.h"
 
 #include "app/appobject.h"
-#include "app/globals/globalobjects.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
 #include "platform/clock.h"
 
 void maw::CheckAutoSavePlaylists(const platform::Ref<plitli>&)

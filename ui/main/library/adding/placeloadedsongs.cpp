@@ -3,7 +3,7 @@
 // the head of the playlist's automatic part, unless they stand there.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/transitions/mixsettings.h"

@@ -2,7 +2,7 @@
 // play, so the rows above its start entry go once the option is on.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalsettings.h"
 #include "model/lists/plit.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"

@@ -6,7 +6,7 @@
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "ui/library/sourcesext.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"

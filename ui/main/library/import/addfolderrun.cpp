@@ -4,13 +4,13 @@
 // flag AddFolderThreadRefresh hands it to the slow pass.
 #include "ui/main/maw.h"
 
-#include "app/files/addtolibrarythread.h"
+#include "base/files/addtolibrarythread.h"
 #include "app/library/import/drops/filedropparser.h"
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "platform/dictionary.h"
 #include "platform/folderitem.h"
 #include "ui/kit/platform/threadsuiclass.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 
 #include <QList>
 

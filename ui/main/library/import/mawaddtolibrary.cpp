@@ -6,14 +6,14 @@
 // items, target and row.
 #include "ui/main/maw.h"
 
-#include "app/files/addtolibrarythread.h"
-#include "app/globals/globalsettings.h"
+#include "base/files/addtolibrarythread.h"
+#include "base/globals/globalsettings.h"
 #include "model/lists/plitli.h"
 #include "platform/folderitem.h"
 #include "ui/library/folders/checkfornewfileswin.h"
 #include "ui/library/folders/faddwin.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/watchedfolders.h"
 
 #include <utility>

@@ -6,9 +6,9 @@
 // file does not hold yet.
 #include "ui/main/maw.h"
 
-#include "app/files/fileops.h"
-#include "app/globals/globalobjects.h"
-#include "app/settings/loggingmodule.h"
+#include "base/files/fileops.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/loggingmodule.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "platform/date.h"

@@ -5,8 +5,8 @@
 // title differ from the last write.
 #include "ui/main/maw.h"
 
-#include "app/common/timetext.h"
-#include "app/globals/globalsettings.h"
+#include "base/common/timetext.h"
+#include "base/globals/globalsettings.h"
 #include "app/lifecycle/nowplayingfile.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

@@ -4,7 +4,7 @@
 #include "ui/main/maw.h"
 
 #include "app/appobject.h"
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "ui/library/logmodule.h"

@@ -4,13 +4,13 @@
 // buffer and removes the playlist with everything a folder holds.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plitli.h"
 #include "ui/kit/dialogs/areyousurewinskin.h"
-#include "ui/library/libfunctions.h"
+#include "model/library/libfunctions.h"
 #include "ui/library/logmodule.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"

@@ -3,7 +3,7 @@
 // showing the result in the source list.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/lists/itunesplaylistclass.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plitli.h"
@@ -16,7 +16,7 @@
 #include "ui/library/panels/playlistviews.h"
 #include "ui/library/playlistsorting.h"
 #include "ui/library/sourcesext.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/plitlivie.h"

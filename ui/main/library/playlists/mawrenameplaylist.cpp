@@ -8,7 +8,7 @@
 #include "ui/kit/dialogs/namewinskin.h"
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/sourcelistbox.h"
 

@@ -5,8 +5,8 @@
 // pass runs it each time; the headings are read anew on their own.
 #include "ui/main/maw.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "composition/complayerlist.h"
 #include "composition/complayerview.h"
 #include "model/transitions/playbackoptions.h"
@@ -17,7 +17,7 @@
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/lists/columnsc.h"
-#include "ui/lists/columnstore.h"
+#include "model/lists/columnstore.h"
 #include "ui/lists/headings/listheadings.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"

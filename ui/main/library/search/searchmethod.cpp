@@ -4,7 +4,7 @@
 // unsearched; and the search that follows a pause in typing.
 #include "ui/main/maw.h"
 
-#include "app/settings/prefs.h"
+#include "base/settings/prefs.h"
 #include "platform/clock.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"
@@ -12,7 +12,7 @@
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/ptabviesc.h"
-#include "ui/library/tabmodule.h"
+#include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"

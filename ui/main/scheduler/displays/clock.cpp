@@ -5,8 +5,8 @@
 // clock out by itself).
 #include "ui/main/scheduler/slowpassparts.h"
 
-#include "app/common/timetext.h"
-#include "app/settings/prefs.h"
+#include "base/common/timetext.h"
+#include "base/settings/prefs.h"
 #include "ui/decks/readouts/timedisplayra.h"
 #include "ui/kit/menus/dmenubar.h"
 #include "ui/mixer/playingsonginfosc.h"

@@ -5,8 +5,8 @@
 // follow the entries on the decks; in manual mixing they are emptied.
 #include "ui/main/scheduler/slowpassparts.h"
 
-#include "app/globals/globalobjects.h"
-#include "app/globals/globalsettings.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "model/lists/plit.h"
 #include "model/transitions/mixsettings.h"
 #include "ui/kit/labels/labelsc.h"

@@ -4,8 +4,8 @@
 // seconds and, in manual mixing, starts when a main deck plays.
 #include "ui/main/scheduler/slowpassparts.h"
 
-#include "app/common/timetext.h"
-#include "app/settings/prefmo.h"
+#include "base/common/timetext.h"
+#include "base/settings/prefmo.h"
 #include "model/bridge/audiomodule.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/clock.h"

@@ -7,8 +7,8 @@
 // its end. A next row that does not load counts as no next row.
 #include "ui/main/scheduler/slowpassparts.h"
 
-#include "app/globals/globalsettings.h"
-#include "app/settings/prefs.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
 #include "model/decks/ppla.h"
 #include "platform/exceptions.h"
 #include "model/lists/plit.h"

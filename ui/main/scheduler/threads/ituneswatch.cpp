@@ -6,8 +6,8 @@
 #include "ui/main/maw.h"
 
 #include "app/appobject.h"
-#include "app/files/blankthread.h"
-#include "app/globals/globalsettings.h"
+#include "base/files/blankthread.h"
+#include "base/globals/globalsettings.h"
 #include "app/library/import/itunesbaselibrary.h"
 #include "platform/thread.h"
 

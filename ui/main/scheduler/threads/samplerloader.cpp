@@ -7,7 +7,7 @@
 // starts the thread again whenever it finds it stopped.
 #include "ui/main/maw.h"
 
-#include "app/files/blankthread.h"
+#include "base/files/blankthread.h"
 #include "platform/clock.h"
 #include "platform/thread.h"
 #include "platform/timer.h"

@@ -2,7 +2,7 @@
 // action. The bodies keep only a weak link to the window.
 #include "ui/main/maw.h"
 
-#include "app/files/blankthread.h"
+#include "base/files/blankthread.h"
 #include "platform/timer.h"
 
 void maw::WireWorkerThreads()

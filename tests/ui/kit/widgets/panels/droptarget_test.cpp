@@ -5,9 +5,9 @@
 // editors, decks C to G and the sampler; a grab of the strip.
 #include "panelstest.h"
 
-#include "app/dialogs/dialogwindows.h"
-#include "app/dialogs/scriptedwindows.h"
-#include "app/settings/prefs.h"
+#include "base/dialogs/dialogwindows.h"
+#include "base/dialogs/scriptedwindows.h"
+#include "base/settings/prefs.h"
 #include "composition/complayer.h"
 #include "model/lists/plitli.h"
 #include "model/transitions/playbackoptions.h"

@@ -5,7 +5,7 @@
 #include "tests/support/deckslots.h"
 #include "panelstest.h"
 
-#include "app/globals/globalobjects.h"
+#include "base/globals/globalobjects.h"
 #include "model/decks/ppla.h"
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"

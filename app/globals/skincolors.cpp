@@ -1,7 +1,0 @@
-#include "app/globals/skincolors.h"
-
-namespace MoreGlobals {
-
-std::array<platform::Color, 30> ListColors{};
-
-} // namespace MoreGlobals

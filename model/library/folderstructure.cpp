@@ -1,0 +1,135 @@
+#include "model/library/folderstructure.h"
+
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefmo.h"
+#include "model/lists/playlistkinds.h"
+#include "model/lists/plit.h"
+#include "model/lists/sourceplaylists.h"
+#include "model/songs/song.h"
+#include "platform/text.h"
+#include "model/library/tabmodule.h"
+#include "ui/lists/plitlivie.h"
+#include "ui/lists/sourcelistbox.h"
+
+#include <QStringList>
+
+using platform::New;
+using platform::Ref;
+
+namespace LibFunctions {
+
+namespace {
+
+// The sub-playlist of the key under the level: the one its dictionary holds,
+// or a new one with a group row appended to the level.
+Ref<Groupplitli> folderLevel(const Ref<Groupplitli>& level, const QString& key, const Ref<Groupplitli>& root)
+{
+    if (level->Dict->HasKey(key))
+        return level->Dict->Value(key).ObjectValue<Groupplitli>();
+    Ref<Groupplitli> folder = NewFolderLevel();
+    folder->isfoldersplaylist = true;
+    folder->Parent = level;
+    folder->Name(key);
+    folder->Group = true;
+    folder->Root = root;
+    level->Dict->SetValue(key, folder);
+    auto row = New<plit>(New<Song>(true));
+    auto view = New<plitlivie>(folder);
+    if (!GroupPlaylistViewDict->HasKey(folder))
+        GroupPlaylistViewDict->SetValue(folder, view);
+    row->PlaylistLink = view;
+    row->SetTitle(key);
+    level->AddItem(row, false, false);
+    return folder;
+}
+
+// The views of the levels below the level leave the registry, and each of
+// those levels lets go of its parent, whose dictionary holds it: either would
+// otherwise keep every tree a rebuild discards.
+void forgetLevels(const Ref<Groupplitli>& level)
+{
+    for (const platform::Variant& value : level->Dict->Values()) {
+        if (value.type() != platform::Variant::Type::Object || !platform::IsA<Groupplitli>(value.ObjectValue()))
+            continue;
+        const Ref<Groupplitli> folder = value.ObjectValue<Groupplitli>();
+        forgetLevels(folder);
+        if (GroupPlaylistViewDict->HasKey(folder))
+            GroupPlaylistViewDict->Remove(folder);
+        folder->Parent = nullptr;
+    }
+}
+
+} // namespace
+
+Ref<Groupplitli> NewFolderLevel()
+{
+    Ref<Groupplitli> level = Module2::NewGroupPlaylist();
+    level->Dict = New<platform::Dictionary>(platform::Dictionary::KeyCompare::ExactTexts);
+    return level;
+}
+
+void AddToFolderStructurePlaylist(const Ref<Groupplitli>& level, const Ref<plit>& entry, const QString& path,
+                                  const Ref<Groupplitli>& root)
+{
+    // The same as placing by the rest of the path one level down, step by
+    // step: the prefix and the blanks are taken out of every rest again.
+    Ref<Groupplitli> into = level;
+    QString rest = path;
+    for (;;) {
+        rest = rest.replace(QStringLiteral("file://localhost/"), QString(), Qt::CaseSensitive)
+                   .replace(QStringLiteral("%20"), QStringLiteral(" "), Qt::CaseSensitive);
+        if (rest.isEmpty())
+            return;
+        const QStringList parts = rest.split(QLatin1Char('/'));
+        if (parts.size() == 1) {
+            into->AddItem(entry, false, false);
+            return;
+        }
+        into = folderLevel(into, parts[0], root);
+        if (parts.size() == 2) {
+            into->AddItem(entry, false, false);
+            return;
+        }
+        rest = parts.mid(1).join(QLatin1Char('/'));
+    }
+}
+
+void RebuildFolderStructure()
+{
+    if (prefmo::liboption[2] == 0)
+        return;
+    const Ref<Groupplitli>& root = Globals::GroupPlaylistFolderStructure;
+    forgetLevels(root);
+    root->RemoveAll();
+    root->Name(QStringLiteral("Folders"));
+    GroupPlaylistFolderStructureForView = root;
+    const Ref<plitli> library = tabmodule::libraryPlaylist();
+    const std::int64_t last = library->Ubound();
+    for (std::int64_t i = 0; i <= last; ++i) {
+        const Ref<plit> entry = library->Item(i);
+        AddToFolderStructurePlaylist(root, entry, entry->Path(), root);
+    }
+    UpdateFolderStructureViewPlaylist(nullptr);
+    if (mawra::playlistmenuc)
+        mawra::playlistmenuc->LoadList(-1, false);
+}
+
+bool UpdateFolderStructureViewPlaylist(const Ref<Groupplitli>& start)
+{
+    Ref<plitli> level = start ? Ref<plitli>(start) : Ref<plitli>(Globals::GroupPlaylistFolderStructure);
+    for (;;) {
+        if (level->Ubound() > 0) {
+            if (!platform::IsA<Groupplitli>(level))
+                return false;
+            const auto shown = platform::Cast<Groupplitli>(level);
+            GroupPlaylistFolderStructureForView = shown;
+            shown->Name(QStringLiteral("Folders"));
+            return true;
+        }
+        if (level->Ubound() < 0 || !level->itemvalue[0]->PlaylistLink)
+            return false;
+        level = level->itemvalue[0]->PlaylistLink->playlist;
+    }
+}
+
+} // namespace LibFunctions
