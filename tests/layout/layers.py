@@ -2,8 +2,8 @@
 """The include graph of the program's sources, checked against its layers.
 
 A source file includes only headers of its own layer and of the layers below
-it. The layers, bottom to top, are given by folder (the longest folder that
-holds a file decides its layer). The engine is seen by the rest of the
+it. The layers, bottom to top, are given by folder (the longest folder, or
+file, that holds a file decides its layer). The engine is seen by the rest of the
 program only through its public header folder, engine/include/.
 
   layers.py check <repository> [--exceptions FILE]
@@ -28,9 +28,11 @@ LAYERS = [
     ("model", ["model"]),
     ("application", ["app", "media", "pictures", "input", "composition", "recording"]),
     ("interface kit", ["ui/kit"]),
-    ("interface", ["ui"]),
+    ("interface", ["ui", "tools"]),
     ("main window", ["ui/main"]),
-    ("tools", ["tools"]),
+    # The program's entry builds everything and installs what the layers
+    # below call upward.
+    ("program", ["app/main.cpp"]),
 ]
 
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".cc", ".c")

@@ -40,7 +40,9 @@ BASE = {
     "model/decks/ppla.h": '#pragma once\n#include "base/settings/prefs.h"\n#include "vorta.h"\n',
     "ui/kit/sc.h": '#pragma once\n#include "model/decks/ppla.h"\n',
     "ui/main/maw.h": '#pragma once\n#include "ui/kit/sc.h"\n',
-    "tools/wording/words.h": '#pragma once\n#include "ui/main/maw.h"\n',
+    "tools/wording/words.h": '#pragma once\n#include "ui/kit/sc.h"\n',
+    "ui/main/mawwords.cpp": '#include "tools/wording/words.h"\n',
+    "app/main.cpp": '#include "ui/main/maw.h"\n',
 }
 
 
@@ -68,9 +70,12 @@ class LayerCheck(unittest.TestCase):
             ("the kit includes the main window",
              "ui/kit/button.cpp", '\n\n#include "ui/main/maw.h"\n',
              "ui/kit/button.cpp:3: includes ui/main/maw.h: layer 'interface kit' includes layer 'main window'"),
-            ("the main window includes the tools above it",
-             "ui/main/mawwords.cpp", '#include "tools/wording/words.h"\n',
-             "ui/main/mawwords.cpp:1: includes tools/wording/words.h: layer 'main window' includes layer 'tools'"),
+            ("a tool includes the main window above it",
+             "tools/wording/words.cpp", '#include "ui/main/maw.h"\n',
+             "tools/wording/words.cpp:1: includes ui/main/maw.h: layer 'interface' includes layer 'main window'"),
+            ("the application includes the program's entry",
+             "app/lifecycle/start.cpp", '#include "app/main.cpp"\n',
+             "app/lifecycle/start.cpp:1: includes app/main.cpp: layer 'application' includes layer 'program'"),
             ("the model reaches inside the engine",
              "model/bridge/amo.cpp", '#include "engine/deck/player.h"\n',
              "model/bridge/amo.cpp:1: includes engine/deck/player.h: the engine is seen only through engine/include/"),
