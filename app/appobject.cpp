@@ -17,7 +17,7 @@
 #include "ui/library/panels/playlistviews.h"
 #include "ui/library/sourcesext.h"
 #include "ui/lists/plitlivie.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"
 
 #include <QCoreApplication>

@@ -13,6 +13,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/artwork/artworkscanwin.h"
+#include "ui/main/assembly/mawpanelhost.h"
 #include "ui/main/maw.h"
 
 #include <QApplication>
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
     SetWindows(&windows);
     openfailedwin::Install();
     artworkscanwin::Install();
+    // What the panels ask of the main window, before any panel is built.
+    mawpanelhost::Install();
 
     App& zembrio = app();
     zembrio.quitRequest = [&zembrio] { zembrio.CloseRequest(); };

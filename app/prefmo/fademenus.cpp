@@ -4,7 +4,7 @@
 #include "model/transitions/fadtemlist.h"
 #include "model/transitions/transitionrotation.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QList>
 #include <QString>

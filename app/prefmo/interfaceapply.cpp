@@ -19,7 +19,7 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QStringList>
 

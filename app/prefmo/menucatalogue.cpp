@@ -16,7 +16,7 @@
 #include "ui/kit/windows/undomodule.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <array>
 

@@ -13,7 +13,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/tabs/devicecatalogue.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <utility>
 

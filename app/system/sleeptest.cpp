@@ -14,7 +14,7 @@
 #include "ui/kit/windows/timertimer.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"
 
 #include <algorithm>

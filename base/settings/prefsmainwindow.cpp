@@ -21,7 +21,7 @@
 #include "ui/decks/deckaltview.h"
 #include "ui/effects/mbandlim.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 #include "input/keys/decknames.h"
 #include "input/midi/midimod.h"
 #include "model/decks/ppla.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 

@@ -3,7 +3,7 @@
 #include "input/keyshortcutcontainer.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QStringList>
 

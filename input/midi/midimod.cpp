@@ -16,7 +16,7 @@
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <algorithm>
 

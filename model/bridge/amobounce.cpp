@@ -16,7 +16,7 @@
 #include "model/bridge/recsettings.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "vorta.h"
 
 using platform::Ref;

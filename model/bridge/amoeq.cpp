@@ -8,7 +8,7 @@
 #include "base/settings/prefs.h"
 #include "model/bridge/eqmodule.h"
 #include "platform/softlib.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/mixer/mainadjust.h"
 #include "vorta.h"

@@ -11,7 +11,7 @@
 #include "ui/decks/faders/volumesliderra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/decks/deckaltview.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"
 
 #include <algorithm>

@@ -15,7 +15,7 @@
 #include "ui/kit/host/pgui.h"
 #include "model/bridge/recsettings.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "vorta.h"
 
 using platform::New;

@@ -7,7 +7,7 @@
 #include "model/lists/plit.h"
 #include "model/transitions/mixsettings.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <array>
 

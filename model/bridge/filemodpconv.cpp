@@ -19,7 +19,7 @@
 #include "platform/softlib.h"
 #include "model/tempomodes/bpmlib.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "vorta.h"
 
 using platform::FolderItem;

@@ -19,7 +19,7 @@
 #include "platform/softlib.h"
 #include "platform/thread.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "vorta.h"
 
 #include <algorithm>

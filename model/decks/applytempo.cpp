@@ -9,7 +9,7 @@
 #include "model/tempomodes/tempomodesetup.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 

@@ -15,7 +15,7 @@
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/mainadjustmodule.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "vorta.h"
 
 #include <algorithm>

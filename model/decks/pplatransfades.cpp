@@ -6,7 +6,7 @@
 #include "model/decks/pplastate.h"
 #include "model/transitions/ttransiresetlist.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <algorithm>
 

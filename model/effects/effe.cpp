@@ -19,7 +19,7 @@
 #include "ui/effects/effpresetin.h"
 #include "ui/effects/reverbp.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "model/transitions/pointarr.h"
 #include "vorta.h"
 

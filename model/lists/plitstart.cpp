@@ -9,7 +9,7 @@
 #include "model/transitions/ttransi.h"
 #include "composition/clstreaminfo.h"
 #include "platform/checked.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <algorithm>
 

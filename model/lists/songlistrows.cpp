@@ -7,7 +7,7 @@
 #include "ui/library/filebrowserplitli.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "ui/library/filebrowserplitli.h"
 #include "model/library/libfunctions.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::FolderItem;
 using platform::Ref;

@@ -7,7 +7,7 @@
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/ttransi.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <algorithm>
 #include <cmath>

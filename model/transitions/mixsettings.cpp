@@ -13,7 +13,7 @@
 #include "base/globals/globalobjects.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include "platform/checked.h"
 #include "model/lists/playlistsaveopts.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 

@@ -5,7 +5,7 @@
 #include "model/transitions/ttransiresetlist.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 

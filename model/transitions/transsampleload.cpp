@@ -21,7 +21,7 @@
 #include "ui/effects/effedisp.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/smpmod.h"
 
 using platform::New;

@@ -21,7 +21,7 @@
 #include "platform/clock.h"
 #include "ui/effects/mbandlim.h"
 #include "model/library/tabmodule.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"
 
 #include <gtest/gtest.h>

@@ -19,7 +19,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "model/library/libfunctions.h"
 #include "model/library/tabmodule.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "ui/decks/mainadjustmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QHash>
 

@@ -8,7 +8,7 @@
 #include "model/decks/pplastate.h"
 #include "platform/checked.h"
 #include "model/transitions/mixsettings.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <array>
 #include <cstdint>

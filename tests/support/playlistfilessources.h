@@ -12,7 +12,7 @@
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/decks/deckaltview.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <array>
 

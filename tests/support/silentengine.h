@@ -8,7 +8,7 @@
 #include "model/bridge/filemod.h"
 #include "platform/ref.h"
 #include "tests/support/deckslots.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/main/registry/mawpla.h"
 #include "vorta.h"
 

@@ -1,2 +1,16 @@
 // The shared library of the application's code that the test programs link
 // (tests/CMakeLists.txt); its contents come whole from the static libraries.
+
+#include "ui/main/assembly/mawpanelhost.h"
+
+namespace {
+
+// The panels reach the main window as in the program, which installs the
+// main window's host at its start (app/main.cpp): the test programs call the
+// panels with and without a main window.
+const bool panelHostInstalled = [] {
+    mawpanelhost::Install();
+    return true;
+}();
+
+} // namespace

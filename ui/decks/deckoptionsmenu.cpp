@@ -9,7 +9,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/singlefilebrowserwin.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "platform/text.h"
 
 using platform::Ref;

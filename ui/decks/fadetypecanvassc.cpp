@@ -17,8 +17,8 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skin/picturesets.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 bool fadetypecanvassc::ContentChanged()
 {
@@ -86,8 +86,8 @@ bool fadetypecanvasra::MouseDown(std::int64_t, std::int64_t, bool)
     // default; the rotation submenu answers the main controls panel.
     const platform::Ref<DMenu> menu = prefmo::createFadeMenu(0, 11);
     menu->name = QStringLiteral("fadesel");
-    if (Globals::mainWindow && Globals::mainWindow->interf)
-        menu->Show(Globals::mainWindow->interf, RealLeftout(), RealTopout());
+    if (panelhost::Host().Canvas())
+        menu->Show(panelhost::Host().Canvas(), RealLeftout(), RealTopout());
     Globals::MessB(6);
     return false;
 }

@@ -6,7 +6,7 @@
 #include "model/tempomodes/tempomodestore.h"
 #include "ui/decks/tempomodifiersc.h"
 #include "ui/kit/controls/sccontainer.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 namespace mainadjustmodule {
 

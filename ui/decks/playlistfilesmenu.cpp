@@ -14,8 +14,8 @@
 #include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 #include <QSet>
 
@@ -132,7 +132,7 @@ Ref<DMenu> playlistFilesMenu(const Ref<sc>& control, const Ref<ppla>& deck)
 void viewPlaylistFilesMenu(const Ref<sc>& control, std::int64_t x, std::int64_t y, const Ref<ppla>& deck)
 {
     const Ref<DMenu> menu = playlistFilesMenu(control, deck);
-    Ref<pgui> canvas = Globals::mainWindow ? Globals::mainWindow->interf : nullptr;
+    Ref<pgui> canvas = panelhost::Host().Canvas();
     if (!canvas && control)
         canvas = control->parentPGUi();
     if (control)

@@ -20,8 +20,8 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 #include <algorithm>
 
@@ -100,8 +100,8 @@ void TempoControlModeClasssc::showtempomenu(const Ref<sc>& anchor)
     menu->LastChecked(state.rateIgnore == 1);
 
     menu->returnto(platform::Self<sc>(this));
-    if (Globals::mainWindow && Globals::mainWindow->interf)
-        Globals::mainWindow->interf->ShowMenu(menu, anchor);
+    if (panelhost::Host().Canvas())
+        panelhost::Host().Canvas()->ShowMenu(menu, anchor);
 }
 
 void TempoControlModeClasssc::closingRefresh()

@@ -16,7 +16,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/maw.h"
+#include "ui/registry/panelhost.h"
 
 #include <QStringList>
 
@@ -58,7 +58,7 @@ bool TempoControlModeClasssc::MouseDown(std::int64_t x, std::int64_t, bool)
     if (x >= 0 && x <= modeZoneRight) {
         if (Keyboard::AsyncShiftKey()) {
             Showmodifiers();
-            maw::UpdUI(false, 0, 0);
+            panelhost::Host().UpdUI(false, 0, 0);
         } else if (RightClick()) {
             showtempomenu(platform::Self<sc>(this));
         } else {
@@ -101,8 +101,8 @@ void TempoControlModeClasssc::showRangeMenu(std::int64_t)
         }
     }
     menu->returnto(platform::Self<sc>(this));
-    if (Globals::mainWindow && Globals::mainWindow->interf)
-        menu->Show(Globals::mainWindow->interf, RealLeftout() + x_alt(), RealTopout());
+    if (panelhost::Host().Canvas())
+        menu->Show(panelhost::Host().Canvas(), RealLeftout() + x_alt(), RealTopout());
     Draw(nullptr, false, false);
 }
 
@@ -152,7 +152,7 @@ void TempoControlModeClasssc::Showmodifiers()
     }
     if (const Ref<tempoModifiersc> editor = Editorp())
         editor->viewrefresh(1);
-    maw::UpdUI(false, 0, 0);
+    panelhost::Host().UpdUI(false, 0, 0);
 }
 
 void TempoControlModeClasssc::viewRefresh()

@@ -16,8 +16,8 @@
 #include "ui/kit/labels/labelscra.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/sliders/horizontalsliderra.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 #include <algorithm>
 
@@ -242,7 +242,7 @@ void tempoModifiersc::viewrefresh(std::int64_t mode)
     if (hei == lasthei_updui)
         Draw(nullptr, false, false);
     else
-        maw::UpdUI(false, 0, 0);
+        panelhost::Host().UpdUI(false, 0, 0);
     lasthei_updui = hei;
 }
 
@@ -347,8 +347,8 @@ Variant tempoModifiersc::interfacEvents(const QString&, const Variant& value, st
 void tempoModifiersc::showFactoryMenu()
 {
     const Ref<tempoModeSetup> setup = tempomodesetup();
-    if (!setup || !setup->paramsp || !prefmo::tempomodefactorypresetsp || !Globals::mainWindow ||
-        !Globals::mainWindow->interf)
+    if (!setup || !setup->paramsp || !prefmo::tempomodefactorypresetsp || 
+        !panelhost::Host().Canvas())
         return;
     const Ref<DMenu> menu = platform::New<DMenu>();
     menu->name = QStringLiteral("factorylabel");
@@ -356,7 +356,7 @@ void tempoModifiersc::showFactoryMenu()
     menu->addsep();
     menu->AddItem(QStringLiteral("Save..."), QString());
     menu->returnto(platform::Self(static_cast<sc*>(this)));
-    Globals::mainWindow->interf->ShowMenu(menu, factorylabel);
+    panelhost::Host().Canvas()->ShowMenu(menu, factorylabel);
 }
 
 void tempoModifiersc::MenuSelectionev(const Ref<DMenu>& menu)

@@ -23,8 +23,8 @@
 #include "app/library/import/itunesscripts/itunesbpmscript.h"
 #include "ui/library/searches.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 #include "vorta.h"
 
 using platform::New;
@@ -249,8 +249,8 @@ void BPMDetectionWin::ProcessResult(std::int64_t index, double bpm)
     if (bpm != 0)
         entry->BPM(bpm);
     Globals::MarkSongAsChanged(*entry);
-    if (Globals::SendBPMToiTunes && Globals::mainWindow)
-        if (auto* scripts = dynamic_cast<dtThread*>(Globals::mainWindow->iTunesScripts.get()))
+    if (Globals::SendBPMToiTunes && panelhost::Host().HasMainWindow())
+        if (auto* scripts = dynamic_cast<dtThread*>(panelhost::Host().iTunesScripts().get()))
             scripts->AddToQueue(New<iTunesBPMScript>(entry));
     for (std::int64_t deck : {0, 1})
         if (const Ref<ppla> player = mawra::deckPlayer(deck))

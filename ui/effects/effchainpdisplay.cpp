@@ -7,7 +7,7 @@
 #include "platform/clock.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/main/maw.h"
+#include "ui/registry/panelhost.h"
 
 using platform::Ref;
 
@@ -27,7 +27,7 @@ void effChainpDisplayClass::UpdateValueField()
 
 void effChainpDisplayClass::showPresetMenu(const Ref<sc>& control)
 {
-    Globals::mainWindow->interf->ShowMenu(effm::effpresmenu(platform::Self(this), 0), control);
+    panelhost::Host().Canvas()->ShowMenu(effm::effpresmenu(platform::Self(this), 0), control);
 }
 
 void effChainpDisplayClass::MenuSelectionev(const Ref<DMenu>& menu)

@@ -7,7 +7,7 @@
 #include "platform/usercancel.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "model/library/tabmodule.h"
-#include "ui/main/maw.h"
+#include "ui/registry/panelhost.h"
 
 #include <vector>
 
@@ -36,7 +36,7 @@ bool dragItemAddtoLibrary(const Ref<InternalDragItem>& drag)
     }
     if (!folders.empty()) {
         const Ref<plitli>& library = tabmodule::libraryPlaylist();
-        maw::Instance()->AddToLibrary(library, library ? library->itemvalue.size() : 0, folders);
+        panelhost::Host().AddToLibrary(library, library ? library->itemvalue.size() : 0, folders);
     }
     return result;
 }

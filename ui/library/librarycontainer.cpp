@@ -3,7 +3,7 @@
 #include "base/globals/globalobjects.h"
 #include "model/lists/plitli.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 namespace MoreGlobals {
 

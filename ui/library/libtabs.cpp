@@ -4,8 +4,8 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 #include <algorithm>
 
@@ -69,14 +69,14 @@ void libtabs::Loadtcon(const Ref<plitlivie>& view)
 
 bool libtabs::showcontextualmenu(std::int64_t x, std::int64_t y, std::int64_t tabIndex)
 {
-    if (ub() <= 0 || !Globals::mainWindow || !Globals::mainWindow->interf)
+    if (ub() <= 0 || !panelhost::Host().Canvas())
         return true;
     auto menu = platform::New<DMenu>();
     menu->name = QStringLiteral("libtabs menu");
     menu->extra = platform::Variant(tabIndex);
     menu->AddItem(QStringLiteral("Close Tab"), QString());
     menu->AddItem(QStringLiteral("Close Other Tabs"), QString());
-    Globals::mainWindow->interf->ShowMenu(menu, x, y);
+    panelhost::Host().Canvas()->ShowMenu(menu, x, y);
     return true;
 }
 

@@ -7,8 +7,8 @@
 #include "model/library/tabmodule.h"
 #include "ui/library/topfolders.h"
 #include "ui/lists/sourcelistbox.h"
-#include "ui/main/controls/genbutra.h"
-#include "ui/main/mawra.h"
+#include "ui/controls/genbutra.h"
+#include "ui/registry/mawra.h"
 
 void SourcesContainer::RefreshLibs()
 {

@@ -9,7 +9,7 @@
 
 #include "platform/ref.h"
 #include "ui/library/sccontainerinvisible.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <cstdint>
 

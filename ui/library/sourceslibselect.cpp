@@ -11,7 +11,7 @@
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/library/sourcescontainer.h"
 #include "model/library/tabmodule.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 using platform::Variant;

@@ -14,7 +14,7 @@
 #include "model/library/tabmodule.h"
 #include "ui/library/topfolders.h"
 #include "ui/lists/sourcelistbox.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <algorithm>
 #include <numeric>

@@ -10,7 +10,7 @@
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 

@@ -3,7 +3,7 @@
 #include "model/decks/ppla.h"
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/widgets/bpmdisplaysc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/mainadjust.h"
 
 using platform::Ref;

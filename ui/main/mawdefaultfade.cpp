@@ -9,7 +9,7 @@
 #include "model/transitions/ttransiresetlist.h"
 #include "platform/exceptions.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 void maw::SetDefaultFade(const platform::Ref<fadtem>& templ, bool skipQuestion)
 {

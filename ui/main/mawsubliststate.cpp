@@ -1,5 +1,5 @@
 // Which of its two lists the main playlist panel's host shows.
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include "base/globals/globalobjects.h"
 #include "ui/library/playlistcontainer.h"

@@ -3,7 +3,7 @@
 #include "ui/main/maw.h"
 
 #include "ui/kit/host/pgui.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/main/tapcountersc.h"
 
 void maw::BuildTapCounter()

@@ -18,7 +18,7 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/main/mawcanvas.h"
 #include "ui/main/menus/mawmenubarc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/main/window/mawwindow.h"
 
 #include <algorithm>

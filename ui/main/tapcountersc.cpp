@@ -23,7 +23,7 @@
 #include "ui/kit/values/displays/digitdisplayscra.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <algorithm>
 #include <cmath>

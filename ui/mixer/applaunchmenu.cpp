@@ -11,7 +11,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/main/maw.h"
+#include "ui/registry/panelhost.h"
 
 #include <QUrl>
 
@@ -101,7 +101,7 @@ Ref<DMenu> ApplaunchingMenu()
 void Applaunching(std::int64_t x, std::int64_t y)
 {
     const Ref<DMenu> menu = ApplaunchingMenu();
-    Globals::mainWindow->interf->ShowMenu(menu, x, y);
+    panelhost::Host().Canvas()->ShowMenu(menu, x, y);
 }
 
 void ApplaunchingSelect(const Ref<DMenu>& menu)

@@ -25,12 +25,12 @@
 #include "ui/kit/values/knobs/knob28ra.h"
 #include "ui/kit/widgets/knobs/knob38ra.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/controls/advancedbuttonra.h"
-#include "ui/main/controls/basicbuttonscra.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/controls/advancedbuttonra.h"
+#include "ui/controls/basicbuttonscra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/mixertwins.h"
 #include "ui/mixer/valuetext.h"
+#include "ui/registry/panelhost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -300,5 +300,5 @@ void cfmixersc::openBrakeMenu(const Ref<basicbuttonscra>& button)
         menu->AddItem(QString::fromLatin1(text), QString());
     menu->returnto(platform::Self<sc>(this));
     menu->returnto_id(button);
-    Globals::mainWindow->interf->ShowMenu(menu, button);
+    panelhost::Host().Canvas()->ShowMenu(menu, button);
 }

@@ -17,9 +17,9 @@
 #include "ui/kit/values/meters/vumetersc.h"
 #include "ui/kit/widgets/bpmdisplaysc.h"
 #include "ui/kit/widgets/knobs/knob38ra.h"
-#include "ui/main/controls/advancedbuttonra.h"
-#include "ui/main/controls/basicbuttonscra.h"
-#include "ui/main/mawra.h"
+#include "ui/controls/advancedbuttonra.h"
+#include "ui/controls/basicbuttonscra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/applaunchmenu.h"
 
 using platform::Ref;

@@ -14,9 +14,9 @@
 #include "ui/kit/widgets/bpmdisplaysc.h"
 #include "ui/kit/widgets/knobs/knob38ra.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/controls/labelsline.h"
-#include "ui/main/controls/mainadjusteditswitch.h"
-#include "ui/main/mawra.h"
+#include "ui/mixer/labelsline.h"
+#include "ui/mixer/mainadjusteditswitch.h"
+#include "ui/registry/mawra.h"
 
 #include <type_traits>
 

@@ -23,9 +23,9 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/displays/digitdisplaynewra.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/valuetext.h"
+#include "ui/registry/panelhost.h"
 
 #include <algorithm>
 
@@ -235,7 +235,7 @@ void mainadjust::showPresetMenu()
     }
     presetsItem->SubMenu = presets;
     menu->returnto(self);
-    Globals::mainWindow->interf->ShowMenu(menu, self);
+    panelhost::Host().Canvas()->ShowMenu(menu, self);
 }
 
 void mainadjust::MenuSelectionev(const Ref<DMenu>& menu)

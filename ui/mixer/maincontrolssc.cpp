@@ -16,10 +16,10 @@
 #include "ui/kit/values/knobs/knob28ra.h"
 #include "ui/kit/widgets/smalltimedisplaysc.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/controls/genbutra.h"
-#include "ui/main/controls/joinedrow.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/controls/genbutra.h"
+#include "ui/controls/joinedrow.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 #include <QPoint>
 
@@ -128,9 +128,9 @@ Variant maincontrolssc::interfacEvents(const QString&, const Variant& value, std
                     deck->playfaded(1);
             }
         } else if (Globals::AutoModeActive()) {
-            maw::StopPlaylist(false, 0);
+            panelhost::Host().StopPlaylist(false, 0);
         } else {
-            maw::StartPlaylist();
+            panelhost::Host().StartPlaylist();
         }
         return {};
     }
@@ -154,7 +154,7 @@ Variant maincontrolssc::interfacEvents(const QString&, const Variant& value, std
             return offerAdvanceMenu() ? Variant(true) : Variant();
         if (code == 6) {
             Globals::MessB(8);
-            maw::MoveToNextSong(0, nullptr);
+            panelhost::Host().MoveToNextSong(0, nullptr);
         }
         return {};
     }
@@ -169,12 +169,12 @@ Variant maincontrolssc::interfacEvents(const QString&, const Variant& value, std
     }
     if (from == talkoverbutton.get()) {
         if (code == 8)
-            maw::ToggleTalkOver();
+            panelhost::Host().ToggleTalkOver();
         return {};
     }
     if (from == micbutton.get()) {
         if (code == 8)
-            maw::ToggleMic(false);
+            panelhost::Host().ToggleMic(false);
         return {};
     }
     if (from == ltrecbutton.get()) {
@@ -213,14 +213,14 @@ bool maincontrolssc::offerAdvanceMenu()
     if (!other || !current || other->IsPlaying() || !current->IsPlaying() || !other->HasContent() ||
         !current->HasContent())
         return false;
-    const Ref<maw> window = Globals::mainWindow;
-    if (!window || !window->interf)
+    const Ref<pgui> canvas = panelhost::Host().Canvas();
+    if (!canvas)
         return false;
     const Ref<DMenu> menu = prefmo::createFadeMenu(0, 0);
     if (!menu)
         return false;
     menu->name = QStringLiteral("fadeseladvance");
-    menu->Show(window->interf, -100, -100);
+    menu->Show(canvas, -100, -100);
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include "base/settings/prefs.h"
 #include "platform/clock.h"
 #include "ui/kit/labels/labelsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 
 namespace mawra {

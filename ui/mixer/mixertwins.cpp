@@ -2,7 +2,7 @@
 
 #include "platform/text.h"
 #include "ui/kit/controls/sccontainer.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 

@@ -10,7 +10,7 @@
 #include "ui/kit/widgets/displays/timedisplaysc.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/tlisttimeadd.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/transviewsc.h"
 
 #include <vector>

@@ -3,7 +3,7 @@
 #include "base/globals/globalobjects.h"
 #include "platform/checked.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/sampler/samplercontrols.h"
 #include "ui/sampler/samplereditorsc.h"
 

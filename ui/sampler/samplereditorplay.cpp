@@ -8,9 +8,9 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/singlefilebrowserwin.h"
-#include "ui/main/controls/genbutra.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/controls/genbutra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplereditorsc.h"
 
@@ -85,11 +85,11 @@ void samplereditorsc::showSourceMenu()
     };
     offer("Left Deck", mawra::GuiPlayer(0));
     offer("Right Deck", mawra::GuiPlayer(1));
-    offer("lib play", maw::PreviewPlayer);
+    offer("lib play", panelhost::Host().PreviewPlayer());
     offer("Main Playlist play", mawra::editorplayer);
     if (menu->Items.empty())
         return;
-    platform::need(platform::need(Globals::mainWindow, "maw").interf, "maw.interf")
+    panelhost::NeedCanvas()
         .ShowMenu(menu, platform::Self<sc>(this));
 }
 

@@ -4,8 +4,8 @@
 #include "platform/exceptions.h"
 #include "ui/kit/gfx/zoomrecords.h"
 #include "ui/kit/values/knobs/knob28ra.h"
-#include "ui/main/controls/genbutra.h"
-#include "ui/main/controls/joinedrow.h"
+#include "ui/controls/genbutra.h"
+#include "ui/controls/joinedrow.h"
 #include "ui/sampler/samplereditorviews.h"
 
 #include <QPoint>

@@ -5,7 +5,7 @@
 #include "platform/text.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplercontrols.h"
 #include "ui/sampler/samplereditorsc.h"

@@ -4,7 +4,7 @@
 #include "model/bridge/amo.h"
 #include "platform/checked.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/maw.h"
+#include "ui/registry/panelhost.h"
 #include "ui/sampler/samplerclass.h"
 
 using platform::Ref;
@@ -65,7 +65,7 @@ bool SamplerClass::Controls() const { return platform::At(Globals::ctab->Sampler
 void SamplerClass::Controls(bool value)
 {
     platform::At(Globals::ctab->SamplerControls, ind) = value;
-    maw::UpdUI(false, 0, 0);
+    panelhost::Host().UpdUI(false, 0, 0);
 }
 
 bool SamplerClass::Editor() const { return platform::At(Globals::ctab->SamplerEditor, ind); }
@@ -76,7 +76,7 @@ void SamplerClass::Editor(bool value)
     platform::At(tab.SamplerEditor, ind) = value;
     if (value)
         tab.samplereditori(ind);
-    maw::UpdUI(false, 0, 0);
+    panelhost::Host().UpdUI(false, 0, 0);
 }
 
 void SamplerClass::ival(std::int64_t index, std::int64_t value)

@@ -10,8 +10,8 @@
 #include "model/effects/pointarrc.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/maw.h"
 #include "model/transitions/pointarr.h"
+#include "ui/registry/panelhost.h"
 #include "ui/transitions/transviewsc.h"
 #include "ui/transitions/xydisp.h"
 #include "platform/exceptions.h"
@@ -95,7 +95,7 @@ void transEffDisp::pointEditort()
             throw platform::MissingObjectException("current tab");
         Globals::ctab->boolv[1] = !Globals::ctab->boolv[1];
     }
-    maw::UpdUI(false, 0, 0);
+    panelhost::Host().UpdUI(false, 0, 0);
 }
 
 void transEffDisp::Reset(const QString& shape)

@@ -1,6 +1,6 @@
 #include "ui/transitions/transitioneditormaw.h"
 
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/transviewsc.h"
 
 using platform::Ref;

@@ -11,7 +11,7 @@
 #include "model/transitions/ttransi.h"
 #include "platform/clock.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <algorithm>
 

@@ -16,7 +16,7 @@
 #include "ui/kit/windows/fwindow.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/sampler/samplereditorsc.h"
 
 #include "tests/platform/qstring_printer.h"

@@ -19,7 +19,7 @@
 #include "ui/kit/windows/timertimer.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/sampler/samplereditorsc.h"
 
 #include <QCoreApplication>

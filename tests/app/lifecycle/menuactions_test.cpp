@@ -27,7 +27,7 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/sourcesext.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"

@@ -14,7 +14,7 @@
 #include "ui/dialogs/edittextwin.h"
 #include "ui/kit/values/displays/digitdisplayscra.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <array>
 

@@ -19,7 +19,7 @@
 #include "model/transitions/fadtemlist.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QColor>
 

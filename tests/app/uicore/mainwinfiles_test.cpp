@@ -23,7 +23,7 @@
 #include "ui/library/librarycontainer.h"
 #include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <gtest/gtest.h>
 

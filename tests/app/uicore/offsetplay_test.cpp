@@ -14,7 +14,7 @@
 #include "model/bridge/pconv.h"
 #include "model/transitions/mixsettings.h"
 #include "ui/main/offsetplay/mawoffsetplay.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

@@ -17,7 +17,7 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/kit/menus/dmenubar.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/main/tapcountersc.h"
 
 #include <QTest>

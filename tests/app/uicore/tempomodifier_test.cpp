@@ -20,7 +20,7 @@
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/values/sliders/horizontalsliderra.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <filesystem>
 #include <optional>

@@ -23,7 +23,7 @@
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/deckviews.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/smpmod.h"
 
 using platform::New;

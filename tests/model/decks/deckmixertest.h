@@ -14,7 +14,7 @@
 #include "tests/model/modeltest.h"
 #include "tests/support/vorta_standin.h"
 #include "ui/decks/mainadjustmodule.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QString>
 

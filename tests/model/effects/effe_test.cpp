@@ -11,7 +11,7 @@
 #include "ui/effects/effchainpdisplay.h"
 #include "ui/effects/effedisp.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <string>
 #include <vector>

@@ -20,7 +20,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/transeffdisp.h"
 
 #include <set>

@@ -6,7 +6,7 @@
 
 #include "base/settings/prefs.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
-#include "ui/main/controls/genbutra.h"
+#include "ui/controls/genbutra.h"
 
 using platform::Ref;
 using namespace wordusagetest;

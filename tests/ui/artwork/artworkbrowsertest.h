@@ -29,7 +29,7 @@
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -13,7 +13,7 @@
 #include "model/transitions/playbackoptions.h"
 #include "platform/clock.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <optional>
 #include <string>

@@ -5,7 +5,7 @@
 #include "deckeventstest.h"
 
 #include "tests/support/vorta_standin.h"
-#include "ui/main/controls/advancedbuttonra.h"
+#include "ui/controls/advancedbuttonra.h"
 
 using namespace deckeventstest;
 

@@ -24,9 +24,9 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/widgets/smalltimedisplaysc.h"
 #include "ui/kit/labels/labelsc.h"
-#include "ui/main/controls/advancedbuttonra.h"
-#include "ui/main/controls/basicbuttonscra.h"
-#include "ui/main/controls/repeaticonsc.h"
+#include "ui/controls/advancedbuttonra.h"
+#include "ui/controls/basicbuttonscra.h"
+#include "ui/decks/panel/repeaticonsc.h"
 
 using namespace deckeventstest;
 using platform::Ref;

@@ -26,7 +26,7 @@
 #include "ui/kit/values/sliders/pitchslidersc.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QTest>
 

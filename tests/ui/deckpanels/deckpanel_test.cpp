@@ -31,9 +31,9 @@
 #include "ui/kit/values/sliders/pitchslidersc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/kit/widgets/smalltimedisplaysc.h"
-#include "ui/main/controls/advancedbuttonra.h"
-#include "ui/main/controls/basicbuttonscra.h"
-#include "ui/main/controls/repeaticonsc.h"
+#include "ui/controls/advancedbuttonra.h"
+#include "ui/controls/basicbuttonscra.h"
+#include "ui/decks/panel/repeaticonsc.h"
 
 #include <QImage>
 #include <QTest>

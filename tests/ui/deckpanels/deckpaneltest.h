@@ -16,7 +16,7 @@
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/skin/picturesets.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <array>
 

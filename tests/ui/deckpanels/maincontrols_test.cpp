@@ -28,9 +28,9 @@
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/values/knobs/knob28ra.h"
 #include "ui/lists/views/specialplaylists.h"
-#include "ui/main/controls/genbutra.h"
+#include "ui/controls/genbutra.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/maincontrolssc.h"
 
 #include <QColor>

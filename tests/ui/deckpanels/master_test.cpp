@@ -16,8 +16,8 @@
 #include "ui/kit/values/sliders/horizontalsliderra.h"
 #include "ui/kit/widgets/bpmdisplaysc.h"
 #include "ui/kit/widgets/knobs/knob38ra.h"
-#include "ui/main/controls/labelsline.h"
-#include "ui/main/controls/mainadjusteditswitch.h"
+#include "ui/mixer/labelsline.h"
+#include "ui/mixer/mainadjusteditswitch.h"
 
 using platform::Ref;
 using platform::Variant;

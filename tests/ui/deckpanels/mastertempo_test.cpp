@@ -21,7 +21,7 @@
 #include "ui/kit/widgets/knobs/knob38ra.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/mainadjust.h"
 
 #include <gtest/gtest.h>

@@ -24,7 +24,7 @@
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 
 #include <QTest>

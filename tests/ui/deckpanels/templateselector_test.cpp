@@ -19,7 +19,7 @@
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawcanvas.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QTest>
 

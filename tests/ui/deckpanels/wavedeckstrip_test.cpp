@@ -31,10 +31,10 @@
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
-#include "ui/main/controls/advancedbuttonra.h"
-#include "ui/main/controls/basicbuttonscra.h"
+#include "ui/controls/advancedbuttonra.h"
+#include "ui/controls/basicbuttonscra.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::New;
 using platform::Ref;

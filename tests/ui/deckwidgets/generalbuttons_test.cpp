@@ -5,7 +5,7 @@
 #include "deckbuttontest.h"
 
 #include "ui/kit/menus/dmenu.h"
-#include "ui/main/controls/genbutra.h"
+#include "ui/controls/genbutra.h"
 #include "ui/main/controls/genbutscra.h"
 
 #include <QPainter>

@@ -6,7 +6,7 @@
 #include "deckbuttontest.h"
 
 #include "ui/kit/skinmanager/skinlookup.h"
-#include "ui/main/controls/basicbuttonscra.h"
+#include "ui/controls/basicbuttonscra.h"
 
 #include <QPainter>
 

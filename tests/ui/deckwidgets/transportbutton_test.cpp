@@ -6,7 +6,7 @@
 #include "deckbuttontest.h"
 
 #include "ui/kit/skinmanager/skinlookup.h"
-#include "ui/main/controls/advancedbuttonra.h"
+#include "ui/controls/advancedbuttonra.h"
 
 #include <QPainter>
 

@@ -6,7 +6,7 @@
 
 #include "tests/ui/songlist/painttest.h"
 #include "ui/library/sourcesext.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include "ui/decks/prelisten/ppreviewview.h"
 #include "ui/decks/wave/fzoomsub.h"
@@ -22,9 +22,9 @@
 #include "ui/lists/browser/browserclass.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/columnsc.h"
-#include "ui/main/controls/genbutra.h"
+#include "ui/controls/genbutra.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <initializer_list>
 

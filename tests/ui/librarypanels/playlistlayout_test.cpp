@@ -11,7 +11,7 @@
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/values/displays/statusbarsc.h"
 #include "ui/library/playlistsaveoptionssc.h"
-#include "ui/main/controls/advancedbuttonra.h"
+#include "ui/controls/advancedbuttonra.h"
 
 using platform::New;
 using platform::Ref;

@@ -27,7 +27,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sources/playlistmenucsc.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QTest>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "tests/ui/librarypanels/speciallists.h"
 #include "tests/ui/songlist/painttest.h"
 #include "ui/library/sourcesext.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefs.h"
@@ -15,7 +15,7 @@
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/sources/playlistmenucsc.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <gtest/gtest.h>
 

@@ -18,9 +18,9 @@
 #include "ui/lists/headings/listheadings.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/controls/genbutra.h"
+#include "ui/controls/genbutra.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 namespace playlistpaneltest {
 

@@ -24,7 +24,7 @@
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/sourcelistbox.h"
 

@@ -20,7 +20,7 @@
 #include "ui/library/topfolders.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/sourcelistbox.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include "tests/support/guiapp.h"
 

@@ -27,7 +27,7 @@
 #include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/sourcelistbox.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QList>
 #include <QString>

@@ -24,9 +24,9 @@
 #include "ui/library/topfolders.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/sourcelistbox.h"
-#include "ui/main/controls/genbutra.h"
+#include "ui/controls/genbutra.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QTest>
 

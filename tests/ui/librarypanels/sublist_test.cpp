@@ -7,7 +7,7 @@
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "ui/dialogs/colormods.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 // click on a requests row asks for the song-list menu of that row.
 #include "tests/ui/songlist/painttest.h"
 #include "ui/library/sourcesext.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include "ui/dialogs/colormods.h"
 #include "ui/library/playlistcontainer.h"
 #include "ui/lists/songlist/sublisttabbuttons.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 // unless the setting says otherwise.
 #include "tests/ui/songlist/painttest.h"
 #include "ui/library/sourcesext.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include "base/settings/prefs.h"
 #include "ui/kit/dialogs/areyousurewinskin.h"
@@ -21,7 +21,7 @@
 #include "ui/lists/songlist/itemcontainer.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <gtest/gtest.h>
 

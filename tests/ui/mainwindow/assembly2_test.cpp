@@ -20,7 +20,7 @@
 #include "ui/lists/songlist/sublisttabbuttons.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/tlisttimeadd.h"
-#include "ui/main/controls/basicbuttonscra.h"
+#include "ui/controls/basicbuttonscra.h"
 #include "ui/transitions/xydisp.h"
 
 #include <gtest/gtest.h>

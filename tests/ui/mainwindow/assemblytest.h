@@ -34,7 +34,7 @@
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawcanvas.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/mixer/mainadjust.h"
 #include "ui/sampler/samplereditorsc.h"

@@ -13,7 +13,7 @@
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/main/editing/horizontalwavemaw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/transitioneditormaw.h"
 #include "ui/transitions/transviewsc.h"
 

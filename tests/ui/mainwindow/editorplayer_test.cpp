@@ -6,8 +6,8 @@
 
 #include "base/globals/globalsettings.h"
 #include "model/bridge/amo.h"
-#include "ui/main/controls/advancedbuttonra.h"
-#include "ui/main/editorplayerclass.h"
+#include "ui/controls/advancedbuttonra.h"
+#include "ui/library/panels/editorplayerclass.h"
 
 using platform::New;
 using platform::Ref;

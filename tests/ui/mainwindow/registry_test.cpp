@@ -8,7 +8,7 @@
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/controls/advancedbuttonra.h"
+#include "ui/controls/advancedbuttonra.h"
 #include "ui/transitions/transviewsc.h"
 
 #include <gtest/gtest.h>

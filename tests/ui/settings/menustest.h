@@ -26,7 +26,7 @@
 #include "ui/library/tabs/devicecatalogue.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <gtest/gtest.h>
 

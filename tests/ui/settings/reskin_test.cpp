@@ -46,7 +46,7 @@
 #include "ui/library/playlistcontainer.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/playingsonginfosc.h"
 #include "ui/mixer/mainadjust.h"
 #include "ui/sampler/samplerclass.h"

@@ -13,7 +13,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QImage>
 #include <QWidget>

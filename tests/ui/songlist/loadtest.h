@@ -16,7 +16,7 @@
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlist/itemcontainer.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "model/lists/undostateclass.h"
 #include "model/transitions/mixsettings.h"
 #include "ui/library/groupingmodule.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/transviewsc.h"
 
 using namespace edittest;

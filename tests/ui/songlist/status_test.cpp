@@ -9,7 +9,7 @@
 #include "base/common/timetext.h"
 #include "base/globals/globalobjects.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using namespace edittest;
 using platform::New;

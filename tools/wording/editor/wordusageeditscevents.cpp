@@ -17,7 +17,7 @@
 #include "ui/kit/lists/plainlistsc.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/main/controls/genbutra.h"
+#include "ui/controls/genbutra.h"
 
 #include <cmath>
 

@@ -24,7 +24,7 @@
 #include "ui/kit/widgets/knobs/knob38ra.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/kit/widgets/smalltimedisplaysc.h"
-#include "ui/main/maw.h"
+#include "ui/registry/panelhost.h"
 
 using platform::New;
 using platform::Ref;
@@ -101,7 +101,7 @@ void deckaltviewsc::SetPlaExt(const Ref<ppla>& given, std::int64_t first, std::i
     if (first == 0 && second == 0)
         OpenFileComp();
     if (clp && clp->showEffv == 1)
-        maw::UpdUICheck(QStringLiteral("cl eff"));
+        panelhost::Host().UpdUICheck(QStringLiteral("cl eff"));
 }
 
 void deckaltviewsc::refreshFrom(const Ref<ppla>& player)

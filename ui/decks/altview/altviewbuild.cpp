@@ -32,7 +32,7 @@
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/maw.h"
+#include "ui/registry/panelhost.h"
 
 using platform::New;
 using platform::Ref;
@@ -288,7 +288,7 @@ void deckaltviewsc::setViewMode(std::int64_t page)
 {
     containerPage = page;
     hei = page == -1 ? orighei : wave->topp + wave->hei;
-    maw::UpdUI(false, 0, 0);
+    panelhost::Host().UpdUI(false, 0, 0);
 }
 
 void deckaltviewsc::updateequalizer(std::int64_t force)

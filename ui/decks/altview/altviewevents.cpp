@@ -23,7 +23,7 @@
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/maw.h"
+#include "ui/registry/panelhost.h"
 
 using platform::Ref;
 using platform::TextEquals;
@@ -113,7 +113,7 @@ Variant deckaltviewsc::interfacEvents(const QString& name, const Variant& value,
             plistertsyd& host = platform::need(listview, "listview");
             if (!host.RightClick())
                 return {};
-            maw::songlistMenu(host.RealLeftout() + host.x_alt(), host.RealTopout() + host.y_alt(),
+            panelhost::Host().songlistMenu(host.RealLeftout() + host.x_alt(), host.RealTopout() + host.y_alt(),
                               value.IntegerValue(), list, 0, 0, 0, QString());
             return Variant(true);
         }
@@ -153,7 +153,7 @@ bool deckaltviewsc::mouseDown(std::int64_t, std::int64_t)
     menu->returnto(platform::Self<sc>(this));
     menu->AddItem(QStringLiteral("Looping"), QString());
     menu->LastChecked(loopingFlag(ind));
-    platform::need(platform::need(Globals::mainWindow, "maw").interf, "maw.interf")
+    panelhost::NeedCanvas()
         .ShowMenu(menu, platform::Self<sc>(this));
     return false;
 }
@@ -164,5 +164,5 @@ void deckaltviewsc::MenuSelectionev(const Ref<DMenu>& menu)
         return;
     bool& flag = loopingFlag(ind);
     flag = !flag;
-    maw::UpdUI(false, 0, 0);
+    panelhost::Host().UpdUI(false, 0, 0);
 }

@@ -27,7 +27,7 @@
 #include "ui/kit/widgets/bpmdisplaysc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/transviewsc.h"
 
 using platform::Ref;

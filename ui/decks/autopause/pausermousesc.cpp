@@ -13,9 +13,9 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/values/sliders/horizontalsliderra.h"
 #include "ui/kit/widgets/popupscra.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
-#include "ui/main/nameis.h"
+#include "ui/registry/mawra.h"
+#include "ui/controls/nameis.h"
+#include "ui/registry/panelhost.h"
 
 #include <QStringList>
 
@@ -83,7 +83,7 @@ Ref<ppla> destination(std::int64_t row, bool& known)
     known = true;
     switch (row) {
     case 0:
-        return maw::PreviewPlayer;
+        return panelhost::Host().PreviewPlayer();
     case 1:
         return mawra::editorplayer;
     case 2:
@@ -155,7 +155,7 @@ Variant pausermousesc::interfacEvents(const QString& name, const Variant& value,
             return Variant(prefs->Int(key, fallback));
         case 2:
             if (const Ref<PopupscRA> shown = platform::Cast<PopupscRA>(control))
-                Globals::mainWindow->interf->ShowMenu(shown->themenu, control);
+                panelhost::Host().Canvas()->ShowMenu(shown->themenu, control);
             return {};
         case 3:
             prefs->SetInt(key, value.IntegerValue());

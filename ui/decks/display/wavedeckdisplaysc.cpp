@@ -5,8 +5,8 @@
 #include "ui/decks/wave/wavec.h"
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/kit/controls/internaldragitem.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 double wavedeckdisplaysc::Duration() { return pla ? pla->Duration() : 0; }
 
@@ -35,6 +35,6 @@ void wavedeckdisplaysc::DropObject(const platform::Ref<InternalDragItem>& item)
     const QString tag = QStringLiteral("wavdisp") + QString::number(index_for_events);
     if (!item || item->Origin == tag)
         return;
-    if (const platform::Ref<maw> window = Globals::mainWindow)
-        window->LoadToDeckFromDrag(index_for_events, item, tag);
+    if (panelhost::Host().HasMainWindow())
+        panelhost::Host().LoadToDeckFromDrag(index_for_events, item, tag);
 }

@@ -23,9 +23,9 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/knobs/knob28ra.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
-#include "ui/main/nameis.h"
+#include "ui/registry/mawra.h"
+#include "ui/controls/nameis.h"
+#include "ui/registry/panelhost.h"
 
 #include <algorithm>
 #include <array>
@@ -230,7 +230,7 @@ Variant Loopsc::displayEvent(bool start, const Variant& value, std::int64_t kind
 void Loopsc::showMenuAt(const Ref<DMenu>& menu, const Ref<sc>& control)
 {
     menu->returnto(platform::Self(static_cast<sc*>(this)));
-    Globals::mainWindow->interf->ShowMenu(menu, control->RealLeft(), control->RealTop());
+    panelhost::Host().Canvas()->ShowMenu(menu, control->RealLeft(), control->RealTop());
 }
 
 void Loopsc::showPartLengthMenu()

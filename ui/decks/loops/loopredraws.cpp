@@ -12,7 +12,7 @@
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 

@@ -6,8 +6,8 @@
 #include "ui/decks/wave/fzoomsub.h"
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 #include <algorithm>
 
@@ -31,10 +31,13 @@ std::int64_t listWaveHeight()
 
 bool editorcontainer::adders()
 {
-    const maw& main = platform::need(Globals::mainWindow, "main window");
-    platform::need(main.EditorWave, "editor wave");
+    PanelHost& host = panelhost::Host();
+    if (!host.HasMainWindow())
+        throw platform::MissingObjectException("main window");
+    const Ref<wavec> editorWave = host.EditorWave();
+    platform::need(editorWave, "editor wave");
     zoomer = New<fzoomsubvert>();
-    waver = main.EditorWave;
+    waver = editorWave;
     zoomer->wid = 21;
     zoomer->hei = stripHeight;
     zoomer->ssname(QStringLiteral("zoom"));

@@ -19,11 +19,11 @@
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
 #include "ui/kit/widgets/smalltimedisplaysc.h"
-#include "ui/main/controls/advancedbuttonra.h"
-#include "ui/main/controls/basicbuttonscra.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
-#include "ui/main/nameis.h"
+#include "ui/controls/advancedbuttonra.h"
+#include "ui/controls/basicbuttonscra.h"
+#include "ui/registry/mawra.h"
+#include "ui/controls/nameis.h"
+#include "ui/registry/panelhost.h"
 
 #include <cmath>
 
@@ -100,7 +100,7 @@ Variant PlayerContainer::interfacEvents(const QString& name, const Variant& valu
             if (rightClick)
                 mawra::GuiPlayer(d)->BrakeStart(brakeSeconds);
             else
-                maw::PlayTrack(d);
+                panelhost::Host().PlayTrack(d);
         }
     } else if (control && control == tempocontroldisplay) {
         if (isGet)
@@ -121,11 +121,11 @@ Variant PlayerContainer::interfacEvents(const QString& name, const Variant& valu
         const double steps = remove ? 1.0 : -1.0;
         const std::int64_t gap = remove ? 6 : 5;
         if (kind == 10) {
-            maw::PitchAdjust(mawra::TrueIndex(d), steps);
-            maw::pitchdelaytick = platform::Ticks();
-        } else if (kind == 47 && platform::Ticks() - maw::pitchdelaytick > gap) {
-            maw::pitchdelaytick = platform::Ticks();
-            maw::PitchAdjust(mawra::TrueIndex(d), steps);
+            panelhost::Host().PitchAdjust(mawra::TrueIndex(d), steps);
+            panelhost::Host().pitchdelaytick() = platform::Ticks();
+        } else if (kind == 47 && platform::Ticks() - panelhost::Host().pitchdelaytick() > gap) {
+            panelhost::Host().pitchdelaytick() = platform::Ticks();
+            panelhost::Host().PitchAdjust(mawra::TrueIndex(d), steps);
         }
     } else if (control && control == temporesetbutton) {
         if (kind == 10)

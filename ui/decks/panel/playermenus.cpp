@@ -13,8 +13,8 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 #include <array>
 #include <cstddef>
@@ -54,7 +54,7 @@ bool PlayerContainer::mouseDown(std::int64_t, std::int64_t)
             menu->LastChecked(tab->boolv[item.flag] != item.inverted);
     }
     menu->returnto(platform::Self<sc>(this));
-    Globals::mainWindow->interf->ShowMenu(menu, platform::Self<sc>(this));
+    panelhost::Host().Canvas()->ShowMenu(menu, platform::Self<sc>(this));
     return false;
 }
 
@@ -70,7 +70,7 @@ void PlayerContainer::MenuSelectionev(const Ref<DMenu>& menu)
         bool& value = Globals::ctab->boolv[flag];
         value = !value;
     }
-    maw::UpdUI(false, 0, 0);
+    panelhost::Host().UpdUI(false, 0, 0);
 }
 
 void PlayerContainer::actione_plain(std::int64_t code, const Variant& v1, const Variant& v2)
@@ -81,7 +81,7 @@ void PlayerContainer::actione_plain(std::int64_t code, const Variant& v1, const 
     const Ref<plit> item = Globals::FileToplit(QString(), file, false, nullptr);
     if (!item)
         return;
-    Globals::mainWindow->LoadTrackAsUserT(mawra::TrueIndex(index_for_events), item);
+    panelhost::Host().LoadTrackAsUserT(mawra::TrueIndex(index_for_events), item);
 }
 
 void PlayerContainer::DropObject(const Ref<InternalDragItem>& item)
@@ -91,7 +91,7 @@ void PlayerContainer::DropObject(const Ref<InternalDragItem>& item)
     const QString deck = QString::number(index_for_events);
     if (item->Origin.compare(QStringLiteral("title_") + deck, Qt::CaseInsensitive) == 0)
         return;
-    Globals::mainWindow->LoadToDeckFromDrag(index_for_events, item, QStringLiteral("playerbk") + deck);
+    panelhost::Host().LoadToDeckFromDrag(index_for_events, item, QStringLiteral("playerbk") + deck);
 }
 
 bool PlayerContainer::DontAcceptGroup(std::int64_t, std::int64_t controlGroup)

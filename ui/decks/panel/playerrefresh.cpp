@@ -13,8 +13,8 @@
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/values/displays/timelinesc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
-#include "ui/main/controls/repeaticonsc.h"
-#include "ui/main/mawra.h"
+#include "ui/decks/panel/repeaticonsc.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 

@@ -19,7 +19,7 @@
 #include "platform/format.h"
 #include "platform/text.h"
 #include "ui/decks/deckcontrols.h"
-#include "ui/main/nameis.h"
+#include "ui/controls/nameis.h"
 #include "ui/transitions/transviewsc.h"
 
 #include <algorithm>

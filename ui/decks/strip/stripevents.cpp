@@ -16,8 +16,8 @@
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/main/maw.h"
-#include "ui/main/nameis.h"
+#include "ui/controls/nameis.h"
+#include "ui/registry/panelhost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,8 +42,8 @@ bool litState(ppla& deck, const QString& name)
 void showMenu(const platform::Ref<DMenu>& menu, const platform::Ref<sc>& strip, const platform::Ref<sc>& at)
 {
     menu->returnto(strip);
-    if (Globals::mainWindow && Globals::mainWindow->interf)
-        Globals::mainWindow->interf->ShowMenu(menu, at);
+    if (panelhost::Host().Canvas())
+        panelhost::Host().Canvas()->ShowMenu(menu, at);
 }
 
 // "Cue", or the part's number, then " / " and the number of markers when

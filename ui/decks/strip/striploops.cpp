@@ -19,8 +19,8 @@
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/main/maw.h"
-#include "ui/main/nameis.h"
+#include "ui/controls/nameis.h"
+#include "ui/registry/panelhost.h"
 
 #include <algorithm>
 
@@ -118,8 +118,8 @@ Variant splitterViewsc::LoopmodeA(const QString& name, const Variant&, std::int6
             menu->AddItem(QStringLiteral("Set"), QString());
             menu->name = QStringLiteral("cuer");
             menu->returnto(self);
-            if (Globals::mainWindow && Globals::mainWindow->interf && control)
-                Globals::mainWindow->interf->ShowMenu(menu, control->RealLeft(), control->RealTop());
+            if (panelhost::Host().Canvas() && control)
+                panelhost::Host().Canvas()->ShowMenu(menu, control->RealLeft(), control->RealTop());
         } else if (entry) {
             p->looppGo(entry->loopMemGet(), true, 0);
         }

@@ -21,8 +21,8 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
-#include "ui/main/nameis.h"
+#include "ui/registry/mawra.h"
+#include "ui/controls/nameis.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,7 @@
 #include "ui/decks/wave/wavecmultiple.h"
 #include "ui/decks/wavecpic.h"
 #include "ui/kit/gfx/grophics.h"
-#include "ui/main/controls/clpopts.h"
+#include "ui/decks/wave/clpopts.h"
 
 #include <algorithm>
 #include <cmath>

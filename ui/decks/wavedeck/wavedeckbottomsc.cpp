@@ -12,10 +12,10 @@
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/skin/picturesets.h"
 #include "ui/kit/skinmanager/skinlookup.h"
-#include "ui/main/controls/advancedbuttonra.h"
-#include "ui/main/controls/basicbuttonscra.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/controls/advancedbuttonra.h"
+#include "ui/controls/basicbuttonscra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 #include <cmath>
 
@@ -144,11 +144,11 @@ Variant wavedeckbottomsc::interfacEventse(const QString&, const Variant& value, 
         const bool up = from == pitchremovebuttonWD.get();
         const double step = up ? 1.0 : -1.0;
         if (code == 10) {
-            maw::PitchAdjust(mawra::TrueIndex(U), step);
-            maw::pitchdelaytick = platform::Ticks();
-        } else if (code == 47 && platform::Ticks() - maw::pitchdelaytick > (up ? 6 : 5)) {
-            maw::pitchdelaytick = platform::Ticks();
-            maw::PitchAdjust(mawra::TrueIndex(U), step);
+            panelhost::Host().PitchAdjust(mawra::TrueIndex(U), step);
+            panelhost::Host().pitchdelaytick() = platform::Ticks();
+        } else if (code == 47 && platform::Ticks() - panelhost::Host().pitchdelaytick() > (up ? 6 : 5)) {
+            panelhost::Host().pitchdelaytick() = platform::Ticks();
+            panelhost::Host().PitchAdjust(mawra::TrueIndex(U), step);
         }
     } else if (from == backbuttonWD.get() || from == forwardbuttonWD.get()) {
         const std::int64_t direction = from == backbuttonWD.get() ? -1 : 1;
@@ -182,7 +182,7 @@ Variant wavedeckbottomsc::interfacEventse(const QString&, const Variant& value, 
             if (control->RightClick())
                 deck()->BrakeStart(1.6);
             else
-                maw::PlayTrack(U);
+                panelhost::Host().PlayTrack(U);
         }
     }
     return {};
@@ -190,6 +190,6 @@ Variant wavedeckbottomsc::interfacEventse(const QString&, const Variant& value, 
 
 void wavedeckbottomsc::DropObject(const Ref<InternalDragItem>& item)
 {
-    if (const Ref<maw> window = Globals::mainWindow)
-        window->LoadToDeckFromDrag(index_for_events, item, backTag(index_for_events));
+    if (panelhost::Host().HasMainWindow())
+        panelhost::Host().LoadToDeckFromDrag(index_for_events, item, backTag(index_for_events));
 }

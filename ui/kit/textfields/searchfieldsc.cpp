@@ -2,7 +2,7 @@
 
 #include "platform/clock.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 bool searchfieldsc::KeyDownev(const QString& key)
 {

@@ -15,7 +15,7 @@
 #include "ui/library/artwork/largeartworkwin.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/maw.h"
+#include "ui/registry/panelhost.h"
 
 #include <cstdlib>
 
@@ -125,7 +125,7 @@ void artworkbrowserviewdev::openMenu()
     // Handing the receiver to the submenus as well.
     menu->returnto(self);
 
-    Globals::mainWindow->interf->ShowMenu(menu, self);
+    panelhost::Host().Canvas()->ShowMenu(menu, self);
 }
 
 void artworkbrowserviewdev::MouseMove(std::int64_t x, std::int64_t y)
@@ -200,12 +200,12 @@ void artworkbrowserviewdev::MenuSelectionev(const Ref<DMenu>& menu)
         return;
     }
     if (is(QStringLiteral("Full Height"))) {
-        const Ref<maw>& main = Globals::mainWindow;
-        const std::int64_t height = main && main->window ? main->window->height()
-                                    : main && main->interf ? main->interf->height()
-                                                           : 0;
+        PanelHost& host = panelhost::Host();
+        const windowm* window = host.Window();
+        const Ref<pgui> canvas = host.Canvas();
+        const std::int64_t height = window ? window->height() : canvas ? canvas->height() : 0;
         platform::At(Globals::ctab->deviceheightval, 0) = platform::Trunc(ProGrophics::WithoutGUIZoom(double(height)));
-        maw::UpdUI(true, 0, 0);
+        panelhost::Host().UpdUI(true, 0, 0);
         return;
     }
     for (std::int64_t n = 1; n <= 10; ++n) {

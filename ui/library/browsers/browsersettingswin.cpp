@@ -12,7 +12,7 @@
 #include "ui/kit/windows/dwindowbar.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/columns.h"
-#include "ui/main/maw.h"
+#include "ui/registry/panelhost.h"
 
 #include <algorithm>
 
@@ -262,7 +262,7 @@ void BrowserSettingsWin::Done()
     TabClass& tab = currentTab();
     for (std::size_t j = 0; j < KeyPopup.size(); ++j)
         tab.BrowserKey[j] = KeyPopup[j]->Text();
-    platform::need(Globals::mainWindow, "the main window").ActionBuffer(action);
+    panelhost::Host().ActionBuffer(action);
     close();
 }
 

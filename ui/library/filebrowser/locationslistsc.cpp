@@ -13,8 +13,8 @@
 #include "ui/library/locationicons.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +92,7 @@ bool locationslistsc::KeyDown(const QString& key)
     const std::int64_t row = listn();
     if (row >= 0 && row < FileBrowserModule::mawLocations.size() && Globals::IsBackSpace(key)) {
         FileBrowserModule::mawLocations.removeAt(row);
-        maw::LoadLocations();
+        panelhost::Host().LoadLocations();
     }
     return false;
 }
@@ -135,7 +135,7 @@ void locationslistsc::DropObject(const Ref<InternalDragItem>& item)
             added = true;
         }
     if (added) {
-        maw::LoadLocations();
+        panelhost::Host().LoadLocations();
         return;
     }
     if (item->Origin != DragOrigin || item->intvalue.empty())

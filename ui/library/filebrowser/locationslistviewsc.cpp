@@ -10,8 +10,8 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 #include <QHash>
 
@@ -111,7 +111,7 @@ void locationsListViewsc::menuselectionev(const Ref<DMenu>& menu)
     } else if (entry == QStringLiteral("Browser Lists")) {
         toggle(QStringLiteral("file browser browser"));
         mawra::libraryarea->SetPositions(Globals::ctab);
-        maw::UpdUI(true, 0, 0);
+        panelhost::Host().UpdUI(true, 0, 0);
     } else if (entry == QStringLiteral("Refresh Entire Folder Contents Cache")) {
         FileBrowserModule::cachedict.clear();
         rebuildShownListing();

@@ -20,10 +20,10 @@
 #include "ui/library/filebrowser/locationslistviewsc.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/controls/genbutra.h"
-#include "ui/main/maw.h"
+#include "ui/controls/genbutra.h"
 #include "ui/lists/browser/browserclass.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 using platform::New;
 using platform::Ref;
@@ -81,7 +81,7 @@ LibraryContainer::~LibraryContainer() = default;
 
 void LibraryContainer::Construct()
 {
-    const Ref<pgui> canvas = Globals::mainWindow ? Globals::mainWindow->interf : Parentx.Get();
+    const Ref<pgui> canvas = panelhost::Host().HasMainWindow() ? panelhost::Host().Canvas() : Parentx.Get();
     Parentx = canvas;
     Construct2();
 
@@ -118,8 +118,8 @@ void LibraryContainer::Construct()
     bm->Construct();
     if (canvas)
         canvas->adder(0, bm, 0, 0, false, false);
-    if (maw::PreviewPlayer)
-        bm->pset(maw::PreviewPlayer, 0, nullptr);
+    if (panelhost::Host().PreviewPlayer())
+        bm->pset(panelhost::Host().PreviewPlayer(), 0, nullptr);
 
     waver = New<wavec>();
     // Its picture set with it, which clearing the wave draws on.
@@ -127,7 +127,7 @@ void LibraryContainer::Construct()
     waver->sBookmarks = 1;
     waver->sSplits = 0;
     waver->hei = 71;
-    waver->pla = maw::PreviewPlayer;
+    waver->pla = panelhost::Host().PreviewPlayer();
     if (canvas)
         canvas->adder(waver);
 

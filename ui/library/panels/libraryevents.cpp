@@ -7,9 +7,9 @@
 #include "base/globals/globalobjects.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/controls/genbutra.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/controls/genbutra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 using platform::Ref;
 using platform::Variant;
@@ -31,43 +31,43 @@ Variant LibraryContainer::interfacEvents(const QString&, const Variant&, std::in
     switch (which) {
     case 0:
         if (control->RightClick())
-            maw::UpdateTabSub(0, 10);
+            panelhost::Host().UpdateTabSub(0, 10);
         else
             (*mawra::tlist).folderBack();
         break;
     case 1:
-        maw::CalculateSelectionBPM(false, mawra::tlist);
+        panelhost::Host().CalculateSelectionBPM(false, mawra::tlist);
         break;
     case 2:
-        maw::EditTags(false);
+        panelhost::Host().EditTags(false);
         break;
     case 3:
         if (control->RightClick()) {
-            if (Globals::mainWindow)
-                Globals::mainWindow->ScanArtwork(false, true);
+            if (panelhost::Host().HasMainWindow())
+                panelhost::Host().ScanArtwork(false, true);
         } else {
             TabClass& t = *Globals::ctab;
             t.ShowArtworkBrowser(!t.ShowArtworkBrowser());
             (*mawra::tlist).Load(-1);
-            maw::UpdUI(true, 0, 0);
+            panelhost::Host().UpdUI(true, 0, 0);
             Globals::MessB(7);
         }
         break;
     case 4: {
         TabClass& t = *Globals::ctab;
         t.ShowBrowser(!t.ShowBrowser(0));
-        maw::UpdUI(false, 0, 0);
+        panelhost::Host().UpdUI(false, 0, 0);
         (*mawra::tlist).Load(2);
         break;
     }
     case 5: {
         TabClass& t = *Globals::ctab;
         t.ShowAlphabets(!t.ShowAlphabets());
-        maw::UpdUI(true, 0, 0);
+        panelhost::Host().UpdUI(true, 0, 0);
         break;
     }
     case 6:
-        maw::AddFromLibraryToLivePlaylist(control->RightClick() ? 1 : 0, 0, 0);
+        panelhost::Host().AddFromLibraryToLivePlaylist(control->RightClick() ? 1 : 0, 0, 0);
         Globals::MessB(1);
         break;
     }

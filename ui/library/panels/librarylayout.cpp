@@ -21,7 +21,7 @@
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/columnsc.h"
 #include "ui/lists/plistertsyd.h"
-#include "ui/main/controls/genbutra.h"
+#include "ui/controls/genbutra.h"
 
 #include <algorithm>
 

@@ -20,11 +20,11 @@
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlist/sublisttabbuttons.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/controls/advancedbuttonra.h"
-#include "ui/main/controls/genbutra.h"
-#include "ui/main/editorplayerclass.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/controls/advancedbuttonra.h"
+#include "ui/controls/genbutra.h"
+#include "ui/library/panels/editorplayerclass.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 using platform::New;
 using platform::Ref;
@@ -85,7 +85,7 @@ Ref<advancedbuttonra> editorButton(const QString& name, const QString& icon, std
 
 void PlaylistContainer::Construct()
 {
-    ConstructOn(Globals::mainWindow ? Globals::mainWindow->interf : nullptr);
+    ConstructOn(panelhost::Host().Canvas());
 }
 
 void PlaylistContainer::ConstructOn(const Ref<pgui>& canvas)

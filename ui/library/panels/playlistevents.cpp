@@ -9,9 +9,9 @@
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/views/specialplaylists.h"
-#include "ui/main/controls/genbutra.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/controls/genbutra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 using platform::Ref;
 
@@ -32,7 +32,7 @@ Ref<songListsc> shownList()
 
 void popUp(const Ref<DMenu>& menu, const Ref<sc>& sender)
 {
-    const Ref<pgui> canvas = Globals::mainWindow ? Globals::mainWindow->interf : nullptr;
+    const Ref<pgui> canvas = panelhost::Host().Canvas();
     if (canvas)
         canvas->ShowMenu(menu, sender->RealLeft(), sender->RealTop());
 }

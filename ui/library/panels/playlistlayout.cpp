@@ -15,7 +15,7 @@
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/headings/listheadings.h"
 #include "ui/lists/plistertsyd.h"
-#include "ui/main/controls/genbutra.h"
+#include "ui/controls/genbutra.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/lists/sources/playlistmenucsc.h"
-#include "ui/main/controls/genbutra.h"
-#include "ui/main/maw.h"
+#include "ui/controls/genbutra.h"
+#include "ui/registry/panelhost.h"
 
 using platform::New;
 using platform::Ref;
@@ -43,7 +43,7 @@ Ref<PopupscRA> panelPopup()
 
 void SourcesContainer::Construct()
 {
-    Construct(Globals::mainWindow ? Globals::mainWindow->interf : nullptr);
+    Construct(panelhost::Host().Canvas());
 }
 
 void SourcesContainer::Construct(const Ref<pgui>& canvas)

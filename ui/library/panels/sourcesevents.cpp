@@ -11,9 +11,9 @@
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
 #include "ui/lists/sourcelistbox.h"
-#include "ui/main/controls/genbutra.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/controls/genbutra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 using platform::Ref;
 using platform::Variant;
@@ -43,8 +43,8 @@ Variant SourcesContainer::interfacEvents(const QString&, const Variant& value, s
         return Variant();
     }
     if (sender == DeletePlaylistButton) {
-        if (code == 6 && Globals::mainWindow) {
-            Globals::mainWindow->DeletePlaylist(nullptr);
+        if (code == 6 && panelhost::Host().HasMainWindow()) {
+            panelhost::Host().DeletePlaylist(nullptr);
             DeletePlaylistButton->Refresh();
         }
         return Variant();
@@ -57,13 +57,13 @@ Variant SourcesContainer::interfacEvents(const QString&, const Variant& value, s
         return Variant();
     }
     if (sender == NewFolderButton) {
-        if (code == 6 && Globals::mainWindow)
-            Globals::mainWindow->NewFolder(0, 0);
+        if (code == 6 && panelhost::Host().HasMainWindow())
+            panelhost::Host().NewFolder(0, 0);
         return Variant();
     }
     if (sender == NewPlaylistButton) {
-        if (code == 6 && Globals::mainWindow)
-            Globals::mainWindow->NewPlaylist(0, 0);
+        if (code == 6 && panelhost::Host().HasMainWindow())
+            panelhost::Host().NewPlaylist(0, 0);
         return Variant();
     }
     if (sender != topfolderpop || !mawra::sourcesextp)

@@ -10,7 +10,7 @@
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/plistertsyd.h"
-#include "ui/main/controls/genbutra.h"
+#include "ui/controls/genbutra.h"
 
 #include <algorithm>
 

@@ -8,15 +8,15 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/sourcescontainer.h"
 #include "ui/library/topfolders.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 namespace {
 
 void askForName(const QString& preset, const QString& tag)
 {
     const platform::Ref<SourcesContainer>& panel = mawra::sourcesarea;
-    const windowm* window = Globals::mainWindow ? Globals::mainWindow->window.get() : nullptr;
+    const windowm* window = panelhost::Host().Window();
     Module1::askforname_opts(window, preset, tag, panel, panel ? panel->left : 0, panel ? panel->top : 0);
 }
 

@@ -3,7 +3,7 @@
 #include "platform/checked.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "model/lists/columnstore.h"
-#include "ui/main/maw.h"
+#include "ui/registry/panelhost.h"
 
 #include <algorithm>
 
@@ -33,8 +33,7 @@ namespace {
 // The strip, while the main window has one.
 Ref<MainTabPanelsc> strip()
 {
-    const Ref<maw>& window = Globals::mainWindow;
-    return window ? window->MainTabPanel : nullptr;
+    return panelhost::Host().MainTabPanel();
 }
 
 } // namespace
@@ -69,7 +68,7 @@ void tabwinApply(std::int64_t index)
             tabs->Draw();
         }
     }
-    maw::UpdUI(true, 0, 0);
+    panelhost::Host().UpdUI(true, 0, 0);
 }
 
 } // namespace tabmodule

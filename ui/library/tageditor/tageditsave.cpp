@@ -17,8 +17,8 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/tageditor/tageditcanvas.h"
 #include "ui/library/tageditor/tagvalues.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 using platform::Ref;
 
@@ -157,10 +157,10 @@ void TagEditWin::Save()
         // A prelisten that holds the file lets it go (the list prelisten
         // first; at most one of the two).
         const QString path = entry->Path();
-        if (playerHolds(maw::PreviewPlayer, path))
-            maw::ClearPreview();
+        if (playerHolds(panelhost::Host().PreviewPlayer(), path))
+            panelhost::Host().ClearPreview();
         else if (playerHolds(mawra::editorplayer, path))
-            maw::ClearSubPreview();
+            panelhost::Host().ClearSubPreview();
         entry->Modify();
         return;
     }

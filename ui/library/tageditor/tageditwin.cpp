@@ -17,8 +17,8 @@
 #include "ui/kit/windows/dwindowbar.h"
 #include "ui/library/tageditor/tageditcanvas.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 #include <QPalette>
 
@@ -355,7 +355,7 @@ void TagEditWin::PrevButton_UpActionValid()
         return;
     }
     list->listn(true, row - 1);
-    maw::EditTags(true);
+    panelhost::Host().EditTags(true);
 }
 
 void TagEditWin::NextButton_UpActionValid()
@@ -368,7 +368,7 @@ void TagEditWin::NextButton_UpActionValid()
         return;
     }
     list->listn(true, row + 1);
-    maw::EditTags(true);
+    panelhost::Host().EditTags(true);
 }
 
 void TagEditWin::Timer1_Action()

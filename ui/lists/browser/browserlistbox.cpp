@@ -20,7 +20,7 @@
 #include "ui/lists/hdcontentmod.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/maw.h"
+#include "ui/registry/panelhost.h"
 
 #include <QStringList>
 
@@ -178,7 +178,7 @@ bool BrowserListbox::mouseDown(std::int64_t x, std::int64_t y)
         // The picture list's column shows its menu on the canvas it sits on.
         host->parentPGUi()->ShowMenu(menu, Ref<sc>(host));
     } else {
-        Globals::mainWindow->interf->ShowMenu(menu, x + host->RealLeft(), y + host->RealTop());
+        panelhost::Host().Canvas()->ShowMenu(menu, x + host->RealLeft(), y + host->RealTop());
     }
     return true;
 }

@@ -20,7 +20,7 @@
 #include "ui/lists/piclistsc.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <algorithm>
 #include <numeric>

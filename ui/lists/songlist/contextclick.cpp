@@ -5,7 +5,7 @@
 #include "model/lists/plit.h"
 #include "model/lists/columnstore.h"
 #include "ui/lists/plistertsyd.h"
-#include "ui/main/maw.h"
+#include "ui/registry/panelhost.h"
 
 bool songListsc::OpenContextMenu(const platform::Ref<plistertsyd>& host, std::int64_t row, std::int64_t column,
                                  std::int64_t localX, std::int64_t localY)
@@ -23,6 +23,6 @@ bool songListsc::OpenContextMenu(const platform::Ref<plistertsyd>& host, std::in
     if (row != -1)
         if (const platform::Ref<::plit> entry = plit(row))
             text = entry->ValueByKey(key);
-    maw::songlistMenu(Left() + mousex, Top() + mousey, row, platform::Self(this), column, localX, localY, text);
+    panelhost::Host().songlistMenu(Left() + mousex, Top() + mousey, row, platform::Self(this), column, localX, localY, text);
     return true;
 }

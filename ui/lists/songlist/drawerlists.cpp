@@ -9,8 +9,8 @@
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/views/specialplaylists.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 using platform::Ref;
 
@@ -22,7 +22,7 @@ bool contextClick(songListsc& list, const Ref<plistertsyd>& host, std::int64_t r
 {
     if (!host || !host->RightClick())
         return false;
-    maw::songlistMenu(list.Left() + list.mousex, list.Top() + list.mousey, row, platform::Self(&list), 0, -1, -1,
+    panelhost::Host().songlistMenu(list.Left() + list.mousex, list.Top() + list.mousey, row, platform::Self(&list), 0, -1, -1,
                       QString());
     return true;
 }
@@ -45,7 +45,7 @@ void drawerlistsc::DoubleClicke(std::int64_t, std::int64_t)
     const Ref<::plit> entry = plit(listn());
     if (!Globals::ctab->ShowLibrarySub[4] || Selcount() > 1)
         return;
-    maw::LoadTrackPreview(entry, true);
+    panelhost::Host().LoadTrackPreview(entry, true);
     mawra::LastPreviewWasSubValue = false;
 }
 
@@ -68,7 +68,7 @@ void requestsboxsc::DoubleClicke(std::int64_t, std::int64_t)
     const TabClass& t = *Globals::ctab;
     if (!t.ShowPlaylistSub[0] && !t.ShowPlaylistSub[1])
         return;
-    maw::LoadTrackPreviewSub(plit(listn()), true);
+    panelhost::Host().LoadTrackPreviewSub(plit(listn()), true);
     mawra::LastPreviewWasSubValue = true;
 }
 
@@ -89,4 +89,4 @@ void requestsboxsc::DrawOvere(const Ref<GrophicsCustom>& g)
     g->drawstrWITHBORDERS(label, x, y, Colormods::getdisplaycolor, Colormods::gettextcolor);
 }
 
-void requestsboxsc::GotFocus() { maw::LastFocus = platform::Self(this); }
+void requestsboxsc::GotFocus() { panelhost::Host().LastFocus() = platform::Self(this); }

@@ -19,7 +19,7 @@
 #include "ui/lists/plistertsyd.h"
 #include "ui/library/dragaddtolibrary.h"
 #include "model/library/tabmodule.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -15,8 +15,8 @@
 #include "ui/library/hdcontplitli.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/plitlivie.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 using platform::Ref;
 
@@ -79,7 +79,7 @@ bool songListsc::folderopen()
     }
     if (!Globals::ctab->ShowLibrarySub[4])
         return false;
-    maw::LoadTrackPreview(entry, true);
+    panelhost::Host().LoadTrackPreview(entry, true);
     mawra::LastPreviewWasSubValue = false;
     return true;
 }

@@ -12,7 +12,7 @@
 #include "platform/dictionary.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlist/itemcontainer.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Dictionary;
 using platform::Ref;

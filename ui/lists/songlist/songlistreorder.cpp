@@ -11,7 +11,7 @@
 #include "model/songs/song.h"
 #include "platform/checked.h"
 #include "ui/lists/plitlivie.h"
-#include "ui/main/maw.h"
+#include "ui/registry/panelhost.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -45,7 +45,7 @@ void songListsc::movetotop(bool toEnd)
     std::int64_t target = 0;
     if (ThisIsSublist) {
         // Above the song on air, or the two about to mix, nothing moves.
-        if (maw::ProtectedModeActive())
+        if (panelhost::Host().ProtectedModeActive())
             target = 1;
         else if (amo::IsCloseToTransition(nullptr))
             target = 2;

@@ -15,7 +15,7 @@
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlist/itemcontainer.h"
 #include "ui/lists/tlisttimeadd.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 

@@ -18,8 +18,8 @@
 #include "ui/lists/rearrange/secondrearrange.h"
 #include "ui/lists/rearrange/secondrearrangesc.h"
 #include "ui/lists/views/specialplaylists.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -200,6 +200,6 @@ void songListsc::modifySelection(std::int64_t operation, std::int64_t value)
         const Ref<plitli> playlist = Module2::NewEditPlaylist();
         playlist->Name(Globals::PlaylistNoDuplicateName(QStringLiteral("Rearrange By Numbers Playlist")));
         playlist->AddItems(QList<Ref<::plit>>(arranged.begin(), arranged.end()), false, false);
-        maw::FileNewPlaylist(playlist);
+        panelhost::Host().FileNewPlaylist(playlist);
     }
 }

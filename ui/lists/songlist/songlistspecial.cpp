@@ -8,7 +8,7 @@
 #include "model/songs/song.h"
 #include "ui/library/groupingmodule.h"
 #include "ui/lists/plitlivie.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/transviewsc.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "ui/library/searches.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/plitlivie.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <algorithm>
 

@@ -19,8 +19,8 @@
 #include "ui/library/topfolders.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/plitlivie.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 using platform::IsA;
 using platform::New;
@@ -144,7 +144,7 @@ void playlistmenucsc::DeletePlayliste(const Ref<plitlivie>& view)
     // deleting that one (an empty one even without asking) was never meant.
     if (playlist != clickedplaylist.Get())
         return;
-    maw::DeletePlaylist(playlist);
+    panelhost::Host().DeletePlaylist(playlist);
 }
 
 void playlistmenucsc::Duplicate(const Ref<plitlivie>& view)
@@ -168,5 +168,5 @@ void playlistmenucsc::Duplicate(const Ref<plitlivie>& view)
 void playlistmenucsc::Rename(const Ref<plitlivie>& view, std::int64_t y)
 {
     const Ref<plistertsyd> host = mawra::playlistmenucview;
-    maw::RenamePlaylist(view, y + (host ? host->RealTop() : 0));
+    panelhost::Host().RenamePlaylist(view, y + (host ? host->RealTop() : 0));
 }

@@ -7,7 +7,7 @@
 
 #include "platform/ref.h"
 #include "ui/lists/sourcelistbox.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <cstdint>
 

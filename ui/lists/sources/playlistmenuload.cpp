@@ -20,8 +20,8 @@
 #include "model/lists/columnstore.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 using platform::Ref;
 
@@ -43,8 +43,8 @@ void playlistmenucsc::Load(const Ref<plitlivie>& view)
 
     if (playlist->editableplaylist)
         playlist->UpdateFolderContent(nullptr);
-    if (shown && shown->playlist != tabmodule::libraryPlaylist() && Globals::mainWindow)
-        Globals::mainWindow->CheckAutoSavePlaylists(shown->playlist);
+    if (shown && shown->playlist != tabmodule::libraryPlaylist() && panelhost::Host().HasMainWindow())
+        panelhost::Host().CheckAutoSavePlaylists(shown->playlist);
 
     bool toDrawer = LibFunctions::notinitems_noteditableplaylistoruserfolder(playlist) && tab.ShowDrawerList()
                     && Module2::IsEditablePlaylist(playlist) && !playlist->IsFolder;

@@ -10,7 +10,7 @@
 #include "model/library/folderstructure.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::IsA;
 using platform::Ref;

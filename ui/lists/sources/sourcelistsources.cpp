@@ -13,7 +13,7 @@
 #include "ui/library/panels/playlistviews.h"
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QSet>
 

@@ -16,8 +16,8 @@
 #include "ui/lists/headings/listheadings.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/views/specialplaylists.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 #include "ui/transitions/transviewsc.h"
 
 using platform::Ref;
@@ -53,7 +53,7 @@ void sublistsc::Changee(bool)
     const Ref<::plit> entry = plit(listn());
     if (entry && player->TheItem && Globals::plitSong(player->TheItem) == Globals::plitSong(entry))
         return;
-    maw::LoadTrackPreviewSub(entry, true);
+    panelhost::Host().LoadTrackPreviewSub(entry, true);
     mawra::LastPreviewWasSubValue = true;
 }
 
@@ -69,11 +69,11 @@ void sublistsc::DoubleClicke(std::int64_t, std::int64_t)
     const TabClass& tab = *Globals::ctab;
     if (!tab.ShowPlaylistSub[0] && !tab.ShowPlaylistSub[1])
         return;
-    maw::LoadTrackPreviewSub(plit(listn()), true);
+    panelhost::Host().LoadTrackPreviewSub(plit(listn()), true);
     mawra::LastPreviewWasSubValue = true;
 }
 
-void sublistsc::GotFocus() { maw::LastFocus = platform::Self(this); }
+void sublistsc::GotFocus() { panelhost::Host().LastFocus() = platform::Self(this); }
 
 void sublistsc::redrawcolumns()
 {

@@ -13,10 +13,10 @@
 #include "ui/dialogs/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/lists/views/specialplaylists.h"
-#include "ui/main/controls/genbutra.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/controls/genbutra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/maincontrolssc.h"
+#include "ui/registry/panelhost.h"
 
 #include <algorithm>
 
@@ -42,10 +42,10 @@ bool sublistsc::PreviewItem(const Ref<::plit>& item)
 
 void sublistsc::PlaylistChanged()
 {
-    maw::AutoLoad(false);
+    panelhost::Host().AutoLoad(false);
     if (!Globals::mmoMan())
         filemod::UpdateConverterList(false, 0);
-    maw::CheckLoadTransitionPlayers(0);
+    panelhost::Host().CheckLoadTransitionPlayers(0);
     mawra::SetPlayerStateGUI();
 }
 

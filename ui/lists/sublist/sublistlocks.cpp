@@ -7,7 +7,7 @@
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/mixsettings.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 namespace {
 

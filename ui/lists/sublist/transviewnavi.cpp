@@ -3,7 +3,7 @@
 
 #include "model/transitions/mixsettings.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <algorithm>
 

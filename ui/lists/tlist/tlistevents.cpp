@@ -8,7 +8,7 @@
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/lists/views/specialplaylists.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 

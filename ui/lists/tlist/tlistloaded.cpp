@@ -22,8 +22,8 @@
 #include "ui/lists/songlist/itemcontainer.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/sourcelistbox.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 #include <algorithm>
 
@@ -51,25 +51,25 @@ void tlistsc::loaded()
     lastplaylistid = playlist->UniqueID;
     if (Globals::Prefs->Int(QStringLiteral("prel remem"), 0) != 1)
         return;
-    const Ref<ppla>& player = maw::PreviewPlayer;
+    const Ref<ppla>& player = panelhost::Host().PreviewPlayer();
     const bool wasPlaying = player && player->IsPlaying();
     const Ref<::plit> entry = plit(playlist->prel);
     if (entry && entry->searchLink == 1)
         return;
     if (entry && player && player->TheItem == entry)
         return;
-    maw::LoadTrackPreview(entry, false);
-    if (maw::PreviewPlayer)
-        maw::PreviewPlayer->Position(!wasPlaying, false, 0, playlist->prelpos);
+    panelhost::Host().LoadTrackPreview(entry, false);
+    if (panelhost::Host().PreviewPlayer())
+        panelhost::Host().PreviewPlayer()->Position(!wasPlaying, false, 0, playlist->prelpos);
     mawra::LastPreviewWasSubValue = false;
 }
 
 void tlistsc::SetPlaylistlistn()
 {
-    const Ref<maw>& window = Globals::mainWindow;
+    PanelHost& host = panelhost::Host();
     const Ref<SourceListbox>& sources = mawra::playlistmenuc;
-    if (window)
-        window->DontDoSearch = true;
+    if (host.HasMainWindow())
+        host.DontDoSearch(true);
     if (sources) {
         sources->IgnoreChange = true;
         sources->Setlistn(Current, 1);
@@ -100,11 +100,11 @@ void tlistsc::SetPlaylistlistn()
 
     if (sources)
         sources->IgnoreChange = false;
-    if (window)
-        window->DontDoSearch = false;
+    if (host.HasMainWindow())
+        host.DontDoSearch(false);
 }
 
-void tlistsc::FileBrowserupd() { maw::Updatelocations(); }
+void tlistsc::FileBrowserupd() { panelhost::Host().Updatelocations(); }
 
 bool tlistsc::CheckDrawerListe(const Ref<plitlivie>& view)
 {

@@ -11,8 +11,8 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/views/specialplaylists.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 using platform::Ref;
 
@@ -31,12 +31,12 @@ void tlistsc::Changee(bool)
     const Ref<::plit> entry = plit(listn());
     if (entry && entry->searchLink == 1)
         return;
-    const Ref<ppla>& player = maw::PreviewPlayer;
+    const Ref<ppla>& player = panelhost::Host().PreviewPlayer();
     if (!player || !player->IsPlaying())
         return;
     if (entry && Globals::plitSong(entry) == Globals::plitSong(player->TheItem))
         return;
-    maw::LoadTrackPreview(entry, true);
+    panelhost::Host().LoadTrackPreview(entry, true);
     mawra::LastPreviewWasSubValue = false;
 }
 
@@ -49,8 +49,8 @@ void tlistsc::DoubleClicke(std::int64_t, std::int64_t)
     }
     if (!Globals::ctab->ShowLibrarySub[4] || Selcount() > 1)
         return;
-    maw::LoadTrackPreview(entry, true);
+    panelhost::Host().LoadTrackPreview(entry, true);
     mawra::LastPreviewWasSubValue = false;
 }
 
-void tlistsc::GotFocus() { maw::LastFocus = platform::Self(this); }
+void tlistsc::GotFocus() { panelhost::Host().LastFocus() = platform::Self(this); }

@@ -10,7 +10,7 @@
 #include "platform/folderitem.h"
 #include "ui/library/filebrowserplitli.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/maw.h"
+#include "ui/registry/panelhost.h"
 
 #include <vector>
 
@@ -41,6 +41,6 @@ bool plitlivie::CheckFileBrowser(const Ref<songListsc>& list)
         picmod::addImageFolders(playlist, folders);
         return false;
     }
-    maw::Instance()->AddToLibrary(playlist, position, folders);
+    panelhost::Host().AddToLibrary(playlist, position, folders);
     return true;
 }

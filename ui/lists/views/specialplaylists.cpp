@@ -10,8 +10,8 @@
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
 #include "model/library/tabmodule.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 #include <QSet>
 
@@ -102,7 +102,7 @@ void NowPlayingSet(std::int64_t deck)
     NowPlaying = deck > 1 ? 1 : deck;
     otherdeck = 1 - NowPlaying;
     amo::SetSoundSystemNowPlaying();
-    maw::NowPlayingChanged();
+    panelhost::Host().NowPlayingChanged();
 }
 
 Ref<Song> plitSong(const Ref<plit>& entry) { return entry ? entry->oso : nullptr; }

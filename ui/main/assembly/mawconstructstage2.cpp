@@ -17,7 +17,7 @@
 #include "ui/decks/tempomodifiersc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/main/assembly/looppanels.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/smpmod.h"
 #include "ui/transitions/transviewsc.h"
 

@@ -17,7 +17,7 @@
 #include "ui/decks/wave/wavec.h"
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/kit/widgets/bpmdisplaysc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/mixer/mainadjust.h"
 #include "ui/transitions/transitioneditormaw.h"

@@ -7,7 +7,7 @@
 #include "ui/library/sourcescontainer.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/tlisttimeadd.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 
 using Globals::InterfaceRefresh;

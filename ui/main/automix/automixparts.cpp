@@ -6,7 +6,7 @@
 #include "ui/decks/faders/crossfadersliderra.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 
 using platform::Ref;

@@ -14,7 +14,7 @@
 #include "ui/kit/controls/sc.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/automix/automixparts.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/offsetplaybackgroundsc.h"
 
 #include <array>

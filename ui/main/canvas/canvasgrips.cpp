@@ -9,7 +9,7 @@
 #include "ui/lists/plistertsyd.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 namespace canvasgrips {
 

@@ -4,7 +4,7 @@
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 void maw::movebutton_MouseDown(std::int64_t, std::int64_t)
 {

@@ -10,7 +10,7 @@
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/canvas/canvasgrips.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QWidget>
 

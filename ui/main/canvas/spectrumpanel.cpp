@@ -4,7 +4,7 @@
 #include "platform/checked.h"
 #include "platform/exceptions.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 

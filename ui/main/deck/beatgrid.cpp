@@ -3,7 +3,7 @@
 #include "ui/main/maw.h"
 
 #include "model/decks/ppla.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <cmath>
 

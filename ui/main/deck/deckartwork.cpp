@@ -9,7 +9,7 @@
 #include "ui/decks/display/deckart.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 

@@ -12,7 +12,7 @@
 #include "ui/kit/values/sliders/pitchslidersc.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/deck/maindeckstate.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 

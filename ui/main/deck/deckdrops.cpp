@@ -18,7 +18,7 @@
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/deck/maindeckstate.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 

@@ -7,7 +7,7 @@
 #include "model/decks/ppla.h"
 #include "model/transitions/mixsettings.h"
 #include "ui/kit/widgets/knobs/knob38ra.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 
 using platform::Ref;

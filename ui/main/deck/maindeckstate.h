@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/decks/ppla.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <cstdint>
 

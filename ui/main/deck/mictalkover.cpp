@@ -10,8 +10,8 @@
 #include "model/bridge/audiomodule.h"
 #include "model/decks/ppla.h"
 #include "ui/decks/faders/crossfadersliderra.h"
-#include "ui/main/controls/genbutra.h"
-#include "ui/main/mawra.h"
+#include "ui/controls/genbutra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/mixer/maincontrolssc.h"
 

@@ -8,7 +8,7 @@
 #include "ui/kit/buttons/basicbuttonsc.h"
 #include "ui/kit/skin/picturesets.h"
 #include "ui/kit/skinmanager/skinlookup.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 

@@ -9,7 +9,7 @@
 #include "platform/checked.h"
 #include "platform/clock.h"
 #include "ui/decks/faders/volumesliderra.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 

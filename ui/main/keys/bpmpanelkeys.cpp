@@ -20,9 +20,9 @@
 #include "ui/library/manualshufflesc.h"
 #include "ui/library/playlistcontainer.h"
 #include "ui/main/canvas/screenshot.h"
-#include "ui/main/controls/genbutra.h"
-#include "ui/main/mawra.h"
-#include "ui/main/nameis.h"
+#include "ui/controls/genbutra.h"
+#include "ui/registry/mawra.h"
+#include "ui/controls/nameis.h"
 #include "ui/main/tapcountersc.h"
 #include "ui/mixer/maincontrolssc.h"
 

@@ -10,7 +10,7 @@
 #include "input/keyshortcutcontainer.h"
 #include "platform/text.h"
 #include "ui/decks/faders/crossfadersliderra.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "ui/main/maw.h"
 
 #include "platform/text.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <array>
 

@@ -13,7 +13,7 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QWidget>
 

@@ -14,7 +14,7 @@
 #include "platform/text.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/transitioneditormaw.h"
 #include "ui/transitions/transitionnavigatorsc.h"
 #include "ui/transitions/transviewsc.h"

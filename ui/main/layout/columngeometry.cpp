@@ -15,7 +15,7 @@
 #include "ui/library/playlistcontainer.h"
 #include "ui/library/sourcescontainer.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <algorithm>
 

@@ -33,7 +33,7 @@
 #include "ui/kit/widgets/panels/droptargsc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/tabs/maintabpanelsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/playingsonginfosc.h"
 #include "ui/main/tapcountersc.h"
 #include "ui/sampler/samplerclass.h"

@@ -20,7 +20,7 @@
 #include "ui/library/tabs/devicecatalogue.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/layout/layoutpass.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/transitions/transeffdisp.h"
 #include "ui/transitions/transitioneditormaw.h"

@@ -19,7 +19,7 @@
 #include "ui/library/ptabviesc.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/transeffdisp.h"
 
 #include <QWidget>

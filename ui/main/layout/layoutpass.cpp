@@ -34,7 +34,7 @@
 #include "ui/library/tabs/maintabs.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/layout/layoutpass.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"
 
 using platform::Ref;

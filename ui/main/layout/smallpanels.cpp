@@ -6,7 +6,7 @@
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 

@@ -19,7 +19,7 @@
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/transeffdisp.h"
 #include "ui/transitions/transviewsc.h"
 

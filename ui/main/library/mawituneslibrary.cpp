@@ -9,7 +9,7 @@
 #include "app/library/import/itunesbaselibrary.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 namespace {
 

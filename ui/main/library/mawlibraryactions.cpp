@@ -9,7 +9,7 @@
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/transitions/transviewsc.h"
 

@@ -10,7 +10,7 @@
 #include "ui/lists/sourcelistbox.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <vector>
 

@@ -7,7 +7,7 @@
 #include "ui/lists/browser/browserlistbox.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <cstddef>
 

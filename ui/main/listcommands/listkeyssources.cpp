@@ -16,8 +16,8 @@
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
-#include "ui/main/controls/genbutra.h"
-#include "ui/main/mawra.h"
+#include "ui/controls/genbutra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 

@@ -22,8 +22,8 @@
 #include "ui/library/singlefilebrowserwin.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/listcommands/songlistmenucontext.h"
-#include "ui/main/mawra.h"
-#include "ui/main/nameis.h"
+#include "ui/registry/mawra.h"
+#include "ui/controls/nameis.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/transitions/transviewsc.h"
 

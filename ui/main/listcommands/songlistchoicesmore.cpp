@@ -24,7 +24,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/main/listcommands/fileinfotext.h"
 #include "ui/main/listcommands/songlistmenucontext.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <functional>
 

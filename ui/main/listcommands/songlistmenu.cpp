@@ -25,7 +25,7 @@
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/listcommands/songlistmenucontext.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <algorithm>
 

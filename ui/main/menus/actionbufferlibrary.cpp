@@ -27,7 +27,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/main/menus/canvasmenurows.h"
 #include "ui/main/window/mainthreadtimer.h"
 #include "ui/sampler/samplereditorsc.h"

@@ -22,7 +22,7 @@
 #include "ui/lists/columnsort/columnsortwin.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/main/menus/menuwindow.h"
 #include "ui/transitions/transitionrotationwin.h"
 

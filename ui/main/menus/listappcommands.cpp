@@ -14,7 +14,7 @@
 #include "model/lists/playlistsaveopts.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QTimer>
 

@@ -17,7 +17,7 @@
 #include "ui/library/tabs/devicecatalogue.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 using platform::TextEquals;

@@ -18,7 +18,7 @@
 #include "ui/decks/deckaltview.h"
 #include "ui/dialogs/recordedwindows.h"
 #include "ui/effects/mbandlim.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/main/menus/menuwindow.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "ui/kit/dialogs/waitwin.h"
 #include "model/lists/playlistsaveopts.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/main/menus/menucommandtable.h"
 #include "ui/transitions/transviewsc.h"
 

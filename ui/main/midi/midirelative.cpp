@@ -26,7 +26,7 @@
 #include "ui/kit/values/sliders/volumeslidersc.h"
 #include "ui/kit/widgets/knobs/knob38ra.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/main/midi/midinames.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/mixer/maincontrolssc.h"

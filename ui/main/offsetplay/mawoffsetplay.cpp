@@ -2,7 +2,7 @@
 
 #include "model/bridge/pconv.h"
 #include "model/decks/ppla.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/offsetplaysc.h"
 
 using platform::Ref;

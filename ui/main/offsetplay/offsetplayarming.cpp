@@ -12,7 +12,7 @@
 #include "platform/clock.h"
 #include "platform/exceptions.h"
 #include "platform/thread.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <cmath>
 

@@ -16,7 +16,7 @@
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/widgets/smalltimedisplaysc.h"
 #include "ui/main/offsetplay/mawoffsetplay.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/offsetplaybackgroundsc.h"
 #include "ui/transitions/offsetplaysc.h"
 #include "ui/transitions/transitioneditormaw.h"

@@ -11,7 +11,7 @@
 #include "ui/decks/faders/crossfadersliderra.h"
 #include "ui/decks/faders/filtersliderra.h"
 #include "ui/decks/faders/volumesliderra.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 
 using platform::Ref;

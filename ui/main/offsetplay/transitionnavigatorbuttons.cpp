@@ -14,7 +14,7 @@
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/transeffdisp.h"
 #include "ui/transitions/transitionnavigatorsc.h"
 #include "ui/transitions/transviewsc.h"

@@ -11,7 +11,7 @@
 #include "ui/decks/display/wavedeckdisplaysc.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/wavedeckbottomsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/main/placement/placementhelpers.h"
 
 #include <array>

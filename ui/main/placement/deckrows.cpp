@@ -8,7 +8,7 @@
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/tempomodifiersc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/main/placement/placementhelpers.h"
 
 using placementhelpers::columnLeft;

@@ -9,7 +9,7 @@
 #include "platform/text.h"
 #include "ui/effects/mbandlim.h"
 #include "ui/kit/widgets/panels/droptargsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/main/placement/bandeffectrows.h"
 
 bool maw::UpdUIAddDevPanels(const QString& name, std::int64_t& top, std::int64_t, std::int64_t)

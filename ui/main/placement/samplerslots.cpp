@@ -9,7 +9,7 @@
 #include "platform/exceptions.h"
 #include "platform/text.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplercontrols.h"
 #include "ui/sampler/samplereditorsc.h"

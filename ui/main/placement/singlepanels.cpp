@@ -15,8 +15,8 @@
 #include "ui/kit/values/pads/dualadjustsc.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/mawra.h"
-#include "ui/main/nameis.h"
+#include "ui/registry/mawra.h"
+#include "ui/controls/nameis.h"
 #include "ui/mixer/playingsonginfosc.h"
 #include "ui/transitions/offsetplaybackgroundsc.h"
 

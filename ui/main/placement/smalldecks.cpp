@@ -10,7 +10,7 @@
 #include "base/globals/globalsettings.h"
 #include "ui/decks/display/wavedeckdisplaysc.h"
 #include "ui/decks/wavedeckbottomsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/main/placement/placementhelpers.h"
 
 using placementhelpers::columnLeft;

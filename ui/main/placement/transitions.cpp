@@ -19,7 +19,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/smpmod.h"
 #include "ui/transitions/transeffdisp.h"
 #include "ui/transitions/transitioneditormaw.h"

@@ -3,7 +3,7 @@
 // rewiring of every slot-bound panel and control to that player, the
 // window-wide refresh, and, in manual mixing, the unloading of one deck when
 // both slots came to show the same state.
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
@@ -32,7 +32,7 @@
 #include "ui/kit/widgets/smalltimedisplaysc.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/controls/advancedbuttonra.h"
+#include "ui/controls/advancedbuttonra.h"
 #include "ui/main/maw.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/mixer/mainadjust.h"

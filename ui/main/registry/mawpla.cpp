@@ -13,7 +13,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/tlisttimeadd.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/transitions/offsetplaysc.h"
 

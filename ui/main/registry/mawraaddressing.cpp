@@ -1,6 +1,6 @@
 // Deck addressing between slots and player indices, the headphone cue of the
 // main decks with the mixer's cue buttons, and the selected deck.
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
@@ -9,7 +9,7 @@
 #include "platform/checked.h"
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/main/controls/advancedbuttonra.h"
+#include "ui/controls/advancedbuttonra.h"
 #include "ui/main/maw.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/transitions/transviewsc.h"

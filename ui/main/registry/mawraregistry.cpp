@@ -1,6 +1,7 @@
 // The registry's accessors, the creation of its panels and of the two main
 // deck players, and the composition editors' devices on the main canvas.
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/main/registry/mawramain.h"
 
 #include "composition/complayer.h"
 #include "model/tempomodes/tempomodestore.h"

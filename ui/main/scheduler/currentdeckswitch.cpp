@@ -9,7 +9,7 @@
 #include "model/decks/ppla.h"
 #include "model/transitions/mixsettings.h"
 #include "ui/lists/views/specialplaylists.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 

@@ -15,7 +15,7 @@
 #include "ui/kit/values/meters/vumetersc.h"
 #include "ui/kit/widgets/bars/vertminiledslidersc.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/mixer/mainadjust.h"
 

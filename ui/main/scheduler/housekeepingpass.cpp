@@ -15,7 +15,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/kit/values/displays/timelinesc.h"
 #include "ui/kit/values/meters/vumetersc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 
 using platform::Ref;

@@ -11,7 +11,7 @@
 #include "model/decks/ppla.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/checked.h"
-#include "ui/main/controls/genbutra.h"
+#include "ui/controls/genbutra.h"
 #include "ui/kit/widgets/smalltimedisplaysc.h"
 
 using platform::Ref;

@@ -13,7 +13,7 @@
 #include "model/transitions/transsamples.h"
 #include "platform/clock.h"
 #include "ui/effects/effchainpdisplay.h"
-#include "ui/main/controls/genbutra.h"
+#include "ui/controls/genbutra.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "ui/kit/values/meters/limiterminivumetersc.h"

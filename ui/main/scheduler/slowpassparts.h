@@ -6,7 +6,7 @@
 #include "platform/checked.h"
 #include "platform/ref.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/maincontrolssc.h"
 
 namespace slowpass {

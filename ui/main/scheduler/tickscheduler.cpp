@@ -11,7 +11,8 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/platform/threadsuiclass.h"
 #include "ui/kit/windows/timertimer.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/main/registry/mawramain.h"
 
 void maw::WireTimerEvents()
 {

@@ -11,7 +11,7 @@
 #include "platform/checked.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/offsetplaysc.h"
 #include "ui/transitions/transviewsc.h"
 

@@ -15,8 +15,8 @@
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/library/tabs/maintabs.h"
 #include "ui/lists/plistertsyd.h"
-#include "ui/main/controls/genbutra.h"
-#include "ui/main/mawra.h"
+#include "ui/controls/genbutra.h"
+#include "ui/registry/mawra.h"
 #include "ui/main/window/mawwindow.h"
 #include "ui/mixer/maincontrolssc.h"
 

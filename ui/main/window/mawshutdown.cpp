@@ -36,7 +36,7 @@
 #include "ui/library/sourcescontainer.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplereditorsc.h"
 #include "ui/transitions/transviewsc.h"

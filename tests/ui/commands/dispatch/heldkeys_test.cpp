@@ -6,8 +6,8 @@
 #include "model/decks/ppla.h"
 #include "ui/decks/faders/crossfadersliderra.h"
 #include "ui/library/playlistcontainer.h"
-#include "ui/main/controls/advancedbuttonra.h"
-#include "ui/main/controls/genbutra.h"
+#include "ui/controls/advancedbuttonra.h"
+#include "ui/controls/genbutra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/mixer/maincontrolssc.h"
 

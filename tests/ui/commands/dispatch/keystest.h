@@ -21,7 +21,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/keybmod.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QTest>
 

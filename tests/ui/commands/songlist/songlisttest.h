@@ -24,7 +24,7 @@
 #include "model/library/tabmodule.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawcanvas.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"
 
 #include <QTest>

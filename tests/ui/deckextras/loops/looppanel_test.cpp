@@ -9,7 +9,7 @@
 #include "base/settings/prefs.h"
 #include "composition/complayer.h"
 #include "platform/clock.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <cmath>
 #include <limits>

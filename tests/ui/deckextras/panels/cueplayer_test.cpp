@@ -15,7 +15,7 @@
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::New;
 using platform::Ref;

@@ -17,7 +17,7 @@
 #include "ui/library/artwork/largeartworkwin.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::New;
 using platform::Ref;

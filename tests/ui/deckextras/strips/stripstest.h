@@ -15,7 +15,7 @@
 #include "model/songs/bookmarks.h"
 #include "model/songs/song.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <cmath>
 #include <string>

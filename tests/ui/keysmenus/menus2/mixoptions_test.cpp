@@ -10,7 +10,7 @@
 #include "model/decks/ppla.h"
 #include "model/transitions/mixsettings.h"
 #include "ui/effects/mbandlim.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <gtest/gtest.h>
 

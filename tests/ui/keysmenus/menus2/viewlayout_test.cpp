@@ -13,7 +13,7 @@
 #include "model/library/folderstructure.h"
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/library/tabs/tabclass.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "ui/mixer/cfmixersc.h"
 #include "ui/kit/values/buttons/filtermodeselectsc.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using namespace valuetest;
 using hosttest::at;

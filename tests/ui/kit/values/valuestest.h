@@ -24,7 +24,7 @@
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/values/base/valuetempsetsc.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QImage>
 #include <QRect>

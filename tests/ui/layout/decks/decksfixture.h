@@ -21,7 +21,7 @@
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QRect>
 

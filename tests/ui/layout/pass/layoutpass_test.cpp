@@ -19,7 +19,7 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/library/ptabviesc.h"
 #include "ui/library/tabs/maintabpanelsc.h"
-#include "ui/main/controls/advancedbuttonra.h"
+#include "ui/controls/advancedbuttonra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/transitions/transviewsc.h"

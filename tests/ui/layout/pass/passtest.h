@@ -23,7 +23,7 @@
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/layout/layoutpass.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QTest>
 

@@ -9,7 +9,7 @@
 #include "tests/ui/libraryextras/extrasscreens.h"
 #include "ui/dialogs/colormods.h"
 #include "platform/exceptions.h"
-#include "ui/main/controls/mainadjusteditswitch.h"
+#include "ui/mixer/mainadjusteditswitch.h"
 
 #include <cstdlib>
 

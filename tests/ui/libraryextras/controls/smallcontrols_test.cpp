@@ -7,9 +7,9 @@
 
 #include "tests/ui/kit/gfxtest.h"
 #include "tests/ui/libraryextras/extrasscreens.h"
-#include "ui/main/controls/labelsline.h"
+#include "ui/mixer/labelsline.h"
 #include "ui/main/controls/rectsc.h"
-#include "ui/main/controls/repeaticonsc.h"
+#include "ui/decks/panel/repeaticonsc.h"
 
 #include <map>
 

@@ -22,7 +22,7 @@
 #include "ui/library/folders/faddwin.h"
 #include "model/library/tabmodule.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QElapsedTimer>
 #include <QFile>

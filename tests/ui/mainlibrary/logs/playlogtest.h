@@ -15,7 +15,7 @@
 #include "ui/library/logmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/main/maw.h"
 
 #include <gtest/gtest.h>

@@ -18,7 +18,7 @@
 #include "model/transitions/mixsettings.h"
 #include "platform/clock.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/offsetplaybackgroundsc.h"
 #include "ui/transitions/offsetplaysc.h"
 #include "vorta.h"

@@ -28,7 +28,7 @@
 #include "ui/lists/plistertsyd.h"
 #include "model/lists/playlistkinds.h"
 #include "base/files/filelookup.h"
-#include "ui/main/controls/advancedbuttonra.h"
+#include "ui/controls/advancedbuttonra.h"
 
 #include <QDir>
 #include <QFile>

@@ -18,7 +18,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/library/sourcesext.h"
 #include "ui/lists/plistertsyd.h"
-#include "ui/main/controls/advancedbuttonra.h"
+#include "ui/controls/advancedbuttonra.h"
 
 #include <QSet>
 

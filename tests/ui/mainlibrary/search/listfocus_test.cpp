@@ -9,7 +9,7 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/library/sourcesext.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <gtest/gtest.h>
 

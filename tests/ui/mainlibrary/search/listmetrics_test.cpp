@@ -13,7 +13,7 @@
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <gtest/gtest.h>
 

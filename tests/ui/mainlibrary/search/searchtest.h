@@ -17,7 +17,7 @@
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 namespace searchtest {
 

@@ -15,7 +15,7 @@
 #include "ui/kit/values/meters/vumeterhorizontalsc.h"
 #include "ui/kit/values/meters/vumetersc.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/main/controls/advancedbuttonra.h"
+#include "ui/controls/advancedbuttonra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/mixer/mainadjust.h"
 #include "ui/transitions/offsetplaybackgroundsc.h"

@@ -9,7 +9,7 @@
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/main/controls/advancedbuttonra.h"
+#include "ui/controls/advancedbuttonra.h"
 
 #include <gtest/gtest.h>
 

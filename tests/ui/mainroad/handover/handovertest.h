@@ -29,7 +29,7 @@
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/lists/views/specialplaylists.h"
 #include "ui/mixer/maincontrolssc.h"

@@ -7,7 +7,7 @@
 
 #include "model/effects/effchain.h"
 #include "model/effects/effgrid.h"
-#include "ui/main/controls/genbutra.h"
+#include "ui/controls/genbutra.h"
 
 #include <QTest>
 

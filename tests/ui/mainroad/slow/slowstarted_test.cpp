@@ -14,7 +14,7 @@
 #include "platform/folderitem.h"
 #include "recording/recdonewin.h"
 #include "ui/library/sourcesext.h"
-#include "ui/main/controls/genbutra.h"
+#include "ui/controls/genbutra.h"
 #include "ui/kit/widgets/smalltimedisplaysc.h"
 #include "ui/mixer/maincontrolssc.h"
 #include "vorta.h"

@@ -12,7 +12,7 @@
 #include "model/songs/song.h"
 #include "tests/support/guiapp.h"
 #include "ui/kit/buttons/basicbuttonsc.h"
-#include "ui/main/controls/genbutra.h"
+#include "ui/controls/genbutra.h"
 #include "ui/mixer/maincontrolssc.h"
 
 #include <gtest/gtest.h>

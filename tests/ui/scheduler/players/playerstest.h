@@ -26,7 +26,7 @@
 #include "platform/softlib.h"
 #include "ui/library/sourcesext.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/main/registry/mawpla.h"
 
 #include <QDir>

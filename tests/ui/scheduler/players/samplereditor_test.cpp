@@ -9,7 +9,7 @@
 
 #include "model/bridge/amo.h"
 #include "platform/clock.h"
-#include "ui/main/controls/genbutra.h"
+#include "ui/controls/genbutra.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplereditorsc.h"
 

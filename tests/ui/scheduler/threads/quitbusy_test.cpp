@@ -18,7 +18,7 @@
 #include "ui/decks/faders/volumesliderra.h"
 #include "ui/kit/widgets/knobs/knob38ra.h"
 #include "model/library/tabmodule.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/kit/windows/timertimer.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/sampler/samplerclass.h"

@@ -13,7 +13,7 @@
 #include "ui/library/filebrowserplitli.h"
 #include "model/library/folderstructure.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QDir>
 #include <QFile>

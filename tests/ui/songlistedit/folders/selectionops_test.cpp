@@ -9,7 +9,7 @@
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/rearrange/secondrearrange.h"
 #include "ui/lists/rearrange/secondrearrangesc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <functional>
 

@@ -6,7 +6,7 @@
 #include "model/decks/ppla.h"
 #include "base/globals/globalsettings.h"
 #include "ui/kit/windows/undomodule.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <functional>
 

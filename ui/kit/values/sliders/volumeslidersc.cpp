@@ -10,7 +10,7 @@
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/widgets/focuspics.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 // The handle's travel in pixels and the height of the band below its top
 // edge that grabs it.

@@ -11,7 +11,7 @@
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"
 
 using platform::Ref;

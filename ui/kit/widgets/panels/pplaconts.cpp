@@ -7,7 +7,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 using platform::Variant;

@@ -6,7 +6,7 @@
 #include "model/lists/plit.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 

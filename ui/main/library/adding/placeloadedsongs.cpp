@@ -8,7 +8,7 @@
 #include "model/lists/plit.h"
 #include "model/transitions/mixsettings.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 

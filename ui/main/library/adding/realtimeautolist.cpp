@@ -5,7 +5,7 @@
 #include "base/globals/globalsettings.h"
 #include "model/lists/plit.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <algorithm>
 #include <numeric>

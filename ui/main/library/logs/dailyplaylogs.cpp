@@ -17,7 +17,7 @@
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/library/logs/oneline.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QHash>
 #include <QSet>

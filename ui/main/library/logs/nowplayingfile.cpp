@@ -14,7 +14,7 @@
 #include "platform/text.h"
 #include "platform/textstream.h"
 #include "ui/main/library/logs/oneline.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::FolderItem;
 using platform::Ref;

@@ -21,7 +21,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/views/specialplaylists.h"
 #include "ui/main/library/prelisten/prelistenrefusals.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 
 #include "model/decks/ppla.h"
 #include "platform/checked.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 #include <cstdint>
 

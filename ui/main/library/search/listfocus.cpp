@@ -5,7 +5,7 @@
 #include "platform/exceptions.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::need;
 using platform::Ref;

@@ -15,7 +15,8 @@
 #include "model/library/tabmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
+#include "ui/main/registry/mawramain.h"
 
 using platform::need;
 using platform::Ref;

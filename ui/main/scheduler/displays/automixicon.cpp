@@ -7,7 +7,7 @@
 
 #include "model/transitions/mixsettings.h"
 #include "ui/kit/skinmanager/skinlookup.h"
-#include "ui/main/controls/genbutra.h"
+#include "ui/controls/genbutra.h"
 
 using platform::Ref;
 

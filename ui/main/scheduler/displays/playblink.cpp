@@ -13,7 +13,7 @@
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/library/playlistcontainer.h"
-#include "ui/main/controls/advancedbuttonra.h"
+#include "ui/controls/advancedbuttonra.h"
 
 using platform::Ref;
 using slowpass::present;

@@ -10,7 +10,7 @@
 #include "platform/clock.h"
 #include "platform/exceptions.h"
 #include "platform/thread.h"
-#include "ui/main/controls/genbutra.h"
+#include "ui/controls/genbutra.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplereditorsc.h"
 

@@ -12,7 +12,7 @@
 #include "platform/thread.h"
 #include "platform/timer.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/sampler/samplereditorsc.h"
 #include "ui/sampler/samplersourceview.h"
 

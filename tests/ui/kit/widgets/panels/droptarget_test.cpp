@@ -19,7 +19,7 @@
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"
 
 using namespace panelstest;

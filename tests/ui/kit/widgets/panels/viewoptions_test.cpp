@@ -15,7 +15,7 @@
 #include "ui/kit/widgets/panels/pplaconts.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using namespace panelstest;
 using platform::New;

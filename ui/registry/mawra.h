@@ -10,9 +10,10 @@
 // B, for life); a slot is an on-screen deck (0 left, 1 right). Which player
 // a slot shows changes at run time; TrueIndex and TrueIndexBack convert.
 //
-// Operations: construction, players and accessors (registry/mawraregistry.cpp),
-// deck addressing, headphones and the selected deck
-// (registry/mawraaddressing.cpp).
+// Operations: construction (declared in ui/main/registry/mawramain.h),
+// players and accessors (ui/main/registry/mawraregistry.cpp), deck
+// addressing, headphones and the selected deck
+// (ui/main/registry/mawraaddressing.cpp).
 #pragma once
 
 #include "model/decks/ppla.h"
@@ -231,8 +232,6 @@ inline platform::Ref<plistertsyd> playlistmenucview;
 // searched (0 when no search is pending). The slow pass runs the search once
 // more than 20 ticks have passed.
 inline std::int64_t SearchTicks = 0;
-// The slow pass's part of the search (library/mawsourcespanel.cpp).
-void SearchWhenDue();
 
 // ---- The column browsers -----------------------------------------------------
 // The library panel's three column browsers, in creation order: the main
@@ -265,18 +264,5 @@ inline std::int64_t browserdragindex = -1;
 // marks an absent row. Filled by the layout pass.
 inline std::array<std::array<std::int64_t, 4>, 4> BrowserDragValue{
     {{-1, 0, 0, 0}, {-1, 0, 0, 0}, {-1, 0, 0, 0}, {-1, 0, 0, 0}}};
-
-// Creates the panel singletons in their fixed order; the three containers
-// publish their inner lists while it runs. Called once by the main window's
-// construction, before pla_create.
-void construct();
-// Creates the two main deck players pla(0) and pla(1) with index 0 and 1.
-void pla_create();
-// Registers the composition editors' panels with the main window's canvas:
-// nine devices for each of the three editors (view, effects panel and its
-// information strip, deck view and its two strips, loop panel, multiband
-// panel, tempo-modifier panel), then the transition effects panel's
-// information strip: 28 in all. A missing device raises.
-void devices_addtomaw();
 
 } // namespace mawra

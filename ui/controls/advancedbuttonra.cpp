@@ -1,4 +1,4 @@
-#include "ui/main/controls/advancedbuttonra.h"
+#include "ui/controls/advancedbuttonra.h"
 
 #include "platform/variant.h"
 #include "ui/kit/skinmanager/skinchange.h"

@@ -1,4 +1,4 @@
-#include "ui/main/controls/mainadjusteditswitch.h"
+#include "ui/mixer/mainadjusteditswitch.h"
 
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefmo.h"
@@ -10,8 +10,8 @@
 #include "ui/kit/skin/fills.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/maw.h"
 #include "ui/mixer/mainadjust.h"
+#include "ui/registry/panelhost.h"
 
 using platform::Ref;
 using platform::Trunc;
@@ -87,7 +87,7 @@ bool mainadjusteditswitch::MouseDown(std::int64_t, std::int64_t y, bool)
     if (y < StateTop) {
         TabClass& tab = *Globals::ctab;
         tab.mainadjust_editindex = tab.mainadjust_editindex >= 1 ? 0 : tab.mainadjust_editindex + 1;
-        maw::UpdUI(false, 0, 0);
+        panelhost::Host().UpdUI(false, 0, 0);
     } else {
         mainadjust& panel = *mainadjustp.Get();
         panel.Onoff_set(isOn(mainadjustp.Get()) ? 0 : 1);

@@ -1,4 +1,4 @@
-#include "ui/main/controls/repeaticonsc.h"
+#include "ui/decks/panel/repeaticonsc.h"
 
 #include "base/globals/globalobjects.h"
 #include "model/decks/ppla.h"

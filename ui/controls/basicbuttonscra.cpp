@@ -1,4 +1,4 @@
-#include "ui/main/controls/basicbuttonscra.h"
+#include "ui/controls/basicbuttonscra.h"
 
 #include "base/globals/globalobjects.h"
 #include "platform/numbers.h"

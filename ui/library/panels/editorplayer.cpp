@@ -2,7 +2,7 @@
 // cue buttons follow the player, cue mode follows the current tab, and play
 // is refused where it would be heard on the only output while a main deck
 // plays.
-#include "ui/main/editorplayerclass.h"
+#include "ui/library/panels/editorplayerclass.h"
 
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
@@ -11,9 +11,9 @@
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/playlistcontainer.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/controls/advancedbuttonra.h"
-#include "ui/main/maw.h"
-#include "ui/main/mawra.h"
+#include "ui/controls/advancedbuttonra.h"
+#include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 namespace {
 
@@ -43,13 +43,13 @@ void editorplayerclass::Event_Uncued() { panel().editorcuebutton->Value(false); 
 
 std::int64_t editorplayerclass::Event_cueModeEvent() { return tabShowsCueMode() ? 1 : 0; }
 
-bool editorplayerclass::Event_DoNotAllowPlayback() { return maw::PrelistenPlaybackRefused(); }
+bool editorplayerclass::Event_DoNotAllowPlayback() { return panelhost::Host().PrelistenPlaybackRefused(); }
 
 // The main window's playlist prelisten takes the request over: it may load
 // the selected entry first, then plays or stops.
 bool editorplayerclass::Event_overridePlay()
 {
-    maw::PlaySubPreview();
+    panelhost::Host().PlaySubPreview();
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "ui/main/controls/genbutra.h"
+#include "ui/controls/genbutra.h"
 
 #include "platform/variant.h"
 #include "ui/kit/menus/dmenu.h"

@@ -15,7 +15,7 @@ public:
     // Connects the deck's events to the handlers below.
     editorplayerclass();
 
-    // ---- Event handlers (ui/main/registry/editorplayer.cpp) ----------------
+    // ---- Event handlers (ui/library/panels/editorplayer.cpp) -------
     // The editor cue button on.
     void Event_Cued();
     // 1 (cue mode) when the current tab shows element 5 of its playlist

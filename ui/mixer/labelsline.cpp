@@ -1,4 +1,4 @@
-#include "ui/main/controls/labelsline.h"
+#include "ui/mixer/labelsline.h"
 
 #include "base/globals/skincolors.h"
 #include "base/settings/prefmo.h"

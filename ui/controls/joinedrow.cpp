@@ -1,7 +1,7 @@
-#include "ui/main/controls/joinedrow.h"
+#include "ui/controls/joinedrow.h"
 
 #include "ui/kit/gfx/zoomrecords.h"
-#include "ui/main/controls/genbutra.h"
+#include "ui/controls/genbutra.h"
 
 using platform::New;
 using platform::Ref;
