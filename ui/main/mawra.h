@@ -21,6 +21,7 @@
 #include "platform/date.h"
 #include "platform/ref.h"
 #include "ui/kit/controls/sc.h"
+#include "ui/kit/textfields/searchticks.h"
 
 #include <QList>
 #include <QString>
@@ -230,7 +231,7 @@ inline platform::Ref<plistertsyd> playlistmenucview;
 // The ticks of the last change of the library search field's text not yet
 // searched (0 when no search is pending). The slow pass runs the search once
 // more than 20 ticks have passed.
-inline std::int64_t SearchTicks = 0;
+inline std::int64_t& SearchTicks = searchfield::SearchTicks;
 // The slow pass's part of the search (library/mawsourcespanel.cpp).
 void SearchWhenDue();
 
