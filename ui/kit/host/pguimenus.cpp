@@ -177,7 +177,7 @@ void pgui::CallMainMenuSelection(const Ref<DMenu>& menu) { MainMenuSelection(men
 
 void pgui::CallShortcutMainMenuSelection(const QString& shortcut)
 {
-    windowm* const mainWindow = Globals::mainView().window();
+    ::windowm* const mainWindow = Globals::mainView().window();
     platform::Window* front = Globals::fwindow(1);
     const bool mainInFront = mainWindow && front == mainWindow;
     if (!mainInFront) {

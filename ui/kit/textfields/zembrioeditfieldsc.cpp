@@ -5,6 +5,7 @@
 #include "base/settings/prefs.h"
 #include "base/system/keyboardstate.h"
 #include "input/keytests.h"
+#include "input/zembriokeycodeclass.h"
 #include "platform/clock.h"
 #include "platform/gui/clipboard.h"
 #include "platform/text.h"

@@ -49,8 +49,8 @@ bool pplaconts::mouseDown(std::int64_t, std::int64_t)
             menu->LastChecked(tab->boolv[option.entry] != option.inverted);
     }
     menu->returnto(platform::Self(this));
-    if (Globals::mainWindow && Globals::mainWindow->interf)
-        Globals::mainWindow->interf->ShowMenu(menu, platform::Self<sc>(this));
+    if (const Ref<pgui> canvas = Globals::mainView().canvas())
+        canvas->ShowMenu(menu, platform::Self<sc>(this));
     return false;
 }
 
