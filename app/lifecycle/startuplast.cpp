@@ -27,7 +27,7 @@
 #include "ui/dialogs/audiosetupwin.h"
 #include "ui/dialogs/edittextwin.h"
 #include "ui/kit/dialogs/launchbk.h"
-#include "ui/kit/skinmanager/mainreskin.h"
+#include "ui/main/window/mainreskin.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/uiclasses.h"

@@ -28,7 +28,7 @@
 #include "platform/softlib.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "model/effects/effparamdefine.h"
 #include "ui/kit/platform/threadsuiclass.h"
 #include "ui/kit/platform/timedhooks.h"

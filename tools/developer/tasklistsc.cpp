@@ -3,7 +3,7 @@
 
 #include "base/dialogs/messageboxes.h"
 #include "tools/developer/ver75add.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
 
 #include <algorithm>

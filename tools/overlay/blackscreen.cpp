@@ -7,7 +7,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/main/maw.h"
+#include "ui/kit/windows/mainwindowview.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -64,10 +64,10 @@ void blackScreen::init()
 {
     const windowmod::Screen screen = windowmod::CurrentScreen();
     setGeometry(screen.left, screen.top, screen.width, screen.height);
-    const platform::Ref<maw> main = Globals::mainWindow;
-    if (main && main->window && main->interf) {
-        QWidget* window = main->window.get();
-        QWidget* interf = main->interf->canvas();
+    QWidget* const window = Globals::mainView().window();
+    const platform::Ref<pgui> mainCanvas = Globals::mainView().canvas();
+    if (window && mainCanvas) {
+        QWidget* interf = mainCanvas->canvas();
         const QPoint within = interf->mapTo(window, QPoint(0, 0));
         // The sums as they stand: the black window's own place is not taken off.
         bg->canvas()->setGeometry(window->geometry().x() + within.x(), window->geometry().y() + within.y(),

@@ -17,7 +17,8 @@
 #include "ui/kit/skin/fills.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/windows/fwindow.h"
-#include "ui/main/maw.h"
+#include "ui/kit/windows/mainwindowview.h"
+#include "ui/kit/windows/windowm.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -31,7 +32,7 @@ using platform::Ref;
 
 namespace {
 
-QWidget* mainWindow() { return Globals::mainWindow ? Globals::mainWindow->window.get() : nullptr; }
+QWidget* mainWindow() { return Globals::mainView().window(); }
 
 // A window's content frame on the screen.
 QRect frameOf(const QWidget* window) { return window->geometry(); }
@@ -204,8 +205,8 @@ bool overlaywin::Event_mousewheel(std::int64_t x, std::int64_t y, std::int64_t h
 
 bool overlaywin::Event_keyDown(const QString& key)
 {
-    if (Globals::mainWindow && Globals::mainWindow->interf)
-        Globals::mainWindow->interf->Write(0, 0, 0, false, false, 0, true, key, 0, nullptr, 0);
+    if (const Ref<pgui> canvas = Globals::mainView().canvas())
+        canvas->Write(0, 0, 0, false, false, 0, true, key, 0, nullptr, 0);
     return false;
 }
 
@@ -214,7 +215,7 @@ namespace {
 // The page takes drops only while it is the main window's.
 bool mainPage(const Ref<pgui>& page)
 {
-    return page && Globals::mainWindow && page.get() == Globals::mainWindow->interf.get();
+    return page && page == Globals::mainView().canvas();
 }
 
 } // namespace

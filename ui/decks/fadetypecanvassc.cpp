@@ -12,7 +12,7 @@
 #include "model/transitions/playbackoptions.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/fadeicon.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"

@@ -11,7 +11,7 @@
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/mainadjustmodule.h"
 #include "ui/decks/tempomodifiersc.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"

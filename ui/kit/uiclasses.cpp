@@ -2,13 +2,13 @@
 
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/main/maw.h"
+#include "ui/kit/windows/mainwindowview.h"
 
 void UIclasses::update_maw()
 {
     if (addtoPgui.empty())
         return;
-    const platform::Ref<pgui> canvas = Globals::mainWindow ? Globals::mainWindow->interf : nullptr;
+    const platform::Ref<pgui> canvas = Globals::mainView().canvas();
     // Without the canvas the controls wait for the next call.
     if (!canvas)
         return;

@@ -10,7 +10,7 @@
 
 #include "platform/ref.h"
 #include "ui/library/libtabs.h"
-#include "ui/library/sccontainerinvisible.h"
+#include "ui/kit/widgets/panels/sccontainerinvisible.h"
 
 #include <array>
 #include <cstdint>

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "platform/ref.h"
-#include "ui/library/sccontainerinvisible.h"
+#include "ui/kit/widgets/panels/sccontainerinvisible.h"
 
 #include <array>
 #include <cstdint>

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "platform/ref.h"
-#include "ui/library/sccontainerinvisible.h"
+#include "ui/kit/widgets/panels/sccontainerinvisible.h"
 #include "ui/registry/mawra.h"
 
 #include <cstdint>

@@ -94,6 +94,10 @@ extern bool IsRecording;
 
 class maw : public platform::Object {
 public:
+    // Installs the main window's answer to what the kit asks of it
+    // (InstallMainView, ui/main/window/mawmainview.cpp).
+    maw();
+    static void InstallMainView();
     // Member `index` (0 to 2) of the control set "effChainp"; nothing for
     // another index and until the window makes its controls.
     platform::Ref<effChainpDisplayClass> effChainp(std::int64_t index) const { return effChainpSet(index); }

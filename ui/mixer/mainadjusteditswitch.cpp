@@ -4,7 +4,7 @@
 #include "base/settings/prefmo.h"
 #include "platform/gui/colorhsv.h"
 #include "platform/numbers.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/fills.h"

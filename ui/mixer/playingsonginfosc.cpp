@@ -4,7 +4,7 @@
 #include "model/transitions/mixsettings.h"
 #include "platform/exceptions.h"
 #include "ui/decks/readouts/timedisplayra.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/widgets/displays/timedisplaysc.h"

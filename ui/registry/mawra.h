@@ -22,6 +22,7 @@
 #include "platform/date.h"
 #include "platform/ref.h"
 #include "ui/kit/controls/sc.h"
+#include "ui/kit/textfields/searchticks.h"
 
 #include <QList>
 #include <QString>
@@ -231,7 +232,7 @@ inline platform::Ref<plistertsyd> playlistmenucview;
 // The ticks of the last change of the library search field's text not yet
 // searched (0 when no search is pending). The slow pass runs the search once
 // more than 20 ticks have passed.
-inline std::int64_t SearchTicks = 0;
+inline std::int64_t& SearchTicks = searchfield::SearchTicks;
 
 // ---- The column browsers -----------------------------------------------------
 // The library panel's three column browsers, in creation order: the main

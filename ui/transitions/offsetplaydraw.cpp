@@ -9,7 +9,7 @@
 #include "base/globals/skincolors.h"
 #include "model/bridge/pconv.h"
 #include "ui/decks/wavecpic.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"

@@ -1,6 +1,6 @@
 #include "ui/transitions/transitionrotationparts.h"
 
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/lists/rowbackground.h"

@@ -22,7 +22,7 @@
 #include "ui/kit/lists/plainlistsc.h"
 #include "ui/kit/menus/dmenubar.h"
 #include "ui/kit/menus/popupsc.h"
-#include "ui/kit/skinmanager/mainreskin.h"
+#include "ui/main/window/mainreskin.h"
 #include "ui/kit/widgets/checks/checkboxsc.h"
 #include "ui/kit/widgets/sliders/slidersc.h"
 #include "ui/kit/windowmod.h"

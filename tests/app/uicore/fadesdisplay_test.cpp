@@ -13,7 +13,7 @@
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/fadeicon.h"
 #include "ui/decks/fadetypecanvassc.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/picturesets.h"
 #include "model/transitions/fadtemlist.h"

@@ -19,7 +19,7 @@
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "ui/decks/wavecpic.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/transitions/offsetplaysc.h"
 
 #include <optional>

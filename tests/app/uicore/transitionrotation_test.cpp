@@ -11,7 +11,7 @@
 #include "ui/main/maw.h"
 #include "model/transitions/fadtemlist.h"
 #include "model/transitions/transitionrotation.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/transitions/transitionrotationparts.h"
 #include "ui/transitions/transitionrotationwin.h"

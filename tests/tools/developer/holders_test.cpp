@@ -5,7 +5,7 @@
 #include "base/settings/uimouse.h"
 #include "platform/exceptions.h"
 #include "tools/developer/fastext.h"
-#include "tools/developer/uimousealt.h"
+#include "ui/kit/host/uimousealt.h"
 #include "ui/kit/host/pgui.h"
 
 #include <QLocale>

@@ -10,7 +10,7 @@
 #include "platform/folderitem.h"
 #include "tools/developer/tasklistsc.h"
 #include "tools/developer/ver75add.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 

@@ -9,7 +9,7 @@
 #include "app/library/export/exportmodule.h"
 #include "model/lists/plitli.h"
 #include "tests/support/guiapp.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/lists/plisterscrollbars.h"

@@ -18,7 +18,7 @@
 #include "pictures/artworkbrowserdev.h"
 #include "pictures/artworkmodule.h"
 #include "platform/gui/keystate.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/scrollbars/zembrioscrollbarsc.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/windowmod.h"

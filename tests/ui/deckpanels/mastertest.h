@@ -17,7 +17,7 @@
 #include "tests/support/guiapp.h"
 #include "ui/decks/mainadjustmodule.h"
 #include "ui/kit/skin/picturesets.h"
-#include "ui/kit/skinmanager/mainreskin.h"
+#include "ui/main/window/mainreskin.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/maw.h"

@@ -11,7 +11,7 @@
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/decks/deckviews.h"
 #include "ui/decks/prelisten/ppreviewviewmp.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skin/progrophics.h"
 #include "platform/gui/picture.h"

@@ -13,7 +13,7 @@
 #include "tests/ui/kit/gfxtest.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/decks/prelisten/ppreviewview.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skin/progrophics.h"

@@ -15,7 +15,7 @@
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/decks/display/wavedecknwtclasssc.h"
 #include "ui/decks/display/wavedeckdisplaysc.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"

@@ -7,7 +7,7 @@
 #include "composition/complayer.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/tempomodifiersc.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
 
 using platform::New;

@@ -10,7 +10,7 @@
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/values/sliders/horizontalsliderra.h"

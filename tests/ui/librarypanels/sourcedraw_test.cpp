@@ -9,7 +9,7 @@
 #include "platform/gui/colorhsv.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 
 namespace {
 

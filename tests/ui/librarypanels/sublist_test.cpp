@@ -6,7 +6,7 @@
 
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/registry/mawra.h"
 
 #include <gtest/gtest.h>

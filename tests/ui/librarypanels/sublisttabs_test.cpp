@@ -6,7 +6,7 @@
 #include "ui/library/sourcesext.h"
 #include "ui/registry/mawra.h"
 
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/library/playlistcontainer.h"
 #include "ui/lists/songlist/sublisttabbuttons.h"
 #include "ui/main/maw.h"

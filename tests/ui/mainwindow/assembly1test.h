@@ -33,7 +33,7 @@
 #include "ui/effects/mbandlim.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skinmanager/skinchange.h"
-#include "ui/kit/widgets/panels/droptargsc.h"
+#include "ui/main/controls/droptargsc.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/wave/wavec.h"

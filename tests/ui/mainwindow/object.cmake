@@ -4,5 +4,5 @@
 # lock until the window shows its graphics. Grabs to
 # build/screens/ui-main-window/.
 zembrio_add_test(ui_mainwindow_object_tests LABELS ui ui-main-window
-  SOURCES mawcontrols_test.cpp mawevents_test.cpp mawlife_test.cpp
+  SOURCES mawcontrols_test.cpp mawevents_test.cpp mawlife_test.cpp mainview_test.cpp
   LIBS gui_test_main zapp)

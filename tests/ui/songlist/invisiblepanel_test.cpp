@@ -7,7 +7,7 @@
 
 #include "tests/support/guiapp.h"
 #include "ui/kit/widgets/panels/sccontainerinvisibleg.h"
-#include "ui/library/sccontainerinvisible.h"
+#include "ui/kit/widgets/panels/sccontainerinvisible.h"
 #include "ui/library/tabs/tabclass.h"
 
 using platform::New;

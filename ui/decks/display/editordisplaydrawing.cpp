@@ -1,6 +1,6 @@
 #include "ui/decks/display/editordisplayclasssc.h"
 
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/skin/picturesets.h"
 #include "ui/kit/skinmanager/timedigits.h"

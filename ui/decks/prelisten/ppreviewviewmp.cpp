@@ -5,7 +5,7 @@
 #include "base/globals/skincolors.h"
 #include "platform/numbers.h"
 #include "ui/decks/deckviews.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
 
 #include <algorithm>

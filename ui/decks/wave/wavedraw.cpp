@@ -15,7 +15,7 @@
 #include "model/songs/song.h"
 #include "recording/recdonemarker.h"
 #include "ui/decks/wavecpic.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/skin/picturecreation.h"

@@ -9,7 +9,7 @@
 #include "model/decks/pplastate.h"
 #include "platform/doevents.h"
 #include "platform/gui/keystate.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/decks/wave/wavecmultiple.h"
 #include "ui/decks/wavecpic.h"

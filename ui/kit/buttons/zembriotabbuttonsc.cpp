@@ -1,6 +1,6 @@
 #include "ui/kit/buttons/zembriotabbuttonsc.h"
 
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
 
 bool ZembrioTabButtonsc::MouseDown(std::int64_t x, std::int64_t y, bool)

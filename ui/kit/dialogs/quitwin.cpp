@@ -14,7 +14,7 @@
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/dwindowbar.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/main/maw.h"
+#include "ui/kit/windows/mainwindowview.h"
 
 #include <QWidget>
 
@@ -84,9 +84,9 @@ void QuitWin::Construct()
 
     // The main window's skin background; a display background while there is
     // no main window.
-    const Ref<maw> main = Globals::mainWindow;
-    if (main && main->interf && main->interf->bd)
-        Main->bd = main->interf->bd;
+    const Ref<pgui> mainCanvas = Globals::mainView().canvas();
+    if (mainCanvas && mainCanvas->bd)
+        Main->bd = mainCanvas->bd;
     else
         Main->bd = ProGrophics::CreateDisplayBackground(Width(), Height(), true);
     Main->Construct();

@@ -9,7 +9,7 @@
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/fwindow.h"
-#include "ui/main/maw.h"
+#include "ui/kit/windows/mainwindowview.h"
 
 #include <QFont>
 #include <QLabel>
@@ -102,14 +102,15 @@ void repwin::Construct(const QString& text, std::int64_t newMode)
 
     int left = 0;
     int top = topGap;
-    const platform::Ref<maw> main = Globals::mainWindow;
-    if (prefmo::setpguiPosIs(0) == 1 && main && main->window && main->interf) {
+    windowm* const mainWindow = Globals::mainView().window();
+    const platform::Ref<pgui> mainCanvas = Globals::mainView().canvas();
+    if (prefmo::setpguiPosIs(0) == 1 && mainWindow && mainCanvas) {
         // Under the top right corner of the main window's canvas, where the
         // canvas is now.
-        QWidget* canvas = main->interf->canvas();
-        const QPoint at = canvas->mapTo(main->window.get(), QPoint(0, 0));
-        left = main->window->x() + at.x() + canvas->width() - width() - rightGap;
-        top = main->window->y() + at.y() + topGap;
+        QWidget* canvas = mainCanvas->canvas();
+        const QPoint at = canvas->mapTo(mainWindow, QPoint(0, 0));
+        left = mainWindow->x() + at.x() + canvas->width() - width() - rightGap;
+        top = mainWindow->y() + at.y() + topGap;
     } else {
         left = windowmod::CurrentScreen().availableWidth - width() - rightGap;
     }

@@ -3,7 +3,7 @@
 #include "ui/kit/dialogs/repwin.h"
 #include "ui/kit/keybmod.h"
 #include "ui/kit/windows/fwindow.h"
-#include "ui/main/maw.h"
+#include "ui/kit/windows/mainwindowview.h"
 
 namespace prefmo {
 
@@ -23,8 +23,7 @@ void showNote(const QString& text, std::int64_t mode)
 void setupfloatingwindtimer()
 {
     platform::Window* front = Globals::fwindow(0);
-    const platform::Ref<maw> main = Globals::mainWindow;
-    windowm* mainWindow = main ? main->window.get() : nullptr;
+    windowm* mainWindow = Globals::mainView().window();
     if (front && front->isVisible() && front == mainWindow) {
         if (keybmod::shortwinopen)
             showNote(QStringLiteral("Keyb Edit"), 0);

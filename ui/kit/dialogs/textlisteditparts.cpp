@@ -1,6 +1,6 @@
 #include "ui/kit/dialogs/textlisteditparts.h"
 
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/dialogs/textlistedit.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/skin/bevelfill.h"

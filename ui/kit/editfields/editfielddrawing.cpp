@@ -10,7 +10,7 @@
 #include "base/globals/skincolors.h"
 #include "platform/clock.h"
 #include "platform/gui/colorhsv.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/editfields/editfieldramps.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"

@@ -10,7 +10,7 @@
 #include "ui/kit/editfields/editfieldselection.h"
 #include "ui/kit/keybmod.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/main/maw.h"
+#include "ui/kit/windows/mainwindowview.h"
 
 bool editfieldsc::KeyDown(const QString& key)
 {
@@ -21,8 +21,8 @@ bool editfieldsc::KeyDown(const QString& key)
         return true;
     // Under Caps Lock a key that is a shortcut with the modifiers held now
     // is left to the shortcuts.
-    if (FileBrowserModule::capskeyand() && keybmod::notcommonmodkey(key) && Globals::mainWindow) {
-        const platform::Ref<ZembrioKeyCodeClass>& poller = Globals::mainWindow->KeyInput;
+    if (FileBrowserModule::capskeyand() && keybmod::notcommonmodkey(key) && Globals::mainView().present()) {
+        const platform::Ref<ZembrioKeyCodeClass> poller = Globals::mainView().keyInput();
         poller->testkeycode = MoreGlobals::CharToKeyCode(key);
         if (poller->Update(1) == 1)
             return true;

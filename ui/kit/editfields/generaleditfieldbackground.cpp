@@ -6,7 +6,7 @@
 #include "ui/kit/editfields/editfieldramps.h"
 
 #include "platform/gui/colorhsv.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/plaincolours.h"
 #include "ui/kit/gfx/pocture.h"

@@ -6,7 +6,7 @@
 #include "base/globals/globalsettings.h"
 #include "base/globals/skincolors.h"
 #include "platform/gui/colorhsv.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skinmanager/skincolours.h"

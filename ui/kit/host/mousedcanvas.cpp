@@ -9,7 +9,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windows/fwindow.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/main/maw.h"
+#include "ui/kit/windows/mainwindowview.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -102,7 +102,7 @@ bool MousedCanvas::mmousedown(std::int64_t x, std::int64_t y)
     wisdown = true;
     if (!Globals::mainWindowInFront())
         return false;
-    Globals::mainWindow->HandleWinMouse(x, y, 1, isContextualClick(), clickModifiers());
+    Globals::mainView().HandleWinMouse(x, y, 1, isContextualClick(), clickModifiers());
     return true;
 }
 
@@ -112,8 +112,8 @@ void MousedCanvas::mmousedrag(std::int64_t x, std::int64_t y)
         Event_DMouseDrag(lefSI(x), TopSI(y), false);
         return;
     }
-    if (Globals::mainWindow)
-        Globals::mainWindow->HandleWinMouse(x, y, 3, false);
+    if (Globals::mainView().present())
+        Globals::mainView().HandleWinMouse(x, y, 3, false, 0);
 }
 
 void MousedCanvas::mmousemove(std::int64_t x, std::int64_t y)
@@ -125,7 +125,7 @@ void MousedCanvas::mmousemove(std::int64_t x, std::int64_t y)
     if (wisdown)
         return;
     if (Globals::mainWindowInFront() && !app().AppLostFocus)
-        Globals::mainWindow->HandleWinMouse(x, y, 0, false);
+        Globals::mainView().HandleWinMouse(x, y, 0, false, 0);
 }
 
 void MousedCanvas::mmouseup(std::int64_t x, std::int64_t y)
@@ -135,8 +135,8 @@ void MousedCanvas::mmouseup(std::int64_t x, std::int64_t y)
         return;
     }
     wisdown = false;
-    if (Globals::mainWindow)
-        Globals::mainWindow->HandleWinMouse(x, y, 2, false);
+    if (Globals::mainView().present())
+        Globals::mainView().HandleWinMouse(x, y, 2, false, 0);
 }
 
 void MousedCanvas::Write(std::int64_t kind, std::int64_t x, std::int64_t y, bool right, bool wheel,

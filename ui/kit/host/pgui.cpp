@@ -4,7 +4,7 @@
 
 #include "platform/gui/window.h"
 #include "ui/kit/controls/sccontainer.h"
-#include "tools/developer/uimousealt.h"
+#include "ui/kit/host/uimousealt.h"
 #include "ui/kit/platform/pguitimer.h"
 #include "ui/kit/windows/windowm.h"
 

@@ -2,7 +2,7 @@
 // host's holder, which recomputes the position and redraws the pointer.
 #include "ui/kit/host/pgui.h"
 
-#include "tools/developer/uimousealt.h"
+#include "ui/kit/host/uimousealt.h"
 
 void pgui::uimousealtaccess(std::int64_t index, std::int64_t value)
 {

@@ -14,7 +14,7 @@
 #include "ui/lists/plistertsyd.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/maw.h"
+#include "ui/kit/windows/mainwindowview.h"
 
 #include <QWidget>
 
@@ -96,7 +96,7 @@ void pgui::DmouseUpReturn()
     if (refreshUIOnMouseUp > 0) {
         const bool first = refreshUIOnMouseUp == 1;
         refreshUIOnMouseUp = 0;
-        maw::UpdUI(first, 0, 0);
+        Globals::mainView().UpdUI(first);
     }
 }
 

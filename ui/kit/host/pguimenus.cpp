@@ -13,7 +13,7 @@
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/kit/windows/fwindow.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/main/maw.h"
+#include "ui/kit/windows/mainwindowview.h"
 
 #include <cstdlib>
 
@@ -177,9 +177,9 @@ void pgui::CallMainMenuSelection(const Ref<DMenu>& menu) { MainMenuSelection(men
 
 void pgui::CallShortcutMainMenuSelection(const QString& shortcut)
 {
-    const Ref<maw> main = Globals::mainWindow;
+    ::windowm* const mainWindow = Globals::mainView().window();
     platform::Window* front = Globals::fwindow(1);
-    const bool mainInFront = main && main->window && front == main->window.get();
+    const bool mainInFront = mainWindow && front == mainWindow;
     if (!mainInFront) {
         if (::windowm* window = Globals::fwindowm(1)) {
             window->editselectall();

@@ -11,7 +11,7 @@
 #include "platform/numbers.h"
 #include "ui/kit/host/pguiposition.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/main/maw.h"
+#include "ui/kit/windows/mainwindowview.h"
 
 #include <QWidget>
 
@@ -43,10 +43,11 @@ void pgui::Smsc_initgen()
     const std::int64_t w = std::min(width(), storedOr(stored[2], width()));
     const std::int64_t h = std::min(height(), storedOr(stored[3], height()));
     view->resize(int(w), int(h));
-    const Ref<maw> main = Globals::mainWindow;
-    if (app().LaunchFinished && main && main->window && main->interf && main->interf->canvasIfMade()) {
-        QWidget* mainCanvas = main->interf->canvasIfMade();
-        window->move(main->window->x() + mainCanvas->x(), main->window->y() + mainCanvas->y());
+    ::windowm* const mainWindow = Globals::mainView().window();
+    const Ref<pgui> mainHost = Globals::mainView().canvas();
+    if (app().LaunchFinished && mainWindow && mainHost && mainHost->canvasIfMade()) {
+        QWidget* mainCanvas = mainHost->canvasIfMade();
+        window->move(mainWindow->x() + mainCanvas->x(), mainWindow->y() + mainCanvas->y());
     } else {
         window->move(int(stored[0]), int(stored[1]));
     }

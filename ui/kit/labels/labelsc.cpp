@@ -3,7 +3,7 @@
 #include "base/globals/skincolors.h"
 #include "base/settings/prefmo.h"
 #include "platform/numbers.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/gfx/grophics.h"

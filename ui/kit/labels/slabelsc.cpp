@@ -1,7 +1,7 @@
 #include "ui/kit/labels/slabelsc.h"
 
 #include "base/globals/skincolors.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"

@@ -11,7 +11,7 @@
 #include "platform/checked.h"
 #include "platform/folderitem.h"
 #include "platform/numbers.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/ownsize.h"

@@ -3,7 +3,7 @@
 #include "platform/checked.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/ownsize.h"

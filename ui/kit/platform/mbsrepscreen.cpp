@@ -2,15 +2,16 @@
 #include "ui/kit/platform/mbsrep.h"
 
 #include "ui/kit/windows/windowm.h"
-#include "ui/main/maw.h"
+#include "ui/kit/windows/mainwindowview.h"
 
 namespace mbsrep {
 
 void SetSystemUIModeMBSv(std::int64_t mode, std::int64_t option)
 {
-    if (!Globals::mainWindow || !Globals::mainWindow->window)
+    windowm* const main = Globals::mainView().window();
+    if (!main)
         return;
-    windowm& window = *Globals::mainWindow->window;
+    windowm& window = *main;
     window.uimode = {mode, option};
     if (mode == 0 && option == 0) {
         window.SetResizable(true);

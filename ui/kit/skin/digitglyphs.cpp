@@ -3,7 +3,7 @@
 #include "ui/kit/skin/picturesets.h"
 
 #include "base/globals/skincolors.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grapfuncs.h"
 #include "ui/kit/gfx/grophics.h"

@@ -2,7 +2,7 @@
 
 #include "base/globals/skincolors.h"
 #include "ui/dialogs/colorcodemodule.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"

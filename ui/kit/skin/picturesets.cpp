@@ -2,7 +2,7 @@
 
 #include "base/globals/skincolors.h"
 #include "platform/gui/colorhsv.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grapfuncs.h"
 #include "ui/kit/gfx/pocture.h"

@@ -3,7 +3,7 @@
 #include "base/globals/globalobjects.h"
 #include "base/globals/skincolors.h"
 #include "platform/gui/colorhsv.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/plaincolours.h"

@@ -4,7 +4,7 @@
 #include "base/settings/prefs.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/skin/picturesets.h"

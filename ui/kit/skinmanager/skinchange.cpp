@@ -3,7 +3,7 @@
 #include "base/dialogs/messageboxes.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/skin/sharedpictures.h"
 #include "ui/kit/skinmanager/skincolours.h"

@@ -5,7 +5,7 @@
 #include "platform/gui/colorhsv.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "base/records/textinputstreamfo.h"
 #include "ui/kit/skinmanager/skinsources.h"
 

@@ -8,7 +8,7 @@
 #include "base/globals/globalsettings.h"
 #include "base/globals/skincolors.h"
 #include "platform/numbers.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/ownsize.h"

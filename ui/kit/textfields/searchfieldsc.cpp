@@ -1,20 +1,20 @@
 #include "ui/kit/textfields/searchfieldsc.h"
 
 #include "platform/clock.h"
-#include "ui/main/maw.h"
-#include "ui/registry/mawra.h"
+#include "ui/kit/textfields/searchticks.h"
+#include "ui/kit/windows/mainwindowview.h"
 
 bool searchfieldsc::KeyDownev(const QString& key)
 {
     // Only Return searches at once; the keypad's Enter (code 3) does not.
-    if (!key.isEmpty() && key.at(0).unicode() == 13 && Globals::mainWindow)
-        Globals::mainWindow->SearchMethod(QString(), 0);
+    if (!key.isEmpty() && key.at(0).unicode() == 13 && Globals::mainView().present())
+        Globals::mainView().SearchNow();
     return false;
 }
 
 void searchfieldsc::TextChanged()
 {
-    if (Globals::mainWindow && Globals::mainWindow->DontDoSearch)
+    if (Globals::mainView().searchHeld())
         return;
-    mawra::SearchTicks = platform::Ticks();
+    searchfield::SearchTicks = platform::Ticks();
 }

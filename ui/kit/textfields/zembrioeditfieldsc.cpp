@@ -5,6 +5,7 @@
 #include "base/settings/prefs.h"
 #include "base/system/keyboardstate.h"
 #include "input/keytests.h"
+#include "input/zembriokeycodeclass.h"
 #include "platform/clock.h"
 #include "platform/gui/clipboard.h"
 #include "platform/text.h"
@@ -13,7 +14,7 @@
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/main/maw.h"
+#include "ui/kit/windows/mainwindowview.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -342,8 +343,8 @@ bool ZembrioEditfieldsc::KeyDown(const QString& key)
         removeFocus();
         return false;
     }
-    if (FileBrowserModule::capskeyand() && keybmod::notcommonmodkey(key) && Globals::mainWindow) {
-        const platform::Ref<ZembrioKeyCodeClass>& poller = Globals::mainWindow->KeyInput;
+    if (FileBrowserModule::capskeyand() && keybmod::notcommonmodkey(key) && Globals::mainView().present()) {
+        const platform::Ref<ZembrioKeyCodeClass> poller = Globals::mainView().keyInput();
         poller->testkeycode = MoreGlobals::CharToKeyCode(key);
         if (poller->Update(1) == 1)
             return true;

@@ -11,7 +11,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
-#include "ui/main/maw.h"
+#include "ui/kit/windows/mainwindowview.h"
 
 #include <array>
 #include <utility>
@@ -68,8 +68,8 @@ void bpmdisplaysc::showMenu()
     for (const Ratio& ratio : ratios)
         menu->AddItem(QString::fromLatin1(ratio.text), QString());
     menu->returnto(platform::Self<sc>(this));
-    if (Globals::mainWindow && Globals::mainWindow->interf)
-        Globals::mainWindow->interf->ShowMenu(menu, platform::Self<sc>(this));
+    if (const platform::Ref<pgui> canvas = Globals::mainView().canvas())
+        canvas->ShowMenu(menu, platform::Self<sc>(this));
 }
 
 void bpmdisplaysc::MenuSelectionev(const platform::Ref<DMenu>& menu)

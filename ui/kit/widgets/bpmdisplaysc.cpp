@@ -6,7 +6,7 @@
 #include "model/decks/ppla.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
-#include "ui/effects/xorydrag.h"
+#include "ui/kit/controls/xorydrag.h"
 #include "ui/kit/dialogs/valuewin.h"
 #include "ui/kit/skinmanager/digitdrawing.h"
 

@@ -5,7 +5,7 @@
 #include "base/settings/prefmo.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"

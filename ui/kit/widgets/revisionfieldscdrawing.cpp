@@ -5,7 +5,7 @@
 #include "base/globals/skincolors.h"
 #include "base/settings/prefs.h"
 #include "platform/folderitem.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"

@@ -7,7 +7,7 @@
 #include "model/decks/pplastate.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
-#include "ui/effects/xorydrag.h"
+#include "ui/kit/controls/xorydrag.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
 
 #include <algorithm>

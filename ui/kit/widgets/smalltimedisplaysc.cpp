@@ -5,7 +5,7 @@
 #include "base/globals/skincolors.h"
 #include "base/settings/prefmo.h"
 #include "platform/format.h"
-#include "ui/effects/xorydrag.h"
+#include "ui/kit/controls/xorydrag.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/skinmanager/digitdrawing.h"
 

@@ -3,7 +3,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/windows/fwindow.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/main/maw.h"
+#include "ui/kit/windows/mainwindowview.h"
 
 DmenuItemOSX::DmenuItemOSX(const platform::Ref<DMenuitem>& drawn, const QString& name)
     : item(drawn), menuname(name)
@@ -22,9 +22,8 @@ bool DmenuItemOSX::Action()
     platform::Window* front = Globals::fwindow(0);
     if (!front)
         return false;
-    const platform::Ref<maw> main = Globals::mainWindow;
-    if (main && main->window.get() == front) {
-        main->Osxmenu(menu);
+    if (Globals::mainView().present() && Globals::mainView().window() == front) {
+        Globals::mainView().Osxmenu(menu);
         return false;
     }
     // The recording review window is not a window of its own yet, so it

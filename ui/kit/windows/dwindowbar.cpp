@@ -2,7 +2,7 @@
 
 #include "base/globals/skincolors.h"
 #include "platform/gui/cursor.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/skinmanager/skincolours.h"
 

@@ -4,7 +4,7 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/main/editing/devplacementfloating.h"
 #include "ui/main/editing/devplacementmod.h"
-#include "ui/main/maw.h"
+#include "ui/kit/windows/mainwindowview.h"
 
 namespace Globals {
 
@@ -29,8 +29,8 @@ windowm* fwindowm(std::int64_t mode) { return dynamic_cast<windowm*>(fwindow(mod
 
 bool mainWindowInFront()
 {
-    const platform::Ref<maw> main = mainWindow;
-    return main && main->window && fwindow(0) == main->window.get();
+    windowm* const main = mainView().window();
+    return main && fwindow(0) == main;
 }
 
 } // namespace Globals

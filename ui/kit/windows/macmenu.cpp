@@ -1,7 +1,7 @@
 #include "ui/kit/windows/macmenu.h"
 
 #include "app/appobject.h"
-#include "ui/main/maw.h"
+#include "ui/kit/windows/mainwindowview.h"
 
 #include <QTimer>
 
@@ -31,8 +31,8 @@ namespace {
 // choice has ended, since quitting tears the windows down.
 bool quit()
 {
-    if (const Ref<maw> main = Globals::mainWindow)
-        main->MainMenuSelection(nullptr, QStringLiteral("Quit"));
+    if (Globals::mainView().present())
+        Globals::mainView().MainMenuSelection(QStringLiteral("Quit"));
     else
         QTimer::singleShot(0, [] { app().RequestQuit(); });
     return true;

@@ -12,7 +12,7 @@
 #include "ui/kit/host/canvasview.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windowmod.h"
-#include "ui/main/maw.h"
+#include "ui/kit/windows/mainwindowview.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -65,7 +65,7 @@ void windowm::Activated()
     activate();
     // Back in the main window with an editing window still open, the note
     // window names that editor.
-    if (Globals::mainWindow && Globals::mainWindow->window.get() == this)
+    if (Globals::mainView().window() == this)
         prefmo::setupfloatingwindtimer();
     // The activation that the guard's own bring-back causes does not arm
     // the guard again, so two windows cannot keep fetching each other back.
@@ -130,7 +130,7 @@ void windowm::wheelEvent(QWheelEvent* event)
     // Whole steps, down positive, as the canvases count them.
     const std::int64_t deltaX = -event->angleDelta().x() / 120;
     const std::int64_t deltaY = -event->angleDelta().y() / 120;
-    const bool isMain = Globals::mainWindow && Globals::mainWindow->window.get() == this;
+    const bool isMain = Globals::mainView().window() == this;
     if (!nativeControlHasFocus() && !isMain) {
         for (QObject* child : children()) {
             auto* view = dynamic_cast<canvasview*>(child);

@@ -9,7 +9,7 @@
 #include "pictures/zembrioartworkitem.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/library/artwork/artworkhighlight.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"

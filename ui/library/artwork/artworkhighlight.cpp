@@ -1,7 +1,7 @@
 #include "ui/library/artwork/artworkhighlight.h"
 
 #include "platform/numbers.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/fills.h"

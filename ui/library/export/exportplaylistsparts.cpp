@@ -2,7 +2,7 @@
 
 #include "input/keytests.h"
 #include "model/lists/plitli.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/lists/plisterscrollbars.h"

@@ -1,6 +1,6 @@
 #include "ui/library/folders/checkfornewfilesparts.h"
 
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/lists/rowbackground.h"
 #include "ui/kit/skinmanager/skincolours.h"

@@ -2,7 +2,7 @@
 
 #include "base/files/paths.h"
 #include "input/keytests.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/lists/plisterscrollbars.h"

@@ -7,7 +7,7 @@
 #include "base/globals/globalobjects.h"
 #include "model/lists/tagmo.h"
 #include "platform/dictionary.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/lists/rowbackground.h"
 #include "ui/kit/skinmanager/skincolours.h"

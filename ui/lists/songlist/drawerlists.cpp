@@ -2,7 +2,7 @@
 #include "ui/lists/songlistsc.h"
 
 #include "base/globals/globalobjects.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/values/displays/statusbarsc.h"
 #include "ui/library/librarycontainer.h"

@@ -4,7 +4,7 @@
 
 #include "base/globals/globalsettings.h"
 #include "model/lists/plitli.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/lists/plitlivie.h"
 

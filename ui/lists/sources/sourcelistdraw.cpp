@@ -13,7 +13,7 @@
 #include "platform/gui/colorhsv.h"
 #include "platform/numbers.h"
 #include "platform/thread.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"

@@ -10,7 +10,7 @@
 #include "model/songs/song.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/ttransiresetlist.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/lists/views/specialplaylists.h"
 #include "ui/controls/genbutra.h"

@@ -22,7 +22,7 @@
 #include "ui/effects/mbandlim.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenubar.h"
-#include "ui/kit/widgets/panels/droptargsc.h"
+#include "ui/main/controls/droptargsc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/playlistcontainer.h"

@@ -3,7 +3,7 @@
 #include "base/system/keyboardstate.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/skin/fills.h"
 

@@ -30,7 +30,7 @@
 #include "ui/effects/effchainpdisplay.h"
 #include "ui/effects/mbandlim.h"
 #include "ui/kit/values/pads/dualadjustsc.h"
-#include "ui/kit/widgets/panels/droptargsc.h"
+#include "ui/main/controls/droptargsc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/registry/mawra.h"

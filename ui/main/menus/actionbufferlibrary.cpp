@@ -15,7 +15,7 @@
 #include "ui/kit/actioncontainer.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenubar.h"
-#include "ui/kit/skinmanager/mainreskin.h"
+#include "ui/main/window/mainreskin.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/fileops/fileoperations.h"

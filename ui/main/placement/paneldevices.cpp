@@ -8,7 +8,7 @@
 #include "model/transitions/playbackoptions.h"
 #include "platform/text.h"
 #include "ui/effects/mbandlim.h"
-#include "ui/kit/widgets/panels/droptargsc.h"
+#include "ui/main/controls/droptargsc.h"
 #include "ui/registry/mawra.h"
 #include "ui/main/placement/bandeffectrows.h"
 

@@ -6,7 +6,7 @@
 #include "panelstest.h"
 
 #include "ui/decks/display/editordisplayclasssc.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"

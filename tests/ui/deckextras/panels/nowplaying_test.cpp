@@ -11,7 +11,7 @@
 #include "model/transitions/mixsettings.h"
 #include "platform/exceptions.h"
 #include "ui/decks/readouts/timedisplayra.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/widgets/displays/timedisplaysc.h"
 #include "ui/lists/songlistsc.h"

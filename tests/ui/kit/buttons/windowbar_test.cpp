@@ -4,7 +4,7 @@
 #include "buttontest.h"
 
 #include "platform/gui/cursor.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/kit/windows/dwindowbar.h"
 

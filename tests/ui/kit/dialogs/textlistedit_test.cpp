@@ -9,7 +9,7 @@
 #include "app/prefmo/valuedialogs.h"
 #include "base/settings/prefmo.h"
 #include "model/songs/notes.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/dialogs/textlistedit.h"
 #include "ui/kit/dialogs/textlisteditparts.h"

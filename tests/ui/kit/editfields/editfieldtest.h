@@ -11,7 +11,7 @@
 #include "base/system/keyboardstate.h"
 #include "platform/text.h"
 #include "platform/variant.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
 #include "ui/kit/skin/picturecreation.h"

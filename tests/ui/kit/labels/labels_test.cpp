@@ -11,7 +11,7 @@
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/exceptions.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/labels/labelscmultiline.h"
 #include "ui/kit/labels/labelscra.h"
 #include "ui/kit/labels/slabelsc.h"

@@ -9,7 +9,7 @@
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
 #include "base/system/keyboardstate.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/textfields/zembrioeditfieldsc.h"
 

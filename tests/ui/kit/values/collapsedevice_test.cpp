@@ -41,6 +41,9 @@ protected:
         tabmodule::CollapseDeviceFadeDict = New<platform::Dictionary>();
         tab = New<TabClass>();
         tab->Shown = {"Mixer", "Effects 1", "Sampler"};
+        // The bar asks the main window through the kit's view of it; the
+        // main window's answer stands, as in the program.
+        maw::InstallMainView();
         maw::UpdUICount = 0;
     }
     void TearDown() override

@@ -5,7 +5,7 @@
 
 #include "model/bridge/pconv.h"
 #include "model/decks/ppla.h"
-#include "ui/effects/xorydrag.h"
+#include "ui/kit/controls/xorydrag.h"
 #include "ui/kit/values/displays/digitdisplayscra.h"
 #include "ui/kit/values/displays/statusbarsc.h"
 #include "ui/kit/values/displays/timelinesc.h"

@@ -4,7 +4,7 @@
 // build/screens/ui-widgets/.
 #include "tests/ui/kit/values/knobtest.h"
 
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/widgets/equaliser/equalizermagnitudedisplaysc.h"
 
 #include <optional>

@@ -5,7 +5,7 @@
 // Grabs to build/screens/ui-widgets/.
 #include "widgetknobtest.h"
 
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/skin/picturesets.h"
 
 #include <type_traits>

@@ -12,7 +12,7 @@
 #include "ui/kit/widgets/smalldisplays/fitpocturetothis.h"
 #include "ui/kit/widgets/smalldisplays/pocturedisplaysc.h"
 #include "ui/kit/widgets/smalldisplays/separatorsc.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 
 #include <QPainter>
 

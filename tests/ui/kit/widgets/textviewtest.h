@@ -10,7 +10,7 @@
 #include "base/dialogs/scriptedwindows.h"
 #include "base/settings/prefs.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"

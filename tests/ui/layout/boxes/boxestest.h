@@ -7,7 +7,7 @@
 
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/widgets/panels/sccontainerinvisibleg.h"
-#include "ui/library/sccontainerinvisible.h"
+#include "ui/kit/widgets/panels/sccontainerinvisible.h"
 #include "ui/library/sourcescontainer.h"
 #include "ui/main/layout/layoutpass.h"
 

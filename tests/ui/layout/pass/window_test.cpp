@@ -16,7 +16,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/playlistcontainer.h"
-#include "ui/library/sccontainerinvisible.h"
+#include "ui/kit/widgets/panels/sccontainerinvisible.h"
 #include "ui/library/sourcescontainer.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/mixer/playingsonginfosc.h"

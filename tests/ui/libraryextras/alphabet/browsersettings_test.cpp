@@ -13,7 +13,7 @@
 #include "model/songs/song.h"
 #include "platform/exceptions.h"
 #include "tests/support/guiapp.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/menus/dmenu.h"

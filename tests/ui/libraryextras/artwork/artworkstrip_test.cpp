@@ -14,7 +14,7 @@
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "pictures/artworkmodule.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/library/artwork/artworkbrowserclasssc.h"

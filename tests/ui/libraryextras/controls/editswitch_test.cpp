@@ -7,7 +7,7 @@
 
 #include "tests/ui/kit/gfxtest.h"
 #include "tests/ui/libraryextras/extrasscreens.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "platform/exceptions.h"
 #include "ui/mixer/mainadjusteditswitch.h"
 

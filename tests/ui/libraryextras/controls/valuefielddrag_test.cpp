@@ -8,7 +8,7 @@
 
 #include "tests/support/guiapp.h"
 #include "tests/ui/libraryextras/extrasscreens.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/decks/wave/clpopts.h"
 #include "ui/main/controls/valuefielddrag.h"
 

@@ -5,7 +5,7 @@
 #include "tests/ui/kit/host/inputtest.h"
 #include "tests/ui/songlist/painttest.h"
 
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/lists/columnsort/columneditselectcanvassc.h"
 
 #include <QTest>

@@ -9,7 +9,7 @@
 #include "base/globals/globalobjects.h"
 #include "model/lists/tagmo.h"
 #include "platform/dictionary.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/skinmanager/skincolours.h"

@@ -6,7 +6,7 @@
 
 #include "app/prefmo/browserkeys.h"
 #include "model/songs/dcst.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/library/filebrowserplitli.h"
 

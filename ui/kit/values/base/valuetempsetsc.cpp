@@ -9,7 +9,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/keybmod.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/main/maw.h"
+#include "ui/kit/windows/mainwindowview.h"
 
 #include <algorithm>
 #include <array>
@@ -139,8 +139,8 @@ void valuetempsetsc::valueautom(std::int64_t x, std::int64_t y)
         addTarget("Wait Fade-In", TagWait);
     menu->returnto(platform::Self(this));
     // The fade menu always opens on the main window's canvas.
-    if (const Ref<maw> window = Globals::mainWindow; window && window->interf)
-        window->interf->ShowMenu(menu, x + RealLeft(), y + RealTop());
+    if (const Ref<pgui> canvas = Globals::mainView().canvas())
+        canvas->ShowMenu(menu, x + RealLeft(), y + RealTop());
     altmode1 = 0;
     Draw(nullptr, false, false);
 }

@@ -3,7 +3,7 @@
 #include "base/system/keyboardstate.h"
 #include "platform/format.h"
 #include "platform/text.h"
-#include "ui/effects/xorydrag.h"
+#include "ui/kit/controls/xorydrag.h"
 #include "ui/kit/skinmanager/digitdrawing.h"
 #include "ui/kit/values/displays/digitparts.h"
 

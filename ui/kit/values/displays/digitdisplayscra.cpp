@@ -1,7 +1,7 @@
 #include "ui/kit/values/displays/digitdisplayscra.h"
 
 #include "platform/numbers.h"
-#include "ui/effects/xorydrag.h"
+#include "ui/kit/controls/xorydrag.h"
 #include "ui/kit/skinmanager/digitdrawing.h"
 
 using platform::Ref;

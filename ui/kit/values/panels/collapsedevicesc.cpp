@@ -9,7 +9,7 @@
 #include "ui/kit/values/panels/collapsedragsc.h"
 #include "ui/library/tabs/maintabs.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/maw.h"
+#include "ui/kit/windows/mainwindowview.h"
 
 #include <algorithm>
 
@@ -92,7 +92,7 @@ void CollapseDevicesc::toggleCollapsed()
     if (!tabval)
         return;
     tabval->DeviceCollapsed(s_name, !tabval->DeviceCollapsed(s_name));
-    maw::UpdUI(false, 0, 0);
+    Globals::mainView().UpdUI(false);
 }
 
 void CollapseDevicesc::move(std::int64_t code)
@@ -110,5 +110,5 @@ void CollapseDevicesc::move(std::int64_t code)
     if (!tabmodule::CollapseDeviceFadeDict)
         tabmodule::CollapseDeviceFadeDict = New<platform::Dictionary>();
     tabmodule::CollapseDeviceFadeDict->SetValue(Variant(s_name), Variant(1.0));
-    maw::UpdUI(false, 0, 0);
+    Globals::mainView().UpdUI(false);
 }

@@ -7,7 +7,7 @@
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
-#include "ui/effects/xorydrag.h"
+#include "ui/kit/controls/xorydrag.h"
 #include "ui/kit/skinmanager/digitdrawing.h"
 #include "ui/kit/dialogs/valuewin.h"
 

@@ -1,6 +1,6 @@
 #include "ui/kit/widgets/equaliser/equalizermagnitudedisplaysc.h"
 
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/ownsize.h"

@@ -3,7 +3,7 @@
 #include "base/globals/skincolors.h"
 #include "input/keytests.h"
 #include "platform/numbers.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/kit/widgets/knobs/knobgeometry.h"

@@ -6,7 +6,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/maw.h"
+#include "ui/kit/windows/mainwindowview.h"
 #include "ui/registry/mawra.h"
 
 using platform::Ref;
@@ -49,8 +49,8 @@ bool pplaconts::mouseDown(std::int64_t, std::int64_t)
             menu->LastChecked(tab->boolv[option.entry] != option.inverted);
     }
     menu->returnto(platform::Self(this));
-    if (Globals::mainWindow && Globals::mainWindow->interf)
-        Globals::mainWindow->interf->ShowMenu(menu, platform::Self<sc>(this));
+    if (const Ref<pgui> canvas = Globals::mainView().canvas())
+        canvas->ShowMenu(menu, platform::Self<sc>(this));
     return false;
 }
 
@@ -63,7 +63,7 @@ void pplaconts::MenuSelectionev(const Ref<DMenu>& menu)
                 tab->boolv[option.entry] = !tab->boolv[option.entry];
                 break;
             }
-    maw::UpdUI(false, 0, 0);
+    Globals::mainView().UpdUI(false);
 }
 
 Variant pplaconts::interfacEvents(const QString& name, const Variant& value, std::int64_t kind, std::int64_t subIndex,

@@ -1,6 +1,6 @@
 #include "ui/kit/widgets/panels/sccontainerinvisibleg.h"
 
-#include "ui/library/sccontainerinvisible.h"
+#include "ui/kit/widgets/panels/sccontainerinvisible.h"
 
 #include <algorithm>
 

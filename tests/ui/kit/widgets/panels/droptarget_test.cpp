@@ -15,7 +15,7 @@
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/devplacement.h"
 #include "ui/kit/skinmanager/devplacements.h"
-#include "ui/kit/widgets/panels/droptargsc.h"
+#include "ui/main/controls/droptargsc.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"

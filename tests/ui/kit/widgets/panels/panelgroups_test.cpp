@@ -5,7 +5,7 @@
 #include "panelstest.h"
 
 #include "ui/kit/widgets/panels/sccontainerinvisibleg.h"
-#include "ui/library/sccontainerinvisible.h"
+#include "ui/kit/widgets/panels/sccontainerinvisible.h"
 #include "ui/library/tabs/tabclass.h"
 
 using namespace panelstest;

@@ -1,4 +1,4 @@
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 
 #include "base/globals/skincolors.h"
 #include "platform/gui/colorhsv.h"

@@ -1,4 +1,4 @@
-#include "ui/kit/widgets/panels/droptargsc.h"
+#include "ui/main/controls/droptargsc.h"
 
 #include "base/dialogs/messageboxes.h"
 #include "composition/complayer.h"

@@ -1,4 +1,4 @@
-#include "ui/kit/skinmanager/mainreskin.h"
+#include "ui/main/window/mainreskin.h"
 
 #include "base/globals/skincolors.h"
 #include "base/settings/prefmo.h"
@@ -14,7 +14,7 @@
 #include "ui/mixer/mainadjust.h"
 #include "ui/decks/playerjogwheelra.h"
 #include "ui/decks/wavedeckbottomsc.h"
-#include "ui/dialogs/colormods.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
@@ -30,7 +30,7 @@
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/skinmanager/timedigits.h"
 #include "ui/kit/textfields/searchfieldsc.h"
-#include "ui/kit/widgets/panels/droptargsc.h"
+#include "ui/main/controls/droptargsc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/browsers/alphabetcanvasclasssc.h"
 #include "ui/library/librarycontainer.h"

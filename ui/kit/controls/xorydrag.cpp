@@ -1,4 +1,4 @@
-#include "ui/effects/xorydrag.h"
+#include "ui/kit/controls/xorydrag.h"
 
 #include <cmath>
 #include <cstdlib>

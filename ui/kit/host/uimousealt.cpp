@@ -1,4 +1,4 @@
-#include "tools/developer/uimousealt.h"
+#include "ui/kit/host/uimousealt.h"
 
 #include "app/prefmo/drawnpointer.h"
 #include "base/settings/uimouse.h"
