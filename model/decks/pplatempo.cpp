@@ -15,7 +15,7 @@
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/mainadjustmodule.h"
-#include "ui/main/mawra.h"
+#include "model/decks/mawradecks.h"
 #include "vorta.h"
 
 #include <algorithm>
