@@ -12,6 +12,7 @@ public:
     void UpdUICheck(const QString&) override {}
     void UpdTransPlay(std::int64_t) override {}
     void UpdateRec() override {}
+    void TempoViewsRefresh() override {}
     void StartPlaylist() override {}
     void StopPlaylist(bool, std::int64_t) override {}
     void MoveToNextSong(std::int64_t, const platform::Ref<fadtem>&) override {}

@@ -37,6 +37,9 @@ public:
     virtual void UpdTransPlay(std::int64_t kind) = 0;
     // The record button follows whether the engine records.
     virtual void UpdateRec() = 0;
+    // After a master tempo change reached every deck: the shown tempo-mode
+    // views and the BPM displays of the mixer and master adjust panels.
+    virtual void TempoViewsRefresh() = 0;
 
     // ---- The main playlist -------------------------------------------------
     virtual void StartPlaylist() = 0;

@@ -14,7 +14,7 @@
 #include "platform/text.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/deckcontrols.h"
-#include "ui/decks/mainadjustmodule.h"
+#include "model/decks/mainadjustmodule.h"
 #include "model/decks/mawradecks.h"
 #include "vorta.h"
 

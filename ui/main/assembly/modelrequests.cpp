@@ -7,12 +7,35 @@
 
 #include "model/bridge/mainwindowrequests.h"
 #include "model/decks/mawradecks.h"
+#include "model/tempomodes/tempomodestore.h"
+#include "ui/decks/tempomodifiersc.h"
+#include "ui/kit/controls/sccontainer.h"
 #include "ui/main/mawra.h"
 #include "ui/transitions/transviewsc.h"
+
+#include <initializer_list>
 
 using platform::Ref;
 
 namespace {
+
+void refreshView(const Ref<tempoModifiersc>& view)
+{
+    if (view && view->s_Visibleget())
+        view->viewrefresh(0);
+}
+
+// Redraws the panel's children of those names, while the panel is shown.
+void redrawNamed(const Ref<sc>& panel, std::initializer_list<const char*> names)
+{
+    const Ref<scContainer> container(std::dynamic_pointer_cast<scContainer>(panel.shared()));
+    if (!container || !container->s_Visibleget())
+        return;
+    for (const char* name : names)
+        for (const Ref<sc>& control : container->Controls)
+            if (control && control->s_name == QLatin1String(name))
+                control->Draw(nullptr, false, false);
+}
 
 class MainWindowRequests final : public mainwindow::Requests {
 public:
@@ -23,6 +46,14 @@ public:
     void UpdUICheck(const QString& which) override { maw::UpdUICheck(which); }
     void UpdTransPlay(std::int64_t kind) override { maw::UpdTransPlay(kind); }
     void UpdateRec() override { maw::UpdateRec(); }
+    void TempoViewsRefresh() override
+    {
+        refreshView(Module2::tempoModifierView);
+        for (const Ref<tempoModifiersc>& view : Module2::tempoModifierViewA)
+            refreshView(view);
+        redrawNamed(mawra::cfmixerp, {"deckBPM0", "deckBPM1"});
+        redrawNamed(mawra::mainadjustp, {"masterDeckBPM0", "masterDeckBPM1"});
+    }
     void StartPlaylist() override { maw::StartPlaylist(); }
     void StopPlaylist(bool rightClick, std::int64_t kind) override { maw::StopPlaylist(rightClick, kind); }
     void MoveToNextSong(std::int64_t kind, const Ref<fadtem>& templ) override { maw::MoveToNextSong(kind, templ); }
