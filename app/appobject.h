@@ -58,7 +58,7 @@ public:
     // current tab.
     void CreateDefaultTabs();
     // Appends the eighteen factory fade templates, makes "Crossf 3s" the
-    // default and sorts the list (model/transitions/factoryfades.cpp).
+    // default and sorts the list (app/lifecycle/factoryfades.cpp).
     void CreateDefaultFades();
     // Empties the template list and creates the factory templates when they
     // were never created ("defaultfadesv1created" false) or when the list

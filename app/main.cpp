@@ -45,6 +45,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     applifecycle::InstallUnhandledExceptionHandler();
+    maw::InstallModelRequests();
     static DrawnWindows windows;
     // A confirmed dialog's named action runs in the main window's action
     // buffer, within the confirming call.

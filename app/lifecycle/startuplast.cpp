@@ -23,7 +23,7 @@
 #include "pictures/artworkmodule.h"
 #include "platform/clock.h"
 #include "tools/overlay/overlaymod.h"
-#include "ui/decks/mainadjustmodule.h"
+#include "model/decks/mainadjustmodule.h"
 #include "ui/dialogs/audiosetupwin.h"
 #include "ui/dialogs/edittextwin.h"
 #include "ui/kit/dialogs/launchbk.h"

@@ -23,7 +23,7 @@
 #include "model/songs/bpmratingdict.h"
 #include "model/tempomodes/tempomodefactorypresets.h"
 #include "pictures/artwork/zembrioartworksfile.h"
-#include "ui/decks/mainadjustmodule.h"
+#include "model/decks/mainadjustmodule.h"
 #include "platform/gui/keystate.h"
 #include "platform/softlib.h"
 #include "platform/clock.h"

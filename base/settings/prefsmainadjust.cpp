@@ -12,7 +12,7 @@
 #include "base/settings/prefs.h"
 #include "base/settings/sectionfiles.h"
 #include "model/tempomodes/tempomodesetup.h"
-#include "ui/decks/mainadjustmodule.h"
+#include "model/decks/mainadjustmodule.h"
 
 using platform::Ref;
 

@@ -15,7 +15,7 @@
 #include "recording/bouncewin.h"
 #include "model/bridge/recsettings.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/maw.h"
+#include "model/bridge/mainwindowrequests.h"
 #include "ui/registry/mawra.h"
 #include "vorta.h"
 
@@ -85,10 +85,10 @@ void StartBounce(std::int64_t mode)
     if (syshap[1] != nullptr)
         VORTA(SoundSystem_SetOff)(syshap[1], true);
     IsRecording = true;
-    maw::timerPeriod = kRenderTimerPeriod;
+    mainwindow::timerPeriod = kRenderTimerPeriod;
     bouncewin::Construct();
     bouncewin::Show();
-    maw::StartPlaylist();
+    mainwindow::requests().StartPlaylist();
     BounceLock(false);
     bouncevalue[0] = 0;
     preventRec = 0;
@@ -98,18 +98,18 @@ bool StopBounce(std::int64_t reason, std::int64_t pauseKind)
 {
     smpPlayDis(false);
     if (reason == 1)
-        maw::StopPlaylist(false, 1);
+        mainwindow::requests().StopPlaylist(false, 1);
     if (syshap[0] != nullptr)
         VORTA(SoundSystem_SetBounceMode)(syshap[0], false);
     if (syshap[1] != nullptr)
         VORTA(SoundSystem_SetOff)(syshap[1], false);
-    maw::timerPeriod = kNormalTimerPeriod;
+    mainwindow::timerPeriod = kNormalTimerPeriod;
     bool restarted = false;
     if (RealtimePlaylistBeforeBounce && pauseKind != 2) {
         // The main playlist starts again at its first row.
         if (mawra::sublist)
             mawra::sublist->rTopRow = 0;
-        maw::AutoLoad(false);
+        mainwindow::requests().AutoLoad(false);
         Globals::SetRealtimeAutoList(false, true);
         restarted = true;
     }

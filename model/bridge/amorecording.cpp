@@ -14,6 +14,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/host/pgui.h"
 #include "model/bridge/recsettings.h"
+#include "model/bridge/mainwindowrequests.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
 #include "vorta.h"
@@ -48,7 +49,7 @@ void showRecordMenu(const Ref<sc>& source)
 convs* stopRecording()
 {
     IsRecording = false;
-    maw::UpdateRec();
+    mainwindow::requests().UpdateRec();
     return VORTA(SoundSystem_RecordStop)(syshap[0]);
 }
 
@@ -66,7 +67,7 @@ void RecStart(std::int64_t flag, const Ref<sc>& source)
     const bool wait = Globals::HoldRec || Globals::Prefs->Int(QStringLiteral("always rec"), 0) == 1;
     if (VORTA(SoundSystem_RecordStart)(main, wait, float(Globals::RecAutoMarkersThreshold))) {
         IsRecording = true;
-        maw::UpdateRec();
+        mainwindow::requests().UpdateRec();
         if (flag == 0) {
             recSettings& series = settingsRecord();
             series.counter = 0;

@@ -6,8 +6,8 @@
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/transitions/mixsettings.h"
-#include "ui/main/maw.h"
-#include "ui/registry/mawra.h"
+#include "model/bridge/mainwindowrequests.h"
+#include "model/decks/mawradecks.h"
 
 #include <array>
 
@@ -38,16 +38,15 @@ void refreshloadedsongs()
             entry[std::size_t(deck)] = player->TheItem;
 
     Globals::SetMixMode(false, 0);
-    if (Globals::mainWindow)
-        Globals::mainWindow->PreparetoCloseCleanAudio();
+    mainwindow::requests().PreparetoCloseCleanAudio();
     filemod::ClearOld(-1);
     filemod::init();
     Globals::SetMixMode(false, mode);
 
     for (std::int64_t deck = 0; deck < 2; ++deck) {
         const Ref<ppla> player = mawra::deckPlayer(deck);
-        if (player && entry[std::size_t(deck)] && !player->TheItem && Globals::mainWindow)
-            Globals::mainWindow->LoadTrackAsUser(deck, entry[std::size_t(deck)]);
+        if (player && entry[std::size_t(deck)] && !player->TheItem)
+            mainwindow::requests().LoadTrackAsUser(deck, entry[std::size_t(deck)]);
     }
     for (std::int64_t deck = 0; deck < 2; ++deck) {
         const Ref<ppla> player = mawra::deckPlayer(deck);

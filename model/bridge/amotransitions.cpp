@@ -9,7 +9,7 @@
 #include "base/globals/globalsettings.h"
 #include "platform/memoryblock.h"
 #include "platform/softlib.h"
-#include "ui/registry/mawra.h"
+#include "model/decks/mawradecks.h"
 #include "ui/sampler/samplerclass.h"
 #include "vorta.h"
 

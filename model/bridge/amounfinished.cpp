@@ -1,13 +1,13 @@
 // Recordings an earlier run left unfinished in the audio cache folder (the
-// program stopped while recording): found at start, offered to the user, and
-// saved into a chosen folder as 32-bit float WAV or normalised 16-bit AIFF
-// files, or kept in place as WAV files that a start 42 hours later deletes.
+// program stopped while recording; app/lifecycle/unfinishedrecordings.cpp
+// finds them at start and offers them to the user): saved into a chosen
+// folder as 32-bit float WAV or normalised 16-bit AIFF files, or kept in
+// place as WAV files that a start 42 hours later deletes.
 // The engine's recording files are 44 reserved bytes followed by
 // interleaved little-endian 32-bit floats; they record neither their channel
 // count nor their rate, which are taken from the current output.
 #include "model/bridge/amo.h"
 
-#include "app/appobject.h"
 #include "base/common/texthelpers.h"
 #include "base/dialogs/dialogwindows.h"
 #include "base/dialogs/messageboxes.h"
@@ -211,42 +211,3 @@ void recFilesPreviousSave(std::int64_t keep)
 }
 
 } // namespace amo
-
-// A kept recording is deleted once it is older than this (42 hours).
-static constexpr double kKeptRecordingSeconds = 151200;
-
-void App::ClearAnyOldAudioData()
-{
-    const Ref<FolderItem> cache = Globals::GetAudioCacheFolder(0);
-    if (!cache)
-        return;
-    const double now = platform::Date::Now().TotalSeconds();
-    for (int index = cache->Count(); index >= 1; --index) {
-        const Ref<FolderItem> item = cache->Item(index);
-        if (!item)
-            continue;
-        const QString name = item->Name();
-        if (MoreGlobals::leftIs(name, QStringLiteral("rec"))) {
-            amo::recFilesPrevious.append(item);
-        } else if (MoreGlobals::leftIs(name, QStringLiteral("temp"))) {
-            item->Delete();
-        } else if (MoreGlobals::leftIs(name, QStringLiteral("unsavedrec_"))) {
-            const std::optional<platform::Date> created = item->CreationDate();
-            if (!created || now - created->TotalSeconds() > kKeptRecordingSeconds)
-                item->Delete();
-        }
-    }
-}
-
-void App::unfinishedaudio_askSave()
-{
-    if (amo::recFilesPrevious.isEmpty())
-        return;
-    const QString question = QStringLiteral("Save unfinished recorded audio from previous session?");
-    if (Globals::messAsker(question, QStringLiteral("No"), QStringLiteral("Yes"), QString(), 0) == 1) {
-        amo::recFilesPreviousSave(0);
-        return;
-    }
-    amo::recFilesPreviousSave(
-        Globals::messAsker(question, QStringLiteral("No"), QStringLiteral("Yes"), QString(), 0) == 1 ? 0 : 1);
-}

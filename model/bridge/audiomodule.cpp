@@ -5,7 +5,7 @@
 #include "model/bridge/amo.h"
 #include "platform/checked.h"
 #include "platform/softlib.h"
-#include "ui/registry/mawra.h"
+#include "model/decks/mawradecks.h"
 #include "vorta.h"
 
 #include <algorithm>

@@ -16,7 +16,7 @@
 #include "platform/softlib.h"
 #include "model/tempomodes/bpmlib.h"
 #include "ui/decks/deckcontrols.h"
-#include "ui/decks/mainadjustmodule.h"
+#include "model/decks/mainadjustmodule.h"
 #include "vorta.h"
 
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "model/lists/plit.h"
 #include "model/songs/bpmratingdict.h"
 #include "ui/decks/deckcontrols.h"
-#include "ui/registry/mawra.h"
+#include "model/decks/mawradecks.h"
 
 using platform::Ref;
 

@@ -8,7 +8,7 @@
 #include "model/effects/effengine.h"
 #include "model/effects/effgrid.h"
 #include "platform/checked.h"
-#include "ui/main/maw.h"
+#include "model/bridge/mainwindowrequests.h"
 
 using platform::Ref;
 
@@ -42,7 +42,7 @@ void ppla::updateChain(std::int64_t mode)
             effm::setTrChainToSys(kind, ind_, i, nullptr, 0);
         }
         if (kind == 0)
-            maw::UpdUICheck(QStringLiteral("teff"));
+            mainwindow::requests().UpdUICheck(QStringLiteral("teff"));
     }
 }
 

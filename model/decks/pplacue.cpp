@@ -8,7 +8,7 @@
 #include "model/songs/bookmarks.h"
 #include "model/songs/song.h"
 #include "model/transitions/ttransi.h"
-#include "ui/main/maw.h"
+#include "model/bridge/mainwindowrequests.h"
 
 using platform::Ref;
 
@@ -63,7 +63,7 @@ void ppla::Cue(double position, bool play, std::int64_t mode)
         pplaEvents::raise(events.Cued);
     }
     if (connector == QLatin1String("main") && mode == 0 && !amo::IsCloseToTransition(nullptr))
-        maw::UpdTransPlay(0);
+        mainwindow::requests().UpdTransPlay(0);
     if (reapply)
         looppGo(nullptr, !play, 1);
 }

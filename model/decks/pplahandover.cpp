@@ -13,7 +13,7 @@
 #include "model/transitions/ttransi.h"
 #include "platform/softlib.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/registry/mawra.h"
+#include "model/decks/mawradecks.h"
 #include "vorta.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "platform/clock.h"
-#include "ui/main/maw.h"
+#include "model/bridge/mainwindowrequests.h"
 
 using platform::Ref;
 
@@ -51,7 +51,7 @@ void plaLog::finish()
         entry->ModifiedInZembrio(true);
         if (!dat)
             dat = platform::Date::Now();
-        maw::AddToRecentPlit(entry, *dat);
+        mainwindow::requests().AddToRecentPlit(entry, *dat);
     }
     lastpos = -1;
     totplayed = 0;

@@ -10,6 +10,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
+#include "model/bridge/mainwindowrequests.h"
 #include "ui/main/maw.h"
 
 using platform::Ref;
@@ -53,5 +54,5 @@ void ppla::notes()
 void ppla::IsRepeatOne(bool value)
 {
     IsRepeatOneval = value;
-    maw::UpdTransPlay(0);
+    mainwindow::requests().UpdTransPlay(0);
 }

@@ -14,7 +14,7 @@
 #include "model/tempomodes/tempomodestore.h"
 #include "platform/checked.h"
 #include "ui/decks/deckcontrols.h"
-#include "ui/registry/mawra.h"
+#include "model/decks/mawradecks.h"
 
 using platform::Ref;
 

@@ -4,7 +4,7 @@
 #include "model/decks/pplastate.h"
 
 #include "model/decks/ppla.h"
-#include "ui/decks/mainadjustmodule.h"
+#include "model/decks/mainadjustmodule.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,8 +14,8 @@
 #include "platform/text.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/deckcontrols.h"
-#include "ui/decks/mainadjustmodule.h"
-#include "ui/registry/mawra.h"
+#include "model/decks/mainadjustmodule.h"
+#include "model/decks/mawradecks.h"
 #include "vorta.h"
 
 #include <algorithm>

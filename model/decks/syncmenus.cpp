@@ -14,7 +14,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/main/maw.h"
-#include "ui/registry/mawra.h"
+#include "model/decks/mawradecks.h"
 
 #include <QStringList>
 

@@ -8,7 +8,7 @@
 #include "model/lists/plit.h"
 #include "model/songs/bookmarks.h"
 #include "ui/decks/deckcontrols.h"
-#include "ui/registry/mawra.h"
+#include "model/decks/mawradecks.h"
 
 #include <cmath>
 

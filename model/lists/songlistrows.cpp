@@ -1,13 +1,11 @@
 // The song list's rows and audio rows as the model reads them
-// (ui/lists/songlistsc.h), and clearing the main list's transitions.
+// (ui/lists/songlistsc.h).
 #include "ui/lists/songlistsc.h"
 
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "ui/library/filebrowserplitli.h"
 #include "ui/lists/plitlivie.h"
-#include "ui/main/maw.h"
-#include "ui/registry/mawra.h"
 
 #include <algorithm>
 
@@ -16,8 +14,6 @@ using platform::Ref;
 namespace {
 
 bool isMarker(std::int64_t action) { return action == 1 || action == 3 || action == 4 || action == 5; }
-
-bool isAudio(const plit& entry) { return entry.action() == 0; }
 
 QList<Ref<plit>> rowsOf(const songListsc& list)
 {
@@ -78,13 +74,3 @@ Ref<::plit> songListsc::AudioItemT(std::int64_t n, std::int64_t mode) const { re
 
 // Zero or less once the start entry stands past the last audio entry.
 std::int64_t songListsc::ListCountAudioT() const { return AUdioroub() - rTopRow + 1; }
-
-void maw::Cleatransis()
-{
-    if (!mawra::sublist)
-        return;
-    for (const Ref<plit>& entry : rowsOf(*mawra::sublist)) {
-        if (isAudio(*entry))
-            entry->transiv = nullptr;
-    }
-}

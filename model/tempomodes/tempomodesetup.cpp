@@ -6,7 +6,7 @@
 #include "model/tempomodes/tempomodestore.h"
 #include "platform/checked.h"
 #include "platform/text.h"
-#include "ui/decks/mainadjustmodule.h"
+#include "model/decks/mainadjustmodule.h"
 #include "ui/kit/menus/dmenu.h"
 
 using platform::Ref;

@@ -6,8 +6,8 @@
 #include "model/lists/plit.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/ttransi.h"
-#include "ui/main/maw.h"
-#include "ui/registry/mawra.h"
+#include "model/bridge/mainwindowrequests.h"
+#include "model/decks/mawradecks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,7 +67,7 @@ void MoveOnAfterSample()
     if (moveToNextSong)
         moveToNextSong(kind);
     else
-        maw::MoveToNextSong(kind, nullptr);
+        mainwindow::requests().MoveToNextSong(kind, nullptr);
 }
 
 } // namespace amixModule

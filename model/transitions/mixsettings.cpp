@@ -12,7 +12,7 @@
 #include "model/lists/playlistsaveopts.h"
 #include "base/globals/globalobjects.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/main/maw.h"
+#include "model/bridge/mainwindowrequests.h"
 #include "ui/registry/mawra.h"
 
 #include <cmath>
@@ -36,7 +36,7 @@ template <class Call>
 void eachPlayer(Call call)
 {
     for (const Ref<ppla>& player : {mawra::deckPlayer(0), mawra::deckPlayer(1), mawra::previewPlayer(0),
-                                    mawra::previewPlayer(1), maw::PreviewPlayer, mawra::editorplayer}) {
+                                    mawra::previewPlayer(1), mainwindow::PreviewPlayer, mawra::editorplayer}) {
         if (player)
             call(*player);
     }

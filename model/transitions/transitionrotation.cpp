@@ -4,7 +4,7 @@
 #include "model/transitions/fadtemlist.h"
 #include "model/transitions/ttransiresetlist.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/maw.h"
+#include "model/bridge/mainwindowrequests.h"
 #include "ui/registry/mawra.h"
 
 using platform::Ref;
@@ -41,7 +41,7 @@ void CheckRotation(std::int64_t advance)
             return;
         if (const Ref<fadtem> templ = templateNamed(name)) {
             MoreGlobals::DefaultFade(templ);
-            maw::Cleatransis();
+            mainwindow::requests().Cleatransis();
             if (mawra::sublist && mawra::sublist->transiResetList)
                 mawra::sublist->transiResetList->update(ttransiResetList::kFull, nullptr);
             return;

@@ -12,7 +12,7 @@
 #include "model/transitions/ttransi.h"
 #include "platform/softlib.h"
 #include "ui/decks/deckviews.h"
-#include "ui/registry/mawra.h"
+#include "model/decks/mawradecks.h"
 #include "ui/transitions/smpmod.h"
 #include "vorta.h"
 

@@ -20,7 +20,7 @@
 #include "ui/decks/deckviews.h"
 #include "ui/effects/effedisp.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/maw.h"
+#include "model/bridge/mainwindowrequests.h"
 #include "ui/registry/mawra.h"
 #include "ui/transitions/smpmod.h"
 
@@ -148,7 +148,7 @@ void TransSampleLoadTimer()
     if (entry)
         deckChains(entry);
     if (layout)
-        maw::UpdUI(false, 0, 0);
+        mainwindow::requests().UpdUI(false, 0, 0);
 }
 
 } // namespace Globals

@@ -12,7 +12,7 @@
 #include "model/transitions/fadtem.h"
 #include "model/transitions/fadtemlist.h"
 #include "model/transitions/ttransi.h"
-#include "ui/registry/mawra.h"
+#include "model/decks/mawradecks.h"
 
 #include <algorithm>
 #include <array>

@@ -10,7 +10,7 @@
 #include "model/transitions/ttransireset.h"
 #include "platform/clock.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/maw.h"
+#include "model/bridge/mainwindowrequests.h"
 #include "ui/registry/mawra.h"
 #include "ui/transitions/transviewsc.h"
 
@@ -148,7 +148,7 @@ void ttransiResetList::update(std::int64_t kind, const Ref<fadtem>& templ)
     if (listChanged)
         rows.TimeEvent(0, 90);
     if (handoverChanged)
-        maw::UpdTransPlay(kind);
+        mainwindow::requests().UpdTransPlay(kind);
     tt->p1c = nullptr;
     tt->p2c = nullptr;
 }

@@ -16,7 +16,7 @@
 #include "model/transitions/ttransi.h"
 #include "tests/model/modeltest.h"
 #include "tests/support/deckslots.h"
-#include "ui/decks/mainadjustmodule.h"
+#include "model/decks/mainadjustmodule.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"

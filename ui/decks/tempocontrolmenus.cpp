@@ -15,7 +15,7 @@
 #include "model/tempomodes/tempomodesetup.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/playbackoptions.h"
-#include "ui/decks/mainadjustmodule.h"
+#include "model/decks/mainadjustmodule.h"
 #include "ui/effects/effectpresetwin.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"

@@ -9,7 +9,7 @@
 #include "model/tempomodes/tempomodesetup.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "ui/decks/deckaltview.h"
-#include "ui/decks/mainadjustmodule.h"
+#include "model/decks/mainadjustmodule.h"
 #include "ui/decks/tempomodifiersc.h"
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"

@@ -10,7 +10,7 @@
 #include "model/tempomodes/tempomodefactorypresets.h"
 #include "model/tempomodes/tempomodesetup.h"
 #include "platform/format.h"
-#include "ui/decks/mainadjustmodule.h"
+#include "model/decks/mainadjustmodule.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/labels/labelscra.h"

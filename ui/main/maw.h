@@ -8,6 +8,7 @@
 #pragma once
 
 #include "input/zembriokeycodeclass.h"
+#include "model/bridge/mainwindowrequests.h"
 #include "platform/checked.h"
 #include "platform/date.h"
 #include "platform/ref.h"
@@ -257,7 +258,7 @@ public:
     static void UpdUICheck(const QString& which);
     // The period of the main window's periodic timer in milliseconds: 39, and
     // 800 while an export renders, so the interface refreshes rarely.
-    inline static std::int64_t timerPeriod = 39;
+    inline static std::int64_t& timerPeriod = mainwindow::timerPeriod;
     // The tick of the last step made by a held pitch button of a deck panel
     // or a wave deck strip; a held button steps again only some ticks later.
     inline static std::int64_t pitchdelaytick = 0;
@@ -296,7 +297,7 @@ public:
     // dictionary falls by 0.05 (not below 0) and its arrows show it.
     void FastTimer_CollapseFades();
     // The prelisten deck; nothing until the main window builds it.
-    inline static platform::Ref<ppla> PreviewPlayer;
+    inline static platform::Ref<ppla>& PreviewPlayer = mainwindow::PreviewPlayer;
 
     // The slow periodic pass (scheduler/slowpass.cpp), the action of
     // SlowTimer: its steps in their fixed order (see the slow pass's section
@@ -846,6 +847,10 @@ public:
     // shutdown or when a construction stage fails.
     void InstallRefreshHook();
     static void RemoveRefreshHook();
+    // The main window's answers to the model's requests and the transition
+    // view's previewed transition (ui/main/assembly/modelrequests.cpp),
+    // installed at the program's start.
+    static void InstallModelRequests();
 
     // ---- The refresh hook's owners (ui/main/assembly/mawrefreshhook.cpp) --
     // The interface's part of a mix-mode change the setter announced

@@ -12,7 +12,7 @@
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/format.h"
-#include "ui/decks/mainadjustmodule.h"
+#include "model/decks/mainadjustmodule.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/dialogs/valuewin.h"
 #include "ui/kit/labels/labelscra.h"

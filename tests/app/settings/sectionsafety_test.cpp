@@ -19,7 +19,7 @@
 #include "tools/wording/wordreplacementlist.h"
 #include "tools/wording/wordreplacements.h"
 #include "tools/wording/wordusagemod.h"
-#include "ui/decks/mainadjustmodule.h"
+#include "model/decks/mainadjustmodule.h"
 #include "ui/kit/resources/fomodule.h"
 #include "ui/library/tabs/tabclass.h"
 

@@ -8,7 +8,7 @@
 #include "model/tempomodes/tempomodesetup.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "sectiontest.h"
-#include "ui/decks/mainadjustmodule.h"
+#include "model/decks/mainadjustmodule.h"
 
 using Globals::Prefs;
 using platform::New;

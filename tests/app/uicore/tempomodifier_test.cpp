@@ -15,7 +15,7 @@
 #include "model/tempomodes/tempomodedefineitem.h"
 #include "model/tempomodes/tempomodedefineparams.h"
 #include "model/tempomodes/tempomodesetup.h"
-#include "ui/decks/mainadjustmodule.h"
+#include "model/decks/mainadjustmodule.h"
 #include "ui/decks/tempomodifiersc.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/values/sliders/horizontalsliderra.h"

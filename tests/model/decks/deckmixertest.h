@@ -13,7 +13,7 @@
 #include "tests/model/effectstest.h"
 #include "tests/model/modeltest.h"
 #include "tests/support/vorta_standin.h"
-#include "ui/decks/mainadjustmodule.h"
+#include "model/decks/mainadjustmodule.h"
 #include "ui/registry/mawra.h"
 
 #include <QString>

@@ -8,7 +8,7 @@
 #include "model/tempomodes/tempomodestore.h"
 #include "platform/exceptions.h"
 #include "tests/platform/qstring_printer.h"
-#include "ui/decks/mainadjustmodule.h"
+#include "model/decks/mainadjustmodule.h"
 #include "ui/kit/menus/dmenu.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "model/tempomodes/tempomodestore.h"
 #include "tests/support/deckslots.h"
 #include "tests/ui/deckwidgets/engineburst.h"
-#include "ui/decks/mainadjustmodule.h"
+#include "model/decks/mainadjustmodule.h"
 #include "ui/decks/tempomodifiersc.h"
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/widgets/bpmdisplaysc.h"

@@ -15,7 +15,7 @@
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/mixsettings.h"
 #include "tests/support/guiapp.h"
-#include "ui/decks/mainadjustmodule.h"
+#include "model/decks/mainadjustmodule.h"
 #include "ui/kit/skin/picturesets.h"
 #include "ui/main/window/mainreskin.h"
 #include "ui/kit/skinmanager/skinlookup.h"

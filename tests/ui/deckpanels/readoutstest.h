@@ -17,7 +17,7 @@
 #include "base/system/keyboardstate.h"
 #include "model/decks/ppla.h"
 #include "platform/softlib.h"
-#include "ui/decks/mainadjustmodule.h"
+#include "model/decks/mainadjustmodule.h"
 #include "ui/kit/dialogs/valuewin.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/main/maw.h"

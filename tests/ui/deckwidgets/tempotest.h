@@ -18,7 +18,7 @@
 #include "model/tempomodes/tempomodedefine.h"
 #include "model/tempomodes/tempomodesetup.h"
 #include "model/tempomodes/tempomodestore.h"
-#include "ui/decks/mainadjustmodule.h"
+#include "model/decks/mainadjustmodule.h"
 #include "ui/decks/tempocontrolmode.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/tabs/tabclass.h"

@@ -51,31 +51,6 @@ std::int64_t cueButtonSlot(std::int64_t index)
 
 } // namespace
 
-bool SlotsFollowNowPlaying() { return Globals::mmoAS() && (editIndex() != 0 || !Globals::ismanualdeckview); }
-
-std::int64_t TrueIndex(std::int64_t slot)
-{
-    if (!SlotsFollowNowPlaying())
-        return slot;
-    if (slot == 0)
-        return Globals::NowPlaying;
-    if (slot == 1)
-        return Globals::otherdeck;
-    return 0;
-}
-
-std::int64_t TrueIndexBack(std::int64_t index)
-{
-    if (SlotsFollowNowPlaying()) {
-        if (index == Globals::NowPlaying)
-            return 0;
-        if (index == Globals::otherdeck)
-            return 1;
-        return -1;
-    }
-    return index == 2 ? -1 : index;
-}
-
 void ToggleHeadphones(std::int64_t player)
 {
     ToggleHeadphonesWithValue(player, !platform::At(pla, player)->IsHeadphones());

@@ -52,7 +52,7 @@ inline void addppla(const platform::Ref<ppla>& player)
 // Every registered deck applies its tempo mode and its rate again; unless
 // mode is 1 the shown tempo-mode views and the BPM displays of the mixer
 // and master adjust panels are redrawn as well
-// (ui/decks/mainadjustmodule.cpp).
+// (model/decks/mainadjustmodule.cpp).
 void updatePlayers(std::int64_t mode);
 
 } // namespace mainadjustmodule

@@ -1,0 +1,80 @@
+// What the model asks of the main window: to show again what changed (the
+// layout, the transition players, the record button), to drive the main
+// playlist (start, stop, next song, the decks' automatic load), to log a
+// play, and to load entries on the prelisten and main decks as the user
+// would. The main window implements these and installs itself before any
+// of them can be asked; until then (and in tests of the lower layers) each
+// request does nothing and answers false.
+#pragma once
+
+#include "platform/date.h"
+#include "platform/ref.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class fadtem;
+class plit;
+class ppla;
+
+namespace mainwindow {
+
+class Requests {
+public:
+    virtual ~Requests() = default;
+
+    // ---- Showing again -------------------------------------------------------
+    // The layout pass: every visible control placed anew (reloadLists also
+    // reloads the lists that depend on the tab).
+    virtual void UpdUI(bool reloadLists, std::int64_t fromDrag, std::int64_t measuredHeight) = 0;
+    // The layout pass again when the named effect panel ("teff", "cl eff")
+    // now shows another effect than the one the last pass placed.
+    virtual void UpdUICheck(const QString& which) = 0;
+    // The transition players' roles brought up to date (kind as the main
+    // window's UpdTransPlay takes it).
+    virtual void UpdTransPlay(std::int64_t kind) = 0;
+    // The record button follows whether the engine records.
+    virtual void UpdateRec() = 0;
+    // After a master tempo change reached every deck: the shown tempo-mode
+    // views and the BPM displays of the mixer and master adjust panels.
+    virtual void TempoViewsRefresh() = 0;
+
+    // ---- The main playlist -------------------------------------------------
+    virtual void StartPlaylist() = 0;
+    virtual void StopPlaylist(bool rightClick, std::int64_t kind) = 0;
+    // Leaves the song that plays now for the next one (template or none).
+    virtual void MoveToNextSong(std::int64_t kind, const platform::Ref<fadtem>& templ) = 0;
+    // Both main decks brought in line with the head of the main playlist.
+    virtual void AutoLoad(bool flag) = 0;
+    // Clears the stored transition of every audio row of the main song list.
+    virtual void Cleatransis() = 0;
+    // Logs a played entry in the recently played list.
+    virtual void AddToRecentPlit(const platform::Ref<plit>& entry, const std::optional<platform::Date>& played) = 0;
+
+    // ---- Loading as the user would -------------------------------------------
+    // The entry on the library list's (LoadTrackPreview) or the playlist's
+    // (LoadTrackPreviewSub) prelisten player, played when asked.
+    virtual bool LoadTrackPreview(const platform::Ref<plit>& entry, bool play) = 0;
+    virtual bool LoadTrackPreviewSub(const platform::Ref<plit>& entry, bool play) = 0;
+    // The entry on main player index, as a load by the user.
+    virtual bool LoadTrackAsUser(std::int64_t player, const platform::Ref<plit>& entry) = 0;
+    // The decks let go of the sound system before it is built again.
+    virtual void PreparetoCloseCleanAudio() = 0;
+};
+
+// The installed requests; a set that does nothing while none is installed.
+Requests& requests();
+// Installs the requests (nullptr puts the do-nothing set back) and answers
+// the ones installed before. The caller keeps the object alive while it is
+// installed.
+Requests* install(Requests* installed);
+
+// The period of the main window's periodic timer in milliseconds: 39, and
+// 800 while an export renders, so the interface refreshes rarely.
+inline std::int64_t timerPeriod = 39;
+// The main window's prelisten deck; nothing until the main window builds it.
+inline platform::Ref<ppla> PreviewPlayer;
+
+} // namespace mainwindow
