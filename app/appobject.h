@@ -223,7 +223,7 @@ public:
     // size changed.
     void RestartSoundSystemInput();
 
-    // ---- The preferences window and the settings (base/settings/prefwindow/) ----
+    // ---- The preferences window and the settings (ui/main/prefwindow/) ----
     // Opens the preferences window on the page-list row and fills its
     // controls from the settings; nothing is stored.
     void OpenPreferences(std::int64_t tab);
