@@ -4,6 +4,7 @@
 // settings, and whether the start-up has finished.
 #pragma once
 
+#include "base/globals/appname.h"
 #include "platform/color.h"
 #include "platform/date.h"
 #include "platform/ref.h"
@@ -112,7 +113,7 @@ public:
     void WriteMasterPlaylist();
 
     // "zembrixx", or the custom name start-up reads from beside the bundle.
-    QString appname1 = QStringLiteral("zembrixx");
+    inline static QString& appname1 = Globals::appname1;
     bool CleanStart = false;   // skip reading the user's settings
     bool isFirstStart = false; // this start reads the factory defaults
     // Set by the last step of the start-up chain.

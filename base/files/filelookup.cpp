@@ -2,13 +2,13 @@
 
 #include "base/files/paths.h"
 #include "base/globals/globalsettings.h"
+#include "base/system/mbsrepsystem.h"
 #include "base/system/systemqueries.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/text.h"
 #include "platform/volumes.h"
-#include "ui/kit/platform/cfurlmbsv.h"
-#include "ui/kit/platform/mbsrep.h"
+#include "base/system/cfurlmbsv.h"
 #include "ui/library/itunesrelocatemod.h"
 
 #include <QDir>

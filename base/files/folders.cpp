@@ -1,8 +1,8 @@
 #include "base/files/folders.h"
 
-#include "app/appobject.h"
 #include "base/files/fileops.h"
 #include "base/files/foitem.h"
+#include "base/globals/appname.h"
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
 #include "base/system/desktop.h"
@@ -92,7 +92,7 @@ Ref<FolderItem> GetAudioCacheFolder(int)
     const Ref<FolderItem> data = platform::SpecialFolder::ApplicationData();
     if (!data || !data->Exists())
         return nullptr;
-    const Ref<FolderItem> cache = data->Child(app().appname1);
+    const Ref<FolderItem> cache = data->Child(Globals::appname1);
     return cache && cache->Exists() ? cache : nullptr;
 }
 

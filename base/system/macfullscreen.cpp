@@ -6,7 +6,7 @@
 #include "base/records/bmstream.h"
 #include "base/records/records.h"
 #include "base/settings/prefmo.h"
-#include "ui/kit/resources/fomodule.h"
+#include "base/files/fomodule.h"
 #include "ui/kit/windowmod.h"
 
 using platform::Ref;

@@ -7,7 +7,7 @@
 
 #include "base/files/filelookup.h"
 #include "base/globals/globalsettings.h"
-#include "base/settings/menutextsizes.h"
+#include "ui/kit/menus/menutextsizes.h"
 #include "platform/checked.h"
 #include "platform/folderitem.h"
 #include "platform/numbers.h"

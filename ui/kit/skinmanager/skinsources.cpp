@@ -4,7 +4,7 @@
 #include "base/files/foitem.h"
 #include "base/settings/prefmo.h"
 #include "platform/text.h"
-#include "ui/kit/resources/fomodule.h"
+#include "base/files/fomodule.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 
 using platform::FolderItem;

@@ -1,11 +1,11 @@
-#include "ui/kit/platform/mbsrep.h"
+#include "base/system/mbsrepsystem.h"
 
+#include "base/system/cfurlmbsv.h"
+#include "base/system/fixedobjects.h"
 #include "platform/checked.h"
 #include "platform/clock.h"
 #include "platform/memoryblock.h"
 #include "platform/thread.h"
-#include "ui/kit/platform/cfurlmbsv.h"
-#include "ui/kit/platform/fixedobjects.h"
 
 #include <algorithm>
 #include <cmath>

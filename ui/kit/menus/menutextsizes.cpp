@@ -1,4 +1,4 @@
-#include "base/settings/menutextsizes.h"
+#include "ui/kit/menus/menutextsizes.h"
 
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefs.h"

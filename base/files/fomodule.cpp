@@ -1,7 +1,7 @@
-#include "ui/kit/resources/fomodule.h"
+#include "base/files/fomodule.h"
 
-#include "app/appobject.h"
 #include "base/files/foitem.h"
+#include "base/globals/appname.h"
 #include "base/system/systemqueries.h"
 
 #include <QDir>
@@ -131,7 +131,7 @@ platform::Ref<foitem> newfoitem(const platform::Ref<platform::FolderItem>& file)
 platform::Ref<platform::FolderItem> gettempfile()
 {
     const platform::Ref<platform::FolderItem> data = platform::SpecialFolder::ApplicationData();
-    const platform::Ref<platform::FolderItem> own = madeFolder(data ? data->Child(app().appname1) : nullptr);
+    const platform::Ref<platform::FolderItem> own = madeFolder(data ? data->Child(Globals::appname1) : nullptr);
     const platform::Ref<platform::FolderItem> folder =
         madeFolder(own ? own->Child(QStringLiteral("loadtemporary")) : nullptr);
     if (!folder)

@@ -1,4 +1,4 @@
-#include "ui/kit/platform/cfurlmbsv.h"
+#include "base/system/cfurlmbsv.h"
 
 #include "base/files/paths.h"
 

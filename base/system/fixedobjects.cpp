@@ -1,4 +1,4 @@
-#include "ui/kit/platform/fixedobjects.h"
+#include "base/system/fixedobjects.h"
 
 namespace SystemInformationMBSv {
 
