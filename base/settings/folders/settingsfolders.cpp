@@ -7,8 +7,8 @@
 #include "base/files/fomodule.h"
 #include "base/globals/appname.h"
 #include "base/system/mbsrepsystem.h"
+#include "base/system/screens.h"
 #include "tools/wording/textreplace.h"
-#include "ui/kit/windowmod.h"
 
 #include <QDir>
 #include <QStringList>

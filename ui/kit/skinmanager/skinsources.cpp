@@ -12,8 +12,6 @@ using platform::Ref;
 
 namespace imageModul {
 
-Ref<foitem> resourcesstreamfo;
-
 Ref<foitem> giffFolderT()
 {
     const Ref<FolderItem> images = Globals::inResourcesFolderitem(QStringLiteral("images"));
@@ -21,14 +19,6 @@ Ref<foitem> giffFolderT()
         return platform::New<foitem>(images);
     const Ref<foitem> packed = resourcesstreamfoget();
     return packed ? packed->Child(QStringLiteral("images")) : nullptr;
-}
-
-Ref<foitem> resourcesstreamfoget()
-{
-    if (!resourcesstreamfo)
-        if (const Ref<FolderItem> file = Globals::inResourcesFolderitem(QStringLiteral("ZembrioResources")))
-            resourcesstreamfo = fomodule::openfile(file);
-    return resourcesstreamfo;
 }
 
 Ref<FolderItem> colorizefolder(std::int64_t mode)
