@@ -4,7 +4,7 @@
 // settings, and whether the start-up has finished.
 #pragma once
 
-#include "base/globals/appname.h"
+#include "base/globals/appstate.h"
 #include "platform/color.h"
 #include "platform/date.h"
 #include "platform/ref.h"
@@ -117,7 +117,7 @@ public:
     bool CleanStart = false;   // skip reading the user's settings
     bool isFirstStart = false; // this start reads the factory defaults
     // Set by the last step of the start-up chain.
-    bool LaunchFinished = false;
+    inline static bool& LaunchFinished = Globals::LaunchFinished;
     // Set once the audio set-up is through, before the interface is built;
     // until then text views draw in the window colours.
     bool Launched = false;

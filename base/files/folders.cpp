@@ -3,7 +3,7 @@
 #include "base/files/fileops.h"
 #include "base/files/foitem.h"
 #include "base/files/packedresources.h"
-#include "base/globals/appname.h"
+#include "base/globals/appstate.h"
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
 #include "base/system/desktop.h"

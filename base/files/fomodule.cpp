@@ -1,7 +1,7 @@
 #include "base/files/fomodule.h"
 
 #include "base/files/foitem.h"
-#include "base/globals/appname.h"
+#include "base/globals/appstate.h"
 #include "base/system/systemqueries.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "ui/library/itunessave.h"
 
-#include "base/dialogs/namedialogs.h"
+#include "ui/kit/dialogs/namedialogs.h"
 #include "base/files/filelookup.h"
 #include "base/files/paths.h"
 #include "app/library/import/itunesscripts/scripts.h"

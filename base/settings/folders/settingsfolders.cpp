@@ -5,7 +5,7 @@
 #include "base/files/foitem.h"
 #include "base/files/folders.h"
 #include "base/files/fomodule.h"
-#include "base/globals/appname.h"
+#include "base/globals/appstate.h"
 #include "base/system/mbsrepsystem.h"
 #include "base/system/screens.h"
 #include "tools/wording/textreplace.h"

@@ -17,7 +17,7 @@
 #include "platform/text.h"
 #include "model/tempomodes/bpmlib.h"
 #include "ui/dialogs/prefwin/prefwin.h"
-#include "ui/kit/actioncontainer.h"
+#include "base/dialogs/actioncontainer.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/lists/plainlistsc.h"
 #include "ui/kit/menus/dmenubar.h"

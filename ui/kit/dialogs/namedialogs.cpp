@@ -1,9 +1,9 @@
-#include "base/dialogs/namedialogs.h"
+#include "ui/kit/dialogs/namedialogs.h"
 
 #include "base/dialogs/dialogwindows.h"
 #include "base/settings/prefs.h"
 #include "platform/text.h"
-#include "ui/kit/actioncontainer.h"
+#include "base/dialogs/actioncontainer.h"
 #include "ui/kit/controls/sc.h"
 
 using platform::Ref;

@@ -1,4 +1,4 @@
-#include "model/bridge/devices.h"
+#include "base/system/devices.h"
 
 namespace Devices {
 
