@@ -10,7 +10,7 @@
 #include "base/common/module1.h"
 #include "base/dialogs/messageboxes.h"
 #include "ui/kit/dialogs/namedialogs.h"
-#include "base/files/filelookup.h"
+#include "model/files/filelookup.h"
 #include "app/prefmo/smallservices.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

@@ -1,14 +1,14 @@
-#include "base/files/filelookup.h"
+#include "model/files/filelookup.h"
 
 #include "base/files/paths.h"
 #include "base/globals/globalsettings.h"
+#include "base/system/cfurlmbsv.h"
 #include "base/system/mbsrepsystem.h"
 #include "base/system/systemqueries.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/text.h"
 #include "platform/volumes.h"
-#include "base/system/cfurlmbsv.h"
 #include "ui/library/itunesrelocatemod.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "base/files/audiofiletypes.h"
+#include "model/files/audiofiletypes.h"
 
 #include "base/files/fileops.h"
 #include "model/bridge/filemod.h"
