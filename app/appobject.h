@@ -4,6 +4,7 @@
 // settings, and whether the start-up has finished.
 #pragma once
 
+#include "base/globals/appstate.h"
 #include "platform/color.h"
 #include "platform/date.h"
 #include "platform/ref.h"
@@ -112,11 +113,11 @@ public:
     void WriteMasterPlaylist();
 
     // "zembrixx", or the custom name start-up reads from beside the bundle.
-    QString appname1 = QStringLiteral("zembrixx");
+    inline static QString& appname1 = Globals::appname1;
     bool CleanStart = false;   // skip reading the user's settings
     bool isFirstStart = false; // this start reads the factory defaults
     // Set by the last step of the start-up chain.
-    bool LaunchFinished = false;
+    inline static bool& LaunchFinished = Globals::LaunchFinished;
     // Set once the audio set-up is through, before the interface is built;
     // until then text views draw in the window colours.
     bool Launched = false;
@@ -223,7 +224,7 @@ public:
     // size changed.
     void RestartSoundSystemInput();
 
-    // ---- The preferences window and the settings (base/settings/prefwindow/) ----
+    // ---- The preferences window and the settings (ui/main/prefwindow/) ----
     // Opens the preferences window on the page-list row and fills its
     // controls from the settings; nothing is stored.
     void OpenPreferences(std::int64_t tab);

@@ -7,7 +7,7 @@
 #include "app/lifecycle/unhandledexception.h"
 #include "platform/guard.h"
 #include "platform/hugepages.h"
-#include "ui/kit/actioncontainer.h"
+#include "base/dialogs/actioncontainer.h"
 #include "ui/kit/dialogs/drawnwindows.h"
 #include "ui/kit/dialogs/openfailedwin.h"
 #include "ui/kit/host/pgui.h"

@@ -1,6 +1,6 @@
 #include "media/audioinfo.h"
 
-#include "base/files/audiofiletypes.h"
+#include "model/files/audiofiletypes.h"
 #include "base/records/bmstream.h"
 #include "media/framerows.h"
 #include "media/tagnumbers.h"

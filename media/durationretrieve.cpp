@@ -1,6 +1,6 @@
 #include "media/durationretrieve.h"
 
-#include "base/files/audiofiletypes.h"
+#include "model/files/audiofiletypes.h"
 #include "media/mp3tool.h"
 #include "model/bridge/filemod.h"
 

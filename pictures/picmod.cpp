@@ -1,6 +1,6 @@
 #include "pictures/picmod.h"
 
-#include "base/files/audiofiletypes.h"
+#include "model/files/audiofiletypes.h"
 #include "base/files/paths.h"
 #include "model/songs/song.h"
 

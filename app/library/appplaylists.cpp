@@ -5,7 +5,7 @@
 // folder "playlists" followed by the library index holds the library's top
 // folders ("topfolders") and one file per playlist or folder, named by its
 // position and name. Every file is a settings record file of playlist
-// records (base/records/playlistrecords.h).
+// records (model/records/playlistrecords.h).
 #include "app/appobject.h"
 
 #include "base/files/filegroup.h"
@@ -13,8 +13,8 @@
 #include "base/files/safereplace.h"
 #include "base/globals/globalobjects.h"
 #include "app/library/playlistfiles.h"
-#include "base/records/libraryrecords.h"
-#include "base/records/playlistrecords.h"
+#include "model/records/libraryrecords.h"
+#include "model/records/playlistrecords.h"
 #include "base/records/records.h"
 #include "base/settings/preffilest.h"
 #include "base/settings/prefmo.h"

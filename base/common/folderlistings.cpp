@@ -3,7 +3,7 @@
 
 #include "base/files/foitem.h"
 #include "platform/text.h"
-#include "ui/library/filebrowser/folderlisting.h"
+#include "base/files/folderlisting.h"
 
 #include <QHash>
 

@@ -1,7 +1,6 @@
 #include "base/common/texthelpers.h"
 
 #include "platform/text.h"
-#include "ui/kit/controls/sc.h"
 
 using platform::Len;
 

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "base/dialogs/dialogwindows.h"
-#include "ui/kit/actioncontainer.h"
+#include "base/dialogs/actioncontainer.h"
 
 #include <QList>
 #include <QString>

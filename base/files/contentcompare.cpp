@@ -1,10 +1,10 @@
 #include "base/files/contentcompare.h"
 
 #include "base/records/bmstream.h"
+#include "base/system/mbsrepsystem.h"
 #include "platform/softlib.h"
 #include "platform/thread.h"
 #include "platform/usercancel.h"
-#include "ui/kit/platform/mbsrep.h"
 #include "vorta.h"
 
 #include <new>

@@ -1,18 +1,14 @@
 #include "base/files/foitem.h"
 
+#include "base/files/fomodule.h"
 #include "base/files/safereplace.h"
 #include "base/records/bmstream.h"
+#include "base/records/textinputstreamfo.h"
 #include "base/system/systemqueries.h"
 #include "platform/text.h"
 #include "platform/thread.h"
-#include "ui/kit/resources/fomodule.h"
-#include "platform/gui/picture.h"
-#include "ui/kit/gfx/pocture.h"
-#include "ui/kit/skin/picturecreation.h"
-#include "base/records/textinputstreamfo.h"
 
 #include <QFileInfo>
-#include <QImage>
 
 using platform::BinaryStream;
 using platform::FolderItem;
@@ -123,15 +119,6 @@ Ref<platform::TextInputStream> foitem::openastextfiledep() const
         return f ? platform::TextInputStream::Open(*f) : nullptr;
     const Ref<FolderItem> copy = Createtemporaryfile();
     return copy ? platform::TextInputStream::Open(*copy) : nullptr;
-}
-
-Ref<::Pocture> foitem::Pocture() const
-{
-    if (mode == 1)
-        return Globals::openAsPocture(f);
-    if (!stream)
-        return nullptr;
-    return pocturemodule::NewPocture(platform::Picture::FromData(stream->readAllmb()->Bytes()));
 }
 
 Ref<FolderItem> foitem::Createtemporaryfile() const

@@ -74,7 +74,8 @@ public:
     // The platform's text reader: on the disk file, or on a temporary copy of
     // the packed window; none when it cannot be opened.
     platform::Ref<platform::TextInputStream> openastextfiledep() const;
-    // The content as a picture; none when it is no readable picture.
+    // The content as a picture; none when it is no readable picture (defined
+    // with the picture type, in ui/kit/gfx/foitempicture.cpp).
     platform::Ref<::Pocture> Pocture() const;
     platform::Ref<::Pocture> openasPocture() const { return Pocture(); }
 

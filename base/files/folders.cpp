@@ -1,13 +1,13 @@
 #include "base/files/folders.h"
 
-#include "app/appobject.h"
 #include "base/files/fileops.h"
 #include "base/files/foitem.h"
+#include "base/files/packedresources.h"
+#include "base/globals/appstate.h"
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
 #include "base/system/desktop.h"
 #include "platform/softlib.h"
-#include "ui/kit/skinmanager/skinsources.h"
 
 #include <QUrl>
 
@@ -92,7 +92,7 @@ Ref<FolderItem> GetAudioCacheFolder(int)
     const Ref<FolderItem> data = platform::SpecialFolder::ApplicationData();
     if (!data || !data->Exists())
         return nullptr;
-    const Ref<FolderItem> cache = data->Child(app().appname1);
+    const Ref<FolderItem> cache = data->Child(Globals::appname1);
     return cache && cache->Exists() ? cache : nullptr;
 }
 

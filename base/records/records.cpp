@@ -1,8 +1,6 @@
 #include "base/records/records.h"
 
 #include "base/records/storedtext.h"
-#include "ui/kit/platform/mbsrep.h"
-#include "ui/kit/gfx/pocture.h"
 
 #include <QtGlobal>
 
@@ -105,11 +103,6 @@ template <class Stream> void requireBytesOn(const Stream& stream, std::int64_t c
                                      + std::to_string(lengthOf(stream)));
 }
 
-Ref<Pocture> pictureOf(const QByteArray& png)
-{
-    return png.isEmpty() ? nullptr : mbsrep::PNGStringToPictureMBSv(png, 0);
-}
-
 } // namespace
 
 std::int64_t writeheader(const Ref<bmStream>& stream, std::int64_t version) { return writeHeaderOn(*stream, version); }
@@ -205,33 +198,6 @@ std::optional<platform::Date> rDate(const Ref<bmStream>& stream)
 void wDate(const Ref<bmStream>& stream, const std::optional<platform::Date>& date)
 {
     stream->WriteDouble(date ? date->TotalSeconds() : 0.0);
-}
-
-Ref<Pocture> RPocture(const Ref<bmStream>& stream)
-{
-    if (checkHeader(stream, pictureVersion, -1) == 0)
-        return nullptr;
-    return pictureOf(ReadData(stream));
-}
-
-void WPocture(const Ref<bmStream>& stream, const Ref<Pocture>& picture)
-{
-    const std::int64_t endOffset = writeheader(stream, pictureVersion);
-    if (picture) {
-        const QByteArray png = mbsrep::PictureToPNGStringMBSv(picture, 0);
-        stream->writeint32(png.size());
-        stream->Write(png);
-    } else {
-        stream->writeint32(0);
-    }
-    writenewPos(stream, endOffset);
-}
-
-Ref<Pocture> RPoctureNH(const Ref<BinaryStream>& stream)
-{
-    const qint32 count = stream->ReadInt32();
-    requireBytes(*stream, count);
-    return pictureOf(stream->Read(count));
 }
 
 Ref<bmStream> bmSt(const Ref<BinaryStream>& stream) { return Module1::newbmstream(stream); }

@@ -106,7 +106,8 @@ void wDate(const platform::Ref<bmStream>& stream, const std::optional<platform::
 // Pictures as PNG bytes: framed (version 667), or bare (the byte count and
 // the bytes). A count of 0, or bytes that are no PNG picture, give none. A
 // bare picture's count beyond the rest of the stream (or negative) raises
-// DamagedRecordException before anything is read.
+// DamagedRecordException before anything is read. Defined with the picture
+// type, in ui/kit/gfx/picturerecords.cpp.
 platform::Ref<Pocture> RPocture(const platform::Ref<bmStream>& stream);
 void WPocture(const platform::Ref<bmStream>& stream, const platform::Ref<Pocture>& picture);
 platform::Ref<Pocture> RPoctureNH(const platform::Ref<platform::BinaryStream>& stream);

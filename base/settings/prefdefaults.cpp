@@ -6,12 +6,12 @@
 #include "base/settings/preffile.h"
 
 #include "base/common/module1.h"
+#include "base/system/screens.h"
 #include "base/system/systemqueries.h"
 #include "input/keyshortcutcontainer.h"
+#include "model/lists/columnstore.h"
 #include "model/lists/tagmo.h"
 #include "platform/folderitem.h"
-#include "ui/kit/windowmod.h"
-#include "model/lists/columnstore.h"
 
 #include <QHash>
 

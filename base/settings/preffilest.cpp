@@ -6,7 +6,7 @@
 #include "base/records/records.h"
 #include "base/settings/prefmo.h"
 #include "platform/textstream.h"
-#include "ui/kit/resources/fomodule.h"
+#include "base/files/fomodule.h"
 
 using platform::FolderItem;
 using platform::Ref;

@@ -1,10 +1,9 @@
 #include "base/settings/prefmo.h"
 
-#include "app/appobject.h"
 #include "base/common/messagetable.h"
+#include "base/globals/appstate.h"
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefs.h"
-#include "model/songs/song.h"
 
 
 namespace prefmo {
@@ -24,7 +23,7 @@ std::array<std::int64_t, 4> interfaceltwh{};
 
 bool setpguiPosIs(std::int64_t ignoreSwitch)
 {
-    if (ignoreSwitch == 0 && app().LaunchFinished && Globals::Prefs
+    if (ignoreSwitch == 0 && Globals::LaunchFinished && Globals::Prefs
         && Globals::Prefs->Int(QStringLiteral("interface positioning"), 1) == 0)
         return false;
     return std::any_of(interfaceltwh.cbegin(), interfaceltwh.cend(),

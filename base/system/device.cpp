@@ -1,6 +1,6 @@
 #include "base/system/device.h"
 
-#include "model/bridge/devices.h"
+#include "base/system/devices.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "base/system/macfullscreen.h"
 
 #include "base/files/foitem.h"
+#include "base/files/fomodule.h"
 #include "base/files/safereplace.h"
 #include "base/globals/globalsettings.h"
 #include "base/records/bmstream.h"
 #include "base/records/records.h"
 #include "base/settings/prefmo.h"
-#include "ui/kit/resources/fomodule.h"
-#include "ui/kit/windowmod.h"
+#include "base/system/screens.h"
 
 using platform::Ref;
 

@@ -3,7 +3,7 @@
 #include "base/files/fileops.h"
 #include "platform/ref.h"
 #include "platform/volumes.h"
-#include "ui/kit/platform/fixedobjects.h"
+#include "base/system/fixedobjects.h"
 
 #include <QSysInfo>
 #include <QVersionNumber>

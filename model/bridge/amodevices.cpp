@@ -5,7 +5,7 @@
 
 #include "base/globals/globalsettings.h"
 #include "base/system/device.h"
-#include "model/bridge/devices.h"
+#include "base/system/devices.h"
 #include "platform/softlib.h"
 #include "vorta.h"
 

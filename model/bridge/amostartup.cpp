@@ -9,7 +9,7 @@
 #include "base/system/keyboardstate.h"
 #include "composition/newfeatures.h"
 #include "model/bridge/audiomodule.h"
-#include "model/bridge/devices.h"
+#include "base/system/devices.h"
 #include "model/bridge/filemod.h"
 #include "model/effects/effengine.h"
 #include "model/transitions/fadtemlist.h"

@@ -2,7 +2,7 @@
 // samples, and a file's length and sample rate asked of the engine.
 #include "model/bridge/filemod.h"
 
-#include "base/files/audiofiletypes.h"
+#include "model/files/audiofiletypes.h"
 #include "base/files/paths.h"
 #include "app/library/songfromfile.h"
 #include "composition/audiodata.h"

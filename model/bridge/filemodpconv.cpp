@@ -4,8 +4,8 @@
 // its fixed order, and reporting failed requests.
 #include "model/bridge/filemod.h"
 
-#include "base/files/audiofiletypes.h"
-#include "base/files/filelookup.h"
+#include "model/files/audiofiletypes.h"
+#include "model/files/filelookup.h"
 #include "base/files/paths.h"
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"

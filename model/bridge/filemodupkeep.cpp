@@ -4,7 +4,7 @@
 #include "model/bridge/filemod.h"
 
 #include "base/common/module1.h"
-#include "base/files/audiofiletypes.h"
+#include "model/files/audiofiletypes.h"
 #include "base/files/fileops.h"
 #include "base/files/folders.h"
 #include "base/files/paths.h"

@@ -5,8 +5,8 @@
 #include "model/decks/ppla.h"
 
 #include "base/dialogs/messageboxes.h"
-#include "base/files/audiofiletypes.h"
-#include "base/files/filelookup.h"
+#include "model/files/audiofiletypes.h"
+#include "model/files/filelookup.h"
 #include "composition/clstreaminfo.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"

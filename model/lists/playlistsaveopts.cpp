@@ -2,7 +2,7 @@
 
 #include "base/common/module1.h"
 #include "base/dialogs/messageboxes.h"
-#include "base/records/playlistrecords.h"
+#include "model/records/playlistrecords.h"
 #include "base/records/records.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

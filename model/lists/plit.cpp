@@ -1,6 +1,6 @@
 #include "model/lists/plit.h"
 
-#include "base/files/filelookup.h"
+#include "model/files/filelookup.h"
 #include "base/files/paths.h"
 #include "media/audioinfo.h"
 #include "model/songs/song.h"

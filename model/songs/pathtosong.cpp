@@ -1,8 +1,8 @@
 // The song for a path or a file that enters from outside the library.
 #include "model/songs/song.h"
 
-#include "base/files/audiofiletypes.h"
-#include "base/files/filelookup.h"
+#include "model/files/audiofiletypes.h"
+#include "model/files/filelookup.h"
 #include "media/audioinfo.h"
 #include "platform/dictionary.h"
 #include "pictures/picmod.h"

@@ -2,7 +2,7 @@
 // browser.
 #include "model/songs/song.h"
 
-#include "base/files/filelookup.h"
+#include "model/files/filelookup.h"
 #include "app/library/songfromfile.h"
 #include "model/lists/plit.h"
 #include "model/songs/dcst.h"

@@ -2,7 +2,7 @@
 // duration, sample rate, channels and bit rate.
 #include "model/songs/song.h"
 
-#include "base/files/filelookup.h"
+#include "model/files/filelookup.h"
 #include "media/durationretrieve.h"
 #include "model/lists/plit.h"
 #include "model/songs/bookmarks.h"

@@ -2,7 +2,7 @@
 // for the scan.
 #include "pictures/artwork/artworklookup.h"
 
-#include "base/files/filelookup.h"
+#include "model/files/filelookup.h"
 #include "media/audioinfo.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

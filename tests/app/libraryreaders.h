@@ -4,10 +4,10 @@
 #pragma once
 
 #include "base/records/bmstream.h"
-#include "base/records/entryrecords.h"
-#include "base/records/imgrecords.h"
-#include "base/records/noterecords.h"
-#include "base/records/songrecords.h"
+#include "model/records/entryrecords.h"
+#include "model/records/imgrecords.h"
+#include "model/records/noterecords.h"
+#include "model/records/songrecords.h"
 #include "model/songs/song.h"
 #include "platform/ref.h"
 

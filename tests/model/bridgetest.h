@@ -13,7 +13,7 @@
 #include "effectstest.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/audiomodule.h"
-#include "model/bridge/devices.h"
+#include "base/system/devices.h"
 #include "model/bridge/filemod.h"
 #include "model/bridge/pmidimodule.h"
 #include "model/effects/effgrid.h"

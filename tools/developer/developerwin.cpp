@@ -9,7 +9,7 @@
 #include "ui/dialogs/prefwin/prefwin.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/lists/plainlistsc.h"
-#include "ui/kit/resources/fomodule.h"
+#include "base/files/fomodule.h"
 
 #include <QCheckBox>
 #include <QDragEnterEvent>

@@ -7,7 +7,7 @@
 #include "base/dialogs/messageboxes.h"
 #include "base/files/fileops.h"
 #include "base/files/safereplace.h"
-#include "base/records/libraryrecords.h"
+#include "model/records/libraryrecords.h"
 #include "base/records/records.h"
 #include "platform/binarystream.h"
 #include "platform/folderitem.h"

@@ -3,7 +3,7 @@
 // menu.
 #include "ui/decks/tempocontrolmode.h"
 
-#include "base/dialogs/namedialogs.h"
+#include "ui/kit/dialogs/namedialogs.h"
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefs.h"
 #include "composition/complayer.h"

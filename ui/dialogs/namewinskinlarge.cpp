@@ -1,6 +1,6 @@
 #include "ui/dialogs/namewinskinlarge.h"
 
-#include "base/dialogs/namedialogs.h"
+#include "ui/kit/dialogs/namedialogs.h"
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
 
 void namewinSkinLarge::Construct(const platform::Ref<sc>& control)

@@ -2,7 +2,7 @@
 // a request and the control that gets the answer. Confirmed, the control's
 // action gets 1, the request, the typed name, "" and 0, then its
 // asknameeventact; cancelled, the request goes to the main window as a named
-// action (the program's name window does both, base/dialogs/namedialogs.h).
+// action (the program's name window does both, ui/kit/dialogs/namedialogs.h).
 #pragma once
 
 #include "platform/ref.h"

@@ -2,7 +2,7 @@
 
 #include "base/dialogs/dialogwindows.h"
 #include "base/globals/globalsettings.h"
-#include "ui/kit/actioncontainer.h"
+#include "base/dialogs/actioncontainer.h"
 
 #include <algorithm>
 

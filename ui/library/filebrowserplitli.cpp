@@ -1,6 +1,6 @@
 #include "ui/library/filebrowserplitli.h"
 
-#include "base/files/audiofiletypes.h"
+#include "model/files/audiofiletypes.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

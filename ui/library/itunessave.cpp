@@ -1,7 +1,7 @@
 #include "ui/library/itunessave.h"
 
-#include "base/dialogs/namedialogs.h"
-#include "base/files/filelookup.h"
+#include "ui/kit/dialogs/namedialogs.h"
+#include "model/files/filelookup.h"
 #include "base/files/paths.h"
 #include "app/library/import/itunesscripts/scripts.h"
 #include "model/lists/plitli.h"

@@ -3,7 +3,7 @@
 #include "base/dialogs/dialogwindows.h"
 #include "platform/timer.h"
 #include "ui/kit/controls/sc.h"
-#include "ui/kit/actioncontainer.h"
+#include "base/dialogs/actioncontainer.h"
 #include "ui/library/filebrowsermodule.h"
 
 using platform::FolderItem;

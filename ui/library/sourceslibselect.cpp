@@ -1,7 +1,7 @@
 #include "ui/library/sourceslibselect.h"
 
 #include "base/dialogs/messageboxes.h"
-#include "base/dialogs/namedialogs.h"
+#include "ui/kit/dialogs/namedialogs.h"
 #include "base/globals/globalsettings.h"
 #include "model/lists/plitli.h"
 #include "platform/text.h"

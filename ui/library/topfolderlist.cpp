@@ -3,7 +3,7 @@
 // to it, unique names in name order, creating, renaming and deleting
 // folders, their storage, the recent-first order and the delayed reload.
 #include "base/dialogs/messageboxes.h"
-#include "base/records/libraryrecords.h"
+#include "model/records/libraryrecords.h"
 #include "base/settings/preffilest.h"
 #include "model/lists/plitli.h"
 #include "platform/clock.h"

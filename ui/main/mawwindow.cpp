@@ -4,7 +4,7 @@
 #include "ui/main/maw.h"
 
 #include "base/globals/skincolors.h"
-#include "base/settings/menutextsizes.h"
+#include "ui/kit/menus/menutextsizes.h"
 #include "base/settings/prefs.h"
 #include "base/system/macfullscreen.h"
 #include "model/transitions/playbackoptions.h"

@@ -1,7 +1,7 @@
 #include "ui/sampler/samplereditorviews.h"
 
 #include "app/appobject.h"
-#include "base/files/filelookup.h"
+#include "model/files/filelookup.h"
 #include "model/bridge/amo.h"
 #include "model/lists/plit.h"
 #include "platform/clock.h"

@@ -6,7 +6,7 @@
 #include "model/transitions/fadtem.h"
 #include "model/transitions/fadtemlist.h"
 #include "model/transitions/transitionrotation.h"
-#include "ui/kit/actioncontainer.h"
+#include "base/dialogs/actioncontainer.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/lists/plisterscrollbars.h"

@@ -4,7 +4,7 @@
 
 #include "base/common/module1.h"
 #include "base/dialogs/messageboxes.h"
-#include "base/records/playlistrecords.h"
+#include "model/records/playlistrecords.h"
 #include "base/records/records.h"
 #include "model/lists/plitli.h"
 #include "platform/binarystream.h"

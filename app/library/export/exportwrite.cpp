@@ -3,7 +3,7 @@
 
 #include "base/files/safereplace.h"
 #include "base/records/bmstream.h"
-#include "base/records/playlistrecords.h"
+#include "model/records/playlistrecords.h"
 #include "base/records/records.h"
 #include "model/lists/plitli.h"
 #include "platform/binarystream.h"

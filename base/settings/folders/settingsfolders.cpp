@@ -1,14 +1,14 @@
 #include "base/settings/folders/settingsfolders.h"
 
-#include "app/appobject.h"
 #include "base/common/module1.h"
 #include "base/files/fileops.h"
-#include "base/files/folders.h"
 #include "base/files/foitem.h"
+#include "base/files/folders.h"
+#include "base/files/fomodule.h"
+#include "base/globals/appstate.h"
+#include "base/system/mbsrepsystem.h"
+#include "base/system/screens.h"
 #include "tools/wording/textreplace.h"
-#include "ui/kit/platform/mbsrep.h"
-#include "ui/kit/resources/fomodule.h"
-#include "ui/kit/windowmod.h"
 
 #include <QDir>
 #include <QStringList>
@@ -70,7 +70,7 @@ platform::Ref<platform::FolderItem> GetSettingsFolder(int kind)
     if (!preferences->Exists())
         QDir().mkpath(preferences->NativePath());
     const platform::Ref<platform::FolderItem> root =
-        Globals::madeFolder(preferences->Child(app().appname1 + QStringLiteral(" settings")));
+        Globals::madeFolder(preferences->Child(Globals::appname1 + QStringLiteral(" settings")));
     if (!root || kind != 0)
         return root;
     return Globals::madeFolder(root->Child(versionString()));

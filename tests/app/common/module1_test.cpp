@@ -5,7 +5,7 @@
 #include "base/files/foitem.h"
 #include "model/lists/plitli.h"
 #include "recordtest.h"
-#include "ui/kit/resources/fomodule.h"
+#include "base/files/fomodule.h"
 #include "ui/lists/plitlivie.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // as it writes the largest time, 2147483647 seconds, and reading such an
 // entry gives a silence titled so.
 #include "base/common/timetext.h"
-#include "base/records/entryrecords.h"
+#include "model/records/entryrecords.h"
 #include "base/settings/prefmo.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

@@ -1,5 +1,5 @@
 // The name, two-field and confirmation dialogs and how they answer.
-#include "base/dialogs/namedialogs.h"
+#include "ui/kit/dialogs/namedialogs.h"
 
 #include "base/dialogs/dialogwindows.h"
 #include "base/dialogs/scriptedwindows.h"

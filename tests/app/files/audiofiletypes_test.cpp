@@ -1,6 +1,6 @@
 // What kind of file a name or a file is: suffixes, the extension lists, and
 // the WAV headers the engine's direct readers take.
-#include "base/files/audiofiletypes.h"
+#include "model/files/audiofiletypes.h"
 
 #include "apptest.h"
 #include "model/bridge/filemod.h"

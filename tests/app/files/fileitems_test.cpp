@@ -4,7 +4,7 @@
 #include "base/records/bmstream.h"
 #include "base/system/systemqueries.h"
 #include "recordtest.h"
-#include "ui/kit/resources/fomodule.h"
+#include "base/files/fomodule.h"
 #include "platform/gui/picture.h"
 #include "ui/kit/gfx/pocture.h"
 #include "base/records/textinputstreamfo.h"

@@ -1,6 +1,6 @@
 // The file of a track from each form of stored location, relocated iTunes
 // tracks, file-browser entries, POSIX paths and display texts.
-#include "base/files/filelookup.h"
+#include "model/files/filelookup.h"
 
 #include "app/appobject.h"
 #include "base/files/paths.h"

@@ -5,7 +5,7 @@
 
 #include "apptest.h"
 #include "platform/exceptions.h"
-#include "ui/kit/resources/fomodule.h"
+#include "base/files/fomodule.h"
 #include "base/records/textinputstreamfo.h"
 
 #include <QDataStream>

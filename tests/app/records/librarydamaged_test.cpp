@@ -3,11 +3,11 @@
 // records cut short are rejected as damaged records (or read as far as they
 // go), each well under a second, never reading or allocating outside the
 // data (the sanitizer build checks the latter).
-#include "base/records/entryrecords.h"
-#include "base/records/imgrecords.h"
-#include "base/records/noterecords.h"
+#include "model/records/entryrecords.h"
+#include "model/records/imgrecords.h"
+#include "model/records/noterecords.h"
 #include "base/records/records.h"
-#include "base/records/songrecords.h"
+#include "model/records/songrecords.h"
 #include "libraryrecordtest.h"
 #include "libraryreaders.h"
 #include "model/songs/bookmarks.h"

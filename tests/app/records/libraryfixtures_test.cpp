@@ -4,10 +4,10 @@
 // values the script wrote. Each fixture ends with the device record "next",
 // which proves that the reader took exactly the record's bytes; a refused
 // version is followed by a valid record, which must then read.
-#include "base/records/entryrecords.h"
-#include "base/records/imgrecords.h"
-#include "base/records/noterecords.h"
-#include "base/records/songrecords.h"
+#include "model/records/entryrecords.h"
+#include "model/records/imgrecords.h"
+#include "model/records/noterecords.h"
+#include "model/records/songrecords.h"
 #include "libraryrecordtest.h"
 #include "model/lists/imgdata.h"
 #include "model/lists/plit.h"

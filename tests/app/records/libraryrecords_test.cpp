@@ -1,8 +1,8 @@
 // The small library records: what each reader rebuilds from what was
 // stored, and the refusal of other versions with the next record still
 // readable.
-#include "base/records/libraryrecords.h"
-#include "base/records/overlayrecords.h"
+#include "model/records/libraryrecords.h"
+#include "app/records/overlayrecords.h"
 #include "base/records/records.h"
 #include "model/songs/notes.h"
 #include "platform/gui/picture.h"

@@ -1,10 +1,10 @@
 // Songs and playlist entries written, read and written again give the same
 // bytes, over seeded random values in every mode; and how a list entry finds
 // its song again.
-#include "base/records/entryrecords.h"
-#include "base/records/imgrecords.h"
-#include "base/records/noterecords.h"
-#include "base/records/songrecords.h"
+#include "model/records/entryrecords.h"
+#include "model/records/imgrecords.h"
+#include "model/records/noterecords.h"
+#include "model/records/songrecords.h"
 #include "libraryrecordtest.h"
 #include "model/lists/imgdata.h"
 #include "model/lists/plit.h"

@@ -1,7 +1,7 @@
 // The playlist record: the flag rules of the playlist kinds, what a library
 // playlist stores of iTunes songs, the ids, and the values whose width the
 // record narrows.
-#include "base/records/playlistrecords.h"
+#include "model/records/playlistrecords.h"
 #include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"

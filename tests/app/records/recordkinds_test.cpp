@@ -6,7 +6,7 @@
 #include "base/records/dictrecords.h"
 #include "base/records/foldersmodule.h"
 #include "base/system/device.h"
-#include "model/bridge/devices.h"
+#include "base/system/devices.h"
 #include "model/lists/tagmo.h"
 #include "recordtest.h"
 #include "model/lists/columnstore.h"

@@ -1,7 +1,7 @@
 // The tab record: records of every layout (scripts/make-library-file-
 // fixtures) read into the current tab, and a tab written now reads back.
 #include "base/records/records.h"
-#include "base/records/tabrecords.h"
+#include "app/records/tabrecords.h"
 #include "tests/app/recordtest.h"
 #include "ui/library/tabs/tabclass.h"
 #include "model/lists/columnstore.h"

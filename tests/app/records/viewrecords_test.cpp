@@ -1,8 +1,8 @@
 // The playlist view and playlist document records: how a view finds its
 // playlist again, and a document's entries and presets.
-#include "base/records/playback/playbacknesting.h"
-#include "base/records/playlistrecords.h"
-#include "base/records/viewrecords.h"
+#include "model/records/playback/playbacknesting.h"
+#include "model/records/playlistrecords.h"
+#include "model/records/viewrecords.h"
 #include "model/effects/effepres.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"

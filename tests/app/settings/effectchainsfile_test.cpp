@@ -1,7 +1,7 @@
 // The effect chains section file: the preset list and the staged chain
 // presets written and read back, the older layouts the reader accepts, and
 // the older program's file.
-#include "base/settings/effectchainsfile.h"
+#include "app/settings/effectchainsfile.h"
 #include "base/records/records.h"
 #include "base/settings/sectionfiles.h"
 #include "model/effects/effepres.h"

@@ -5,7 +5,7 @@
 #include "base/settings/preffilest.h"
 #include "base/settings/prefmo.h"
 #include "recordtest.h"
-#include "ui/kit/resources/fomodule.h"
+#include "base/files/fomodule.h"
 
 #include <QDir>
 

@@ -2,16 +2,16 @@
 // back in the settings folder: what each file holds, the defaults when a
 // file is missing or refused, and that a file that cannot be written leaves
 // the old one as it was.
-#include "base/records/playback/effectdefaultrecords.h"
-#include "base/records/playback/effectpresetrecords.h"
+#include "app/records/playback/effectdefaultrecords.h"
+#include "model/records/playback/effectpresetrecords.h"
 #include "base/globals/globalobjects.h"
-#include "base/records/libraryrecords.h"
-#include "base/records/noterecords.h"
+#include "model/records/libraryrecords.h"
+#include "model/records/noterecords.h"
 #include "base/settings/preffile.h"
 #include "base/settings/prefs.h"
 #include "base/records/records.h"
 #include "base/settings/sectionfiles.h"
-#include "base/records/viewrecords.h"
+#include "model/records/viewrecords.h"
 #include "composition/complayermod.h"
 #include "composition/effectdefaultstore.h"
 #include "model/effects/effepres.h"

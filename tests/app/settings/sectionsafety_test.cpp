@@ -20,7 +20,7 @@
 #include "tools/wording/wordreplacements.h"
 #include "tools/wording/wordusagemod.h"
 #include "model/decks/mainadjustmodule.h"
-#include "ui/kit/resources/fomodule.h"
+#include "base/files/fomodule.h"
 #include "ui/library/tabs/tabclass.h"
 
 #include <QDirIterator>

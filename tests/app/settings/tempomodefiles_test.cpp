@@ -1,6 +1,6 @@
 // The tempo-mode section files: the master adjust panel's "mainadjust
 // prefs" and the user's defaults and presets in "681u".
-#include "base/records/playback/tempomoderecords.h"
+#include "model/records/playback/tempomoderecords.h"
 #include "base/records/records.h"
 #include "base/settings/preffile.h"
 #include "base/settings/prefs.h"

@@ -3,7 +3,7 @@
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
 #include "base/records/records.h"
-#include "base/records/tabrecords.h"
+#include "app/records/tabrecords.h"
 #include "base/settings/preffile.h"
 #include "base/settings/prefs.h"
 #include "base/settings/sectionfiles.h"

@@ -7,7 +7,7 @@
 #include "tests/app/settings/sectiontest.h"
 
 #include "base/records/foldersmodule.h"
-#include "base/records/viewrecords.h"
+#include "model/records/viewrecords.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
 #include "composition/complayer.h"

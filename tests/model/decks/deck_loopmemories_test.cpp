@@ -4,7 +4,7 @@
 #include "deckloopstest.h"
 
 #include "base/records/bmstream.h"
-#include "base/records/songrecords.h"
+#include "model/records/songrecords.h"
 #include "platform/memoryblock.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "tests/model/decks/deckmixertest.h"
 
 #include "base/records/bmstream.h"
-#include "base/records/playback/decksettingsrecords.h"
+#include "model/records/playback/decksettingsrecords.h"
 #include "base/records/records.h"
 #include "model/decks/pplasettings.h"
 #include "platform/clock.h"

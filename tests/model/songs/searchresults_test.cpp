@@ -5,7 +5,7 @@
 #include "model/songs/song.h"
 
 #include "base/records/bmstream.h"
-#include "base/records/songrecords.h"
+#include "model/records/songrecords.h"
 #include "modeltest.h"
 #include "platform/memoryblock.h"
 #include "songgenerator.h"

@@ -9,7 +9,7 @@
 #include "base/dialogs/scriptedwindows.h"
 #include "app/library/export/exportmodule.h"
 #include "base/records/bmstream.h"
-#include "base/records/playlistrecords.h"
+#include "model/records/playlistrecords.h"
 #include "base/records/records.h"
 #include "platform/binarystream.h"
 #include "platform/dictionary.h"

@@ -10,7 +10,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
-#include "base/files/filelookup.h"
+#include "model/files/filelookup.h"
 #include "app/prefmo/openfailed.h"
 #include "base/settings/prefs.h"
 #include "composition/complayer.h"

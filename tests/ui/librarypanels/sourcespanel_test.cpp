@@ -7,7 +7,7 @@
 
 #include "base/common/dictvalues.h"
 #include "base/globals/globalaccessors.h"
-#include "base/settings/menutextsizes.h"
+#include "ui/kit/menus/menutextsizes.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

@@ -4,7 +4,7 @@
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
 #include "app/prefmo/browserkeys.h"
-#include "base/settings/menutextsizes.h"
+#include "ui/kit/menus/menutextsizes.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
 #include "base/settings/uimouse.h"

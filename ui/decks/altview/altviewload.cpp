@@ -15,7 +15,7 @@
 // that a batch finds the rows of entries it listed before.
 #include "ui/decks/deckaltview.h"
 
-#include "base/files/filelookup.h"
+#include "model/files/filelookup.h"
 #include "app/prefmo/openfailed.h"
 #include "composition/complayer.h"
 #include "model/decks/ppla.h"

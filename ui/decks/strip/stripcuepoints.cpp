@@ -6,7 +6,7 @@
 // in automatic mix mode, the sample's fade-in and fade-out.
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 
-#include "base/dialogs/namedialogs.h"
+#include "ui/kit/dialogs/namedialogs.h"
 #include "composition/complayer.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplasettings.h"

@@ -8,7 +8,7 @@
 // panels of the same song through Globals::updateLoopers.
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 
-#include "base/dialogs/namedialogs.h"
+#include "ui/kit/dialogs/namedialogs.h"
 #include "base/settings/prefs.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

@@ -1,7 +1,7 @@
 #include "ui/kit/dialogs/areyousurewinskin.h"
 
 #include "base/dialogs/dialogwindows.h"
-#include "ui/kit/actioncontainer.h"
+#include "base/dialogs/actioncontainer.h"
 #include "ui/kit/dialogs/shareddialog.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/labels/labelscmultiline.h"

@@ -2,7 +2,7 @@
 
 #include "base/dialogs/dialogwindows.h"
 #include "platform/text.h"
-#include "ui/kit/actioncontainer.h"
+#include "base/dialogs/actioncontainer.h"
 #include "ui/kit/dialogs/dialogfield.h"
 #include "ui/kit/dialogs/shareddialog.h"
 #include "ui/kit/host/pgui.h"

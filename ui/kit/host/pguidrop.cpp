@@ -5,7 +5,7 @@
 // order they were dragged.
 #include "ui/kit/host/pgui.h"
 
-#include "base/files/audiofiletypes.h"
+#include "model/files/audiofiletypes.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/folderitem.h"

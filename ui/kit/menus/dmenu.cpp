@@ -2,7 +2,7 @@
 // scrolling. Its picture is in dmenupicture.cpp.
 #include "ui/kit/menus/dmenu.h"
 
-#include "base/settings/menutextsizes.h"
+#include "ui/kit/menus/menutextsizes.h"
 #include "base/settings/uimouse.h"
 #include "input/keychar.h"
 #include "platform/checked.h"

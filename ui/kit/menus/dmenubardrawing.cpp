@@ -5,7 +5,7 @@
 #include "ui/kit/menus/dmenubar.h"
 
 #include "base/globals/globalsettings.h"
-#include "base/settings/menutextsizes.h"
+#include "ui/kit/menus/menutextsizes.h"
 #include "base/settings/prefs.h"
 #include "platform/numbers.h"
 #include "ui/kit/skinmanager/colormods.h"

@@ -5,9 +5,9 @@
 // leftt, submenutop, ...) is recorded on the way.
 #include "ui/kit/menus/dmenu.h"
 
-#include "base/files/filelookup.h"
+#include "model/files/filelookup.h"
 #include "base/globals/globalsettings.h"
-#include "base/settings/menutextsizes.h"
+#include "ui/kit/menus/menutextsizes.h"
 #include "platform/checked.h"
 #include "platform/folderitem.h"
 #include "platform/numbers.h"

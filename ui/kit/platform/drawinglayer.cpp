@@ -2,7 +2,7 @@
 
 #include "platform/gui/picture.h"
 #include "ui/kit/gfx/pocture.h"
-#include "ui/kit/platform/fixedobjects.h"
+#include "base/system/fixedobjects.h"
 #include "ui/kit/platform/mbsrep.h"
 
 #include <QWidget>

@@ -1,14 +1,15 @@
 // Wrappers of system services the rest of the program reaches under these
-// names: the main window's full-screen presentation, the user's special
-// folders, the byte-order and number conversions of AIFF recordings, picture
-// coding and scaling, a timed wait, URLs, and a family of picture, movie and
-// window operations.
+// names: the main window's full-screen presentation, picture coding and
+// scaling, and a family of picture, movie and window operations; those that
+// need no window or picture (special folders, number conversions, a timed
+// wait, URLs) are in base/system/mbsrepsystem.h, which this includes.
 //
 // Many of them are fixed: they answer a constant, give back what they were
 // given, or do nothing, and their callers rely on exactly that (a picture
 // tool that mirrors through VMirrorMBSv leaves the picture as it was).
 #pragma once
 
+#include "base/system/mbsrepsystem.h"
 #include "platform/color.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
@@ -18,14 +19,9 @@
 
 #include <cstdint>
 
-class CFURLMBSv;
-class CGrect;
 class Movie;
 class Pocture;
 class QWidget;
-namespace platform {
-class MemoryBlock;
-}
 
 // The drawing layer of see-through windows (ui/kit/platform/drawinglayer.h).
 class bitmapmbsv;
@@ -43,30 +39,6 @@ void SetSystemUIModeMBSv(std::int64_t mode, std::int64_t option);
 // Whether the platform has a system menu bar of its own beside the one drawn
 // in the main window: not here, so the window always draws its menu bar.
 constexpr bool HasSystemMenuBar() { return false; }
-// The menu bar's height: 22.
-std::int64_t MenuBarHeightMBSv();
-// The double-click interval in ticks: 16.
-std::int64_t GetDoubleClickIntervalMBSv();
-
-// The user's folders; the domain code plays no part. Nothing where the
-// system names none.
-platform::Ref<platform::FolderItem> ApplicationSupportFolderMBSv(std::int64_t domain);
-platform::Ref<platform::FolderItem> MusicDocumentsFolderMBSv(std::int64_t domain);
-platform::Ref<platform::FolderItem> TrashFolderMBSv(std::int64_t domain);
-platform::Ref<platform::FolderItem> preferencesFolderMBSv(std::int64_t domain);
-platform::Ref<platform::FolderItem> documentsfolderMBSv(std::int64_t domain);
-
-// The 10 bytes of the number as an IEEE 754 80-bit extended-precision value,
-// most significant byte first (sign and 15-bit exponent biased by 16383,
-// then the 64-bit mantissa with its explicit leading one): 44100 is
-// 40 0E AC 44 00 00 00 00 00 00, zero ten zero bytes.
-QByteArray DoubleToExtendedStrMBSv(double value);
-// Swaps the two bytes of every 16-bit value in the length bytes from the
-// offset, in place (an odd last byte stays); the block's byte order setting
-// is left as it is. OutOfRangeException for a range outside the block.
-void SwapBytes16MBSv(platform::MemoryBlock& block, std::int64_t offset, std::int64_t length);
-// Red in the lowest byte, green in the second, blue in the third.
-std::int64_t Color2IntegerMBSv(platform::Color colour);
 
 // The picture of encoded bytes, whatever format they hold; nothing when they
 // decode to no picture. The second argument plays no part.
@@ -92,14 +64,6 @@ platform::Ref<Pocture> PosterPoctureMBSv(const platform::Ref<Movie>& movie);
 void redrawmbsv(QWidget* player);
 // Minimises the window; false.
 bool hideMeMBSv(QWidget* window);
-
-// Returns once the seconds have passed on the tick counter (60 a second),
-// letting the application's other threads run between two readings.
-void delaymbsv(double seconds);
-
-// A new URL object for the text; the base plays no part. Never nothing.
-platform::Ref<CFURLMBSv> NewCFURLMBSStrv(const QString& text, const platform::Ref<platform::FolderItem>& base);
-platform::Ref<CGrect> CGMakeRectMBSv(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height);
 
 // Fixed: each gives back the very picture it was given, unchanged.
 platform::Ref<Pocture> VMirrorMBSv(const platform::Ref<Pocture>& picture);

@@ -1,5 +1,5 @@
 // Writing the packed resources file (the format: fomodule.h).
-#include "ui/kit/resources/fomodule.h"
+#include "base/files/fomodule.h"
 
 #include "platform/thread.h"
 #include "ui/kit/platform/choosers.h"

@@ -6,7 +6,7 @@
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
-#include "ui/kit/resources/fomodule.h"
+#include "base/files/fomodule.h"
 #include "ui/kit/skin/fills.h"
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/skinmanager/initprefs.h"

@@ -4,15 +4,13 @@
 #include "base/files/foitem.h"
 #include "base/settings/prefmo.h"
 #include "platform/text.h"
-#include "ui/kit/resources/fomodule.h"
+#include "base/files/fomodule.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 
 using platform::FolderItem;
 using platform::Ref;
 
 namespace imageModul {
-
-Ref<foitem> resourcesstreamfo;
 
 Ref<foitem> giffFolderT()
 {
@@ -21,14 +19,6 @@ Ref<foitem> giffFolderT()
         return platform::New<foitem>(images);
     const Ref<foitem> packed = resourcesstreamfoget();
     return packed ? packed->Child(QStringLiteral("images")) : nullptr;
-}
-
-Ref<foitem> resourcesstreamfoget()
-{
-    if (!resourcesstreamfo)
-        if (const Ref<FolderItem> file = Globals::inResourcesFolderitem(QStringLiteral("ZembrioResources")))
-            resourcesstreamfo = fomodule::openfile(file);
-    return resourcesstreamfo;
 }
 
 Ref<FolderItem> colorizefolder(std::int64_t mode)

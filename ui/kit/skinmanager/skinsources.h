@@ -7,6 +7,7 @@
 // whose exists is false; nothing here raises for a missing file.
 #pragma once
 
+#include "base/files/packedresources.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 
@@ -16,14 +17,8 @@ class foitem;
 
 namespace imageModul {
 
-// The root entry of the opened packed resources file; none until it opens.
-extern platform::Ref<foitem> resourcesstreamfo;
-
 // The picture root, or none.
 platform::Ref<foitem> giffFolderT();
-// The packed resources file's root, opened at the first call that can open
-// it and kept for the run; every call tries again while it cannot.
-platform::Ref<foitem> resourcesstreamfoget();
 // The settings folder's "Colorized"; mode 1 makes it on disk, mode 0 only
 // names it.
 platform::Ref<platform::FolderItem> colorizefolder(std::int64_t mode);

@@ -1,7 +1,7 @@
 #include "ui/kit/widgets/popupscra.h"
 
 #include "base/globals/skincolors.h"
-#include "base/settings/menutextsizes.h"
+#include "ui/kit/menus/menutextsizes.h"
 #include "base/settings/prefmo.h"
 #include "platform/numbers.h"
 #include "platform/text.h"

@@ -3,7 +3,7 @@
 // (Globals::carb).
 #pragma once
 
-#include "ui/kit/platform/fixedobjects.h"
+#include "base/system/fixedobjects.h"
 
 class carbapp : public carbonapplicationeventsmbsv {
 public:

@@ -5,7 +5,7 @@
 // base yet, so the listener stays silent.
 #pragma once
 
-#include "ui/kit/platform/fixedobjects.h"
+#include "base/system/fixedobjects.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "input/keytests.h"
 #include "platform/checked.h"
 #include "platform/exceptions.h"
-#include "ui/kit/actioncontainer.h"
+#include "base/dialogs/actioncontainer.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/menus/dmenu.h"

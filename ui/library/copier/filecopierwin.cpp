@@ -1,7 +1,7 @@
 #include "ui/library/copier/filecopierwin.h"
 
 #include "base/files/blankthread.h"
-#include "base/files/filelookup.h"
+#include "model/files/filelookup.h"
 #include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"

@@ -5,7 +5,7 @@
 #include "app/library/export/exportmodule.h"
 #include "input/keytests.h"
 #include "model/lists/plitli.h"
-#include "ui/kit/actioncontainer.h"
+#include "base/dialogs/actioncontainer.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/lists/plisterscrollbars.h"

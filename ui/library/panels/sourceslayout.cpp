@@ -4,7 +4,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
-#include "base/settings/menutextsizes.h"
+#include "ui/kit/menus/menutextsizes.h"
 #include "base/settings/prefs.h"
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/widgets/popupscra.h"

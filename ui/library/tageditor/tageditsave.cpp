@@ -5,7 +5,7 @@
 #include "ui/library/tageditor/tageditwin.h"
 
 #include "base/common/numbertext.h"
-#include "base/files/filelookup.h"
+#include "model/files/filelookup.h"
 #include "base/system/systemqueries.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

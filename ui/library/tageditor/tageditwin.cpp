@@ -5,7 +5,7 @@
 
 #include "base/dialogs/dialogwindows.h"
 #include "platform/timer.h"
-#include "ui/kit/actioncontainer.h"
+#include "base/dialogs/actioncontainer.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/gfx/grophics.h"

@@ -6,7 +6,7 @@
 
 #include "base/common/module1.h"
 #include "base/dialogs/messageboxes.h"
-#include "base/files/filelookup.h"
+#include "model/files/filelookup.h"
 #include "base/files/fileops.h"
 #include "app/prefmo/smallservices.h"
 #include "model/lists/plit.h"

@@ -6,7 +6,7 @@
 // its name, unless a command ended the handler.
 #include "ui/lists/plistertsyd.h"
 
-#include "base/dialogs/namedialogs.h"
+#include "ui/kit/dialogs/namedialogs.h"
 #include "base/files/fileops.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"

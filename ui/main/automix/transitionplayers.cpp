@@ -4,7 +4,7 @@
 // hand-over between the two main decks.
 #include "ui/main/maw.h"
 
-#include "base/files/filelookup.h"
+#include "model/files/filelookup.h"
 #include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

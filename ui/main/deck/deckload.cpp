@@ -4,7 +4,7 @@
 // playing deck and the list menus' entry point.
 #include "ui/main/maw.h"
 
-#include "base/files/filelookup.h"
+#include "model/files/filelookup.h"
 #include "base/globals/globalsettings.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"

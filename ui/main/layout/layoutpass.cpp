@@ -12,7 +12,7 @@
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
 #include "app/prefmo/panelhiding.h"
-#include "base/settings/menutextsizes.h"
+#include "ui/kit/menus/menutextsizes.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
 #include "platform/checked.h"

@@ -5,7 +5,7 @@
 #include "ui/main/maw.h"
 
 #include "base/files/fileops.h"
-#include "base/files/filelookup.h"
+#include "model/files/filelookup.h"
 #include "base/globals/globalobjects.h"
 #include "app/prefmo/openfailed.h"
 #include "model/lists/plit.h"

@@ -9,8 +9,8 @@
 
 #include "base/common/module1.h"
 #include "base/dialogs/messageboxes.h"
-#include "base/dialogs/namedialogs.h"
-#include "base/files/filelookup.h"
+#include "ui/kit/dialogs/namedialogs.h"
+#include "model/files/filelookup.h"
 #include "app/prefmo/smallservices.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

@@ -5,7 +5,7 @@
 #include "ui/main/maw.h"
 
 #include "platform/text.h"
-#include "ui/kit/actioncontainer.h"
+#include "base/dialogs/actioncontainer.h"
 #include "ui/main/menus/actionbuffersteps.h"
 
 #include <array>

@@ -14,7 +14,7 @@
 #include "model/songs/song.h"
 #include "ui/effects/effchainpdisplay.h"
 #include "ui/effects/effedisp.h"
-#include "ui/kit/actioncontainer.h"
+#include "base/dialogs/actioncontainer.h"
 #include "ui/library/groupingmodule.h"
 #include "ui/library/itunessave.h"
 #include "ui/library/tabs/maintabpanelsc.h"

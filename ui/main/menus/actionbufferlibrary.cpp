@@ -12,7 +12,7 @@
 #include "platform/exceptions.h"
 #include "platform/folderitem.h"
 #include "ui/decks/fadetypecanvassc.h"
-#include "ui/kit/actioncontainer.h"
+#include "base/dialogs/actioncontainer.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenubar.h"
 #include "ui/main/window/mainreskin.h"

@@ -4,7 +4,7 @@
 // filters and an effect's presets.
 #include "ui/main/menus/canvasmenurows.h"
 
-#include "base/dialogs/namedialogs.h"
+#include "ui/kit/dialogs/namedialogs.h"
 #include "input/midi/midimod.h"
 #include "model/effects/effe.h"
 #include "model/effects/effepres.h"

@@ -5,7 +5,7 @@
 // submenu carries it in its own).
 #include "ui/main/menus/canvasmenurows.h"
 
-#include "base/dialogs/namedialogs.h"
+#include "ui/kit/dialogs/namedialogs.h"
 #include "app/library/playlistfiles.h"
 #include "app/prefmo/valuedialogs.h"
 #include "base/settings/prefs.h"

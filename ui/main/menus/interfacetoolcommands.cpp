@@ -8,7 +8,7 @@
 
 #include "app/appobject.h"
 #include "base/dialogs/messageboxes.h"
-#include "base/dialogs/namedialogs.h"
+#include "ui/kit/dialogs/namedialogs.h"
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"

@@ -1,6 +1,6 @@
 #include "app/library/import/drops/filedropparser.h"
 
-#include "base/files/audiofiletypes.h"
+#include "model/files/audiofiletypes.h"
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
 #include "app/library/songfromfile.h"

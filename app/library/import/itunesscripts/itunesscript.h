@@ -2,6 +2,6 @@
 // the platform's script runner, which on this platform runs nothing.
 #pragma once
 
-#include "ui/kit/platform/fixedobjects.h"
+#include "base/system/fixedobjects.h"
 
 class iTunesScript : public AppleScriptMBSv {};

@@ -2,12 +2,12 @@
 // hold the stored rows, and every truncation of every fixture are rejected
 // with the program's own exceptions, quickly, without reading or allocating
 // outside the data (the sanitizer build checks the latter).
-#include "base/records/playback/compositionrecords.h"
-#include "base/records/playback/effectdefaultrecords.h"
-#include "base/records/playback/effectpresetrecords.h"
-#include "base/records/playback/playerstaterecords.h"
-#include "base/records/playback/tempomoderecords.h"
-#include "base/records/playback/transitionrecords.h"
+#include "app/records/playback/compositionrecords.h"
+#include "app/records/playback/effectdefaultrecords.h"
+#include "model/records/playback/effectpresetrecords.h"
+#include "model/records/playback/playerstaterecords.h"
+#include "model/records/playback/tempomoderecords.h"
+#include "model/records/playback/transitionrecords.h"
 #include "base/records/records.h"
 #include "composition/companalyzer.h"
 #include "composition/complayer.h"

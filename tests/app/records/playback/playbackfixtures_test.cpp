@@ -4,15 +4,15 @@
 // values the script wrote. Every fixture ends with the device record "next":
 // reading it proves that the reader took exactly the record's bytes, or
 // skipped exactly a refused record.
-#include "base/records/playback/compositionrecords.h"
-#include "base/records/playback/decksettingsrecords.h"
-#include "base/records/playback/effectdefaultrecords.h"
-#include "base/records/playback/effectpresetrecords.h"
+#include "app/records/playback/compositionrecords.h"
+#include "model/records/playback/decksettingsrecords.h"
+#include "app/records/playback/effectdefaultrecords.h"
+#include "model/records/playback/effectpresetrecords.h"
 #include "base/records/records.h"
 #include "base/globals/globalobjects.h"
-#include "base/records/playback/playerstaterecords.h"
-#include "base/records/playback/tempomoderecords.h"
-#include "base/records/playback/transitionrecords.h"
+#include "model/records/playback/playerstaterecords.h"
+#include "model/records/playback/tempomoderecords.h"
+#include "model/records/playback/transitionrecords.h"
 #include "composition/complayer.h"
 #include "composition/complayerpart.h"
 #include "composition/complayerprefs.h"

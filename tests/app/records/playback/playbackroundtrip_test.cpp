@@ -1,14 +1,14 @@
 // Playback records written, read and written again give the same bytes, over
 // seeded random objects; the sizes of the smallest records; what a read
 // keeps of what it is given and what it makes anew.
-#include "base/records/playback/compositionrecords.h"
-#include "base/records/playback/decksettingsrecords.h"
-#include "base/records/playback/effectdefaultrecords.h"
-#include "base/records/playback/effectpresetrecords.h"
+#include "app/records/playback/compositionrecords.h"
+#include "model/records/playback/decksettingsrecords.h"
+#include "app/records/playback/effectdefaultrecords.h"
+#include "model/records/playback/effectpresetrecords.h"
 #include "base/records/records.h"
-#include "base/records/playback/playerstaterecords.h"
-#include "base/records/playback/tempomoderecords.h"
-#include "base/records/playback/transitionrecords.h"
+#include "model/records/playback/playerstaterecords.h"
+#include "model/records/playback/tempomoderecords.h"
+#include "model/records/playback/transitionrecords.h"
 #include "composition/complayer.h"
 #include "composition/complayerpart.h"
 #include "composition/complayerprefs.h"

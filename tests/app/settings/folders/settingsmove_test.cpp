@@ -5,7 +5,7 @@
 #include "base/settings/folders/settingsfolders.h"
 
 #include "settingstest.h"
-#include "ui/kit/resources/fomodule.h"
+#include "base/files/fomodule.h"
 
 #include <QDirIterator>
 #include <QStandardPaths>

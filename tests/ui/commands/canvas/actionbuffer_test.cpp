@@ -15,7 +15,7 @@
 #include "model/lists/plitli.h"
 #include "platform/folderitem.h"
 #include "ui/dialogs/silenttrackwin.h"
-#include "ui/kit/actioncontainer.h"
+#include "base/dialogs/actioncontainer.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/folders/faddwin.h"
 #include "ui/library/fileops/fileoperations.h"

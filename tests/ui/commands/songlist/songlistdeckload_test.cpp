@@ -5,7 +5,7 @@
 // in the automatic mix the entry joins the main playlist at the deck's row.
 #include "songlisttest.h"
 
-#include "base/files/filelookup.h"
+#include "model/files/filelookup.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/filemod.h"
 #include "model/lists/plit.h"

@@ -2,7 +2,7 @@
 // shared name, captured with numbered repeats; the named action record.
 #include "../host/inputtest.h"
 
-#include "ui/kit/actioncontainer.h"
+#include "base/dialogs/actioncontainer.h"
 #include "ui/kit/devplacement.h"
 #include "ui/kit/skinmanager/devplacements.h"
 

@@ -3,8 +3,8 @@
 // command each key and button posts; the modal confirmation record.
 #include "dialogtest.h"
 
-#include "base/dialogs/namedialogs.h"
-#include "ui/kit/actioncontainer.h"
+#include "ui/kit/dialogs/namedialogs.h"
+#include "base/dialogs/actioncontainer.h"
 #include "ui/kit/dialogs/areyousurewinskin.h"
 
 using namespace dialogtest;

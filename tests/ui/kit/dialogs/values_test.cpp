@@ -4,10 +4,10 @@
 // answer hears nothing.
 #include "dialogtest.h"
 
-#include "base/dialogs/namedialogs.h"
+#include "ui/kit/dialogs/namedialogs.h"
 #include "base/dialogs/valueask.h"
 #include "platform/timer.h"
-#include "ui/kit/actioncontainer.h"
+#include "base/dialogs/actioncontainer.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/dialogs/dialogfield.h"
 #include "ui/kit/dialogs/namewinskin.h"

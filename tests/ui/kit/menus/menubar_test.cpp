@@ -3,7 +3,7 @@
 // menus, the flash of a title, the clock, and the menus it hands over for
 // the platform menu bar.
 #include "base/globals/globalsettings.h"
-#include "base/settings/menutextsizes.h"
+#include "ui/kit/menus/menutextsizes.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
 #include "input/keychar.h"

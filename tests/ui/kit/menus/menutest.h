@@ -8,7 +8,7 @@
 #include "../skinmanager/skintest.h"
 
 #include "base/globals/globalobjects.h"
-#include "base/settings/menutextsizes.h"
+#include "ui/kit/menus/menutextsizes.h"
 #include "base/settings/prefs.h"
 #include "ui/kit/menus/dmenu.h"
 

@@ -5,7 +5,7 @@
 #include "base/records/bmstream.h"
 #include "tests/platform/qstring_printer.h"
 #include "tests/platform/scratch.h"
-#include "ui/kit/resources/fomodule.h"
+#include "base/files/fomodule.h"
 #include "ui/library/filebrowsermodule.h"
 
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "tests/ui/kit/gfxtest.h"
 
 #include "base/globals/skincolors.h"
-#include "base/settings/menutextsizes.h"
+#include "ui/kit/menus/menutextsizes.h"
 #include "base/settings/prefs.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

@@ -13,7 +13,7 @@
 #include "ui/decks/faders/crossfadersliderra.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/host/pgui.h"
-#include "base/settings/menutextsizes.h"
+#include "ui/kit/menus/menutextsizes.h"
 #include "ui/kit/menus/dmenubar.h"
 #include "ui/kit/values/panels/collapsedevicesc.h"
 #include "ui/library/librarycontainer.h"

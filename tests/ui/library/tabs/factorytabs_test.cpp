@@ -3,7 +3,7 @@
 #include "tests/ui/library/librarytabstest.h"
 
 #include "base/records/bmstream.h"
-#include "base/records/tabrecords.h"
+#include "app/records/tabrecords.h"
 #include "platform/memoryblock.h"
 #include "tests/app/settingstest.h"
 #include "model/lists/columnstore.h"

@@ -5,7 +5,7 @@
 #include "base/settings/folders/settingsfolders.h"
 #include "platform/folderitem.h"
 #include "ui/library/filebrowser/filebrowserhistorylist.h"
-#include "ui/library/filebrowser/folderlisting.h"
+#include "base/files/folderlisting.h"
 #include "tests/platform/scratch.h"
 
 #include <QDir>

@@ -16,7 +16,7 @@
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "platform/gui/cursor.h"
-#include "ui/kit/actioncontainer.h"
+#include "base/dialogs/actioncontainer.h"
 #include "ui/kit/dialogs/areyousurewinskin.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/dialogs/drawnwindows.h"

@@ -14,7 +14,7 @@
 #include "base/dialogs/scriptedwindows.h"
 #include "model/lists/plitli.h"
 #include "platform/gui/cursor.h"
-#include "ui/kit/actioncontainer.h"
+#include "base/dialogs/actioncontainer.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/dialogs/dialogfield.h"
 #include "ui/kit/dialogs/drawnwindows.h"

@@ -27,7 +27,7 @@
 #include "model/bridge/filemod.h"
 #include "ui/lists/plistertsyd.h"
 #include "model/lists/playlistkinds.h"
-#include "base/files/filelookup.h"
+#include "model/files/filelookup.h"
 #include "ui/controls/advancedbuttonra.h"
 
 #include <QDir>

@@ -8,7 +8,7 @@
 
 #include "tests/ui/mainwindow/deckstest.h"
 
-#include "base/files/filelookup.h"
+#include "model/files/filelookup.h"
 #include "base/settings/prefmo.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/filemod.h"

@@ -6,8 +6,8 @@
 #include "ui/main/maw.h"
 
 #include "app/appobject.h"
-#include "base/files/audiofiletypes.h"
-#include "base/files/filelookup.h"
+#include "model/files/audiofiletypes.h"
+#include "model/files/filelookup.h"
 #include "base/globals/globalsettings.h"
 #include "app/prefmo/openfailed.h"
 #include "base/settings/prefs.h"

@@ -1,8 +1,0 @@
-#include "model/bridge/devices.h"
-
-namespace Devices {
-
-platform::Ref<platform::Dictionary> DeviceDict;
-platform::Ref<platform::Dictionary> InputDeviceDict;
-
-} // namespace Devices
