@@ -1,5 +1,5 @@
 // The deck part of the main window's registry (namespace mawra, beside the
-// panels of ui/main/mawra.h): the players by number, the transition preview,
+// panels of ui/registry/mawra.h): the players by number, the transition preview,
 // editor and prelisten players, the states the two on-screen decks show, and
 // the addressing between slots and players.
 //

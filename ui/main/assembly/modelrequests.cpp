@@ -10,7 +10,7 @@
 #include "model/tempomodes/tempomodestore.h"
 #include "ui/decks/tempomodifiersc.h"
 #include "ui/kit/controls/sccontainer.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/transviewsc.h"
 
 #include <initializer_list>

@@ -5,7 +5,7 @@
 #include "model/lists/plitli.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/mawra.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 
