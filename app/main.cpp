@@ -7,12 +7,14 @@
 #include "app/lifecycle/unhandledexception.h"
 #include "platform/guard.h"
 #include "platform/hugepages.h"
+#include "tools/toolsteps.h"
 #include "ui/kit/actioncontainer.h"
 #include "ui/kit/dialogs/drawnwindows.h"
 #include "ui/kit/dialogs/openfailedwin.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/artwork/artworkscanwin.h"
+#include "ui/main/assembly/applicationhooks.h"
 #include "ui/main/maw.h"
 
 #include <QApplication>
@@ -51,6 +53,8 @@ int main(int argc, char** argv)
     SetWindows(&windows);
     openfailedwin::Install();
     artworkscanwin::Install();
+    installApplicationHooks();
+    installToolSteps();
 
     App& zembrio = app();
     zembrio.quitRequest = [&zembrio] { zembrio.CloseRequest(); };

@@ -3,6 +3,8 @@
 // the erase of all user data that spares what links point to, and the quit
 // during the start-up that saves nothing.
 #include "tests/ui/kit/dialogs/noticestest.h"
+#include "tools/toolsteps.h"
+#include "ui/main/assembly/applicationhooks.h"
 
 #include "app/appobject.h"
 #include "base/globals/globalobjects.h"
@@ -67,6 +69,9 @@ protected:
         engine.emplace();
         platform::SetExecutableDirectory(bundle);
         noticestest::Fixture::SetUp();
+        // The interface's and the tools' steps, as the program installs them.
+        installApplicationHooks();
+        installToolSteps();
         // The shut-down's bounded waits run out at once.
         previousClock = platform::SetClockSource(&clock);
         QDir(prefmo::GetSettingsFolder(2)->NativePath()).removeRecursively();

@@ -1,4 +1,4 @@
-#include "ui/kit/platform/applicationb.h"
+#include "app/applicationb.h"
 
 #include "app/appobject.h"
 
