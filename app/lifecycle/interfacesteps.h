@@ -67,6 +67,15 @@ struct InterfaceSteps {
     std::function<void()> openhistory;
     std::function<void()> makenoteswindow;
 
+    // ---- Services (app/lifecycle/appupdatecheck.cpp, timedevent.cpp,
+    // appservices.cpp) ---------------------------------------------------
+    // The notice that a newer version is offered.
+    std::function<void()> showupdatenotice;
+    // The deferred "wref_list" event's pass over the controls.
+    std::function<void()> wreflist;
+    // The notes window, placed and shown.
+    std::function<void()> shownoteswindow;
+
     // ---- A failure once started (app/lifecycle/unhandledexception.cpp) -
     // Repairs what a failure typically leaves half done in the interface
     // (on the main thread); puts the control that failed last aside;

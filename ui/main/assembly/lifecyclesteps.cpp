@@ -15,6 +15,7 @@
 #include "ui/dialogs/winfilesetupwin.h"
 #include "ui/kit/dialogs/launchbk.h"
 #include "ui/kit/dialogs/quitwin.h"
+#include "ui/kit/dialogs/updatewin.h"
 #include "ui/kit/platform/threadsuiclass.h"
 #include "ui/kit/platform/timedhooks.h"
 #include "ui/kit/skinmanager/devplacements.h"
@@ -24,6 +25,7 @@
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/uiclasses.h"
 #include "ui/kit/widgets/checks/radiosc.h"
+#include "ui/kit/widgets/scexcept.h"
 #include "ui/kit/windows/carbapp.h"
 #include "ui/kit/windows/timertimer.h"
 #include "ui/kit/windows/windowm.h"
@@ -139,6 +141,22 @@ void installStartupSteps(lifecycle::InterfaceSteps& steps)
     };
 }
 
+void installServiceSteps(lifecycle::InterfaceSteps& steps)
+{
+    steps.showupdatenotice = [] {
+        const Ref<updatewin> notice = updatewin::instance();
+        notice->Construct();
+        notice->ShowModeless();
+    };
+    steps.wreflist = [] { scexcept::wref_list(); };
+    steps.shownoteswindow = [] {
+        const Ref<edittextwin>& notes = app().notesp;
+        if (windowm* window = notes->window())
+            window->pguipos();
+        notes->Show();
+    };
+}
+
 void installQuitSteps(lifecycle::InterfaceSteps& steps)
 {
     steps.askquit = [] {
@@ -180,5 +198,6 @@ void installLifecycleSteps()
 {
     lifecycle::InterfaceSteps& steps = lifecycle::interfacesteps();
     installStartupSteps(steps);
+    installServiceSteps(steps);
     installQuitSteps(steps);
 }
