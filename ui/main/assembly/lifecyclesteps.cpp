@@ -17,7 +17,7 @@
 #include "ui/kit/dialogs/quitwin.h"
 #include "ui/kit/dialogs/updatewin.h"
 #include "ui/kit/platform/threadsuiclass.h"
-#include "ui/kit/platform/timedhooks.h"
+#include "input/keys/timedhooks.h"
 #include "ui/kit/skinmanager/devplacements.h"
 #include "ui/kit/skinmanager/initprefs.h"
 #include "ui/kit/skinmanager/mainreskin.h"
