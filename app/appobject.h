@@ -7,7 +7,7 @@
 #include "platform/color.h"
 #include "platform/date.h"
 #include "platform/ref.h"
-#include "app/applicationb.h"
+#include "app/lifecycle/applicationb.h"
 
 #include <QString>
 

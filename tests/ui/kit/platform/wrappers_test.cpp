@@ -10,7 +10,7 @@
 #include "tests/platform/qstring_printer.h"
 #include "tests/platform/scratch.h"
 #include "tests/ui/kit/gfxtest.h"
-#include "app/applicationb.h"
+#include "app/lifecycle/applicationb.h"
 #include "ui/kit/platform/cfurlmbsv.h"
 #include "app/library/import/drops/filelistmbsv.h"
 #include "ui/kit/platform/fixedobjects.h"

@@ -1,4 +1,4 @@
-#include "app/applicationb.h"
+#include "app/lifecycle/applicationb.h"
 
 #include "app/appobject.h"
 
