@@ -305,7 +305,7 @@ TEST_F(Quitting, TheInterfaceStepsComeInTheirPlacesAndAreNotNeeded)
     const auto mark = [&](const char* name) {
         return [&steps, name] {
             const bool written = QFileInfo::exists(settingsPath(QStringLiteral("ppreffs")));
-            const bool down = firstCall(VortaStandin::calls(), "System_Close") < VortaStandin::calls().size();
+            const bool down = firstCall(VortaStandin::calls(), "conv_module_setsys(null)") < VortaStandin::calls().size();
             steps.append(QString::fromLatin1(name) + (written ? " written" : "") + (down ? " down" : ""));
         };
     };
