@@ -8,7 +8,7 @@
 #include "platform/color.h"
 #include "platform/date.h"
 #include "platform/ref.h"
-#include "ui/kit/platform/applicationb.h"
+#include "app/lifecycle/applicationb.h"
 
 #include <QString>
 
@@ -275,7 +275,7 @@ public:
     // "." and the patch level when it is above 0, else "".
     QString AppBugVersion() const;
 
-    // The Help menu of the platform menu bar (app/lifecycle/helpmenu.cpp):
+    // The Help menu of the platform menu bar (ui/main/menus/helpmenu.cpp):
     // each handler answers whether the choice was handled.
     bool _HelpCheckForUpdate_Action();
     bool _HelpZembrioWebsite_Action();

@@ -8,11 +8,13 @@
 #include "platform/guard.h"
 #include "platform/hugepages.h"
 #include "base/dialogs/actioncontainer.h"
+#include "tools/toolsteps.h"
 #include "ui/kit/dialogs/drawnwindows.h"
 #include "ui/kit/dialogs/openfailedwin.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/artwork/artworkscanwin.h"
+#include "ui/main/assembly/applicationhooks.h"
 #include "ui/main/assembly/mawpanelhost.h"
 #include "ui/main/maw.h"
 
@@ -55,6 +57,8 @@ int main(int argc, char** argv)
     artworkscanwin::Install();
     // What the panels ask of the main window, before any panel is built.
     mawpanelhost::Install();
+    installApplicationHooks();
+    installToolSteps();
 
     App& zembrio = app();
     zembrio.quitRequest = [&zembrio] { zembrio.CloseRequest(); };

@@ -10,14 +10,15 @@
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 #include "model/bridge/recsettings.h"
-#include "ui/kit/controls/sc.h"
-#include "ui/kit/widgets/bars/dtprogressbarsc.h"
 
 #include <QList>
 #include <QPointer>
 #include <QString>
 
 #include <cstdint>
+
+class dtProgressBarsc;
+class sc;
 
 namespace platform {
 class Window;

@@ -5,15 +5,14 @@
 
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
+#include "app/lifecycle/interfacesteps.h"
 #include "app/lifecycle/nowplayingfile.h"
 #include "base/system/device.h"
 #include "model/effects/efftypes.h"
 #include "platform/folderitem.h"
 #include "platform/text.h"
-#include "ui/dialogs/edittextwin.h"
 #include "model/effects/effparamdefine.h"
 #include "ui/kit/platform/mbsrep.h"
-#include "ui/kit/windows/windowm.h"
 
 using platform::FolderItem;
 using platform::Ref;
@@ -41,9 +40,7 @@ void App::Notes()
 {
     if (!notesp)
         return;
-    if (windowm* window = notesp->window())
-        window->pguipos();
-    notesp->Show();
+    lifecycle::run(lifecycle::interfacesteps().shownoteswindow);
 }
 
 // The template fades are made by CreateDefaultFadesIfNeeded; the step this

@@ -2,11 +2,11 @@
 // the silent check, the automatic check of the last start-up step and the
 // short version text.
 #include "app/appobject.h"
+#include "app/lifecycle/interfacesteps.h"
 #include "base/dialogs/messageboxes.h"
 #include "base/globals/globalsettings.h"
 #include "app/lifecycle/versioncheck.h"
 #include "base/settings/prefs.h"
-#include "ui/kit/dialogs/updatewin.h"
 
 void App::CheckVersion(std::int64_t mode)
 {
@@ -23,11 +23,8 @@ void App::CheckVersion(std::int64_t mode)
 void App::CheckVersionNoFalseMessage(std::function<void(bool)> answered)
 {
     (new VersionCheckClass())->CheckUpdateFile([answered = std::move(answered)](bool offered) {
-        if (offered) {
-            const platform::Ref<updatewin> notice = updatewin::instance();
-            notice->Construct();
-            notice->ShowModeless();
-        }
+        if (offered)
+            lifecycle::run(lifecycle::interfacesteps().showupdatenotice);
         if (answered)
             answered(offered);
     });

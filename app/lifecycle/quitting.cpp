@@ -7,6 +7,7 @@
 #include "base/globals/globalsettings.h"
 #include "app/library/playlistbackups.h"
 #include "app/lifecycle/folderdeletion.h"
+#include "app/lifecycle/interfacesteps.h"
 #include "base/settings/folders/settingsfolders.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
@@ -22,14 +23,8 @@
 #include "pictures/artwork/artworkindex.h"
 #include "platform/binarystream.h"
 #include "platform/folderitem.h"
-#include "tools/developer/ver75add.h"
-#include "ui/kit/dialogs/quitwin.h"
-#include "ui/kit/skinmanager/initprefs.h"
-#include "ui/kit/windows/windowm.h"
 #include "ui/library/itunesrelocatemod.h"
 #include "model/lists/playlistsaveopts.h"
-#include "ui/main/maw.h"
-#include "ui/sampler/samplerclass.h"
 
 #include <algorithm>
 
@@ -68,10 +63,7 @@ bool App::Event_CancelClose()
     BPMRatingDict::WriteDict();
     if (Globals::ConfirmQuit && !quitconfirmed) {
         // A question already shown is brought to the front, not built again.
-        const Ref<QuitWin> question = QuitWin::instance();
-        if (!question->IsVisible())
-            question->Construct();
-        question->ShowModeless();
+        lifecycle::run(lifecycle::interfacesteps().askquit);
         return true;
     }
     if (amo::IsRecordingEditor)
@@ -83,7 +75,7 @@ bool App::Event_CancelClose()
         if (amo::IsRecordingEditor)
             return true;
     }
-    windowm::quittingv = true;
+    lifecycle::run(lifecycle::interfacesteps().quitting);
     if (!Launched)
         return false;
     for (const Ref<complayerview>& view : playbackOptions::complview) {
@@ -102,17 +94,12 @@ void App::QuitApp()
     pMidiModule::Close();
     pMidiModule::SendToIndex = 0;
     Quitting = true;
-    const Ref<maw> main = Globals::mainWindow;
-    if (main)
-        main->PrepareToClosef();
+    const lifecycle::InterfaceSteps& steps = lifecycle::interfacesteps();
+    lifecycle::run(steps.prepareclose);
     writePrefsAtQuit();
     SaveFiles(1);
     amo::Shutdown();
-    if (main) {
-        main->PrepareToClose();
-        if (main->window)
-            main->window->close();
-    }
+    lifecycle::run(steps.closemainwindow);
     CleanNiceCastInfo();
     filemod::UpdateConverterList(true, 0);
     filemod::ClearOld(0);
@@ -120,10 +107,7 @@ void App::QuitApp()
     filemod::freeRamMode();
     amo::Unprepare();
     filemod::uninit();
-    for (const Ref<SamplerClass>& sampler : sampmo::Main) {
-        if (sampler)
-            sampler->Destruct();
-    }
+    lifecycle::run(steps.closesamplers);
     backups::playlistBackupsDelete();
     cleanTemporaryFolder();
     // Every artwork record is whole once added; only the index's name stream
@@ -151,18 +135,16 @@ void App::SaveFiles(std::int64_t mode)
 {
     if (!Launched)
         return;
-    imageModul::initPrefs(1);
+    const lifecycle::InterfaceSteps& steps = lifecycle::interfacesteps();
+    lifecycle::run(steps.saveskin);
     itunesrelocatemod::write();
     WritePlaylists(0);
     SaveDB(mode);
     Globals::Prefs->Write();
     macfullscreenmodule::writetodisk();
     ArtworkModule::SavePocturesToSettingsFolder();
-    ver75add::close();
-    for (std::int64_t bank = 0; bank < std::min<std::int64_t>(prefmo::numSamplers, 10); ++bank) {
-        if (const Ref<SamplerClass>& sampler = sampmo::Main[std::size_t(bank)])
-            sampler->Write(nullptr, 40, 0);
-    }
+    lifecycle::run(steps.closedeveloperlog);
+    lifecycle::run(steps.savesamplers);
 }
 
 void App::Savefiles_additional() { BPMRatingDict::WriteDict(); }

@@ -4,6 +4,7 @@
 // folders.
 #include "app/appobject.h"
 
+#include "app/lifecycle/interfacesteps.h"
 #include "base/common/module1.h"
 #include "base/globals/globalaccessors.h"
 #include "base/globals/globalobjects.h"
@@ -17,9 +18,6 @@
 #include "pictures/artwork/artworkindex.h"
 #include "pictures/artwork/zembrioartworksfile.h"
 #include "platform/folderitem.h"
-#include "ui/dialogs/lagwin.h"
-#include "ui/kit/dialogs/launchbk.h"
-#include "ui/kit/skinmanager/skinchange.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/logmodule.h"
 #include "model/library/tabmodule.h"
@@ -29,7 +27,7 @@ void App::AfterRestoreDone()
     // The backdrop stands in for the main window while the data loads; a
     // first start has no window frame to show it at.
     if (!isFirstStart)
-        LaunchBk::instance()->ShowAtStart();
+        lifecycle::run(lifecycle::interfacesteps().showbackdrop);
     prefmo::UpdateValues(0);
     LoadDB();
     // The songs' artwork ids point into the artworks file.
@@ -49,12 +47,12 @@ void App::AfterRestoreDone()
         return;
     }
     // The chain waits for the agreement.
-    lagwin::ConstructForStartup([this] { AfterLicenseAgreement(); });
+    lifecycle::run(lifecycle::interfacesteps().asklicence, [this] { AfterLicenseAgreement(); });
 }
 
 void App::AfterLicenseAgreement()
 {
-    lagwin::Closer();
+    lifecycle::run(lifecycle::interfacesteps().closelicence);
     AfterAgreementDone();
 }
 
@@ -66,7 +64,7 @@ void App::AfterAgreementDone()
     amo::PreparePA();
     amo::Startup(true, 0);
     newfeatures::init();
-    imageModul::UpdateSkinAtStartup();
+    lifecycle::run(lifecycle::interfacesteps().loadskin);
     using namespace FileBrowserModule;
     for (QList<platform::Ref<platform::FolderItem>>* list : {&Locations, &mawLocations, &SingleLocations}) {
         if (!list->isEmpty())

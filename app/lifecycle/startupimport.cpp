@@ -7,21 +7,14 @@
 #include "base/globals/globalsettings.h"
 #include "app/library/import/fileimportthread.h"
 #include "app/library/import/fileimportthreadhelptimer.h"
+#include "app/lifecycle/interfacesteps.h"
 #include "base/settings/prefs.h"
-#include "ui/dialogs/winfilesetupwin.h"
-#include "ui/kit/widgets/checks/radiosc.h"
-#include "ui/library/folders/faddwin.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/library/filebrowserwin.h"
 
 void App::AfterFileSetupWin(std::int64_t button)
 {
-    bool fromITunes = false;
-    if (winfilesetupwin::exists()) {
-        const platform::Ref<winfilesetupwin> window = winfilesetupwin::instance();
-        fromITunes = window->iTunesRadio->Value();
-        window->CloseWindow();
-    }
+    const lifecycle::InterfaceSteps& steps = lifecycle::interfacesteps();
+    const bool fromITunes = steps.closesourcechoice && steps.closesourcechoice();
     if (button == 1) {
         Globals::useituneslibrary = false;
         AfterFileImportThread();
@@ -35,23 +28,20 @@ void App::AfterFileSetupWin(std::int64_t button)
     }
     // The chain waits for the file browser's Done or Cancel.
     Globals::useituneslibrary = false;
-    const platform::Ref<FileBrowserWin> browser = FileBrowserWin::instance();
-    browser->Construct(true);
-    browser->ShowModeless();
+    lifecycle::run(steps.showimportbrowser);
 }
 
 void App::StartFileImportThread()
 {
-    FileBrowserWin::Closewin();
+    const lifecycle::InterfaceSteps& steps = lifecycle::interfacesteps();
+    lifecycle::run(steps.closeimportbrowser);
     fittimer = platform::New<FileImportThreadHelpTimer>();
     fittimer->SetPeriod(100);
     fit = platform::New<FileImportThread>();
     fit->SetPriority(40);
     fit->files.append(FileBrowserModule::AddList);
     FileBrowserModule::AddList.clear();
-    const platform::Ref<faddwin> progress = faddwin::instance();
-    progress->ConstructMe();
-    progress->Show();
+    lifecycle::run(steps.showimportprogress);
     fit->Run();
     fittimer->SetMode(platform::TimerMode::Multiple);
 }

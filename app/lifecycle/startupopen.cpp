@@ -7,8 +7,10 @@
 #include "base/common/messagetable.h"
 #include "base/globals/globalobjects.h"
 #include "composition/effectdefaultstore.h"
+#include "input/keys/timedhooks.h"
 #include "base/dialogs/messageboxes.h"
 #include "base/globals/skincolors.h"
+#include "app/lifecycle/interfacesteps.h"
 #include "app/prefmo/smallservices.h"
 #include "base/settings/folders/settingsfolders.h"
 #include "base/settings/prefmo.h"
@@ -28,16 +30,8 @@
 #include "platform/softlib.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "ui/kit/skinmanager/colormods.h"
 #include "model/effects/effparamdefine.h"
-#include "ui/kit/platform/threadsuiclass.h"
-#include "ui/kit/platform/timedhooks.h"
-#include "ui/kit/uiclasses.h"
-#include "ui/kit/windows/carbapp.h"
 #include "ui/library/itunesrelocatemod.h"
-#include "ui/kit/skinmanager/devplacements.h"
-#include "ui/kit/skinmanager/initprefs.h"
-#include "ui/sampler/samplerclass.h"
 #include "vorta.h"
 
 #include <QGuiApplication>
@@ -49,12 +43,12 @@ void App::Event_Open()
     // a settings folder or a launch guard exists.
     amo::cp_bandsplit_init_global();
     amo::cp_setEQPrefs(1);
-    Globals::mousewheeltimedp = platform::New<mousewheeltimed>();
-    Globals::threadsuip = platform::New<threadsuiclass>();
+    const lifecycle::InterfaceSteps& steps = lifecycle::interfacesteps();
+    lifecycle::run(steps.makeinterfacequeues);
     prefmo::tempomodefactorypresetsp = platform::New<tempomodefactorypresets>();
     // The master tempo state before the settings may restore it.
     mainadjustmodule::init();
-    Globals::uiclassesp = platform::New<UIclasses>();
+    lifecycle::run(steps.makeuiclasses);
     Globals::macOsVersionSet();
     // Play-in and play-out fades of the decks, the pause gain ramp, no faded
     // pause.
@@ -64,13 +58,12 @@ void App::Event_Open()
     VORTA(tempoModeGlobalSetting)(1, 0.0f);
     Globals::effectdefaultstorep = platform::New<effectdefaultstore>();
     effm::effparamdefinep = platform::New<effParamDefine>();
-    imageModul::readDevPlacements();
+    lifecycle::run(steps.readplacements);
 
     Appnamecustom();
     prefmo::SettingsMove();
     filemod::readFilePrefs();
-    imageModul::initPrefs(0);
-    Colormods::getbackcolor = MoreGlobals::ListColors[3];
+    lifecycle::run(steps.readskinsettings);
     if (launchModeFile(0) == 1)
         FailedLaunchQuestion();
 
@@ -83,7 +76,7 @@ void App::Event_Open()
     ClearAnyOldAudioData();
     unfinishedaudio_askSave();
     macfullscreenmodule::readfromdisk();
-    Globals::carb = platform::New<carbapp>();
+    lifecycle::run(steps.makemodifierkeys);
     Globals::RandomGenerator = platform::New<platform::Random>();
     Module1::zembrioartworksp = platform::New<zembrioartworksfile>();
     effm::cp_setGlobalEffectPreference(0, 0, 0, 0, 0.0);

@@ -2,8 +2,8 @@
 // what runs when it fires.
 #include "app/appobject.h"
 
+#include "app/lifecycle/interfacesteps.h"
 #include "platform/timer.h"
-#include "ui/kit/widgets/scexcept.h"
 
 void App::timedEvent(const QString& name, std::int64_t periodMs)
 {
@@ -19,5 +19,5 @@ void App::timedEvent(const QString& name, std::int64_t periodMs)
 void App::eventTimert_Action()
 {
     if (eventTimerName == QLatin1String("wref_list"))
-        scexcept::wref_list();
+        lifecycle::run(lifecycle::interfacesteps().wreflist);
 }

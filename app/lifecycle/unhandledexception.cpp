@@ -2,20 +2,12 @@
 
 #include "app/appobject.h"
 #include "app/lifecycle/crashreport.h"
+#include "app/lifecycle/interfacesteps.h"
 #include "app/lifecycle/logmod.h"
 #include "base/settings/folders/settingsfolders.h"
 #include "base/settings/prefmo.h"
 #include "model/bridge/amo.h"
 #include "platform/guard.h"
-#include "recording/recdonewin.h"
-#include "ui/kit/host/pgui.h"
-#include "ui/kit/keybmod.h"
-#include "ui/kit/widgets/scexcept.h"
-#include "ui/kit/windows/fwindow.h"
-#include "ui/kit/windows/windowm.h"
-#include "ui/main/maw.h"
-#include "ui/registry/mawra.h"
-#include "ui/sampler/samplereditorsc.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,48 +17,7 @@
 
 namespace {
 
-bool isReviewWindow(platform::Window* window)
-{
-    for (const platform::Ref<RecDoneWin>& review : RecDoneWin::openWindows()) {
-        if (review->window == window)
-            return true;
-    }
-    return false;
-}
-
-// Closes the window in front unless it is the main window, clearing the
-// open flag of the kinds of window that keep one, and shows the main window.
-void closeFrontWindow()
-{
-    platform::Window* front = Globals::fwindow(0);
-    const platform::Ref<maw> main = Globals::mainWindow;
-    windowm* mainWindow = main ? main->window.get() : nullptr;
-    if (!front || front == mainWindow)
-        return;
-    if (front == keybmod::shortwin)
-        keybmod::shortwinopen = false;
-    if (front == keybmod::MidiWin)
-        keybmod::midiwinopen = false;
-    if (isReviewWindow(front))
-        amo::IsRecordingEditor = false;
-    front->close();
-    if (mainWindow)
-        mainWindow->show();
-}
-
-// What a failure typically leaves half done in the interface.
-void repairInterface()
-{
-    if (mawra::samplereditor && mawra::samplereditor->samplersource)
-        mawra::samplereditor->samplersource->LoadingMode = false;
-    closeFrontWindow();
-}
-
-void redrawMainCanvas()
-{
-    if (const platform::Ref<maw> main = Globals::mainWindow; main && main->interf)
-        main->interf->DrawAll(nullptr, false, 0);
-}
+void repairInterface() { lifecycle::run(lifecycle::interfacesteps().repairinterface); }
 
 bool onMainThread()
 {
@@ -98,10 +49,11 @@ bool App::Event_UnhandledException(std::exception_ptr exception)
     } else if (QCoreApplication* application = QCoreApplication::instance()) {
         QMetaObject::invokeMethod(application, [] { platform::Guard(repairInterface); }, Qt::QueuedConnection);
     }
-    scexcept::quarantineLast();
+    const lifecycle::InterfaceSteps& steps = lifecycle::interfacesteps();
+    lifecycle::run(steps.quarantinecontrol);
     logmod::logtofile(report, 0);
     if (onMainThread())
-        redrawMainCanvas();
+        lifecycle::run(steps.redrawmainwindow);
     return true;
 }
 

@@ -11,7 +11,7 @@
 #include "composition/complayermod.h"
 #include "model/transitions/transitionrotation.h"
 #include "tools/developer/terminals.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/windows/undomodule.h"
 #include "ui/library/tabs/tabclass.h"

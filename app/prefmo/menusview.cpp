@@ -9,7 +9,7 @@
 #include "base/settings/prefmo.h"
 #include "input/zembriomidi.h"
 #include "model/transitions/mixsettings.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/tabs/devicecatalogue.h"
 #include "ui/library/tabs/tabclass.h"

@@ -9,7 +9,7 @@
 #include "input/zembriomidi.h"
 #include "platform/clock.h"
 #include "platform/variant.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/windows/fwindow.h"
 
 #include <array>

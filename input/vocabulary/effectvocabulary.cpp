@@ -5,7 +5,7 @@
 #include "base/settings/prefs.h"
 #include "model/effects/effgrid.h"
 #include "model/effects/efftypes.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 
 namespace vocabulary {
 

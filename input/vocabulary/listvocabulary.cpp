@@ -6,7 +6,7 @@
 #include "base/settings/prefs.h"
 #include "input/keyshortcutcontainer.h"
 #include "model/lists/tagmo.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/lists/columns.h"
 
 namespace vocabulary {

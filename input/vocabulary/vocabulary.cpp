@@ -6,7 +6,7 @@
 
 #include "app/prefmo/menucatalogue.h"
 #include "base/settings/prefs.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 
 #include <array>
 

@@ -17,9 +17,6 @@
 #include "platform/usercancel.h"
 #include "ui/kit/gfx/pocture.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/songlistsc.h"
-#include "ui/main/maw.h"
-#include "ui/registry/mawra.h"
 
 using platform::Ref;
 
@@ -30,16 +27,10 @@ namespace {
 constexpr std::int64_t windowDelayTicks = 120;
 constexpr int picturesPerStep = 10;
 
-void reloadTrackList()
-{
-    if (mawra::tlist)
-        mawra::tlist->Load(-1);
-}
-
 bool workerStopping()
 {
-    return Globals::mainWindow && Globals::mainWindow->ProcessThread
-           && Globals::mainWindow->ProcessThread->cancelled;
+    const ScanHooks& hooks = scanhooks();
+    return hooks.stopping && hooks.stopping();
 }
 
 void collectEntries()
@@ -58,7 +49,7 @@ void collectEntries()
 
 ScanHooks& scanhooks()
 {
-    static ScanHooks hooks{{}, {}, {}, {}, reloadTrackList};
+    static ScanHooks hooks;
     return hooks;
 }
 

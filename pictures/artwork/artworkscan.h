@@ -21,9 +21,11 @@ void ScanArtworkt(bool clear, bool delay);
 // step, or -1 when the scan is over.
 std::int64_t ScanArtwork(bool clear, std::int64_t position);
 
-// What the scan asks of its progress window and of the library track list.
-// The window's owner installs the window calls; without them the scan shows
-// nothing. reloadlist reloads the main window's track list by default.
+// What the scan asks of its progress window, of the library track list and
+// of the worker it runs on. The window's owner installs the window calls,
+// the interface at the program's start the list and worker calls
+// (installApplicationHooks); without them the scan shows nothing, reloads
+// nothing and is never cancelled by its worker.
 struct ScanHooks {
     // Makes, builds and shows the window with the progress maximum.
     std::function<void(std::int64_t maximum)> openwindow;
@@ -35,6 +37,8 @@ struct ScanHooks {
     std::function<void()> closewindow;
     // Reloads the library track list from its current view.
     std::function<void()> reloadlist;
+    // Whether the worker that runs the scan is being cancelled; none: never.
+    std::function<bool()> stopping;
 };
 ScanHooks& scanhooks();
 

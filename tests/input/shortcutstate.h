@@ -3,7 +3,7 @@
 #pragma once
 
 #include "input/shortcuts/shortcutgroups.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 
 namespace inputtest {
 

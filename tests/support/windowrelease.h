@@ -19,7 +19,7 @@
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/values/buttons/filtermodeselectsc.h"
 #include "ui/kit/widgets/bpmdisplaysc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"

@@ -6,7 +6,7 @@
 // key poller and the note window read.
 #pragma once
 
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 
 #include <cstdint>
 

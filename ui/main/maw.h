@@ -286,7 +286,7 @@ public:
     inline static std::int64_t UpdUICount = 0;
     static void UpdUI(bool reloadLists, std::int64_t fromDrag, std::int64_t measuredHeight);
     // Whether the user hid the control by the pointer: its scid is in the
-    // hidden set of panel hiding (app/prefmo/panelhiding.h). False for none.
+    // hidden set of panel hiding (ui/main/layout/panelhiding.h). False for none.
     static bool updUItestifhidden(const platform::Ref<sc>& control);
 
     // The bars above the collapsible devices (mawcollapse.cpp): a pool of 36

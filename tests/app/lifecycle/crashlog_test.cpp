@@ -12,8 +12,9 @@
 #include "platform/guard.h"
 #include "platform/timer.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/windows/fwindow.h"
+#include "ui/main/assembly/applicationhooks.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
@@ -81,6 +82,8 @@ protected:
         QFile::remove(log);
         QDir(QFileInfo(log).absolutePath()).removeRecursively();
         previous = platform::SetUnhandledExceptionHandler(applifecycle::UnhandledException);
+        // The interface's repairs, as the program installs them.
+        installApplicationHooks();
         app().LaunchFinished = false;
         prefmo::quitmode = 0;
         app().quitRequest = [this] { ++quitRequests; };

@@ -5,6 +5,8 @@
 // the help command.
 #include "tests/support/windowrelease.h"
 #include "tests/ui/kit/dialogs/noticestest.h"
+#include "tools/toolsteps.h"
+#include "ui/main/assembly/applicationhooks.h"
 
 #include "app/appobject.h"
 #include "base/dialogs/scriptedwindows.h"
@@ -85,6 +87,9 @@ protected:
         engine.emplace();
         platform::SetExecutableDirectory(bundle);
         noticestest::Fixture::SetUp();
+        // The interface's and the tools' steps, as the program installs them.
+        installApplicationHooks();
+        installToolSteps();
         previousClock = platform::SetClockSource(&clock);
         QDir(prefmo::GetSettingsFolder(2)->NativePath()).removeRecursively();
         // The chain up to the last steps, as the start-up runs it: the

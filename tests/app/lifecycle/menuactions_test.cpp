@@ -30,6 +30,7 @@
 #include "ui/registry/mawra.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
+#include "ui/main/assembly/applicationhooks.h"
 #include "ui/main/maw.h"
 
 #include <QAction>
@@ -55,6 +56,9 @@ protected:
         engine.emplace();
         platform::SetExecutableDirectory(bundle);
         noticestest::Fixture::SetUp();
+        // The interface's steps (the notes window among them), as the
+        // program installs them.
+        installApplicationHooks();
         SetWindows(&windows);
         Globals::MessInit();
         QDir(prefmo::GetSettingsFolder(2)->NativePath()).removeRecursively();

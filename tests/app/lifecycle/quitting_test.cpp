@@ -3,6 +3,8 @@
 // the erase of all user data that spares what links point to, and the quit
 // during the start-up that saves nothing.
 #include "tests/ui/kit/dialogs/noticestest.h"
+#include "tools/toolsteps.h"
+#include "ui/main/assembly/applicationhooks.h"
 
 #include "app/appobject.h"
 #include "base/globals/globalobjects.h"
@@ -22,6 +24,7 @@
 #include "platform/clock.h"
 #include "tests/platform/scratch.h"
 #include "touchfile.h"
+#include "app/lifecycle/interfacesteps.h"
 #include "tests/support/vorta_standin.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/dialogs/quitwin.h"
@@ -67,6 +70,9 @@ protected:
         engine.emplace();
         platform::SetExecutableDirectory(bundle);
         noticestest::Fixture::SetUp();
+        // The interface's and the tools' steps, as the program installs them.
+        installApplicationHooks();
+        installToolSteps();
         // The shut-down's bounded waits run out at once.
         previousClock = platform::SetClockSource(&clock);
         QDir(prefmo::GetSettingsFolder(2)->NativePath()).removeRecursively();
@@ -283,6 +289,46 @@ TEST_F(Quitting, TheShutDownRunsInItsOrder)
     EXPECT_FALSE(QFileInfo::exists(QDir::homePath() + QStringLiteral("/.local/share/Nicecast/NowPlaying.txt")));
     EXPECT_TRUE(QFileInfo(QDir::homePath() + QStringLiteral("/.local/share/Nicecast")).isDir());
     EXPECT_FALSE(Globals::NiceCastInfoWritten);
+}
+
+// The interface's part of the shut-down comes in its place among the
+// application's steps: the main window's first stage before the settings
+// are written, the skin's settings first among the files and the developer
+// log and the samplers last, the window closed once the sound systems are
+// down and the samplers after it. Without the steps the shut-down still
+// runs to its end.
+TEST_F(Quitting, TheInterfaceStepsComeInTheirPlacesAndAreNotNeeded)
+{
+    lifecycle::InterfaceSteps& installed = lifecycle::interfacesteps();
+    const lifecycle::InterfaceSteps saved = installed;
+    QStringList steps;
+    const auto mark = [&](const char* name) {
+        return [&steps, name] {
+            const bool written = QFileInfo::exists(settingsPath(QStringLiteral("ppreffs")));
+            const bool down = firstCall(VortaStandin::calls(), "conv_module_setsys(null)") < VortaStandin::calls().size();
+            steps.append(QString::fromLatin1(name) + (written ? " written" : "") + (down ? " down" : ""));
+        };
+    };
+    installed.quitting = mark("quitting");
+    installed.prepareclose = mark("prepareclose");
+    installed.saveskin = mark("saveskin");
+    installed.closedeveloperlog = mark("closedeveloperlog");
+    installed.savesamplers = mark("savesamplers");
+    installed.closemainwindow = mark("closemainwindow");
+    installed.closesamplers = mark("closesamplers");
+    app().Launched = true;
+    EXPECT_FALSE(app().Event_CancelClose());
+    EXPECT_EQ(steps, QStringList({"quitting", "prepareclose", "saveskin written", "closedeveloperlog written",
+                                  "savesamplers written", "closemainwindow written down",
+                                  "closesamplers written down"}));
+
+    installed = {};
+    VortaStandin::clear();
+    app().Quitting = false;
+    app().QuitApp();
+    EXPECT_TRUE(app().Quitting);
+    EXPECT_LT(firstCall(VortaStandin::calls(), "conv_module_uninit"), VortaStandin::calls().size());
+    installed = saved;
 }
 
 // Files are written before the sound systems go: a failure in the shut-down

@@ -5,6 +5,7 @@
 // flag ending an import early.
 #include "tests/support/windowrelease.h"
 #include "tests/ui/kit/dialogs/noticestest.h"
+#include "ui/main/assembly/applicationhooks.h"
 
 #include "app/appobject.h"
 #include "base/globals/globalobjects.h"
@@ -83,6 +84,8 @@ protected:
         engine.emplace();
         platform::SetExecutableDirectory(bundle);
         noticestest::Fixture::SetUp();
+        // The interface's steps, as the program installs them.
+        installApplicationHooks();
         previousClock = platform::SetClockSource(&clock);
         QDir(prefmo::GetSettingsFolder(2)->NativePath()).removeRecursively();
         // The settings and the library as the start-up leaves them before

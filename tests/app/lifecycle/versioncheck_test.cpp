@@ -10,6 +10,7 @@
 #include "ui/kit/dialogs/updatewin.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/windows/windowm.h"
+#include "ui/main/assembly/applicationhooks.h"
 
 #include "tests/app/lifecycle/httpstub.h"
 #include "tests/platform/qstring_printer.h"
@@ -38,6 +39,8 @@ protected:
         Globals::Prefs->InitPrefs();
         Globals::Prefs->SetStr(QStringLiteral("update server address"), server.address());
         previousWindows = SetWindows(&windows);
+        // The update notice, as the program installs it.
+        installApplicationHooks();
     }
     void TearDown() override
     {

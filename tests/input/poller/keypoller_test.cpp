@@ -19,7 +19,7 @@
 #include "platform/dictionary.h"
 #include "platform/gui/keystate.h"
 #include "platform/gui/window.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 
 #include <QStringList>
 #include <QTest>

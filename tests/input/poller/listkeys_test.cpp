@@ -2,14 +2,14 @@
 // key handler, a song list's first selected entry goes to the prelisten
 // player the target and the list choose, deck letters by index, the keys
 // that stay ordinary text, and the title case of action names.
-#include "input/keys/listkeys.h"
+#include "ui/main/keys/listkeys.h"
 #include "input/keyshortcutcontainer.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "base/settings/prefs.h"
 #include "model/lists/plitli.h"
 #include "model/lists/playlistkinds.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"

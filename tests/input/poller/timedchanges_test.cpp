@@ -4,7 +4,7 @@
 // round on the toggle, and the volume keys' step.
 #include "tests/ui/kit/values/valuestest.h"
 
-#include "input/keys/timedchanges.h"
+#include "ui/main/keys/timedchanges.h"
 #include "input/keyshortcutcontainer.h"
 
 using platform::New;

@@ -2,7 +2,7 @@
 // shortcut group under "__" + menu name + " Menu: " + item text.
 #include "base/settings/prefs.h"
 #include "input/keyshortcutcontainer.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/menus/dmenu.h"
 
 #include <gtest/gtest.h>

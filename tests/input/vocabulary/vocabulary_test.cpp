@@ -10,7 +10,7 @@
 #include "model/effects/efftypes.h"
 #include "platform/folderitem.h"
 #include "tests/platform/qstring_printer.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 
 #include <gtest/gtest.h>
 

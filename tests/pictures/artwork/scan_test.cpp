@@ -125,6 +125,26 @@ TEST_F(ArtworkScan, ACancelStopsAfterTheRunningStep)
     EXPECT_EQ(log, (QStringList{"open 11", "at 10", "at 11", "close", "reload"}));
 }
 
+// The worker the scan runs on stops it after the entry being read; without
+// the worker's answer nothing stops a step early.
+TEST_F(ArtworkScan, AStoppingWorkerEndsTheScanAfterTheEntryRead)
+{
+    const QList<Ref<plit>> entries = missing(12);
+    int asked = 0;
+    am::scanhooks().stopping = [&asked] { return ++asked == 3; };
+    EXPECT_EQ(am::ScanArtwork(false, 0), -1);
+    EXPECT_EQ(asked, 3);
+    int looked = 0;
+    for (const Ref<plit>& entry : entries)
+        looked += entry->oso->artworkID == -1;
+    EXPECT_EQ(looked, 3);
+
+    am::scanhooks().stopping = {};
+    EXPECT_EQ(am::ScanArtwork(false, 3), 13);
+    for (const Ref<plit>& entry : entries)
+        EXPECT_EQ(entry->oso->artworkID, -1);
+}
+
 TEST_F(ArtworkScan, StepsAndTheWindowsDelay)
 {
     // No entries: the first step ends the scan and clears nothing.

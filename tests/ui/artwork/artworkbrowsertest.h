@@ -15,7 +15,7 @@
 #include "model/lists/plitli.h"
 #include "model/songs/dcst.h"
 #include "model/songs/song.h"
-#include "pictures/artworkbrowserdev.h"
+#include "ui/library/artwork/artworkbrowserdev.h"
 #include "pictures/artworkmodule.h"
 #include "platform/gui/keystate.h"
 #include "ui/kit/skinmanager/colormods.h"

@@ -6,7 +6,7 @@
 #include "autopausetest.h"
 
 #include "pictures/picmod.h"
-#include "pictures/picwin.h"
+#include "ui/dialogs/picwin.h"
 #include "ui/decks/autopause/pausermouse.h"
 #include "ui/decks/deckviews.h"
 

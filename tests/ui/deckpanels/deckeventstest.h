@@ -21,7 +21,7 @@
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/tempocontrolmode.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/skin/picturesets.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
 #include "ui/library/tabs/tabclass.h"

@@ -15,7 +15,7 @@
 
 #include "base/settings/prefmo.h"
 #include "platform/gui/keystate.h"
-#include "ui/kit/platform/timedhooks.h"
+#include "input/keys/timedhooks.h"
 #include "ui/kit/values/displays/statusbarsc.h"
 #include "ui/library/playlistcontainer.h"
 #include "ui/library/tabs/tabclass.h"

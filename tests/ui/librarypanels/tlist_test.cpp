@@ -17,7 +17,7 @@
 #include "model/lists/playlistkinds.h"
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "ui/library/filebrowserplitli.h"
-#include "pictures/artworkbrowserdev.h"
+#include "ui/library/artwork/artworkbrowserdev.h"
 #include "ui/lists/songlist/itemcontainer.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"

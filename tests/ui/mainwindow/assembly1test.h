@@ -24,7 +24,7 @@
 #include "model/lists/plitli.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/playbackoptions.h"
-#include "pictures/artworkbrowserdev.h"
+#include "ui/library/artwork/artworkbrowserdev.h"
 #include "tools/developer/ver75add.h"
 #include "ui/decks/autopause/pausermousesc.h"
 #include "ui/decks/deckaltview.h"

@@ -24,7 +24,7 @@
 #include "ui/decks/wave/wavec.h"
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/effects/effchainpdisplay.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/values/pads/dualadjustsc.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/playlistcontainer.h"

@@ -3,7 +3,7 @@
 // failure; the layout pass stays locked until the window shows its graphics.
 #include "tests/ui/mainwindow/objecttest.h"
 
-#include "app/prefmo/panelhiding.h"
+#include "ui/main/layout/panelhiding.h"
 #include "model/effects/effgrid.h"
 #include "platform/dictionary.h"
 #include "platform/exceptions.h"

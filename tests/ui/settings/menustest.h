@@ -19,7 +19,7 @@
 #include "model/transitions/transitionrotation.h"
 #include "tools/developer/terminals.h"
 #include "ui/effects/mbandlim.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/windows/undomodule.h"
 #include "model/lists/playlistsaveopts.h"

@@ -6,7 +6,7 @@
 // out of the hidden set, which the next layout pass does not place.
 #include "pointertest.h"
 
-#include "app/prefmo/panelhiding.h"
+#include "ui/main/layout/panelhiding.h"
 
 using namespace pointertest;
 using platform::Color;

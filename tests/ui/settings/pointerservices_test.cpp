@@ -13,7 +13,7 @@
 #include "platform/folderitem.h"
 #include "recording/micrecwin.h"
 #include "ui/kit/dialogs/repwin.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

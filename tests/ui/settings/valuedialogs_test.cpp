@@ -6,7 +6,7 @@
 // editor; grabs of the value dialog to build/screens/ui-settings/.
 #include "tests/ui/kit/dialogs/dialogtest.h"
 
-#include "app/prefmo/valuedialogs.h"
+#include "ui/dialogs/valuedialogs.h"
 #include "model/songs/notes.h"
 #include "platform/exceptions.h"
 #include "ui/kit/buttons/genbutsc.h"

@@ -2,7 +2,7 @@
 
 #include "model/decks/ppla.h"
 #include "pictures/picmod.h"
-#include "pictures/picwin.h"
+#include "ui/dialogs/picwin.h"
 #include "platform/clock.h"
 #include "ui/decks/deckviews.h"
 

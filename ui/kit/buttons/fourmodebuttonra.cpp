@@ -11,7 +11,7 @@
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/skin/fills.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/textdrawing.h"

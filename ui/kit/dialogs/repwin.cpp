@@ -5,7 +5,7 @@
 #include "platform/timer.h"
 #include "recording/recdonewin.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/fwindow.h"

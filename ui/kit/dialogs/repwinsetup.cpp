@@ -1,7 +1,7 @@
 #include "base/settings/prefmo.h"
 #include "model/bridge/amo.h"
 #include "ui/kit/dialogs/repwin.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/windows/fwindow.h"
 #include "ui/kit/windows/mainwindowview.h"
 

@@ -8,7 +8,7 @@
 #include "ui/kit/dialogs/dialogfield.h"
 #include "ui/kit/dialogs/shareddialog.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/widgets/smalldisplays/devplacementhoo.h"
 #include "ui/kit/windowmod.h"

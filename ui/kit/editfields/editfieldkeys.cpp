@@ -8,7 +8,7 @@
 #include "input/zembriokeycodeclass.h"
 #include "ui/kit/editfields/editfieldarrows.h"
 #include "ui/kit/editfields/editfieldselection.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/kit/windows/mainwindowview.h"
 

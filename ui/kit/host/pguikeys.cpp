@@ -6,7 +6,7 @@
 #include "platform/clock.h"
 #include "platform/gui/keys.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/windows/fwindow.h"
 #include "ui/kit/windows/windowm.h"
 

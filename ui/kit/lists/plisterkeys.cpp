@@ -10,7 +10,7 @@
 #include "input/keytests.h"
 #include "platform/clock.h"
 #include "platform/gui/keys.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 
 using platform::keys::DownArrow;
 using platform::keys::LeftArrow;

@@ -9,7 +9,7 @@
 #include "platform/clock.h"
 #include "tools/wording/textreplace.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 
 #include <QCursor>
 #include <QWidget>

@@ -10,7 +10,7 @@
 #include "platform/gui/clipboard.h"
 #include "platform/text.h"
 #include "ui/kit/editfields/editfieldselection.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/library/filebrowsermodule.h"

@@ -13,7 +13,7 @@
 #include "model/lists/plitli.h"
 #include "model/songs/notes.h"
 #include "model/songs/song.h"
-#include "pictures/picwin.h"
+#include "ui/dialogs/picwin.h"
 #include "ui/kit/lists/plistersuper.h"
 #include "ui/lists/piclistsc.h"
 #include "ui/lists/plitlivie.h"

@@ -12,7 +12,7 @@
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "pictures/picmod.h"
-#include "pictures/picwin.h"
+#include "ui/dialogs/picwin.h"
 #include "platform/gui/clipboard.h"
 #include "platform/text.h"
 #include "platform/usercancel.h"

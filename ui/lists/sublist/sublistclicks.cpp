@@ -10,7 +10,7 @@
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/transitions/mixsettings.h"
-#include "ui/kit/platform/timedhooks.h"
+#include "input/keys/timedhooks.h"
 #include "ui/kit/values/displays/statusbarsc.h"
 #include "ui/library/playlistcontainer.h"
 #include "ui/lists/headings/listheadings.h"

@@ -11,7 +11,7 @@
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
-#include "pictures/artworkbrowserdev.h"
+#include "ui/library/artwork/artworkbrowserdev.h"
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "ui/library/artwork/artworkbrowserclasssc.h"
 #include "model/library/libfunctions.h"

@@ -19,7 +19,7 @@
 #include "ui/decks/wave/wavec.h"
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/lists/plister.h"
 #include "ui/kit/platform/pguitimer.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"

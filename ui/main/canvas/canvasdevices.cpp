@@ -7,7 +7,7 @@
 #include "composition/newfeatures.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/playbackoptions.h"
-#include "pictures/artworkbrowserdev.h"
+#include "ui/library/artwork/artworkbrowserdev.h"
 #include "platform/checked.h"
 #include "tools/developer/tasklistsc.h"
 #include "tools/developer/ver75add.h"

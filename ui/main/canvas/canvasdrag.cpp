@@ -4,7 +4,7 @@
 #include "platform/checked.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skin/progrophics.h"
-#include "pictures/artworkbrowserdev.h"
+#include "ui/library/artwork/artworkbrowserdev.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/canvas/canvasgrips.h"
 #include "ui/main/maw.h"

@@ -13,7 +13,7 @@
 #include "input/keyshortcutcontainer.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/playbackoptions.h"
-#include "pictures/artworkbrowserdev.h"
+#include "ui/library/artwork/artworkbrowserdev.h"
 #include "platform/text.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"

@@ -11,7 +11,7 @@
 #include "model/effects/effgrid.h"
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // act once per press, whatever the shortcut's key group.
 #include "ui/main/maw.h"
 
-#include "app/prefmo/panelhiding.h"
+#include "ui/main/layout/panelhiding.h"
 #include "platform/text.h"
 
 #include <cstdint>

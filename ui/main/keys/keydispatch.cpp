@@ -11,7 +11,7 @@
 #include "app/prefmo/recordwindowopener.h"
 #include "app/system/sleeptest.h"
 #include "input/keys/deckkeys.h"
-#include "input/keys/listkeys.h"
+#include "ui/main/keys/listkeys.h"
 #include "input/keyshortcutcontainer.h"
 
 #include <cstddef>

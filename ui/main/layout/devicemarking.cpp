@@ -14,7 +14,7 @@
 #include "composition/newfeatures.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/playbackoptions.h"
-#include "pictures/artworkbrowserdev.h"
+#include "ui/library/artwork/artworkbrowserdev.h"
 #include "platform/checked.h"
 #include "platform/thread.h"
 #include "tools/developer/tasklistsc.h"

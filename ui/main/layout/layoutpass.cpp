@@ -11,7 +11,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
-#include "app/prefmo/panelhiding.h"
+#include "ui/main/layout/panelhiding.h"
 #include "ui/kit/menus/menutextsizes.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"

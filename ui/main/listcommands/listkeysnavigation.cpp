@@ -3,7 +3,7 @@
 #include "ui/main/listcommands/listkeyactions.h"
 
 #include "base/dialogs/messageboxes.h"
-#include "pictures/artworkbrowserdev.h"
+#include "ui/library/artwork/artworkbrowserdev.h"
 #include "ui/library/artwork/artworkbrowserclasssc.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/ptabviesc.h"

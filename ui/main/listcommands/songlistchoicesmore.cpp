@@ -12,7 +12,7 @@
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "model/transitions/playbackoptions.h"
-#include "pictures/artworkbrowserdev.h"
+#include "ui/library/artwork/artworkbrowserdev.h"
 #include "ui/dialogs/namewinskinlarge.h"
 #include "ui/dialogs/silenttrackwin.h"
 #include "ui/kit/host/pgui.h"

@@ -15,7 +15,7 @@
 #include "model/songs/notes.h"
 #include "model/songs/song.h"
 #include "model/transitions/mixsettings.h"
-#include "pictures/artworkbrowserdev.h"
+#include "ui/library/artwork/artworkbrowserdev.h"
 #include "ui/dialogs/colorcodemenu.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"

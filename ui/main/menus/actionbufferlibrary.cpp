@@ -3,7 +3,7 @@
 #include "ui/main/menus/actionbuffersteps.h"
 
 #include "base/globals/globalsettings.h"
-#include "app/library/import/itunes/disableituneslibrary.h"
+#include "ui/main/library/import/disableituneslibrary.h"
 #include "app/library/songfromfile.h"
 #include "model/bridge/filemod.h"
 #include "model/lists/plit.h"

@@ -7,7 +7,7 @@
 
 #include "ui/kit/dialogs/namedialogs.h"
 #include "app/library/playlistfiles.h"
-#include "app/prefmo/valuedialogs.h"
+#include "ui/dialogs/valuedialogs.h"
 #include "base/settings/prefs.h"
 #include "model/lists/plitli.h"
 #include "platform/folderitem.h"

@@ -14,7 +14,7 @@
 #include "ui/dialogs/recordedwindows.h"
 #include "ui/effects/effectpresetwin.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/windows/undomodule.h"
 #include "ui/library/browsers/browsersettingswin.h"
 #include "ui/library/librarycontainer.h"

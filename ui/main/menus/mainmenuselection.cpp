@@ -12,7 +12,7 @@
 #include "input/shortcuts/shortcutgroups.h"
 #include "platform/text.h"
 #include "tools/developer/terminals.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/tabs/devicecatalogue.h"
 #include "ui/library/tabs/maintabpanelsc.h"

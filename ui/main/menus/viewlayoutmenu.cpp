@@ -13,7 +13,7 @@
 #include "base/globals/globalaccessors.h"
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
-#include "app/library/import/itunes/disableituneslibrary.h"
+#include "ui/main/library/import/disableituneslibrary.h"
 #include "base/settings/prefs.h"
 #include "platform/text.h"
 #include "tools/overlay/overlaymod.h"

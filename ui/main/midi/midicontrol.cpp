@@ -9,7 +9,7 @@
 #include "base/settings/prefmo.h"
 #include "base/globals/globalsettings.h"
 #include "input/keys/decknames.h"
-#include "input/keys/pitchkeys.h"
+#include "ui/decks/pitchkeys.h"
 #include "input/midi/midimod.h"
 #include "input/midiproperty.h"
 #include "input/zembriomidi.h"

@@ -5,7 +5,7 @@
 #include "ui/main/maw.h"
 
 #include "base/globals/globalobjects.h"
-#include "pictures/artworkbrowserdev.h"
+#include "ui/library/artwork/artworkbrowserdev.h"
 #include "platform/checked.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"

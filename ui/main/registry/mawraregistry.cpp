@@ -17,7 +17,7 @@
 
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
-#include "pictures/artworkbrowserdev.h"
+#include "ui/library/artwork/artworkbrowserdev.h"
 #include "platform/checked.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/wave/wavec.h"

@@ -6,7 +6,7 @@
 #include "base/settings/prefmo.h"
 #include "model/decks/ppla.h"
 #include "platform/clock.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/menus/dmenubar.h"
 #include "ui/lists/sourcelistbox.h"
 

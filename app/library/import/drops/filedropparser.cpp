@@ -9,7 +9,7 @@
 #include "platform/checked.h"
 #include "platform/gui/dragitem.h"
 #include "platform/thread.h"
-#include "ui/kit/platform/filelistmbsv.h"
+#include "app/library/import/drops/filelistmbsv.h"
 #include "ui/kit/platform/threadsuiclass.h"
 #include "model/library/libfunctions.h"
 #include "model/library/tabmodule.h"

@@ -5,7 +5,7 @@
 
 #include "app/library/import/drops/filedropparser.h"
 #include "platform/gui/dragitem.h"
-#include "ui/kit/platform/filelistmbsv.h"
+#include "app/library/import/drops/filelistmbsv.h"
 
 #include <QStringList>
 

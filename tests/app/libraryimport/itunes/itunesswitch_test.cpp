@@ -4,7 +4,7 @@
 // is looked for by default.
 #include "tests/app/libraryimport/itunes/itunestest.h"
 
-#include "app/library/import/itunes/disableituneslibrary.h"
+#include "ui/main/library/import/disableituneslibrary.h"
 #include "ui/library/itunesfiles.h"
 #include "ui/library/panels/playlistviews.h"
 

@@ -19,7 +19,7 @@
 #include "platform/dictionary.h"
 #include "platform/gui/keystate.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
 

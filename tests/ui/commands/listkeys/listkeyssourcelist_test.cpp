@@ -6,7 +6,7 @@
 
 #include "tests/support/mainplaylist.h"
 
-#include "input/keys/listkeys.h"
+#include "ui/main/keys/listkeys.h"
 #include "input/keyshortcutcontainer.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/songlistsc.h"

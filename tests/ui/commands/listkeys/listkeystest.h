@@ -7,7 +7,7 @@
 
 #include "tests/ui/librarypanels/librarypaneltest.h"
 
-#include "input/keys/listkeys.h"
+#include "ui/main/keys/listkeys.h"
 #include "input/keyshortcutcontainer.h"
 #include "ui/main/maw.h"
 

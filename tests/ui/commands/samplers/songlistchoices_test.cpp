@@ -11,7 +11,7 @@
 #include "base/system/desktop.h"
 #include "model/bridge/filemod.h"
 #include "model/songs/dcst.h"
-#include "pictures/artworkbrowserdev.h"
+#include "ui/library/artwork/artworkbrowserdev.h"
 #include "pictures/zembrioartworkitem.h"
 #include "ui/dialogs/bpmdetectionwin.h"
 #include "ui/dialogs/silenttrackwin.h"

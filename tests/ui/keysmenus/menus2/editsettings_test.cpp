@@ -6,7 +6,7 @@
 
 #include "model/bridge/pmidimodule.h"
 #include "ui/dialogs/recordedwindows.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/windows/undomodule.h"
 #include "ui/library/tabs/tabwin.h"
 #include "ui/library/librarycontainer.h"

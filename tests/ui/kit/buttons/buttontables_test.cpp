@@ -8,7 +8,7 @@
 #include "ui/kit/buttons/twomodebuttonra.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/skin/textdrawing.h"
 
 #include <QDirIterator>

@@ -6,7 +6,7 @@
 #include "model/bridge/amo.h"
 #include "recording/recdonewin.h"
 #include "ui/kit/dialogs/repwin.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/main/maw.h"
 #include "ui/kit/windows/fwindow.h"
 

@@ -6,7 +6,7 @@
 // answered after the editor closed, and the drawn rows; grabs of the window.
 #include "listdialogstest.h"
 
-#include "app/prefmo/valuedialogs.h"
+#include "ui/dialogs/valuedialogs.h"
 #include "base/settings/prefmo.h"
 #include "model/songs/notes.h"
 #include "ui/kit/skinmanager/colormods.h"

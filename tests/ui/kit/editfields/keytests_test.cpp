@@ -3,7 +3,7 @@
 #include "input/keytests.h"
 #include "input/zembriokeycodeclass.h"
 #include "platform/gui/keystate.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/library/filebrowsermodule.h"
 
 #include <QString>

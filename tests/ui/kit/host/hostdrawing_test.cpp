@@ -8,6 +8,7 @@
 #include "base/settings/prefmo.h"
 #include "platform/guard.h"
 #include "ui/kit/widgets/scexcept.h"
+#include "ui/main/assembly/applicationhooks.h"
 
 #include <QTimer>
 
@@ -212,8 +213,10 @@ TEST_F(HostDrawing, RefreshRateLimitHoldsBackAndTheTimerServes)
 
 TEST_F(HostDrawing, AControlWhosePaintingFailsIsQuarantinedAndTheOthersPaint)
 {
-    // After start-up the handler repairs and lets the program go on.
+    // After start-up the handler repairs and lets the program go on; the
+    // interface's repairs as the program installs them.
     app().LaunchFinished = true;
+    installApplicationHooks();
     const auto previous = platform::SetUnhandledExceptionHandler([](std::exception_ptr e) {
         ++handled;
         return applifecycle::UnhandledException(e);

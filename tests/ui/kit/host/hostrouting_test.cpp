@@ -4,7 +4,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "platform/gui/window.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/main/maw.h"
 

@@ -10,7 +10,7 @@
 #include "input/keyshortcutcontainer.h"
 #include "platform/gui/menubar.h"
 #include "platform/numbers.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/menus/dmenubar.h"
 #include "ui/kit/menus/menubarmirror.h"

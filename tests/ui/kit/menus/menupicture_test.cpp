@@ -5,7 +5,7 @@
 
 #include "base/globals/globalsettings.h"
 #include "input/keyshortcutcontainer.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/skin/textdrawing.h"
 
 using menutest::menuOf;

@@ -5,7 +5,7 @@
 #include "tests/ui/kit/firedtimer.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/platform/pguitimer.h"
-#include "ui/kit/platform/timedhooks.h"
+#include "input/keys/timedhooks.h"
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/windows/timertimer.h"
 

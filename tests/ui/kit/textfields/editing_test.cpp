@@ -6,7 +6,7 @@
 
 #include "input/keytests.h"
 #include "input/zembriokeycodeclass.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/library/filebrowsermodule.h"
 #include "platform/gui/clipboard.h"
 #include "ui/main/maw.h"

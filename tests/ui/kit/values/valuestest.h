@@ -18,7 +18,7 @@
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skinmanager/skinchange.h"

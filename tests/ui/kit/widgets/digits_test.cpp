@@ -9,7 +9,7 @@
 
 #include "platform/clock.h"
 #include "ui/decks/deckviews.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/widgets/displays/bpmdisplayscra.h"
 #include "ui/kit/widgets/displays/timedisplaysc.h"
 #include "ui/kit/widgets/smalltimedisplaysc.h"

@@ -9,6 +9,7 @@
 #include "platform/guard.h"
 #include "ui/kit/widgets/scexcept.h"
 #include "ui/kit/windows/carbevmodv.h"
+#include "ui/main/assembly/applicationhooks.h"
 
 #include <QTimer>
 
@@ -28,8 +29,10 @@ protected:
         scexcept::list.clear();
         scexcept::tickst = 0;
         scexcept::lastsc = nullptr;
-        // After start-up the handler repairs and lets the program go on.
+        // After start-up the handler repairs and lets the program go on; the
+        // interface's repairs as the program installs them.
         app().LaunchFinished = true;
+        installApplicationHooks();
         previous = platform::SetUnhandledExceptionHandler([](std::exception_ptr e) {
             ++handled;
             return applifecycle::UnhandledException(e);

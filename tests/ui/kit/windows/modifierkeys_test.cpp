@@ -4,7 +4,7 @@
 #include "platform/gui/canvas.h"
 #include "tests/support/guiapp.h"
 #include "tests/ui/kit/firedtimer.h"
-#include "ui/kit/platform/timedhooks.h"
+#include "input/keys/timedhooks.h"
 #include "ui/kit/windows/carbapp.h"
 #include "ui/kit/windows/timertimer.h"
 

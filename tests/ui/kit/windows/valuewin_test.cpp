@@ -3,7 +3,7 @@
 #include "../widgets/widgetstest.h"
 
 #include "platform/clock.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 
 using namespace widgetstest;
 using platform::New;

@@ -9,7 +9,7 @@
 
 #include "base/globals/globalsettings.h"
 #include "base/common/prefmotext.h"
-#include "app/prefmo/panelhiding.h"
+#include "ui/main/layout/panelhiding.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/dictionary.h"

@@ -8,7 +8,7 @@
 
 #include "tests/support/guiapp.h"
 
-#include "app/prefmo/panelhiding.h"
+#include "ui/main/layout/panelhiding.h"
 #include "base/common/prefmotext.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"

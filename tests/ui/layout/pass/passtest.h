@@ -11,7 +11,7 @@
 #include "app/appobject.h"
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
-#include "app/prefmo/panelhiding.h"
+#include "ui/main/layout/panelhiding.h"
 #include "base/settings/prefs.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/dictionary.h"

@@ -8,7 +8,7 @@
 
 #include "base/globals/skincolors.h"
 #include "model/transitions/playbackoptions.h"
-#include "pictures/artworkbrowserdev.h"
+#include "ui/library/artwork/artworkbrowserdev.h"
 #include "ui/decks/autopause/pausermousesc.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/wavedeckbottomsc.h"

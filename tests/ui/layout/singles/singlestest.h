@@ -8,7 +8,7 @@
 #include "tests/support/vorta_standin.h"
 #include "tests/ui/mainwindow/assembly1test.h"
 
-#include "app/prefmo/panelhiding.h"
+#include "ui/main/layout/panelhiding.h"
 #include "platform/dictionary.h"
 #include "ui/kit/skin/progrophics.h"
 #include "ui/library/tabs/devicecatalogue.h"

@@ -12,7 +12,7 @@
 #include "base/dialogs/scriptedwindows.h"
 #include "base/settings/prefmo.h"
 #include "model/songs/notes.h"
-#include "pictures/picwin.h"
+#include "ui/dialogs/picwin.h"
 #include "platform/folderitem.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/filebrowsermodule.h"

@@ -14,7 +14,7 @@
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
-#include "pictures/picwin.h"
+#include "ui/dialogs/picwin.h"
 #include "platform/folderitem.h"
 #include "ui/decks/deckviews.h"
 #include "ui/decks/display/editordisplayclasssc.h"

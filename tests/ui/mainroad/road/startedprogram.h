@@ -17,6 +17,7 @@
 #include "platform/softlib.h"
 #include "ui/kit/controls/sc.h"
 #include "platform/gui/picture.h"
+#include "tools/toolsteps.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/dialogs/drawnwindows.h"
 #include "ui/kit/dialogs/openfailedwin.h"
@@ -24,6 +25,7 @@
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/fwindow.h"
 #include "ui/library/artwork/artworkscanwin.h"
+#include "ui/main/assembly/applicationhooks.h"
 #include "ui/main/maw.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +129,8 @@ protected:
         SetWindows(&windows);
         openfailedwin::Install();
         artworkscanwin::Install();
+        installApplicationHooks();
+        installToolSteps();
         QTimer::singleShot(0, [] {
             QElapsedTimer opening;
             opening.start();

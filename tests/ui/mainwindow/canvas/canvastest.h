@@ -6,7 +6,7 @@
 #include "tests/ui/kit/host/hosttest.h"
 
 #include "base/globals/globalobjects.h"
-#include "pictures/artworkbrowserdev.h"
+#include "ui/library/artwork/artworkbrowserdev.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawcanvas.h"

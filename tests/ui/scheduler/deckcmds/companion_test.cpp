@@ -3,7 +3,7 @@
 // far the running top moves, and the panels the user's show/hide command
 // keeps out.
 #include "base/globals/globalsettings.h"
-#include "app/prefmo/panelhiding.h"
+#include "ui/main/layout/panelhiding.h"
 #include "platform/dictionary.h"
 #include "platform/exceptions.h"
 #include "ui/kit/controls/sc.h"

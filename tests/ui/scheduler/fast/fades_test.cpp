@@ -7,7 +7,7 @@
 #include "base/settings/prefmo.h"
 #include "platform/dictionary.h"
 #include "platform/exceptions.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/menus/dmenubar.h"
 #include "ui/kit/values/buttons/collapsearrowssc.h"
 #include "ui/kit/values/panels/collapsedevicesc.h"

@@ -7,7 +7,7 @@
 #include "model/lists/plit.h"
 #include "model/transitions/ttransi.h"
 #include "platform/exceptions.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 
 #include <gtest/gtest.h>
 

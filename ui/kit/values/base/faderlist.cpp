@@ -1,6 +1,6 @@
 // The fader list's pass: each fade steps from the microsecond clock, so the
 // rate of the passes sets only how smooth a fade looks, not how long it is.
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 
 #include "platform/clock.h"
 #include "ui/kit/values/base/valuetempsetsc.h"

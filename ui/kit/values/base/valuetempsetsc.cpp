@@ -7,7 +7,7 @@
 #include "model/decks/ppla.h"
 #include "platform/clock.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/windows/mainwindowview.h"
 

@@ -17,7 +17,7 @@
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
-#include "pictures/picwin.h"
+#include "ui/dialogs/picwin.h"
 #include "platform/checked.h"
 #include "platform/clock.h"
 #include "ui/decks/display/editordisplayclasssc.h"

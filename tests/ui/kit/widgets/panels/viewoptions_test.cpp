@@ -10,7 +10,7 @@
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/gfx/giffext.h"
-#include "ui/kit/keybmod.h"
+#include "input/keys/keybmod.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/widgets/panels/pplaconts.h"
 #include "ui/library/tabs/tabclass.h"

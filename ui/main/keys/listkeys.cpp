@@ -1,4 +1,4 @@
-#include "input/keys/listkeys.h"
+#include "ui/main/keys/listkeys.h"
 
 #include "input/keyshortcutcontainer.h"
 #include "ui/lists/songlistsc.h"

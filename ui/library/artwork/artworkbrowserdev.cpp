@@ -1,4 +1,4 @@
-#include "pictures/artworkbrowserdev.h"
+#include "ui/library/artwork/artworkbrowserdev.h"
 
 #include "base/globals/globalobjects.h"
 #include "pictures/zembrioartworkitem.h"

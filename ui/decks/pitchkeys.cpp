@@ -1,4 +1,4 @@
-#include "input/keys/pitchkeys.h"
+#include "ui/decks/pitchkeys.h"
 
 #include "input/keyshortcutcontainer.h"
 #include "model/decks/ppla.h"

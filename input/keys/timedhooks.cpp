@@ -1,4 +1,4 @@
-#include "ui/kit/platform/timedhooks.h"
+#include "input/keys/timedhooks.h"
 
 #include "platform/gui/keystate.h"
 

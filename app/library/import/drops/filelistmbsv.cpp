@@ -1,4 +1,4 @@
-#include "ui/kit/platform/filelistmbsv.h"
+#include "app/library/import/drops/filelistmbsv.h"
 
 #include "platform/checked.h"
 #include "platform/thread.h"

@@ -1,4 +1,4 @@
-#include "ui/kit/platform/applicationb.h"
+#include "app/lifecycle/applicationb.h"
 
 #include "app/appobject.h"
 

@@ -1,4 +1,4 @@
-#include "input/keys/timedchanges.h"
+#include "ui/main/keys/timedchanges.h"
 
 #include "input/keyshortcutcontainer.h"
 #include "model/decks/ppla.h"

@@ -1,4 +1,4 @@
-#include "app/prefmo/panelhiding.h"
+#include "ui/main/layout/panelhiding.h"
 
 #include "base/common/dictcopy.h"
 #include "base/common/prefmotext.h"

@@ -1,4 +1,4 @@
-#include "app/library/import/itunes/disableituneslibrary.h"
+#include "ui/main/library/import/disableituneslibrary.h"
 
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefs.h"

@@ -1,4 +1,4 @@
-#include "app/prefmo/valuedialogs.h"
+#include "ui/dialogs/valuedialogs.h"
 
 #include "base/settings/prefmo.h"
 #include "model/songs/notes.h"

@@ -1,0 +1,11 @@
+#include "app/lifecycle/interfacesteps.h"
+
+namespace lifecycle {
+
+InterfaceSteps& interfacesteps()
+{
+    static InterfaceSteps steps;
+    return steps;
+}
+
+} // namespace lifecycle
