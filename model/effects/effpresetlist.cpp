@@ -7,7 +7,7 @@
 #include "model/lists/plitli.h"
 #include "platform/checked.h"
 #include "platform/text.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"
 

@@ -8,7 +8,7 @@
 #include "model/songs/song.h"
 #include "platform/text.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/sourcelistbox.h"
 
 #include <QStringList>

@@ -9,7 +9,7 @@
 #include "model/transitions/fadtemlist.h"
 #include "model/transitions/ttransi.h"
 #include "platform/text.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"
 #include "ui/transitions/transviewsc.h"

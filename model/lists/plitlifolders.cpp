@@ -8,7 +8,7 @@
 #include "platform/dictionary.h"
 #include "model/transitions/ttransi.h"
 #include "platform/clock.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "model/library/folderstructure.h"
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"

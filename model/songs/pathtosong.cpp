@@ -6,7 +6,7 @@
 #include "media/audioinfo.h"
 #include "platform/dictionary.h"
 #include "pictures/picmod.h"
-#include "ui/library/filebrowsermodule.h"
+#include "model/library/filebrowserstate.h"
 #include "model/library/libfunctions.h"
 #include "model/library/tabmodule.h"
 #include "ui/lists/songlistsc.h"

@@ -8,7 +8,7 @@
 #include "model/songs/dcst.h"
 #include "platform/text.h"
 #include "platform/volumes.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "model/library/libfunctions.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"

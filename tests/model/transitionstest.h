@@ -17,7 +17,7 @@
 #include "tests/model/modeltest.h"
 #include "tests/support/deckslots.h"
 #include "ui/decks/mainadjustmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/mawra.h"
 

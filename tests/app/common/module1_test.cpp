@@ -6,7 +6,7 @@
 #include "model/lists/plitli.h"
 #include "recordtest.h"
 #include "ui/kit/resources/fomodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <QDir>
 
