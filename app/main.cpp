@@ -13,6 +13,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/artwork/artworkscanwin.h"
+#include "ui/main/assembly/songlistsinstall.h"
 #include "ui/main/maw.h"
 
 #include <QApplication>
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     SetWindows(&windows);
     openfailedwin::Install();
     artworkscanwin::Install();
+    InstallSongListsView();
 
     App& zembrio = app();
     zembrio.quitRequest = [&zembrio] { zembrio.CloseRequest(); };

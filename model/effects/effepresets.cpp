@@ -8,7 +8,7 @@
 #include "platform/scopeexit.h"
 #include "platform/softlib.h"
 #include "ui/effects/effedisp.h"
-#include "ui/effects/effpresetin.h"
+#include "model/effects/effpresetin.h"
 #include "model/effects/pointxylist.h"
 #include "model/transitions/pointarr.h"
 #include "vorta.h"

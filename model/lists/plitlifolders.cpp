@@ -10,9 +10,8 @@
 #include "platform/clock.h"
 #include "model/lists/filebrowserplitli.h"
 #include "model/library/folderstructure.h"
-#include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
-#include "ui/main/mawra.h"
+#include "model/lists/songlistsview.h"
 
 #include <QSet>
 
@@ -187,8 +186,7 @@ void plitli::newlastmodified() { lastmodified = platform::Date::Now(); }
 void plitli::modified_for_recent_set()
 {
     newlastmodified();
-    if (const Ref<sourcesext>& sources = mawra::sourcesextp)
-        sources->lastmodifiedchanged = platform::Ticks();
+    songListsView().playlistStamped();
 }
 
 bool plitli::lastmodified_withinminutes(std::int64_t minutes)
