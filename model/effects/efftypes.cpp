@@ -5,7 +5,6 @@
 #include "platform/text.h"
 #include "ui/effects/effedisp.h"
 #include "model/effects/effparamdefine.h"
-#include "ui/kit/menus/dmenu.h"
 
 #include <array>
 
@@ -82,17 +81,6 @@ std::int64_t AvailableNameIndex(const QString& name)
             return i;
     }
     return -1;
-}
-
-void addEffects(DMenu& menu, const QString& prefix)
-{
-    for (std::int64_t i = 0; i < count; ++i) {
-        const QString name = platform::At(efnames, i);
-        if (TextEquals(name, QStringLiteral("empty")))
-            continue;
-        menu.AddItem(prefix + name, QString());
-        menu.LastItem()->Tag = platform::Variant(i);
-    }
 }
 
 std::int64_t nametotype(const QString& name)

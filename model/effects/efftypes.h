@@ -13,7 +13,6 @@
 
 #include <cstdint>
 
-class DMenu;
 class effe;
 class effedisp;
 class effParamDefine;
@@ -33,9 +32,7 @@ void efNamesSet();
 QString AvailableName(std::int64_t position);
 // The menu position of the name (the list built first), -1 when absent.
 std::int64_t AvailableNameIndex(const QString& name);
-// One entry per offered name but "Empty": the prefix and the name, tagged
-// with the menu position.
-void addEffects(DMenu& menu, const QString& prefix);
+// The add-effect menu of these names: ui/effects/efftypesmenu.h.
 
 // The type of a name as MIDI set-ups and menus convert it: "Reverb HC" and
 // "Distort-" give -1, any other unknown name 0.

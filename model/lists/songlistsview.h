@@ -1,7 +1,7 @@
-// What the model needs of the song lists that show its playlists: the
-// playlist of the main list, the audio rows of a list, whether a list shows
-// web items, and bringing the lists up to date after the model changed what
-// they show. The interface puts its lists here at the program's start; until
+// What the model needs of the lists that show its playlists: the playlist
+// of the main song list, the audio rows of a song list, whether one shows
+// web items, and bringing the song and source lists up to date after the
+// model changed what they show. The interface puts its lists here at the program's start; until
 // then no list shows anything and each request does nothing.
 #pragma once
 
@@ -35,6 +35,9 @@ public:
     // A playlist took a new change stamp: the source list's order of
     // recently changed playlists may have changed.
     virtual void playlistStamped() {}
+    // The library's folders were grouped anew: the playlist source list
+    // loads its rows again.
+    virtual void folderStructureRebuilt() {}
 };
 
 // The lists installed, or a SongListsView that has none.

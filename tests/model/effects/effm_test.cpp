@@ -16,6 +16,7 @@
 #include "model/transitions/playbackoptions.h"
 #include "tests/support/vorta_standin.h"
 #include "ui/effects/effedisp.h"
+#include "ui/effects/efftypesmenu.h"
 #include "model/effects/effpresetin.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/tabs/tabclass.h"

@@ -1,5 +1,6 @@
 // The model's requests to the song lists, answered by the lists the main
-// window holds (mawra::sublist, mawra::tlist) and the panels beside them.
+// window holds (mawra::sublist, mawra::tlist, mawra::playlistmenuc) and the
+// panels beside them.
 #include "ui/main/assembly/songlistsinstall.h"
 
 #include "model/lists/plit.h"
@@ -10,6 +11,7 @@
 #include "platform/clock.h"
 #include "ui/library/sourcesext.h"
 #include "ui/lists/songlistsc.h"
+#include "ui/lists/sourcelistbox.h"
 #include "ui/main/mawra.h"
 #include "ui/transitions/transviewsc.h"
 
@@ -51,6 +53,12 @@ public:
     {
         if (const Ref<sourcesext>& sources = mawra::sourcesextp)
             sources->lastmodifiedchanged = platform::Ticks();
+    }
+
+    void folderStructureRebuilt() override
+    {
+        if (mawra::playlistmenuc)
+            mawra::playlistmenuc->LoadList(-1, false);
     }
 };
 
