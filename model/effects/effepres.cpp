@@ -5,7 +5,7 @@
 #include "platform/checked.h"
 #include "model/effects/effpresetin.h"
 #include "model/transitions/pointarr.h"
-#include "ui/transitions/smpmod.h"
+#include "model/effects/presetidcounter.h"
 
 #include <algorithm>
 
