@@ -13,6 +13,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/artwork/artworkscanwin.h"
+#include "ui/main/assembly/effectpanelsinstall.h"
 #include "ui/main/assembly/songlistsinstall.h"
 #include "ui/main/maw.h"
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
     openfailedwin::Install();
     artworkscanwin::Install();
     InstallSongListsView();
+    InstallEffectPanels();
 
     App& zembrio = app();
     zembrio.quitRequest = [&zembrio] { zembrio.CloseRequest(); };

@@ -7,7 +7,7 @@
 #include "platform/checked.h"
 #include "platform/scopeexit.h"
 #include "platform/softlib.h"
-#include "ui/effects/effedisp.h"
+#include "model/effects/effectpanels.h"
 #include "model/effects/effpresetin.h"
 #include "model/effects/pointxylist.h"
 #include "model/transitions/pointarr.h"
@@ -70,8 +70,8 @@ void effe::FromPreset(const Ref<effpresetin>& entry)
         fParam(8, 0.25);
     for (std::size_t set = 0; set < pPoints.size(); ++set)
         pPoints[set] = entry->pPoints[set] ? entry->pPoints[set]->Duplicate() : nullptr;
-    if (const Ref<effedisp> panel = Display())
-        panel->RedrawControls();
+    if (Display())
+        effectPanels().redraw(*this);
     updatePoints();
 }
 

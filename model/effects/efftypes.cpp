@@ -3,7 +3,6 @@
 #include "model/effects/effe.h"
 #include "platform/checked.h"
 #include "platform/text.h"
-#include "ui/effects/effedisp.h"
 #include "model/effects/effparamdefine.h"
 
 #include <array>
@@ -20,13 +19,6 @@ constexpr std::array<const char*, 20> typeNames = {
     "Delay",  "EQ",        "Filter",    "Chorus/Flanger", "Phaser",       "Reverb",      "Empty",
     "Common", "EQ Big",    "Distort-",  "Distort",        "Dynam",        "Tempo Con",   "Eq Big Param",
     "Reverb HC", "ZA Rovore", "Reverb Fade", "Vo Rezezu", "Lo-Fi", "Multiband Limiter"};
-
-constexpr std::array<const char*, 20> panelClasses = {
-    "DelayDisplayClass",   "EQDisplayClass",         "FilterDisplayClass",     "FlangerDisplayClass",
-    "PhaserDisplayClass",  "ReverbDisplayClass",     "NothingDisplayClass",    "ControlsDisplayClass",
-    "EQDisplayClassBig",   "dist1view",              "effDist2view",           "effDynamView",
-    "NothingDisplayClass", "EQDisplayClassBigPa",    "ReverbTDisplayClass",    "eightweightdisplayclass",
-    "ReverbFadeDisplayClass", "dumbeddydisp",        "efflofiview",            "mbandlimeffsc"};
 
 // The names offered in add-effect menus, in menu order. MIDI set-ups store
 // effects by these positions, so the order is fixed as it is; it is not the
@@ -122,13 +114,6 @@ Ref<effe> NewByName(const QString& name)
             return NewByIndex(std::int64_t(type));
     }
     return nullptr;
-}
-
-Ref<effedisp> NewDisplayByType(std::int64_t type)
-{
-    if (type < 0 || type >= std::int64_t(panelClasses.size()))
-        return nullptr;
-    return New<effedisp>(QString::fromLatin1(panelClasses[std::size_t(type)]));
 }
 
 std::int64_t neweffdispid() { return ++effdispidcount; }

@@ -4,9 +4,24 @@
 #include "platform/checked.h"
 #include "platform/text.h"
 #include "platform/variant.h"
+#include "ui/effects/effedisp.h"
 #include "ui/kit/menus/dmenu.h"
 
+#include <array>
+
 namespace effm {
+
+namespace {
+
+// The panel class that serves each type.
+constexpr std::array<const char*, 20> panelClasses = {
+    "DelayDisplayClass",   "EQDisplayClass",         "FilterDisplayClass",     "FlangerDisplayClass",
+    "PhaserDisplayClass",  "ReverbDisplayClass",     "NothingDisplayClass",    "ControlsDisplayClass",
+    "EQDisplayClassBig",   "dist1view",              "effDist2view",           "effDynamView",
+    "NothingDisplayClass", "EQDisplayClassBigPa",    "ReverbTDisplayClass",    "eightweightdisplayclass",
+    "ReverbFadeDisplayClass", "dumbeddydisp",        "efflofiview",            "mbandlimeffsc"};
+
+} // namespace
 
 void addEffects(DMenu& menu, const QString& prefix)
 {
@@ -17,6 +32,13 @@ void addEffects(DMenu& menu, const QString& prefix)
         menu.AddItem(prefix + name, QString());
         menu.LastItem()->Tag = platform::Variant(i);
     }
+}
+
+platform::Ref<effedisp> NewDisplayByType(std::int64_t type)
+{
+    if (type < 0 || type >= std::int64_t(panelClasses.size()))
+        return nullptr;
+    return platform::New<effedisp>(QString::fromLatin1(panelClasses[std::size_t(type)]));
 }
 
 } // namespace effm
