@@ -16,7 +16,7 @@
 #include "model/library/folderstructure.h"
 #include "ui/library/panels/playlistviews.h"
 #include "ui/library/sourcesext.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"
 

@@ -15,7 +15,9 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/artwork/artworkscanwin.h"
 #include "ui/main/assembly/applicationhooks.h"
+#include "ui/main/assembly/effectpanelsinstall.h"
 #include "ui/main/assembly/mawpanelhost.h"
+#include "ui/main/assembly/songlistsinstall.h"
 #include "ui/main/maw.h"
 
 #include <QApplication>
@@ -59,6 +61,8 @@ int main(int argc, char** argv)
     mawpanelhost::Install();
     installApplicationHooks();
     installToolSteps();
+    InstallSongListsView();
+    InstallEffectPanels();
 
     App& zembrio = app();
     zembrio.quitRequest = [&zembrio] { zembrio.CloseRequest(); };

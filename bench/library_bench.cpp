@@ -33,7 +33,7 @@
 #include "tests/model/songs/songgenerator.h"
 #include "model/library/libfunctions.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -23,11 +23,11 @@
 #include "model/transitions/playbackoptions.h"
 #include "platform/thread.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "model/library/libfunctions.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/topfolders.h"
-#include "ui/lists/plitlivie.h"
+#include "model/library/topfolders.h"
+#include "model/lists/plitlivie.h"
 
 #include <functional>
 

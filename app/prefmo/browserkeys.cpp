@@ -6,7 +6,7 @@
 #include "platform/checked.h"
 #include "platform/exceptions.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/columns.h"
+#include "model/lists/columns.h"
 
 namespace prefmo {
 

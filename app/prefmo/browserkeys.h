@@ -8,7 +8,7 @@
 
 namespace prefmo {
 
-// The column keys (ui/lists/columns.h) of browser columns 0 to 2 for
+// The column keys (model/lists/columns.h) of browser columns 0 to 2 for
 // ordinary lists and for file-browser folder listings, as the current tab
 // gave them at the last list load.
 extern std::array<std::int64_t, 3> browserkey;

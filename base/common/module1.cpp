@@ -6,7 +6,7 @@
 #include "base/settings/prefmo.h"
 #include "platform/text.h"
 #include "base/records/textinputstreamfo.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <QFile>
 

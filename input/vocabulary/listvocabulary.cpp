@@ -7,7 +7,7 @@
 #include "input/keyshortcutcontainer.h"
 #include "model/lists/tagmo.h"
 #include "input/keys/keybmod.h"
-#include "ui/lists/columns.h"
+#include "model/lists/columns.h"
 
 namespace vocabulary {
 

@@ -4,7 +4,7 @@
 #include "platform/checked.h"
 #include "platform/scopeexit.h"
 #include "platform/softlib.h"
-#include "ui/effects/effedisp.h"
+#include "model/effects/effectpanels.h"
 #include "vorta.h"
 
 #include <algorithm>
@@ -74,10 +74,7 @@ void effChain::reset(std::int64_t mode)
 void effChain::releas(std::int64_t index)
 {
     for (const Ref<effe>& effect : Eff) {
-        if (effect->Displayp && !effect->Displayp->s_Visibleget()) {
-            effect->Displayp->Effect = nullptr;
-            effect->Displayp = nullptr;
-        }
+        effectPanels().dropHidden(*effect);
         effect->Container = nullptr;
         effect->releasehandle(index);
     }

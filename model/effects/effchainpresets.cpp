@@ -8,7 +8,7 @@
 #include "model/effects/pointarrc.h"
 #include "platform/scopeexit.h"
 #include "platform/text.h"
-#include "ui/effects/effpresetin.h"
+#include "model/effects/effpresetin.h"
 #include "model/transitions/pointarr.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "composition/effectdefaultstore.h"
 #include "model/bridge/amo.h"
 #include "model/effects/effchain.h"
+#include "model/effects/effectpanels.h"
 #include "model/effects/effepres.h"
 #include "model/effects/effgrid.h"
 #include "model/effects/efftypes.h"
@@ -12,13 +13,10 @@
 #include "platform/checked.h"
 #include "platform/format.h"
 #include "platform/softlib.h"
-#include "ui/effects/effchainpdisplay.h"
-#include "ui/effects/effedisp.h"
-#include "ui/effects/effeparamdefinition.h"
+#include "model/effects/effeparamdefinition.h"
 #include "model/effects/effparamdefine.h"
-#include "ui/effects/effpresetin.h"
-#include "ui/effects/reverbp.h"
-#include "ui/main/maw.h"
+#include "model/effects/effpresetin.h"
+#include "model/effects/reverbp.h"
 #include "ui/registry/mawra.h"
 #include "model/transitions/pointarr.h"
 #include "vorta.h"
@@ -147,17 +145,7 @@ void effe::showValue(std::int64_t index, double value)
         chain->SetValueField(percentText(value));
     if (!effm::initialized)
         return;
-    for (std::int64_t j = 0; j < 3 && Globals::mainWindow; ++j) {
-        const Ref<effChainpDisplayClass> panel = Globals::mainWindow->effChainp(j);
-        if (panel && chain && panel->s_Visibleget() && panel->Chain() == chain) {
-            panel->SetValueField(fParamStringB(index));
-            return;
-        }
-    }
-    const bool mixerShown = (mawra::cfmixerp && mawra::cfmixerp->s_Visibleget()) ||
-                            (mawra::mainadjustp && mawra::mainadjustp->s_Visibleget());
-    if (mixerShown)
-        mawra::ViewValue(effm::paramName(GetName(), index), percentText(value));
+    effectPanels().showValue(*this, chain, index, percentText(value));
 }
 
 std::int64_t effe::IParam(std::int64_t row, std::int64_t column) const { return At(At(iParamVal, row), column); }
@@ -216,8 +204,7 @@ void effe::DelayBPM(std::int64_t choice)
     if (length > 2)
         length = 2;
     iParam(0, 0, std::int64_t(std::trunc(1000 * length)));
-    if (Displayp)
-        Displayp->RedrawControls();
+    effectPanels().redraw(*this);
 }
 
 std::int64_t effe::mainind(std::int64_t k) const
@@ -232,23 +219,21 @@ void effe::mainvalue(std::int64_t k, double value)
 {
     const std::int64_t index = mainind(k);
     if (k == 0 && Displayp && index == 0) {
-        Displayp->dw->value(value);
+        effectPanels().setDryWet(*this, value);
         return;
     }
     fParam(index, value);
-    if (Displayp)
-        Displayp->DrawAllControls2();
+    effectPanels().drawAll(*this);
 }
 
 void effe::midiknobvalue(std::int64_t index, double value)
 {
     if (index == 0 && Displayp) {
-        Displayp->dw->value(value);
+        effectPanels().setDryWet(*this, value);
         return;
     }
     fParam(index, value);
-    if (Displayp)
-        Displayp->DrawAllControls2();
+    effectPanels().drawAll(*this);
 }
 
 QString effe::GetName() const { return effm::effName(Type); }
@@ -280,19 +265,10 @@ Ref<effe> effe::Duplicate()
 
 void effe::Disp(std::int64_t action)
 {
-    if (action == 0) {
-        Displayp = effm::NewDisplayByType(Type);
-        if (!Displayp)
-            return;
-        Displayp->Effect = platform::Self(this);
-        Displayp->scid = scid1;
-        Displayp->Construct();
-    } else if (action == 1 && Displayp) {
-        Displayp->prepareDelete();
-        Displayp->Effect = nullptr;
-        Displayp->transef = nullptr;
-        Displayp = nullptr;
-    }
+    if (action == 0)
+        effectPanels().open(*this);
+    else if (action == 1 && Displayp)
+        effectPanels().close(*this);
 }
 
 Ref<effedisp> effe::Display()
@@ -304,19 +280,15 @@ Ref<effedisp> effe::Display()
 
 void effe::UpdateLevelMeter()
 {
-    const Ref<effedisp> panel = Display();
-    if (!panel)
+    if (!Display())
         return;
-    const double level = GetLevel(0);
-    if (panel->meter)
-        panel->meter->Value(level);
-    panel->timer();
+    effectPanels().showLevel(*this, GetLevel(0));
 }
 
 void effe::Destruct()
 {
-    if (const Ref<effedisp> panel = Display())
-        panel->Effect = nullptr;
+    if (Display())
+        effectPanels().unbind(*this);
     if (prev)
         prev->eff = nullptr;
     Disp(1);
@@ -333,8 +305,8 @@ void effe::Initialize(std::int64_t keepEnabled, std::int64_t)
     definep = effm::effparamdefinep->effectbyindex(Type);
     factoryState();
     initialize_defaults_user();
-    if (const Ref<effedisp> panel = Display())
-        panel->DrawAllControls2();
+    if (Display())
+        effectPanels().drawAll(*this);
 }
 
 void effe::floats(std::int64_t first, std::initializer_list<double> values)

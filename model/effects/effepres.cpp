@@ -3,9 +3,9 @@
 #include "model/effects/efftypes.h"
 #include "model/effects/pointarrc.h"
 #include "platform/checked.h"
-#include "ui/effects/effpresetin.h"
+#include "model/effects/effpresetin.h"
 #include "model/transitions/pointarr.h"
-#include "ui/transitions/smpmod.h"
+#include "model/effects/presetidcounter.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 #include "platform/checked.h"
 #include "platform/scopeexit.h"
 #include "platform/softlib.h"
-#include "ui/effects/effedisp.h"
-#include "ui/effects/effpresetin.h"
+#include "model/effects/effectpanels.h"
+#include "model/effects/effpresetin.h"
 #include "model/effects/pointxylist.h"
 #include "model/transitions/pointarr.h"
 #include "vorta.h"
@@ -70,8 +70,8 @@ void effe::FromPreset(const Ref<effpresetin>& entry)
         fParam(8, 0.25);
     for (std::size_t set = 0; set < pPoints.size(); ++set)
         pPoints[set] = entry->pPoints[set] ? entry->pPoints[set]->Duplicate() : nullptr;
-    if (const Ref<effedisp> panel = Display())
-        panel->RedrawControls();
+    if (Display())
+        effectPanels().redraw(*this);
     updatePoints();
 }
 

@@ -3,7 +3,7 @@
 #include "base/records/bmstream.h"
 #include "base/records/records.h"
 #include "model/effects/effepres.h"
-#include "ui/effects/effpresetin.h"
+#include "model/effects/effpresetin.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "model/effects/effepres.h"
 #include "model/effects/pointarrc.h"
 #include "platform/checked.h"
-#include "ui/effects/effpresetin.h"
+#include "model/effects/effpresetin.h"
 #include "model/effects/pointxylist.h"
 #include "model/transitions/pointarr.h"
 

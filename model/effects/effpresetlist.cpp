@@ -7,9 +7,7 @@
 #include "model/lists/plitli.h"
 #include "platform/checked.h"
 #include "platform/text.h"
-#include "ui/lists/plitlivie.h"
-#include "ui/lists/songlistsc.h"
-#include "ui/registry/mawra.h"
+#include "model/lists/songlistsview.h"
 
 #include <algorithm>
 
@@ -32,7 +30,7 @@ bool firstEntryIs(const effepres& preset, std::int64_t type, const QString& name
 
 Ref<effepres>& tableEntry(std::int64_t row, std::int64_t column)
 {
-    plitli& playlist = *mawra::sublist->Current->playlist;
+    plitli& playlist = *songListsView().mainPlaylist();
     return At(At(playlist.plainpreset, row), column);
 }
 

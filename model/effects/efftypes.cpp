@@ -3,9 +3,7 @@
 #include "model/effects/effe.h"
 #include "platform/checked.h"
 #include "platform/text.h"
-#include "ui/effects/effedisp.h"
 #include "model/effects/effparamdefine.h"
-#include "ui/kit/menus/dmenu.h"
 
 #include <array>
 
@@ -21,13 +19,6 @@ constexpr std::array<const char*, 20> typeNames = {
     "Delay",  "EQ",        "Filter",    "Chorus/Flanger", "Phaser",       "Reverb",      "Empty",
     "Common", "EQ Big",    "Distort-",  "Distort",        "Dynam",        "Tempo Con",   "Eq Big Param",
     "Reverb HC", "ZA Rovore", "Reverb Fade", "Vo Rezezu", "Lo-Fi", "Multiband Limiter"};
-
-constexpr std::array<const char*, 20> panelClasses = {
-    "DelayDisplayClass",   "EQDisplayClass",         "FilterDisplayClass",     "FlangerDisplayClass",
-    "PhaserDisplayClass",  "ReverbDisplayClass",     "NothingDisplayClass",    "ControlsDisplayClass",
-    "EQDisplayClassBig",   "dist1view",              "effDist2view",           "effDynamView",
-    "NothingDisplayClass", "EQDisplayClassBigPa",    "ReverbTDisplayClass",    "eightweightdisplayclass",
-    "ReverbFadeDisplayClass", "dumbeddydisp",        "efflofiview",            "mbandlimeffsc"};
 
 // The names offered in add-effect menus, in menu order. MIDI set-ups store
 // effects by these positions, so the order is fixed as it is; it is not the
@@ -84,17 +75,6 @@ std::int64_t AvailableNameIndex(const QString& name)
     return -1;
 }
 
-void addEffects(DMenu& menu, const QString& prefix)
-{
-    for (std::int64_t i = 0; i < count; ++i) {
-        const QString name = platform::At(efnames, i);
-        if (TextEquals(name, QStringLiteral("empty")))
-            continue;
-        menu.AddItem(prefix + name, QString());
-        menu.LastItem()->Tag = platform::Variant(i);
-    }
-}
-
 std::int64_t nametotype(const QString& name)
 {
     struct Conversion {
@@ -134,13 +114,6 @@ Ref<effe> NewByName(const QString& name)
             return NewByIndex(std::int64_t(type));
     }
     return nullptr;
-}
-
-Ref<effedisp> NewDisplayByType(std::int64_t type)
-{
-    if (type < 0 || type >= std::int64_t(panelClasses.size()))
-        return nullptr;
-    return New<effedisp>(QString::fromLatin1(panelClasses[std::size_t(type)]));
 }
 
 std::int64_t neweffdispid() { return ++effdispidcount; }

@@ -1,7 +1,7 @@
 // The effect type catalogue of the effects module: the twenty effect types
 // (0 to 19, the numbers the engine's effect creation takes) with their
 // names, the list of the 17 names offered in add-effect menus in their fixed
-// order (menu positions, which MIDI set-ups store), effect and panel factories, and the
+// order (menu positions, which MIDI set-ups store), effect factories, and the
 // parameter lookups through the parameter definitions. Names are compared
 // without regard to case.
 #pragma once
@@ -13,9 +13,7 @@
 
 #include <cstdint>
 
-class DMenu;
 class effe;
-class effedisp;
 class effParamDefine;
 
 namespace effm {
@@ -33,9 +31,8 @@ void efNamesSet();
 QString AvailableName(std::int64_t position);
 // The menu position of the name (the list built first), -1 when absent.
 std::int64_t AvailableNameIndex(const QString& name);
-// One entry per offered name but "Empty": the prefix and the name, tagged
-// with the menu position.
-void addEffects(DMenu& menu, const QString& prefix);
+// The add-effect menu of these names and the panels of the types:
+// ui/effects/efftypesmenu.h.
 
 // The type of a name as MIDI set-ups and menus convert it: "Reverb HC" and
 // "Distort-" give -1, any other unknown name 0.
@@ -51,8 +48,6 @@ platform::Ref<effe> NewByIndex(std::int64_t type);
 // A new unit of the named type (any of the twenty names); nothing for
 // another name.
 platform::Ref<effe> NewByName(const QString& name);
-// A new panel of the class that serves the type; nothing outside 0 to 19.
-platform::Ref<effedisp> NewDisplayByType(std::int64_t type);
 
 // The last display id handed out, and the next one.
 extern std::int64_t effdispidcount;

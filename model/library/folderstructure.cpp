@@ -8,8 +8,8 @@
 #include "model/songs/song.h"
 #include "platform/text.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
-#include "ui/lists/sourcelistbox.h"
+#include "model/lists/plitlivie.h"
+#include "model/lists/songlistsview.h"
 
 #include <QStringList>
 
@@ -110,8 +110,7 @@ void RebuildFolderStructure()
         AddToFolderStructurePlaylist(root, entry, entry->Path(), root);
     }
     UpdateFolderStructureViewPlaylist(nullptr);
-    if (mawra::playlistmenuc)
-        mawra::playlistmenuc->LoadList(-1, false);
+    songListsView().folderStructureRebuilt();
 }
 
 bool UpdateFolderStructureViewPlaylist(const Ref<Groupplitli>& start)

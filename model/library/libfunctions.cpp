@@ -10,9 +10,9 @@
 #include "model/songs/bpmratingdict.h"
 #include "model/songs/song.h"
 #include "platform/dictionary.h"
-#include "ui/library/groupingmodule.h"
+#include "model/library/groupingmodule.h"
 #include "model/library/folderstructure.h"
-#include "ui/library/groupings/groupplaylists.h"
+#include "model/library/groupplaylists.h"
 #include "model/library/tabmodule.h"
 
 using platform::Ref;

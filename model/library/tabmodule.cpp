@@ -7,8 +7,8 @@
 #include "platform/checked.h"
 #include "platform/dictionary.h"
 #include "platform/text.h"
-#include "ui/library/topfolders.h"
-#include "ui/lists/plitlivie.h"
+#include "model/library/topfolders.h"
+#include "model/lists/plitlivie.h"
 
 using platform::New;
 using platform::Ref;

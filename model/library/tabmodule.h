@@ -46,7 +46,7 @@ public:
     QList<platform::Ref<platform::FolderItem>> newfilescheck;
     platform::Ref<plitli> SearchesPlaylist;
     platform::Ref<plitlivie> SearchesPlaylistView;
-    // The named groups of the sources list (ui/library/topfolders.h).
+    // The named groups of the sources list (model/library/topfolders.h).
     platform::Ref<topfolderscontainer> topfolders;
     // 0 an own library, 1 the iTunes library.
     std::int64_t tmode = 0;

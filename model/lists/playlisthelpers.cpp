@@ -9,10 +9,7 @@
 #include "model/transitions/fadtemlist.h"
 #include "model/transitions/ttransi.h"
 #include "platform/text.h"
-#include "ui/lists/plitlivie.h"
-#include "ui/lists/songlistsc.h"
-#include "ui/registry/mawra.h"
-#include "ui/transitions/transviewsc.h"
+#include "model/lists/songlistsview.h"
 
 #include <algorithm>
 #include <numeric>
@@ -72,25 +69,22 @@ void defaultRestoreRestore(std::int64_t n)
     if (n < 0 || n > defaultrestore.size() - 1)
         return;
     const Ref<plitli>& copy = defaultrestore[n];
-    const Ref<songListsc>& list = mawra::sublist;
-    const Ref<plitli>& main = list->Current->playlist;
-    main->itemvalue = copy->itemvalue;
-    list->Load(-1);
-    list->ScrollPosition(false, 0);
-    list->PlaylistChangedA();
-    mawra::fadeview->SetView(-1, 2);
+    SongListsView& lists = songListsView();
+    lists.mainPlaylist()->itemvalue = copy->itemvalue;
+    lists.mainListRestored();
 }
 
 bool hasUserEditedTrans(const Ref<songListsc>& list, std::int64_t mode)
 {
-    const std::int64_t n = list->ListCountAudio();
+    const SongListsView& lists = songListsView();
+    const std::int64_t n = lists.audioCount(list);
     if (n == 0)
         return false;
     auto reference = platform::New<ttransi>();
     reference->Paste(MoreGlobals::DefaultFade());
     for (std::int64_t i = 0; i < n; ++i) {
-        const Ref<plit> entry = list->AudioItem(i, 0);
-        const Ref<plit> next = list->AudioItem(i + 1, 0);
+        const Ref<plit> entry = lists.audioItem(list, i);
+        const Ref<plit> next = lists.audioItem(list, i + 1);
         if (!entry->transiv)
             continue;
         const bool different = entry->transiv->Different(entry, next, reference);

@@ -2,8 +2,8 @@
 
 #include "model/lists/sourceplaylists.h"
 #include "platform/folderitem.h"
-#include "ui/library/filebrowsermodule.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/library/filebrowserstate.h"
+#include "model/lists/filebrowserplitli.h"
 
 using platform::Ref;
 

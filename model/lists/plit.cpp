@@ -6,7 +6,7 @@
 #include "model/songs/song.h"
 #include "platform/checked.h"
 #include "platform/text.h"
-#include "ui/library/itunesdates.h"
+#include "model/library/itunesdates.h"
 
 #include <cmath>
 

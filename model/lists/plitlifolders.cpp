@@ -8,11 +8,10 @@
 #include "platform/dictionary.h"
 #include "model/transitions/ttransi.h"
 #include "platform/clock.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "model/library/folderstructure.h"
-#include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
-#include "ui/registry/mawra.h"
+#include "model/lists/songlistsview.h"
 
 #include <QSet>
 
@@ -187,8 +186,7 @@ void plitli::newlastmodified() { lastmodified = platform::Date::Now(); }
 void plitli::modified_for_recent_set()
 {
     newlastmodified();
-    if (const Ref<sourcesext>& sources = mawra::sourcesextp)
-        sources->lastmodifiedchanged = platform::Ticks();
+    songListsView().playlistStamped();
 }
 
 bool plitli::lastmodified_withinminutes(std::int64_t minutes)

@@ -4,8 +4,8 @@
 
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
-#include "ui/library/filebrowserplitli.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/filebrowserplitli.h"
+#include "model/lists/plitlivie.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/text.h"
-#include "ui/library/searches.h"
-#include "ui/lists/plitlivie.h"
+#include "model/library/searches.h"
+#include "model/lists/plitlivie.h"
 
 using platform::Ref;
 

@@ -1,7 +1,7 @@
 #include "model/lists/undostateclass.h"
 
 #include "model/lists/plit.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 using platform::Ref;
 

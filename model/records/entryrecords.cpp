@@ -11,8 +11,8 @@
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/dictionary.h"
-#include "ui/library/groupingmodule.h"
-#include "ui/library/searches.h"
+#include "model/library/groupingmodule.h"
+#include "model/library/searches.h"
 #include "model/library/tabmodule.h"
 
 #include <algorithm>

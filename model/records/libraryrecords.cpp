@@ -7,7 +7,7 @@
 #include "tools/wording/wordreplacementlist.h"
 #include "tools/wording/wordreplacements.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/topfolders.h"
+#include "model/library/topfolders.h"
 
 using platform::Ref;
 

@@ -9,7 +9,7 @@
 #include "model/lists/plitli.h"
 #include "model/library/libfunctions.h"
 #include "model/lists/playlistsaveopts.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 using platform::Ref;
 

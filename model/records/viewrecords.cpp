@@ -5,7 +5,7 @@
 #include "model/lists/itunesplaylistclass.h"
 #include "model/lists/plitli.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <algorithm>
 

@@ -6,10 +6,10 @@
 #include "media/audioinfo.h"
 #include "platform/dictionary.h"
 #include "pictures/picmod.h"
-#include "ui/library/filebrowsermodule.h"
+#include "model/library/filebrowserstate.h"
 #include "model/library/libfunctions.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/songlistsc.h"
+#include "model/lists/songlistsview.h"
 
 using platform::FolderItem;
 using platform::Ref;
@@ -27,7 +27,7 @@ Ref<FolderItem> fileOf(const QString& path, const Ref<FolderItem>& file)
 
 Ref<Song> PathToSong(const QString& path, const Ref<FolderItem>& file, bool add, const Ref<songListsc>& list)
 {
-    if (list && list->weblist) {
+    if (list && songListsView().showsWeb(list)) {
         if (path.isEmpty() && !file)
             return nullptr;
         auto song = platform::New<Song>();

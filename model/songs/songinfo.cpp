@@ -8,7 +8,7 @@
 #include "model/songs/song.h"
 #include "platform/text.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/lists/columns.h"
+#include "model/lists/columns.h"
 #include "ui/main/maw.h"
 
 #include <cmath>

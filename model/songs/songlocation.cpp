@@ -8,10 +8,8 @@
 #include "model/songs/dcst.h"
 #include "platform/text.h"
 #include "platform/volumes.h"
-#include "ui/library/filebrowserplitli.h"
 #include "model/library/libfunctions.h"
-#include "ui/lists/songlistsc.h"
-#include "ui/registry/mawra.h"
+#include "model/lists/songlistsview.h"
 
 using platform::FolderItem;
 using platform::Ref;
@@ -134,13 +132,7 @@ Ref<FolderItem> Song::FileBrowserItem() const
     if (item)
         return item;
     // The file has gone: the browser reads the folder it shows again, once.
-    const Ref<songListsc>& list = mawra::tlist;
-    if (list && list->fbflag1 == 0) {
-        list->fbflag1 = 1;
-        if (const Ref<filebrowserplitli> shown = list->Currentfblist())
-            shown->UpdateList(false, 0);
-        list->fbflag1 = 0;
-    }
+    songListsView().browserItemGone();
     return nullptr;
 }
 

@@ -9,7 +9,7 @@
 #include "model/songs/searchfieldtexts.h"
 #include "platform/thread.h"
 #include "model/library/libfunctions.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 using platform::Ref;
 

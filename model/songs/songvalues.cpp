@@ -12,7 +12,7 @@
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/textdrawing.h"
-#include "ui/library/itunesdates.h"
+#include "model/library/itunesdates.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "tests/model/modeltest.h"
 #include "tests/support/deckslots.h"
 #include "model/decks/mainadjustmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 

@@ -9,7 +9,7 @@
 #include "base/globals/globalobjects.h"
 #include "model/lists/plitli.h"
 #include "model/transitions/playbackoptions.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/registry/mawra.h"

@@ -1,7 +1,9 @@
 // The shared library of the application's code that the test programs link
 // (tests/CMakeLists.txt); its contents come whole from the static libraries.
 
+#include "ui/main/assembly/effectpanelsinstall.h"
 #include "ui/main/assembly/mawpanelhost.h"
+#include "ui/main/assembly/songlistsinstall.h"
 
 namespace {
 
@@ -12,5 +14,9 @@ const bool panelHostInstalled = [] {
     mawpanelhost::Install();
     return true;
 }();
+
+// The model reaches the main window's song lists and the effect panels from
+// the program's start (app/main.cpp), and so it does in every test program.
+[[maybe_unused]] const bool viewsInstalled = (InstallSongListsView(), InstallEffectPanels(), true);
 
 } // namespace

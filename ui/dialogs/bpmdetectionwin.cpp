@@ -21,7 +21,7 @@
 #include "ui/kit/windows/windowm.h"
 #include "app/library/import/itunesscripts/dtthread.h"
 #include "app/library/import/itunesscripts/itunesbpmscript.h"
-#include "ui/library/searches.h"
+#include "model/library/searches.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 #include "ui/registry/panelhost.h"

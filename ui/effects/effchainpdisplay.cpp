@@ -3,7 +3,7 @@
 #include "model/effects/effchain.h"
 #include "model/effects/effepres.h"
 #include "model/effects/effpresetlist.h"
-#include "model/effects/effpresetmenu.h"
+#include "ui/effects/effpresetmenu.h"
 #include "platform/clock.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"

@@ -9,7 +9,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/copier/filecopierwin.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 namespace {
 

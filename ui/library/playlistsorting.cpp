@@ -6,7 +6,7 @@
 #include "model/lists/plitli.h"
 #include "platform/text.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <algorithm>
 #include <numeric>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/ref.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <QList>
 

@@ -5,7 +5,7 @@
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/topfolders.h"
+#include "model/library/topfolders.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/controls/genbutra.h"
 #include "ui/registry/mawra.h"

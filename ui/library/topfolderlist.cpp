@@ -12,7 +12,7 @@
 #include "ui/library/sourcescontainer.h"
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/topfolders.h"
+#include "model/library/topfolders.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/registry/mawra.h"
 

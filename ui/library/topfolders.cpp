@@ -1,4 +1,4 @@
-#include "ui/library/topfolders.h"
+#include "model/library/topfolders.h"
 
 #include "ui/library/sourcesext.h"
 

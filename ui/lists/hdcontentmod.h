@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/ref.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include "model/lists/plitli.h"
 #include "pictures/zembrioartworkitem.h"

@@ -8,7 +8,7 @@
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 using platform::Ref;
 

@@ -27,7 +27,7 @@
 #include "platform/ref.h"
 #include "platform/variant.h"
 #include "ui/kit/lists/plister.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <QString>
 

@@ -10,7 +10,7 @@
 #include "ui/kit/windows/undomodule.h"
 #include "ui/library/filebrowsermodule.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 using platform::New;
 using platform::Ref;

@@ -11,7 +11,7 @@
 #include "model/lists/plitli.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/clock.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
 #include <algorithm>

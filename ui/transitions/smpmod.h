@@ -1,9 +1,10 @@
 // The transition sample module, as far as the program has it yet: the
-// counter that numbers effect presets, and the transition sample view with
-// its waveform and the prelisten player it is bound to; the view's
-// background comes from the re-skin pass.
+// counter that numbers effect presets (model/effects/presetidcounter.h), and
+// the transition sample view with its waveform and the prelisten player it
+// is bound to; the view's background comes from the re-skin pass.
 #pragma once
 
+#include "model/effects/presetidcounter.h"
 #include "platform/ref.h"
 #include "ui/kit/controls/sccontainer.h"
 
@@ -13,13 +14,6 @@ class ppla;
 class transViewsc;
 
 namespace smpmod {
-
-// The last preset number handed out; 0 at start.
-inline std::int64_t presetidcounter = 0;
-
-// Raises the counter by one and returns its new value: 1 for the first
-// preset of a run.
-inline std::int64_t presetidcountern() { return ++presetidcounter; }
 
 // The waveform of the transition sample view: which sample it shows (0 or
 // 1); Reset re-reads its decoders and redraws.

@@ -15,7 +15,7 @@
 #include "model/lists/playlistsaveopts.h"
 #include "ui/library/playlistsorting.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/sourcelistbox.h"
 
 using platform::BinaryStream;

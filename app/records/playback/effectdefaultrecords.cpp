@@ -5,7 +5,7 @@
 #include "base/records/records.h"
 #include "composition/effectdefaultstore.h"
 #include "model/effects/effepres.h"
-#include "ui/effects/effpresetin.h"
+#include "model/effects/effpresetin.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "platform/exceptions.h"
 
 #include <algorithm>
-#include "ui/effects/effpresetin.h"
+#include "model/effects/effpresetin.h"
 
 namespace writers {
 

@@ -6,7 +6,7 @@
 #include "model/lists/plitli.h"
 #include "recordtest.h"
 #include "base/files/fomodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <QDir>
 

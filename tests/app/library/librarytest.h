@@ -15,7 +15,7 @@
 #include "model/transitions/playbackoptions.h"
 #include "tests/app/apptest.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/topfolders.h"
+#include "model/library/topfolders.h"
 
 #include <QDir>
 #include <QStringList>

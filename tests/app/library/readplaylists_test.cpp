@@ -4,9 +4,9 @@
 #include "base/settings/prefmo.h"
 #include "tests/app/library/librarytest.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "model/library/libfunctions.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <QDir>
 

@@ -7,7 +7,7 @@
 #include "model/songs/dcst.h"
 #include "platform/dictionary.h"
 #include "recordtest.h"
-#include "ui/library/groupingmodule.h"
+#include "model/library/groupingmodule.h"
 #include "model/library/tabmodule.h"
 
 class LibraryRecordTest : public ::testing::Test {

@@ -10,7 +10,7 @@
 #include "tests/app/recordtest.h"
 #include "model/lists/playlistsaveopts.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 using platform::New;
 using platform::Ref;

@@ -8,7 +8,7 @@
 #include "model/effects/effgrid.h"
 #include "model/effects/effpresetlist.h"
 #include "model/lists/plitli.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 #include "sectiontest.h"

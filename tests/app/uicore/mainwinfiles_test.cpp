@@ -22,7 +22,7 @@
 #include "ui/effects/mbandlim.h"
 #include "ui/library/librarycontainer.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/registry/mawra.h"
 
 #include <gtest/gtest.h>

@@ -12,9 +12,9 @@
 #include "tests/platform/qstring_printer.h"
 #include "ui/kit/windows/undomodule.h"
 #include "platform/exceptions.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
 #include <gtest/gtest.h>

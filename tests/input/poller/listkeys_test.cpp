@@ -10,7 +10,7 @@
 #include "model/lists/plitli.h"
 #include "model/lists/playlistkinds.h"
 #include "input/keys/keybmod.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"

@@ -20,7 +20,7 @@
 #include "platform/softlib.h"
 #include "tests/support/wavefile.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "vorta.h"
 

@@ -16,7 +16,7 @@
 #include "tests/support/vorta_standin.h"
 #include "model/tempomodes/bpmlib.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
 #include <cstdio>

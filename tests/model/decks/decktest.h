@@ -12,7 +12,7 @@
 #include "platform/softlib.h"
 #include "tests/support/vorta_standin.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "vorta.h"
 

@@ -7,7 +7,7 @@
 #include "model/effects/effe.h"
 #include "model/effects/effepres.h"
 #include "tests/support/vorta_standin.h"
-#include "ui/effects/effpresetin.h"
+#include "model/effects/effpresetin.h"
 
 #include <vector>
 

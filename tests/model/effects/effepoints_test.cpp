@@ -8,7 +8,7 @@
 #include "effectstest.h"
 #include "model/effects/effepres.h"
 #include "tests/support/vorta_standin.h"
-#include "ui/effects/effpresetin.h"
+#include "model/effects/effpresetin.h"
 
 #include <stdexcept>
 #include <string>

@@ -6,7 +6,7 @@
 
 #include "effectstest.h"
 #include "model/effects/effpresetcompare.h"
-#include "ui/effects/effpresetin.h"
+#include "model/effects/effpresetin.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include "model/effects/effepres.h"
 #include "model/effects/effm.h"
 #include "platform/memoryblock.h"
-#include "ui/effects/effpresetin.h"
+#include "model/effects/effpresetin.h"
 
 #include <QFile>
 

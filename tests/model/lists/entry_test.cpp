@@ -18,7 +18,7 @@
 #include "model/transitions/ttransi.h"
 #include "modeltest.h"
 #include "pictures/polyg.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 using platform::Date;
 using platform::MissingObjectException;

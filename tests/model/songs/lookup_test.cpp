@@ -9,7 +9,7 @@
 #include "model/decks/ppla.h"
 #include "modeltest.h"
 #include "platform/clock.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/piclistsc.h"
 #include "ui/lists/songlistsc.h"
 

@@ -3,7 +3,7 @@
 #include "model/songs/song.h"
 
 #include "modeltest.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 using platform::New;
 using platform::Ref;

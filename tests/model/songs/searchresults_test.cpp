@@ -9,7 +9,7 @@
 #include "modeltest.h"
 #include "platform/memoryblock.h"
 #include "songgenerator.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <functional>
 #include <string_view>

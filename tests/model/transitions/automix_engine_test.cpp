@@ -22,7 +22,7 @@
 #include "tests/model/recordedleft.h"
 #include "tests/support/wavefile.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "vorta.h"
 

@@ -4,7 +4,7 @@
 
 #include "model/effects/effepres.h"
 #include "platform/memoryblock.h"
-#include "ui/effects/effpresetin.h"
+#include "model/effects/effpresetin.h"
 
 #include <QDir>
 #include <QFile>

@@ -27,7 +27,7 @@
 #include "ui/library/artwork/largeartworkwin.h"
 #include "model/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
 

@@ -42,7 +42,7 @@
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "model/lists/plitli.h"
 #include "ui/lists/plistertsyd.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"

@@ -15,7 +15,7 @@
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/ttransi.h"
 #include "platform/clock.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/tlisttimeadd.h"
 

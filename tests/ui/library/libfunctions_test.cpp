@@ -3,8 +3,8 @@
 // Added"; and the passes over the whole library.
 #include "tests/ui/library/librarytabstest.h"
 
-#include "ui/library/groupingmodule.h"
-#include "ui/library/groupings/groupplaylists.h"
+#include "model/library/groupingmodule.h"
+#include "model/library/groupplaylists.h"
 #include "model/library/libfunctions.h"
 
 using platform::New;

@@ -5,7 +5,7 @@
 
 #include "model/lists/itunesplaylistclass.h"
 #include "platform/exceptions.h"
-#include "ui/library/topfolders.h"
+#include "model/library/topfolders.h"
 #include "ui/library/watchedfolders.h"
 
 using platform::New;

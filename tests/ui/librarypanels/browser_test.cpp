@@ -8,7 +8,7 @@
 #include "tests/platform/qstring_printer.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skinmanager/skincolours.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "ui/lists/piclistsc.h"
 #include "ui/main/maw.h"
 

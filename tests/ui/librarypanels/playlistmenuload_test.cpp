@@ -8,7 +8,7 @@
 
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefs.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "ui/library/itunessave.h"
 #include "ui/library/librarycontainer.h"
 #include "model/library/tabmodule.h"

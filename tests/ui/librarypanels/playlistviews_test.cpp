@@ -10,7 +10,7 @@
 #include "model/library/folderstructure.h"
 #include "ui/library/panels/playlistviews.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <gtest/gtest.h>
 

@@ -20,12 +20,12 @@
 #include "model/lists/plitli.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skinmanager/skincolours.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/registry/mawra.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/sourcelistbox.h"
 
 #include <QStringList>

@@ -17,8 +17,8 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/topfolders.h"
-#include "ui/lists/plitlivie.h"
+#include "model/library/topfolders.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/registry/mawra.h"
 

@@ -21,7 +21,7 @@
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/library/topfolders.h"
+#include "model/library/topfolders.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/controls/genbutra.h"

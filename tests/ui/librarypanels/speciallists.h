@@ -14,11 +14,11 @@
 #include "model/lists/sourceplaylists.h"
 #include "platform/dictionary.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "model/library/folderstructure.h"
 #include "ui/library/logmodule.h"
 #include "ui/library/panels/playlistviews.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 namespace sourcelisttest {
 

@@ -16,7 +16,7 @@
 #include "model/decks/ppla.h"
 #include "model/lists/playlistkinds.h"
 #include "ui/kit/textfields/searchfieldsc.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "ui/library/artwork/artworkbrowserdev.h"
 #include "ui/lists/songlist/itemcontainer.h"
 #include "ui/lists/sourcelistbox.h"

@@ -10,7 +10,7 @@
 #include "model/lists/plitli.h"
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/topfolders.h"
+#include "model/library/topfolders.h"
 
 #include <gtest/gtest.h>
 

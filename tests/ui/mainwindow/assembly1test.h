@@ -48,7 +48,7 @@
 #include "ui/main/tapcountersc.h"
 #include "ui/transitions/transitioneditormaw.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"

@@ -6,10 +6,10 @@
 // skipped; the panels that keep skin pictures are asked to rebuild them;
 // on the main window's canvas the decks draw what the pass gave them.
 #include "model/lists/playlistkinds.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"

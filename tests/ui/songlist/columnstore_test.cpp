@@ -2,7 +2,7 @@
 // replacing the column set, default widths, stacked lines, copies and the
 // failures of bad indexes) and the tag keys with their titles.
 #include "platform/exceptions.h"
-#include "ui/lists/columns.h"
+#include "model/lists/columns.h"
 #include "model/lists/columnstore.h"
 
 #include <gtest/gtest.h>

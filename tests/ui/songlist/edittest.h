@@ -12,7 +12,7 @@
 #include "model/songs/song.h"
 #include "tests/platform/qstring_printer.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "pictures/zembrioartworkitem.h"
 #include "ui/lists/piclistsc.h"
 #include "tests/platform/qstring_printer.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 
 #include <functional>
 

@@ -13,7 +13,7 @@
 #include "platform/dictionary.h"
 #include "model/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlist/itemcontainer.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"

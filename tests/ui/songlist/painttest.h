@@ -23,7 +23,7 @@
 #include "ui/kit/skinmanager/skincolours.h"
 #include "model/lists/columnstore.h"
 #include "ui/lists/plistertsyd.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
 #include <QColor>

@@ -11,7 +11,7 @@
 #include "platform/dictionary.h"
 #include "ui/lists/columnsc.h"
 #include "ui/lists/piclistsc.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlist/itemcontainer.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/tlisttimeadd.h"

@@ -9,7 +9,7 @@
 #include "pictures/zembrioartworkitem.h"
 #include "platform/exceptions.h"
 #include "tests/platform/qstring_printer.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "platform/usercancel.h"
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/dialogs/waitwin.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "platform/dictionary.h"
 #include "tests/platform/qstring_printer.h"
 #include "ui/lists/songlist/itemcontainer.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
 #include <gtest/gtest.h>

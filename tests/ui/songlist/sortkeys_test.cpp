@@ -8,7 +8,7 @@
 #include "platform/dictionary.h"
 #include "platform/exceptions.h"
 #include "tests/platform/qstring_printer.h"
-#include "ui/library/searches.h"
+#include "model/library/searches.h"
 #include "ui/lists/sorting/sortkeys.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "app/library/playlistfiles.h"
 #include "model/lists/undostateclass.h"
 #include "model/transitions/mixsettings.h"
-#include "ui/library/groupingmodule.h"
+#include "model/library/groupingmodule.h"
 #include "ui/registry/mawra.h"
 #include "ui/transitions/transviewsc.h"
 

@@ -7,7 +7,7 @@
 #include "base/globals/globalsettings.h"
 #include "model/lists/playlistkinds.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/library/searches.h"
+#include "model/library/searches.h"
 #include "ui/library/sourcesext.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/songlistsc.h"

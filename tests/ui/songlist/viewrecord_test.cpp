@@ -1,9 +1,9 @@
 // The playlist view record: its defaults, Duplicate and UpdateWith with
 // dictionaries of their own, Reset and the loaded baseline.
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include "pictures/zembrioartworkitem.h"
-#include "ui/library/searches.h"
+#include "model/library/searches.h"
 #include "tests/model/modeltest.h"
 
 using platform::New;

@@ -1,10 +1,10 @@
 // The search of a playlist view: the words, exclusions, kind and fields that
 // a text parses into, what a search resets, what the searches playlist keeps,
 // and clearing the search with every other narrowing.
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include "pictures/zembrioartworkitem.h"
-#include "ui/library/searches.h"
+#include "model/library/searches.h"
 #include "tests/model/modeltest.h"
 
 using platform::New;

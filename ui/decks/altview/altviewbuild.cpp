@@ -30,7 +30,7 @@
 #include "model/lists/columnstore.h"
 #include "model/lists/plitli.h"
 #include "ui/lists/plistertsyd.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/panelhost.h"
 

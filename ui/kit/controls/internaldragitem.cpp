@@ -2,7 +2,7 @@
 
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 void InternalDragItem::AddItems(const platform::Ref<::plit>& entry)
 {

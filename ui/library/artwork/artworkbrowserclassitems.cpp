@@ -11,7 +11,7 @@
 #include "pictures/artworkmodule.h"
 #include "pictures/zembrioartworkitem.h"
 #include "ui/library/artwork/largeartworkwin.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 

@@ -13,7 +13,7 @@
 #include "platform/numbers.h"
 #include "ui/kit/scrollbars/zembrioscrollbarsc.h"
 #include "ui/library/artwork/largeartworkwin.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "ui/kit/skinmanager/picturebuffers.h"
 #include "ui/kit/windows/dwindowbar.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/columns.h"
+#include "model/lists/columns.h"
 #include "ui/registry/panelhost.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "ui/kit/lists/rowbackground.h"
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "ui/library/locationicons.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"

@@ -8,7 +8,7 @@
 #include "model/library/folderstructure.h"
 #include "model/lists/sourceplaylists.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 using platform::New;
 using platform::Ref;

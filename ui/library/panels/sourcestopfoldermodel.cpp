@@ -7,7 +7,7 @@
 #include "ui/kit/dialogs/askforname.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/sourcescontainer.h"
-#include "ui/library/topfolders.h"
+#include "model/library/topfolders.h"
 #include "ui/registry/mawra.h"
 #include "ui/registry/panelhost.h"
 

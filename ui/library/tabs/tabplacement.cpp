@@ -8,7 +8,7 @@
 #include "platform/text.h"
 #include "model/lists/columnstore.h"
 #include "ui/lists/hdcontentmod.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <algorithm>
 #include <utility>

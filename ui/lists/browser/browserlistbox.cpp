@@ -16,7 +16,7 @@
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/browser/browserclass.h"
-#include "ui/lists/columns.h"
+#include "model/lists/columns.h"
 #include "ui/lists/hdcontentmod.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"

@@ -15,7 +15,7 @@
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/browser/browserlistbox.h"
-#include "ui/lists/columns.h"
+#include "model/lists/columns.h"
 #include "ui/lists/hdcontentmod.h"
 #include "ui/lists/piclistsc.h"
 #include "ui/lists/plistertsyd.h"

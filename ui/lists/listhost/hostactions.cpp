@@ -16,7 +16,7 @@
 #include "ui/dialogs/picwin.h"
 #include "ui/kit/lists/plistersuper.h"
 #include "ui/lists/piclistsc.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
 using platform::Ref;

@@ -17,7 +17,7 @@
 #include "platform/folderitem.h"
 #include "platform/text.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
 #include <QStringList>

@@ -21,7 +21,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/lists/listhost/picturelistcommands.h"
 #include "ui/lists/piclistsc.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
 #include <vector>

@@ -18,7 +18,7 @@
 #include "ui/kit/labels/labelsc.h"
 #include "ui/library/filebrowsermodule.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 

@@ -13,7 +13,7 @@
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 using platform::Ref;
 

@@ -13,7 +13,7 @@
 #include "model/lists/plitli.h"
 #include "platform/gui/clipboard.h"
 #include "ui/library/itunessave.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/printing/listboxprinter.h"
 
 using platform::Ref;

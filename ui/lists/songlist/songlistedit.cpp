@@ -9,7 +9,7 @@
 #include "model/lists/plitli.h"
 #include "platform/checked.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <algorithm>
 #include <functional>

@@ -10,11 +10,11 @@
 #include "platform/dictionary.h"
 #include "platform/text.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "model/library/folderstructure.h"
 #include "ui/library/hdcontplitli.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/registry/mawra.h"
 #include "ui/registry/panelhost.h"
 

@@ -6,7 +6,7 @@
 #include "model/lists/plitli.h"
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <array>
 

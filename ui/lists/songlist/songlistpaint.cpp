@@ -27,7 +27,7 @@
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/library/logmodule.h"
 #include "model/lists/columnstore.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/tlisttimeadd.h"
 
 #include <algorithm>

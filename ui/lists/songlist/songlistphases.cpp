@@ -10,7 +10,7 @@
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "platform/dictionary.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlist/itemcontainer.h"
 #include "ui/registry/mawra.h"
 

@@ -14,7 +14,7 @@
 #include "model/songs/song.h"
 #include "model/transitions/mixsettings.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <numeric>
 

@@ -10,7 +10,7 @@
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "platform/checked.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/registry/panelhost.h"
 
 #include <algorithm>

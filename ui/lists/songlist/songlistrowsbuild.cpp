@@ -12,7 +12,7 @@
 #include "model/songs/song.h"
 #include "pictures/zembrioartworkitem.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlist/itemcontainer.h"
 #include "ui/lists/tlisttimeadd.h"
 #include "ui/registry/mawra.h"

@@ -15,7 +15,7 @@
 #include "platform/random.h"
 #include "platform/text.h"
 #include "ui/library/shuffleparams.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <QHash>
 #include <QSet>

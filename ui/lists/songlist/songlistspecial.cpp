@@ -6,8 +6,8 @@
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
-#include "ui/library/groupingmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/library/groupingmodule.h"
+#include "model/lists/plitlivie.h"
 #include "ui/registry/mawra.h"
 #include "ui/transitions/transviewsc.h"
 

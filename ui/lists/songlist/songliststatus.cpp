@@ -8,9 +8,9 @@
 #include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
-#include "ui/library/searches.h"
+#include "model/library/searches.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/registry/mawra.h"
 
 #include <algorithm>

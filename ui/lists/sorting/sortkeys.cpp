@@ -7,8 +7,8 @@
 #include "platform/dictionary.h"
 #include "platform/format.h"
 #include "platform/text.h"
-#include "ui/library/itunesdates.h"
-#include "ui/library/searches.h"
+#include "model/library/itunesdates.h"
+#include "model/library/searches.h"
 
 #include <QLocale>
 

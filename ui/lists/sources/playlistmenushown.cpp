@@ -6,9 +6,9 @@
 #include "base/globals/globalobjects.h"
 #include "model/lists/plitli.h"
 #include "model/lists/sourceplaylists.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "model/library/folderstructure.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 

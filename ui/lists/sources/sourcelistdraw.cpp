@@ -22,9 +22,9 @@
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/picturemasks.h"
 #include "ui/kit/skinmanager/skincolours.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <algorithm>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "model/lists/plitli.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 using platform::Ref;
 

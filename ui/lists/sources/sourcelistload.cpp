@@ -10,13 +10,13 @@
 #include "base/settings/prefs.h"
 #include "model/lists/plitli.h"
 #include "ui/kit/skinmanager/skinlookup.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "ui/library/logmodule.h"
 #include "ui/library/playlistsorting.h"
 #include "ui/library/panels/playlistviews.h"
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/registry/mawra.h"
 
 using platform::Ref;

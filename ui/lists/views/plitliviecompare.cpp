@@ -1,6 +1,6 @@
 // Two views compared for what they show, and a view's browser selections
 // compared with those of its last load.
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include "pictures/zembrioartworkitem.h"
 #include "platform/exceptions.h"

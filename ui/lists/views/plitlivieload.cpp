@@ -1,6 +1,6 @@
 // What a song list's load asks of the view it shows first: whether its
 // playlist's file-browser folder entries go to the library instead.
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
@@ -8,7 +8,7 @@
 #include "pictures/picmod.h"
 #include "platform/exceptions.h"
 #include "platform/folderitem.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/panelhost.h"
 

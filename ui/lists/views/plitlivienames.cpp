@@ -1,7 +1,7 @@
 // What a view is called and what its browser columns pick, in words: the
 // name the tabs and the playlist files give a view, and the line a song
 // list shows under an empty search result.
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include "base/globals/globalobjects.h"
 #include "app/prefmo/browserkeys.h"
@@ -9,7 +9,7 @@
 #include "model/songs/dcst.h"
 #include "pictures/zembrioartworkitem.h"
 #include "platform/text.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "model/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/hdcontentmod.h"

@@ -1,10 +1,10 @@
 // The search of a playlist view: parsing the text into the words, exclusions,
 // kind and field range that the song filter applies, and clearing it with
 // every other narrowing of the list.
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include "base/settings/prefmo.h"
-#include "ui/library/searches.h"
+#include "model/library/searches.h"
 #include "model/library/tabmodule.h"
 
 namespace {

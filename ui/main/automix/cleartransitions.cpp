@@ -3,7 +3,7 @@
 
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 

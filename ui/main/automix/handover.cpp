@@ -17,7 +17,7 @@
 #include "ui/main/automix/automixparts.h"
 #include "ui/kit/host/pgui.h"
 #include "model/lists/playlistsaveopts.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/views/specialplaylists.h"
 #include "ui/registry/mawra.h"

@@ -13,7 +13,7 @@
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/hdcontentmod.h"
 #include "ui/lists/plistertsyd.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 

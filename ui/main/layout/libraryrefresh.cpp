@@ -17,7 +17,7 @@
 #include "ui/lists/browser/browserclass.h"
 #include "ui/lists/hdcontentmod.h"
 #include "ui/lists/plistertsyd.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/registry/mawra.h"

@@ -17,7 +17,7 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/library/ptabviesc.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 #include "ui/transitions/transeffdisp.h"

@@ -5,7 +5,7 @@
 #include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "platform/thread.h"
-#include "ui/library/groupings/groupplaylists.h"
+#include "model/library/groupplaylists.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"

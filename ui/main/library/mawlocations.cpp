@@ -6,7 +6,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/lists/hdcontentmod.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 

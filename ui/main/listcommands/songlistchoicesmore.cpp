@@ -20,7 +20,7 @@
 #include "ui/library/artwork/artworkbrowserclasssc.h"
 #include "ui/library/itunessave.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/listcommands/fileinfotext.h"
 #include "ui/main/listcommands/songlistmenucontext.h"

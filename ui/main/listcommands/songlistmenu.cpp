@@ -22,7 +22,7 @@
 #include "ui/library/fileops/fileoperations.h"
 #include "model/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/listcommands/songlistmenucontext.h"
 #include "ui/registry/mawra.h"

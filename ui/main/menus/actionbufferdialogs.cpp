@@ -15,7 +15,7 @@
 #include "ui/effects/effchainpdisplay.h"
 #include "ui/effects/effedisp.h"
 #include "base/dialogs/actioncontainer.h"
-#include "ui/library/groupingmodule.h"
+#include "model/library/groupingmodule.h"
 #include "ui/library/itunessave.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/library/tabs/maintabs.h"

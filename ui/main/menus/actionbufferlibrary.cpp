@@ -23,7 +23,7 @@
 #include "ui/library/folders/faddwin.h"
 #include "ui/library/librarycontainer.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"

@@ -8,7 +8,7 @@
 #include "ui/main/menus/menucommandtable.h"
 
 #include "model/bridge/pmidimodule.h"
-#include "model/effects/effchainedit.h"
+#include "ui/effects/effchainedit.h"
 #include "platform/text.h"
 #include "tools/wording/editor/wordusageedit.h"
 #include "ui/dialogs/recordedwindows.h"

@@ -9,7 +9,7 @@
 #include "platform/dictionary.h"
 #include "platform/text.h"
 #include "platform/thread.h"
-#include "ui/library/itunesdates.h"
+#include "model/library/itunesdates.h"
 #include "model/library/tabmodule.h"
 
 #include <QHash>

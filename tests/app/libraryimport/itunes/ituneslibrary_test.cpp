@@ -6,7 +6,7 @@
 
 #include "base/files/blankthread.h"
 #include "app/library/import/itunes/memorytextinputstream.h"
-#include "ui/library/itunesdates.h"
+#include "model/library/itunesdates.h"
 
 #include "platform/clock.h"
 #include "platform/thread.h"

@@ -7,7 +7,7 @@
 #include "app/library/import/itunesbaselibrary.h"
 #include "tests/platform/qstring_printer.h"
 #include "tests/platform/scratch.h"
-#include "ui/library/itunesdates.h"
+#include "model/library/itunesdates.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "model/effects/effepres.h"
 #include "platform/exceptions.h"
 #include "recordtest.h"
-#include "ui/effects/effpresetin.h"
+#include "model/effects/effpresetin.h"
 
 using platform::Ref;
 

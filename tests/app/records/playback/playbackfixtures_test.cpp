@@ -33,7 +33,7 @@
 #include "platform/dictionary.h"
 #include "platform/memoryblock.h"
 #include "recordtest.h"
-#include "ui/effects/effpresetin.h"
+#include "model/effects/effpresetin.h"
 #include "model/library/tabmodule.h"
 #include "model/transitions/pointarr.h"
 

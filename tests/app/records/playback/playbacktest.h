@@ -12,7 +12,7 @@
 #include "model/tempomodes/tempomodesetup.h"
 #include "model/transitions/ttransi.h"
 #include "platform/memoryblock.h"
-#include "ui/effects/effpresetin.h"
+#include "model/effects/effpresetin.h"
 #include "model/effects/pointxylist.h"
 #include "model/transitions/pointarr.h"
 

@@ -19,7 +19,7 @@
 #include "ui/kit/windows/fwindow.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/lists/plistertsyd.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/library/sourcesext.h"

@@ -11,7 +11,7 @@
 #include "model/songs/song.h"
 #include "platform/dictionary.h"
 #include "model/library/folderstructure.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "ui/library/artwork/artworkbrowserclasssc.h"
 #include "base/globals/globalsettings.h"
 #include "ui/lists/plistertsyd.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 #include "ui/transitions/transviewsc.h"

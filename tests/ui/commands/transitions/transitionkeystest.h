@@ -17,7 +17,7 @@
 #include "model/transitions/fadtemlist.h"
 #include "model/transitions/ttransi.h"
 #include "model/transitions/ttransiresetlist.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"

@@ -19,7 +19,7 @@
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/playlistfilesmenu.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "vorta.h"
 

@@ -12,7 +12,7 @@
 #include "ui/decks/deckaltview.h"
 #include "model/library/tabmodule.h"
 #include "ui/lists/plistertsyd.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
 #include <gtest/gtest.h>

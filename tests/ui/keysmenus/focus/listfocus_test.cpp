@@ -8,11 +8,11 @@
 #include "tests/ui/commands/dispatch/keystest.h"
 
 #include "ui/kit/textfields/searchfieldsc.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/sourcesext.h"
 #include "ui/lists/plistertsyd.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/kit/widgets/knobs/knob38ra.h"
 #include "ui/mixer/cfmixersc.h"

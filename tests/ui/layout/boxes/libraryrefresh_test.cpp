@@ -6,12 +6,12 @@
 
 #include "base/globals/globalobjects.h"
 #include "model/lists/plitli.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/artwork/artworkbrowserclasssc.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/lists/plistertsyd.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
 #include <gtest/gtest.h>

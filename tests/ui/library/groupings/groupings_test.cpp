@@ -2,7 +2,7 @@
 // artist, album and genre, and the entries that rows stand for.
 #include "tests/ui/library/librarytabstest.h"
 
-#include "ui/library/groupings/groupplaylists.h"
+#include "model/library/groupplaylists.h"
 #include "model/library/libfunctions.h"
 
 using platform::New;

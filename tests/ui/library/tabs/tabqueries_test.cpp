@@ -5,7 +5,7 @@
 
 #include "model/lists/plitli.h"
 #include "platform/exceptions.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "model/lists/columnstore.h"
 
 using platform::New;

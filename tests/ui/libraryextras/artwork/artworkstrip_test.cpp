@@ -20,7 +20,7 @@
 #include "ui/library/artwork/artworkbrowserclasssc.h"
 #include "ui/library/artwork/largeartworkview.h"
 #include "ui/library/artwork/largeartworkwin.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <QWheelEvent>
 

@@ -11,7 +11,7 @@
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/host/pgui.h"
 #include "platform/gui/picture.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>

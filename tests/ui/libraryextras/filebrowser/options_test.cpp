@@ -8,7 +8,7 @@
 #include "model/bridge/filemod.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "tests/support/mainplaylist.h"
 #include "model/library/tabmodule.h"
 #include "ui/lists/plistertsyd.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"

@@ -11,7 +11,7 @@
 #include "base/settings/folders/settingsfolders.h"
 #include "platform/folderitem.h"
 #include "ui/library/sourcesext.h"
-#include "ui/library/topfolders.h"
+#include "model/library/topfolders.h"
 #include "ui/lists/views/specialplaylists.h"
 
 #include <QFile>

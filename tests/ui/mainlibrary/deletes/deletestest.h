@@ -27,7 +27,7 @@
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/windowm.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"

@@ -13,7 +13,7 @@
 #include "platform/date.h"
 #include "platform/folderitem.h"
 #include "ui/library/logmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 #include "ui/main/maw.h"

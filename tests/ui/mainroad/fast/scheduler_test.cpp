@@ -10,7 +10,7 @@
 #include "platform/exceptions.h"
 #include "ui/kit/platform/threadsuiclass.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
 #include <gtest/gtest.h>

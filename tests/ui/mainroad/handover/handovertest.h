@@ -26,7 +26,7 @@
 #include "platform/folderitem.h"
 #include "ui/decks/faders/crossfadersliderra.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"

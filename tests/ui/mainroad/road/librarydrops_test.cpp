@@ -13,7 +13,7 @@
 #include "model/songs/song.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 

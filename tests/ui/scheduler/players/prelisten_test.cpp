@@ -8,7 +8,7 @@
 #include "base/settings/prefs.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plitli.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/sampler/samplereditorsc.h"
 

@@ -18,7 +18,7 @@
 #include "platform/dictionary.h"
 #include "model/library/tabmodule.h"
 #include "ui/lists/plistertsyd.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 

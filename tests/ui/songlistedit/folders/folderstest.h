@@ -10,7 +10,7 @@
 #include "platform/dictionary.h"
 #include "platform/folderitem.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "model/library/folderstructure.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/registry/mawra.h"

@@ -7,7 +7,7 @@
 #include "base/system/systemqueries.h"
 #include "model/lists/sourceplaylists.h"
 #include "platform/dictionary.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 
 #include <QTemporaryDir>
 

@@ -9,7 +9,7 @@
 #include "tests/platform/qstring_printer.h"
 #include "ui/library/playlistsorting.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "model/songs/dcst.h"
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/pocture.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 
 #include <QDir>
 

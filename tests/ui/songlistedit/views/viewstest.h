@@ -11,10 +11,10 @@
 #include "model/lists/playlistkinds.h"
 #include "model/songs/dcst.h"
 #include "pictures/zembrioartworkitem.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 #include "model/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 #include <QDir>
 

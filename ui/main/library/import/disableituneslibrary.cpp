@@ -12,7 +12,7 @@
 #include "ui/library/panels/playlistviews.h"
 #include "ui/library/sourcescontainer.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/registry/mawra.h"

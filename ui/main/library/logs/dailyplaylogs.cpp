@@ -14,7 +14,7 @@
 #include "platform/date.h"
 #include "platform/folderitem.h"
 #include "platform/textstream.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/library/logs/oneline.h"
 #include "ui/registry/mawra.h"

@@ -12,7 +12,7 @@
 #include "ui/library/logmodule.h"
 #include "model/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/lists/views/specialplaylists.h"

@@ -9,7 +9,7 @@
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/windowm.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/sourcelistbox.h"
 
 using platform::Ref;

@@ -7,7 +7,7 @@
 #include "model/lists/plitli.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/text.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/registry/mawra.h"

@@ -26,7 +26,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/playlistcontainer.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/controls/advancedbuttonra.h"
 #include "ui/main/library/prelisten/prelistenrefusals.h"

@@ -13,7 +13,7 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/library/ptabviesc.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 #include "ui/main/registry/mawramain.h"

@@ -13,7 +13,7 @@
 #include "platform/exceptions.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/sampler/samplereditorsc.h"
 

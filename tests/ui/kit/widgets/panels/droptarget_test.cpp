@@ -16,7 +16,7 @@
 #include "ui/kit/devplacement.h"
 #include "ui/kit/skinmanager/devplacements.h"
 #include "ui/main/controls/droptargsc.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"

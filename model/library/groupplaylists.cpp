@@ -1,11 +1,11 @@
-#include "ui/library/groupings/groupplaylists.h"
+#include "model/library/groupplaylists.h"
 
 #include "base/settings/prefmo.h"
 #include "model/lists/plit.h"
 #include "model/lists/sourceplaylists.h"
 #include "model/songs/song.h"
 #include "model/library/folderstructure.h"
-#include "ui/lists/plitlivie.h"
+#include "model/lists/plitlivie.h"
 
 using platform::New;
 using platform::Ref;

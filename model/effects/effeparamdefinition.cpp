@@ -1,4 +1,4 @@
-#include "ui/effects/effeparamdefinition.h"
+#include "model/effects/effeparamdefinition.h"
 
 #include "model/effects/effe.h"
 #include "model/effects/efftypes.h"

@@ -1,4 +1,4 @@
-#include "model/effects/effpresetmenu.h"
+#include "ui/effects/effpresetmenu.h"
 
 #include "model/effects/effepres.h"
 #include "model/effects/effpresetlist.h"

@@ -1,4 +1,4 @@
-#include "ui/library/searches.h"
+#include "model/library/searches.h"
 
 #include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"

@@ -1,4 +1,4 @@
-#include "ui/effects/effpresetin.h"
+#include "model/effects/effpresetin.h"
 
 #include "model/effects/pointarrc.h"
 #include "model/transitions/pointarr.h"

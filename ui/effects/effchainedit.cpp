@@ -1,4 +1,4 @@
-#include "model/effects/effchainedit.h"
+#include "ui/effects/effchainedit.h"
 
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"

@@ -1,4 +1,4 @@
-#include "ui/library/itunesdates.h"
+#include "model/library/itunesdates.h"
 
 #include "platform/text.h"
 

@@ -1,9 +1,9 @@
 // The file browser's listing options: the settings turned into the working
 // values that folder listings read, and the names locations show.
-#include "ui/library/filebrowsermodule.h"
+#include "model/library/filebrowserstate.h"
 
 #include "base/settings/prefs.h"
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 
 #include <array>
 

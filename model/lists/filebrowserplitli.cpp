@@ -1,4 +1,4 @@
-#include "ui/library/filebrowserplitli.h"
+#include "model/lists/filebrowserplitli.h"
 
 #include "model/files/audiofiletypes.h"
 #include "model/lists/playlistkinds.h"
@@ -6,7 +6,7 @@
 #include "model/songs/song.h"
 #include "platform/checked.h"
 #include "platform/volumes.h"
-#include "ui/library/filebrowsermodule.h"
+#include "model/library/filebrowserstate.h"
 
 using platform::FolderItem;
 using platform::Ref;

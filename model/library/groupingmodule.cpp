@@ -1,4 +1,4 @@
-#include "ui/library/groupingmodule.h"
+#include "model/library/groupingmodule.h"
 
 namespace GroupingModule {
 

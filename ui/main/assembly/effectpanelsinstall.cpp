@@ -1,0 +1,97 @@
+// The effect units' requests to their panels, answered by the unit's own
+// panel (effe::Displayp), the main window's chain panels and the mixer.
+#include "ui/main/assembly/effectpanelsinstall.h"
+
+#include "base/globals/globalobjects.h"
+#include "model/effects/effe.h"
+#include "model/effects/effectpanels.h"
+#include "model/effects/efftypes.h"
+#include "ui/effects/effchainpdisplay.h"
+#include "ui/effects/effedisp.h"
+#include "ui/effects/efftypesmenu.h"
+#include "ui/main/maw.h"
+#include "ui/registry/mawra.h"
+
+using platform::Ref;
+
+namespace {
+
+class UnitPanels final : public EffectPanels {
+public:
+    void open(effe& unit) override
+    {
+        unit.Displayp = effm::NewDisplayByType(unit.Type);
+        if (!unit.Displayp)
+            return;
+        unit.Displayp->Effect = platform::Self(&unit);
+        unit.Displayp->scid = unit.scid1;
+        unit.Displayp->Construct();
+    }
+
+    void close(effe& unit) override
+    {
+        unit.Displayp->prepareDelete();
+        unit.Displayp->Effect = nullptr;
+        unit.Displayp->transef = nullptr;
+        unit.Displayp = nullptr;
+    }
+
+    void dropHidden(effe& unit) override
+    {
+        if (unit.Displayp && !unit.Displayp->s_Visibleget()) {
+            unit.Displayp->Effect = nullptr;
+            unit.Displayp = nullptr;
+        }
+    }
+
+    void unbind(effe& unit) override
+    {
+        if (unit.Displayp)
+            unit.Displayp->Effect = nullptr;
+    }
+
+    void redraw(effe& unit) override
+    {
+        if (unit.Displayp)
+            unit.Displayp->RedrawControls();
+    }
+
+    void drawAll(effe& unit) override
+    {
+        if (unit.Displayp)
+            unit.Displayp->DrawAllControls2();
+    }
+
+    void setDryWet(effe& unit, double value) override { unit.Displayp->dw->value(value); }
+
+    void showLevel(effe& unit, double level) override
+    {
+        const Ref<effedisp>& panel = unit.Displayp;
+        if (panel->meter)
+            panel->meter->Value(level);
+        panel->timer();
+    }
+
+    void showValue(const effe& unit, const Ref<effChain>& chain, std::int64_t index, const QString& percent) override
+    {
+        for (std::int64_t j = 0; j < 3 && Globals::mainWindow; ++j) {
+            const Ref<effChainpDisplayClass> panel = Globals::mainWindow->effChainp(j);
+            if (panel && chain && panel->s_Visibleget() && panel->Chain() == chain) {
+                panel->SetValueField(unit.fParamStringB(index));
+                return;
+            }
+        }
+        const bool mixerShown = (mawra::cfmixerp && mawra::cfmixerp->s_Visibleget()) ||
+                                (mawra::mainadjustp && mawra::mainadjustp->s_Visibleget());
+        if (mixerShown)
+            mawra::ViewValue(effm::paramName(unit.GetName(), index), percent);
+    }
+};
+
+} // namespace
+
+void InstallEffectPanels()
+{
+    static UnitPanels panels;
+    setEffectPanels(&panels);
+}
