@@ -111,6 +111,9 @@ TEST_F(ListAndInterface, ToolItemsMakeTheirRequestsAndPrintingEndsTheHandling)
     main->MainThreadTimer1->action.clear();
     choose(QStringLiteral("Import Playlists..."));
     EXPECT_EQ(main->MainThreadTimer1->action, QStringList{QStringLiteral("import playlists...")});
+    // Taken off again: the timer would run it during the steps below, and the
+    // import opens a file chooser that no one answers here.
+    main->MainThreadTimer1->action.clear();
 
     // The screenshot is the canvas as drawn.
     const std::int64_t shots = Module1::screenshots;
