@@ -8,6 +8,7 @@
 #include "base/dialogs/messageboxes.h"
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
+#include "composition/complayer.h"
 #include "composition/complayerview.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

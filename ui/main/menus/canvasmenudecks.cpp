@@ -3,6 +3,7 @@
 #include "ui/main/menus/canvasmenurows.h"
 
 #include "base/globals/globalsettings.h"
+#include "composition/complayer.h"
 #include "composition/complayerview.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
