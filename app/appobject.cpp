@@ -12,7 +12,7 @@
 #include "pictures/artwork/artworkindex.h"
 #include "pictures/artworkmodule.h"
 #include "tools/developer/terminals.h"
-#include "tools/wording/textreplace.h"
+#include "ui/kit/wording/textreplace.h"
 #include "model/library/folderstructure.h"
 #include "ui/library/panels/playlistviews.h"
 #include "ui/library/sourcesext.h"

@@ -12,6 +12,7 @@
 #include "ui/kit/dialogs/drawnwindows.h"
 #include "ui/kit/dialogs/openfailedwin.h"
 #include "ui/kit/host/pgui.h"
+#include "ui/kit/skin/textwidthsinstall.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/artwork/artworkscanwin.h"
 #include "ui/main/assembly/applicationhooks.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     installToolSteps();
     InstallSongListsView();
     InstallEffectPanels();
+    InstallTextWidths();
 
     App& zembrio = app();
     zembrio.quitRequest = [&zembrio] { zembrio.CloseRequest(); };

@@ -17,7 +17,7 @@
 #include "model/transitions/mixsettings.h"
 #include "platform/clock.h"
 #include "model/tempomodes/bpmlib.h"
-#include "ui/dialogs/colorcodemodule.h"
+#include "ui/kit/skin/colorcodemodule.h"
 #include "ui/kit/windowmod.h"
 #include "ui/library/tabs/maintabs.h"
 

@@ -11,7 +11,7 @@
 #include "base/settings/prefsteps.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/pmidimodule.h"
-#include "pictures/picmod.h"
+#include "model/library/picmod.h"
 #include "platform/volumes.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/itunesfiles.h"

@@ -14,9 +14,9 @@
 #include "base/settings/sectionfiles.h"
 #include "composition/effectdefaultstore.h"
 #include "model/songs/notes.h"
-#include "tools/wording/wordreplacementlist.h"
-#include "tools/wording/wordreplacements.h"
-#include "tools/wording/wordusagemod.h"
+#include "model/wording/wordreplacementlist.h"
+#include "model/wording/wordreplacements.h"
+#include "ui/kit/wording/wordusagemod.h"
 
 using platform::New;
 using platform::Ref;

@@ -7,7 +7,7 @@
 #include "base/settings/prefsteps.h"
 #include "model/bridge/amo.h"
 #include "model/transitions/transitionrotation.h"
-#include "pictures/picmod.h"
+#include "model/library/picmod.h"
 #include "ui/library/filebrowsermodule.h"
 
 using platform::FolderItem;

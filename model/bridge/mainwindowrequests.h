@@ -62,6 +62,14 @@ public:
     virtual bool LoadTrackAsUser(std::int64_t player, const platform::Ref<plit>& entry) = 0;
     // The decks let go of the sound system before it is built again.
     virtual void PreparetoCloseCleanAudio() = 0;
+
+    // Shows the text in the main window's information box, at the text
+    // size, for the ticks, in the display mode, attached to no control;
+    // nothing while no main window answers.
+    virtual void DisplayBoxnm(const QString&, std::int64_t /*textSize*/, std::int64_t /*ticks*/,
+                              std::int64_t /*mode*/)
+    {
+    }
 };
 
 // The installed requests; a set that does nothing while none is installed.

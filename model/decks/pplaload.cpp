@@ -7,7 +7,7 @@
 #include "base/dialogs/messageboxes.h"
 #include "model/files/audiofiletypes.h"
 #include "model/files/filelookup.h"
-#include "composition/clstreaminfo.h"
+#include "model/lists/clstreaminfo.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"
 #include "ui/decks/deckviews.h"

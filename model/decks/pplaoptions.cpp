@@ -6,7 +6,7 @@
 #include "model/decks/pplasettings.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
-#include "ui/dialogs/edittextwin.h"
+#include "ui/kit/dialogs/edittextwin.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"

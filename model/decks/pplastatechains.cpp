@@ -5,7 +5,7 @@
 #include "model/decks/pplastate.h"
 
 #include "base/settings/prefs.h"
-#include "composition/clstreaminfo.h"
+#include "model/lists/clstreaminfo.h"
 #include "model/decks/ppla.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effepres.h"

@@ -17,7 +17,7 @@
 #include "model/effects/effparamdefine.h"
 #include "model/effects/effpresetin.h"
 #include "model/effects/reverbp.h"
-#include "ui/registry/mawra.h"
+#include "model/decks/mawradecks.h"
 #include "model/transitions/pointarr.h"
 #include "vorta.h"
 

@@ -6,7 +6,7 @@
 #include "platform/ref.h"
 #include "platform/text.h"
 #include "platform/thread.h"
-#include "ui/library/filebrowsermodule.h"
+#include "model/library/filebrowserstate.h"
 
 #include <algorithm>
 

@@ -88,4 +88,8 @@ inline platform::Ref<platform::FolderItem> SingleLocation;
 // mawLastLocation.
 platform::Ref<plitlivie> GetViewStore(const platform::Ref<filebrowserplitli>& list, bool rebind);
 
+// True while the wait dialog is open: set when it is prepared, cleared when
+// it closes.
+inline bool waitwinopen = false;
+
 } // namespace FileBrowserModule

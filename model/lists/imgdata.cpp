@@ -1,6 +1,6 @@
 #include "model/lists/imgdata.h"
 
-#include "pictures/polyg.h"
+#include "model/lists/polyg.h"
 #include "platform/checked.h"
 
 using platform::Ref;

@@ -7,9 +7,9 @@
 #include "model/decks/pplastate.h"
 #include "model/songs/song.h"
 #include "model/transitions/ttransi.h"
-#include "composition/clstreaminfo.h"
+#include "model/lists/clstreaminfo.h"
 #include "platform/checked.h"
-#include "ui/registry/mawra.h"
+#include "model/decks/mawradecks.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "base/records/bmstream.h"
 #include "base/records/records.h"
 #include "model/lists/imgdata.h"
-#include "pictures/imglistsetup.h"
-#include "pictures/polyg.h"
+#include "model/lists/imglistsetup.h"
+#include "model/lists/polyg.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 #include "base/records/foldersmodule.h"
 #include "base/records/records.h"
 #include "model/songs/notes.h"
-#include "tools/wording/wordreplacementlist.h"
-#include "tools/wording/wordreplacements.h"
+#include "model/wording/wordreplacementlist.h"
+#include "model/wording/wordreplacements.h"
 #include "model/library/tabmodule.h"
 #include "model/library/topfolders.h"
 

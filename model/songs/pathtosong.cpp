@@ -5,7 +5,7 @@
 #include "model/files/filelookup.h"
 #include "media/audioinfo.h"
 #include "platform/dictionary.h"
-#include "pictures/picmod.h"
+#include "model/library/picmod.h"
 #include "model/library/filebrowserstate.h"
 #include "model/library/libfunctions.h"
 #include "model/library/tabmodule.h"

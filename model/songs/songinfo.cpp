@@ -3,13 +3,12 @@
 
 #include "base/common/timetext.h"
 #include "base/dialogs/dialogwindows.h"
+#include "model/bridge/mainwindowrequests.h"
 #include "model/lists/plit.h"
 #include "model/songs/dcst.h"
 #include "model/songs/song.h"
 #include "platform/text.h"
-#include "ui/kit/host/pgui.h"
 #include "model/lists/columns.h"
-#include "ui/main/maw.h"
 
 #include <cmath>
 
@@ -61,7 +60,7 @@ void songInfo(const Ref<plit>& entry, std::int64_t mode)
         platform::New<textareawin>()->Construct(comment, entry->Title(0));
         return;
     }
-    Globals::mainWindow->interf->DisplayBoxnm(summary(song), 12, 1200, nullptr, 2);
+    mainwindow::requests().DisplayBoxnm(summary(song), 12, 1200, 2);
 }
 
 QString artistTitle(const Ref<plit>& entry)

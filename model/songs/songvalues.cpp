@@ -8,11 +8,8 @@
 #include "platform/text.h"
 #include "platform/thread.h"
 #include "platform/gui/fonts.h"
-#include "ui/kit/gfx/grophics.h"
-#include "ui/kit/gfx/pocture.h"
-#include "ui/kit/skin/picturecreation.h"
-#include "ui/kit/skin/textdrawing.h"
 #include "model/library/itunesdates.h"
+#include "model/songs/textwidths.h"
 
 namespace {
 
@@ -135,16 +132,16 @@ QString Song::SimpleView(std::int64_t width) const
     // nothing to measure with.
     if (!platform::fonts::Available())
         return {};
-    const platform::Ref<Pocture> picture = Globals::DNewPocture(1, 1);
-    const platform::Ref<Grophics>& graphics = picture->Grophics();
-    graphics->TextSize(11);
+    const textwidths::Measure measure = textwidths::measureAt(11);
+    if (!measure)
+        return {};
     QString text = Title(0);
     if (text.isEmpty())
         text = path1.section(QLatin1Char(':'), -1);
     const QString by = artist();
     if (!by.isEmpty())
         text = by + QStringLiteral(" - ") + text;
-    while (!text.isEmpty() && Globals::strWid(graphics, text, -1) >= double(width)) {
+    while (!text.isEmpty() && measure(text) >= double(width)) {
         text.chop(text.size() >= 2 && text.back().isLowSurrogate() ? 2 : 1);
         platform::YieldToNextThread();
     }

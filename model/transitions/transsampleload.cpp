@@ -18,7 +18,7 @@
 #include "model/lists/plit.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/decks/deckviews.h"
-#include "ui/effects/effedisp.h"
+#include "ui/kit/widgets/panels/effedisp.h"
 #include "ui/lists/songlistsc.h"
 #include "model/bridge/mainwindowrequests.h"
 #include "ui/registry/mawra.h"

@@ -24,7 +24,7 @@
 #include "ui/kit/widgets/bpmdisplaysc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/kit/widgets/smalltimedisplaysc.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"

@@ -9,7 +9,7 @@
 #include "base/dialogs/messageboxes.h"
 #include "platform/binarystream.h"
 #include "platform/folderitem.h"
-#include "tools/wording/textreplace.h"
+#include "ui/kit/wording/textreplace.h"
 #include "ui/library/filebrowsermodule.h"
 
 namespace {

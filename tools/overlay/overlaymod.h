@@ -2,12 +2,13 @@
 // window, each with its alpha picture (black covers, white lets the
 // interface show through), fitted to the screen or exceeding it. The module
 // keeps the user's list, builds new overlays by a chain of questions, holds
-// the picture filters that chain applies (and the skin loader's darkening),
+// the picture filters that chain applies (ui/kit/skin/overlayfilters.h),
 // and opens and closes the overlay window.
 #pragma once
 
 #include "platform/ref.h"
 #include "ui/kit/gfx/pocture.h"
+#include "ui/kit/skin/overlayfilters.h"
 
 #include <QList>
 #include <QPointer>
@@ -41,25 +42,6 @@ inline std::int64_t overlayvisited = 0;
 // while it is closed).
 inline std::int64_t overlaywinopen = 0;
 inline QPointer<QWidget> overlaywin;
-
-// ---- Filters: each returns a new opaque picture of the source's size ----
-// The grey of each pixel's value; the amount plays no part.
-platform::Ref<Pocture> greyscale(const platform::Ref<Pocture>& picture, double amount);
-// Each channel v becomes 255 - v; the amount plays no part.
-platform::Ref<Pocture> invert(const platform::Ref<Pocture>& picture, double amount);
-// Each channel v becomes v q + (1 - q) 255 with q = 1 - amount, truncated:
-// 0 keeps the picture, 1 makes it white.
-platform::Ref<Pocture> transparency(const platform::Ref<Pocture>& picture, double amount);
-// A pixel whose value is at most the level is copied as it is (alpha too);
-// the others become white (mode 1) or black (any other mode).
-platform::Ref<Pocture> thresh(const platform::Ref<Pocture>& picture, double level, std::int64_t mode);
-// Each pixel of hue H, saturation S and value V becomes hue H, saturation
-// S^(1 + 0.7 d) and value max(0, V^(2 - a) - d); n plays no part. Nothing
-// for nothing; the source itself when a picture offers no pixel access.
-platform::Ref<Pocture> darken(const platform::Ref<Pocture>& picture, double a, std::int64_t n, double d);
-// The skin's darkening of a level: darken with a = 1 - level / 18 and, above
-// level 5, d = (level - 5) / 5 x 0.7 (else 0).
-platform::Ref<Pocture> darkeni(const platform::Ref<Pocture>& picture, std::int64_t level);
 
 // ---- The set-up (overlaysetup.cpp) ------------------------------------
 // From the colour editor: an index of -1 becomes 0, then change_; without

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "platform/ref.h"
-#include "ui/main/controls/livecontrolra.h"
+#include "ui/kit/values/base/livecontrolra.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "ui/dialogs/colorcodemenu.h"
 
-#include "ui/dialogs/colorcodemodule.h"
+#include "ui/kit/skin/colorcodemodule.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/menus/dmenu.h"
 

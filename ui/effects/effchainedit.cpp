@@ -3,7 +3,7 @@
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/effgrid.h"
-#include "ui/dialogs/namewinskinlarge.h"
+#include "ui/kit/dialogs/namewinskinlarge.h"
 #include "ui/effects/effectchainwin.h"
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
 

@@ -4,7 +4,7 @@
 #include "platform/checked.h"
 #include "platform/text.h"
 #include "platform/variant.h"
-#include "ui/effects/effedisp.h"
+#include "ui/kit/widgets/panels/effedisp.h"
 #include "ui/kit/menus/dmenu.h"
 
 #include <array>

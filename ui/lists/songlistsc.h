@@ -14,7 +14,7 @@
 // reordering (songlistreorder.cpp), marks and copies (songlistmarks.cpp),
 // duplicates (songlistduplicates.cpp), folders and grouping
 // (songlistfolders.cpp);
-// the audio-row accessors stand in model/lists/songlistrows.cpp and the undo
+// the audio-row accessors stand in ui/lists/songlistrows.cpp and the undo
 // history in ui/lists/songlistundo.cpp.
 //
 // The handlers of plister's events are the overrides of those events below

@@ -13,7 +13,7 @@
 #include "ui/kit/values/knobs/knob38scexternalvalue.h"
 #include "ui/kit/values/sliders/horizontalsliderra.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
-#include "ui/main/controls/livecontrolra.h"
+#include "ui/kit/values/base/livecontrolra.h"
 
 using platform::Ref;
 

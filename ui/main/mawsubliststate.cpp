@@ -4,7 +4,7 @@
 #include "base/globals/globalobjects.h"
 #include "ui/library/playlistcontainer.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlist/sublisttabbuttons.h"
 #include "ui/lists/songlistsc.h"
 

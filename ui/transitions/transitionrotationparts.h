@@ -6,7 +6,7 @@
 #include "platform/ref.h"
 #include "ui/kit/buttons/genbutsc.h"
 #include "ui/kit/lists/plister.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 
 class transitionrotationwin;
 

@@ -8,7 +8,7 @@
 #include "base/globals/appstate.h"
 #include "base/system/mbsrepsystem.h"
 #include "base/system/screens.h"
-#include "tools/wording/textreplace.h"
+#include "ui/kit/wording/textreplace.h"
 
 #include <QDir>
 #include <QStringList>

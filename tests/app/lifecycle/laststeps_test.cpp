@@ -35,7 +35,7 @@
 #include "tests/app/startupstate.h"
 #include "tests/support/vorta_standin.h"
 #include "tools/overlay/overlaymod.h"
-#include "ui/dialogs/edittextwin.h"
+#include "ui/kit/dialogs/edittextwin.h"
 #include "ui/dialogs/helpwin.h"
 #include "ui/kit/dialogs/launchbk.h"
 #include "ui/kit/skin/picturecreation.h"

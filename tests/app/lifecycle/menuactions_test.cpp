@@ -20,7 +20,7 @@
 #include "platform/volumes.h"
 #include "tests/platform/scratch.h"
 #include "tests/support/vorta_standin.h"
-#include "ui/dialogs/edittextwin.h"
+#include "ui/kit/dialogs/edittextwin.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/menus/dmenubar.h"
 #include "ui/kit/windows/macmenu.h"

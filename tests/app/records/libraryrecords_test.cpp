@@ -8,8 +8,8 @@
 #include "platform/gui/picture.h"
 #include "tests/app/recordtest.h"
 #include "tools/overlay/overlaymod.h"
-#include "tools/wording/wordreplacementlist.h"
-#include "tools/wording/wordreplacements.h"
+#include "model/wording/wordreplacementlist.h"
+#include "model/wording/wordreplacements.h"
 #include "model/library/tabmodule.h"
 #include "model/library/topfolders.h"
 

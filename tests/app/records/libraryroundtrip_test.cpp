@@ -11,8 +11,8 @@
 #include "model/songs/bookmarks.h"
 #include "model/songs/notes.h"
 #include "model/songs/song.h"
-#include "pictures/imglistsetup.h"
-#include "pictures/polyg.h"
+#include "model/lists/imglistsetup.h"
+#include "model/lists/polyg.h"
 #include "platform/exceptions.h"
 
 #include <random>

@@ -21,9 +21,9 @@
 #include "ui/library/librarycontainer.h"
 #include "sectiontest.h"
 #include "tools/overlay/overlaymod.h"
-#include "tools/wording/wordreplacementlist.h"
-#include "tools/wording/wordreplacements.h"
-#include "tools/wording/wordusagemod.h"
+#include "model/wording/wordreplacementlist.h"
+#include "model/wording/wordreplacements.h"
+#include "ui/kit/wording/wordusagemod.h"
 
 using Globals::Prefs;
 using platform::New;

@@ -11,7 +11,7 @@
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/deckoptionsmenu.h"
 #include "ui/decks/deckviews.h"
-#include "ui/dialogs/edittextwin.h"
+#include "ui/kit/dialogs/edittextwin.h"
 #include "ui/kit/values/displays/digitdisplayscra.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/registry/mawra.h"

@@ -16,7 +16,7 @@
 #include "ui/kit/values/displays/digitdisplayscra.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "model/effects/effe.h"
 #include "platform/exceptions.h"
 #include "tests/support/vorta_standin.h"
-#include "ui/effects/effedisp.h"
+#include "ui/kit/widgets/panels/effedisp.h"
 
 #include <stdexcept>
 #include <string>

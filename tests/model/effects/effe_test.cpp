@@ -9,7 +9,7 @@
 #include "model/effects/effchain.h"
 #include "tests/support/vorta_standin.h"
 #include "ui/effects/effchainpdisplay.h"
-#include "ui/effects/effedisp.h"
+#include "ui/kit/widgets/panels/effedisp.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
 

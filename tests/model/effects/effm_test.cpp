@@ -15,7 +15,7 @@
 #include "model/lists/plitli.h"
 #include "model/transitions/playbackoptions.h"
 #include "tests/support/vorta_standin.h"
-#include "ui/effects/effedisp.h"
+#include "ui/kit/widgets/panels/effedisp.h"
 #include "ui/effects/efftypesmenu.h"
 #include "model/effects/effpresetin.h"
 #include "ui/kit/menus/dmenu.h"

@@ -9,7 +9,7 @@
 #include "base/files/paths.h"
 #include "base/globals/globalsettings.h"
 #include "base/dialogs/scriptedwindows.h"
-#include "composition/clstreaminfo.h"
+#include "model/lists/clstreaminfo.h"
 #include "model/songs/bookmarks.h"
 #include "model/effects/effepres.h"
 #include "model/lists/imgdata.h"
@@ -17,7 +17,7 @@
 #include "model/decks/pplastate.h"
 #include "model/transitions/ttransi.h"
 #include "modeltest.h"
-#include "pictures/polyg.h"
+#include "model/lists/polyg.h"
 #include "model/lists/plitlivie.h"
 
 using platform::Date;

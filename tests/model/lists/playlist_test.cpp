@@ -19,7 +19,7 @@
 #include "platform/clock.h"
 #include "model/lists/filebrowserplitli.h"
 #include "ui/library/sourcesext.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"

@@ -6,10 +6,10 @@
 #include "base/dialogs/scriptedwindows.h"
 #include "base/settings/prefs.h"
 #include "platform/dictionary.h"
-#include "tools/wording/textreplace.h"
-#include "tools/wording/wordreplacementlist.h"
-#include "tools/wording/wordreplacements.h"
-#include "tools/wording/wordusagemod.h"
+#include "ui/kit/wording/textreplace.h"
+#include "model/wording/wordreplacementlist.h"
+#include "model/wording/wordreplacements.h"
+#include "ui/kit/wording/wordusagemod.h"
 #include "model/library/tabmodule.h"
 
 #include <gtest/gtest.h>

@@ -41,7 +41,7 @@
 #include "ui/library/tabs/tabclass.h"
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "model/lists/plitli.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"

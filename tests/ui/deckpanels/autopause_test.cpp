@@ -5,7 +5,7 @@
 
 #include "autopausetest.h"
 
-#include "pictures/picmod.h"
+#include "model/library/picmod.h"
 #include "ui/dialogs/picwin.h"
 #include "ui/decks/autopause/pausermouse.h"
 #include "ui/decks/deckviews.h"

@@ -6,7 +6,7 @@
 
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 
 using namespace librarypaneltest;
 

@@ -10,7 +10,7 @@
 #include "ui/dialogs/bpmdetectionwin.h"
 #include "ui/main/library/playlists/selectionbpm.h"
 #include "ui/lists/headings/listheadings.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/tageditor/tageditwin.h"

@@ -21,7 +21,7 @@
 #include "ui/library/tabs/tabclass.h"
 #include "model/lists/columnstore.h"
 #include "ui/lists/headings/listheadings.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/kit/skinmanager/skinchange.h"

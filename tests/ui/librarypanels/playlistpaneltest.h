@@ -16,7 +16,7 @@
 #include "ui/library/playlistcontainer.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/headings/listheadings.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/controls/genbutra.h"
 #include "ui/main/maw.h"

@@ -22,7 +22,7 @@
 #include "model/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
 #include "model/library/topfolders.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/controls/genbutra.h"
 #include "ui/main/maw.h"

@@ -16,7 +16,7 @@
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/lists/columnsc.h"
 #include "model/lists/columnstore.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlist/sublisttabbuttons.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/tlisttimeadd.h"

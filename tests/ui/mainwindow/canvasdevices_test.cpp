@@ -19,7 +19,7 @@
 #include "ui/kit/values/panels/collapsedevicesc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/kit/windows/dwindowbar.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/kit/menus/dmenubar.h"
 #include "ui/main/mawcanvas.h"
 #include "ui/mixer/playingsonginfosc.h"

@@ -27,7 +27,7 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/library/sourcescontainer.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/mixer/maincontrolssc.h"
 #include "ui/sampler/samplerclass.h"

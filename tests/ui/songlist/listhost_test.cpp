@@ -2,7 +2,7 @@
 // window holds, installing a list and the pairing of press and release.
 #include "ui/kit/lists/plistersuper.h"
 #include "ui/kit/lists/plisterscrollbars.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 
 #include <gtest/gtest.h>
 

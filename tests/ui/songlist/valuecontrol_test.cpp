@@ -6,7 +6,7 @@
 // and the main window's keyboard nudge. Driven by QTest through the canvas.
 #include "../kit/values/valuestest.h"
 
-#include "ui/main/controls/livecontrolra.h"
+#include "ui/kit/values/base/livecontrolra.h"
 
 using namespace valuestest;
 using platform::New;

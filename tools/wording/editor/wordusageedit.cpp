@@ -1,7 +1,7 @@
 #include "tools/wording/editor/wordusageedit.h"
 
 #include "tools/wording/editor/wordusageeditsc.h"
-#include "tools/wording/wordusagemod.h"
+#include "ui/kit/wording/wordusagemod.h"
 #include "ui/kit/dialogs/dialogparts.h"
 
 #include <QPointer>

@@ -29,7 +29,7 @@
 #include "ui/library/tabs/tabclass.h"
 #include "model/lists/columnstore.h"
 #include "model/lists/plitli.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/panelhost.h"

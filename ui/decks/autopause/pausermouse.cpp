@@ -1,7 +1,7 @@
 #include "ui/decks/autopause/pausermouse.h"
 
 #include "model/decks/ppla.h"
-#include "pictures/picmod.h"
+#include "model/library/picmod.h"
 #include "ui/dialogs/picwin.h"
 #include "platform/clock.h"
 #include "ui/decks/deckviews.h"

@@ -6,7 +6,7 @@
 // the stored value keeps its meaning. A secondary click centres it.
 #pragma once
 
-#include "ui/main/controls/livecontrolra.h"
+#include "ui/kit/values/base/livecontrolra.h"
 
 #include <cstdint>
 

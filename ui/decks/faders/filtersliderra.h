@@ -5,7 +5,7 @@
 // temporary value while the knob stays at the real one.
 #pragma once
 
-#include "ui/main/controls/livecontrolra.h"
+#include "ui/kit/values/base/livecontrolra.h"
 
 #include <cstdint>
 

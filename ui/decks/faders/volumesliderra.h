@@ -5,7 +5,7 @@
 // a secondary click sets the reset value (1, the master panel sets 0.5).
 #pragma once
 
-#include "ui/main/controls/livecontrolra.h"
+#include "ui/kit/values/base/livecontrolra.h"
 
 #include <cstdint>
 

@@ -19,7 +19,7 @@
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/deckoptionsmenu.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 #include "ui/controls/nameis.h"

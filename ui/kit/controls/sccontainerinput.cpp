@@ -11,7 +11,7 @@
 #include "platform/numbers.h"
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/skinmanager/devplacements.h"
-#include "ui/main/editing/devplacementmod.h"
+#include "ui/kit/skinmanager/devplacementselection.h"
 
 using platform::Ref;
 

@@ -2,7 +2,7 @@
 
 #include "base/common/module1.h"
 #include "input/keytests.h"
-#include "ui/dialogs/aboutviewer.h"
+#include "ui/kit/dialogs/aboutviewer.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/dialogs/shareddialog.h"
 #include "ui/kit/host/pgui.h"

@@ -2,7 +2,7 @@
 
 #include "base/settings/prefmo.h"
 #include "model/songs/notes.h"
-#include "ui/dialogs/namewinskinlarge.h"
+#include "ui/kit/dialogs/namewinskinlarge.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/dialogs/textlisteditparts.h"
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"

@@ -8,7 +8,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/platform/usercancelkeys.h"
-#include "ui/library/filebrowsermodule.h"
+#include "model/library/filebrowserstate.h"
 
 using platform::Ref;
 

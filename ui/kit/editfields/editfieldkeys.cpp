@@ -9,7 +9,7 @@
 #include "ui/kit/editfields/editfieldarrows.h"
 #include "ui/kit/editfields/editfieldselection.h"
 #include "input/keys/keybmod.h"
-#include "ui/library/filebrowsermodule.h"
+#include "model/library/filebrowserstate.h"
 #include "ui/kit/windows/mainwindowview.h"
 
 bool editfieldsc::KeyDown(const QString& key)

@@ -5,7 +5,7 @@
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
 #include "ui/kit/textfields/zembrioeditfieldsc.h"
 #include "ui/kit/editfields/editfieldsc.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 
 using platform::Ref;
 

@@ -4,8 +4,8 @@
 #include "ui/kit/host/pgui.h"
 
 #include "model/effects/effe.h"
-#include "ui/effects/effedisp.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/widgets/panels/effedisp.h"
+#include "ui/kit/lists/plistertsyd.h"
 
 #include <algorithm>
 

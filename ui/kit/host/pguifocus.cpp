@@ -11,9 +11,8 @@
 #include "ui/kit/skin/dragpicture.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/lists/plistersuper.h"
-#include "ui/lists/plistertsyd.h"
-#include "ui/library/filebrowsermodule.h"
-#include "ui/lists/songlistsc.h"
+#include "ui/kit/lists/plistertsyd.h"
+#include "model/library/filebrowserstate.h"
 #include "ui/kit/windows/mainwindowview.h"
 
 #include <QWidget>
@@ -34,7 +33,7 @@ void pgui::SetFocusedControl(const Ref<sc>& control)
     FocusedControlp = control;
     songlist = nullptr;
     if (const auto holder = std::dynamic_pointer_cast<plistertsyd>(control.shared()))
-        songlist = Ref<songListsc>(std::dynamic_pointer_cast<songListsc>(holder->Item.shared()));
+        songlist = holder->hostedSongList();
 }
 
 void pgui::SetFocusUp(const Ref<sc>& control) { SetFocusedControl(control); }

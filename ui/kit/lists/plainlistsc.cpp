@@ -4,7 +4,7 @@
 #include "input/keytests.h"
 #include "platform/gui/keys.h"
 #include "platform/numbers.h"
-#include "tools/wording/wordusagemod.h"
+#include "ui/kit/wording/wordusagemod.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/skinmanager/skincolours.h"
 

@@ -15,7 +15,7 @@
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/lists/plisterscrollbars.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -10,7 +10,7 @@
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/skin/textdrawing.h"
 #include "ui/kit/skinmanager/skincolours.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "ui/kit/lists/plisterscrollbars.h"
 
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 
 using platform::Ref;
 

@@ -4,7 +4,7 @@
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/lists/plisterscrollbars.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 
 using platform::Ref;
 

@@ -7,7 +7,7 @@
 #include "input/keychar.h"
 #include "platform/checked.h"
 #include "platform/clock.h"
-#include "tools/wording/textreplace.h"
+#include "ui/kit/wording/textreplace.h"
 #include "ui/kit/host/pgui.h"
 #include "input/keys/keybmod.h"
 

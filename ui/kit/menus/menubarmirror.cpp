@@ -2,7 +2,7 @@
 
 #include "platform/gui/menubar.h"
 #include "platform/text.h"
-#include "tools/wording/textreplace.h"
+#include "ui/kit/wording/textreplace.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/platform/cocoamodule.h"
 #include "ui/kit/windows/dmenuitemosx.h"

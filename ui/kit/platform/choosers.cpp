@@ -1,7 +1,7 @@
 #include "ui/kit/platform/choosers.h"
 
 #include "ui/kit/windows/windowm.h"
-#include "ui/library/filebrowsermodule.h"
+#include "ui/kit/platform/filechoosers.h"
 
 platform::Ref<platform::FolderItem> UISelectFolderDialog::showmodal() const
 {

@@ -1,7 +1,7 @@
 #include "ui/kit/skin/displays.h"
 
 #include "base/globals/skincolors.h"
-#include "ui/dialogs/colorcodemodule.h"
+#include "ui/kit/skin/colorcodemodule.h"
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"

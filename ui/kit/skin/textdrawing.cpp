@@ -1,7 +1,7 @@
 #include "ui/kit/skin/textdrawing.h"
 
 #include "platform/numbers.h"
-#include "tools/wording/textreplace.h"
+#include "ui/kit/wording/textreplace.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/skin/progrophics.h"

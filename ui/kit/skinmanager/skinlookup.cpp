@@ -2,7 +2,7 @@
 
 #include "base/files/foitem.h"
 #include "platform/text.h"
-#include "tools/overlay/overlaymod.h"
+#include "ui/kit/skin/overlayfilters.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"

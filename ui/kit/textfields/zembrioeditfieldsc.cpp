@@ -13,7 +13,7 @@
 #include "input/keys/keybmod.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skinmanager/skinlookup.h"
-#include "ui/library/filebrowsermodule.h"
+#include "model/library/filebrowserstate.h"
 #include "ui/kit/windows/mainwindowview.h"
 
 #include <algorithm>

@@ -2,8 +2,7 @@
 
 #include "platform/gui/window.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/main/editing/devplacementfloating.h"
-#include "ui/main/editing/devplacementmod.h"
+#include "ui/kit/skinmanager/devplacementselection.h"
 #include "ui/kit/windows/mainwindowview.h"
 
 namespace Globals {
@@ -16,7 +15,7 @@ platform::Window* fwindow(std::int64_t)
         if (window->Frame() == 3)
             continue;
         // The placement palette floats beside the window being edited.
-        if (devplacementmod::devplacementfloatingvisib && dynamic_cast<devplacementfloating*>(window))
+        if (devplacementmod::devplacementfloatingvisib && window == devplacementmod::floatingPalette.data())
             continue;
         if (!window->isVisible())
             continue;

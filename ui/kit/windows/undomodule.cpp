@@ -5,7 +5,6 @@
 #include "base/settings/prefs.h"
 #include "platform/memoryblock.h"
 #include "platform/text.h"
-#include "ui/lists/songlistsc.h"
 
 #include <algorithm>
 
@@ -157,27 +156,5 @@ void undoar_reset()
     undoarp = 0;
     lastUndoMode = 0;
 }
-
-bool UndoAvailable(const songListsc& list)
-{
-    const std::int64_t top = std::int64_t(list.UndoState.size()) - 1;
-    return top >= 1 && list.UndoStateIndex < top;
-}
-
-bool RedoAvailable(const songListsc& list) { return list.UndoStateIndex >= 1 && !list.UndoState.empty(); }
-
-void DoUndo(songListsc& list)
-{
-    if (UndoAvailable(list))
-        list.UndoStateLoad(false);
-}
-
-void DoRedo(songListsc& list)
-{
-    if (RedoAvailable(list))
-        list.UndoStateLoad(true);
-}
-
-void mAddUndoList(const songListsc&) { lastUndoMode = 0; }
 
 } // namespace UndoModule

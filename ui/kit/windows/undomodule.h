@@ -71,7 +71,7 @@ void mUndoClip();
 // the composition reopen itself from the step; false when declined.
 bool mUndoLoad(platform::Ref<UndoObj> step, bool redo);
 
-// Song lists, each with its own states.
+// Song lists, each with its own states (ui/lists/songlistundosteps.cpp).
 bool UndoAvailable(const songListsc& list);
 bool RedoAvailable(const songListsc& list);
 void DoUndo(songListsc& list);

@@ -7,7 +7,7 @@
 
 #include "platform/ref.h"
 #include "ui/kit/lists/plister.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 
 class ExportPlaylistsWin;
 

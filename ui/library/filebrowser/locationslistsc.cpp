@@ -11,7 +11,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "model/lists/filebrowserplitli.h"
 #include "ui/library/locationicons.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 #include "ui/registry/panelhost.h"

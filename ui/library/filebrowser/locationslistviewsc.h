@@ -10,7 +10,7 @@
 // their texts.
 #pragma once
 
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 
 class locationsListViewsc : public plistertsyd {
 public:

@@ -18,7 +18,7 @@
 #include "ui/lists/headings/listheadings.h"
 #include "ui/library/filebrowser/locationslistsc.h"
 #include "ui/library/filebrowser/locationslistviewsc.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/controls/genbutra.h"
 #include "ui/lists/browser/browserclass.h"

@@ -20,7 +20,7 @@
 #include "ui/lists/browser/browserclass.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/columnsc.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/controls/genbutra.h"
 
 #include <algorithm>

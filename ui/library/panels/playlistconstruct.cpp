@@ -17,7 +17,7 @@
 #include "ui/library/playlistsaveoptionssc.h"
 #include "model/lists/playlistsaveopts.h"
 #include "ui/lists/headings/listheadings.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlist/sublisttabbuttons.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/controls/advancedbuttonra.h"

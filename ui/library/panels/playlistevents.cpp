@@ -6,7 +6,7 @@
 #include "model/lists/plit.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/views/specialplaylists.h"
 #include "ui/controls/genbutra.h"

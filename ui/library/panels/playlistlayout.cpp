@@ -14,7 +14,7 @@
 #include "ui/library/playlistsaveoptionssc.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/headings/listheadings.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/controls/genbutra.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/library/sourceslibselect.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/lists/sources/playlistmenucsc.h"
 #include "ui/controls/genbutra.h"

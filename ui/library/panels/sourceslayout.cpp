@@ -9,7 +9,7 @@
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/controls/genbutra.h"
 
 #include <algorithm>

@@ -24,7 +24,6 @@ void CurrentDeviceTab(std::int64_t panel, std::int64_t index) { ctab->CurrentDev
 
 namespace tabmodule {
 
-Ref<platform::Dictionary> CollapseDeviceFadeDict;
 Ref<ColumnStore> copiedcolumns;
 Ref<TabClass> copiedTab;
 

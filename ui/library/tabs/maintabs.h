@@ -6,6 +6,7 @@
 #include "base/globals/globalsettings.h"
 #include "platform/dictionary.h"
 #include "platform/ref.h"
+#include "ui/kit/values/panels/collapsefades.h"
 #include "ui/library/tabs/tabclass.h"
 
 #include <cstdint>
@@ -27,9 +28,6 @@ void CurrentDeviceTab(std::int64_t panel, std::int64_t index);
 
 namespace tabmodule {
 
-// Device name to the fade level of its collapse animation; made when the
-// application opens.
-extern platform::Ref<platform::Dictionary> CollapseDeviceFadeDict;
 // What the list-columns editor copied: a column set, or a whole tab.
 extern platform::Ref<ColumnStore> copiedcolumns;
 extern platform::Ref<TabClass> copiedTab;

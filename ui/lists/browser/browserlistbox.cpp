@@ -18,7 +18,7 @@
 #include "ui/lists/browser/browserclass.h"
 #include "model/lists/columns.h"
 #include "ui/lists/hdcontentmod.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/panelhost.h"
 

@@ -18,7 +18,7 @@
 #include "model/lists/columns.h"
 #include "ui/lists/hdcontentmod.h"
 #include "ui/lists/piclistsc.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 

@@ -4,7 +4,7 @@
 #include "ui/library/tabs/tabclass.h"
 #include "ui/library/librarycontainer.h"
 #include "model/lists/columnstore.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 

@@ -5,7 +5,7 @@
 // the playlist the list shows. Every request then goes on to the hosted
 // list, except a name window's answer that a list other than a song list
 // cannot take.
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 
 #include "base/dialogs/messageboxes.h"
 #include "base/settings/prefmo.h"

@@ -12,7 +12,7 @@
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
-#include "pictures/picmod.h"
+#include "model/library/picmod.h"
 #include "platform/fileerrors.h"
 #include "platform/folderitem.h"
 #include "platform/text.h"

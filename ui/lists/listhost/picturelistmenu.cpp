@@ -4,14 +4,14 @@
 // selected rows, on all rows, or on the files of the shown playlist
 // (picturelistfiles.cpp). Then the host's owner hears of the menu, whatever
 // its name, unless a command ended the handler.
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 
 #include "ui/kit/dialogs/namedialogs.h"
 #include "base/files/fileops.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
-#include "pictures/picmod.h"
+#include "model/library/picmod.h"
 #include "ui/dialogs/picwin.h"
 #include "platform/gui/clipboard.h"
 #include "platform/text.h"

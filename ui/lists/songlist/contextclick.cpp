@@ -4,7 +4,7 @@
 
 #include "model/lists/plit.h"
 #include "model/lists/columnstore.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/registry/panelhost.h"
 
 bool songListsc::OpenContextMenu(const platform::Ref<plistertsyd>& host, std::int64_t row, std::int64_t column,

@@ -7,7 +7,7 @@
 #include "ui/kit/values/displays/statusbarsc.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/views/specialplaylists.h"
 #include "ui/registry/mawra.h"
 #include "ui/registry/panelhost.h"

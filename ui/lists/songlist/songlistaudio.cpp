@@ -4,7 +4,7 @@
 // an ordinary song, so an audio index counts playable entries only. Here: the
 // current row as an audio index, the row of an entry, the insert position of
 // a row, what kind of playlist is shown and how it is sorted. The audio
-// entries themselves are read in model/lists/songlistrows.cpp.
+// entries themselves are read in ui/lists/songlistrows.cpp.
 #include "ui/lists/songlistsc.h"
 
 #include "model/lists/itunesplaylistclass.h"

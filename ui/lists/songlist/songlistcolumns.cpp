@@ -11,7 +11,7 @@
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/columnsc.h"
 #include "model/lists/columnstore.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 
 #include <algorithm>
 

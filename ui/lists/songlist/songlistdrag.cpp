@@ -16,7 +16,7 @@
 #include "model/lists/tagmo.h"
 #include "platform/clock.h"
 #include "ui/kit/controls/internaldragitem.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/library/dragaddtolibrary.h"
 #include "model/library/tabmodule.h"
 #include "ui/registry/mawra.h"

@@ -15,7 +15,7 @@
 #include "model/songs/song.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/date.h"
-#include "ui/dialogs/colorcodemodule.h"
+#include "ui/kit/skin/colorcodemodule.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"

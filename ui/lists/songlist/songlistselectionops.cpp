@@ -13,7 +13,7 @@
 #include "ui/kit/menus/popupsc.h"
 #include "ui/library/playlistsorting.h"
 #include "model/library/searches.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/rearrange/secondrearrange.h"
 #include "ui/lists/rearrange/secondrearrangesc.h"

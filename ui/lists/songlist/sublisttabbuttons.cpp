@@ -2,7 +2,7 @@
 
 #include "platform/variant.h"
 #include "ui/library/playlistcontainer.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 

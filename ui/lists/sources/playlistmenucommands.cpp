@@ -17,7 +17,7 @@
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
 #include "model/library/topfolders.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "model/lists/plitlivie.h"
 #include "ui/registry/mawra.h"
 #include "ui/registry/panelhost.h"

@@ -5,7 +5,7 @@
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
-#include "pictures/picmod.h"
+#include "model/library/picmod.h"
 #include "platform/exceptions.h"
 #include "platform/folderitem.h"
 #include "model/lists/filebrowserplitli.h"

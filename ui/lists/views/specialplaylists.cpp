@@ -6,7 +6,7 @@
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "platform/text.h"
-#include "ui/dialogs/namewinskinlarge.h"
+#include "ui/kit/dialogs/namewinskinlarge.h"
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
 #include "model/library/tabmodule.h"
 #include "ui/lists/songlistsc.h"

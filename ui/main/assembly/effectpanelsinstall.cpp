@@ -7,7 +7,7 @@
 #include "model/effects/effectpanels.h"
 #include "model/effects/efftypes.h"
 #include "ui/effects/effchainpdisplay.h"
-#include "ui/effects/effedisp.h"
+#include "ui/kit/widgets/panels/effedisp.h"
 #include "ui/effects/efftypesmenu.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"

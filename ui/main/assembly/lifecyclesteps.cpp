@@ -10,7 +10,7 @@
 #include "base/settings/prefmo.h"
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/dialogs/audiosetupwin.h"
-#include "ui/dialogs/edittextwin.h"
+#include "ui/kit/dialogs/edittextwin.h"
 #include "ui/dialogs/lagwin.h"
 #include "ui/dialogs/winfilesetupwin.h"
 #include "ui/kit/dialogs/launchbk.h"

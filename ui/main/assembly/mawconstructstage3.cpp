@@ -31,7 +31,7 @@
 #include "ui/lists/columnsc.h"
 #include "model/lists/columnstore.h"
 #include "ui/lists/headings/listheadings.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlist/sublisttabbuttons.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"

@@ -10,6 +10,7 @@
 #include "model/tempomodes/tempomodestore.h"
 #include "ui/decks/tempomodifiersc.h"
 #include "ui/kit/controls/sccontainer.h"
+#include "ui/kit/host/pgui.h"
 #include "ui/registry/mawra.h"
 #include "ui/transitions/transviewsc.h"
 
@@ -77,6 +78,11 @@ public:
     {
         if (Globals::mainWindow)
             Globals::mainWindow->PreparetoCloseCleanAudio();
+    }
+    void DisplayBoxnm(const QString& text, std::int64_t textSize, std::int64_t ticks, std::int64_t mode) override
+    {
+        if (Globals::mainWindow && Globals::mainWindow->interf)
+            Globals::mainWindow->interf->DisplayBoxnm(text, textSize, ticks, nullptr, mode);
     }
 };
 

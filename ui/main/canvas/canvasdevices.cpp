@@ -32,7 +32,7 @@
 #include "ui/kit/windows/dwindowbar.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/tabs/maintabpanelsc.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/registry/mawra.h"
 #include "ui/main/registry/mawramain.h"
 #include "ui/mixer/playingsonginfosc.h"

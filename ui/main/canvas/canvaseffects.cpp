@@ -5,7 +5,7 @@
 #include "model/effects/effe.h"
 #include "model/effects/effgrid.h"
 #include "platform/checked.h"
-#include "ui/effects/effedisp.h"
+#include "ui/kit/widgets/panels/effedisp.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skin/progrophics.h"
 #include "ui/main/maw.h"

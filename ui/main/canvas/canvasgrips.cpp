@@ -6,7 +6,7 @@
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/lists/browser/browserclass.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"

@@ -1,7 +1,7 @@
 // The main window's move button: the selected entries of the list the main
 // playlist panel shows go to the end of the other list (main playlist and
 // Requests box), in their order, as the same entry objects.
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"

@@ -77,6 +77,7 @@ devplacementfloating* devplacementfloating::Instance()
 {
     if (!shared()) {
         shared() = new devplacementfloating();
+        devplacementmod::floatingPalette = shared().data();
         shared()->show();
     }
     return shared();

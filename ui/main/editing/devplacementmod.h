@@ -3,37 +3,15 @@
 // "Multiselect" is on) selects the devices inside it, and the palette's
 // direction buttons move that selection. Edits change the devices in memory
 // only; nothing is written to the stored placements or any other file. The
-// mode flag itself is the skin manager's (imageModul::devPlacementMode).
+// mode flag itself is the skin manager's (imageModul::devPlacementMode);
+// the selection and its flags are the kit's (devplacementselection.h).
 #pragma once
 
-#include "platform/ref.h"
+#include "ui/kit/skinmanager/devplacementselection.h"
 
 #include <QString>
 
-#include <cstdint>
-#include <vector>
-
-class sc;
-class scContainer;
-
 namespace devplacementmod {
-
-// Set from the palette's "Clear devplacements for sccontainer" box; nothing
-// reads it.
-extern bool cleardevplacementsonmouseclick;
-// True from the palette's open to its close.
-extern bool devplacementfloatingvisib;
-// The rubber band is on; set from the palette's "Multiselect" box.
-extern bool devplacement_multiselect;
-// The band's first corner (nothing moves it from 0, 0) and its second: the
-// pointer of the latest drag, in the coordinates of the container dragged
-// over.
-extern std::int64_t devplacement_multiselect_x;
-extern std::int64_t devplacement_multiselect_y;
-extern std::int64_t devplacement_multiselect_x2;
-extern std::int64_t devplacement_multiselect_y2;
-// The selection, in the order of the container's children.
-extern std::vector<platform::Ref<sc>> devplacement_multiselect_arr;
 
 // The plain modal message box; tests put their own here.
 extern void (*plainMessage)(const QString& text);
@@ -43,11 +21,5 @@ extern void (*plainMessage)(const QString& text);
 // palette (made when there is none; "Resume" on, "Enable" off) and repaints
 // the main window's whole canvas.
 void devplacementmode_set(bool on);
-// Selects the container's children on its current page that lie wholly
-// inside the band (edges included).
-void multiselect(const platform::Ref<scContainer>& container);
-// Moves every selected device by the steps (right and down positive) and
-// repaints the canvas of the first one; nothing when the selection is empty.
-void multiselect_modify(std::int64_t dx, std::int64_t dy);
 
 } // namespace devplacementmod

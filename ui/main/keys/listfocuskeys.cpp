@@ -12,7 +12,7 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/hdcontentmod.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"

@@ -8,7 +8,7 @@
 #include "base/settings/prefmo.h"
 #include "platform/text.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/menus/dmenubar.h"
 #include "ui/kit/windows/fwindow.h"

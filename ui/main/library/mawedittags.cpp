@@ -11,7 +11,7 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/tageditor/tageditwin.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 

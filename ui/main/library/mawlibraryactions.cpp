@@ -7,7 +7,7 @@
 #include "platform/thread.h"
 #include "model/library/groupplaylists.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 #include "ui/library/librarycontainer.h"

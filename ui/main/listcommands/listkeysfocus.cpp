@@ -5,7 +5,7 @@
 #include "input/keyshortcutcontainer.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/lists/browser/browserlistbox.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 

@@ -14,7 +14,7 @@
 #include "ui/library/ptabviesc.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/lists/columnsc.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"

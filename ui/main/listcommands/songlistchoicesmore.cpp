@@ -13,7 +13,7 @@
 #include "model/songs/song.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/library/artwork/artworkbrowserdev.h"
-#include "ui/dialogs/namewinskinlarge.h"
+#include "ui/kit/dialogs/namewinskinlarge.h"
 #include "ui/dialogs/silenttrackwin.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"

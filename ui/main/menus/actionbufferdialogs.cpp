@@ -13,7 +13,7 @@
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "ui/effects/effchainpdisplay.h"
-#include "ui/effects/effedisp.h"
+#include "ui/kit/widgets/panels/effedisp.h"
 #include "base/dialogs/actioncontainer.h"
 #include "model/library/groupingmodule.h"
 #include "ui/library/itunessave.h"

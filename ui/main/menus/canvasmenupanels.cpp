@@ -9,7 +9,7 @@
 #include "model/effects/effe.h"
 #include "model/effects/effepres.h"
 #include "ui/dialogs/silenttrackwin.h"
-#include "ui/effects/effedisp.h"
+#include "ui/kit/widgets/panels/effedisp.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/pads/dualadjustsc.h"
 #include "ui/library/sourcescontainer.h"

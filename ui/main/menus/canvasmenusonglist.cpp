@@ -17,7 +17,7 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/library/tabs/librarymoves.h"
 #include "ui/library/tabs/maintabs.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlist/listduplicates.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"

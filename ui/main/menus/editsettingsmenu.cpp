@@ -20,7 +20,7 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/library/tabs/tabwin.h"
 #include "ui/lists/columnsort/columnsortwin.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 #include "ui/main/menus/menuwindow.h"

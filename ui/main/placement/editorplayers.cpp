@@ -18,7 +18,7 @@
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/tempomodifiersc.h"
-#include "ui/effects/effedisp.h"
+#include "ui/kit/widgets/panels/effedisp.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/tabs/tabclass.h"

@@ -11,7 +11,7 @@
 #include "platform/exceptions.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "ui/effects/effedisp.h"
+#include "ui/kit/widgets/panels/effedisp.h"
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skin/progrophics.h"

@@ -15,7 +15,7 @@
 #include "platform/checked.h"
 #include "platform/text.h"
 #include "ui/decks/deckaltview.h"
-#include "ui/effects/effedisp.h"
+#include "ui/kit/widgets/panels/effedisp.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/tabs/tabclass.h"

@@ -14,7 +14,7 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/library/tabs/maintabs.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/controls/genbutra.h"
 #include "ui/registry/mawra.h"
 #include "ui/main/window/mawwindow.h"

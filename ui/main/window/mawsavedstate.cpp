@@ -24,7 +24,7 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/sourcescontainer.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"

@@ -11,7 +11,7 @@
 #include "ui/library/ptabviesc.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/lists/browser/browserlistbox.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 

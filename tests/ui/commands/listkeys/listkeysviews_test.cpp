@@ -10,7 +10,7 @@
 #include "pictures/zembrioartworkitem.h"
 #include "ui/library/artwork/artworkbrowserclasssc.h"
 #include "base/globals/globalsettings.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"

@@ -22,7 +22,7 @@
 #include "ui/library/itunessave.h"
 #include "ui/library/librarycontainer.h"
 #include "model/lists/columnstore.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/listcommands/fileinfotext.h"

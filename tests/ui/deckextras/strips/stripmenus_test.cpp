@@ -11,7 +11,7 @@
 #include "tests/support/wavefile.h"
 #include "ui/decks/deckaltview.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 

@@ -11,7 +11,7 @@
 #include "model/lists/filebrowserplitli.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/sourcesext.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/kit/widgets/knobs/knob38ra.h"

@@ -10,7 +10,7 @@
 #include "ui/kit/windows/undomodule.h"
 #include "ui/library/tabs/tabwin.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 

@@ -12,7 +12,7 @@
 #include "platform/gui/clipboard.h"
 #include "platform/gui/menubar.h"
 #include "platform/softlib.h"
-#include "ui/dialogs/aboutviewer.h"
+#include "ui/kit/dialogs/aboutviewer.h"
 #include "ui/kit/dialogs/aboutwin.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/dialogs/launchbk.h"

@@ -4,12 +4,12 @@
 #include "inputtest.h"
 
 #include "model/effects/effe.h"
-#include "ui/effects/effedisp.h"
+#include "ui/kit/widgets/panels/effedisp.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/buttons/genbutsc.h"
 #include "ui/kit/uiclasses.h"
 #include "ui/kit/editfields/editfieldsc.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/main/maw.h"
 
 using namespace inputtest;

@@ -17,7 +17,7 @@
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/skinmanager/skincolours.h"
 #include "model/lists/columnstore.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 
 #include <QSet>
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "base/dialogs/messageboxes.h"
 #include "model/songs/notes.h"
 #include "platform/folderitem.h"
-#include "ui/dialogs/edittextwin.h"
+#include "ui/kit/dialogs/edittextwin.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/scrollbars/zembrioscrollbarsc.h"

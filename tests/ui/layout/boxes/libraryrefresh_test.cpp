@@ -10,7 +10,7 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/library/artwork/artworkbrowserclasssc.h"
 #include "ui/lists/browser/browserclass.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 

@@ -15,7 +15,7 @@
 #include "model/effects/effgrid.h"
 #include "platform/dictionary.h"
 #include "platform/variant.h"
-#include "ui/effects/effedisp.h"
+#include "ui/kit/widgets/panels/effedisp.h"
 
 #include <QTest>
 

@@ -9,7 +9,7 @@
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/effgrid.h"
-#include "ui/effects/effedisp.h"
+#include "ui/kit/widgets/panels/effedisp.h"
 #include "ui/sampler/samplercontrols.h"
 #include "ui/sampler/samplereditorsc.h"
 #include "ui/transitions/transeffdisp.h"

@@ -8,7 +8,7 @@
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/effgrid.h"
-#include "ui/effects/effedisp.h"
+#include "ui/kit/widgets/panels/effedisp.h"
 #include "ui/kit/values/pads/dualadjustsc.h"
 #include "ui/mixer/playingsonginfosc.h"
 #include "ui/mixer/mainadjust.h"

@@ -10,7 +10,7 @@
 #include "model/songs/song.h"
 #include "platform/clock.h"
 #include "ui/kit/host/pguiposition.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 
 #include <QWheelEvent>

@@ -4,7 +4,7 @@
 // chosen folder; a name another file has already is never taken over.
 #include "listhosttest.h"
 
-#include "pictures/picmod.h"
+#include "model/library/picmod.h"
 
 #include <QUrl>
 

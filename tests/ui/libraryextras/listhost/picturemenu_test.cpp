@@ -6,7 +6,7 @@
 // names run nothing but still reach the owner.
 #include "listhosttest.h"
 
-#include "pictures/picmod.h"
+#include "model/library/picmod.h"
 #include "platform/gui/clipboard.h"
 #include "base/system/desktop.h"
 #include "platform/scopeexit.h"

@@ -28,7 +28,7 @@
 #include "ui/library/tageditor/tageditwin.h"
 #include "ui/library/tageditor/tagvalues.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -16,7 +16,7 @@
 #include "tests/support/guiapp.h"
 #include "tests/support/mainplaylist.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"

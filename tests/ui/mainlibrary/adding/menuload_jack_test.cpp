@@ -13,7 +13,7 @@
 #include "model/songs/song.h"
 #include "model/transitions/mixsettings.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 

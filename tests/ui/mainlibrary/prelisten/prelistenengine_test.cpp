@@ -25,7 +25,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/sourcesext.h"
 #include "model/bridge/filemod.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "model/lists/playlistkinds.h"
 #include "model/files/filelookup.h"
 #include "ui/controls/advancedbuttonra.h"

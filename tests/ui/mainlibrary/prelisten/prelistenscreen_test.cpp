@@ -17,7 +17,7 @@
 #include "ui/decks/display/editordisplayclasssc.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/library/sourcesext.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/controls/advancedbuttonra.h"
 
 #include <QSet>

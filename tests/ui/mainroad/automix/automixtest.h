@@ -19,7 +19,7 @@
 #include "tests/support/silentengine.h"
 #include "tests/support/wavefile.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/views/specialplaylists.h"
 #include "vorta.h"
 

@@ -6,7 +6,7 @@
 #include "platform/gui/cursor.h"
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/kit/skin/progrophics.h"
 
 using canvastest::Fixture;

@@ -8,7 +8,7 @@
 #include "model/effects/effe.h"
 #include "model/effects/effgrid.h"
 #include "model/lists/plit.h"
-#include "ui/effects/effedisp.h"
+#include "ui/kit/widgets/panels/effedisp.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/main/canvas/spectrumpanel.h"
 #include "tests/support/vorta_standin.h"

@@ -10,7 +10,7 @@
 #include "platform/gui/graphics.h"
 #include "platform/gui/picture.h"
 #include "tests/support/guiapp.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/printing/listboxprinter.h"
 #include "ui/lists/printing/printchooser.h"
 #include "ui/lists/printing/printersetup.h"

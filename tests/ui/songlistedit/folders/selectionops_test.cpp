@@ -6,7 +6,7 @@
 #include "tests/ui/songlist/edittest.h"
 
 #include "ui/kit/menus/popupsc.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/rearrange/secondrearrange.h"
 #include "ui/lists/rearrange/secondrearrangesc.h"
 #include "ui/registry/mawra.h"

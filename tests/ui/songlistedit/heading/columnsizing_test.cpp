@@ -6,7 +6,7 @@
 #include "platform/dictionary.h"
 #include "platform/exceptions.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 
 #include <gtest/gtest.h>
 

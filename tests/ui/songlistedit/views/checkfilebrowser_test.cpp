@@ -5,7 +5,7 @@
 // request as the window received it and nothing is imported.
 #include "tests/ui/songlistedit/views/viewstest.h"
 
-#include "pictures/picmod.h"
+#include "model/library/picmod.h"
 #include "platform/exceptions.h"
 #include "ui/lists/piclistsc.h"
 #include "ui/lists/songlistsc.h"

@@ -7,7 +7,7 @@
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/values/buttons/collapsearrowssc.h"
 #include "ui/kit/values/panels/collapsedragsc.h"
-#include "ui/library/tabs/maintabs.h"
+#include "ui/kit/values/panels/collapsefades.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/kit/windows/mainwindowview.h"
 

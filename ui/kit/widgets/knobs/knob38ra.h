@@ -6,7 +6,7 @@
 // short caption in the middle.
 #pragma once
 
-#include "ui/main/controls/livecontrolra.h"
+#include "ui/kit/values/base/livecontrolra.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
 #include "ui/kit/widgets/panels/pplaconts.h"
 
 #include "base/globals/globalobjects.h"
+#include "model/decks/mawradecks.h"
 #include "model/decks/ppla.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/tabs/tabclass.h"
 #include "ui/kit/windows/mainwindowview.h"
-#include "ui/registry/mawra.h"
 
 using platform::Ref;
 using platform::Variant;

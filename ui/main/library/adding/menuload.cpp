@@ -4,7 +4,7 @@
 #include "ui/main/maw.h"
 
 #include "model/lists/plit.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 

@@ -7,7 +7,7 @@
 #include "model/lists/plitli.h"
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/registry/mawra.h"

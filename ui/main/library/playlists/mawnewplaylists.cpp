@@ -18,7 +18,7 @@
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"

@@ -17,7 +17,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/tabs/tabclass.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/views/specialplaylists.h"
 #include "ui/main/library/prelisten/prelistenrefusals.h"

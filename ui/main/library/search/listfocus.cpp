@@ -3,7 +3,7 @@
 #include "ui/main/maw.h"
 
 #include "platform/exceptions.h"
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 

@@ -1,10 +1,10 @@
-#include "tools/wording/textreplace.h"
+#include "ui/kit/wording/textreplace.h"
 
 #include "base/settings/prefs.h"
 #include "platform/dictionary.h"
-#include "tools/wording/wordreplacementlist.h"
-#include "tools/wording/wordreplacements.h"
-#include "tools/wording/wordusagemod.h"
+#include "model/wording/wordreplacementlist.h"
+#include "model/wording/wordreplacements.h"
+#include "ui/kit/wording/wordusagemod.h"
 
 namespace textReplace {
 

@@ -1,7 +1,7 @@
-#include "tools/wording/wordreplacements.h"
+#include "model/wording/wordreplacements.h"
 
 #include "base/dialogs/messageboxes.h"
-#include "tools/wording/wordreplacementlist.h"
+#include "model/wording/wordreplacementlist.h"
 
 #include <QHash>
 

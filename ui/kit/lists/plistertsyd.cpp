@@ -1,4 +1,4 @@
-#include "ui/lists/plistertsyd.h"
+#include "ui/kit/lists/plistertsyd.h"
 
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/gfx/giffext.h"

@@ -1,4 +1,4 @@
-#include "pictures/picmod.h"
+#include "model/library/picmod.h"
 
 #include "model/files/audiofiletypes.h"
 #include "base/files/paths.h"

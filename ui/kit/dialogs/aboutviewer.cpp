@@ -1,4 +1,4 @@
-#include "ui/dialogs/aboutviewer.h"
+#include "ui/kit/dialogs/aboutviewer.h"
 
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/skinmanager/skincolours.h"

@@ -1,4 +1,4 @@
-#include "ui/effects/effedisp.h"
+#include "ui/kit/widgets/panels/effedisp.h"
 
 #include "model/effects/effe.h"
 #include "ui/kit/controls/sccontainer.h"

@@ -9,6 +9,9 @@
 // ActualWidth and ActualHeight are the outer rectangle of list and bars. A
 // host made in code gets both bars at once; a window that has bars of its
 // own clears them and answers ObtainScrollBar and ObtainHScrollBar.
+//
+// What knows the song lists (actione, MenuSelectionev, hostedSongList) is
+// defined beside them, in ui/lists/listhost/.
 #pragma once
 
 #include "platform/ref.h"
@@ -20,6 +23,7 @@ class plisterScrollBarHorizontal;
 class plisterScrollBarsc;
 class plisterSuper;
 class scContainer;
+class songListsc;
 
 class plistertsyd : public sc {
 public:
@@ -67,7 +71,7 @@ public:
     // A name window's answer (code 1) to "Type 1" or "Type 2" sets that
     // grouping value of the selected entries, to "Remove if" removes the
     // shown playlist's entries whose location holds the text; every request
-    // then goes on to the list (listhost/hostactions.cpp).
+    // then goes on to the list (ui/lists/listhost/hostactions.cpp).
     void actione(std::int64_t code, const platform::Variant& v1, const platform::Variant& v2,
                  const platform::Variant& v3, const platform::Variant& v4) override;
     bool ContentChanged() override { return true; }
@@ -94,7 +98,7 @@ public:
     bool MouseWheel(std::int64_t x, std::int64_t y, std::int64_t deltaX, std::int64_t deltaY) override;
     // A choice of a menu returned to the host: the commands of a picture
     // list's menu ("web1") run on the hosted list, then menuselectionev
-    // tells the subclass (listhost/picturelistmenu.cpp).
+    // tells the subclass (ui/lists/listhost/picturelistmenu.cpp).
     void MenuSelectionev(const platform::Ref<DMenu>& menu) override;
     void Open() override;
     void repositionresizee() override { UpdateScrollBarXY(); }
@@ -109,6 +113,10 @@ public:
     virtual platform::Ref<plisterScrollBarHorizontal> ObtainHScrollBar() { return nullptr; }
     // A choice of the hosted list's context menu.
     virtual void menuselectionev(const platform::Ref<DMenu>&) {}
+
+    // The hosted list when it is a song list; nothing otherwise
+    // (ui/lists/listhost/hostedsonglist.cpp).
+    platform::Ref<songListsc> hostedSongList() const;
 
     // The hosted list.
     platform::Ref<plisterSuper> Item;

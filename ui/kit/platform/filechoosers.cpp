@@ -1,4 +1,6 @@
-#include "ui/library/filebrowsermodule.h"
+#include "ui/kit/platform/filechoosers.h"
+
+#include <QDir>
 
 #include <QFileDialog>
 

@@ -1,7 +1,7 @@
-#include "tools/wording/wordusagemod.h"
+#include "ui/kit/wording/wordusagemod.h"
 
-#include "tools/wording/textreplace.h"
-#include "tools/wording/wordreplacements.h"
+#include "ui/kit/wording/textreplace.h"
+#include "model/wording/wordreplacements.h"
 #include "ui/kit/lists/brainwashisbeauty.h"
 
 namespace wordUsageMod {

@@ -4,6 +4,6 @@
 #pragma once
 
 #include "ui/kit/values/base/livecontrolof.h"
-#include "ui/main/controls/valuetempsetra.h"
+#include "ui/kit/values/base/valuetempsetra.h"
 
 class LiveControlra : public LiveControlOf<valuetempsetra> {};

@@ -1,4 +1,4 @@
-#include "ui/dialogs/edittextwin.h"
+#include "ui/kit/dialogs/edittextwin.h"
 
 #include "model/songs/notes.h"
 #include "ui/kit/host/pgui.h"

@@ -1,6 +1,6 @@
 // The word replacement files: writing and reading both forms, and the
 // table's open and save operations.
-#include "tools/wording/wordreplacements.h"
+#include "model/wording/wordreplacements.h"
 
 #include "base/common/module1.h"
 #include "base/common/texthelpers.h"
@@ -12,7 +12,7 @@
 #include "platform/binarystream.h"
 #include "platform/folderitem.h"
 #include "platform/memoryblock.h"
-#include "tools/wording/wordreplacementlist.h"
+#include "model/wording/wordreplacementlist.h"
 
 #include <QStringList>
 #include <QtEndian>

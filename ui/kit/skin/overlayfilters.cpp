@@ -1,6 +1,6 @@
 // The overlay picture filters. Each makes its result first and then visits
 // every pixel of the source once, column by column.
-#include "tools/overlay/overlaymod.h"
+#include "ui/kit/skin/overlayfilters.h"
 
 #include "platform/gui/colorhsv.h"
 #include "platform/gui/picture.h"

@@ -1,5 +1,5 @@
 // The owner-kept value base: the value through the container's codes.
-#include "ui/main/controls/valuetempsetra.h"
+#include "ui/kit/values/base/valuetempsetra.h"
 
 #include <algorithm>
 

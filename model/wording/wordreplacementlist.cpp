@@ -1,4 +1,4 @@
-#include "tools/wording/wordreplacementlist.h"
+#include "model/wording/wordreplacementlist.h"
 
 #include "base/dialogs/messageboxes.h"
 #include "base/files/safereplace.h"

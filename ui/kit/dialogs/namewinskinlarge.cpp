@@ -1,4 +1,4 @@
-#include "ui/dialogs/namewinskinlarge.h"
+#include "ui/kit/dialogs/namewinskinlarge.h"
 
 #include "ui/kit/dialogs/namedialogs.h"
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"

@@ -1,4 +1,4 @@
-#include "ui/dialogs/colorcodemodule.h"
+#include "ui/kit/skin/colorcodemodule.h"
 
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"
