@@ -4,6 +4,8 @@
 #include "ui/main/assembly/effectpanelsinstall.h"
 #include "ui/main/assembly/mawpanelhost.h"
 #include "ui/main/assembly/songlistsinstall.h"
+#include "model/effects/effectpresetreaderinstall.h"
+#include "tools/wording/wordinginstall.h"
 
 namespace {
 
@@ -18,5 +20,9 @@ const bool panelHostInstalled = [] {
 // The model reaches the main window's song lists and the effect panels from
 // the program's start (app/main.cpp), and so it does in every test program.
 [[maybe_unused]] const bool viewsInstalled = (InstallSongListsView(), InstallEffectPanels(), true);
+
+// The word replacements reach the texts the base names, and settings files
+// read the older effect presets, as from the program's start.
+[[maybe_unused]] const bool wordingInstalled = (installInterfaceWording(), InstallEffectPresetReader(), true);
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "base/settings/loggingmodule.h"
 #include "base/settings/prefmo.h"
+#include "model/lists/openfailed.h"
 #include "composition/clstreaminfo.h"
 #include "model/bridge/pconv.h"
 #include "model/decks/pplarecords.h"

@@ -6,7 +6,7 @@
 #include "base/globals/globalsettings.h"
 #include "platform/dictionary.h"
 #include "platform/ref.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 #include <cstdint>
 
