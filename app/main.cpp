@@ -8,7 +8,9 @@
 #include "platform/guard.h"
 #include "platform/hugepages.h"
 #include "base/dialogs/actioncontainer.h"
+#include "model/effects/effectpresetreaderinstall.h"
 #include "tools/toolsteps.h"
+#include "tools/wording/wordinginstall.h"
 #include "ui/kit/dialogs/drawnwindows.h"
 #include "ui/kit/dialogs/openfailedwin.h"
 #include "ui/kit/host/pgui.h"
@@ -62,6 +64,8 @@ int main(int argc, char** argv)
     mawpanelhost::Install();
     installApplicationHooks();
     installToolSteps();
+    installInterfaceWording();
+    InstallEffectPresetReader();
     InstallSongListsView();
     InstallEffectPanels();
     InstallTextWidths();

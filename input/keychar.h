@@ -4,7 +4,7 @@
 // and the one-character signs of the four modifier keys.
 #pragma once
 
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 
 #include <QString>
 

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "input/keys/idletimer.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "platform/dictionary.h"
 #include "platform/ref.h"
 

@@ -8,7 +8,7 @@
 // Consecutive positions of one fader collapse to the last one.
 #pragma once
 
-#include "input/midiproperty.h"
+#include "base/values/midiproperty.h"
 #include "platform/dictionary.h"
 #include "platform/ref.h"
 

@@ -6,6 +6,7 @@
 #include "base/common/module1.h"
 #include "base/files/fileops.h"
 #include "base/settings/prefmo.h"
+#include "model/songs/smallservices.h"
 #include "media/tagnumbers.h"
 #include "model/songs/song.h"
 #include "platform/text.h"

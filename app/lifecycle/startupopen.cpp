@@ -11,7 +11,7 @@
 #include "base/dialogs/messageboxes.h"
 #include "base/globals/skincolors.h"
 #include "app/lifecycle/interfacesteps.h"
-#include "app/prefmo/smallservices.h"
+#include "model/songs/smallservices.h"
 #include "base/settings/folders/settingsfolders.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"

@@ -5,7 +5,7 @@
 #include "base/system/keyboardstate.h"
 #include "platform/checked.h"
 #include "platform/exceptions.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/lists/columns.h"
 
 namespace prefmo {

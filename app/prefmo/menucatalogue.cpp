@@ -14,7 +14,7 @@
 #include "input/keys/keybmod.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/windows/undomodule.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 

@@ -12,7 +12,7 @@
 #include "model/transitions/playbackoptions.h"
 #include "ui/effects/mbandlim.h"
 #include "model/lists/playlistsaveopts.h"
-#include "ui/registry/mawra.h"
+#include "model/decks/mawradecks.h"
 
 using platform::Ref;
 

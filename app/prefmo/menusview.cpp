@@ -12,8 +12,8 @@
 #include "input/keys/keybmod.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/tabs/devicecatalogue.h"
-#include "ui/library/tabs/tabclass.h"
-#include "ui/registry/mawra.h"
+#include "base/values/tabclass.h"
+#include "model/decks/mawradecks.h"
 
 #include <utility>
 

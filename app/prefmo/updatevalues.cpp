@@ -16,7 +16,7 @@
 #include "platform/exceptions.h"
 #include "platform/numbers.h"
 #include "platform/softlib.h"
-#include "ui/library/filebrowsermodule.h"
+#include "model/library/filebrowserstate.h"
 #include "ui/kit/skin/textdrawing.h"
 #include "vorta.h"
 

@@ -4,7 +4,7 @@
 #include "base/records/devicerecords.h"
 #include "base/records/dictrecords.h"
 #include "base/records/records.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 using platform::Ref;
 

@@ -18,7 +18,7 @@
 #include "platform/clock.h"
 #include "model/tempomodes/bpmlib.h"
 #include "ui/kit/skin/colorcodemodule.h"
-#include "ui/kit/windowmod.h"
+#include "base/system/screens.h"
 #include "ui/library/tabs/maintabs.h"
 
 namespace prefsteps {

@@ -13,7 +13,7 @@
 #include "model/bridge/pmidimodule.h"
 #include "model/library/picmod.h"
 #include "platform/volumes.h"
-#include "ui/library/filebrowsermodule.h"
+#include "model/library/filebrowserstate.h"
 #include "ui/library/itunesfiles.h"
 #include "ui/library/watchedfolders.h"
 

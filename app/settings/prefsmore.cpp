@@ -8,7 +8,7 @@
 #include "model/bridge/amo.h"
 #include "model/transitions/transitionrotation.h"
 #include "model/library/picmod.h"
-#include "ui/library/filebrowsermodule.h"
+#include "model/library/filebrowserstate.h"
 
 using platform::FolderItem;
 using platform::Ref;

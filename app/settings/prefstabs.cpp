@@ -16,7 +16,7 @@
 #include "base/settings/sectionfiles.h"
 #include "app/records/tabrecords.h"
 #include "ui/library/tabs/maintabs.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/library/tabmodule.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "base/common/dictcopy.h"
 
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "platform/text.h"
 #include "platform/thread.h"
 

@@ -1,8 +1,8 @@
 #include "base/common/dictvalues.h"
 
-#include "model/lists/tagmo.h"
+#include "base/values/tagmo.h"
 #include "platform/text.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 
 using platform::Dictionary;
 using platform::Ref;

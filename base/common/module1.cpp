@@ -6,7 +6,6 @@
 #include "base/settings/prefmo.h"
 #include "platform/text.h"
 #include "base/records/textinputstreamfo.h"
-#include "model/lists/plitlivie.h"
 
 #include <QFile>
 
@@ -146,13 +145,6 @@ Ref<platform::FolderItem> SpecialFolder_Documents()
 }
 
 Ref<platform::FolderItem> documentsfolderMBS_32767() { return SpecialFolder_Documents(); }
-
-bool playlistcomp(const Ref<plitlivie>& a, const Ref<plitlivie>& b)
-{
-    if (!a || !b)
-        return false;
-    return a->playlist == b->playlist;
-}
 
 platform::Variant kThreee() { return {}; }
 platform::Variant k1812() { return {}; }

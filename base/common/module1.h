@@ -14,7 +14,6 @@
 #include <cstdint>
 
 class foitem;
-class plitlivie;
 
 namespace Module1 {
 
@@ -49,9 +48,6 @@ QString gettextfile_text(const QString& name, qint64 maxBytes);
 // the application, made when missing.
 platform::Ref<platform::FolderItem> SpecialFolder_Documents();
 platform::Ref<platform::FolderItem> documentsfolderMBS_32767();
-
-// Whether both views show the same playlist; false when either is none.
-bool playlistcomp(const platform::Ref<plitlivie>& a, const platform::Ref<plitlivie>& b);
 
 // Calls that do nothing and answer nothing.
 platform::Variant kThreee();

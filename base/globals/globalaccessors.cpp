@@ -3,8 +3,7 @@
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
 #include "base/globals/interfacerefresh.h"
-#include "model/transitions/mixsettings.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 namespace Globals {
 
@@ -21,7 +20,8 @@ bool LicenseAgreementShown() { return LicenseAgreementShownv2; }
 
 std::int64_t PlayerText(std::int64_t deck)
 {
-    if (mmoAS()) {
+    // Semi-automatic (1) or automatic (2) mixing.
+    if (MixModeValue == 1 || MixModeValue == 2) {
         if (deck == NowPlaying)
             return 2;
         if (deck == otherdeck)

@@ -3,21 +3,17 @@
 #include "base/common/dictvalues.h"
 #include "base/records/bmstream.h"
 #include "base/records/records.h"
-#include "model/lists/tagmo.h"
-#include "tools/developer/tasklistsc.h"
-#include "model/lists/columnstore.h"
+#include "base/values/tagmo.h"
+#include "base/values/columnstore.h"
 
 namespace writers {
 
 namespace {
 
 constexpr std::int64_t columnSetVersion = 667;
-constexpr std::int64_t taskListVersion = 100;
 // The least a column takes: its name count and its width.
 constexpr std::int64_t columnBytes = 8;
 constexpr std::int64_t nameBytes = 2;
-// The least an entry takes: eleven empty texts.
-constexpr std::int64_t entryBytes = 22;
 
 } // namespace
 
@@ -55,33 +51,6 @@ platform::Ref<ColumnStore> RColumnStore(const platform::Ref<bmStream>& stream)
         set->Add(column);
     }
     return set;
-}
-
-void wTaskList(const platform::Ref<platform::BinaryStream>& stream, const platform::Ref<taskListsc>& list)
-{
-    const std::int64_t endOffset = writeheader(stream, taskListVersion);
-    wnn(stream, list->Count());
-    for (const platform::Ref<listt>& entry : list->listp) {
-        wss(stream, entry->na);
-        for (const QString& text : entry->tex)
-            wss(stream, text);
-    }
-    writenewPos(stream, endOffset);
-}
-
-void rTaskList(const platform::Ref<platform::BinaryStream>& stream, const platform::Ref<taskListsc>& list)
-{
-    if (checkHeader(stream, taskListVersion, taskListVersion) == 0)
-        return;
-    const std::int64_t count = readCount(stream, entryBytes);
-    for (std::int64_t e = 0; e < count; ++e) {
-        requireBytes(*stream, entryBytes);
-        auto entry = platform::New<listt>();
-        entry->na = rss(stream);
-        for (QString& text : entry->tex)
-            text = rss(stream);
-        list->listp.append(entry);
-    }
 }
 
 } // namespace writers

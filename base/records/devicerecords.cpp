@@ -4,7 +4,7 @@
 #include "base/records/records.h"
 #include "base/system/device.h"
 #include "platform/text.h"
-#include "ui/kit/devplacement.h"
+#include "base/values/devplacement.h"
 
 using platform::Ref;
 

@@ -2,7 +2,7 @@
 
 #include "base/records/bmstream.h"
 #include "base/records/records.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 
 namespace writers {
 

@@ -3,7 +3,7 @@
 #include "base/records/bmstream.h"
 #include "base/records/keyrecords.h"
 #include "base/records/records.h"
-#include "input/midiproperty.h"
+#include "base/values/midiproperty.h"
 
 namespace writers {
 

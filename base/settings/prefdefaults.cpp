@@ -8,9 +8,9 @@
 #include "base/common/module1.h"
 #include "base/system/screens.h"
 #include "base/system/systemqueries.h"
-#include "input/keyshortcutcontainer.h"
-#include "model/lists/columnstore.h"
-#include "model/lists/tagmo.h"
+#include "base/values/keyshortcutcontainer.h"
+#include "base/values/columnstore.h"
+#include "base/values/tagmo.h"
 #include "platform/folderitem.h"
 
 #include <QHash>

@@ -7,16 +7,14 @@
 #include "base/records/keyrecords.h"
 #include "base/records/midirecords.h"
 #include "base/records/records.h"
+#include "base/settings/effectpresetreader.h"
 #include "base/settings/preffilest.h"
 #include "base/settings/prefmo.h"
 #include "base/system/device.h"
-#include "input/keyshortcutcontainer.h"
-#include "input/midiproperty.h"
-#include "model/effects/effepres.h"
-#include "model/effects/effm.h"
-#include "model/transitions/fadtem.h"
-#include "ui/library/tabs/tabclass.h"
-#include "model/lists/columnstore.h"
+#include "base/values/keyshortcutcontainer.h"
+#include "base/values/midiproperty.h"
+#include "base/values/tabclass.h"
+#include "base/values/columnstore.h"
 
 using platform::Ref;
 using platform::Variant;
@@ -82,13 +80,6 @@ Ref<ColumnStore> pprefFile::GetColumnStore(const QString& key) const
 }
 
 Ref<Device> pprefFile::GetDevice(const QString& key) const { return ObjectOf<Device>(GetVariant(key, {}, otherLookup)); }
-
-Ref<effepres> pprefFile::GetEffectPreset(const QString& key) const
-{
-    return ObjectOf<effepres>(GetVariant(key, {}, otherLookup));
-}
-
-Ref<fadtem> pprefFile::Getfadtem(const QString& key) const { return ObjectOf<fadtem>(GetVariant(key, {}, otherLookup)); }
 
 Ref<platform::FolderItem> pprefFile::GetFolderitem(const QString& key) const
 {
@@ -198,7 +189,12 @@ void pprefFile::ReadpprefItemFromStream(const Ref<bmStream>& stream)
     case prefcode::KeyShortcut: item->Value = writers::RKeys(stream); break;
     case prefcode::Midi: item->Value = writers::RMidiProperty(stream); break;
     case prefcode::Columns: item->Value = writers::RColumnStore(stream); break;
-    case prefcode::EffectPreset: item->Value = effm::ReadEffectPreset673(stream); break;
+    case prefcode::EffectPreset:
+        if (const prefvalue::EffectPresetReader& read = prefvalue::effectPresetReader())
+            item->Value = read(stream);
+        else
+            st.SetPosition(st.Position() + length);
+        break;
     default: st.SetPosition(st.Position() + length); break;
     }
     ValueDict->SetValue(item->Key, item);

@@ -111,8 +111,16 @@ public:
     // The object when the value is one of that class, else none.
     platform::Ref<ColumnStore> GetColumnStore(const QString& key) const;
     platform::Ref<Device> GetDevice(const QString& key) const;
-    platform::Ref<effepres> GetEffectPreset(const QString& key) const;
-    platform::Ref<fadtem> Getfadtem(const QString& key) const;
+    // The effect preset and the fade template are of the model's classes:
+    // these two are made where the caller knows the class.
+    template <class T = effepres> platform::Ref<T> GetEffectPreset(const QString& key) const
+    {
+        return prefvalue::ObjectOf<T>(GetVariant(key, {}, otherLookup));
+    }
+    template <class T = fadtem> platform::Ref<T> Getfadtem(const QString& key) const
+    {
+        return prefvalue::ObjectOf<T>(GetVariant(key, {}, otherLookup));
+    }
     platform::Ref<platform::FolderItem> GetFolderitem(const QString& key) const;
     platform::Ref<TabClass> GetTab662(const QString& key) const;
     // The stored shortcut, else a new one without key or modifier.

@@ -7,8 +7,8 @@
 #include "base/records/records.h"
 #include "base/settings/preffile.h"
 #include "base/settings/prefmo.h"
-#include "input/midiproperty.h"
-#include "model/songs/p662.h"
+#include "base/values/midiproperty.h"
+#include "base/records/p662.h"
 
 using platform::Ref;
 using platform::Variant;

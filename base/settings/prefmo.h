@@ -8,8 +8,6 @@
 #pragma once
 
 #include "base/common/prefmotext.h"
-#include "app/prefmo/openfailed.h"
-#include "app/prefmo/smallservices.h"
 #include "base/settings/folders/settingsfolders.h"
 #include "platform/date.h"
 #include "platform/folderitem.h"

@@ -5,7 +5,7 @@
 #include "base/system/keyboardstate.h"
 #include "input/keys/actiondisplay.h"
 #include "input/keys/modifierkeys.h"
-#include "input/midiproperty.h"
+#include "base/values/midiproperty.h"
 #include "input/zembriomidi.h"
 #include "platform/clock.h"
 #include "platform/variant.h"

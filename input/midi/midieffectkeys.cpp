@@ -2,7 +2,7 @@
 // effect of a chain, and the knob slots name the effect they address.
 #include "input/midi/midimod.h"
 
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/effgrid.h"

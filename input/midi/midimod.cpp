@@ -5,7 +5,7 @@
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefs.h"
 #include "composition/complayerview.h"
-#include "input/midiproperty.h"
+#include "base/values/midiproperty.h"
 #include "model/decks/ppla.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"

@@ -1,7 +1,7 @@
 #include "input/shortcuts/shortcutgroups.h"
 
 #include "base/common/texthelpers.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 
 using platform::Dictionary;
 using platform::Ref;

@@ -3,7 +3,7 @@
 // registration pass.
 #include "base/common/dictcopy.h"
 #include "base/settings/prefs.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "input/shortcuts/shortcutgroups.h"
 
 using platform::Dictionary;

@@ -6,7 +6,7 @@
 #include "base/records/keyrecords.h"
 #include "base/settings/prefs.h"
 #include "base/settings/sectionfiles.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "input/shortcuts/shortcutgroups.h"
 
 using platform::Dictionary;

@@ -1,7 +1,7 @@
 // The factory keyboard shortcuts: the key every new entry of an action
 // starts with, in every shortcut group and after a restore of the defaults.
 #include "base/settings/prefs.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "platform/text.h"
 
 #include <array>

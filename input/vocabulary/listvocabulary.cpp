@@ -4,8 +4,8 @@
 #include "input/vocabulary/vocabularyrows.h"
 
 #include "base/settings/prefs.h"
-#include "input/keyshortcutcontainer.h"
-#include "model/lists/tagmo.h"
+#include "base/values/keyshortcutcontainer.h"
+#include "base/values/tagmo.h"
 #include "input/keys/keybmod.h"
 #include "model/lists/columns.h"
 

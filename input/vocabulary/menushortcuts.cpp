@@ -2,7 +2,7 @@
 // registered under "__" + menu name + " Menu: " + its text, so that a key
 // can run it as the menu command of the same text.
 #include "base/settings/prefs.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "platform/text.h"
 #include "input/shortcuts/shortcutgroups.h"
 #include "ui/kit/menus/dmenu.h"

@@ -5,7 +5,7 @@
 #include "input/vocabulary/vocabularyrows.h"
 
 #include "base/settings/prefs.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "model/effects/efftypes.h"
 
 namespace vocabulary {

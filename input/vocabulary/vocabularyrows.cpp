@@ -1,7 +1,7 @@
 #include "input/vocabulary/vocabularyrows.h"
 
 #include "base/settings/prefs.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "input/shortcuts/shortcutgroups.h"
 
 namespace vocabulary {

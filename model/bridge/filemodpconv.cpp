@@ -9,6 +9,7 @@
 #include "base/files/paths.h"
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
+#include "model/lists/openfailed.h"
 #include "app/system/sleeptest.h"
 #include "model/bridge/decoderbounds.h"
 #include "model/bridge/pconv.h"

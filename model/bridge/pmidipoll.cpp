@@ -4,7 +4,7 @@
 // it is kept exactly, odd corners included.
 #include "model/bridge/pmidimodule.h"
 
-#include "input/midiproperty.h"
+#include "base/values/midiproperty.h"
 #include "input/zembriomidi.h"
 #include "platform/softlib.h"
 #include "ui/main/maw.h"

@@ -7,7 +7,7 @@
 #include "model/decks/pplastate.h"
 #include "platform/checked.h"
 #include "platform/softlib.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 #include "vorta.h"
 

@@ -8,7 +8,7 @@
 #include "model/effects/efftypes.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/checked.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/transitions/transeffdisp.h"
 
 using platform::At;

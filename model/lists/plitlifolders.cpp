@@ -3,6 +3,7 @@
 #include "model/lists/plitli.h"
 
 #include "base/settings/prefmo.h"
+#include "model/songs/smallservices.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/dictionary.h"

@@ -4,6 +4,7 @@
 #include "base/common/numbertext.h"
 #include "base/common/timetext.h"
 #include "base/settings/prefmo.h"
+#include "model/songs/smallservices.h"
 #include "model/songs/song.h"
 
 #include <QDate>

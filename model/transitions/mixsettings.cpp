@@ -11,7 +11,7 @@
 #include "platform/memoryblock.h"
 #include "model/lists/playlistsaveopts.h"
 #include "base/globals/globalobjects.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/bridge/mainwindowrequests.h"
 #include "ui/registry/mawra.h"
 

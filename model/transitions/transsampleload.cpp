@@ -8,6 +8,7 @@
 
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
+#include "model/lists/openfailed.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplarecords.h"
 #include "model/effects/effchain.h"

@@ -8,6 +8,7 @@
 #include "base/dialogs/scriptedwindows.h"
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
+#include "model/lists/openfailed.h"
 #include "base/settings/prefs.h"
 #include "base/system/device.h"
 #include "effectstest.h"

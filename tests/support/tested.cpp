@@ -5,6 +5,8 @@
 #include "ui/main/assembly/mawpanelhost.h"
 #include "ui/main/assembly/songlistsinstall.h"
 #include "ui/kit/skin/textwidthsinstall.h"
+#include "model/effects/effectpresetreaderinstall.h"
+#include "tools/wording/wordinginstall.h"
 
 namespace {
 
@@ -22,5 +24,8 @@ const bool panelHostInstalled = [] {
 
 // The model measures texts in the interface's fonts, as in the program.
 [[maybe_unused]] const bool textWidthsInstalled = (InstallTextWidths(), true);
+// The word replacements reach the texts the base names, and settings files
+// read the older effect presets, as from the program's start.
+[[maybe_unused]] const bool wordingInstalled = (installInterfaceWording(), InstallEffectPresetReader(), true);
 
 } // namespace

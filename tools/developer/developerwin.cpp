@@ -1,7 +1,7 @@
 #include "tools/developer/developerwin.h"
 
 #include "app/appobject.h"
-#include "app/prefmo/smallservices.h"
+#include "model/songs/smallservices.h"
 #include "composition/complayermod.h"
 #include "platform/folderitem.h"
 #include "platform/guard.h"

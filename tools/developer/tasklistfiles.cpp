@@ -1,4 +1,5 @@
 // The task list's two files in the settings folder's "written".
+#include "tools/developer/tasklistrecords.h"
 #include "tools/developer/tasklistsc.h"
 
 #include "base/files/fileops.h"

@@ -1,6 +1,6 @@
 #include "ui/decks/pitchkeys.h"
 
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "ui/decks/tempocontrolmode.h"

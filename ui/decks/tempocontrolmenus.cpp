@@ -19,7 +19,7 @@
 #include "ui/effects/effectpresetwin.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/registry/mawra.h"
 #include "ui/registry/panelhost.h"
 

@@ -15,7 +15,7 @@
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/registry/panelhost.h"
 
 #include <QStringList>

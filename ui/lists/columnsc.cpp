@@ -4,14 +4,14 @@
 
 #include "base/globals/globalsettings.h"
 #include "base/globals/skincolors.h"
-#include "model/lists/tagmo.h"
+#include "base/values/tagmo.h"
 #include "platform/checked.h"
 #include "platform/exceptions.h"
 #include "platform/numbers.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skinmanager/skinlookup.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 

@@ -14,7 +14,7 @@
 #include "platform/exceptions.h"
 #include "platform/gui/cursor.h"
 #include "ui/kit/host/pgui.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 #include "ui/lists/songlistsc.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #include "base/common/numbertext.h"
 #include "base/common/timetext.h"
 #include "base/globals/interfacerefresh.h"
-#include "app/prefmo/smallservices.h"
+#include "model/songs/smallservices.h"
 #include "base/settings/prefmo.h"
 #include "model/bridge/audiomodule.h"
 #include "model/decks/ppla.h"

@@ -3,7 +3,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "ui/library/playlistcontainer.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlist/sublisttabbuttons.h"
 #include "ui/lists/songlistsc.h"

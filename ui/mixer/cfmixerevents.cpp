@@ -24,7 +24,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/knobs/knob28ra.h"
 #include "ui/kit/widgets/knobs/knob38ra.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/controls/advancedbuttonra.h"
 #include "ui/controls/basicbuttonscra.h"
 #include "ui/registry/mawra.h"

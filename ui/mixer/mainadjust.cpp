@@ -13,7 +13,7 @@
 #include "ui/kit/values/sliders/horizontalsliderra.h"
 #include "ui/kit/widgets/bpmdisplaysc.h"
 #include "ui/kit/widgets/knobs/knob38ra.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/mixer/labelsline.h"
 #include "ui/mixer/mainadjusteditswitch.h"
 #include "ui/registry/mawra.h"

@@ -9,7 +9,7 @@
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/fills.h"
 #include "ui/kit/skin/picturecreation.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/mixer/mainadjust.h"
 #include "ui/registry/panelhost.h"
 

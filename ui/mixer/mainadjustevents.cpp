@@ -22,7 +22,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/displays/digitdisplaynewra.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/registry/mawra.h"
 #include "ui/mixer/valuetext.h"
 #include "ui/registry/panelhost.h"

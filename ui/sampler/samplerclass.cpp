@@ -2,7 +2,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "platform/checked.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/registry/mawra.h"
 #include "ui/sampler/samplercontrols.h"
 #include "ui/sampler/samplereditorsc.h"

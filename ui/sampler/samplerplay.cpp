@@ -3,7 +3,7 @@
 #include "base/globals/globalobjects.h"
 #include "model/bridge/amo.h"
 #include "platform/checked.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/registry/panelhost.h"
 #include "ui/sampler/samplerclass.h"
 

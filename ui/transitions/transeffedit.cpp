@@ -9,7 +9,7 @@
 #include "model/effects/effe.h"
 #include "model/effects/pointarrc.h"
 #include "ui/kit/widgets/popupscra.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/transitions/pointarr.h"
 #include "ui/registry/panelhost.h"
 #include "ui/transitions/transviewsc.h"

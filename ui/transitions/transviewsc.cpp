@@ -4,7 +4,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefmo.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/lists/plit.h"
 #include "model/transitions/ttransi.h"
 #include "ui/lists/songlistsc.h"

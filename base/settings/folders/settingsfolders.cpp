@@ -1,5 +1,6 @@
 #include "base/settings/folders/settingsfolders.h"
 
+#include "base/common/interfacewording.h"
 #include "base/common/module1.h"
 #include "base/files/fileops.h"
 #include "base/files/foitem.h"
@@ -8,7 +9,6 @@
 #include "base/globals/appstate.h"
 #include "base/system/mbsrepsystem.h"
 #include "base/system/screens.h"
-#include "ui/kit/wording/textreplace.h"
 
 #include <QDir>
 #include <QStringList>
@@ -92,7 +92,7 @@ platform::Ref<platform::FolderItem> micrecdirectorydefault()
     Globals::existsC(music);
     const platform::Ref<platform::FolderItem> own = music->Child(QStringLiteral("Zembrio"));
     Globals::existsC(own);
-    return own->Child(textReplace::replace(QStringLiteral("Recorded Mic Line In"), 0, 0));
+    return own->Child(Globals::interfaceWording(QStringLiteral("Recorded Mic Line In")));
 }
 
 platform::Ref<foitem> childAF(const platform::Ref<foitem>& folder, const QString& name)

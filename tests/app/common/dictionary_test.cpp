@@ -3,10 +3,10 @@
 #include "base/common/dictvalues.h"
 
 #include "apptest.h"
-#include "input/keyshortcutcontainer.h"
-#include "model/lists/tagmo.h"
+#include "base/values/keyshortcutcontainer.h"
+#include "base/values/tagmo.h"
 #include "platform/exceptions.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 
 using platform::Dictionary;
 using platform::New;

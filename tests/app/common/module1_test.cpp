@@ -7,6 +7,7 @@
 #include "recordtest.h"
 #include "base/files/fomodule.h"
 #include "model/lists/plitlivie.h"
+#include "model/lists/plitliviecompare.h"
 
 #include <QDir>
 

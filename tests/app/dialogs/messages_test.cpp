@@ -6,6 +6,7 @@
 #include "base/dialogs/scriptedwindows.h"
 #include "base/globals/skincolors.h"
 #include "base/settings/prefmo.h"
+#include "model/songs/smallservices.h"
 #include "base/settings/prefs.h"
 #include "apptest.h"
 #include "platform/clock.h"

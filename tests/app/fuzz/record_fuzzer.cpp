@@ -50,7 +50,7 @@
 #include "composition/complayerprefs.h"
 #include "model/songs/dcst.h"
 #include "model/effects/effm.h"
-#include "model/songs/p662.h"
+#include "base/records/p662.h"
 #include "model/songs/song.h"
 #include "model/tempomodes/tempomodefactorypreset.h"
 #include "model/tempomodes/tempomodestore.h"
@@ -59,6 +59,8 @@
 #include "platform/exceptions.h"
 #include "tests/app/libraryreaders.h"
 #include "platform/memoryblock.h"
+#include "model/effects/effectpresetreaderinstall.h"
+#include "tools/developer/tasklistrecords.h"
 #include "tools/developer/tasklistsc.h"
 #include "tools/overlay/overlaymod.h"
 #include "ui/library/tabs/maintabs.h"
@@ -293,6 +295,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     // A new player state takes its ranges from the settings.
     static const bool settings = [] {
+        // Settings files read the older effect presets, as in the program.
+        InstallEffectPresetReader();
         app().AfterActivate();
         Globals::Prefs->InitPrefs();
         return true;

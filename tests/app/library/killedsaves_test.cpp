@@ -19,7 +19,7 @@
 #include "tests/app/settingstest.h"
 #include "model/library/libfunctions.h"
 #include "ui/library/tabs/maintabs.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -12,8 +12,9 @@
 #include "base/settings/preffilest.h"
 #include "base/settings/prefmo.h"
 #include "model/effects/effm.h"
-#include "model/songs/p662.h"
+#include "base/records/p662.h"
 #include "recordtest.h"
+#include "tools/developer/tasklistrecords.h"
 #include "tools/developer/tasklistsc.h"
 
 using platform::New;

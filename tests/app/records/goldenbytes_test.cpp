@@ -11,11 +11,12 @@
 #include "base/settings/prefmo.h"
 #include "base/globals/globalsettings.h"
 #include "base/records/records.h"
-#include "input/midiproperty.h"
-#include "model/songs/p662.h"
+#include "base/values/midiproperty.h"
+#include "base/records/p662.h"
 #include "recordtest.h"
+#include "tools/developer/tasklistrecords.h"
 #include "tools/developer/tasklistsc.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 
 using platform::New;
 using platform::Ref;

@@ -4,6 +4,7 @@
 // which proves the reader took exactly the record's bytes.
 #include "base/globals/globalsettings.h"
 #include "base/records/columnrecords.h"
+#include "base/settings/effectpresetreader.h"
 #include "base/records/dictrecords.h"
 #include "base/records/foldersmodule.h"
 #include "base/records/keyrecords.h"
@@ -13,14 +14,15 @@
 #include "base/settings/preffile54.h"
 #include "base/settings/prefmo.h"
 #include "base/system/macfullscreen.h"
-#include "input/midiproperty.h"
+#include "base/values/midiproperty.h"
 #include "model/effects/effepres.h"
 #include "recordtest.h"
+#include "tools/developer/tasklistrecords.h"
 #include "tools/developer/tasklistsc.h"
-#include "ui/kit/devplacement.h"
+#include "base/values/devplacement.h"
 #include "platform/gui/picture.h"
 #include "ui/kit/gfx/pocture.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 
 #include <array>
 
@@ -245,6 +247,30 @@ TEST(RecordFixtures, APreferenceFileOfAnOlderVersion)
     ASSERT_TRUE(preset);
     EXPECT_EQ(preset->nname, QStringLiteral("Warm Room"));
     EXPECT_EQ(preset->ntype, 20);
+    EXPECT_EQ(prefs->GetColumnStore(QStringLiteral("columns"))->Count(), 3);
+}
+
+// Until the model installs the reader of the older effect presets, a
+// settings file passes such an item over by its length: the item stays
+// empty and the items around it read as with the reader.
+TEST(RecordFixtures, APreferenceFileOfAnOlderVersionWithoutThePresetReader)
+{
+    struct Restore {
+        prefvalue::EffectPresetReader reader;
+        ~Restore() { prefvalue::setEffectPresetReader(reader); }
+    } restore{prefvalue::effectPresetReader()};
+    ASSERT_TRUE(restore.reader);
+    prefvalue::setEffectPresetReader({});
+
+    const Ref<platform::FolderItem> settings = prefmo::GetSettingsFolder(0);
+    writeFile(settings->Child(QStringLiteral("older prefs"))->NativePath(), fixtureBytes("ppreffs"));
+    auto prefs = platform::New<pprefFile>();
+    ASSERT_TRUE(prefs->ReadPref(QStringLiteral("older prefs")));
+    EXPECT_EQ(prefs->ValueDict->Count(), 13);
+    EXPECT_TRUE(prefs->GetVariant(QStringLiteral("preset"), 3, 0).IsNull());
+    EXPECT_FALSE(prefs->GetEffectPreset(QStringLiteral("preset")));
+    expectShortcut(*prefs->GetKeyShortcutContainer(QStringLiteral("key")), 669);
+    EXPECT_EQ(prefs->GetMidiProperty(QStringLiteral("mapping"))->CustomOutput[127], 254);
     EXPECT_EQ(prefs->GetColumnStore(QStringLiteral("columns"))->Count(), 3);
 }
 

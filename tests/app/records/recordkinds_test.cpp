@@ -7,9 +7,9 @@
 #include "base/records/foldersmodule.h"
 #include "base/system/device.h"
 #include "base/system/devices.h"
-#include "model/lists/tagmo.h"
+#include "base/values/tagmo.h"
 #include "recordtest.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 
 #include <QDir>
 

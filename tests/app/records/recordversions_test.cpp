@@ -8,13 +8,14 @@
 #include "base/records/keyrecords.h"
 #include "base/records/midirecords.h"
 #include "base/records/records.h"
-#include "input/midiproperty.h"
+#include "base/values/midiproperty.h"
 #include "recordtest.h"
+#include "tools/developer/tasklistrecords.h"
 #include "tools/developer/tasklistsc.h"
-#include "ui/kit/devplacement.h"
+#include "base/values/devplacement.h"
 #include "ui/kit/platform/mbsrep.h"
 #include "ui/kit/gfx/pocture.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 
 #include <QImage>
 

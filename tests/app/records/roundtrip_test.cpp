@@ -14,12 +14,13 @@
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefs.h"
 #include "base/records/records.h"
-#include "input/midiproperty.h"
-#include "model/songs/p662.h"
+#include "base/values/midiproperty.h"
+#include "base/records/p662.h"
 #include "recordtest.h"
+#include "tools/developer/tasklistrecords.h"
 #include "tools/developer/tasklistsc.h"
 #include "ui/kit/gfx/pocture.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 
 #include <QImage>
 

@@ -13,6 +13,7 @@
 #include "base/settings/preffile.h"
 #include "base/settings/prefmo.h"
 #include "recordtest.h"
+#include "tools/developer/tasklistrecords.h"
 #include "tools/developer/tasklistsc.h"
 #include "model/lists/playlistsaveopts.h"
 #include "model/library/tabmodule.h"

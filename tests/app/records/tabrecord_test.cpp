@@ -3,8 +3,8 @@
 #include "base/records/records.h"
 #include "app/records/tabrecords.h"
 #include "tests/app/recordtest.h"
-#include "ui/library/tabs/tabclass.h"
-#include "model/lists/columnstore.h"
+#include "base/values/tabclass.h"
+#include "base/values/columnstore.h"
 
 using platform::New;
 using platform::Ref;

@@ -4,7 +4,7 @@
 #include "base/records/records.h"
 #include "base/settings/preffile.h"
 #include "base/settings/prefmo.h"
-#include "input/midiproperty.h"
+#include "base/values/midiproperty.h"
 #include "recordtest.h"
 
 #include <QDir>

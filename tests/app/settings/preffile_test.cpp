@@ -6,11 +6,13 @@
 #include "base/settings/preffilest.h"
 #include "base/settings/prefmo.h"
 #include "base/system/device.h"
-#include "input/keyshortcutcontainer.h"
-#include "input/midiproperty.h"
+#include "base/values/keyshortcutcontainer.h"
+#include "base/values/midiproperty.h"
 #include "recordtest.h"
 #include "ui/kit/windowmod.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
+#include "model/effects/effepres.h"
+#include "model/transitions/fadtem.h"
 
 #include <cmath>
 

@@ -21,7 +21,7 @@
 #include "ui/kit/wording/wordusagemod.h"
 #include "model/decks/mainadjustmodule.h"
 #include "base/files/fomodule.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 #include <QDirIterator>
 #include <QMap>

@@ -10,7 +10,7 @@
 #include "platform/exceptions.h"
 #include "settingstest.h"
 #include "model/lists/playlistsaveopts.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 #include <vector>
 

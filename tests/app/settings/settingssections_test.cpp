@@ -14,7 +14,7 @@
 #include "model/bridge/audiomodule.h"
 #include "model/bridge/eqmodule.h"
 #include "model/bridge/pmidimodule.h"
-#include "model/lists/tagmo.h"
+#include "base/values/tagmo.h"
 #include "model/transitions/amixmodule.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/playbackoptions.h"
@@ -29,7 +29,7 @@
 #include "ui/library/itunesfiles.h"
 #include "ui/library/logmodule.h"
 #include "model/lists/playlistsaveopts.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/library/watchedfolders.h"
 
 #include <QElapsedTimer>

@@ -23,7 +23,7 @@
 #include "model/transitions/transitionrotation.h"
 #include "model/library/picmod.h"
 #include "settingstest.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/tempomodes/bpmlib.h"
 #include "ui/kit/skin/colorcodemodule.h"
 #include "ui/kit/windows/sessiondate.h"

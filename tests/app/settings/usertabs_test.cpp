@@ -8,7 +8,7 @@
 #include "base/settings/prefs.h"
 #include "base/settings/sectionfiles.h"
 #include "sectiontest.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 using Globals::Prefs;
 using platform::New;

@@ -17,7 +17,7 @@
 #include "model/effects/efftypes.h"
 #include "ui/effects/effchainpdisplay.h"
 #include "ui/effects/effectchainwin.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 using platform::New;
 using platform::Ref;

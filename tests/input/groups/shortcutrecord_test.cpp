@@ -1,6 +1,6 @@
 // A shortcut's key by name, the key put on it by the editor, its repeat
 // texts and intervals, its time stamp and the Return/Enter test.
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "tests/platform/qstring_printer.h"
 
 #include <gtest/gtest.h>

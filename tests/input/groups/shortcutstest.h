@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/settings/prefs.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "input/shortcuts/shortcutgroups.h"
 #include "tests/input/shortcutstate.h"
 #include "tests/platform/qstring_printer.h"

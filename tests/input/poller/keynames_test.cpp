@@ -8,7 +8,7 @@
 #include "input/keychar.h"
 #include "input/keys/keycapture.h"
 #include "input/keys/modifierkeys.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "input/keytests.h"
 #include "platform/dictionary.h"
 #include "platform/gui/keystate.h"

@@ -3,7 +3,7 @@
 // player the target and the list choose, deck letters by index, the keys
 // that stay ordinary text, and the title case of action names.
 #include "ui/main/keys/listkeys.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "base/settings/prefs.h"

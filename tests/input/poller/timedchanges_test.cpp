@@ -5,7 +5,7 @@
 #include "tests/ui/kit/values/valuestest.h"
 
 #include "ui/main/keys/timedchanges.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 
 using platform::New;
 using platform::Ref;

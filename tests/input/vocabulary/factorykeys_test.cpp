@@ -1,7 +1,7 @@
 // The factory keys: the key code and modifiers a new entry of an action
 // starts with, found without regard to letter case.
 #include "base/settings/prefs.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Menu commands as shortcut actions: a menu's items registered into every
 // shortcut group under "__" + menu name + " Menu: " + item text.
 #include "base/settings/prefs.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "input/keys/keybmod.h"
 #include "ui/kit/menus/dmenu.h"
 

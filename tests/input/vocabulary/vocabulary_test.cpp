@@ -6,7 +6,7 @@
 #include "base/settings/folders/settingsfolders.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "model/effects/efftypes.h"
 #include "platform/folderitem.h"
 #include "tests/platform/qstring_printer.h"

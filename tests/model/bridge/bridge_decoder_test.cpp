@@ -14,6 +14,7 @@
 #include "model/bridge/decoderbounds.h"
 #include "model/bridge/pconv.h"
 #include "model/transitions/playbackoptions.h"
+#include "model/lists/openfailed.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"

@@ -8,6 +8,7 @@
 
 #include "model/bridge/decoderbounds.h"
 #include "model/bridge/pconv.h"
+#include "model/lists/openfailed.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"

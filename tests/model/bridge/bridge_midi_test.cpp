@@ -4,7 +4,7 @@
 
 #include "bridgetest.h"
 
-#include "input/midiproperty.h"
+#include "base/values/midiproperty.h"
 #include "input/zembriomidi.h"
 #include "tests/support/vorta_standin.h"
 #include "ui/main/maw.h"

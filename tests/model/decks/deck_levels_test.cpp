@@ -6,7 +6,7 @@
 #include "base/globals/globalobjects.h"
 #include "platform/exceptions.h"
 #include "model/bridge/pconv.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 using platform::New;
 using platform::Ref;

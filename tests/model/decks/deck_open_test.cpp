@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "base/settings/prefmo.h"
+#include "model/lists/openfailed.h"
 #include "base/settings/prefs.h"
 #include "model/bridge/pconv.h"
 #include "model/decks/pplarecords.h"

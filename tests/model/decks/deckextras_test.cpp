@@ -8,6 +8,7 @@
 #include "base/settings/loggingmodule.h"
 #include "base/settings/prefmo.h"
 #include "model/lists/clstreaminfo.h"
+#include "model/lists/openfailed.h"
 #include "model/bridge/pconv.h"
 #include "model/decks/pplarecords.h"
 #include "model/decks/pplastate.h"

@@ -19,7 +19,7 @@
 #include "ui/effects/efftypesmenu.h"
 #include "model/effects/effpresetin.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 #include "ui/transitions/transeffdisp.h"

@@ -11,6 +11,7 @@
 #include "base/dialogs/scriptedwindows.h"
 #include "model/lists/clstreaminfo.h"
 #include "model/songs/bookmarks.h"
+#include "model/songs/smallservices.h"
 #include "model/effects/effepres.h"
 #include "model/lists/imgdata.h"
 #include "model/decks/ppla.h"

@@ -11,7 +11,7 @@
 #include "platform/memoryblock.h"
 #include "tests/app/settingstest.h"
 #include "ui/kit/windowmod.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 #include <cstring>
 

@@ -26,7 +26,7 @@
 #include "ui/library/artwork/largeartworkview.h"
 #include "ui/library/artwork/largeartworkwin.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/lists/plitlivie.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"

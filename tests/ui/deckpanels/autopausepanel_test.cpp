@@ -11,7 +11,7 @@
 #include "base/globals/skincolors.h"
 #include "model/effects/effgrid.h"
 #include "ui/library/tabs/maintabpanelsc.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "tests/support/guiapp.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/decks/autopause/pausermouse.h"

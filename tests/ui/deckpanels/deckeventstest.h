@@ -24,7 +24,7 @@
 #include "input/keys/keybmod.h"
 #include "ui/kit/skin/picturesets.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
 

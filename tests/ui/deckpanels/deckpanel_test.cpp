@@ -23,7 +23,7 @@
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/skin/sharedpictures.h"
-#include "ui/kit/devplacement.h"
+#include "base/values/devplacement.h"
 #include "ui/kit/skinmanager/devplacements.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/skinmanager/skinlookup.h"

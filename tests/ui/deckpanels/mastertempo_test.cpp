@@ -19,7 +19,7 @@
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/widgets/bpmdisplaysc.h"
 #include "ui/kit/widgets/knobs/knob38ra.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
 #include "ui/mixer/mainadjust.h"

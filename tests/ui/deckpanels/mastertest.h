@@ -19,7 +19,7 @@
 #include "ui/kit/skin/picturesets.h"
 #include "ui/main/window/mainreskin.h"
 #include "ui/kit/skinmanager/skinlookup.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
 #include "ui/mixer/mainadjust.h"

@@ -22,7 +22,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/skinmanager/skinlookup.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"

@@ -7,7 +7,7 @@
 #include "base/globals/globalsettings.h"
 #include "base/common/numbertext.h"
 #include "base/globals/interfacerefresh.h"
-#include "app/prefmo/smallservices.h"
+#include "model/songs/smallservices.h"
 #include "base/settings/prefmo.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"

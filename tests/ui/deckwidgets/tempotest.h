@@ -21,7 +21,7 @@
 #include "model/decks/mainadjustmodule.h"
 #include "ui/decks/tempocontrolmode.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
 

@@ -22,7 +22,7 @@
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/lists/browser/browserlistbox.h"
 #include "ui/kit/lists/plistertsyd.h"

@@ -5,7 +5,7 @@
 // act; and a grab of the whole panel.
 #include "librarypaneltest.h"
 
-#include "app/prefmo/openfailed.h"
+#include "model/lists/openfailed.h"
 #include "model/lists/plit.h"
 #include "ui/dialogs/bpmdetectionwin.h"
 #include "ui/main/library/playlists/selectionbpm.h"

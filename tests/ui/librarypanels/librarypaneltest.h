@@ -20,7 +20,7 @@
 #include "ui/library/artwork/artworkbrowserclasssc.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/lists/browser/browserclass.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/columnsc.h"
 #include "ui/controls/genbutra.h"
 #include "ui/main/maw.h"

@@ -9,7 +9,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/libtabs.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"

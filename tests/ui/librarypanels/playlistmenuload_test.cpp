@@ -12,7 +12,7 @@
 #include "ui/library/itunessave.h"
 #include "ui/library/librarycontainer.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/sources/playlistmenucsc.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"

@@ -23,7 +23,7 @@
 #include "model/lists/filebrowserplitli.h"
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/registry/mawra.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/sourcelistbox.h"

@@ -4,7 +4,7 @@
 // lookups.
 #include "sourcelisttest.h"
 
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 using namespace sourcelisttest;
 using platform::New;

@@ -20,7 +20,7 @@
 #include "ui/library/sourcescontainer.h"
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/library/topfolders.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/sourcelistbox.h"

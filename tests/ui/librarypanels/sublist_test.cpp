@@ -18,7 +18,7 @@
 #include "input/keys/timedhooks.h"
 #include "ui/kit/values/displays/statusbarsc.h"
 #include "ui/library/playlistcontainer.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/main/maw.h"
 #include "ui/transitions/transviewsc.h"
 

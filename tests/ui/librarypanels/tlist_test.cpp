@@ -12,7 +12,7 @@
 #include "ui/library/browsers/alphabetcanvasclasssc.h"
 #include "ui/library/librarycontainer.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/decks/ppla.h"
 #include "model/lists/playlistkinds.h"
 #include "ui/kit/textfields/searchfieldsc.h"

@@ -47,7 +47,7 @@
 #include "ui/library/panels/editorplayerclass.h"
 #include "ui/main/tapcountersc.h"
 #include "ui/transitions/transitioneditormaw.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/lists/plitlivie.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"

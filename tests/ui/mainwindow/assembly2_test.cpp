@@ -15,7 +15,7 @@
 #include "ui/kit/widgets/bpmdisplaysc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/lists/columnsc.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlist/sublisttabbuttons.h"
 #include "ui/lists/songlistsc.h"

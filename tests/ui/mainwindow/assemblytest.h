@@ -29,7 +29,7 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/library/playlistcontainer.h"
 #include "ui/library/sourcescontainer.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/songlist/sublisttabbuttons.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"

@@ -14,7 +14,7 @@
 #include "model/decks/ppla.h"
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/main/maw.h"
 
 #include <QTest>

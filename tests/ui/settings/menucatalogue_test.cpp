@@ -4,7 +4,7 @@
 #include "menustest.h"
 
 #include "composition/complayer.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "platform/gui/menubar.h"
 #include "ui/kit/windows/macmenu.h"
 #include "ui/main/menus/mawmenubarc.h"

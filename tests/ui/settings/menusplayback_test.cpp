@@ -4,7 +4,7 @@
 #include "menustest.h"
 
 #include "input/keychar.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "tests/support/vorta_standin.h"
 
 using menustest::captions;

@@ -24,7 +24,7 @@
 #include "ui/kit/windows/undomodule.h"
 #include "model/lists/playlistsaveopts.h"
 #include "ui/library/tabs/devicecatalogue.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 

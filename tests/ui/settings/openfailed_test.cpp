@@ -4,7 +4,7 @@
 // of the window.
 #include "tests/ui/kit/dialogs/listdialogstest.h"
 
-#include "app/prefmo/openfailed.h"
+#include "model/lists/openfailed.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/exceptions.h"

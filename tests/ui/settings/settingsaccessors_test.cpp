@@ -17,7 +17,7 @@
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/windowmod.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // at each renewal, the one-time messages forgotten, the documentation page,
 // the deck's question, and the engine text check on the real engine.
 #include "base/common/messagetable.h"
-#include "app/prefmo/smallservices.h"
+#include "model/songs/smallservices.h"
 #include "base/system/desktop.h"
 #include "model/songs/song.h"
 #include "platform/dictionary.h"

@@ -3,7 +3,7 @@
 // failures of bad indexes) and the tag keys with their titles.
 #include "platform/exceptions.h"
 #include "model/lists/columns.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "model/lists/playlistkinds.h"
 #include "model/songs/dcst.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 namespace coretest {
 

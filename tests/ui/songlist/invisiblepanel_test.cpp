@@ -8,7 +8,7 @@
 #include "tests/support/guiapp.h"
 #include "ui/kit/widgets/panels/sccontainerinvisibleg.h"
 #include "ui/kit/widgets/panels/sccontainerinvisible.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 using platform::New;
 using platform::Ref;

@@ -12,7 +12,7 @@
 #include "model/songs/song.h"
 #include "platform/dictionary.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlist/itemcontainer.h"
 #include "ui/lists/songlistsc.h"

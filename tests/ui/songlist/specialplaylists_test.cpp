@@ -9,7 +9,7 @@
 #include "ui/library/librarycontainer.h"
 #include "model/library/searches.h"
 #include "ui/library/sourcesext.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "tests/model/modeltest.h"

@@ -8,7 +8,7 @@
 #include "base/common/numbertext.h"
 #include "base/common/timetext.h"
 #include "base/globals/globalobjects.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/registry/mawra.h"
 
 using namespace edittest;

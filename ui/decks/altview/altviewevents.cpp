@@ -20,7 +20,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
 #include "ui/kit/widgets/smalltimedisplaysc.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/panelhost.h"

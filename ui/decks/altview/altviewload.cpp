@@ -16,7 +16,7 @@
 #include "ui/decks/deckaltview.h"
 
 #include "model/files/filelookup.h"
-#include "app/prefmo/openfailed.h"
+#include "model/lists/openfailed.h"
 #include "composition/complayer.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

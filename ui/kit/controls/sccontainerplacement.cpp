@@ -4,7 +4,7 @@
 #include "ui/kit/controls/sccontainer.h"
 
 #include "base/dialogs/messageboxes.h"
-#include "ui/kit/devplacement.h"
+#include "base/values/devplacement.h"
 #include "ui/kit/skinmanager/devplacements.h"
 
 #include <QMessageBox>

@@ -2,6 +2,7 @@
 
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
+#include "model/lists/openfailed.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/labels/labelscmultiline.h"

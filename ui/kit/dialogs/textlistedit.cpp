@@ -9,7 +9,7 @@
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/skinmanager/picturebuffers.h"
 #include "ui/kit/windows/dwindowbar.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 
 #include <algorithm>
 #include <numeric>

@@ -6,7 +6,7 @@
 
 #include "base/globals/globalsettings.h"
 #include "ui/kit/lists/plisterscrollbars.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "base/records/records.h"
 #include "platform/gui/keystate.h"
 #include "platform/text.h"
-#include "ui/kit/devplacement.h"
+#include "base/values/devplacement.h"
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/widgets/smalldisplays/devplacementhoo.h"

@@ -6,7 +6,7 @@
 #include "platform/numbers.h"
 #include "ui/kit/scrollbars/zembrioscrollbarsc.h"
 #include "ui/kit/skin/progrophics.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 #include <algorithm>
 

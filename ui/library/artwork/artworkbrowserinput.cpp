@@ -13,7 +13,7 @@
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/artwork/largeartworkwin.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/panelhost.h"
 

@@ -10,7 +10,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skinmanager/picturebuffers.h"
 #include "ui/kit/windows/dwindowbar.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/lists/columns.h"
 #include "ui/registry/panelhost.h"
 

@@ -15,7 +15,7 @@
 #include "ui/library/export/exportplaylistsparts.h"
 #include "ui/library/locationicons.h"
 #include "model/library/tabmodule.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/singlefilebrowserwin.h"
 #include "ui/library/watchedfolders.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 
 #include <QTimer>
 

@@ -10,7 +10,7 @@
 #include "platform/checked.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/playlistcontainer.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/controls/advancedbuttonra.h"
 #include "ui/registry/mawra.h"
 #include "ui/registry/panelhost.h"

@@ -5,7 +5,7 @@
 
 #include "base/dialogs/messageboxes.h"
 #include "base/globals/globalobjects.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/controls/genbutra.h"
 #include "ui/registry/mawra.h"

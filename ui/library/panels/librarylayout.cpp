@@ -18,7 +18,7 @@
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/browsers/alphabetcanvasclasssc.h"
 #include "ui/lists/browser/browserclass.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/columnsc.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/controls/genbutra.h"

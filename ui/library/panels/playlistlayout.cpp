@@ -12,7 +12,7 @@
 #include "ui/kit/values/displays/statusbarsc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/playlistsaveoptionssc.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/headings/listheadings.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/controls/genbutra.h"

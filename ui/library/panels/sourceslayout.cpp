@@ -8,7 +8,7 @@
 #include "base/settings/prefs.h"
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/widgets/popupscra.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/controls/genbutra.h"
 

@@ -4,8 +4,8 @@
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
 #include "ui/kit/windowmod.h"
-#include "ui/library/tabs/tabclass.h"
-#include "model/lists/columnstore.h"
+#include "base/values/tabclass.h"
+#include "base/values/columnstore.h"
 
 #include <initializer_list>
 #include <utility>

@@ -8,7 +8,7 @@
 #include "platform/ref.h"
 #include "platform/text.h"
 #include "ui/kit/controls/sc.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "platform/checked.h"
 #include "ui/library/tabs/maintabpanelsc.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 #include "ui/registry/panelhost.h"
 
 #include <algorithm>

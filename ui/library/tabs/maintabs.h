@@ -7,7 +7,7 @@
 #include "platform/dictionary.h"
 #include "platform/ref.h"
 #include "ui/kit/values/panels/collapsefades.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 #include <cstdint>
 

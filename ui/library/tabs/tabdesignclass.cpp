@@ -6,7 +6,7 @@
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/kit/windowmod.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 // Where a tab's library boxes stand, the height of its devices area, the
 // column sets of its lists, and its small per-tab stores.
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 #include "base/common/dictvalues.h"
 #include "model/lists/plitli.h"
 #include "platform/checked.h"
 #include "platform/text.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 #include "ui/lists/hdcontentmod.h"
 #include "model/lists/plitlivie.h"
 

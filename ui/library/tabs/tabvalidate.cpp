@@ -1,6 +1,6 @@
 // Keeping a tab consistent after a change of its placements or of the
 // boxes it shows, and the setters that do so.
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 #include "platform/checked.h"
 #include "platform/text.h"

@@ -1,6 +1,6 @@
 // Which panels and panel features a tab shows, and showing, hiding,
 // collapsing and removing panels.
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 #include "base/common/texthelpers.h"
 #include "base/globals/globalobjects.h"

@@ -5,7 +5,7 @@
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skinmanager/picturebuffers.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/library/tabs/tabdesignclass.h"
 
 #include <QPointer>

@@ -10,9 +10,9 @@
 #include "base/globals/globalsettings.h"
 #include "platform/checked.h"
 #include "ui/kit/lists/plisterscrollbars.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/browser/browserlistbox.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 #include "ui/kit/lists/plistertsyd.h"
 
 #include <algorithm>

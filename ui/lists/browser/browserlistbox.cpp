@@ -14,7 +14,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skin/bevelfill.h"
 #include "ui/kit/skinmanager/skincolours.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/browser/browserclass.h"
 #include "model/lists/columns.h"
 #include "ui/lists/hdcontentmod.h"

@@ -13,7 +13,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/scrollbars/zembrioscrollbarsc.h"
 #include "ui/kit/lists/plisterscrollbars.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/browser/browserlistbox.h"
 #include "model/lists/columns.h"
 #include "ui/lists/hdcontentmod.h"

@@ -5,7 +5,7 @@
 #include "ui/lists/columnsort/columnsortwin.h"
 
 #include "base/globals/globalobjects.h"
-#include "model/lists/tagmo.h"
+#include "base/values/tagmo.h"
 #include "platform/dictionary.h"
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophicscustom.h"

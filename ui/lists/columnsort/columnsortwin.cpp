@@ -2,7 +2,7 @@
 
 #include "base/common/dictvalues.h"
 #include "input/keytests.h"
-#include "model/lists/tagmo.h"
+#include "base/values/tagmo.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
@@ -11,7 +11,7 @@
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/windows/dwindowbar.h"
 #include "ui/lists/columnsort/sortcolumn.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 
 #include <QPalette>
 

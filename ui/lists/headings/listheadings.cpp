@@ -1,9 +1,9 @@
 #include "ui/lists/headings/listheadings.h"
 
 #include "base/globals/globalobjects.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/library/librarycontainer.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"

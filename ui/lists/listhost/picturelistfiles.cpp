@@ -8,7 +8,7 @@
 #include "base/dialogs/messageboxes.h"
 #include "model/files/filelookup.h"
 #include "base/files/fileops.h"
-#include "app/prefmo/smallservices.h"
+#include "model/songs/smallservices.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"

@@ -3,7 +3,7 @@
 #include "ui/lists/songlistsc.h"
 
 #include "model/lists/plit.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/registry/panelhost.h"
 

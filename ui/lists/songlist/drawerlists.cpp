@@ -6,7 +6,7 @@
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/values/displays/statusbarsc.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/views/specialplaylists.h"
 #include "ui/registry/mawra.h"

@@ -8,9 +8,9 @@
 #include "platform/dictionary.h"
 #include "platform/exceptions.h"
 #include "platform/numbers.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/columnsc.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 #include "ui/kit/lists/plistertsyd.h"
 
 #include <algorithm>

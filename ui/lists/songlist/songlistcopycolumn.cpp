@@ -9,7 +9,7 @@
 #include "platform/checked.h"
 #include "platform/dictionary.h"
 #include "platform/gui/clipboard.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 
 
 using platform::Ref;

@@ -13,7 +13,7 @@
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
-#include "model/lists/tagmo.h"
+#include "base/values/tagmo.h"
 #include "platform/clock.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/lists/plistertsyd.h"

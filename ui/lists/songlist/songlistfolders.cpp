@@ -13,7 +13,7 @@
 #include "model/lists/filebrowserplitli.h"
 #include "model/library/folderstructure.h"
 #include "ui/library/hdcontplitli.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/lists/plitlivie.h"
 #include "ui/registry/mawra.h"
 #include "ui/registry/panelhost.h"

@@ -26,7 +26,7 @@
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/library/logmodule.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/tlisttimeadd.h"
 

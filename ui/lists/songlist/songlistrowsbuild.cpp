@@ -11,7 +11,7 @@
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "pictures/zembrioartworkitem.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlist/itemcontainer.h"
 #include "ui/lists/tlisttimeadd.h"

@@ -9,7 +9,7 @@
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/library/searches.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/lists/plitlivie.h"
 #include "ui/registry/mawra.h"
 

@@ -23,7 +23,7 @@
 #include "ui/kit/skin/picturemasks.h"
 #include "ui/kit/skinmanager/skincolours.h"
 #include "model/lists/filebrowserplitli.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/lists/plitlivie.h"
 
 #include <algorithm>

@@ -11,8 +11,9 @@
 #include "model/lists/plitli.h"
 #include "model/library/libfunctions.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/lists/plitlivie.h"
+#include "model/lists/plitliviecompare.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 

@@ -14,7 +14,7 @@
 #include "ui/kit/values/displays/statusbarsc.h"
 #include "ui/library/playlistcontainer.h"
 #include "ui/lists/headings/listheadings.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/views/specialplaylists.h"
 #include "ui/registry/mawra.h"
 #include "ui/registry/panelhost.h"

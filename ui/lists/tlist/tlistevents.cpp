@@ -5,7 +5,7 @@
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefs.h"
 #include "ui/kit/dialogs/areyousurewinskin.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/lists/views/specialplaylists.h"
 #include "ui/registry/mawra.h"

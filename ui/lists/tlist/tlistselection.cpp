@@ -9,7 +9,7 @@
 #include "model/lists/plit.h"
 #include "platform/clock.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/views/specialplaylists.h"
 #include "ui/registry/mawra.h"
 #include "ui/registry/panelhost.h"

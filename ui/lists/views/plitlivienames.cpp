@@ -11,7 +11,7 @@
 #include "platform/text.h"
 #include "model/lists/filebrowserplitli.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/hdcontentmod.h"
 #include "ui/lists/views/dictkeys.h"
 

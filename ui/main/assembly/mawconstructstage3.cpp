@@ -29,7 +29,7 @@
 #include "ui/library/playlistcontainer.h"
 #include "ui/library/sourcescontainer.h"
 #include "ui/lists/columnsc.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 #include "ui/lists/headings/listheadings.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlist/sublisttabbuttons.h"

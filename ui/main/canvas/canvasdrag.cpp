@@ -5,7 +5,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skin/progrophics.h"
 #include "ui/library/artwork/artworkbrowserdev.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/main/canvas/canvasgrips.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"

@@ -7,7 +7,7 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/kit/lists/plistertsyd.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
 

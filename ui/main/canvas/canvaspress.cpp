@@ -7,7 +7,7 @@
 #include "ui/kit/dialogs/repwin.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/main/canvas/canvasgrips.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"

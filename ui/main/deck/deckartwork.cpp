@@ -8,7 +8,7 @@
 #include "platform/checked.h"
 #include "ui/decks/display/deckart.h"
 #include "ui/decks/panel/playercontainer.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/registry/mawra.h"
 
 using platform::Ref;

@@ -10,7 +10,7 @@
 
 #include "composition/complayer.h"
 #include "composition/complayerview.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/library/artwork/artworkbrowserdev.h"

@@ -6,7 +6,7 @@
 // not have does nothing.
 #include "ui/main/maw.h"
 
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "input/midi/midimod.h"
 #include "model/effects/effgrid.h"
 #include "ui/kit/controls/sc.h"

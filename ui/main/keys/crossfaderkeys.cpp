@@ -7,7 +7,7 @@
 #include "ui/main/maw.h"
 
 #include "input/keys/modifierkeys.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "platform/text.h"
 #include "ui/decks/faders/crossfadersliderra.h"
 #include "ui/registry/mawra.h"

@@ -7,7 +7,7 @@
 #include "ui/main/maw.h"
 
 #include "composition/complayerview.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windows/fwindow.h"

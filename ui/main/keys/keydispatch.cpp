@@ -12,7 +12,7 @@
 #include "app/system/sleeptest.h"
 #include "input/keys/deckkeys.h"
 #include "ui/main/keys/listkeys.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 
 #include <cstddef>
 

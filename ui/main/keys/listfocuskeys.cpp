@@ -10,7 +10,7 @@
 #include "platform/exceptions.h"
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/hdcontentmod.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "model/lists/plitlivie.h"

@@ -7,7 +7,7 @@
 #include "ui/main/maw.h"
 
 #include "base/settings/prefmo.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "platform/text.h"
 #include "ui/main/keys/samplerkeys.h"
 #include "ui/sampler/samplerclass.h"

@@ -1,6 +1,6 @@
 #include "ui/main/keys/timedchanges.h"
 
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "model/decks/ppla.h"
 #include "platform/clock.h"
 #include "ui/kit/values/base/valuetempsetsc.h"

@@ -9,10 +9,10 @@
 #include "ui/main/maw.h"
 
 #include "base/globals/globalobjects.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 #include "ui/transitions/transitioneditormaw.h"

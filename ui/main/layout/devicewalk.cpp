@@ -18,7 +18,7 @@
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/values/panels/collapsedevicesc.h"
 #include "ui/library/tabs/devicecatalogue.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/main/layout/layoutpass.h"
 #include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"

@@ -32,7 +32,7 @@
 #include "ui/library/ptabviesc.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/library/tabs/maintabs.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/main/layout/layoutpass.h"
 #include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"

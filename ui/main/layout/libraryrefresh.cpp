@@ -13,7 +13,7 @@
 #include "ui/kit/values/pads/dualadjustsc.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/artwork/artworkbrowserclasssc.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/lists/hdcontentmod.h"
 #include "ui/kit/lists/plistertsyd.h"

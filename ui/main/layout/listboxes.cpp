@@ -19,7 +19,7 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/library/playlistcontainer.h"
 #include "ui/library/sourcescontainer.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/registry/mawra.h"
 
 #include <algorithm>

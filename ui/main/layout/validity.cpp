@@ -16,7 +16,7 @@
 #include "platform/thread.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/ptabviesc.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"

@@ -6,7 +6,7 @@
 #include "model/lists/plit.h"
 #include "platform/thread.h"
 #include "model/library/groupplaylists.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"

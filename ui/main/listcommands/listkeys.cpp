@@ -4,7 +4,7 @@
 // tables of this folder and the steps that run after it.
 #include "ui/main/listcommands/listkeyactions.h"
 
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "platform/text.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/lists/sourcelistbox.h"

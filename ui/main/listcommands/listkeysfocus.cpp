@@ -2,7 +2,7 @@
 // the column browsers.
 #include "ui/main/listcommands/listkeyactions.h"
 
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/lists/browser/browserlistbox.h"
 #include "ui/kit/lists/plistertsyd.h"

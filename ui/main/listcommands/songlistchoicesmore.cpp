@@ -7,7 +7,7 @@
 #include "base/files/fileops.h"
 #include "model/files/filelookup.h"
 #include "base/globals/globalobjects.h"
-#include "app/prefmo/openfailed.h"
+#include "model/lists/openfailed.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"

@@ -21,7 +21,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/fileops/fileoperations.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/listcommands/songlistmenucontext.h"

@@ -11,7 +11,7 @@
 #include "base/dialogs/messageboxes.h"
 #include "ui/kit/dialogs/namedialogs.h"
 #include "model/files/filelookup.h"
-#include "app/prefmo/smallservices.h"
+#include "model/songs/smallservices.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/folderitem.h"

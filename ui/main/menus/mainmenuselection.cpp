@@ -16,7 +16,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/tabs/devicecatalogue.h"
 #include "ui/library/tabs/maintabpanelsc.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/registry/mawra.h"
 
 using platform::Ref;

@@ -27,7 +27,7 @@
 #include "model/library/tabmodule.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/library/tabs/maintabs.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/library/watchedfolders.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"

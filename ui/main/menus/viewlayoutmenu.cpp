@@ -19,7 +19,7 @@
 #include "tools/overlay/overlaymod.h"
 #include "ui/dialogs/recordedwindows.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 

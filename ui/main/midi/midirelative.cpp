@@ -9,7 +9,7 @@
 #include "input/keys/decknames.h"
 #include "ui/decks/pitchkeys.h"
 #include "input/midi/midimod.h"
-#include "input/midiproperty.h"
+#include "base/values/midiproperty.h"
 #include "input/zembriomidi.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"

@@ -21,7 +21,7 @@
 #include "ui/kit/widgets/panels/effedisp.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/main/placement/bandeffectrows.h"
 #include "ui/transitions/transeffdisp.h"
 

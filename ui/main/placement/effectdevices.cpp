@@ -15,7 +15,7 @@
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skin/progrophics.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/transitions/transeffdisp.h"
 
 using platform::Ref;

@@ -14,7 +14,7 @@
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/tempomodifiersc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 namespace {
 

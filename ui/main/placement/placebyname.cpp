@@ -13,7 +13,7 @@
 #include "ui/decks/autopause/pausermousesc.h"
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/library/tabs/devicecatalogue.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/main/placement/placementhelpers.h"
 
 using platform::Ref;

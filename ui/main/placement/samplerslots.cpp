@@ -8,7 +8,7 @@
 #include "platform/checked.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplercontrols.h"

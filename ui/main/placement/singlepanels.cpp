@@ -14,7 +14,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/values/pads/dualadjustsc.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/registry/mawra.h"
 #include "ui/controls/nameis.h"
 #include "ui/mixer/playingsonginfosc.h"

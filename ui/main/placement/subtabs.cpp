@@ -12,7 +12,7 @@
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/values/panels/collapsedevicesc.h"
 #include "ui/library/tabs/maintabpanelsc.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 using platform::Ref;
 

@@ -30,7 +30,7 @@
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/kit/widgets/smalldisplays/deckletterdisplay.h"
 #include "ui/kit/widgets/smalltimedisplaysc.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/controls/advancedbuttonra.h"
 #include "ui/main/maw.h"

@@ -14,7 +14,7 @@
 #include "ui/kit/values/meters/vumeterhorizontalsc.h"
 #include "ui/kit/values/meters/vumetersc.h"
 #include "ui/kit/widgets/bars/vertminiledslidersc.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/mixer/mainadjust.h"

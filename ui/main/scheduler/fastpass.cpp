@@ -22,7 +22,7 @@
 #include "ui/library/artwork/artworkbrowserclasssc.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/playlistcontainer.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/transitions/offsetplaysc.h"

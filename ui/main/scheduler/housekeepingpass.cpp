@@ -5,7 +5,7 @@
 // waits its full period (the date and the file browser).
 #include "ui/main/maw.h"
 
-#include "app/prefmo/smallservices.h"
+#include "model/songs/smallservices.h"
 #include "base/settings/prefmo.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/ttransiresetlist.h"

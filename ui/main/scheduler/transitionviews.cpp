@@ -9,7 +9,7 @@
 #include "model/decks/ppla.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/checked.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 #include "ui/transitions/offsetplaysc.h"

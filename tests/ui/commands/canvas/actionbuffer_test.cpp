@@ -21,7 +21,7 @@
 #include "ui/library/fileops/fileoperations.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/window/mainthreadtimer.h"
 #include "ui/sampler/samplereditorsc.h"

@@ -13,7 +13,7 @@
 #include "base/globals/globalsettings.h"
 #include "input/keys/deckkeys.h"
 #include "input/keys/modifierkeys.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "input/keytests.h"
 #include "platform/clock.h"
 #include "platform/dictionary.h"

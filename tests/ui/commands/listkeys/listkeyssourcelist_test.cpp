@@ -7,8 +7,8 @@
 #include "tests/support/mainplaylist.h"
 
 #include "ui/main/keys/listkeys.h"
-#include "input/keyshortcutcontainer.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/keyshortcutcontainer.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"

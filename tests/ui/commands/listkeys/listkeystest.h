@@ -8,7 +8,7 @@
 #include "tests/ui/librarypanels/librarypaneltest.h"
 
 #include "ui/main/keys/listkeys.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "ui/main/maw.h"
 
 #include <initializer_list>

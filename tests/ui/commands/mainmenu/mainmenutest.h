@@ -20,7 +20,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "model/lists/playlistsaveopts.h"
 #include "ui/library/tabs/maintabpanelsc.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawcanvas.h"
 #include "ui/registry/mawra.h"

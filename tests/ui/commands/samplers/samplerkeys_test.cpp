@@ -4,8 +4,8 @@
 // that reaches a wrong slot, bank or sampler shows.
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefmo.h"
-#include "input/keyshortcutcontainer.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/keyshortcutcontainer.h"
+#include "base/values/tabclass.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"

@@ -7,7 +7,7 @@
 
 #include "base/dialogs/scriptedwindows.h"
 #include "base/globals/globalsettings.h"
-#include "app/prefmo/openfailed.h"
+#include "model/lists/openfailed.h"
 #include "base/system/desktop.h"
 #include "model/bridge/filemod.h"
 #include "model/songs/dcst.h"
@@ -21,7 +21,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/itunessave.h"
 #include "ui/library/librarycontainer.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"

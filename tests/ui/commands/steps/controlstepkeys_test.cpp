@@ -6,7 +6,7 @@
 #include "tests/ui/deckpanels/mixertest.h"
 
 #include "base/common/module1.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "ui/decks/faders/volumesliderra.h"
 #include "ui/kit/values/base/valuetempsetsc.h"
 #include "ui/kit/values/knobs/knob28ra.h"

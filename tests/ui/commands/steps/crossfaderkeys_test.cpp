@@ -6,7 +6,7 @@
 
 #include "base/globals/globalsettings.h"
 #include "input/keys/modifierkeys.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "ui/decks/faders/crossfadersliderra.h"
 
 using platform::New;

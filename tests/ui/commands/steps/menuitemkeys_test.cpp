@@ -2,7 +2,7 @@
 // brings them to the key-down dispatch: the names of the listed menus go to
 // the main window's canvas, which flashes the menu's title and raises the
 // main-menu choice with the item text; other names do not.
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/main/maw.h"

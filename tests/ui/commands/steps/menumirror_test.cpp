@@ -6,7 +6,7 @@
 // plain item that chooses itself; the drawn bar's minimize and quit.
 #include "tests/ui/settings/menustest.h"
 
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "platform/gui/menubar.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/menubarmirror.h"

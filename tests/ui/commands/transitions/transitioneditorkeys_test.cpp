@@ -7,7 +7,7 @@
 #include "tests/ui/commands/transitions/transitionkeystest.h"
 
 #include "base/settings/prefmo.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 #include <array>
 #include <string>

@@ -16,7 +16,7 @@
 #include "model/effects/effparamdefine.h"
 #include "model/effects/pointxylist.h"
 #include "ui/kit/widgets/popupscra.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/transitions/pointarr.h"
 #include "ui/transitions/transeffdisp.h"
 

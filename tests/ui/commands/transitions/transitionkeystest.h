@@ -10,7 +10,7 @@
 #include "tests/model/modeltest.h"
 #include "tests/model/transitionstest.h"
 
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "model/bridge/decoderbounds.h"
 #include "model/songs/dcst.h"
 #include "model/transitions/fadtem.h"

@@ -15,7 +15,7 @@
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/skin/fills.h"
 #include "ui/library/artwork/largeartworkwin.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
 

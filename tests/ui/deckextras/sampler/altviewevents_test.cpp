@@ -28,7 +28,7 @@
 #include "ui/kit/widgets/knobs/knob38ra.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/kit/widgets/smalltimedisplaysc.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 

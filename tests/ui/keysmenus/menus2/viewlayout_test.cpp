@@ -14,7 +14,7 @@
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
 #include "ui/registry/mawra.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 #include <gtest/gtest.h>
 

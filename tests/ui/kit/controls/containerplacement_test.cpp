@@ -3,7 +3,7 @@
 #include "../host/inputtest.h"
 
 #include "base/dialogs/actioncontainer.h"
-#include "ui/kit/devplacement.h"
+#include "base/values/devplacement.h"
 #include "ui/kit/skinmanager/devplacements.h"
 
 using namespace inputtest;

@@ -5,6 +5,7 @@
 #include "listdialogstest.h"
 
 #include "base/settings/prefmo.h"
+#include "model/lists/openfailed.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/dialogs/openfailedwin.h"
 #include "ui/kit/labels/labelsc.h"

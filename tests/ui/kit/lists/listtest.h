@@ -16,7 +16,7 @@
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/skinmanager/skincolours.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 #include "ui/kit/lists/plistertsyd.h"
 
 #include <QSet>

@@ -7,7 +7,7 @@
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
 #include "input/keychar.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "platform/gui/menubar.h"
 #include "platform/numbers.h"
 #include "input/keys/keybmod.h"

@@ -4,7 +4,7 @@
 #include "menutest.h"
 
 #include "base/globals/globalsettings.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "input/keys/keybmod.h"
 #include "ui/kit/skin/textdrawing.h"
 

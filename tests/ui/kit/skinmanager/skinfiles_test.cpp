@@ -5,7 +5,7 @@
 #include "platform/folderitem.h"
 #include "tests/platform/qstring_printer.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
-#include "ui/kit/devplacement.h"
+#include "base/values/devplacement.h"
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/skinmanager/devplacements.h"
 

@@ -10,7 +10,7 @@
 #include "ui/kit/values/buttons/collapsearrowssc.h"
 #include "ui/kit/values/panels/collapsedevicesc.h"
 #include "ui/library/tabs/maintabs.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/main/maw.h"
 
 using namespace valuetest;

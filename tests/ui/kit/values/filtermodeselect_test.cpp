@@ -12,7 +12,7 @@
 #include "ui/decks/faders/crossfadersliderra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/kit/values/buttons/filtermodeselectsc.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/registry/mawra.h"
 
 using namespace valuetest;

@@ -20,7 +20,7 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/tabs/devicecatalogue.h"
 #include "ui/library/tabs/maintabs.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/main/layout/layoutpass.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"

@@ -6,7 +6,7 @@
 #include "app/records/tabrecords.h"
 #include "platform/memoryblock.h"
 #include "tests/app/settingstest.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 
 #include <QStringList>
 

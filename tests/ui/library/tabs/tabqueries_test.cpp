@@ -6,7 +6,7 @@
 #include "model/lists/plitli.h"
 #include "platform/exceptions.h"
 #include "model/lists/filebrowserplitli.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 
 using platform::New;
 using platform::Ref;

@@ -2,8 +2,8 @@
 #include "tests/ui/library/librarytabstest.h"
 
 #include "platform/exceptions.h"
-#include "model/lists/columnstore.h"
-#include "ui/transitions/transeffvalues.h"
+#include "base/values/columnstore.h"
+#include "base/values/transeffvalues.h"
 
 using platform::New;
 using platform::Ref;

@@ -8,7 +8,7 @@
 
 #include "base/globals/skincolors.h"
 #include "base/settings/prefmo.h"
-#include "model/lists/tagmo.h"
+#include "base/values/tagmo.h"
 #include "platform/exceptions.h"
 #include "platform/gui/picture.h"
 #include "tests/support/guiapp.h"

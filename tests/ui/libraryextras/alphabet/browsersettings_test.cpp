@@ -20,7 +20,7 @@
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/kit/windows/dwindowbar.h"
 #include "ui/library/browsers/browsersettingswin.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/lists/columns.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"

@@ -7,7 +7,7 @@
 #include "base/settings/prefs.h"
 #include "model/bridge/filemod.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/lists/plitlivie.h"
 
 #include <gtest/gtest.h>

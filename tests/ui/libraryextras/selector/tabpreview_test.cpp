@@ -16,7 +16,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/windowmod.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/library/tabs/tabdesignclass.h"
 #include "ui/library/tabs/tabwin.h"
 

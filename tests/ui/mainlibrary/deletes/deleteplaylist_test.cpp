@@ -9,7 +9,7 @@
 #include "model/lists/sourceplaylists.h"
 #include "ui/library/logmodule.h"
 #include "ui/library/panels/playlistviews.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // rows on. Grab of the window.
 #include "deletestest.h"
 
-#include "app/prefmo/openfailed.h"
+#include "model/lists/openfailed.h"
 #include "model/bridge/filemod.h"
 #include "platform/folderitem.h"
 #include "platform/softlib.h"

@@ -7,7 +7,7 @@
 #include "tests/support/guiapp.h"
 
 #include "base/common/timetext.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "platform/variant.h"
 #include "ui/decks/wave/fzoomsub.h"
 #include "ui/kit/host/pgui.h"

@@ -24,7 +24,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/main/maw.h"
 
 #include <QTest>

@@ -14,7 +14,7 @@
 #include "tests/ui/mainwindow/assembly1test.h"
 
 #include "app/appobject.h"
-#include "app/prefmo/openfailed.h"
+#include "model/lists/openfailed.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"

@@ -10,7 +10,7 @@
 #include "ui/decks/deckaltview.h"
 #include "ui/kit/skin/progrophics.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"

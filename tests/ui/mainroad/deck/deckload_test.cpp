@@ -8,7 +8,7 @@
 #include "tests/ui/mainwindow/deckstest.h"
 #include "tests/support/mainplaylist.h"
 
-#include "app/prefmo/openfailed.h"
+#include "model/lists/openfailed.h"
 #include "model/bridge/filemod.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"

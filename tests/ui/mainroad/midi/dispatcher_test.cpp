@@ -1,7 +1,7 @@
 // The MIDI dispatcher on its own: which event each control type raises for
 // a message, the collapse of queued fader positions, and the input device a
 // mapping answers from.
-#include "input/midiproperty.h"
+#include "base/values/midiproperty.h"
 #include "input/zembriomidi.h"
 #include "model/bridge/pmidimodule.h"
 #include "platform/dictionary.h"

@@ -14,7 +14,7 @@
 #include "model/songs/song.h"
 #include "ui/library/sourcesext.h"
 #include "input/midi/midimod.h"
-#include "input/midiproperty.h"
+#include "base/values/midiproperty.h"
 #include "input/zembriomidi.h"
 #include "model/bridge/pmidimodule.h"
 #include "platform/clock.h"

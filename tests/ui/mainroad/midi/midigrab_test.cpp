@@ -5,7 +5,7 @@
 #include "tests/ui/layout/pass/passtest.h"
 
 #include "input/keys/idletimer.h"
-#include "input/midiproperty.h"
+#include "base/values/midiproperty.h"
 #include "input/zembriomidi.h"
 #include "model/bridge/pmidimodule.h"
 #include "platform/dictionary.h"

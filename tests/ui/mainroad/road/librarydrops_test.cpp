@@ -7,7 +7,7 @@
 #include "tests/ui/mainroad/road/startedprogram.h"
 
 #include "base/globals/globalobjects.h"
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"

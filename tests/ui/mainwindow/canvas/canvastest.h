@@ -7,7 +7,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "ui/library/artwork/artworkbrowserdev.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/main/maw.h"
 #include "ui/main/mawcanvas.h"
 #include "ui/registry/mawra.h"

@@ -6,7 +6,7 @@
 
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/widgets/bpmdisplaysc.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/mixer/mainadjust.h"

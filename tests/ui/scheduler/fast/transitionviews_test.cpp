@@ -10,7 +10,7 @@
 #include "base/system/keyboardstate.h"
 #include "model/bridge/pconv.h"
 #include "model/lists/plit.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/transitions/offsetplaysc.h"
 #include "ui/transitions/transviewsc.h"

@@ -4,7 +4,7 @@
 // playlist only in automatic mode with "playlist counter position update" 1.
 #include "tests/ui/scheduler/onesec/onesectest.h"
 
-#include "app/prefmo/smallservices.h"
+#include "model/songs/smallservices.h"
 #include "base/settings/prefmo.h"
 #include "ui/kit/textfields/searchfieldsc.h"
 

@@ -6,7 +6,7 @@
 
 #include "base/globals/globalsettings.h"
 #include "platform/exceptions.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 
 using platform::Ref;
 

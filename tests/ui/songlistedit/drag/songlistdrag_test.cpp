@@ -6,7 +6,7 @@
 // scrolls the list on the clock's ticks.
 #include "dragtest.h"
 
-#include "model/lists/tagmo.h"
+#include "base/values/tagmo.h"
 
 namespace dragtest {
 namespace {

@@ -12,7 +12,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "model/lists/filebrowserplitli.h"
 #include "model/library/folderstructure.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/registry/mawra.h"
 
 #include <QDir>

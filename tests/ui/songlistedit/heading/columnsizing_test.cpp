@@ -5,7 +5,7 @@
 #include "base/globals/globalobjects.h"
 #include "platform/dictionary.h"
 #include "platform/exceptions.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/kit/lists/plistertsyd.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // secondary click sizing the columns and the resize pointer.
 #include "headingtest.h"
 
-#include "model/lists/tagmo.h"
+#include "base/values/tagmo.h"
 #include "ui/kit/host/pgui.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "base/globals/globalobjects.h"
 #include "platform/dictionary.h"
 #include "ui/lists/columnsc.h"
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 
 #include <QTest>
 

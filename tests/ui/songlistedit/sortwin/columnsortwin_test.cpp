@@ -7,7 +7,7 @@
 #include "tests/ui/songlist/painttest.h"
 
 #include "base/globals/globalobjects.h"
-#include "model/lists/tagmo.h"
+#include "base/values/tagmo.h"
 #include "platform/dictionary.h"
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/dialogs/dialogparts.h"

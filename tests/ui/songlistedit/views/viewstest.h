@@ -13,7 +13,7 @@
 #include "pictures/zembrioartworkitem.h"
 #include "model/lists/filebrowserplitli.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/lists/plitlivie.h"
 
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "ui/kit/values/buttons/collapsearrowssc.h"
 #include "ui/kit/values/panels/collapsedragsc.h"
 #include "ui/kit/values/panels/collapsefades.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/kit/windows/mainwindowview.h"
 
 #include <algorithm>

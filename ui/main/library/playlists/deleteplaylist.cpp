@@ -11,7 +11,7 @@
 #include "model/library/libfunctions.h"
 #include "ui/library/logmodule.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"

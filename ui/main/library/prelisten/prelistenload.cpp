@@ -9,7 +9,7 @@
 #include "model/files/audiofiletypes.h"
 #include "model/files/filelookup.h"
 #include "base/globals/globalsettings.h"
-#include "app/prefmo/openfailed.h"
+#include "model/lists/openfailed.h"
 #include "base/settings/prefs.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/filemod.h"

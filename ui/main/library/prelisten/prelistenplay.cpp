@@ -16,7 +16,7 @@
 #include "ui/decks/deckviews.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/views/specialplaylists.h"

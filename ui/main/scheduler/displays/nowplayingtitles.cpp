@@ -10,7 +10,7 @@
 #include "model/lists/plit.h"
 #include "model/transitions/mixsettings.h"
 #include "ui/kit/labels/labelsc.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 #include "ui/mixer/playingsonginfosc.h"
 
 using platform::Ref;

@@ -13,7 +13,7 @@
 #include "model/transitions/playbackoptions.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
-#include "ui/kit/devplacement.h"
+#include "base/values/devplacement.h"
 #include "ui/kit/skinmanager/devplacements.h"
 #include "ui/main/controls/droptargsc.h"
 #include "model/lists/plitlivie.h"

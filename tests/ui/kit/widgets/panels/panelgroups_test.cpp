@@ -6,7 +6,7 @@
 
 #include "ui/kit/widgets/panels/sccontainerinvisibleg.h"
 #include "ui/kit/widgets/panels/sccontainerinvisible.h"
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 using namespace panelstest;
 using platform::New;

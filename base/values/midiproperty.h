@@ -3,7 +3,7 @@
 // key binding and the output device that receives the mapping's feedback.
 #pragma once
 
-#include "input/keyshortcutcontainer.h"
+#include "base/values/keyshortcutcontainer.h"
 #include "platform/ref.h"
 
 #include <QString>

@@ -23,6 +23,7 @@ public:
     }
     // The key by its name ("return", "N", "leftarrow" ...; the code that
     // MoreGlobals::CharToKeyCode gives it); an empty name gives no key.
+    // Defined in input/keys/keyshortcutbyname.cpp, beside the key names.
     KeyShortcutContainer(const QString& keyName, bool option, bool shift, bool control, bool command);
 
     // Puts another key and modifiers on this shortcut, as the shortcut

@@ -1,6 +1,6 @@
 // The column store's operations: default widths, moving, fitting to a
 // width and replacing the column set.
-#include "model/lists/columnstore.h"
+#include "base/values/columnstore.h"
 
 #include "platform/checked.h"
 #include "platform/exceptions.h"

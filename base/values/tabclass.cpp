@@ -1,9 +1,9 @@
-#include "ui/library/tabs/tabclass.h"
+#include "base/values/tabclass.h"
 
 #include "base/common/dictcopy.h"
 #include "platform/checked.h"
-#include "model/lists/columnstore.h"
-#include "ui/transitions/transeffvalues.h"
+#include "base/values/columnstore.h"
+#include "base/values/transeffvalues.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "model/songs/p662.h"
+#include "base/records/p662.h"
 
 #include "base/records/bmstream.h"
 #include "base/records/records.h"

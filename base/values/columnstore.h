@@ -10,7 +10,7 @@
 // deep copy.
 #pragma once
 
-#include "model/lists/tagmo.h"
+#include "base/values/tagmo.h"
 #include "platform/ref.h"
 
 #include <QList>

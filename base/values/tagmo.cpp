@@ -1,4 +1,4 @@
-#include "model/lists/tagmo.h"
+#include "base/values/tagmo.h"
 
 #include "platform/text.h"
 

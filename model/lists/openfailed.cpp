@@ -1,4 +1,4 @@
-#include "app/prefmo/openfailed.h"
+#include "model/lists/openfailed.h"
 
 #include "base/files/paths.h"
 #include "model/lists/plit.h"

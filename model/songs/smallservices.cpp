@@ -1,4 +1,4 @@
-#include "app/prefmo/smallservices.h"
+#include "model/songs/smallservices.h"
 
 #include "base/common/helppage.h"
 #include "base/common/messagetable.h"

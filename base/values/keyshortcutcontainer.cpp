@@ -1,6 +1,4 @@
-#include "input/keyshortcutcontainer.h"
-
-#include "input/keytests.h"
+#include "base/values/keyshortcutcontainer.h"
 
 #include <array>
 
@@ -27,13 +25,6 @@ constexpr std::array<RepeatStep, 10> repeatSteps = {{
 bool isRepeatStep(std::int64_t index) { return index >= 1 && index <= std::int64_t(repeatSteps.size()); }
 
 } // namespace
-
-KeyShortcutContainer::KeyShortcutContainer(const QString& keyName, bool option, bool shift, bool control,
-                                           bool command)
-    : KeyCode(keyName.isEmpty() ? -1 : MoreGlobals::CharToKeyCode(keyName)), IsAltKey(option), isShiftKey(shift),
-      IsControlkey(control), isCommandKey(command)
-{
-}
 
 void KeyShortcutContainer::paste(std::int64_t keyCode, bool option, bool shift, bool control, bool command)
 {
