@@ -18,6 +18,7 @@
 class fadtem;
 class plit;
 class ppla;
+class sc;
 
 namespace mainwindow {
 
@@ -62,6 +63,14 @@ public:
     virtual bool LoadTrackAsUser(std::int64_t player, const platform::Ref<plit>& entry) = 0;
     // The decks let go of the sound system before it is built again.
     virtual void PreparetoCloseCleanAudio() = 0;
+
+    // ---- Showing again (continued) -------------------------------------------
+    // The mixer and master adjust panels show the equalizer knobs of the
+    // band count now set.
+    virtual void EqualizerViewsRefresh() {}
+    // The record menu (save as AIFF, AAC, discard) shown at the control that
+    // asked, returning to the record button.
+    virtual void ShowRecordMenu(const platform::Ref<sc>&) {}
 };
 
 // The installed requests; a set that does nothing while none is installed.
