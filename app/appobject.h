@@ -177,7 +177,7 @@ public:
     void CloseRequest();
     bool opening = false;  // the start-up chain runs
     bool NoFocus = false;
-    bool launcheddone = false; // the main window is shown
+    inline static bool& launcheddone = Globals::launcheddone; // the main window is shown
     bool afterfileimportentered = false;
     std::int64_t AppStartTicks = 0;
     platform::Date AppStartDate;

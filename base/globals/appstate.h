@@ -11,5 +11,7 @@ namespace Globals {
 inline QString appname1 = QStringLiteral("zembrixx");
 // Set by the last step of the start-up chain.
 inline bool LaunchFinished = false;
+// Set once the main window is shown.
+inline bool launcheddone = false;
 
 } // namespace Globals

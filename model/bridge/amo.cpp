@@ -3,7 +3,7 @@
 
 #include "base/system/device.h"
 #include "platform/memoryblock.h"
-#include "recording/recdonewin.h"
+#include "model/bridge/recdonewin.h"
 #include "model/bridge/recsettings.h"
 
 namespace amo {

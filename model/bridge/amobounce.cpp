@@ -2,6 +2,8 @@
 // recording faster than real time, on the main sound system in bounce mode,
 // while the program plays the playlist as usual; and silencing the effect
 // tails that still ring after a transition.
+#include "model/lists/songlistsview.h"
+#include "model/decks/mawradecks.h"
 #include "model/bridge/amo.h"
 
 #include "base/dialogs/messageboxes.h"
@@ -12,11 +14,9 @@
 #include "model/transitions/mixsettings.h"
 #include "platform/doevents.h"
 #include "platform/softlib.h"
-#include "recording/bouncewin.h"
+#include "model/bridge/bouncewin.h"
 #include "model/bridge/recsettings.h"
-#include "ui/lists/songlistsc.h"
 #include "model/bridge/mainwindowrequests.h"
-#include "ui/registry/mawra.h"
 #include "vorta.h"
 
 using platform::Ref;
@@ -107,8 +107,8 @@ bool StopBounce(std::int64_t reason, std::int64_t pauseKind)
     bool restarted = false;
     if (RealtimePlaylistBeforeBounce && pauseKind != 2) {
         // The main playlist starts again at its first row.
-        if (mawra::sublist)
-            mawra::sublist->rTopRow = 0;
+        if (const Ref<songListsc> list = songListsView().mainList())
+            songListsView().setTopRow(list, 0);
         mainwindow::requests().AutoLoad(false);
         Globals::SetRealtimeAutoList(false, true);
         restarted = true;

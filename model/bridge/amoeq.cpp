@@ -3,14 +3,12 @@
 // frequencies of the band split.
 #include "model/bridge/amo.h"
 
-#include "app/appobject.h"
+#include "base/globals/appstate.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
 #include "model/bridge/eqmodule.h"
 #include "platform/softlib.h"
-#include "ui/registry/mawra.h"
-#include "ui/mixer/cfmixersc.h"
-#include "ui/mixer/mainadjust.h"
+#include "model/bridge/mainwindowrequests.h"
 #include "vorta.h"
 
 #include <algorithm>
@@ -97,13 +95,9 @@ void UpdateBandEQPreferences()
     VORTA(SetTripleDisplayValue)(0, triple ? 1 : 0);
     // Once the main window is shown, its mixer panels show the knobs of the
     // new band count.
-    if (!app().launcheddone)
+    if (!Globals::launcheddone)
         return;
-    if (const platform::Ref<cfmixersc> mixer{std::dynamic_pointer_cast<cfmixersc>(mawra::cfmixerp.shared())})
-        mixer->updateequalizer(0);
-    if (const platform::Ref<mainadjust> master{
-            std::dynamic_pointer_cast<mainadjust>(mawra::mainadjustp.shared())})
-        master->updateequalizer(0);
+    mainwindow::requests().EqualizerViewsRefresh();
 }
 
 void UpdateSystemEq(bool immediate)

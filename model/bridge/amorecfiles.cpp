@@ -10,7 +10,7 @@
 #include "model/bridge/recsavedialogparams.h"
 #include "platform/binarystream.h"
 #include "platform/folderitem.h"
-#include "recording/recdonewin.h"
+#include "model/bridge/recdonewin.h"
 #include "model/bridge/recsettings.h"
 
 #include <algorithm>

@@ -10,13 +10,9 @@
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/softlib.h"
-#include "recording/recdonewin.h"
-#include "ui/kit/menus/dmenu.h"
-#include "ui/kit/host/pgui.h"
+#include "model/bridge/recdonewin.h"
 #include "model/bridge/recsettings.h"
 #include "model/bridge/mainwindowrequests.h"
-#include "ui/main/maw.h"
-#include "ui/registry/mawra.h"
 #include "vorta.h"
 
 using platform::New;
@@ -34,15 +30,7 @@ recSettings& settingsRecord()
     return *precsetting;
 }
 
-void showRecordMenu(const Ref<sc>& source)
-{
-    auto menu = New<DMenu>();
-    for (const char* item : {"Save as AIFF to...", "Save as AIFF", "Save as AAC", "Discard"})
-        menu->AddItem(QString::fromUtf8(item), QString());
-    menu->returnto(mawra::ltrecbutton);
-    if (Globals::mainWindow && Globals::mainWindow->interf)
-        Globals::mainWindow->interf->ShowMenu(menu, source);
-}
+void showRecordMenu(const Ref<sc>& source) { mainwindow::requests().ShowRecordMenu(source); }
 
 // Stops the engine's recording: the reader of what was recorded, which the
 // caller owns.

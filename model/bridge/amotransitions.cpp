@@ -10,7 +10,7 @@
 #include "platform/memoryblock.h"
 #include "platform/softlib.h"
 #include "model/decks/mawradecks.h"
-#include "ui/sampler/samplerclass.h"
+#include "model/bridge/samplerclipclass.h"
 #include "vorta.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 // how it is decoded, sharing the decoded file that a live instance of the
 // same song holds, creating and registering a new reader in the engine in
 // its fixed order, and reporting failed requests.
+#include "model/lists/songlistsview.h"
 #include "model/bridge/filemod.h"
 
 #include "model/files/audiofiletypes.h"
@@ -19,8 +20,6 @@
 #include "model/transitions/playbackoptions.h"
 #include "platform/softlib.h"
 #include "model/tempomodes/bpmlib.h"
-#include "ui/lists/songlistsc.h"
-#include "ui/registry/mawra.h"
 #include "vorta.h"
 
 using platform::FolderItem;
@@ -130,8 +129,8 @@ void loadFailed(bool missing, const Ref<plit>& entry, std::int64_t kind)
     if (!entry)
         return;
     ++FailCount;
-    if (mawra::sublist)
-        mawra::sublist->RemoveItem(entry, true);
+    if (const Ref<songListsc> list = songListsView().mainList())
+        songListsView().removeItem(list, entry, true);
     std::int64_t limit = 0;
     if (FailCount > failureLimit - 1) {
         Globals::SetMixMode(false, 0);

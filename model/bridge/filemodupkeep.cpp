@@ -1,6 +1,7 @@
 // The decode-ahead list of the main playlist, the pruning of the decoder
 // instances it keeps, the clean-up of decoded files that no reader uses,
 // and temporary copies of audio files.
+#include "model/lists/songlistsview.h"
 #include "model/bridge/filemod.h"
 
 #include "base/common/module1.h"
@@ -18,8 +19,6 @@
 #include "model/transitions/mixsettings.h"
 #include "platform/softlib.h"
 #include "platform/thread.h"
-#include "ui/lists/songlistsc.h"
-#include "ui/registry/mawra.h"
 #include "vorta.h"
 
 #include <algorithm>
@@ -57,18 +56,19 @@ enum class Walk { Done, StartOver };
 // One walk over the coming entries of the main playlist.
 Walk collect(std::int64_t listMode, QList<Ref<pconv>>& instances)
 {
-    const Ref<songListsc>& list = mawra::sublist;
+    SongListsView& lists = songListsView();
+    const Ref<songListsc> list = lists.mainList();
     if (!list)
         return Walk::Done;
     const std::int64_t limit = prefmo::convlist_processupto_asnumitems;
     // The entries after the current one (AudioItemT counts from it).
-    const std::int64_t m = list->ListCountAudioT() - 1;
+    const std::int64_t m = lists.audioCountT(list) - 1;
     if (m <= 1)
         return Walk::Done;
     for (std::int64_t i = 0; i <= m; ++i) {
-        if (limit != -1 && i >= list->audioNavi + limit && listMode != 1)
+        if (limit != -1 && i >= lists.audioNavi(list) + limit && listMode != 1)
             break;
-        const Ref<plit> entry = list->AudioItemT(i, 0);
+        const Ref<plit> entry = lists.audioItemT(list, i, 0);
         Ref<pconv> instance;
         if (entry && convlistdict && convlistdict->contains(entry.get())) {
             instance = convlistdict->value(entry.get()).conv;
@@ -122,17 +122,18 @@ void RemoveOldRefs(std::int64_t caller)
 {
     if (caller != 11)
         UpdateConverterList(false, 0);
-    const Ref<songListsc>& list = mawra::sublist;
+    SongListsView& lists = songListsView();
+    const Ref<songListsc> list = lists.mainList();
     if (!list)
         return;
     QHash<const plit*, convlistItem> kept;
     const std::int64_t keep =
         std::max(prefmo::convlist_processupto_asnumitems, prefmo::convlist_keepupto_asnumitems);
-    const std::int64_t count = list->ListCountAudio();
+    const std::int64_t count = lists.audioCount(list);
     if (count - 1 > 1 && convlistdict) {
         for (std::int64_t i = 0; i < count; ++i) {
-            if (keep == -1 || (list->rTopRow - keep < i && i < list->rTopRow + keep)) {
-                const Ref<plit> entry = list->AudioItem(i, 0);
+            if (keep == -1 || (lists.topRow(list) - keep < i && i < lists.topRow(list) + keep)) {
+                const Ref<plit> entry = lists.audioItem(list, i);
                 if (entry && convlistdict->contains(entry.get()))
                     kept.insert(entry.get(), convlistdict->value(entry.get()));
             }

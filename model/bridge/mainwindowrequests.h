@@ -18,6 +18,7 @@
 class fadtem;
 class plit;
 class ppla;
+class sc;
 
 namespace mainwindow {
 
@@ -70,6 +71,13 @@ public:
                               std::int64_t /*mode*/)
     {
     }
+    // ---- Showing again (continued) -------------------------------------------
+    // The mixer and master adjust panels show the equalizer knobs of the
+    // band count now set.
+    virtual void EqualizerViewsRefresh() {}
+    // The record menu (save as AIFF, AAC, discard) shown at the control that
+    // asked, returning to the record button.
+    virtual void ShowRecordMenu(const platform::Ref<sc>&) {}
 };
 
 // The installed requests; a set that does nothing while none is installed.

@@ -12,6 +12,7 @@
 class plit;
 class plitli;
 class songListsc;
+class ttransiResetList;
 
 class SongListsView {
 public:
@@ -38,6 +39,46 @@ public:
     // The library's folders were grouped anew: the playlist source list
     // loads its rows again.
     virtual void folderStructureRebuilt() {}
+
+    // ---- The main song list and the rows of a list ----------------------------
+    // The main song list (the main playlist's list); nothing before the main
+    // window builds it. The model only tests it and hands it back below.
+    virtual platform::Ref<songListsc> mainList() const { return nullptr; }
+    // The list's row count, and the entry of a row.
+    virtual std::int64_t rowCount(const platform::Ref<songListsc>&) const { return 0; }
+    virtual platform::Ref<plit> rowItem(const platform::Ref<songListsc>&, std::int64_t) const { return nullptr; }
+    // The playable entries from the top row on: their count, and entry n
+    // (mode 0 the playable entry, 1 the special entry that follows it).
+    virtual std::int64_t audioCountT(const platform::Ref<songListsc>&) const { return 0; }
+    virtual platform::Ref<plit> audioItemT(const platform::Ref<songListsc>&, std::int64_t, std::int64_t) const
+    {
+        return nullptr;
+    }
+    // The offset, in playable entries from the top row, of the transition
+    // the list navigates to.
+    virtual std::int64_t audioNavi(const platform::Ref<songListsc>&) const { return 0; }
+    // The list's top row (where the playlist plays from).
+    virtual std::int64_t topRow(const platform::Ref<songListsc>&) const { return 0; }
+    virtual void setTopRow(const platform::Ref<songListsc>&, std::int64_t) {}
+    // Takes the first row holding this very entry out of the list; with
+    // changed, the playlist is marked changed.
+    virtual void removeItem(const platform::Ref<songListsc>&, const platform::Ref<plit>&, bool) {}
+    // The list's transition keeper, nothing when it has none.
+    virtual platform::Ref<ttransiResetList> transiResetList(const platform::Ref<songListsc>&) const
+    {
+        return nullptr;
+    }
+    // The transition sample slot the list's transitions use.
+    virtual std::int64_t mod2trans(const platform::Ref<songListsc>&) const { return 0; }
+    // Schedules the list's time event n (0 to 5) `delay` ticks from now.
+    virtual void timeEvent(const platform::Ref<songListsc>&, std::int64_t, std::int64_t) {}
+
+    // ---- The transition view ---------------------------------------------------
+    // Whether the main window shows one, whether its content is set, and
+    // showing the transition at the position (mode as its SetView takes it).
+    virtual bool hasTransitionView() const { return false; }
+    virtual bool transitionViewContentOK() const { return false; }
+    virtual void transitionViewSetView(std::int64_t, std::int64_t) {}
 };
 
 // The lists installed, or a SongListsView that has none.

@@ -3,6 +3,8 @@
 #include "base/globals/globalsettings.h"
 #include "base/globals/interfacerefresh.h"
 #include "base/settings/prefmo.h"
+#include "model/lists/songlistsview.h"
+#include "model/decks/mawradecks.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/audiomodule.h"
 #include "model/bridge/filemod.h"
@@ -13,7 +15,6 @@
 #include "base/globals/globalobjects.h"
 #include "base/values/tabclass.h"
 #include "model/bridge/mainwindowrequests.h"
-#include "ui/registry/mawra.h"
 
 #include <cmath>
 
@@ -56,7 +57,7 @@ void SetMixMode(bool quiet, std::int64_t mode)
     MixModeValue = mode;
     // Before the main window exists nothing else is told, not even the
     // engine; a sound system takes the stored mode when it starts.
-    if (!mawra::sublist)
+    if (!songListsView().mainList())
         return;
     if (!quiet)
         refreshInterface(InterfaceRefresh::MixMode);

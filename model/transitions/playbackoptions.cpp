@@ -1,13 +1,12 @@
 #include "model/transitions/playbackoptions.h"
 
-#include "composition/complayerview.h"
+#include "model/lists/songlistsview.h"
+#include "model/decks/mawradecks.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"
 #include "platform/checked.h"
 #include "model/lists/playlistsaveopts.h"
-#include "ui/lists/songlistsc.h"
-#include "ui/registry/mawra.h"
 
 using platform::Ref;
 
@@ -48,12 +47,13 @@ void resetGainVolumeFilters()
 {
     for (std::int64_t k = 0; k < 2; ++k)
         resetGainVolumeFiltersn(platform::At(mawra::pla, k)->pst());
-    if (!mawra::sublist)
+    SongListsView& lists = songListsView();
+    const Ref<songListsc> list = lists.mainList();
+    if (!list)
         return;
-    songListsc& list = *mawra::sublist;
-    for (std::int64_t row = 0; row < list.ListCount(); ++row) {
+    for (std::int64_t row = 0; row < lists.rowCount(list); ++row) {
         // Entries without a state of their own get none.
-        if (const Ref<pplastate> state = list.plit(row)->pst())
+        if (const Ref<pplastate> state = lists.rowItem(list, row)->pst())
             resetGainVolumeFiltersn(state);
     }
 }

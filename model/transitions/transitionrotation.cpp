@@ -1,11 +1,10 @@
 #include "model/transitions/transitionrotation.h"
 
+#include "model/lists/songlistsview.h"
 #include "model/transitions/fadtem.h"
 #include "model/transitions/fadtemlist.h"
 #include "model/transitions/ttransiresetlist.h"
-#include "ui/lists/songlistsc.h"
 #include "model/bridge/mainwindowrequests.h"
-#include "ui/registry/mawra.h"
 
 using platform::Ref;
 
@@ -42,8 +41,11 @@ void CheckRotation(std::int64_t advance)
         if (const Ref<fadtem> templ = templateNamed(name)) {
             MoreGlobals::DefaultFade(templ);
             mainwindow::requests().Cleatransis();
-            if (mawra::sublist && mawra::sublist->transiResetList)
-                mawra::sublist->transiResetList->update(ttransiResetList::kFull, nullptr);
+            SongListsView& lists = songListsView();
+            if (const Ref<songListsc> list = lists.mainList()) {
+                if (const Ref<ttransiResetList> keeper = lists.transiResetList(list))
+                    keeper->update(ttransiResetList::kFull, nullptr);
+            }
             return;
         }
         TransitionRotationArray.removeAt(TransitionRotationIndex);

@@ -4,6 +4,8 @@
 // prelisten players, each with the effect chain its preset asks for. What the
 // players hold and each chain's preset id are the pass's memory: a pass that
 // finds everything in place opens no file and rebuilds no chain.
+#include "model/lists/songlistsview.h"
+#include "model/decks/mawradecks.h"
 #include "model/transitions/transsamples.h"
 
 #include "base/globals/globalsettings.h"
@@ -20,9 +22,7 @@
 #include "model/transitions/playbackoptions.h"
 #include "ui/decks/deckviews.h"
 #include "ui/kit/widgets/panels/effedisp.h"
-#include "ui/lists/songlistsc.h"
 #include "model/bridge/mainwindowrequests.h"
-#include "ui/registry/mawra.h"
 #include "ui/transitions/smpmod.h"
 
 using platform::New;
@@ -140,7 +140,7 @@ void TransSampleLoadTimer()
 {
     const Ref<ppla> playing = mawra::deckPlayer(NowPlaying);
     const Ref<plit> entry = playing->TheItem;
-    const std::size_t slot = std::size_t(mawra::sublist->mod2trans);
+    const std::size_t slot = std::size_t(songListsView().mod2trans(songListsView().mainList()));
     if (entry)
         loadPlaying(entry, slot);
     const bool layout = loadPreview();

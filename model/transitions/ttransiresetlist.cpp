@@ -1,6 +1,8 @@
 #include "model/transitions/ttransiresetlist.h"
 
 #include "base/globals/globalsettings.h"
+#include "model/lists/songlistsview.h"
+#include "model/decks/mawradecks.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
@@ -9,10 +11,7 @@
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/ttransireset.h"
 #include "platform/clock.h"
-#include "ui/lists/songlistsc.h"
 #include "model/bridge/mainwindowrequests.h"
-#include "ui/registry/mawra.h"
-#include "ui/transitions/transviewsc.h"
 
 #include <algorithm>
 
@@ -58,16 +57,16 @@ void ttransiResetList::update(std::int64_t kind, const Ref<fadtem>& templ)
     if (manual && kind != kNow)
         return;
 
-    const Ref<songListsc> owner = list.Get();
-    songListsc& rows = *owner;
-    std::int64_t last = rows.ListCountAudioT() - 1;
+    SongListsView& lists = songListsView();
+    const Ref<songListsc> rows = list.Get();
+    std::int64_t last = lists.audioCountT(rows) - 1;
     std::int64_t first = 0;
     std::int64_t bound = last;
     if (kind == kResume)
         first = std::max<std::int64_t>(0, finishedList);
     if (kind == kOne) {
-        first = last = rows.audioNavi;
-        bound = rows.audioNavi + 1;
+        first = last = lists.audioNavi(rows);
+        bound = lists.audioNavi(rows) + 1;
     }
     if (kind == kResume || kind == kFull)
         finishedList = -1;
@@ -100,9 +99,9 @@ void ttransiResetList::update(std::int64_t kind, const Ref<fadtem>& templ)
             firstRow = true;
         }
         if (Globals::mmoAS()) {
-            current = rows.AudioItemT(i, 0);
-            owner = rows.AudioItemT(i, 1);
-            next = i < bound ? rows.AudioItemT(i + 1, 0) : nullptr;
+            current = lists.audioItemT(rows, i, 0);
+            owner = lists.audioItemT(rows, i, 1);
+            next = i < bound ? lists.audioItemT(rows, i + 1, 0) : nullptr;
         }
 
         std::int64_t result = 0;
@@ -121,17 +120,17 @@ void ttransiResetList::update(std::int64_t kind, const Ref<fadtem>& templ)
         if (firstRow && handoverChanging(result))
             handoverChanged = true;
 
-        if (const Ref<transViewsc> view = mawra::fadeview) {
+        if (lists.hasTransitionView()) {
             const std::int64_t target = i < bound ? finishedList + 1 : -1;
             const bool shown = result == ttransiReset::kApplied || result == ttransiReset::kRecomputed
                                || result == ttransiReset::kCurrentNotReady || result == ttransiReset::kNextNotReady;
-            if (i == rows.audioNavi) {
-                if (shown || view->ContentOKv != 0)
-                    view->SetView(target, 0);
-            } else if (i < rows.audioNavi && view->ContentOKv != 0
+            if (i == lists.audioNavi(rows)) {
+                if (shown || lists.transitionViewContentOK())
+                    lists.transitionViewSetView(target, 0);
+            } else if (i < lists.audioNavi(rows) && lists.transitionViewContentOK()
                        && (result == ttransiReset::kApplied || result == ttransiReset::kRecomputed
                            || result == ttransiReset::kKept)) {
-                view->SetView(target, 0);
+                lists.transitionViewSetView(target, 0);
             }
         }
 
@@ -146,7 +145,7 @@ void ttransiResetList::update(std::int64_t kind, const Ref<fadtem>& templ)
     }
 
     if (listChanged)
-        rows.TimeEvent(0, 90);
+        lists.timeEvent(rows, 0, 90);
     if (handoverChanged)
         mainwindow::requests().UpdTransPlay(kind);
     tt->p1c = nullptr;

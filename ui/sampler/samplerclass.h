@@ -9,6 +9,7 @@
 #pragma once
 
 #include "model/bridge/amo.h"
+#include "model/bridge/samplerclipclass.h"
 #include "platform/checked.h"
 #include "platform/memoryblock.h"
 #include "platform/ref.h"
@@ -24,23 +25,6 @@
 #include <cstdint>
 #include <utility>
 #include <vector>
-
-class SamplerClipClass : public platform::Object {
-public:
-    platform::Ref<platform::MemoryBlock> data;
-    double fadein = 0;
-    double fadeout = 0;
-    QString fid;
-    bool isloop = false;
-    double loopfade = 0;
-    double loopfadesecs = 0;
-    QString name;
-    bool NoNormalize = false;
-    QString path;
-    double pitch = 0;
-    std::int64_t samplerate = 44100;
-    double tempo = 1;
-};
 
 class plit;
 class ppla;

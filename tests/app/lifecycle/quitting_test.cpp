@@ -19,7 +19,7 @@
 #include "model/lists/plit.h"
 #include "model/songs/bpmratingdict.h"
 #include "model/songs/song.h"
-#include "recording/recdonewin.h"
+#include "model/bridge/recdonewin.h"
 #include "model/bridge/recsettings.h"
 #include "platform/clock.h"
 #include "tests/platform/scratch.h"

@@ -4,7 +4,7 @@
 
 #include "bridgetest.h"
 
-#include "recording/recdonewin.h"
+#include "model/bridge/recdonewin.h"
 #include "tests/support/vorta_standin.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/host/pgui.h"

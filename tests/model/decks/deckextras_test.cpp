@@ -20,7 +20,7 @@
 #include "model/transitions/transsamples.h"
 #include "model/transitions/ttransi.h"
 #include "model/transitions/ttransiresetlist.h"
-#include "recording/recdonewin.h"
+#include "model/bridge/recdonewin.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/deckviews.h"
 #include "ui/main/maw.h"

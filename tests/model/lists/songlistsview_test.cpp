@@ -63,6 +63,16 @@ TEST(SongListsNone, AnswerNothingAndDoNothing)
     none.mainListRestored();
     none.browserItemGone();
     none.playlistStamped();
+    // Without lists there is no main list, so the model's walks over it end
+    // at once, and no transition view.
+    EXPECT_FALSE(none.mainList());
+    EXPECT_EQ(none.rowCount(nullptr), 0);
+    EXPECT_EQ(none.audioCountT(nullptr), 0);
+    EXPECT_FALSE(none.audioItemT(nullptr, 0, 0));
+    EXPECT_FALSE(none.transiResetList(nullptr));
+    EXPECT_FALSE(none.hasTransitionView());
+    none.removeItem(nullptr, nullptr, true);
+    none.timeEvent(nullptr, 0, 90);
     EXPECT_EQ(setSongListsView(before), nullptr) << "installing gives back the lists installed before";
 }
 

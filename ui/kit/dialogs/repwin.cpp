@@ -3,7 +3,7 @@
 #include "base/settings/prefmo.h"
 #include "model/bridge/amo.h"
 #include "platform/timer.h"
-#include "recording/recdonewin.h"
+#include "model/bridge/recdonewin.h"
 #include "ui/kit/host/pgui.h"
 #include "input/keys/keybmod.h"
 #include "ui/kit/skinmanager/skincolours.h"

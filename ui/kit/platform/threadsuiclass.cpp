@@ -2,7 +2,7 @@
 
 #include "base/dialogs/messageboxes.h"
 #include "platform/thread.h"
-#include "recording/recdonewin.h"
+#include "model/bridge/recdonewin.h"
 #include "ui/kit/widgets/bars/dtprogressbarsc.h"
 #include "ui/library/folders/faddwin.h"
 #include "ui/library/copier/filecopierwin.h"

@@ -6,7 +6,7 @@
 #include "app/lifecycle/interfacesteps.h"
 #include "input/keys/keybmod.h"
 #include "model/bridge/amo.h"
-#include "recording/recdonewin.h"
+#include "model/bridge/recdonewin.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/widgets/scexcept.h"
 #include "ui/kit/windows/fwindow.h"

@@ -11,6 +11,9 @@
 #include "ui/decks/tempomodifiersc.h"
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/host/pgui.h"
+#include "ui/kit/menus/dmenu.h"
+#include "ui/mixer/cfmixersc.h"
+#include "ui/mixer/mainadjust.h"
 #include "ui/registry/mawra.h"
 #include "ui/transitions/transviewsc.h"
 
@@ -83,6 +86,22 @@ public:
     {
         if (Globals::mainWindow && Globals::mainWindow->interf)
             Globals::mainWindow->interf->DisplayBoxnm(text, textSize, ticks, nullptr, mode);
+    }
+    void EqualizerViewsRefresh() override
+    {
+        if (const Ref<cfmixersc> mixer{std::dynamic_pointer_cast<cfmixersc>(mawra::cfmixerp.shared())})
+            mixer->updateequalizer(0);
+        if (const Ref<mainadjust> master{std::dynamic_pointer_cast<mainadjust>(mawra::mainadjustp.shared())})
+            master->updateequalizer(0);
+    }
+    void ShowRecordMenu(const Ref<sc>& source) override
+    {
+        auto menu = platform::New<DMenu>();
+        for (const char* item : {"Save as AIFF to...", "Save as AIFF", "Save as AAC", "Discard"})
+            menu->AddItem(QString::fromUtf8(item), QString());
+        menu->returnto(mawra::ltrecbutton);
+        if (Globals::mainWindow && Globals::mainWindow->interf)
+            Globals::mainWindow->interf->ShowMenu(menu, source);
     }
 };
 

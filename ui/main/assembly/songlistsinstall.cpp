@@ -60,6 +60,38 @@ public:
         if (mawra::playlistmenuc)
             mawra::playlistmenuc->LoadList(-1, false);
     }
+
+    Ref<songListsc> mainList() const override { return mawra::sublist; }
+    std::int64_t rowCount(const Ref<songListsc>& list) const override { return list->ListCount(); }
+    Ref<plit> rowItem(const Ref<songListsc>& list, std::int64_t row) const override { return list->plit(row); }
+    std::int64_t audioCountT(const Ref<songListsc>& list) const override { return list->ListCountAudioT(); }
+    Ref<plit> audioItemT(const Ref<songListsc>& list, std::int64_t n, std::int64_t mode) const override
+    {
+        return list->AudioItemT(n, mode);
+    }
+    std::int64_t audioNavi(const Ref<songListsc>& list) const override { return list->audioNavi; }
+    std::int64_t topRow(const Ref<songListsc>& list) const override { return list->rTopRow; }
+    void setTopRow(const Ref<songListsc>& list, std::int64_t row) override { list->rTopRow = row; }
+    void removeItem(const Ref<songListsc>& list, const Ref<plit>& entry, bool changed) override
+    {
+        list->RemoveItem(entry, changed);
+    }
+    Ref<ttransiResetList> transiResetList(const Ref<songListsc>& list) const override
+    {
+        return list->transiResetList;
+    }
+    std::int64_t mod2trans(const Ref<songListsc>& list) const override { return list->mod2trans; }
+    void timeEvent(const Ref<songListsc>& list, std::int64_t n, std::int64_t delay) override
+    {
+        list->TimeEvent(n, delay);
+    }
+
+    bool hasTransitionView() const override { return bool(mawra::fadeview); }
+    bool transitionViewContentOK() const override { return mawra::fadeview->ContentOKv != 0; }
+    void transitionViewSetView(std::int64_t position, std::int64_t mode) override
+    {
+        mawra::fadeview->SetView(position, mode);
+    }
 };
 
 } // namespace

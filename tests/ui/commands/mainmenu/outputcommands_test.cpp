@@ -6,9 +6,9 @@
 
 #include "base/dialogs/scriptedwindows.h"
 #include "model/transitions/mixsettings.h"
-#include "recording/bouncewin.h"
+#include "model/bridge/bouncewin.h"
 #include "recording/individualexportwin.h"
-#include "recording/recdonewin.h"
+#include "model/bridge/recdonewin.h"
 #include "ui/kit/dialogs/waitwin.h"
 #include "ui/kit/labels/labelsc.h"
 #include "model/bridge/recsettings.h"

@@ -4,7 +4,7 @@
 #include "noticestest.h"
 
 #include "model/bridge/amo.h"
-#include "recording/recdonewin.h"
+#include "model/bridge/recdonewin.h"
 #include "ui/kit/dialogs/repwin.h"
 #include "input/keys/keybmod.h"
 #include "ui/main/maw.h"

@@ -3,7 +3,7 @@
 // view they address, and actions for windows closed since they were posted.
 #include "base/dialogs/scriptedwindows.h"
 #include "platform/clock.h"
-#include "recording/recdonewin.h"
+#include "model/bridge/recdonewin.h"
 #include "tests/platform/qstring_printer.h"
 #include "ui/kit/platform/threadsuiclass.h"
 #include "ui/kit/labels/labelsc.h"

@@ -16,7 +16,7 @@
 #include "model/songs/song.h"
 #include "platform/folderitem.h"
 #include "platform/softlib.h"
-#include "recording/recdonewin.h"
+#include "model/bridge/recdonewin.h"
 #include "ui/decks/fadetypecanvassc.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/library/sourcesext.h"

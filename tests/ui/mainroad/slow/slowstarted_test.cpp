@@ -12,7 +12,7 @@
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/folderitem.h"
-#include "recording/recdonewin.h"
+#include "model/bridge/recdonewin.h"
 #include "ui/library/sourcesext.h"
 #include "ui/controls/genbutra.h"
 #include "ui/kit/widgets/smalltimedisplaysc.h"
