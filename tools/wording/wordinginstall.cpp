@@ -1,7 +1,7 @@
 #include "tools/wording/wordinginstall.h"
 
 #include "base/common/interfacewording.h"
-#include "tools/wording/textreplace.h"
+#include "ui/kit/wording/textreplace.h"
 
 void installInterfaceWording()
 {
