@@ -18,6 +18,7 @@
 #include "ui/main/assembly/effectpanelsinstall.h"
 #include "ui/main/assembly/mawpanelhost.h"
 #include "ui/main/assembly/songlistsinstall.h"
+#include "ui/main/assembly/deckviewinstall.h"
 #include "ui/main/maw.h"
 
 #include <QApplication>
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     installToolSteps();
     InstallSongListsView();
     InstallEffectPanels();
+    InstallDeckView();
 
     App& zembrio = app();
     zembrio.quitRequest = [&zembrio] { zembrio.CloseRequest(); };

@@ -4,6 +4,7 @@
 #include "ui/main/assembly/effectpanelsinstall.h"
 #include "ui/main/assembly/mawpanelhost.h"
 #include "ui/main/assembly/songlistsinstall.h"
+#include "ui/main/assembly/deckviewinstall.h"
 
 namespace {
 
@@ -18,5 +19,7 @@ const bool panelHostInstalled = [] {
 // The model reaches the main window's song lists and the effect panels from
 // the program's start (app/main.cpp), and so it does in every test program.
 [[maybe_unused]] const bool viewsInstalled = (InstallSongListsView(), InstallEffectPanels(), true);
+// A deck reaches its controls and windows the same way.
+[[maybe_unused]] const bool deckViewInstalled = (InstallDeckView(), true);
 
 } // namespace
