@@ -21,6 +21,7 @@
 #include "ui/main/assembly/effectpanelsinstall.h"
 #include "ui/main/assembly/mawpanelhost.h"
 #include "ui/main/assembly/songlistsinstall.h"
+#include "ui/main/assembly/deckviewinstall.h"
 #include "ui/main/maw.h"
 
 #include <QApplication>
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     InstallSongListsView();
     InstallEffectPanels();
     InstallTextWidths();
+    InstallDeckView();
 
     App& zembrio = app();
     zembrio.quitRequest = [&zembrio] { zembrio.CloseRequest(); };

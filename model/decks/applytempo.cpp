@@ -3,11 +3,11 @@
 #include "model/transitions/playbackoptions.h"
 
 #include "base/dialogs/messageboxes.h"
+#include "model/decks/deckview.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"
 #include "model/tempomodes/tempomodesetup.h"
-#include "ui/decks/deckcontrols.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 
@@ -38,8 +38,8 @@ void Applytemporatepitch(const Ref<ppla>& deck, std::int64_t mode)
     }
     for (std::int64_t k = 0; k < 2; ++k) {
         const Ref<ppla> main = mawra::deckPlayer(k);
-        if (main && main->cont_pitch)
-            main->cont_pitch->upd();
+        if (main)
+            deckView().tempoChanged(*main);
     }
 }
 

@@ -2,6 +2,7 @@
 // small operations on the loaded file.
 #include "model/decks/ppla.h"
 
+#include "model/decks/deckview.h"
 #include "base/globals/globalsettings.h"
 #include "model/bridge/decoderbounds.h"
 #include "model/bridge/pconv.h"
@@ -15,7 +16,6 @@
 #include "platform/clock.h"
 #include "platform/softlib.h"
 #include "model/tempomodes/bpmlib.h"
-#include "ui/decks/deckcontrols.h"
 #include "model/decks/mainadjustmodule.h"
 #include "vorta.h"
 
@@ -68,8 +68,7 @@ void ppla::Destruct()
     if (plalogp)
         plalogp->p = nullptr;
     // The deck's own slider refers back to it.
-    if (cont_pitch)
-        cont_pitch->pla1 = nullptr;
+    deckView().deckGone(*this);
 }
 
 void ppla::prepareDeletenewer()

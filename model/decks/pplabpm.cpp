@@ -1,11 +1,11 @@
 // The BPM of a deck: taken from the loaded entry, sent to the engine, and
 // stored when the user finds or taps a new one.
 #include "base/globals/globalsettings.h"
+#include "model/decks/deckview.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"
 #include "model/songs/bpmratingdict.h"
-#include "ui/decks/deckcontrols.h"
 #include "model/decks/mawradecks.h"
 
 using platform::Ref;
@@ -35,8 +35,8 @@ void ppla::DeckBPM(std::int64_t keep, double bpm)
     if (keep == 0 && ((indd == 0 || indd == 1) || !heldByMainDeck(TheItem)))
         pst()->bpmSet(bpm);
     Rate();
-    if (old != bpm && cont_pitch)
-        cont_pitch->upd();
+    if (old != bpm)
+        deckView().tempoChanged(*this);
 }
 
 void ppla::UpdateBPM()

@@ -4,14 +4,13 @@
 // the file in the video window.
 #include "model/decks/ppla.h"
 
+#include "model/decks/deckview.h"
 #include "base/dialogs/messageboxes.h"
 #include "model/files/audiofiletypes.h"
 #include "model/files/filelookup.h"
 #include "model/lists/clstreaminfo.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"
-#include "ui/decks/deckviews.h"
-#include "ui/library/filebrowsermodule.h"
 
 using platform::Ref;
 
@@ -55,13 +54,6 @@ void ppla::openAsVideo()
         Globals::MessD(QStringLiteral("Not a supported video file"), 0);
         return;
     }
-    const Ref<compvidwin> window = FileBrowserModule::viewVideop(file, TheItem, 1);
-    if (!window) {
+    if (!deckView().showVideo(*this, file, TheItem))
         Globals::MessD(QStringLiteral("Unable to open as video file"), 0);
-        return;
-    }
-    window->pla = platform::Self(this);
-    if (window->cont)
-        window->cont->pla = platform::Self(this);
-    videowin = window;
 }

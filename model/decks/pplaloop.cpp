@@ -4,13 +4,13 @@
 // memory; these operations keep the three in step.
 #include "model/decks/ppla.h"
 
+#include "model/decks/deckview.h"
 #include "model/decks/pplasettings.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"
 #include "model/songs/bookmarks.h"
 #include "model/songs/song.h"
 #include "platform/softlib.h"
-#include "ui/decks/deckcontrols.h"
 
 #include "vorta.h"
 
@@ -51,8 +51,7 @@ void ppla::LoopOut(double x)
         eachPlayer([](BC* player) { VORTA(player_loopout)(player); });
         loop.loopin = 0;
         loop.loopout = 0;
-        if (cont_loop)
-            cont_loop->DrawAllControls2();
+        deckView().loopsChanged(*this);
         Settingsp->loopredrawwave = 1;
         const Ref<pplastate> state = pst();
         state->loopActive = false;
@@ -96,10 +95,9 @@ void ppla::LoopOut(double x)
     eachPlayer([&](BC* player) {
         VORTA(player_loopin)(player, toFrames(loop.loopin), 0, lengthFrames, float(loop.Cro()));
     });
-    if (cont_loop)
-        cont_loop->DrawAllControls2();
+    deckView().loopsChanged(*this);
     state->Clstreaminfo_update();
-    Globals::updateLoopers(platform::Self(this), nullptr, 0);
+    deckView().loopsSpread(platform::Self(this), 0);
     Settingsp->loopredrawwave = 1;
     loopUpdateB();
     updateLoopList();

@@ -3,13 +3,13 @@
 // the loop that plays as well.
 #include "model/decks/ppla.h"
 
+#include "model/decks/deckview.h"
 #include "base/settings/prefs.h"
 #include "model/decks/pplasettings.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"
 #include "model/songs/bookmarks.h"
 #include "platform/softlib.h"
-#include "ui/decks/deckcontrols.h"
 
 #include "vorta.h"
 
@@ -88,9 +88,8 @@ void ppla::LoopModify(std::int64_t type, std::int64_t steps, std::int64_t direct
     updateLoopList();
     if (Globals::Prefs->Int(QStringLiteral("loop buttons instant"), 1) == 1)
         looppGo(nullptr, IsPaused(false), 0);
-    if (cont_loop)
-        cont_loop->DrawAllControls2();
-    Globals::updateLoopers(platform::Self(this), nullptr, 0);
+    deckView().loopsChanged(*this);
+    deckView().loopsSpread(platform::Self(this), 0);
     Settingsp->loopredrawwave = 1;
 }
 

@@ -3,6 +3,7 @@
 // through the track.
 #include "model/decks/ppla.h"
 
+#include "model/decks/deckview.h"
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefs.h"
 #include "model/decks/pplastate.h"
@@ -12,7 +13,6 @@
 #include "model/transitions/mixsettings.h"
 #include "platform/checked.h"
 #include "platform/softlib.h"
-#include "ui/decks/deckcontrols.h"
 
 #include "vorta.h"
 
@@ -67,7 +67,7 @@ void ppla::updateLoopStart(double position, std::int64_t mode)
     const Ref<bookmarkpl> m = TheItem->loopMemGet();
     if (loopcuemode == 1) {
         // The loop now ends at position.
-        cont_loop->ppla_endedited = 1;
+        deckView().loopEndEdited(*this);
         m->l = std::max(0.001, position - m->p);
     } else {
         // The loop now starts at position and keeps its length.
@@ -77,10 +77,7 @@ void ppla::updateLoopStart(double position, std::int64_t mode)
     LoopInstance->loopout = m->l;
     if (active)
         looppGo(m, true, 1);
-    if (cont_loop) {
-        cont_loop->update();
-        Globals::updateLoopers(platform::Self(this), nullptr, 1);
-    }
+    deckView().loopMemoryChanged(*this);
 }
 
 void ppla::loopListMode(std::int64_t mode)

@@ -3,6 +3,7 @@
 // the entry's deck state.
 #include "model/decks/ppla.h"
 
+#include "model/decks/deckview.h"
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
@@ -16,8 +17,6 @@
 #include "model/songs/bookmarks.h"
 #include "model/songs/song.h"
 #include "platform/softlib.h"
-#include "ui/decks/deckcontrols.h"
-#include "ui/decks/deckviews.h"
 #include "vorta.h"
 
 #include <algorithm>
@@ -70,12 +69,7 @@ void ppla::OpenFile(const Ref<platform::FolderItem>& file, const Ref<plit>& entr
     loopListMode(TheItem->loopListModev);
     if (events.SongLoaded)
         events.SongLoaded();
-    if (cont_tempo)
-        cont_tempo->viewRefresh();
-    if (cont_pitch)
-        cont_pitch->upd();
-    if (cont_bkalt)
-        cont_bkalt.Get()->fileopened();
+    deckView().fileOpened(*this);
 
     // A prelisten player holds marked songs back (engine hold-off) by one
     // second of output.

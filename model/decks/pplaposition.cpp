@@ -2,6 +2,7 @@
 // reverse play, the forward/backward search, the brake and the pitch bend.
 #include "model/decks/ppla.h"
 
+#include "model/decks/deckview.h"
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
 #include "model/decks/pplastate.h"
@@ -9,7 +10,6 @@
 #include "model/songs/bookmarks.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/softlib.h"
-#include "ui/decks/deckviews.h"
 #include "vorta.h"
 
 #include <algorithm>
@@ -121,8 +121,8 @@ void ppla::reverse()
     state->reverse = 1 - state->reverse;
     SetReverse();
     state->Clstreaminfo_update();
-    if (const auto view = wave.Get(); clp && view)
-        view->Refresh();
+    if (clp)
+        deckView().waveRefresh(*this);
 }
 
 void ppla::SetReverse()

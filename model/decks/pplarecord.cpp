@@ -3,12 +3,12 @@
 // name, to the recording review window for an uncompressed save.
 #include "model/decks/ppla.h"
 
+#include "model/decks/deckview.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/recsavedialogparams.h"
 #include "model/lists/plit.h"
 #include "platform/checked.h"
 #include "platform/softlib.h"
-#include "ui/decks/deckviews.h"
 #include "vorta.h"
 
 using platform::New;
@@ -36,8 +36,8 @@ void ppla::recordThis(std::int64_t noReturnView, const QString& name)
     params->nam = name.isEmpty() ? recordthistempname() : name;
     params->format = 1;
     params->childmultiple = 1;
-    if (noReturnView == 0 && cont_bkalt)
-        params->returnto1 = cont_bkalt.Get();
+    if (noReturnView == 0)
+        params->returnto1 = deckView().recordingReturnView(*this);
     recHandle[0] = nullptr;
     amo::RecSaveUncompressed(params);
 }

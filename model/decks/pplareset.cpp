@@ -3,13 +3,13 @@
 // cleared, so that the deck can be opened again at once.
 #include "model/decks/ppla.h"
 
+#include "model/decks/deckview.h"
 #include "app/appobject.h"
 #include "model/bridge/amo.h"
 #include "model/decks/pplarecords.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"
 #include "platform/softlib.h"
-#include "ui/decks/deckviews.h"
 #include "vorta.h"
 
 using platform::Ref;
@@ -20,16 +20,7 @@ namespace {
 void closeWindows(ppla& deck)
 {
     deck.done = false;
-    if (deck.notesw) {
-        deck.notesw->Closer();
-        deck.notesw = nullptr;
-    }
-    if (deck.videowin) {
-        deck.videowin->pla = nullptr;
-        deck.videowin->cont->pla = nullptr;
-        deck.videowin->Close();
-        deck.videowin = nullptr;
-    }
+    deckView().closeWindows(deck);
 }
 
 void endRecordingAndChains(ppla& deck)
@@ -140,8 +131,7 @@ void ppla::Reset(bool)
 {
     const Ref<ppla> self = platform::Self(this);
     closeWindows(*this);
-    if (const auto view = wave.Get())
-        view->plaResetted();
+    deckView().waveReset(*this);
     endRecordingAndChains(*this);
     if (!HasContent() && createIfNoConv == 0) {
         TheFile = nullptr;
@@ -172,8 +162,7 @@ void ppla::Reset(bool)
         }
     }
     dropDecoder(*this);
-    if (cont_bkalt)
-        cont_bkalt.Get()->Updateplayer();
+    deckView().playerReset(*this);
     pplaEvents::raise(events.Resetted);
 }
 

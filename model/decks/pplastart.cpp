@@ -2,12 +2,11 @@
 // playback has moved past the start point.
 #include "model/decks/ppla.h"
 
+#include "model/decks/deckview.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "model/transitions/ttransiresetlist.h"
-#include "ui/decks/deckcontrols.h"
-#include "ui/decks/deckviews.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 
@@ -27,8 +26,8 @@ void ppla::saveAsStart(double position, const QString& options)
         return;
     if (position == -1)
         position = Position(0);
-    if (cont_bkalt && pst() && pst()->silentab[0] != -1)
-        cont_bkalt.Get()->UpdateGUIElement(1);
+    if (pst() && pst()->silentab[0] != -1)
+        deckView().silenceShown(*this);
     if (options != QStringLiteral("nolink2") && TheItem)
         position -= TheItem->linkAdjustSecs();
     if (!hasNegativeTime() && options != QStringLiteral("alwneg") && position < 0)
@@ -57,8 +56,7 @@ void ppla::saveAsStartT()
     saveAsStart(-1, QString());
     if (TheItem && !clp && state_loopactive()) {
         updateLoopStart(TheItem->StartTime(0, false), 0);
-        if (cont_loop)
-            cont_loop->DrawAllControls2();
+        deckView().loopsChanged(*this);
     }
 }
 

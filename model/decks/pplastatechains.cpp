@@ -4,6 +4,7 @@
 // end); the stream information of a composition layer.
 #include "model/decks/pplastate.h"
 
+#include "model/decks/deckview.h"
 #include "base/settings/prefs.h"
 #include "model/lists/clstreaminfo.h"
 #include "model/decks/ppla.h"
@@ -13,7 +14,6 @@
 #include "model/tempomodes/tempomodesetup.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "platform/checked.h"
-#include "ui/decks/deckcontrols.h"
 #include "model/decks/mawradecks.h"
 
 using platform::Ref;
@@ -62,10 +62,8 @@ void pplastate::applytempopreset(std::int64_t preset, const Ref<ppla>& deck)
         return;
     tempomodecc(-1, platform::At(Module2::tempoModePreset, preset)->Duplicate());
     player.tempoModeUpdate();
-    if (player.cont_tempo)
-        player.cont_tempo->viewRefresh();
-    if (player.cont_tempoModifiers)
-        player.cont_tempoModifiers->DrawAllControls2();
+    deckView().tempoModeChanged(player);
+    deckView().tempoModifiersChanged(player, false);
 }
 
 Ref<effChain> pplastate::efft(std::int64_t index, std::int64_t create)

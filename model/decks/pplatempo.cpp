@@ -3,6 +3,7 @@
 // of decks A and B, and the tempo modes.
 #include "base/settings/prefs.h"
 #include "model/bridge/pconv.h"
+#include "model/decks/deckview.h"
 #include "model/transitions/playbackoptions.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
@@ -12,8 +13,6 @@
 #include "model/tempomodes/tempomodesetup.h"
 #include "platform/softlib.h"
 #include "platform/text.h"
-#include "ui/decks/deckaltview.h"
-#include "ui/decks/deckcontrols.h"
 #include "model/decks/mainadjustmodule.h"
 #include "model/decks/mawradecks.h"
 #include "vorta.h"
@@ -180,8 +179,7 @@ void ppla::adjusttempomax(std::int64_t index, std::int64_t coarse, std::int64_t 
         break;
     }
     state.Clstreaminfo_update();
-    if (cont_pitch)
-        cont_pitch->upd();
+    deckView().tempoChanged(*this);
 }
 
 void ppla::Constanttempocheck()
@@ -189,21 +187,14 @@ void ppla::Constanttempocheck()
     if (clp || Globals::Prefs->Int(QStringLiteral("constant tempo c"), 0) != 1)
         return;
     // The first alternative deck view and its deck may not be built yet.
-    const Ref<deckaltviewsc> view = playbackOptions::deckaltview[0];
-    if (!view || !view->pla)
+    const Ref<ppla> deck = deckView().firstAltViewDeck();
+    if (!deck)
         return;
-    const Ref<pplastate> source = view->pla->pst();
+    const Ref<pplastate> source = deck->pst();
     if (!source)
         return;
     pst()->Copytemporatepitch(source, 1);
     RateDual();
-}
-
-void ppla::cont_pitchCreate()
-{
-    cont_pitch = platform::New<pitchslidersc>();
-    cont_pitch->Constructor();
-    cont_pitch->pla1 = platform::Self(this);
 }
 
 void ppla::tempoModeUpdate()

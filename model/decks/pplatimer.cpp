@@ -5,14 +5,13 @@
 // automatic start point, and keeps a main deck cued in the song sampler.
 #include "model/decks/ppla.h"
 
+#include "model/decks/deckview.h"
 #include "model/bridge/pconv.h"
 #include "model/decks/pplarecords.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "model/transitions/amixmodule.h"
 #include "platform/clock.h"
-#include "ui/decks/deckcontrols.h"
-#include "ui/decks/deckviews.h"
 
 using platform::Ref;
 
@@ -29,20 +28,9 @@ void ppla::timer()
     plalogp->timer();
     if (updtempomodifier == 1) {
         updtempomodifier = 0;
-        if (cont_tempoModifiers && cont_tempoModifiers->s_Visibleget())
-            cont_tempoModifiers->DrawAllControls2();
+        deckView().tempoModifiersChanged(*this, true);
     }
-    if (videowin) {
-        movp& movie = *videowin->mp;
-        movie.updRate(OutputTempo());
-        movie.Synctoaudioplayer(Position(0));
-        if (IsPlaying()) {
-            if (!movie.playing)
-                movie.Play();
-        } else {
-            movie.Stop();
-        }
-    }
+    deckView().videoFollows(*this);
     if (isrecordthisdelaystop >= 1 && platform::Ticks() - isrecordthisdelaystop > kRecordStopDelay) {
         isrecordthisdelaystop = 0;
         if (isrecordthis(0) == 1)

@@ -4,13 +4,13 @@
 #include "model/transitions/playbackoptions.h"
 
 #include "composition/complayer.h"
+#include "model/decks/deckview.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplasettings.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"
 #include "model/songs/bookmarks.h"
 #include "ui/decks/deckaltview.h"
-#include "ui/decks/deckcontrols.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/main/maw.h"
@@ -94,8 +94,7 @@ void addLoopSubmenus(DMenu& menu, const Ref<ppla>& deck, const std::array<Ref<pp
 void showTempo(ppla& deck)
 {
     deck.Rate();
-    if (deck.cont_pitch)
-        deck.cont_pitch->upd();
+    deckView().tempoChanged(deck);
 }
 
 // The current part of the deck's composition, or nothing.
@@ -246,8 +245,7 @@ void synctempoMenuSLDone(const Ref<ppla>& deck, const Ref<DMenu>& menu)
                 SyncTempoSL(other, deck, ratio);
         }
     }
-    if (deck->cont_loop)
-        deck->cont_loop->DrawAllControls2();
+    deckView().loopsChanged(*deck);
 }
 
 } // namespace playbackOptions

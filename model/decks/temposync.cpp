@@ -3,11 +3,11 @@
 #include "model/transitions/playbackoptions.h"
 
 #include "base/globals/globalsettings.h"
+#include "model/decks/deckview.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"
 #include "model/songs/bookmarks.h"
-#include "ui/decks/deckcontrols.h"
 #include "model/decks/mawradecks.h"
 
 #include <cmath>
@@ -35,8 +35,7 @@ double effectiveLoopLength(ppla& deck)
 void showNewTempo(ppla& follower)
 {
     follower.Rate();
-    if (follower.cont_pitch)
-        follower.cont_pitch->upd();
+    deckView().tempoChanged(follower);
 }
 
 } // namespace
@@ -87,8 +86,7 @@ void SyncTempoL(const Ref<ppla>& leader, const Ref<ppla>& follower, double ratio
         target = wholeBpm(target);
     follow.pst()->tempoRateB(0, target);
     showNewTempo(follow);
-    if (follow.cont_loop)
-        follow.cont_loop->DrawAllControls2();
+    deckView().loopsChanged(follow);
 }
 
 void SyncTempoSL(const Ref<ppla>& leader, const Ref<ppla>& follower, double ratio)

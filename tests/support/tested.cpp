@@ -7,6 +7,7 @@
 #include "ui/kit/skin/textwidthsinstall.h"
 #include "model/effects/effectpresetreaderinstall.h"
 #include "tools/wording/wordinginstall.h"
+#include "ui/main/assembly/deckviewinstall.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ const bool panelHostInstalled = [] {
 // The model reaches the main window's song lists and the effect panels from
 // the program's start (app/main.cpp), and so it does in every test program.
 [[maybe_unused]] const bool viewsInstalled = (InstallSongListsView(), InstallEffectPanels(), true);
+// A deck reaches its controls and windows the same way.
+[[maybe_unused]] const bool deckViewInstalled = (InstallDeckView(), true);
 
 // The model measures texts in the interface's fonts, as in the program.
 [[maybe_unused]] const bool textWidthsInstalled = (InstallTextWidths(), true);
