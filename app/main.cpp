@@ -11,13 +11,17 @@
 #include "tools/toolsteps.h"
 #include "ui/kit/dialogs/drawnwindows.h"
 #include "ui/kit/dialogs/openfailedwin.h"
+#include "ui/kit/gfx/pictureoperationsinstall.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/artwork/artworkscanwin.h"
+#include "ui/library/filechoosers.h"
 #include "ui/main/assembly/applicationhooks.h"
 #include "ui/main/assembly/effectpanelsinstall.h"
 #include "ui/main/assembly/mawpanelhost.h"
+#include "ui/main/assembly/sleepsteps.h"
 #include "ui/main/assembly/songlistsinstall.h"
+#include "ui/main/assembly/threadsuiperform.h"
 #include "ui/main/maw.h"
 
 #include <QApplication>
@@ -63,6 +67,10 @@ int main(int argc, char** argv)
     installToolSteps();
     InstallSongListsView();
     InstallEffectPanels();
+    InstallPictureOperations();
+    InstallThreadsUIPerformer();
+    InstallFileDialogs();
+    installSleepSteps();
 
     App& zembrio = app();
     zembrio.quitRequest = [&zembrio] { zembrio.CloseRequest(); };

@@ -7,9 +7,9 @@
 #include "base/files/fileops.h"
 #include "base/settings/prefmo.h"
 #include "media/tagnumbers.h"
+#include "model/library/filebrowserstate.h"
 #include "model/songs/song.h"
 #include "platform/text.h"
-#include "ui/library/filebrowsermodule.h"
 
 using platform::FolderItem;
 using platform::Ref;

@@ -14,7 +14,7 @@
 #include "pictures/picmod.h"
 #include "platform/volumes.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/library/itunesfiles.h"
+#include "model/library/itunesfiles.h"
 #include "ui/library/watchedfolders.h"
 
 #include <algorithm>

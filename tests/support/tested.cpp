@@ -1,9 +1,13 @@
 // The shared library of the application's code that the test programs link
 // (tests/CMakeLists.txt); its contents come whole from the static libraries.
 
+#include "ui/kit/gfx/pictureoperationsinstall.h"
+#include "ui/library/filechoosers.h"
 #include "ui/main/assembly/effectpanelsinstall.h"
 #include "ui/main/assembly/mawpanelhost.h"
+#include "ui/main/assembly/sleepsteps.h"
 #include "ui/main/assembly/songlistsinstall.h"
+#include "ui/main/assembly/threadsuiperform.h"
 
 namespace {
 
@@ -18,5 +22,12 @@ const bool panelHostInstalled = [] {
 // The model reaches the main window's song lists and the effect panels from
 // the program's start (app/main.cpp), and so it does in every test program.
 [[maybe_unused]] const bool viewsInstalled = (InstallSongListsView(), InstallEffectPanels(), true);
+
+// The artwork store and the tag readers have the kit's pictures, the
+// interface task queue its windows, the file choosers the platform's dialogs
+// and the rest-and-wake test its questions from the program's start
+// (app/main.cpp), and so they do in every test program.
+[[maybe_unused]] const bool kitInstalled =
+    (InstallPictureOperations(), InstallThreadsUIPerformer(), InstallFileDialogs(), installSleepSteps(), true);
 
 } // namespace

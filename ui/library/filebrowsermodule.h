@@ -1,8 +1,10 @@
 // The file browser's module: its state (model/library/filebrowserstate.h),
 // the wait dialog's flag, the refresh of the lists showing a changed
-// playlist, the video windows, and the program's file choosers.
+// playlist, the video windows, and the program's file choosers
+// (app/system/chooserservice.h).
 #pragma once
 
+#include "app/system/chooserservice.h"
 #include "model/library/filebrowserstate.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
@@ -71,35 +73,5 @@ inline void viewVideo(const platform::Ref<platform::FolderItem>& file, const pla
 // Hides the file browser's video window (least form: the movie it will
 // remove does not exist yet); false when there is none.
 bool closeVideo(std::int64_t mode);
-
-// What a file chooser is asked: where it starts, its prompt, mode 1 to choose
-// a folder (or, with openFile 1, a file to open) and mode 2 to name a file to
-// save, the name a save starts with, and the window it belongs to.
-struct ChooserRequest {
-    platform::Ref<platform::FolderItem> initial;
-    QString prompt;
-    int mode = 1;
-    QString suggestedName;
-    int openFile = 0;
-    QWidget* parent = nullptr;
-};
-// Shows a chooser and gives the chosen item, or nothing when the user
-// cancels.
-using Chooser = std::function<platform::Ref<platform::FolderItem>(const ChooserRequest&)>;
-// Puts a chooser in place of the platform's file dialogs (tests do); an
-// empty one brings the dialogs back.
-void SetChooser(Chooser chooser);
-
-// The chooser of the request: the platform's file dialog (the program's own
-// chooser window, which the setting "file dialogs" may pick instead, does
-// not exist yet); nothing when the user cancels.
-platform::Ref<platform::FolderItem> UIselectFolder(const platform::Ref<platform::FolderItem>& initial,
-                                                   const QString& prompt, int mode, const QString& suggestedName,
-                                                   int openFile, QWidget* parent);
-// UIselectFolder in mode 2. The platform's dialog asks itself before a file
-// is replaced. The first text plays no part.
-platform::Ref<platform::FolderItem> UIGetSaveFolderitem(const QString& unused, const QString& suggestedName,
-                                                        const platform::Ref<platform::FolderItem>& initial,
-                                                        const QString& prompt, QWidget* parent);
 
 } // namespace FileBrowserModule

@@ -3,11 +3,6 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/filebrowsermodule.h"
 
-platform::Ref<platform::FolderItem> UISelectFolderDialog::showmodal() const
-{
-    return FileBrowserModule::UIselectFolder(initialdirectory, prompttext, 1, QString(), 0, nullptr);
-}
-
 platform::Ref<platform::FolderItem> UISaveAsDialog::showmodal() const { return showmodalwithin(nullptr); }
 
 platform::Ref<platform::FolderItem> UISaveAsDialog::showmodalwithin(::windowm* window) const
