@@ -13,15 +13,19 @@
 #include "tools/wording/wordinginstall.h"
 #include "ui/kit/dialogs/drawnwindows.h"
 #include "ui/kit/dialogs/openfailedwin.h"
+#include "ui/kit/gfx/pictureoperationsinstall.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skin/textwidthsinstall.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/artwork/artworkscanwin.h"
+#include "ui/kit/platform/filechoosers.h"
 #include "ui/main/assembly/applicationhooks.h"
 #include "ui/main/assembly/effectpanelsinstall.h"
 #include "ui/main/assembly/mawpanelhost.h"
+#include "ui/main/assembly/sleepsteps.h"
 #include "ui/main/assembly/songlistsinstall.h"
 #include "ui/main/assembly/deckviewinstall.h"
+#include "ui/main/assembly/threadsuiperform.h"
 #include "ui/main/maw.h"
 
 #include <QApplication>
@@ -71,6 +75,10 @@ int main(int argc, char** argv)
     InstallEffectPanels();
     InstallTextWidths();
     InstallDeckView();
+    InstallPictureOperations();
+    InstallThreadsUIPerformer();
+    InstallFileDialogs();
+    installSleepSteps();
 
     App& zembrio = app();
     zembrio.quitRequest = [&zembrio] { zembrio.CloseRequest(); };

@@ -4,10 +4,9 @@
 
 #include "base/records/bmstream.h"
 #include "media/framerows.h"
+#include "pictures/pictureoperations.h"
 #include "platform/text.h"
 #include "platform/thread.h"
-#include "ui/kit/platform/mbsrep.h"
-#include "ui/kit/gfx/pocture.h"
 
 #include <optional>
 
@@ -96,12 +95,12 @@ Ref<Pocture> AudioInfoBaseClass::GetArtwork(std::int64_t mode)
     const QString kind = best < PictureRows ? apicdata[best].kind : QString();
     Ref<Pocture> picture;
     if (platform::TextEquals(kind, QStringLiteral("PNG"))) {
-        picture = mbsrep::PNGStringToPictureMBSv(framedata[PictureRow][best], 0);
+        picture = pictures::operations().FromPNG(framedata[PictureRow][best]);
     } else if (platform::TextEquals(kind, QStringLiteral("JPG"))) {
         QByteArray bytes = framedata[PictureRow][best];
         if (mode == 1)
             bytes = GetArtwork_seekforwardJPG(bytes);
-        picture = mbsrep::JPEGStringToPictureMBSv(bytes, false);
+        picture = pictures::operations().FromJPEG(bytes);
     }
     if (!picture && mode == 0)
         return GetArtwork(1);

@@ -8,9 +8,9 @@
 #include "base/settings/prefmo.h"
 #include "model/songs/smallservices.h"
 #include "media/tagnumbers.h"
+#include "model/library/filebrowserstate.h"
 #include "model/songs/song.h"
 #include "platform/text.h"
-#include "ui/library/filebrowsermodule.h"
 
 using platform::FolderItem;
 using platform::Ref;

@@ -2,12 +2,12 @@
 // restore.
 #include "app/library/playlistbackups.h"
 
+#include "app/system/folderchooser.h"
 #include "base/common/module1.h"
 #include "base/dialogs/messageboxes.h"
 #include "base/files/fileops.h"
 #include "base/settings/folders/settingsfolders.h"
 #include "platform/folderitem.h"
-#include "ui/kit/platform/choosers.h"
 
 #include <QList>
 

@@ -3,16 +3,16 @@
 // double-click interval, the notes window and the named colour look-ups.
 #include "app/appobject.h"
 
-#include "base/globals/globalobjects.h"
-#include "base/globals/globalsettings.h"
 #include "app/lifecycle/interfacesteps.h"
 #include "app/lifecycle/nowplayingfile.h"
+#include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "base/system/device.h"
+#include "base/system/mbsrepsystem.h"
+#include "model/effects/effparamdefine.h"
 #include "model/effects/efftypes.h"
 #include "platform/folderitem.h"
 #include "platform/text.h"
-#include "model/effects/effparamdefine.h"
-#include "ui/kit/platform/mbsrep.h"
 
 using platform::FolderItem;
 using platform::Ref;

@@ -100,6 +100,16 @@ struct InterfaceSteps {
     std::function<void()> saveskin;
     std::function<void()> closedeveloperlog;
     std::function<void()> savesamplers;
+    // ---- Rest and wake (app/system/sleeptest.cpp) ----------------------
+    // Whether the file browser's wait dialog is open; whether any of the
+    // first ten samplers plays; whether the player of any of the decks C to
+    // G plays (every one is asked).
+    std::function<bool()> waitwindowopen;
+    std::function<bool()> samplersplaying;
+    std::function<bool()> deckviewsplaying;
+    // The main window back in use, or at rest: its timer's period and its
+    // worker threads; nothing without a main window.
+    std::function<void(bool active)> restmainwindow;
 };
 
 InterfaceSteps& interfacesteps();
@@ -110,6 +120,12 @@ void run(const Step& step, Args&&... args)
 {
     if (step)
         step(std::forward<Args>(args)...);
+}
+// The answer of the question step; false when none is installed.
+template <class Step>
+bool ask(const Step& step)
+{
+    return step && step();
 }
 
 } // namespace lifecycle

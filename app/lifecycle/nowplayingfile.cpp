@@ -1,7 +1,7 @@
 #include "app/lifecycle/nowplayingfile.h"
 
+#include "base/system/mbsrepsystem.h"
 #include "platform/folderitem.h"
-#include "ui/kit/platform/mbsrep.h"
 
 using platform::FolderItem;
 using platform::Ref;

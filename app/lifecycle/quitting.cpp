@@ -23,7 +23,7 @@
 #include "pictures/artwork/artworkindex.h"
 #include "platform/binarystream.h"
 #include "platform/folderitem.h"
-#include "ui/library/itunesrelocatemod.h"
+#include "model/library/itunesrelocatemod.h"
 #include "model/lists/playlistsaveopts.h"
 
 #include <algorithm>

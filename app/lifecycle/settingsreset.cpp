@@ -3,15 +3,15 @@
 // and the quit use.
 #include "app/appobject.h"
 
+#include "app/lifecycle/folderdeletion.h"
+#include "app/system/folderchooser.h"
 #include "base/common/module1.h"
 #include "base/dialogs/messageboxes.h"
 #include "base/files/fileops.h"
-#include "app/lifecycle/folderdeletion.h"
 #include "base/settings/folders/settingsfolders.h"
 #include "platform/doevents.h"
 #include "platform/folderitem.h"
 #include "platform/text.h"
-#include "ui/kit/platform/choosers.h"
 
 #include <filesystem>
 #include <system_error>

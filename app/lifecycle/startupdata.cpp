@@ -14,13 +14,13 @@
 #include "base/settings/prefs.h"
 #include "composition/newfeatures.h"
 #include "model/bridge/amo.h"
+#include "model/library/filebrowserstate.h"
+#include "model/library/tabmodule.h"
 #include "model/lists/playlistkinds.h"
 #include "pictures/artwork/artworkindex.h"
 #include "pictures/artwork/zembrioartworksfile.h"
 #include "platform/folderitem.h"
-#include "ui/library/filebrowsermodule.h"
-#include "ui/library/logmodule.h"
-#include "model/library/tabmodule.h"
+#include "model/library/logmodule.h"
 
 void App::AfterRestoreDone()
 {

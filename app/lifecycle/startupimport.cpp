@@ -4,12 +4,12 @@
 // timer continues the chain once the import is done.
 #include "app/appobject.h"
 
-#include "base/globals/globalsettings.h"
 #include "app/library/import/fileimportthread.h"
 #include "app/library/import/fileimportthreadhelptimer.h"
 #include "app/lifecycle/interfacesteps.h"
+#include "base/globals/globalsettings.h"
 #include "base/settings/prefs.h"
-#include "ui/library/filebrowsermodule.h"
+#include "model/library/filebrowserstate.h"
 
 void App::AfterFileSetupWin(std::int64_t button)
 {

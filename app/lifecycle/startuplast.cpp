@@ -25,7 +25,7 @@
 #include "platform/clock.h"
 #include "model/decks/mainadjustmodule.h"
 #include "model/library/folderstructure.h"
-#include "ui/library/itunesfiles.h"
+#include "model/library/itunesfiles.h"
 #include "model/library/libfunctions.h"
 #include "model/library/tabmodule.h"
 

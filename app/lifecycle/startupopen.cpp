@@ -31,7 +31,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "model/effects/effparamdefine.h"
-#include "ui/library/itunesrelocatemod.h"
+#include "model/library/itunesrelocatemod.h"
 #include "vorta.h"
 
 #include <QGuiApplication>

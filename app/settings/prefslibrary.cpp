@@ -5,8 +5,8 @@
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
 #include "platform/variant.h"
-#include "ui/kit/windows/sessiondate.h"
-#include "ui/library/logmodule.h"
+#include "model/library/sessiondate.h"
+#include "model/library/logmodule.h"
 
 using platform::Variant;
 

@@ -14,7 +14,7 @@
 #include "model/library/picmod.h"
 #include "platform/volumes.h"
 #include "model/library/filebrowserstate.h"
-#include "ui/library/itunesfiles.h"
+#include "model/library/itunesfiles.h"
 #include "ui/library/watchedfolders.h"
 
 #include <algorithm>

@@ -1,21 +1,17 @@
 #include "app/system/sleeptest.h"
 
 #include "app/appobject.h"
-#include "base/files/blankthread.h"
+#include "app/lifecycle/interfacesteps.h"
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
 #include "composition/complayer.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/audiomodule.h"
+#include "model/bridge/mainwindowrequests.h"
+#include "model/decks/mawradecks.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/clock.h"
-#include "ui/decks/deckaltview.h"
-#include "ui/kit/windows/timertimer.h"
-#include "ui/library/filebrowsermodule.h"
-#include "ui/main/maw.h"
-#include "ui/registry/mawra.h"
-#include "ui/sampler/samplerclass.h"
 
 #include <algorithm>
 
@@ -26,8 +22,6 @@ namespace Globals {
 namespace {
 
 constexpr std::int64_t idleTicks = 3600;
-constexpr int activePeriodMs = 39;
-constexpr int idlePeriodMs = 390;
 
 bool plays(const Ref<ppla>& player) { return player && player->IsPlaying(); }
 
@@ -35,17 +29,11 @@ bool plays(const Ref<ppla>& player) { return player && player->IsPlaying(); }
 // to G are asked whatever the earlier checks found.
 bool somethingInUse()
 {
-    bool active = FileBrowserModule::waitwinopen || plays(mawra::deckPlayer(0)) || plays(mawra::previewPlayer(0))
-                  || plays(mawra::deckPlayer(1)) || plays(mawra::previewPlayer(1));
-    if (!active) {
-        for (std::int64_t bank = 0; bank < std::min<std::int64_t>(prefmo::numSamplers, 10); ++bank) {
-            const Ref<SamplerClass>& sampler = sampmo::Main[std::size_t(bank)];
-            if (sampler && sampler->IsPlayingAny()) {
-                active = true;
-                break;
-            }
-        }
-    }
+    const lifecycle::InterfaceSteps& steps = lifecycle::interfacesteps();
+    bool active = lifecycle::ask(steps.waitwindowopen) || plays(mawra::deckPlayer(0))
+                  || plays(mawra::previewPlayer(0)) || plays(mawra::deckPlayer(1)) || plays(mawra::previewPlayer(1));
+    if (!active)
+        active = lifecycle::ask(steps.samplersplaying);
     if (amo::IsMic)
         active = true;
     // A composition that holds a part keeps the program awake, playing or not.
@@ -57,39 +45,11 @@ bool somethingInUse()
             }
         }
     }
-    for (const Ref<deckaltviewsc>& view : playbackOptions::deckaltview)
-        if (view && plays(view->pla))
-            active = true;
+    if (lifecycle::ask(steps.deckviewsplaying))
+        active = true;
     if (!active)
-        active = plays(maw::PreviewPlayer) || plays(mawra::editorplayer);
+        active = plays(mainwindow::PreviewPlayer) || plays(mawra::editorplayer);
     return active;
-}
-
-void eachWorker(maw& window, void (*action)(blankthread&))
-{
-    for (const Ref<blankthread>& worker : {window.iTunesScripts, window.ProcessThread, window.rtThread})
-        if (worker)
-            action(*worker);
-}
-
-// The main window back in use, or at rest: its timer's period and its worker
-// threads.
-void applyToWindow(bool active)
-{
-    const Ref<maw> window = mainWindow;
-    if (!window)
-        return;
-    if (window->mactimer) {
-        window->mactimer->SetMode(platform::TimerMode::Multiple);
-        if (active)
-            window->mactimer->Period2(activePeriodMs);
-        else if (!prefmo::mawtimerallwindows)
-            window->mactimer->Period2(idlePeriodMs);
-    }
-    if (active)
-        eachWorker(*window, [](blankthread& worker) { worker.StartRun(); });
-    else
-        eachWorker(*window, [](blankthread& worker) { worker.StopRun(blankthread::stopLimit); });
 }
 
 // Wakes a sleeping system of an active program, puts an awake one of an idle
@@ -122,7 +82,7 @@ void sleepTest(std::int64_t kind)
     }
     // The state before the first change (-1) counts as active.
     if (active != (sleeptestlast1 != 0)) {
-        applyToWindow(active);
+        lifecycle::run(lifecycle::interfacesteps().restmainwindow, active);
         sleeptestlast1 = active ? 1 : 0;
     }
     tellEngine(0, active);

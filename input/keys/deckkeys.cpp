@@ -2,8 +2,8 @@
 
 #include "input/keys/decknames.h"
 #include "input/midi/midimod.h"
+#include "model/decks/mawradecks.h"
 #include "model/decks/ppla.h"
-#include "ui/registry/mawra.h"
 
 using platform::Ref;
 

@@ -2,9 +2,9 @@
 
 #include "base/globals/globalobjects.h"
 #include "base/system/keyboardstate.h"
+#include "input/keys/carbapp.h"
 #include "platform/dictionary.h"
 #include "platform/variant.h"
-#include "ui/kit/windows/carbapp.h"
 
 namespace Globals {
 

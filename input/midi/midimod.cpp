@@ -6,6 +6,7 @@
 #include "base/settings/prefs.h"
 #include "composition/complayerview.h"
 #include "base/values/midiproperty.h"
+#include "model/decks/mawradecks.h"
 #include "model/decks/ppla.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
@@ -16,7 +17,6 @@
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/main/maw.h"
-#include "ui/registry/mawra.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
-#include "ui/sampler/sampslots.h"
+#include "input/vocabulary/sampslots.h"
 
 namespace vocabulary {
 

@@ -9,7 +9,7 @@
 #include "model/songs/song.h"
 #include "platform/text.h"
 #include "platform/volumes.h"
-#include "ui/library/itunesrelocatemod.h"
+#include "model/library/itunesrelocatemod.h"
 
 #include <QDir>
 #include <QStringList>

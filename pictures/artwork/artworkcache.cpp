@@ -4,12 +4,15 @@
 // evicts down to it again.
 #include "pictures/artwork/artworkcache.h"
 
-#include "ui/kit/gfx/pocture.h"
+#include "pictures/pictureoperations.h"
 
 namespace ArtworkModule {
 
 namespace {
-std::int64_t bytesOf(const platform::Ref<Pocture>& picture) { return picture->width() * picture->height() * 4; }
+std::int64_t bytesOf(const platform::Ref<Pocture>& picture)
+{
+    return pictures::operations().Width(picture) * pictures::operations().Height(picture) * 4;
+}
 } // namespace
 
 void ramloadedartworks_clear()

@@ -11,12 +11,10 @@
 #include "base/records/records.h"
 #include "base/settings/folders/settingsfolders.h"
 #include "base/settings/prefs.h"
+#include "pictures/pictureoperations.h"
 #include "platform/binarystream.h"
 #include "platform/dictionary.h"
 #include "platform/folderitem.h"
-#include "ui/kit/gfx/pocture.h"
-#include "ui/kit/platform/jpegexporter.h"
-#include "ui/kit/skin/picturecreation.h"
 
 using platform::BinaryStream;
 using platform::FolderItem;
@@ -89,11 +87,7 @@ void ArtworkContainer::SetImage(const Ref<Pocture>& picture, const QByteArray& d
     if (!file)
         return;
     if (picture) {
-        auto exporter = New<jpeGexporterMBSv>();
-        exporter->Pocture = picture;
-        exporter->file = file;
-        exporter->quality = 90;
-        exporter->exportPicture();
+        pictures::operations().ExportJPEG(picture, file, 90);
     } else if (const Ref<BinaryStream> out = BinaryStream::Create(*file, true)) {
         out->Write(data);
         out->Close();
@@ -121,7 +115,7 @@ Ref<Pocture> ArtworkContainer::GetImage()
         file = artworkstreamfolders[i]->Child(name);
     if (!file || !file->Exists())
         return nullptr;
-    return Globals::openAsPocture(file);
+    return pictures::operations().Open(file);
 }
 
 namespace ArtworkModule {

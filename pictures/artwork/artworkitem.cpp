@@ -11,12 +11,10 @@
 #include "base/records/records.h"
 #include "pictures/artwork/artworkcache.h"
 #include "pictures/artwork/zembrioartworksfile.h"
+#include "pictures/pictureoperations.h"
 #include "platform/binarystream.h"
 #include "platform/exceptions.h"
 #include "platform/gui/picture.h"
-#include "ui/kit/gfx/pocture.h"
-#include "ui/kit/platform/mbsrep.h"
-#include "ui/kit/skin/picturecreation.h"
 
 #include <algorithm>
 
@@ -58,7 +56,7 @@ bool zembrioartworkitem::filewrite(const Ref<platform::BinaryStream>& stream)
     const QByteArray data = s_loaded_data.isEmpty() ? getdata(picture) : s_loaded_data;
     QByteArray thumbs[4];
     for (int i = 1; i <= 3; ++i)
-        thumbs[i] = getdata(Globals::ResizePic(picture, thumbnailSizes[i], thumbnailSizes[i]));
+        thumbs[i] = getdata(pictures::operations().Resize(picture, thumbnailSizes[i], thumbnailSizes[i]));
 
     const std::int64_t start = stream->Length();
     stream->SetPosition(start);
@@ -90,7 +88,7 @@ QByteArray zembrioartworkitem::getdata(const Ref<Pocture>& picture) const
     const Ref<Pocture>& source = picture ? picture : s_loaded_p;
     if (!source)
         platform::throwMissingObject();
-    return mbsrep::PictureToPNGStringMBSv(source, 0);
+    return pictures::operations().ToPNG(source);
 }
 
 bool zembrioartworkitem::fileread(const Ref<platform::BinaryStream>& stream)
@@ -178,7 +176,7 @@ Ref<Pocture> zembrioartworkitem::getimage(std::int64_t size)
 
 Ref<Pocture> zembrioartworkitem::DatatoPocture(const QByteArray& data)
 {
-    return data.isEmpty() ? nullptr : mbsrep::PNGStringToPictureMBSv(data, 0);
+    return data.isEmpty() ? nullptr : pictures::operations().FromPNG(data);
 }
 
 Ref<zembrioartworkitem> zembrioartworkitem::Duplicate() const
@@ -199,7 +197,7 @@ void zembrioartworkitem::Compare_createarray(const Ref<Pocture>& picture)
 {
     comparearray_created = true;
     comparearray.clear();
-    const QImage& image = picture->pv->image();
+    const QImage image = pictures::operations().Image(picture);
     const int width = image.width();
     const int height = image.height();
     comparearray.reserve(size_t(std::max(width, 0)));

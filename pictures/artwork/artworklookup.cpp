@@ -2,17 +2,17 @@
 // for the scan.
 #include "pictures/artwork/artworklookup.h"
 
-#include "model/files/filelookup.h"
 #include "media/audioinfo.h"
+#include "model/files/filelookup.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "pictures/artwork/itunesartwork.h"
 #include "pictures/artwork/zembrioartworksfile.h"
 #include "pictures/artworkmodule.h"
+#include "pictures/pictureoperations.h"
 #include "pictures/zembrioartworkitem.h"
 #include "platform/dictionary.h"
 #include "platform/folderitem.h"
-#include "ui/kit/gfx/pocture.h"
 
 using platform::Ref;
 
@@ -46,8 +46,12 @@ Ref<Pocture> FindArtworkRetrieve(const Ref<plit>& entry)
     reader->thefile = file;
     reader->Read();
     const Ref<Pocture> tagged = reader->GetArtwork(0);
-    if (cached && tagged)
-        return cached->width() * cached->height() > tagged->width() * tagged->height() ? cached : tagged;
+    if (cached && tagged) {
+        pictures::PictureOperations& picture = pictures::operations();
+        return picture.Width(cached) * picture.Height(cached) > picture.Width(tagged) * picture.Height(tagged)
+                   ? cached
+                   : tagged;
+    }
     return cached ? cached : tagged;
 }
 

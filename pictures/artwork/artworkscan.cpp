@@ -6,6 +6,7 @@
 #include "pictures/artwork/artworkscan.h"
 
 #include "base/files/blankthread.h"
+#include "model/library/tabmodule.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
@@ -15,8 +16,6 @@
 #include "pictures/artworkmodule.h"
 #include "platform/clock.h"
 #include "platform/usercancel.h"
-#include "ui/kit/gfx/pocture.h"
-#include "model/library/tabmodule.h"
 
 using platform::Ref;
 

@@ -8,6 +8,7 @@
 #include "pictures/artwork/zembrioartworksfile.h"
 
 #include "base/settings/folders/settingsfolders.h"
+#include "model/library/tabmodule.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
@@ -16,8 +17,6 @@
 #include "platform/binarystream.h"
 #include "platform/dictionary.h"
 #include "platform/folderitem.h"
-#include "ui/kit/gfx/pocture.h"
-#include "model/library/tabmodule.h"
 
 using platform::BinaryStream;
 using platform::New;

@@ -2,12 +2,12 @@
 // its first 492 bytes, in any format the picture decoder reads.
 #include "pictures/artwork/itunesartwork.h"
 
+#include "base/system/mbsrepsystem.h"
 #include "pictures/artworkmodule.h"
+#include "pictures/pictureoperations.h"
 #include "platform/binarystream.h"
 #include "platform/dictionary.h"
 #include "platform/folderitem.h"
-#include "ui/kit/gfx/pocture.h"
-#include "ui/kit/platform/mbsrep.h"
 
 using platform::FolderItem;
 using platform::Ref;
@@ -71,7 +71,7 @@ Ref<Pocture> ParseiTunesArtworkFile(const Ref<FolderItem>& file)
     Ref<Pocture> found;
     if (stream->Length() > itcHeaderLength) {
         stream->SetPosition(itcHeaderLength);
-        found = mbsrep::PNGStringToPictureMBSv(stream->Read(stream->Length() - itcHeaderLength), 0);
+        found = pictures::operations().FromPNG(stream->Read(stream->Length() - itcHeaderLength));
     }
     stream->Close();
     return found;

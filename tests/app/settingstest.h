@@ -31,7 +31,7 @@
 #include "ui/kit/skin/colorcodemodule.h"
 #include "ui/kit/windowmod.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/library/logmodule.h"
+#include "model/library/logmodule.h"
 #include "ui/library/watchedfolders.h"
 
 #include <QString>

@@ -1,13 +1,17 @@
 // The shared library of the application's code that the test programs link
 // (tests/CMakeLists.txt); its contents come whole from the static libraries.
 
+#include "ui/kit/gfx/pictureoperationsinstall.h"
+#include "ui/kit/platform/filechoosers.h"
 #include "ui/main/assembly/effectpanelsinstall.h"
 #include "ui/main/assembly/mawpanelhost.h"
+#include "ui/main/assembly/sleepsteps.h"
 #include "ui/main/assembly/songlistsinstall.h"
 #include "ui/kit/skin/textwidthsinstall.h"
 #include "model/effects/effectpresetreaderinstall.h"
 #include "tools/wording/wordinginstall.h"
 #include "ui/main/assembly/deckviewinstall.h"
+#include "ui/main/assembly/threadsuiperform.h"
 
 namespace {
 
@@ -30,5 +34,12 @@ const bool panelHostInstalled = [] {
 // The word replacements reach the texts the base names, and settings files
 // read the older effect presets, as from the program's start.
 [[maybe_unused]] const bool wordingInstalled = (installInterfaceWording(), InstallEffectPresetReader(), true);
+
+// The artwork store and the tag readers have the kit's pictures, the
+// interface task queue its windows, the file choosers the platform's dialogs
+// and the rest-and-wake test its questions from the program's start
+// (app/main.cpp), and so they do in every test program.
+[[maybe_unused]] const bool kitInstalled =
+    (InstallPictureOperations(), InstallThreadsUIPerformer(), InstallFileDialogs(), installSleepSteps(), true);
 
 } // namespace

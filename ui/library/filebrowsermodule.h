@@ -1,10 +1,10 @@
 // The file browser's module: its state (model/library/filebrowserstate.h),
 // the refresh of the lists showing a changed playlist, the video windows,
-// and the program's file choosers (ui/kit/platform/filechoosers.h).
+// and the program's file choosers (app/system/chooserservice.h).
 #pragma once
 
+#include "app/system/chooserservice.h"
 #include "model/library/filebrowserstate.h"
-#include "ui/kit/platform/filechoosers.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 

@@ -2,20 +2,20 @@
 // current library.
 #include "app/library/export/exportmodule.h"
 
+#include "app/system/chooserservice.h"
 #include "base/common/module1.h"
 #include "base/dialogs/messageboxes.h"
-#include "model/records/playlistrecords.h"
 #include "base/records/records.h"
+#include "model/library/tabmodule.h"
+#include "model/lists/playlistsaveopts.h"
 #include "model/lists/plitli.h"
+#include "model/lists/plitlivie.h"
+#include "model/records/playlistrecords.h"
 #include "platform/binarystream.h"
 #include "platform/exceptions.h"
 #include "platform/folderitem.h"
-#include "ui/library/filebrowsermodule.h"
 #include "ui/library/panels/playlistviews.h"
-#include "model/lists/playlistsaveopts.h"
 #include "ui/library/playlistsorting.h"
-#include "model/library/tabmodule.h"
-#include "model/lists/plitlivie.h"
 #include "ui/lists/sourcelistbox.h"
 
 using platform::BinaryStream;

@@ -1,15 +1,15 @@
 // Writing the exported-playlists file.
 #include "app/library/export/exportmodule.h"
 
+#include "app/system/chooserservice.h"
 #include "base/files/safereplace.h"
 #include "base/records/bmstream.h"
-#include "model/records/playlistrecords.h"
 #include "base/records/records.h"
+#include "model/library/tabmodule.h"
 #include "model/lists/plitli.h"
+#include "model/records/playlistrecords.h"
 #include "platform/binarystream.h"
 #include "platform/folderitem.h"
-#include "ui/library/filebrowsermodule.h"
-#include "model/library/tabmodule.h"
 
 using platform::BinaryStream;
 using platform::FolderItem;

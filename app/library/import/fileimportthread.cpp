@@ -3,7 +3,7 @@
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
 #include "app/library/import/drops/filedropparser.h"
-#include "ui/kit/platform/threadsuiclass.h"
+#include "app/system/threadsuiclass.h"
 
 FileImportThread::~FileImportThread()
 {

@@ -3,7 +3,7 @@
 #include "app/appobject.h"
 #include "base/globals/globalobjects.h"
 #include "app/library/import/fileimportthread.h"
-#include "ui/kit/platform/threadsuiclass.h"
+#include "app/system/threadsuiclass.h"
 
 void FileImportThreadHelpTimer::Event_Action()
 {

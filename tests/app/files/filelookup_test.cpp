@@ -14,7 +14,7 @@
 #include "model/songs/song.h"
 #include "platform/exceptions.h"
 #include "platform/volumes.h"
-#include "ui/library/itunesrelocatemod.h"
+#include "model/library/itunesrelocatemod.h"
 #include "model/library/tabmodule.h"
 
 using platform::FolderItem;

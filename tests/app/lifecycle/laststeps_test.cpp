@@ -12,7 +12,7 @@
 #include "base/dialogs/scriptedwindows.h"
 #include "base/files/blankthread.h"
 #include "base/globals/globalobjects.h"
-#include "ui/kit/platform/threadsuiclass.h"
+#include "app/system/threadsuiclass.h"
 #include "base/globals/globalsettings.h"
 #include "app/library/import/ipod/ipodparser.h"
 #include "app/library/import/itunesbaselibrary.h"

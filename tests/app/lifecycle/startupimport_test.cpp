@@ -27,7 +27,7 @@
 #include "tests/support/wavefile.h"
 #include "ui/dialogs/winfilesetupwin.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
-#include "ui/kit/platform/threadsuiclass.h"
+#include "app/system/threadsuiclass.h"
 #include "ui/kit/widgets/checks/radiosc.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/folders/faddwin.h"

@@ -26,9 +26,9 @@
 #include "base/values/tabclass.h"
 #include "model/tempomodes/bpmlib.h"
 #include "ui/kit/skin/colorcodemodule.h"
-#include "ui/kit/windows/sessiondate.h"
+#include "model/library/sessiondate.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/library/logmodule.h"
+#include "model/library/logmodule.h"
 
 #include <QFileInfo>
 

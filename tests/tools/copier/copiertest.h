@@ -8,7 +8,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "tests/platform/scratch.h"
-#include "ui/kit/platform/threadsuiclass.h"
+#include "app/system/threadsuiclass.h"
 #include "model/library/tabmodule.h"
 
 namespace copiertest {

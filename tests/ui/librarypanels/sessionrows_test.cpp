@@ -4,7 +4,7 @@
 
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
-#include "ui/library/logmodule.h"
+#include "model/library/logmodule.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
-#include "ui/library/logmodule.h"
+#include "model/library/logmodule.h"
 
 #include <gtest/gtest.h>
 

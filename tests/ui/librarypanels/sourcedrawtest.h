@@ -13,7 +13,7 @@
 #include "base/settings/prefs.h"
 #include "model/lists/sourceplaylists.h"
 #include "model/library/folderstructure.h"
-#include "ui/library/logmodule.h"
+#include "model/library/logmodule.h"
 #include "ui/library/panels/playlistviews.h"
 #include "base/globals/globalsettings.h"
 #include "model/lists/playlistkinds.h"

@@ -21,7 +21,7 @@
 #include "model/library/folderstructure.h"
 #include "model/lists/sourceplaylists.h"
 #include "model/lists/filebrowserplitli.h"
-#include "ui/library/logmodule.h"
+#include "model/library/logmodule.h"
 #include "ui/library/panels/playlistviews.h"
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"

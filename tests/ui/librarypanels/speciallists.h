@@ -16,7 +16,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "model/lists/filebrowserplitli.h"
 #include "model/library/folderstructure.h"
-#include "ui/library/logmodule.h"
+#include "model/library/logmodule.h"
 #include "ui/library/panels/playlistviews.h"
 #include "model/lists/plitlivie.h"
 

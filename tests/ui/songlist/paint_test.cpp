@@ -8,7 +8,7 @@
 #include "base/common/timetext.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/date.h"
-#include "ui/library/logmodule.h"
+#include "model/library/logmodule.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/lists/tlisttimeadd.h"
 

@@ -1,12 +1,7 @@
 #include "ui/kit/platform/choosers.h"
 
 #include "ui/kit/windows/windowm.h"
-#include "ui/kit/platform/filechoosers.h"
-
-platform::Ref<platform::FolderItem> UISelectFolderDialog::showmodal() const
-{
-    return FileBrowserModule::UIselectFolder(initialdirectory, prompttext, 1, QString(), 0, nullptr);
-}
+#include "app/system/chooserservice.h"
 
 platform::Ref<platform::FolderItem> UISaveAsDialog::showmodal() const { return showmodalwithin(nullptr); }
 

@@ -1,9 +1,11 @@
 // The folder chooser and the save-file chooser objects: a caller fills in a
 // prompt, a starting folder and (for saving) a suggested name, shows the
 // chooser once and drops it. The choice itself is the file chooser service's
-// (FileBrowserModule::UIselectFolder).
+// (FileBrowserModule::UIselectFolder). The folder chooser is in
+// app/system/folderchooser.h, which this includes.
 #pragma once
 
+#include "app/system/folderchooser.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 
@@ -11,17 +13,6 @@
 #include <QString>
 
 class windowm;
-
-class UISelectFolderDialog : public platform::Object {
-public:
-    // The chosen folder; nothing when the user cancels. Shown without a
-    // parent window: `windowm` is not read.
-    platform::Ref<platform::FolderItem> showmodal() const;
-
-    QString prompttext;
-    platform::Ref<platform::FolderItem> initialdirectory;
-    QPointer<::windowm> windowm;
-};
 
 class UISaveAsDialog : public platform::Object {
 public:

@@ -1,46 +1,6 @@
-// The program's file choosers: the platform's file dialogs, or a chooser
-// put in their place (tests do).
+// The platform's file dialogs behind the program's file choosers
+// (app/system/chooserservice.h).
 #pragma once
 
-#include "platform/folderitem.h"
-#include "platform/ref.h"
-
-#include <QString>
-
-#include <functional>
-
-class QWidget;
-
-namespace FileBrowserModule {
-
-// What a file chooser is asked: where it starts, its prompt, mode 1 to choose
-// a folder (or, with openFile 1, a file to open) and mode 2 to name a file to
-// save, the name a save starts with, and the window it belongs to.
-struct ChooserRequest {
-    platform::Ref<platform::FolderItem> initial;
-    QString prompt;
-    int mode = 1;
-    QString suggestedName;
-    int openFile = 0;
-    QWidget* parent = nullptr;
-};
-// Shows a chooser and gives the chosen item, or nothing when the user
-// cancels.
-using Chooser = std::function<platform::Ref<platform::FolderItem>(const ChooserRequest&)>;
-// Puts a chooser in place of the platform's file dialogs (tests do); an
-// empty one brings the dialogs back.
-void SetChooser(Chooser chooser);
-
-// The chooser of the request: the platform's file dialog (the program's own
-// chooser window, which the setting "file dialogs" may pick instead, does
-// not exist yet); nothing when the user cancels.
-platform::Ref<platform::FolderItem> UIselectFolder(const platform::Ref<platform::FolderItem>& initial,
-                                                   const QString& prompt, int mode, const QString& suggestedName,
-                                                   int openFile, QWidget* parent);
-// UIselectFolder in mode 2. The platform's dialog asks itself before a file
-// is replaced. The first text plays no part.
-platform::Ref<platform::FolderItem> UIGetSaveFolderitem(const QString& unused, const QString& suggestedName,
-                                                        const platform::Ref<platform::FolderItem>& initial,
-                                                        const QString& prompt, QWidget* parent);
-
-} // namespace FileBrowserModule
+// Installs them for the whole run, before anything asks for a file.
+void InstallFileDialogs();

@@ -9,7 +9,7 @@
 #include "platform/thread.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/labels/labelsc.h"
-#include "ui/kit/platform/threadsuiclass.h"
+#include "app/system/threadsuiclass.h"
 #include "ui/kit/skinmanager/picturebuffers.h"
 #include "ui/kit/widgets/bars/dtprogressbarsc.h"
 #include "ui/kit/windows/dwindowbar.h"

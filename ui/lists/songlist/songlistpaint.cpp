@@ -25,7 +25,7 @@
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/kit/skinmanager/skinlookup.h"
-#include "ui/library/logmodule.h"
+#include "model/library/logmodule.h"
 #include "base/values/columnstore.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/tlisttimeadd.h"

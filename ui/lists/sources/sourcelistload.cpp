@@ -11,7 +11,7 @@
 #include "model/lists/plitli.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "model/lists/filebrowserplitli.h"
-#include "ui/library/logmodule.h"
+#include "model/library/logmodule.h"
 #include "ui/library/playlistsorting.h"
 #include "ui/library/panels/playlistviews.h"
 #include "ui/library/sourcesext.h"

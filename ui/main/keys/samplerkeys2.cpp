@@ -7,7 +7,7 @@
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplercontrols.h"
-#include "ui/sampler/sampslots.h"
+#include "input/vocabulary/sampslots.h"
 
 #include <array>
 

@@ -11,7 +11,7 @@
 #include "platform/text.h"
 #include "platform/textstream.h"
 #include "ui/library/filebrowsermodule.h"
-#include "ui/library/logmodule.h"
+#include "model/library/logmodule.h"
 #include "model/library/tabmodule.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"

@@ -9,7 +9,7 @@
 #include "input/keys/idletimer.h"
 #include "platform/clock.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/kit/platform/threadsuiclass.h"
+#include "app/system/threadsuiclass.h"
 #include "ui/kit/windows/timertimer.h"
 #include "ui/registry/mawra.h"
 #include "ui/main/registry/mawramain.h"

@@ -10,7 +10,7 @@
 #include "platform/gui/dragitem.h"
 #include "platform/thread.h"
 #include "app/library/import/drops/filelistmbsv.h"
-#include "ui/kit/platform/threadsuiclass.h"
+#include "app/system/threadsuiclass.h"
 #include "model/library/libfunctions.h"
 #include "model/library/tabmodule.h"
 

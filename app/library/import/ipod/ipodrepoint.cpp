@@ -7,7 +7,7 @@
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/exceptions.h"
-#include "ui/library/logmodule.h"
+#include "model/library/logmodule.h"
 #include "model/library/tabmodule.h"
 
 using platform::Ref;

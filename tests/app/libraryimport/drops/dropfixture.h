@@ -11,7 +11,7 @@
 #include "tests/app/library/librarytest.h"
 #include "tests/support/vorta_standin.h"
 #include "tests/support/wavefile.h"
-#include "ui/kit/platform/threadsuiclass.h"
+#include "app/system/threadsuiclass.h"
 
 #include <QDir>
 #include <QFile>

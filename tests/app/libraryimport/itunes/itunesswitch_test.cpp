@@ -5,7 +5,7 @@
 #include "tests/app/libraryimport/itunes/itunestest.h"
 
 #include "ui/main/library/import/disableituneslibrary.h"
-#include "ui/library/itunesfiles.h"
+#include "model/library/itunesfiles.h"
 #include "ui/library/panels/playlistviews.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The relocated iTunes tracks in "trackrel.pref": no file, the byte layout,
 // the limits on entries and text lengths, keys without letter case, short
 // files, and a write that keeps the old file whole until the new one is.
-#include "ui/library/itunesrelocatemod.h"
+#include "model/library/itunesrelocatemod.h"
 
 #include "base/settings/folders/settingsfolders.h"
 #include "platform/thread.h"

@@ -5,7 +5,7 @@
 #include "platform/clock.h"
 #include "model/bridge/recdonewin.h"
 #include "tests/platform/qstring_printer.h"
-#include "ui/kit/platform/threadsuiclass.h"
+#include "app/system/threadsuiclass.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/widgets/bars/dtprogressbarsc.h"
 #include "ui/library/folders/faddwin.h"

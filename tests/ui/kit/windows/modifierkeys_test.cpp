@@ -5,7 +5,7 @@
 #include "tests/support/guiapp.h"
 #include "tests/ui/kit/firedtimer.h"
 #include "input/keys/timedhooks.h"
-#include "ui/kit/windows/carbapp.h"
+#include "input/keys/carbapp.h"
 #include "ui/kit/windows/timertimer.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The name of a play-log session: its start in the user's short date and
 // time formats and its length in hours and rounded minutes.
-#include "ui/kit/windows/sessiondate.h"
+#include "model/library/sessiondate.h"
 
 #include <QLocale>
 

@@ -7,7 +7,7 @@
 #include "deletestest.h"
 
 #include "model/lists/sourceplaylists.h"
-#include "ui/library/logmodule.h"
+#include "model/library/logmodule.h"
 #include "ui/library/panels/playlistviews.h"
 #include "base/values/tabclass.h"
 

@@ -18,7 +18,7 @@
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "platform/thread.h"
-#include "ui/kit/platform/threadsuiclass.h"
+#include "app/system/threadsuiclass.h"
 #include "ui/library/folders/faddwin.h"
 #include "model/library/tabmodule.h"
 #include "ui/lists/songlistsc.h"

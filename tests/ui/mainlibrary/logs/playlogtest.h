@@ -12,7 +12,7 @@
 #include "model/songs/song.h"
 #include "platform/date.h"
 #include "platform/folderitem.h"
-#include "ui/library/logmodule.h"
+#include "model/library/logmodule.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"

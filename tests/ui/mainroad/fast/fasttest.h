@@ -13,7 +13,7 @@
 #include "model/decks/pplastate.h"
 #include "model/transitions/amixmodule.h"
 #include "platform/clock.h"
-#include "ui/kit/platform/threadsuiclass.h"
+#include "app/system/threadsuiclass.h"
 #include "ui/kit/windows/timertimer.h"
 #include "ui/main/registry/mawpla.h"
 

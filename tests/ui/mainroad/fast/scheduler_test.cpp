@@ -8,7 +8,7 @@
 #include "input/keys/idletimer.h"
 #include "model/transitions/ttransiresetlist.h"
 #include "platform/exceptions.h"
-#include "ui/kit/platform/threadsuiclass.h"
+#include "app/system/threadsuiclass.h"
 #include "model/library/tabmodule.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"

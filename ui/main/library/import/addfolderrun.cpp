@@ -9,7 +9,7 @@
 #include "base/globals/globalobjects.h"
 #include "platform/dictionary.h"
 #include "platform/folderitem.h"
-#include "ui/kit/platform/threadsuiclass.h"
+#include "app/system/threadsuiclass.h"
 #include "model/library/tabmodule.h"
 
 #include <QList>

@@ -7,7 +7,7 @@
 #include "base/globals/globalobjects.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
-#include "ui/library/logmodule.h"
+#include "model/library/logmodule.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"

@@ -9,7 +9,7 @@
 #include "model/lists/plitli.h"
 #include "ui/kit/dialogs/areyousurewinskin.h"
 #include "model/library/libfunctions.h"
-#include "ui/library/logmodule.h"
+#include "model/library/logmodule.h"
 #include "model/library/tabmodule.h"
 #include "base/values/tabclass.h"
 #include "model/lists/plitlivie.h"

@@ -1,4 +1,4 @@
-#include "ui/kit/windows/sessiondate.h"
+#include "model/library/sessiondate.h"
 
 #include "platform/format.h"
 

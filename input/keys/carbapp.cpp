@@ -1,4 +1,4 @@
-#include "ui/kit/windows/carbapp.h"
+#include "input/keys/carbapp.h"
 
 #include "base/system/keyboardstate.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/ref.h"
-#include "ui/kit/windows/sessiondate.h"
+#include "model/library/sessiondate.h"
 
 #include <QList>
 

@@ -1,11 +1,15 @@
-#include "ui/kit/platform/threadsuiclass.h"
+// The interface work that worker threads post to the main thread, done by
+// the interface's windows: the folder-add progress window, messages, the
+// recording review window, the file copier window and the sampler source
+// view.
+#include "ui/main/assembly/threadsuiperform.h"
 
+#include "app/system/threadsuiclass.h"
 #include "base/dialogs/messageboxes.h"
-#include "platform/thread.h"
 #include "model/bridge/recdonewin.h"
 #include "ui/kit/widgets/bars/dtprogressbarsc.h"
-#include "ui/library/folders/faddwin.h"
 #include "ui/library/copier/filecopierwin.h"
+#include "ui/library/folders/faddwin.h"
 #include "ui/sampler/samplersourceview.h"
 
 namespace {
@@ -44,50 +48,7 @@ void redraw(const platform::Ref<dtProgressBarsc>& bar)
         bar->Draw(nullptr, false, false);
 }
 
-} // namespace
-
-void threadsuiclass::add(std::int64_t kind, bool flag, std::int64_t number, const QString& text,
-                         const platform::Ref<platform::Object>& window, const platform::Variant& value)
-{
-    auto item = platform::New<threadsuiclassitem>(kind);
-    item->bval = flag;
-    item->ival = number;
-    item->strval = text;
-    item->w = window;
-    item->hndl = value;
-    std::lock_guard guard(mutex_);
-    list_.push_back(std::move(item));
-    pending_.store(list_.size(), std::memory_order_release);
-}
-
-platform::Ref<threadsuiclassitem> threadsuiclass::takeFirst()
-{
-    std::lock_guard guard(mutex_);
-    if (list_.empty())
-        return nullptr;
-    platform::Ref<threadsuiclassitem> first = std::move(list_.front());
-    list_.pop_front();
-    pending_.store(list_.size(), std::memory_order_release);
-    return first;
-}
-
-std::deque<platform::Ref<threadsuiclassitem>> threadsuiclass::pending()
-{
-    std::lock_guard guard(mutex_);
-    return list_;
-}
-
-void threadsuiclass::timed()
-{
-    if (pending_.load(std::memory_order_acquire) == 0)
-        return;
-    while (const platform::Ref<threadsuiclassitem> item = takeFirst()) {
-        perform(*item);
-        platform::YieldToNextThread();
-    }
-}
-
-void threadsuiclass::perform(const threadsuiclassitem& item)
+void perform(const threadsuiclassitem& item)
 {
     switch (item.index) {
     case 1:
@@ -159,3 +120,7 @@ void threadsuiclass::perform(const threadsuiclassitem& item)
         break; // no such kind: dropped
     }
 }
+
+} // namespace
+
+void InstallThreadsUIPerformer() { threadsuiclass::SetPerformer(&perform); }

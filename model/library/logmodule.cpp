@@ -1,4 +1,4 @@
-#include "ui/library/logmodule.h"
+#include "model/library/logmodule.h"
 
 #include "base/globals/globalobjects.h"
 #include "model/lists/playlistkinds.h"

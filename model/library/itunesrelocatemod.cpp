@@ -1,4 +1,4 @@
-#include "ui/library/itunesrelocatemod.h"
+#include "model/library/itunesrelocatemod.h"
 
 #include "base/files/safereplace.h"
 #include "base/records/records.h"

@@ -54,9 +54,15 @@ public:
     // worker posted).
     std::deque<platform::Ref<threadsuiclassitem>> pending();
 
+    // What performs one action on the main thread: the interface's windows,
+    // installed at the program's start (ui/main/assembly/threadsuiperform.h).
+    // Until then an action taken out of the queue is dropped.
+    using Performer = void (*)(const threadsuiclassitem& item);
+    static void SetPerformer(Performer perform);
+
 private:
     platform::Ref<threadsuiclassitem> takeFirst();
-    static void perform(const threadsuiclassitem& item);
+    static Performer& performer();
 
     std::mutex mutex_;
     std::deque<platform::Ref<threadsuiclassitem>> list_;

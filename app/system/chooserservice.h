@@ -1,0 +1,52 @@
+// The program's file choosers as the code below the interface asks for them:
+// a folder or a file to open, or a file to save, chosen by the user. The
+// dialogs themselves are the interface's, installed at the program's start;
+// tests put a chooser of their own in their place.
+#pragma once
+
+#include "platform/folderitem.h"
+#include "platform/ref.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace FileBrowserModule {
+
+// What a file chooser is asked: where it starts, its prompt, mode 1 to choose
+// a folder (or, with openFile 1, a file to open) and mode 2 to name a file to
+// save, the name a save starts with, and the window it belongs to.
+struct ChooserRequest {
+    platform::Ref<platform::FolderItem> initial;
+    QString prompt;
+    int mode = 1;
+    QString suggestedName;
+    int openFile = 0;
+    QWidget* parent = nullptr;
+};
+// Shows a chooser and gives the chosen item, or nothing when the user
+// cancels.
+using Chooser = std::function<platform::Ref<platform::FolderItem>(const ChooserRequest&)>;
+// Puts a chooser in place of the platform's file dialogs (tests do); an
+// empty one brings the dialogs back.
+void SetChooser(Chooser chooser);
+// Puts the platform's file dialogs in place, for the whole run; the
+// interface installs them at the program's start (ui/kit/platform/filechoosers.h).
+void SetDialogChooser(Chooser chooser);
+
+// The chooser of the request: the replacement when one is set, else the
+// platform's file dialog (the program's own chooser window, which the setting
+// "file dialogs" may pick instead, does not exist yet); nothing when the user
+// cancels, or when neither is in place.
+platform::Ref<platform::FolderItem> UIselectFolder(const platform::Ref<platform::FolderItem>& initial,
+                                                   const QString& prompt, int mode, const QString& suggestedName,
+                                                   int openFile, QWidget* parent);
+// UIselectFolder in mode 2. The platform's dialog asks itself before a file
+// is replaced. The first text plays no part.
+platform::Ref<platform::FolderItem> UIGetSaveFolderitem(const QString& unused, const QString& suggestedName,
+                                                        const platform::Ref<platform::FolderItem>& initial,
+                                                        const QString& prompt, QWidget* parent);
+
+} // namespace FileBrowserModule
