@@ -23,8 +23,10 @@
 #include "ui/main/assembly/effectpanelsinstall.h"
 #include "ui/main/assembly/mawpanelhost.h"
 #include "ui/main/assembly/sleepsteps.h"
+#include "ui/main/assembly/soundrestartsteps.h"
 #include "ui/main/assembly/songlistsinstall.h"
 #include "ui/main/assembly/deckviewinstall.h"
+#include "ui/mixer/mixerdisplayinstall.h"
 #include "ui/main/assembly/threadsuiperform.h"
 #include "ui/main/maw.h"
 
@@ -75,10 +77,12 @@ int main(int argc, char** argv)
     InstallEffectPanels();
     InstallTextWidths();
     InstallDeckView();
+    InstallMixerDisplay();
     InstallPictureOperations();
     InstallThreadsUIPerformer();
     InstallFileDialogs();
     installSleepSteps();
+    installSoundRestartSteps();
 
     App& zembrio = app();
     zembrio.quitRequest = [&zembrio] { zembrio.CloseRequest(); };

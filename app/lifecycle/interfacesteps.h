@@ -6,9 +6,14 @@
 // that asks answers "no".
 #pragma once
 
+#include "platform/ref.h"
+
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+class plit;
 
 namespace lifecycle {
 
@@ -110,6 +115,22 @@ struct InterfaceSteps {
     // The main window back in use, or at rest: its timer's period and its
     // worker threads; nothing without a main window.
     std::function<void(bool active)> restmainwindow;
+    // ---- Restarting the sound systems (app/lifecycle/soundsystemrestart.cpp)
+    // The main window's decks A and B cleared without asking.
+    std::function<void()> cleardecks;
+    // The sampler editor's prelisten player reset; the main window's list
+    // and sub-list prelistens cleared.
+    std::function<void()> resetsamplerprelisten;
+    std::function<void()> clearprelistens;
+    // The sampler editor's source stops recording the microphone.
+    std::function<void()> stopsamplerrecording;
+    // The players of the decks C to G and of the transition sample
+    // prelistens reset; after the restart, their settings read again.
+    std::function<void()> resetdeckviews;
+    std::function<void()> updatedeckviews;
+    // The main window loads the entries (nothing: none) on decks A and B
+    // again, as the user would.
+    std::function<void(const std::array<platform::Ref<plit>, 2>& entries)> reloaddecks;
 };
 
 InterfaceSteps& interfacesteps();

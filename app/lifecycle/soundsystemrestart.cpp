@@ -2,19 +2,17 @@
 // settings reach the engine.
 #include "app/appobject.h"
 
+#include "app/lifecycle/interfacesteps.h"
 #include "base/dialogs/messageboxes.h"
 #include "base/globals/globalsettings.h"
 #include "composition/complayer.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/audiomodule.h"
+#include "model/decks/mawradecks.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/playbackoptions.h"
-#include "ui/decks/deckaltview.h"
-#include "ui/main/maw.h"
-#include "ui/registry/mawra.h"
-#include "ui/sampler/samplereditorsc.h"
 
 #include <array>
 
@@ -36,24 +34,11 @@ void updateSettings(const Ref<ppla>& player)
         player->updateSettings();
 }
 
-template <class Views, class Action> void eachView(const Views& views, Action action)
-{
-    for (const Ref<deckaltviewsc>& view : views)
-        if (view)
-            action(*view);
-}
-
 template <class Action> void eachComposition(Action action)
 {
     for (const Ref<complayerview>& view : playbackOptions::complview)
         if (view && view->clp)
             action(*view->clp);
-}
-
-void stopSamplerSourceRecording()
-{
-    if (mawra::samplereditor && mawra::samplereditor->samplersource)
-        mawra::samplereditor->samplersource->StopRecording();
 }
 
 } // namespace
@@ -90,25 +75,17 @@ void App::RestartSoundSystem()
         if (const Ref<ppla> player = mawra::deckPlayer(deck))
             entries[std::size_t(deck)] = player->TheItem;
 
-    const Ref<maw> window = Globals::mainWindow;
-    if (window) {
-        window->ClearDeck(0, false);
-        window->ClearDeck(1, false);
-    }
+    lifecycle::InterfaceSteps& steps = lifecycle::interfacesteps();
+    lifecycle::run(steps.cleardecks);
     reset(mawra::transitionpreview[0]);
     reset(mawra::transitionpreview[1]);
-    if (mawra::samplereditor)
-        reset(mawra::samplereditor->samplerpreviewplayer);
-    if (window) {
-        window->ClearPreview();
-        window->ClearSubPreview();
-    }
+    lifecycle::run(steps.resetsamplerprelisten);
+    lifecycle::run(steps.clearprelistens);
     amo::MicStop();
     eachComposition([](compLayer& composition) { composition.Cp_disconn(0); });
-    stopSamplerSourceRecording();
+    lifecycle::run(steps.stopsamplerrecording);
     amo::RecStop(true, false, 0, 0);
-    eachView(playbackOptions::deckaltview, [](deckaltviewsc& view) { view.Reset(1); });
-    eachView(playbackOptions::deckaltview_transitionsampleprelisten, [](deckaltviewsc& view) { view.Reset(1); });
+    lifecycle::run(steps.resetdeckviews);
     amo::stopTails();
 
     amo::Shutdown();
@@ -121,22 +98,16 @@ void App::RestartSoundSystem()
             player->updateChain(0);
     updateSettings(mawra::deckPlayer(0));
     updateSettings(mawra::deckPlayer(1));
-    eachView(playbackOptions::deckaltview, [](deckaltviewsc& view) { updateSettings(view.pla); });
-    eachView(playbackOptions::deckaltview, [](deckaltviewsc& view) { updateSettings(view.placue); });
-    eachView(playbackOptions::deckaltview_transitionsampleprelisten,
-             [](deckaltviewsc& view) { updateSettings(view.placue); });
-    if (Globals::mmoMan() && window) {
-        for (std::int64_t deck = 0; deck < 2; ++deck)
-            if (entries[std::size_t(deck)])
-                window->LoadTrackAsUser(deck, entries[std::size_t(deck)]);
-    }
+    lifecycle::run(steps.updatedeckviews);
+    if (Globals::mmoMan())
+        lifecycle::run(steps.reloaddecks, entries);
     AudioModule::HeadphoneMix(AudioModule::HeadphoneMix());
     amo::playSimpleSound(QStringLiteral("sound restarted"), 0, false, false);
 }
 
 void App::RestartSoundSystemInput()
 {
-    stopSamplerSourceRecording();
+    lifecycle::run(lifecycle::interfacesteps().stopsamplerrecording);
     amo::MicStop();
     amo::RestartInput();
 }

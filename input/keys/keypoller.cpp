@@ -2,6 +2,7 @@
 
 #include "app/appobject.h"
 #include "base/common/prefmotext.h"
+#include "base/system/frontwindow.h"
 #include "base/system/keyboardstate.h"
 #include "input/keys/actiondisplay.h"
 #include "input/keys/modifierkeys.h"
@@ -10,7 +11,6 @@
 #include "platform/clock.h"
 #include "platform/variant.h"
 #include "input/keys/keybmod.h"
-#include "ui/kit/windows/fwindow.h"
 
 #include <array>
 

@@ -6,7 +6,6 @@
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/effgrid.h"
-#include "ui/kit/widgets/panels/effedisp.h"
 
 using platform::Ref;
 
@@ -61,10 +60,10 @@ QString effnamecurrent(std::int64_t chain, std::int64_t slot)
     return effect ? effect->name : QString();
 }
 
-Ref<sc> effcurrentdisp(std::int64_t chain, std::int64_t slot)
+Ref<effedisp> effcurrentdisp(std::int64_t chain, std::int64_t slot)
 {
     const Ref<effe> effect = knobEffect(chain, slot);
-    return effect ? Ref<sc>(effect->Displayp) : nullptr;
+    return effect ? effect->Displayp : nullptr;
 }
 
 } // namespace midiMod

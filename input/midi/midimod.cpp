@@ -1,11 +1,12 @@
-// The deck indices, effect parameters, temporary knobs and waveform
-// scrolling of the MIDI handlers.
+// The deck indices, effect parameters and waveform scrolling of the MIDI handlers.
 #include "input/midi/midimod.h"
 
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefs.h"
 #include "composition/complayerview.h"
 #include "base/values/midiproperty.h"
+#include "model/bridge/mainwindowrequests.h"
+#include "model/decks/deckview.h"
 #include "model/decks/mawradecks.h"
 #include "model/decks/ppla.h"
 #include "model/effects/effchain.h"
@@ -13,10 +14,6 @@
 #include "model/effects/effgrid.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/clock.h"
-#include "ui/decks/deckaltview.h"
-#include "ui/kit/controls/sc.h"
-#include "ui/kit/menus/dmenu.h"
-#include "ui/main/maw.h"
 
 #include <algorithm>
 
@@ -37,13 +34,11 @@ Ref<ppla> resolve(std::int64_t index, bool allowSelected)
         return resolve(mawra::SwitchDeckKeysv, false);
     }
     if (index == 3)
-        return maw::PreviewPlayer;
+        return mainwindow::PreviewPlayer;
     if (index == 4)
         return mawra::editorplayer;
-    if (index >= 5 && index <= 9) {
-        const Ref<deckaltviewsc>& view = playbackOptions::deckaltview[std::size_t(index - 5)];
-        return view ? view->pt() : nullptr;
-    }
+    if (index >= 5 && index <= 9)
+        return deckView().altViewPlayer(index - 5);
     if (index >= 10 && index <= 12) {
         const Ref<complayerview>& view = playbackOptions::complview[std::size_t(index - 10)];
         return view && view->plaview ? view->plaview->pla : nullptr;
@@ -180,45 +175,6 @@ void midieffectsAdd(const Ref<MidiProperty>& property, double amount)
         const std::int64_t parameter = property->ind[3];
         effect->midiknobvalue(parameter, effect->midiknobvalue(parameter) + amount);
     }
-}
-
-void tempKnobBind(std::int64_t knob, const Ref<sc>& control)
-{
-    if (knob < 0)
-        return;
-    if (std::int64_t(tempKnobList.size()) <= knob)
-        tempKnobList.resize(std::size_t(knob + 1));
-    tempKnobList[std::size_t(knob)] = control;
-}
-
-void tempKnobAssignB(const Ref<DMenu>& menu)
-{
-    if (!menu)
-        return;
-    const Ref<platform::Object> held = menu->extra.ObjectValue();
-    if (platform::IsA<sc>(held))
-        tempKnobBind(menu->SelectedItem(), platform::Cast<sc>(held));
-}
-
-namespace {
-Ref<sc> tempKnobControlOf(std::int64_t knob)
-{
-    if (knob < 0 || knob >= std::int64_t(tempKnobList.size()))
-        return nullptr;
-    return tempKnobList[std::size_t(knob)].Get();
-}
-} // namespace
-
-void tempKnob(std::int64_t knob, double value)
-{
-    if (const Ref<sc> control = tempKnobControlOf(knob))
-        control->MidiKnob(value);
-}
-
-void tempKnobadd(std::int64_t knob, double amount)
-{
-    if (const Ref<sc> control = tempKnobControlOf(knob))
-        control->MidiKnobAdd(amount);
 }
 
 void wavescrollpos(const QString& name, double value, const Ref<ppla>& deck, std::int64_t index,

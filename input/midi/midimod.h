@@ -1,8 +1,8 @@
 // What the main window's MIDI handlers ask of the MIDI control module: the
 // deck indices behind the controller's deck actions, the effect parameter a
-// mapping addresses, the temporary knobs, the waveform jog and position
-// scrolling, and the factor of the list scroll controls. Everything runs on
-// the main thread.
+// mapping addresses, the waveform jog and position scrolling, and the factor
+// of the list scroll controls (the temporary knobs are the controls' own:
+// ui/kit/controls/tempknobs.h). Everything runs on the main thread.
 #pragma once
 
 #include "platform/ref.h"
@@ -13,12 +13,11 @@
 #include <cstdint>
 #include <vector>
 
-class DMenu;
 class KeyShortcutContainer;
 class MidiProperty;
 class effe;
+class effedisp;
 class ppla;
-class sc;
 
 namespace midiMod {
 
@@ -79,20 +78,7 @@ void midieffectskey(const platform::Ref<KeyShortcutContainer>& shortcut);
 // panel (nothing when it has none). The empty text and nothing for an empty
 // chain or a chain or slot outside the knob table.
 QString effnamecurrent(std::int64_t chain, std::int64_t slot);
-platform::Ref<sc> effcurrentdisp(std::int64_t chain, std::int64_t slot);
-
-// The controls bound to the temporary knobs, by knob number; held weakly, so
-// a knob never keeps a closed panel's control alive.
-inline std::vector<platform::WeakRef<sc>> tempKnobList;
-// Binds a control to a temporary knob number.
-void tempKnobBind(std::int64_t knob, const platform::Ref<sc>& control);
-// The temp-knob menu's choice: the control in the menu's extra is bound to
-// the knob of the chosen index.
-void tempKnobAssignB(const platform::Ref<DMenu>& menu);
-// Sets the bound control to the value, or adds the amount to it; nothing
-// when none is bound or the control is gone.
-void tempKnob(std::int64_t knob, double value);
-void tempKnobadd(std::int64_t knob, double amount);
+platform::Ref<effedisp> effcurrentdisp(std::int64_t chain, std::int64_t slot);
 
 // The absolute waveform scroll controls of a deck (names without their deck
 // prefix): the "scroll position" family moves the play position at once,

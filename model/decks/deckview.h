@@ -12,6 +12,7 @@
 class plit;
 class ppla;
 class sc;
+class smalltimedisplaysc;
 
 namespace platform {
 class FolderItem;
@@ -61,6 +62,17 @@ public:
     virtual platform::Ref<sc> recordingReturnView(ppla&) { return nullptr; }
     // The deck of the first alternative deck view, nothing while there is none.
     virtual platform::Ref<ppla> firstAltViewDeck() { return nullptr; }
+    // The player alternative deck view n (0 to 4: decks C to G) plays
+    // through now; nothing while the view is not there.
+    virtual platform::Ref<ppla> altViewPlayer(std::int64_t) { return nullptr; }
+    // The percent readout of the panel the deck shows in (cont_bk_mode 0 its
+    // player panel, 1 its alternative view): false while that panel is not
+    // there; `display` is nothing when the deck shows in neither.
+    virtual bool percentReadout(ppla&, platform::Ref<smalltimedisplaysc>& display)
+    {
+        display = nullptr;
+        return false;
+    }
 };
 
 // The view installed, or a DeckView that shows nothing.

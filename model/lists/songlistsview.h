@@ -39,6 +39,9 @@ public:
     // The library's folders were grouped anew: the playlist source list
     // loads its rows again.
     virtual void folderStructureRebuilt() {}
+    // Playlists were imported into the library: the playlist source list
+    // loads its rows again and, given one, makes the playlist's row current.
+    virtual void playlistsImported(const platform::Ref<plitli>&) {}
 
     // ---- The main song list and the rows of a list ----------------------------
     // The main song list (the main playlist's list); nothing before the main

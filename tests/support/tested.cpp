@@ -6,11 +6,13 @@
 #include "ui/main/assembly/effectpanelsinstall.h"
 #include "ui/main/assembly/mawpanelhost.h"
 #include "ui/main/assembly/sleepsteps.h"
+#include "ui/main/assembly/soundrestartsteps.h"
 #include "ui/main/assembly/songlistsinstall.h"
 #include "ui/kit/skin/textwidthsinstall.h"
 #include "model/effects/effectpresetreaderinstall.h"
 #include "tools/wording/wordinginstall.h"
 #include "ui/main/assembly/deckviewinstall.h"
+#include "ui/mixer/mixerdisplayinstall.h"
 #include "ui/main/assembly/threadsuiperform.h"
 
 namespace {
@@ -28,6 +30,7 @@ const bool panelHostInstalled = [] {
 [[maybe_unused]] const bool viewsInstalled = (InstallSongListsView(), InstallEffectPanels(), true);
 // A deck reaches its controls and windows the same way.
 [[maybe_unused]] const bool deckViewInstalled = (InstallDeckView(), true);
+[[maybe_unused]] const bool mixerDisplayInstalled = (InstallMixerDisplay(), true);
 
 // The model measures texts in the interface's fonts, as in the program.
 [[maybe_unused]] const bool textWidthsInstalled = (InstallTextWidths(), true);
@@ -40,6 +43,7 @@ const bool panelHostInstalled = [] {
 // and the rest-and-wake test its questions from the program's start
 // (app/main.cpp), and so they do in every test program.
 [[maybe_unused]] const bool kitInstalled =
-    (InstallPictureOperations(), InstallThreadsUIPerformer(), InstallFileDialogs(), installSleepSteps(), true);
+    (InstallPictureOperations(), InstallThreadsUIPerformer(), InstallFileDialogs(), installSleepSteps(),
+     installSoundRestartSteps(), true);
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plitli.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/library/playlistsorting.h"
+#include "model/library/playlistsorting.h"
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
 #include "model/library/topfolders.h"

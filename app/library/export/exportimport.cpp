@@ -6,17 +6,16 @@
 #include "base/common/module1.h"
 #include "base/dialogs/messageboxes.h"
 #include "base/records/records.h"
+#include "model/library/playlistsorting.h"
 #include "model/library/tabmodule.h"
 #include "model/lists/playlistsaveopts.h"
 #include "model/lists/plitli.h"
 #include "model/lists/plitlivie.h"
+#include "model/lists/songlistsview.h"
 #include "model/records/playlistrecords.h"
 #include "platform/binarystream.h"
 #include "platform/exceptions.h"
 #include "platform/folderitem.h"
-#include "ui/library/panels/playlistviews.h"
-#include "ui/library/playlistsorting.h"
-#include "ui/lists/sourcelistbox.h"
 
 using platform::BinaryStream;
 using platform::FolderItem;
@@ -124,11 +123,7 @@ Ref<plitli> newFolder(const QString& name)
 void showImported(const Ref<plitli>& current)
 {
     Globals::SortPlaylists();
-    if (!mawra::playlistmenuc)
-        return;
-    mawra::playlistmenuc->LoadList(-1, false);
-    if (current)
-        mawra::playlistmenuc->Setlistn(PlaylistViews::GetPlaylistView(current), 0);
+    songListsView().playlistsImported(current);
 }
 
 void importDocument(const Ref<FolderItem>& file)

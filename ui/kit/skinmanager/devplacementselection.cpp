@@ -10,7 +10,6 @@ using platform::Ref;
 namespace devplacementmod {
 
 bool cleardevplacementsonmouseclick = false;
-bool devplacementfloatingvisib = false;
 bool devplacement_multiselect = false;
 std::int64_t devplacement_multiselect_x = 0;
 std::int64_t devplacement_multiselect_y = 0;

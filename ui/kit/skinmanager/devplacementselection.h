@@ -3,6 +3,7 @@
 // (the palette itself is the main window's, ui/main/editing/).
 #pragma once
 
+#include "base/system/frontwindow.h"
 #include "platform/gui/window.h"
 #include "platform/ref.h"
 
@@ -19,8 +20,6 @@ namespace devplacementmod {
 // Set from the palette's "Clear devplacements for sccontainer" box; nothing
 // reads it.
 extern bool cleardevplacementsonmouseclick;
-// True from the palette's open to its close.
-extern bool devplacementfloatingvisib;
 // The rubber band is on; set from the palette's "Multiselect" box.
 extern bool devplacement_multiselect;
 // The band's first corner (nothing moves it from 0, 0) and its second: the
@@ -32,9 +31,6 @@ extern std::int64_t devplacement_multiselect_x2;
 extern std::int64_t devplacement_multiselect_y2;
 // The selection, in the order of the container's children.
 extern std::vector<platform::Ref<sc>> devplacement_multiselect_arr;
-
-// The palette while it exists; window lookups pass over it while it shows.
-inline QPointer<platform::Window> floatingPalette;
 
 // Selects the container's children on its current page that lie wholly
 // inside the band (edges included).

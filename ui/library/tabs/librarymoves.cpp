@@ -8,7 +8,7 @@
 #include "platform/checked.h"
 #include "platform/scopeexit.h"
 #include "model/library/libfunctions.h"
-#include "ui/library/playlistsorting.h"
+#include "model/library/playlistsorting.h"
 #include "model/library/tabmodule.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"

@@ -13,7 +13,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "model/lists/filebrowserplitli.h"
-#include "ui/library/playlistsorting.h"
+#include "model/library/playlistsorting.h"
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
 #include "model/library/topfolders.h"

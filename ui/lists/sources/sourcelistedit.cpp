@@ -8,7 +8,7 @@
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plitli.h"
 #include "model/library/folderstructure.h"
-#include "ui/library/playlistsorting.h"
+#include "model/library/playlistsorting.h"
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
 #include "model/lists/plitlivie.h"

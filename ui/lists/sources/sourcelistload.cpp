@@ -12,7 +12,7 @@
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "model/lists/filebrowserplitli.h"
 #include "model/library/logmodule.h"
-#include "ui/library/playlistsorting.h"
+#include "model/library/playlistsorting.h"
 #include "ui/library/panels/playlistviews.h"
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"

@@ -138,6 +138,23 @@ public:
         const Ref<deckaltviewsc> view = playbackOptions::deckaltview[0];
         return view ? view->pla : nullptr;
     }
+    Ref<ppla> altViewPlayer(std::int64_t n) override
+    {
+        if (n < 0 || n >= std::int64_t(playbackOptions::deckaltview.size()))
+            return nullptr;
+        const Ref<deckaltviewsc>& view = playbackOptions::deckaltview[std::size_t(n)];
+        return view ? view->pt() : nullptr;
+    }
+    bool percentReadout(ppla& deck, Ref<smalltimedisplaysc>& display) override
+    {
+        display = nullptr;
+        if (deck.cont_bk_mode != 0 && deck.cont_bk_mode != 1)
+            return true;
+        if (deck.cont_bk_mode == 0 ? !deck.cont_bk : !deck.cont_bkalt)
+            return false;
+        display = deck.cont_bk_mode == 0 ? deck.cont_bk->percent : deck.cont_bkalt.Get()->percent;
+        return true;
+    }
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "model/lists/plitlivie.h"
 #include "model/lists/songlistsview.h"
 #include "platform/clock.h"
+#include "ui/library/panels/playlistviews.h"
 #include "ui/library/sourcesext.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
@@ -59,6 +60,15 @@ public:
     {
         if (mawra::playlistmenuc)
             mawra::playlistmenuc->LoadList(-1, false);
+    }
+
+    void playlistsImported(const Ref<plitli>& current) override
+    {
+        if (!mawra::playlistmenuc)
+            return;
+        mawra::playlistmenuc->LoadList(-1, false);
+        if (current)
+            mawra::playlistmenuc->Setlistn(PlaylistViews::GetPlaylistView(current), 0);
     }
 
     Ref<songListsc> mainList() const override { return mawra::sublist; }

@@ -10,6 +10,7 @@
 #include "input/midi/midimod.h"
 #include "model/effects/effgrid.h"
 #include "ui/kit/controls/sc.h"
+#include "ui/kit/widgets/panels/effedisp.h"
 #include "ui/kit/host/pgui.h"
 #include "input/keys/keybmod.h"
 

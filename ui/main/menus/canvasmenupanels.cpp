@@ -6,6 +6,7 @@
 
 #include "ui/kit/dialogs/namedialogs.h"
 #include "input/midi/midimod.h"
+#include "ui/kit/controls/tempknobs.h"
 #include "model/effects/effe.h"
 #include "model/effects/effepres.h"
 #include "ui/dialogs/silenttrackwin.h"

@@ -9,6 +9,7 @@
 #include "input/keys/decknames.h"
 #include "ui/decks/pitchkeys.h"
 #include "input/midi/midimod.h"
+#include "ui/kit/controls/tempknobs.h"
 #include "base/values/midiproperty.h"
 #include "input/zembriomidi.h"
 #include "model/decks/ppla.h"

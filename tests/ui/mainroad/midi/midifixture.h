@@ -14,6 +14,7 @@
 #include "model/songs/song.h"
 #include "ui/library/sourcesext.h"
 #include "input/midi/midimod.h"
+#include "ui/kit/controls/tempknobs.h"
 #include "base/values/midiproperty.h"
 #include "input/zembriomidi.h"
 #include "model/bridge/pmidimodule.h"

@@ -7,7 +7,7 @@
 #include "model/lists/plitli.h"
 #include "platform/exceptions.h"
 #include "tests/platform/qstring_printer.h"
-#include "ui/library/playlistsorting.h"
+#include "model/library/playlistsorting.h"
 #include "model/library/tabmodule.h"
 #include "model/lists/plitlivie.h"
 

@@ -2,12 +2,10 @@
 
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
-#include "ui/decks/faders/crossfadersliderra.h"
-#include "ui/mixer/cfmixersc.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skinmanager/skinlookup.h"
-#include "ui/registry/mawra.h"
+#include "ui/kit/values/mixerdisplay.h"
 
 using platform::Ref;
 
@@ -62,11 +60,9 @@ void FilterModeSelectsc::action(std::int64_t type)
     if (pla)
         if (const Ref<pplastate> state = pla->pst())
             state->Filtertype(type);
-    if (const auto mixer = std::dynamic_pointer_cast<cfmixersc>(mawra::cfmixerp.shared()))
-        if (const Ref<crossfadersliderra>& slider = mixer->crossfaderslider)
-            slider->value(slider->value());
+    mixerDisplay().crossfaderReapply();
     if (type == 0)
-        mawra::ViewValue(QStringLiteral("Filter Mode"), QStringLiteral("Low pass"));
+        mixerDisplay().showValue(QStringLiteral("Filter Mode"), QStringLiteral("Low pass"));
     else if (type == 1)
-        mawra::ViewValue(QStringLiteral("Filter Mode"), QStringLiteral("High pass"));
+        mixerDisplay().showValue(QStringLiteral("Filter Mode"), QStringLiteral("High pass"));
 }

@@ -1,8 +1,8 @@
 #include "ui/kit/values/sliders/pitchsliderreadouts.h"
 
+#include "model/decks/deckview.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
-#include "ui/decks/deckviews.h"
 #include "ui/kit/values/sliders/pitchslidermapping.h"
 #include "ui/kit/widgets/bpmdisplaysc.h"
 #include "ui/kit/widgets/smalltimedisplaysc.h"
@@ -97,11 +97,8 @@ void DispString(ppla& deck, const Temporary& temporary, std::int64_t style, bool
 {
     const bool content = deck.HasContent();
     platform::Ref<smalltimedisplaysc> percent;
-    if (deck.cont_bk_mode == 0 || deck.cont_bk_mode == 1) {
-        if (deck.cont_bk_mode == 0 ? !deck.cont_bk : !deck.cont_bkalt)
-            return;
-        percent = deck.cont_bk_mode == 0 ? deck.cont_bk->percent : deck.cont_bkalt.Get()->percent;
-    }
+    if (!deckView().percentReadout(deck, percent))
+        return;
     if (percent) {
         percent->ispitch = deck.PlayerState()->viewmodev == 2;
         percent->Digits_f(content ? readoutValue(deck, temporary, style, equal) : -1000);

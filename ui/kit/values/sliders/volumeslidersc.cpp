@@ -10,7 +10,7 @@
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/widgets/focuspics.h"
-#include "ui/registry/mawra.h"
+#include "ui/kit/values/mixerdisplay.h"
 
 // The handle's travel in pixels and the height of the band below its top
 // edge that grabs it.
@@ -84,7 +84,7 @@ void volumeslidersc::action()
 
 void volumeslidersc::physicalChange()
 {
-    mawra::ViewValue(QStringLiteral("Volume"), platform::Format(valuet(), QStringLiteral("#%")));
+    mixerDisplay().showValue(QStringLiteral("Volume"), platform::Format(valuet(), QStringLiteral("#%")));
 }
 
 void volumeslidersc::Reset()

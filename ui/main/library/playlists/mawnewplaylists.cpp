@@ -14,7 +14,7 @@
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/panels/playlistviews.h"
-#include "ui/library/playlistsorting.h"
+#include "model/library/playlistsorting.h"
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
 #include "base/values/tabclass.h"

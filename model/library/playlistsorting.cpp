@@ -1,7 +1,7 @@
 // The order of the current library's own playlists by name. Each
 // playlist's view slot moves with it, so a view keeps showing its playlist
 // and keeps its search, scroll and selection.
-#include "ui/library/playlistsorting.h"
+#include "model/library/playlistsorting.h"
 
 #include "model/lists/plitli.h"
 #include "platform/text.h"
