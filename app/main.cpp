@@ -8,26 +8,14 @@
 #include "platform/guard.h"
 #include "platform/hugepages.h"
 #include "base/dialogs/actioncontainer.h"
-#include "model/effects/effectpresetreaderinstall.h"
 #include "tools/toolsteps.h"
-#include "tools/wording/wordinginstall.h"
 #include "ui/kit/dialogs/drawnwindows.h"
 #include "ui/kit/dialogs/openfailedwin.h"
-#include "ui/kit/gfx/pictureoperationsinstall.h"
 #include "ui/kit/host/pgui.h"
-#include "ui/kit/skin/textwidthsinstall.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/artwork/artworkscanwin.h"
-#include "ui/kit/platform/filechoosers.h"
 #include "ui/main/assembly/applicationhooks.h"
-#include "ui/main/assembly/effectpanelsinstall.h"
-#include "ui/main/assembly/mawpanelhost.h"
-#include "ui/main/assembly/sleepsteps.h"
-#include "ui/main/assembly/soundrestartsteps.h"
-#include "ui/main/assembly/songlistsinstall.h"
-#include "ui/main/assembly/deckviewinstall.h"
-#include "ui/mixer/mixerdisplayinstall.h"
-#include "ui/main/assembly/threadsuiperform.h"
+#include "ui/main/assembly/interfaceanswers.h"
 #include "ui/main/maw.h"
 
 #include <QApplication>
@@ -67,22 +55,10 @@ int main(int argc, char** argv)
     SetWindows(&windows);
     openfailedwin::Install();
     artworkscanwin::Install();
-    // What the panels ask of the main window, before any panel is built.
-    mawpanelhost::Install();
+    // The interface's answers to the layers below, before any panel is built.
+    InstallInterfaceAnswers();
     installApplicationHooks();
     installToolSteps();
-    installInterfaceWording();
-    InstallEffectPresetReader();
-    InstallSongListsView();
-    InstallEffectPanels();
-    InstallTextWidths();
-    InstallDeckView();
-    InstallMixerDisplay();
-    InstallPictureOperations();
-    InstallThreadsUIPerformer();
-    InstallFileDialogs();
-    installSleepSteps();
-    installSoundRestartSteps();
 
     App& zembrio = app();
     zembrio.quitRequest = [&zembrio] { zembrio.CloseRequest(); };

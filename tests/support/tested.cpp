@@ -1,49 +1,13 @@
 // The shared library of the application's code that the test programs link
 // (tests/CMakeLists.txt); its contents come whole from the static libraries.
 
-#include "ui/kit/gfx/pictureoperationsinstall.h"
-#include "ui/kit/platform/filechoosers.h"
-#include "ui/main/assembly/effectpanelsinstall.h"
-#include "ui/main/assembly/mawpanelhost.h"
-#include "ui/main/assembly/sleepsteps.h"
-#include "ui/main/assembly/soundrestartsteps.h"
-#include "ui/main/assembly/songlistsinstall.h"
-#include "ui/kit/skin/textwidthsinstall.h"
-#include "model/effects/effectpresetreaderinstall.h"
-#include "tools/wording/wordinginstall.h"
-#include "ui/main/assembly/deckviewinstall.h"
-#include "ui/mixer/mixerdisplayinstall.h"
-#include "ui/main/assembly/threadsuiperform.h"
+#include "ui/main/assembly/interfaceanswers.h"
 
 namespace {
 
-// The panels reach the main window as in the program, which installs the
-// main window's host at its start (app/main.cpp): the test programs call the
-// panels with and without a main window.
-const bool panelHostInstalled = [] {
-    mawpanelhost::Install();
-    return true;
-}();
-
-// The model reaches the main window's song lists and the effect panels from
-// the program's start (app/main.cpp), and so it does in every test program.
-[[maybe_unused]] const bool viewsInstalled = (InstallSongListsView(), InstallEffectPanels(), true);
-// A deck reaches its controls and windows the same way.
-[[maybe_unused]] const bool deckViewInstalled = (InstallDeckView(), true);
-[[maybe_unused]] const bool mixerDisplayInstalled = (InstallMixerDisplay(), true);
-
-// The model measures texts in the interface's fonts, as in the program.
-[[maybe_unused]] const bool textWidthsInstalled = (InstallTextWidths(), true);
-// The word replacements reach the texts the base names, and settings files
-// read the older effect presets, as from the program's start.
-[[maybe_unused]] const bool wordingInstalled = (installInterfaceWording(), InstallEffectPresetReader(), true);
-
-// The artwork store and the tag readers have the kit's pictures, the
-// interface task queue its windows, the file choosers the platform's dialogs
-// and the rest-and-wake test its questions from the program's start
-// (app/main.cpp), and so they do in every test program.
-[[maybe_unused]] const bool kitInstalled =
-    (InstallPictureOperations(), InstallThreadsUIPerformer(), InstallFileDialogs(), installSleepSteps(),
-     installSoundRestartSteps(), true);
+// The layers below reach the interface as in the program, which installs its
+// answers at its start (app/main.cpp): the test programs call them with and
+// without a main window.
+[[maybe_unused]] const bool answersInstalled = (InstallInterfaceAnswers(), true);
 
 } // namespace

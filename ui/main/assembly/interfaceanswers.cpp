@@ -1,0 +1,33 @@
+#include "ui/main/assembly/interfaceanswers.h"
+
+#include "model/effects/effectpresetreaderinstall.h"
+#include "tools/wording/wordinginstall.h"
+#include "ui/kit/gfx/pictureoperationsinstall.h"
+#include "ui/kit/platform/filechoosers.h"
+#include "ui/kit/skin/textwidthsinstall.h"
+#include "ui/main/assembly/deckviewinstall.h"
+#include "ui/main/assembly/effectpanelsinstall.h"
+#include "ui/main/assembly/mawpanelhost.h"
+#include "ui/main/assembly/sleepsteps.h"
+#include "ui/main/assembly/songlistsinstall.h"
+#include "ui/main/assembly/soundrestartsteps.h"
+#include "ui/main/assembly/threadsuiperform.h"
+#include "ui/mixer/mixerdisplayinstall.h"
+
+void InstallInterfaceAnswers()
+{
+    // What the panels ask of the main window, before any panel is built.
+    mawpanelhost::Install();
+    installInterfaceWording();
+    InstallEffectPresetReader();
+    InstallSongListsView();
+    InstallEffectPanels();
+    InstallTextWidths();
+    InstallDeckView();
+    InstallMixerDisplay();
+    InstallPictureOperations();
+    InstallThreadsUIPerformer();
+    InstallFileDialogs();
+    installSleepSteps();
+    installSoundRestartSteps();
+}
