@@ -6,9 +6,6 @@
 
 namespace prefmo {
 
-std::array<std::int64_t, 5> liboption{};
-bool showolderdevicesinmenu = false;
-
 void UpdateLibraryValues()
 {
     const pprefs& prefs = *Globals::Prefs;

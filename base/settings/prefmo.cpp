@@ -5,7 +5,6 @@
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefs.h"
 
-
 namespace prefmo {
 
 std::array<bool, 10> uidisables{};
@@ -20,6 +19,18 @@ std::array<double, 2> deckzoom_dualpreference{};
 std::int64_t searchMethod = 0;
 std::int64_t defsearpre = 0;
 std::array<std::int64_t, 4> interfaceltwh{};
+// The engine bridge's values and the library options (their setters:
+// model/bridge/prefmoaudio.cpp, app/prefmo/prefmolibrary.cpp).
+double masterlevelamp = 0;
+bool appsleeping = false;
+bool mawtimerallwindows = false;
+std::int64_t convlist_processupto_index = 0;
+std::int64_t convlist_keepupto_index = 0;
+std::int64_t convlist_processupto_asnumitems = 0;
+std::int64_t convlist_keepupto_asnumitems = 0;
+std::int64_t convlist_processspeed_index = 0;
+std::array<std::int64_t, 5> liboption{};
+bool showolderdevicesinmenu = false;
 
 bool setpguiPosIs(std::int64_t ignoreSwitch)
 {

@@ -79,7 +79,8 @@ public:
     bool hasdeviceindevicetabsShown(const QString& name) const;
     // The current tab's option "Hide Keeping Collapsed" (boolv entry 10).
     bool hidecollapsers() const;
-    // setShowHide1, then the main window's layout pass.
+    // setShowHide1, then the main window's layout pass (the interface's:
+    // ui/library/tabs/tabshowhide.cpp).
     void setShowHide(const QString& name, std::int64_t mode);
     // Shows, hides or expands the device; mode 2 first keeps the deck
     // panels from showing together.

@@ -3,7 +3,6 @@
 
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefs.h"
-#include "composition/complayerview.h"
 #include "base/values/midiproperty.h"
 #include "model/bridge/mainwindowrequests.h"
 #include "model/decks/deckview.h"
@@ -39,10 +38,8 @@ Ref<ppla> resolve(std::int64_t index, bool allowSelected)
         return mawra::editorplayer;
     if (index >= 5 && index <= 9)
         return deckView().altViewPlayer(index - 5);
-    if (index >= 10 && index <= 12) {
-        const Ref<complayerview>& view = playbackOptions::complview[std::size_t(index - 10)];
-        return view && view->plaview ? view->plaview->pla : nullptr;
-    }
+    if (index >= 10 && index <= 12)
+        return deckView().editorViewPlayer(index - 10);
     if (index == 13)
         return mawra::pLastPreview;
     return nullptr;

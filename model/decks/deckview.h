@@ -65,6 +65,9 @@ public:
     // The player alternative deck view n (0 to 4: decks C to G) plays
     // through now; nothing while the view is not there.
     virtual platform::Ref<ppla> altViewPlayer(std::int64_t) { return nullptr; }
+    // The player composition editor n (0 to 2)'s deck view plays through;
+    // nothing while the editor or its view is not there.
+    virtual platform::Ref<ppla> editorViewPlayer(std::int64_t) { return nullptr; }
     // The percent readout of the panel the deck shows in (cont_bk_mode 0 its
     // player panel, 1 its alternative view): false while that panel is not
     // there; `display` is nothing when the deck shows in neither.

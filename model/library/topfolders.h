@@ -40,6 +40,10 @@ class plitli;
 
 namespace tabmodule {
 
+// The program's own top folders: "All Playlists", "Not In Any" and the
+// separator "-", by index; the empty text past them.
+QString programitems(std::int64_t index);
+inline std::int64_t programitems_count() { return 3; }
 // A new list holding the program's own top folders, all of type 100.
 platform::Ref<topfolderscontainer> topfolders_init();
 

@@ -1,5 +1,5 @@
-// Passes over the whole library, the ids of playlists and the special
-// playlists of the current library.
+// Passes over the whole library and the special playlists of the current
+// library.
 #include "base/globals/globalobjects.h"
 #include "app/library/playlistfiles.h"
 #include "base/settings/prefmo.h"
@@ -19,15 +19,12 @@
 #include "ui/lists/sourcelistbox.h"
 #include "ui/registry/mawra.h"
 
-#include <QRandomGenerator>
 
 using platform::Ref;
 
 namespace LibFunctions {
 
 namespace {
-
-constexpr std::int64_t playlistIdCount = 500000;
 
 // The program's own lists the pass visits after the library's playlists, by
 // position: the main playlist, the requests, the drawer list, recently
@@ -100,30 +97,6 @@ void MakeSearchStrings()
         library->Item(i)->oso->CreateSearch();
         platform::YieldToNextThread();
     }
-}
-
-const Ref<platform::Dictionary>& uniqueiddict()
-{
-    static const Ref<platform::Dictionary> ids = platform::New<platform::Dictionary>();
-    return ids;
-}
-
-std::int64_t newplaylistuniqueid()
-{
-    const Ref<platform::Dictionary>& ids = uniqueiddict();
-    const auto drawn = std::int64_t(playlistIdCount * QRandomGenerator::global()->generateDouble());
-    // After a collision the next free id above the drawn one (wrapping round
-    // to 0) is taken, so a nearly full table answers at once. Ids are never
-    // released: a deleted playlist's id may still be referred to.
-    for (std::int64_t step = 0; step < playlistIdCount; ++step) {
-        const std::int64_t id = (drawn + step) % playlistIdCount;
-        if (!ids->HasKey(id)) {
-            ids->SetValue(id, true);
-            return id;
-        }
-    }
-    throw platform::RuntimeException("every playlist id from 0 to " + std::to_string(playlistIdCount - 1)
-                                     + " is in use");
 }
 
 bool notinitems_noteditableplaylistoruserfolder(const Ref<plitli>& playlist)

@@ -5,6 +5,7 @@
 // playlist change. Names compare without regard to letter case.
 #pragma once
 
+#include "model/library/topfolders.h"
 #include "platform/ref.h"
 
 #include <QList>
@@ -27,8 +28,8 @@ class sourcesext : public platform::Object {
 public:
     // The program's own top folders, in order: "All Playlists", "Not In Any"
     // and the separator "-"; the empty text beyond.
-    static QString programitems(std::int64_t index);
-    static std::int64_t programitems_count() { return 3; }
+    static QString programitems(std::int64_t index) { return tabmodule::programitems(index); }
+    static std::int64_t programitems_count() { return tabmodule::programitems_count(); }
 
     // Sets the current top folder, then clamps it to the top folders of the
     // current library.

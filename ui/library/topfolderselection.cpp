@@ -19,16 +19,6 @@
 
 using platform::Ref;
 
-QString sourcesext::programitems(std::int64_t index)
-{
-    switch (index) {
-    case 0: return QStringLiteral("All Playlists");
-    case 1: return QStringLiteral("Not In Any");
-    case 2: return QStringLiteral("-");
-    default: return {};
-    }
-}
-
 void sourcesext::setcurrenttopfolder(std::int64_t index)
 {
     currenttopfolder = index;

@@ -3,6 +3,7 @@
 // cont_bkalt, wave, notesw, videowin) and the first alternative deck view.
 #include "ui/main/assembly/deckviewinstall.h"
 
+#include "composition/complayerview.h"
 #include "model/decks/deckview.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/playbackoptions.h"
@@ -144,6 +145,13 @@ public:
             return nullptr;
         const Ref<deckaltviewsc>& view = playbackOptions::deckaltview[std::size_t(n)];
         return view ? view->pt() : nullptr;
+    }
+    Ref<ppla> editorViewPlayer(std::int64_t n) override
+    {
+        if (n < 0 || n >= std::int64_t(playbackOptions::complview.size()))
+            return nullptr;
+        const Ref<complayerview>& view = playbackOptions::complview[std::size_t(n)];
+        return view && view->plaview ? view->plaview->pla : nullptr;
     }
     bool percentReadout(ppla& deck, Ref<smalltimedisplaysc>& display) override
     {

@@ -8,15 +8,6 @@
 
 namespace prefmo {
 
-double masterlevelamp = 0;
-bool appsleeping = false;
-bool mawtimerallwindows = false;
-std::int64_t convlist_processupto_index = 0;
-std::int64_t convlist_keepupto_index = 0;
-std::int64_t convlist_processupto_asnumitems = 0;
-std::int64_t convlist_keepupto_asnumitems = 0;
-std::int64_t convlist_processspeed_index = 0;
-
 std::int64_t updatevalues_conv_indextonumitems(std::int64_t index)
 {
     switch (index) {

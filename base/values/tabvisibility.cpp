@@ -7,7 +7,6 @@
 #include "base/settings/prefmo.h"
 #include "platform/checked.h"
 #include "platform/text.h"
-#include "ui/registry/panelhost.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -84,12 +83,6 @@ bool TabClass::hasdeviceindevicetabsShown(const QString& name) const
 }
 
 bool TabClass::hidecollapsers() const { return Globals::ctab->boolv[10]; }
-
-void TabClass::setShowHide(const QString& name, std::int64_t mode)
-{
-    setShowHide1(name, mode);
-    panelhost::Host().UpdUI(true, 0, 0);
-}
 
 void TabClass::setShowHide1(const QString& name, std::int64_t mode)
 {

@@ -1,0 +1,45 @@
+// The ids of the playlists: a random free one for each new playlist.
+#include "model/library/libfunctions.h"
+
+#include "platform/dictionary.h"
+#include "platform/exceptions.h"
+
+#include <QRandomGenerator>
+
+#include <string>
+
+using platform::Ref;
+
+namespace LibFunctions {
+
+namespace {
+
+constexpr std::int64_t playlistIdCount = 500000;
+
+} // namespace
+
+const Ref<platform::Dictionary>& uniqueiddict()
+{
+    static const Ref<platform::Dictionary> ids = platform::New<platform::Dictionary>();
+    return ids;
+}
+
+std::int64_t newplaylistuniqueid()
+{
+    const Ref<platform::Dictionary>& ids = uniqueiddict();
+    const auto drawn = std::int64_t(playlistIdCount * QRandomGenerator::global()->generateDouble());
+    // After a collision the next free id above the drawn one (wrapping round
+    // to 0) is taken, so a nearly full table answers at once. Ids are never
+    // released: a deleted playlist's id may still be referred to.
+    for (std::int64_t step = 0; step < playlistIdCount; ++step) {
+        const std::int64_t id = (drawn + step) % playlistIdCount;
+        if (!ids->HasKey(id)) {
+            ids->SetValue(id, true);
+            return id;
+        }
+    }
+    throw platform::RuntimeException("every playlist id from 0 to " + std::to_string(playlistIdCount - 1)
+                                     + " is in use");
+}
+
+} // namespace LibFunctions
