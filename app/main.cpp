@@ -22,6 +22,7 @@
 #include "ui/main/assembly/mawpanelhost.h"
 #include "ui/main/assembly/songlistsinstall.h"
 #include "ui/main/assembly/deckviewinstall.h"
+#include "media/audiofilereadersinstall.h"
 #include "ui/main/maw.h"
 
 #include <QApplication>
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
     InstallEffectPanels();
     InstallTextWidths();
     InstallDeckView();
+    InstallAudioFileReaders();
 
     App& zembrio = app();
     zembrio.quitRequest = [&zembrio] { zembrio.CloseRequest(); };

@@ -8,6 +8,7 @@
 #include "model/effects/effectpresetreaderinstall.h"
 #include "tools/wording/wordinginstall.h"
 #include "ui/main/assembly/deckviewinstall.h"
+#include "media/audiofilereadersinstall.h"
 
 namespace {
 
@@ -30,5 +31,9 @@ const bool panelHostInstalled = [] {
 // The word replacements reach the texts the base names, and settings files
 // read the older effect presets, as from the program's start.
 [[maybe_unused]] const bool wordingInstalled = (installInterfaceWording(), InstallEffectPresetReader(), true);
+
+// The model reads songs' tags and lengths through the media readers, as
+// from the program's start.
+[[maybe_unused]] const bool audioFileReadersInstalled = (InstallAudioFileReaders(), true);
 
 } // namespace
