@@ -4,7 +4,7 @@
 
 #include "model/files/audiofiletypes.h"
 #include "base/files/paths.h"
-#include "app/library/songfromfile.h"
+#include "model/songs/songfromfile.h"
 #include "composition/audiodata.h"
 #include "model/bridge/decoderbounds.h"
 #include "model/bridge/pconv.h"

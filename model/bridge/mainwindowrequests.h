@@ -78,6 +78,10 @@ public:
     // The record menu (save as AIFF, AAC, discard) shown at the control that
     // asked, returning to the record button.
     virtual void ShowRecordMenu(const platform::Ref<sc>&) {}
+    // ---- The idle sleep -----------------------------------------------------
+    // The idle check of the kind (2: something is in use now, so the idle
+    // sleep ends at once); nothing before the start-up chain has finished.
+    virtual void sleepTest(std::int64_t) {}
 };
 
 // The installed requests; a set that does nothing while none is installed.

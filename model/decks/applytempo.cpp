@@ -6,10 +6,10 @@
 #include "model/decks/deckview.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
+#include "model/decks/mawradecks.h"
 #include "model/lists/plit.h"
+#include "model/lists/songlistsview.h"
 #include "model/tempomodes/tempomodesetup.h"
-#include "ui/lists/songlistsc.h"
-#include "ui/registry/mawra.h"
 
 using platform::Ref;
 
@@ -24,11 +24,12 @@ void Applytemporatepitch(const Ref<ppla>& deck, std::int64_t mode)
     if (bpm != 0)
         asBpm = Globals::messAsker(QStringLiteral("Apply as BPM?"), QString(), QString(), QString(), 0) == 1;
     const Ref<pplastate> source = player.pst();
-    songListsc& list = *mawra::sublist;
-    for (std::int64_t row = 0; row < list.ListCount(); ++row) {
-        if (mode == 0 && !list.Selected(row))
+    SongListsView& lists = songListsView();
+    const Ref<songListsc> list = lists.mainList();
+    for (std::int64_t row = 0; row < lists.rowCount(list); ++row) {
+        if (mode == 0 && !lists.rowSelected(list, row))
             continue;
-        const Ref<::plit> entry = list.plit(row);
+        const Ref<::plit> entry = lists.rowItem(list, row);
         entry->playerStateCreateIf(0, nullptr);
         const Ref<pplastate> state = entry->pst();
         state->tempomodecc(0, source->tempomodecc(0)->Duplicate());

@@ -529,15 +529,9 @@ public:
     // fade-out fadeOutAt after the start time; filterMode as the hand-over's.
     void updateFadeInOut(double fadeIn, double fadeOut, double fadeOutAt, std::int64_t filterMode);
 
-    // ---- Options menu, notes and repeat (pplaoptions.cpp) -------------------
-    // Builds the drawn menu "plaopts" and opens it on the main window's canvas
-    // at (x, y), its choice going back to control; the recording item shows
-    // only for a deck strip. Raises MissingObjectException without the
-    // setting block or the main window.
-    void showOptionsMenu(std::int64_t x, std::int64_t y, const platform::Ref<sc>& control);
-    // Shows the notes window of the loaded song, made on first use; nothing
-    // without an entry.
-    void notes();
+    // ---- Repeat (pplaoptions.cpp) -------------------------------------------
+    // The options menu and the notes window are the interface's
+    // (ui/decks/deckoptionsmenu.h, ui/decks/decknotes.h).
     bool IsRepeatOne() const { return IsRepeatOneval; }
     // Stores the flag and has the main window bring its transition players
     // up to date.

@@ -9,10 +9,10 @@
 #include "base/globals/globalsettings.h"
 #include "model/decks/pplarecords.h"
 #include "model/lists/plit.h"
+#include "model/lists/songlistsview.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/ttransi.h"
 #include "platform/softlib.h"
-#include "ui/lists/songlistsc.h"
 #include "model/decks/mawradecks.h"
 #include "vorta.h"
 
@@ -48,11 +48,12 @@ void ppla::updateTransi(std::int64_t type)
         if (Globals::mmoMan()) {
             entry = mawra::deckPlayer(Globals::NowPlaying)->TheItem;
         } else if (type == 1 || type == 2) {
-            entry = list->AudioItemT(0, 1);
+            entry = songListsView().audioItemT(list, 0, 1);
         }
     } else if (transiMode == 1 && type != 0) {
-        entry = list->AudioItemT(list->audioNavi, 1);
-        const Ref<plit> onRow = list->AudioItemT(list->audioNavi, 0);
+        const SongListsView& lists = songListsView();
+        entry = lists.audioItemT(list, lists.audioNavi(list), 1);
+        const Ref<plit> onRow = lists.audioItemT(list, lists.audioNavi(list), 0);
         const Ref<ttransi> first = entry ? entry->transiv : nullptr;
         const Ref<ttransi> second = onRow ? onRow->transiv : nullptr;
         transitionsDiffer = first != second;

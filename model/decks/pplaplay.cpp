@@ -3,8 +3,8 @@
 // to the owner, which follow the engine's real state through the polls.
 #include "model/decks/ppla.h"
 
-#include "app/system/sleeptest.h"
 #include "model/bridge/amo.h"
+#include "model/bridge/mainwindowrequests.h"
 #include "model/decks/pplastate.h"
 #include "model/transitions/fadtem.h"
 #include "model/transitions/fadtemlist.h"
@@ -42,7 +42,7 @@ double ppla::FadeOfKind(std::int64_t kind)
 
 void ppla::Play()
 {
-    Globals::sleepTest(2);
+    mainwindow::requests().sleepTest(2);
     if (pplaEvents::ask(events.DoNotAllowPlayback))
         return;
     if (!HasContent())

@@ -3,8 +3,8 @@
 // cleared, so that the deck can be opened again at once.
 #include "model/decks/ppla.h"
 
+#include "base/globals/appstate.h"
 #include "model/decks/deckview.h"
-#include "app/appobject.h"
 #include "model/bridge/amo.h"
 #include "model/decks/pplarecords.h"
 #include "model/decks/pplastate.h"
@@ -140,7 +140,7 @@ void ppla::Reset(bool)
     }
     keepTempo(*this);
     if (TheItem) {
-        if (app().LaunchFinished)
+        if (Globals::LaunchFinished)
             plalogp->finish();
         // The state the deck used for the entry becomes its default.
         DefaultPlayerState->Copy(PlayerState(), false, false);

@@ -5,10 +5,9 @@
 #include "model/decks/deckview.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"
+#include "model/lists/songlistsview.h"
 #include "model/songs/song.h"
 #include "model/transitions/ttransiresetlist.h"
-#include "ui/lists/songlistsc.h"
-#include "ui/registry/mawra.h"
 
 using platform::Ref;
 
@@ -45,8 +44,10 @@ void ppla::saveAsStart(double position, const QString& options)
         }
         TheItem->ModifiedInZembrio(true);
     }
-    if (mawra::sublist && mawra::sublist->transiResetList)
-        mawra::sublist->transiResetList->timedReset(kRecomputeDelay);
+    SongListsView& lists = songListsView();
+    if (const Ref<songListsc> list = lists.mainList())
+        if (const Ref<ttransiResetList> keeper = lists.transiResetList(list))
+            keeper->timedReset(kRecomputeDelay);
     BC_Setfval(2, StartTime(0));
     pplaEvents::raise(events.savedStart);
 }

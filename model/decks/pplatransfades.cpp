@@ -5,8 +5,7 @@
 
 #include "model/decks/pplastate.h"
 #include "model/transitions/ttransiresetlist.h"
-#include "ui/lists/songlistsc.h"
-#include "ui/registry/mawra.h"
+#include "model/lists/songlistsview.h"
 
 #include <algorithm>
 
@@ -29,8 +28,12 @@ void ppla::updateFadeInOut(double fadeIn, double fadeOut, double fadeOutAt, std:
 
 void ppla::updatetransitiondevicem(bool flag)
 {
-    if (isTransitionPreview && mawra::sublist->audioNavi >= 1)
-        mawra::sublist->transiResetList->timedReset(60);
+    if (isTransitionPreview) {
+        SongListsView& lists = songListsView();
+        const Ref<songListsc> main = lists.mainList();
+        if (lists.audioNavi(main) >= 1)
+            lists.transiResetList(main)->timedReset(60);
+    }
     if (events.updatetransitiondevice)
         events.updatetransitiondevice(flag);
 }

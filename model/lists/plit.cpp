@@ -2,7 +2,7 @@
 
 #include "model/files/filelookup.h"
 #include "base/files/paths.h"
-#include "media/audioinfo.h"
+#include "model/songs/audiofilereaders.h"
 #include "model/songs/song.h"
 #include "platform/checked.h"
 #include "platform/text.h"
@@ -168,8 +168,7 @@ void plit::option(const QString& key, std::int64_t value)
     const Ref<platform::FolderItem> file = FileLookupModule::ResolvePath(platform::Self(this), QString(), false, 0);
     if (!file)
         return;
-    AudioInfoBaseClass reader(nullptr);
-    reader.Read(file, oso, value);
+    audioFileReaders().readTags(file, oso, value, true);
     song().CreateSearch();
     song().MakeFieldTexts();
     song().FindTime(1, nullptr);

@@ -82,6 +82,9 @@ public:
     virtual bool hasTransitionView() const { return false; }
     virtual bool transitionViewContentOK() const { return false; }
     virtual void transitionViewSetView(std::int64_t, std::int64_t) {}
+
+    // Whether the row of the list is selected.
+    virtual bool rowSelected(const platform::Ref<songListsc>&, std::int64_t) const { return false; }
 };
 
 // The lists installed, or a SongListsView that has none.

@@ -3,13 +3,13 @@
 
 #include "model/files/audiofiletypes.h"
 #include "model/files/filelookup.h"
-#include "media/audioinfo.h"
 #include "platform/dictionary.h"
 #include "model/library/picmod.h"
 #include "model/library/filebrowserstate.h"
 #include "model/library/libfunctions.h"
 #include "model/library/tabmodule.h"
 #include "model/lists/songlistsview.h"
+#include "model/songs/audiofilereaders.h"
 
 using platform::FolderItem;
 using platform::Ref;
@@ -48,9 +48,7 @@ Ref<Song> PathToSong(const QString& path, const Ref<FolderItem>& file, bool add,
     const Ref<FolderItem> audio = fileOf(path, file);
     if (!audio || !audio->Exists() || !AudioFileTypes::IsSupportedL(audio->Name()))
         return nullptr;
-    AudioInfoBaseClass reader(nullptr);
-    reader.skipartworkreading = true;
-    Ref<Song> song = reader.Read(audio, nullptr, 0);
+    Ref<Song> song = audioFileReaders().readTags(audio, nullptr, 0, false);
     if (song->titlevalue.isEmpty()) {
         QString name = audio->Name();
         if (name.size() >= 4 && name[name.size() - 4] == QLatin1Char('.'))

@@ -3,7 +3,7 @@
 #include "model/songs/song.h"
 
 #include "model/files/filelookup.h"
-#include "media/durationretrieve.h"
+#include "model/songs/audiofilereaders.h"
 #include "model/lists/plit.h"
 #include "model/songs/bookmarks.h"
 #include "platform/thread.h"
@@ -35,19 +35,20 @@ void Song::FindTime(std::int64_t mode, const Ref<bmStream>&)
     const bool lookUp = mode == 1 || timev == 0 || (mode == 2 && (samplerate == 0 || channels == 0));
     if (!lookUp)
         return;
-    DurationRetrieveClass reader;
     const Ref<platform::FolderItem> file =
         FileLookupModule::ResolvePath(platform::New<plit>(platform::Self(this)), QString(), false, 0);
     std::int64_t rate = 0;
+    std::int64_t fileRate = 0;
+    std::int64_t fileChannels = 0;
     if (file) {
-        reader.FileInfo(file, timev, rate, nullptr);
+        audioFileReaders().fileInfo(file, timev, rate, fileRate, fileChannels);
         // Without a rate from the file, the average over the whole file.
         if (rate <= 0 && timev > 0 && filesizei > 0)
             rate = std::int64_t(std::llround(double(filesizei) * 8 / timev / 1000));
     }
     if (rate > 0 && bitrate().isEmpty())
         bitrate(QString::number(rate));
-    samplerate = reader.samplerate;
-    channels = reader.channels;
+    samplerate = fileRate;
+    channels = fileChannels;
     DurGroup(timev);
 }

@@ -8,7 +8,6 @@
 #include "model/tempomodes/tempomodefactorypreset.h"
 #include "platform/folderitem.h"
 #include "platform/text.h"
-#include "ui/kit/menus/dmenu.h"
 
 using platform::FolderItem;
 using platform::Ref;
@@ -65,14 +64,6 @@ Ref<tempomodefactorypresetsbytype> tempomodefactorypresets::listOf(std::int64_t 
     if (type < 0 || type >= bytype.size())
         return nullptr;
     return bytype[type];
-}
-
-void tempomodefactorypresets::addtomenu(DMenu& menu, std::int64_t type) const
-{
-    if (const Ref<tempomodefactorypresetsbytype> list = listOf(type)) {
-        for (const Ref<tempomodefactorypreset>& preset : list->item)
-            menu.AddItem(preset->displayname, QString());
-    }
 }
 
 Ref<tempomodefactorypreset> tempomodefactorypresets::presetbytypeandname(std::int64_t type,

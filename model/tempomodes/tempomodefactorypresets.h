@@ -12,7 +12,6 @@
 
 #include <cstdint>
 
-class DMenu;
 class foitem;
 class tempoModeDefine;
 class tempomodefactorypreset;
@@ -33,8 +32,9 @@ public:
     // not the folder's (their values would not fit the type's parameters).
     // Without the resource nothing changes.
     void readAll();
-    // One item per preset of the type (its display name, an empty tag).
-    void addtomenu(DMenu& menu, std::int64_t type) const;
+    // The presets of the type; nothing for a type without a list. (The
+    // interface's menu of them: ui/decks/tempomodemenus.h.)
+    platform::Ref<tempomodefactorypresetsbytype> listOf(std::int64_t type) const;
     // The first preset of the type with that display name, letter case
     // aside; nothing when there is none.
     platform::Ref<tempomodefactorypreset> presetbytypeandname(std::int64_t type, const QString& name) const;
@@ -51,9 +51,6 @@ public:
     // The list of type i at position i; positions without a list hold
     // nothing.
     QList<platform::Ref<tempomodefactorypresetsbytype>> bytype;
-
-private:
-    platform::Ref<tempomodefactorypresetsbytype> listOf(std::int64_t type) const;
 };
 
 namespace prefmo {

@@ -7,7 +7,6 @@
 #include "platform/checked.h"
 #include "platform/text.h"
 #include "model/decks/mainadjustmodule.h"
-#include "ui/kit/menus/dmenu.h"
 
 using platform::Ref;
 
@@ -30,15 +29,11 @@ tempoModeSetup::tempoModeSetup() : paramsp(platform::New<tempoModeDefine>())
     type_set(paramsp->TypeFromStr(QStringLiteral("AU")));
 }
 
-void tempoModeSetup::addtoMenu(DMenu& menu) const
+std::int64_t tempoModeSetup::typeInEffect() const
 {
-    std::int64_t current = typeval;
     if (mainadjustmodule::tempo_enabled == 1 && mainadjustmodule::tempo_preset)
-        current = mainadjustmodule::tempo_preset->typeval;
-    for (std::int64_t type = 0; type < typec(); ++type) {
-        menu.AddItem(typeStr(type), QString());
-        menu.LastChecked(type == current);
-    }
+        return mainadjustmodule::tempo_preset->typeval;
+    return typeval;
 }
 
 Ref<tempoModeSetup> tempoModeSetup::Duplicate() const

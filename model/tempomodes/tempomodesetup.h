@@ -19,7 +19,6 @@
 
 #include <cstdint>
 
-class DMenu;
 class tempoModeDefine;
 
 class tempoModeSetup : public platform::Object {
@@ -27,10 +26,10 @@ public:
     // Type "AU".
     tempoModeSetup();
 
-    // One item per registered type, in type order (the item's position is
-    // the type number), the type in effect checked: the master set-up's
-    // while the master tempo control is on, else this set-up's.
-    void addtoMenu(DMenu& menu) const;
+    // The type in effect: the master set-up's while the master tempo
+    // control is on, else this set-up's. (The interface's menu of the
+    // types: ui/decks/tempomodemenus.h.)
+    std::int64_t typeInEffect() const;
     // A copy of name, type and values that shares nothing with this one.
     platform::Ref<tempoModeSetup> Duplicate() const;
     bool hasPitch() const;

@@ -109,22 +109,6 @@ void SyncTempoL(const platform::Ref<ppla>& leader, const platform::Ref<ppla>& fo
 // loop at the follower's speed; the tempo stays.
 void SyncTempoSL(const platform::Ref<ppla>& leader, const platform::Ref<ppla>& follower, double ratio);
 
-// The sync menus of a deck (syncmenus.cpp). Both name the decks A and B
-// (the decks shown as interface decks A and B) and C onwards (the decks of
-// the further deck views), found anew at every call; a menu's own deck is
-// never offered. Each menu and submenu carries the deck in extra; the main
-// window's menu dispatcher hands a choice back by the menu's name.
-//
-// "synctempo_menu": this deck follows another deck's tempo or fits its loop
-// to another deck's loop, or every deck goes back to its unchanged tempo;
-// a deck in composition mode fits its tempo or its loop to the current part.
-void syncTempoMenu(const platform::Ref<sc>& control, const platform::Ref<ppla>& deck);
-void synctempoMenuDone(const platform::Ref<ppla>& deck, const platform::Ref<DMenu>& menu);
-// "synctempo_menu_SL" of the loop panel: scales or rounds the stored loop of
-// the deck's entry, or fits it to decks A to E; never the tempo.
-void syncTempoMenuSL(const platform::Ref<sc>& control, const platform::Ref<ppla>& deck);
-void synctempoMenuSLDone(const platform::Ref<ppla>& deck, const platform::Ref<DMenu>& menu);
-
 // Stores the deck's tempo modes, tempo, rate and pitch into the main
 // playlist's selected rows (mode 0) or all rows (any other mode), as BPM
 // bases when the user confirms "Apply as BPM?" (asked only while the deck

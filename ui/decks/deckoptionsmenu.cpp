@@ -6,10 +6,12 @@
 #include "model/transitions/playbackoptions.h"
 #include "ui/decks/deckviews.h"
 #include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/singlefilebrowserwin.h"
 #include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 #include "platform/text.h"
 
 using platform::Ref;
@@ -33,7 +35,7 @@ bool plaoptionssc::MouseDown(std::int64_t, std::int64_t, bool)
     const Ref<sc> target = panel.Get();
     if (!owner || !target)
         return false;
-    owner->showOptionsMenu(RealLeftout(), RealTopout() + heiout(), target);
+    deckoptions::showOptionsMenu(*owner, RealLeftout(), RealTopout() + heiout(), target);
     return true;
 }
 
@@ -58,6 +60,28 @@ Ref<plaoptionssc> addOptions(const Ref<scContainer>& panel, const Ref<ppla>& dec
         player->options = options;
     }
     return options;
+}
+
+void showOptionsMenu(ppla& deck, std::int64_t x, std::int64_t y, const Ref<sc>& control)
+{
+    pplaSettings& settings = *deck.Settingsp;
+    const Ref<pgui> canvas = panelhost::Host().Canvas();
+    auto menu = platform::New<DMenu>();
+    menu->AddItem(QStringLiteral("Open File..."), QString());
+    // Only the deck strip offers to record the deck.
+    if (platform::IsA<splitterViewsc>(control))
+        menu->AddItem(deck.isrecordthis(0) == 1 ? QStringLiteral("Record This Stop") : QStringLiteral("Record This"),
+                      QString());
+    menu->AddItem(QStringLiteral("Song Info..."), QString());
+    menu->AddItem(QStringLiteral("Comment..."), QString());
+    menu->addsep();
+    menu->AddItem(QStringLiteral("Limiter"), QString());
+    menu->LastChecked(settings.intv[0] == 1);
+    menu->AddItem(QStringLiteral("Same Wave Zoom"), QString());
+    menu->LastChecked(Globals::samewavezoom);
+    menu->returnto(control);
+    menu->name = QStringLiteral("plaopts");
+    canvas->ShowMenu(menu, x, y);
 }
 
 bool MenuChoice(const Ref<ppla>& deck, const Ref<sc>& panel, const Ref<DMenu>& menu)

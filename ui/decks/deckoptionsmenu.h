@@ -28,6 +28,12 @@ namespace deckoptions {
 platform::Ref<plaoptionssc> addOptions(const platform::Ref<scContainer>& panel, const platform::Ref<ppla>& deck,
                                        std::int64_t left, std::int64_t top);
 
+// Builds the drawn menu "plaopts" of the deck and opens it on the main
+// window's canvas at (x, y), its choice going back to control; the recording
+// item shows only for a deck strip. Raises MissingObjectException without
+// the deck's setting block or the main window.
+void showOptionsMenu(ppla& deck, std::int64_t x, std::int64_t y, const platform::Ref<sc>& control);
+
 // Carries out the chosen item of the menu "plaopts" for the deck; the
 // panel receives a chosen file. False for any other menu.
 bool MenuChoice(const platform::Ref<ppla>& deck, const platform::Ref<sc>& panel, const platform::Ref<DMenu>& menu);

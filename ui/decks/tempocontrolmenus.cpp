@@ -22,6 +22,7 @@
 #include "base/values/tabclass.h"
 #include "ui/registry/mawra.h"
 #include "ui/registry/panelhost.h"
+#include "ui/decks/tempomodemenus.h"
 
 #include <algorithm>
 
@@ -53,7 +54,7 @@ void TempoControlModeClasssc::showtempomenu(const Ref<sc>& anchor)
     auto menu = platform::New<DMenu>();
     // The type items check the master set-up's type while that one is in
     // effect.
-    current->addtoMenu(*menu);
+    tempomodemenus::addtoMenu(*current, *menu);
 
     menu->addsep();
     menu->AddItem(QStringLiteral("Presets"), QString());

@@ -18,6 +18,7 @@
 #include "ui/kit/values/sliders/horizontalsliderra.h"
 #include "ui/registry/mawra.h"
 #include "ui/registry/panelhost.h"
+#include "ui/decks/tempomodemenus.h"
 
 #include <algorithm>
 
@@ -352,7 +353,7 @@ void tempoModifiersc::showFactoryMenu()
         return;
     const Ref<DMenu> menu = platform::New<DMenu>();
     menu->name = QStringLiteral("factorylabel");
-    prefmo::tempomodefactorypresetsp->addtomenu(*menu, setup->paramsp->type());
+    tempomodemenus::addtomenu(*prefmo::tempomodefactorypresetsp, *menu, setup->paramsp->type());
     menu->addsep();
     menu->AddItem(QStringLiteral("Save..."), QString());
     menu->returnto(platform::Self(static_cast<sc*>(this)));

@@ -26,6 +26,7 @@
 #include "ui/registry/mawra.h"
 #include "ui/mixer/valuetext.h"
 #include "ui/registry/panelhost.h"
+#include "ui/decks/tempomodemenus.h"
 
 #include <algorithm>
 
@@ -222,7 +223,7 @@ void mainadjust::showPresetMenu()
     const Ref<sc> self = platform::Self(static_cast<sc*>(this));
     const Ref<DMenu> menu = platform::New<DMenu>();
     menu->name = QStringLiteral("tempo preset");
-    mainadjustmodule::tempo_preset->addtoMenu(*menu);
+    tempomodemenus::addtoMenu(*mainadjustmodule::tempo_preset, *menu);
     menu->addsep();
     menu->AddItem(QStringLiteral("Presets"), QString());
     const Ref<DMenuitem> presetsItem = menu->LastItem();

@@ -15,6 +15,8 @@
 #include "ui/kit/values/displays/digitdisplayscra.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/registry/mawra.h"
+#include "ui/decks/syncmenus.h"
+#include "ui/decks/decknotes.h"
 
 #include <array>
 
@@ -163,16 +165,16 @@ TEST_F(DeckMenus, TheOptionsMenuOfTheStripOffersRecordingAndThePlayerPanelDoesNo
 TEST_F(DeckMenus, NotesAndRepeatOneLastWhileTheTrackIsLoaded)
 {
     Ref<Deck> deck = decks[0];
-    deck->notes();
+    deckoptions::notes(*deck);
     EXPECT_FALSE(deck->notesw) << "no entry, no notes window";
 
     deck->load(120);
     const Ref<Song> first = deck->TheItem->Song();
-    deck->notes();
+    deckoptions::notes(*deck);
     const Ref<edittextwin> window = deck->notesw;
     ASSERT_TRUE(window);
     EXPECT_EQ(window->cont, first->notes());
-    deck->notes();
+    deckoptions::notes(*deck);
     EXPECT_EQ(deck->notesw, window) << "the same window again";
     EXPECT_TRUE(window->IsVisible());
 
@@ -184,7 +186,7 @@ TEST_F(DeckMenus, NotesAndRepeatOneLastWhileTheTrackIsLoaded)
     EXPECT_FALSE(window->IsVisible());
 
     deck->load(100);
-    deck->notes();
+    deckoptions::notes(*deck);
     ASSERT_TRUE(deck->notesw);
     EXPECT_NE(deck->notesw, window);
     EXPECT_EQ(deck->notesw->cont, deck->TheItem->Song()->notes());

@@ -12,6 +12,7 @@
 #include "model/tempomodes/tempomodefactorypresets.h"
 #include "tests/app/apptest.h"
 #include "ui/kit/menus/dmenu.h"
+#include "ui/decks/tempomodemenus.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -26,7 +27,7 @@ namespace {
 QStringList menuOf(const tempomodefactorypresets& catalogue, std::int64_t type)
 {
     DMenu menu;
-    catalogue.addtomenu(menu, type);
+    tempomodemenus::addtomenu(catalogue, menu, type);
     QStringList texts;
     for (const Ref<DMenuitem>& item : menu.Items) {
         EXPECT_EQ(item->Tag.StringValue(), "");

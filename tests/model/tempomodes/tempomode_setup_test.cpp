@@ -10,6 +10,7 @@
 #include "tests/platform/qstring_printer.h"
 #include "model/decks/mainadjustmodule.h"
 #include "ui/kit/menus/dmenu.h"
+#include "ui/decks/tempomodemenus.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +129,7 @@ TEST_F(TempoModeSetup, TypeMenuChecksTheTypeInEffect)
     const Ref<tempoModeSetup> s = setupOf(6);
     const auto checkedOf = [&] {
         DMenu menu;
-        s->addtoMenu(menu);
+        tempomodemenus::addtoMenu(*s, menu);
         EXPECT_EQ(menu.Items.size(), 10u);
         EXPECT_EQ(menu.Items[8]->text, "Accumulato (FX)");
         EXPECT_EQ(menu.Items[8]->Tag.StringValue(), "");

@@ -25,6 +25,7 @@
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/kit/widgets/smalltimedisplaysc.h"
 #include "ui/registry/panelhost.h"
+#include "ui/decks/syncmenus.h"
 
 using platform::New;
 using platform::Ref;

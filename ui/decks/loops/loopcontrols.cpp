@@ -26,6 +26,7 @@
 #include "ui/registry/mawra.h"
 #include "ui/controls/nameis.h"
 #include "ui/registry/panelhost.h"
+#include "ui/decks/syncmenus.h"
 
 #include <algorithm>
 #include <array>

@@ -24,6 +24,8 @@
 #include "ui/registry/mawra.h"
 #include "ui/controls/nameis.h"
 #include "ui/registry/panelhost.h"
+#include "ui/decks/syncmenus.h"
+#include "ui/decks/deckoptionsmenu.h"
 
 #include <cmath>
 
@@ -195,8 +197,8 @@ Variant PlayerContainer::interfacEvents(const QString& name, const Variant& valu
         }
     } else if (is(name, "options")) {
         if (kind == 2)
-            pla->showOptionsMenu(options->lefout() + lefout(), options->toppout() + toppout(),
-                                 platform::Self<sc>(this));
+            deckoptions::showOptionsMenu(*pla, options->lefout() + lefout(), options->toppout() + toppout(),
+                                         platform::Self<sc>(this));
     }
     return {};
 }

@@ -21,6 +21,7 @@
 #include "ui/decks/deckcontrols.h"
 #include "ui/controls/nameis.h"
 #include "ui/transitions/transviewsc.h"
+#include "ui/decks/deckoptionsmenu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,7 +140,7 @@ Variant splitterViewsc::cuePointEvent(const platform::Ref<ppla>& deck, const QSt
     if (!press)
         return Variant();
     if (is(name, "options")) {
-        deck->showOptionsMenu(sender->lef + lef, sender->topp + topp, self);
+        deckoptions::showOptionsMenu(*deck, sender->lef + lef, sender->topp + topp, self);
     } else if (is(name, "pp")) {
         deck->playPause(RightClick(), 0);
     } else if (is(name, "cue")) {

@@ -16,6 +16,7 @@
 #include "ui/controls/basicbuttonscra.h"
 #include "ui/registry/mawra.h"
 #include "ui/registry/panelhost.h"
+#include "ui/decks/syncmenus.h"
 
 #include <cmath>
 

@@ -1,5 +1,6 @@
 #include "ui/main/assembly/interfaceanswers.h"
 
+#include "media/audiofilereadersinstall.h"
 #include "model/effects/effectpresetreaderinstall.h"
 #include "tools/wording/wordinginstall.h"
 #include "ui/kit/gfx/pictureoperationsinstall.h"
@@ -30,4 +31,5 @@ void InstallInterfaceAnswers()
     InstallFileDialogs();
     installSleepSteps();
     installSoundRestartSteps();
+    InstallAudioFileReaders();
 }

@@ -5,6 +5,7 @@
 // the answers installed while the library loads.
 #include "ui/main/maw.h"
 
+#include "app/system/sleeptest.h"
 #include "model/bridge/mainwindowrequests.h"
 #include "model/decks/mawradecks.h"
 #include "model/tempomodes/tempomodestore.h"
@@ -103,6 +104,7 @@ public:
         if (Globals::mainWindow && Globals::mainWindow->interf)
             Globals::mainWindow->interf->ShowMenu(menu, source);
     }
+    void sleepTest(std::int64_t kind) override { Globals::sleepTest(kind); }
 };
 
 // The transition view's navigator; no view yet reads as the coming

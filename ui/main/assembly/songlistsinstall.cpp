@@ -102,6 +102,8 @@ public:
     {
         mawra::fadeview->SetView(position, mode);
     }
+
+    bool rowSelected(const Ref<songListsc>& list, std::int64_t row) const override { return list->Selected(row); }
 };
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
+#include "ui/decks/syncmenus.h"
 
 using platform::Ref;
 

@@ -1,19 +1,20 @@
 // The sync menus of a deck: the sync-tempo menu of the deck panels and the
 // sync menu of the loop panel. Items carry no tags; their texts, compared
 // without regard to case, name the choice.
-#include "model/transitions/playbackoptions.h"
+#include "ui/decks/syncmenus.h"
 
 #include "composition/complayer.h"
 #include "model/decks/deckview.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplasettings.h"
 #include "model/decks/pplastate.h"
+#include "model/transitions/playbackoptions.h"
 #include "model/lists/plit.h"
 #include "model/songs/bookmarks.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/main/maw.h"
+#include "ui/registry/panelhost.h"
 #include "model/decks/mawradecks.h"
 
 #include <QStringList>
@@ -141,7 +142,7 @@ void syncLoopToPartLength(ppla& deck)
 
 void openAt(const Ref<DMenu>& menu, const Ref<sc>& control)
 {
-    const Ref<pgui> canvas = Globals::mainWindow->interf;
+    const Ref<pgui> canvas = panelhost::Host().Canvas();
     canvas->ShowMenu(menu, control);
 }
 

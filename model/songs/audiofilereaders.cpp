@@ -1,0 +1,28 @@
+#include "model/songs/audiofilereaders.h"
+
+#include "model/songs/song.h"
+
+using platform::Ref;
+
+namespace {
+
+AudioFileReaders none;
+AudioFileReaders* installed = nullptr;
+
+} // namespace
+
+Ref<Song> AudioFileReaders::readTags(const Ref<platform::FolderItem>& file, Ref<Song> song, std::int64_t, bool)
+{
+    if (!file)
+        return nullptr;
+    return song ? song : platform::New<Song>();
+}
+
+AudioFileReaders& audioFileReaders() { return installed ? *installed : none; }
+
+AudioFileReaders* setAudioFileReaders(AudioFileReaders* readers)
+{
+    AudioFileReaders* const before = installed;
+    installed = readers;
+    return before;
+}
