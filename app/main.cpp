@@ -22,6 +22,8 @@
 #include "ui/main/assembly/mawpanelhost.h"
 #include "ui/main/assembly/songlistsinstall.h"
 #include "ui/main/assembly/deckviewinstall.h"
+#include "ui/sampler/samplerconnectionsinstall.h"
+#include "ui/main/assembly/compositionpanelsinstall.h"
 #include "ui/main/maw.h"
 
 #include <QApplication>
@@ -71,6 +73,8 @@ int main(int argc, char** argv)
     InstallEffectPanels();
     InstallTextWidths();
     InstallDeckView();
+    InstallSamplerConnections();
+    InstallCompositionPanels();
 
     App& zembrio = app();
     zembrio.quitRequest = [&zembrio] { zembrio.CloseRequest(); };

@@ -16,6 +16,7 @@
 #include <optional>
 
 class fadtem;
+class MidiMessage;
 class plit;
 class ppla;
 class sc;
@@ -78,6 +79,15 @@ public:
     // The record menu (save as AIFF, AAC, discard) shown at the control that
     // asked, returning to the record button.
     virtual void ShowRecordMenu(const platform::Ref<sc>&) {}
+    // The idle sleep's check (kind as Globals::sleepTest takes it: 2, something
+    // is in use now).
+    virtual void sleepTest(std::int64_t /*kind*/) {}
+    // Hands a MIDI message to the dispatcher that listens (sendTo as
+    // pMidiModule::SendToIndex: 1 the main window's, 2 the MIDI window's);
+    // a message of value -1 does not reach the main window's.
+    virtual void QueueMidiMessage(std::int64_t /*sendTo*/, const platform::Ref<MidiMessage>&) {}
+    // Whether the control that asked was pressed with the right button.
+    virtual bool RightClick(const platform::Ref<sc>&) { return false; }
 };
 
 // The installed requests; a set that does nothing while none is installed.

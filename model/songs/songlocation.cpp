@@ -3,7 +3,7 @@
 #include "model/songs/song.h"
 
 #include "model/files/filelookup.h"
-#include "app/library/songfromfile.h"
+#include "model/songs/songfromfile.h"
 #include "model/lists/plit.h"
 #include "model/songs/dcst.h"
 #include "platform/text.h"

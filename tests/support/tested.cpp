@@ -8,6 +8,8 @@
 #include "model/effects/effectpresetreaderinstall.h"
 #include "tools/wording/wordinginstall.h"
 #include "ui/main/assembly/deckviewinstall.h"
+#include "ui/sampler/samplerconnectionsinstall.h"
+#include "ui/main/assembly/compositionpanelsinstall.h"
 
 namespace {
 
@@ -30,5 +32,9 @@ const bool panelHostInstalled = [] {
 // The word replacements reach the texts the base names, and settings files
 // read the older effect presets, as from the program's start.
 [[maybe_unused]] const bool wordingInstalled = (installInterfaceWording(), InstallEffectPresetReader(), true);
+// The sound system's start connects the samplers, as in the program.
+[[maybe_unused]] const bool samplersInstalled = (InstallSamplerConnections(), true);
+// A composition's vocoder and analyzer get their panels, as in the program.
+[[maybe_unused]] const bool compositionPanelsInstalled = (InstallCompositionPanels(), true);
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "ui/sampler/samplersourceview.h"
 
-#include "app/library/songfromfile.h"
+#include "model/songs/songfromfile.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/decoderbounds.h"
 #include "model/bridge/filemod.h"

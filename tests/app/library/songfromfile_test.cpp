@@ -1,5 +1,5 @@
 // Songs and list entries made from files.
-#include "app/library/songfromfile.h"
+#include "model/songs/songfromfile.h"
 
 #include "app/appobject.h"
 #include "base/files/paths.h"

@@ -4,7 +4,7 @@
 
 #include "base/common/module1.h"
 #include "base/files/paths.h"
-#include "app/library/songfromfile.h"
+#include "model/songs/songfromfile.h"
 #include "model/bridge/filemod.h"
 #include "model/decks/ppla.h"
 #include "modeltest.h"

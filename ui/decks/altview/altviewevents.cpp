@@ -7,7 +7,7 @@
 #include "base/common/module1.h"
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
-#include "app/library/songfromfile.h"
+#include "model/songs/songfromfile.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "platform/checked.h"

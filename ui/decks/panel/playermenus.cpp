@@ -5,7 +5,7 @@
 
 #include "base/globals/globalaccessors.h"
 #include "base/globals/globalobjects.h"
-#include "app/library/songfromfile.h"
+#include "model/songs/songfromfile.h"
 #include "model/lists/plit.h"
 #include "platform/folderitem.h"
 #include "ui/decks/deckoptionsmenu.h"

@@ -7,7 +7,7 @@
 
 #include "base/common/numbertext.h"
 #include "base/dialogs/valueask.h"
-#include "app/library/songfromfile.h"
+#include "model/songs/songfromfile.h"
 #include "base/settings/prefs.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

@@ -4,7 +4,7 @@
 
 #include "base/globals/globalsettings.h"
 #include "ui/main/library/import/disableituneslibrary.h"
-#include "app/library/songfromfile.h"
+#include "model/songs/songfromfile.h"
 #include "model/bridge/filemod.h"
 #include "model/lists/plit.h"
 #include "model/transitions/fadtemlist.h"

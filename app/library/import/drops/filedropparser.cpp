@@ -3,7 +3,7 @@
 #include "model/files/audiofiletypes.h"
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
-#include "app/library/songfromfile.h"
+#include "model/songs/songfromfile.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/checked.h"

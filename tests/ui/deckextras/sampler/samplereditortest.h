@@ -9,7 +9,7 @@
 #include "tests/ui/deckwidgets/deckbuttontest.h"
 #include "tests/ui/deckwidgets/engineburst.h"
 
-#include "app/library/songfromfile.h"
+#include "model/songs/songfromfile.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

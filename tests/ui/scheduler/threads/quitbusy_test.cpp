@@ -9,7 +9,7 @@
 #include "tests/ui/scheduler/threads/threadstest.h"
 
 #include "app/library/import/itunesbaselibrary.h"
-#include "app/library/songfromfile.h"
+#include "model/songs/songfromfile.h"
 #include "base/settings/mawpreferences.h"
 #include "base/settings/preffile.h"
 #include "base/settings/prefmo.h"

@@ -1,4 +1,4 @@
-#include "app/library/songfromfile.h"
+#include "model/songs/songfromfile.h"
 
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
