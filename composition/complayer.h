@@ -7,15 +7,14 @@
 #pragma once
 
 #include "composition/companalyzer.h"
-#include "composition/companalyzerview.h"
 #include "composition/complayerpart.h"
+#include "composition/compositionpanels.h"
 #include "composition/complayerview.h"
 #include "composition/compvoc.h"
-#include "composition/compvocview.h"
 #include "model/effects/effepres.h"
 #include "model/songs/notes.h"
 #include "platform/clock.h"
-#include "ui/effects/mbandbands.h"
+#include "model/effects/mbandbands.h"
 #include "ui/effects/mbandlimsc.h"
 
 #include <array>
@@ -59,8 +58,8 @@ public:
     const platform::Ref<compvoc>& CurrentcompvocNotNil() const { return tempcompvocp; }
     platform::Ref<compvoc> tempcompvocp = platform::New<compvoc>();
     // The panels of the vocoder and of the analyzer.
-    platform::Ref<compVocview> compvocviewp = platform::New<compVocview>();
-    platform::Ref<companalyzerview> companalyzerviewp = platform::New<companalyzerview>();
+    platform::Ref<compVocview> compvocviewp = compositionPanels().newVocoderPanel();
+    platform::Ref<companalyzerview> companalyzerviewp = compositionPanels().newAnalyzerPanel();
     // The background-file player's view, shown in the editor while the flag
     // is 1; nothing until the background player makes it.
     std::int64_t bkfilepla_view_visible = 0;

@@ -4,22 +4,13 @@
 // system whenever that system starts.
 #pragma once
 
-#include "composition/compvocview.h"
-#include "model/bridge/amo.h"
+#include "composition/compositionpanels.h"
+#include "model/bridge/newfeaturesvocoder.h"
 #include "platform/ref.h"
-#include "vorta.h"
+
+class compVocview;
 
 namespace newfeatures {
-
-// The composition vocoder's engine object; nothing until one is made.
-inline compVocoder* vocoder = nullptr;
-
-// Hands the vocoder to the main system (SC_setPtr kind 0); nothing without one.
-inline void cdvoc_tosoundcard()
-{
-    if (vocoder != nullptr)
-        amo::CP_SC_setPtr(0, 0, vocoder);
-}
 
 // The panel of the main system's vocoder; nothing before init.
 inline platform::Ref<compVocview> cdvocviewp;
@@ -29,9 +20,7 @@ inline platform::Ref<compVocview> cdvocviewp;
 // before the main window is built.
 inline void init()
 {
-    cdvocviewp = platform::New<compVocview>();
-    cdvocviewp->Constructor();
-    cdvocviewp->Construct();
+    compositionPanels().buildVocoderPanel(cdvocviewp);
     cdvoc_tosoundcard();
 }
 

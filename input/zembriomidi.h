@@ -9,6 +9,7 @@
 #pragma once
 
 #include "base/values/midiproperty.h"
+#include "model/bridge/pmidimodule.h"
 #include "platform/dictionary.h"
 #include "platform/ref.h"
 
@@ -110,10 +111,6 @@ public:
 
 namespace midiMod {
 
-// The status byte and the "on" data byte of controller LED messages, which
-// the controller set-up loader reads (176 and 127 when its status is 0).
-inline std::int64_t ledstatus = 0;
-inline std::int64_t ledvalue = 127;
 // 1 while a controller binding selects the deck the deck keys act on.
 inline std::int64_t deckselectkeybactivemidi = 0;
 // The user's MIDI mappings: action name -> MidiProperty; nothing until the

@@ -6,7 +6,7 @@
 
 #include "base/common/messagetable.h"
 #include "base/globals/globalobjects.h"
-#include "composition/effectdefaultstore.h"
+#include "model/effects/effectdefaultstore.h"
 #include "input/keys/timedhooks.h"
 #include "base/dialogs/messageboxes.h"
 #include "base/globals/skincolors.h"

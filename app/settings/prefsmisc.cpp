@@ -12,7 +12,7 @@
 #include "base/settings/prefs.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/sectionfiles.h"
-#include "composition/effectdefaultstore.h"
+#include "model/effects/effectdefaultstore.h"
 #include "model/songs/notes.h"
 #include "model/wording/wordreplacementlist.h"
 #include "model/wording/wordreplacements.h"

@@ -337,11 +337,6 @@ void SCReduced();
 
 // ---- Checks and reloads the user asks for ----------------------------------
 
-// "No Sound?": puts the master level (below 0.1) and the crossfades of the
-// samplers' first banks, the three composition editors and decks C to E
-// (off the middle) back to working values through their setters, and shows
-// the last fault found, or that none was.
-void testNoSound();
 // Asks "Stop and reload songs?" and reloads on "Yes".
 void refreshloadedsongs_ask();
 // Reopens the main decks' entries with fresh decoder instances: the window's

@@ -66,7 +66,7 @@ void RecStart(std::int64_t flag, const Ref<sc>& source)
         }
         return;
     }
-    if (source && source->RightClick()) {
+    if (source && mainwindow::requests().RightClick(source)) {
         showRecordMenu(source);
         return;
     }

@@ -7,21 +7,21 @@
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
 #include "base/system/keyboardstate.h"
-#include "composition/newfeatures.h"
 #include "model/bridge/audiomodule.h"
 #include "base/system/devices.h"
 #include "model/bridge/filemod.h"
+#include "model/bridge/newfeaturesvocoder.h"
 #include "model/effects/effengine.h"
+#include "model/effects/mbandlimobj.h"
 #include "model/transitions/fadtemlist.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/clock.h"
 #include "platform/dictionary.h"
 #include "platform/doevents.h"
 #include "platform/softlib.h"
-#include "ui/dialogs/audiosetupwin.h"
-#include "ui/effects/mbandlim.h"
+#include "model/bridge/audiosetupwin.h"
 #include "model/bridge/recsettings.h"
-#include "ui/sampler/samplerclass.h"
+#include "model/bridge/samplerconnections.h"
 #include "vorta.h"
 
 #include <algorithm>
@@ -135,11 +135,7 @@ void restoreState()
 
     for (std::int64_t bank = 0; bank < 10; ++bank) {
         SetSamplerSideChain(bank, samplersidechainval[std::size_t(bank)]);
-        const platform::Ref<SamplerClass>& sampler = sampmo::Main[std::size_t(bank)];
-        if (!sampler)
-            continue;
-        sampler->Connect();
-        SetSamplerHeadphones(bank, sampler->headphonesv);
+        samplerConnections().connect(bank);
     }
 
     SetMonoMic(monomicval);

@@ -5,7 +5,7 @@
 #include "model/files/audiofiletypes.h"
 #include "base/files/paths.h"
 #include "model/songs/songfromfile.h"
-#include "composition/audiodata.h"
+#include "model/bridge/audiodata.h"
 #include "model/bridge/decoderbounds.h"
 #include "model/bridge/pconv.h"
 #include "platform/softlib.h"

@@ -4,6 +4,7 @@
 // its fixed order, and reporting failed requests.
 #include "model/lists/songlistsview.h"
 #include "model/bridge/filemod.h"
+#include "model/bridge/mainwindowrequests.h"
 
 #include "model/files/audiofiletypes.h"
 #include "model/files/filelookup.h"
@@ -11,7 +12,6 @@
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
 #include "model/lists/openfailed.h"
-#include "app/system/sleeptest.h"
 #include "model/bridge/decoderbounds.h"
 #include "model/bridge/pconv.h"
 #include "model/lists/plit.h"
@@ -93,7 +93,7 @@ convs* Getpconv_(const Ref<plit>& entry, const Ref<converterSettings>& settings,
         file = FileLookupModule::ResolvePath(entry, QString(), false, 0);
     if (copyFirst && file)
         file = copyAudioFileTemp(file);
-    Globals::sleepTest(2);
+    mainwindow::requests().sleepTest(2);
     if (!song->Silentnew && !(file && file->Exists())) {
         loadFailed(true, entry, 0);
         return nullptr;

@@ -16,6 +16,7 @@
 #include <optional>
 
 class fadtem;
+class MidiMessage;
 class plit;
 class ppla;
 class sc;
@@ -82,6 +83,12 @@ public:
     // The idle check of the kind (2: something is in use now, so the idle
     // sleep ends at once); nothing before the start-up chain has finished.
     virtual void sleepTest(std::int64_t) {}
+    // Hands a MIDI message to the dispatcher that listens (sendTo as
+    // pMidiModule::SendToIndex: 1 the main window's, 2 the MIDI window's);
+    // a message of value -1 does not reach the main window's.
+    virtual void QueueMidiMessage(std::int64_t /*sendTo*/, const platform::Ref<MidiMessage>&) {}
+    // Whether the control that asked was pressed with the right button.
+    virtual bool RightClick(const platform::Ref<sc>&) { return false; }
 };
 
 // The installed requests; a set that does nothing while none is installed.

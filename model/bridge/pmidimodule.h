@@ -81,3 +81,12 @@ void WriteIndex(std::int64_t slot, std::int64_t control, std::int64_t value);
 void WriteMessage(const platform::Ref<MidiProperty>& property, std::int64_t value);
 
 } // namespace pMidiModule
+
+namespace midiMod {
+
+// The status byte and the "on" data byte of controller LED messages, which
+// the controller set-up loader reads (176 and 127 when its status is 0).
+inline std::int64_t ledstatus = 0;
+inline std::int64_t ledvalue = 127;
+
+} // namespace midiMod

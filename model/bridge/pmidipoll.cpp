@@ -5,27 +5,13 @@
 #include "model/bridge/pmidimodule.h"
 
 #include "base/values/midiproperty.h"
-#include "input/zembriomidi.h"
+#include "model/bridge/mainwindowrequests.h"
 #include "platform/softlib.h"
-#include "ui/main/maw.h"
 #include "vorta.h"
 
 using platform::Ref;
 
 namespace pMidiModule {
-
-namespace {
-
-Ref<ZembrioMidi> listener()
-{
-    if (SendToIndex == 1)
-        return Globals::mainWindow ? Globals::mainWindow->MidiInput : nullptr;
-    if (SendToIndex == 2)
-        return MidiWin::MidiInput;
-    return nullptr;
-}
-
-} // namespace
 
 void Take(std::int64_t slot, std::int64_t status, std::int64_t data1, std::int64_t data2)
 {
@@ -55,10 +41,7 @@ void Take(std::int64_t slot, std::int64_t status, std::int64_t data1, std::int64
     }
     auto message = platform::New<MidiMessage>(controlID, controlID2, controlID3, value);
     message->deviceind = slot;
-    const Ref<ZembrioMidi> to = listener();
-    if (!to || (SendToIndex == 1 && value == -1))
-        return;
-    to->AddToQueue(message);
+    mainwindow::requests().QueueMidiMessage(SendToIndex, message);
 }
 
 void Poll()

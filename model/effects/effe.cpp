@@ -2,7 +2,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefmo.h"
-#include "composition/effectdefaultstore.h"
+#include "model/effects/effectdefaultstore.h"
 #include "model/bridge/amo.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effectpanels.h"

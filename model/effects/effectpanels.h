@@ -44,6 +44,9 @@ public:
     // the parameter's text, else the mixer's value view shows the percentage
     // while the mixer is shown.
     virtual void showValue(const effe&, const platform::Ref<effChain>&, std::int64_t, const QString&) {}
+    // The chain that the effect panel of composition editor 0 to 2 shows;
+    // nothing while there are no panels.
+    virtual platform::Ref<effChain> editorChain(std::int64_t) { return nullptr; }
 };
 
 // The panels installed, or an EffectPanels that has none.

@@ -1,15 +1,13 @@
 #include "model/effects/effgrid.h"
 
 #include "base/globals/globalobjects.h"
-#include "composition/complayerview.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
+#include "model/effects/effectpanels.h"
 #include "model/effects/effepres.h"
 #include "model/effects/efftypes.h"
-#include "model/transitions/playbackoptions.h"
 #include "platform/checked.h"
 #include "base/values/tabclass.h"
-#include "ui/transitions/transeffdisp.h"
 
 using platform::At;
 using platform::New;
@@ -82,7 +80,7 @@ Ref<effChain> curChain(std::int64_t position, std::int64_t chainPosition)
 Ref<effChain> getContainer(std::int64_t row, std::int64_t chainPosition)
 {
     if (row >= 10 && row <= 12)
-        return At(playbackOptions::complview, row - 10)->eff->CurChain(0, -1, -1);
+        return effectPanels().editorChain(row - 10);
     return At(At(Container, row), chainPosition);
 }
 

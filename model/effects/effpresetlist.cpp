@@ -1,7 +1,7 @@
 #include "model/effects/effpresetlist.h"
 
-#include "app/appobject.h"
 #include "base/dialogs/messageboxes.h"
+#include "base/globals/appstate.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effepres.h"
 #include "model/lists/plitli.h"
@@ -68,7 +68,7 @@ void sortpresets()
 
 Ref<effepres> plainpreset(std::int64_t row, std::int64_t column)
 {
-    if (!app().LaunchFinished)
+    if (!Globals::LaunchFinished)
         return nullptr;
     return tableEntry(row, column);
 }

@@ -6,7 +6,7 @@
 #include "app/appobject.h"
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefmo.h"
-#include "composition/effectdefaultstore.h"
+#include "model/effects/effectdefaultstore.h"
 #include "model/effects/effgrid.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plitli.h"

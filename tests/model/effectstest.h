@@ -4,7 +4,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefs.h"
-#include "composition/effectdefaultstore.h"
+#include "model/effects/effectdefaultstore.h"
 #include "model/bridge/amo.h"
 #include "model/effects/effe.h"
 #include "model/effects/effgrid.h"

@@ -3,7 +3,7 @@
 #include "base/records/bmstream.h"
 #include "model/records/playback/effectpresetrecords.h"
 #include "base/records/records.h"
-#include "composition/effectdefaultstore.h"
+#include "model/effects/effectdefaultstore.h"
 #include "model/effects/effepres.h"
 #include "model/effects/effpresetin.h"
 

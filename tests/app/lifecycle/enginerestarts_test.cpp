@@ -14,6 +14,7 @@
 #include "model/transitions/playbackoptions.h"
 #include "ui/mixer/mainadjust.h"
 #include "ui/decks/faders/volumesliderra.h"
+#include "ui/mixer/amonosound.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/kit/windows/timertimer.h"

@@ -21,7 +21,7 @@
 #include "base/settings/folders/settingsfolders.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
-#include "composition/effectdefaultstore.h"
+#include "model/effects/effectdefaultstore.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/filemod.h"
 #include "model/bridge/pmidimodule.h"

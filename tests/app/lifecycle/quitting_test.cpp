@@ -8,7 +8,7 @@
 
 #include "app/appobject.h"
 #include "base/globals/globalobjects.h"
-#include "composition/effectdefaultstore.h"
+#include "model/effects/effectdefaultstore.h"
 #include "base/globals/globalsettings.h"
 #include "base/settings/folders/settingsfolders.h"
 #include "base/settings/prefmo.h"

@@ -13,7 +13,7 @@
 #include "base/settings/sectionfiles.h"
 #include "model/records/viewrecords.h"
 #include "composition/complayermod.h"
-#include "composition/effectdefaultstore.h"
+#include "model/effects/effectdefaultstore.h"
 #include "model/effects/effepres.h"
 #include "model/effects/effpresetlist.h"
 #include "model/songs/notes.h"

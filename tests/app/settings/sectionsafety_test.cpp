@@ -6,7 +6,7 @@
 #include "base/globals/globalsettings.h"
 #include "base/settings/preffile.h"
 #include "base/settings/prefs.h"
-#include "composition/effectdefaultstore.h"
+#include "model/effects/effectdefaultstore.h"
 #include "model/effects/effepres.h"
 #include "model/effects/effpresetlist.h"
 #include "model/songs/notes.h"

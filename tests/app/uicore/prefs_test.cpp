@@ -8,7 +8,7 @@
 #include "app/appobject.h"
 #include "base/common/messagetable.h"
 #include "base/globals/globalobjects.h"
-#include "composition/effectdefaultstore.h"
+#include "model/effects/effectdefaultstore.h"
 #include "model/effects/effgrid.h"
 #include "model/lists/playlistkinds.h"
 #include "model/library/tabmodule.h"

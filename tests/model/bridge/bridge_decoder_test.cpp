@@ -10,7 +10,7 @@
 #include "base/globals/globalobjects.h"
 #include "base/files/paths.h"
 #include "model/songs/dcst.h"
-#include "composition/audiodata.h"
+#include "model/bridge/audiodata.h"
 #include "model/bridge/decoderbounds.h"
 #include "model/bridge/pconv.h"
 #include "model/transitions/playbackoptions.h"

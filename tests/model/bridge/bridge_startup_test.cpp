@@ -8,9 +8,11 @@
 
 #include "base/system/keyboardstate.h"
 #include "base/system/device.h"
+#include "model/bridge/samplerconnections.h"
 #include "tests/support/vorta_standin.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -287,6 +289,30 @@ TEST_F(SoundSystemStart, ControlAndAltHeldAtTheEndOfAStart)
         Keyboard::SetInjectedModifiers(nullptr);
         amo::Shutdown();
     }
+}
+
+// The start connects each sampler bank right after its side chain reached
+// the new main system, banks 0 to 9 in order.
+TEST_F(SoundSystemStart, EachSamplerBankConnectsAfterItsSideChain)
+{
+    struct Recording final : SamplerConnections {
+        void connect(std::int64_t bank) override
+        {
+            banks.push_back(bank);
+            sideChainsSent.push_back(VortaStandin::calls({"SoundSystem_SetSamplerSideChain"}).size());
+        }
+        std::vector<std::int64_t> banks;
+        std::vector<std::size_t> sideChainsSent;
+    } recording;
+    SamplerConnections* const before = setSamplerConnections(&recording);
+    choose("Built-in", "Built-in");
+    amo::Startup(true, 0);
+    setSamplerConnections(before);
+    amo::Shutdown();
+    const std::vector<std::int64_t> banks{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const std::vector<std::size_t> sent{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    EXPECT_EQ(recording.banks, banks);
+    EXPECT_EQ(recording.sideChainsSent, sent);
 }
 
 TEST_F(SoundSystemStart, DevicesAreFoundAgainByNameAndOccurrence)

@@ -17,7 +17,7 @@
 #include "model/effects/effgrid.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/playbackoptions.h"
-#include "model/transitions/transsamples.h"
+#include "ui/transitions/transsamples.h"
 #include "model/transitions/ttransi.h"
 #include "model/transitions/ttransiresetlist.h"
 #include "model/bridge/recdonewin.h"

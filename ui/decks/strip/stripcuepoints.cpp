@@ -14,7 +14,7 @@
 #include "model/songs/bookmarks.h"
 #include "model/songs/song.h"
 #include "model/transitions/mixsettings.h"
-#include "model/transitions/transsamples.h"
+#include "ui/transitions/transsamples.h"
 #include "platform/checked.h"
 #include "platform/format.h"
 #include "platform/text.h"

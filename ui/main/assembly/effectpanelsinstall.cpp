@@ -3,14 +3,18 @@
 #include "ui/main/assembly/effectpanelsinstall.h"
 
 #include "base/globals/globalobjects.h"
+#include "composition/complayerview.h"
 #include "model/effects/effe.h"
 #include "model/effects/effectpanels.h"
 #include "model/effects/efftypes.h"
+#include "model/transitions/playbackoptions.h"
+#include "platform/checked.h"
 #include "ui/effects/effchainpdisplay.h"
 #include "ui/kit/widgets/panels/effedisp.h"
 #include "ui/effects/efftypesmenu.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
+#include "ui/transitions/transeffdisp.h"
 
 using platform::Ref;
 
@@ -85,6 +89,10 @@ public:
                                 (mawra::mainadjustp && mawra::mainadjustp->s_Visibleget());
         if (mixerShown)
             mawra::ViewValue(effm::paramName(unit.GetName(), index), percent);
+    }
+    Ref<effChain> editorChain(std::int64_t editor) override
+    {
+        return platform::At(playbackOptions::complview, editor)->eff->CurChain(0, -1, -1);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "ui/kit/gfx/pictureoperationsinstall.h"
 #include "ui/kit/platform/filechoosers.h"
 #include "ui/kit/skin/textwidthsinstall.h"
+#include "ui/main/assembly/compositionpanelsinstall.h"
 #include "ui/main/assembly/deckviewinstall.h"
 #include "ui/main/assembly/effectpanelsinstall.h"
 #include "ui/main/assembly/mawpanelhost.h"
@@ -14,6 +15,7 @@
 #include "ui/main/assembly/soundrestartsteps.h"
 #include "ui/main/assembly/threadsuiperform.h"
 #include "ui/mixer/mixerdisplayinstall.h"
+#include "ui/sampler/samplerconnectionsinstall.h"
 
 void InstallInterfaceAnswers()
 {
@@ -32,4 +34,6 @@ void InstallInterfaceAnswers()
     installSleepSteps();
     installSoundRestartSteps();
     InstallAudioFileReaders();
+    InstallSamplerConnections();
+    InstallCompositionPanels();
 }

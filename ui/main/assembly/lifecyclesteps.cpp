@@ -9,7 +9,7 @@
 #include "base/globals/skincolors.h"
 #include "base/settings/prefmo.h"
 #include "ui/kit/skinmanager/colormods.h"
-#include "ui/dialogs/audiosetupwin.h"
+#include "model/bridge/audiosetupwin.h"
 #include "ui/kit/dialogs/edittextwin.h"
 #include "ui/dialogs/lagwin.h"
 #include "ui/dialogs/winfilesetupwin.h"

@@ -6,6 +6,8 @@
 #include "ui/main/maw.h"
 
 #include "app/system/sleeptest.h"
+#include "base/values/midiproperty.h"
+#include "input/zembriomidi.h"
 #include "model/bridge/mainwindowrequests.h"
 #include "model/decks/mawradecks.h"
 #include "model/tempomodes/tempomodestore.h"
@@ -105,6 +107,18 @@ public:
             Globals::mainWindow->interf->ShowMenu(menu, source);
     }
     void sleepTest(std::int64_t kind) override { Globals::sleepTest(kind); }
+    void QueueMidiMessage(std::int64_t sendTo, const Ref<MidiMessage>& message) override
+    {
+        Ref<ZembrioMidi> to;
+        if (sendTo == 1)
+            to = Globals::mainWindow ? Globals::mainWindow->MidiInput : nullptr;
+        else if (sendTo == 2)
+            to = MidiWin::MidiInput;
+        if (!to || (sendTo == 1 && message->Value == -1))
+            return;
+        to->AddToQueue(message);
+    }
+    bool RightClick(const Ref<sc>& control) override { return control->RightClick(); }
 };
 
 // The transition view's navigator; no view yet reads as the coming

@@ -5,6 +5,7 @@
 
 #include "base/settings/prefmo.h"
 #include "composition/newfeatures.h"
+#include "ui/composition/compvocview.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/library/artwork/artworkbrowserdev.h"

@@ -8,9 +8,9 @@
 
 #include "base/settings/prefmo.h"
 #include "composition/complayer.h"
-#include "composition/companalyzerview.h"
+#include "ui/composition/companalyzerview.h"
 #include "composition/complayerview.h"
-#include "composition/compvocview.h"
+#include "ui/composition/compvocview.h"
 #include "composition/newfeatures.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/playbackoptions.h"

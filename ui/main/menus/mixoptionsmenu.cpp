@@ -14,7 +14,7 @@
 #include "model/decks/ppla.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/playbackoptions.h"
-#include "model/transitions/transsamples.h"
+#include "ui/transitions/transsamples.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/dialogs/recordedwindows.h"
 #include "ui/effects/mbandlim.h"

@@ -21,6 +21,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 #include "ui/main/menus/menucommandtable.h"
+#include "ui/mixer/amonosound.h"
 #include "ui/transitions/transviewsc.h"
 
 using platform::Ref;

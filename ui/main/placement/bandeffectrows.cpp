@@ -7,7 +7,7 @@
 
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
-#include "ui/effects/mbandbands.h"
+#include "model/effects/mbandbands.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/main/maw.h"
 

@@ -8,6 +8,8 @@
 
 #include "base/globals/globalobjects.h"
 #include "composition/complayer.h"
+#include "ui/composition/companalyzerview.h"
+#include "ui/composition/compvocview.h"
 #include "model/effects/effe.h"
 #include "model/effects/efftypes.h"
 #include "model/tempomodes/tempomodestore.h"

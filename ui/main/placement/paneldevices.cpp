@@ -3,7 +3,7 @@
 // the multiband limiter adds the effect rows of its shown bands below it.
 #include "ui/main/maw.h"
 
-#include "composition/compvocview.h"
+#include "ui/composition/compvocview.h"
 #include "composition/newfeatures.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/text.h"

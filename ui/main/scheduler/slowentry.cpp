@@ -10,7 +10,7 @@
 #include "base/settings/prefs.h"
 #include "model/bridge/amo.h"
 #include "model/transitions/mixsettings.h"
-#include "model/transitions/transsamples.h"
+#include "ui/transitions/transsamples.h"
 #include "platform/clock.h"
 #include "ui/effects/effchainpdisplay.h"
 #include "ui/controls/genbutra.h"

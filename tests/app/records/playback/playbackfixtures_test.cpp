@@ -16,7 +16,7 @@
 #include "composition/complayer.h"
 #include "composition/complayerpart.h"
 #include "composition/complayerprefs.h"
-#include "composition/effectdefaultstore.h"
+#include "model/effects/effectdefaultstore.h"
 #include "model/songs/dcst.h"
 #include "model/effects/effepres.h"
 #include "model/transitions/fadtem.h"

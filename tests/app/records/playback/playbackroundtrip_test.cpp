@@ -12,7 +12,7 @@
 #include "composition/complayer.h"
 #include "composition/complayerpart.h"
 #include "composition/complayerprefs.h"
-#include "composition/effectdefaultstore.h"
+#include "model/effects/effectdefaultstore.h"
 #include "model/decks/pplasettings.h"
 #include "base/globals/globalobjects.h"
 #include "model/songs/dcst.h"

@@ -8,7 +8,7 @@
 
 #include "base/dialogs/scriptedwindows.h"
 #include "base/settings/prefs.h"
-#include "composition/effectdefaultstore.h"
+#include "model/effects/effectdefaultstore.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/efftypes.h"

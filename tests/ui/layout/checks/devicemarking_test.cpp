@@ -5,8 +5,8 @@
 // stops the marking at that editor.
 #include "tests/ui/mainwindow/assembly1test.h"
 
-#include "composition/companalyzerview.h"
-#include "composition/compvocview.h"
+#include "ui/composition/companalyzerview.h"
+#include "ui/composition/compvocview.h"
 #include "platform/exceptions.h"
 #include "tools/developer/tasklistsc.h"
 #include "ui/decks/display/wavedeckdisplaysc.h"

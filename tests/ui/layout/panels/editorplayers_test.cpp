@@ -6,6 +6,8 @@
 #include "tests/ui/layout/panels/panelstest.h"
 
 #include "composition/complayer.h"
+#include "ui/composition/companalyzerview.h"
+#include "ui/composition/compvocview.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/transitions/transeffdisp.h"
 

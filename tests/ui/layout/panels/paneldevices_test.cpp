@@ -5,6 +5,7 @@
 #include "tests/ui/layout/panels/panelstest.h"
 
 #include "composition/newfeatures.h"
+#include "ui/composition/compvocview.h"
 #include "ui/effects/mbandlim.h"
 #include "ui/library/tabs/devicecatalogue.h"
 #include "base/settings/prefmo.h"

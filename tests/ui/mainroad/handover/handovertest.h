@@ -17,7 +17,7 @@
 #include "model/bridge/filemod.h"
 #include "model/decks/ppla.h"
 #include "model/effects/effgrid.h"
-#include "composition/effectdefaultstore.h"
+#include "model/effects/effectdefaultstore.h"
 #include "model/effects/effparamdefine.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"

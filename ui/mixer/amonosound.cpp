@@ -1,7 +1,8 @@
 // "No Sound?": the controls that most often leave the output silent, put
 // back to working values.
-#include "model/bridge/amo.h"
+#include "ui/mixer/amonosound.h"
 
+#include "model/bridge/amo.h"
 #include "base/dialogs/messageboxes.h"
 #include "base/settings/prefmo.h"
 #include "composition/complayer.h"

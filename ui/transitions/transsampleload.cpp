@@ -6,7 +6,7 @@
 // finds everything in place opens no file and rebuilds no chain.
 #include "model/lists/songlistsview.h"
 #include "model/decks/mawradecks.h"
-#include "model/transitions/transsamples.h"
+#include "ui/transitions/transsamples.h"
 
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"

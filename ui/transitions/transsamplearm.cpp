@@ -3,7 +3,7 @@
 // deck, which starts the sample player itself at the exact frame its play
 // position reaches the start; the fades go to the player that sounds the
 // sample. Every call sends the full set again, so calls may repeat freely.
-#include "model/transitions/transsamples.h"
+#include "ui/transitions/transsamples.h"
 
 #include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
