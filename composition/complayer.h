@@ -9,17 +9,17 @@
 #include "composition/companalyzer.h"
 #include "composition/complayerpart.h"
 #include "composition/compositionpanels.h"
-#include "composition/complayerview.h"
 #include "composition/compvoc.h"
 #include "model/effects/effepres.h"
 #include "model/songs/notes.h"
 #include "platform/clock.h"
 #include "model/effects/mbandbands.h"
-#include "ui/effects/mbandlimsc.h"
 
 #include <array>
 
+class complayerview;
 class deckaltviewsc;
+class mbandlimsc;
 
 // A folder of parts.
 class clFolder : public compLayerObj {
@@ -30,7 +30,7 @@ public:
 
 class mbandlim : public mbandBands {
 public:
-    platform::Ref<mbandlimsc> view = platform::New<mbandlimsc>();
+    platform::Ref<mbandlimsc> view = compositionPanels().newLimiterPanel();
 };
 
 // Editor-wide effect options.
@@ -73,7 +73,6 @@ public:
     {
         fold.push_back(platform::New<clFolder>());
         effItemNew();
-        view->clp = this;
     }
 
     void playmode(std::int64_t value)
@@ -215,7 +214,8 @@ public:
     platform::Ref<mbandlim> pmband = platform::New<mbandlim>();
     std::vector<platform::Ref<clFolder>> fold;
     std::vector<platform::Ref<compLayerPart>> storage;
-    platform::Ref<complayerview> view = platform::New<complayerview>();
+    // The editor view, which shows this document.
+    platform::Ref<complayerview> view = compositionPanels().newEditorView(*this);
     // The editors' documents form a chain A, B, C: subclp is the next
     // editor's document, mainclp the previous one's (which holds this one,
     // so it is only looked back at).
@@ -247,9 +247,3 @@ public:
         }
     }
 };
-
-inline void complayerview::OpenFile(const platform::Ref<plit>& entry)
-{
-    if (entry && clp)
-        clp->addLayers({entry->CompDupl()});
-}

@@ -1,14 +1,22 @@
-// What a composition needs of the panels that show its vocoder and its
-// analyzer: a new, empty panel of each as a document's extras are made, and
-// the main system's vocoder panel, built, as the start-up makes it. The
-// interface puts its answer here at the program's start; until then there
-// are no panels and each request gives nothing.
+// What a composition needs of the panels that show it: a new, empty panel of
+// its vocoder and of its analyzer as a document's extras are made, the main
+// system's vocoder panel, built, as the start-up makes it, the editor view
+// and the limiter panel of a new document, the limiter panel's settings as a
+// preset, and the document each editor view shows. The interface puts its
+// answer here at the program's start; until then there are no panels, each
+// request gives nothing and a limiter's settings are the defaults.
 #pragma once
 
+#include "model/effects/effepres.h"
 #include "platform/ref.h"
 
+#include <cstdint>
+
+class compLayer;
 class companalyzerview;
+class complayerview;
 class compVocview;
+class mbandlimsc;
 
 class CompositionPanels {
 public:
@@ -18,6 +26,20 @@ public:
     virtual platform::Ref<companalyzerview> newAnalyzerPanel() { return nullptr; }
     // Puts a new vocoder panel in place, then builds it there.
     virtual void buildVocoderPanel(platform::Ref<compVocview>&) {}
+    // The editor view of a new document, showing it.
+    virtual platform::Ref<complayerview> newEditorView(compLayer&) { return nullptr; }
+    // The panel of a new document's multiband limiter.
+    virtual platform::Ref<mbandlimsc> newLimiterPanel() { return nullptr; }
+    // The limiter panel's settings as a new preset; the panel takes a
+    // preset's settings (nothing leaves them as they are).
+    virtual platform::Ref<effepres> limiterPreset(const platform::Ref<mbandlimsc>&)
+    {
+        return platform::New<effepres>(effepres::kindMultiband);
+    }
+    virtual void limiterFromPreset(const platform::Ref<mbandlimsc>&, const platform::Ref<effepres>&) {}
+    // The document composition editor n (0 to 2)'s view shows; nothing
+    // while the editor or its view is not there.
+    virtual compLayer* shownDocument(std::int64_t) { return nullptr; }
 };
 
 namespace compositionpanels {

@@ -14,7 +14,6 @@
 #include "base/settings/sectionfiles.h"
 #include "base/system/macfullscreen.h"
 #include "composition/complayer.h"
-#include "composition/complayerview.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/filemod.h"
 #include "model/bridge/pmidimodule.h"
@@ -78,8 +77,9 @@ bool App::Event_CancelClose()
     lifecycle::run(lifecycle::interfacesteps().quitting);
     if (!Launched)
         return false;
-    for (const Ref<complayerview>& view : playbackOptions::complview) {
-        if (view && view->clp && !view->clp->ConfirmClose(1))
+    for (std::int64_t editor = 0; editor < std::int64_t(playbackOptions::complview.size()); ++editor) {
+        compLayer* const document = compositionPanels().shownDocument(editor);
+        if (document && !document->ConfirmClose(1))
             return true;
     }
     if (playbackOptions::saveOpts && !playbackOptions::saveOpts->ConfirmClose())

@@ -36,9 +36,9 @@ void updateSettings(const Ref<ppla>& player)
 
 template <class Action> void eachComposition(Action action)
 {
-    for (const Ref<complayerview>& view : playbackOptions::complview)
-        if (view && view->clp)
-            action(*view->clp);
+    for (std::int64_t editor = 0; editor < std::int64_t(playbackOptions::complview.size()); ++editor)
+        if (compLayer* const document = compositionPanels().shownDocument(editor))
+            action(*document);
 }
 
 } // namespace

@@ -45,11 +45,7 @@ std::array<Ref<ppla>, 5> storedDecks()
     return decks;
 }
 
-compLayer* editorDocument(std::int64_t editor)
-{
-    const Ref<complayerview>& view = playbackOptions::complview[std::size_t(editor)];
-    return view ? view->clp : nullptr;
-}
+compLayer* editorDocument(std::int64_t editor) { return compositionPanels().shownDocument(editor); }
 
 Ref<mbandlimsc> masterLimiterPanel() { return effm::pMainmband ? effm::pMainmband->view : nullptr; }
 

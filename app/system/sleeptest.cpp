@@ -38,8 +38,9 @@ bool somethingInUse()
         active = true;
     // A composition that holds a part keeps the program awake, playing or not.
     if (!active) {
-        for (const Ref<complayerview>& view : playbackOptions::complview) {
-            if (view && view->clp && view->clp->PartCount() > 0) {
+        for (std::int64_t editor = 0; editor < std::int64_t(playbackOptions::complview.size()); ++editor) {
+            compLayer* const document = compositionPanels().shownDocument(editor);
+            if (document && document->PartCount() > 0) {
                 active = true;
                 break;
             }

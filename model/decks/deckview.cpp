@@ -2,16 +2,16 @@
 
 namespace {
 
-DeckView none;
-DeckView* installed = nullptr;
+DeckView noView;
+DeckView* installedView = nullptr;
 
 } // namespace
 
-DeckView& deckView() { return installed ? *installed : none; }
+DeckView& deckView() { return installedView ? *installedView : noView; }
 
 DeckView* setDeckView(DeckView* view)
 {
-    DeckView* const before = installed;
-    installed = view;
+    DeckView* const before = installedView;
+    installedView = view;
     return before;
 }

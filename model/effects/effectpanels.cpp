@@ -2,16 +2,16 @@
 
 namespace {
 
-EffectPanels none;
-EffectPanels* installed = nullptr;
+EffectPanels noPanels;
+EffectPanels* installedPanels = nullptr;
 
 } // namespace
 
-EffectPanels& effectPanels() { return installed ? *installed : none; }
+EffectPanels& effectPanels() { return installedPanels ? *installedPanels : noPanels; }
 
 EffectPanels* setEffectPanels(EffectPanels* panels)
 {
-    EffectPanels* const before = installed;
-    installed = panels;
+    EffectPanels* const before = installedPanels;
+    installedPanels = panels;
     return before;
 }

@@ -2,16 +2,16 @@
 
 namespace {
 
-SongListsView none;
-SongListsView* installed = nullptr;
+SongListsView noLists;
+SongListsView* installedLists = nullptr;
 
 } // namespace
 
-SongListsView& songListsView() { return installed ? *installed : none; }
+SongListsView& songListsView() { return installedLists ? *installedLists : noLists; }
 
 SongListsView* setSongListsView(SongListsView* view)
 {
-    SongListsView* const before = installed;
-    installed = view;
+    SongListsView* const before = installedLists;
+    installedLists = view;
     return before;
 }

@@ -6,8 +6,8 @@ using platform::Ref;
 
 namespace {
 
-AudioFileReaders none;
-AudioFileReaders* installed = nullptr;
+AudioFileReaders noReaders;
+AudioFileReaders* installedReaders = nullptr;
 
 } // namespace
 
@@ -18,11 +18,11 @@ Ref<Song> AudioFileReaders::readTags(const Ref<platform::FolderItem>& file, Ref<
     return song ? song : platform::New<Song>();
 }
 
-AudioFileReaders& audioFileReaders() { return installed ? *installed : none; }
+AudioFileReaders& audioFileReaders() { return installedReaders ? *installedReaders : noReaders; }
 
 AudioFileReaders* setAudioFileReaders(AudioFileReaders* readers)
 {
-    AudioFileReaders* const before = installed;
-    installed = readers;
+    AudioFileReaders* const before = installedReaders;
+    installedReaders = readers;
     return before;
 }

@@ -8,7 +8,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "composition/complayer.h"
-#include "composition/complayerview.h"
+#include "ui/composition/complayerview.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/ref.h"

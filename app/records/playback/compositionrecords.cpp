@@ -10,6 +10,7 @@
 #include "composition/complayer.h"
 #include "composition/complayerpart.h"
 #include "composition/complayerprefs.h"
+#include "composition/compositionpanels.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"
 
@@ -350,7 +351,7 @@ void wCompLayer(const Ref<bmStream>& stream, const Ref<compLayer>& composition)
     st.wbi(c.showFolders);
     st.wbi(c.PlayFolderOnlyt);
     st.writeint32(c.saveFormat);
-    WEffePreset(stream, c.pmband->view->topreset(QString()));
+    WEffePreset(stream, compositionPanels().limiterPreset(c.pmband->view));
     st.writeint32(c.nfolds());
     for (const Ref<clFolder>& folder : c.fold) {
         st.WriteString(folder->name);
@@ -428,7 +429,7 @@ void rCompLayer(const Ref<bmStream>& stream, const Ref<compLayer>& composition)
             c.saveFormat = st.readint32();
     }
     if (v >= 110)
-        c.pmband->view->FromPreset(REffePreset(stream));
+        compositionPanels().limiterFromPreset(c.pmband->view, REffePreset(stream));
     if (v < 106) {
         const Ref<clFolder> current = c.CurFold();
         readParts(stream, c, [&](const Ref<compLayerPart>& part) { current->part.push_back(part); });

@@ -2,16 +2,16 @@
 
 namespace {
 
-MixerDisplay none;
-MixerDisplay* installed = nullptr;
+MixerDisplay noDisplay;
+MixerDisplay* installedDisplay = nullptr;
 
 } // namespace
 
-MixerDisplay& mixerDisplay() { return installed ? *installed : none; }
+MixerDisplay& mixerDisplay() { return installedDisplay ? *installedDisplay : noDisplay; }
 
 MixerDisplay* setMixerDisplay(MixerDisplay* display)
 {
-    MixerDisplay* const before = installed;
-    installed = display;
+    MixerDisplay* const before = installedDisplay;
+    installedDisplay = display;
     return before;
 }

@@ -1,10 +1,13 @@
-// A composition's vocoder and analyzer panels, and the main system's vocoder
-// panel.
+// A composition's vocoder, analyzer and limiter panels and its editor view,
+// the main system's vocoder panel, and the documents the editor views show.
 #include "ui/main/assembly/compositionpanelsinstall.h"
 
 #include "composition/compositionpanels.h"
+#include "model/transitions/playbackoptions.h"
 #include "ui/composition/companalyzerview.h"
+#include "ui/composition/complayerview.h"
 #include "ui/composition/compvocview.h"
+#include "ui/effects/mbandlimsc.h"
 
 namespace {
 
@@ -17,6 +20,28 @@ public:
         panel = platform::New<compVocview>();
         panel->Constructor();
         panel->Construct();
+    }
+    platform::Ref<complayerview> newEditorView(compLayer& document) override
+    {
+        auto view = platform::New<complayerview>();
+        view->clp = &document;
+        return view;
+    }
+    platform::Ref<mbandlimsc> newLimiterPanel() override { return platform::New<mbandlimsc>(); }
+    platform::Ref<effepres> limiterPreset(const platform::Ref<mbandlimsc>& panel) override
+    {
+        return panel->topreset(QString());
+    }
+    void limiterFromPreset(const platform::Ref<mbandlimsc>& panel, const platform::Ref<effepres>& preset) override
+    {
+        panel->FromPreset(preset);
+    }
+    compLayer* shownDocument(std::int64_t editor) override
+    {
+        if (editor < 0 || editor >= std::int64_t(playbackOptions::complview.size()))
+            return nullptr;
+        const platform::Ref<complayerview>& view = playbackOptions::complview[std::size_t(editor)];
+        return view ? view->clp : nullptr;
     }
 };
 

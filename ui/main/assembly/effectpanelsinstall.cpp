@@ -3,7 +3,7 @@
 #include "ui/main/assembly/effectpanelsinstall.h"
 
 #include "base/globals/globalobjects.h"
-#include "composition/complayerview.h"
+#include "ui/composition/complayerview.h"
 #include "model/effects/effe.h"
 #include "model/effects/effectpanels.h"
 #include "model/effects/efftypes.h"

@@ -4,7 +4,7 @@
 
 #include "base/globals/globalsettings.h"
 #include "composition/complayer.h"
-#include "composition/complayerview.h"
+#include "ui/composition/complayerview.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

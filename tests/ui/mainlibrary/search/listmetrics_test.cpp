@@ -5,7 +5,7 @@
 #include "painttest.h"
 
 #include "composition/complayerlist.h"
-#include "composition/complayerview.h"
+#include "ui/composition/complayerview.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/kit/skin/progrophics.h"

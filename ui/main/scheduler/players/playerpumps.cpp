@@ -9,7 +9,7 @@
 
 #include "composition/complayer.h"
 #include "composition/complayerpart.h"
-#include "composition/complayerview.h"
+#include "ui/composition/complayerview.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/decks/deckaltview.h"

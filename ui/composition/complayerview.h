@@ -4,7 +4,9 @@
 // view's strips come from the re-skin pass.
 #pragma once
 
+#include "composition/complayer.h"
 #include "composition/complayerlist.h"
+#include "model/lists/plit.h"
 #include "platform/ref.h"
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/transitions/transeffdisp.h"
@@ -22,7 +24,7 @@ class valueFieldDrag;
 class complayerview : public scContainer {
 public:
     // Adds a composition copy of the entry to the composition as a new
-    // layer; nothing for no entry or no composition (complayer.h).
+    // layer; nothing for no entry or no composition.
     void OpenFile(const platform::Ref<plit>& entry);
 
     // The periodic refresh of the editor's playhead; it comes with the
@@ -70,3 +72,9 @@ public:
         eff->Construct();
     }
 };
+
+inline void complayerview::OpenFile(const platform::Ref<plit>& entry)
+{
+    if (entry && clp)
+        clp->addLayers({entry->CompDupl()});
+}
