@@ -2,14 +2,16 @@
 // its vocoder and of its analyzer as a document's extras are made, the main
 // system's vocoder panel, built, as the start-up makes it, the editor view
 // and the limiter panel of a new document, the limiter panel's settings as a
-// preset, and the document each editor view shows. The interface puts its
+// preset, the document each editor view shows and the view's lists. The interface puts its
 // answer here at the program's start; until then there are no panels, each
 // request gives nothing and a limiter's settings are the defaults.
 #pragma once
 
+#include "composition/complayerlist.h"
 #include "model/effects/effepres.h"
 #include "platform/ref.h"
 
+#include <array>
 #include <cstdint>
 
 class compLayer;
@@ -40,6 +42,12 @@ public:
     // The document composition editor n (0 to 2)'s view shows; nothing
     // while the editor or its view is not there.
     virtual compLayer* shownDocument(std::int64_t) { return nullptr; }
+    // The editor view's lists of folders, parts and files, whose selections
+    // a document's file keeps; three new, empty lists without a view.
+    virtual std::array<platform::Ref<compLayerList>, 3> viewLists(const platform::Ref<complayerview>&)
+    {
+        return {platform::New<compLayerList>(), platform::New<compLayerList>(), platform::New<compLayerList>()};
+    }
 };
 
 namespace compositionpanels {

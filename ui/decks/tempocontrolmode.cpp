@@ -4,6 +4,7 @@
 #include "base/settings/prefmo.h"
 #include "base/system/keyboardstate.h"
 #include "composition/complayer.h"
+#include "ui/composition/complayerview.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "model/tempomodes/tempomodesetup.h"

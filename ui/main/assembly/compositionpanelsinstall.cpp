@@ -43,6 +43,10 @@ public:
         const platform::Ref<complayerview>& view = playbackOptions::complview[std::size_t(editor)];
         return view ? view->clp : nullptr;
     }
+    std::array<platform::Ref<compLayerList>, 3> viewLists(const platform::Ref<complayerview>& view) override
+    {
+        return {view->foldlist, view->partlist, view->filelist};
+    }
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/dialogs/messageboxes.h"
 #include "composition/complayer.h"
+#include "ui/composition/complayerview.h"
 #include "model/lists/plit.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/checked.h"

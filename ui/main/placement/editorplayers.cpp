@@ -8,6 +8,8 @@
 
 #include "base/globals/globalobjects.h"
 #include "composition/complayer.h"
+#include "ui/composition/complayerview.h"
+#include "ui/effects/mbandlimsc.h"
 #include "ui/composition/companalyzerview.h"
 #include "ui/composition/compvocview.h"
 #include "model/effects/effe.h"

@@ -4,6 +4,8 @@
 #include "ui/main/registry/mawramain.h"
 
 #include "composition/complayer.h"
+#include "ui/composition/complayerview.h"
+#include "ui/effects/mbandlimsc.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/decks/deckaltview.h"
