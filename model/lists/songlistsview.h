@@ -42,6 +42,13 @@ public:
     // Playlists were imported into the library: the playlist source list
     // loads its rows again and, given one, makes the playlist's row current.
     virtual void playlistsImported(const platform::Ref<plitli>&) {}
+    // The library catalogue changed: whether the sources panel is there; it
+    // shows the catalogue and the current library's playlists anew; the
+    // playlist source list chooses its first row, or the row of the playlist.
+    virtual bool showsLibraries() const { return false; }
+    virtual void librariesChanged() {}
+    virtual void chooseFirstSourceRow() {}
+    virtual void chooseSourceRow(const platform::Ref<plitli>&) {}
 
     // ---- The main song list and the rows of a list ----------------------------
     // The main song list (the main playlist's list); nothing before the main

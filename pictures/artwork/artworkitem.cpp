@@ -6,7 +6,7 @@
 // length and the PNG picture, then three times an int32 length and the PNG
 // thumbnail of 512, 256 and 128 pixels. Records below version 101 end after
 // the picture; records above it are passed by their length.
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 
 #include "base/records/records.h"
 #include "pictures/artwork/artworkcache.h"
@@ -177,20 +177,6 @@ Ref<Pocture> zembrioartworkitem::getimage(std::int64_t size)
 Ref<Pocture> zembrioartworkitem::DatatoPocture(const QByteArray& data)
 {
     return data.isEmpty() ? nullptr : pictures::operations().FromPNG(data);
-}
-
-Ref<zembrioartworkitem> zembrioartworkitem::Duplicate() const
-{
-    auto copy = platform::New<zembrioartworkitem>();
-    copy->album = album;
-    copy->datalen = datalen;
-    copy->dataposition = dataposition;
-    copy->s_loaded_data = s_loaded_data;
-    copy->s_loaded_p = s_loaded_p;
-    copy->streamposition = streamposition;
-    copy->filegeneration = filegeneration;
-    copy->item = item;
-    return copy;
 }
 
 void zembrioartworkitem::Compare_createarray(const Ref<Pocture>& picture)

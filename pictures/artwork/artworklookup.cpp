@@ -10,7 +10,7 @@
 #include "pictures/artwork/zembrioartworksfile.h"
 #include "pictures/artworkmodule.h"
 #include "pictures/pictureoperations.h"
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "platform/dictionary.h"
 #include "platform/folderitem.h"
 

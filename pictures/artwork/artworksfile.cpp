@@ -13,7 +13,7 @@
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "pictures/artwork/artworkcache.h"
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "platform/binarystream.h"
 #include "platform/dictionary.h"
 #include "platform/folderitem.h"

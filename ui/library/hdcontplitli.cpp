@@ -1,6 +1,6 @@
 #include "ui/library/hdcontplitli.h"
 
-#include "ui/lists/hdcontentmod.h"
+#include "model/lists/views/hdcontentmod.h"
 
 void hdcontplitli::Goback()
 {

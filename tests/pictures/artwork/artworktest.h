@@ -7,7 +7,7 @@
 #include "model/songs/song.h"
 #include "pictures/artwork/artworkcache.h"
 #include "pictures/artwork/zembrioartworksfile.h"
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "platform/folderitem.h"
 #include "platform/gui/picture.h"
 #include "tests/platform/qstring_printer.h"

@@ -4,7 +4,7 @@
 // the context menu and its choices, and the release of the browser.
 #include "tests/ui/librarypanels/browsertest.h"
 
-#include "app/prefmo/browserkeys.h"
+#include "model/lists/views/browserkeys.h"
 #include "tests/platform/qstring_printer.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skinmanager/skincolours.h"

@@ -3,7 +3,7 @@
 // their row-height caches, the browser keys and the small accessors.
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
-#include "app/prefmo/browserkeys.h"
+#include "model/lists/views/browserkeys.h"
 #include "ui/kit/menus/menutextsizes.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"

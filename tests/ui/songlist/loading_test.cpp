@@ -5,8 +5,8 @@
 // fit the songs or the playlist.
 #include "tests/ui/songlist/loadtest.h"
 
-#include "app/prefmo/browserkeys.h"
-#include "pictures/zembrioartworkitem.h"
+#include "model/lists/views/browserkeys.h"
+#include "model/library/zembrioartworkitem.h"
 #include "ui/lists/piclistsc.h"
 #include "tests/platform/qstring_printer.h"
 #include "model/lists/filebrowserplitli.h"

@@ -6,7 +6,7 @@
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "platform/exceptions.h"
 #include "tests/platform/qstring_printer.h"
 #include "model/lists/plitlivie.h"

@@ -2,7 +2,7 @@
 // dictionaries of their own, Reset and the loaded baseline.
 #include "model/lists/plitlivie.h"
 
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "model/library/searches.h"
 #include "tests/model/modeltest.h"
 

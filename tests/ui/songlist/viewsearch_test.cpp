@@ -3,7 +3,7 @@
 // and clearing the search with every other narrowing.
 #include "model/lists/plitlivie.h"
 
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "model/library/searches.h"
 #include "tests/model/modeltest.h"
 

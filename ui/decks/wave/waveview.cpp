@@ -4,7 +4,7 @@
 
 #include "app/appobject.h"
 #include "base/globals/globalsettings.h"
-#include "app/prefmo/browserkeys.h"
+#include "model/lists/views/browserkeys.h"
 #include "base/settings/prefmo.h"
 #include "composition/complayer.h"
 #include "model/bridge/pconv.h"

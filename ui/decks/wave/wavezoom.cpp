@@ -5,7 +5,7 @@
 
 #include "base/globals/globalaccessors.h"
 #include "base/globals/globalsettings.h"
-#include "app/prefmo/browserkeys.h"
+#include "model/lists/views/browserkeys.h"
 #include "base/settings/prefmo.h"
 #include "model/decks/ppla.h"
 #include "ui/decks/wave/wavecmultiple.h"

@@ -6,7 +6,7 @@
 // disabled and pressed states. With no items nothing at all is drawn.
 #include "ui/library/artwork/artworkbrowserclasssc.h"
 
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "ui/kit/skinmanager/colormods.h"

@@ -4,7 +4,7 @@
 // an album's entries out of the strip.
 #include "ui/library/artwork/artworkbrowserclasssc.h"
 
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "platform/clock.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/pocture.h"

@@ -9,7 +9,7 @@
 #include "model/songs/song.h"
 #include "pictures/artwork/zembrioartworksfile.h"
 #include "pictures/artworkmodule.h"
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "ui/library/artwork/largeartworkwin.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"

@@ -1,7 +1,7 @@
 #include "ui/library/artwork/artworkbrowserdev.h"
 
 #include "base/globals/globalobjects.h"
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "platform/checked.h"
 #include "platform/numbers.h"
 #include "ui/kit/scrollbars/zembrioscrollbarsc.h"

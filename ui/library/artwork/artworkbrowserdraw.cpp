@@ -3,7 +3,7 @@
 #include "ui/library/artwork/artworkbrowserviewdev.h"
 
 #include "base/settings/prefs.h"
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "ui/kit/skinmanager/colormods.h"

@@ -3,7 +3,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefs.h"
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "platform/checked.h"
 #include "platform/numbers.h"
 #include "ui/kit/controls/internaldragitem.h"

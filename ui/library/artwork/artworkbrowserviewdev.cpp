@@ -8,7 +8,7 @@
 #include "model/songs/song.h"
 #include "pictures/artwork/zembrioartworksfile.h"
 #include "pictures/artworkmodule.h"
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "platform/checked.h"
 #include "platform/numbers.h"
 #include "ui/kit/scrollbars/zembrioscrollbarsc.h"

@@ -1,7 +1,7 @@
 #include "ui/library/artwork/largeartworkview.h"
 
 #include "base/globals/skincolors.h"
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "platform/numbers.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"

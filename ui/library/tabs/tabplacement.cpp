@@ -7,7 +7,7 @@
 #include "platform/checked.h"
 #include "platform/text.h"
 #include "base/values/columnstore.h"
-#include "ui/lists/hdcontentmod.h"
+#include "model/lists/views/hdcontentmod.h"
 #include "model/lists/plitlivie.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "ui/lists/browser/browserlistbox.h"
 
 #include "base/globals/globalobjects.h"
-#include "app/prefmo/browserkeys.h"
+#include "model/lists/views/browserkeys.h"
 #include "base/settings/prefmo.h"
 #include "platform/checked.h"
 #include "model/songs/dcst.h"
@@ -17,7 +17,7 @@
 #include "base/values/tabclass.h"
 #include "ui/lists/browser/browserclass.h"
 #include "model/lists/columns.h"
-#include "ui/lists/hdcontentmod.h"
+#include "model/lists/views/hdcontentmod.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/panelhost.h"

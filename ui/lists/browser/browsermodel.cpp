@@ -4,7 +4,7 @@
 // menu's choices and the release of the browser.
 #include "ui/lists/browser/browserclass.h"
 
-#include "app/prefmo/browserkeys.h"
+#include "model/lists/views/browserkeys.h"
 #include "base/settings/prefmo.h"
 #include "base/globals/globalobjects.h"
 #include "model/songs/dcst.h"
@@ -16,7 +16,7 @@
 #include "base/values/tabclass.h"
 #include "ui/lists/browser/browserlistbox.h"
 #include "model/lists/columns.h"
-#include "ui/lists/hdcontentmod.h"
+#include "model/lists/views/hdcontentmod.h"
 #include "ui/lists/piclistsc.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"

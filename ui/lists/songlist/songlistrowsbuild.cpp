@@ -10,7 +10,7 @@
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "base/values/tabclass.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlist/itemcontainer.h"

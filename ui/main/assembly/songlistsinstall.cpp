@@ -10,6 +10,7 @@
 #include "model/lists/songlistsview.h"
 #include "platform/clock.h"
 #include "ui/library/panels/playlistviews.h"
+#include "ui/library/sourcescontainer.h"
 #include "ui/library/sourcesext.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
@@ -60,6 +61,19 @@ public:
     {
         if (mawra::playlistmenuc)
             mawra::playlistmenuc->LoadList(-1, false);
+    }
+
+    bool showsLibraries() const override { return bool(mawra::sourcesarea); }
+    void librariesChanged() override
+    {
+        mawra::sourcesarea->RefreshLibs();
+        mawra::playlistmenuc->LoadList(-1, false);
+    }
+    void chooseFirstSourceRow() override { mawra::playlistmenuc->listn(true, 0); }
+    void chooseSourceRow(const Ref<plitli>& playlist) override
+    {
+        const Ref<SourceListbox>& list = mawra::playlistmenuc;
+        list->listn(true, list->listnPlaylist(playlist));
     }
 
     void playlistsImported(const Ref<plitli>& current) override

@@ -12,7 +12,7 @@
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/mixsettings.h"
 #include "pictures/artwork/artworklookup.h"
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "ui/decks/display/wavedeckdisplaysc.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/tempomodifiersc.h"

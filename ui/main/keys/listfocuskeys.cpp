@@ -11,7 +11,7 @@
 #include "ui/kit/textfields/searchfieldsc.h"
 #include "ui/library/librarycontainer.h"
 #include "base/values/tabclass.h"
-#include "ui/lists/hdcontentmod.h"
+#include "model/lists/views/hdcontentmod.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"

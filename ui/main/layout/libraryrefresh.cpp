@@ -15,7 +15,7 @@
 #include "ui/library/artwork/artworkbrowserclasssc.h"
 #include "base/values/tabclass.h"
 #include "ui/lists/browser/browserclass.h"
-#include "ui/lists/hdcontentmod.h"
+#include "model/lists/views/hdcontentmod.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"

@@ -5,7 +5,7 @@
 #include "ui/kit/lists/plister.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/lists/hdcontentmod.h"
+#include "model/lists/views/hdcontentmod.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"

@@ -17,7 +17,7 @@
 #include "ui/lists/browser/browserlistbox.h"
 #include "model/lists/columns.h"
 #include "ui/lists/columnsc.h"
-#include "ui/lists/hdcontentmod.h"
+#include "model/lists/views/hdcontentmod.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"

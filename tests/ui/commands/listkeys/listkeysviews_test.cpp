@@ -7,7 +7,7 @@
 
 #include "input/midi/midimod.h"
 #include "ui/kit/textfields/searchfieldsc.h"
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "ui/library/artwork/artworkbrowserclasssc.h"
 #include "base/globals/globalsettings.h"
 #include "ui/kit/lists/plistertsyd.h"

@@ -12,7 +12,7 @@
 #include "model/bridge/filemod.h"
 #include "model/songs/dcst.h"
 #include "ui/library/artwork/artworkbrowserdev.h"
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "ui/dialogs/bpmdetectionwin.h"
 #include "ui/dialogs/silenttrackwin.h"
 #include "ui/kit/host/pgui.h"

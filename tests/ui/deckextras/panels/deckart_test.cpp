@@ -9,7 +9,7 @@
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefs.h"
 #include "pictures/artworkmodule.h"
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "ui/decks/display/deckart.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/kit/gfx/grophics.h"

@@ -9,7 +9,7 @@
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "pictures/artwork/artworkindex.h"
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "platform/dictionary.h"
 #include "platform/exceptions.h"
 #include "ui/transitions/transeffdisp.h"

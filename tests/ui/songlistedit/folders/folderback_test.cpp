@@ -5,7 +5,7 @@
 #include "folderstest.h"
 
 #include "ui/library/hdcontplitli.h"
-#include "ui/lists/hdcontentmod.h"
+#include "model/lists/views/hdcontentmod.h"
 
 using platform::New;
 using platform::Ref;

@@ -4,7 +4,7 @@
 // rows remain or nothing is searched, and the owner's overlay in every case.
 #include "tests/ui/songlist/painttest.h"
 
-#include "app/prefmo/browserkeys.h"
+#include "model/lists/views/browserkeys.h"
 #include "model/songs/dcst.h"
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/pocture.h"

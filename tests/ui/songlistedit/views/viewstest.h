@@ -7,10 +7,10 @@
 #include "tests/model/modeltest.h"
 
 #include "base/globals/globalobjects.h"
-#include "app/prefmo/browserkeys.h"
+#include "model/lists/views/browserkeys.h"
 #include "model/lists/playlistkinds.h"
 #include "model/songs/dcst.h"
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "model/lists/filebrowserplitli.h"
 #include "model/library/tabmodule.h"
 #include "base/values/tabclass.h"

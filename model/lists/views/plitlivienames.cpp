@@ -4,16 +4,16 @@
 #include "model/lists/plitlivie.h"
 
 #include "base/globals/globalobjects.h"
-#include "app/prefmo/browserkeys.h"
+#include "model/lists/views/browserkeys.h"
 #include "model/lists/plitli.h"
 #include "model/songs/dcst.h"
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "platform/text.h"
 #include "model/lists/filebrowserplitli.h"
 #include "model/library/tabmodule.h"
 #include "base/values/tabclass.h"
-#include "ui/lists/hdcontentmod.h"
-#include "ui/lists/views/dictkeys.h"
+#include "model/lists/views/hdcontentmod.h"
+#include "model/lists/views/dictkeys.h"
 
 #include <QStringList>
 

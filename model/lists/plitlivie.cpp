@@ -1,7 +1,7 @@
 #include "model/lists/plitlivie.h"
 
 #include "model/lists/plitli.h"
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "platform/checked.h"
 #include "platform/exceptions.h"
 

@@ -1,4 +1,4 @@
-#include "app/prefmo/browserkeys.h"
+#include "model/lists/views/browserkeys.h"
 
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefs.h"

@@ -4,11 +4,10 @@
 #include "base/settings/prefs.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
+#include "model/lists/songlistsview.h"
 #include "platform/checked.h"
 #include "platform/text.h"
-#include "ui/library/sourcescontainer.h"
 #include "model/library/tabmodule.h"
-#include "ui/lists/sourcelistbox.h"
 
 #include <QList>
 
@@ -32,8 +31,7 @@ bool multipleLibraries() { return Globals::Prefs->Int(QStringLiteral("multiple l
 // anew.
 void refreshSources()
 {
-    mawra::sourcesarea->RefreshLibs();
-    mawra::playlistmenuc->LoadList(-1, false);
+    songListsView().librariesChanged();
 }
 
 } // namespace
@@ -43,18 +41,17 @@ void curliba(std::int64_t index) { curlib = std::min(index, lastLibrary()); }
 void curlibn(std::int64_t index)
 {
     curlib = clamped(index);
-    if (!mawra::sourcesarea)
+    if (!songListsView().showsLibraries())
         return;
     refreshSources();
-    mawra::playlistmenuc->listn(true, 0);
+    songListsView().chooseFirstSourceRow();
 }
 
 void curlibn2(std::int64_t index, const Ref<plitli>& playlist)
 {
     curlib = clamped(index);
     refreshSources();
-    const Ref<SourceListbox>& list = mawra::playlistmenuc;
-    list->listn(true, list->listnPlaylist(playlist));
+    songListsView().chooseSourceRow(playlist);
 }
 
 void addLibrary()

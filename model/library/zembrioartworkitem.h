@@ -1,8 +1,10 @@
 // One artwork of the artworks file: its album name, where its picture and
 // thumbnails stand in the file, and optionally the picture in memory. The
 // store keeps one per record; views, lists and filters keep copies and tell
-// two artworks apart by Code. It gives its picture at a display size through
-// the artwork picture cache (pictures/artwork/artworkcache.h).
+// two artworks apart by Code. Its records, pictures and comparisons are the
+// artwork store's (pictures/artwork/artworkitem.cpp): it gives its picture at
+// a display size through the artwork picture cache
+// (pictures/artwork/artworkcache.h). The copy is the model's own.
 #pragma once
 
 #include "platform/ref.h"

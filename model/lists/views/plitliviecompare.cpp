@@ -2,10 +2,10 @@
 // compared with those of its last load.
 #include "model/lists/plitlivie.h"
 
-#include "pictures/zembrioartworkitem.h"
+#include "model/library/zembrioartworkitem.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"
-#include "ui/lists/views/dictkeys.h"
+#include "model/lists/views/dictkeys.h"
 
 #include <algorithm>
 
