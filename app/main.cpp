@@ -22,6 +22,8 @@
 #include "ui/main/assembly/mawpanelhost.h"
 #include "ui/main/assembly/songlistsinstall.h"
 #include "ui/main/assembly/deckviewinstall.h"
+#include "ui/settings/settingsinstall.h"
+#include "ui/main/assembly/appobjectsinstall.h"
 #include "ui/main/maw.h"
 
 #include <QApplication>
@@ -71,6 +73,8 @@ int main(int argc, char** argv)
     InstallEffectPanels();
     InstallTextWidths();
     InstallDeckView();
+    InstallSettingsInterface();
+    InstallAppInterfaceObjects();
 
     App& zembrio = app();
     zembrio.quitRequest = [&zembrio] { zembrio.CloseRequest(); };

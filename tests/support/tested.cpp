@@ -8,6 +8,8 @@
 #include "model/effects/effectpresetreaderinstall.h"
 #include "tools/wording/wordinginstall.h"
 #include "ui/main/assembly/deckviewinstall.h"
+#include "ui/settings/settingsinstall.h"
+#include "ui/main/assembly/appobjectsinstall.h"
 
 namespace {
 
@@ -30,5 +32,10 @@ const bool panelHostInstalled = [] {
 // The word replacements reach the texts the base names, and settings files
 // read the older effect presets, as from the program's start.
 [[maybe_unused]] const bool wordingInstalled = (installInterfaceWording(), InstallEffectPresetReader(), true);
+// The settings pass reaches the main window and the shortcuts take the
+// menus' items, as from the program's start.
+[[maybe_unused]] const bool settingsInstalled = (InstallSettingsInterface(), true);
+// The application object makes the interface's objects, as in the program.
+[[maybe_unused]] const bool appObjectsInstalled = (InstallAppInterfaceObjects(), true);
 
 } // namespace
