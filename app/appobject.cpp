@@ -1,6 +1,6 @@
 #include "app/appobject.h"
 
-#include "app/appinterfaceobjects.h"
+#include "app/lifecycle/appinterfaceobjects.h"
 #include "app/library/groupingviews.h"
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"

@@ -1,6 +1,6 @@
 #include "ui/main/assembly/appobjectsinstall.h"
 
-#include "app/appinterfaceobjects.h"
+#include "app/lifecycle/appinterfaceobjects.h"
 #include "tools/developer/terminals.h"
 #include "ui/kit/wording/textreplace.h"
 #include "ui/library/sourcesext.h"

@@ -1,5 +1,5 @@
 // The interface objects the application object makes
-// (app/appinterfaceobjects.h).
+// (app/lifecycle/appinterfaceobjects.h).
 #pragma once
 
 // Installs them for the whole run, before the application object is made.

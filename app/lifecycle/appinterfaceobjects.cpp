@@ -1,4 +1,4 @@
-#include "app/appinterfaceobjects.h"
+#include "app/lifecycle/appinterfaceobjects.h"
 
 namespace {
 
