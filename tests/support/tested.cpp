@@ -32,8 +32,9 @@ const bool panelHostInstalled = [] {
 // The word replacements reach the texts the base names, and settings files
 // read the older effect presets, as from the program's start.
 [[maybe_unused]] const bool wordingInstalled = (installInterfaceWording(), InstallEffectPresetReader(), true);
-// The settings pass reaches the main window and the shortcuts take the
-// menus' items, as from the program's start.
+// The settings pass reaches the main window, the settings sections the
+// panels, and the shortcuts take the menus' items, as from the program's
+// start.
 [[maybe_unused]] const bool settingsInstalled = (InstallSettingsInterface(), true);
 // The application object makes the interface's objects, as in the program.
 [[maybe_unused]] const bool appObjectsInstalled = (InstallAppInterfaceObjects(), true);
