@@ -1,5 +1,7 @@
 #include "app/appobject.h"
 
+#include "app/lifecycle/appinterfaceobjects.h"
+#include "app/library/groupingviews.h"
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
@@ -11,14 +13,8 @@
 #include "model/songs/notes.h"
 #include "pictures/artwork/artworkindex.h"
 #include "pictures/artworkmodule.h"
-#include "tools/developer/terminals.h"
-#include "ui/kit/wording/textreplace.h"
 #include "model/library/folderstructure.h"
-#include "ui/library/panels/playlistviews.h"
-#include "ui/library/sourcesext.h"
 #include "model/lists/plitlivie.h"
-#include "ui/registry/mawra.h"
-#include "ui/sampler/samplerclass.h"
 
 #include <QCoreApplication>
 
@@ -28,14 +24,13 @@
 using platform::Dictionary;
 using platform::New;
 
-App::App() : notescontp(New<notesCont>()), terminalsp(New<terminals>()) {}
+App::App() : notescontp(New<notesCont>()), terminalsp(appInterfaceObjects().newTerminals()) {}
 
 void App::AfterActivate()
 {
     using namespace Globals;
     // The ten samplers, each with its engine sampler and slots.
-    for (std::size_t bank = 0; bank < sampmo::Main.size(); ++bank)
-        sampmo::Main[bank] = New<SamplerClass>(std::int64_t(bank));
+    appInterfaceObjects().makeSamplers();
     Prefs = New<pprefs>();
     GetDoubleClickTime();
     for (platform::Ref<Dictionary>* dict :
@@ -64,10 +59,9 @@ void App::AfterActivate()
         LibFunctions::GroupPlaylistViewDict->SetValue(*grouping, *view);
     }
     // The source list's top-folder manager.
-    mawra::sourcesextp = New<sourcesext>();
+    appInterfaceObjects().makeSourcesManager();
     // The developer command catalogue from "Terminal.txt" beside the bundle.
-    terminalsp = New<terminals>();
-    terminalsp->read();
+    appInterfaceObjects().readTerminals(terminalsp);
 }
 
 void App::AfterRestore()
@@ -86,7 +80,7 @@ void App::ReadSettingsRest()
 {
     Globals::Prefs->ReadContinue();
     // The user's replacement table is read by now: put it in force.
-    textReplace::initB();
+    appInterfaceObjects().applyWordReplacements();
     effm::Init(1);
     prefmo::defprefreader(false, QString());
     if (!Globals::DefaultTabsCreated)

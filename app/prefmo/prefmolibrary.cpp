@@ -2,7 +2,7 @@
 // options and whether the older panels are offered.
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
-#include "ui/library/tabs/devicecatalogue.h"
+#include "base/values/devicecatalogue.h"
 
 namespace prefmo {
 

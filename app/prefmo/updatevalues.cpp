@@ -4,7 +4,7 @@
 // not exist yet are passed over by the bridge, which is why the start-up
 // runs the pass again once the audio runs.
 #include "base/globals/globalsettings.h"
-#include "app/prefmo/interfaceapply.h"
+#include "app/prefmo/interfacevalues.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
 #include "base/settings/uimouse.h"
@@ -17,7 +17,6 @@
 #include "platform/numbers.h"
 #include "platform/softlib.h"
 #include "model/library/filebrowserstate.h"
-#include "ui/kit/skin/textdrawing.h"
 #include "vorta.h"
 
 #include <algorithm>
@@ -76,8 +75,8 @@ void menusDisplaysAndLists(const Reader& r)
     equaltemposlowspeedup = r.i("tempoequalupdownint", 0) == 1;
     tempopercentdisplaymode = r.i("tempopercentdisplaymode", 1);
     tempopercentwithdecimals = r.i("tempopercentwithdecimals", 2);
-    applyInterfacePosition(r.s("interface pos", QString()));
-    applyGUIZoom(r.d("resizedevicesf2", 1.0));
+    interfaceValues().applyInterfacePosition(r.s("interface pos", QString()));
+    interfaceValues().applyGUIZoom(r.d("resizedevicesf2", 1.0));
     drawdigitsasstring = r.i("digits as string", 0) == 1;
     devicefont = r.s("device font", Globals::defaultdevicefont());
     browserwCounts = r.i("show browser list with counts", 0);
@@ -126,7 +125,7 @@ void conversionAndSoundSystems(const Reader& r, std::int64_t mode)
     AudioModule::SC_setInt(0, 4, autoheaddisab, 0);
     AudioModule::SC_setInt(0, 5, r.i("long buffer", 2), 0);
     const std::int64_t sleepFactor = threadSleepFactor(r.i("thread sleep", 0));
-    applyWaveShowPast(r.i("wave show past", 48), mode);
+    interfaceValues().applyWaveShowPast(r.i("wave show past", 48), mode);
     AudioModule::SC_setInt(0, 6, sleepFactor, 0);
     if (amo::CueSystemAvailable)
         AudioModule::SC_setInt(0, 10, r.i("prel main", 0), 0);
@@ -158,13 +157,13 @@ void filesInputPointerAndRefresh(const Reader& r)
     mawtimerallwindows = uimousev[0] == 1;
     UpdateUIDisables();
     if (uimousev[0] != 0)
-        applyPointerPicture(r.i("ui mouse magn", 0));
+        interfaceValues().applyPointerPicture(r.i("ui mouse magn", 0));
     const double slowness = r.d("pitch bend slowness", 0);
     pitchbendslowness[0] = slowness == 0 ? 0.0075 : slowness;
     const double amount = r.d("pitch bend amount", 0);
     pitchbendslowness[1] = amount == 0 ? 0.3 : amount;
     SetGrophicsrefreshrate(r.d("Grophics refresh rate", 0));
-    applyCursors();
+    interfaceValues().applyCursors();
     amo::playerBuffering();
 }
 

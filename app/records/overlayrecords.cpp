@@ -1,7 +1,7 @@
 #include "app/records/overlayrecords.h"
 
 #include "base/records/records.h"
-#include "tools/overlay/overlaymod.h"
+#include "base/values/overlaylist.h"
 
 namespace writers {
 

@@ -1,13 +1,13 @@
 #include "app/settings/librarysectionfiles.h"
 
 #include "app/appobject.h"
+#include "app/settings/interfacesections.h"
 #include "model/records/noterecords.h"
 #include "app/records/overlayrecords.h"
 #include "model/records/viewrecords.h"
 #include "base/settings/sectionfiles.h"
 #include "model/songs/notes.h"
-#include "tools/overlay/overlaymod.h"
-#include "ui/library/librarycontainer.h"
+#include "base/values/overlaylist.h"
 
 using platform::Ref;
 
@@ -29,12 +29,13 @@ void writeOverlays()
 // False when the file was due and could not be written.
 bool writeLibraryTabs()
 {
-    if (!mawra::libraryarea)
+    InterfaceSections& sections = interfaceSections();
+    if (!sections.libraryTabsShown())
         return true;
-    const ptabviesc& tabs = *mawra::libraryarea->LibraryTabs;
-    return sectionfiles::write(QStringLiteral("lib tabs"), [&tabs](const Ref<bmStream>& stream) {
-        stream->wnn(tabs.ub() + 1);
-        for (const Ref<plitlivie>& view : tabs.tcon)
+    return sectionfiles::write(QStringLiteral("lib tabs"), [&sections](const Ref<bmStream>& stream) {
+        const QList<Ref<plitlivie>> views = sections.libraryTabViews();
+        stream->wnn(views.size());
+        for (const Ref<plitlivie>& view : views)
             writers::WPlaylistView(stream, view);
     });
 }

@@ -23,7 +23,7 @@
 #include "base/settings/prefs.h"
 #include "base/settings/sectionfiles.h"
 #include "model/songs/notes.h"
-#include "tools/overlay/overlaymod.h"
+#include "base/values/overlaylist.h"
 
 using platform::Dictionary;
 using platform::Ref;

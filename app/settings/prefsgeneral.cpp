@@ -17,9 +17,9 @@
 #include "model/transitions/mixsettings.h"
 #include "platform/clock.h"
 #include "model/tempomodes/bpmlib.h"
-#include "ui/kit/skin/colorcodemodule.h"
+#include "base/values/colorcodes.h"
 #include "base/system/screens.h"
-#include "ui/library/tabs/maintabs.h"
+#include "base/values/currenttab.h"
 
 namespace prefsteps {
 

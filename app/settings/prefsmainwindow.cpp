@@ -6,6 +6,7 @@
 // settings for the run only.
 #include "base/settings/prefs.h"
 
+#include "app/settings/interfacesections.h"
 #include "base/records/foldersmodule.h"
 #include "model/records/playback/decksettingsrecords.h"
 #include "model/records/playback/effectpresetrecords.h"
@@ -15,13 +16,10 @@
 #include "base/settings/sectionfiles.h"
 #include "composition/complayer.h"
 #include "composition/complayermod.h"
+#include "model/decks/mawradecks.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "model/transitions/playbackoptions.h"
-#include "ui/decks/deckaltview.h"
-#include "ui/effects/mbandlim.h"
-#include "ui/library/librarycontainer.h"
-#include "ui/registry/mawra.h"
 
 #include <array>
 
@@ -40,14 +38,11 @@ std::array<Ref<ppla>, 5> storedDecks()
 {
     std::array<Ref<ppla>, 5> decks{mawra::deckPlayer(0), mawra::deckPlayer(1)};
     for (std::size_t i = 0; i < 3; ++i)
-        if (const Ref<deckaltviewsc>& view = playbackOptions::deckaltview[i])
-            decks[i + 2] = view->pla;
+        decks[i + 2] = interfaceSections().altDeck(i);
     return decks;
 }
 
 compLayer* editorDocument(std::int64_t editor) { return compositionPanels().shownDocument(editor); }
-
-Ref<mbandlimsc> masterLimiterPanel() { return effm::pMainmband ? effm::pMainmband->view : nullptr; }
 
 } // namespace
 
@@ -79,8 +74,7 @@ void pprefs::getMaw()
         playbackOptions::defaultopendir = FoldersModule::ReadFolderitem(stream);
         playbackOptions::lastSavedPlaylist = FoldersModule::ReadFolderitem(stream);
         if (const Ref<effepres> preset = writers::REffePreset(stream))
-            if (const Ref<mbandlimsc> panel = masterLimiterPanel())
-                panel->FromPreset(preset);
+            interfaceSections().masterLimiterFromPreset(preset);
         prefmo::micrecdirectory = FoldersModule::ReadFolderitem(stream);
         const std::int64_t recent = stream->rnn();
         for (std::int64_t i = 0; i < recent; ++i)
@@ -106,8 +100,7 @@ void pprefs::putMaw()
         }
         FoldersModule::WriteFolderitem(stream, playbackOptions::defaultopendir);
         FoldersModule::WriteFolderitem(stream, playbackOptions::lastSavedPlaylist);
-        const Ref<mbandlimsc> panel = masterLimiterPanel();
-        writers::WEffePreset(stream, panel ? panel->topreset(QString()) : nullptr);
+        writers::WEffePreset(stream, interfaceSections().masterLimiterPreset());
         FoldersModule::WriteFolderitem(stream, prefmo::micrecdirectory);
         std::int64_t recent = 0;
         for (const Ref<FolderItem>& file : complayermod::comprecent)
@@ -123,13 +116,13 @@ void pprefs::readMaw()
 {
     sectionfiles::read(QStringLiteral("lib tabs"), [](const Ref<bmStream>& stream) {
         const std::int64_t views = stream->rnn();
-        if (!mawra::libraryarea)
+        InterfaceSections& sections = interfaceSections();
+        if (!sections.libraryTabsShown())
             return;
-        ptabviesc& tabs = *mawra::libraryarea->LibraryTabs;
-        tabs.Removeall();
+        sections.clearLibraryTabs();
         for (std::int64_t i = 0; i < views; ++i)
             // A record that yields no view adds no tab.
             if (const Ref<plitlivie> view = writers::RPlaylistView(stream))
-                tabs.ADd(view);
+                sections.addLibraryTab(view);
     });
 }

@@ -16,7 +16,6 @@
 #include "model/songs/notes.h"
 #include "model/wording/wordreplacementlist.h"
 #include "model/wording/wordreplacements.h"
-#include "ui/kit/wording/wordusagemod.h"
 
 using platform::New;
 using platform::Ref;

@@ -15,7 +15,8 @@
 #include "base/settings/prefs.h"
 #include "base/settings/sectionfiles.h"
 #include "app/records/tabrecords.h"
-#include "ui/library/tabs/maintabs.h"
+#include "app/settings/interfacesections.h"
+#include "base/values/currenttab.h"
 #include "base/values/tabclass.h"
 #include "model/library/tabmodule.h"
 
@@ -76,7 +77,7 @@ void pprefs::ReadTabsOnly(const QString& setName)
     st = platform::New<pprefFile>();
     Globals::MainTabs.clear();
     GetTabs();
-    tabmodule::tabwinApply(0);
+    interfaceSections().tabwinApply(0);
     skiptabread = 1;
     prefmo::defprefreader(false, QString());
 }

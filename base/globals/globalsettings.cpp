@@ -122,4 +122,6 @@ bool IsMidiWindowOpen = false;
 bool SendTrackInfoToNicecast = false;
 bool NiceCastInfoWritten = false;
 
+QString defaultdevicefont() { return QStringLiteral("Geneva"); }
+
 } // namespace Globals

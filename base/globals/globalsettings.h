@@ -152,4 +152,7 @@ extern bool IsMidiWindowOpen;
 extern bool SendTrackInfoToNicecast;      // "sendtrackinfotonicecast": keep the now-playing file
 extern bool NiceCastInfoWritten;          // the now-playing file was written
 
+// The default of the setting "device font": "Geneva".
+QString defaultdevicefont();
+
 } // namespace Globals

@@ -4,7 +4,7 @@
 #include "input/vocabulary/vocabularyblocks.h"
 #include "input/vocabulary/vocabularyrows.h"
 
-#include "app/prefmo/menucatalogue.h"
+#include "input/vocabulary/shortcutmenus.h"
 #include "base/settings/prefs.h"
 #include "input/keys/keybmod.h"
 
@@ -136,5 +136,6 @@ void pprefs::kregvocabulary()
     registerRows(*this, menuOpenRows, {.kreggroup = 21});
 
     for (const char* menu : applicationMenus)
-        kregmenu(prefmo::getMenu(QString::fromLatin1(menu), nullptr, 1, 0));
+        if (const platform::Ref<DMenu> items = shortcutMenu(QString::fromLatin1(menu)))
+            kregmenu(items);
 }

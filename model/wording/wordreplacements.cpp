@@ -67,3 +67,9 @@ void wordReplacements::from(const platform::Ref<wordReplacements>& other, std::i
         list.sort();
     }
 }
+
+namespace wordUsageMod {
+
+platform::Ref<wordReplacements> WordReplacementsp;
+
+} // namespace wordUsageMod

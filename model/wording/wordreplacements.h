@@ -69,3 +69,11 @@ public:
 
     std::array<platform::Ref<wordReplacementList>, 2> theLists;
 };
+
+namespace wordUsageMod {
+
+// The user's word and phrase replacements; nothing until the settings are
+// read, which always leave a table (empty when none was stored).
+extern platform::Ref<wordReplacements> WordReplacementsp;
+
+} // namespace wordUsageMod

@@ -1,47 +1,20 @@
 // The interface overlays: pictures the overlay window lays over the main
-// window, each with its alpha picture (black covers, white lets the
-// interface show through), fitted to the screen or exceeding it. The module
-// keeps the user's list, builds new overlays by a chain of questions, holds
-// the picture filters that chain applies (ui/kit/skin/overlayfilters.h),
-// and opens and closes the overlay window.
+// window (their data in base/values/overlaylist.h). The module builds new
+// overlays by a chain of questions, holds the picture filters that chain
+// applies (ui/kit/skin/overlayfilters.h), and opens and closes the overlay
+// window.
 #pragma once
 
+#include "base/values/overlaylist.h"
 #include "platform/ref.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/overlayfilters.h"
-
-#include <QList>
-#include <QPointer>
-#include <QWidget>
 
 #include <cstdint>
 
 class overlaywin;
 
-class overLayCont : public platform::Object {
-public:
-    platform::Ref<Pocture> p;
-    platform::Ref<Pocture> ap;
-    std::int64_t scale = 0; // 0: fit the picture to the screen; 1: let it exceed the screen area
-};
-
 namespace overlayMod {
-
-// The overlays the user has built, in order; new ones go at the end.
-inline QList<platform::Ref<overLayCont>> ov;
-// The overlay being built, or the one last handed to the overlay window.
-inline platform::Ref<overLayCont> ovt;
-// The picture and the alpha picture while the set-up builds them; no alpha
-// picture makes a solid overlay.
-inline platform::Ref<Pocture> p;
-inline platform::Ref<Pocture> ap;
-// 1 once the set-up ran in this run, whatever its outcome: only then is the
-// list saved.
-inline std::int64_t overlayvisited = 0;
-// 1 while the overlay window is open through upd, and that window (nothing
-// while it is closed).
-inline std::int64_t overlaywinopen = 0;
-inline QPointer<QWidget> overlaywin;
 
 // ---- The set-up (overlaysetup.cpp) ------------------------------------
 // From the colour editor: an index of -1 becomes 0, then change_; without

@@ -2,7 +2,7 @@
 
 #include "base/dialogs/messageboxes.h"
 #include "base/globals/globalsettings.h"
-#include "app/prefmo/fademenus.h"
+#include "ui/settings/fademenus.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/audiomodule.h"
 #include "model/decks/ppla.h"

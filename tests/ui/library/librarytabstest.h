@@ -24,7 +24,7 @@
 #include "ui/library/sourcescontainer.h"
 #include "ui/library/sourcesext.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/tabs/devicecatalogue.h"
+#include "base/values/devicecatalogue.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/library/tabs/maintabs.h"
 #include "model/lists/plitlivie.h"

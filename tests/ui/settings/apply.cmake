@@ -1,10 +1,10 @@
 # The settings pass: what it tells the engine, in order, against the
 # recording stand-in (with and without sound systems), its change detection
 # on a counting main canvas and counting wave views, the interface position
-# on injected screens and the drawn pointer's picture from the generated
-# skin.
+# on injected screens, the drawn pointer's picture from the generated skin,
+# and the interface steps it hands its values to.
 zembrio_add_test(ui_settings_apply_tests LABELS ui ui-settings
-  SOURCES updatevalues_test.cpp updatevalueswindow_test.cpp
+  SOURCES updatevalues_test.cpp updatevalueswindow_test.cpp interfacevalues_test.cpp
   LIBS gui_test_main zapp)
 zembrio_use_vorta_standin(ui_settings_apply_tests vorta_standin)
 add_dependencies(ui_settings_apply_tests zembrio_resources)

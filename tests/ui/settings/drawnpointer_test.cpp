@@ -5,7 +5,7 @@
 // background.
 #include "pointertest.h"
 
-#include "app/prefmo/drawnpointer.h"
+#include "ui/kit/host/drawnpointer.h"
 #include "tools/overlay/overlaymod.h"
 #include "ui/kit/skin/picturecreation.h"
 

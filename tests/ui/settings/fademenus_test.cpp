@@ -1,7 +1,7 @@
 // The fade-template menus: grouped templates in one submenu per group,
 // groups sorted by name, the separator, the default template's check mark,
 // the Tags, and the fade selector's rotation submenu.
-#include "app/prefmo/fademenus.h"
+#include "ui/settings/fademenus.h"
 #include "menustest.h"
 #include "model/transitions/fadtem.h"
 #include "model/transitions/fadtemlist.h"

@@ -2,6 +2,7 @@
 
 #include "app/appobject.h"
 #include "base/globals/globalobjects.h"
+#include "base/globals/globalsettings.h"
 #include "base/settings/prefs.h"
 #include "platform/folderitem.h"
 #include "ui/kit/dialogs/dialogbuttons.h"

@@ -1,7 +1,7 @@
 #include "ui/kit/host/mousedcanvas.h"
 
 #include "app/appobject.h"
-#include "app/prefmo/drawnpointer.h"
+#include "ui/kit/host/drawnpointer.h"
 #include "base/settings/prefmo.h"
 #include "platform/clock.h"
 #include "platform/gui/canvas.h"

@@ -1,6 +1,6 @@
 #include "ui/kit/host/uimousealt.h"
 
-#include "app/prefmo/drawnpointer.h"
+#include "ui/kit/host/drawnpointer.h"
 #include "base/settings/uimouse.h"
 #include "platform/exceptions.h"
 #include "ui/kit/host/pgui.h"

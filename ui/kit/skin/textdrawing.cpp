@@ -67,6 +67,4 @@ void DrawStrTC_GZ(const platform::Ref<Grophics>& graphics, const QString& text, 
     graphics->TextSize(size);
 }
 
-QString defaultdevicefont() { return QStringLiteral("Geneva"); }
-
 } // namespace Globals

@@ -32,7 +32,5 @@ void DrawStrTC(const platform::Ref<Grophics>& graphics, const QString& text, std
 // the text size is restored afterwards.
 void DrawStrTC_GZ(const platform::Ref<Grophics>& graphics, const QString& text, std::int64_t set, std::int64_t x,
                   std::int64_t y);
-// The default of the setting "device font": "Geneva".
-QString defaultdevicefont();
 
 } // namespace Globals

@@ -6,7 +6,6 @@
 
 namespace wordUsageMod {
 
-platform::Ref<wordReplacements> WordReplacementsp;
 std::int64_t obtaining = 0;
 std::function<void()> showEditorAgain;
 

@@ -2,6 +2,7 @@
 // the collecting pass and its hand-over to the table.
 #pragma once
 
+#include "model/wording/wordreplacements.h"
 #include "platform/ref.h"
 
 #include <QString>
@@ -10,13 +11,10 @@
 #include <functional>
 
 class brainwashISBEAUTY;
-class wordReplacements;
 
 namespace wordUsageMod {
 
-// The user's word and phrase replacements; nothing until the settings are
-// read, which always leave a table (empty when none was stored).
-extern platform::Ref<wordReplacements> WordReplacementsp;
+// The user's table, WordReplacementsp: model/wording/wordreplacements.h.
 // 1 while a collecting pass runs; 0 at start, never saved.
 extern std::int64_t obtaining;
 // Brings the word usage window back after a pass (its Monitorableb: reloads

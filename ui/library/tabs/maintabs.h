@@ -1,8 +1,10 @@
-// The current main tab and its sub-tabs, switching the main window's tab
-// strip, and what the tab editors keep between their commands.
+// The current main tab (base/values/currenttab.h) and its sub-tabs,
+// switching the main window's tab strip, and what the tab editors keep
+// between their commands.
 #pragma once
 
 #include "base/globals/globalobjects.h"
+#include "base/values/currenttab.h"
 #include "base/globals/globalsettings.h"
 #include "platform/dictionary.h"
 #include "platform/ref.h"
@@ -12,19 +14,6 @@
 #include <cstdint>
 
 class ColumnStore;
-
-namespace Globals {
-
-// The current main tab's index.
-inline std::int64_t CurrentTab() { return Currenttabval; }
-// Stores the index; when it is not past the last of MainTabs the tab there
-// becomes ctab (a negative index raises OutOfRangeException after the index
-// is stored), else ctab stays.
-void SetCurrentTab(std::int64_t index);
-// The selected sub-tab of panel 0 or 1 of the current tab.
-void CurrentDeviceTab(std::int64_t panel, std::int64_t index);
-
-} // namespace Globals
 
 namespace tabmodule {
 

@@ -4,7 +4,7 @@
 
 #include "platform/checked.h"
 #include "platform/text.h"
-#include "ui/library/tabs/devicecatalogue.h"
+#include "base/values/devicecatalogue.h"
 
 #include <algorithm>
 

@@ -6,6 +6,7 @@
 #include "ui/kit/gfx/pictureoperationsinstall.h"
 #include "ui/kit/platform/filechoosers.h"
 #include "ui/kit/skin/textwidthsinstall.h"
+#include "ui/main/assembly/appobjectsinstall.h"
 #include "ui/main/assembly/compositionpanelsinstall.h"
 #include "ui/main/assembly/deckviewinstall.h"
 #include "ui/main/assembly/effectpanelsinstall.h"
@@ -16,6 +17,7 @@
 #include "ui/main/assembly/threadsuiperform.h"
 #include "ui/mixer/mixerdisplayinstall.h"
 #include "ui/sampler/samplerconnectionsinstall.h"
+#include "ui/settings/settingsinstall.h"
 
 void InstallInterfaceAnswers()
 {
@@ -36,4 +38,6 @@ void InstallInterfaceAnswers()
     InstallAudioFileReaders();
     InstallSamplerConnections();
     InstallCompositionPanels();
+    InstallSettingsInterface();
+    InstallAppInterfaceObjects();
 }

@@ -17,7 +17,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/values/panels/collapsedevicesc.h"
-#include "ui/library/tabs/devicecatalogue.h"
+#include "base/values/devicecatalogue.h"
 #include "base/values/tabclass.h"
 #include "ui/main/layout/layoutpass.h"
 #include "ui/registry/mawra.h"

@@ -14,7 +14,7 @@
 #include "tools/developer/terminals.h"
 #include "input/keys/keybmod.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/library/tabs/devicecatalogue.h"
+#include "base/values/devicecatalogue.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "base/values/tabclass.h"
 #include "ui/registry/mawra.h"

@@ -6,7 +6,7 @@
 #include "ui/main/maw.h"
 
 #include "app/appobject.h"
-#include "app/prefmo/menucatalogue.h"
+#include "ui/settings/menucatalogue.h"
 #include "app/system/sleeptest.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"

@@ -12,7 +12,7 @@
 #include "platform/text.h"
 #include "ui/decks/autopause/pausermousesc.h"
 #include "ui/kit/controls/sccontainer.h"
-#include "ui/library/tabs/devicecatalogue.h"
+#include "base/values/devicecatalogue.h"
 #include "base/values/tabclass.h"
 #include "ui/main/placement/placementhelpers.h"
 

@@ -7,7 +7,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
-#include "app/prefmo/drawnpointer.h"
+#include "ui/kit/host/drawnpointer.h"
 #include "base/settings/prefmo.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/amixmodule.h"

@@ -8,7 +8,7 @@
 #include "platform/gui/menubar.h"
 #include "tools/developer/terminals.h"
 #include "ui/kit/windows/macmenu.h"
-#include "ui/library/tabs/devicecatalogue.h"
+#include "base/values/devicecatalogue.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 // Rounded and whole-area fills and the text helpers of the skin.
+#include "base/globals/globalsettings.h"
 #include "tests/ui/kit/gfxtest.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/skin/fills.h"

@@ -7,7 +7,7 @@
 #include "composition/newfeatures.h"
 #include "ui/composition/compvocview.h"
 #include "ui/effects/mbandlim.h"
-#include "ui/library/tabs/devicecatalogue.h"
+#include "base/values/devicecatalogue.h"
 #include "base/settings/prefmo.h"
 
 using platform::Ref;

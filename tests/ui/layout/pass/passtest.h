@@ -18,7 +18,7 @@
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/library/tabs/devicecatalogue.h"
+#include "base/values/devicecatalogue.h"
 #include "ui/library/tabs/maintabs.h"
 #include "base/values/tabclass.h"
 #include "ui/main/layout/layoutpass.h"

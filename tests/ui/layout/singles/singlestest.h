@@ -11,7 +11,7 @@
 #include "ui/main/layout/panelhiding.h"
 #include "platform/dictionary.h"
 #include "ui/kit/skin/progrophics.h"
-#include "ui/library/tabs/devicecatalogue.h"
+#include "base/values/devicecatalogue.h"
 #include "ui/sampler/samplerclass.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "app/prefmo/fademenus.h"
+#include "ui/settings/fademenus.h"
 
 #include "model/transitions/fadtem.h"
 #include "model/transitions/fadtemlist.h"

@@ -1,4 +1,4 @@
-#include "app/prefmo/interfaceapply.h"
+#include "ui/settings/interfaceapply.h"
 
 #include "app/appobject.h"
 #include "base/settings/prefmo.h"
@@ -16,10 +16,11 @@
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/windowmod.h"
+#include "ui/kit/windows/mainwindowview.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/librarycontainer.h"
-#include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 #include <QStringList>
 
@@ -29,11 +30,8 @@ namespace prefmo {
 
 namespace {
 
-pgui* mainCanvas()
-{
-    const platform::Ref<maw>& main = Globals::mainWindow;
-    return main && main->interf ? main->interf.get() : nullptr;
-}
+// The main window's canvas, nothing without the window or its canvas.
+platform::Ref<pgui> mainCanvas() { return Globals::mainView().canvas(); }
 
 void recreate(const platform::Ref<wavec>& view)
 {
@@ -66,10 +64,10 @@ void applyInterfacePosition(const QString& text)
         interfaceltwh = {0, 0, screen.width, screen.height};
     if (!changed || !app().LaunchFinished)
         return;
-    if (pgui* canvas = mainCanvas()) {
+    if (const platform::Ref<pgui> canvas = mainCanvas()) {
         setpguipos(*canvas, nullptr, 0);
-        if (Globals::mainWindow->window)
-            Globals::mainWindow->window->update();
+        if (windowm* window = Globals::mainView().window())
+            window->update();
     }
 }
 
@@ -81,7 +79,7 @@ void applyGUIZoom(double stored)
     const double zoom = std::isfinite(stored) && stored > 0 ? stored : 1.0;
     if (!ProGrophics::guizoom2_set(zoom))
         return;
-    if (pgui* canvas = mainCanvas())
+    if (const platform::Ref<pgui> canvas = mainCanvas())
         canvas->ReOpen();
 }
 
@@ -92,8 +90,7 @@ void applyWaveShowPast(std::int64_t stored, std::int64_t mode)
     wsp1 = width;
     if (!changed || mode != 1)
         return;
-    if (const platform::Ref<maw>& main = Globals::mainWindow)
-        recreate(main->EditorWave);
+    recreate(panelhost::Host().EditorWave());
     recreate(mawra::horizontalwave[0]);
     recreate(mawra::horizontalwave[1]);
     if (mawra::libraryarea)
@@ -120,11 +117,11 @@ void applyPointerPicture(std::int64_t magn)
 
 void applyCursors()
 {
-    pgui* canvas = mainCanvas();
+    const platform::Ref<pgui> canvas = mainCanvas();
     if (!canvas)
         return;
-    if (Globals::mainWindow->window)
-        platform::cursor::Set(*Globals::mainWindow->window, platform::cursor::Shape::Arrow);
+    if (windowm* window = Globals::mainView().window())
+        platform::cursor::Set(*window, platform::cursor::Shape::Arrow);
     if (QWidget* view = canvas->canvasIfMade())
         platform::cursor::Set(*view, platform::cursor::Shape::Arrow);
     canvas->uimousecurs = nullptr;

@@ -1,15 +1,15 @@
-#include "app/prefmo/drawnpointer.h"
+#include "ui/kit/host/drawnpointer.h"
 
 #include "app/appobject.h"
 #include "base/common/prefmotext.h"
+#include "base/values/overlaylist.h"
 #include "base/settings/uimouse.h"
 #include "platform/gui/cursor.h"
-#include "tools/overlay/overlaymod.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windows/fwindow.h"
+#include "ui/kit/windows/mainwindowview.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/main/maw.h"
 
 #include <QWidget>
 
@@ -30,8 +30,7 @@ platform::cursor::Shape blankShape = platform::cursor::Shape::Blank;
 platform::Ref<pgui> targetCanvas(const platform::Ref<pgui>& canvas, std::int64_t& noOffsets)
 {
     windowm* front = Globals::fwindowm(0);
-    const platform::Ref<maw> main = Globals::mainWindow;
-    if (front && !(main && main->window.get() == front)) {
+    if (front && Globals::mainView().window() != front) {
         if (platform::Ref<pgui> own = front->pg()) {
             noOffsets = 1;
             return own;

@@ -1,11 +1,11 @@
 // The menu catalogue's frame (choosing the tab and the menu, dispatching by
 // name, text replacement and trimming a refilled menu) and the application,
 // Tabs, File, Edit and Help menus.
-#include "app/prefmo/menucatalogue.h"
+#include "ui/settings/menucatalogue.h"
 
 #include "app/appobject.h"
 #include "base/globals/globalobjects.h"
-#include "app/prefmo/menubuild.h"
+#include "ui/settings/menubuild.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
 #include "composition/complayermod.h"

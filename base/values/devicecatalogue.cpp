@@ -1,4 +1,4 @@
-#include "ui/library/tabs/devicecatalogue.h"
+#include "base/values/devicecatalogue.h"
 
 #include "base/common/timetext.h"
 #include "base/settings/prefmo.h"

@@ -3,8 +3,8 @@
 // and "Mix" (buffering, microphone, recording, effects, song sampler,
 // prelisten options and the mix modes).
 #include "base/globals/globalsettings.h"
-#include "app/prefmo/menubuild.h"
-#include "app/prefmo/menucatalogue.h"
+#include "ui/settings/menubuild.h"
+#include "ui/settings/menucatalogue.h"
 #include "base/settings/prefmo.h"
 #include "model/bridge/amo.h"
 #include "model/transitions/amixmodule.h"

@@ -1,0 +1,24 @@
+#include "app/settings/interfacesections.h"
+
+namespace {
+
+class NoInterfaceSections final : public InterfaceSections {
+public:
+    platform::Ref<ppla> altDeck(std::size_t) override { return nullptr; }
+    void masterLimiterFromPreset(const platform::Ref<effepres>&) override {}
+    platform::Ref<effepres> masterLimiterPreset() override { return nullptr; }
+    bool libraryTabsShown() override { return false; }
+    QList<platform::Ref<plitlivie>> libraryTabViews() override { return {}; }
+    void clearLibraryTabs() override {}
+    void addLibraryTab(const platform::Ref<plitlivie>&) override {}
+    void tabwinApply(std::int64_t) override {}
+};
+
+NoInterfaceSections none;
+InterfaceSections* installed = &none;
+
+} // namespace
+
+InterfaceSections& interfaceSections() { return *installed; }
+
+void setInterfaceSections(InterfaceSections* sections) { installed = sections ? sections : &none; }
