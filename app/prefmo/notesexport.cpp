@@ -6,7 +6,7 @@
 #include "model/songs/song.h"
 #include "platform/folderitem.h"
 #include "platform/textstream.h"
-#include "ui/library/filebrowsermodule.h"
+#include "app/system/chooserservice.h"
 
 using platform::Ref;
 using platform::TextOutputStream;

@@ -5,6 +5,7 @@
 // runs the pass again once the audio runs.
 #include "base/globals/globalsettings.h"
 #include "app/prefmo/interfacevalues.h"
+#include "app/prefmo/updatevalues.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
 #include "base/settings/uimouse.h"
@@ -167,9 +168,8 @@ void filesInputPointerAndRefresh(const Reader& r)
     amo::playerBuffering();
 }
 
-} // namespace
-
-void UpdateValues(std::int64_t mode)
+// The settings copied and pushed (prefmo::UpdateValues).
+void updateValues(std::int64_t mode)
 {
     if (!Globals::Prefs)
         platform::throwMissingObject();
@@ -179,5 +179,9 @@ void UpdateValues(std::int64_t mode)
     conversionAndSoundSystems(r, mode);
     filesInputPointerAndRefresh(r);
 }
+
+} // namespace
+
+void InstallUpdateValues() { setValuesUpdater(&updateValues); }
 
 } // namespace prefmo

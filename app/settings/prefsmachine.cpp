@@ -15,7 +15,7 @@
 #include "platform/volumes.h"
 #include "model/library/filebrowserstate.h"
 #include "model/library/itunesfiles.h"
-#include "ui/library/watchedfolders.h"
+#include "model/library/watchedfolders.h"
 
 #include <algorithm>
 

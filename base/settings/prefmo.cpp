@@ -7,6 +7,20 @@
 
 namespace prefmo {
 
+namespace {
+
+ValuesUpdater valuesUpdater = nullptr;
+
+} // namespace
+
+void UpdateValues(std::int64_t mode)
+{
+    if (valuesUpdater)
+        valuesUpdater(mode);
+}
+
+void setValuesUpdater(ValuesUpdater updater) { valuesUpdater = updater; }
+
 std::array<bool, 10> uidisables{};
 std::int64_t numSamplers = 0;
 double backstepsecs = 0;

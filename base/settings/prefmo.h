@@ -101,11 +101,16 @@ bool setpguiPosIs(std::int64_t ignoreSwitch);
 std::int64_t interfacepositioning();
 
 // Copies the stored settings into the module variables and pushes the
-// engine's settings (app/prefmo/updatevalues.cpp). Mode 1 (the preferences
-// window saved) also has the wave views redraw their pictures when the
-// played part's width changed. Runs before the sound system exists (the
-// engine-wide settings take effect) and again once it runs.
+// engine's settings (the application's: app/prefmo/updatevalues.h, which
+// installs it at the program's start; until then it does nothing). Mode 1
+// (the preferences window saved) also has the wave views redraw their
+// pictures when the played part's width changed. Runs before the sound
+// system exists (the engine-wide settings take effect) and again once it
+// runs.
 void UpdateValues(std::int64_t mode);
+// Puts the application's UpdateValues in place; none takes it away.
+using ValuesUpdater = void (*)(std::int64_t mode);
+void setValuesUpdater(ValuesUpdater updater);
 
 // Set by UpdateValues, each from the setting named (its default when not
 // stored): the factor of the master level ("master level", 2); whether the

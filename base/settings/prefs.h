@@ -18,10 +18,10 @@
 #include "platform/ref.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
-class DMenu;
 class KeyShortcutContainer;
 class pprefFile;
 
@@ -215,10 +215,10 @@ public:
 
     // Menu command shortcuts (input/vocabulary/menushortcuts.cpp).
     //
-    // Registers every top-level item of the menu but separators as the
-    // action "__" + menu name + " Menu: " + item text, in every group, as a
-    // common action; kreggroup and lastkreg are left alone.
-    void kregmenu(const platform::Ref<DMenu>& menu);
+    // Registers every item text of the menu (its top-level items) but
+    // separators as the action "__" + menu name + " Menu: " + item text, in
+    // every group, as a common action; kreggroup and lastkreg are left alone.
+    void kregmenu(const QString& menuName, const QStringList& itemTexts);
     // Whether the menu item's shortcut also acts outside the main window:
     // "Select All", letter case aside.
     static bool kregmenunotMaw(const QString& itemText);

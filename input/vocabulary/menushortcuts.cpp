@@ -4,18 +4,18 @@
 #include "base/settings/prefs.h"
 #include "base/values/keyshortcutcontainer.h"
 #include "platform/text.h"
-#include "input/shortcuts/shortcutgroups.h"
-#include "ui/kit/menus/dmenu.h"
 
-void pprefs::kregmenu(const platform::Ref<DMenu>& menu)
+#include <QStringList>
+#include "input/shortcuts/shortcutgroups.h"
+
+void pprefs::kregmenu(const QString& menuName, const QStringList& itemTexts)
 {
-    // Only the top-level items: a submenu's items are not registered.
-    for (const platform::Ref<DMenuitem>& item : menu->Items) {
-        if (item->text == QLatin1String("-"))
+    for (const QString& text : itemTexts) {
+        if (text == QLatin1String("-"))
             continue;
-        const QString name = "__" + menu->name + " Menu: " + item->text;
+        const QString name = "__" + menuName + " Menu: " + text;
         tsd1->SetValue(name, true);
-        const bool notMaw = kregmenunotMaw(item->text);
+        const bool notMaw = kregmenunotMaw(text);
         // Unlike the named registrations, kreggroup and lastkreg are left
         // alone: a new menu action keeps category 0.
         for (const platform::Ref<ksdict>& group : keybmod::ksdi) {

@@ -4,12 +4,15 @@ namespace vocabulary {
 
 namespace {
 
-ShortcutMenuSource installed = nullptr;
+ShortcutMenuSource installedMenus = nullptr;
 
 } // namespace
 
-platform::Ref<DMenu> shortcutMenu(const QString& name) { return installed ? installed(name) : nullptr; }
+std::optional<ShortcutMenu> shortcutMenu(const QString& name)
+{
+    return installedMenus ? installedMenus(name) : std::nullopt;
+}
 
-void setShortcutMenus(ShortcutMenuSource source) { installed = source; }
+void setShortcutMenus(ShortcutMenuSource source) { installedMenus = source; }
 
 } // namespace vocabulary

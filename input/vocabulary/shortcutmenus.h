@@ -5,17 +5,24 @@
 // registered.
 #pragma once
 
-#include "platform/ref.h"
+#include <QString>
+#include <QStringList>
 
-class DMenu;
-class QString;
+#include <optional>
 
 namespace vocabulary {
 
-using ShortcutMenuSource = platform::Ref<DMenu> (*)(const QString& name);
+// A menu as the vocabulary registers it: its name and the texts of its
+// top-level items, in order.
+struct ShortcutMenu {
+    QString name;
+    QStringList items;
+};
+
+using ShortcutMenuSource = std::optional<ShortcutMenu> (*)(const QString& name);
 
 // The menu of that name, or nothing while no catalogue is installed.
-platform::Ref<DMenu> shortcutMenu(const QString& name);
+std::optional<ShortcutMenu> shortcutMenu(const QString& name);
 // Installs the catalogue; none takes it away.
 void setShortcutMenus(ShortcutMenuSource source);
 

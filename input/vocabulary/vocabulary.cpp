@@ -136,6 +136,6 @@ void pprefs::kregvocabulary()
     registerRows(*this, menuOpenRows, {.kreggroup = 21});
 
     for (const char* menu : applicationMenus)
-        if (const platform::Ref<DMenu> items = shortcutMenu(QString::fromLatin1(menu)))
-            kregmenu(items);
+        if (const std::optional<ShortcutMenu> items = shortcutMenu(QString::fromLatin1(menu)))
+            kregmenu(items->name, items->items);
 }

@@ -32,7 +32,7 @@
 #include "ui/kit/windowmod.h"
 #include "ui/library/filebrowsermodule.h"
 #include "model/library/logmodule.h"
-#include "ui/library/watchedfolders.h"
+#include "model/library/watchedfolders.h"
 
 #include <QString>
 

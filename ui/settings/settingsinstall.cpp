@@ -61,7 +61,13 @@ private:
 };
 
 // The registration list of the menu catalogue.
-platform::Ref<DMenu> menuForShortcuts(const QString& name) { return prefmo::getMenu(name, nullptr, 1, 0); }
+std::optional<vocabulary::ShortcutMenu> menuForShortcuts(const QString& name)
+{
+    const platform::Ref<DMenu> menu = prefmo::getMenu(name, nullptr, 1, 0);
+    if (!menu)
+        return std::nullopt;
+    return vocabulary::ShortcutMenu{menu->name, menu->ItemTexts()};
+}
 
 } // namespace
 

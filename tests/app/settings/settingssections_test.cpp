@@ -30,7 +30,7 @@
 #include "model/library/logmodule.h"
 #include "model/lists/playlistsaveopts.h"
 #include "base/values/tabclass.h"
-#include "ui/library/watchedfolders.h"
+#include "model/library/watchedfolders.h"
 
 #include <QElapsedTimer>
 

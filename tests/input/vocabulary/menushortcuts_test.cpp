@@ -23,6 +23,10 @@ Ref<DMenu> menuOf(const QString& name, const QStringList& items)
     return menu;
 }
 
+// Registers the menu as the vocabulary does: its name and the texts of its
+// top-level items.
+void registerMenu(pprefs& prefs, const Ref<DMenu>& menu) { prefs.kregmenu(menu->name, menu->ItemTexts()); }
+
 Ref<KeyShortcutContainer> entryOf(std::size_t group, const QString& name)
 {
     const auto& dic = keybmod::ksdi[qsizetype(group)]->dic;
@@ -58,7 +62,7 @@ TEST_F(MenuShortcuts, AFileMenuRegistersItsItemsWithTheirFactoryKeysInEveryGroup
     const auto before = New<KeyShortcutContainer>();
     prefs->lastkreg = before;
 
-    prefs->kregmenu(menuOf("File", {"New Playlist", "-", "New Folder"}));
+    registerMenu(*prefs, menuOf("File", {"New Playlist", "-", "New Folder"}));
 
     const QStringList expected{"__File Menu: New Playlist", "__File Menu: New Folder"};
     EXPECT_EQ(prefs->tsd1->Count(), 2);
@@ -92,8 +96,8 @@ TEST_F(MenuShortcuts, AStoredEntryKeepsItsKeyAndOnlyTheFlagsAreSetAgain)
     stored->fval[0] = 4;
     keybmod::ksdi[0]->dic->SetValue(QStringLiteral("__edit menu: select all"), stored);
 
-    prefs->kregmenu(menuOf("Edit", {"Select All", "Copy"}));
-    prefs->kregmenu(menuOf("Edit", {"Select All"}));
+    registerMenu(*prefs, menuOf("Edit", {"Select All", "Copy"}));
+    registerMenu(*prefs, menuOf("Edit", {"Select All"}));
 
     const auto kept = entryOf(0, QStringLiteral("__Edit Menu: Select All"));
     EXPECT_EQ(kept, stored) << "a name differing in case reuses the stored entry";
@@ -119,9 +123,9 @@ TEST_F(MenuShortcuts, ItemTextsMakeOneActionPerMenuAndSubmenusAreNotEntered)
 {
     auto menu = menuOf("View", {"Full Screen", "Full Screen", "", "Colors"});
     menu->Items.back()->SubMenu = menuOf("Colors", {"Red"});
-    prefs->kregmenu(menu);
-    prefs->kregmenu(menuOf("Mix", {"Full Screen"}));
-    prefs->kregmenu(menuOf("Decks", {}));
+    registerMenu(*prefs, menu);
+    registerMenu(*prefs, menuOf("Mix", {"Full Screen"}));
+    registerMenu(*prefs, menuOf("Decks", {}));
 
     const QStringList expected{"__View Menu: Full Screen", "__View Menu: ", "__View Menu: Colors",
                                "__Mix Menu: Full Screen"};

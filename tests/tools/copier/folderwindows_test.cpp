@@ -19,7 +19,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/filebrowserwin.h"
 #include "ui/library/singlefilebrowserwin.h"
-#include "ui/library/watchedfolders.h"
+#include "model/library/watchedfolders.h"
 
 using platform::FolderItem;
 using platform::New;

@@ -6,7 +6,7 @@
 #include "model/lists/itunesplaylistclass.h"
 #include "platform/exceptions.h"
 #include "model/library/topfolders.h"
-#include "ui/library/watchedfolders.h"
+#include "model/library/watchedfolders.h"
 
 using platform::New;
 using platform::Ref;

@@ -322,3 +322,11 @@ void DMenu::Show(const Ref<pgui>& canvas, std::int64_t x, std::int64_t y)
     }
     canvas->ShowMenu(platform::Self(this), x, y);
 }
+
+QStringList DMenu::ItemTexts() const
+{
+    QStringList texts;
+    for (const platform::Ref<DMenuitem>& item : Items)
+        texts.append(item->text);
+    return texts;
+}

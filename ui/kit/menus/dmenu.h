@@ -15,6 +15,7 @@
 #include "platform/variant.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -89,6 +90,9 @@ public:
     // Replaces the entries' texts by the interface wording, keeping the
     // first text in origText.
     void textReplacer();
+    // The texts of the top-level entries, in order (a submenu's entries are
+    // not among them).
+    QStringList ItemTexts() const;
 
     // ---- Receiver ------------------------------------------------------
     platform::Ref<sc> returnto() const { return returnTov; }

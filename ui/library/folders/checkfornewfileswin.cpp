@@ -13,7 +13,7 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/singlefilebrowserwin.h"
-#include "ui/library/watchedfolders.h"
+#include "model/library/watchedfolders.h"
 #include "base/values/columnstore.h"
 
 #include <QTimer>

@@ -1,5 +1,6 @@
 #include "ui/main/assembly/interfaceanswers.h"
 
+#include "app/prefmo/updatevalues.h"
 #include "media/audiofilereadersinstall.h"
 #include "model/effects/effectpresetreaderinstall.h"
 #include "tools/wording/wordinginstall.h"
@@ -21,6 +22,8 @@
 
 void InstallInterfaceAnswers()
 {
+    // The application's settings pass, which the layers below call.
+    prefmo::InstallUpdateValues();
     // What the panels ask of the main window, before any panel is built.
     mawpanelhost::Install();
     installInterfaceWording();

@@ -4,7 +4,8 @@
 // kit's pictures, the interface task queue, the file dialogs and the steps of
 // resting and of restarting the sound systems, the audio files' tag and
 // length readers, the samplers' connections, the composition panels, the
-// interface's settings and the application object's interface objects. The program installs them at
+// interface's settings and the application object's interface objects; and
+// the application's settings pass, which the layers below call too. The program installs them at
 // its start (app/main.cpp), and every test program of the whole program
 // installs the same (tests/support/tested.cpp); each answer looks up the
 // windows and panels it needs when it is asked.

@@ -28,7 +28,7 @@
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/library/tabs/maintabs.h"
 #include "base/values/tabclass.h"
-#include "ui/library/watchedfolders.h"
+#include "model/library/watchedfolders.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/lists/views/specialplaylists.h"

@@ -19,7 +19,7 @@
 #include "ui/library/folders/checkfornewfileswin.h"
 #include "ui/library/missingfileschecker.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/watchedfolders.h"
+#include "model/library/watchedfolders.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/library/tabs/maintabs.h"
 #include "base/values/tabclass.h"

@@ -14,7 +14,7 @@
 #include "ui/library/folders/faddwin.h"
 #include "ui/library/librarycontainer.h"
 #include "model/library/tabmodule.h"
-#include "ui/library/watchedfolders.h"
+#include "model/library/watchedfolders.h"
 
 #include <utility>
 
