@@ -355,7 +355,7 @@ const bool searchesRegistered = [] {
 
 } // namespace
 
-// The program's heap is on huge pages (app/main.cpp); so is the benchmark's.
+// The program's heap is on huge pages (program/main.cpp); so is the benchmark's.
 int main(int argc, char** argv)
 {
     platform::useHugePages(argv);

@@ -11,7 +11,7 @@ endif()
 set(allowed_engine)
 set(allowed_base)
 set(allowed_model)
-set(allowed_app main.cpp appobject.h appobject.cpp)
+set(allowed_app appobject.h appobject.cpp)
 
 set(faults)
 foreach(module engine base model app)

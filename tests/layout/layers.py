@@ -32,7 +32,7 @@ LAYERS = [
     ("main window", ["ui/main"]),
     # The program's entry builds everything and installs what the layers
     # below call upward.
-    ("program", ["app/main.cpp"]),
+    ("program", ["program"]),
 ]
 
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".cc", ".c")

@@ -42,7 +42,7 @@ BASE = {
     "ui/main/maw.h": '#pragma once\n#include "ui/kit/sc.h"\n',
     "tools/wording/words.h": '#pragma once\n#include "ui/kit/sc.h"\n',
     "ui/main/mawwords.cpp": '#include "tools/wording/words.h"\n',
-    "app/main.cpp": '#include "ui/main/maw.h"\n',
+    "program/main.cpp": '#include "ui/main/maw.h"\n',
 }
 
 
@@ -74,8 +74,8 @@ class LayerCheck(unittest.TestCase):
              "tools/wording/words.cpp", '#include "ui/main/maw.h"\n',
              "tools/wording/words.cpp:1: includes ui/main/maw.h: layer 'interface' includes layer 'main window'"),
             ("the application includes the program's entry",
-             "app/lifecycle/start.cpp", '#include "app/main.cpp"\n',
-             "app/lifecycle/start.cpp:1: includes app/main.cpp: layer 'application' includes layer 'program'"),
+             "app/lifecycle/start.cpp", '#include "program/main.cpp"\n',
+             "app/lifecycle/start.cpp:1: includes program/main.cpp: layer 'application' includes layer 'program'"),
             ("the model reaches inside the engine",
              "model/bridge/amo.cpp", '#include "engine/deck/player.h"\n',
              "model/bridge/amo.cpp:1: includes engine/deck/player.h: the engine is seen only through engine/include/"),

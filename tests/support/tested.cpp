@@ -6,7 +6,7 @@
 namespace {
 
 // The layers below reach the interface as in the program, which installs its
-// answers at its start (app/main.cpp): the test programs call them with and
+// answers at its start (program/main.cpp): the test programs call them with and
 // without a main window.
 [[maybe_unused]] const bool answersInstalled = (InstallInterfaceAnswers(), true);
 

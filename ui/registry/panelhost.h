@@ -5,7 +5,7 @@
 //
 // The main window's side (ui/main/assembly/mawpanelhost.cpp) forwards each
 // call to the window's statics or to Globals::mainWindow; the program installs
-// it at its start (app/main.cpp), before anything is built. Until then the
+// it at its start (program/main.cpp), before anything is built. Until then the
 // stand-in answers as a program without a main window: no window, no canvas,
 // no players, nothing done.
 #pragma once

@@ -6,7 +6,7 @@
 // length readers, the samplers' connections, the composition panels, the
 // interface's settings and the application object's interface objects; and
 // the application's settings pass, which the layers below call too. The program installs them at
-// its start (app/main.cpp), and every test program of the whole program
+// its start (program/main.cpp), and every test program of the whole program
 // installs the same (tests/support/tested.cpp); each answer looks up the
 // windows and panels it needs when it is asked.
 #pragma once
