@@ -7,6 +7,7 @@
 // request gives nothing and a limiter's settings are the defaults.
 #pragma once
 
+#include "base/common/installedanswer.h"
 #include "composition/complayerlist.h"
 #include "model/effects/effepres.h"
 #include "platform/ref.h"
@@ -52,24 +53,16 @@ public:
 
 namespace compositionpanels {
 
-inline CompositionPanels none;
-// Constant-initialized, so an installation made while other files are
-// initialized stays.
-constinit inline CompositionPanels* installed = nullptr;
+constinit inline InstalledAnswer<CompositionPanels> answer;
 
 } // namespace compositionpanels
 
 // The panels installed, or a CompositionPanels that has none.
-inline CompositionPanels& compositionPanels()
-{
-    return compositionpanels::installed ? *compositionpanels::installed : compositionpanels::none;
-}
+inline CompositionPanels& compositionPanels() { return compositionpanels::answer.get(); }
 
 // Installs the panels (nothing: none again) and gives the ones installed
 // before.
 inline CompositionPanels* setCompositionPanels(CompositionPanels* panels)
 {
-    CompositionPanels* const before = compositionpanels::installed;
-    compositionpanels::installed = panels;
-    return before;
+    return compositionpanels::answer.set(panels);
 }

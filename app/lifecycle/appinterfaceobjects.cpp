@@ -1,5 +1,7 @@
 #include "app/lifecycle/appinterfaceobjects.h"
 
+#include "base/common/installedanswer.h"
+
 namespace {
 
 class NoInterfaceObjects final : public AppInterfaceObjects {
@@ -11,11 +13,10 @@ public:
     void applyWordReplacements() override {}
 };
 
-NoInterfaceObjects none;
-AppInterfaceObjects* installed = &none;
+constinit InstalledAnswer<AppInterfaceObjects, NoInterfaceObjects> appInterfaceObjectsAnswer;
 
 } // namespace
 
-AppInterfaceObjects& appInterfaceObjects() { return *installed; }
+AppInterfaceObjects& appInterfaceObjects() { return appInterfaceObjectsAnswer.get(); }
 
-void setAppInterfaceObjects(AppInterfaceObjects* objects) { installed = objects ? objects : &none; }
+void setAppInterfaceObjects(AppInterfaceObjects* objects) { appInterfaceObjectsAnswer.set(objects); }

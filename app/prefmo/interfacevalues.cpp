@@ -1,5 +1,7 @@
 #include "app/prefmo/interfacevalues.h"
 
+#include "base/common/installedanswer.h"
+
 namespace prefmo {
 
 namespace {
@@ -13,13 +15,12 @@ public:
     void applyCursors() override {}
 };
 
-NoInterfaceValues none;
-InterfaceValues* installed = &none;
+constinit InstalledAnswer<InterfaceValues, NoInterfaceValues> interfaceValuesAnswer;
 
 } // namespace
 
-InterfaceValues& interfaceValues() { return *installed; }
+InterfaceValues& interfaceValues() { return interfaceValuesAnswer.get(); }
 
-void setInterfaceValues(InterfaceValues* values) { installed = values ? values : &none; }
+void setInterfaceValues(InterfaceValues* values) { interfaceValuesAnswer.set(values); }
 
 } // namespace prefmo

@@ -1,5 +1,7 @@
 #include "app/settings/interfacesections.h"
 
+#include "base/common/installedanswer.h"
+
 namespace {
 
 class NoInterfaceSections final : public InterfaceSections {
@@ -14,11 +16,10 @@ public:
     void tabwinApply(std::int64_t) override {}
 };
 
-NoInterfaceSections none;
-InterfaceSections* installed = &none;
+constinit InstalledAnswer<InterfaceSections, NoInterfaceSections> interfaceSectionsAnswer;
 
 } // namespace
 
-InterfaceSections& interfaceSections() { return *installed; }
+InterfaceSections& interfaceSections() { return interfaceSectionsAnswer.get(); }
 
-void setInterfaceSections(InterfaceSections* sections) { installed = sections ? sections : &none; }
+void setInterfaceSections(InterfaceSections* sections) { interfaceSectionsAnswer.set(sections); }

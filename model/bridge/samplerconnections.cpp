@@ -1,17 +1,16 @@
 #include "model/bridge/samplerconnections.h"
 
+#include "base/common/installedanswer.h"
+
 namespace {
 
-SamplerConnections noSamplers;
-constinit SamplerConnections* installedSamplers = nullptr;
+constinit InstalledAnswer<SamplerConnections> samplerConnectionsAnswer;
 
 } // namespace
 
-SamplerConnections& samplerConnections() { return installedSamplers ? *installedSamplers : noSamplers; }
+SamplerConnections& samplerConnections() { return samplerConnectionsAnswer.get(); }
 
 SamplerConnections* setSamplerConnections(SamplerConnections* connections)
 {
-    SamplerConnections* const before = installedSamplers;
-    installedSamplers = connections;
-    return before;
+    return samplerConnectionsAnswer.set(connections);
 }

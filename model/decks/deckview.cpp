@@ -1,17 +1,13 @@
 #include "model/decks/deckview.h"
 
+#include "base/common/installedanswer.h"
+
 namespace {
 
-DeckView noView;
-DeckView* installedView = nullptr;
+constinit InstalledAnswer<DeckView> deckViewAnswer;
 
 } // namespace
 
-DeckView& deckView() { return installedView ? *installedView : noView; }
+DeckView& deckView() { return deckViewAnswer.get(); }
 
-DeckView* setDeckView(DeckView* view)
-{
-    DeckView* const before = installedView;
-    installedView = view;
-    return before;
-}
+DeckView* setDeckView(DeckView* view) { return deckViewAnswer.set(view); }

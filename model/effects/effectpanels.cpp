@@ -1,17 +1,13 @@
 #include "model/effects/effectpanels.h"
 
+#include "base/common/installedanswer.h"
+
 namespace {
 
-EffectPanels noPanels;
-EffectPanels* installedPanels = nullptr;
+constinit InstalledAnswer<EffectPanels> effectPanelsAnswer;
 
 } // namespace
 
-EffectPanels& effectPanels() { return installedPanels ? *installedPanels : noPanels; }
+EffectPanels& effectPanels() { return effectPanelsAnswer.get(); }
 
-EffectPanels* setEffectPanels(EffectPanels* panels)
-{
-    EffectPanels* const before = installedPanels;
-    installedPanels = panels;
-    return before;
-}
+EffectPanels* setEffectPanels(EffectPanels* panels) { return effectPanelsAnswer.set(panels); }

@@ -1,17 +1,13 @@
 #include "model/lists/songlistsview.h"
 
+#include "base/common/installedanswer.h"
+
 namespace {
 
-SongListsView noLists;
-SongListsView* installedLists = nullptr;
+constinit InstalledAnswer<SongListsView> songListsViewAnswer;
 
 } // namespace
 
-SongListsView& songListsView() { return installedLists ? *installedLists : noLists; }
+SongListsView& songListsView() { return songListsViewAnswer.get(); }
 
-SongListsView* setSongListsView(SongListsView* view)
-{
-    SongListsView* const before = installedLists;
-    installedLists = view;
-    return before;
-}
+SongListsView* setSongListsView(SongListsView* view) { return songListsViewAnswer.set(view); }

@@ -1,13 +1,13 @@
 #include "model/songs/audiofilereaders.h"
 
+#include "base/common/installedanswer.h"
 #include "model/songs/song.h"
 
 using platform::Ref;
 
 namespace {
 
-AudioFileReaders noReaders;
-AudioFileReaders* installedReaders = nullptr;
+constinit InstalledAnswer<AudioFileReaders> audioFileReadersAnswer;
 
 } // namespace
 
@@ -18,11 +18,6 @@ Ref<Song> AudioFileReaders::readTags(const Ref<platform::FolderItem>& file, Ref<
     return song ? song : platform::New<Song>();
 }
 
-AudioFileReaders& audioFileReaders() { return installedReaders ? *installedReaders : noReaders; }
+AudioFileReaders& audioFileReaders() { return audioFileReadersAnswer.get(); }
 
-AudioFileReaders* setAudioFileReaders(AudioFileReaders* readers)
-{
-    AudioFileReaders* const before = installedReaders;
-    installedReaders = readers;
-    return before;
-}
+AudioFileReaders* setAudioFileReaders(AudioFileReaders* readers) { return audioFileReadersAnswer.set(readers); }

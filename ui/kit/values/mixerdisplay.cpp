@@ -1,17 +1,13 @@
 #include "ui/kit/values/mixerdisplay.h"
 
+#include "base/common/installedanswer.h"
+
 namespace {
 
-MixerDisplay noDisplay;
-MixerDisplay* installedDisplay = nullptr;
+constinit InstalledAnswer<MixerDisplay> mixerDisplayAnswer;
 
 } // namespace
 
-MixerDisplay& mixerDisplay() { return installedDisplay ? *installedDisplay : noDisplay; }
+MixerDisplay& mixerDisplay() { return mixerDisplayAnswer.get(); }
 
-MixerDisplay* setMixerDisplay(MixerDisplay* display)
-{
-    MixerDisplay* const before = installedDisplay;
-    installedDisplay = display;
-    return before;
-}
+MixerDisplay* setMixerDisplay(MixerDisplay* display) { return mixerDisplayAnswer.set(display); }
