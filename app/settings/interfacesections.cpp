@@ -6,7 +6,6 @@ namespace {
 
 class NoInterfaceSections final : public InterfaceSections {
 public:
-    platform::Ref<ppla> altDeck(std::size_t) override { return nullptr; }
     void masterLimiterFromPreset(const platform::Ref<effepres>&) override {}
     platform::Ref<effepres> masterLimiterPreset() override { return nullptr; }
     bool libraryTabsShown() override { return false; }

@@ -1,9 +1,9 @@
-// What the settings sections read and write of interface objects: the decks
-// of the alternate deck views C, D and E, the master limiter panel's preset,
-// the library panel's tab strip, and the main tab strip after the tabs were
-// read anew. The interface installs its answer at
-// the program's start; until then, and in tests of the lower layers, there
-// is no such deck, panel or strip.
+// What the settings sections read and write of interface objects: the master
+// limiter panel's preset, the library panel's tab strip, and the main tab
+// strip after the tabs were read anew (the decks of the alternate deck views
+// come from the deck's view, model/decks/deckview.h). The interface installs
+// its answer at the program's start; until then, and in tests of the lower
+// layers, there is no such panel or strip.
 #pragma once
 
 #include "platform/ref.h"
@@ -15,14 +15,10 @@
 
 class effepres;
 class plitlivie;
-class ppla;
 
 class InterfaceSections {
 public:
     virtual ~InterfaceSections() = default;
-    // The deck of alternate deck view 0 to 2 (decks C to E); nothing while
-    // the view is not made.
-    virtual platform::Ref<ppla> altDeck(std::size_t view) = 0;
     // The master limiter panel takes the preset; nothing without the panel.
     virtual void masterLimiterFromPreset(const platform::Ref<effepres>& preset) = 0;
     // The panel's settings as an unnamed preset; nothing without the panel.

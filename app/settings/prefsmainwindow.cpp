@@ -16,6 +16,7 @@
 #include "base/settings/sectionfiles.h"
 #include "composition/complayer.h"
 #include "composition/complayermod.h"
+#include "model/decks/deckview.h"
 #include "model/decks/mawradecks.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
@@ -38,7 +39,7 @@ std::array<Ref<ppla>, 5> storedDecks()
 {
     std::array<Ref<ppla>, 5> decks{mawra::deckPlayer(0), mawra::deckPlayer(1)};
     for (std::size_t i = 0; i < 3; ++i)
-        decks[i + 2] = interfaceSections().altDeck(i);
+        decks[i + 2] = deckView().altViewPlayer(std::int64_t(i));
     return decks;
 }
 

@@ -30,40 +30,40 @@ public:
     // ---- Showing again -------------------------------------------------------
     // The layout pass: every visible control placed anew (reloadLists also
     // reloads the lists that depend on the tab).
-    virtual void UpdUI(bool reloadLists, std::int64_t fromDrag, std::int64_t measuredHeight) = 0;
+    virtual void UpdUI(bool /*reloadLists*/, std::int64_t /*fromDrag*/, std::int64_t /*measuredHeight*/) {}
     // The layout pass again when the named effect panel ("teff", "cl eff")
     // now shows another effect than the one the last pass placed.
-    virtual void UpdUICheck(const QString& which) = 0;
+    virtual void UpdUICheck(const QString& /*which*/) {}
     // The transition players' roles brought up to date (kind as the main
     // window's UpdTransPlay takes it).
-    virtual void UpdTransPlay(std::int64_t kind) = 0;
+    virtual void UpdTransPlay(std::int64_t /*kind*/) {}
     // The record button follows whether the engine records.
-    virtual void UpdateRec() = 0;
+    virtual void UpdateRec() {}
     // After a master tempo change reached every deck: the shown tempo-mode
     // views and the BPM displays of the mixer and master adjust panels.
-    virtual void TempoViewsRefresh() = 0;
+    virtual void TempoViewsRefresh() {}
 
     // ---- The main playlist -------------------------------------------------
-    virtual void StartPlaylist() = 0;
-    virtual void StopPlaylist(bool rightClick, std::int64_t kind) = 0;
+    virtual void StartPlaylist() {}
+    virtual void StopPlaylist(bool /*rightClick*/, std::int64_t /*kind*/) {}
     // Leaves the song that plays now for the next one (template or none).
-    virtual void MoveToNextSong(std::int64_t kind, const platform::Ref<fadtem>& templ) = 0;
+    virtual void MoveToNextSong(std::int64_t /*kind*/, const platform::Ref<fadtem>& /*templ*/) {}
     // Both main decks brought in line with the head of the main playlist.
-    virtual void AutoLoad(bool flag) = 0;
+    virtual void AutoLoad(bool /*flag*/) {}
     // Clears the stored transition of every audio row of the main song list.
-    virtual void Cleatransis() = 0;
+    virtual void Cleatransis() {}
     // Logs a played entry in the recently played list.
-    virtual void AddToRecentPlit(const platform::Ref<plit>& entry, const std::optional<platform::Date>& played) = 0;
+    virtual void AddToRecentPlit(const platform::Ref<plit>& /*entry*/, const std::optional<platform::Date>& /*played*/) {}
 
     // ---- Loading as the user would -------------------------------------------
     // The entry on the library list's (LoadTrackPreview) or the playlist's
     // (LoadTrackPreviewSub) prelisten player, played when asked.
-    virtual bool LoadTrackPreview(const platform::Ref<plit>& entry, bool play) = 0;
-    virtual bool LoadTrackPreviewSub(const platform::Ref<plit>& entry, bool play) = 0;
+    virtual bool LoadTrackPreview(const platform::Ref<plit>& /*entry*/, bool /*play*/) { return false; }
+    virtual bool LoadTrackPreviewSub(const platform::Ref<plit>& /*entry*/, bool /*play*/) { return false; }
     // The entry on main player index, as a load by the user.
-    virtual bool LoadTrackAsUser(std::int64_t player, const platform::Ref<plit>& entry) = 0;
+    virtual bool LoadTrackAsUser(std::int64_t /*player*/, const platform::Ref<plit>& /*entry*/) { return false; }
     // The decks let go of the sound system before it is built again.
-    virtual void PreparetoCloseCleanAudio() = 0;
+    virtual void PreparetoCloseCleanAudio() {}
 
     // Shows the text in the main window's information box, at the text
     // size, for the ticks, in the display mode, attached to no control;

@@ -60,9 +60,7 @@ public:
     virtual void deckGone(ppla&) {}
     // The view a recording of the deck returns to when done (nothing: none).
     virtual platform::Ref<sc> recordingReturnView(ppla&) { return nullptr; }
-    // The deck of the first alternative deck view, nothing while there is none.
-    virtual platform::Ref<ppla> firstAltViewDeck() { return nullptr; }
-    // The player alternative deck view n (0 to 4: decks C to G) plays
+    // The deck alternative deck view n (0 to 4: decks C to G) plays
     // through now; nothing while the view is not there.
     virtual platform::Ref<ppla> altViewPlayer(std::int64_t) { return nullptr; }
     // The player composition editor n (0 to 2)'s deck view plays through;

@@ -187,7 +187,7 @@ void ppla::Constanttempocheck()
     if (clp || Globals::Prefs->Int(QStringLiteral("constant tempo c"), 0) != 1)
         return;
     // The first alternative deck view and its deck may not be built yet.
-    const Ref<ppla> deck = deckView().firstAltViewDeck();
+    const Ref<ppla> deck = deckView().altViewPlayer(0);
     if (!deck)
         return;
     const Ref<pplastate> source = deck->pst();

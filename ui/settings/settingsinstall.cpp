@@ -2,8 +2,6 @@
 
 #include "app/prefmo/interfacevalues.h"
 #include "app/settings/interfacesections.h"
-#include "model/transitions/playbackoptions.h"
-#include "ui/decks/deckaltview.h"
 #include "ui/effects/mbandlim.h"
 #include "ui/effects/mbandlimsc.h"
 #include "ui/library/librarycontainer.h"
@@ -32,11 +30,6 @@ public:
 
 class ShownInterfaceSections final : public InterfaceSections {
 public:
-    platform::Ref<ppla> altDeck(std::size_t view) override
-    {
-        const platform::Ref<deckaltviewsc>& alt = playbackOptions::deckaltview[view];
-        return alt ? alt->pla : nullptr;
-    }
     void masterLimiterFromPreset(const platform::Ref<effepres>& preset) override
     {
         if (const platform::Ref<mbandlimsc> panel = masterLimiterPanel())

@@ -79,21 +79,7 @@ TEST_F(DeckAddressing, SlotsFollowTheNowPlayingDeckWhileALaterTransitionIsPrevie
 // Counts the requests that reach the main window.
 class RecordingWindow : public mainwindow::Requests {
 public:
-    void UpdUI(bool, std::int64_t, std::int64_t) override {}
-    void UpdUICheck(const QString&) override {}
-    void UpdTransPlay(std::int64_t) override {}
-    void UpdateRec() override {}
     void TempoViewsRefresh() override { ++tempoViews; }
-    void StartPlaylist() override {}
-    void StopPlaylist(bool, std::int64_t) override {}
-    void MoveToNextSong(std::int64_t, const platform::Ref<fadtem>&) override {}
-    void AutoLoad(bool) override {}
-    void Cleatransis() override {}
-    void AddToRecentPlit(const platform::Ref<plit>&, const std::optional<platform::Date>&) override {}
-    bool LoadTrackPreview(const platform::Ref<plit>&, bool) override { return false; }
-    bool LoadTrackPreviewSub(const platform::Ref<plit>&, bool) override { return false; }
-    bool LoadTrackAsUser(std::int64_t, const platform::Ref<plit>&) override { return false; }
-    void PreparetoCloseCleanAudio() override {}
     int tempoViews = 0;
 };
 

@@ -134,11 +134,6 @@ public:
 
     Ref<sc> recordingReturnView(ppla& deck) override { return deck.cont_bkalt.Get(); }
 
-    Ref<ppla> firstAltViewDeck() override
-    {
-        const Ref<deckaltviewsc> view = playbackOptions::deckaltview[0];
-        return view ? view->pla : nullptr;
-    }
     Ref<ppla> altViewPlayer(std::int64_t n) override
     {
         if (n < 0 || n >= std::int64_t(playbackOptions::deckaltview.size()))
