@@ -1,5 +1,7 @@
 #include "pictures/pictureoperations.h"
 
+#include "base/common/installedanswer.h"
+
 namespace pictures {
 
 namespace {
@@ -24,21 +26,12 @@ public:
     }
 };
 
-PictureOperations*& installed()
-{
-    static PictureOperations* answer = nullptr;
-    return answer;
-}
+constinit InstalledAnswer<PictureOperations, NoPictures> picturesAnswer;
 
 } // namespace
 
-PictureOperations& operations()
-{
-    static NoPictures none;
-    PictureOperations* answer = installed();
-    return answer ? *answer : none;
-}
+PictureOperations& operations() { return picturesAnswer.get(); }
 
-void install(PictureOperations& answer) { installed() = &answer; }
+void install(PictureOperations& answer) { picturesAnswer.set(&answer); }
 
 } // namespace pictures
