@@ -1,7 +1,6 @@
 #include "app/appobject.h"
 
 #include "app/lifecycle/appinterfaceobjects.h"
-#include "app/library/groupingviews.h"
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
@@ -13,12 +12,10 @@
 #include "model/songs/notes.h"
 #include "pictures/artwork/artworkindex.h"
 #include "pictures/artworkmodule.h"
-#include "model/library/folderstructure.h"
-#include "model/lists/plitlivie.h"
+#include "model/library/lookupstart.h"
 
 #include <QCoreApplication>
 
-#include <tuple>
 #include <utility>
 
 using platform::Dictionary;
@@ -33,31 +30,10 @@ void App::AfterActivate()
     appInterfaceObjects().makeSamplers();
     Prefs = New<pprefs>();
     GetDoubleClickTime();
-    for (platform::Ref<Dictionary>* dict :
-         {&MIDIDict, &itunestrackdict, &itunesiddict, &browserpositiondict, &BevelCacheDict, &SimulateKeyDict,
-          &SongZembrioDataDict, &FolderItemToPlaylistDict, &Structures::CacheDict, &ColumnSortingDict[0],
-          &ColumnSortingDict[1], &ArtworkModule::iTunesArtworkFileDict(), &ArtworkModule::AlbumArtworkDict()})
+    lookupstart::MakeLookupDictionaries();
+    for (platform::Ref<Dictionary>* dict : {&ArtworkModule::iTunesArtworkFileDict(), &ArtworkModule::AlbumArtworkDict()})
         *dict = New<Dictionary>();
-    // Keyed by file paths, which name two files when they differ only in
-    // letter case.
-    for (platform::Ref<Dictionary>* dict : {&FolderTrackDict, &PlaylistTrackDict})
-        *dict = New<Dictionary>(Dictionary::KeyCompare::ExactTexts);
-    // The grouping playlists, never stored: the "Folders" tree and the
-    // groupings by artist, album and genre, each of these three with its
-    // view.
-    LibFunctions::GroupPlaylistViewDict = New<Dictionary>();
-    GroupPlaylistFolderStructure = LibFunctions::NewFolderLevel();
-    GroupPlaylistFolderStructure->Name(QStringLiteral("Folders"));
-    LibFunctions::GroupPlaylistFolderStructureForView = GroupPlaylistFolderStructure;
-    for (const auto& [grouping, view, name] :
-         {std::tuple{&GroupPlaylistArtist, &PlaylistViews::GroupPlaylistArtistview, "Artist"},
-          std::tuple{&GroupPlaylistAlbum, &PlaylistViews::GroupPlaylistAlbumview, "Album"},
-          std::tuple{&GroupPlaylistGenre, &PlaylistViews::GroupPlaylistGenreview, "Genre"}}) {
-        *grouping = Module2::NewGroupPlaylist();
-        (*grouping)->Name(QString::fromLatin1(name));
-        *view = New<plitlivie>(*grouping);
-        LibFunctions::GroupPlaylistViewDict->SetValue(*grouping, *view);
-    }
+    lookupstart::MakeGroupPlaylists();
     // The source list's top-folder manager.
     appInterfaceObjects().makeSourcesManager();
     // The developer command catalogue from "Terminal.txt" beside the bundle.

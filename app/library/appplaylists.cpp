@@ -34,17 +34,6 @@
 using platform::FolderItem;
 using platform::Ref;
 
-namespace Globals {
-
-Ref<plitli> Newlastimportplaylist()
-{
-    const Ref<plitli> playlist = Module2::NewEditPlaylist();
-    playlist->Name(QStringLiteral("Last Added"));
-    return playlist;
-}
-
-} // namespace Globals
-
 namespace playlistfiles {
 
 QString libraryFolder(std::int64_t library) { return QStringLiteral("playlists") + QString::number(library); }

@@ -2,6 +2,7 @@
 // libraries, their views, and the names of the files.
 #pragma once
 
+#include "model/lists/playlistkinds.h"
 #include "platform/ref.h"
 
 #include <QList>
@@ -34,13 +35,6 @@ inline platform::Ref<plitlivie> RequestsPlaylistView;
 inline platform::Ref<plitlivie> LastImportPlaylistView;
 
 } // namespace PlaylistViews
-
-namespace Globals {
-
-// A new editable list named "Last Added".
-platform::Ref<plitli> Newlastimportplaylist();
-
-} // namespace Globals
 
 namespace playlistfiles {
 

@@ -110,3 +110,14 @@ Ref<plitli> NewLockedPlaylist(const QString& name)
 }
 
 } // namespace Module2
+
+namespace Globals {
+
+Ref<plitli> Newlastimportplaylist()
+{
+    const Ref<plitli> playlist = Module2::NewEditPlaylist();
+    playlist->Name(QStringLiteral("Last Added"));
+    return playlist;
+}
+
+} // namespace Globals

@@ -40,3 +40,10 @@ platform::Ref<plitli> NewLivePlaylist();
 platform::Ref<plitli> NewLockedPlaylist(const QString& name);
 
 } // namespace Module2
+
+namespace Globals {
+
+// A new editable list named "Last Added".
+platform::Ref<plitli> Newlastimportplaylist();
+
+} // namespace Globals

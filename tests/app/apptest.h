@@ -3,13 +3,13 @@
 // settings, and the values a test keeps to give them back as it ends.
 #pragma once
 
+#include "base/files/packedresources.h"
 #include "base/settings/prefs.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 #include "platform/softlib.h"
 #include "tests/platform/qstring_printer.h"
 #include "tests/platform/scratch.h"
-#include "ui/kit/skinmanager/skinsources.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -20,10 +20,9 @@
 #include "model/effects/effgrid.h"
 #include "model/songs/dcst.h"
 #include "platform/clock.h"
-#include "ui/effects/mbandlim.h"
+#include "model/effects/mbandlimobj.h"
 #include "model/library/tabmodule.h"
-#include "ui/registry/mawra.h"
-#include "ui/sampler/samplerclass.h"
+#include "model/decks/mawradecks.h"
 
 #include <gtest/gtest.h>
 
@@ -91,9 +90,7 @@ inline void freshBridge()
     filemod::convlistdict.emplace();
     filemod::convlistmb.clear();
     filemod::convlisthandle = nullptr;
-    sampmo::Main = {};
     effm::pMainmband = nullptr;
-    mawra::sublist = nullptr;
     mawra::pla.clear();
 }
 

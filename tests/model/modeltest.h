@@ -4,11 +4,15 @@
 // and songs and entries made in one line.
 #pragma once
 
-#include "app/appobject.h"
 #include "base/globals/globalobjects.h"
-#include "app/library/playlistfiles.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
+#include "model/decks/mawradecks.h"
+#include "model/library/filebrowserstate.h"
+#include "model/library/libfunctions.h"
+#include "model/library/lookupstart.h"
+#include "model/library/tabmodule.h"
+#include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/dcst.h"
@@ -16,20 +20,27 @@
 #include "model/transitions/amixmodule.h"
 #include "platform/dictionary.h"
 #include "tests/app/apptest.h"
-#include "ui/library/filebrowsermodule.h"
-#include "model/library/libfunctions.h"
-#include "model/library/tabmodule.h"
-#include "ui/registry/mawra.h"
 
 #include <gtest/gtest.h>
+
+// What a test program above the model adds to each model test: run first
+// in its SetUp, last in its TearDown (tests/ui/modelviews/modelviews.cpp).
+struct ModelTestSteps {
+    void (*start)() = nullptr;
+    void (*end)() = nullptr;
+};
+inline ModelTestSteps modelTestSteps;
 
 class ModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        if (modelTestSteps.start)
+            modelTestSteps.start();
         // The lookup dictionaries and grouping playlists of the start-up,
         // and "Last Added", which the library's songs feed.
-        app().AfterActivate();
+        lookupstart::MakeLookupDictionaries();
+        lookupstart::MakeGroupPlaylists();
         Globals::LastImportPlaylist = Globals::Newlastimportplaylist();
         Globals::Prefs = platform::New<pprefs>();
         Globals::Prefs->InitPrefs();
@@ -51,9 +62,8 @@ protected:
         Globals::GroupPlaylistGenre = nullptr;
         mawra::pla.clear();
         mawra::PlayerStateGUI = {};
-        mawra::sublist = nullptr;
-        mawra::fadeview = nullptr;
-        mawra::tlist = nullptr;
+        if (modelTestSteps.end)
+            modelTestSteps.end();
     }
 };
 

@@ -18,8 +18,7 @@
 #include "tests/support/deckslots.h"
 #include "model/decks/mainadjustmodule.h"
 #include "model/lists/plitlivie.h"
-#include "ui/lists/songlistsc.h"
-#include "ui/registry/mawra.h"
+#include "model/decks/mawradecks.h"
 
 #include <QHash>
 
@@ -141,18 +140,6 @@ protected:
         deckB->DefaultPlayerState = platform::New<pplastate>(deckB);
         mawra::pla = {deckA, deckB};
         guitest::showDecks(0, 1);
-    }
-    // The main song list showing these rows.
-    platform::Ref<songListsc> mainList(const QList<platform::Ref<plit>>& rows)
-    {
-        auto playlist = platform::New<plitli>();
-        playlist->itemvalue = rows;
-        auto list = platform::New<songListsc>();
-        list->Construct();
-        list->Current = platform::New<plitlivie>(playlist);
-        list->Load(0);
-        mawra::sublist = list;
-        return list;
     }
     // A template of the simple form.
     static platform::Ref<fadtem> templ(const QString& name, std::int64_t fadeInMS, std::int64_t fadeOutMS,

@@ -5,7 +5,7 @@
 // call may have got a freed handle.
 #pragma once
 
-#include "modeltest.h"
+#include "tests/model/modeltest.h"
 
 #include "model/decks/ppla.h"
 #include "model/decks/pplasettings.h"

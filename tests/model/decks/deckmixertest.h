@@ -14,7 +14,7 @@
 #include "tests/model/modeltest.h"
 #include "tests/support/vorta_standin.h"
 #include "model/decks/mainadjustmodule.h"
-#include "ui/registry/mawra.h"
+#include "model/decks/mawradecks.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // and a check after every test that no engine call got a freed handle.
 #pragma once
 
-#include "bridgetest.h"
+#include "tests/model/bridgetest.h"
 
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
@@ -13,7 +13,6 @@
 #include "tests/support/vorta_standin.h"
 #include "model/library/tabmodule.h"
 #include "model/lists/plitlivie.h"
-#include "ui/lists/songlistsc.h"
 #include "vorta.h"
 
 #include <QFile>

@@ -9,7 +9,6 @@
 #include "model/effects/effe.h"
 #include "platform/exceptions.h"
 #include "tests/support/vorta_standin.h"
-#include "ui/kit/widgets/panels/effedisp.h"
 
 #include <stdexcept>
 #include <string>
@@ -241,29 +240,6 @@ TEST_F(EffectChain, RebuildingAnIndexBeyondTheEngineChainsOnlySendsTheBypassAgai
     EXPECT_NE(std::find(log.begin(), log.end(), VortaStandin::line("effChain_setInt", chain->han[0], 0, 1)), log.end());
     const Log push = pushOf(*chain, 0);
     EXPECT_EQ(Log(log.end() - std::ptrdiff_t(push.size()), log.end()), push);
-}
-
-TEST_F(EffectChain, ReleasingDetachesTheEffectsAndKeepsAShownPanelsLink)
-{
-    Ref<effChain> chain = chainOf(2);
-    const Ref<effe> shown = chain->Eff[0], hidden = chain->Eff[1];
-    shown->Display()->s_Visiblegetp = true;
-    const Ref<effedisp> hiddenPanel = hidden->Display();
-    chain->releas(0);
-    EXPECT_EQ(chain->han[0], nullptr);
-    EXPECT_EQ(chain->Count(), 2);
-    for (const Ref<effe>& effect : {shown, hidden}) {
-        EXPECT_EQ(effect->xh[0], nullptr);
-        EXPECT_EQ(effect->Container.Get(), nullptr);
-    }
-    EXPECT_EQ(shown->Displayp->Effect.Get(), shown);
-    EXPECT_EQ(hidden->Displayp, nullptr);
-    EXPECT_EQ(hiddenPanel->Effect.Get(), nullptr);
-
-    // Rebuilding brings the chain back.
-    chain->reconstruct(1, 0);
-    EXPECT_NE(chain->han[0], nullptr);
-    EXPECT_NE(shown->xh[0], nullptr);
 }
 
 TEST_F(EffectChain, ACopyHasEngineChainsAndEffectsOfItsOwn)

@@ -39,7 +39,6 @@ public:
     std::int64_t sample = 0;
 };
 
-
 // With a first main deck whose default state new entry states copy.
 class Entries : public ModelTest {
 protected:
@@ -148,25 +147,6 @@ TEST_F(Entries, PlayDatesOfTheEntryAndOfItsSong)
     EXPECT_EQ(other->lastpla(), Date(2024, 6, 1)) << "the song holds the latest play";
     history->oso->lastplaOLD = Date(2025, 1, 1);
     EXPECT_EQ(history->lastpla(), Date(2024, 6, 1)) << "the entry's own play wins";
-}
-
-TEST_F(Entries, ReadingTagsAgainNeedsTheFile)
-{
-    const Ref<plit> e = entry(QStringLiteral("Kept"), QStringLiteral("file:///nowhere/gone.mp3"));
-    prefmo::searchMethod = 0;
-    e->option(QStringLiteral("tags"), 1);
-    EXPECT_EQ(e->Title(0), QStringLiteral("Kept"));
-    EXPECT_TRUE(e->oso->SearchContent.isEmpty()) << "not even the search data change";
-
-    EngineBound engine;
-    const Ref<platform::FolderItem> file = emptyFolder(QStringLiteral("tags"))->Child(QStringLiteral("Fresh.wav"));
-    writeSilentWav(file->NativePath(), 1);
-    e->Path(Globals::fpath(file));
-    e->option(QStringLiteral("TAGS"), 1);
-    EXPECT_EQ(e->ext(), QStringLiteral("WAV")) << "letter case of the key aside";
-    EXPECT_EQ(e->Title(0), QStringLiteral("Fresh")) << "no title tag: the file name";
-    EXPECT_NEAR(e->oso->timev, 1, 1e-3);
-    e->option(QStringLiteral("other"), 0);
 }
 
 TEST_F(Entries, CopiesShareTheSongAndCopyTheirOwnState)

@@ -7,11 +7,9 @@
 #include "model/songs/songfromfile.h"
 #include "model/bridge/filemod.h"
 #include "model/decks/ppla.h"
-#include "modeltest.h"
+#include "tests/model/songs/lookuptest.h"
 #include "platform/clock.h"
 #include "model/lists/plitlivie.h"
-#include "ui/lists/piclistsc.h"
-#include "ui/lists/songlistsc.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,37 +24,6 @@ using platform::Ref;
 
 namespace {
 
-// Songs from files in the folder "Artist/Album" below HOME; WAV and MP3
-// names count as audio, PNG names as pictures.
-class Lookup : public ModelTest {
-protected:
-    void SetUp() override
-    {
-        ModelTest::SetUp();
-        folder = emptyFolder(QStringLiteral("Artist"))->Child(QStringLiteral("Album"));
-        folder->CreateAsFolder();
-        filemod::fileExtensionsmac = {"wav", "mp3"};
-        filemod::fileExtensionsImage = {"png"};
-        BPMRatingDict::ReadDict();
-    }
-    void TearDown() override
-    {
-        filemod::fileExtensionsmac.clear();
-        filemod::fileExtensionsImage.clear();
-        FileBrowserModule::importAnyfile = 0;
-        ModelTest::TearDown();
-    }
-    Ref<FolderItem> wav(const QString& name, double seconds = 2)
-    {
-        const Ref<FolderItem> file = folder->Child(name);
-        writeSilentWav(file->NativePath(), seconds);
-        return file;
-    }
-
-    EngineBound engine;
-    Ref<FolderItem> folder;
-};
-
 // The store's file in the Documents folder, which is made first.
 QString storePath()
 {
@@ -65,74 +32,7 @@ QString storePath()
     return documents->Child(QStringLiteral("Zembrio tapped BPM and MyRating Data"))->NativePath();
 }
 
-Ref<plit> rated(const char* title, const char* artist, const char* album, double bpm, std::int64_t rating)
-{
-    const Ref<plit> e = entry(QString::fromUtf8(title));
-    e->Artist(QString::fromUtf8(artist));
-    e->Album(QString::fromUtf8(album));
-    e->BPM(bpm);
-    e->oso->Rating = rating;
-    return e;
-}
-
 } // namespace
-
-TEST_F(Lookup, TheLibrarysSongForItsPathAndNewSongsOtherwise)
-{
-    const Ref<FolderItem> file = wav(QStringLiteral("Track.wav"));
-    const QString path = Globals::fpath(file);
-    const Ref<Song> first = Globals::PathToSong(path, nullptr, false, nullptr);
-    const Ref<Song> second = Globals::PathToSong(path, nullptr, false, nullptr);
-    ASSERT_TRUE(first && second);
-    EXPECT_NE(first, second) << "not in the library: a new song each time";
-
-    const Ref<Song> added = Globals::PathToSong(path, nullptr, true, nullptr);
-    EXPECT_EQ(Globals::PathToSong(path, nullptr, false, nullptr), added) << "the same song for the same path";
-    EXPECT_TRUE(added->Stored);
-    EXPECT_EQ(tabmodule::libraryPlaylist()->Item(0)->oso, added);
-
-    // On this system a path that differs only in letter case is another file.
-    const auto twin = New<FolderItem>(folder->NativePath() + QStringLiteral("/TRACK.wav"));
-    writeSilentWav(twin->NativePath(), 2);
-    const Ref<Song> other = Globals::PathToSong(Globals::fpath(twin), nullptr, false, nullptr);
-    ASSERT_TRUE(other);
-    EXPECT_NE(other, added);
-    EXPECT_EQ(other->path(), Globals::fpath(twin));
-
-    EXPECT_NE(Globals::PathToSong(QString(), file, false, nullptr), added) << "a file without a path is not looked up";
-    QFile::remove(file->NativePath());
-    EXPECT_EQ(Globals::PathToSong(path, nullptr, false, nullptr), added) << "even when its file is gone";
-    EXPECT_FALSE(Globals::PathToSong(Globals::fpath(folder->Child(QStringLiteral("missing.wav"))), nullptr, false, nullptr));
-    EXPECT_FALSE(Globals::PathToSong(QString(), nullptr, false, nullptr));
-}
-
-TEST_F(Lookup, ANewSongIsReadFromItsFile)
-{
-    const Ref<Song> s = Globals::PathToSong(QString(), wav(QStringLiteral("Night Drive.wav"), 1.5), false, nullptr);
-    ASSERT_TRUE(s);
-    EXPECT_EQ(s->titlevalue, QStringLiteral("Night Drive"));
-    EXPECT_EQ(s->ext(), QStringLiteral("WAV"));
-    EXPECT_EQ(s->par(0), QStringLiteral("Album"));
-    EXPECT_EQ(s->par(1), QStringLiteral("Artist"));
-    EXPECT_TRUE(s->ModifiedInZembrio);
-    EXPECT_NEAR(s->timev, 1.5, 1e-3);
-    EXPECT_GT(s->filesizei, 0);
-
-    struct Case {
-        int mode;
-        bool duration;
-        bool tagsFromFolders;
-    };
-    const Case modes[] = {{1, true, true}, {2, false, true}, {3, false, false}};
-    for (const Case& c : modes) {
-        FileBrowserModule::filebrowserImportMode = c.mode;
-        const Ref<Song> read = Globals::PathToSong(QString(), wav(QStringLiteral("Mode.wav")), false, nullptr);
-        ASSERT_TRUE(read);
-        EXPECT_EQ(read->timev > 0, c.duration) << c.mode;
-        EXPECT_EQ(read->artist(), c.tagsFromFolders ? QStringLiteral("Artist") : QString()) << c.mode;
-        EXPECT_EQ(read->album(), c.tagsFromFolders ? QStringLiteral("Album") : QString()) << c.mode;
-    }
-}
 
 TEST_F(Lookup, NamesThatAreNoAudioGiveNoSong)
 {
@@ -148,49 +48,6 @@ TEST_F(Lookup, NamesThatAreNoAudioGiveNoSong)
     writeFile(bare->NativePath(), "x");
     EXPECT_EQ(Globals::PathToSong(QString(), bare, false, nullptr)->titlevalue, QStringLiteral("README"));
     FileBrowserModule::importAnyfile = 0;
-
-    auto pictures = New<songListsc>();
-    pictures->weblist = New<piclistsc>();
-    const Ref<FolderItem> png = folder->Child(QStringLiteral("cover.png"));
-    writeFile(png->NativePath(), "x");
-    const Ref<Song> picture = Globals::PathToSong(Globals::fpath(png), nullptr, true, pictures);
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->titlevalue, QStringLiteral("cover.png"));
-    EXPECT_EQ(tabmodule::libraryPlaylist()->Ubound(), -1) << "picture songs never enter the library";
-    EXPECT_FALSE(Globals::PathToSong(QString(), wav(QStringLiteral("a.wav")), false, pictures));
-}
-
-TEST_F(Lookup, AddedSongsTakeTheirTappedBPMAndRating)
-{
-    BPMRatingDict::Add(rated("Tapped", "Artist", "Album", 126.5, 4));
-    BPMRatingDict::Add(rated("Zero", "Band", "", 0, 0));
-    // Read without tags, the song takes its artist and album from its
-    // folders and its title from its file name; the store's key compares
-    // letter case aside.
-    FileBrowserModule::filebrowserImportMode = 1;
-    const Ref<Song> kept = Globals::PathToSong(QString(), wav(QStringLiteral("TAPPED.wav")), false, nullptr);
-    EXPECT_EQ(kept->bpm, 0) << "not added, not given";
-    const Ref<Song> added = Globals::PathToSong(QString(), wav(QStringLiteral("TAPPED.wav")), true, nullptr);
-    EXPECT_EQ(added->bpm, 126.5);
-    EXPECT_EQ(added->Rating, 4);
-    const Ref<Song> s = Globals::PathToSong(QString(), wav(QStringLiteral("Other.wav")), true, nullptr);
-    EXPECT_EQ(s->bpm, 0);
-
-    const Ref<Song> same = song(QStringLiteral("file:///m/x.mp3"), QStringLiteral("tapped"));
-    same->artist(QStringLiteral("ARTIST"));
-    same->album(QStringLiteral("album"));
-    same->bpm = 90;
-    LibFunctions::AddTrackToDB(same, false, false, 0);
-    EXPECT_EQ(same->bpm, 126.5);
-    EXPECT_EQ(same->Rating, 4);
-
-    const Ref<Song> zero = song(QStringLiteral("file:///m/z.mp3"), QStringLiteral("Zero"));
-    zero->artist(QStringLiteral("Band"));
-    zero->bpm = 100;
-    zero->Rating = 2;
-    BPMRatingDict::Check(zero);
-    EXPECT_EQ(zero->bpm, 0) << "a stored pair of zeros applies too";
-    EXPECT_EQ(zero->Rating, 0);
 }
 
 TEST_F(Lookup, StoreKeys)

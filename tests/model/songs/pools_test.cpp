@@ -2,7 +2,6 @@
 // libraries, and the file "songs dict".
 #include "model/songs/dcst.h"
 
-#include "app/appobject.h"
 #include "base/settings/prefmo.h"
 #include "modeltest.h"
 #include "platform/byteorder.h"
@@ -140,23 +139,4 @@ TEST_F(Pools, AMissingFileGivesEmptyPools)
     dcst::read();
     for (const Ref<platform::Dictionary>& pool : dcst::dicts)
         EXPECT_EQ(pool->Count(), 1);
-}
-
-TEST_F(Pools, ANegativeSettingPostponesTheCleaningOfQuittingSaves)
-{
-    const auto cleaned = [] {
-        dcst::set(1, QStringLiteral("unused"));
-        app().SaveDB(1);
-        return !dcst::dicts[1]->HasKey(QStringLiteral("unused"));
-    };
-    Globals::Prefs->SetInt(QStringLiteral("dcst_clean"), -2);
-    EXPECT_FALSE(cleaned());
-    EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("dcst_clean"), 0), -1);
-    EXPECT_FALSE(cleaned());
-    EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("dcst_clean"), 0), 0);
-    EXPECT_TRUE(cleaned());
-
-    dcst::set(1, QStringLiteral("unused"));
-    app().SaveDB(0);
-    EXPECT_TRUE(dcst::dicts[1]->HasKey(QStringLiteral("unused"))) << "an ordinary save never cleans";
 }

@@ -9,8 +9,6 @@
 #include "modeltest.h"
 #include "platform/volumes.h"
 
-#include <QGuiApplication>
-
 using platform::New;
 using platform::Ref;
 
@@ -204,23 +202,6 @@ TEST_F(Songs, ValuesByColumn)
     EXPECT_EQ(folders.valbyIndC(), 7);
 }
 
-TEST_F(Songs, SimpleViewIsCutToTheWidth)
-{
-    Song s;
-    s.SetTitle(QStringLiteral("Title"));
-    s.artist(QStringLiteral("Artist"));
-    EXPECT_EQ(s.SimpleView(1000), QString()) << "no graphics system, nothing to measure with";
-    int argc = 1;
-    char name[] = "model_song_tests";
-    char* argv[] = {name, nullptr};
-    QGuiApplication gui(argc, argv);
-    EXPECT_EQ(s.SimpleView(10000), QStringLiteral("Artist - Title"));
-    const QString cut = s.SimpleView(30);
-    EXPECT_LT(cut.size(), QStringLiteral("Artist - Title").size());
-    EXPECT_TRUE(QStringLiteral("Artist - Title").startsWith(cut));
-    EXPECT_EQ(s.SimpleView(0), QString());
-}
-
 TEST_F(Songs, PathsAndTheirOlderForm)
 {
     Song s;
@@ -331,39 +312,4 @@ TEST_F(Songs, LoopsCopyIntoAnotherSong)
     empty->CopyLoopto(target);
     EXPECT_TRUE(target->loopp.isEmpty());
     EXPECT_THROW(source->CopyLoopto(nullptr), platform::MissingObjectException);
-}
-
-TEST_F(Songs, TheDurationIsLookedUpFromTheFile)
-{
-    EngineBound engine;
-    const Ref<platform::FolderItem> folder = emptyFolder(QStringLiteral("durations"));
-    const Ref<platform::FolderItem> file = folder->Child(QStringLiteral("one and a half.wav"));
-    writeSilentWav(file->NativePath(), 1.5, 48000);
-    auto s = New<Song>();
-    s->path(Globals::fpath(file));
-    s->filesizei = file->Length();
-
-    s->FindTime(0, nullptr);
-    EXPECT_NEAR(s->timev, 1.5, 1e-3);
-    EXPECT_EQ(s->samplerate, 48000);
-    EXPECT_EQ(s->channels, 0) << "only the MP3 scanner counts channels";
-    EXPECT_EQ(s->DurGroup(), QStringLiteral("  0"));
-    EXPECT_EQ(s->bitrate(), QStringLiteral("1536")) << "the average over the file";
-
-    s->samplerate = 0;
-    s->timev = 2;
-    s->FindTime(0, nullptr);
-    EXPECT_EQ(s->timev, 2) << "mode 0 with a known duration changes nothing";
-    EXPECT_EQ(s->samplerate, 0);
-    s->FindTime(2, nullptr);
-    EXPECT_NEAR(s->timev, 1.5, 1e-3) << "mode 2 looks again while a count is 0";
-    s->bitrate(QStringLiteral("999"));
-    s->FindTime(1, nullptr);
-    EXPECT_EQ(s->bitrate(), QStringLiteral("999")) << "a bit rate once set stays";
-
-    QFile::remove(file->NativePath());
-    s->FindTime(1, nullptr);
-    EXPECT_NEAR(s->timev, 1.5, 1e-3) << "a missing file keeps the duration";
-    EXPECT_EQ(s->samplerate, 0);
-    EXPECT_EQ(s->channels, 0);
 }

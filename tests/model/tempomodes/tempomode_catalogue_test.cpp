@@ -11,8 +11,6 @@
 #include "model/tempomodes/tempomodefactorypreset.h"
 #include "model/tempomodes/tempomodefactorypresets.h"
 #include "tests/app/apptest.h"
-#include "ui/kit/menus/dmenu.h"
-#include "ui/decks/tempomodemenus.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -24,14 +22,13 @@ using platform::Ref;
 
 namespace {
 
+// The display names of the type's presets, as its menu offers them.
 QStringList menuOf(const tempomodefactorypresets& catalogue, std::int64_t type)
 {
-    DMenu menu;
-    tempomodemenus::addtomenu(catalogue, menu, type);
     QStringList texts;
-    for (const Ref<DMenuitem>& item : menu.Items) {
-        EXPECT_EQ(item->Tag.StringValue(), "");
-        texts.append(item->text);
+    if (const Ref<tempomodefactorypresetsbytype> list = catalogue.listOf(type)) {
+        for (const Ref<tempomodefactorypreset>& preset : list->item)
+            texts.append(preset->displayname);
     }
     return texts;
 }

@@ -9,8 +9,6 @@
 #include "platform/exceptions.h"
 #include "tests/platform/qstring_printer.h"
 #include "model/decks/mainadjustmodule.h"
-#include "ui/kit/menus/dmenu.h"
-#include "ui/decks/tempomodemenus.h"
 
 #include <gtest/gtest.h>
 
@@ -122,35 +120,6 @@ TEST_F(TempoModeSetup, TypeChangeCopiesAndPresetLoaded)
     ewb4->fval_assign(-1, 0, 0.3);
     ewb4->PresetLoaded();
     EXPECT_EQ(ewb4->fval_get(-1, 0), 0.3);
-}
-
-TEST_F(TempoModeSetup, TypeMenuChecksTheTypeInEffect)
-{
-    const Ref<tempoModeSetup> s = setupOf(6);
-    const auto checkedOf = [&] {
-        DMenu menu;
-        tempomodemenus::addtoMenu(*s, menu);
-        EXPECT_EQ(menu.Items.size(), 10u);
-        EXPECT_EQ(menu.Items[8]->text, "Accumulato (FX)");
-        EXPECT_EQ(menu.Items[8]->Tag.StringValue(), "");
-        qsizetype checked = -1;
-        for (size_t i = 0; i < menu.Items.size(); ++i) {
-            if (menu.Items[i]->Checked) {
-                EXPECT_EQ(checked, -1) << "one item checked";
-                checked = qsizetype(i);
-            }
-        }
-        return checked;
-    };
-    EXPECT_EQ(checkedOf(), 6);
-    mainadjustmodule::tempo_preset = setupOf(2);
-    EXPECT_EQ(checkedOf(), 6) << "the master set-up is in effect only while the master tempo is on";
-    mainadjustmodule::tempo_enabled = 1;
-    EXPECT_EQ(checkedOf(), 2);
-    mainadjustmodule::tempo_preset = nullptr;
-    EXPECT_EQ(checkedOf(), 6);
-    s->type_set(15);
-    EXPECT_EQ(checkedOf(), -1);
 }
 
 TEST_F(TempoModeSetup, DefaultsAndPresetOrder)

@@ -9,7 +9,7 @@
 // while they still show the playlist at that index.
 #pragma once
 
-#include "app/library/groupingviews.h"
+#include "model/library/groupingviews.h"
 #include "app/library/playlistfiles.h"
 #include "platform/ref.h"
 
@@ -25,7 +25,7 @@ namespace PlaylistViews {
 
 // Playlist object (by identity) to its view; made on first use.
 inline platform::Ref<platform::Dictionary> Viewsdict;
-// The views of the grouping playlists: app/library/groupingviews.h.
+// The views of the grouping playlists: model/library/groupingviews.h.
 // The view of the folder-structure level last asked for.
 inline platform::Ref<plitlivie> GroupPlaylistFolderStructureForViewViewvalue;
 // Element i: the view of the iTunes playlist at index i; may hold empties.

@@ -14,7 +14,7 @@
 #include "model/lists/playlistkinds.h"
 #include "model/lists/sourceplaylists.h"
 #include "model/transitions/ttransi.h"
-#include "modeltest.h"
+#include "tests/model/modeltest.h"
 #include "ui/kit/host/pgui.h"
 #include "platform/clock.h"
 #include "model/lists/filebrowserplitli.h"

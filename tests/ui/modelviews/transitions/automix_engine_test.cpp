@@ -4,7 +4,7 @@
 // to their engine players, and an offline bounce of the mix shows the next
 // deck starting on the mix-out frame.
 
-#include "bridgetest.h"
+#include "tests/model/bridgetest.h"
 
 #include "base/globals/globalobjects.h"
 #include "model/bridge/pconv.h"

@@ -1,7 +1,7 @@
 // The fade template list with its factory set, the mix modes, the playback
 // option switches and the song sampler, and what of them the settings keep
 // from one start to the next.
-#include "tests/model/transitionstest.h"
+#include "tests/ui/modelviews/transitionviewtest.h"
 
 #include "app/appobject.h"
 #include "base/globals/globalobjects.h"
@@ -20,14 +20,14 @@ using platform::Ref;
 
 namespace {
 
-class MixModes : public TransitionTest {
+class MixModes : public TransitionViewTest {
 protected:
     void TearDown() override
     {
         Globals::setInterfaceRefreshHook(nullptr);
         Globals::ctab = nullptr;
         windowmod::SetScreenSource({});
-        TransitionTest::TearDown();
+        TransitionViewTest::TearDown();
     }
 };
 

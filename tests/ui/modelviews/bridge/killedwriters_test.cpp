@@ -6,7 +6,7 @@
 // file where there was none; the next run writes it whole, and no temporary
 // file of the dead writer is left once another writer works in that folder.
 
-#include "bridgetest.h"
+#include "tests/model/bridgetest.h"
 
 #include "app/appobject.h"
 #include "base/files/safereplace.h"

@@ -5,7 +5,7 @@
 // also after the first instance went; silence entries, missing files, whole
 // files read into memory and durations.
 
-#include "bridgetest.h"
+#include "tests/model/bridgetest.h"
 
 #include "base/globals/globalobjects.h"
 #include "base/files/paths.h"
@@ -23,6 +23,7 @@
 #include "model/library/tabmodule.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
+#include "ui/registry/mawra.h"
 #include "vorta.h"
 
 #include <cstdio>

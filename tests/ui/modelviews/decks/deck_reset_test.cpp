@@ -2,7 +2,7 @@
 // and keeps, the empty deck it leaves alone, the deck states it updates, and
 // ResetfromHandles, which leaves a composition's players alive.
 
-#include "decktest.h"
+#include "tests/model/decks/decktest.h"
 
 #include "app/appobject.h"
 #include "model/decks/pplarecords.h"

@@ -2,7 +2,7 @@
 // 16-bit AIFF files are normalised by the engine's buffer functions, and
 // ffprobe reads every file made with the right rate, channels and length.
 
-#include "bridgetest.h"
+#include "tests/model/bridgetest.h"
 
 #include "app/appobject.h"
 #include "platform/softlib.h"

@@ -3,7 +3,7 @@
 // dynamics, equaliser and band split, the microphone, the samplers' routing
 // and the transition sample and its preview.
 
-#include "bridgetest.h"
+#include "tests/model/bridgetest.h"
 
 #include "app/appobject.h"
 #include "base/system/keyboardstate.h"

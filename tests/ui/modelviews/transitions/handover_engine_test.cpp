@@ -3,7 +3,7 @@
 // the offset play of the deck pairs, the engine's closeness to the pending
 // hand-over, which keeps the upkeep away from the playing transition, and the
 // effect chains of deck states and transitions.
-#include "tests/model/transitionstest.h"
+#include "tests/ui/modelviews/transitionviewtest.h"
 
 #include "model/bridge/amo.h"
 #include "model/effects/effchain.h"
@@ -22,11 +22,11 @@ using platform::Ref;
 
 namespace {
 
-class HandOverEngine : public TransitionTest {
+class HandOverEngine : public TransitionViewTest {
 protected:
     void SetUp() override
     {
-        TransitionTest::SetUp();
+        TransitionViewTest::SetUp();
         freshEffectsModel();
         main = VORTA(SoundSystem_Create)(0, 0, 2, 0, 0, false, false, 512, 44100, 0, false, nullptr);
         headphones = VORTA(SoundSystem_Create)(0, 0, 2, 0, 0, false, false, 512, 44100, 0, false, main);
@@ -41,7 +41,7 @@ protected:
         windowmod::SetScreenSource({});
         amo::syshap = {};
         amo::TransitionSampleData = nullptr;
-        TransitionTest::TearDown();
+        TransitionViewTest::TearDown();
     }
 
     // A chain preset of effects of the types.

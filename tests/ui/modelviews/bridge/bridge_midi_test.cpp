@@ -2,7 +2,7 @@
 // listening dispatcher, and LED messages, against the recording stand-in
 // engine.
 
-#include "bridgetest.h"
+#include "tests/model/bridgetest.h"
 
 #include "base/values/midiproperty.h"
 #include "input/zembriomidi.h"

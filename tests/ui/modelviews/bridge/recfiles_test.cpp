@@ -3,7 +3,7 @@
 // hand-over to the review window for an uncompressed save, the recordings an
 // earlier run left in the audio cache folder, and the export render.
 
-#include "bridgetest.h"
+#include "tests/model/bridgetest.h"
 
 #include "app/appobject.h"
 #include "base/files/folders.h"

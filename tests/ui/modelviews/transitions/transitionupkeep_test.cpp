@@ -1,6 +1,6 @@
 // Keeping the transitions along the main song list up to date, on demand and
 // on deadlines of the tick clock, and the rotation of the default template.
-#include "tests/model/transitionstest.h"
+#include "tests/ui/modelviews/transitionviewtest.h"
 
 #include "model/transitions/ttransireset.h"
 #include "model/transitions/ttransiresetlist.h"
@@ -19,11 +19,11 @@ public:
     std::vector<std::pair<std::int64_t, std::int64_t>> events;
 };
 
-class TransitionUpkeep : public TransitionTest {
+class TransitionUpkeep : public TransitionViewTest {
 protected:
     void SetUp() override
     {
-        TransitionTest::SetUp();
+        TransitionViewTest::SetUp();
         clock.set(1e9);
         MoreGlobals::fadtemlist = {templ(QStringLiteral("Crossf 3s"), 1500, 1500, -3000),
                                    templ(QStringLiteral("Gap 1s"), 0, 250, 1000),

@@ -4,7 +4,7 @@
 // and its start and end search, the decode-ahead list and its clean-up, and
 // the extension file.
 
-#include "bridgetest.h"
+#include "tests/model/bridgetest.h"
 
 #include "model/bridge/decoderbounds.h"
 #include "model/bridge/pconv.h"

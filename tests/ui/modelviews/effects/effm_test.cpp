@@ -7,7 +7,7 @@
 
 #include "app/appobject.h"
 #include "ui/composition/complayerview.h"
-#include "effectstest.h"
+#include "tests/model/effectstest.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/effepres.h"

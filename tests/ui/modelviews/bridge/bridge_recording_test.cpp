@@ -2,7 +2,7 @@
 // record toggle and its menu, stopping into the review window or throwing
 // the recording away, and the one owner of a finished recording.
 
-#include "bridgetest.h"
+#include "tests/model/bridgetest.h"
 
 #include "model/bridge/recdonewin.h"
 #include "tests/support/vorta_standin.h"

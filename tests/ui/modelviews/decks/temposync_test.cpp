@@ -1,6 +1,6 @@
 // Tempo sync between decks, storing a deck's tempo into the main playlist's
 // entries, and the reset of gains and filters.
-#include "tests/model/transitionstest.h"
+#include "tests/ui/modelviews/transitionviewtest.h"
 
 #include "base/dialogs/dialogwindows.h"
 #include "base/dialogs/scriptedwindows.h"
@@ -21,11 +21,11 @@ public:
     int redraws = 0;
 };
 
-class TempoSync : public TransitionTest {
+class TempoSync : public TransitionViewTest {
 protected:
     void SetUp() override
     {
-        TransitionTest::SetUp();
+        TransitionViewTest::SetUp();
         mainDecks();
     }
     // The deck plays a new entry of that BPM at the output tempo, without a

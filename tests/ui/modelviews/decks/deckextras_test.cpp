@@ -3,7 +3,7 @@
 // samples, recording a deck, the play log, saving start points, the timer and
 // message passes, and loading from handles, reloading and video.
 
-#include "decktest.h"
+#include "tests/model/decks/decktest.h"
 
 #include "base/settings/loggingmodule.h"
 #include "base/settings/prefmo.h"
@@ -23,6 +23,7 @@
 #include "model/bridge/recdonewin.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/deckviews.h"
+#include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
 #include "ui/transitions/smpmod.h"
