@@ -21,6 +21,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
+#include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplereditorsc.h"
 
 #include <QCoreApplication>

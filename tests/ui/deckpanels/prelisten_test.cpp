@@ -19,6 +19,7 @@
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "platform/gui/picture.h"
+#include "ui/registry/mawra.h"
 
 #include <QTest>
 #include <QWidget>

@@ -13,6 +13,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "tests/model/modeltest.h"
+#include "ui/registry/mawra.h"
 
 using platform::New;
 using platform::Ref;
