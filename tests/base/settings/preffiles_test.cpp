@@ -4,7 +4,7 @@
 #include "base/records/records.h"
 #include "base/settings/preffilest.h"
 #include "base/settings/prefmo.h"
-#include "recordtest.h"
+#include "tests/app/recordtest.h"
 #include "base/files/fomodule.h"
 
 #include <QDir>

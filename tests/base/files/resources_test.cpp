@@ -3,7 +3,7 @@
 #include "base/files/folders.h"
 #include "base/files/foitem.h"
 
-#include "apptest.h"
+#include "tests/app/apptest.h"
 #include "platform/exceptions.h"
 #include "base/files/fomodule.h"
 #include "base/records/textinputstreamfo.h"

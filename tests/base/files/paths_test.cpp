@@ -3,7 +3,7 @@
 #include "base/files/paths.h"
 
 #include "base/system/systemqueries.h"
-#include "apptest.h"
+#include "tests/app/apptest.h"
 #include "platform/exceptions.h"
 #include "platform/volumes.h"
 

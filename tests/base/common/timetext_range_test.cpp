@@ -7,7 +7,7 @@
 #include "base/settings/prefmo.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
-#include "recordtest.h"
+#include "tests/app/recordtest.h"
 
 #include <cmath>
 #include <cstring>

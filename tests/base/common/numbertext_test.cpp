@@ -3,8 +3,8 @@
 #include "base/common/numbertext.h"
 
 #include "base/globals/globalsettings.h"
-#include "apptest.h"
-#include "textcase.h"
+#include "tests/app/apptest.h"
+#include "tests/base/common/textcase.h"
 
 using namespace Globals;
 

@@ -5,7 +5,7 @@
 #include "model/records/imgrecords.h"
 #include "model/records/noterecords.h"
 #include "model/records/songrecords.h"
-#include "libraryrecordtest.h"
+#include "tests/model/records/libraryrecordtest.h"
 #include "model/lists/imgdata.h"
 #include "model/lists/plit.h"
 #include "model/songs/bookmarks.h"

@@ -8,7 +8,7 @@
 #include "base/settings/prefmo.h"
 #include "model/songs/smallservices.h"
 #include "base/settings/prefs.h"
-#include "apptest.h"
+#include "tests/app/apptest.h"
 #include "platform/clock.h"
 
 using platform::New;

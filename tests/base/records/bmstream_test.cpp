@@ -2,7 +2,7 @@
 // streams, counted strings, and the behaviour at the ends.
 #include "base/records/bmstream.h"
 
-#include "apptest.h"
+#include "tests/app/apptest.h"
 #include "platform/binarystream.h"
 #include "platform/exceptions.h"
 #include "platform/fileerrors.h"

@@ -5,7 +5,7 @@
 #include "base/records/records.h"
 #include "base/records/storedtext.h"
 #include "base/settings/prefmo.h"
-#include "recordtest.h"
+#include "tests/app/recordtest.h"
 
 using platform::New;
 using platform::Ref;

@@ -4,10 +4,10 @@
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
-#include "apptest.h"
+#include "tests/app/apptest.h"
 #include "platform/clock.h"
 #include "platform/date.h"
-#include "textcase.h"
+#include "tests/base/common/textcase.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "base/system/device.h"
 #include "base/values/keyshortcutcontainer.h"
 #include "base/values/midiproperty.h"
-#include "recordtest.h"
+#include "tests/app/recordtest.h"
 #include "ui/kit/windowmod.h"
 #include "base/values/columnstore.h"
 #include "model/effects/effepres.h"

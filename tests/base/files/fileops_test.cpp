@@ -5,7 +5,7 @@
 #include "base/dialogs/dialogwindows.h"
 #include "base/system/desktop.h"
 #include "base/dialogs/scriptedwindows.h"
-#include "apptest.h"
+#include "tests/app/apptest.h"
 #include "platform/exceptions.h"
 
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 
 #include "base/files/foitem.h"
 #include "model/lists/plitli.h"
-#include "recordtest.h"
+#include "tests/app/recordtest.h"
 #include "base/files/fomodule.h"
 #include "model/lists/plitlivie.h"
 #include "model/lists/plitliviecompare.h"

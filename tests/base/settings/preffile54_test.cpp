@@ -5,7 +5,7 @@
 #include "base/settings/preffile.h"
 #include "base/settings/prefmo.h"
 #include "base/values/midiproperty.h"
-#include "recordtest.h"
+#include "tests/app/recordtest.h"
 
 #include <QDir>
 

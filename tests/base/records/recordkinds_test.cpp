@@ -8,7 +8,7 @@
 #include "base/system/device.h"
 #include "base/system/devices.h"
 #include "base/values/tagmo.h"
-#include "recordtest.h"
+#include "tests/app/recordtest.h"
 #include "base/values/columnstore.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "base/common/dictcopy.h"
 #include "base/common/dictvalues.h"
 
-#include "apptest.h"
+#include "tests/app/apptest.h"
 #include "base/values/keyshortcutcontainer.h"
 #include "base/values/tagmo.h"
 #include "platform/exceptions.h"

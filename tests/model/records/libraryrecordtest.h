@@ -6,7 +6,7 @@
 #include "base/globals/globalobjects.h"
 #include "model/songs/dcst.h"
 #include "platform/dictionary.h"
-#include "recordtest.h"
+#include "tests/app/recordtest.h"
 #include "model/library/groupingmodule.h"
 #include "model/library/tabmodule.h"
 
