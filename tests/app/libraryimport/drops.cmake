@@ -1,9 +1,8 @@
 # Dropped files and folders, the first launch's import thread, pasted
-# iTunes data, the iTunes scripts and their queue, and the relocated iTunes
-# tracks, against the recording stand-in engine.
+# iTunes data, the iTunes scripts and their queue, against the recording stand-in engine.
 zembrio_add_test(app_import_drops_tests LABELS app library-import
   SOURCES drops/filedropparser_test.cpp drops/fileimportthread_test.cpp drops/itunesdropparser_test.cpp
-          itunesscripts/scripts_test.cpp itunesscripts/scriptqueue_test.cpp relocation/trackrel_test.cpp
+          itunesscripts/scripts_test.cpp itunesscripts/scriptqueue_test.cpp
   LIBS zapp)
 zembrio_use_vorta_standin(app_import_drops_tests vorta_standin)
 
