@@ -18,32 +18,6 @@ namespace {
 
 constexpr double rate = 44100;
 
-class DeckLoop : public DeckLoopsTest {
-protected:
-    // The entry's current memory holds that loop, and the deck's record too.
-    Ref<bookmarkpl> closed(double start, double length)
-    {
-        const Ref<bookmarkpl> memory = item->loopMemGet();
-        memory->p = start;
-        memory->l = length;
-        memory->cr = 0;
-        deck->LoopInstance->loopin = start;
-        deck->LoopInstance->loopout = length;
-        return memory;
-    }
-    static std::string loopin(double start, int mode, double length, float fade)
-    {
-        return line("player_loopin", standinPlayer, int(start * rate), mode,
-                    float(int(std::max(1.0, length * rate))), fade);
-    }
-    inline static BC* standinPlayer = nullptr;
-    void SetUp() override
-    {
-        DeckLoopsTest::SetUp();
-        standinPlayer = player;
-    }
-};
-
 TEST_F(DeckLoop, TheInPointIsNeverZeroAndWaitsForItsOutPoint)
 {
     deck->position = 0;

@@ -13,7 +13,9 @@
 #include "model/songs/bookmarks.h"
 #include "tests/support/vorta_standin.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <string>
 #include <vector>
 
@@ -93,4 +95,31 @@ protected:
     platform::Ref<TestDeck> deck;
     platform::Ref<plit> item;
     BC* player = nullptr;
+};
+
+// The loop tests: memories closed on a loop, the engine's loop-in call.
+class DeckLoop : public DeckLoopsTest {
+protected:
+    // The entry's current memory holds that loop, and the deck's record too.
+    platform::Ref<bookmarkpl> closed(double start, double length)
+    {
+        const platform::Ref<bookmarkpl> memory = item->loopMemGet();
+        memory->p = start;
+        memory->l = length;
+        memory->cr = 0;
+        deck->LoopInstance->loopin = start;
+        deck->LoopInstance->loopout = length;
+        return memory;
+    }
+    static std::string loopin(double start, int mode, double length, float fade)
+    {
+        return line("player_loopin", standinPlayer, int(start * 44100), mode,
+                    float(int(std::max(1.0, length * 44100))), fade);
+    }
+    inline static BC* standinPlayer = nullptr;
+    void SetUp() override
+    {
+        DeckLoopsTest::SetUp();
+        standinPlayer = player;
+    }
 };

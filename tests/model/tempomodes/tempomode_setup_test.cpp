@@ -7,6 +7,7 @@
 #include "model/tempomodes/tempomodesetup.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "platform/exceptions.h"
+#include "tests/model/tempomodes/tempomodesetuptest.h"
 #include "tests/platform/qstring_printer.h"
 #include "model/decks/mainadjustmodule.h"
 
@@ -14,30 +15,6 @@
 
 using platform::New;
 using platform::Ref;
-
-namespace {
-
-class TempoModeSetup : public ::testing::Test {
-protected:
-    void SetUp() override { Module2::tempomodedefinep = New<tempoModeDefine>(); }
-    void TearDown() override
-    {
-        Module2::tempomodedefinep = nullptr;
-        Module2::tempoModeDefaultv = {};
-        Module2::tempoModePreset.clear();
-        mainadjustmodule::tempo_enabled = 0;
-        mainadjustmodule::tempo_preset = nullptr;
-    }
-};
-
-Ref<tempoModeSetup> setupOf(std::int64_t type)
-{
-    auto setup = New<tempoModeSetup>();
-    setup->type_set(type);
-    return setup;
-}
-
-} // namespace
 
 TEST_F(TempoModeSetup, ValuesBySetAndIndex)
 {

@@ -8,6 +8,7 @@
 #include "model/tempomodes/tempomodefactorypresets.h"
 #include "model/tempomodes/tempomodesetup.h"
 #include "model/tempomodes/tempomodestore.h"
+#include "tests/model/tempomodes/tempomodesetuptest.h"
 #include "tests/platform/qstring_printer.h"
 #include "ui/kit/menus/dmenu.h"
 
@@ -18,23 +19,7 @@ using platform::Ref;
 
 namespace {
 
-class TempoModeMenus : public ::testing::Test {
-protected:
-    void SetUp() override { Module2::tempomodedefinep = New<tempoModeDefine>(); }
-    void TearDown() override
-    {
-        Module2::tempomodedefinep = nullptr;
-        mainadjustmodule::tempo_enabled = 0;
-        mainadjustmodule::tempo_preset = nullptr;
-    }
-};
-
-Ref<tempoModeSetup> setupOf(std::int64_t type)
-{
-    auto setup = New<tempoModeSetup>();
-    setup->type_set(type);
-    return setup;
-}
+class TempoModeMenus : public TempoModeSetup {};
 
 Ref<tempomodefactorypreset> presetNamed(const char* name)
 {
