@@ -21,7 +21,7 @@ QHash<QString, platform::Ref<plitlivie>>& plitlivies()
 
 platform::Ref<plitlivie> GetViewStore(const platform::Ref<filebrowserplitli>& list, bool rebind)
 {
-    platform::Ref<plitlivie>& view = plitlivies()[list->pathText];
+    platform::Ref<plitlivie>& view = plitlivies()[list->locationpath];
     if (!view) {
         view = platform::New<plitlivie>(list);
     } else if (rebind) {

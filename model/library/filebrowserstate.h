@@ -17,6 +17,7 @@
 #include <cstdint>
 
 class filebrowserplitli;
+class foldsizecont;
 class plitlivie;
 
 namespace FileBrowserModule {
@@ -37,24 +38,31 @@ inline int importAnyfile = 0;
 void updateopts();
 // "file all file types" 1: folder listings show every visible file, not
 // only supported audio files.
-inline bool allfiletypes = false;
-// The size filter of "file min file size": files under minfilesize bytes
-// and, when maxfilesize is above 0, over maxfilesize bytes are left out of
-// folder listings; folders always stay.
+inline int alltypes = 0;
+// The size filter of "file min file size", in bytes: 0 none, above 0 files
+// of at least that size, below 0 files of at most its magnitude (the two
+// largest maxima also leave out files under 50 KB); folders always stay.
 inline std::int64_t minfilesize = 0;
-inline std::int64_t maxfilesize = 0;
 // The most entries of one folder listing ("file browser limit").
 inline std::int64_t maxfiles = 50000;
 // "file entire contents" 1: a folder opened while Caps Lock is down is
 // listed with its entire contents.
-inline bool entirecontents = false;
+inline int entirefoldercontents = 0;
 // The listing mode folder listings use while Shift is held ("file entire
-// folders").
+// folders"): 1 lists folders only.
 inline std::int64_t folderListMode = 0;
-// "file browser cache": whether entire-contents listings are cached, and
-// the cache, by the listed folder's path.
-inline bool cache = false;
+// The setting "file browser cache": 1 lets opening a folder take its
+// entire-contents listing from cachedict, by the folder's absolute path.
+std::int64_t cache();
 inline QHash<QString, platform::Ref<filebrowserplitli>> cachedict;
+// Folder sizes found by entire-contents listings, by the listing folder's
+// absolute path, ":" and the folder's name.
+inline QHash<QString, platform::Ref<foldsizecont>> foldsizedict;
+// Caps Lock is down (virtual key 57), read from the key state now.
+inline bool Capskey() { return platform::KeyState::IsVirtualKeyDown(platform::keys::CapsLockKeyCode); }
+// Frees the listings of folder playlists loaded more than 7199 ticks ago
+// that nothing shows, compares or caches, and drops them from prevLists.
+void clean();
 // The two folder listings being compared: side A at 0, side B at 1.
 inline std::array<platform::Ref<filebrowserplitli>, 2> selectcompare;
 
@@ -66,8 +74,8 @@ QString FileBrowserFolderItemName(const platform::Ref<platform::FolderItem>& ite
 inline int filebrowserImportMode = 0;
 // The files and folders chosen in the file browser for import, in order.
 inline QList<platform::Ref<platform::FolderItem>> AddList;
-// The file-browser listings made so far, newest last; the browser goes back
-// through them.
+// Every file-browser listing made so far, newest last; clean() drops the
+// idle ones.
 inline QList<platform::Ref<filebrowserplitli>> prevLists;
 inline QList<platform::Ref<platform::FolderItem>> Locations;
 inline QList<platform::Ref<platform::FolderItem>> mawLocations;

@@ -20,6 +20,8 @@ public:
 
     // The playlist the main song list's view shows.
     virtual platform::Ref<plitli> mainPlaylist() const { return nullptr; }
+    // The playlist the main window's library track list shows.
+    virtual platform::Ref<plitli> libraryPlaylist() const { return nullptr; }
     // The main list after its entries were replaced: loaded again, scrolled
     // to the top and told its playlist changed; then the transition view
     // shows the list anew.

@@ -24,6 +24,7 @@
 class bmStream;
 class bookmarkp;
 class bookmarkpl;
+class fileListMBSV;
 class notesCont;
 class plitlivie;
 class SearchFieldTexts;
@@ -175,7 +176,8 @@ public:
     QString titlevalue;
     double endtime = 0;
     std::int64_t exportFILE = 0;
-    std::shared_ptr<QList<platform::Ref<platform::FolderItem>>> FileBrowserFileList;
+    // The folder snapshot the file-browser row was read from.
+    platform::Ref<fileListMBSV> FileBrowserFileList;
     bool FileBrowserFileListFolder = false;
     std::int64_t FileBrowserFilelistn = 0;
     bool FileBrowserFileListVolume = false;

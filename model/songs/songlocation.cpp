@@ -2,6 +2,8 @@
 // browser.
 #include "model/songs/song.h"
 
+#include "base/files/filelistmbsv.h"
+
 #include "model/files/filelookup.h"
 #include "model/songs/songfromfile.h"
 #include "model/lists/plit.h"
@@ -122,8 +124,8 @@ Ref<FolderItem> Song::FileBrowserItem() const
 {
     Ref<FolderItem> item;
     if (FileBrowserFileList) {
-        if (FileBrowserFilelistn >= 0 && FileBrowserFilelistn < FileBrowserFileList->size())
-            item = FileBrowserFileList->at(FileBrowserFilelistn);
+        if (FileBrowserFilelistn >= 0 && FileBrowserFilelistn < FileBrowserFileList->Count())
+            item = FileBrowserFileList->item(FileBrowserFilelistn);
     } else if (FileBrowserFileListVolume) {
         item = platform::Volume(int(FileBrowserFilelistn));
     } else {
@@ -150,6 +152,8 @@ Ref<Song> Song::FileBrowserScan(const Ref<songListsc>& list)
 
 void Song::ClearFileBrowser()
 {
+    if (FileBrowserFileList)
+        FileBrowserFileList->Close();
     FileBrowserFileList.reset();
     FileBrowserSourceFile = nullptr;
 }

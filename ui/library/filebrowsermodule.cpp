@@ -4,8 +4,6 @@
 
 namespace FileBrowserModule {
 
-void clean() {}
-
 bool closeVideo(std::int64_t)
 {
     if (videowin.isEmpty() || !videowin.first())

@@ -22,11 +22,6 @@ class QWidget;
 
 namespace FileBrowserModule {
 
-// The main window's housekeeping, once a second: would drop the folder
-// listings unused for 7200 ticks that nothing shows, compares or caches.
-// Listings keep no time of use yet, so it drops nothing.
-void clean();
-
 // Brings the main window's library, drawer and main-playlist lists up to
 // date after their playlist changed behind them: each list that shows the
 // playlist (every one of the three when given none) is read again, the

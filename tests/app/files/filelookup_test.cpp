@@ -1,6 +1,7 @@
 // The file of a track from each form of stored location, relocated iTunes
 // tracks, file-browser entries, POSIX paths and display texts.
 #include "model/files/filelookup.h"
+#include "base/files/filelistmbsv.h"
 
 #include "app/appobject.h"
 #include "base/files/paths.h"
@@ -125,7 +126,7 @@ TEST_F(TrackFiles, AMovedITunesTrackIsFoundAgainThroughTheRelocationTable)
 TEST_F(TrackFiles, FileBrowserEntriesBecomeLibrarySongs)
 {
     auto browsed = New<Song>();
-    browsed->FileBrowserFileList = std::make_shared<QList<Ref<FolderItem>>>(QList<Ref<FolderItem>>{track});
+    browsed->FileBrowserFileList = platform::New<fileListMBSV>(track->Parent(), QList<Ref<FolderItem>>{track});
     browsed->FileBrowserFilelistn = 0;
     browsed->filesizei = 3;
     const Ref<plit> entry = New<plit>(browsed);

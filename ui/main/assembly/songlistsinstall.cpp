@@ -25,6 +25,12 @@ class MainSongLists final : public SongListsView {
 public:
     Ref<plitli> mainPlaylist() const override { return mawra::sublist->Current->playlist; }
 
+    Ref<plitli> libraryPlaylist() const override
+    {
+        const Ref<songListsc>& list = mawra::tlist;
+        return list && list->Current ? list->Current->playlist : nullptr;
+    }
+
     void mainListRestored() override
     {
         const Ref<songListsc>& list = mawra::sublist;

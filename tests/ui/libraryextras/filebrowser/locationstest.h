@@ -158,7 +158,7 @@ protected:
         const Ref<plitli>& playlist = tracks->Current->playlist;
         if (!platform::IsA<filebrowserplitli>(playlist))
             return QStringLiteral("(library)");
-        return platform::Cast<filebrowserplitli>(playlist)->pathText;
+        return platform::Cast<filebrowserplitli>(playlist)->locationpath;
     }
 
     QTemporaryDir tree;

@@ -109,10 +109,10 @@ TEST_F(Options, EachSwitchIsStoredOnAtTheFirstChoiceAndOffAtTheNext)
         std::function<std::int64_t()> value;
     } applied[] = {
         {"Import All File Types", [] { return std::int64_t(FileBrowserModule::importAnyfile); }},
-        {"All File Types", [] { return std::int64_t(FileBrowserModule::allfiletypes); }},
-        {"Entire Folder Contents as List (Caps-Lock)", [] { return std::int64_t(FileBrowserModule::entirecontents); }},
+        {"All File Types", [] { return std::int64_t(FileBrowserModule::alltypes); }},
+        {"Entire Folder Contents as List (Caps-Lock)", [] { return std::int64_t(FileBrowserModule::entirefoldercontents); }},
         {"Folders Only (Shift)", [] { return FileBrowserModule::folderListMode; }},
-        {"Use Cache", [] { return std::int64_t(FileBrowserModule::cache); }},
+        {"Use Cache", [] { return FileBrowserModule::cache(); }},
     };
     for (const auto& a : applied) {
         SCOPED_TRACE(a.entry);

@@ -6,6 +6,7 @@
 // it closes, and the audio file left untouched. Grabs to
 // build/screens/ui-library-extras/.
 #include "tests/support/wavefile.h"
+#include "base/files/filelistmbsv.h"
 #include "tests/ui/libraryextras/extrasscreens.h"
 #include "tests/ui/librarypanels/librarypaneltest.h"
 
@@ -629,7 +630,7 @@ TEST_F(TagEditor, ARowOfABrowsedFolderShowsItsFileWithoutReadingItIntoTheLibrary
     writeWave16(path.toStdString(), 480, 48000, [](std::uint32_t) { return std::pair<std::int16_t, std::int16_t>{0, 0}; });
     const auto file = New<platform::FolderItem>(path);
     auto browsed = New<Song>();
-    browsed->FileBrowserFileList = std::make_shared<QList<Ref<platform::FolderItem>>>(QList<Ref<platform::FolderItem>>{file});
+    browsed->FileBrowserFileList = New<fileListMBSV>(file->Parent(), QList<Ref<platform::FolderItem>>{file});
     browsed->FileBrowserFilelistn = 0;
     const Ref<plit> e = entry(1);
     e->oso = browsed;

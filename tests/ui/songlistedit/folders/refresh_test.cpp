@@ -68,7 +68,7 @@ TEST_F(FolderUpdate, AFolderComesBackAtItsRecordedRowAndScrollPosition)
         SCOPED_TRACE(c.what);
         list->FolderlistnDict->Clear();
         list->FolderScrollpositionDict->Clear();
-        for (const QString& k : {key, listing->pathText}) {
+        for (const QString& k : {key, listing->locationpath}) {
             if (c.row != -1)
                 list->FolderlistnDict->SetValue(k, c.row);
             if (c.scroll != -1)
