@@ -154,6 +154,6 @@ void Song::ClearFileBrowser()
 {
     if (FileBrowserFileList)
         FileBrowserFileList->Close();
-    FileBrowserFileList.reset();
+    FileBrowserFileList = nullptr;
     FileBrowserSourceFile = nullptr;
 }
