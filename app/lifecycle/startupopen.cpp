@@ -9,6 +9,7 @@
 #include "model/effects/effectdefaultstore.h"
 #include "input/keys/timedhooks.h"
 #include "base/dialogs/messageboxes.h"
+#include "base/files/filetypes1.h"
 #include "base/globals/skincolors.h"
 #include "app/lifecycle/interfacesteps.h"
 #include "model/songs/smallservices.h"
@@ -38,6 +39,8 @@
 
 void App::Event_Open()
 {
+    // The file types, before any window opens.
+    FileTypes1::_Initialize();
     wlogm11::capskey1s = wlogm11::wCapskey();
     // The first engine call: without the engine the start ends here, before
     // a settings folder or a launch guard exists.

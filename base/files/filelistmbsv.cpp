@@ -1,35 +1,38 @@
 #include "base/files/filelistmbsv.h"
 
 #include "platform/checked.h"
+#include "platform/thread.h"
 
+#include <algorithm>
 #include <utility>
 
-using platform::FolderItem;
-using platform::Ref;
-
-fileListMBSV::fileListMBSV(const Ref<FolderItem>& folder) : f(folder)
+fileListMBSV::fileListMBSV(const platform::Ref<platform::FolderItem>& folder) : f(folder)
 {
     if (!folder || !folder->IsFolder())
         return;
     const int count = folder->Count();
-    list.reserve(count);
     for (int i = 1; i <= count; ++i) {
-        if (Ref<FolderItem> child = folder->Item(i))
-            list.append(std::move(child));
+        if (platform::Ref<platform::FolderItem> entry = folder->Item(i))
+            list.append(entry);
+        platform::YieldToNextThread();
     }
 }
 
-fileListMBSV::fileListMBSV(const Ref<FolderItem>& folder, QList<Ref<FolderItem>> children)
-    : f(folder), list(std::move(children))
+fileListMBSV::fileListMBSV(const platform::Ref<platform::FolderItem>& folder,
+                           QList<platform::Ref<platform::FolderItem>> entries)
+    : f(folder), list(std::move(entries))
 {
 }
 
-Ref<FolderItem> fileListMBSV::item(std::int64_t index) const { return platform::At(list, index); }
+bool fileListMBSV::Directory(std::int64_t index) const { return item(index)->IsFolder(); }
 
-QString fileListMBSV::name(std::int64_t index) const { return platform::At(list, index)->Name(); }
+platform::Ref<platform::FolderItem> fileListMBSV::item(std::int64_t index) const { return platform::At(list, index); }
 
-bool fileListMBSV::Directory(std::int64_t index) const { return platform::At(list, index)->IsFolder(); }
+QString fileListMBSV::name(std::int64_t index) const { return item(index)->Name(); }
 
-bool fileListMBSV::visible(std::int64_t index) const { return platform::At(list, index)->Visible(); }
+bool fileListMBSV::visible(std::int64_t index) const { return item(index)->Visible(); }
 
-std::int64_t fileListMBSV::PhysicalDataLength(std::int64_t index) const { return platform::At(list, index)->Length(); }
+std::uint64_t fileListMBSV::PhysicalDataLength(std::int64_t index) const
+{
+    return std::uint64_t(std::max<qint64>(item(index)->Length(), 0));
+}

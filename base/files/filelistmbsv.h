@@ -1,7 +1,7 @@
-// A snapshot of one folder's children, read once when it is made; every
-// later question about a child (name, folder or not, visible, length, the
-// item itself) is answered by index from the snapshot, so one listing sees
-// one consistent state of the folder however long it takes.
+// A folder's listing, taken once when it is made and read by index from 0:
+// every entry the platform lists, hidden ones included, in the platform's
+// order (by name). Later changes to the folder do not show in it. An index
+// outside 0 to Count - 1 raises OutOfRangeException.
 #pragma once
 
 #include "platform/folderitem.h"
@@ -14,21 +14,21 @@
 
 class fileListMBSV : public platform::Object {
 public:
-    // The folder's children in the platform's order (none for a missing
-    // item or a file).
+    // Lists the folder, yielding to the other threads after each entry; a
+    // file (or nothing) gives an empty listing.
     explicit fileListMBSV(const platform::Ref<platform::FolderItem>& folder);
-    // Given children, for a listing that is not read from a folder.
-    fileListMBSV(const platform::Ref<platform::FolderItem>& folder, QList<platform::Ref<platform::FolderItem>> children);
+    // A listing of given entries, for rows that are not read from a folder.
+    fileListMBSV(const platform::Ref<platform::FolderItem>& folder, QList<platform::Ref<platform::FolderItem>> entries);
 
+    bool Directory(std::int64_t index) const;
     std::int64_t Count() const { return list.size(); }
-    // Each raises OutOfRangeException for an index outside 0 to Count() - 1.
     platform::Ref<platform::FolderItem> item(std::int64_t index) const;
     QString name(std::int64_t index) const;
-    bool Directory(std::int64_t index) const;
+    // False for entries hidden in file views (names beginning with ".").
     bool visible(std::int64_t index) const;
-    std::int64_t PhysicalDataLength(std::int64_t index) const;
-    const platform::Ref<platform::FolderItem>& folder() const { return f; }
-    // Nothing to release: the snapshot holds no open handle.
+    std::uint64_t PhysicalDataLength(std::int64_t index) const;
+    platform::Ref<platform::FolderItem> folder() const { return f; }
+    // Does nothing: the listing stays readable.
     void Close() {}
 
     platform::Ref<platform::FolderItem> f;

@@ -228,7 +228,7 @@ void filebrowserplitli::listFolder(const Ref<fileListMBSV>& top, bool goingBack)
             if (folder || playable(listing->name(i))) {
                 if (folderListModes1() == 1 && !folder)
                     continue;
-                const std::int64_t size = listing->PhysicalDataLength(i);
+                const auto size = std::int64_t(listing->PhysicalDataLength(i));
                 if (!folder && sizeSkipped(size))
                     continue;
                 totalsize += size;

@@ -7,6 +7,7 @@
 #include "modeltest.h"
 
 #include "base/files/filelistmbsv.h"
+#include "base/files/filetypes1.h"
 #include "base/files/foitem.h"
 #include "base/globals/appstate.h"
 #include "base/system/systemqueries.h"
@@ -469,6 +470,23 @@ TEST_F(FileBrowserListing, RemoveNKeepsTheArraysTogether)
     EXPECT_EQ(list->FolderItemIndex, (QList<std::int64_t>{0, 2}));
     EXPECT_EQ(list->filelistv.size(), 2);
     EXPECT_EQ(list->FolderItemListRetrieve(1)->Name(), QStringLiteral("c.wav"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(FileTypes, TheFiveTypesAreFoundByNameIgnoringCase)
+{
+    FileTypes1::_Initialize();
+    const FileType* text = FileTypes1::Find(QStringLiteral("TEXT"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->MacType, QStringLiteral("TEXT"));
+    EXPECT_EQ(text->MacCreator, QStringLiteral("R*ch"));
+    EXPECT_EQ(FileTypes1::Find(QStringLiteral("audio"))->Extensions, QStringLiteral(".mp3;.m4a;.aif;.wav;"));
+    for (const char* name : {"any", "folder", "playlist"})
+        EXPECT_TRUE(FileTypes1::Find(QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(FileTypes1::Find(QStringLiteral("anyy"))) << "a name no type has gets no codes";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "ui/main/assembly/compositionpanelsinstall.h"
 #include "ui/main/assembly/deckviewinstall.h"
 #include "ui/main/assembly/effectpanelsinstall.h"
+#include "ui/main/assembly/filebrowserwaitinstall.h"
 #include "ui/main/assembly/mawpanelhost.h"
 #include "ui/main/assembly/sleepsteps.h"
 #include "ui/main/assembly/songlistsinstall.h"
@@ -29,6 +30,7 @@ void InstallInterfaceAnswers()
     installInterfaceWording();
     InstallEffectPresetReader();
     InstallSongListsView();
+    InstallFileBrowserWait();
     InstallEffectPanels();
     InstallTextWidths();
     InstallDeckView();

@@ -9,7 +9,7 @@
 #include "platform/checked.h"
 #include "platform/gui/dragitem.h"
 #include "platform/thread.h"
-#include "app/library/import/drops/filelistmbsv.h"
+#include "base/files/filelistmbsv.h"
 #include "app/system/threadsuiclass.h"
 #include "model/library/libfunctions.h"
 #include "model/library/tabmodule.h"

@@ -5,7 +5,7 @@
 
 #include "app/library/import/drops/filedropparser.h"
 #include "platform/gui/dragitem.h"
-#include "app/library/import/drops/filelistmbsv.h"
+#include "base/files/filelistmbsv.h"
 
 #include <QStringList>
 

@@ -12,7 +12,7 @@
 #include "tests/ui/kit/gfxtest.h"
 #include "app/lifecycle/applicationb.h"
 #include "base/system/cfurlmbsv.h"
-#include "app/library/import/drops/filelistmbsv.h"
+#include "base/files/filelistmbsv.h"
 #include "base/system/fixedobjects.h"
 #include "ui/kit/platform/mbsrep.h"
 #include "ui/kit/platform/movie.h"
