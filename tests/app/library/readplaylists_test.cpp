@@ -16,13 +16,15 @@ using platform::Ref;
 TEST(ReadingThePlaylists, TheFileBrowserOpensWhereItWasLast)
 {
     const QString last = QDir::homePath() + QStringLiteral("/records");
+    // Two folders: a folder holding a single one would be passed through.
     QDir().mkpath(last + QStringLiteral("/Crate"));
+    QDir().mkpath(last + QStringLiteral("/Decks"));
     FileBrowserModule::mawLastLocation = New<platform::FolderItem>(last);
     loadProgram();
     ASSERT_TRUE(Globals::filebrowserlist);
     ASSERT_TRUE(Globals::filebrowserlist->Location());
     EXPECT_EQ(Globals::filebrowserlist->Location()->NativePath(), last);
-    ASSERT_EQ(Globals::filebrowserlist->itemvalue.size(), 1);
+    ASSERT_EQ(Globals::filebrowserlist->itemvalue.size(), 2);
     EXPECT_EQ(Globals::filebrowserlist->itemvalue[0]->oso->titlevalue, QStringLiteral("Crate"));
     ASSERT_TRUE(Globals::filebrowserlistview);
     EXPECT_EQ(Globals::filebrowserlistview->playlist, Globals::filebrowserlist);
