@@ -82,7 +82,7 @@ FileBrowserWin::FileBrowserWin() : DrawnDialog(windowWidth, windowHeight, Dialog
 
     // The three lists with their hosts and scroll bars: the same settings,
     // different host widths.
-    const auto makeList = [this](fbwparts::Side side, std::int64_t width, Ref<fbwparts::List>& list,
+    const auto makeList = [](fbwparts::Side side, std::int64_t width, Ref<fbwparts::List>& list,
                                  Ref<fbwparts::View>& view, Ref<plisterScrollBarsc>& bar, const char* name) {
         list = New<fbwparts::List>(side);
         list->DefaultRowHeightvalue = 16;
@@ -121,7 +121,7 @@ FileBrowserWin::FileBrowserWin() : DrawnDialog(windowWidth, windowHeight, Dialog
         FilePopup_ShowMenu(x, y, menu);
     };
 
-    const auto makeButton = [this](const QString& label, const QString& icon, std::int64_t width,
+    const auto makeButton = [](const QString& label, const QString& icon, std::int64_t width,
                                    std::function<void()> handler) {
         auto button = New<fbwparts::Button>();
         button->wid = width;
@@ -351,7 +351,7 @@ void FileBrowserWin::Event_cancelClose()
         preview->player = nullptr;
     }
     for (const Ref<fbwparts::List>& list : {LocationsList, FileList, AddList})
-        list->Owner = nullptr;
+        list->owner = nullptr;
     for (const Ref<plisterScrollBarsc>& bar : {LocationsListScrollbar, FileListScrollbar, AddListScrollbar})
         bar->Owner = nullptr;
 }

@@ -32,6 +32,7 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/folders/faddwin.h"
 #include "ui/library/filebrowsermodule.h"
+#include "ui/library/filebrowser/fbwparts.h"
 #include "ui/library/filebrowserwin.h"
 #include "model/library/tabmodule.h"
 #include "ui/main/maw.h"

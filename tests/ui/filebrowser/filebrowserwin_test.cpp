@@ -21,6 +21,9 @@
 #include "ui/library/filebrowser/fbwparts.h"
 #include "ui/library/filebrowserwin.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 using platform::FolderItem;
 using platform::Ref;
 
@@ -169,7 +172,6 @@ TEST_F(FileBrowserWindow, AddToLibraryWalksIntoAFolderAndImportsTwoFilesWithSkip
     EXPECT_EQ(browser->FolderitemName, QStringList({"Artist A", "Other"}));
     EXPECT_EQ(browser->FilePopup->Text(), QStringLiteral("browse root"));
 
-    const QWidget* canvas = canvasOf(browser);
     doubleClickAt(canvasOf(browser), rowAt(browser->FileListView, browser->FileList, rowNamed(browser, "Artist A")));
     ASSERT_TRUE(browser->CurrentFolder);
     EXPECT_EQ(browser->CurrentFolder->Name(), QStringLiteral("Artist A"));
@@ -196,7 +198,6 @@ TEST_F(FileBrowserWindow, AddToLibraryWalksIntoAFolderAndImportsTwoFilesWithSkip
     clickAt(canvasOf(browser), skipTags);
     EXPECT_FALSE(browser->Main->CurrentMenu);
     EXPECT_EQ(browser->modepop->Text(), QStringLiteral("Skip Tags"));
-    static_cast<void>(canvas);
 
     EXPECT_TRUE(guitest::saveScreen(screens, QStringLiteral("filebrowser"), grab(browser)));
 
