@@ -15,7 +15,7 @@
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/kit/skinmanager/picturebuffers.h"
+#include "ui/kit/skin/displays.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/windows/dwindowbar.h"
 #include "ui/kit/windows/windowm.h"
@@ -202,7 +202,8 @@ void FileBrowserWin::Construct(bool firstLaunch)
     }
     FirstLaunch = firstLaunch;
 
-    Main->bd = imageModul::CreateDialogTilePocture(Width(), Height());
+    // The drawn dialogs' own background, at the window's size.
+    Main->bd = ProGrophics::CreateDisplayBackground(Width(), Height(), true);
     if (!Main->Constructed)
         Main->Construct();
 

@@ -182,7 +182,10 @@ TEST_F(FileBrowserWindow, AddToLibraryWalksIntoAFolderAndImportsTwoFilesWithSkip
 
     // Both rows: the first is current after the load, a Shift click takes the
     // second too; "+" sends them.
+    // The list reads Shift from the keyboard's state: it is held down.
+    QTest::keyPress(canvasOf(browser), Qt::Key_Shift);
     clickAt(canvasOf(browser), rowAt(browser->FileListView, browser->FileList, 1), Qt::ShiftModifier);
+    QTest::keyRelease(canvasOf(browser), Qt::Key_Shift, Qt::ShiftModifier);
     EXPECT_EQ(browser->FolderItemListSelected, QList<bool>({true, true}));
     clickAt(canvasOf(browser), centre(browser->plusbutton));
     ASSERT_EQ(browser->AddItemList.size(), 2);

@@ -7,6 +7,7 @@
 #include "input/keytests.h"
 #include "model/bridge/filemod.h"
 #include "model/decks/ppla.h"
+#include "ui/decks/prelisten/ppreviewview.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/host/pgui.h"

@@ -6,6 +6,7 @@
 #include "app/library/import/drops/filelistmbsv.h"
 #include "base/system/systemqueries.h"
 #include "model/decks/ppla.h"
+#include "ui/decks/prelisten/ppreviewview.h"
 #include "model/files/audiofiletypes.h"
 #include "model/library/filebrowserstate.h"
 #include "platform/volumes.h"
