@@ -391,10 +391,18 @@ TEST_F(FirstRunImport, BrowserCancelStartsAnEmptyImportAndStoresTheMode)
     plain->InsertToAddList(-1, {platform::New<FolderItem>(at(QStringLiteral("one")))});
     plain->modepop->listn(0);
     const Ref<FileImportThread> before = app().fit;
+    Globals::Prefs->SetInt(QStringLiteral("filebrowser modepop"), 3);
     QTest::keyClick(canvasOf(*plain->window()), Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_TRUE(FileBrowserWin::exists());
     EXPECT_EQ(app().fit.get(), before.get());
-    EXPECT_EQ(FileBrowserModule::AddList.size(), 1);
+    EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("filebrowser modepop"), -1), 0);
+    if (Globals::mainWindow) {
+        // The main window's "add to library" took the list; its import's end
+        // closes the window.
+        EXPECT_TRUE(waitFor([] { return !FileBrowserWin::exists(); }));
+    } else {
+        EXPECT_TRUE(FileBrowserWin::exists());
+        EXPECT_EQ(FileBrowserModule::AddList.size(), 1);
+    }
     FileBrowserModule::AddList.clear();
     FileBrowserWin::Closewin();
     EXPECT_FALSE(FileBrowserWin::exists());
