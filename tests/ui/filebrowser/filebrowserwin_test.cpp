@@ -144,6 +144,11 @@ protected:
         ASSERT_EQ(browser->CurrentFolder->NativePath(), folder);
     }
 
+    static void openLocationRow(const Ref<FileBrowserWin>& browser, std::int64_t row)
+    {
+        clickAt(canvasOf(browser), rowAt(browser->LocationsListView, browser->LocationsList, row));
+    }
+
     QList<Ref<FolderItem>> savedLocations;
 };
 
@@ -334,6 +339,28 @@ TEST_F(FileBrowserWindow, AFolderDraggedFromTheFileListBecomesALocationAtTheDrop
     QTest::keyClick(canvas, Qt::Key_Escape);
     EXPECT_FALSE(FileBrowserWin::exists());
     EXPECT_FALSE(filemod::fileBrowserVisible);
+}
+
+// A folder holding only one subfolder is passed through; a link back to an
+// ancestor ends that descent where it would come round again.
+TEST_F(FileBrowserWindow, TheDescentThroughSingleSubfoldersStopsAtALinkBackToAnAncestor)
+{
+    const QString a = roadtest::homeFolder(QStringLiteral("loop/A"));
+    QDir().mkpath(a + QStringLiteral("/B"));
+    QFile::link(a, a + QStringLiteral("/B/back"));
+    FileBrowserModule::Locations.append(platform::New<FolderItem>(a));
+    const Ref<FileBrowserWin> browser = openFromMenu();
+    ASSERT_TRUE(browser);
+    openLocationRow(browser, FileBrowserModule::Locations.size() - 1);
+    ASSERT_TRUE(browser->CurrentFolder);
+    EXPECT_EQ(browser->CurrentFolder->NativePath(), a + QStringLiteral("/B"));
+    EXPECT_EQ(browser->FolderitemName, QStringList({"back"}));
+    EXPECT_EQ(browser->FilePopup->Text(), QStringLiteral("B"));
+    // Through the link: A again, passed through to B, and no further.
+    doubleClickAt(canvasOf(browser), rowAt(browser->FileListView, browser->FileList, 0));
+    ASSERT_TRUE(browser->CurrentFolder);
+    EXPECT_EQ(browser->CurrentFolder->Name(), QStringLiteral("B"));
+    EXPECT_EQ(browser->FolderitemName, QStringList({"back"}));
 }
 
 } // namespace
