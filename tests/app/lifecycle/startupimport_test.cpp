@@ -32,6 +32,7 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/folders/faddwin.h"
 #include "ui/library/filebrowsermodule.h"
+#include "ui/library/filebrowser/fbwparts.h"
 #include "ui/library/filebrowserwin.h"
 #include "model/library/tabmodule.h"
 #include "ui/main/maw.h"
@@ -279,9 +280,9 @@ TEST_F(FirstRunImport, ManualChoiceImportsTheChosenFoldersThenContinues)
 
     QFile::remove(settingsPath(QStringLiteral("song data0")));
     QDir(settingsPath(QStringLiteral("app playlists"))).removeRecursively();
-    browser->selection = {platform::New<FolderItem>(at(QStringLiteral("one"))),
-                          platform::New<FolderItem>(at(QStringLiteral("two")))};
-    browser->modepop = 0;
+    browser->InsertToAddList(-1, {platform::New<FolderItem>(at(QStringLiteral("one"))),
+                                  platform::New<FolderItem>(at(QStringLiteral("two")))});
+    browser->modepop->listn(0);
     int postedRan = 0;
     bool postedBeforeDone = false;
     int ticksWhileWorking = 0;
@@ -302,7 +303,7 @@ TEST_F(FirstRunImport, ManualChoiceImportsTheChosenFoldersThenContinues)
         }
     });
     ticker.start();
-    click(*browser, browser->donebutton);
+    click(*browser, browser->addbutton);
     // The Done handler returned while the thread works.
     ASSERT_TRUE(app().fit);
     ASSERT_TRUE(app().fittimer);
@@ -370,8 +371,8 @@ TEST_F(FirstRunImport, BrowserCancelStartsAnEmptyImportAndStoresTheMode)
     const Ref<FileBrowserWin> browser = FileBrowserWin::instance();
     browser->Construct(true);
     browser->ShowModeless();
-    browser->selection = {platform::New<FolderItem>(at(QStringLiteral("one")))};
-    browser->modepop = 2;
+    browser->InsertToAddList(-1, {platform::New<FolderItem>(at(QStringLiteral("one")))});
+    browser->modepop->listn(2);
     QTest::keyClick(canvasOf(*browser->window()), Qt::Key_Escape);
     EXPECT_FALSE(FileBrowserWin::exists());
     EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("filebrowser modepop"), -1), 2);
@@ -382,18 +383,29 @@ TEST_F(FirstRunImport, BrowserCancelStartsAnEmptyImportAndStoresTheMode)
     EXPECT_FALSE(inLibrary(at(QStringLiteral("one/a.wav"))));
     FileBrowserModule::filebrowserImportMode = 0;
 
-    // Not opened for the first launch: Return moves the choice and closes.
+    // Not opened for the first launch: keypad Enter hands the add list to
+    // the library import, and the window waits for that import to end.
     const Ref<FileBrowserWin> plain = FileBrowserWin::instance();
     plain->Construct(false);
     plain->ShowModeless();
-    plain->selection = {platform::New<FolderItem>(at(QStringLiteral("one")))};
-    plain->modepop = 0;
+    plain->InsertToAddList(-1, {platform::New<FolderItem>(at(QStringLiteral("one")))});
+    plain->modepop->listn(0);
     const Ref<FileImportThread> before = app().fit;
-    QTest::keyClick(canvasOf(*plain->window()), Qt::Key_Return);
-    EXPECT_FALSE(FileBrowserWin::exists());
+    Globals::Prefs->SetInt(QStringLiteral("filebrowser modepop"), 3);
+    QTest::keyClick(canvasOf(*plain->window()), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(app().fit.get(), before.get());
-    EXPECT_EQ(FileBrowserModule::AddList.size(), 1);
+    EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("filebrowser modepop"), -1), 0);
+    if (Globals::mainWindow) {
+        // The main window's "add to library" took the list; its import's end
+        // closes the window.
+        EXPECT_TRUE(waitFor([] { return !FileBrowserWin::exists(); }));
+    } else {
+        EXPECT_TRUE(FileBrowserWin::exists());
+        EXPECT_EQ(FileBrowserModule::AddList.size(), 1);
+    }
     FileBrowserModule::AddList.clear();
+    FileBrowserWin::Closewin();
+    EXPECT_FALSE(FileBrowserWin::exists());
 }
 
 // The stop flag ends an import before it has added everything (a stop

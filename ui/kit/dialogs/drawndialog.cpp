@@ -47,6 +47,13 @@ public:
         const Ref<DrawnDialog> keep = platform::Self(owner);
         owner->keydown(key);
     }
+    void MenuSelection(const Ref<DMenu>& menu, const Ref<DMenu>& parent) override
+    {
+        if (!owner)
+            return;
+        const Ref<DrawnDialog> keep = platform::Self(owner);
+        owner->MenuSelection(menu, parent);
+    }
     DrawnDialog* owner = nullptr;
 };
 

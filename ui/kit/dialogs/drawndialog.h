@@ -16,6 +16,7 @@
 
 #include <functional>
 
+class DMenu;
 class QEventLoop;
 class dialogbutton;
 class genbutsc;
@@ -76,6 +77,8 @@ public:
     virtual bool adders() { return false; }
     // Every key that reaches the canvas, before its focused control.
     virtual void keydown(const QString&) {}
+    // A choice in a menu the canvas showed that no control takes back.
+    virtual void MenuSelection(const platform::Ref<DMenu>&, const platform::Ref<DMenu>&) {}
     // A close of the window by the platform (not through CloseWindow); the
     // default closes the dialog.
     virtual void closeRequested() { CloseWindow(); }
