@@ -9,6 +9,7 @@
 #include "tests/support/playlistfilessources.h"
 #include "deckeventstest.h"
 
+#include "app/system/chooserservice.h"
 #include "model/bridge/filemod.h"
 #include "model/decks/pplasettings.h"
 #include "ui/decks/display/deckart.h"
@@ -18,6 +19,8 @@
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/singlefilebrowserwin.h"
+
+#include <QTest>
 
 using namespace deckeventstest;
 using platform::New;
@@ -178,7 +181,12 @@ TEST_F(PlayerPanelMenus, TheChosenFileGoesToTheRowOfThePlayerOfTheOnScreenDeck)
     mawra::sublist = mainList;
     const Ref<SingleFileBrowserWin> chooser = SingleFileBrowserWin::instance();
     chooser->Construct(QStringLiteral("openfile"), panels[0], QStringLiteral("returnto"));
-    chooser->Confirm(file);
+    // The tests' chooser answers for the user.
+    FileBrowserModule::SetChooser([file](const FileBrowserModule::ChooserRequest&) { return file; });
+    chooser->Show();
+    for (int i = 0; i < 100 && SingleFileBrowserWin::exists(); ++i)
+        QTest::qWait(10);
+    FileBrowserModule::SetChooser({});
     ASSERT_EQ(mainList->ListCount(), 3);
     EXPECT_TRUE(mainList->plit(0)->oso->path().endsWith("chosen.wav"))
         << "panel 0 shows player 1, the now-playing deck";
@@ -186,7 +194,6 @@ TEST_F(PlayerPanelMenus, TheChosenFileGoesToTheRowOfThePlayerOfTheOnScreenDeck)
     EXPECT_EQ(mainList->plit(2)->oso, b->oso);
     EXPECT_FALSE(decks[0]->TheItem) << "nothing is loaded in the automatic mix";
     EXPECT_FALSE(decks[1]->TheItem);
-    chooser->returnTo = nullptr;
 
     // Only code 55 with the key "openfile", in any case, loads.
     struct Case {
