@@ -82,13 +82,13 @@ platform::Ref<platform::FolderItem> UIGetSaveFolderitem(const QString&, const QS
         return nullptr;
     // The old file goes to the Trash, not away: the caller has written
     // nothing yet, and a failed save must not lose it.
-    const platform::Ref<platform::FolderItem> parent = item->Parent();
+    const platform::Ref<platform::FolderItem> folder = item->Parent();
     const QString name = item->Name();
     if (const platform::Ref<platform::FolderItem> trash = platform::SpecialFolder::Trash()) {
         platform::FolderItem old(item->NativePath());
         old.MoveFileTo(*trash);
     }
-    const platform::Ref<platform::FolderItem> again = parent ? parent->Child(name) : nullptr;
+    const platform::Ref<platform::FolderItem> again = folder ? folder->Child(name) : nullptr;
     if (!again || again->Exists()) {
         Globals::MessD(QStringLiteral("Unable to Replace The File"), 0);
         return nullptr;
