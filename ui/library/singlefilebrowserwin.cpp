@@ -136,8 +136,7 @@ void SingleFileBrowserWin::CreateControls()
     addbutton = chooserButton(QStringLiteral("addbutton"), QStringLiteral("Open"), 106);
     cancelbutton = chooserButton(QStringLiteral("cancelbutton"), QStringLiteral("Cancel"), 106);
     parentbutton = chooserButton(QStringLiteral("parentbutton"), QString(), 36);
-    if (const Ref<Pocture> icon = imageModul::giff(QStringLiteral("db_parent")))
-        parentbutton->SetIcon(icon);
+    parentbutton->ikoni = QStringLiteral("db_parent");
     preview = New<ppreviewView>();
     preview->wid = 280;
     preview->hei = 29;
