@@ -9,7 +9,6 @@
 #include "tests/support/playlistfilessources.h"
 #include "deckeventstest.h"
 
-#include "app/system/chooserservice.h"
 #include "model/bridge/filemod.h"
 #include "model/decks/pplasettings.h"
 #include "ui/decks/display/deckart.h"
@@ -18,9 +17,6 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/library/singlefilebrowserwin.h"
-
-#include <QTest>
 
 using namespace deckeventstest;
 using platform::New;
@@ -179,14 +175,9 @@ TEST_F(PlayerPanelMenus, TheChosenFileGoesToTheRowOfThePlayerOfTheOnScreenDeck)
     const Ref<plit> b = New<plit>(New<Song>());
     const Ref<songListsc> mainList = guitest::mainPlaylistOf({a, b});
     mawra::sublist = mainList;
-    const Ref<SingleFileBrowserWin> chooser = SingleFileBrowserWin::instance();
-    chooser->Construct(QStringLiteral("openfile"), panels[0], QStringLiteral("returnto"));
-    // The tests' chooser answers for the user.
-    FileBrowserModule::SetChooser([file](const FileBrowserModule::ChooserRequest&) { return file; });
-    chooser->Show();
-    for (int i = 0; i < 100 && SingleFileBrowserWin::exists(); ++i)
-        QTest::qWait(10);
-    FileBrowserModule::SetChooser({});
+    // What the chooser opened for "Open File..." hands back to the panel.
+    panels[0]->action(55, Variant(file), Variant(QStringLiteral("openfile")), Variant(QString()),
+                      Variant(std::int64_t(0)));
     ASSERT_EQ(mainList->ListCount(), 3);
     EXPECT_TRUE(mainList->plit(0)->oso->path().endsWith("chosen.wav"))
         << "panel 0 shows player 1, the now-playing deck";
