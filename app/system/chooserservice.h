@@ -36,15 +36,30 @@ void SetChooser(Chooser chooser);
 // interface installs them at the program's start (ui/kit/platform/filechoosers.h).
 void SetDialogChooser(Chooser chooser);
 
-// The chooser of the request: the replacement when one is set, else the
-// platform's file dialog (the program's own chooser window, which the setting
-// "file dialogs" may pick instead, does not exist yet); nothing when the user
-// cancels, or when neither is in place.
+// Puts the program's own chooser window in place (the interface does at the
+// program's start); the setting "file dialogs" 0 picks it.
+void SetBuiltInChooser(Chooser chooser);
+// Whether the tests' chooser is in place, and its answer (nothing without).
+bool HasChooserReplacement();
+platform::Ref<platform::FolderItem> AskChooserReplacement(const ChooserRequest& request);
+
+// The chooser of the request, run modally: the tests' chooser when one is
+// set, else by the setting "file dialogs" (read at each call, default 0) the
+// program's own chooser window (0) or the platform's file dialogs (any other
+// value); nothing when the user cancels, or when none is in place.
 platform::Ref<platform::FolderItem> UIselectFolder(const platform::Ref<platform::FolderItem>& initial,
                                                    const QString& prompt, int mode, const QString& suggestedName,
                                                    int openFile, QWidget* parent);
-// UIselectFolder in mode 2. The platform's dialog asks itself before a file
-// is replaced. The first text plays no part.
+// UIselectFolder for a file to open (file flag 1, no parent window).
+platform::Ref<platform::FolderItem> UIGetopenfolderitem(const platform::Ref<platform::FolderItem>& initial,
+                                                        const QString& prompt, int mode, const QString& suggestedName);
+// UIselectFolder in mode 2. With the program's own chooser, an existing
+// file asks "File With That Name Already Exists, Replace?": "Cancel" (and
+// Return and Escape) gives nothing; "Both" the first free numbered variant
+// of the name beside it; "Replace" moves the old file to the Trash and gives
+// the free name, or shows "Unable to Replace The File" and gives nothing
+// when the file is still there. The platform's dialog, and the tests'
+// chooser, ask nothing more here. The first text plays no part.
 platform::Ref<platform::FolderItem> UIGetSaveFolderitem(const QString& unused, const QString& suggestedName,
                                                         const platform::Ref<platform::FolderItem>& initial,
                                                         const QString& prompt, QWidget* parent);

@@ -120,12 +120,14 @@ TEST_F(WatchedFolders, RemoveAddAndOkEditTheLibrarysOwnList)
         ASSERT_TRUE(SingleFileBrowserWin::exists());
         EXPECT_EQ(SingleFileBrowserWin::instance()->action, QStringLiteral("check for new files folder"));
         EXPECT_FALSE(window->window()->isVisible());
-        for (int i = 0; i < 100 && !window->window()->isVisible() && scripted.actions.isEmpty(); ++i)
+        for (int i = 0; i < 100 && !window->window()->isVisible(); ++i)
             QTest::qWait(20);
-        if (answered) {
-            ASSERT_EQ(scripted.actions.size(), 1);
+        // The chooser posts its action, or the action's cancel.
+        ASSERT_EQ(scripted.actions.size(), 1);
+        EXPECT_EQ(scripted.actions[0].Action, answered ? QStringLiteral("check for new files folder")
+                                                       : QStringLiteral("check for new files folder cancel"));
+        if (answered)
             EXPECT_TRUE(CheckForNewFilesWin::ChooserAction(scripted.actions[0].Action));
-        }
         EXPECT_TRUE(window->window()->isVisible());
         EXPECT_EQ(watched().size(), answered ? 5 : 4);
         EXPECT_EQ(window->FileList->ListCount(), answered ? 5 : 4);

@@ -17,7 +17,6 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/library/singlefilebrowserwin.h"
 
 using namespace deckeventstest;
 using platform::New;
@@ -176,9 +175,9 @@ TEST_F(PlayerPanelMenus, TheChosenFileGoesToTheRowOfThePlayerOfTheOnScreenDeck)
     const Ref<plit> b = New<plit>(New<Song>());
     const Ref<songListsc> mainList = guitest::mainPlaylistOf({a, b});
     mawra::sublist = mainList;
-    const Ref<SingleFileBrowserWin> chooser = SingleFileBrowserWin::instance();
-    chooser->Construct(QStringLiteral("openfile"), panels[0], QStringLiteral("returnto"));
-    chooser->Confirm(file);
+    // What the chooser opened for "Open File..." hands back to the panel.
+    panels[0]->action(55, Variant(file), Variant(QStringLiteral("openfile")), Variant(QString()),
+                      Variant(std::int64_t(0)));
     ASSERT_EQ(mainList->ListCount(), 3);
     EXPECT_TRUE(mainList->plit(0)->oso->path().endsWith("chosen.wav"))
         << "panel 0 shows player 1, the now-playing deck";
@@ -186,7 +185,6 @@ TEST_F(PlayerPanelMenus, TheChosenFileGoesToTheRowOfThePlayerOfTheOnScreenDeck)
     EXPECT_EQ(mainList->plit(2)->oso, b->oso);
     EXPECT_FALSE(decks[0]->TheItem) << "nothing is loaded in the automatic mix";
     EXPECT_FALSE(decks[1]->TheItem);
-    chooser->returnTo = nullptr;
 
     // Only code 55 with the key "openfile", in any case, loads.
     struct Case {

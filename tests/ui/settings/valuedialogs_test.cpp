@@ -245,7 +245,8 @@ TEST_F(ValueDialogs, SelectFolderChoosesAFolderAndPostsTheNamedAction)
     settle();
     EXPECT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[1].initial, target) << "it starts where the last choice ended";
-    EXPECT_EQ(scripted.actions.size(), 1) << "a cancel posts nothing";
+    ASSERT_EQ(scripted.actions.size(), 2);
+    EXPECT_EQ(scripted.actions[1].Action, "move to cancel") << "a cancel posts the action's cancel";
     EXPECT_EQ(FileBrowserModule::SingleLocation, target);
 }
 

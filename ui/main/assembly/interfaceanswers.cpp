@@ -6,6 +6,7 @@
 #include "tools/wording/wordinginstall.h"
 #include "ui/kit/gfx/pictureoperationsinstall.h"
 #include "ui/kit/platform/filechoosers.h"
+#include "ui/library/filechooser/builtinchooser.h"
 #include "ui/kit/skin/textwidthsinstall.h"
 #include "ui/main/assembly/appobjectsinstall.h"
 #include "ui/main/assembly/compositionpanelsinstall.h"
@@ -38,6 +39,7 @@ void InstallInterfaceAnswers()
     InstallPictureOperations();
     InstallThreadsUIPerformer();
     InstallFileDialogs();
+    InstallBuiltInChooser();
     installSleepSteps();
     installSoundRestartSteps();
     InstallAudioFileReaders();

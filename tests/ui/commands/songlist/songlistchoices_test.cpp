@@ -261,7 +261,7 @@ TEST_F(SongListChoices, OpenFileAsksForAFileForTheDeckViewThatHostsTheList)
     });
     pick(menuOnRow(1), QString(), QStringLiteral("Open File..."));
     ASSERT_TRUE(SingleFileBrowserWin::exists());
-    EXPECT_EQ(SingleFileBrowserWin::instance()->returnTo, Ref<sc>(deckC));
+    EXPECT_EQ(SingleFileBrowserWin::instance()->returnto, Ref<sc>(deckC));
     for (int i = 0; i < 50 && asked == 0; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     FileBrowserModule::SetChooser({});
