@@ -3,7 +3,7 @@
 // selected row, and the rows of the locations list.
 #include "ui/library/filebrowserwin.h"
 
-#include "app/library/import/drops/filelistmbsv.h"
+#include "base/files/filelistmbsv.h"
 #include "base/system/systemqueries.h"
 #include "model/decks/ppla.h"
 #include "ui/decks/prelisten/ppreviewview.h"

@@ -2,7 +2,7 @@
 // and the preview.
 #include "ui/library/singlefilebrowserwin.h"
 
-#include "app/library/import/drops/filelistmbsv.h"
+#include "base/files/filelistmbsv.h"
 #include "base/common/module1.h"
 #include "base/files/fileops.h"
 #include "base/system/systemqueries.h"

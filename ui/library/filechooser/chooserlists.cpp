@@ -2,6 +2,7 @@
 
 #include "input/keytests.h"
 #include "model/bridge/filemod.h"
+#include "model/decks/ppla.h"
 #include "model/library/filebrowserstate.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/grophicscustom.h"
