@@ -10,6 +10,7 @@
 #include "model/songs/songfromfile.h"
 #include "ui/decks/prelisten/ppreviewview.h"
 #include "ui/library/filebrowser/fbwparts.h"
+#include "ui/library/filebrowser/previewtoggle.h"
 
 using platform::FolderItem;
 using platform::Ref;
@@ -22,17 +23,8 @@ void FileBrowserWin::playpreviewset(std::int64_t)
     const Ref<FolderItem> item = FolderItemListRetrieve(row);
     if (!item || !item->Exists())
         return;
-    if (PreviewPlayer->HasContent() && lastfprev && filemod::filecomp(item, lastfprev)) {
-        if (PreviewPlayer->IsPlaying()) {
-            PreviewPlayer->Stop();
-        } else {
-            // Past 90 % the preview starts again from the beginning.
-            if (PreviewPlayer->Position(0) >= 0.9 * PreviewPlayer->Duration())
-                PreviewPlayer->Position(false, false, 0, 0.0);
-            PreviewPlayer->Play();
-        }
+    if (togglePreviewOfSameFile(*PreviewPlayer, item, lastfprev))
         return;
-    }
     if (item->IsFolder())
         return;
     lastlistn = row;

@@ -15,6 +15,7 @@
 #include "platform/volumes.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/library/filebrowser/filebrowserhistorylist.h"
+#include "ui/library/filebrowser/previewtoggle.h"
 #include "ui/library/filechooser/chooserlists.h"
 
 #include <QCoreApplication>
@@ -228,16 +229,8 @@ void SingleFileBrowserWin::playpreviewset(std::int64_t)
     const Ref<FolderItem> item = FolderItemListRetrieve(FolderItemListSelected);
     if (!item || nopreview == 1 || !PreviewPlayer)
         return;
-    if (PreviewPlayer->HasContent() && lastfprev && filemod::filecomp(item, lastfprev)) {
-        if (PreviewPlayer->IsPlaying()) {
-            PreviewPlayer->Stop();
-        } else {
-            if (PreviewPlayer->Position(0) >= 0.9 * PreviewPlayer->Duration())
-                PreviewPlayer->Position(true, false, 0, 0.0);
-            PreviewPlayer->Play();
-        }
+    if (togglePreviewOfSameFile(*PreviewPlayer, item, lastfprev))
         return;
-    }
     if (item->IsFolder())
         return;
     lastlistn = FolderItemListSelected;
