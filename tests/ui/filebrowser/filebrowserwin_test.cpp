@@ -5,7 +5,9 @@
 // to the library import, which names artist and album after the folders. The
 // file list draws folder and song icons and the selected row; a folder
 // dragged from the file list becomes a location at the drop row and
-// Backspace removes it. Grab: build/screens/ui-file-browser/filebrowser.png.
+// Backspace removes it; the program's chooser shows and edits the same list
+// of locations. Grabs: build/screens/ui-file-browser/filebrowser.png,
+// chooser-locations.png.
 #include "tests/ui/mainroad/road/startedprogram.h"
 
 #include "base/settings/prefs.h"
@@ -20,6 +22,9 @@
 #include "ui/kit/menus/dmenubar.h"
 #include "ui/library/filebrowser/fbwparts.h"
 #include "ui/library/filebrowserwin.h"
+#include "ui/library/filechooser/chooserlists.h"
+#include "ui/library/singlefilebrowserwin.h"
+#include "ui/kit/lists/plistertsyd.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -147,6 +152,27 @@ protected:
     static void openLocationRow(const Ref<FileBrowserWin>& browser, std::int64_t row)
     {
         clickAt(canvasOf(browser), rowAt(browser->LocationsListView, browser->LocationsList, row));
+    }
+
+    // The file list's row pressed and dragged onto the location row, with
+    // the mouse as the user drags.
+    static void dragFileRowToLocation(const Ref<FileBrowserWin>& browser, std::int64_t fileRow,
+                                      std::int64_t locationRow)
+    {
+        QWidget* canvas = canvasOf(browser);
+        const QPoint from = rowAt(browser->FileListView, browser->FileList, fileRow);
+        const QPoint to = rowAt(browser->LocationsListView, browser->LocationsList, locationRow);
+        QTest::qWait(600);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 8; ++i) {
+            QTest::qWait(45);
+            const QPointF at = QPointF(from) + QPointF(to - from) * (double(i) / 8);
+            QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(canvas, &move);
+        }
+        QTest::qWait(45);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
     }
 
     QList<Ref<FolderItem>> savedLocations;
@@ -300,18 +326,8 @@ TEST_F(FileBrowserWindow, AFolderDraggedFromTheFileListBecomesALocationAtTheDrop
     QWidget* canvas = canvasOf(browser);
 
     // "Other" pressed and dragged onto the second location row.
-    const QPoint from = rowAt(browser->FileListView, browser->FileList, 1);
     const QPoint to = rowAt(browser->LocationsListView, browser->LocationsList, 1);
-    QTest::qWait(600);
-    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
-    for (int i = 1; i <= 8; ++i) {
-        QTest::qWait(45);
-        const QPointF at = QPointF(from) + QPointF(to - from) * (double(i) / 8);
-        QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(canvas, &move);
-    }
-    QTest::qWait(45);
-    QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+    dragFileRowToLocation(browser, 1, 1);
     ASSERT_EQ(FileBrowserModule::Locations.size(), 4);
     ASSERT_TRUE(FileBrowserModule::Locations[1]);
     EXPECT_EQ(FileBrowserModule::Locations[1]->NativePath(), root + QStringLiteral("/Other"));
@@ -339,6 +355,77 @@ TEST_F(FileBrowserWindow, AFolderDraggedFromTheFileListBecomesALocationAtTheDrop
     QTest::keyClick(canvas, Qt::Key_Escape);
     EXPECT_FALSE(FileBrowserWin::exists());
     EXPECT_FALSE(filemod::fileBrowserVisible);
+}
+
+// Both windows show FileBrowserModule::Locations: a location added in the
+// "File Browser" window is a row of the chooser's list when the program next
+// opens the chooser, and one removed there with Backspace is gone from the
+// File Browser's list when it next opens.
+TEST_F(FileBrowserWindow, TheWindowAndTheChooserShareOneListOfLocations)
+{
+    const QString root = tree();
+    const QString home = QDir::homePath();
+    FileBrowserModule::Locations = {nullptr, platform::New<FolderItem>(home), platform::New<FolderItem>(root)};
+    const auto paths = [] {
+        QStringList shown;
+        for (const Ref<FolderItem>& location : FileBrowserModule::Locations)
+            shown.append(location ? location->NativePath() : QStringLiteral("Computer"));
+        return shown;
+    };
+    Ref<FileBrowserWin> browser = openFromMenu();
+    ASSERT_TRUE(browser);
+    openLocation(browser, root);
+    ASSERT_EQ(browser->FolderitemName, QStringList({"Artist A", "Other"}));
+    dragFileRowToLocation(browser, 1, 1);
+    ASSERT_EQ(paths(), QStringList({"Computer", root + QStringLiteral("/Other"), home, root}));
+    clickAt(canvasOf(browser), centre(browser->cancelbutton));
+    ASSERT_TRUE(guitest::waitUntil([] { return !FileBrowserWin::exists(); }, 3000)) << "Cancel closes the window";
+
+    // The chooser of the play log's save, answered from the event loop while
+    // it runs modally: its list has the new row; the home row is chosen and
+    // removed with Backspace, and Escape cancels the save.
+    ASSERT_EQ(Globals::Prefs->Int(QStringLiteral("file dialogs"), 0), 0);
+    bool shown = false;
+    std::int64_t rowsAtOpen = -1;
+    std::int64_t rowsAfterBackspace = -1;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!SingleFileBrowserWin::exists() || !SingleFileBrowserWin::instance()->IsVisible())
+            return;
+        poll.stop();
+        shown = true;
+        const Ref<SingleFileBrowserWin> chooser = SingleFileBrowserWin::instance();
+        QWidget* canvas = chooser->Main->canvas();
+        rowsAtOpen = chooser->LocationsList->ListCount();
+        EXPECT_TRUE(guitest::saveScreen(screens, QStringLiteral("chooser-locations"),
+                            canvas->grab().toImage().convertToFormat(QImage::Format_RGB32)));
+        const auto& list = chooser->LocationsList;
+        const Ref<plistertsyd>& host = chooser->LocationsListView;
+        clickAt(canvas, QPoint(int(host->RealLeft() + 60),
+                               int(host->RealTop() + (2 - list->ScrollPosition()) * list->DefaultRowHeightvalue + 8)));
+        if (list->listn() == 2)
+            QTest::keyClick(canvas, Qt::Key_Backspace);
+        rowsAfterBackspace = chooser->LocationsList->ListCount();
+        QTest::keyClick(canvas, Qt::Key_Escape);
+    });
+    poll.start();
+    main()->window->BringToFront();
+    main()->interf->CallShortcutMainMenuSelection(QStringLiteral("__File Menu: Export Play Log as Text..."));
+    QCoreApplication::processEvents();
+    poll.stop();
+    ASSERT_TRUE(shown) << "the program's chooser did not show";
+    EXPECT_FALSE(SingleFileBrowserWin::exists()) << "Escape closed the chooser";
+    EXPECT_EQ(rowsAtOpen, 4) << "the chooser lists the location added in the File Browser";
+    EXPECT_EQ(rowsAfterBackspace, 3);
+    ASSERT_EQ(paths(), QStringList({"Computer", root + QStringLiteral("/Other"), root}));
+
+    browser = openFromMenu();
+    ASSERT_TRUE(browser);
+    EXPECT_EQ(browser->LocationsList->ListCount(), 3) << "the File Browser lists the chooser's change";
+    openLocationRow(browser, 1);
+    ASSERT_TRUE(browser->CurrentFolder);
+    EXPECT_EQ(browser->CurrentFolder->NativePath(), root + QStringLiteral("/Other"));
 }
 
 // A folder holding only one subfolder is passed through; a link back to an
