@@ -66,6 +66,7 @@ void FileBrowserWin::Closewin()
 FileBrowserWin::FileBrowserWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
 {
     window()->setWindowTitle(QStringLiteral("File Browser"));
+    AddMenuHandlers(*window());
     // "Stop" in the folder-add progress window, the main window's "add to
     // library" with nothing left and its timer after an import close this
     // window through the hook.
@@ -305,6 +306,12 @@ void FileBrowserWin::keydown(const QString& key)
         return;
     Event_keyDown(key);
 }
+
+// The menu bar's Edit items reach whichever skinned window is in front
+// through its base's menu bar event, which runs the base's
+// _Editselectall_Action, _Editpaste_Action and _Editcopy_Action: nothing
+// more to bind here.
+void FileBrowserWin::AddMenuHandlers(windowm&) {}
 
 bool FileBrowserWin::Event_keyDown(const QString& key)
 {

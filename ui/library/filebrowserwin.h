@@ -38,9 +38,11 @@ class labelsc;
 class plisterScrollBarsc;
 class ppla;
 class ppreviewView;
+class windowm;
 namespace platform {
+class DragItem;
 class Timer;
-}
+} // namespace platform
 namespace fbwparts {
 class Button;
 class List;
@@ -72,8 +74,12 @@ public:
     void keydown(const QString& key) override;
     void MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<DMenu>& parent) override;
     void closeRequested() override;
+    void DropObject(const platform::Ref<platform::DragItem>& item) override { Event_DropObject(item); }
     bool Main_adders();
     void Main_MenuSelection(const platform::Ref<DMenu>& menu);
+    // The Edit menu's Select All, Paste and Copy go to the window base's
+    // handlers, which hand them to the canvas and its focused control.
+    void AddMenuHandlers(windowm& target);
     // Escape cancels, keypad Enter (not Return) runs Done; false always.
     bool Event_keyDown(const QString& key);
     // The clean-up of every close: the preview player goes, the lists lose
@@ -137,6 +143,10 @@ public:
     bool AddList_DragRow(const platform::Ref<InternalDragItem>& item, std::int64_t row);
     void AddList_DropObject(const platform::Ref<InternalDragItem>& item);
     void modepop_ShowMenu(std::int64_t x, std::int64_t y, const platform::Ref<DMenu>& menu);
+    // Items dropped from outside the program: the first one's folder (a
+    // folder itself, or a file's parent) opens in the file list; nothing is
+    // added to the add list.
+    void Event_DropObject(const platform::Ref<platform::DragItem>& item);
     void SelectionToAddList();
     void InsertToAddList(std::int64_t row, const QList<platform::Ref<platform::FolderItem>>& items);
     void LoadAddList();

@@ -11,6 +11,7 @@
 #include "input/keytests.h"
 #include "model/decks/ppla.h"
 #include "model/library/filebrowserstate.h"
+#include "platform/gui/dragitem.h"
 #include "platform/timer.h"
 #include "ui/decks/prelisten/ppreviewview.h"
 #include "ui/kit/controls/sc.h"
@@ -109,8 +110,15 @@ SingleFileBrowserWin::SingleFileBrowserWin()
     window()->setWindowTitle(QStringLiteral("File Browser"));
     opener->SetPeriod(0);
     opener->SetActionHandler([this](platform::Timer&) { answerThroughReplacement(); });
+    AddMenuHandlers(*window());
     CreateControls();
 }
+
+// The menu bar's Edit items reach whichever skinned window is in front
+// through its base's menu bar event, which runs the base's
+// _Editselectall_Action, _Editpaste_Action and _Editcopy_Action: nothing
+// more to bind here.
+void SingleFileBrowserWin::AddMenuHandlers(windowm&) {}
 
 SingleFileBrowserWin::~SingleFileBrowserWin()
 {
@@ -462,9 +470,12 @@ void SingleFileBrowserWin::ChangeParent(std::int64_t levels)
     LoadFolder(folder, true, 0);
 }
 
-void SingleFileBrowserWin::Event_DropObject(const Ref<FolderItem>& item)
+void SingleFileBrowserWin::Event_DropObject(const Ref<platform::DragItem>& drag)
 {
-    if (IsClosed() || !item)
+    if (IsClosed() || !drag || drag->files.empty())
+        return;
+    const Ref<FolderItem> item = drag->files.front();
+    if (!item)
         return;
     if (item->IsFolder())
         LoadFolder(item, false, 0);

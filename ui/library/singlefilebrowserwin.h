@@ -49,9 +49,11 @@ class ChooserLocationsList;
 class ChooserNewFolderButton;
 class ChooserPathPopup;
 } // namespace filechooser
+class windowm;
 namespace platform {
+class DragItem;
 class Timer;
-}
+} // namespace platform
 
 class SingleFileBrowserWin : public DrawnDialog {
 public:
@@ -104,8 +106,14 @@ public:
     // Whether the canvas has already answered the key being handled now
     // (Return, Enter, Escape): the focused list then leaves it alone.
     bool keyAnswered() const { return answeredKey; }
-    // A folder dropped on the window is shown; a file shows its folder.
-    void Event_DropObject(const platform::Ref<platform::FolderItem>& item);
+    void DropObject(const platform::Ref<platform::DragItem>& item) override { Event_DropObject(item); }
+    // The first item dropped from outside: a folder is shown, a file shows
+    // its folder; nothing else changes.
+    void Event_DropObject(const platform::Ref<platform::DragItem>& item);
+    // The Edit menu's Select All, Paste and Copy go to the window base's
+    // handlers, which hand them to the canvas and its focused control (the
+    // name field when it has the focus).
+    void AddMenuHandlers(windowm& target);
 
     // ---- Properties --------------------------------------------------------
     QString action;

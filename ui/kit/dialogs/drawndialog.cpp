@@ -29,8 +29,8 @@ int frameOf(DialogFrame frame)
 
 } // namespace
 
-// The canvas of a dialog: hands its adders and key events to the dialog,
-// which is kept alive while it handles them.
+// The canvas of a dialog: hands its adders, key, menu and outside-drop
+// events to the dialog, which is kept alive while it handles them.
 class dialogcanvas : public pgui {
 public:
     bool adders() override
@@ -53,6 +53,14 @@ public:
             return;
         const Ref<DrawnDialog> keep = platform::Self(owner);
         owner->MenuSelection(menu, parent);
+    }
+    void Event_DropsObj(const Ref<platform::DragItem>& item, std::int64_t action) override
+    {
+        pgui::Event_DropsObj(item, action);
+        if (!owner || !item)
+            return;
+        const Ref<DrawnDialog> keep = platform::Self(owner);
+        owner->DropObject(item);
     }
     DrawnDialog* owner = nullptr;
 };

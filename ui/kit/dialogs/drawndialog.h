@@ -22,6 +22,9 @@ class dialogbutton;
 class genbutsc;
 class pgui;
 class windowm;
+namespace platform {
+class DragItem;
+}
 
 // The window frames of the dialogs.
 enum class DialogFrame {
@@ -79,6 +82,10 @@ public:
     virtual void keydown(const QString&) {}
     // A choice in a menu the canvas showed that no control takes back.
     virtual void MenuSelection(const platform::Ref<DMenu>&, const platform::Ref<DMenu>&) {}
+    // Files or folders dragged in from outside the program and dropped on
+    // the window (the canvas takes drops of every file type, "any"); the
+    // default ignores them.
+    virtual void DropObject(const platform::Ref<platform::DragItem>&) {}
     // A close of the window by the platform (not through CloseWindow); the
     // default closes the dialog.
     virtual void closeRequested() { CloseWindow(); }

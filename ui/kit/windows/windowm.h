@@ -73,7 +73,7 @@ public:
     // Raises closerre, then closes the window.
     void Closerr();
     // The platform menu bar's choice: only Copy, Paste and Select All of
-    // "Edit" go to the host canvas.
+    // "Edit" go to the host canvas, through the three handlers below.
     void Menubarevent(const QString& menu, const QString& item);
     // The Edit items' handlers: false, so the platform goes on.
     bool _Editselectall_Action();

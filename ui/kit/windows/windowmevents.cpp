@@ -178,15 +178,12 @@ void windowm::Menubarevent(const QString& menu, const QString& item)
 {
     if (menu != QLatin1String("Edit"))
         return;
-    const Ref<pgui> host = pg();
-    if (!host)
-        return;
     if (item == QLatin1String("Copy"))
-        host->menucopy();
+        _Editcopy_Action();
     else if (item == QLatin1String("Paste"))
-        host->menupaste();
+        _Editpaste_Action();
     else if (item == QLatin1String("Select All"))
-        host->menuEditSelectAll();
+        _Editselectall_Action();
 }
 
 bool windowm::_Editselectall_Action()

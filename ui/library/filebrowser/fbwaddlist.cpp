@@ -10,6 +10,7 @@
 #include "base/dialogs/actioncontainer.h"
 #include "input/keytests.h"
 #include "model/library/filebrowserstate.h"
+#include "platform/gui/dragitem.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/host/pgui.h"
@@ -175,4 +176,17 @@ void FileBrowserWin::Done()
     // The window stays open behind the progress window until the import
     // has finished (or nothing was left to import).
     panelhost::Host().ActionBuffer(ActionContainer(QStringLiteral("add to library")));
+}
+
+void FileBrowserWin::Event_DropObject(const Ref<platform::DragItem>& drag)
+{
+    if (IsClosed() || !drag || drag->files.empty())
+        return;
+    const Ref<FolderItem>& item = drag->files.front();
+    if (!item)
+        return;
+    if (item->IsFolder())
+        LoadFolder(item, false);
+    else if (const Ref<FolderItem> parent = item->Parent())
+        LoadFolder(parent, false);
 }
