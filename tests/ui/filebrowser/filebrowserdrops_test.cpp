@@ -2,6 +2,7 @@
 // dragged in from the desktop: a dropped folder opens in the file list, a
 // dropped file opens its folder, and the add list is left as it was.
 #include "tests/ui/mainroad/road/startedprogram.h"
+#include "tests/support/outsidedrop.h"
 
 #include "model/library/filebrowserstate.h"
 #include "platform/folderitem.h"
@@ -34,18 +35,8 @@ protected:
     {
         return relative.isEmpty() ? root : root + QLatin1Char('/') + relative;
     }
-    // The data dragged in from outside over the window's canvas: enter, a
-    // move, the drop, as the platform delivers them.
-    static void drop(QWidget* canvas, const QMimeData& data)
-    {
-        const QPoint at(600, 250);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(canvas, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(canvas, &move);
-        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(canvas, &dropped);
-    }
+    // The data dragged in from outside over the canvas, dropped at one place.
+    static void drop(QWidget* canvas, const QMimeData& data) { guitest::dropFromOutside(canvas, data, QPoint(600, 250)); }
 
     QString root;
     Ref<FolderItem> savedLast;

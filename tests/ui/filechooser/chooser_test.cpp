@@ -2,7 +2,7 @@
 // clicks: the save dialog over an existing file with its replace question,
 // the named-action uses that post once, the locations and history lists,
 // the "Computer" view and the new-folder button.
-#include "tests/ui/kit/dialogs/dialogtest.h"
+#include "tests/ui/filechooser/choosertest.h"
 
 #include "app/system/chooserservice.h"
 #include "base/settings/prefs.h"
@@ -29,79 +29,6 @@ using platform::New;
 using platform::Ref;
 
 namespace {
-
-class Chooser : public Fixture {
-protected:
-    void SetUp() override
-    {
-        Fixture::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        savedTypes = filemod::fileExtensionsmac;
-        filemod::fileExtensionsmac = {QStringLiteral("WAV")};
-        FileBrowserModule::SetChooser({});
-        InstallBuiltInChooser();
-        Globals::Prefs->SetInt(QStringLiteral("file dialogs"), 0);
-        FileBrowserModule::Locations.clear();
-        FileBrowserModule::LastSingleLocation = nullptr;
-        FileBrowserModule::SingleLocation = nullptr;
-        FileBrowserModule::lastfolderbrowsesel = {};
-        FileBrowserModule::historyp = New<filebrowserhistorylist>();
-    }
-    void TearDown() override
-    {
-        if (SingleFileBrowserWin::exists())
-            SingleFileBrowserWin::instance()->Closewin();
-        FileBrowserModule::SetBuiltInChooser({});
-        FileBrowserModule::historyp = nullptr;
-        FileBrowserModule::Locations.clear();
-        filemod::fileExtensionsmac = savedTypes;
-        Fixture::TearDown();
-    }
-    QString make(const QString& name, const QByteArray& content = "x")
-    {
-        const QString path = dir.filePath(name);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return path;
-    }
-    Ref<FolderItem> folder(const QString& name = {}) const
-    {
-        return New<FolderItem>(name.isEmpty() ? dir.path() : dir.filePath(name));
-    }
-    // A chooser for a named action, shown without waiting, on the folder.
-    Ref<SingleFileBrowserWin> openFor(const QString& action, std::int64_t mode, const QString& start = {})
-    {
-        FileBrowserModule::LastSingleLocation = folder(start);
-        const Ref<SingleFileBrowserWin> chooser = SingleFileBrowserWin::instance();
-        chooser->action = action;
-        chooser->Construct(mode);
-        chooser->Show();
-        return chooser;
-    }
-    static QStringList rows(const SingleFileBrowserWin& chooser) { return chooser.FolderitemName; }
-    static void save(const QString& name, windowm& window)
-    {
-        EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-file-browser"), name, drawnCanvas(window)));
-    }
-public:
-    // Clicks the question's button with the caption.
-    void answer(windowm& w, const QString& caption)
-    {
-        for (const Ref<sc>& c : w.pg()->Controls)
-            if (const auto* button = dynamic_cast<genbutsc*>(c.get()); button && button->Labeli == caption) {
-                clickAt(w, int(c->lef + c->wid / 2), int(c->topp + c->hei / 2));
-                return;
-            }
-        ADD_FAILURE() << "no button " << caption.toStdString();
-    }
-
-protected:
-
-    QTemporaryDir dir;
-    QStringList savedTypes;
-};
 
 // Save mode over an existing "Notes.txt": the name field shows "Notes", all
 // of it selected; Return saves, and the replace question decides.

@@ -1,7 +1,8 @@
 // The chooser and what comes from outside it: files and folders dragged in
 // from the desktop and dropped on its window move it to their folder, and
 // the menu bar's Edit items reach its focused name field.
-#include "tests/ui/kit/dialogs/dialogtest.h"
+#include "tests/ui/filechooser/choosertest.h"
+#include "tests/support/outsidedrop.h"
 
 #include "base/settings/prefs.h"
 #include "model/bridge/filemod.h"
@@ -18,8 +19,6 @@
 #include "ui/library/singlefilebrowserwin.h"
 
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -32,63 +31,18 @@ using platform::Ref;
 
 namespace {
 
-class ChooserFromOutside : public Fixture {
+class ChooserFromOutside : public Chooser {
 protected:
     void SetUp() override
     {
-        Fixture::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        savedTypes = filemod::fileExtensionsmac;
-        filemod::fileExtensionsmac = {QStringLiteral("WAV")};
-        FileBrowserModule::SetChooser({});
-        InstallBuiltInChooser();
-        Globals::Prefs->SetInt(QStringLiteral("file dialogs"), 0);
-        FileBrowserModule::Locations.clear();
-        FileBrowserModule::SingleLocation = nullptr;
-        FileBrowserModule::lastfolderbrowsesel = {};
-        FileBrowserModule::historyp = New<filebrowserhistorylist>();
-        for (const char* name : {"Album/song.wav", "Album/b side.wav", "Other/x.wav", "top.wav"}) {
-            const QString path = dir.filePath(QString::fromLatin1(name));
-            QDir().mkpath(QFileInfo(path).path());
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("x");
-        }
-    }
-    void TearDown() override
-    {
-        if (SingleFileBrowserWin::exists())
-            SingleFileBrowserWin::instance()->Closewin();
-        FileBrowserModule::SetBuiltInChooser({});
-        FileBrowserModule::historyp = nullptr;
-        filemod::fileExtensionsmac = savedTypes;
-        Fixture::TearDown();
+        Chooser::SetUp();
+        for (const char* name : {"Album/song.wav", "Album/b side.wav", "Other/x.wav", "top.wav"})
+            make(QString::fromLatin1(name));
     }
     // A chooser for a named action, shown without waiting, on the temp root.
-    Ref<SingleFileBrowserWin> open(std::int64_t mode)
-    {
-        FileBrowserModule::LastSingleLocation = New<FolderItem>(dir.path());
-        const Ref<SingleFileBrowserWin> chooser = SingleFileBrowserWin::instance();
-        chooser->action = QStringLiteral("load to samples");
-        chooser->Construct(mode);
-        chooser->Show();
-        return chooser;
-    }
-    // The data dragged in from outside over the canvas: enter, a move, the
-    // drop, as the platform delivers them.
-    static void drop(QWidget* canvas, const QMimeData& data)
-    {
-        const QPoint at(400, 200);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(canvas, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(canvas, &move);
-        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(canvas, &dropped);
-    }
-
-    QTemporaryDir dir;
-    QStringList savedTypes;
+    Ref<SingleFileBrowserWin> open(std::int64_t mode) { return openFor(QStringLiteral("load to samples"), mode); }
+    // The data dragged in from outside over the canvas, dropped at one place.
+    static void drop(QWidget* canvas, const QMimeData& data) { guitest::dropFromOutside(canvas, data, QPoint(400, 200)); }
 };
 
 // A folder dropped from outside is shown, a file shows its folder, and of
