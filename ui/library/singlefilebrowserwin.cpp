@@ -22,7 +22,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/lists/plistertsyd.h"
-#include "ui/kit/skinmanager/picturebuffers.h"
+#include "ui/kit/skin/displays.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/widgets/checks/checkboxsc.h"
 #include "ui/kit/windows/dwindowbar.h"
@@ -227,8 +227,11 @@ void SingleFileBrowserWin::Construct(std::int64_t mode)
     if (!prompt.isEmpty())
         LocationsCaption->TextValue = prompt;
     if (!Main->Constructed) {
-        // The canvas: its adders event places the controls for the mode.
-        Main->bd = imageModul::CreateDialogTilePocture(Width(), Height());
+        // The canvas: its adders event places the controls for the mode. Its
+        // background is the drawn dialogs' own, as the file browser window's
+        // (the dialog tile picture is not drawn yet and would leave the
+        // captions on white).
+        Main->bd = ProGrophics::CreateDisplayBackground(Width(), Height(), true);
         Main->Construct();
     }
     initList(*LocationsListView, *LocationsList);
