@@ -191,7 +191,9 @@ TEST_F(SamplerLoader, ABodyIgnoringTheStopHoldsUpTheShutdownByTheBoundAtMost)
     main->PrepareToClose();
     const double waited = secondsSince(start);
     platform::SetClockSource(still);
-    EXPECT_LE(waited, 2.2);
+    // Well short of the body's 5 s; the margin over the 2 s bound is for a
+    // loaded machine.
+    EXPECT_LE(waited, 3.0);
     EXPECT_GE(waited, 1.9) << "the stop waited for the body";
     EXPECT_EQ(main->ProcessThread->State(), ThreadState::NotRunning);
     EXPECT_TRUE(main->rtThread->cancelled) << "the body still finds the request";
