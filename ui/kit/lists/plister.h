@@ -121,6 +121,9 @@ public:
     std::int64_t LocalXFromX(std::int64_t x) const;
     std::int64_t LocalYFromY(std::int64_t y) const;
     std::int64_t RowFromY(std::int64_t y) const;
+    // The row a drop at y lands before: the row under the pointer, counting
+    // the rows scrolled off, or the row count below the last row.
+    std::int64_t DropRowFromY(std::int64_t y) const;
     std::int64_t RowToY(std::int64_t displayRow) const { return displayRow * DefaultRowHeightvalue; }
     std::int64_t TotalVisible() const;
     std::int64_t TotalVisibleRound() const;

@@ -50,6 +50,13 @@ std::int64_t plister::RowFromY(std::int64_t y) const
     return row < 0 || row >= ListCountValue ? -1 : row;
 }
 
+std::int64_t plister::DropRowFromY(std::int64_t y) const
+{
+    const double rowHeight = DefaultRowHeightvalue > 0 ? double(DefaultRowHeightvalue) : 16.0;
+    const double row = std::min(double(ScrollPosition()) + std::max(double(y) / rowHeight, 0.0), double(ListCount()));
+    return std::int64_t(std::trunc(row));
+}
+
 std::int64_t plister::Block(std::int64_t pixels) const
 {
     const double rh = double(DefaultRowHeightvalue);

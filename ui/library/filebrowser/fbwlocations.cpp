@@ -11,10 +11,9 @@
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/lists/rowbackground.h"
-#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/library/filebrowser/fbwparts.h"
-#include "ui/library/locationicons.h"
+#include "ui/library/filebrowser/locationrows.h"
 
 using platform::FolderItem;
 using platform::Ref;
@@ -40,13 +39,10 @@ bool FileBrowserWin::LocationsList_CellTextPaint(const Ref<GrophicsCustom>& g, s
                                                  std::int64_t inset, std::int64_t baseline, std::int64_t x,
                                                  std::int64_t y)
 {
-    const bool selected = row >= 0 && row == LocationsList->listn();
-    g->ForeColor(selected ? Colormods::selectedtextcolor : Colormods::gettextcolor);
     if (column > 1 || !hasLocation(row))
         return true;
-    if (const Ref<Pocture>& icon = selected ? FileBrowserModule::locationiconsel : FileBrowserModule::Locationicon)
-        g->DrawPicture(icon, x + inset, y, -10000, -10000, 1.0, 0, 0, -10000, -10000, false, false);
-    g->DrawStrTC(FileBrowserModule::FileBrowserFolderItemName(locations()[row]), 0, x + inset + 12, y + baseline);
+    locationrows::Paint(g, FileBrowserModule::FileBrowserFolderItemName(locations()[row]),
+                        row == LocationsList->listn(), x + inset, y, baseline);
     return true;
 }
 
@@ -56,7 +52,7 @@ void FileBrowserWin::LocationsList_DragOver(std::int64_t y, const Ref<InternalDr
 {
     // Drags from the other lists drop at the row too, without the line.
     LocationsList->ShowDropRow = item && item->Origin == fbwparts::locationsListOrigin;
-    LocationsList->DropRow = LocationsList->dropRowAt(y);
+    LocationsList->DropRow = LocationsList->DropRowFromY(y);
     LocationsList->Draw(-1);
 }
 
@@ -92,11 +88,9 @@ void FileBrowserWin::LocationsList_DropObject(const Ref<InternalDragItem>& item)
         locations().insert(d, AddItemList[n]);
         LoadLocations();
     } else if (item->Origin == fbwparts::locationsListOrigin) {
-        if (n == d || !hasLocation(n))
+        const std::int64_t to = locationrows::Move(n, d);
+        if (to < 0)
             return;
-        const Ref<FolderItem> moved = locations().takeAt(n);
-        const std::int64_t to = d < n ? d : d - 1;
-        locations().insert(to, moved);
         LocationsList->listn(true, to);
         LocationsList->Draw(-1);
     }

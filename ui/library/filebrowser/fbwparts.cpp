@@ -16,13 +16,6 @@ Ref<FileBrowserWin> List::open() const
     return w && !w->IsClosed() ? w : nullptr;
 }
 
-std::int64_t List::dropRowAt(std::int64_t y) const
-{
-    const double rowHeight = DefaultRowHeightvalue > 0 ? double(DefaultRowHeightvalue) : 16.0;
-    const double row = std::min(double(ScrollPosition()) + std::max(double(y) / rowHeight, 0.0), double(ListCount()));
-    return std::int64_t(std::trunc(row));
-}
-
 bool List::CellBackgroundPaint(const Ref<GrophicsCustom>& g, std::int64_t row, std::int64_t, bool, std::int64_t x,
                                std::int64_t y, std::int64_t width, std::int64_t height)
 {
@@ -170,7 +163,7 @@ void List::DragOver(std::int64_t, std::int64_t y, const Ref<InternalDragItem>& i
         return;
     }
     ShowDropRow = item && item->Origin == QStringLiteral("tablist");
-    DropRow = dropRowAt(y);
+    DropRow = DropRowFromY(y);
     Draw(-1);
 }
 

@@ -55,9 +55,6 @@ public:
     bool ShowDragreorderLine() override { return true; }
     void DropObject(const platform::Ref<InternalDragItem>& item) override;
 
-    // The drop row under y: the row the pointer is over (a drop inserts
-    // before it), or the row count below the last row.
-    std::int64_t dropRowAt(std::int64_t y) const;
 
     const Side side;
     platform::WeakRef<FileBrowserWin> window;

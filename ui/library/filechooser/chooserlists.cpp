@@ -10,7 +10,7 @@
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/library/filebrowser/filebrowserhistorylist.h"
-#include "ui/library/locationicons.h"
+#include "ui/library/filebrowser/locationrows.h"
 #include "ui/library/singlefilebrowserwin.h"
 
 #include <algorithm>
@@ -33,13 +33,6 @@ void drawIcon(const Ref<GrophicsCustom>& g, const Ref<Pocture>& icon, std::int64
 {
     if (icon)
         g->DrawPicture(icon, x, y, -10000, -10000, 1.0, 0, 0, -10000, -10000, false, false);
-}
-
-// The row under the pointer, or the count below the last row.
-std::int64_t dropRowAt(plister& list, std::int64_t y)
-{
-    const double rows = std::max(double(y) / double(std::max<std::int64_t>(list.DefaultRowHeightvalue, 1)), 0.0);
-    return std::int64_t(std::floor(std::min(double(list.ScrollPosition()) + rows, double(list.ListCount()))));
 }
 
 } // namespace
@@ -176,13 +169,11 @@ bool ChooserLocationsList::CellTextPaint(const Ref<GrophicsCustom>& g, std::int6
                                          std::int64_t textX, std::int64_t textY, std::int64_t x, std::int64_t y,
                                          std::int64_t, std::int64_t, std::int64_t)
 {
-    const bool selected = row == listn();
-    g->ForeColor(selected ? Colormods::selectedtextcolor : Colormods::gettextcolor);
     const auto& locations = FileBrowserModule::Locations;
     if ((column != 0 && column != 1) || row < 0 || row >= locations.size())
         return true;
-    drawIcon(g, selected ? FileBrowserModule::locationiconsel : FileBrowserModule::Locationicon, x + textX, y);
-    g->DrawStrTC(FileBrowserModule::FileBrowserFolderItemName(locations[row]), 0, x + textX + 12, y + textY);
+    locationrows::Paint(g, FileBrowserModule::FileBrowserFolderItemName(locations[row]), row == listn(), x + textX, y,
+                        textY);
     return true;
 }
 
@@ -227,7 +218,7 @@ void ChooserLocationsList::DragEnter(const Ref<InternalDragItem>&) { ShowDropRow
 void ChooserLocationsList::DragOver(std::int64_t, std::int64_t y, const Ref<InternalDragItem>& item)
 {
     ShowDropRow = item && item->Origin == LocationsListOrigin;
-    DropRow = dropRowAt(*this, y);
+    DropRow = DropRowFromY(y);
     Draw(-1);
 }
 
@@ -255,11 +246,11 @@ void ChooserLocationsList::DropObject(const Ref<InternalDragItem>& item)
         }
         return;
     }
-    if (item->Origin != LocationsListOrigin || n == d || n < 0 || n >= locations.size())
+    if (item->Origin != LocationsListOrigin)
         return;
-    const Ref<FolderItem> moved = locations.takeAt(n);
-    const std::int64_t to = std::clamp<std::int64_t>(d < n ? d : d - 1, 0, locations.size());
-    locations.insert(to, moved);
+    const std::int64_t to = locationrows::Move(n, d);
+    if (to < 0)
+        return;
     listn(true, to);
     Draw(-1);
 }
@@ -281,12 +272,9 @@ bool ChooserHistoryList::CellTextPaint(const Ref<GrophicsCustom>& g, std::int64_
     const Ref<filebrowserhistorylist> history = FileBrowserModule::historyp;
     if (!history)
         return true;
-    const bool selected = row == listn();
-    g->ForeColor(selected ? Colormods::selectedtextcolor : Colormods::gettextcolor);
     if ((column != 0 && column != 1) || row < 0 || row > history->ubound())
         return true;
-    drawIcon(g, selected ? FileBrowserModule::locationiconsel : FileBrowserModule::Locationicon, x + textX, y);
-    g->DrawStrTC(history->text(row), 0, x + textX + 12, y + textY);
+    locationrows::Paint(g, history->text(row), row == listn(), x + textX, y, textY);
     return true;
 }
 
