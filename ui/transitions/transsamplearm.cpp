@@ -57,12 +57,22 @@ void arm(const ppla& player, std::size_t k, const Slot& slot)
         VORTA(deck_setSampleStuff)(handle, int(k), float(slot.offset), float(slot.length));
 }
 
-void fades(ppla& player, const Slot& slot)
+// The fades go to a player only where it exists: the alternative views and
+// their players are made once the window builds them, so an update before
+// that (or on a view without a player) has nothing to fade.
+void fades(const Ref<ppla>& player, const Slot& slot)
 {
+    if (!player)
+        return;
     if (slot.armed)
-        player.updateFadeInOut(slot.fadeIn, slot.fadeOut, slot.length, slot.filter);
+        player->updateFadeInOut(slot.fadeIn, slot.fadeOut, slot.length, slot.filter);
     else
-        player.updateFadeInOut(-1, -1, 0, 0);
+        player->updateFadeInOut(-1, -1, 0, 0);
+}
+
+template <std::size_t N> deckaltviewsc* viewAt(const std::array<Ref<deckaltviewsc>, N>& views, std::size_t k)
+{
+    return k < N ? views[k].get() : nullptr;
 }
 
 } // namespace
@@ -72,16 +82,17 @@ namespace Globals {
 void TransSampleDSPUpdate()
 {
     const Ref<ppla> deck = mawra::deckPlayer(NowPlaying);
-    const Ref<plit> entry = deck->TheItem;
+    const Ref<plit> entry = deck ? deck->TheItem : nullptr;
     if (!entry)
         return;
     for (std::size_t k = 0; k < 2; ++k) {
         const Slot slot = slotOf(*entry, k, true);
         arm(*deck, k, slot);
-        fades(*playbackOptions::deckaltview.at(k + 3)->pla, slot);
+        if (deckaltviewsc* view = viewAt(playbackOptions::deckaltview, k + 3))
+            fades(view->pla, slot);
     }
-    const Ref<ppla> preview = mawra::transitionpreview.at(0);
-    const Ref<plit> previewEntry = preview->TheItem;
+    const Ref<ppla> preview = mawra::transitionpreview[0];
+    const Ref<plit> previewEntry = preview ? preview->TheItem : nullptr;
     if (!previewEntry)
         return;
     for (std::size_t k = 0; k < 2; ++k)
@@ -91,18 +102,21 @@ void TransSampleDSPUpdate()
 
 void TransSampleDSPUpdate_cue()
 {
-    const Ref<ppla> target = smpmod::smpPlayViewp->pla;
-    const Ref<plit> entry = mawra::transitionpreview.at(0)->TheItem;
+    const Ref<ppla> target = smpmod::smpPlayViewp ? smpmod::smpPlayViewp->pla : nullptr;
+    const Ref<ppla> preview = mawra::transitionpreview[0];
+    const Ref<plit> entry = preview ? preview->TheItem : nullptr;
     if (!entry)
         return;
     for (std::size_t k = 0; k < 2; ++k) {
         const Slot slot = slotOf(*entry, k, true);
         if (target)
             arm(*target, k, slot);
-        deckaltviewsc& view = *playbackOptions::deckaltview_transitionsampleprelisten.at(k);
-        fades(*view.pla, slot);
+        deckaltviewsc* view = viewAt(playbackOptions::deckaltview_transitionsampleprelisten, k);
+        if (!view)
+            continue;
+        fades(view->pla, slot);
         if (!slot.armed)
-            fades(*view.placue, slot);
+            fades(view->placue, slot);
     }
 }
 

@@ -28,6 +28,10 @@
 #include "ui/registry/mawra.h"
 #include "ui/transitions/smpmod.h"
 
+#include <array>
+#include <functional>
+#include <vector>
+
 using platform::New;
 using platform::Ref;
 
@@ -275,6 +279,48 @@ TEST_F(TransitionSamples, SlotsAreArmedOnTheDecksAndFadedOnTheirPlayers)
     a->TheItem = nullptr;
     Globals::TransSampleDSPUpdate();
     EXPECT_EQ(callsOf({"deck_setSampleStuff", "SetAutomixProperties"}), Log{});
+}
+
+// Before the window built its alternative views (or with a view whose
+// player is gone) the update arms what exists and passes over the rest.
+TEST_F(TransitionSamples, AnUpdateWithoutTheAlternativeViewsArmsWhatExists)
+{
+    samples(a->TheItem, 0);
+    samples(preview->TheItem, 1);
+    const std::array<Ref<deckaltviewsc>, 5> views = playbackOptions::deckaltview;
+    const std::array<Ref<deckaltviewsc>, 2> prelistens = playbackOptions::deckaltview_transitionsampleprelisten;
+    const Ref<smpmod::smpPlayViewsc> sampleView = smpmod::smpPlayViewp;
+    struct Case {
+        const char* name;
+        std::function<void()> take;
+    };
+    const std::vector<Case> cases{
+        {"no alternative views", [] {
+             playbackOptions::deckaltview = {};
+             playbackOptions::deckaltview_transitionsampleprelisten = {};
+         }},
+        {"views without players", [] {
+             for (std::size_t k = 0; k < 2; ++k) {
+                 auto empty = New<deckaltviewsc>();
+                 playbackOptions::deckaltview[3 + k] = empty;
+                 playbackOptions::deckaltview_transitionsampleprelisten[k] = empty;
+             }
+         }},
+        {"no sample view", [] { smpmod::smpPlayViewp = nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.take();
+        VortaStandin::clear();
+        Globals::TransSampleDSPUpdate();
+        const Log armedCalls = callsOf({"deck_setSampleStuff"});
+        ASSERT_GE(armedCalls.size(), 4u);
+        EXPECT_EQ(armedCalls[0], armed(a->phan(0), 0, -12.345679f, 4));
+        EXPECT_EQ(armedCalls[2], armed(preview->phan(0), 0, -12.345679f, 4));
+        playbackOptions::deckaltview = views;
+        playbackOptions::deckaltview_transitionsampleprelisten = prelistens;
+        smpmod::smpPlayViewp = sampleView;
+    }
 }
 
 } // namespace
