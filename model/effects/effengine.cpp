@@ -90,10 +90,12 @@ void RecreateHandles()
 
 void releasehan()
 {
+    // A start that ended before the effects were set up left the cells
+    // empty: there is nothing of theirs to release.
     for (std::int64_t row = 0; row < 10; ++row) {
         for (std::int64_t position = 0; position < gridPositions; ++position) {
             const Ref<effChain>& chain = At(At(Container, row), position);
-            if (chain->Count() > 0)
+            if (chain && chain->Count() > 0)
                 chain->releash(0);
         }
     }

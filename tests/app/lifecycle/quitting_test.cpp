@@ -418,3 +418,17 @@ TEST_F(Quitting, QuittingDuringTheStartUpSavesNothing)
     EXPECT_EQ(entries(prefmo::GetSettingsFolder(0)->NativePath()), expected);
     EXPECT_EQ(VortaStandin::calls({"MIDI_", "conv", "SC_"}), Log{});
 }
+
+// A start that stopped before the effects and the engine were set up (a
+// failed audio start, a licence question answered by a kill of the window)
+// leaves the chain grid empty: the quit then shuts down only what started,
+// and ends without raising.
+TEST_F(Quitting, AQuitAfterAStartThatNeverReachedTheEngineEnds)
+{
+    const effm::Grid<Ref<effChain>> chains = effm::Container;
+    for (auto& row : effm::Container)
+        row.fill(nullptr);
+    EXPECT_NO_THROW(app().QuitApp());
+    EXPECT_FALSE(app().quitAppRunning);
+    effm::Container = chains;
+}
