@@ -65,11 +65,14 @@ template <class C> Ref<C> controlOf(windowm& window)
     return nullptr;
 }
 
-// A shared window: how the program opens it and whether one is open.
+// A shared window: how the program opens it, whether one is open and
+// whether Escape closes it (the update notice and the wait window take no
+// keys: they close by their buttons, their opener or the platform).
 struct SharedWindow {
     const char* name;
     std::function<void()> open;
     std::function<bool()> isOpen;
+    bool escapeCloses = true;
 };
 
 const std::vector<SharedWindow>& sharedWindows()
@@ -94,7 +97,7 @@ const std::vector<SharedWindow>& sharedWindows()
              updatewin::instance()->Construct();
              updatewin::instance()->ShowModeless();
          },
-         [] { return updatewin::exists(); }},
+         [] { return updatewin::exists(); }, false},
         {"quit question",
          [] {
              QuitWin::instance()->Construct();
@@ -116,8 +119,12 @@ const std::vector<SharedWindow>& sharedWindows()
                                                  platform::Variant(), QString(), QString());
          },
          [] { return areyousurewinskin::exists(); }},
-        {"wait", [] { waitWin::instance()->Construct(QStringLiteral("Working"), 1); },
-         [] { return waitWin::exists(); }},
+        {"wait",
+         [] {
+             waitWin::instance()->Construct(QStringLiteral("Working"), 1);
+             waitWin::instance()->ShowModeless();
+         },
+         [] { return waitWin::exists(); }, false},
     };
     return windows;
 }
@@ -166,11 +173,14 @@ TEST_F(SharedWindows, ClosedByThePlatformThenByEscapeTheProgramRunsOn)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
         QTest::keyClick(window->pg()->canvas(), Qt::Key_Escape);
         QTest::qWait(50);
-        EXPECT_FALSE(window && window->isVisible()) << "Escape left it open";
-        EXPECT_FALSE(shared.isOpen());
+        EXPECT_EQ(!window, shared.escapeCloses) << "Escape";
+        EXPECT_EQ(shared.isOpen(), !shared.escapeCloses);
         expectRunning("after Escape");
-        if (window)
+        if (window) {
             window->windowHandle()->close();
+            QTest::qWait(50);
+            EXPECT_FALSE(window || shared.isOpen()) << "the platform's close after Escape";
+        }
         QTest::qWait(20);
     }
 }
@@ -186,7 +196,8 @@ TEST_F(SharedWindows, AboutAndLicenceShowTheBundlesTexts)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(about.data()));
     const QStringList aboutRows = AboutWin::instance()->aboutviewerp->rows;
     EXPECT_TRUE(aboutRows.contains(QStringLiteral("Zembrio")));
-    EXPECT_TRUE(aboutRows.filter(QStringLiteral("Made by the Zembrio developers")).size() == 1) << aboutRows.join('|').toStdString();
+    EXPECT_EQ(aboutRows.filter(QStringLiteral("Made by the Zembrio developers")).size(), 1)
+        << aboutRows.join('|').toStdString();
     EXPECT_GT(aboutRows.size(), 10);
     EXPECT_TRUE(guitest::saveScreen(grabs, QStringLiteral("about"), about->grab().toImage()));
     about->windowHandle()->close();
@@ -203,7 +214,7 @@ TEST_F(SharedWindows, AboutAndLicenceShowTheBundlesTexts)
     EXPECT_EQ(caption->TextValue, QStringLiteral("License Agreement"));
     EXPECT_GT(body->RowCount(), 10);
     EXPECT_FALSE(body->rows.filter(QStringLiteral("No warranty")).isEmpty()) << body->rows.join('|').toStdString();
-    EXPECT_FALSE(body->rows.filter(QStringLiteral("License Agreement")).size() > 0) << "the caption line is not in the body";
+    EXPECT_TRUE(body->rows.filter(QStringLiteral("License Agreement")).isEmpty()) << "the caption is not in the body";
     EXPECT_TRUE(guitest::saveScreen(grabs, QStringLiteral("licence"), licence->grab().toImage()));
     licence->windowHandle()->close();
     QTest::qWait(50);
