@@ -70,15 +70,17 @@ public:
 class dialogframe : public windowm {
 public:
     explicit dialogframe(int frame) : windowm(frame) {}
+    // The dialog's close clears owner and may let go of the dialog's last
+    // holder: the answer is read from the dialog kept here.
     bool cancelClose(bool) override
     {
         if (!owner || owner->closed_)
             return false;
         const Ref<DrawnDialog> keep = platform::Self(owner);
         closing = true;
-        owner->closeRequested();
+        keep->closeRequested();
         closing = false;
-        return !owner->closed_;
+        return !keep->closed_;
     }
     DrawnDialog* owner = nullptr;
     bool closing = false;

@@ -3,15 +3,13 @@
 // produces, so both menus do one and the same thing.
 #include "app/appobject.h"
 #include "base/common/helppage.h"
+#include "base/common/module1.h"
 #include "base/dialogs/dialogwindows.h"
-#include "base/files/folders.h"
-#include "platform/exceptions.h"
-#include "platform/folderitem.h"
 #include "platform/gui/menubar.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/main/maw.h"
 
-#include <QFile>
+#include <QRegularExpression>
 
 #include <utility>
 
@@ -31,18 +29,16 @@ bool forward(const QString& action)
     return true;
 }
 
-// The text of the bundle's resource file of that name, empty when it has
-// none.
-QString resourceText(const QString& name)
+// The licence text's caption and body: the caption is the text before its
+// first line end (LF, CR or CR LF) and the body the rest; a text without a
+// line end is all body under "License Agreement".
+std::pair<QString, QString> captionAndBody(const QString& text)
 {
-    try {
-        const platform::Ref<platform::FolderItem> file = Globals::inResourcesFolderitem(name);
-        QFile in(file ? file->NativePath() : QString());
-        if (file && in.open(QIODevice::ReadOnly))
-            return QString::fromUtf8(in.readAll());
-    } catch (const platform::MissingObjectException&) {
-    }
-    return {};
+    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    if (end < 0)
+        return {QStringLiteral("License Agreement"), text};
+    const qsizetype body = text.mid(end, 2) == QStringLiteral("\r\n") ? end + 2 : end + 1;
+    return {text.left(end), text.mid(body)};
 }
 
 } // namespace
@@ -57,13 +53,15 @@ bool App::_HelpLicenseAgreement_Action()
 {
     // Viewing only: the agreement is shown and nothing about its acceptance
     // changes.
-    platform::New<textareawin>()->Construct(resourceText(QStringLiteral("lag")), QStringLiteral("License Agreement"));
+    const auto [caption, body] = captionAndBody(Module1::gettextfile_text(QStringLiteral("lag")));
+    platform::New<textareawin>()->Construct(body, caption);
     return false;
 }
 
 bool App::_HelpWhatsNew_Action()
 {
-    platform::New<textareawin>()->Construct(resourceText(QStringLiteral("revision")), QStringLiteral("What's New?"));
+    platform::New<textareawin>()->Construct(Module1::gettextfile_text(QStringLiteral("revision")),
+                                            QStringLiteral("What's New?"));
     return forward(QStringLiteral("What's New?"));
 }
 
