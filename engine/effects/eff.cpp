@@ -280,6 +280,7 @@ void effect::UpdateEffectParameters()
     // Integer parameters: immediate ones go on at once; a deferred change on
     // an audible effect fades it out first and is applied in silence.
     bool intChanged = false;
+    bool immediateChanged = false;
     for (int s = 0; s < intSetCount; ++s) {
         for (int i = 0; i < intCount; ++i) {
             if (!firstRun && iParam[s][i] == iApplied[s][i])
@@ -287,6 +288,7 @@ void effect::UpdateEffectParameters()
             intChanged = true;
             if (iImmediate[i]) {
                 iApplied[s][i] = iParam[s][i];
+                immediateChanged = true;
                 if (ops_->immediateInt)
                     ops_->immediateInt(*this, s, i);
             } else if (enableLevel == 0) {
@@ -296,6 +298,8 @@ void effect::UpdateEffectParameters()
             }
         }
     }
+    if (immediateChanged && ops_->immediateIntsApplied)
+        ops_->immediateIntsApplied(*this);
     if (!intChanged && enableTarget < 1 && enabled) {
         applyInts = true;
         enableTarget = 1;
