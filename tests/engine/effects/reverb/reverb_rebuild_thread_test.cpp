@@ -6,9 +6,10 @@
 // asks for is recorded with its thread (the program links with
 // --wrap=_ZN12old_revmodel8setModelEi, old_revmodel::setModel).
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
-#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -22,31 +23,32 @@
 
 namespace {
 
-std::mutex rebuildsLock;
-std::vector<std::thread::id> rebuildThreads;
+// Recorded without allocating: the program's other tests count allocations.
+constexpr int kMostRebuilds = 4096;
+std::thread::id rebuildThreads[kMostRebuilds];
+std::atomic<int> rebuildCount{0};
 
 } // namespace
 
 extern "C" void __real__ZN12old_revmodel8setModelEi(old_revmodel* model, int n);
 extern "C" void __wrap__ZN12old_revmodel8setModelEi(old_revmodel* model, int n)
 {
-    {
-        std::lock_guard<std::mutex> hold(rebuildsLock);
-        rebuildThreads.push_back(std::this_thread::get_id());
-    }
+    const int at = rebuildCount.fetch_add(1);
+    if (at < kMostRebuilds)
+        rebuildThreads[at] = std::this_thread::get_id();
     __real__ZN12old_revmodel8setModelEi(model, n);
 }
 
 namespace {
 
-// Rebuilds recorded on the thread since the last call.
+// Rebuilds recorded on the thread since the last call (the threads that
+// recorded have ended or wait).
 int rebuildsOn(std::thread::id thread)
 {
-    std::lock_guard<std::mutex> hold(rebuildsLock);
+    const int count = std::min(rebuildCount.exchange(0), kMostRebuilds);
     int n = 0;
-    for (std::thread::id t : rebuildThreads)
-        n += t == thread ? 1 : 0;
-    rebuildThreads.clear();
+    for (int i = 0; i < count; ++i)
+        n += rebuildThreads[i] == thread ? 1 : 0;
     return n;
 }
 
