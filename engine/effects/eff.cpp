@@ -1,5 +1,6 @@
 #include "effects/eff.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/common76.h"
@@ -96,8 +97,11 @@ void effect::createType(int, int)
     MutLock hold(mtx);
     if (typesAllocated)
         return;
-    for (int c = 0; c < channels; ++c)
+    // Written here, so the first block does not touch them first.
+    for (int c = 0; c < channels; ++c) {
         wetBuffers[c] = fmal(kMaxStep);
+        std::fill_n(wetBuffers[c], kMaxStep, 0.0f);
+    }
     enableSpeed = (type == 7 || type == 12) ? 0.01f : 0.001f;
     fineAutomation = effectTypeInfo(type).fineAutomation;
     if (ops_->create)

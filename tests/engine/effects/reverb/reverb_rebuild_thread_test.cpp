@@ -2,13 +2,18 @@
 // transition that starts one, new or again, rebuilds nothing in the output
 // callback (the model was built for its settings on the thread that made
 // it, and a reset leaves it clear); a change of settings rebuilds once per
-// parameter update, however many settings changed. Every rebuild the effect
-// asks for is recorded with its thread (the program links with
-// --wrap=_ZN12old_revmodel8setModelEi, old_revmodel::setModel).
+// parameter update, however many settings changed, and touches no memory
+// for the first time there (no page is faulted in by the callback). Every
+// rebuild the effect asks for is recorded with its thread (the program
+// links with --wrap=_ZN12old_revmodel8setModelEi, old_revmodel::setModel).
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,20 +57,73 @@ int rebuildsOn(std::thread::id thread)
     return n;
 }
 
-// Renders blocks of the system's output on a thread of its own, the output
-// callback's; returns that thread's id.
-std::thread::id renderBlocks(SC* sc, int blocks)
+long threadPageFaults()
 {
-    std::thread::id id;
-    std::thread audio([&] {
-        id = std::this_thread::get_id();
-        std::vector<float> device(2 * 512);
-        for (int k = 0; k < blocks; ++k)
-            portAudioCallback(nullptr, device.data(), 512, nullptr, 0, sc);
-    });
-    audio.join();
-    return id;
+    rusage usage {};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
 }
+
+// Page faults a thread may take now and then without touching new memory
+// (the kernel moves or samples pages of a busy machine). A reverb's first
+// touch of its lines and rings took 7 to 80.
+constexpr long kKernelFaults = 2;
+
+// The output callback's thread: renders blocks of the system's output when
+// asked, and counts the memory it touches for the first time meanwhile.
+class AudioThread {
+public:
+    explicit AudioThread(SC* sc) : sc_(sc), thread_([this] { run(); }) {}
+    ~AudioThread()
+    {
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            quit_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    std::thread::id id() const { return thread_.get_id(); }
+    // Page faults while rendering the blocks.
+    long render(int blocks)
+    {
+        std::unique_lock<std::mutex> hold(lock_);
+        blocks_ = blocks;
+        changed_.notify_all();
+        changed_.wait(hold, [&] { return blocks_ == 0; });
+        return faults_;
+    }
+
+private:
+    void run()
+    {
+        std::vector<float> device(2 * 512);
+        // The stack is touched first, as a running callback's is.
+        volatile char stack[256 * 1024];
+        for (size_t i = 0; i < sizeof stack; i += 4096)
+            stack[i] = 0;
+        std::unique_lock<std::mutex> hold(lock_);
+        for (;;) {
+            changed_.wait(hold, [&] { return quit_ || blocks_ > 0; });
+            if (quit_)
+                return;
+            const long before = threadPageFaults();
+            for (int k = 0; k < blocks_; ++k)
+                portAudioCallback(nullptr, device.data(), 512, nullptr, 0, sc_);
+            faults_ = threadPageFaults() - before;
+            blocks_ = 0;
+            changed_.notify_all();
+        }
+    }
+
+    SC* sc_;
+    std::mutex lock_;
+    std::condition_variable changed_;
+    int blocks_ = 0;
+    long faults_ = 0;
+    bool quit_ = false;
+    std::thread thread_;
+};
 
 } // namespace
 
@@ -104,6 +162,8 @@ TEST(ReverbRebuilds, ATransitionStartRebuildsNothingInTheCallbackAndAChangeOnce)
         // Applied once the effect has faded out, in silence.
         {"its preset changes", 5, [](VortaEffect* e, VortaEffChain*) { UpdateEffectiParam(e, 0, 0, 2); }, 400, 1},
     };
+    AudioThread audio(sc);
+    audio.render(4); // the system's own buses are touched first
     VortaEffect* effect = nullptr;
     VortaEffChain* chain = nullptr;
     for (const Case& c : cases) {
@@ -121,8 +181,9 @@ TEST(ReverbRebuilds, ATransitionStartRebuildsNothingInTheCallbackAndAChangeOnce)
         }
         rebuildsOn(std::this_thread::get_id());
         c.step(effect, chain);
-        const std::thread::id audio = renderBlocks(sc, c.blocks);
-        EXPECT_EQ(rebuildsOn(audio), c.rebuilds);
+        const long pageFaults = audio.render(c.blocks);
+        EXPECT_EQ(rebuildsOn(audio.id()), c.rebuilds);
+        EXPECT_LE(pageFaults, kKernelFaults) << "memory first touched in the output callback";
     }
     SC_setEffChain(sc, 1, 0, 1, 0, nullptr, 0);
     effChain_del(chain);
