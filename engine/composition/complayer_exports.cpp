@@ -257,6 +257,9 @@ VORTA_API int compLayer_setint(compLayer* comp, int n, int index, int, int value
         }
         break;
     case 3:
+        // Refused before either half changes, as the part count is.
+        if (value > VORTA_COMPOSITION_MAX_LAYERS)
+            return -1;
         if (hasPart(comp, index))
             for (clPart* h : comp->parts[index]->parts)
                 h->setnLayers(value);

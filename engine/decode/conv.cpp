@@ -157,8 +157,10 @@ void econv::open()
         channels = std::min(2, channels);
         // An unknown length, or one no frame count holds, is taken as the
         // longest; decoding then cuts it to the frames the file really has.
+        // An unknown one is reported as unknown until then.
         const int64_t announced = audioFile->lengthFrames();
         lengthFrames = announced >= 0 && announced <= INT_MAX ? static_cast<int>(announced) : INT_MAX;
+        lengthUnknown = announced < 0;
         break;
     }
     case kConvSilence: {
@@ -464,6 +466,11 @@ int econv::duration() const
     if (finished)
         return framesDecoded;
     return lengthFrames;
+}
+
+int econv::knownDuration() const
+{
+    return lengthUnknown && !finished && !readsSource ? 0 : duration();
 }
 
 // ---------------------------------------------------------------- references

@@ -77,6 +77,9 @@ struct econv {
     bool enough(int frame) const;
     bool eof(int slot) const;
     int duration() const;
+    // The length as far as it is known: 0 while the source gave none and
+    // decoding has not reached its end. duration() plays such a file on.
+    int knownDuration() const;
 
     // Reader references. addref answers the reader's slot, or -1 when all are taken.
     int addref();
@@ -159,6 +162,7 @@ struct econv {
     std::atomic<bool> finished{false};
     dispresample* overviews[4] = {};
     int lengthFrames = 0;
+    bool lengthUnknown = false; // the source announced no length
     int sourceKind = 0;
     int uncompressedSource = 0;
     int readsSource = 0;

@@ -287,7 +287,7 @@ VORTA_API float conv_createduration(const char* name, int kind, int* rate)
             return 0.0f;
         if (rate != nullptr)
             *rate = found->sampleRate;
-        return static_cast<float>(found->duration()) / static_cast<float>(found->sampleRate);
+        return static_cast<float>(found->knownDuration()) / static_cast<float>(found->sampleRate);
     }
     convref_unlock();
     auto probe = std::make_unique<econv>();
@@ -300,13 +300,13 @@ VORTA_API float conv_createduration(const char* name, int kind, int* rate)
         return 0.0f;
     if (rate != nullptr)
         *rate = probe->sampleRate;
-    return static_cast<float>(probe->duration()) / static_cast<float>(probe->sampleRate);
+    return static_cast<float>(probe->knownDuration()) / static_cast<float>(probe->sampleRate);
 }
 
 VORTA_API float conv_getduration(convs* reader)
 {
     econv* f = fileOf(reader);
-    return f != nullptr && f->sampleRate > 0 ? static_cast<float>(f->duration() / f->sampleRate) : 0.0f;
+    return f != nullptr && f->sampleRate > 0 ? static_cast<float>(f->knownDuration() / f->sampleRate) : 0.0f;
 }
 
 VORTA_API int conv_getsamplerate(convs* reader)
@@ -335,14 +335,14 @@ VORTA_API float convs_duration(convs* reader)
 {
     econv* f = fileOf(reader);
     return f != nullptr && f->sampleRate > 0
-               ? static_cast<float>(f->duration()) / static_cast<float>(f->sampleRate)
+               ? static_cast<float>(f->knownDuration()) / static_cast<float>(f->sampleRate)
                : 0.0f;
 }
 
 VORTA_API int convs_durationsamples(convs* reader)
 {
     econv* f = fileOf(reader);
-    return f != nullptr ? f->duration() : 0;
+    return f != nullptr ? f->knownDuration() : 0;
 }
 
 VORTA_API int convs_type(convs* reader)

@@ -1,5 +1,6 @@
 #include "effects/eff.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/common76.h"
@@ -96,8 +97,11 @@ void effect::createType(int, int)
     MutLock hold(mtx);
     if (typesAllocated)
         return;
-    for (int c = 0; c < channels; ++c)
+    // Written here, so the first block does not touch them first.
+    for (int c = 0; c < channels; ++c) {
         wetBuffers[c] = fmal(kMaxStep);
+        std::fill_n(wetBuffers[c], kMaxStep, 0.0f);
+    }
     enableSpeed = (type == 7 || type == 12) ? 0.01f : 0.001f;
     fineAutomation = effectTypeInfo(type).fineAutomation;
     if (ops_->create)
@@ -280,6 +284,7 @@ void effect::UpdateEffectParameters()
     // Integer parameters: immediate ones go on at once; a deferred change on
     // an audible effect fades it out first and is applied in silence.
     bool intChanged = false;
+    bool immediateChanged = false;
     for (int s = 0; s < intSetCount; ++s) {
         for (int i = 0; i < intCount; ++i) {
             if (!firstRun && iParam[s][i] == iApplied[s][i])
@@ -287,6 +292,7 @@ void effect::UpdateEffectParameters()
             intChanged = true;
             if (iImmediate[i]) {
                 iApplied[s][i] = iParam[s][i];
+                immediateChanged = true;
                 if (ops_->immediateInt)
                     ops_->immediateInt(*this, s, i);
             } else if (enableLevel == 0) {
@@ -296,6 +302,8 @@ void effect::UpdateEffectParameters()
             }
         }
     }
+    if (immediateChanged && ops_->immediateIntsApplied)
+        ops_->immediateIntsApplied(*this);
     if (!intChanged && enableTarget < 1 && enabled) {
         applyInts = true;
         enableTarget = 1;

@@ -21,18 +21,74 @@
 
 namespace {
 
+// The integer parameters an older reverb's model is built from: 5 "Reverb"
+// uses the first (its preset), 16 "Reverb Fade" all five.
+constexpr int kModelInts = 5;
+
+int modelIntsOf(int type)
+{
+    return type == 16 ? kModelInts : 1;
+}
+
+// An older reverb as its effect type creates it.
+old_fverb* makeOldVerb(int type, int channels, int sampleRate)
+{
+    old_fverb* v = old_fverb_Create(channels, sampleRate, type == 16 ? 1 : 0);
+    old_fverb_SetParameter(v, 3, 1);
+    v->setParam(6, 0.5f);
+    old_fverb_SetParameter(v, 4, 0);
+    return v;
+}
+
+// The re-send of the integer parameters to the model, which rebuilds and
+// clears it.
+void resendModelInts(old_fverb* v, int type, const int* A)
+{
+    old_revmodel* model = v->model;
+    model->modelNumber = A[0];
+    if (type == 16) {
+        model->setQuality(0, A[1]);
+        model->setQuality(1, A[3]);
+        model->setDetuneMode(0, A[2]);
+    }
+    model->setModel(-1);
+    if (type == 16)
+        model->setQualityOption(0, A[4]);
+}
+
+// An older reverb and, for type 5, its wet equalisers.
 struct OldReverbObjects {
-    explicit OldReverbObjects(old_fverb* v) : verb(v) {}
+    OldReverbObjects(int type, int channels, int sampleRate) : verb(makeOldVerb(type, channels, sampleRate))
+    {
+        // The first parameter update re-sends the integers; re-sent here, on
+        // the creating thread, the update finds the model built for them.
+        resendModelInts(verb, type, built);
+    }
     ~OldReverbObjects() { old_fverb_Destroy(verb); }
     OldReverbObjects(const OldReverbObjects&) = delete;
     OldReverbObjects& operator=(const OldReverbObjects&) = delete;
     old_fverb* verb;
     EQSTATE eq[2];
+    int built[kModelInts] = {}; // what the model was last built for
 };
 
 OldReverbObjects& oldOf(effect& e)
 {
     return objectsOf<OldReverbObjects>(e);
+}
+
+// The re-send of the integers A (on the audio thread). The first update
+// after the creation or a reset finds a clear reverb: when its model was
+// built for the same integers, it is left as it is, so a transition that
+// starts a reverb rebuilds nothing in the output callback.
+void resendOldReverb(effect& e, const int* A)
+{
+    OldReverbObjects& o = oldOf(e);
+    const int n = modelIntsOf(e.type);
+    if (e.firstRun && std::equal(A, A + n, o.built))
+        return;
+    resendModelInts(o.verb, e.type, A);
+    std::copy_n(A, n, o.built);
 }
 
 float dryGain(float m)
@@ -99,13 +155,9 @@ void addWet(effect& e, float** ch, int frames, float m, const float* gains, EQST
     }
 }
 
-void makeOldReverb(effect& e, int kindSelector)
+void makeOldReverb(effect& e)
 {
-    auto* o = new OldReverbObjects(old_fverb_Create(e.channels, e.sampleRate, kindSelector));
-    old_fverb_SetParameter(o->verb, 3, 1);
-    o->verb->setParam(6, 0.5f);
-    old_fverb_SetParameter(o->verb, 4, 0);
-    e.objects = o;
+    e.objects = new OldReverbObjects(e.type, e.channels, e.sampleRate);
 }
 
 int tailOld(effect& e)
@@ -133,7 +185,7 @@ void processOld(effect& e, float** ch, int frames, const float* gains, EQSTATE* 
 
 void createReverb(effect& e)
 {
-    makeOldReverb(e, 0);
+    makeOldReverb(e);
     for (EQSTATE& eq : oldOf(e).eq)
         eq.old_initt(440, 3120, e.sampleRate, 0, true);
     for (int i = 0; i < 10; ++i)
@@ -150,9 +202,7 @@ void resetReverb(effect& e, int)
 
 void deferredReverb(effect& e)
 {
-    old_revmodel* model = oldOf(e).verb->model;
-    model->modelNumber = e.iApplied[0][0];
-    model->setModel(-1);
+    resendOldReverb(e, e.iApplied[0]);
 }
 
 void handOnReverb(effect& e)
@@ -189,7 +239,7 @@ void processReverb(effect& e, float** ch, int frames)
 
 void createReverbFade(effect& e)
 {
-    makeOldReverb(e, 1);
+    makeOldReverb(e);
     for (int i = 0; i < 14; ++i) {
         bool fine = i == 0 || i == 7 || i == 8 || i == 10;
         setParamRange(e, i, 0, 1, fine ? 0.001f : 0.01f);
@@ -204,18 +254,12 @@ void resetReverbFade(effect& e, int)
     old_fverb_Reset(oldOf(e).verb);
 }
 
-// Any change of integers 0 to 3 re-sends every model setting; integer 4 is
-// deferred and reaches the model with the next re-send.
-void intsReverbFade(effect& e, int, int)
+// Any change of integers 0 to 3 re-sends every model setting, once per
+// update however many changed; integer 4 is deferred and reaches the model
+// with the next re-send.
+void intsReverbFade(effect& e)
 {
-    old_revmodel* model = oldOf(e).verb->model;
-    const int* A = e.iApplied[0];
-    model->modelNumber = A[0];
-    model->setQuality(0, A[1]);
-    model->setQuality(1, A[3]);
-    model->setDetuneMode(0, A[2]);
-    model->setModel(-1);
-    model->setQualityOption(0, A[4]);
+    resendOldReverb(e, e.iApplied[0]);
 }
 
 void handOnReverbFade(effect& e)
@@ -369,7 +413,7 @@ const EffectTypeOps reverbFadeTypeOps = {
     .create = createReverbFade,
     .destroy = destroyObjects<OldReverbObjects>,
     .reset = resetReverbFade,
-    .immediateInt = intsReverbFade,
+    .immediateIntsApplied = intsReverbFade,
     .handOn = handOnReverbFade,
     .process = processReverbFade,
     .tailLength = tailOld,

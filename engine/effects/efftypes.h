@@ -24,6 +24,9 @@ struct EffectTypeOps {
     void (*reset)(effect& e, int mode) = nullptr;
     // Integer parameter `index` of set `set` changed and is immediate.
     void (*immediateInt)(effect& e, int set, int index) = nullptr;
+    // Once per parameter update in which immediate integers changed, after
+    // all of them were applied.
+    void (*immediateIntsApplied)(effect& e) = nullptr;
     // The deferred integer parameters are being applied.
     void (*deferredInts)(effect& e) = nullptr;
     // Hands the real values on to the processing objects (something changed).

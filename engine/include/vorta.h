@@ -929,7 +929,8 @@ VORTA_API void compLayer_sub(compLayer* comp, int command);
 /* Settings 0..29 and 50 (16 and 17 take their value from index): 0 part
  * count (above VORTA_COMPOSITION_MAX_PARTS refused: -1, nothing changes);
  * 1 select and make current; 2 selected layer; 3 layer count of part
- * index; 4 play mode; 5 repeat mode; 6 render repetitions; 7 render layer
+ * index (above VORTA_COMPOSITION_MAX_LAYERS refused: -1, nothing changes);
+ * 4 play mode; 5 repeat mode; 6 render repetitions; 7 render layer
  * (-1 all); 8 clip limiter; 9 to headphones; 10 part cue mode; 11 direct
  * output; 12 dry render; 13 select part; 14 reset part; 15 ring path (0, 1,
  * 2 seconds); 16 render without file; 17 render length limit (frames); 18

@@ -13,4 +13,13 @@
  * outlast the three-hour longest recording a render can make. */
 #define VORTA_COMPOSITION_MAX_PARTS 1024
 
+/* The most layers a composition part holds. A layer keeps about 80 bytes in
+ * each half of its part, and every block walks the layers of the playing
+ * half; a layer with a file also takes a player with its read-ahead (about a
+ * megabyte) while its part is near the current one. A part's layers are the
+ * tracks it plays together, which the editor adds one file at a time: 256
+ * is far beyond a multitrack part, and keeps the bare layers of a composition
+ * of the most parts at about 40 MB. */
+#define VORTA_COMPOSITION_MAX_LAYERS 256
+
 #endif

@@ -9,6 +9,7 @@
 
 #include <pthread.h>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 
@@ -105,7 +106,13 @@ struct SC {
     void outputMake(float* ignored, unsigned long frames);
     void processComps(bool post, int frames, bool toMain, bool toHeadphone);
     bool hasTails();
-    void stopTails(int mode);
+    // The chains of all 40 tail places, taken out by stopTails.
+    using StoppedTails = std::array<effChain*, 40>;
+    // Empties every tail place into `stopped` (lock M held); mode 1 also
+    // resets the transition and slot chains. The caller hands `stopped` to
+    // freeTails once M is released, so the mixer pass never waits on frees.
+    void stopTails(int mode, StoppedTails& stopped);
+    static void freeTails(StoppedTails& stopped);
     void removeTeTail(int deck, int chain, int place);
 
     // ---- automix hand-over and transition state (sys_handover.cpp) ----

@@ -219,15 +219,20 @@ VORTA_API void SoundSystem_SetBounceMode(SC* sc, bool on)
     if (!on)
         return;
     // The recording is attached before the bounce lock is released, so the
-    // bounce step renders nothing that is not recorded.
-    MutLock hold(sc->bounceLock);
-    sc->lockM();
-    sc->stopTails(1);
-    sc->bouncing = true;
-    sc->bounceOutput = true;
-    sc->bounceRate = 0;
-    sc->unlockM();
-    sc->recordStart(false, 0);
+    // bounce step renders nothing that is not recorded. The stopped tails
+    // are freed after both locks.
+    SC::StoppedTails stopped;
+    {
+        MutLock hold(sc->bounceLock);
+        sc->lockM();
+        sc->stopTails(1, stopped);
+        sc->bouncing = true;
+        sc->bounceOutput = true;
+        sc->bounceRate = 0;
+        sc->unlockM();
+        sc->recordStart(false, 0);
+    }
+    SC::freeTails(stopped);
 }
 
 VORTA_API bool SC_IsBouncing(SC* sc)

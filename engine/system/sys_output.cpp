@@ -451,12 +451,16 @@ void SC::removeTeTail(int deck, int chain, int place)
     old->deleter();
 }
 
-void SC::stopTails(int mode)
+void SC::stopTails(int mode, StoppedTails& stopped)
 {
-    for (int deck = 0; deck < 2; ++deck)
-        for (int chain = 0; chain < 2; ++chain)
-            for (int place = 0; place < 10; ++place)
-                removeTeTail(deck, chain, place);
+    static_assert(sizeof tailChains / sizeof(effChain*) == std::tuple_size_v<StoppedTails>);
+    size_t i = 0;
+    for (auto& deck : tailChains)
+        for (auto& chain : deck)
+            for (effChain*& held : chain) {
+                stopped[i++] = held;
+                held = nullptr;
+            }
     if (mode != 1)
         return;
     for (auto& set : transitionChains)
@@ -468,6 +472,15 @@ void SC::stopTails(int mode)
         for (effChain* chain : slotChains[row])
             if (chain != nullptr)
                 chain->reset();
+}
+
+void SC::freeTails(StoppedTails& stopped)
+{
+    for (effChain*& chain : stopped) {
+        if (chain != nullptr)
+            chain->deleter();
+        chain = nullptr;
+    }
 }
 
 bool SC::hasTails()

@@ -208,8 +208,12 @@ VORTA_API void SC_setpplaSetting(SC* sc, int slot, void* settings)
 
 VORTA_API void SC_tailStop(SC* sc)
 {
-    MutLock hold(sc->lockMix);
-    sc->stopTails(1);
+    SC::StoppedTails stopped;
+    {
+        MutLock hold(sc->lockMix);
+        sc->stopTails(1, stopped);
+    }
+    SC::freeTails(stopped);
 }
 
 VORTA_API int SC_setCompLayers(SC* sc, int slot, compLayer* layer)

@@ -119,8 +119,12 @@ void lfoEnv::clearRings()
 void lfoEnv::allocateRings()
 {
     for (int c = 0; c < builtChannels; ++c)
-        if (ring[c] == nullptr)
+        if (ring[c] == nullptr) {
             ring[c] = fmal(ringCapacity + 1);
+            // Cleared here, so that a tap a later preset adds does not first
+            // touch its ring's memory on the audio thread.
+            std::memset(ring[c], 0, sizeof(float) * (ringCapacity + 1));
+        }
 }
 
 void lfoEnv::initFilter(double freqHz, double qA, double qB)

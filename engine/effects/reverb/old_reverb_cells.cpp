@@ -27,6 +27,9 @@ void old_delaycell::reserve(int n)
     // Spare samples before the line and after the longest line: the combs'
     // eight-frame runs across a line's end spill over onto them.
     allocation = fmal(n + 2 * spareSamples);
+    // Written once here: a preset that lengthens the line later does not
+    // touch its memory first on the audio thread.
+    std::fill_n(allocation, n + 2 * spareSamples, 0.0f);
     buffer = allocation + spareSamples;
     reserved = n;
 }

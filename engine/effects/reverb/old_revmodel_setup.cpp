@@ -41,6 +41,15 @@ int bandDelayFor(int presetFrames44k, int sampleRate, int quality, int band)
     return d;
 }
 
+// Work buffers are written once when they are made, so that no block of a
+// later preset or economy level touches their memory first.
+float* zeroed(int count)
+{
+    float* p = fmal(count);
+    std::fill_n(p, count, 0.0f);
+    return p;
+}
+
 int tapDelayFrames(int bandDelay, int tap, int stages)
 {
     int q = (tap + 1) / stages;
@@ -60,15 +69,15 @@ float spreadAt(int i, const float* multiplier)
 old_revmodel::old_revmodel(int rate, int channelCount, int kindSelector)
     : sampleRate(rate), channels(channelCount == 2 ? 2 : 1), channelState(channels)
 {
-    monoIn = fmal(kBlock);
-    combOut = fmal(2 * maxCombs * kBlock);
-    combScratch = fmal(2 * maxCombs * kBlock);
+    monoIn = zeroed(kBlock);
+    combOut = zeroed(2 * maxCombs * kBlock);
+    combScratch = zeroed(2 * maxCombs * kBlock);
     if (channels == 1)
-        monoOut = fmal(kBlock);
+        monoOut = zeroed(kBlock);
     // The half-rate outputs are made here rather than when the economy level
     // first asks for them, which happens on the audio thread.
     for (float*& h : halfOut)
-        h = fmal(kBlock);
+        h = zeroed(kBlock);
     modelKind = kindSelector == 1 ? 1 : kindSelector == 0 ? 2 : 0;
     bandCount = modelKind == 1 ? 3 : modelKind == 2 ? 1 : 0;
     if (modelKind == 1) {
@@ -85,9 +94,10 @@ old_revmodel::old_revmodel(int rate, int channelCount, int kindSelector)
     if (modelKind != 0) {
         for (auto& buf : tapBuf)
             for (int c = 0; c < channels; ++c)
-                buf[c] = fmal(kBlock);
-        headPositions = static_cast<double*>(
-            mallocthru(sizeof(double) * maxTaps * maxBands * lfoEnv::headBlock, 0));
+                buf[c] = zeroed(kBlock);
+        const int heads = maxTaps * maxBands * lfoEnv::headBlock;
+        headPositions = static_cast<double*>(mallocthru(sizeof(double) * heads, 0));
+        std::fill_n(headPositions, heads, 0.0);
     }
     if (modelKind == 1) {
         bandTapMemory = fmal(maxBands * maxTaps * 2 * kBlock);

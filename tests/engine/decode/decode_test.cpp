@@ -552,3 +552,49 @@ TEST(Decoding, ReadingWhileDecodingDeliversTheFramesOfTheFinishedFile)
     }
     conv_initRamMode(200u << 20, 44100);
 }
+
+// A source that announces no length (a FLAC written through a pipe, a WAV
+// cut to its header) reports 0, as an unknown length, through every length
+// query until its decoding ends; it still decodes all its frames, and then
+// reports what it delivered.
+TEST(Decoding, AFileWithoutAnAnnouncedLengthReportsNoneUntilItsEnd)
+{
+    conv_module_clean(-1, nullptr);
+    ConversionThreadStandIn thread;
+    const std::string dir = fixtureFolder();
+    const std::string cutWav = dir + "/cut-to-header.wav";
+    writeWav16(cutWav, 44100, 1, std::vector<int16_t>(44100, 1000));
+    ASSERT_EQ(truncate(cutWav.c_str(), 44), 0);
+    struct Case {
+        std::string name;
+        int rate;
+        int frames;
+    } cases[] = {
+        {dir + "/sine-nolength.flac", 48000, 3 * 48000},
+        {cutWav, 44100, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int rate = 0;
+        EXPECT_EQ(conv_createduration(c.name.c_str(), 0, &rate), 0.0f) << "before opening";
+        convs* reader = openReader(c.name, 0, 0); // opened, first frames decoded
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(conv_getsamplerate(reader), c.rate);
+        if (!convs_done(reader)) {
+            EXPECT_EQ(convs_durationsamples(reader), 0);
+            EXPECT_EQ(convs_duration(reader), 0.0f);
+            EXPECT_EQ(conv_getduration(reader), 0.0f);
+            EXPECT_EQ(conv_createduration(c.name.c_str(), 0, &rate), 0.0f) << "while decoding";
+        }
+        std::vector<short> block(4096 * 2);
+        int delivered = 0;
+        for (int n; (n = convs_readtobuffer(reader, block.data(), 4096, 2)) > 0;)
+            delivered += n;
+        EXPECT_EQ(delivered, c.frames);
+        EXPECT_TRUE(convs_done(reader));
+        EXPECT_EQ(convs_durationsamples(reader), c.frames);
+        EXPECT_FLOAT_EQ(convs_duration(reader), static_cast<float>(c.frames) / c.rate);
+        EXPECT_FLOAT_EQ(conv_createduration(c.name.c_str(), 0, &rate), static_cast<float>(c.frames) / c.rate);
+        conv_delete(reader);
+    }
+}

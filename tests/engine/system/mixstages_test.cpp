@@ -333,7 +333,9 @@ TEST_F(MixStages, ReplacedChainsRingOutAsTails)
     EXPECT_EQ(n->silentFrames, 5);
 
     // The tails run on silence; silent ones end after 88200 frames.
-    sc->stopTails(0);
+    SC::StoppedTails stopped;
+    sc->stopTails(0, stopped);
+    SC::freeTails(stopped);
     effChain* quiet = new effChain;
     quiet->tailRemaining = 10 * kRate;
     quiet->tailState = effChain::kDeletePending;
