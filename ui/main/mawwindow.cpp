@@ -3,7 +3,7 @@
 // close request.
 #include "ui/main/maw.h"
 
-#include "app/appobject.h"
+#include "base/globals/globalsettings.h"
 #include "base/globals/skincolors.h"
 #include "ui/kit/menus/menutextsizes.h"
 #include "base/settings/prefs.h"
@@ -119,8 +119,9 @@ void maw::Show()
     window->show();
     window->raise();
     window->activateWindow();
-    if (app().isFirstStart)
-        MakeRoomForTheLibrary();
+    // Shown, the window has the window system's frame, where it is known.
+    if (!Globals::IsFullscreen)
+        FitWindowToScreen();
 }
 
 void maw::FitWindowToScreen()

@@ -8,6 +8,8 @@
 
 #include "base/system/macfullscreen.h"
 #include "base/values/tabclass.h"
+#include "ui/kit/lists/plistertsyd.h"
+#include "ui/library/librarycontainer.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 
@@ -75,12 +77,13 @@ TEST_P(WindowFit, TheWindowLiesInsideTheScreenAndTheLibraryListShowsRows)
     EXPECT_EQ(Globals::ctab->Name, QStringLiteral("Auto"));
     EXPECT_FALSE(Globals::ctab->DeviceCollapsed(QStringLiteral("Decks AB Alternative")));
 
-    const platform::Ref<songListsc>& library = mawra::tlist;
+    const platform::Ref<plistertsyd>& library = mawra::tlistview;
     ASSERT_TRUE(library);
+    ASSERT_TRUE(mawra::tlist);
     EXPECT_TRUE(library->s_Visibleget());
-    EXPECT_GT(library->hei, 100);
-    EXPECT_GE(library->TotalVisiblefloor(), 5);
-    // The list lies on the canvas, below everything else, within its bottom.
+    EXPECT_GT(mawra::tlist->Height(), 100);
+    EXPECT_GE(mawra::tlist->TotalVisiblefloor(), 5);
+    // The list lies within the canvas.
     const QRect list = roadtest::onCanvas(library);
     EXPECT_TRUE(QRect(QPoint(0, 0), view()->size()).contains(list))
         << "list at " << list.y() << ", " << list.height() << " high, canvas " << view()->height();
