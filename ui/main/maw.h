@@ -207,6 +207,11 @@ public:
     void ShowGrophics();
     void ShowGrophicsPrepare();
     bool isdone = false;
+    // Shown before the window system framed it: the window is fitted to the
+    // screen again when its frame arrives.
+    bool fitOnFrame = false;
+    // Fits the window once its frame has arrived, when that is awaited.
+    void FitOnceFramed();
 
     // ---- The fade selector ----------------------------------------------
     // The current-template display of the main controls panel, built with

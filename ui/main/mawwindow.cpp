@@ -119,7 +119,19 @@ void maw::Show()
     window->show();
     window->raise();
     window->activateWindow();
-    // Shown, the window has the window system's frame, where it is known.
+    // Shown, the window has the window system's frame, where it is known;
+    // a window system that frames it later is answered when it does.
+    if (!Globals::IsFullscreen) {
+        FitWindowToScreen();
+        fitOnFrame = window->frameGeometry() == window->geometry();
+    }
+}
+
+void maw::FitOnceFramed()
+{
+    if (!fitOnFrame || !window || window->frameGeometry() == window->geometry())
+        return;
+    fitOnFrame = false;
     if (!Globals::IsFullscreen)
         FitWindowToScreen();
 }
