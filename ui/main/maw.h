@@ -185,9 +185,16 @@ public:
     void Construct();
     // The menu bar handed to the platform menu bar, the focus on the canvas.
     void Ready();
-    // Puts the window at its saved frame (kept on the current screen) and
-    // shows it in front.
+    // Puts the window at its saved frame (kept inside the current screen)
+    // and shows it in front.
     void Show();
+    // The window and its frame moved and sized into the current screen's
+    // available area, from the saved position and the window's size.
+    void FitWindowToScreen();
+    // Collapses the current tab's panels but its first and its decks, the
+    // last first, until the library list shows a few rows or nothing more
+    // can be collapsed (ui/main/layout/libraryroom.cpp).
+    void MakeRoomForTheLibrary();
     // Starts the window's thread rtThread, the watch of the iTunes library
     // file (made on first use).
     void DoneLoading();
@@ -200,6 +207,11 @@ public:
     void ShowGrophics();
     void ShowGrophicsPrepare();
     bool isdone = false;
+    // Shown before the window system framed it: the window is fitted to the
+    // screen again when its frame arrives.
+    bool fitOnFrame = false;
+    // Fits the window once its frame has arrived, when that is awaited.
+    void FitOnceFramed();
 
     // ---- The fade selector ----------------------------------------------
     // The current-template display of the main controls panel, built with

@@ -3,6 +3,7 @@
 // close request.
 #include "ui/main/maw.h"
 
+#include "base/globals/globalsettings.h"
 #include "base/globals/skincolors.h"
 #include "ui/kit/menus/menutextsizes.h"
 #include "base/settings/prefs.h"
@@ -16,6 +17,7 @@
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/timertimer.h"
 #include "ui/kit/windows/windowm.h"
+#include "ui/main/layout/fullscreen.h"
 #include "ui/main/mawcanvas.h"
 #include "ui/main/menus/mawmenubarc.h"
 #include "ui/registry/mawra.h"
@@ -112,15 +114,47 @@ std::int64_t maw::FreeTop() const
 
 void maw::Show()
 {
-    const windowmod::Screen screen = windowmod::CurrentScreen();
-    // The saved frame counts from the screen's origin; at least part of the
-    // window stays on the screen.
-    const int left = std::min(screen.left + screen.width - 50,
-                              std::max(screen.left + 10, int(screen.left + macfullscreenmodule::mawleft)));
-    const int top =
-        std::min(screen.top + screen.height - 70, std::max(screen.top, int(screen.top + macfullscreenmodule::mawtop)));
-    window->move(left, top);
+    if (!Globals::IsFullscreen)
+        FitWindowToScreen();
     window->show();
     window->raise();
     window->activateWindow();
+    // Shown, the window has the window system's frame, where it is known;
+    // a window system that frames it later is answered when it does.
+    if (!Globals::IsFullscreen) {
+        FitWindowToScreen();
+        fitOnFrame = window->frameGeometry() == window->geometry();
+    }
+}
+
+void maw::FitOnceFramed()
+{
+    if (!fitOnFrame || !window || window->frameGeometry() == window->geometry())
+        return;
+    fitOnFrame = false;
+    if (!Globals::IsFullscreen)
+        FitWindowToScreen();
+}
+
+void maw::FitWindowToScreen()
+{
+    windowmod::Screen screen = windowmod::CurrentScreen();
+    // The window system's frame around the window, where it is known, stays
+    // on the screen too: the window itself fits in what the frame leaves.
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    const int frameLeft = std::max(0, inner.left() - outer.left());
+    const int frameTop = std::max(0, inner.top() - outer.top());
+    const int frameRight = std::max(0, outer.right() - inner.right());
+    const int frameBottom = std::max(0, outer.bottom() - inner.bottom());
+    screen.availableLeft += frameLeft;
+    screen.availableTop += frameTop;
+    screen.availableWidth -= frameLeft + frameRight;
+    screen.availableHeight -= frameTop + frameBottom;
+    // The saved frame counts from the screen's origin.
+    const mawFrame to = mawWindowedFrame(screen, macfullscreenmodule::mawleft, macfullscreenmodule::mawtop,
+                                         window->width(), window->height());
+    window->resize(int(to.width), int(to.height));
+    // A top-level window's position is that of its frame.
+    window->move(int(to.left) - frameLeft, int(to.top) - frameTop);
 }

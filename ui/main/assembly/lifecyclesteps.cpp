@@ -119,7 +119,11 @@ void installStartupSteps(lifecycle::InterfaceSteps& steps)
         main->DoneLoading();
         main->Show();
     };
-    steps.drawmainwindow = [] { Globals::mainWindow->ShowGrophics(); };
+    steps.drawmainwindow = [] {
+        Globals::mainWindow->ShowGrophics();
+        if (app().isFirstStart)
+            Globals::mainWindow->MakeRoomForTheLibrary();
+    };
     steps.startmainwindow = [](bool closebackdrop) {
         if (closebackdrop && LaunchBk::exists())
             LaunchBk::instance()->close();

@@ -24,9 +24,14 @@ mawFrame mawWindowedFrame(const windowmod::Screen& s, std::int64_t left, std::in
     mawFrame frame;
     frame.width = std::min<std::int64_t>(s.availableWidth, std::max<std::int64_t>(100, width));
     frame.height = std::min<std::int64_t>(s.availableHeight - bar, std::max<std::int64_t>(100, height));
-    frame.left = s.left + std::max<std::int64_t>(0, std::min<std::int64_t>(left, s.availableWidth - 40));
-    frame.top =
-        s.top + std::max<std::int64_t>(s.availableTop + bar, std::min<std::int64_t>(top, s.availableHeight - 40));
+    // The whole frame inside the available area: a frame remembered on a
+    // larger screen moves in until its right and bottom edges are on this one.
+    const std::int64_t lowestLeft = s.availableLeft;
+    const std::int64_t highestLeft = std::max(lowestLeft, s.availableLeft + s.availableWidth - frame.width);
+    frame.left = std::clamp<std::int64_t>(s.left + left, lowestLeft, highestLeft);
+    const std::int64_t lowestTop = s.availableTop + bar;
+    const std::int64_t highestTop = std::max(lowestTop, s.availableTop + s.availableHeight - frame.height);
+    frame.top = std::clamp<std::int64_t>(s.top + top, lowestTop, highestTop);
     return frame;
 }
 

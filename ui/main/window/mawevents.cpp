@@ -54,6 +54,7 @@ void maw::Event_Restore() {}
 
 void maw::Event_Moved()
 {
+    FitOnceFramed();
     if (Globals::IsFullscreen || !isdone)
         return;
     const windowm& frame = *window;
@@ -65,6 +66,7 @@ void maw::Event_Resizing() { Event_Resized(); }
 
 void maw::Event_Resized()
 {
+    FitOnceFramed();
     if (!isdone || Globals::IsFullscreen)
         return;
     const windowm& frame = *window;

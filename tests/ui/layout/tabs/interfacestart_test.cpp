@@ -18,7 +18,7 @@ namespace {
 
 using namespace tabstest;
 
-TEST(WindowedFrame, TheRememberedFrameIsKeptOnTheScreenBelowTheMenuBar)
+TEST(WindowedFrame, TheRememberedFrameIsKeptInsideTheScreenBelowTheMenuBar)
 {
     // 1440 x 900, its available area 25 below the top (875 high).
     const windowmod::Screen screen{0, 0, 1440, 900, 0, 25, 1440, 875};
@@ -32,12 +32,12 @@ TEST(WindowedFrame, TheRememberedFrameIsKeptOnTheScreenBelowTheMenuBar)
     const Case cases[] = {
         {"within the screen", screen, 100, 120, 1100, 700, {100, 120, 1100, 700}},
         {"too narrow and too low", screen, 100, 120, 50, 10, {100, 120, 100, 100}},
-        {"wider and higher than the screen", screen, 100, 120, 5000, 10000, {100, 120, 1440, 833}},
-        {"left beyond the available width", screen, 5000, 120, 800, 600, {1400, 120, 800, 600}},
+        {"wider and higher than the screen", screen, 100, 120, 5000, 10000, {0, 67, 1440, 833}},
+        {"left beyond the available width: the right edge on the screen", screen, 5000, 120, 800, 600, {640, 120, 800, 600}},
         {"negative left", screen, -30, 120, 800, 600, {0, 120, 800, 600}},
         {"top 0: below the menu bar", screen, 10, 0, 800, 600, {10, 67, 800, 600}},
-        {"top beyond the available height", screen, 10, 5000, 800, 600, {10, 835, 800, 600}},
-        {"on a second screen", second, 10, 0, 800, 600, {1450, 242, 800, 600}},
+        {"top beyond the available height: the bottom edge on the screen", screen, 10, 5000, 800, 600, {10, 300, 800, 600}},
+        {"on a second screen", second, 10, 0, 800, 600, {1450, 142, 800, 600}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -110,7 +110,7 @@ inline std::string startProgress()
 
 class StartedProgram : public ::testing::Test {
 protected:
-    // One screen of 1920 by 1080 with the menu bar's 25 pixels off its top;
+    // One screen (1920 by 1080 with the menu bar's 25 pixels off its top);
     // the start in the event loop, waited for up to 180 s: a start takes a
     // few seconds, longer under AddressSanitizer on a busy machine, and the
     // bound lies far above that, so that only a start that hangs fails here.
@@ -123,7 +123,7 @@ protected:
             return;
         started = true;
         platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
-        windowmod::SetScreenSource([] { return std::vector<windowmod::Screen>{{0, 0, 1920, 1080, 0, 25, 1920, 1055}}; });
+        windowmod::SetScreenSource([] { return std::vector<windowmod::Screen>{screen}; });
         static DrawnWindows windows;
         windows.actionBuffer = &maw::DialogAnswer;
         SetWindows(&windows);
@@ -141,7 +141,7 @@ protected:
         if (!up)
             progress = startProgress() + "; the open event took " + std::to_string(openMs) + " ms";
         // The user makes the window larger, as the window manager would.
-        if (up) {
+        if (up && userEnlarges) {
             main()->window->resize(1600, 1050);
             QTest::qWait(300);
         }
@@ -264,6 +264,10 @@ protected:
         return image;
     }
 
+    // The screen of the start, and whether the user then enlarges the
+    // window; a fixture of its own may set both before the start.
+    inline static windowmod::Screen screen{0, 0, 1920, 1080, 0, 25, 1920, 1055};
+    inline static bool userEnlarges = true;
     inline static bool started = false;
     inline static bool up = false;
     inline static std::string progress;
