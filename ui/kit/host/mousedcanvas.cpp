@@ -285,7 +285,14 @@ void MousedCanvas::ReadPoll()
             }
             break;
         case 2:
-            lastdrag_test();
+            // A drag held back by the pacing goes first, whatever the delay:
+            // the release ends the press where the pointer went, and no drag
+            // may reach the controls after it (a list would start a new
+            // drag, and its picture would stay on the canvas).
+            if (lastdrag_waiting) {
+                lastdrag_waiting = false;
+                Event_DMouseDrag(lastdrag_x, lastdrag_y, false);
+            }
             mouseup(u, v);
             break;
         case 3:
