@@ -145,8 +145,15 @@ void MenuBar::fill(QMenu* menu, const Ref<MenuItem>& item)
         } else {
             action = menu->addAction(child->Text);
             action->setMenuRole(roleOf(child->kind));
-            if (!child->Shortcut.isEmpty()) {
-                action->setShortcut(QKeySequence(child->Shortcut, QKeySequence::PortableText));
+            QString shortcut = child->Shortcut;
+            // The platform gives its quit key to the first quit item that
+            // has no key of its own, as a system menu bar does.
+            if (shortcut.isEmpty() && child->kind == Kind::Quit && !quitKeyGiven_) {
+                shortcut = QStringLiteral("Ctrl+Q");
+                quitKeyGiven_ = true;
+            }
+            if (!shortcut.isEmpty()) {
+                action->setShortcut(QKeySequence(shortcut, QKeySequence::PortableText));
                 // Added to the window too, the shortcut acts while the window
                 // hides its menu bar.
                 if (QWidget* window = view_->parentWidget())
@@ -169,8 +176,23 @@ void MenuBar::UpdateView()
 {
     if (!view_)
         return;
+    // The old menus go with their actions; their keys stop at once, so that
+    // no old action shares a key with its new one.
+    for (QAction* top : view_->actions()) {
+        if (QMenu* menu = top->menu()) {
+            for (QAction* action : menu->findChildren<QAction*>()) {
+                action->setShortcut(QKeySequence());
+                if (QWidget* window = view_->parentWidget())
+                    window->removeAction(action);
+            }
+            // Later: the choice that asked for this rebuild may still run
+            // in one of the actions.
+            menu->deleteLater();
+        }
+    }
     view_->clear();
     actions_.clear();
+    quitKeyGiven_ = false;
     for (int i = 0; i < Count(); ++i) {
         const Ref<MenuItem> top = Item(i);
         QMenu* menu = view_->addMenu(top->Text);

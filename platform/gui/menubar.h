@@ -79,7 +79,8 @@ public:
     QMenuBar* View(QWidget* parent);
     // Builds the view's menus and actions anew from the model (their
     // shortcuts act from then on, without the menu showing, and also while
-    // the window hides the view).
+    // the window hides the view); the first quit item without a shortcut of
+    // its own gets Ctrl+Q.
     void UpdateView();
     // Runs the enabling pass: automatic items on, others off, then the hook.
     void EnableItems();
@@ -90,6 +91,8 @@ private:
     void sync();
 
     QPointer<QMenuBar> view_;
+    // Whether a quit item of the view has Ctrl+Q, the platform's quit key.
+    bool quitKeyGiven_ = false;
     std::vector<std::pair<QPointer<QAction>, WeakRef<MenuItem>>> actions_;
 };
 
