@@ -6,11 +6,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace platform {
 
@@ -87,6 +90,43 @@ QAction::MenuRole roleOf(MenuItem::Kind kind)
     return QAction::NoRole;
 }
 
+// Runs the check when a key with Ctrl, which every menu key has, comes to
+// the view's window, before the window's shortcuts are matched: a key then
+// acts on its item as the item is now, as a system menu bar checks an item
+// before its key acts. The key's first receiver alone runs it.
+class KeyCheck : public QObject {
+public:
+    KeyCheck(QMenuBar* view, std::function<void()> check) : QObject(view), view_(view), check_(std::move(check)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !view_ || !view_->parentWidget())
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        QWidget* window = view_->parentWidget();
+        QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        if (watched != first || first->window() != window || !(key->modifiers() & Qt::ControlModifier)
+            || key->isAutoRepeat())
+            return false;
+        switch (key->key()) {
+        case Qt::Key_Control:
+        case Qt::Key_Shift:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+        case Qt::Key_AltGr:
+            return false;
+        default:
+            check_();
+            return false;
+        }
+    }
+
+private:
+    QPointer<QMenuBar> view_;
+    std::function<void()> check_;
+};
+
 } // namespace
 
 MenuBar::MenuBar()
@@ -112,6 +152,13 @@ QMenuBar* MenuBar::View(QWidget* parent)
 {
     if (!view_) {
         view_ = new QMenuBar(parent);
+        const WeakRef<MenuBar> self = Self(this);
+        QApplication::instance()->installEventFilter(new KeyCheck(view_, [self] {
+            if (const Ref<MenuBar> bar = self.Get()) {
+                bar->EnableItems();
+                bar->sync();
+            }
+        }));
         UpdateView();
     }
     return view_;

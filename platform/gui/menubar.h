@@ -76,6 +76,9 @@ public:
     std::function<void()> enableMenuItems;
 
     // A QMenuBar showing the model, made once (owned by the parent widget).
+    // A key with Ctrl on the parent's window runs the enabling pass first,
+    // as a menu's opening does, so that its shortcut acts on the items'
+    // state of now.
     QMenuBar* View(QWidget* parent);
     // Builds the view's menus and actions anew from the model (their
     // shortcuts act from then on, without the menu showing, and also while

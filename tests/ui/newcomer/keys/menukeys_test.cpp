@@ -11,6 +11,9 @@
 #include "ui/kit/dialogs/namewinskin.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/menus/dmenubar.h"
+#include "ui/kit/lists/plistertsyd.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/registry/mawra.h"
 
 #include <functional>
 
@@ -33,7 +36,7 @@ protected:
     // The drawn menu bar's title of that text, opened by a click on it.
     static Ref<DMenu> openBarMenu(const QString& title)
     {
-        const Ref<DMenuBar> bar = main()->mawMenuBar;
+        const Ref<DMenuBar>& bar = main()->mawMenuBar;
         const qsizetype index = bar->Items.indexOf(title);
         if (index < 0)
             return nullptr;
@@ -58,7 +61,7 @@ protected:
             namewinSkin::instance()->Cancel();
         guitest::waitUntil([] { return !namewinSkin::exists(); });
         main()->window->activateWindow();
-        QTest::qWaitForWindowActive(main()->window.get());
+        (void)QTest::qWaitForWindowActive(main()->window.get());
         view()->setFocus(Qt::OtherFocusReason);
     }
 };
@@ -117,6 +120,32 @@ TEST_F(MenuKeys, EveryMenuKeyRunsItsCommandOnceAlsoAfterTheMenusAreRebuilt)
     }
     Globals::SetMixMode(true, 0);
     app().quitRequest = nullptr;
+}
+
+// Undo is offered only while the focused list has a step to undo; its key
+// acts on the menu entry as it is when the key comes, not as the menus
+// were last built.
+TEST_F(MenuKeys, AMenuKeyActsOnTheEntrysStateOfNow)
+{
+    const Ref<songListsc> list = mawra::sublist;
+    ASSERT_TRUE(list && list->Current && mawra::sublistview && mawra::sublistview->s_Visibleget());
+    const Ref<plistertsyd>& host = mawra::sublistview;
+    const QPoint inList(int(host->RealLeftout() + host->widout() / 2), int(host->RealTopout() + host->heiout() / 2));
+    QTest::mouseClick(view(), Qt::LeftButton, {}, inList);
+    ASSERT_TRUE(guitest::waitUntil([&] { return list->HasFocus; })) << "the main list took no focus";
+    main()->Updatemenubar();
+    // An edit of the main playlist: its snapshot before and after.
+    list->UndoStateClear();
+    list->UndoStateStore(false, 0);
+    ASSERT_EQ(list->UndoStateIndex, 0);
+    QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::qWait(100);
+    EXPECT_EQ(list->UndoStateIndex, 1) << "Ctrl+Z undid nothing";
+    // Nothing more to undo: the key does nothing.
+    QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::qWait(100);
+    EXPECT_EQ(list->UndoStateIndex, 1);
+    list->UndoStateClear();
 }
 
 // Ctrl+N asks for the name and makes the playlist typed, as the menu's
