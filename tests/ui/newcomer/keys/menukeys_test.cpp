@@ -66,7 +66,7 @@ protected:
     }
 };
 
-TEST_F(MenuKeys, TheFileMenuNamesTheKeysAsTheKeyboardPrintsThem)
+TEST_F(MenuKeys, TheMenusNameTheKeysAsTheKeyboardPrintsThem)
 {
     const Ref<DMenu> file = openBarMenu(QStringLiteral("File"));
     ASSERT_TRUE(file) << "the File menu did not open";
@@ -81,6 +81,15 @@ TEST_F(MenuKeys, TheFileMenuNamesTheKeysAsTheKeyboardPrintsThem)
     for (const Ref<DMenuitem>& item : file->Items)
         for (const char16_t sign : {u'\u2318', u'\u21E7', u'\u2325', u'\u2303'})
             EXPECT_FALSE(item->ShortcutDisplay().contains(QChar(sign))) << item->text.toStdString();
+    QTest::keyClick(view(), Qt::Key_Escape);
+    ASSERT_TRUE(guitest::waitUntil([] { return !main()->interf->CurrentMenu; }));
+
+    // Quit shows the quit key of the platform menu bar's quit item.
+    const Ref<DMenu> application = openBarMenu(QStringLiteral("Zembrio"));
+    ASSERT_TRUE(application) << "the application menu did not open";
+    EXPECT_EQ(shownKey(application, QStringLiteral("Quit")), QStringLiteral("Ctrl+Q"));
+    QTest::qWait(100);
+    guitest::saveScreen(screens, QStringLiteral("keys-application-menu"), view()->grab().toImage());
     QTest::keyClick(view(), Qt::Key_Escape);
     guitest::waitUntil([] { return !main()->interf->CurrentMenu; });
 }
