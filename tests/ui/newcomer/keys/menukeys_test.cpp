@@ -1,8 +1,10 @@
 // The menus' keys on the started program with a fresh home: the drawn menus
 // name the keys as this platform's keyboards print them ("Ctrl+N",
-// "Shift+Ctrl+N", "Alt+Ctrl+N"), and each menu key typed on the main window
-// runs its command once, Ctrl+Q's quit included, also after the menus have
-// been rebuilt. Grabs to build/screens/ui-newcomer/.
+// "Shift+Ctrl+N", "Alt+Ctrl+N", Quit's "Ctrl+Q"); each menu key typed on the
+// main window runs its command once, Ctrl+Q's quit included, also after the
+// menus have been rebuilt, and acts on its entry as it is when the key comes
+// (Ctrl+Z once there is a step to undo); Ctrl+N makes the playlist named.
+// Grabs to build/screens/ui-newcomer/.
 #include "tests/ui/mainroad/road/startedprogram.h"
 
 #include "model/library/tabmodule.h"
