@@ -51,11 +51,13 @@ bool IsRightArrow(const QString& key) { return KeyCharCode(key) == 29; }
 bool IsUpArrow(const QString& key) { return KeyCharCode(key) == 30; }
 bool IsDownArrow(const QString& key) { return KeyCharCode(key) == 31; }
 
-QString GetCharCommand() { return QString(QChar(0x2318)); }
-QString GetCommandKeyChar() { return QString(QChar(0x2318)); }
-QString GetCharShift() { return QString(QChar(0x21E7)); }
-QString GetCharAlt() { return QString(QChar(0x2325)); }
-QString GetCharControl() { return QString(QChar(0x2303)); }
+// This platform's keyboards name their modifiers: Command is the Ctrl key,
+// Option the Alt key and Control the Meta key, each shown with a plus.
+QString GetCharCommand() { return QStringLiteral("Ctrl+"); }
+QString GetCommandKeyChar() { return QStringLiteral("Ctrl+"); }
+QString GetCharShift() { return QStringLiteral("Shift+"); }
+QString GetCharAlt() { return QStringLiteral("Alt+"); }
+QString GetCharControl() { return QStringLiteral("Meta+"); }
 
 QString KeyChar(const KeyShortcutContainer& key, bool nameOnly)
 {
@@ -72,13 +74,13 @@ QString KeyChar(const KeyShortcutContainer& key, bool nameOnly)
     if (nameOnly)
         return name;
     if (key.isCommandKey)
-        name = GetCommandKeyChar() + QLatin1Char(' ') + name;
+        name = GetCommandKeyChar() + name;
     if (key.isShiftKey)
-        name = QStringLiteral("Shift+") + name;
+        name = GetCharShift() + name;
     if (key.IsAltKey)
-        name = QStringLiteral("Alt+") + name;
+        name = GetCharAlt() + name;
     if (key.IsControlkey)
-        name = QStringLiteral("Ctrl+") + name;
+        name = GetCharControl() + name;
     return name;
 }
 

@@ -6,11 +6,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace platform {
 
@@ -87,6 +90,43 @@ QAction::MenuRole roleOf(MenuItem::Kind kind)
     return QAction::NoRole;
 }
 
+// Runs the check when a key with Ctrl, which every menu key has, comes to
+// the view's window, before the window's shortcuts are matched: a key then
+// acts on its item as the item is now, as a system menu bar checks an item
+// before its key acts. The key's first receiver alone runs it.
+class KeyCheck : public QObject {
+public:
+    KeyCheck(QMenuBar* view, std::function<void()> check) : QObject(view), view_(view), check_(std::move(check)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !view_ || !view_->parentWidget())
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        QWidget* window = view_->parentWidget();
+        QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        if (watched != first || first->window() != window || !(key->modifiers() & Qt::ControlModifier)
+            || key->isAutoRepeat())
+            return false;
+        switch (key->key()) {
+        case Qt::Key_Control:
+        case Qt::Key_Shift:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+        case Qt::Key_AltGr:
+            return false;
+        default:
+            check_();
+            return false;
+        }
+    }
+
+private:
+    QPointer<QMenuBar> view_;
+    std::function<void()> check_;
+};
+
 } // namespace
 
 MenuBar::MenuBar()
@@ -112,6 +152,13 @@ QMenuBar* MenuBar::View(QWidget* parent)
 {
     if (!view_) {
         view_ = new QMenuBar(parent);
+        const WeakRef<MenuBar> self = Self(this);
+        QApplication::instance()->installEventFilter(new KeyCheck(view_, [self] {
+            if (const Ref<MenuBar> bar = self.Get()) {
+                bar->EnableItems();
+                bar->sync();
+            }
+        }));
         UpdateView();
     }
     return view_;
@@ -145,8 +192,15 @@ void MenuBar::fill(QMenu* menu, const Ref<MenuItem>& item)
         } else {
             action = menu->addAction(child->Text);
             action->setMenuRole(roleOf(child->kind));
-            if (!child->Shortcut.isEmpty()) {
-                action->setShortcut(QKeySequence(child->Shortcut, QKeySequence::PortableText));
+            QString shortcut = child->Shortcut;
+            // The platform gives its quit key to the first quit item that
+            // has no key of its own, as a system menu bar does.
+            if (shortcut.isEmpty() && child->kind == Kind::Quit && !quitKeyGiven_) {
+                shortcut = QStringLiteral("Ctrl+Q");
+                quitKeyGiven_ = true;
+            }
+            if (!shortcut.isEmpty()) {
+                action->setShortcut(QKeySequence(shortcut, QKeySequence::PortableText));
                 // Added to the window too, the shortcut acts while the window
                 // hides its menu bar.
                 if (QWidget* window = view_->parentWidget())
@@ -169,8 +223,23 @@ void MenuBar::UpdateView()
 {
     if (!view_)
         return;
+    // The old menus go with their actions; their keys stop at once, so that
+    // no old action shares a key with its new one.
+    for (QAction* top : view_->actions()) {
+        if (QMenu* menu = top->menu()) {
+            for (QAction* action : menu->findChildren<QAction*>()) {
+                action->setShortcut(QKeySequence());
+                if (QWidget* window = view_->parentWidget())
+                    window->removeAction(action);
+            }
+            // Later: the choice that asked for this rebuild may still run
+            // in one of the actions.
+            menu->deleteLater();
+        }
+    }
     view_->clear();
     actions_.clear();
+    quitKeyGiven_ = false;
     for (int i = 0; i < Count(); ++i) {
         const Ref<MenuItem> top = Item(i);
         QMenu* menu = view_->addMenu(top->Text);

@@ -76,10 +76,14 @@ public:
     std::function<void()> enableMenuItems;
 
     // A QMenuBar showing the model, made once (owned by the parent widget).
+    // A key with Ctrl on the parent's window runs the enabling pass first,
+    // as a menu's opening does, so that its shortcut acts on the items'
+    // state of now.
     QMenuBar* View(QWidget* parent);
     // Builds the view's menus and actions anew from the model (their
     // shortcuts act from then on, without the menu showing, and also while
-    // the window hides the view).
+    // the window hides the view); the first quit item without a shortcut of
+    // its own gets Ctrl+Q.
     void UpdateView();
     // Runs the enabling pass: automatic items on, others off, then the hook.
     void EnableItems();
@@ -90,6 +94,8 @@ private:
     void sync();
 
     QPointer<QMenuBar> view_;
+    // Whether a quit item of the view has Ctrl+Q, the platform's quit key.
+    bool quitKeyGiven_ = false;
     std::vector<std::pair<QPointer<QAction>, WeakRef<MenuItem>>> actions_;
 };
 

@@ -105,6 +105,13 @@ bool undoAvailable(const Build& b, bool redo)
 void appMenu(Build& b)
 {
     b.addAll({"About Zembrio", "Check for Update...", "-", "Preferences...", "-", "Hide Zembrio", "-", "Quit"});
+    // Quit shows the key the platform menu bar gives its quit item, Ctrl+Q,
+    // unless a key of the user's own is bound to it.
+    const Ref<DMenuitem> quit = b.menu.LastItem();
+    if (!b.reg && quit->shortcut.isEmpty()) {
+        quit->isCommand = true;
+        quit->shortcut = QStringLiteral("Q");
+    }
 }
 
 void tabsMenu(Build& b)

@@ -63,18 +63,19 @@ TEST(KeyNames, DisplayTextsWithAndWithoutModifiers)
         EXPECT_EQ(Globals::KeyChar(bare, false), c.name) << c.code << " without modifiers is the bare name";
     }
 
-    // The modifiers before the name: Ctrl+ Alt+ Shift+ and the Command sign
-    // with a blank, each only when set.
-    const QString command = text(0x2318) + " ";
+    // The modifiers before the name as this platform's keyboards print
+    // them: Control is Meta, Option Alt, Command Ctrl; each only when set.
     struct Mods {
         bool option, shift, control, command;
         QString shown;
     };
     const Mods mods[] = {
-        {true, true, true, true, "Ctrl+Alt+Shift+" + command + "A"},
-        {false, false, false, true, command + "A"},
+        {true, true, true, true, "Meta+Alt+Shift+Ctrl+A"},
+        {false, false, false, true, "Ctrl+A"},
+        {false, true, false, true, "Shift+Ctrl+A"},
+        {true, false, false, true, "Alt+Ctrl+A"},
         {false, true, false, false, "Shift+A"},
-        {true, false, true, false, "Ctrl+Alt+A"},
+        {true, false, true, false, "Meta+Alt+A"},
     };
     for (const Mods& m : mods)
         EXPECT_EQ(Globals::KeyChar(KeyShortcutContainer(0, m.option, m.shift, m.control, m.command), false), m.shown);
@@ -105,13 +106,13 @@ TEST(KeyNames, DisplayTextsReadBackAsDeclarationNames)
     }
 }
 
-TEST(KeyNames, ModifierSigns)
+TEST(KeyNames, ModifierNamesAreThoseOfThisPlatformsKeyboards)
 {
-    EXPECT_EQ(Globals::GetCharCommand(), text(0x2318));
-    EXPECT_EQ(Globals::GetCommandKeyChar(), text(0x2318));
-    EXPECT_EQ(Globals::GetCharShift(), text(0x21E7));
-    EXPECT_EQ(Globals::GetCharAlt(), text(0x2325));
-    EXPECT_EQ(Globals::GetCharControl(), text(0x2303));
+    EXPECT_EQ(Globals::GetCharCommand(), "Ctrl+");
+    EXPECT_EQ(Globals::GetCommandKeyChar(), "Ctrl+");
+    EXPECT_EQ(Globals::GetCharShift(), "Shift+");
+    EXPECT_EQ(Globals::GetCharAlt(), "Alt+");
+    EXPECT_EQ(Globals::GetCharControl(), "Meta+");
 }
 
 TEST(KeyNames, KeyTextTestsByTheFirstCharacter)

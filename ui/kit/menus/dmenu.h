@@ -41,8 +41,9 @@ public:
     // shortcut is looked up under "__" + menu name + " Menu: " + the
     // shortcut name (the text when the name is empty).
     DMenuitem(const QString& text, const QString& menuName, const QString& shortcutName);
-    // The shortcut as shown: the signs of Control, Option, Shift and
-    // Command (those set, in that order), then the key; empty for none.
+    // The shortcut as shown: the names of Control, Option, Shift and
+    // Command (those set, in that order), then the key ("Shift+Ctrl+N");
+    // empty for none.
     QString ShortcutDisplay() const;
 
     bool Checked = false;

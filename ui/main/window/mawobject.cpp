@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "ui/decks/autopause/pausermousesc.h"
 #include "ui/kit/host/pgui.h"
+#include "ui/kit/platform/mbsrep.h"
 #include "ui/kit/windows/macmenu.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/tabs/maintabpanelsc.h"
@@ -35,6 +36,11 @@ void maw::Layout()
 {
     const auto frame = platform::New<mawwindow>(platform::Self(this));
     window = frame;
+    // The application's menu bar carries the menus' keys; its view stays
+    // hidden where the menu bar is drawn in the window, and the keys act
+    // all the same.
+    frame->SetMenuBarVisible(mbsrep::HasSystemMenuBar());
+    frame->SetMenuBar(MacMenu::instance());
     designWidth = 1020;
     designHeight = 724;
     frame->resize(int(designWidth), int(designHeight));

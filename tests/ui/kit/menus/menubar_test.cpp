@@ -263,7 +263,7 @@ TEST_F(MenuBar, PressOpensTheTitlesMenuBelowItAndSlidingSwitchesMenus)
     EXPECT_EQ(bar->SelectedItem, 1);
 
     // The entry of a registered shortcut shows it.
-    EXPECT_EQ(main->CurrentMenu->Items[1]->ShortcutDisplay(), QString(QChar(0x21E7)) + QChar(0x2318) + "S");
+    EXPECT_EQ(main->CurrentMenu->Items[1]->ShortcutDisplay(), QStringLiteral("Shift+Ctrl+S"));
     // The release drops the bar's own highlight; the open menu keeps its
     // title highlighted in the picture.
     bar->MouseUp(titleAt(1).x(), 3);
@@ -582,7 +582,7 @@ TEST_F(MenuBar, HandedMenusBecomeThePlatformMenuBarsMenus)
     ASSERT_EQ(bar->temp[0]->parentchild.size(), 4u);
 
     // The drawn menu shows the registry's shortcut with its signs.
-    EXPECT_EQ(bar->temp[0]->Items[1]->ShortcutDisplay(), QString(QChar(0x21E7)) + QChar(0x2318) + "S");
+    EXPECT_EQ(bar->temp[0]->Items[1]->ShortcutDisplay(), QStringLiteral("Shift+Ctrl+S"));
     EXPECT_EQ(bar->temp[0]->Items[0]->ShortcutDisplay(), "");
 
     // With the main window in front, a choice in the platform menu reaches

@@ -185,8 +185,8 @@ TEST_F(MenuPicture, EntriesFindTheirShortcutsInTheRegistry)
     menu->AddItem(QStringLiteral("Open"), QString());
     keybmod::ksd1 = nullptr;
     menu->AddItem(QStringLiteral("Close"), QString());
-    EXPECT_EQ(menu->Items[0]->ShortcutDisplay(), QString::fromUtf8("\u21E7\u2318S"));
-    EXPECT_EQ(menu->Items[1]->ShortcutDisplay(), QString::fromUtf8("\u2303\u2325W"));
+    EXPECT_EQ(menu->Items[0]->ShortcutDisplay(), QStringLiteral("Shift+Ctrl+S"));
+    EXPECT_EQ(menu->Items[1]->ShortcutDisplay(), QStringLiteral("Meta+Alt+W"));
     EXPECT_EQ(menu->Items[2]->ShortcutDisplay(), QString());
     EXPECT_EQ(menu->Items[3]->ShortcutDisplay(), QString()) << "no registry, no shortcut";
 }
@@ -222,7 +222,7 @@ TEST_F(MenuPicture, AMenuBarMenuHasSquareTopCornersAndAShortcutColumn)
     measure->Grophics()->TextFont(Globals::ListTextFont);
     measure->Grophics()->TextSize(prefmo::menubartextsize());
     const auto w = [&](const QString& t) { return std::int64_t(Globals::strWid(measure->Grophics(), t, 0)); };
-    const std::int64_t E = std::max(w("New Playlist"), w("Close")) + w(QString::fromUtf8("\u21E7\u2318S")) + 26;
+    const std::int64_t E = std::max(w("New Playlist"), w("Close")) + w(QStringLiteral("Shift+Ctrl+S")) + 26;
     EXPECT_EQ(barPicture->width(), E + 18 + 16);
     EXPECT_TRUE(guitest::saveScreen("ui-menus", "menu-bar-menu", shown(barPicture)));
 }
