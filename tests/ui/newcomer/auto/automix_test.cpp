@@ -175,7 +175,7 @@ TEST_F(NewcomerAuto, SwitchingToAutoPutsTheDecksSongsAtTheHeadOfThePlaylistOnce)
         click(controls()->autobutton);
         ASSERT_EQ(Globals::MixMode(), 2);
         QTest::qWait(500);
-        EXPECT_EQ(playlistFiles(), c.after);
+        EXPECT_EQ(playlistFiles().join(QStringLiteral(", ")).toStdString(), c.after.join(QStringLiteral(", ")).toStdString());
         EXPECT_EQ(fileOf(mawra::pla[0]->TheItem), c.after[0]) << "deck A holds the head of the playlist";
         EXPECT_TRUE(saveGrab(QStringLiteral("auto-switch-%1").arg(++n), mawra::sublistview));
     }
