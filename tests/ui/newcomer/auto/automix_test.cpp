@@ -117,7 +117,10 @@ TEST_F(NewcomerAuto, CurrentSongCountsDownToTheHandOverBeforeTheNextSong)
 
     // The count down before the next song's title: read when it turns to a
     // new second some seconds before the end, then the hand-over, when the
-    // panel's song becomes the next one, timed from that reading.
+    // panel's song becomes the next one, timed from that reading. The
+    // read-out shows the nearest whole second, so right as it turns half a
+    // second more is left than it shows; the hand-over is timed from the
+    // middle of the shown second.
     const Ref<timedisplaysc> countdown = mawra::playingsonginfo->remtimefield[0];
     ASSERT_TRUE(countdown);
     ASSERT_TRUE(guitest::waitUntil([&] { return secondsShown(countdown->digits).has_value(); }, 5000))
@@ -132,7 +135,7 @@ TEST_F(NewcomerAuto, CurrentSongCountsDownToTheHandOverBeforeTheNextSong)
     clock.start();
     const int shown = *secondsShown(countdown->digits);
     ASSERT_TRUE(guitest::waitUntil([] { return Globals::NowPlaying == 1; }, 30000)) << "the hand-over to deck B";
-    const double handedOver = clock.elapsed() / 1000.0;
+    const double handedOver = clock.elapsed() / 1000.0 - 0.5;
     EXPECT_NEAR(handedOver, double(shown), 1.0) << "shown " << shown << " s before the hand-over";
     EXPECT_EQ(fileOf(mawra::pla[1]->TheItem), QStringLiteral("2 tone.wav"));
 }
