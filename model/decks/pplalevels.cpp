@@ -71,8 +71,10 @@ double ppla::playedPercSec(std::int64_t which, std::int64_t whole)
         elapsed = std::round(elapsed);
     if (which == 0)
         return elapsed;
+    // Whole seconds left as well: a length a hair short of a whole second
+    // would otherwise read a second short on every whole-second display.
     if (which == 1)
-        return std::max(0.0, length - elapsed);
+        return std::max(0.0, whole == 1 ? std::round(length - elapsed) : length - elapsed);
     return 0;
 }
 

@@ -120,6 +120,11 @@ TEST_F(DeckLevels, ProgressIsMeasuredFromTheStartTime)
         EXPECT_NEAR(deck->playedPercSec(1, 0), c.remaining, 1e-9);
         EXPECT_EQ(deck->playedPercSec(2, 0), 0);
     }
+    // A length a hair short of whole seconds still leaves whole seconds, so
+    // the read-outs do not show a second less.
+    item->pstarttime = 10.00002;
+    deck->position = 25.4;
+    EXPECT_DOUBLE_EQ(deck->playedPercSec(1, 1), 45);
     item->pstarttime = 70;
     EXPECT_EQ(deck->playedPerc(), 0) << "no length to play";
     EXPECT_EQ(deck->WithBytes(44100), 176400);

@@ -89,7 +89,10 @@ TEST_F(Placement, TheDecksEntriesGoToTheHeadOfTheAutomaticPartUnlessTheyStandThe
         {"both missing", 2, 0, "a", "b", {"M0", "M1"}, 0, {"a", "b", "M0", "M1"}},
         {"both standing", 1, 0, "a", "b", {"a", "b", "M0"}, 0, {"a", "b", "M0"}},
         {"the now-playing deck's standing", 2, 0, "a", "b", {"M0", "a", "M1"}, 1, {"M0", "a", "b", "M1"}},
-        {"another entry on the same song", 2, 0, "a", "b", {"a copy", "M1"}, 0, {"a", "b", "a copy", "M1"}},
+        // The song stands once: at the head another entry of it counts as
+        // standing there, further down it moves up.
+        {"another entry on the same song", 2, 0, "a", "b", {"a copy", "M1"}, 0, {"a copy", "b", "M1"}},
+        {"the same song further down", 2, 0, "a", "b", {"M0", "a copy", "M1"}, 0, {"a", "b", "M0", "M1"}},
         {"deck B plays now", 2, 1, "a", "b", {"M0"}, 1, {"M0", "b", "a"}},
         {"an empty now-playing deck", 2, 0, nullptr, "b", {"M0"}, 0, {"b", "M0"}},
         {"fewer audio rows than the start", 2, 0, "a", nullptr, {"M0"}, 2, {"M0"}},

@@ -1,7 +1,9 @@
 // The slow pass's play times: the now-playing panel's read-outs of the track
 // that plays now and of the main playlist, and the main playlist's play
 // clock, which stops once nothing has played for "manual counter reset"
-// seconds and, in manual mixing, starts when a main deck plays.
+// seconds and, in manual mixing, starts when a main deck plays. The track's
+// time left, the count down to the next song, goes to the panel's own
+// read-out before the next song's title and to the window's read-out.
 #include "ui/main/scheduler/slowpassparts.h"
 
 #include "base/common/timetext.h"
@@ -30,15 +32,20 @@ void maw::SlowTimer_PlayTimes()
         return;
     const Ref<tlistTimeAdd> times = mawra::sublist->listTimeAdd;
 
+    const auto timeLeft = [&](const QString& digits) {
+        remtimefield(0)->Digits(digits);
+        if (info->remtimefield[0])
+            info->remtimefield[0]->Digits(digits);
+    };
     // Manual mixing has no track of the mix and no planned rest of the list.
     if (Globals::mmoMan()) {
         info->showremaining->Digits(QString());
         info->timefield[0]->Digits(QString());
-        remtimefield(0)->Digits(QString());
+        timeLeft(QString());
     } else {
         info->showremaining->Digits(Globals::FormTimeHMSDigit(times->TotalRemain()));
         info->timefield[0]->Digits(Globals::FormTimeHMSDigit(AudioModule::nowp()->playedPercSec(0, 1)));
-        remtimefield(0)->Digits(Globals::FormTimeHMSDigit(AudioModule::nowp()->playedPercSec(1, 1)));
+        timeLeft(Globals::FormTimeHMSDigit(AudioModule::nowp()->playedPercSec(1, 1)));
     }
     info->showelapsed->Digits(Globals::FormTimeHMSDigit(times->TotalElaps()));
 
