@@ -1,0 +1,59 @@
+#include "app/library/changedsaves.h"
+
+#include "app/appobject.h"
+#include "app/library/import/fileimportthread.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+
+namespace changedsaves {
+
+namespace {
+
+struct Looks {
+    bool noted = false;
+    std::int64_t last = 0;
+    QByteArray database; // digests of the images at the last look
+    QByteArray playlists;
+};
+
+Looks& looks()
+{
+    static Looks state;
+    return state;
+}
+
+QByteArray digest(const QByteArray& image) { return QCryptographicHash::hash(image, QCryptographicHash::Sha1); }
+
+} // namespace
+
+void saveWhenChanged(std::int64_t now)
+{
+    App& application = app();
+    if (!application.LaunchFinished || application.Quitting || (application.fit && !application.fit->done))
+        return;
+    Looks& state = looks();
+    if (state.noted && now - state.last < lookTicks)
+        return;
+    state.last = now;
+    const QByteArray database = digest(application.DatabaseImage());
+    const QByteArray playlists = digest(application.PlaylistsImage());
+    if (!state.noted) {
+        state.noted = true;
+        state.database = database;
+        state.playlists = playlists;
+        return;
+    }
+    if (database != state.database && application.SaveDB(0))
+        state.database = database;
+    if (playlists != state.playlists) {
+        // Each playlist file that was written replaces its old one; one that
+        // was not keeps the old file until the next full save.
+        application.WritePlaylists(0);
+        state.playlists = playlists;
+    }
+}
+
+void forget() { looks() = Looks(); }
+
+} // namespace changedsaves
