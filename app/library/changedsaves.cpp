@@ -2,6 +2,8 @@
 
 #include "app/appobject.h"
 #include "app/library/import/fileimportthread.h"
+#include "base/settings/prefs.h"
+#include "platform/clock.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -27,6 +29,15 @@ QByteArray digest(const QByteArray& image) { return QCryptographicHash::hash(ima
 
 } // namespace
 
+void noteLoaded()
+{
+    Looks& state = looks();
+    state.noted = true;
+    state.last = platform::Ticks();
+    state.database = digest(app().DatabaseImage());
+    state.playlists = digest(app().PlaylistsImage());
+}
+
 void saveWhenChanged(std::int64_t now)
 {
     App& application = app();
@@ -44,16 +55,19 @@ void saveWhenChanged(std::int64_t now)
         state.playlists = playlists;
         return;
     }
-    if (database != state.database && application.SaveDB(0))
-        state.database = database;
+    if (database == state.database && playlists == state.playlists)
+        return;
     if (playlists != state.playlists) {
         // Each playlist file that was written replaces its old one; one that
         // was not keeps the old file until the next full save.
         application.WritePlaylists(0);
         state.playlists = playlists;
     }
+    if (database != state.database && application.SaveDB(0))
+        state.database = database;
+    // The settings go with them, last, as at quit: without their file the
+    // next start would be a first start and read the factory playlists.
+    Globals::Prefs->Write();
 }
-
-void forget() { looks() = Looks(); }
 
 } // namespace changedsaves

@@ -13,13 +13,15 @@ inline constexpr std::int64_t lookTicks = 30 * 60;
 // Called on every slow pass of the main window with the tick count. At most
 // once per lookTicks it compares what the song database and the playlist
 // files would hold with what they held at the previous look, and saves
-// whichever changed through their usual writers. The first look after the
-// launch only notes the state, which is what the files hold. Nothing is
-// done before the launch has finished, while quitting, or while an import
-// still adds songs; a save that fails is tried again at the next look.
+// whichever changed through their usual writers, then the settings, in the
+// order of the saves at quit. Nothing is done before the launch has
+// finished, while quitting, or while an import still adds songs; a database
+// save that fails is tried again at the next look. Without a state noted at
+// the start-up the first look only notes one.
 void saveWhenChanged(std::int64_t now);
 
-// Starts over as at launch: the next call only notes the state.
-void forget();
+// Notes the state just read from the files at start-up: what the first look
+// compares with.
+void noteLoaded();
 
 } // namespace changedsaves

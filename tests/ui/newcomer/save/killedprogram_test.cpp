@@ -1,7 +1,8 @@
 // Work kept over a crash. The test starts this program twice as a child in
 // the same fresh home, each time with the started program: the first child
-// adds a song to the library with a folder drop, drags it into the main
-// playlist, lets deck A detect its BPM and makes a playlist of it; a minute
+// drops a folder of one song onto the main playlist, which adds the song to
+// the library and the main playlist, lets deck A detect its BPM and makes a
+// playlist of it; a minute
 // after it reports the change it is killed with SIGKILL. The second child
 // starts again on what the first left on disk and finds all three there.
 // The two children are the stages below, registered only in a child.
@@ -19,7 +20,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QThread>
 
 #include <csignal>
 #include <cstdlib>
@@ -73,9 +73,14 @@ public:
     {
         const QString folder = roadtest::homeFolder(QStringLiteral("music"));
         writeBeat(folder + QStringLiteral("/beat.wav"));
+        // The folder dropped onto the main playlist: its song goes into the
+        // library and into the main playlist.
         const Ref<songListsc> library = mawra::tlist;
+        const Ref<songListsc> mainList = mawra::sublist;
         ASSERT_TRUE(library && library->Library() && library->Height() >= 30) << "the library list is shown";
-        const QPoint middle(int(library->Left() + library->Width() / 2), int(library->Top() + library->Height() / 2));
+        ASSERT_TRUE(mainList && mainList->Height() >= 30) << "the main playlist is shown";
+        const QPoint middle(int(mainList->Left() + mainList->Width() / 2),
+                            int(mainList->Top() + mainList->Height() / 2));
         ASSERT_TRUE(dropFiles({folder}, middle));
         ASSERT_TRUE(guitest::waitUntil([] { return !main()->folderAddRunning; }, 20000));
         const QList<Ref<plit>>& songs = tabmodule::libraryPlaylist()->itemvalue;
@@ -83,16 +88,7 @@ public:
         const Ref<plit> entry = songs.first();
         const Ref<Song> song = entry->oso;
         ASSERT_EQ(song->bpm, 0) << "nothing has measured it yet";
-
-        // The row dragged into the main playlist.
-        const Ref<songListsc> mainList = mawra::sublist;
-        ASSERT_TRUE(mainList && mainList->Height() >= 30) << "the main playlist is shown";
-        const QPoint target(int(mainList->Left() + mainList->Width() / 2),
-                            int(mainList->Top() + mainList->Height() / 2));
-        click(roadtest::rowPoint(library, 0));
-        dragWithMouse(roadtest::rowPoint(library, 0), target);
-        ASSERT_TRUE(guitest::waitUntil([&] { return bool(entryOf(Globals::MasterPlaylist, song->path())); }, 3000))
-            << "the drag put the song into the main playlist";
+        ASSERT_TRUE(entryOf(Globals::MasterPlaylist, song->path())) << "the main playlist holds the song";
 
         // Deck A measures the BPM of what it loads, as the preference "Detect
         // BPM on Deck" asks.
@@ -119,14 +115,6 @@ public:
         ADD_FAILURE() << "not killed";
     }
 
-private:
-    static void click(QPoint at)
-    {
-        QTest::qWait(700);
-        QTest::mousePress(view(), Qt::LeftButton, {}, at);
-        QTest::qWait(80);
-        QTest::mouseRelease(view(), Qt::LeftButton, {}, at);
-    }
 };
 
 class CheckStage : public roadtest::StartedProgram {
@@ -192,13 +180,12 @@ TEST(KilledProgram, TheLibraryThePlaylistsAndADetectedBpmOutliveAKillAMinuteAfte
     ASSERT_TRUE(changing.waitForStarted(10000));
     QElapsedTimer waited;
     waited.start();
-    while (!QFile::exists(changedFile()) && changing.state() == QProcess::Running && waited.elapsed() < 300000)
-        QThread::msleep(100);
+    while (!QFile::exists(changedFile()) && !changing.waitForFinished(100) && waited.elapsed() < 300000) {
+    }
     ASSERT_TRUE(QFile::exists(changedFile())) << "the first start made its change:\n" << logOf(QStringLiteral("change"));
 
     // A kill a minute after the change loses nothing of it.
-    QThread::msleep(60000);
-    ASSERT_EQ(changing.state(), QProcess::Running) << logOf(QStringLiteral("change"));
+    ASSERT_FALSE(changing.waitForFinished(60000)) << "the first start ended by itself:\n" << logOf(QStringLiteral("change"));
     ::kill(pid_t(changing.processId()), SIGKILL);
     ASSERT_TRUE(changing.waitForFinished(10000));
     ASSERT_EQ(changing.exitStatus(), QProcess::CrashExit);
