@@ -128,14 +128,13 @@ public:
         const QString& path = lines[0];
         guitest::saveScreen(screens, QStringLiteral("save-restarted"), main()->interf->dbpv->pv->image());
 
+        EXPECT_TRUE(entryOf(Globals::MasterPlaylist, path)) << "the main playlist kept the song";
+        const Ref<plitli> playlist = playlistWithId(lines[2].toLongLong());
+        EXPECT_TRUE(playlist && entryOf(playlist, path)) << "the new playlist is there with the song";
         const Ref<plit> song = entryOf(tabmodule::libraryPlaylist(), path);
         ASSERT_TRUE(song) << "the library kept the song";
         // The database stores the BPM as a 32-bit float.
         EXPECT_NEAR(song->oso->bpm, lines[1].toDouble(), 0.001) << "the library kept the detected BPM";
-        EXPECT_TRUE(entryOf(Globals::MasterPlaylist, path)) << "the main playlist kept the song";
-        const Ref<plitli> playlist = playlistWithId(lines[2].toLongLong());
-        ASSERT_TRUE(playlist) << "the new playlist is there";
-        EXPECT_TRUE(entryOf(playlist, path)) << "with the song";
     }
 };
 
