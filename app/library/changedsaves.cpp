@@ -58,8 +58,8 @@ void saveWhenChanged(std::int64_t now)
     if (database == state.database && playlists == state.playlists)
         return;
     if (playlists != state.playlists) {
-        // Each playlist file that was written replaces its old one; one that
-        // was not keeps the old file until the next full save.
+        // A playlist file that cannot be written keeps its old version until
+        // the next change has them all written again.
         application.WritePlaylists(0);
         state.playlists = playlists;
     }

@@ -1,7 +1,6 @@
 #include "app/library/playlistbackups.h"
 
 #include "app/appobject.h"
-#include "base/globals/globalobjects.h"
 #include "base/settings/folders/settingsfolders.h"
 #include "base/settings/prefs.h"
 #include "platform/clock.h"
