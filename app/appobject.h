@@ -10,6 +10,7 @@
 #include "platform/ref.h"
 #include "app/lifecycle/applicationb.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -111,6 +112,10 @@ public:
     void WritePlaylists(std::int64_t mode);
     // Writes the main playlist's file alone.
     void WriteMasterPlaylist();
+    // What SaveDB and a full WritePlaylists would write, as bytes in memory,
+    // for telling whether anything changed since the last save.
+    QByteArray DatabaseImage();
+    QByteArray PlaylistsImage();
 
     // "zembrixx", or the custom name start-up reads from beside the bundle.
     inline static QString& appname1 = Globals::appname1;

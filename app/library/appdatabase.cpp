@@ -29,6 +29,7 @@
 #include "model/lists/plitli.h"
 #include "model/songs/dcst.h"
 #include "model/songs/song.h"
+#include "platform/memoryblock.h"
 #include "platform/thread.h"
 #include "model/library/libfunctions.h"
 #include "model/library/tabmodule.h"
@@ -220,4 +221,19 @@ bool App::SaveDB(std::int64_t mode)
     }
     group.RemoveOnCommit(stale);
     return group.Commit(FileGroupWriter::Policy::AllOrNothing);
+}
+
+QByteArray App::DatabaseImage()
+{
+    const Ref<bmStream> image = platform::New<bmStream>(platform::New<platform::MemoryBlock>(0));
+    image->Resizable = true;
+    dcst::write(image);
+    const QList<Ref<plitLibrary>>& libraries = tabmodule::libraries();
+    const QList<int> numbers = playlistfiles::libraryNumbers();
+    for (qsizetype j = 0; j < libraries.size(); ++j) {
+        if (numbers[j] >= 0 && !libraries[j]->refused())
+            writeLibraryFile(image, libraries[j], numbers[j] == 0);
+    }
+    image->Finish();
+    return image->data->Bytes();
 }

@@ -27,6 +27,7 @@
 #include "model/records/libraryrecords.h"
 #include "model/records/playlistrecords.h"
 #include "model/transitions/playbackoptions.h"
+#include "platform/memoryblock.h"
 #include "platform/thread.h"
 
 #include <functional>
@@ -349,4 +350,24 @@ void App::WriteMasterPlaylist()
     FileGroupWriter lists(settings->Child(playlistfiles::appPlaylists));
     addList(lists, QStringLiteral("mp"), Globals::MasterPlaylist);
     lists.Commit(FileGroupWriter::Policy::EachFile);
+}
+
+QByteArray App::PlaylistsImage()
+{
+    const Ref<bmStream> image = platform::New<bmStream>(platform::New<platform::MemoryBlock>(0));
+    image->Resizable = true;
+    for (const Ref<plitLibrary>& library : tabmodule::libraries()) {
+        writers::wtopfolders(image, library->topfolders ? library->topfolders : tabmodule::topfolders_init());
+        image->writeint32(library->playlist.size());
+        for (const Ref<plitli>& playlist : library->playlist)
+            writers::WPlaylist(image, playlist, 0);
+        writers::WPlaylist(image, library->SearchesPlaylist, 0);
+    }
+    for (const Ref<plitli>& list : {Globals::MasterPlaylist, Globals::RequestsPlaylist, Globals::DrawerListTemp,
+                                    Globals::RecentlyPlayed, Globals::LastImportPlaylist, prefmo::trashplaylist})
+        writers::WPlaylist(image, list, 0);
+    for (const Ref<plitli>& list : playbackOptions::deckaltPlist)
+        writers::WPlaylist(image, list, 0);
+    image->Finish();
+    return image->data->Bytes();
 }

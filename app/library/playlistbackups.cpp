@@ -1,12 +1,47 @@
 #include "app/library/playlistbackups.h"
 
+#include "app/appobject.h"
 #include "base/settings/folders/settingsfolders.h"
+#include "base/settings/prefs.h"
+#include "platform/clock.h"
 #include "platform/folderitem.h"
+#include "platform/gui/cursor.h"
+
+#include <cmath>
 
 using platform::FolderItem;
 using platform::Ref;
 
 namespace backups {
+
+void playlistBackupsMakeTimer(std::int64_t)
+{
+    std::array<std::int64_t, 3>& state = playlistBackupsMakeTimerval;
+    const QPoint pointer = platform::cursor::Position();
+    const bool atRest = pointer.x() == state[0] && pointer.y() == state[1];
+    const double now = double(platform::Ticks()) / 60;
+    // Both limits are strict and count from the whole second recorded.
+    const double since = now - double(state[2]);
+    if (atRest && since > 60) {
+        playlistBackupsMake();
+        state[2] = std::int64_t(std::floor(now));
+    } else if (!atRest && since > 180) {
+        state[2] = std::int64_t(std::floor(now));
+        playlistBackupsMake();
+    }
+    state[0] = pointer.x();
+    state[1] = pointer.y();
+}
+
+void playlistBackupsMake()
+{
+    if (Globals::Prefs->Int(QStringLiteral("autosave playlists"), 1) == 0 || !playlistBackupsCheckok)
+        return;
+    // The playlist document keeps no unsaved state of its own yet and the
+    // compositions no backup copies: the main playlist is what the cycle
+    // keeps.
+    app().WriteMasterPlaylist();
+}
 
 void playlistBackupsDelete()
 {

@@ -2,6 +2,7 @@
 // folder's "backups" while the program runs.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace backups {
@@ -26,9 +27,18 @@ void playlistBackupsRestore();
 // is no such folder.
 void playlistBackupsDelete();
 
+// The schedule's state: the pointer's screen position at the previous call
+// (elements 0 and 1) and the whole second of the last backup cycle (element
+// 2, set to the launch time by the open event).
+inline std::array<std::int64_t, 3> playlistBackupsMakeTimerval{};
+
 // The slow pass's trigger of the automatic backups, on every pass; the
-// argument is not used. The automatic backups come with the playlist
-// documents: until then none is ever due.
-inline void playlistBackupsMakeTimer(std::int64_t) {}
+// argument is not used. A cycle runs once more than 60 s have passed since
+// the last one with the pointer at rest since the previous pass, and in any
+// case once more than 180 s have passed.
+void playlistBackupsMakeTimer(std::int64_t);
+// One backup cycle: with "autosave playlists" not 0 and the check at launch
+// done, writes the main playlist's file.
+void playlistBackupsMake();
 
 } // namespace backups

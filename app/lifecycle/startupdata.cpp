@@ -4,6 +4,7 @@
 // folders.
 #include "app/appobject.h"
 
+#include "app/library/changedsaves.h"
 #include "app/lifecycle/interfacesteps.h"
 #include "base/common/module1.h"
 #include "base/globals/globalaccessors.h"
@@ -37,6 +38,7 @@ void App::AfterRestoreDone()
     Globals::MasterPlaylist = Module2::NewLivePlaylist();
     ReadPlaylists();
     tabmodule::curlib = 0;
+    changedsaves::noteLoaded();
     ReadSettingsRest();
     // With the stored sessions, the library and the played list read, the
     // past sessions are rebuilt and this run's session begins.

@@ -11,6 +11,7 @@
 #include "base/dialogs/messageboxes.h"
 #include "base/files/filetypes1.h"
 #include "base/globals/skincolors.h"
+#include "app/library/playlistbackups.h"
 #include "app/lifecycle/interfacesteps.h"
 #include "model/songs/smallservices.h"
 #include "base/settings/folders/settingsfolders.h"
@@ -51,6 +52,8 @@ void App::Event_Open()
     prefmo::tempomodefactorypresetsp = platform::New<tempomodefactorypresets>();
     // The master tempo state before the settings may restore it.
     mainadjustmodule::init();
+    // The first automatic backup comes more than a minute after the launch.
+    backups::playlistBackupsMakeTimerval[2] = platform::Ticks() / 60;
     lifecycle::run(steps.makeuiclasses);
     Globals::macOsVersionSet();
     // Play-in and play-out fades of the decks, the pause gain ramp, no faded

@@ -1,9 +1,11 @@
 // The slow pass's short display states and periodic refreshes: the row
 // blink of the playlist source list, the expiry of the value read-out (the
 // labels naming the control last changed and its value), the decks' BPM
-// read-outs and the trigger of the automatic playlist backups.
+// read-outs, the trigger of the automatic playlist backups and the saves of
+// the library and playlists soon after they change.
 #include "ui/main/scheduler/slowpassparts.h"
 
+#include "app/library/changedsaves.h"
 #include "app/library/playlistbackups.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/lists/sourcelistbox.h"
@@ -69,4 +71,7 @@ void maw::SlowTimer_BpmReadoutAndBackup()
         displays.lastticks = slowT;
     }
     backups::playlistBackupsMakeTimer(0);
+    // Not while the worker thread of a folder import adds songs.
+    if (!folderAddRunning)
+        changedsaves::saveWhenChanged(slowT);
 }
