@@ -34,6 +34,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/jackdummy.h"
 #include "engine/deck/player.h"
 #include "engine/system/pplasetting.h"
 #include "engine/system/sys.h"
@@ -64,62 +65,20 @@ double residentMiB()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-// jackd with the dummy device, under a name no other server has.
-class JackServer {
-public:
-    JackServer()
-    {
-        name_ = "zembrio-load-bench-" + std::to_string(getpid());
-        setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
-        setenv("JACK_NO_START_SERVER", "1", 1);
-        std::vector<std::string> args = {"jackd", "-n", name_, "--no-realtime", "-d", "dummy", "-r", "48000",
-                                         "-p", "512", "-P", "4", "-C", "2"};
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawnp(&pid_, "jackd", &quiet, nullptr, argv.data(), environ) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&quiet);
+// The device layer's index of the server's device, -1 when it does not
+// come up within 10 s.
+int jackDevice()
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        System_Init();
+        for (int d = 0; d < System_GetNumDevices(); ++d)
+            if (std::string(System_GetOutputDeviceName(d)) == "system")
+                return d;
+        System_Close();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
-    ~JackServer()
-    {
-        if (pid_ <= 0)
-            return;
-        kill(pid_, SIGTERM);
-        int status = 0;
-        for (int i = 0; i < 50 && waitpid(pid_, &status, WNOHANG) == 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (waitpid(pid_, &status, WNOHANG) == 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, &status, 0);
-        }
-    }
-    bool started() const { return pid_ > 0; }
-
-    // The device layer's index of the server's device, -1 when it does not
-    // come up within 10 s.
-    static int device()
-    {
-        for (int attempt = 0; attempt < 50; ++attempt) {
-            System_Init();
-            for (int d = 0; d < System_GetNumDevices(); ++d)
-                if (std::string(System_GetOutputDeviceName(d)) == "system")
-                    return d;
-            System_Close();
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
-        return -1;
-    }
-
-private:
-    std::string name_;
-    pid_t pid_ = -1;
-};
+    return -1;
+}
 
 std::string workFolder()
 {
@@ -230,12 +189,12 @@ VortaEffChain* sixEffects(std::vector<VortaEffect*>& effects)
 void loadOnJack(benchmark::State& state)
 {
     workFolder();
-    JackServer server;
+    JackDummy server("zembrio-load-bench");
     if (!server.started()) {
         state.SkipWithError("jackd did not start (package jackd2)");
         return;
     }
-    const int device = JackServer::device();
+    const int device = jackDevice();
     if (device < 0) {
         state.SkipWithError("the JACK server's device did not come up");
         return;
