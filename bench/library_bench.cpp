@@ -179,6 +179,18 @@ void SaveLibrary(benchmark::State& state)
 }
 BENCHMARK(SaveLibrary)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The look for changes the slow pass makes every 30 s (and once after the
+// start-up read): the library and the playlists serialised in memory.
+void LookForChanges(benchmark::State& state)
+{
+    buildLibrary(int(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(app().DatabaseImage());
+        benchmark::DoNotOptimize(app().PlaylistsImage());
+    }
+}
+BENCHMARK(LookForChanges)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void LoadLibrary(benchmark::State& state)
 {
     const int songCount = int(state.range(0));
