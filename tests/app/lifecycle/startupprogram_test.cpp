@@ -222,7 +222,10 @@ protected:
     // The rows of the check marks in the menu below the title whose text
     // starts at textLeft: light marks in the dark strip left of the items'
     // text.
-    static std::vector<int> checkRows(const QImage& image, int textLeft)
+    // Only where the menu covers the window: pixels that the open menu
+    // changed from the window as it was just before, so that the lists
+    // drawn below the menu count for nothing.
+    static std::vector<int> checkRows(const QImage& image, int textLeft, const QImage& closed)
     {
         std::vector<int> rows;
         int last = -100;
@@ -233,7 +236,7 @@ protected:
                 continue;
             bool mark = false;
             for (int x = textLeft - 6; x <= textLeft + 3 && !mark; ++x)
-                mark = qGray(image.pixel(x, y)) > 150;
+                mark = qGray(image.pixel(x, y)) > 150 && image.pixel(x, y) != closed.pixel(x, y);
             if (!mark)
                 continue;
             if (y - last > 3)
@@ -244,9 +247,10 @@ protected:
     }
     // Clicks the "Decks" title and returns the grab with its menu open and
     // the title's text left; the menu stays open.
-    QImage openDecks(unsigned long window, const QString& grabName, int& textLeft)
+    QImage openDecks(unsigned long window, const QString& grabName, int& textLeft, QImage& closed)
     {
-        const std::vector<int> lefts = titleLefts(x.grab(window));
+        closed = x.grab(window);
+        const std::vector<int> lefts = titleLefts(closed);
         textLeft = lefts.size() > 6 ? lefts[6] : -1; // Zembrio File Edit Tabs Main List Mix Decks
         if (textLeft < 0)
             return {};
@@ -285,8 +289,9 @@ TEST_F(StartupProgram, FirstStartShowsTheWindowAndQuitFromTheMenuSavesEverything
     // "Decks" menu is "3-Band Wave Display", on by default; choosing it
     // switches it off.
     int decksLeft = -1;
-    const QImage decksFirst = openDecks(window, QStringLiteral("program-decks-first"), decksLeft);
-    const std::vector<int> checkedFirst = checkRows(decksFirst, decksLeft);
+    QImage closedFirst;
+    const QImage decksFirst = openDecks(window, QStringLiteral("program-decks-first"), decksLeft, closedFirst);
+    const std::vector<int> checkedFirst = checkRows(decksFirst, decksLeft, closedFirst);
     ASSERT_GE(decksLeft, 0) << "no Decks title";
     ASSERT_GE(checkedFirst.size(), 1u) << "no check mark in the Decks menu";
     x.click(window, decksLeft + 30, checkedFirst.back());
@@ -307,8 +312,9 @@ TEST_F(StartupProgram, FirstStartShowsTheWindowAndQuitFromTheMenuSavesEverything
     ASSERT_NE(again, 0u) << "no window at the second start; output:\n" << process.readAll().toStdString();
     EXPECT_TRUE(laidOut(lastGrab));
     EXPECT_EQ(titlesSeen, QStringList{QStringLiteral("Zembrio")});
-    const QImage decksAgain = openDecks(again, QStringLiteral("program-decks-second"), decksLeft);
-    const std::vector<int> checkedAgain = checkRows(decksAgain, decksLeft);
+    QImage closedAgain;
+    const QImage decksAgain = openDecks(again, QStringLiteral("program-decks-second"), decksLeft, closedAgain);
+    const std::vector<int> checkedAgain = checkRows(decksAgain, decksLeft, closedAgain);
     EXPECT_FALSE(checkedAgain.empty()) << "no check mark found at the second start";
     for (const int row : checkedAgain)
         EXPECT_GT(std::abs(row - checkedFirst.back()), 3) << "the switched-off option is back on";
