@@ -35,7 +35,10 @@ void playlistBackupsMakeTimer(std::int64_t)
 
 void playlistBackupsMake()
 {
-    if (Globals::Prefs->Int(QStringLiteral("autosave playlists"), 1) == 0 || !playlistBackupsCheckok)
+    // Nothing before the check at launch has run (the settings may not even
+    // be read yet).
+    if (!playlistBackupsCheckok || !Globals::Prefs
+        || Globals::Prefs->Int(QStringLiteral("autosave playlists"), 1) == 0)
         return;
     // The playlist document keeps no unsaved state of its own yet and the
     // compositions no backup copies: the main playlist is what the cycle
