@@ -268,6 +268,7 @@ TEST_F(DecodersOnTheEngine, AFileWithoutAnAnnouncedLengthIsReadToItsEndAndTheDec
     const std::string onDeck = home + "/on-deck.flac";
     std::filesystem::copy_file(piped, inMemory, std::filesystem::copy_options::overwrite_existing);
     std::filesystem::copy_file(piped, onDeck, std::filesystem::copy_options::overwrite_existing);
+    filemod::fileExtensionsmac.append(QStringLiteral("FLAC"));
     const Ref<platform::FolderItem> cut = waveFile("cut.wav", 1, 1000, 1000);
     ASSERT_EQ(truncate(Globals::POSIXPath(cut).toUtf8().constData(), 44), 0);
 
