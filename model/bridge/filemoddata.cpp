@@ -31,6 +31,8 @@ Ref<audioData> audiofileToData(const Ref<platform::FolderItem>& file, const Ref<
     const Ref<pconv> decoder = entry ? Getpconv(entry, settings) : nullptr;
     if (!decoder)
         return nullptr;
+    // A file that announced no length is read to its end: its decoded length.
+    decoder->awaitLength();
     const std::int64_t rate = decoder->samplerate();
     const auto frames = std::int64_t(double(rate) * decoder->Duration());
     decoder->seek(0);

@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QList>
 
+#include <vector>
+
 using platform::Ref;
 
 namespace {
@@ -105,6 +107,20 @@ void pconv::Dispbuf_setint(std::int64_t index, std::int64_t mode, std::int64_t w
 float pconv::dispbuf_value(std::int64_t index) { return VORTA(convs_dispbuf_value)(handle, int(index)); }
 bool pconv::Done() { return VORTA(convs_done)(handle); }
 double pconv::Duration() { return VORTA(convs_duration)(handle); }
+
+bool pconv::awaitLength()
+{
+    if (Duration() > 0 || Done())
+        return false;
+    // Reading decodes on the reader's thread where the file is not decoded
+    // that far yet; a read that gives nothing ends a damaged file too.
+    constexpr int blockFrames = 8192;
+    std::vector<short> block(std::size_t(blockFrames) * 2);
+    while (!Done() && VORTA(convs_readtobuffer)(handle, block.data(), blockFrames, 2) > 0) {
+    }
+    VORTA(convs_seek)(handle, 0);
+    return true;
+}
 std::int64_t pconv::filesize() { return std::int64_t(VORTA(convs_durationsamples)(handle)) * 4; }
 double pconv::prog() { return VORTA(convs_progress)(handle); }
 

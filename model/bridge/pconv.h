@@ -49,6 +49,11 @@ public:
     float dispbuf_value(std::int64_t index);
     bool Done() override;
     double Duration() override;
+    // A file whose source announced no length reports none until it is
+    // decoded to its end: decodes it to that end on this thread, leaves the
+    // reader at frame 0 and answers true. False, with nothing done, when the
+    // length is known or the decoding has ended already.
+    bool awaitLength();
     // The length in frames, times 4.
     std::int64_t filesize();
     double prog();

@@ -33,6 +33,21 @@ void intoDeckSlot(SC* system, std::int64_t slot, BC* player)
         VORTA(SoundSystem_SetDeckStructure)(system, int(slot), player);
 }
 
+// A file that announced no length is decoded to its end before the deck
+// takes it, so that the deck plays it with its length; the entry's song,
+// measured as of unknown length, stores the decoded one.
+void learnLength(const Ref<plit>& entry, pconv& decoder)
+{
+    if (!decoder.awaitLength())
+        return;
+    Song* const song = entry ? entry->oso.get() : nullptr;
+    const double length = decoder.Duration();
+    if (song != nullptr && song->timev == 0 && length > 0) {
+        song->timev = length;
+        song->DurGroup(length);
+    }
+}
+
 } // namespace
 
 void ppla::OpenFile(const Ref<platform::FolderItem>& file, const Ref<plit>& entry, const Ref<pconv>& conv)
@@ -93,6 +108,8 @@ void ppla::ExtAudioFileOpen(const Ref<platform::FolderItem>&, const Ref<plit>& e
     } else {
         convertersettingsp->finishonload = 1;
         inspconv = filemod::Getpconv(entry, convertersettingsp);
+        if (inspconv)
+            learnLength(entry, *inspconv);
     }
     if (!inspconv && createIfNoConv == 0)
         return;

@@ -11,7 +11,8 @@ target_include_directories(ui_mainroad_deck_tests PRIVATE ${CMAKE_SOURCE_DIR}/te
 add_dependencies(ui_mainroad_deck_tests zembrio_resources vorta)
 zembrio_add_test(ui_mainroad_deck_jack_tests LABELS ui ui-main-road
   SOURCES deck/deckload_jack_test.cpp
-  LIBS gui_test_main zapp FIXTURES jack)
+  LIBS gui_test_main zapp FIXTURES jack
+  EXTRA_LABEL fault-review FOR_TESTS "AFileWithoutAnAnnouncedLength")
 target_include_directories(ui_mainroad_deck_jack_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/ui/songlist
   ${CMAKE_SOURCE_DIR}/tests/model)
 add_dependencies(ui_mainroad_deck_jack_tests zembrio_resources vorta)

@@ -16,10 +16,12 @@
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/softlib.h"
+#include "tests/support/generatedaudio.h"
 #include "tests/support/jackserver.h"
 #include "tests/support/waitfor.h"
 #include "tests/support/silentengine.h"
 #include "tests/support/toneentry.h"
+#include "ui/decks/readouts/digitdisplaysc.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/main/registry/mawpla.h"
 #include "vorta.h"
@@ -178,7 +180,8 @@ TEST_F(DeckLoadOnJack, LoadsRefusalsAndThePlayToggleOnTheRealEngine)
     EXPECT_EQ(real[1]->TheItem, third);
 
     // In the automatic mix a load while the now-playing deck is empty makes
-    // the loaded deck the now-playing one.
+    // the loaded deck the now-playing one; a file that announced no length
+// loads, shows its decoded length and plays to its end.
     window->ClearDeck(0, false);
     window->ClearDeck(1, false);
     ASSERT_FALSE(real[0]->HasContent());
@@ -190,6 +193,40 @@ TEST_F(DeckLoadOnJack, LoadsRefusalsAndThePlayToggleOnTheRealEngine)
     EXPECT_EQ(Globals::NowPlaying, 1);
     EXPECT_EQ(Globals::otherdeck, 0);
     Globals::SetMixMode(true, 0);
+}
+
+// A FLAC written through a pipe names no length in its header: the deck
+// takes it with the length its decoding ends on, its panel shows that
+// length, and it plays to its end.
+TEST_F(DeckLoadOnJack, AFileWithoutAnAnnouncedLengthLoadsShowsItsLengthAndPlaysToItsEnd)
+{
+    ZEMBRIO_REQUIRE_JACK();
+    const std::string path = generatedaudio::path("sine-nolength.flac");
+    ASSERT_FALSE(path.empty()) << "the audio fixtures could not be generated";
+    ASSERT_NO_FATAL_FAILURE(startEngine());
+    realDecks();
+    Globals::SetMixMode(true, 0);
+    auto song = New<Song>();
+    song->LibraryUniqueID = 77;
+    song->titlevalue = QStringLiteral("piped tone");
+    song->path(New<platform::FolderItem>(QString::fromStdString(path))->URLPath());
+    const Ref<::plit> entry = New<::plit>(song);
+
+    EXPECT_TRUE(window->LoadTrackAsUser(0, entry));
+    ASSERT_TRUE(real[0]->HasContent());
+    EXPECT_NEAR(real[0]->Duration(), 3, 1e-6);
+    EXPECT_EQ(mawra::plaview[0]->Title->TextValue, "piped tone");
+    window->entwa_PositionChange(window->entwa[0], 0, false);
+    EXPECT_EQ(mawra::plaview[0]->Remaining->disp, " 0:03") << "the time left at the start";
+
+    maw::PlayTrack(0);
+    ASSERT_TRUE(waitFor([&] { return real[0]->IsPlaying(); }));
+    EXPECT_TRUE(waitFor([&] { return real[0]->Position(0) >= 2.95; })) << "at " << real[0]->Position(0);
+    // The window's end check stops the deck once it has played its length.
+    EXPECT_TRUE(waitFor([&] {
+        window->SlowTimer_MainDeckEnds();
+        return !real[0]->IsPlaying();
+    })) << "it stops at its end";
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // two instances for one path share one decoded file and the clean-up frees
 // it once; a song's second instance reuses the file a live instance holds,
 // also after the first instance went; silence entries, missing files, whole
-// files read into memory and durations.
+// files read into memory and durations; a file that announced no length,
+// read to its end and loaded on a deck with its decoded length.
 
 #include "tests/model/bridgetest.h"
 
@@ -13,12 +14,14 @@
 #include "model/bridge/audiodata.h"
 #include "model/bridge/decoderbounds.h"
 #include "model/bridge/pconv.h"
+#include "model/decks/ppla.h"
 #include "model/transitions/playbackoptions.h"
 #include "model/lists/openfailed.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "platform/softlib.h"
+#include "tests/support/generatedaudio.h"
 #include "tests/support/wavefile.h"
 #include "model/library/tabmodule.h"
 #include "model/lists/plitlivie.h"
@@ -28,8 +31,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
+
+#include <unistd.h>
 
 using platform::New;
 using platform::Ref;
@@ -244,6 +250,70 @@ TEST_F(DecodersOnTheEngine, AWholeFileInMemoryAndDurations)
     EXPECT_EQ(rate, 7);
     EXPECT_EQ(filemod::getduration(New<platform::FolderItem>(QStringLiteral("/nowhere/x.mp3")), rate), 0);
     EXPECT_EQ(rate, 7);
+}
+
+// A file whose container announces no length (a FLAC written through a
+// pipe, a WAV cut to its header): the library measures it as of unknown
+// length, so its row shows none and adds nothing to the total, never the
+// longest length a frame count holds; read into memory it is read to its
+// end; a deck takes it with its decoded length, which the song then stores
+// for its row.
+TEST_F(DecodersOnTheEngine, AFileWithoutAnAnnouncedLengthIsReadToItsEndAndTheDeckStoresItsDecodedLength)
+{
+    const std::string piped = generatedaudio::path("sine-nolength.flac");
+    ASSERT_FALSE(piped.empty()) << "the audio fixtures could not be generated";
+    const std::string home = std::getenv("HOME");
+    // One copy each, so that neither use shares the other's decoded file.
+    const std::string inMemory = home + "/in-memory.flac";
+    const std::string onDeck = home + "/on-deck.flac";
+    std::filesystem::copy_file(piped, inMemory, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(piped, onDeck, std::filesystem::copy_options::overwrite_existing);
+    filemod::fileExtensionsmac.append(QStringLiteral("FLAC"));
+    const Ref<platform::FolderItem> cut = waveFile("cut.wav", 1, 1000, 1000);
+    ASSERT_EQ(truncate(Globals::POSIXPath(cut).toUtf8().constData(), 44), 0);
+
+    // The library's measurement: unknown, shown as the blank of an unknown
+    // length.
+    struct Case {
+        const char* what;
+        Ref<platform::FolderItem> file;
+    };
+    const Case cases[] = {
+        {"a FLAC through a pipe", New<platform::FolderItem>(QString::fromStdString(onDeck))},
+        {"a WAV cut to its header", cut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int rate = 7;
+        auto song = New<Song>();
+        song->timev = filemod::getduration(c.file, rate);
+        EXPECT_EQ(song->timev, 0);
+        EXPECT_EQ(song->ValueByKey(1), QStringLiteral(" "));
+    }
+
+    // Into memory: every frame, though the file named no length.
+    const Ref<audioData> data = filemod::audiofileToData(New<platform::FolderItem>(QString::fromStdString(inMemory)),
+                                                         nullptr);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->lensamples, 3 * 48000);
+    EXPECT_EQ(data->memwritepossamples, 3 * 48000);
+
+    // Onto a deck: loaded with its decoded length, which its song stores.
+    const auto file = New<platform::FolderItem>(QString::fromStdString(onDeck));
+    const Ref<plit> entry = entryOf(31, file);
+    auto deck = New<ppla>();
+    deck->mainpla = 1;
+    deck->Construct(QStringLiteral("main"), 0);
+    int loaded = 0;
+    deck->events.SongLoaded = [&] { ++loaded; };
+    deck->OpenFile(file, entry, nullptr);
+    EXPECT_TRUE(deck->HasContent());
+    EXPECT_EQ(loaded, 1) << "the deck took the file";
+    EXPECT_NEAR(deck->Duration(), 3, 1e-6);
+    EXPECT_NEAR(entry->oso->timev, 3, 1e-6);
+    EXPECT_EQ(entry->oso->ValueByKey(1), QStringLiteral("0:03"));
+    deck->Reset(false);
+    deck->Destruct();
 }
 
 } // namespace
