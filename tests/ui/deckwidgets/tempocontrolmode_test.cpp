@@ -188,7 +188,7 @@ TEST_F(TempoControl, RefreshesTheEditorOfItsHostAndAsksItsContainer)
     Module2::tempoModifierViewA[2] = third;
     auto layer = New<compLayer>();
     layer->view->plaview = New<deckaltviewsc>();
-    layer->view->plaview->tempoModifierView = composed;
+    layer->view->plaview.Get()->tempoModifierView = composed;
 
     control->viewRefresh();
     control->type = {1, 2};

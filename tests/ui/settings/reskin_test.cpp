@@ -508,7 +508,7 @@ TEST_F(Reskin, PanelsThatKeepSkinPicturesAreAskedToRebuildThem)
         EXPECT_EQ(deck->lpp->BD(), imageModul::giffe(QStringLiteral("nvloopert")));
     }
     EXPECT_EQ(composition->BD(), imageModul::giffe(QStringLiteral("nvcomplayerbk")));
-    EXPECT_EQ(composition->plaview->bm->BD(), imageModul::giffe(QStringLiteral("nvbm")));
+    EXPECT_EQ(composition->plaview.Get()->bm->BD(), imageModul::giffe(QStringLiteral("nvbm")));
     // The mixer switched its equaliser again over the new four-band
     // background.
     ASSERT_TRUE(mixer->bkB);

@@ -195,7 +195,7 @@ TEST_F(Digits, DraggingTheSmallDisplayStepsItsDecksTempoOrPitch)
     auto d = smallDisplay();
     b.deck->cont_pitch = b.slider;
     b.deck->cont_bk = New<PlayerContainer>();
-    b.deck->cont_bk->percent = d;
+    b.deck->cont_bk.Get()->percent = d;
     canvas->adder(0, d, 20, 20, false, false);
     auto owner = New<Owner>();
     d->parentInv = owner;
