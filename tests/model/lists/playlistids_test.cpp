@@ -7,8 +7,9 @@
 #include "platform/exceptions.h"
 #include "model/library/libfunctions.h"
 
+#include "base/records/bmstream.h"
 #include "model/records/playlistrecords.h"
-#include "tests/app/recordtest.h"
+#include "platform/memoryblock.h"
 
 #include <QList>
 
@@ -65,9 +66,12 @@ TEST(PlaylistIds, BesideNearlyAllIdsTakenTenNewPlaylistsGetTheFreeOnesAtOnce)
     ASSERT_EQ(ids->Count(), idCount - 10);
 
     std::set<std::int64_t> given;
+    std::vector<platform::Ref<plitli>> made;
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 10; ++i)
-        given.insert(platform::New<plitli>()->UniqueID);
+    for (int i = 0; i < 10; ++i) {
+        made.push_back(platform::New<plitli>());
+        given.insert(made.back()->UniqueID);
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(given, free) << "ten distinct ids, each one that was free";
     EXPECT_LT(seconds, 1.0) << "no waiting for a lucky draw";
@@ -106,12 +110,16 @@ TEST(PlaylistIds, TenThousandPlaylistsMadeAndDeletedLeaveTheTableAndTheHeapAsThe
     std::vector<platform::Ref<plitli>> made = newPlaylists(10000);
     EXPECT_EQ(ids->Count(), idsBefore + 10000) << "each playlist holds its id while it lives";
     std::vector<platform::WeakRef<plitli>> watched(made.begin(), made.end());
-    made.clear();
+    made = {};
 
     EXPECT_EQ(ids->Count(), idsBefore) << "every id given back";
     EXPECT_TRUE(std::ranges::none_of(watched, [](const auto& p) { return bool(p); })) << "every playlist freed";
-    // Heap figures are those of the plain allocator (a checking one answers 0).
-    EXPECT_LT(heapInUse(), heapBefore + 64 * 1024) << "the heap back at its start";
+    // A weak reference keeps the storage of its object. Heap figures are
+    // those of the plain allocator (a checking one answers 0), whose caches
+    // of freed blocks count as in use: under 50 bytes a playlist is left
+    // (a kept id takes more than 100).
+    watched = {};
+    EXPECT_LT(heapInUse(), heapBefore + 10000 * 50) << "the heap back at its start";
 }
 
 TEST(PlaylistIds, AStoredIdIsHeldUntilEveryPlaylistReadWithItHasGone)
@@ -121,10 +129,15 @@ TEST(PlaylistIds, AStoredIdIsHeldUntilEveryPlaylistReadWithItHasGone)
     ASSERT_FALSE(ids->HasKey(stored));
     auto original = platform::New<plitli>();
     original->UniqueID = stored;
-    const platform::Ref<bmStream> written = writableStream();
+    const auto written = platform::New<bmStream>(platform::New<platform::MemoryBlock>(0));
+    written->Resizable = true;
     writers::WPlaylist(written, original, 0);
-    const QByteArray bytes = writtenBytes(written);
+    written->Finish();
+    const QByteArray bytes = written->data->Bytes();
     original = nullptr;
+    const auto readableStream = [](const QByteArray& data) {
+        return platform::New<bmStream>(platform::New<platform::MemoryBlock>(data));
+    };
 
     const struct {
         const char* what;
