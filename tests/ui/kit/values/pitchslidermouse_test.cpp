@@ -321,7 +321,7 @@ TEST_F(PitchSliderMouse, TheDeckMakesItsSliderAndLetsGoOfIt)
     EXPECT_EQ(slider->hei, 144);
     EXPECT_TRUE(slider->AcceptRepeatMouseDrag);
     EXPECT_NE(slider->scid, 0);
-    EXPECT_EQ(slider->pla1.get(), deck.get());
+    EXPECT_EQ(slider->pla1.Get().get(), deck.get());
     deck->pst()->tempov = 1.0;
     deck->pst()->temporangev = 15;
     slider->ADjust(1);
