@@ -216,10 +216,13 @@ TEST_F(PitchSliderMapping, TheReadoutsGetTheNumberOfTheStyleAndTheDecksBpm)
         apply(b, c.setup);
         b.deck->content = c.content;
         prefmo::tempopercentdisplaymode = c.style;
-        b.deck->cont_bk = New<PlayerContainer>();
-        b.deck->cont_bk.Get()->percent = New<smalltimedisplaysc>();
-        b.deck->cont_bpmdisp = New<bpmdisplaysc>();
-        b.deck->cont_bpmdisp.Get()->bpmfv = -5;
+        // The deck holds its panel and readout weakly: the test holds them.
+        const auto panel = New<PlayerContainer>();
+        b.deck->cont_bk = panel;
+        panel->percent = New<smalltimedisplaysc>();
+        const auto readout = New<bpmdisplaysc>();
+        b.deck->cont_bpmdisp = readout;
+        readout->bpmfv = -5;
         if (c.temporary) {
             b.slider->altmode1 = 1;
             b.slider->valuetemp1 = *c.temporary;
@@ -241,12 +244,15 @@ TEST_F(PitchSliderMapping, TheReadoutIsThatOfThePanelInUse)
 {
     const Bound b = bound();
     apply(b, {.deckBpm = 120, .range = 10, .tempob = 126});
-    b.deck->cont_bk = New<PlayerContainer>();
-    b.deck->cont_bk.Get()->percent = New<smalltimedisplaysc>();
+    // The deck holds its panels and readout weakly: the test holds them.
+    auto panel = New<PlayerContainer>();
+    b.deck->cont_bk = panel;
+    panel->percent = New<smalltimedisplaysc>();
     const auto alternativeView = New<deckaltviewsc>();
     b.deck->cont_bkalt = alternativeView;
     alternativeView->percent = New<smalltimedisplaysc>();
-    b.deck->cont_bpmdisp = New<bpmdisplaysc>();
+    const auto readout = New<bpmdisplaysc>();
+    b.deck->cont_bpmdisp = readout;
     const auto expectShown = [&](double player, double alternative, double bpm) {
         EXPECT_NEAR(b.deck->cont_bk.Get()->percent->Digits_f(), player, 1e-9);
         EXPECT_NEAR(alternativeView->percent->Digits_f(), alternative, 1e-9);
@@ -267,7 +273,7 @@ TEST_F(PitchSliderMapping, TheReadoutIsThatOfThePanelInUse)
     }
 
     b.deck->cont_bk_mode = 0;
-    b.deck->cont_bk = nullptr;
+    b.deck->cont_bk = panel = nullptr;
     b.deck->cont_bpmdisp.Get()->bpmfv = 0;
     b.slider->DispString();
     EXPECT_EQ(b.deck->cont_bpmdisp.Get()->bpmfv, 0) << "a missing panel: the BPM readout is not touched";

@@ -228,8 +228,9 @@ TEST_F(PitchSliderMouse, TheShiftPreviewDrawsTheKnobAtTheCentre)
 TEST_F(PitchSliderMouse, AnOptionDragMovesOnlyTheTemporaryValue)
 {
     at(0.5);
-    b.deck->cont_bk = New<PlayerContainer>();
-    b.deck->cont_bk.Get()->percent = New<smalltimedisplaysc>();
+    const auto panel = New<PlayerContainer>();
+    b.deck->cont_bk = panel;
+    panel->percent = New<smalltimedisplaysc>();
     keys.option = true;
     press(60);
     drag(60 + 40);
